@@ -1,0 +1,68 @@
+# Build helpers shared by every folder.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Precompiled headers and ccache get along only with these sloppiness settings.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# cv_library(<name> SOURCES ... [DEPS ...] [PCH core|gui|none])
+# One static library per folder. PCH picks the Qt headers to precompile.
+function(cv_library name)
+  cmake_parse_arguments(A "" "PCH" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
+  target_compile_options(${name} PRIVATE ${CV_WARNINGS})
+  cv_pch(${name} "${A_PCH}")
+endfunction()
+
+function(cv_pch target kind)
+  if(kind STREQUAL "none")
+    return()
+  elseif(kind STREQUAL "gui")
+    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+  elseif(kind STREQUAL "test")
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtCore/QtCore>)
+  else()
+    target_precompile_headers(${target} PRIVATE <QtCore/QtCore>)
+  endif()
+endfunction()
+
+# cv_test(<name> SOURCES ... DEPS ... [LABELS unit|db|gui|pg ...])
+# A GoogleTest executable whose cases CTest lists when it runs them.
+function(cv_test name)
+  if(NOT CARROVELOX_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT A_LABELS)
+    set(A_LABELS unit)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} cv_test_support GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE ${CV_WARNINGS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  cv_pch(${name} test)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${A_LABELS}" TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# cv_benchmark(<name> SOURCES ... DEPS ...)
+function(cv_benchmark name)
+  if(NOT CARROVELOX_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

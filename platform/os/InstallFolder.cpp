@@ -1,0 +1,33 @@
+#include "platform/os/InstallFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace cv::os {
+
+QString installFolder()
+{
+    const QByteArray env = qgetenv("CARROVELOX_HOME");
+    const QString path = env.isEmpty()
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)).filePath(QStringLiteral("Carrovelox 3.0"))
+        : QString::fromLocal8Bit(env);
+    QDir().mkpath(path);
+    return QDir(path).absolutePath();
+}
+
+QString installSubFolder(const QString &name)
+{
+    const QString path = QDir(installFolder()).filePath(name);
+    QDir().mkpath(path);
+    return path;
+}
+
+bool insideInstallFolder(const QString &path)
+{
+    const QString root = QDir::cleanPath(installFolder());
+    const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(path));
+    return full == root || full.startsWith(root + QLatin1Char('/'));
+}
+
+} // namespace cv::os

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// The installation folder: CARROVELOX_HOME, or "Carrovelox 3.0" in the user's home.
+// Sub-folders ("Log", "XML_CTe", "img", ...) are created on first use.
+namespace cv::os {
+QString installFolder();
+QString installSubFolder(const QString &name);   // created when missing; returns its path
+// True when `path` (absolute or relative to the installation folder) lies inside it.
+bool insideInstallFolder(const QString &path);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test: a throwaway PostgreSQL cluster is started for the
+# PostgreSQL tests and removed afterwards whatever the result.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+PGDIR=$(mktemp -d /tmp/carrovelox-pg.XXXXXX)
+trap 'bash scripts/pg-cluster.sh stop "$PGDIR"' EXIT
+export CARROVELOX_TEST_PG=$(bash scripts/pg-cluster.sh start "$PGDIR")
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"

@@ -1,0 +1,25 @@
+#include "tests/support/TestEnv.h"
+
+#include <QTcpServer>
+
+namespace cv::test {
+
+static QString envOr(const char *name, const char *fallback)
+{
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? QString::fromUtf8(fallback) : QString::fromLocal8Bit(v);
+}
+
+QString sourceDir() { return envOr("CARROVELOX_SOURCE_DIR", CV_SOURCE_DIR); }
+QString binDir() { return envOr("CARROVELOX_BIN_DIR", CV_BIN_DIR); }
+QString schemasDir() { return envOr("CARROVELOX_SCHEMAS_DIR", CV_SCHEMAS_DIR); }
+QString postgresUrl() { return envOr("CARROVELOX_TEST_PG", ""); }
+
+quint16 freeTcpPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace cv::test
