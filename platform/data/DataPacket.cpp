@@ -346,3 +346,27 @@ ApplyResult applyResultFromCbor(const QCborValue &c)
 }
 
 } // namespace cv::data
+
+#include "platform/data/Provider.h"
+
+namespace cv::data {
+
+QCborValue toCbor(const Params &params)
+{
+    QCborArray a;
+    for (const auto &p : params)
+        a.append(QCborArray{p.name, valueToCbor(p.value), int(p.type)});
+    return a;
+}
+
+Params paramsFromCbor(const QCborValue &c)
+{
+    Params out;
+    for (const auto &v : c.toArray()) {
+        const QCborArray a = v.toArray();
+        out.append(Param{a.at(0).toString(), valueFromCbor(a.at(1)), FieldType(a.at(2).toInteger())});
+    }
+    return out;
+}
+
+} // namespace cv::data
