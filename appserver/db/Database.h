@@ -1,0 +1,140 @@
+#pragma once
+// The application server's database: one Database per server, opened from a URL
+// ("sqlite:PATH" or "postgresql://user@host:port/db"), handing out one Connection per
+// session or thread from a pool. SQL is written once in the common dialect (COALESCE,
+// LIMIT, ||, parameters by name, year/month/day/datediff/now) and runs on both back ends.
+
+#include "platform/data/Provider.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace cv::db {
+
+enum class Backend { SQLite, PostgreSQL };
+
+// A database failure. code() is stable: "sql" (any other error), "denied" (the guard on
+// client SQL refused it), "key-violation", "foreign-key", "check", "not-null", "busy"
+// (lock wait gave up or a serialisation failure), "connection", "not-found", "conflict".
+// Constraint violations keep the constraint's name in the message and in constraint().
+class DbError : public cv::data::RemoteError {
+public:
+    DbError(QString code, QString message, QString constraint = {})
+        : RemoteError(std::move(code), std::move(message)), m_constraint(std::move(constraint)) {}
+    const QString &constraint() const { return m_constraint; }
+private:
+    QString m_constraint;
+};
+
+// Who a statement runs as. Client SQL (the generic provider) runs guarded: one statement,
+// no DDL, no PRAGMA/ATTACH/COPY, no credential columns, refused by the engine itself.
+enum class Access { Owner, Client };
+
+// Write transactions take the write lock at once (SQLite BEGIN IMMEDIATE), so a transaction
+// that reads and then writes never fails on a stale snapshot.
+enum class TxMode { Read, Write };
+
+// Rows read a packet at a time; keeps its statement (SQLite) or a held cursor (PostgreSQL)
+// open on its connection, so it must die before the connection does.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual const QList<cv::data::FieldDef> &fields() const = 0;
+    // Up to `count` more rows (count < 0: all that remain).
+    virtual QList<cv::data::Row> fetch(int count) = 0;
+    virtual bool atEnd() const = 0;
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual Backend backend() const = 0;
+
+    virtual void begin(TxMode mode = TxMode::Write) = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;           // harmless outside a transaction
+    virtual bool inTransaction() const = 0;
+
+    // Rows with exact field metadata (types, sizes, required, key, origin, read-only).
+    virtual cv::data::DataPacket query(const QString &sql, const cv::data::Params &params = {},
+                                       Access access = Access::Owner) = 0;
+    // Rows affected.
+    virtual qint64 exec(const QString &sql, const cv::data::Params &params = {},
+                        Access access = Access::Owner) = 0;
+    virtual std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params = {},
+                                               Access access = Access::Owner) = 0;
+    // First column of the first row; null when there is no row.
+    QVariant scalar(const QString &sql, const cv::data::Params &params = {});
+    // Runs a script of several statements (schema files); Owner only, no parameters.
+    virtual void execScript(const QString &sql) = 0;
+};
+
+// Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.
+// Nested use on a connection already in a transaction joins it (commit/rollback left to the outer one).
+class Transaction {
+public:
+    explicit Transaction(Connection &c, TxMode mode = TxMode::Write);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+private:
+    Connection &m_c;
+    bool m_own = false;
+    bool m_done = false;
+};
+
+struct DatabaseOptions {
+    // PostgreSQL role the guarded client SQL runs under (SET LOCAL ROLE); the schema creates it.
+    QString clientRole = QStringLiteral("carrovelox_cliente");
+    int busyTimeoutMs = 30000;   // SQLite: how long a writer waits for the lock
+    int maxIdle = 8;             // connections kept in the pool when returned
+};
+
+class Database;
+
+// A pooled connection; returns to the pool when destroyed (rolled back if left in a transaction).
+class ConnectionHandle {
+public:
+    ConnectionHandle() = default;
+    ConnectionHandle(std::shared_ptr<Database> db, std::unique_ptr<Connection> c);
+    ConnectionHandle(ConnectionHandle &&) noexcept;
+    ConnectionHandle &operator=(ConnectionHandle &&) noexcept;
+    ~ConnectionHandle();
+    Connection *operator->() const { return m_c.get(); }
+    Connection &operator*() const { return *m_c; }
+    Connection *get() const { return m_c.get(); }
+    explicit operator bool() const { return bool(m_c); }
+private:
+    void release();
+    std::shared_ptr<Database> m_db;
+    std::unique_ptr<Connection> m_c;
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Throws DbError("connection") when the URL is malformed or the database unreachable.
+    // A SQLite file is created when missing.
+    static std::shared_ptr<Database> open(const QString &url, const DatabaseOptions &options = {});
+    ~Database();
+
+    Backend backend() const { return m_backend; }
+    const DatabaseOptions &options() const { return m_options; }
+    QString displayUrl() const;          // the URL without its password, for logs
+
+    ConnectionHandle acquire();          // thread-safe
+    std::unique_ptr<Connection> connect();   // a new connection outside the pool
+
+private:
+    friend class ConnectionHandle;
+    Database(Backend b, QString url, DatabaseOptions options);
+    void giveBack(std::unique_ptr<Connection> c);
+    struct Pool;
+    Backend m_backend;
+    QString m_url;
+    DatabaseOptions m_options;
+    std::unique_ptr<Pool> m_pool;
+};
+
+} // namespace cv::db

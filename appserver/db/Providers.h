@@ -1,0 +1,76 @@
+#pragma once
+// Providers of one server identity and the per-session state that serves them: the generic
+// provider (client SQL, guarded), named providers whose query a method sets for one session
+// (the "ConsultaRE" pattern), master/detail providers whose detail rows come as a Nested field
+// per master row, packet fetching with a cursor kept per session, and the resolver that applies
+// a delta to the origin tables by key.
+
+#include "platform/data/Provider.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+namespace cv::db {
+
+class Connection;
+class Cursor;
+
+inline constexpr auto GenericProvider = "DataSetProvider_Geral";
+
+// A detail dataset of a master/detail provider. Its SQL names the link parameters after the
+// detail columns (":Perfil"); each link binds that parameter from a master field, and on insert
+// a master's server-assigned value is carried into the detail column.
+struct DetailDef {
+    QString field;                         // name of the Nested field in the master rows
+    QString sql;
+    struct Link { QString masterField; QString detailField; };
+    QList<Link> links;
+    QList<DetailDef> details;              // deeper levels
+};
+
+struct ProviderDef {
+    QString name;
+    QString sql;                           // empty: a method must set the query for the session
+    bool allowCommandText = false;         // true: the client's SQL is run (guarded)
+    bool readOnly = false;                 // refuses applyUpdates
+    QList<DetailDef> details;
+};
+
+// The providers of one identity; the generic provider is always present. Fill before serving,
+// read concurrently afterwards.
+class ProviderRegistry {
+public:
+    ProviderRegistry();
+    void add(ProviderDef def);
+    const ProviderDef *find(const QString &name) const;   // case-insensitive
+private:
+    QHash<QString, ProviderDef> m_defs;
+};
+
+// One session's providers on one connection. Each call runs in its own transaction, or joins
+// the connection's transaction when a method already opened one. Throws cv::data::RemoteError
+// (DbError) for unknown providers, refused SQL and database failures.
+class ProviderSession : public cv::data::ProviderConnection {
+public:
+    ProviderSession(Connection &connection, std::shared_ptr<const ProviderRegistry> registry);
+    ~ProviderSession() override;
+
+    // What a method does for a named provider before the client opens it.
+    void setQuery(const QString &provider, const QString &sql, const cv::data::Params &params = {});
+
+    cv::data::OpenResult open(const cv::data::OpenRequest &request) override;
+    cv::data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
+    cv::data::ApplyResult applyUpdates(const QString &provider, const cv::data::Delta &delta,
+                                       int maxErrors) override;
+
+    void closeCursors();                   // drops every open cursor of the session
+
+private:
+    struct State;
+    Connection &m_conn;
+    std::shared_ptr<const ProviderRegistry> m_registry;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace cv::db

@@ -1,0 +1,22 @@
+#pragma once
+// The schema: appserver/schema/*.sql applied in name order and recorded in SchemaVersao,
+// and the demo seed. Both idempotent.
+
+#include <QStringList>
+
+namespace cv::db {
+
+class Connection;
+
+// Applies the schema files not yet recorded, each in its own transaction, and returns their
+// names. On PostgreSQL also (re)grants the client role its rights (none on credential columns).
+QStringList applySchema(Connection &c);
+
+// The demo company, branches "01" and "02", users, a profile and a minimal menu.
+// Leaves rows that already exist alone.
+void seedDemo(Connection &c);
+
+// Credential columns ("TABLE.Column") that no client SQL may read or write.
+QStringList secretColumns();
+
+} // namespace cv::db
