@@ -1,0 +1,36 @@
+#pragma once
+// A line edit that takes an edit mask in the screens' notation ("99999-999;1;_") and
+// hands out the value the way a masked field stores it.
+
+#include "platform/ui/EditMask.h"
+
+#include <QLineEdit>
+
+namespace cv::ui {
+
+class MaskEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskEdit(QWidget *parent = nullptr);
+
+    // An empty mask edits free text.
+    void setEditMask(const QString &mask);
+    const EditMask &editMask() const { return m_mask; }
+
+    // The value with literals (when the mask saves them) and a blank for every empty place.
+    QString value() const;
+    void setValue(const QString &value);
+
+    // Upper-cases what is typed (unmasked edits of the registers).
+    void setUpperCase(bool on) { m_upper = on; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    EditMask m_mask;
+    bool m_upper = false;
+};
+
+} // namespace cv::ui

@@ -1,0 +1,80 @@
+#include "platform/ui/Mdi.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace cv::ui {
+
+QPoint centredOver(const QSize &size, const QRect &picture, const QRect &bounds)
+{
+    int x = picture.x() + (picture.width() - size.width()) / 2;
+    int y = picture.y() + (picture.height() - size.height()) / 2;
+    if (bounds.isValid()) {
+        if (size.width() <= bounds.width())
+            x = std::clamp(x, bounds.left(), bounds.right() + 1 - size.width());
+        else
+            x = bounds.left();
+        if (size.height() <= bounds.height())
+            y = std::clamp(y, bounds.top(), bounds.bottom() + 1 - size.height());
+        else
+            y = bounds.top();
+    }
+    return {x, y};
+}
+
+QMdiSubWindow *openInMdi(QMdiArea *area, QWidget *screen, const QRect &picture)
+{
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = area->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen that closes itself takes its frame along.
+    QObject::connect(screen, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+    sub->setWindowTitle(screen->windowTitle());
+    sub->adjustSize();
+    const QRect view = area->viewport()->rect();
+    sub->move(centredOver(sub->size(), picture.isValid() ? picture : view, view));
+    sub->show();
+    area->setActiveSubWindow(sub);
+    return sub;
+}
+
+QWidget *findOpenScreen(QMdiArea *area, const QString &className)
+{
+    QWidget *found = nullptr;
+    const auto subs = area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *sub : subs)
+        if (sub->widget() && screenIsA(sub->widget(), className))
+            found = sub->widget();
+    return found;
+}
+
+void bringToFront(QWidget *screen)
+{
+    if (!screen)
+        return;
+    auto *sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget());
+    QWidget *frame = sub ? static_cast<QWidget *>(sub) : screen;
+    frame->showNormal();
+    frame->raise();
+    if (sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        frame->activateWindow();
+    screen->setFocus();
+}
+
+QWidget *openScreen(QMdiArea *area, const QString &className, const QRect &picture)
+{
+    if (QWidget *open = findOpenScreen(area, className)) {
+        bringToFront(open);
+        return open;
+    }
+    QWidget *screen = createScreen(className);
+    if (!screen)
+        return nullptr;
+    openInMdi(area, screen, picture);
+    return screen;
+}
+
+} // namespace cv::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Work screens live inside the main window's QMdiArea. A screen is opened once: asking for
+// it again brings the open one to the front. Screens free themselves when closed.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace cv::ui {
+
+// Top-left corner that centres a window of `size` over `picture`, kept inside `bounds`
+// when the window fits there.
+QPoint centredOver(const QSize &size, const QRect &picture, const QRect &bounds = {});
+
+// Puts `screen` into `area` as a sub-window that is deleted with the screen on close,
+// centred over `picture` (area coordinates; the whole area when empty), and shows it.
+QMdiSubWindow *openInMdi(QMdiArea *area, QWidget *screen, const QRect &picture = {});
+
+// The last open screen of `className` (or of a class derived from it), else nullptr.
+QWidget *findOpenScreen(QMdiArea *area, const QString &className);
+
+// Restores `screen` to its normal size, brings it to the front and focuses it.
+void bringToFront(QWidget *screen);
+
+// Brings an open screen of `className` to the front, or creates one from the screen
+// registry and opens it. Returns the screen, or nullptr when the class is unknown.
+QWidget *openScreen(QMdiArea *area, const QString &className, const QRect &picture = {});
+
+} // namespace cv::ui
