@@ -1,0 +1,38 @@
+#pragma once
+// Renderers of laid-out report pages: painting (preview, printer), PDF, and the outputs a
+// report offers (preview window, printer, PDF file).
+
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QRectF;
+
+namespace cv::print {
+
+struct Page;
+struct PageDocument;
+struct PageSetup;
+
+// Paints a page into `target` (device units), the page scaled to its width.
+void paintPage(QPainter &painter, const QRectF &target, const Page &page, const PageSetup &setup);
+
+// Writes the pages to a PDF. A name without extension gets ".PDF" appended, as the old
+// exporters did. Returns the path written, or an empty text after the message hook has
+// said why nothing was written.
+QString exportPdf(const PageDocument &doc, const QString &path);
+
+// Printer name empty: the default printer. False when there is no printer or it failed.
+bool printPages(const PageDocument &doc, const QString &printerName = QString());
+
+// Modal preview (maximised, zoom to fit or width, print and save as PDF from it).
+// Returns when the preview is closed.
+void previewPages(const PageDocument &doc, bool fitWidth = false);
+
+// Tests replace the preview and the printer so nothing blocks or prints.
+using PagePreviewHook = std::function<void(const PageDocument &)>;
+using PagePrintHook = std::function<bool(const PageDocument &, const QString &printerName)>;
+PagePreviewHook setPagePreviewHook(PagePreviewHook hook);
+PagePrintHook setPagePrintHook(PagePrintHook hook);
+
+} // namespace cv::print

@@ -1,0 +1,222 @@
+#include "platform/print/PreviewWindow.h"
+
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cv::print {
+
+PagePreviewHook &pagePreviewHookSlot();
+
+namespace {
+
+class PageCanvas : public QWidget {
+public:
+    explicit PageCanvas(PreviewWindow *w) : QWidget(w), m_w(w) {}
+    std::function<void(QPainter &, const QRectF &)> paintPage;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().dark());
+        const QRectF page = QRectF(rect()).adjusted(8, 8, -8, -8);
+        p.fillRect(page.translated(3, 3), Qt::darkGray);
+        p.fillRect(page, Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        if (paintPage)
+            paintPage(p, page);
+    }
+
+private:
+    PreviewWindow *m_w;
+};
+
+} // namespace
+
+PreviewWindow::PreviewWindow(PreviewSource source, const QString &caption, int zoom, QWidget *parent)
+    : QDialog(parent), m_src(std::move(source)), m_zoom(zoom)
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+
+    auto *bar = new QHBoxLayout;
+    const auto button = [&](const QString &name, const QString &text, auto slot) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        connect(b, &QToolButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("Button_Primeira"), QStringLiteral("|<"), [this] { setPage(0); });
+    button(QStringLiteral("Button_Anterior"), QStringLiteral("<"), [this] { setPage(m_page - 1); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("Label_Pagina"));
+    bar->addWidget(m_pageLabel);
+    button(QStringLiteral("Button_Proxima"), QStringLiteral(">"), [this] { setPage(m_page + 1); });
+    button(QStringLiteral("Button_Ultima"), QStringLiteral(">|"), [this] { setPage(m_src.pageCount() - 1); });
+
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("ComboBox_Zoom"));
+    m_zoomBox->addItem(QStringLiteral("Página inteira"), int(Zoom::FitPage));
+    m_zoomBox->addItem(QStringLiteral("Largura da página"), int(Zoom::FitWidth));
+    for (int z : {50, 75, 100, 125, 150, 200})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
+    bar->addWidget(m_zoomBox);
+    bar->addStretch();
+    if (m_src.print)
+        button(QStringLiteral("Button_Imprimir"), QStringLiteral("Imprimir"), [this] { m_src.print(this); });
+    if (m_src.save)
+        button(QStringLiteral("Button_Salvar"), QStringLiteral("Salvar"), [this] { m_src.save(this); });
+    button(QStringLiteral("Button_Fechar"), QStringLiteral("Fechar"), [this] { accept(); });
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    auto *canvas = new PageCanvas(this);
+    canvas->paintPage = [this](QPainter &p, const QRectF &r) {
+        if (m_src.paint && m_page < m_src.pageCount())
+            m_src.paint(p, r, m_page);
+    };
+    m_canvas = canvas;
+    m_scroll->setWidget(m_canvas);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll);
+    if (const QScreen *s = QApplication::primaryScreen())
+        resize(s->availableSize() * 0.9);
+    setZoom(zoom);
+}
+
+double PreviewWindow::scale() const
+{
+    const QSizeF mm = m_src.pageSizeMm(m_page);
+    const QSize view = m_scroll->viewport()->size() - QSize(16, 16);
+    if (m_zoom == int(Zoom::FitWidth))
+        return view.width() / mm.width();
+    if (m_zoom < 0)
+        return std::min(view.width() / mm.width(), view.height() / mm.height());
+    return logicalDpiX() / 25.4 * m_zoom / 100.0;
+}
+
+void PreviewWindow::setPage(int page)
+{
+    m_page = std::clamp(page, 0, std::max(0, m_src.pageCount() - 1));
+    refresh();
+}
+
+void PreviewWindow::setZoom(int z)
+{
+    m_zoom = z == 0 ? 100 : z;
+    const int idx = m_zoomBox->findData(m_zoom);
+    if (idx >= 0)
+        m_zoomBox->setCurrentIndex(idx);
+    refresh();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    refresh();
+}
+
+void PreviewWindow::refresh()
+{
+    const int n = m_src.pageCount();
+    m_pageLabel->setText(QStringLiteral("Página %1 de %2").arg(n ? m_page + 1 : 0).arg(n));
+    if (n == 0)
+        return;
+    const QSizeF mm = m_src.pageSizeMm(m_page);
+    const double k = scale();
+    m_canvas->resize(int(mm.width() * k) + 16, int(mm.height() * k) + 16);
+    m_canvas->update();
+}
+
+// ---- the outputs that go through the preview -----------------------------------------
+
+void previewPages(const PageDocument &doc, bool fitWidth)
+{
+    if (pagePreviewHookSlot()) {
+        pagePreviewHookSlot()(doc);
+        return;
+    }
+    PreviewSource src;
+    src.pageCount = [&doc] { return int(doc.pages.size()); };
+    src.pageSizeMm = [&doc](int) { return doc.setup.pageSizeMm(); };
+    src.paint = [&doc](QPainter &p, const QRectF &r, int i) { paintPage(p, r, doc.pages[i], doc.setup); };
+    src.print = [&doc](QWidget *parent) {
+        QPrinter printer;
+        QPrintDialog dlg(&printer, parent);
+        if (dlg.exec() == QDialog::Accepted)
+            printPages(doc, printer.printerName());
+    };
+    src.save = [&doc](QWidget *parent) {
+        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como PDF"),
+                                                          doc.setup.title, QStringLiteral("PDF (*.pdf)"));
+        if (!path.isEmpty())
+            exportPdf(doc, path);
+    };
+    PreviewWindow w(src, doc.setup.title, fitWidth ? int(PreviewWindow::Zoom::FitWidth) : int(PreviewWindow::Zoom::FitPage),
+                    QApplication::activeWindow());
+    w.showMaximized();
+    w.exec();
+}
+
+bool defaultTextOutput(const TextDocument &doc)
+{
+    const TextSettings &s = doc.settings;
+    const auto send = [](const TextDocument &d) {
+        return d.settings.printer == PrinterModel::Grafico ? printTextToSystemPrinter(d) : sendRaw(d);
+    };
+    if (!s.preview.enabled)
+        return send(doc);
+    PreviewSource src;
+    src.pageCount = [&doc] { return int(doc.pages.size()); };
+    src.pageSizeMm = [&doc](int i) { return textPageSizeMm(doc.pages[i], doc.settings); };
+    const bool ruled = s.preview.look == PageLook::Ruled;
+    const bool striped = s.preview.look == PageLook::Striped;
+    src.paint = [&doc, ruled, striped](QPainter &p, const QRectF &r, int i) {
+        paintTextPage(p, r, doc.pages[i], doc.settings, ruled, striped);
+    };
+    src.print = [&doc, send](QWidget *) { send(doc); };
+    if (s.preview.showSave)
+        src.save = [&doc](QWidget *parent) {
+            const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar"), doc.settings.title,
+                                                              QStringLiteral("PDF (*.pdf);;Texto (*.txt)"));
+            if (path.isEmpty())
+                return;
+            if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+                QFile f(path);
+                if (!f.open(QIODevice::WriteOnly) || f.write(plainText(doc)) < 0)
+                    printMessage(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+            } else {
+                writeTextPdf(doc, path);
+            }
+        };
+    PreviewWindow w(src, s.preview.caption.isEmpty() ? s.title : s.preview.caption, s.preview.zoom,
+                    QApplication::activeWindow());
+    w.showMaximized();
+    w.exec();
+    return true;
+}
+
+} // namespace cv::print

@@ -1,0 +1,46 @@
+#include "platform/print/RowSource.h"
+
+#include "platform/data/DataPacket.h"
+
+namespace cv::print {
+
+namespace {
+// Keeps a nested packet alive for the source that reads it.
+class OwningPacketSource : public PacketRowSource {
+public:
+    explicit OwningPacketSource(std::shared_ptr<data::DataPacket> p) : PacketRowSource(*p), m_hold(std::move(p)) {}
+private:
+    std::shared_ptr<data::DataPacket> m_hold;
+};
+} // namespace
+
+PacketRowSource::PacketRowSource(const data::DataPacket &packet) : m_packet(&packet) {}
+
+void PacketRowSource::first() { m_row = 0; }
+
+bool PacketRowSource::eof() const { return m_row >= m_packet->rows.size(); }
+
+void PacketRowSource::next()
+{
+    if (!eof())
+        ++m_row;
+}
+
+QVariant PacketRowSource::value(const QString &field) const
+{
+    const int i = m_packet->indexOf(field);
+    if (i < 0 || eof())
+        return {};
+    const data::Row &row = m_packet->rows[m_row];
+    return i < row.size() ? row[i] : QVariant();
+}
+
+std::unique_ptr<RowSource> PacketRowSource::nested(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (!v.canConvert<data::DataPacket>())
+        return nullptr;
+    return std::make_unique<OwningPacketSource>(std::make_shared<data::DataPacket>(v.value<data::DataPacket>()));
+}
+
+} // namespace cv::print

@@ -1,0 +1,51 @@
+#pragma once
+// Renderers of text pages: grid text, printer control bytes, plain text files, painting
+// (preview, PDF, system printer) and the default output of a closed job.
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QStringList>
+
+class QPainter;
+class QRectF;
+
+namespace cv::print {
+
+struct TextDocument;
+struct TextPage;
+struct TextSettings;
+
+// The page as the form would show it: one string per line (at least settings.lines),
+// later writes over earlier ones, trailing blanks removed.
+QStringList textGrid(const TextPage &page, const TextSettings &settings);
+
+// ESC/P bytes of the whole job: reset, page length in lines, line spacing, default pitch,
+// then every write positioned absolutely (so overstrikes and mixed pitches land where
+// they belong), style codes around it, CR LF per line and a form feed per page.
+QByteArray escpBytes(const TextDocument &doc);
+
+// The job as a plain text file: grid lines with CR LF, a form feed between pages,
+// Windows-1252 (or without accents when the job asks for that).
+QByteArray plainText(const TextDocument &doc);
+
+// Size of the form in millimetres: columns of the default pitch by lines of the spacing,
+// widened/lengthened for writes past the last column or line.
+QSizeF textPageSizeMm(const TextPage &page, const TextSettings &settings);
+
+// Paints one page into `target` (device units), the form scaled to fit it.
+void paintTextPage(QPainter &painter, const QRectF &target, const TextPage &page, const TextSettings &settings,
+                   bool ruled = false, bool striped = false);
+
+// PDF with one page per form page, the form at its real size. False with the message
+// hook told when the file cannot be written.
+bool writeTextPdf(const TextDocument &doc, const QString &path);
+
+// Raw bytes to a file or, with no file, to the CUPS queue through `lp -o raw`.
+bool sendRaw(const TextDocument &doc);
+// Through the system printer as graphics ("Grafico" and spooled page printers).
+bool printTextToSystemPrinter(const TextDocument &doc);
+
+// What close() does when no output hook is installed.
+bool defaultTextOutput(const TextDocument &doc);
+
+} // namespace cv::print
