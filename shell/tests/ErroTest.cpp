@@ -1,0 +1,132 @@
+#include "shell/Erro.h"
+
+#include "platform/ui/ModalRunner.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace cv::shell;
+using cv::data::FieldType;
+
+namespace {
+
+CampoDoErro campo(const char *nome, const QString &novo, const QString &antigo, const QString &atual = kUnchanged)
+{
+    CampoDoErro c;
+    c.nome = nome;
+    c.novo = novo;
+    c.antigo = antigo;
+    c.atual = atual;
+    return c;
+}
+
+// Cidade changed here, Uf changed on the server meanwhile.
+QList<CampoDoErro> conflito()
+{
+    return {campo("Filial", kUnchanged, "01"), campo("Cidade", "SANTOS", "SAO PAULO"),
+            campo("Uf", kUnchanged, "SP", "RJ")};
+}
+
+} // namespace
+
+TEST(Erro, ColumnsAndActionsFollowTheKindAndTheConflict)
+{
+    struct Case {
+        UpdateKind kind;
+        bool conflict;
+        QStringList columns;
+        bool conflictsOnlyEnabled, changedOnlyEnabled;
+        int actionCount;
+    } cases[] = {
+        {UpdateKind::Modify, true, {"Field Name", "Modified Value", "Conflicting Value", "Original Value"}, true, true, 5},
+        {UpdateKind::Modify, false, {"Field Name", "Modified Value", "Original Value"}, false, true, 3},
+        {UpdateKind::Insert, true, {"Field Name", "Inserted Value", "Conflicting Value"}, true, true, 5},
+        {UpdateKind::Insert, false, {"Field Name", "Inserted Value"}, false, true, 3},
+        {UpdateKind::Delete, true, {"Field Name", "Original Value", "Conflicting Value"}, true, false, 5},
+        {UpdateKind::Delete, false, {"Field Name", "Original Value"}, false, false, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columns.join('|').toStdString());
+        QList<CampoDoErro> campos{campo("Cidade", "SANTOS", "SAO PAULO", c.conflict ? "CAMPINAS" : kUnchanged)};
+        ErroDeAtualizacao erro(c.kind, campos);
+        EXPECT_EQ(erro.colunas(), c.columns);
+        EXPECT_EQ(erro.acoes().size(), c.actionCount);
+        EXPECT_EQ(erro.acoes().first(), ReconcileAction::Skip);
+
+        TForm_Erro dialog("ClientDataSet_FilialCadastro", erro, "Registro alterado por outro usuário");
+        EXPECT_EQ(dialog.windowTitle(), "Update Error - ClientDataSet_FilialCadastro");
+        EXPECT_EQ(dialog.ConflictsOnly->isEnabled(), c.conflictsOnlyEnabled);
+        EXPECT_EQ(dialog.ConflictsOnly->isChecked(), c.conflictsOnlyEnabled);
+        EXPECT_EQ(dialog.ChangedOnly->isEnabled(), c.changedOnlyEnabled);
+        EXPECT_EQ(dialog.acaoEscolhida(), ReconcileAction::Skip);
+    }
+    const QList<ReconcileAction> full{ReconcileAction::Skip, ReconcileAction::Cancel, ReconcileAction::Correct,
+                                      ReconcileAction::Refresh, ReconcileAction::Merge};
+    EXPECT_EQ(ErroDeAtualizacao(UpdateKind::Modify, conflito()).acoes(), full);
+}
+
+TEST(Erro, RowsDependOnTheActionAndTheFilters)
+{
+    ErroDeAtualizacao erro(UpdateKind::Modify, conflito());
+    // Columns: name, modified, conflicting, original.
+    const QStringList cidade{"Cidade", "SANTOS", kUnchanged, "SAO PAULO"};
+    const QStringList uf{"Uf", kUnchanged, "RJ", "SP"};
+    EXPECT_EQ(erro.linhas(ReconcileAction::Skip, false, false).at(1), cidade);
+    EXPECT_EQ(erro.linhas(ReconcileAction::Skip, false, false).at(2), uf);
+    // Merge and Refresh show the server's value as the original where there is one.
+    EXPECT_EQ(erro.linhas(ReconcileAction::Merge, false, false).at(2), (QStringList{"Uf", kUnchanged, "RJ", "RJ"}));
+    EXPECT_EQ(erro.linhas(ReconcileAction::Refresh, false, false).at(1),
+              (QStringList{"Cidade", kUnchanged, kUnchanged, "SAO PAULO"}));
+    EXPECT_EQ(erro.linhas(ReconcileAction::Cancel, false, false).at(1).at(1), kUnchanged);
+
+    QList<int> map;
+    const auto conflicts = erro.linhas(ReconcileAction::Skip, true, false, &map);
+    ASSERT_EQ(conflicts.size(), 1);
+    EXPECT_EQ(conflicts.at(0), uf);
+    EXPECT_EQ(map, QList<int>{2});
+    const auto changed = erro.linhas(ReconcileAction::Skip, false, true);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0), "Cidade");
+    // Both filters can leave nothing.
+    const auto none = erro.linhas(ReconcileAction::Skip, true, true, &map);
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.at(0).at(0), "<No Records>");
+    EXPECT_EQ(map, QList<int>{-1});
+
+    // Typed values show only under Correct.
+    erro.digita(1, "GUARUJA");
+    EXPECT_EQ(erro.linhas(ReconcileAction::Correct, false, false).at(1).at(1), "GUARUJA");
+    EXPECT_EQ(erro.linhas(ReconcileAction::Skip, false, false).at(1).at(1), "SANTOS");
+    EXPECT_TRUE(erro.podeEditar(ReconcileAction::Correct, 1));
+    EXPECT_FALSE(erro.podeEditar(ReconcileAction::Skip, 1));
+    EXPECT_FALSE(erro.podeEditar(ReconcileAction::Correct, 3));
+}
+
+TEST(Erro, ValuesAsText)
+{
+    EXPECT_EQ(ValorComoTexto(QVariant(), FieldType::String), "<Unchanged>");
+    EXPECT_EQ(ValorComoTexto(QByteArray("x"), FieldType::Blob), "(Binary)");
+    EXPECT_EQ(ValorComoTexto(QVariant(QMetaType(QMetaType::QString)), FieldType::String), "");
+    EXPECT_EQ(ValorComoTexto(1234.5, FieldType::Float), "1234,5");
+    EXPECT_EQ(ValorComoTexto(QDate(2024, 3, 9), FieldType::Date), "09/03/2024");
+}
+
+TEST(Erro, GridEditsOnlyUnderCorrect)
+{
+    TForm_Erro dialog("ClientDataSet_X", ErroDeAtualizacao(UpdateKind::Modify, conflito()), "erro");
+    dialog.ConflictsOnly->setChecked(false);
+    dialog.preencheGrade();
+    EXPECT_FALSE(dialog.UpdateData->item(1, 1)->flags() & Qt::ItemIsEditable);
+    dialog.escolhe(ReconcileAction::Correct);
+    ASSERT_TRUE(dialog.UpdateData->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(dialog.UpdateData->item(1, 3)->flags() & Qt::ItemIsEditable);
+    dialog.UpdateData->item(1, 1)->setText("GUARUJA");
+    EXPECT_TRUE(dialog.erro().campos().at(1).editado);
+    EXPECT_EQ(dialog.erro().campos().at(1).digitado, "GUARUJA");
+    // Clicking a filter refills the grid and keeps the typed text.
+    dialog.ChangedOnly->click();
+    EXPECT_EQ(dialog.UpdateData->rowCount(), 1);
+    EXPECT_EQ(dialog.UpdateData->item(0, 1)->text(), "GUARUJA");
+}
