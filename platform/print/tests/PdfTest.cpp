@@ -1,1 +1,144 @@
+#include "platform/print/PageRender.h"
+#include "platform/print/Report.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace cv::print;
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;   // points from the page's top-left
+};
+
+// Words with their boxes, read back by an independent PDF reader.
+QList<Word> words(const QString &pdf, int page = 1)
+{
+    const QString html = run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    static const QRegularExpression re(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> out;
+    for (auto m = re.globalMatch(html); m.hasNext();) {
+        const auto g = m.next();
+        out.append({g.captured(5), g.captured(1).toDouble(), g.captured(2).toDouble(), g.captured(3).toDouble(),
+                    g.captured(4).toDouble()});
+    }
+    return out;
+}
+
+const Word *find(const QList<Word> &ws, const QString &text)
+{
+    for (const Word &w : ws)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Pdf, TextJobLandsOnItsGridPositions)
+{
+    QTemporaryDir dir;
+    TextSettings s;
+    s.lines = 33;
+    s.columns = 120;
+    s.pitch = Pitch::S12cpp;
+    s.title = "CTRC NR: 000123";
+    TextJob j(s);
+    j.open();
+    j.print(3, 60, "TRANSPORTE");
+    j.print(10, 6, "REMETENTE");
+    j.printNumber(21, 85, "###,##0.00", 1234.5);
+    j.print(27, 5, "OBSERVACAO", Cpi17);
+    j.newPage();
+    j.print(1, 1, "SEGUNDA");
+    const QString path = dir.filePath("ctrc.pdf");
+    ASSERT_TRUE(writeTextPdf(j.document(), path));
+
+    EXPECT_EQ(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+2")), true);
+    const QList<Word> ws = words(path);
+    // 12 cpi: 6 pt per column; 6 lpi: 12 pt per line
+    const struct { QString text; int line; int column; } expected[] = {
+        {"TRANSPORTE", 3, 60}, {"REMETENTE", 10, 6}, {"1.234,50", 21, 87}, {"OBSERVACAO", 27, 5}};
+    for (const auto &e : expected) {
+        const Word *w = find(ws, e.text);
+        ASSERT_NE(w, nullptr) << e.text.toStdString();
+        EXPECT_NEAR(w->xMin, (e.column - 1) * 6.0, 1.5) << e.text.toStdString();
+        EXPECT_GT(w->yMax, (e.line - 1) * 12.0) << e.text.toStdString();
+        EXPECT_LT(w->yMin, e.line * 12.0) << e.text.toStdString();
+    }
+    // the number ends in the mask's last column; the 17 cpi text is narrower than 12 cpi
+    EXPECT_NEAR(find(ws, "1.234,50")->xMax, 94 * 6.0, 1.5);
+    EXPECT_NEAR(find(ws, "OBSERVACAO")->xMax - find(ws, "OBSERVACAO")->xMin, 10 * 72.0 / 17, 1.5);
+    EXPECT_NE(find(words(path, 2), "SEGUNDA"), nullptr);
+}
+
+TEST(Pdf, ReportExportAppendsExtensionAndCarriesTexts)
+{
+    QTemporaryDir dir;
+    Report r;
+    r.setup = PageSetup::letter();
+    r.setup.title = "Minuta de Entrega";
+    Band title{BandType::Title};
+    title.heightMm = 30;
+    title.items = {ReportItem::label("Titulo", {50, 0, 100, 8}, "AUTORIZAÇÃO DE COLETA", {"Arial", 12, true}),
+                   ReportItem::label("Numero", {0, 10, 60, 6}, "COLETA NÚMERO 00012345", {"Courier New", 10}),
+                   ReportItem::box({0, 0, 195.9, 28})};
+    r.titles = {title};
+    const QString written = r.exportPdf(dir.filePath("Coleta_00012345"));
+    EXPECT_EQ(written, dir.filePath("Coleta_00012345.PDF"));
+    ASSERT_TRUE(QFile::exists(written));
+    const QString text = run("pdftotext", {"-layout", written, "-"});
+    EXPECT_TRUE(text.contains("AUTORIZAÇÃO DE COLETA")) << text.toStdString();
+    EXPECT_TRUE(text.contains("COLETA NÚMERO 00012345"));
+    // metric-compatible free fonts stand in for the report's font names
+    const QString fonts = run("pdffonts", {written});
+    EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationMono")) << fonts.toStdString();
+    EXPECT_TRUE(run("pdfinfo", {written}).contains("612 x 792"));   // Letter
+
+    // a name with an extension is kept as given
+    EXPECT_EQ(r.exportPdf(dir.filePath("x.pdf")), dir.filePath("x.pdf"));
+    // a folder that does not exist: nothing written, the message hook told
+    QStringList msgs;
+    MessageHook prev = setPrintMessageHook([&](const QString &m) { msgs << m; });
+    EXPECT_TRUE(r.exportPdf(dir.filePath("nao/existe")).isEmpty());
+    setPrintMessageHook(prev);
+    EXPECT_EQ(msgs.size(), 1);
+}
+
+TEST(Pdf, PrintedCodesDecodeBack)
+{
+    QTemporaryDir dir;
+    const QString boleto = "23791123400000123451234567890123456789012345";
+    const QString chave = "35240612345678000190570010000012341000012345";
+    const QString qr = "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=" + chave + "&tpAmb=1";
+    PageDocument doc = drawPages(PageSetup::a4(), [&](Canvas &c) {
+        c.code({10, 20, 103, 13}, CodeKind::Interleaved2of5, boleto);
+        c.code({10, 60, 100, 15}, CodeKind::Code128, chave);
+        c.code({10, 100, 30, 30}, CodeKind::QrCode, qr);
+    });
+    const QString pdf = exportPdf(doc, dir.filePath("codes.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    run("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, dir.filePath("codes")});
+    const QString found = run("zbarimg", {"-q", dir.filePath("codes.png")});
+    EXPECT_TRUE(found.contains("I2/5:" + boleto)) << found.toStdString();
+    EXPECT_TRUE(found.contains("CODE-128:" + chave)) << found.toStdString();
+    EXPECT_TRUE(found.contains("QR-Code:" + qr)) << found.toStdString();
+}
