@@ -342,6 +342,7 @@ signals:
 
 private:
     friend class Field;
+    void doInsert(bool atEnd);
     struct Private;
     std::unique_ptr<Private> d;
 

@@ -1,0 +1,958 @@
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/tests/FakeProvider.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace cv::data;
+using cv::data::test::FakeProvider;
+
+namespace {
+
+FieldDef def(const char *name, FieldType t, int size = 0, bool key = false, bool required = false)
+{
+    FieldDef f;
+    f.name = QString::fromUtf8(name);
+    f.type = t;
+    f.size = size;
+    f.key = key;
+    f.required = required;
+    return f;
+}
+
+// Clients: the key is server-assigned; Nome is VARCHAR(10), Uf CHAR(2).
+DataPacket clients()
+{
+    DataPacket p;
+    p.fields = {def("Codigo", FieldType::AutoInc, 0, true), def("Nome", FieldType::String, 10, false, true),
+                def("Uf", FieldType::FixedChar, 2), def("Valor", FieldType::Currency),
+                def("Emissao", FieldType::Date), def("Ativo", FieldType::String, 3)};
+    p.rows = {
+        {qlonglong(1), QStringLiteral("CARLOS"), QStringLiteral("SP"), 100.5, QDate(2024, 1, 10), QStringLiteral("SIM")},
+        {qlonglong(2), QStringLiteral("ana"), QStringLiteral("RJ"), 20.0, QDate(2024, 3, 1), QStringLiteral("NAO")},
+        {qlonglong(3), QStringLiteral("BEATRIZ"), QStringLiteral("SP"), QVariant(), QDate(2023, 12, 31), QStringLiteral("SIM")},
+        {qlonglong(4), QStringLiteral("Álvaro"), QStringLiteral("MG"), 7.25, QVariant(), QStringLiteral("SIM")},
+        {qlonglong(5), QStringLiteral("ANA PAULA"), QStringLiteral("SP"), 50.0, QDate(2024, 1, 10), QStringLiteral("NAO")},
+    };
+    return p;
+}
+
+// Counts a signal's emissions.
+struct Counter {
+    int count = 0;
+    template <typename Signal>
+    Counter(ClientDataSet *ds, Signal signal) { QObject::connect(ds, signal, ds, [this] { ++count; }); }
+};
+
+struct Fixture : ::testing::Test {
+    FakeProvider server;
+    ClientDataSet ds;
+    void SetUp() override
+    {
+        server.tables[QStringLiteral("Clientes")] = clients();
+        ds.setRemoteServer(&server);
+        ds.setProviderName(QStringLiteral("Clientes"));
+        ds.setCommandText(QStringLiteral("Select * From CLIENTE"));
+    }
+    QStringList column(const char *field)
+    {
+        QStringList out;
+        Field *f = ds.fieldByName(QString::fromUtf8(field));
+        for (int i = 0; i < ds.recordCount(); ++i)
+            out << ds.valueAt(i, f).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+// ---- fields -------------------------------------------------------------------------------
+
+TEST_F(Fixture, fieldsComeFromThePacketAndNamesAreCaseInsensitive)
+{
+    ds.open();
+    ASSERT_EQ(ds.fieldCount(), 6);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("nome"))->size(), 10);
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("CODIGO"))->isKey());
+    EXPECT_EQ(ds.findField(QStringLiteral("Inexistente")), nullptr);
+    try {
+        ds.fieldByName(QStringLiteral("Inexistente"));
+        FAIL() << "no error";
+    } catch (const DataSetError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("'Inexistente'"))) << e.what();
+    }
+}
+
+TEST_F(Fixture, assignedValuesAreConvertedAndTextIsCutToSize)
+{
+    ds.open();
+    ds.edit();
+    Field *nome = ds.fieldByName(QStringLiteral("Nome"));
+    Field *uf = ds.fieldByName(QStringLiteral("Uf"));
+    Field *valor = ds.fieldByName(QStringLiteral("Valor"));
+    Field *emissao = ds.fieldByName(QStringLiteral("Emissao"));
+    Field *codigo = ds.fieldByName(QStringLiteral("Codigo"));
+
+    nome->setAsString(QStringLiteral("TRANSPORTADORA LTDA"));
+    EXPECT_EQ(nome->asString(), QStringLiteral("TRANSPORTA"));
+    uf->setAsString(QStringLiteral("SPX"));
+    EXPECT_EQ(uf->asString(), QStringLiteral("SP"));
+    valor->setAsString(QStringLiteral("1.234,56"));
+    EXPECT_DOUBLE_EQ(valor->asFloat(), 1234.56);
+    EXPECT_EQ(valor->asString(), QStringLiteral("1234,56"));
+    valor->setDisplayFormat(QStringLiteral("###,##0.00"));
+    EXPECT_EQ(valor->displayText(), QStringLiteral("1.234,56"));
+    emissao->setAsString(QStringLiteral("05/02/2024"));
+    EXPECT_EQ(emissao->asDate(), QDate(2024, 2, 5));
+    EXPECT_EQ(emissao->displayText(), QStringLiteral("05/02/2024"));
+    codigo->setValue(7.6);
+    EXPECT_EQ(codigo->asInteger(), 8);
+    nome->setAsString(QString());
+    EXPECT_TRUE(nome->isNull());
+
+    EXPECT_THROW(valor->setAsString(QStringLiteral("abc")), DataSetError);
+    EXPECT_THROW(emissao->setAsString(QStringLiteral("31/02/2024")), DataSetError);
+    EXPECT_THROW(codigo->setAsString(QStringLiteral("12a")), DataSetError);
+    EXPECT_TRUE(nome->isNull()) << "a refused value leaves the field as it was";
+}
+
+TEST_F(Fixture, fixedCharComesAsTheServerSentItAndSimNaoStaysText)
+{
+    server.tables[QStringLiteral("Clientes")].rows[0][2] = QStringLiteral("S ");
+    ds.open();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Uf"))->asString(), QStringLiteral("S "));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Ativo"))->value().metaType().id(), QMetaType::QString);
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("Ativo"))->asBoolean());
+}
+
+TEST_F(Fixture, assigningOutsideEditAndReadOnlyFieldsAreRefused)
+{
+    ds.open();
+    EXPECT_THROW(ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("X")), DataSetError);
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setReadOnly(true);
+    EXPECT_THROW(ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("X")), DataSetError);
+}
+
+TEST_F(Fixture, fieldEventsValidateChangeAndText)
+{
+    Field *nome = ds.addField(def("Nome", FieldType::String, 10));
+    QStringList changes;
+    nome->onValidate = [](Field &f) {
+        if (f.asString() == QLatin1String("PROIBIDO"))
+            throw DataSetError(QStringLiteral("nome proibido"));
+    };
+    nome->onChange = [&](Field &f) { changes << f.asString(); };
+    nome->onGetText = [](Field &f, QString &text, bool display) { if (display) text = QStringLiteral("<%1>").arg(text); };
+    nome->onSetText = [](Field &f, const QString &text) { f.setAsString(text.toUpper()); };
+    ds.open();
+    ASSERT_EQ(ds.fieldByName(QStringLiteral("Nome")), nome) << "declared field survives the open";
+    ds.edit();
+    nome->setText(QStringLiteral("joao"));
+    EXPECT_EQ(nome->asString(), QStringLiteral("JOAO"));
+    EXPECT_EQ(nome->displayText(), QStringLiteral("<JOAO>"));
+    EXPECT_EQ(nome->text(), QStringLiteral("JOAO"));
+    EXPECT_THROW(nome->setAsString(QStringLiteral("PROIBIDO")), DataSetError);
+    EXPECT_EQ(nome->asString(), QStringLiteral("JOAO"));
+    EXPECT_EQ(changes, QStringList{QStringLiteral("JOAO")});
+}
+
+TEST_F(Fixture, calculatedAndLookupFields)
+{
+    ClientDataSet ufs;
+    ufs.fieldDefs() = {def("Sigla", FieldType::FixedChar, 2), def("Nome", FieldType::String, 30)};
+    ufs.createDataSet();
+    ufs.appendRecord({QStringLiteral("SP"), QStringLiteral("São Paulo")});
+    ufs.appendRecord({QStringLiteral("RJ"), QStringLiteral("Rio de Janeiro")});
+
+    Field *dobro = ds.addField(def("Dobro", FieldType::Float), FieldKind::Calculated);
+    Field *estado = ds.addField(def("Estado", FieldType::String, 30), FieldKind::Lookup);
+    estado->keyFields = QStringLiteral("Uf");
+    estado->lookupDataSet = &ufs;
+    estado->lookupKeyFields = QStringLiteral("Sigla");
+    estado->lookupResultField = QStringLiteral("Nome");
+    int calcs = 0;
+    ds.onCalcFields = [&](ClientDataSet &d) {
+        ++calcs;
+        d.fieldByName(QStringLiteral("Dobro"))->setAsFloat(d.fieldByName(QStringLiteral("Valor"))->asFloat() * 2);
+    };
+    ds.open();
+    EXPECT_EQ(calcs, 0) << "rows are calculated when read";
+    EXPECT_DOUBLE_EQ(dobro->asFloat(), 201.0);
+    EXPECT_EQ(estado->asString(), QStringLiteral("São Paulo"));
+    ds.next();
+    EXPECT_EQ(estado->asString(), QStringLiteral("Rio de Janeiro"));
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Valor"))->setAsFloat(3);
+    EXPECT_DOUBLE_EQ(dobro->asFloat(), 6.0) << "recalculated after an assignment";
+    ds.fieldByName(QStringLiteral("Uf"))->setAsString(QStringLiteral("MG"));
+    EXPECT_TRUE(estado->isNull());
+    EXPECT_THROW(dobro->setAsFloat(1), DataSetError) << "only OnCalcFields writes a calculated field";
+    ds.cancel();
+    ds.setIndexFieldNames(QStringLiteral("Dobro DESC"));
+    EXPECT_EQ(column("Codigo"), (QStringList{"1", "5", "2", "4", "3"}));
+}
+
+// ---- states and events ----------------------------------------------------------------------
+
+TEST_F(Fixture, stateMachineRunsItsEventsInOrder)
+{
+    QStringList log;
+    auto hook = [&](const char *name) { return [&log, name](ClientDataSet &) { log << QLatin1String(name); }; };
+    ds.beforeOpen = hook("BeforeOpen");
+    ds.afterOpen = hook("AfterOpen");
+    ds.beforeInsert = hook("BeforeInsert");
+    ds.onNewRecord = [&](ClientDataSet &d) {
+        log << QStringLiteral("OnNewRecord");
+        d.fieldByName(QStringLiteral("Ativo"))->setAsString(QStringLiteral("SIM"));
+    };
+    ds.afterInsert = hook("AfterInsert");
+    ds.beforePost = hook("BeforePost");
+    ds.afterPost = hook("AfterPost");
+    ds.beforeEdit = hook("BeforeEdit");
+    ds.beforeDelete = hook("BeforeDelete");
+    ds.afterDelete = hook("AfterDelete");
+    ds.beforeClose = hook("BeforeClose");
+    ds.afterClose = hook("AfterClose");
+    ds.afterScroll = hook("AfterScroll");
+
+    ds.open();
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    ds.append();
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Ativo"))->asString(), QStringLiteral("SIM"));
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("NOVO"));
+    ds.post();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("NOVO 2"));
+    ds.next();   // moving posts the edit
+    ds.remove();
+    ds.close();
+    EXPECT_EQ(log, (QStringList{"BeforeOpen", "AfterOpen", "AfterScroll", "BeforeInsert", "OnNewRecord", "AfterInsert",
+                                "AfterScroll", "BeforePost", "AfterPost", "BeforeEdit", "BeforePost", "AfterPost",
+                                "BeforeDelete", "AfterDelete", "AfterScroll", "BeforeClose", "AfterClose"}));
+}
+
+TEST_F(Fixture, requiredFieldAndBeforePostRefusalKeepTheEdit)
+{
+    ds.open();
+    ds.fieldByName(QStringLiteral("Nome"))->setDisplayLabel(QStringLiteral("Razão Social"));
+    ds.append();
+    try {
+        ds.post();
+        FAIL() << "posted without the required field";
+    } catch (const DataSetError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O campo 'Razão Social' precisa ter um valor"));
+    }
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("X"));
+    ds.beforePost = [](ClientDataSet &) { abortOperation(); };
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    ds.beforePost = nullptr;
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 6);
+    EXPECT_EQ(ds.changeCount(), 1);
+}
+
+TEST_F(Fixture, cancelUndoesInsertAndEdit)
+{
+    ds.open();
+    ds.setRecNo(3);
+    ds.insert();
+    EXPECT_EQ(ds.recNo(), 3);
+    EXPECT_EQ(ds.recordCount(), 6);
+    ds.cancel();
+    EXPECT_EQ(ds.recordCount(), 5);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 3);
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("OUTRO"));
+    ds.cancel();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("BEATRIZ"));
+    EXPECT_EQ(ds.changeCount(), 0);
+}
+
+TEST_F(Fixture, navigationEofBofAndEmpty)
+{
+    ds.open();
+    QStringList names;
+    for (ds.first(); !ds.eof(); ds.next())
+        names << ds.fieldByName(QStringLiteral("Nome"))->asString();
+    EXPECT_EQ(names.size(), 5);
+    EXPECT_EQ(ds.recNo(), 5);
+    ds.prior();
+    EXPECT_FALSE(ds.eof());
+    ds.first();
+    ds.prior();
+    EXPECT_TRUE(ds.bof());
+    EXPECT_EQ(ds.recNo(), 1);
+
+    ds.setFilter(QStringLiteral("Uf = 'XX'"));
+    ds.setFiltered(true);
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.eof() && ds.bof());
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("Nome"))->isNull());
+    EXPECT_THROW(ds.remove(), DataSetError);
+    ds.edit();   // editing an empty dataset inserts
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+}
+
+// ---- change log and apply -----------------------------------------------------------------
+
+TEST_F(Fixture, changeLogStatusRevertCancelAndMerge)
+{
+    ds.open();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("CARLOS S"));
+    ds.post();
+    EXPECT_EQ(ds.updateStatus(), UpdateStatus::Modified);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->oldValue().toString(), QStringLiteral("CARLOS"));
+    ds.next();
+    ds.remove();
+    ds.append();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("NOVO"));
+    ds.post();
+    EXPECT_EQ(ds.changeCount(), 3);
+
+    const Delta dl = ds.delta();
+    ASSERT_EQ(dl.rows.size(), 3);
+    EXPECT_EQ(dl.rows[0].kind, UpdateKind::Modify);
+    EXPECT_EQ(dl.rows[0].oldValues[1].toString(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(dl.rows[0].newValues[1].toString(), QStringLiteral("CARLOS S"));
+    EXPECT_TRUE(dl.rows[0].changed.testBit(1));
+    EXPECT_FALSE(dl.rows[0].changed.testBit(0));
+    EXPECT_EQ(dl.rows[1].kind, UpdateKind::Insert);
+    EXPECT_TRUE(dl.rows[1].oldValues.isEmpty());
+    EXPECT_EQ(dl.rows[2].kind, UpdateKind::Delete);
+    EXPECT_EQ(dl.rows[2].oldValues[1].toString(), QStringLiteral("ana"));
+
+    ds.revertRecord();   // on the inserted row
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.changeCount(), 2);
+    ds.cancelUpdates();
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_EQ(column("Nome"), (QStringList{"CARLOS", "ana", "BEATRIZ", "Álvaro", "ANA PAULA"}));
+
+    ds.first();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("X"));
+    ds.post();
+    ds.mergeChangeLog();
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->oldValue().toString(), QStringLiteral("X"));
+
+    ds.setLogChanges(false);
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("Y"));
+    ds.post();
+    EXPECT_EQ(ds.changeCount(), 0);
+}
+
+TEST_F(Fixture, editingBackToTheReadValueLeavesNoChange)
+{
+    ds.open();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("Z"));
+    ds.post();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("CARLOS"));
+    ds.post();
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_TRUE(server.deltas.isEmpty());
+}
+
+TEST_F(Fixture, applyUpdatesTakesServerValuesAndEmptiesTheLog)
+{
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("NOVO"));
+    ds.post();
+    ds.first();
+    ds.remove();
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(ds.changeCount(), 0);
+    ds.last();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 1000) << "key assigned by the server";
+    EXPECT_EQ(ds.updateStatus(), UpdateStatus::Unmodified);
+    const auto &rows = server.tables[QStringLiteral("Clientes")].rows;
+    EXPECT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows.last()[1].toString(), QStringLiteral("NOVO"));
+}
+
+namespace {
+struct ReconcileCase {
+    const char *name;
+    ReconcileAction action;
+    const char *nomeAfter;      // the row's value afterwards
+    int changesAfter;
+    const char *serverNomeAfterSecondApply;   // null: second apply not tried
+};
+} // namespace
+
+class Reconcile : public Fixture, public ::testing::WithParamInterface<ReconcileCase> {};
+
+TEST_P(Reconcile, conflictReachesTheHandlerAndItsActionIsHonoured)
+{
+    const ReconcileCase &c = GetParam();
+    ds.open();
+    // Someone else changes the row after we read it.
+    server.tables[QStringLiteral("Clientes")].rows[0][1] = QStringLiteral("OUTRO");
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("MEU"));
+    ds.post();
+
+    ReconcileEvent seen;
+    int calls = 0;
+    ds.onReconcileError = [&](ReconcileEvent &e) {
+        ++calls;
+        seen = e;
+        if (c.action == ReconcileAction::Correct)
+            e.newValues[1] = QStringLiteral("CORRIGIDO");
+        return c.action;
+    };
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(seen.dataSet, &ds);
+    EXPECT_EQ(seen.kind, UpdateKind::Modify);
+    EXPECT_EQ(seen.error.code, QStringLiteral("conflict"));
+    EXPECT_EQ(seen.newValues[1].toString(), QStringLiteral("MEU"));
+    EXPECT_EQ(seen.oldValues[1].toString(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(seen.error.current[1].toString(), QStringLiteral("OUTRO"));
+
+    ds.first();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QString::fromUtf8(c.nomeAfter));
+    EXPECT_EQ(ds.changeCount(), c.changesAfter);
+    if (c.serverNomeAfterSecondApply) {
+        ds.onReconcileError = nullptr;
+        EXPECT_EQ(ds.applyUpdates(0), 0);
+        EXPECT_EQ(server.tables[QStringLiteral("Clientes")].rows[0][1].toString(), QString::fromUtf8(c.serverNomeAfterSecondApply));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, Reconcile, ::testing::Values(
+    ReconcileCase{"Skip", ReconcileAction::Skip, "MEU", 1, nullptr},
+    ReconcileCase{"Abort", ReconcileAction::Abort, "MEU", 1, nullptr},
+    // Merge takes the server's row as the read one, so the change goes through next time.
+    ReconcileCase{"Merge", ReconcileAction::Merge, "MEU", 1, "MEU"},
+    ReconcileCase{"Cancel", ReconcileAction::Cancel, "CARLOS", 0, nullptr},
+    ReconcileCase{"Refresh", ReconcileAction::Refresh, "OUTRO", 0, nullptr},
+    ReconcileCase{"Correct", ReconcileAction::Correct, "CORRIGIDO", 1, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Fixture, maxErrorsDecidesWhetherTheOtherRowsAreApplied)
+{
+    server.refuse = [](const DeltaRow &r) {
+        return r.newValues.value(1).toString() == QLatin1String("RUIM") ? QStringLiteral("recusado") : QString();
+    };
+    for (int maxErrors : {0, -1}) {
+        SCOPED_TRACE(maxErrors);
+        server.tables[QStringLiteral("Clientes")] = clients();
+        ds.close();
+        ds.open();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("BOM"));
+        ds.next();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("RUIM"));
+        ds.post();
+        QList<UpdateKind> kinds;
+        ds.onReconcileError = [&](ReconcileEvent &e) { kinds << e.kind; return ReconcileAction::Skip; };
+        EXPECT_EQ(ds.applyUpdates(maxErrors), 1);
+        EXPECT_EQ(kinds, QList<UpdateKind>{UpdateKind::Modify});
+        const QString stored = server.tables[QStringLiteral("Clientes")].rows[0][1].toString();
+        if (maxErrors == 0) {
+            EXPECT_EQ(stored, QStringLiteral("CARLOS")) << "rolled back";
+            EXPECT_EQ(ds.changeCount(), 2);
+        } else {
+            EXPECT_EQ(stored, QStringLiteral("BOM"));
+            EXPECT_EQ(ds.changeCount(), 1);
+        }
+    }
+}
+
+TEST_F(Fixture, refusedInsertAndDeleteCarryTheirKind)
+{
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("Codigo"))->setAsInteger(2);   // taken
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("DUP"));
+    ds.post();
+    server.tables[QStringLiteral("Clientes")].rows.removeFirst();   // row 1 gone from the server
+    ds.first();
+    ds.remove();
+    QList<std::pair<UpdateKind, QString>> seen;
+    ds.onReconcileError = [&](ReconcileEvent &e) {
+        seen.push_back({e.kind, e.error.code});
+        EXPECT_EQ(e.kind == UpdateKind::Insert, e.oldValues.isEmpty());
+        EXPECT_EQ(e.kind == UpdateKind::Delete, e.newValues.isEmpty());
+        return ReconcileAction::Cancel;
+    };
+    EXPECT_EQ(ds.applyUpdates(-1), 2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], std::make_pair(UpdateKind::Insert, QStringLiteral("key-violation")));
+    EXPECT_EQ(seen[1], std::make_pair(UpdateKind::Delete, QStringLiteral("not-found")));
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_EQ(column("Codigo"), (QStringList{"1", "2", "3", "4", "5"})) << "cancelled delete comes back, insert goes";
+}
+
+TEST_F(Fixture, defaultReconcileHandlerServesDatasetsWithoutTheirOwn)
+{
+    int calls = 0;
+    ClientDataSet::setDefaultReconcileHandler([&](ReconcileEvent &) { ++calls; return ReconcileAction::Cancel; });
+    server.refuse = [](const DeltaRow &) { return QStringLiteral("não"); };
+    ds.open();
+    ds.remove();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    ClientDataSet::setDefaultReconcileHandler(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ds.changeCount(), 0);
+}
+
+// ---- locate, order, filter, aggregates ------------------------------------------------------
+
+namespace {
+struct LocateCase {
+    const char *fields;
+    QVariant values;
+    LocateOptions options;
+    int expectCodigo;   // 0: not found
+};
+} // namespace
+
+TEST_F(Fixture, locateTable)
+{
+    const LocateCase cases[] = {
+        {"Nome", QStringLiteral("BEATRIZ"), {}, 3},
+        {"Nome", QStringLiteral("beatriz"), {}, 0},
+        {"Nome", QStringLiteral("beatriz"), LocateOption::CaseInsensitive, 3},
+        {"Nome", QStringLiteral("ANA"), {}, 0},   // "ana" differs in case; ANA PAULA is not whole
+        {"Nome", QStringLiteral("ANA"), LocateOption::PartialKey, 5},
+        {"Nome", QStringLiteral("ana"), LocateOption::PartialKey | LocateOption::CaseInsensitive, 2},
+        {"Uf;Valor", QVariantList{QStringLiteral("SP"), 50}, {}, 5},
+        {"Uf;Valor", QVariantList{QStringLiteral("SP"), QVariant()}, {}, 3},
+        {"Emissao", QStringLiteral("10/01/2024"), {}, 1},
+        {"Codigo", 99, {}, 0},
+    };
+    ds.open();
+    for (const LocateCase &c : cases) {
+        SCOPED_TRACE(std::string(c.fields) + " " + c.values.toString().toStdString());
+        ds.first();
+        const bool found = ds.locate(QString::fromUtf8(c.fields), c.values, c.options);
+        EXPECT_EQ(found, c.expectCodigo != 0);
+        if (found) {
+            EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), c.expectCodigo);
+        }
+    }
+    EXPECT_EQ(ds.lookup(QStringLiteral("Codigo"), 4, QStringLiteral("Nome;Uf")).toList(),
+              (QVariantList{QStringLiteral("Álvaro"), QStringLiteral("MG")}));
+    EXPECT_TRUE(ds.lookup(QStringLiteral("Codigo"), 42, QStringLiteral("Nome")).isNull());
+}
+
+namespace {
+struct SortCase {
+    const char *index;
+    QStringList codigos;
+};
+} // namespace
+
+TEST_F(Fixture, sortTable)
+{
+    const SortCase cases[] = {
+        {"Nome", {"5", "3", "1", "2", "4"}},              // upper before lower, accents after
+        {"Uf;Nome", {"4", "2", "5", "3", "1"}},
+        {"Uf DESC;Valor DESC", {"1", "5", "3", "2", "4"}},  // null value sorts first, so last when descending
+        {"Emissao;Codigo", {"4", "3", "1", "5", "2"}},
+        {"", {"1", "2", "3", "4", "5"}},
+    };
+    ds.open();
+    for (const SortCase &c : cases) {
+        SCOPED_TRACE(c.index);
+        ds.setIndexFieldNames(QString::fromUtf8(c.index));
+        EXPECT_EQ(column("Codigo"), c.codigos);
+    }
+    ds.addIndex({QStringLiteral("PorNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), true});
+    ds.setIndexName(QStringLiteral("PorNome"));
+    EXPECT_EQ(column("Codigo"), (QStringList{"4", "1", "3", "5", "2"}));
+    EXPECT_THROW(ds.setIndexName(QStringLiteral("Nenhum")), DataSetError);
+    EXPECT_THROW(ds.setIndexFieldNames(QStringLiteral("Inexistente")), DataSetError);
+    EXPECT_EQ(column("Codigo"), (QStringList{"4", "1", "3", "5", "2"})) << "a bad index leaves the order";
+}
+
+TEST_F(Fixture, postedRowTakesItsPlaceInTheOrder)
+{
+    ds.open();
+    ds.setIndexFieldNames(QStringLiteral("Nome"));
+    ds.append();
+    ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("BRUNO"));
+    ds.post();
+    EXPECT_EQ(ds.recNo(), 3);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("BRUNO"));
+}
+
+TEST_F(Fixture, findKeyAndFindNearestOnTheIndex)
+{
+    ds.open();
+    ds.setIndexFieldNames(QStringLiteral("Uf;Nome"));
+    EXPECT_TRUE(ds.findKey({QStringLiteral("SP"), QStringLiteral("BEATRIZ")}));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 3);
+    EXPECT_FALSE(ds.findKey({QStringLiteral("SP"), QStringLiteral("ZZ")}));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 3) << "a miss does not move";
+    ds.findNearest({QStringLiteral("R")});
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 2);
+    ds.findNearest({QStringLiteral("ZZ")});
+    EXPECT_EQ(ds.recNo(), 5);
+}
+
+namespace {
+struct FilterCase {
+    const char *expression;
+    FilterOptions options;
+    QStringList codigos;
+};
+} // namespace
+
+TEST_F(Fixture, filterTable)
+{
+    const FilterCase cases[] = {
+        {"Uf = 'SP'", {}, {"1", "3", "5"}},
+        {"Uf <> 'SP'", {}, {"2", "4"}},
+        {"Valor > 20", {}, {"1", "5"}},
+        {"Valor >= 20 AND Uf = 'SP'", {}, {"1", "5"}},
+        {"Uf = 'RJ' OR Uf = 'MG'", {}, {"2", "4"}},
+        {"Nome = 'ANA*'", {}, {"5"}},
+        {"Nome = 'ana*'", FilterOption::CaseInsensitive, {"2", "5"}},
+        {"Nome = 'ANA*'", FilterOption::NoPartialCompare, {}},
+        {"Nome = '*A'", {}, {"5"}},
+        {"Nome LIKE '%PAULA'", {}, {"5"}},
+        {"Valor IS NULL", {}, {"3"}},
+        {"NOT (Uf = 'SP') AND Emissao IS NOT NULL", {}, {"2"}},
+        {"Emissao < '01/01/2024'", {}, {"3"}},
+        {"Uf IN ('MG', 'RJ')", {}, {"2", "4"}},
+        {"UPPER(Nome) = 'ANA'", {}, {"2"}},
+        {"Valor * 2 > 100", {}, {"1"}},
+        {"Ativo = 'SIM' AND (Valor < 10 OR Valor > 100)", {}, {"1", "4"}},
+    };
+    ds.open();
+    for (const FilterCase &c : cases) {
+        SCOPED_TRACE(c.expression);
+        ds.setFilterOptions(c.options);
+        ds.setFilter(QString::fromUtf8(c.expression));
+        ds.setFiltered(true);
+        EXPECT_EQ(column("Codigo"), c.codigos);
+        ds.setFiltered(false);
+    }
+    for (const char *bad : {"Uf = ", "Inexistente = 1", "Uf = 'SP", "(Uf = 'SP'", "SUM(Valor) > 1 AND"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ds.setFilter(QString::fromUtf8(bad)), DataSetError);
+    }
+}
+
+TEST_F(Fixture, filterRecordHookAndFilteredPost)
+{
+    ds.onFilterRecord = [](ClientDataSet &d) { return d.fieldByName(QStringLiteral("Ativo"))->asString() == QLatin1String("SIM"); };
+    ds.open();
+    ds.setFilter(QStringLiteral("Uf = 'SP'"));
+    ds.setFiltered(true);
+    EXPECT_EQ(column("Codigo"), (QStringList{"1", "3"}));
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Uf"))->setAsString(QStringLiteral("PR"));
+    ds.post();
+    EXPECT_EQ(column("Codigo"), (QStringList{"3"})) << "a row the filter no longer accepts leaves the view";
+}
+
+TEST_F(Fixture, aggregatesFollowTheRows)
+{
+    ds.open();
+    ds.addAggregate({QStringLiteral("Total"), QStringLiteral("SUM(Valor)"), QStringLiteral("###,##0.00")});
+    ds.addAggregate({QStringLiteral("Liquido"), QStringLiteral("SUM(Valor) - SUM(Codigo)"), {}});
+    ds.addAggregate({QStringLiteral("Linhas"), QStringLiteral("COUNT(*)"), {}});
+    ds.addAggregate({QStringLiteral("ComValor"), QStringLiteral("COUNT(Valor)"), {}});
+    ds.addAggregate({QStringLiteral("Menor"), QStringLiteral("MIN(Emissao)"), {}});
+    ds.addAggregate({QStringLiteral("Maior"), QStringLiteral("MAX(Nome)"), {}});
+    ds.addAggregate({QStringLiteral("Media"), QStringLiteral("AVG(Valor)"), {}});
+    EXPECT_DOUBLE_EQ(ds.aggregateValue(QStringLiteral("Total")).toDouble(), 177.75);
+    EXPECT_EQ(ds.aggregateText(QStringLiteral("Total")), QStringLiteral("177,75"));
+    EXPECT_DOUBLE_EQ(ds.aggregateValue(QStringLiteral("Liquido")).toDouble(), 162.75);
+    EXPECT_EQ(ds.aggregateValue(QStringLiteral("Linhas")).toInt(), 5);
+    EXPECT_EQ(ds.aggregateValue(QStringLiteral("ComValor")).toInt(), 4);
+    EXPECT_EQ(ds.aggregateValue(QStringLiteral("Menor")).toDate(), QDate(2023, 12, 31));
+    EXPECT_EQ(ds.aggregateValue(QStringLiteral("Maior")).toString(), QStringLiteral("Álvaro"));
+    EXPECT_DOUBLE_EQ(ds.aggregateValue(QStringLiteral("Media")).toDouble(), 177.75 / 4);
+
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Valor"))->setAsFloat(1000);
+    ds.post();
+    EXPECT_DOUBLE_EQ(ds.aggregateValue(QStringLiteral("Total")).toDouble(), 1077.25);
+    ds.append();
+    ds.fieldByName(QStringLiteral("Valor"))->setAsFloat(1);
+    EXPECT_EQ(ds.aggregateValue(QStringLiteral("Linhas")).toInt(), 5) << "an unposted row does not count";
+    ds.cancel();
+    ds.first();
+    ds.remove();
+    ds.setFilter(QStringLiteral("Uf = 'SP'"));
+    ds.setFiltered(true);
+    EXPECT_DOUBLE_EQ(ds.aggregateValue(QStringLiteral("Total")).toDouble(), 50.0);
+    EXPECT_THROW(ds.aggregateValue(QStringLiteral("Nenhum")), DataSetError);
+    EXPECT_THROW(ds.addAggregate({QStringLiteral("Ruim"), QStringLiteral("SUM(SUM(Valor))"), {}}), DataSetError);
+    EXPECT_THROW(ds.addAggregate({QStringLiteral("Ruim"), QStringLiteral("SUM(Valor) + Valor"), {}}), DataSetError);
+}
+
+// ---- bookmarks, packets, controls -----------------------------------------------------------
+
+TEST_F(Fixture, bookmarksSurviveSortAndDieWithTheirRow)
+{
+    ds.open();
+    ds.setRecNo(4);
+    const Bookmark b = ds.getBookmark();
+    ds.setIndexFieldNames(QStringLiteral("Nome DESC"));
+    ds.first();
+    EXPECT_TRUE(ds.bookmarkValid(b));
+    ds.gotoBookmark(b);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Codigo"))->asInteger(), 4);
+    ds.remove();
+    EXPECT_FALSE(ds.bookmarkValid(b));
+    EXPECT_THROW(ds.gotoBookmark(b), DataSetError);
+}
+
+TEST_F(Fixture, packetsArriveOnDemandOrThroughGetNextPacket)
+{
+    ds.setPacketRecords(2);
+    ds.setFetchOnDemand(false);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_TRUE(ds.hasMoreRows());
+    ds.last();
+    EXPECT_EQ(ds.recordCount(), 2) << "without fetch on demand only \"Mais\" brings rows";
+    Counter inserted(&ds, &ClientDataSet::rowsInserted);
+    EXPECT_EQ(ds.getNextPacket(), 2);
+    EXPECT_EQ(inserted.count, 1);
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.getNextPacket(), 1);
+    EXPECT_EQ(ds.getNextPacket(), 0);
+    EXPECT_FALSE(ds.hasMoreRows());
+
+    ds.close();
+    ds.setFetchOnDemand(true);
+    ds.open();
+    int n = 0;
+    for (ds.first(); !ds.eof(); ds.next())
+        ++n;
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(server.opens.last().packetRecords, 2);
+}
+
+TEST_F(Fixture, disabledControlsGetOneRefreshAtTheEnd)
+{
+    ds.open();
+    Counter changed(&ds, &ClientDataSet::dataSetChanged);
+    Counter scrolled(&ds, &ClientDataSet::scrolled);
+    Counter record(&ds, &ClientDataSet::recordChanged);
+    ds.disableControls();
+    ds.disableControls();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Ativo"))->setAsString(QStringLiteral("NAO"));
+        ds.post();
+    }
+    ds.enableControls();
+    EXPECT_EQ(changed.count + scrolled.count + record.count, 0);
+    ds.enableControls();
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(scrolled.count, 1);
+    EXPECT_EQ(record.count, 0);
+}
+
+TEST_F(Fixture, paramsTravelWithTheOpen)
+{
+    ds.setCommandText(QStringLiteral("Select * From CLIENTE where Uf = :Uf and Nome <> ':Falso' and Codigo::text <> :P0"));
+    ASSERT_EQ(ds.params().size(), 2);
+    ds.paramByName(QStringLiteral("uf")).value = QStringLiteral("SP");
+    ds.setParam(QStringLiteral("P0"), 3);
+    EXPECT_THROW(ds.paramByName(QStringLiteral("Falso")), DataSetError);
+    ds.open();
+    const OpenRequest &req = server.opens.last();
+    EXPECT_EQ(req.provider, QStringLiteral("Clientes"));
+    ASSERT_EQ(req.params.size(), 2);
+    EXPECT_EQ(req.params[1].type, FieldType::Integer);
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
+TEST_F(Fixture, openFailureLeavesTheDataSetClosed)
+{
+    ds.setProviderName(QStringLiteral("Nenhum"));
+    EXPECT_THROW(ds.open(), RemoteError);
+    EXPECT_FALSE(ds.active());
+    ClientDataSet local;
+    EXPECT_THROW(local.open(), DataSetError);
+}
+
+// ---- local datasets -------------------------------------------------------------------------
+
+TEST(LocalDataSet, createCloneAndDataPacket)
+{
+    ClientDataSet a;
+    a.fieldDefs() = {def("Item", FieldType::Integer), def("Descricao", FieldType::String, 5)};
+    a.createDataSet();
+    a.appendRecord({1, QStringLiteral("CAIXA GRANDE")});
+    a.appendRecord({2, QStringLiteral("SACO")});
+    EXPECT_EQ(a.fieldByName(QStringLiteral("Descricao"))->asString(), QStringLiteral("SACO"));
+
+    ClientDataSet clone;
+    clone.cloneCursor(&a);
+    clone.first();
+    EXPECT_EQ(clone.fieldByName(QStringLiteral("Descricao"))->asString(), QStringLiteral("CAIXA"));
+    clone.edit();
+    clone.fieldByName(QStringLiteral("Descricao"))->setAsString(QStringLiteral("LATA"));
+    clone.post();
+    a.first();
+    EXPECT_EQ(a.fieldByName(QStringLiteral("Descricao"))->asString(), QStringLiteral("LATA")) << "clones share the rows";
+    clone.append();
+    clone.fieldByName(QStringLiteral("Item"))->setAsInteger(3);
+    clone.post();
+    EXPECT_EQ(a.recordCount(), 3);
+    EXPECT_EQ(a.recNo(), 1) << "the other cursor stays on its row";
+
+    ClientDataSet b;
+    b.setData(a.data());
+    EXPECT_EQ(b.recordCount(), 3);
+    EXPECT_EQ(b.changeCount(), 0);
+    EXPECT_EQ(b.data(), a.data());
+
+    a.emptyDataSet();
+    EXPECT_TRUE(a.isEmpty());
+    EXPECT_EQ(a.changeCount(), 0);
+}
+
+// ---- master/detail ------------------------------------------------------------------------
+
+TEST_F(Fixture, detailByParametersFollowsTheMaster)
+{
+    DataPacket notas;
+    notas.fields = {def("Nota", FieldType::Integer, 0, true), def("Cliente", FieldType::LargeInt)};
+    notas.rows = {{10, qlonglong(1)}, {11, qlonglong(1)}, {20, qlonglong(2)}};
+    server.tables[QStringLiteral("Notas")] = notas;
+    ClientDataSet detail;
+    detail.setRemoteServer(&server);
+    detail.setProviderName(QStringLiteral("Notas"));
+    detail.setCommandText(QStringLiteral("Select * From NOTA where Cliente = :Cliente"));
+    ds.open();
+    detail.setMasterSource(&ds, QStringLiteral("Codigo"));
+    // The parameter is named like the detail's column, not the master's: taken in order.
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    ds.next();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.fieldByName(QStringLiteral("Nota"))->asInteger(), 20);
+    ds.next();
+    EXPECT_TRUE(detail.isEmpty());
+
+    // A local detail narrows itself to the master's values on its index.
+    ClientDataSet local;
+    local.setData(notas);
+    local.setIndexFieldNames(QStringLiteral("Cliente"));
+    local.setMasterSource(&ds, QStringLiteral("Codigo"));
+    ds.first();
+    EXPECT_EQ(local.recordCount(), 2);
+    ds.next();
+    EXPECT_EQ(local.recordCount(), 1);
+}
+
+namespace {
+// Quotations with their items nested; items keyed by (Cotacao, Item).
+DataPacket quotations()
+{
+    DataPacket items;
+    items.fields = {def("Cotacao", FieldType::Integer, 0, true), def("Item", FieldType::Integer, 0, true),
+                    def("Descricao", FieldType::String, 20)};
+    FieldDef nested = def("SQLDataSet_Itens", FieldType::Nested);
+    nested.nestedFields = std::make_shared<QList<FieldDef>>(items.fields);
+    DataPacket master;
+    master.fields = {def("Cotacao", FieldType::Integer, 0, true), def("Cliente", FieldType::String, 20), nested};
+    DataPacket i1 = items, i2 = items;
+    i1.rows = {{1, 1, QStringLiteral("CAIXA")}, {1, 2, QStringLiteral("SACO")}};
+    i2.rows = {{2, 1, QStringLiteral("PALETE")}};
+    master.rows = {{1, QStringLiteral("A"), QVariant::fromValue(i1)}, {2, QStringLiteral("B"), QVariant::fromValue(i2)}};
+    return master;
+}
+} // namespace
+
+TEST_F(Fixture, nestedDetailChangesTravelInsideTheMastersDelta)
+{
+    server.tables[QStringLiteral("Cotacoes")] = quotations();
+    ClientDataSet master;
+    master.setRemoteServer(&server);
+    master.setProviderName(QStringLiteral("Cotacoes"));
+    ClientDataSet itens;
+    itens.setDataSetField(&master, QStringLiteral("SQLDataSet_Itens"));
+    master.open();
+    ASSERT_TRUE(itens.active());
+    EXPECT_EQ(itens.recordCount(), 2);
+    EXPECT_EQ(master.fieldByName(QStringLiteral("SQLDataSet_Itens"))->nestedDataSet(), &itens);
+    master.next();
+    EXPECT_EQ(itens.recordCount(), 1);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("Descricao"))->setAsString(QStringLiteral("PALETE PBR"));
+    itens.post();
+    master.first();
+    itens.append();
+    itens.fieldByName(QStringLiteral("Cotacao"))->setAsInteger(1);
+    itens.fieldByName(QStringLiteral("Item"))->setAsInteger(3);
+    itens.post();
+    EXPECT_EQ(master.changeCount(), 2);
+    EXPECT_EQ(master.updateStatus(), UpdateStatus::Modified) << "a master with changed details counts as changed";
+
+    const Delta dl = master.delta();
+    ASSERT_EQ(dl.rows.size(), 2);
+    EXPECT_EQ(dl.rows[0].kind, UpdateKind::Unmodified);
+    ASSERT_EQ(dl.rows[0].details.size(), 1);
+    EXPECT_EQ(dl.rows[0].details[0].first, 2);
+    EXPECT_EQ(dl.rows[0].details[0].second.rows[0].kind, UpdateKind::Insert);
+    EXPECT_EQ(dl.rows[1].details[0].second.rows[0].kind, UpdateKind::Modify);
+
+    EXPECT_EQ(master.applyUpdates(0), 0);
+    EXPECT_EQ(master.changeCount(), 0);
+    const auto stored = server.tables[QStringLiteral("Cotacoes")].rows;
+    EXPECT_EQ(stored[0][2].value<DataPacket>().rows.size(), 3);
+    EXPECT_EQ(stored[1][2].value<DataPacket>().rows[0][2].toString(), QStringLiteral("PALETE PBR"));
+
+    // A refused nested row reaches the handler through the detail dataset.
+    server.refuse = [](const DeltaRow &r) { return r.kind == UpdateKind::Delete ? QStringLiteral("em uso") : QString(); };
+    master.first();
+    itens.first();
+    itens.remove();
+    ClientDataSet *seen = nullptr;
+    QList<int> path;
+    master.onReconcileError = [&](ReconcileEvent &e) {
+        seen = e.dataSet;
+        path = e.error.path;
+        return ReconcileAction::Cancel;
+    };
+    EXPECT_EQ(master.applyUpdates(0), 1);
+    EXPECT_EQ(seen, &itens);
+    EXPECT_EQ(path, QList<int>{2});
+    EXPECT_EQ(itens.recordCount(), 3);
+    EXPECT_EQ(master.changeCount(), 0);
+}
+
+TEST_F(Fixture, deletingANestedMasterDeletesItsDetailsAndCancelUpdatesBringsThemBack)
+{
+    server.tables[QStringLiteral("Cotacoes")] = quotations();
+    ClientDataSet master;
+    master.setRemoteServer(&server);
+    master.setProviderName(QStringLiteral("Cotacoes"));
+    master.open();
+    ClientDataSet *itens = master.fieldByName(QStringLiteral("SQLDataSet_Itens"))->nestedDataSet();
+    ASSERT_NE(itens, nullptr);
+    EXPECT_EQ(itens->recordCount(), 2);
+    master.remove();
+    const Delta dl = master.delta();
+    ASSERT_EQ(dl.rows.size(), 1);
+    EXPECT_EQ(dl.rows[0].kind, UpdateKind::Delete);
+    ASSERT_EQ(dl.rows[0].details.size(), 1);
+    EXPECT_EQ(dl.rows[0].details[0].second.rows.size(), 2);
+    EXPECT_EQ(itens->recordCount(), 1) << "the detail now shows the next master's rows";
+    master.cancelUpdates();
+    master.first();
+    EXPECT_EQ(itens->recordCount(), 2);
+}
