@@ -1,0 +1,21 @@
+#pragma once
+// The server's clock: what DataDoServidor, DataHoraDoServidor and every date stamped on the
+// server read. Tests fix it; in service it follows the machine's clock.
+
+#include <QDateTime>
+#include <mutex>
+
+namespace cv::appserver {
+
+class ServerClock {
+public:
+    QDateTime now() const;
+    void set(const QDateTime &fixed);   // stands still at `fixed` until reset()
+    void reset();
+
+private:
+    mutable std::mutex m_mutex;
+    QDateTime m_fixed;
+};
+
+} // namespace cv::appserver

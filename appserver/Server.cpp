@@ -1,0 +1,492 @@
+#include "appserver/Server.h"
+
+#include "appserver/PreLogin.h"
+#include "appserver/Session.h"
+#include "appserver/SessionDatabase.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/PeerProbe.h"
+#include "platform/remote/Protocol.h"
+#include "platform/remote/ServerIdentities.h"
+
+#include <QCborArray>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcServer, "cv.server", QtInfoMsg)
+
+namespace cv::appserver {
+
+using data::RemoteError;
+using remote::proto::key;
+
+namespace {
+
+RemoteError denied(const QString &what)
+{
+    return RemoteError(QStringLiteral("denied"), QStringLiteral("Not logged in: %1 is refused before the login").arg(what));
+}
+
+// One connection: the hello, then requests answered in order.
+class Dispatch final : public remote::StreamHandler {
+public:
+    Dispatch(Server &server, remote::PeerLink &link)
+        : m_server(server), m_link(link), m_reader(server.config().maxFrameSize) {}
+
+    ~Dispatch() override
+    {
+        if (m_session) {
+            qCDebug(lcServer).noquote() << "session" << m_session->id() << "closed";
+            m_session.reset();
+            m_server.sessionClosed();
+        }
+    }
+
+    void received(const QByteArray &bytes) override
+    {
+        if (m_broken)
+            return;
+        m_reader.append(bytes);
+        QCborMap message;
+        for (;;) {
+            const auto st = m_reader.next(message);
+            if (st == remote::FrameReader::Status::NeedMore)
+                return;
+            if (st == remote::FrameReader::Status::Error) {
+                drop(m_reader.error());
+                return;
+            }
+            handle(message);
+            if (m_broken)
+                return;
+        }
+    }
+
+private:
+    void drop(const QString &why)
+    {
+        qCWarning(lcServer).noquote() << "closing connection from" << m_link.describe()
+                                      << (m_session ? QStringLiteral("(session %1)").arg(m_session->id()) : QString())
+                                      << ":" << why;
+        m_broken = true;
+        m_link.close();
+    }
+
+    void reply(QCborMap r, const QCborValue &id)
+    {
+        r[key("id")] = id;
+        m_link.write(remote::encodeFrame(r, m_compress));
+    }
+
+    void handle(const QCborMap &m)
+    {
+        const QCborValue id = m.value(key("id"));
+        const QString op = m.value(key("op")).toString();
+        if (!id.isInteger() || op.isEmpty()) {
+            drop(QStringLiteral("request without id or op"));
+            return;
+        }
+        if (!m_session) {
+            hello(m, id);
+            return;
+        }
+        QCborMap r;
+        try {
+            if (op == QLatin1String(remote::proto::OpCall))
+                r = call(m);
+            else if (op == QLatin1String(remote::proto::OpOpen))
+                r = open(m);
+            else if (op == QLatin1String(remote::proto::OpFetch))
+                r = fetch(m);
+            else if (op == QLatin1String(remote::proto::OpApply))
+                r = apply(m);
+            else
+                r = remote::proto::errorReply(QStringLiteral("protocol"), QStringLiteral("Unknown request %1").arg(op));
+        } catch (const RemoteError &e) {
+            r = remote::proto::errorReply(e.code(), e.message());
+        } catch (const std::exception &e) {
+            r = remote::proto::errorReply(QStringLiteral("error"), QString::fromLocal8Bit(e.what()));
+        }
+        if (!r.value(key("ok")).toBool())
+            qCDebug(lcServer).noquote() << "session" << m_session->id() << op << "failed:" << r.value(key("code")).toString()
+                                        << r.value(key("msg")).toString();
+        reply(r, id);
+    }
+
+    void hello(const QCborMap &m, const QCborValue &id)
+    {
+        if (m.value(key("op")).toString() != QLatin1String(remote::proto::OpHello)) {
+            reply(remote::proto::errorReply(QStringLiteral("protocol"), QStringLiteral("The connection must name its server first")), id);
+            drop(QStringLiteral("request before hello"));
+            return;
+        }
+        const qint64 version = m.value(key("v")).toInteger();
+        if (version != remote::kProtocolVersion) {
+            reply(remote::proto::errorReply(QStringLiteral("protocol"),
+                                            QStringLiteral("Protocol version %1 is not served (this server speaks %2)")
+                                                .arg(version).arg(remote::kProtocolVersion)), id);
+            drop(QStringLiteral("protocol version %1").arg(version));
+            return;
+        }
+        const QString progId = m.value(key("server")).toString();
+        const QString guid = m.value(key("guid")).toString();
+        const remote::ServerIdentity *identity = remote::findServerIdentity(progId, guid);
+        if (!identity) {
+            reply(remote::proto::errorReply(QStringLiteral("unknown-server"),
+                                            QStringLiteral("Server %1 %2 is not served here").arg(progId, guid)), id);
+            drop(QStringLiteral("unknown server identity %1 %2").arg(progId, guid));
+            return;
+        }
+        std::unique_ptr<SessionDatabase> database;
+        try {
+            if (m_server.config().database)
+                database = m_server.config().database->openSession(*identity);
+        } catch (const std::exception &e) {
+            reply(remote::proto::errorReply(QStringLiteral("connection"), QString::fromLocal8Bit(e.what())), id);
+            drop(QStringLiteral("no database session: %1").arg(QString::fromLocal8Bit(e.what())));
+            return;
+        }
+        m_session = std::make_unique<Session>(m_server.sessionOpened(), *identity, m_link.describe(), m_server.newTicket(),
+                                              std::move(database));
+        const bool z = m.value(key("z")).toBool();
+        QCborMap r = remote::proto::okReply();
+        r[key("v")] = remote::kProtocolVersion;
+        r[key("z")] = z;
+        r[key("session")] = qint64(m_session->id());
+        reply(r, id);   // the welcome itself travels as asked for before compression starts
+        m_compress = z;
+        qCDebug(lcServer).noquote() << "session" << m_session->id() << "opened for" << identity->progId << "from"
+                                    << m_link.describe() << (z ? "(compressed)" : "");
+    }
+
+    QCborMap call(const QCborMap &m)
+    {
+        const QString method = m.value(key("m")).toString();
+        QList<CallArgs::Slot> items;
+        for (const auto &v : m.value(key("a")).toArray())
+            items.append({data::valueFromCbor(v), false});
+        const QCborArray refs = m.value(key("r")).toArray();
+        for (const auto &r : refs) {
+            const qint64 i = r.toInteger(-1);
+            if (i < 0 || i >= items.size())
+                throw RemoteError(QStringLiteral("protocol"), QStringLiteral("Reference argument %1 out of range").arg(i));
+            items[i].byRef = true;
+        }
+        if (!m_session->authenticated() && !prelogin::allowsMethod(method))
+            throw denied(method);
+        const MethodHandler handler = m_server.methods().find(m_session->identityName(), method);
+        if (!handler)
+            throw RemoteError(QStringLiteral("not-found"),
+                              QStringLiteral("Remote method %1 not found on %2").arg(method, m_session->identityName()));
+        qCDebug(lcServer).noquote() << "session" << m_session->id() << "call" << method;
+
+        CallArgs args(std::move(items));
+        SessionDatabase *db = m_session->hasDatabase() ? &m_session->database() : nullptr;
+        CallContext ctx(*m_session, m_server.clock(), db, [this] { return m_link.peerGone(); });
+        QVariant result;
+        if (db)
+            db->begin();
+        try {
+            result = handler(ctx, args);
+            // Nobody waits for the answer any more: the caller saw a failure, so nothing of the
+            // call may stay (the user would do it again).
+            if (m_link.peerGone())
+                throw RemoteError(QStringLiteral("disconnected"), QStringLiteral("The client left during %1").arg(method));
+            if (db)
+                db->commit();
+        } catch (...) {
+            if (db)
+                db->rollback();
+            throw;
+        }
+        QCborMap r = remote::proto::okReply();
+        r[key("res")] = data::valueToCbor(result);
+        if (!refs.isEmpty()) {
+            QCborArray back;
+            for (const auto &i : refs)
+                back.append(data::valueToCbor(args.value(i.toInteger())));
+            r[key("refs")] = back;
+        }
+        return r;
+    }
+
+    QCborMap open(const QCborMap &m)
+    {
+        data::OpenRequest req;
+        req.provider = m.value(key("p")).toString();
+        req.commandText = m.value(key("q")).toString();
+        req.params = data::paramsFromCbor(m.value(key("pa")));
+        req.packetRecords = int(m.value(key("n")).toInteger(-1));
+        const bool preLogin = !m_session->authenticated();
+        if (preLogin && !prelogin::allowsQuery(req.provider, req.commandText))
+            throw denied(QStringLiteral("this query"));
+        qCDebug(lcServer).noquote() << "session" << m_session->id() << "open" << req.provider;
+        const data::OpenResult res = m_session->database().providers().open(req);
+        if (preLogin && res.more)
+            m_preLoginCursors.insert(res.cursor);
+        QCborMap r = remote::proto::okReply();
+        remote::proto::writeOpenResult(r, res);
+        return r;
+    }
+
+    QCborMap fetch(const QCborMap &m)
+    {
+        const QString provider = m.value(key("p")).toString();
+        const qint64 cursor = m.value(key("c")).toInteger();
+        if (!m_session->authenticated() && !m_preLoginCursors.contains(cursor))
+            throw denied(QStringLiteral("fetching"));
+        const data::OpenResult res =
+            m_session->database().providers().fetchMore(provider, cursor, int(m.value(key("n")).toInteger(-1)));
+        QCborMap r = remote::proto::okReply();
+        remote::proto::writeOpenResult(r, res);
+        return r;
+    }
+
+    QCborMap apply(const QCborMap &m)
+    {
+        const QString provider = m.value(key("p")).toString();
+        if (!m_session->authenticated())
+            throw denied(QStringLiteral("ApplyUpdates"));
+        qCDebug(lcServer).noquote() << "session" << m_session->id() << "apply" << provider;
+        const data::ApplyResult res = m_session->database().providers().applyUpdates(
+            provider, data::deltaFromCbor(m.value(key("d"))), int(m.value(key("x")).toInteger(-1)));
+        QCborMap r = remote::proto::okReply();
+        r[key("ar")] = data::toCbor(res);
+        return r;
+    }
+
+    Server &m_server;
+    remote::PeerLink &m_link;
+    remote::FrameReader m_reader;
+    std::unique_ptr<Session> m_session;
+    QSet<qint64> m_preLoginCursors;
+    bool m_compress = false;
+    bool m_broken = false;
+};
+
+// --- TCP -----------------------------------------------------------------------------------
+
+class TcpLink final : public remote::PeerLink {
+public:
+    explicit TcpLink(QTcpSocket *s) : m_socket(s), m_peer(QStringLiteral("%1:%2").arg(s->peerAddress().toString()).arg(s->peerPort())) {}
+    void write(const QByteArray &bytes) override { m_socket->write(bytes); }
+    void close() override { m_socket->disconnectFromHost(); }
+    bool peerGone() override
+    {
+        return m_socket->state() != QAbstractSocket::ConnectedState || remote::peerHasHungUp(m_socket->socketDescriptor());
+    }
+    QString describe() const override { return m_peer; }
+
+private:
+    QTcpSocket *m_socket;
+    QString m_peer;
+};
+
+class Listener final : public QTcpServer {
+public:
+    std::function<void(qintptr)> onConnection;
+
+protected:
+    void incomingConnection(qintptr fd) override { onConnection(fd); }
+};
+
+} // namespace
+
+struct Server::Impl {
+    std::mutex ticketsMutex;
+    QHash<QString, std::weak_ptr<Ticket>> tickets;
+    std::atomic<quint64> nextSession{1};
+    std::atomic<int> sessions{0};
+
+    QThread *listenThread = nullptr;
+    Listener *listener = nullptr;
+    quint16 port = 0;
+
+    // Connection threads and the socket context of each, to drop them all on stop.
+    std::mutex connMutex;
+    std::condition_variable connCv;
+    QHash<QThread *, QObject *> connections;
+    QList<QThread *> finished;
+    bool stopping = false;
+};
+
+Server::Server(ServerConfig config) : m_config(std::move(config)), d(std::make_unique<Impl>())
+{
+    registerSessionMethods();
+}
+
+Server::~Server() { stop(); }
+
+int Server::sessionCount() const { return d->sessions.load(); }
+quint64 Server::sessionOpened()
+{
+    ++d->sessions;
+    return d->nextSession++;
+}
+void Server::sessionClosed() { --d->sessions; }
+
+std::shared_ptr<Ticket> Server::newTicket()
+{
+    QByteArray raw(24, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(raw.data()), reinterpret_cast<quint32 *>(raw.data() + raw.size()));
+    auto t = std::make_shared<Ticket>(QString::fromLatin1(raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+    std::lock_guard lock(d->ticketsMutex);
+    for (auto it = d->tickets.begin(); it != d->tickets.end();)
+        it = it->expired() ? d->tickets.erase(it) : std::next(it);
+    d->tickets.insert(t->token(), t);
+    return t;
+}
+
+std::shared_ptr<Ticket> Server::findTicket(const QString &token)
+{
+    std::lock_guard lock(d->ticketsMutex);
+    return d->tickets.value(token).lock();
+}
+
+std::unique_ptr<remote::StreamHandler> Server::accept(remote::PeerLink &link)
+{
+    return std::make_unique<Dispatch>(*this, link);
+}
+
+bool Server::listen(const QHostAddress &address, quint16 port, QString *error)
+{
+    stop();
+    {
+        std::lock_guard lock(d->connMutex);
+        d->stopping = false;
+    }
+    d->listenThread = new QThread;
+    d->listenThread->setObjectName(QStringLiteral("cv-server-listen"));
+    d->listenThread->start();
+    bool ok = false;
+    QString why;
+    auto *listener = new Listener;
+    listener->moveToThread(d->listenThread);
+    listener->onConnection = [this](qintptr fd) { startConnection(fd); };
+    QMetaObject::invokeMethod(listener, [&] {
+        ok = listener->listen(address, port);
+        if (!ok)
+            why = listener->errorString();
+    }, Qt::BlockingQueuedConnection);
+    d->listener = listener;
+    if (!ok) {
+        if (error)
+            *error = why;
+        stop();
+        return false;
+    }
+    d->port = listener->serverPort();
+    qCInfo(lcServer).noquote() << "listening on" << address.toString() << d->port;
+    return true;
+}
+
+quint16 Server::serverPort() const { return d->port; }
+
+void Server::startConnection(qintptr fd)
+{
+    // Reap the threads of connections that ended since the last one.
+    QList<QThread *> done;
+    {
+        std::lock_guard lock(d->connMutex);
+        done.swap(d->finished);
+        if (d->stopping) {
+            QTcpSocket s;
+            s.setSocketDescriptor(fd);
+            s.abort();
+            return;
+        }
+    }
+    for (QThread *t : done) {
+        t->wait();
+        delete t;
+    }
+
+    auto *thread = new QThread;
+    thread->setObjectName(QStringLiteral("cv-server-conn"));
+    auto *context = new QObject;
+    context->moveToThread(thread);
+    {
+        std::lock_guard lock(d->connMutex);
+        d->connections.insert(thread, context);
+    }
+    QObject::connect(thread, &QThread::finished, thread, [this, thread, context] {
+        delete context;
+        std::lock_guard lock(d->connMutex);
+        d->connections.remove(thread);
+        d->finished.append(thread);
+        d->connCv.notify_all();
+    }, Qt::DirectConnection);
+    thread->start();
+
+    QMetaObject::invokeMethod(context, [this, context, fd, thread] {
+        auto *socket = new QTcpSocket(context);
+        if (!socket->setSocketDescriptor(fd)) {
+            thread->quit();
+            return;
+        }
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto link = std::make_shared<TcpLink>(socket);
+        auto handler = std::shared_ptr<remote::StreamHandler>(accept(*link));
+        auto ended = std::make_shared<bool>(false);
+        auto end = [socket, link, handler, ended, thread, context]() mutable {
+            if (*ended)
+                return;
+            *ended = true;
+            // Out of the socket's own signal: the handler and socket go, then the thread.
+            QMetaObject::invokeMethod(context, [socket, link, handler, thread]() mutable {
+                handler.reset();
+                socket->abort();
+                delete socket;   // drops the last copies of the handler held by its connections
+                link.reset();
+                thread->quit();
+            }, Qt::QueuedConnection);
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, handler] { handler->received(socket->readAll()); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, end);
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            end();
+    });
+}
+
+void Server::stop()
+{
+    if (d->listenThread) {
+        Listener *listener = d->listener;
+        if (listener)
+            QMetaObject::invokeMethod(listener, [listener] {
+                listener->close();
+                delete listener;
+            }, Qt::BlockingQueuedConnection);
+        d->listener = nullptr;
+        d->listenThread->quit();
+        d->listenThread->wait();
+        delete d->listenThread;
+        d->listenThread = nullptr;
+        d->port = 0;
+    }
+    std::unique_lock lock(d->connMutex);
+    d->stopping = true;
+    // Queued behind each connection's set-up, so its socket exists when this runs.
+    for (QObject *context : std::as_const(d->connections))
+        QMetaObject::invokeMethod(context, [context] {
+            for (QTcpSocket *s : context->findChildren<QTcpSocket *>()) {
+                s->abort();
+                emit s->disconnected();   // ends the connection even if abort() did not say so
+            }
+        }, Qt::QueuedConnection);
+    d->connCv.wait(lock, [this] { return d->connections.isEmpty(); });
+    const QList<QThread *> done = std::exchange(d->finished, {});
+    lock.unlock();
+    for (QThread *t : done) {
+        t->wait();
+        delete t;
+    }
+}
+
+} // namespace cv::appserver

@@ -1,0 +1,45 @@
+#include "appserver/Session.h"
+
+#include "appserver/SessionDatabase.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ServerIdentities.h"
+
+namespace cv::appserver {
+
+bool Ticket::authenticated() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_authenticated;
+}
+
+UserIdentity Ticket::user() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_user;
+}
+
+void Ticket::authenticate(const UserIdentity &user)
+{
+    std::lock_guard lock(m_mutex);
+    m_authenticated = true;
+    m_user = user;
+}
+
+Session::Session(quint64 id, const remote::ServerIdentity &identity, QString peer, std::shared_ptr<Ticket> ticket,
+                 std::unique_ptr<SessionDatabase> database)
+    : m_id(id), m_identity(identity), m_peer(std::move(peer)), m_ticket(std::move(ticket)), m_database(std::move(database))
+{
+}
+
+Session::~Session() = default;
+
+QString Session::identityName() const { return QString::fromLatin1(m_identity.progId); }
+
+SessionDatabase &Session::database()
+{
+    if (!m_database)
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("This server has no database"));
+    return *m_database;
+}
+
+} // namespace cv::appserver

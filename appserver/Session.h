@@ -1,0 +1,74 @@
+#pragma once
+// One client connection's state on the server: the identity it named, whether it has
+// authenticated and as whom, and the session's own database connection and providers.
+//
+// Sessions of one client are linked by a ticket: the opaque credential that Conectar hands
+// back in place of the database password. A connection that presents a known ticket joins it,
+// and when any session of a ticket authenticates, all of them run as that user.
+
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace cv::remote { struct ServerIdentity; }
+namespace cv::db { class Connection; class ProviderSession; }
+
+namespace cv::appserver {
+
+class SessionDatabase;
+
+struct UserIdentity {
+    QString login;
+    QString level;    // USUARIO.Nivel
+    QString branch;   // USUARIO.Filial
+};
+
+class Ticket {
+public:
+    explicit Ticket(QString token) : m_token(std::move(token)) {}
+    const QString &token() const { return m_token; }
+    bool authenticated() const;
+    UserIdentity user() const;
+    void authenticate(const UserIdentity &user);
+
+private:
+    const QString m_token;
+    mutable std::mutex m_mutex;
+    bool m_authenticated = false;
+    UserIdentity m_user;
+};
+
+class Session {
+public:
+    Session(quint64 id, const remote::ServerIdentity &identity, QString peer, std::shared_ptr<Ticket> ticket,
+            std::unique_ptr<SessionDatabase> database);
+    ~Session();
+
+    quint64 id() const { return m_id; }
+    const remote::ServerIdentity &identity() const { return m_identity; }
+    QString identityName() const;      // the ProgID
+    const QString &peer() const { return m_peer; }
+
+    bool authenticated() const { return m_ticket->authenticated(); }
+    UserIdentity user() const { return m_ticket->user(); }
+    // Marks this session (and every session of its ticket) as logged in as `user`: the
+    // credential check calls it once it accepted the credential.
+    void authenticate(const UserIdentity &user) { m_ticket->authenticate(user); }
+
+    const std::shared_ptr<Ticket> &ticket() const { return m_ticket; }
+    void joinTicket(std::shared_ptr<Ticket> t) { m_ticket = std::move(t); }
+
+    // The session's database; throws data::RemoteError("error") on a server without one.
+    SessionDatabase &database();
+    bool hasDatabase() const { return bool(m_database); }
+
+private:
+    const quint64 m_id;
+    const remote::ServerIdentity &m_identity;
+    const QString m_peer;
+    std::shared_ptr<Ticket> m_ticket;
+    std::unique_ptr<SessionDatabase> m_database;
+};
+
+} // namespace cv::appserver

@@ -1,0 +1,41 @@
+// The methods every server identity offers: the session set-up and the server clock.
+
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "platform/data/Provider.h"
+
+namespace cv::appserver {
+
+void Server::registerSessionMethods()
+{
+    // Conectar(var Host, var Porta, Login, var SenhaDoBancoDeDados, var BancoDeDados[, var Modulo])
+    // Host, port and module come back as sent. The database password and name never leave the
+    // server: the password slot carries this client's ticket instead (issued on its first
+    // connection; presenting it links another connection to the same login) and the name
+    // slot a display name. An unknown ticket (a value from Host.Ini, say) is ignored.
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("Conectar"),
+                  [this](CallContext &ctx, CallArgs &args) -> QVariant {
+        if (args.size() < 5)
+            throw data::RemoteError(QStringLiteral("protocol"), QStringLiteral("Conectar takes five or six arguments"));
+        Session &s = ctx.session();
+        const QString presented = args.text(3).trimmed();
+        if (!presented.isEmpty() && presented != s.ticket()->token()) {
+            if (std::shared_ptr<Ticket> t = findTicket(presented)) {
+                if (!s.authenticated())
+                    s.joinTicket(std::move(t));
+                else if (t->authenticated() && t->user().login.compare(s.user().login, Qt::CaseInsensitive) != 0)
+                    throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("This connection is logged in as another user"));
+            }
+        }
+        args.set(3, s.ticket()->token());
+        args.set(4, config().databaseDisplayName);
+        return {};
+    });
+
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"),
+                  [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now().date(); });
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataHoraDoServidor"),
+                  [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now(); });
+}
+
+} // namespace cv::appserver

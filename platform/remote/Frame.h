@@ -1,0 +1,48 @@
+#pragma once
+// Frames of the remote-data wire, shared by both ends.
+//
+// A frame is a 4-byte big-endian length N, then N bytes: one flag byte and the body, a CBOR
+// map. Flag bit 0 says the body is zlib-deflated (the compression interceptor); no other bit
+// may be set. A frame longer than the limit, whether announced or after inflating, is an error
+// that closes the connection: a peer cannot make the other end buffer more than the limit.
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QString>
+
+namespace cv::remote {
+
+inline constexpr int kProtocolVersion = 1;
+inline constexpr qsizetype kDefaultMaxFrameSize = 256 * 1024 * 1024;
+inline constexpr quint16 kDefaultPort = 211;
+inline constexpr const char *kCompressorName = "intrcpt.DataCompressor";
+inline constexpr const char *kCompressorGuid = "{B249776C-E429-11D1-AAA4-00C04FA35CFA}";
+
+// True when an interceptor name or GUID names the compressor; false for an empty setting.
+// `known` is false when something other than the compressor was named.
+bool interceptorIsCompressor(const QString &name, const QString &guid, bool *known = nullptr);
+
+// Encodes one frame. Bodies under a small size travel uncompressed even when asked, since
+// deflating them only grows them.
+QByteArray encodeFrame(const QCborMap &message, bool compress);
+
+// Splits a byte stream into frames.
+class FrameReader {
+public:
+    explicit FrameReader(qsizetype maxFrameSize = kDefaultMaxFrameSize) : m_max(maxFrameSize) {}
+    enum class Status { NeedMore, Frame, Error };
+    void append(const QByteArray &bytes) { m_buffer.append(bytes); }
+    // Takes the next whole frame off the buffer. After an Error the reader stays broken.
+    Status next(QCborMap &out);
+    const QString &error() const { return m_error; }
+    qsizetype buffered() const { return m_buffer.size() - m_pos; }
+
+private:
+    Status fail(const QString &why);
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qsizetype m_max;
+    QString m_error;
+};
+
+} // namespace cv::remote

@@ -1,0 +1,47 @@
+#include "platform/remote/Protocol.h"
+
+namespace cv::remote::proto {
+
+QCborMap okReply()
+{
+    QCborMap m;
+    m[key("ok")] = true;
+    return m;
+}
+
+QCborMap errorReply(const QString &code, const QString &message)
+{
+    QCborMap m;
+    m[key("ok")] = false;
+    m[key("code")] = code;
+    m[key("msg")] = message;
+    return m;
+}
+
+const QCborMap &checkReply(const QCborMap &reply)
+{
+    if (reply.value(key("ok")).toBool())
+        return reply;
+    QString code = reply.value(key("code")).toString();
+    if (code.isEmpty())
+        code = QStringLiteral("protocol");
+    throw data::RemoteError(code, reply.value(key("msg")).toString());
+}
+
+void writeOpenResult(QCborMap &reply, const data::OpenResult &r)
+{
+    reply[key("pk")] = data::toCbor(r.packet);
+    reply[key("more")] = r.more;
+    reply[key("c")] = r.cursor;
+}
+
+data::OpenResult readOpenResult(const QCborMap &reply)
+{
+    data::OpenResult r;
+    r.packet = data::dataPacketFromCbor(reply.value(key("pk")));
+    r.more = reply.value(key("more")).toBool();
+    r.cursor = reply.value(key("c")).toInteger();
+    return r;
+}
+
+} // namespace cv::remote::proto
