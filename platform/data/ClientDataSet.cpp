@@ -745,12 +745,13 @@ QList<FieldDef> ClientDataSet::Private::dataDefs() const
 
 void ClientDataSet::Private::bindFields(const QList<FieldDef> &defs)
 {
-    // Declared fields keep their settings; undeclared ones of an earlier open go away.
+    // A field that comes back under the same name is the same object with its settings, so
+    // screens and controls may keep Field pointers and formats across reopening.
     std::vector<std::unique_ptr<Field>> old;
     old.swap(q->m_fields);
     auto takeDeclared = [&](const QString &name) -> std::unique_ptr<Field> {
         for (auto &f : old)
-            if (f && f->m_declared && f->m_def.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (f && f->m_def.name.compare(name, Qt::CaseInsensitive) == 0)
                 return std::move(f);
         return {};
     };
@@ -2518,7 +2519,7 @@ QVariant ClientDataSet::valueAt(int row, const Field *field) const
     return d->recordValue(d->view[row], field->m_slot);
 }
 
-QString ClientDataSet::displayTextAt(int row, const Field *field) const
+QString ClientDataSet::displayTextAt(int row, const Field *field, const QString *format) const
 {
     if (!field || row < 0 || row >= d->view.size())
         return {};
@@ -2539,7 +2540,7 @@ QString ClientDataSet::displayTextAt(int row, const Field *field) const
     const QVariant v = d->recordValue(r, field->m_slot);
     if (v.metaType().id() == QMetaType::QString)
         return v.toString();
-    return formatValue(v, field->m_def.type, field->m_displayFormat);
+    return formatValue(v, field->m_def.type, format ? *format : field->m_displayFormat);
 }
 
 } // namespace cv::data

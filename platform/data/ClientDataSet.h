@@ -313,7 +313,8 @@ public:
 
     // Reading any visible row without moving the cursor (grids, printing).
     QVariant valueAt(int row, const Field *field) const;        // row 0-based in view order
-    QString displayTextAt(int row, const Field *field) const;
+    // `format` replaces the field's display format (a grid column's own).
+    QString displayTextAt(int row, const Field *field, const QString *format = nullptr) const;
 
     // --- events ----------------------------------------------------------------------------
     using Hook = std::function<void(ClientDataSet &)>;
