@@ -558,9 +558,11 @@ bool ClientDataSet::Private::lessThan(const std::vector<SortKey> &keys, Record *
 {
     auto *self = const_cast<Private *>(this);
     for (const SortKey &k : keys) {
-        const QVariant &va = k.slot < dataSlots ? a->values[k.slot] : self->recordValue(a, k.slot);
-        const QVariant &vb = k.slot < dataSlots ? b->values[k.slot] : self->recordValue(b, k.slot);
-        const int c = expr::compareValues(va, vb, k.ci);
+        int c;
+        if (k.slot < dataSlots)   // no QVariant copies on the hot path
+            c = expr::compareValues(std::as_const(a->values).at(k.slot), std::as_const(b->values).at(k.slot), k.ci);
+        else
+            c = expr::compareValues(self->recordValue(a, k.slot), self->recordValue(b, k.slot), k.ci);
         if (c != 0)
             return k.desc ? c > 0 : c < 0;
     }

@@ -452,6 +452,33 @@ int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
             *static_cast<const QString *>(b.constData()), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
+    if (ta == tb) {
+        // Same kinds compare without conversions (a date-time conversion costs a time-zone lookup).
+        switch (ta) {
+        case QMetaType::Double: {
+            const double x = *static_cast<const double *>(a.constData()), y = *static_cast<const double *>(b.constData());
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case QMetaType::LongLong: {
+            const qlonglong x = *static_cast<const qlonglong *>(a.constData()), y = *static_cast<const qlonglong *>(b.constData());
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case QMetaType::Int: {
+            const int x = *static_cast<const int *>(a.constData()), y = *static_cast<const int *>(b.constData());
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case QMetaType::QDate: {
+            const QDate &x = *static_cast<const QDate *>(a.constData()), &y = *static_cast<const QDate *>(b.constData());
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime &x = *static_cast<const QDateTime *>(a.constData()), &y = *static_cast<const QDateTime *>(b.constData());
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        default:
+            break;
+        }
+    }
     if (isNumeric(a) && isNumeric(b)) {
         if (ta != QMetaType::Double && tb != QMetaType::Double && ta != QMetaType::Float && tb != QMetaType::Float) {
             const qlonglong x = a.toLongLong(), y = b.toLongLong();
