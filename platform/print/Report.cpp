@@ -515,7 +515,6 @@ void Canvas::line(double x1, double y1, double x2, double y2, double penMm)
     i.kind = PageItem::Kind::Line;
     i.rectMm = QRectF(QPointF(x1, y1), QPointF(x2, y2));
     i.penMm = penMm;
-    i.penColor = m_font.color;
     page().items.append(i);
 }
 
