@@ -1,0 +1,374 @@
+#include "platform/ui/RegisterScreen.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cv::ui {
+
+using cv::data::ClientDataSet;
+using cv::data::Field;
+using cv::data::FieldType;
+
+ScreenHooks &screenHooks()
+{
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
+    : QWidget(parent), m_config(std::move(config))
+{
+    if (!m_config.dataSet)
+        m_config.dataSet = new ClientDataSet(this);
+    else if (!m_config.dataSet->parent())
+        m_config.dataSet->setParent(this);
+    setObjectName(m_config.objectName);
+    setWindowTitle(m_config.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar_Navegacao"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(m_toolBar);
+
+    const auto &c = m_config.captions;
+    const bool f9 = m_config.keys == NavigationKeys::F9F10;
+    connect(addToolButton("ToolButton_Novo", c.novo, "Incluir Novo Registro - F5"), &QToolButton::clicked, this, &RegisterScreen::novo);
+    connect(addToolButton("ToolButton_Salvar", c.confirmar, "Salvar F6"), &QToolButton::clicked, this, &RegisterScreen::confirmar);
+    connect(addToolButton("ToolButton_Cancelar", c.cancelar, "Cancelar F7"), &QToolButton::clicked, this, &RegisterScreen::cancelar);
+    connect(addToolButton("ToolButton_Deletar", c.deletar, "Deletar F8"), &QToolButton::clicked, this, &RegisterScreen::deletar);
+    connect(addToolButton("ToolButton_Anterior", f9 ? QStringLiteral("F9 ") : c.anterior, "Registro Anterior"),
+            &QToolButton::clicked, this, &RegisterScreen::anterior);
+    connect(addToolButton("ToolButton_Proximo", f9 ? QStringLiteral("F10 ") : c.proximo, "Próximo Registro"),
+            &QToolButton::clicked, this, &RegisterScreen::proximo);
+    connect(addToolButton("ToolButton_Sair", c.fechar, "Sair - Esc"), &QToolButton::clicked, this, &RegisterScreen::fechar);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl"));
+    m_gridPage = new QWidget(m_pages);
+    m_gridPage->setObjectName(QStringLiteral("TabSheet_Consulta"));
+    m_editPage = new QWidget(m_pages);
+    m_editPage->setObjectName(QStringLiteral("Panel_Cadastro"));
+    m_pages->addTab(m_gridPage, c.consulta);
+    m_pages->addTab(m_editPage, c.cadastro);
+    layout->addWidget(m_pages, 1);
+    buildGrid();
+
+    connect(m_config.dataSet, &ClientDataSet::stateChanged, this, [this] {
+        habilitaBotoes(!m_config.dataSet->isEditing());
+    });
+    habilitaBotoes(true);
+    qApp->installEventFilter(this);
+}
+
+RegisterScreen::~RegisterScreen()
+{
+    qApp->removeEventFilter(this);
+}
+
+void RegisterScreen::buildGrid()
+{
+    auto *gl = new QVBoxLayout(m_gridPage);
+    gl->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QTableView(m_gridPage);
+    m_grid->setObjectName(QStringLiteral("DBGrid_Consulta"));
+    auto *model = new cv::data::DataSetModel(m_grid);
+    model->setReadOnly(true);
+    QList<cv::data::DataSetModel::Column> cols;
+    for (const GridColumn &c : m_config.columns)
+        cols << cv::data::DataSetModel::Column{c.field, c.caption, c.width, c.format};
+    model->setColumns(cols);
+    model->setDataSet(m_config.dataSet);
+    m_grid->setModel(model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    gl->addWidget(m_grid);
+
+    auto applyWidths = [this, model] {
+        const auto cols = model->columns();
+        for (int i = 0; i < cols.size() && i < model->columnCount(); ++i)
+            if (cols.at(i).width > 0)
+                m_grid->setColumnWidth(i, cols.at(i).width);
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, applyWidths);
+    applyWidths();
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &RegisterScreen::ordenaPelaColuna);
+
+    // The grid's row and the dataset's current row follow each other.
+    auto follow = [this, model] {
+        ClientDataSet *ds = m_config.dataSet;
+        const int r = ds->active() ? ds->recNo() - 1 : -1;
+        if (r >= 0 && r < model->rowCount() && m_grid->currentIndex().row() != r)
+            m_grid->setCurrentIndex(model->index(r, std::max(m_grid->currentIndex().column(), 0)));
+    };
+    connect(m_config.dataSet, &ClientDataSet::scrolled, this, follow);
+    connect(model, &QAbstractItemModel::modelReset, this, follow);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        ClientDataSet *ds = m_config.dataSet;
+        if (!cur.isValid() || !ds->active() || ds->recNo() == cur.row() + 1)
+            return;
+        guard([&] { ds->setRecNo(cur.row() + 1); });
+    });
+}
+
+QToolButton *RegisterScreen::addToolButton(const QString &objectName, const QString &text, const QString &hint)
+{
+    auto *b = new QToolButton(m_toolBar);
+    b->setObjectName(objectName);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::TabFocus);
+    m_toolBar->addWidget(b);
+    return b;
+}
+
+QToolButton *RegisterScreen::button(const QString &objectName) const
+{
+    return m_toolBar->findChild<QToolButton *>(objectName);
+}
+
+bool RegisterScreen::guard(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const cv::data::SilentAbort &) {
+    } catch (const cv::data::DataSetError &e) {
+        showMessage(e.message());
+    } catch (const cv::data::RemoteError &e) {
+        showMessage(e.message());
+    } catch (const std::exception &e) {
+        showMessage(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void RegisterScreen::habilitaBotoes(bool navegando)
+{
+    m_navegando = navegando;
+    for (const char *name : {"ToolButton_Novo", "ToolButton_Deletar", "ToolButton_Anterior", "ToolButton_Proximo",
+                             "ToolButton_Exportar", "ToolButton_Sair"})
+        if (auto *b = button(QString::fromLatin1(name)))
+            b->setEnabled(navegando);
+    for (const char *name : {"ToolButton_Salvar", "ToolButton_Cancelar"})
+        if (auto *b = button(QString::fromLatin1(name)))
+            b->setEnabled(!navegando);
+}
+
+void RegisterScreen::abre()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    auto &hooks = screenHooks();
+    if (hooks.showWait)
+        hooks.showWait(m_config.waitMessage);
+    guard([&] {
+        ds->close();
+        ds->open();
+    });
+    if (hooks.hideWait)
+        hooks.hideWait();
+    m_pages->setCurrentIndex(0);
+    habilitaBotoes(!ds->isEditing());
+}
+
+void RegisterScreen::novo()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    if (!ds->active())
+        return;
+    m_pages->setCurrentIndex(1);
+    if (!guard([&] { ds->append(); })) {
+        habilitaBotoes(!ds->isEditing());
+        return;
+    }
+    emit afterNew();
+    habilitaBotoes(false);
+    QWidget *first = m_firstEdit;
+    if (!first) {
+        for (QWidget *w : m_editPage->findChildren<QWidget *>())
+            if (DataControl::of(w) && w->isEnabled() && w->isVisibleTo(m_editPage) && (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+    }
+    if (first && first->isEnabled())
+        first->setFocus();
+}
+
+void RegisterScreen::confirmar()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    // What is being typed belongs to the row.
+    if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+        if (DataControl *c = DataControl::of(f))
+            guard([&] { c->commit(); });
+    commitDataControls(m_editPage);
+    m_toolBar->setFocus();
+    if (!ds->active())
+        return;
+    if (ds->isEditing() && !guard([&] { ds->post(); }))
+        return;
+    if (m_config.applyAfterPost)
+        aplica();
+    habilitaBotoes(!ds->isEditing());
+}
+
+bool RegisterScreen::aplica()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    int refused = 0;
+    const bool ok = guard([&] {
+        if (ds->changeCount() > 0)
+            refused = ds->applyUpdates(0);
+    });
+    return ok && refused == 0;
+}
+
+void RegisterScreen::cancelar()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    if (!ds->active())
+        return;
+    guard([&] { ds->cancel(); });
+    habilitaBotoes(!ds->isEditing());
+    emit afterCancel();
+    if (m_config.listPageAfterCancel) {
+        m_pages->setCurrentIndex(0);
+        m_grid->setFocus();
+    }
+}
+
+void RegisterScreen::deletar()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    if (!ds->active() || ds->isEmpty())
+        return;
+    const bool yes = m_config.confirm ? m_config.confirm(m_config.deleteQuestion) : askYesNo(m_config.deleteQuestion);
+    if (!yes)
+        return;
+    if (guard([&] { ds->remove(); }) && m_config.applyAfterDelete)
+        aplica();
+    habilitaBotoes(!ds->isEditing());
+}
+
+void RegisterScreen::anterior()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    if (ds->active())
+        guard([&] { ds->prior(); });
+}
+
+void RegisterScreen::proximo()
+{
+    ClientDataSet *ds = m_config.dataSet;
+    if (ds->active())
+        guard([&] { ds->next(); });
+}
+
+void RegisterScreen::fechar()
+{
+    close();
+}
+
+void RegisterScreen::capturar()
+{
+    if (const auto &capture = screenHooks().capture)
+        capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+}
+
+void RegisterScreen::ordenaPelaColuna(int column)
+{
+    auto *model = static_cast<cv::data::DataSetModel *>(m_grid->model());
+    if (column < 0 || column >= model->columnCount())
+        return;
+    const cv::data::Field *f = model->fieldAt(column);
+    if (!f || f->fieldKind() != cv::data::FieldKind::Data)
+        return;
+    try {
+        m_config.dataSet->setIndexFieldNames(f->fieldName());
+    } catch (...) {
+        // A column that cannot be sorted is left as it is.
+    }
+}
+
+bool RegisterScreen::handleKey(int, Qt::KeyboardModifiers)
+{
+    return false;
+}
+
+bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return QWidget::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    const auto mods = ke->modifiers() & ~Qt::KeypadModifier;
+    if (handleKey(key, mods))
+        return true;
+    if (mods == Qt::ControlModifier && key == Qt::Key_K) {
+        capturar();
+        return true;
+    }
+    if (mods != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    const bool f9 = m_config.keys == NavigationKeys::F9F10;
+    auto click = [this](const char *name) {
+        if (auto *b = button(QString::fromLatin1(name)); b && b->isEnabled())
+            b->click();
+    };
+    switch (key) {
+    case Qt::Key_Escape: click("ToolButton_Sair"); return true;
+    case Qt::Key_F5: click("ToolButton_Novo"); return true;
+    case Qt::Key_F6: click("ToolButton_Salvar"); return true;
+    case Qt::Key_F7: click("ToolButton_Cancelar"); return true;
+    case Qt::Key_F8: click("ToolButton_Deletar"); return true;
+    case Qt::Key_F9:
+        if (f9) { anterior(); return true; }
+        break;
+    case Qt::Key_F10:
+        f9 ? proximo() : anterior();
+        return true;
+    case Qt::Key_F11:
+        if (!f9) { proximo(); return true; }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegisterScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce || !m_config.openOnShow)
+        return;
+    m_shownOnce = true;
+    // The rows are read once the window is on screen.
+    QTimer::singleShot(0, this, [this] {
+        repaint();
+        abre();
+    });
+}
+
+} // namespace cv::ui

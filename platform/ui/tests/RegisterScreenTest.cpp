@@ -1,0 +1,224 @@
+#include "platform/ui/RegisterScreen.h"
+
+#include "FakeServer.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace cv::ui;
+using namespace cv::ui::test;
+using cv::data::ClientDataSet;
+using cv::data::DataSetState;
+
+namespace {
+
+class RegisterScreenTest : public ::testing::Test {
+protected:
+    void build(NavigationKeys keys = NavigationKeys::F10F11)
+    {
+        fillBranches(server);
+        auto *ds = new ClientDataSet;
+        ds->setObjectName("ClientDataSet_FilialCadastro");
+        ds->setRemoteServer(&server);
+        ds->setProviderName("DataSetProvider_FilialCadastro");
+        ds->setCommandText("Select * from FILIAL");
+        RegisterConfig c;
+        c.objectName = "Form_FilialCadastro";
+        c.caption = "Cadastro de Filiais";
+        c.dataSet = ds;
+        c.keys = keys;
+        c.openOnShow = false;
+        c.columns = {{"Filial", "Filial", 40, {}}, {"Sigla", {}, 60, {}}, {"Cidade", "Cidade", 200, {}}};
+        c.deleteQuestion = "Deseja excluir esta Filial?";
+        screen = new RegisterScreen(c);
+        auto *l = new QVBoxLayout(screen->editPage());
+        sigla = new DBEdit(screen->editPage());
+        sigla->setObjectName("DBEdit_Sigla");
+        l->addWidget(sigla);
+        sigla->setDataField(ds, "Sigla");
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        screen->abre();
+    }
+    void TearDown() override { delete screen.data(); }
+
+    ClientDataSet *ds() const { return screen->dataSet(); }
+    bool enabled(const char *name) const { return screen->button(name)->isEnabled(); }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(screen->grid(), Qt::Key(k), m); }
+
+    FakeServer server;
+    RecordingMessageSink sink;
+    QPointer<RegisterScreen> screen;
+    DBEdit *sigla = nullptr;
+};
+
+} // namespace
+
+TEST_F(RegisterScreenTest, ToolbarCaptionsAndStatesFollowTheDataset)
+{
+    build();
+    EXPECT_EQ(screen->button("ToolButton_Novo")->text(), "&Novo F5");
+    EXPECT_EQ(screen->button("ToolButton_Salvar")->text(), "&Confirmar F6 ");
+    EXPECT_EQ(screen->button("ToolButton_Cancelar")->text(), "&Cancelar F7 ");
+    EXPECT_EQ(screen->button("ToolButton_Deletar")->text(), "&Deletar  F8 ");
+    EXPECT_EQ(screen->button("ToolButton_Sair")->text(), "&Fechar");
+    EXPECT_EQ(screen->pageControl()->tabText(0), "Consulta");
+    EXPECT_EQ(screen->grid()->model()->rowCount(), 3);
+    EXPECT_EQ(screen->grid()->model()->headerData(1, Qt::Horizontal).toString(), "Sigla");
+
+    EXPECT_TRUE(enabled("ToolButton_Novo"));
+    EXPECT_FALSE(enabled("ToolButton_Salvar"));
+    EXPECT_FALSE(enabled("ToolButton_Cancelar"));
+
+    // Typing into a data-aware edit puts the row in edit: the toolbar follows.
+    sigla->setFocus();
+    QTest::keyClick(sigla, Qt::Key_End);
+    QTest::keyClicks(sigla, "X");
+    EXPECT_EQ(ds()->state(), DataSetState::Edit);
+    EXPECT_FALSE(enabled("ToolButton_Novo"));
+    EXPECT_FALSE(enabled("ToolButton_Sair"));
+    EXPECT_TRUE(enabled("ToolButton_Salvar"));
+
+    // F6 stores the focused edit's text, posts and applies at once.
+    QTest::keyClick(sigla, Qt::Key_F6);
+    EXPECT_EQ(ds()->state(), DataSetState::Browse);
+    ASSERT_EQ(server.deltas.size(), 1);
+    EXPECT_EQ(server.table.rows[0][1], "SPOX");
+    EXPECT_EQ(ds()->changeCount(), 0);
+    EXPECT_TRUE(enabled("ToolButton_Novo"));
+}
+
+TEST_F(RegisterScreenTest, NewConfirmAndCancel)
+{
+    build();
+    bool defaults = false;
+    QObject::connect(screen, &RegisterScreen::afterNew, [&] {
+        defaults = true;
+        ds()->fieldByName("Filial")->setAsString("04");
+    });
+    key(Qt::Key_F5);
+    EXPECT_TRUE(defaults);
+    EXPECT_EQ(ds()->state(), DataSetState::Insert);
+    EXPECT_EQ(screen->pageControl()->currentIndex(), 1);
+    EXPECT_TRUE(sigla->hasFocus());
+    ds()->fieldByName("Sigla")->setAsString("CWB");
+    key(Qt::Key_F6);
+    EXPECT_EQ(ds()->state(), DataSetState::Browse);
+    ASSERT_EQ(server.table.rows.size(), 4);
+    EXPECT_EQ(server.table.rows[3][1], "CWB");
+
+    // F7 drops the new row and goes back to the list.
+    key(Qt::Key_F5);
+    ds()->fieldByName("Filial")->setAsString("05");
+    key(Qt::Key_F7);
+    EXPECT_EQ(ds()->state(), DataSetState::Browse);
+    EXPECT_EQ(ds()->recordCount(), 4);
+    EXPECT_EQ(screen->pageControl()->currentIndex(), 0);
+    EXPECT_EQ(server.deltas.size(), 1);
+}
+
+TEST_F(RegisterScreenTest, DeleteAsksFirstAndAppliesAtOnce)
+{
+    build();
+    ds()->setRecNo(2);
+    sink.answerNo();
+    key(Qt::Key_F8);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Deseja excluir esta Filial?");
+    EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ds()->recordCount(), 3);
+    EXPECT_TRUE(server.deltas.isEmpty());
+
+    sink.answerYes();
+    key(Qt::Key_F8);
+    EXPECT_EQ(ds()->recordCount(), 2);
+    ASSERT_EQ(server.deltas.size(), 1);
+    EXPECT_EQ(server.deltas[0].rows[0].kind, cv::data::UpdateKind::Delete);
+    EXPECT_EQ(server.table.rows.size(), 2);
+}
+
+TEST_F(RegisterScreenTest, RefusedRowsReachTheReconcileHandlerAndStayInTheLog)
+{
+    build();
+    server.refuse = [](const cv::data::DeltaRow &) { return QStringLiteral("Registro alterado por outro usuário"); };
+    QList<cv::data::UpdateKind> seen;
+    ds()->onReconcileError = [&](cv::data::ReconcileEvent &e) {
+        seen << e.kind;
+        EXPECT_EQ(e.error.message, "Registro alterado por outro usuário");
+        return cv::data::ReconcileAction::Skip;
+    };
+    ds()->edit();
+    ds()->fieldByName("Sigla")->setAsString("NOVA");
+    key(Qt::Key_F6);
+    EXPECT_EQ(seen, QList<cv::data::UpdateKind>{cv::data::UpdateKind::Modify});
+    EXPECT_EQ(ds()->changeCount(), 1);
+    EXPECT_EQ(server.table.rows[0][1], "SPO");
+}
+
+TEST_F(RegisterScreenTest, PreviousAndNextKeys)
+{
+    struct Case {
+        NavigationKeys keys;
+        int previous, next, inert;
+    } cases[] = {
+        {NavigationKeys::F10F11, Qt::Key_F10, Qt::Key_F11, Qt::Key_F9},
+        {NavigationKeys::F9F10, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.keys));
+        delete screen.data();
+        build(c.keys);
+        EXPECT_EQ(ds()->recNo(), 1);
+        key(c.next);
+        key(c.next);
+        EXPECT_EQ(ds()->recNo(), 3);
+        EXPECT_EQ(screen->grid()->currentIndex().row(), 2);
+        key(c.previous);
+        EXPECT_EQ(ds()->recNo(), 2);
+        key(c.inert);
+        EXPECT_EQ(ds()->recNo(), 2);
+    }
+}
+
+TEST_F(RegisterScreenTest, TitleClickSortsAndCtrlKCaptures)
+{
+    build();
+    screen->grid()->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(ds()->indexFieldNames(), "Cidade");
+    ds()->first();
+    EXPECT_EQ(ds()->fieldByName("Cidade")->asString(), "BELO HORIZONTE");
+    EXPECT_EQ(screen->grid()->model()->index(0, 2).data().toString(), "BELO HORIZONTE");
+
+    QString title;
+    screenHooks().capture = [&](QWidget *, const QString &t) { title = t; };
+    QTest::keyClick(sigla, Qt::Key_K, Qt::ControlModifier);
+    screenHooks().capture = nullptr;
+    EXPECT_EQ(title, "Form_FilialCadastro - Cadastro de Filiais");
+}
+
+TEST_F(RegisterScreenTest, EscapeClosesAndFreesTheScreen)
+{
+    build();
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(RegisterScreenTest, EscapeDoesNothingWhileEditing)
+{
+    build();
+    ds()->edit();
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(ds()->state(), DataSetState::Edit);
+}
