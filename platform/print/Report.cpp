@@ -247,6 +247,16 @@ struct Report::Pass {
         return QString();
     }
 
+    static QString fieldText(const ReportItem &i, const RowSource *rows)
+    {
+        if (!rows)
+            return QString();
+        if (i.displayFormat.isEmpty())
+            if (std::optional<QString> own = rows->fieldText(i.field))
+                return *own;
+        return displayText(rows->value(i.field), i.displayFormat);
+    }
+
     void place(const ReportItem &i, double bandTop, double bandH, const RowSource *rows)
     {
         Page &page = doc.pages.last();
@@ -266,7 +276,7 @@ struct Report::Pass {
             text = i.text;
             break;
         case ReportItem::Kind::Field:
-            text = displayText(rows ? rows->value(i.field) : QVariant(), i.displayFormat);
+            text = fieldText(i, rows);
             break;
         case ReportItem::Kind::Expression:
             text = i.expression ? i.expression(rows) : QString();

@@ -1,5 +1,6 @@
 #include "platform/print/RowSource.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 
 namespace cv::print {
@@ -41,6 +42,55 @@ std::unique_ptr<RowSource> PacketRowSource::nested(const QString &field) const
     if (!v.canConvert<data::DataPacket>())
         return nullptr;
     return std::make_unique<OwningPacketSource>(std::make_shared<data::DataPacket>(v.value<data::DataPacket>()));
+}
+
+DataSetRowSource::DataSetRowSource(data::ClientDataSet *dataSet) : m_ds(dataSet) {}
+
+void DataSetRowSource::first()
+{
+    if (m_ds && m_ds->active())
+        m_ds->first();
+}
+
+bool DataSetRowSource::eof() const
+{
+    // A closed dataset has no rows, as the old engines printed it.
+    return !m_ds || !m_ds->active() || m_ds->eof();
+}
+
+void DataSetRowSource::next()
+{
+    if (!eof())
+        m_ds->next();
+}
+
+QVariant DataSetRowSource::value(const QString &field) const
+{
+    if (!m_ds || !m_ds->active())
+        return {};
+    const data::Field *f = m_ds->findField(field);
+    return f ? f->value() : QVariant();
+}
+
+std::unique_ptr<RowSource> DataSetRowSource::nested(const QString &field) const
+{
+    if (!m_ds || !m_ds->active())
+        return nullptr;
+    data::Field *f = m_ds->findField(field);
+    if (!f || f->dataType() != data::FieldType::Nested)
+        return nullptr;
+    data::ClientDataSet *detail = f->nestedDataSet();
+    return detail ? std::make_unique<DataSetRowSource>(detail) : nullptr;
+}
+
+std::optional<QString> DataSetRowSource::fieldText(const QString &field) const
+{
+    if (!m_ds || !m_ds->active())
+        return QString();
+    const data::Field *f = m_ds->findField(field);
+    if (!f)
+        return QString();
+    return f->displayText();
 }
 
 } // namespace cv::print

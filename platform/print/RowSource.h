@@ -5,9 +5,11 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace cv::data {
 struct DataPacket;
+class ClientDataSet;
 }
 
 namespace cv::print {
@@ -21,6 +23,9 @@ public:
     virtual QVariant value(const QString &field) const = 0;
     // Rows of a nested field of the current row; null when the field has none.
     virtual std::unique_ptr<RowSource> nested(const QString &field) const { return nullptr; }
+    // The text a field shows by its own settings (display format, get-text handler);
+    // nullopt leaves it to the engine's display rules.
+    virtual std::optional<QString> fieldText(const QString &field) const { return std::nullopt; }
 };
 
 // Over a data packet (rows read by value, nested packets held in the row's QVariant).
@@ -36,6 +41,26 @@ public:
 private:
     const data::DataPacket *m_packet;
     qsizetype m_row = 0;
+};
+
+} // namespace cv::print
+
+namespace cv::print {
+
+// Over a client dataset: moves its cursor, as the report engines always did; nested fields
+// read the detail dataset of the current row.
+class DataSetRowSource : public RowSource {
+public:
+    explicit DataSetRowSource(data::ClientDataSet *dataSet);   // not owned
+    void first() override;
+    bool eof() const override;
+    void next() override;
+    QVariant value(const QString &field) const override;
+    std::unique_ptr<RowSource> nested(const QString &field) const override;
+    std::optional<QString> fieldText(const QString &field) const override;
+
+private:
+    data::ClientDataSet *m_ds;
 };
 
 } // namespace cv::print

@@ -1,6 +1,7 @@
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/print/RowSource.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ DataPacket bills(int count)
     p.fields = {FieldDef{"Cidade", FieldType::String, 30}, FieldDef{"Conhecimento", FieldType::String, 12},
                 FieldDef{"Peso", FieldType::Float}, FieldDef{"FreteTotal", FieldType::Float},
                 FieldDef{"DataDeEmissao", FieldType::DateTime}, FieldDef{"Notas", FieldType::Nested}};
+    p.fields.last().nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{FieldDef{"NotaFiscal", FieldType::String, 12}});
     for (int i = 0; i < count; ++i) {
         DataPacket notes;
         notes.fields = {FieldDef{"NotaFiscal", FieldType::String, 12}};
@@ -274,4 +276,30 @@ TEST(Canvas, DrawsAndBreaksPagesWithHeader)
     EXPECT_EQ(headers, 1);
     EXPECT_EQ(doc.pages[1].texts().first(), "CABECALHO");
     EXPECT_EQ(doc.pages[0].texts().size() + doc.pages[1].texts().size(), 101u);
+}
+
+TEST(Report, ReadsAClientDataSetWithItsFieldSettings)
+{
+    cv::data::ClientDataSet ds;
+    ds.setData(bills(3));
+    ds.fieldByName("FreteTotal")->setDisplayFormat("R$ ##,##0.00");
+    ds.last();   // the engine starts from the first row whatever the cursor
+
+    DataSetRowSource rows(&ds);
+    Report r;
+    r.detail.items = {ReportItem::dataField("Frete", {0, 0, 30, 4}, "FreteTotal"),
+                      ReportItem::dataField("Peso", {40, 0, 30, 4}, "Peso", "0.0")};   // the item's format wins
+    SubDetail sd;
+    sd.nestedField = "Notas";
+    sd.detail.items = {ReportItem::dataField("Nota", {10, 0, 30, 4}, "NotaFiscal")};
+    r.subDetails = {sd};
+    r.setData(&rows);
+    const PageDocument &doc = r.prepare();
+    EXPECT_EQ(pageTexts(doc, "Frete"), QStringList({"R$ 100,25", "R$ 100,25", "R$ 100,25"}));
+    EXPECT_EQ(pageTexts(doc, "Peso"), QStringList({"10,5", "11,5", "12,5"}));
+    EXPECT_EQ(pageTexts(doc, "Nota"), QStringList({"NF1-0", "NF2-0", "NF2-1"}));
+
+    // a closed dataset prints no rows
+    ds.close();
+    EXPECT_TRUE(pageTexts(r.prepare(), "Frete").isEmpty());
 }

@@ -2,6 +2,8 @@
 #include "platform/print/TextRender.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace cv::print;
 
@@ -227,4 +229,27 @@ TEST_F(TextJobFixture, PlainTextFileSeparatesPagesWithFormFeed)
     j.newPage();
     j.print(2, 1, "DOIS");
     EXPECT_EQ(plainText(j.document()), QByteArray("  UM\r\n\r\n\fDOIS\r\n").replace("\fDOIS", "\f\r\nDOIS"));
+}
+
+TEST_F(TextJobFixture, RawOutputToFileAndQueueFailures)
+{
+    QTemporaryDir dir;
+    TextJob j = job(2, 20, Pitch::S10cpp);
+    j.print(1, 1, "ABC");
+    TextDocument d = j.document();
+    d.settings.copies = 2;
+    d.settings.rawFile = dir.filePath("lpt1.prn");
+    ASSERT_TRUE(sendRaw(d));
+    QFile f(d.settings.rawFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), escpBytes(d) + escpBytes(d));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // a file that cannot be created, then a queue that does not exist (or no spooler at all)
+    d.settings.rawFile = dir.filePath("nao/existe.prn");
+    EXPECT_FALSE(sendRaw(d));
+    d.settings.rawFile.clear();
+    d.settings.queue = "fila-que-nao-existe; rm -rf /tmp/x";   // reaches lp as one argument
+    EXPECT_FALSE(sendRaw(d));
+    EXPECT_EQ(messages.size(), 2);
 }
