@@ -1,3 +1,4 @@
+#include "platform/office/Chart.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/print/TextJob.h"
@@ -141,4 +142,28 @@ TEST(Pdf, PrintedCodesDecodeBack)
     EXPECT_TRUE(found.contains("I2/5:" + boleto)) << found.toStdString();
     EXPECT_TRUE(found.contains("CODE-128:" + chave)) << found.toStdString();
     EXPECT_TRUE(found.contains("QR-Code:" + qr)) << found.toStdString();
+}
+
+TEST(Pdf, ChartPrintsIntoAReport)
+{
+    QTemporaryDir dir;
+    auto spec = std::make_shared<cv::office::ChartSpec>();
+    spec->title = "Cotacoes por mes";
+    spec->categories = {"Janeiro", "Fevereiro", "Marco"};
+    spec->series = {{"Fechadas", cv::office::ChartSeries::Kind::Bar, {10, 25, 5}, true}};
+    Report r;
+    r.setup = PageSetup::a4(true);
+    Band title{BandType::Title};
+    title.heightMm = 120;
+    ReportItem chart;
+    chart.kind = ReportItem::Kind::Chart;
+    chart.rectMm = {0, 0, 200, 110};
+    chart.chart = spec;
+    title.items = {chart};
+    r.titles = {title};
+    const QString pdf = r.exportPdf(dir.filePath("grafico.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = run("pdftotext", {pdf, "-"});
+    for (const char *label : {"Cotacoes por mes", "Janeiro", "Fevereiro", "Marco", "Fechadas"})
+        EXPECT_TRUE(text.contains(label)) << label << " in " << text.toStdString();
 }
