@@ -1,9 +1,28 @@
+#include "appserver/Server.h"
 #include "appserver/ServerOptions.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/os/Signals.h"
 
+#ifdef CV_HAVE_APPSERVER_DB
+#include "appserver/DbService.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#endif
+
 #include <QCoreApplication>
-#include <QTcpServer>
+#include <QDir>
+#include <QLoggingCategory>
 #include <cstdio>
+
+namespace {
+
+int fail(const QString &message, int code = 1)
+{
+    std::fprintf(stderr, "carrovelox-server: %s\n", qPrintable(message));
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,18 +35,47 @@ int main(int argc, char **argv)
             std::fputs(qPrintable(usage), stdout);
             return 0;
         }
-        std::fprintf(stderr, "carrovelox-server: %s\n", qPrintable(error));
-        return 2;
+        return fail(error, 2);
     }
+    if (options.log)
+        QLoggingCategory::setFilterRules(QStringLiteral("cv.server.debug=true"));
     cv::os::quitOnTerminationSignals();
-    QTcpServer listener;
-    if (!listener.listen(options.address, options.port)) {
-        std::fprintf(stderr, "carrovelox-server: cannot listen on port %u: %s\n", options.port,
-                     qPrintable(listener.errorString()));
-        return 1;
+
+    cv::appserver::ServerConfig config;
+    const QString url = options.database.isEmpty()
+        ? QStringLiteral("sqlite:") + QDir(cv::os::installFolder()).filePath(QStringLiteral("Carrovelox.db"))
+        : options.database;
+#ifdef CV_HAVE_APPSERVER_DB
+    std::shared_ptr<cv::appserver::DbService> service;
+    try {
+        QDir().mkpath(cv::os::installFolder());
+        auto database = cv::db::Database::open(url);
+        if (options.init || options.demo) {
+            auto c = database->connect();
+            const QStringList applied = cv::db::applySchema(*c);
+            if (!applied.isEmpty())
+                std::fprintf(stderr, "carrovelox-server: schema applied: %s\n", qPrintable(applied.join(QStringLiteral(", "))));
+            if (options.demo)
+                cv::db::seedDemo(*c);
+        }
+        std::fprintf(stderr, "carrovelox-server: database %s\n", qPrintable(database->displayUrl()));
+        service = std::make_shared<cv::appserver::DbService>(std::move(database));
+    } catch (const std::exception &e) {
+        return fail(QStringLiteral("database %1: %2").arg(url.section(QLatin1Char(':'), 0, 0), QString::fromLocal8Bit(e.what())));
     }
-    std::fprintf(stderr, "carrovelox-server: listening on port %u\n", listener.serverPort());
+    config.database = service;
+#else
+    if (options.init || options.demo)
+        return fail(QStringLiteral("this build has no database layer"));
+#endif
+
+    cv::appserver::Server server(config);
+    // The subsystems' remote methods and providers are registered here, before serving.
+
+    if (!server.listen(options.address, options.port, &error))
+        return fail(QStringLiteral("cannot listen on port %1: %2").arg(options.port).arg(error));
+    std::fprintf(stderr, "carrovelox-server: listening on port %u\n", server.serverPort());
     const int rc = app.exec();
-    listener.close();
+    server.stop();
     return rc;
 }

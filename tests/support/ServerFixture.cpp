@@ -1,0 +1,94 @@
+#include "tests/support/ServerFixture.h"
+
+#include "appserver/DbService.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
+#include "platform/remote/ConnectionBroker.h"
+
+#include <stdexcept>
+
+namespace cv::test {
+
+ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move(options))
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder for the test database");
+    auto database = db::Database::open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db")));
+    {
+        auto c = database->connect();
+        db::applySchema(*c);
+        if (m_options.seedDemo)
+            db::seedDemo(*c);
+    }
+    m_service = std::make_shared<appserver::DbService>(std::move(database));
+    appserver::ServerConfig config;
+    config.database = m_service;
+    m_server = std::make_unique<appserver::Server>(config);
+    if (m_options.tcp) {
+        QString error;
+        if (!m_server->listen(QHostAddress::LocalHost, 0, &error))
+            throw std::runtime_error(("test server cannot listen: " + error).toStdString());
+    }
+}
+
+ServerFixture::~ServerFixture()
+{
+    m_brokers.clear();
+    m_sockets.clear();
+    m_server->stop();
+}
+
+db::ProviderRegistry &ServerFixture::providers(const remote::ServerIdentity &identity)
+{
+    return m_service->providers(QString::fromLatin1(identity.progId));
+}
+
+db::ConnectionHandle ServerFixture::connection() { return m_service->database().acquire(); }
+
+void ServerFixture::setClock(const QDateTime &now) { m_server->clock().set(now); }
+
+remote::SocketConnection &ServerFixture::anonymousSocket(const remote::ServerIdentity &identity)
+{
+    auto s = std::make_unique<remote::SocketConnection>();
+    s->setServerName(QLatin1String(identity.progId));
+    s->setServerGuid(QLatin1String(identity.guid));
+    if (m_options.tcp) {
+        s->setHost(QStringLiteral("127.0.0.1"));
+        s->setPort(m_server->serverPort());
+    } else {
+        s->setInProcessServer(m_server.get());
+    }
+    if (m_options.compressed)
+        s->setInterceptName(QLatin1String(remote::kCompressorName));
+    s->open();
+    m_sockets.push_back(std::move(s));
+    return *m_sockets.back();
+}
+
+remote::SocketConnection &ServerFixture::socket(const remote::ServerIdentity &identity)
+{
+    remote::SocketConnection &s = anonymousSocket(identity);
+    QString host = QStringLiteral("localhost"), ticket = m_ticket, banco;
+    int porta = 211;
+    s.appServer().call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), m_options.user.login,
+                                                    remote::Arg::ref(ticket), remote::Arg::ref(banco)});
+    if (m_ticket.isEmpty()) {
+        // The login itself is the credential check's business; the fixture logs the ticket in
+        // directly, as that check does once it accepted a credential.
+        m_ticket = ticket;
+        m_server->findTicket(ticket)->authenticate(m_options.user);
+    }
+    return s;
+}
+
+remote::ConnectionBroker &ServerFixture::broker(const remote::ServerIdentity &identity)
+{
+    auto b = std::make_unique<remote::ConnectionBroker>();
+    b->setConnection(&socket(identity));
+    m_brokers.push_back(std::move(b));
+    return *m_brokers.back();
+}
+
+} // namespace cv::test
