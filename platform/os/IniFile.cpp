@@ -1,0 +1,120 @@
+#include "platform/os/IniFile.h"
+
+#include "platform/text/Windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace cv::os {
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+    load();
+}
+
+bool IniFile::exists() const { return QFile::exists(m_path); }
+
+void IniFile::load()
+{
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QString text = cv::text::fromWindows1252(f.readAll());
+    Section *current = nullptr;
+    for (QString raw : text.split(QLatin1Char('\n'))) {
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        const QString t = raw.trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            m_sections.append(Section{t.mid(1, t.size() - 2).trimmed(), {}});
+            current = &m_sections.last();
+            continue;
+        }
+        Line line{raw, {}, {}};
+        const int eq = raw.indexOf(QLatin1Char('='));
+        if (eq > 0 && !t.startsWith(QLatin1Char(';'))) {
+            line.key = raw.left(eq).trimmed();
+            line.value = raw.mid(eq + 1).trimmed();
+        }
+        (current ? current->lines : m_head).append(line);
+    }
+    // The split leaves one empty line after the last line break; don't grow the file on each save.
+    QList<Line> &tail = m_sections.isEmpty() ? m_head : m_sections.last().lines;
+    if (!tail.isEmpty() && tail.last().key.isEmpty() && tail.last().text.isEmpty())
+        tail.removeLast();
+}
+
+IniFile::Section *IniFile::find(const QString &section)
+{
+    for (auto &s : m_sections)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+const IniFile::Section *IniFile::find(const QString &section) const
+{
+    return const_cast<IniFile *>(this)->find(section);
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    if (const Section *s = find(section))
+        for (const auto &l : s->lines)
+            if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
+{
+    if (const Section *s = find(section))
+        for (const auto &l : s->lines)
+            if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
+                return l.value;
+    return def;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Section *s = find(section);
+    if (!s) {
+        m_sections.append(Section{section, {}});
+        s = &m_sections.last();
+    }
+    for (auto &l : s->lines)
+        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
+            l.value = value;
+            l.text.clear();
+            return;
+        }
+    // New keys go after the section's last key, before any trailing blank lines.
+    int at = s->lines.size();
+    while (at > 0 && s->lines[at - 1].key.isEmpty() && s->lines[at - 1].text.trimmed().isEmpty())
+        --at;
+    s->lines.insert(at, Line{{}, key, value});
+}
+
+bool IniFile::save() const
+{
+    QString out;
+    const auto put = [&out](const Line &l) {
+        out += l.key.isEmpty() ? l.text : l.key + QLatin1Char('=') + l.value;
+        out += QLatin1String("\r\n");
+    };
+    for (const auto &l : m_head)
+        put(l);
+    for (const auto &s : m_sections) {
+        out += QLatin1Char('[') + s.name + QLatin1String("]\r\n");
+        for (const auto &l : s.lines)
+            put(l);
+    }
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(cv::text::toWindows1252(out));
+    return f.commit();
+}
+
+} // namespace cv::os

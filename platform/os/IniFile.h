@@ -1,0 +1,45 @@
+#pragma once
+// INI files as the workstation programs keep them: Windows-1252 text, sections and keys in
+// the order they were written, comments and blank lines kept, keys compared without case.
+
+#include <QList>
+#include <QString>
+
+namespace cv::os {
+
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+    bool exists() const;
+
+    QString readString(const QString &section, const QString &key, const QString &def = {}) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    // Appends the section and key at the end of their place when new; keeps the order otherwise.
+    void writeString(const QString &section, const QString &key, const QString &value);
+
+    // Writes the whole file now (the set-up of a first start writes several keys at once).
+    // Returns false when the file cannot be written.
+    bool save() const;
+
+private:
+    struct Line {
+        QString text;        // the raw line for comments and blanks
+        QString key;         // empty for non-key lines
+        QString value;
+    };
+    struct Section {
+        QString name;
+        QList<Line> lines;
+    };
+    void load();
+    Section *find(const QString &section);
+    const Section *find(const QString &section) const;
+
+    QString m_path;
+    QList<Line> m_head;         // lines before the first section
+    QList<Section> m_sections;
+};
+
+} // namespace cv::os

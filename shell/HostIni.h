@@ -1,0 +1,50 @@
+#pragma once
+// Host.Ini: where the application servers are. It lives in the installation folder.
+// Sections Host (Servidor, Nome, Porta, BancoDeDados, SenhaDoBancoDeDados, Compacta, and the
+// same keys numbered 1, 2, ... for further companies), TipoDeConexao, Login, Atualização.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace cv::shell {
+
+struct TConfig;
+
+// What LeHostIni asks of the user; the screens give dialogs, tests give answers.
+class HostIniInteracao {
+public:
+    virtual ~HostIniInteracao() = default;
+    // An input box; an empty text when cancelled.
+    virtual QString perguntaTexto(const QString &titulo, const QString &pergunta) = 0;
+    // The company choice: returns the index chosen (OK) or -1 (Cancel); `escolhido` receives
+    // the index selected in the list when the dialog closed, OK or not.
+    virtual int escolheHost(const QString &caption, const QStringList &nomes, int preselecionado, int &escolhido) = 0;
+    virtual void solicitaTermino() = 0;
+};
+
+// Raised when a port key holds no whole number.
+class ErroDeConversao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Host.Ini's path: the installation folder plus "Host.Ini".
+QString caminhoDoHostIni();
+
+// Reads (creating it on a first start) the file at `caminho`, fills the connection fields of
+// `config` and returns the chosen host (empty when none). `hoje` dates a new file.
+QString LeHostIni(const QString &Modulo, TConfig &config, HostIniInteracao &ui, const QString &caminho, const QDate &hoje);
+
+// Records the last successful login ([Login] Usuario and Filial).
+bool gravaLoginLembrado(const QString &caminho, const QString &usuario, const QString &filial);
+
+// The remembered login and branch ([Login] Usuario cut to 15, Filial's first two characters).
+struct LoginLembrado {
+    QString usuario;
+    QString filial;
+};
+LoginLembrado leLoginLembrado(const QString &caminho);
+
+} // namespace cv::shell
