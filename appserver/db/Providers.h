@@ -29,12 +29,20 @@ struct DetailDef {
     QList<DetailDef> details;              // deeper levels
 };
 
+// A key the server hands out on insert when the client leaves it empty: the next number of
+// `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id).
+struct NumberedField {
+    QString field;
+    QString counter;
+};
+
 struct ProviderDef {
     QString name;
     QString sql;                           // empty: a method must set the query for the session
     bool allowCommandText = false;         // true: the client's SQL is run (guarded)
     bool readOnly = false;                 // refuses applyUpdates
     QList<DetailDef> details;
+    QList<NumberedField> numbered;
 };
 
 // The providers of one identity; the generic provider is always present. Fill before serving,
@@ -48,7 +56,10 @@ private:
     QHash<QString, ProviderDef> m_defs;
 };
 
-// One session's providers on one connection. Each call runs in its own transaction, or joins
+// One session's providers on one connection. The resolver writes only columns this session was
+// served through the provider, takes keys and read-only flags from the server's own metadata (not
+// from the delta), never writes credential columns through the generic provider, and stores a
+// USUARIO.Senha written through a named provider as a password hash of the row's Login. Each call runs in its own transaction, or joins
 // the connection's transaction when a method already opened one. Throws cv::data::RemoteError
 // (DbError) for unknown providers, refused SQL and database failures.
 class ProviderSession : public cv::data::ProviderConnection {

@@ -16,7 +16,14 @@ QStringList applySchema(Connection &c);
 // Leaves rows that already exist alone.
 void seedDemo(Connection &c);
 
+// Runs a schema text written in the common form (VARCHAR/CHAR get the server's text collation,
+// AUTOINC, DATETIME, BLOB become each back end's own). For later schema files' tests.
+void execSchemaText(Connection &c, const QString &sql);
+
 // Credential columns ("TABLE.Column") that no client SQL may read or write.
 QStringList secretColumns();
+
+// Tables client SQL may read but never change (the counters, the schema's record).
+QStringList clientReadOnlyTables();
 
 } // namespace cv::db

@@ -1,0 +1,287 @@
+#include "appserver/db/Database.h"
+#include "appserver/db/Internal.h"
+#include "appserver/db/SqlText.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUrl>
+#include <mutex>
+#include <vector>
+
+namespace cv::db {
+
+using cv::data::FieldDef;
+using cv::data::FieldType;
+
+QVariant Connection::scalar(const QString &sql, const cv::data::Params &params)
+{
+    const auto p = query(sql, params);
+    if (p.rows.isEmpty() || p.rows.first().isEmpty())
+        return {};
+    return p.rows.first().first();
+}
+
+Transaction::Transaction(Connection &c, TxMode mode) : m_c(c)
+{
+    if (!c.inTransaction()) {
+        c.begin(mode);
+        m_own = true;
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (m_own && !m_done) {
+        try {
+            m_c.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_own && !m_done)
+        m_c.commit();
+    m_done = true;
+}
+
+struct Database::Pool {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Connection>> idle;
+    std::shared_ptr<detail::Shared> shared;
+};
+
+Database::Database(Backend b, QString url, DatabaseOptions options)
+    : m_backend(b), m_url(std::move(url)), m_options(std::move(options)), m_pool(std::make_unique<Pool>())
+{
+    auto s = std::make_shared<detail::Shared>();
+    s->backend = b;
+    s->url = m_url;
+    s->options = m_options;
+    detail::learnSchemaNames(*s);
+    m_pool->shared = std::move(s);
+}
+
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::open(const QString &url, const DatabaseOptions &options)
+{
+    Backend b;
+    if (url.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+        if (url.size() <= 7)
+            throw DbError(QStringLiteral("connection"), QStringLiteral("sqlite: URL without a file path"));
+        b = Backend::SQLite;
+    } else if (url.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+               || url.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+        b = Backend::PostgreSQL;
+    } else {
+        throw DbError(QStringLiteral("connection"),
+                      QStringLiteral("unknown database URL (expected sqlite:PATH or postgresql://...): %1").arg(url.section(u'@', -1)));
+    }
+    std::shared_ptr<Database> db(new Database(b, url, options));
+    db->m_pool->idle.push_back(db->connect());   // fails now rather than at the first session
+    return db;
+}
+
+QString Database::displayUrl() const
+{
+    if (m_backend == Backend::SQLite)
+        return m_url;
+    QUrl u(m_url);
+    u.setPassword(QString());
+    return u.toString();
+}
+
+std::unique_ptr<Connection> Database::connect()
+{
+    return m_backend == Backend::SQLite ? detail::openSqlite(m_pool->shared) : detail::openPostgres(m_pool->shared);
+}
+
+ConnectionHandle Database::acquire()
+{
+    {
+        std::lock_guard lock(m_pool->mutex);
+        if (!m_pool->idle.empty()) {
+            auto c = std::move(m_pool->idle.back());
+            m_pool->idle.pop_back();
+            return ConnectionHandle(shared_from_this(), std::move(c));
+        }
+    }
+    return ConnectionHandle(shared_from_this(), connect());
+}
+
+void Database::giveBack(std::unique_ptr<Connection> c)
+{
+    if (c->inTransaction()) {
+        try {
+            c->rollback();
+        } catch (...) {
+            return;   // a broken connection is not reused
+        }
+    }
+    std::lock_guard lock(m_pool->mutex);
+    if (int(m_pool->idle.size()) < m_options.maxIdle)
+        m_pool->idle.push_back(std::move(c));
+}
+
+ConnectionHandle::ConnectionHandle(std::shared_ptr<Database> db, std::unique_ptr<Connection> c)
+    : m_db(std::move(db)), m_c(std::move(c)) {}
+
+ConnectionHandle::ConnectionHandle(ConnectionHandle &&o) noexcept
+    : m_db(std::move(o.m_db)), m_c(std::move(o.m_c)) {}
+
+ConnectionHandle &ConnectionHandle::operator=(ConnectionHandle &&o) noexcept
+{
+    if (this != &o) {
+        release();
+        m_db = std::move(o.m_db);
+        m_c = std::move(o.m_c);
+    }
+    return *this;
+}
+
+ConnectionHandle::~ConnectionHandle() { release(); }
+
+void ConnectionHandle::release()
+{
+    if (m_c && m_db)
+        m_db->giveBack(std::move(m_c));
+    m_c.reset();
+    m_db.reset();
+}
+
+namespace detail {
+
+QString Shared::tableName(const QString &name)
+{
+    QMutexLocker l(&namesMutex);
+    return tableNames.value(name.toLower(), name);
+}
+
+QString Shared::columnName(const QString &name)
+{
+    QMutexLocker l(&namesMutex);
+    return columnNames.value(name.toLower(), name);
+}
+
+void Shared::learnNames(const QString &schemaText)
+{
+    // Schema files declare one column per line inside CREATE TABLE, or ADD COLUMN name.
+    static const QRegularExpression table(QStringLiteral(R"((?:CREATE\s+TABLE(?:\s+IF\s+NOT\s+EXISTS)?|ALTER\s+TABLE)\s+(\w+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(?:ADD\s+COLUMN\s+)?(\w+)\s+(?:VARCHAR|CHAR|INTEGER|INT|SMALLINT|BIGINT|NUMERIC|DECIMAL|FLOAT|DOUBLE|REAL|DATE|TIME|DATETIME|TIMESTAMP|TEXT|BLOB|BOOLEAN|AUTOINC|MEMO)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QMutexLocker l(&namesMutex);
+    for (auto it = table.globalMatch(schemaText); it.hasNext();) {
+        const QString n = it.next().captured(1);
+        tableNames.insert(n.toLower(), n);
+    }
+    for (auto it = column.globalMatch(schemaText); it.hasNext();) {
+        const QString n = it.next().captured(1);
+        if (!columnNames.contains(n.toLower()))
+            columnNames.insert(n.toLower(), n);
+    }
+}
+
+void Shared::clearCatalogue()
+{
+    QMutexLocker l(&catalogueMutex);
+    columns.clear();
+    tablesLoaded.clear();
+}
+
+FieldDef fieldFromDeclared(const QString &declared)
+{
+    FieldDef f;
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z]+(?:\s+[A-Za-z]+)?)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+))?\s*\))?)"));
+    const auto m = re.match(declared);
+    const QString t = m.captured(1).toUpper().simplified();
+    const int a = m.captured(2).toInt();
+    const int b = m.captured(3).toInt();
+    if (t.startsWith(QLatin1String("VARCHAR")) || t.startsWith(QLatin1String("NVARCHAR")) || t == QLatin1String("CHARACTER VARYING")) {
+        f.type = FieldType::String;
+        f.size = a;
+    } else if (t == QLatin1String("CHAR") || t == QLatin1String("NCHAR") || t == QLatin1String("CHARACTER")) {
+        f.type = FieldType::FixedChar;
+        f.size = a ? a : 1;
+    } else if (t == QLatin1String("INTEGER") || t == QLatin1String("INT") || t == QLatin1String("SMALLINT")) {
+        f.type = FieldType::Integer;
+    } else if (t == QLatin1String("BIGINT")) {
+        f.type = FieldType::LargeInt;
+    } else if (t == QLatin1String("NUMERIC") || t == QLatin1String("DECIMAL")) {
+        f.type = b == 2 ? FieldType::Currency : FieldType::Decimal;
+        f.size = a ? a : 18;
+        f.precision = b;
+    } else if (t == QLatin1String("FLOAT") || t == QLatin1String("DOUBLE") || t == QLatin1String("DOUBLE PRECISION") || t == QLatin1String("REAL")) {
+        f.type = FieldType::Float;
+    } else if (t == QLatin1String("DATE")) {
+        f.type = FieldType::Date;
+    } else if (t == QLatin1String("TIME")) {
+        f.type = FieldType::Time;
+    } else if (t == QLatin1String("DATETIME") || t == QLatin1String("TIMESTAMP")) {
+        f.type = FieldType::DateTime;
+    } else if (t == QLatin1String("TEXT") || t == QLatin1String("MEMO") || t == QLatin1String("CLOB")) {
+        f.type = FieldType::Memo;
+    } else if (t == QLatin1String("BLOB") || t == QLatin1String("BYTEA")) {
+        f.type = FieldType::Blob;
+    } else if (t == QLatin1String("BOOLEAN") || t == QLatin1String("BOOL")) {
+        f.type = FieldType::Boolean;
+    } else {
+        f.type = FieldType::String;
+    }
+    return f;
+}
+
+void makeNamesUnique(QList<FieldDef> &fields)
+{
+    for (int i = 1; i < fields.size(); ++i) {
+        auto taken = [&](const QString &n) {
+            for (int j = 0; j < i; ++j)
+                if (fields[j].name.compare(n, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        if (!taken(fields[i].name))
+            continue;
+        for (int k = 1;; ++k) {
+            const QString n = fields[i].name + u'_' + QString::number(k);
+            if (!taken(n)) {
+                fields[i].name = n;
+                break;
+            }
+        }
+    }
+}
+
+QString padFixed(const QString &s, int size)
+{
+    return s.size() >= size ? s : s + QString(size - s.size(), u' ');
+}
+
+QString formatDateTime(const QDateTime &dt)
+{
+    return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QDateTime parseDateTime(const QString &s)
+{
+    QString t = s.trimmed();
+    t.replace(u'T', u' ');
+    // drop a zone suffix ("+00", "-03:00"): the server clock is local
+    static const QRegularExpression zone(QStringLiteral(R"([+-]\d\d(:?\d\d)?$)"));
+    if (t.size() > 19)
+        t.remove(zone);
+    if (t.size() == 10)
+        return QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0));
+    QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (t.size() > 20 && t[19] == u'.') {
+        const QString frac = (t.mid(20) + QStringLiteral("000")).left(3);
+        dt = dt.addMSecs(frac.toInt());
+    }
+    return dt;
+}
+
+} // namespace detail
+} // namespace cv::db

@@ -1,0 +1,61 @@
+#pragma once
+// Shared between the back ends; not part of the public interface.
+
+#include "appserver/db/Database.h"
+
+#include <QHash>
+#include <QMutex>
+
+struct sqlite3;
+
+namespace cv::db::detail {
+
+// What every connection of one database shares.
+struct Shared {
+    Backend backend;
+    QString url;
+    DatabaseOptions options;
+
+    // Canonical spelling of table and column names (PostgreSQL folds them to lower case).
+    QMutex namesMutex;
+    QHash<QString, QString> tableNames;    // lower -> as in the schema
+    QHash<QString, QString> columnNames;
+
+    // PostgreSQL catalogue: (table oid, column number) -> field metadata of that column.
+    QMutex catalogueMutex;
+    QHash<quint64, cv::data::FieldDef> columns;
+    QHash<quint32, bool> tablesLoaded;
+
+    QString tableName(const QString &name);
+    QString columnName(const QString &name);
+    void learnNames(const QString &schemaText);
+    void clearCatalogue();
+};
+
+void learnSchemaNames(Shared &s);   // from the embedded schema files
+
+std::unique_ptr<Connection> openSqlite(std::shared_ptr<Shared> shared);
+std::unique_ptr<Connection> openPostgres(std::shared_ptr<Shared> shared);
+
+// Field type from a declared SQL type ("VARCHAR(30)", "NUMERIC(15,2)").
+cv::data::FieldDef fieldFromDeclared(const QString &declared);
+// DataSnap-style "Name_1" for repeated names.
+void makeNamesUnique(QList<cv::data::FieldDef> &fields);
+// Blank-pads fixed-width texts to their size.
+QString padFixed(const QString &s, int size);
+
+QString formatDateTime(const QDateTime &dt);   // "yyyy-MM-dd HH:mm:ss[.zzz]"
+QDateTime parseDateTime(const QString &s);
+
+
+
+} // namespace cv::db::detail
+
+namespace cv::db::detail {
+class ConnectionBase : public Connection {
+public:
+    explicit ConnectionBase(std::shared_ptr<Shared> s) : shared(std::move(s)) {}
+    std::shared_ptr<Shared> shared;
+};
+inline Shared &sharedOf(Connection &c) { return *static_cast<ConnectionBase &>(c).shared; }
+} // namespace cv::db::detail

@@ -1,0 +1,467 @@
+// PostgreSQL through libpq. Field metadata comes from PQftable/PQftablecol and the catalogue
+// (cached per database); client SQL runs under a restricted role (SET LOCAL ROLE) inside its
+// transaction, so the engine's own privileges refuse DDL and credential columns.
+
+#include "appserver/db/Internal.h"
+#include "appserver/db/SqlText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUrl>
+#include <atomic>
+#include <libpq-fe.h>
+
+namespace cv::db::detail {
+
+using cv::data::FieldDef;
+using cv::data::FieldType;
+using cv::data::Row;
+
+namespace {
+
+enum Oid_ : unsigned {
+    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, TextOid = 25,
+    Float4Oid = 700, Float8Oid = 701, BpcharOid = 1042, VarcharOid = 1043, DateOid = 1082,
+    TimeOid = 1083, TimestampOid = 1114, TimestampTzOid = 1184, NumericOid = 1700,
+};
+
+struct Result {
+    PGresult *r = nullptr;
+    explicit Result(PGresult *p) : r(p) {}
+    ~Result() { PQclear(r); }
+    Result(const Result &) = delete;
+};
+
+DbError errorFrom(PGconn *conn, PGresult *res)
+{
+    QString msg = QString::fromUtf8(res ? PQresultErrorMessage(res) : PQerrorMessage(conn)).trimmed();
+    if (msg.startsWith(QLatin1String("ERROR:")))
+        msg = msg.mid(6).trimmed();
+    const QString state = res ? QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QString();
+    const QString constraint = res ? QString::fromUtf8(PQresultErrorField(res, PG_DIAG_CONSTRAINT_NAME)) : QString();
+    if (state == QLatin1String("23505")) return DbError(QStringLiteral("key-violation"), msg, constraint);
+    if (state == QLatin1String("23503")) return DbError(QStringLiteral("foreign-key"), msg, constraint);
+    if (state == QLatin1String("23502")) return DbError(QStringLiteral("not-null"), msg, QString::fromUtf8(PQresultErrorField(res, PG_DIAG_COLUMN_NAME)));
+    if (state == QLatin1String("23514")) return DbError(QStringLiteral("check"), msg, constraint);
+    if (state == QLatin1String("42501")) return DbError(QStringLiteral("denied"), msg);
+    if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
+        return DbError(QStringLiteral("busy"), msg);
+    if (state.startsWith(QLatin1String("08")) || PQstatus(conn) != CONNECTION_OK)
+        return DbError(QStringLiteral("connection"), msg);
+    return DbError(QStringLiteral("sql"), msg);
+}
+
+FieldDef fieldFromType(unsigned oid, int mod)
+{
+    FieldDef f;
+    switch (oid) {
+    case BoolOid: f.type = FieldType::Boolean; break;
+    case ByteaOid: f.type = FieldType::Blob; break;
+    case Int8Oid: f.type = FieldType::LargeInt; break;
+    case Int2Oid: case Int4Oid: f.type = FieldType::Integer; break;
+    case TextOid: f.type = FieldType::Memo; break;
+    case Float4Oid: case Float8Oid: f.type = FieldType::Float; break;
+    case BpcharOid: f.type = FieldType::FixedChar; f.size = mod > 4 ? mod - 4 : 1; break;
+    case VarcharOid: f.type = FieldType::String; f.size = mod > 4 ? mod - 4 : 0; break;
+    case DateOid: f.type = FieldType::Date; break;
+    case TimeOid: f.type = FieldType::Time; break;
+    case TimestampOid: case TimestampTzOid: f.type = FieldType::DateTime; break;
+    case NumericOid:
+        if (mod >= 4) {
+            f.size = ((mod - 4) >> 16) & 0xffff;
+            f.precision = (mod - 4) & 0xffff;
+            f.type = f.precision == 2 ? FieldType::Currency : FieldType::Decimal;
+        } else {
+            f.type = FieldType::Float;   // numeric of no declared scale: a computed value
+        }
+        break;
+    default: f.type = FieldType::String; break;
+    }
+    return f;
+}
+
+QVariant valueOf(const FieldDef &f, const char *v, int len)
+{
+    switch (f.type) {
+    case FieldType::Boolean: return v[0] == 't';
+    case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
+        return qlonglong(QByteArray::fromRawData(v, len).toLongLong());
+    case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
+        return QByteArray::fromRawData(v, len).toDouble();
+    case FieldType::Date: return QDate::fromString(QString::fromLatin1(v, len), Qt::ISODate);
+    case FieldType::Time: return QTime::fromString(QString::fromLatin1(v, qMin(len, 8)), QStringLiteral("HH:mm:ss"));
+    case FieldType::DateTime: return parseDateTime(QString::fromLatin1(v, len));
+    case FieldType::Blob: {
+        // hex form "\x..."
+        if (len >= 2 && v[0] == '\\' && v[1] == 'x')
+            return QByteArray::fromHex(QByteArray(v + 2, len - 2));
+        return QByteArray(v, len);
+    }
+    case FieldType::FixedChar: return padFixed(QString::fromUtf8(v, len), f.size);
+    default: return QString::fromUtf8(v, len);
+    }
+}
+
+std::atomic<qint64> cursorSerial{0};
+
+} // namespace
+
+class PgConnection;
+
+class PgCursor : public Cursor {
+public:
+    PgCursor(PgConnection *c, QString name, QList<FieldDef> fields, QList<Row> buffered = {})
+        : m_conn(c), m_name(std::move(name)), m_fields(std::move(fields)), m_buffer(std::move(buffered)) {}
+    ~PgCursor() override;
+    const QList<FieldDef> &fields() const override { return m_fields; }
+    QList<Row> fetch(int count) override;
+    bool atEnd() const override { return m_end; }
+
+    PgConnection *m_conn;
+    QString m_name;
+    QList<FieldDef> m_fields;
+    QList<Row> m_buffer;   // rows of a statement that is no query (RETURNING)
+    bool m_end = false;
+};
+
+class PgConnection : public ConnectionBase {
+public:
+    explicit PgConnection(std::shared_ptr<Shared> s) : ConnectionBase(std::move(s))
+    {
+        m_conn = PQconnectdb(shared->url.toUtf8().constData());
+        if (PQstatus(m_conn) != CONNECTION_OK) {
+            const QString msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+            PQfinish(m_conn);
+            m_conn = nullptr;
+            QUrl u(shared->url);
+            u.setPassword(QString());
+            throw DbError(QStringLiteral("connection"), QStringLiteral("cannot connect to %1: %2").arg(u.toString(), msg));
+        }
+        PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
+        raw("SET client_encoding = 'UTF8'; SET datestyle = 'ISO, YMD'; SET bytea_output = 'hex'; "
+            "SET client_min_messages = warning");
+    }
+    ~PgConnection() override { PQfinish(m_conn); }
+
+    Backend backend() const override { return Backend::PostgreSQL; }
+
+    void begin(TxMode mode) override
+    {
+        if (m_inTx)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("a transaction is already open"));
+        Q_UNUSED(mode);   // read transactions may still carry client data changes
+        raw("BEGIN");
+        m_inTx = true;
+    }
+    void commit() override
+    {
+        if (!m_inTx)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("no transaction to commit"));
+        m_inTx = false;
+        raw("COMMIT");
+    }
+    void rollback() override
+    {
+        if (!m_inTx)
+            return;
+        m_inTx = false;
+        raw("ROLLBACK");
+    }
+    bool inTransaction() const override { return m_inTx; }
+
+    void raw(const char *sql)
+    {
+        Result r(PQexec(m_conn, sql));
+        const auto st = PQresultStatus(r.r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+            throw errorFrom(m_conn, r.r);
+    }
+
+    void execScript(const QString &sql) override
+    {
+        Result r(PQexec(m_conn, sql.toUtf8().constData()));
+        const auto st = PQresultStatus(r.r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+            throw errorFrom(m_conn, r.r);
+    }
+
+    // Runs one statement with parameters; the caller owns the result.
+    PGresult *run(const QString &text, const sql::Prepared &prep, const cv::data::Params &params)
+    {
+        QList<QByteArray> values;
+        QList<unsigned> types;
+        QList<int> formats, lengths;
+        QList<bool> nulls;
+        for (const auto &name : prep.paramNames) {
+            const cv::data::Param *p = nullptr;
+            for (const auto &q : params) {
+                const QString n = q.name.startsWith(u':') ? q.name.mid(1) : q.name;
+                if (n.compare(name, Qt::CaseInsensitive) == 0) { p = &q; break; }
+            }
+            if (!p)
+                throw DbError(QStringLiteral("sql"), QStringLiteral("parameter :%1 has no value").arg(name));
+            const QVariant &v = p->value;
+            unsigned type = 0;
+            int format = 0;
+            QByteArray bytes;
+            const bool null = !v.isValid() || v.isNull();
+            switch (null ? QMetaType::UnknownType : v.metaType().id()) {
+            case QMetaType::Bool: type = BoolOid; bytes = v.toBool() ? "t" : "f"; break;
+            case QMetaType::Double: case QMetaType::Float: type = Float8Oid; bytes = QByteArray::number(v.toDouble(), 'g', 17); break;
+            case QMetaType::QDate: type = DateOid; bytes = v.toDate().toString(Qt::ISODate).toLatin1(); break;
+            case QMetaType::QTime: type = TimeOid; bytes = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+            case QMetaType::QDateTime: type = TimestampOid; bytes = formatDateTime(v.toDateTime()).toLatin1(); break;
+            case QMetaType::QByteArray: type = ByteaOid; format = 1; bytes = v.toByteArray(); break;
+            case QMetaType::UnknownType:
+                switch (p->type) {   // a typed null keeps overloaded functions decidable
+                case FieldType::Date: type = DateOid; break;
+                case FieldType::DateTime: type = TimestampOid; break;
+                case FieldType::Time: type = TimeOid; break;
+                case FieldType::Boolean: type = BoolOid; break;
+                case FieldType::Blob: type = ByteaOid; break;
+                default: break;
+                }
+                break;
+            default: bytes = v.toString().toUtf8(); break;   // texts and integers: the server infers
+            }
+            values.append(bytes);
+            nulls.append(null);
+            types.append(type);
+            formats.append(format);
+            lengths.append(int(bytes.size()));
+        }
+        QList<const char *> ptrs;
+        for (int i = 0; i < values.size(); ++i)
+            ptrs.append(nulls[i] ? nullptr : (values[i].isNull() ? "" : values[i].constData()));
+        return PQexecParams(m_conn, text.toUtf8().constData(), int(values.size()),
+                            reinterpret_cast<const Oid *>(types.constData()), ptrs.constData(),
+                            lengths.constData(), formats.constData(), 0);
+    }
+
+    // Client SQL: refused outright when it is not a plain query or data change, then run under
+    // the restricted role for the rest of the statement's transaction.
+    void checkClient(const sql::Prepared &prep)
+    {
+        if (prep.statements > 1)
+            throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
+        static const QStringList allowed = {QStringLiteral("SELECT"), QStringLiteral("WITH"), QStringLiteral("INSERT"),
+                                            QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("VALUES")};
+        if (!allowed.contains(prep.firstKeyword))
+            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(prep.firstKeyword));
+        // the role could otherwise be switched back through the session user's rights
+        if (prep.mentions(QStringLiteral("set_config")))
+            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: set_config"));
+    }
+
+    template <typename F>
+    auto guarded(Access access, const sql::Prepared &prep, F &&work)
+    {
+        if (access == Access::Owner)
+            return work();
+        checkClient(prep);
+        const bool own = !m_inTx;
+        if (own)
+            begin(TxMode::Write);
+        try {
+            raw(QStringLiteral("SET LOCAL ROLE %1").arg(roleName()).toUtf8().constData());
+            auto result = work();
+            raw("SET LOCAL ROLE NONE");
+            if (own)
+                commit();
+            return result;
+        } catch (...) {
+            if (own)
+                rollback();
+            else
+                try { raw("SET LOCAL ROLE NONE"); } catch (...) {}
+            throw;
+        }
+    }
+
+    QString roleName() const
+    {
+        // only a plain identifier: it comes from the server's configuration, never from a client
+        QString r = shared->options.clientRole;
+        r.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+        return r;
+    }
+
+    QList<FieldDef> describe(PGresult *res, const QStringList &words)
+    {
+        const int n = PQnfields(res);
+        QList<FieldDef> fields;
+        fields.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const unsigned table = PQftable(res, i);
+            const int col = PQftablecol(res, i);
+            const QString pgName = QString::fromUtf8(PQfname(res, i));
+            FieldDef f;
+            if (table && col > 0) {
+                f = catalogueColumn(table, col);
+                if (pgName.compare(f.originColumn, Qt::CaseInsensitive) != 0)
+                    f.name = sql::spelledAs(words, pgName);
+            } else {
+                f = fieldFromType(PQftype(res, i), PQfmod(res, i));
+                f.readOnly = true;
+                f.name = sql::spelledAs(words, pgName);
+            }
+            fields.append(f);
+        }
+        makeNamesUnique(fields);
+        return fields;
+    }
+
+    FieldDef catalogueColumn(unsigned table, int col)
+    {
+        const quint64 key = (quint64(table) << 16) | quint64(col);
+        {
+            QMutexLocker l(&shared->catalogueMutex);
+            auto it = shared->columns.constFind(key);
+            if (it != shared->columns.cend())
+                return *it;
+            if (shared->tablesLoaded.contains(table))
+                return {};
+        }
+        const QByteArray oid = QByteArray::number(table);
+        const char *vals[] = {oid.constData()};
+        Result r(PQexecParams(m_conn,
+            "SELECT c.relname, a.attname, a.attnum, a.attnotnull, a.atttypid, a.atttypmod, "
+            " (a.attidentity <> '' OR COALESCE(pg_get_expr(d.adbin, d.adrelid), '') ~ '^nextval') AS autoinc, "
+            " EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary AND a.attnum = ANY(i.indkey)) AS pk, "
+            " a.attgenerated <> '' AS generated "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+            "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+            "WHERE a.attrelid = $1::oid AND a.attnum > 0 AND NOT a.attisdropped",
+            1, nullptr, vals, nullptr, nullptr, 0));
+        if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
+            throw errorFrom(m_conn, r.r);
+        QHash<quint64, FieldDef> loaded;
+        for (int row = 0; row < PQntuples(r.r); ++row) {
+            FieldDef f = fieldFromType(QByteArray(PQgetvalue(r.r, row, 4)).toUInt(), QByteArray(PQgetvalue(r.r, row, 5)).toInt());
+            f.originTable = shared->tableName(QString::fromUtf8(PQgetvalue(r.r, row, 0)));
+            f.originColumn = shared->columnName(QString::fromUtf8(PQgetvalue(r.r, row, 1)));
+            f.name = f.originColumn;
+            f.required = PQgetvalue(r.r, row, 3)[0] == 't';
+            f.key = PQgetvalue(r.r, row, 7)[0] == 't';
+            if (PQgetvalue(r.r, row, 6)[0] == 't') {
+                f.type = FieldType::AutoInc;
+                f.required = false;
+            }
+            if (PQgetvalue(r.r, row, 8)[0] == 't')
+                f.readOnly = true;
+            loaded.insert((quint64(table) << 16) | QByteArray(PQgetvalue(r.r, row, 2)).toULongLong(), f);
+        }
+        QMutexLocker l(&shared->catalogueMutex);
+        for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
+            shared->columns.insert(it.key(), it.value());
+        shared->tablesLoaded.insert(table, true);
+        return loaded.value(key);
+    }
+
+    static QList<Row> rowsOf(PGresult *res, const QList<FieldDef> &fields)
+    {
+        QList<Row> rows;
+        const int n = PQntuples(res), m = int(fields.size());
+        rows.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            Row r;
+            r.reserve(m);
+            for (int j = 0; j < m; ++j)
+                r.append(PQgetisnull(res, i, j) ? QVariant() : valueOf(fields[j], PQgetvalue(res, i, j), PQgetlength(res, i, j)));
+            rows.append(std::move(r));
+        }
+        return rows;
+    }
+
+    cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        return guarded(access, prep, [&] {
+            Result r(run(prep.text, prep, params));
+            const auto st = PQresultStatus(r.r);
+            if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+                throw errorFrom(m_conn, r.r);
+            cv::data::DataPacket p;
+            p.fields = describe(r.r, prep.words);
+            p.rows = rowsOf(r.r, p.fields);
+            return p;
+        });
+    }
+
+    qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        return guarded(access, prep, [&] {
+            Result r(run(prep.text, prep, params));
+            const auto st = PQresultStatus(r.r);
+            if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+                throw errorFrom(m_conn, r.r);
+            return qint64(QByteArray(PQcmdTuples(r.r)).toLongLong());
+        });
+    }
+
+    std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        if (access == Access::Client)
+            checkClient(prep);
+        if (prep.firstKeyword != QLatin1String("SELECT") && prep.firstKeyword != QLatin1String("WITH")
+            && prep.firstKeyword != QLatin1String("VALUES")) {
+            // data changes return no rows to page through
+            auto p = query(sql, params, access);
+            return std::make_unique<PgCursor>(this, QString(), p.fields, p.rows);
+        }
+        const QString name = QStringLiteral("cv_cursor_%1").arg(++cursorSerial);
+        return guarded(access, prep, [&]() -> std::unique_ptr<Cursor> {
+            // WITH HOLD keeps the rows after the transaction ends, under the rights checked now
+            Result r(run(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + prep.text, prep, params));
+            if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
+                throw errorFrom(m_conn, r.r);
+            Result d(PQdescribePortal(m_conn, name.toUtf8().constData()));
+            if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
+                throw errorFrom(m_conn, d.r);
+            return std::make_unique<PgCursor>(this, name, describe(d.r, prep.words));
+        });
+    }
+
+    PGconn *m_conn = nullptr;
+    bool m_inTx = false;
+};
+
+PgCursor::~PgCursor()
+{
+    if (!m_name.isEmpty() && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
+        if (PQtransactionStatus(m_conn->m_conn) != PQTRANS_INERROR)
+            PQclear(PQexec(m_conn->m_conn, ("CLOSE " + m_name).toUtf8().constData()));
+    }
+}
+
+QList<Row> PgCursor::fetch(int count)
+{
+    if (m_name.isEmpty()) {
+        const qsizetype n = count < 0 ? m_buffer.size() : qMin<qsizetype>(count, m_buffer.size());
+        QList<Row> rows = m_buffer.mid(0, n);
+        m_buffer.remove(0, n);
+        m_end = m_buffer.isEmpty();
+        return rows;
+    }
+    if (m_end)
+        return {};
+    const QString sql = count < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(m_name)
+                                  : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name);
+    Result r(PQexec(m_conn->m_conn, sql.toUtf8().constData()));
+    if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
+        throw errorFrom(m_conn->m_conn, r.r);
+    auto rows = PgConnection::rowsOf(r.r, m_fields);
+    if (count < 0 || rows.size() < count)
+        m_end = true;
+    return rows;
+}
+
+std::unique_ptr<Connection> openPostgres(std::shared_ptr<Shared> shared)
+{
+    return std::make_unique<PgConnection>(std::move(shared));
+}
+
+} // namespace cv::db::detail

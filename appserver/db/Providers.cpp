@@ -1,0 +1,643 @@
+#include "appserver/db/Providers.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Password.h"
+#include "appserver/db/Schema.h"
+
+#include <optional>
+
+namespace cv::db {
+
+using cv::data::ApplyResult;
+using cv::data::AppliedRow;
+using cv::data::DataPacket;
+using cv::data::Delta;
+using cv::data::DeltaRow;
+using cv::data::FieldDef;
+using cv::data::FieldType;
+using cv::data::OpenRequest;
+using cv::data::OpenResult;
+using cv::data::Param;
+using cv::data::Params;
+using cv::data::ReconcileError;
+using cv::data::RemoteError;
+using cv::data::Row;
+using cv::data::UpdateKind;
+
+ProviderRegistry::ProviderRegistry()
+{
+    ProviderDef generic;
+    generic.name = QString::fromLatin1(GenericProvider);
+    generic.allowCommandText = true;
+    add(generic);
+}
+
+void ProviderRegistry::add(ProviderDef def)
+{
+    const QString key = def.name.toLower();
+    m_defs.insert(key, std::move(def));
+}
+
+const ProviderDef *ProviderRegistry::find(const QString &name) const
+{
+    auto it = m_defs.constFind(name.toLower());
+    return it == m_defs.cend() ? nullptr : &*it;
+}
+
+namespace {
+
+QString columnKey(const QString &table, const QString &column)
+{
+    return table.toLower() + u'.' + column.toLower();
+}
+
+bool isGeneric(const ProviderDef &d)
+{
+    return d.name.compare(QLatin1String(GenericProvider), Qt::CaseInsensitive) == 0;
+}
+
+// A refused row and why; kept apart from DbError so the resolver can go on with other rows.
+struct RowRefused {
+    QString code;
+    QString message;
+    Row current;
+};
+
+QString reconcileCode(const QString &dbCode)
+{
+    if (dbCode == QLatin1String("key-violation") || dbCode == QLatin1String("conflict") || dbCode == QLatin1String("not-found"))
+        return dbCode;
+    if (dbCode == QLatin1String("check") || dbCode == QLatin1String("not-null") || dbCode == QLatin1String("foreign-key"))
+        return QStringLiteral("check");
+    return QStringLiteral("error");
+}
+
+} // namespace
+
+struct OpenCursorState {
+    QString provider;
+    std::unique_ptr<Cursor> cursor;
+    std::optional<Row> pending;
+    QList<DetailDef> details;
+    QList<FieldDef> fields;    // with the Nested fields
+    Params params;
+};
+
+struct ProviderSession::State {
+    QHash<QString, std::pair<QString, Params>> queries;           // provider (lower) -> query set by a method
+    std::map<qint64, OpenCursorState> cursors;
+    qint64 nextCursor = 0;
+    QHash<QString, QHash<QString, FieldDef>> served;               // provider (lower) -> table.column -> metadata
+};
+
+ProviderSession::ProviderSession(Connection &connection, std::shared_ptr<const ProviderRegistry> registry)
+    : m_conn(connection), m_registry(std::move(registry)), m_state(std::make_unique<State>()) {}
+
+ProviderSession::~ProviderSession()
+{
+    closeCursors();
+}
+
+void ProviderSession::closeCursors()
+{
+    m_state->cursors.clear();
+}
+
+void ProviderSession::setQuery(const QString &provider, const QString &sql, const Params &params)
+{
+    if (!m_registry->find(provider))
+        throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Provider %1 não existe").arg(provider));
+    m_state->queries.insert(provider.toLower(), {sql, params});
+}
+
+namespace {
+
+class Opener {
+public:
+    Opener(Connection &c, QHash<QString, FieldDef> &served) : m_c(c), m_served(served) {}
+
+    void remember(const QList<FieldDef> &fields)
+    {
+        for (const auto &f : fields)
+            if (!f.originTable.isEmpty() && !f.originColumn.isEmpty())
+                m_served.insert(columnKey(f.originTable, f.originColumn), f);
+    }
+
+    // Field list of a detail level (its own Nested fields included), learnt without rows.
+    QList<FieldDef> detailFields(const DetailDef &d)
+    {
+        Params nulls;
+        for (const auto &l : d.links)
+            nulls.append(Param{l.detailField, QVariant()});
+        auto cur = m_c.openCursor(d.sql, nulls);
+        QList<FieldDef> fields = cur->fields();
+        remember(fields);
+        for (const auto &sub : d.details)
+            fields.append(nestedField(sub));
+        return fields;
+    }
+
+    FieldDef nestedField(const DetailDef &d)
+    {
+        FieldDef f;
+        f.name = d.field;
+        f.type = FieldType::Nested;
+        f.nestedFields = std::make_shared<QList<FieldDef>>(detailFields(d));
+        return f;
+    }
+
+    // Appends the Nested values of each detail to the rows.
+    void addDetails(QList<Row> &rows, const QList<FieldDef> &masterFields, const QList<DetailDef> &details)
+    {
+        for (const auto &d : details) {
+            for (auto &row : rows) {
+                Params p;
+                for (const auto &l : d.links) {
+                    int idx = -1;
+                    for (int i = 0; i < masterFields.size(); ++i)
+                        if (masterFields[i].name.compare(l.masterField, Qt::CaseInsensitive) == 0) { idx = i; break; }
+                    if (idx < 0)
+                        throw RemoteError(QStringLiteral("sql"), QStringLiteral("master field %1 not found").arg(l.masterField));
+                    p.append(Param{l.detailField, row.value(idx)});
+                }
+                DataPacket packet = m_c.query(d.sql, p);
+                remember(packet.fields);
+                if (!d.details.isEmpty()) {
+                    const QList<FieldDef> plain = packet.fields;
+                    addDetails(packet.rows, plain, d.details);
+                    for (const auto &sub : d.details)
+                        packet.fields.append(nestedField(sub));
+                }
+                row.append(QVariant::fromValue(packet));
+            }
+        }
+    }
+
+private:
+    Connection &m_c;
+    QHash<QString, FieldDef> &m_served;
+};
+
+} // namespace
+
+OpenResult ProviderSession::open(const OpenRequest &request)
+{
+    const ProviderDef *def = m_registry->find(request.provider);
+    if (!def)
+        throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Provider %1 não existe").arg(request.provider));
+    QString sql;
+    Params params;
+    Access access = Access::Owner;
+    if (!request.commandText.trimmed().isEmpty()) {
+        if (!def->allowCommandText)
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Provider %1 não aceita SQL do cliente").arg(def->name));
+        sql = request.commandText;
+        params = request.params;
+        access = Access::Client;
+    } else if (auto it = m_state->queries.constFind(def->name.toLower()); it != m_state->queries.cend()) {
+        sql = it->first;
+        params = it->second;
+        for (const auto &p : request.params) {
+            bool replaced = false;
+            for (auto &q : params)
+                if (q.name.compare(p.name, Qt::CaseInsensitive) == 0) { q = p; replaced = true; }
+            if (!replaced)
+                params.append(p);
+        }
+    } else {
+        sql = def->sql;
+        params = request.params;
+    }
+    if (sql.trimmed().isEmpty())
+        throw RemoteError(QStringLiteral("sql"), QStringLiteral("Provider %1 sem consulta").arg(def->name));
+
+    // a provider serves one open dataset at a time in a session
+    for (auto it = m_state->cursors.begin(); it != m_state->cursors.end();) {
+        if (it->second.provider.compare(def->name, Qt::CaseInsensitive) == 0)
+            it = m_state->cursors.erase(it);
+        else
+            ++it;
+    }
+
+    OpenCursorState st;
+    st.provider = def->name;
+    st.details = def->details;
+    st.cursor = m_conn.openCursor(sql, params, access);
+    auto &served = m_state->served[def->name.toLower()];
+    Opener opener(m_conn, served);
+    opener.remember(st.cursor->fields());
+
+    OpenResult result;
+    const int n = request.packetRecords;
+    QList<Row> rows = st.cursor->fetch(n < 0 ? -1 : n + 1);
+    st.fields = st.cursor->fields();   // computed columns are typed by their first rows
+    if (n >= 0 && rows.size() > n) {
+        st.pending = rows.takeLast();
+        result.more = true;
+    }
+    opener.addDetails(rows, st.fields, st.details);
+    const QList<FieldDef> plain = st.fields;
+    for (const auto &d : st.details)
+        st.fields.append(opener.nestedField(d));
+    result.packet.fields = st.fields;
+    result.packet.rows = std::move(rows);
+    if (result.more) {
+        result.cursor = ++m_state->nextCursor;
+        st.fields = plain;
+        m_state->cursors.emplace(result.cursor, std::move(st));
+    }
+    return result;
+}
+
+OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
+{
+    auto it = m_state->cursors.find(cursor);
+    if (it == m_state->cursors.end() || it->second.provider.compare(provider, Qt::CaseInsensitive) != 0)
+        throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Cursor %1 de %2 não está aberto").arg(cursor).arg(provider));
+    OpenCursorState &st = it->second;
+    QList<Row> rows;
+    if (st.pending) {
+        rows.append(*st.pending);
+        st.pending.reset();
+    }
+    const int n = packetRecords;
+    if (n < 0)
+        rows += st.cursor->fetch(-1);
+    else
+        rows += st.cursor->fetch(qMax(0, n + 1 - int(rows.size())));
+    OpenResult result;
+    if (n >= 0 && rows.size() > n) {
+        st.pending = rows.takeLast();
+        result.more = true;
+        result.cursor = cursor;
+    }
+    Opener opener(m_conn, m_state->served[st.provider.toLower()]);
+    opener.addDetails(rows, st.fields, st.details);
+    result.packet.fields = st.fields;
+    for (const auto &d : st.details)
+        result.packet.fields.append(opener.nestedField(d));
+    result.packet.rows = std::move(rows);
+    if (!result.more)
+        m_state->cursors.erase(it);
+    return result;
+}
+
+// --- resolver ------------------------------------------------------------------------------
+
+namespace {
+
+class Resolver {
+public:
+    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors)
+        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def))
+    {
+        for (const auto &s : secretColumns())
+            m_secret.append(s.toLower());
+    }
+
+    ApplyResult result;
+    bool aborted = false;
+
+    struct Level {
+        QList<FieldDef> fields;    // delta's fields with the server's metadata where served
+        QList<bool> writable;
+        QList<int> keys;
+        QList<int> where;          // fields whose old values must still hold
+        QString table;
+    };
+
+    Level levelFor(const Delta &delta)
+    {
+        Level lv;
+        lv.fields = delta.fields;
+        lv.writable.fill(false, delta.fields.size());
+        for (int i = 0; i < delta.fields.size(); ++i) {
+            FieldDef &f = lv.fields[i];
+            if (f.type == FieldType::Nested || f.originTable.isEmpty())
+                continue;
+            auto it = m_served.constFind(columnKey(f.originTable, f.originColumn));
+            if (it == m_served.cend()) {
+                f.originTable.clear();   // never served: not ours to write
+                continue;
+            }
+            const QString name = f.name;
+            f = *it;
+            f.name = name;
+        }
+        for (const auto &f : lv.fields)
+            if (f.key && !f.originTable.isEmpty()) { lv.table = f.originTable; break; }
+        if (lv.table.isEmpty())
+            for (const auto &f : lv.fields)
+                if (!f.originTable.isEmpty() && !f.readOnly) { lv.table = f.originTable; break; }
+        for (int i = 0; i < lv.fields.size(); ++i) {
+            const FieldDef &f = lv.fields[i];
+            if (f.originTable.compare(lv.table, Qt::CaseInsensitive) != 0 || f.readOnly || f.type == FieldType::Nested)
+                continue;
+            lv.writable[i] = true;
+            if (f.key)
+                lv.keys.append(i);
+            if (f.type != FieldType::Memo && f.type != FieldType::Blob)
+                lv.where.append(i);
+        }
+        if (lv.keys.isEmpty())
+            lv.keys = lv.where;
+        return lv;
+    }
+
+    bool isSecret(const Level &lv, int i) const
+    {
+        return m_secret.contains(columnKey(lv.table, lv.fields[i].originColumn));
+    }
+
+    void refuseSecretWrites(const Level &lv, const DeltaRow &row)
+    {
+        if (!m_generic)
+            return;
+        for (int i = 0; i < lv.fields.size(); ++i)
+            if (lv.writable[i] && isSecret(lv, i)
+                && (row.kind == UpdateKind::Insert || (row.kind == UpdateKind::Modify && row.changed.testBit(i))))
+                throw RowRefused{QStringLiteral("error"),
+                                 QStringLiteral("Campo %1 não pode ser gravado por este provider").arg(lv.fields[i].name), {}};
+    }
+
+    QVariant storedValue(const Level &lv, int i, const Row &values)
+    {
+        QVariant v = values.value(i);
+        if (!m_generic && isSecret(lv, i) && !v.isNull() && lv.table.compare(QLatin1String("USUARIO"), Qt::CaseInsensitive) == 0
+            && !v.toString().startsWith(QLatin1String("pbkdf2-sha256$"))) {
+            int login = -1;
+            for (int j = 0; j < lv.fields.size(); ++j)
+                if (lv.fields[j].originColumn.compare(QLatin1String("Login"), Qt::CaseInsensitive) == 0) login = j;
+            if (login < 0)
+                throw RowRefused{QStringLiteral("error"), QStringLiteral("Senha sem Login na mesma linha"), {}};
+            v = hashPassword(values.value(login).toString(), v.toString().trimmed());
+        }
+        return v;
+    }
+
+    QString whereClause(const Level &lv, const Row &old, const QList<int> &cols, Params &params)
+    {
+        QStringList parts;
+        for (int i : cols) {
+            const QVariant v = old.value(i);
+            if (v.isNull() || !v.isValid()) {
+                parts.append(lv.fields[i].originColumn + QStringLiteral(" IS NULL"));
+            } else {
+                const QString p = QStringLiteral("w%1").arg(i);
+                parts.append(QStringLiteral("%1 = :%2").arg(lv.fields[i].originColumn, p));
+                params.append(Param{p, v, lv.fields[i].type});
+            }
+        }
+        return parts.join(QStringLiteral(" AND "));
+    }
+
+    Row currentRow(const Level &lv, const Row &keysFrom)
+    {
+        if (lv.table.isEmpty() || lv.keys.isEmpty())
+            return {};
+        Params p;
+        const QString where = whereClause(lv, keysFrom, lv.keys, p);
+        QStringList cols;
+        QList<int> idx;
+        for (int i = 0; i < lv.fields.size(); ++i)
+            if (lv.writable[i] || (!lv.fields[i].originTable.isEmpty() && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0
+                                   && !isSecret(lv, i))) {
+                cols.append(lv.fields[i].originColumn);
+                idx.append(i);
+            }
+        if (cols.isEmpty())
+            return {};
+        const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p);
+        if (pk.rows.isEmpty())
+            return {};
+        Row r(lv.fields.size());
+        for (int k = 0; k < idx.size(); ++k)
+            r[idx[k]] = pk.rows.first().value(k);
+        return r;
+    }
+
+    // Returns the row's values after the change (server-assigned ones included).
+    Row applyRow(const Level &lv, DeltaRow row)
+    {
+        refuseSecretWrites(lv, row);
+        if (lv.table.isEmpty())
+            throw RowRefused{QStringLiteral("error"), QStringLiteral("Não há tabela para atualizar"), {}};
+        switch (row.kind) {
+        case UpdateKind::Unmodified:
+            return row.oldValues;
+        case UpdateKind::Insert: {
+            for (const auto &n : m_def.numbered) {
+                for (int i = 0; i < lv.fields.size(); ++i) {
+                    if (lv.fields[i].name.compare(n.field, Qt::CaseInsensitive) != 0 || !lv.writable[i])
+                        continue;
+                    if (row.newValues.size() <= i) row.newValues.resize(lv.fields.size());
+                    if (row.newValues[i].toString().trimmed().isEmpty()) {
+                        const qint64 next = nextNumber(m_c, n.counter);
+                        const int width = lv.fields[i].size;
+                        row.newValues[i] = width > 0 ? QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0')) : QString::number(next);
+                    }
+                }
+            }
+            QStringList cols, vals;
+            Params p;
+            for (int i = 0; i < lv.fields.size(); ++i) {
+                if (!lv.writable[i] || lv.fields[i].type == FieldType::AutoInc)
+                    continue;
+                const QVariant v = storedValue(lv, i, row.newValues);
+                if (v.isNull() || !v.isValid())
+                    continue;   // column defaults apply
+                cols.append(lv.fields[i].originColumn);
+                vals.append(QStringLiteral(":v%1").arg(i));
+                p.append(Param{QStringLiteral("v%1").arg(i), v, lv.fields[i].type});
+            }
+            QList<int> autoCols;
+            for (int i = 0; i < lv.fields.size(); ++i)
+                if (lv.writable[i] && lv.fields[i].type == FieldType::AutoInc)
+                    autoCols.append(i);
+            QString sql = cols.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(lv.table)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lv.table, cols.join(u','), vals.join(u','));
+            Row after = row.newValues;
+            after.resize(lv.fields.size());
+            if (!autoCols.isEmpty()) {
+                QStringList ret;
+                for (int i : autoCols) ret.append(lv.fields[i].originColumn);
+                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p);
+                for (int k = 0; k < autoCols.size() && !r.rows.isEmpty(); ++k)
+                    after[autoCols[k]] = r.rows.first().value(k);
+            } else {
+                m_c.exec(sql, p);
+            }
+            const Row cur = currentRow(lv, after);
+            for (int i = 0; i < cur.size(); ++i)
+                if (lv.writable[i] && !isSecret(lv, i))
+                    after[i] = cur[i];
+            return after;
+        }
+        case UpdateKind::Modify: {
+            QStringList sets;
+            Params p;
+            Row after = row.oldValues;
+            after.resize(lv.fields.size());
+            for (int i = 0; i < lv.fields.size(); ++i) {
+                if (!lv.writable[i] || !row.changed.testBit(i) || lv.fields[i].type == FieldType::AutoInc)
+                    continue;
+                const QVariant v = storedValue(lv, i, row.newValues.isEmpty() ? row.oldValues : row.newValues);
+                sets.append(QStringLiteral("%1 = :s%2").arg(lv.fields[i].originColumn).arg(i));
+                p.append(Param{QStringLiteral("s%1").arg(i), v, lv.fields[i].type});
+                after[i] = row.newValues.value(i);
+            }
+            if (sets.isEmpty())
+                return after;
+            const QString where = whereClause(lv, row.oldValues, lv.where, p);
+            const qint64 n = m_c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(lv.table, sets.join(u','), where), p);
+            if (n == 0)
+                refuseChanged(lv, row.oldValues);
+            const Row cur = currentRow(lv, after);
+            for (int i = 0; i < cur.size(); ++i)
+                if (lv.writable[i] && !isSecret(lv, i))
+                    after[i] = cur[i];
+            return after;
+        }
+        case UpdateKind::Delete: {
+            Params p;
+            const QString where = whereClause(lv, row.oldValues, lv.where, p);
+            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p) == 0)
+                refuseChanged(lv, row.oldValues);
+            return {};
+        }
+        }
+        return {};
+    }
+
+    [[noreturn]] void refuseChanged(const Level &lv, const Row &old)
+    {
+        const Row cur = currentRow(lv, old);
+        if (cur.isEmpty())
+            throw RowRefused{QStringLiteral("not-found"), QStringLiteral("O registro não existe mais no servidor"), {}};
+        throw RowRefused{QStringLiteral("conflict"), QStringLiteral("O registro foi alterado por outro usuário"), cur};
+    }
+
+    void refuse(const DeltaRow &row, const QList<int> &path, const RowRefused &r)
+    {
+        ReconcileError e;
+        e.rowId = row.rowId;
+        e.kind = row.kind;
+        e.code = r.code;
+        e.message = r.message;
+        e.current = r.current;
+        e.path = path;
+        result.errors.append(e);
+        ++result.errorCount;
+        if (m_maxErrors >= 0 && result.errorCount > m_maxErrors)
+            aborted = true;
+    }
+
+    void applyLevel(const Delta &delta, const QList<DetailDef> &details, const QList<int> &path,
+                    const Level *masterLevel, const Row *masterRow, const QList<DetailDef::Link> &links)
+    {
+        const Level lv = levelFor(delta);
+        for (DeltaRow row : delta.rows) {
+            if (aborted)
+                return;
+            // details of a new master take its (possibly server-assigned) link values
+            if (masterLevel && masterRow && row.kind == UpdateKind::Insert) {
+                row.newValues.resize(lv.fields.size());
+                for (const auto &l : links) {
+                    int mi = -1, di = -1;
+                    for (int i = 0; i < masterLevel->fields.size(); ++i)
+                        if (masterLevel->fields[i].name.compare(l.masterField, Qt::CaseInsensitive) == 0) mi = i;
+                    for (int i = 0; i < lv.fields.size(); ++i)
+                        if (lv.fields[i].name.compare(l.detailField, Qt::CaseInsensitive) == 0) di = i;
+                    if (mi >= 0 && di >= 0)
+                        row.newValues[di] = masterRow->value(mi);
+                }
+            }
+            m_c.execScript(QStringLiteral("SAVEPOINT cv_row"));
+            try {
+                Row after;
+                if (row.kind == UpdateKind::Delete) {
+                    applyDetails(lv, row, row.oldValues, details, path);
+                    if (aborted) { m_c.execScript(QStringLiteral("ROLLBACK TO SAVEPOINT cv_row; RELEASE SAVEPOINT cv_row")); return; }
+                    after = applyRow(lv, row);
+                } else {
+                    after = applyRow(lv, row);
+                    if (row.kind == UpdateKind::Insert) {
+                        AppliedRow a;
+                        a.rowId = row.rowId;
+                        a.path = path;
+                        a.values = after;
+                        result.applied.append(a);
+                    } else if (row.kind == UpdateKind::Modify) {
+                        AppliedRow a{row.rowId, path, after};
+                        result.applied.append(a);
+                    }
+                    applyDetails(lv, row, after, details, path);
+                    if (aborted) { m_c.execScript(QStringLiteral("ROLLBACK TO SAVEPOINT cv_row; RELEASE SAVEPOINT cv_row")); return; }
+                }
+                m_c.execScript(QStringLiteral("RELEASE SAVEPOINT cv_row"));
+            } catch (const RowRefused &r) {
+                m_c.execScript(QStringLiteral("ROLLBACK TO SAVEPOINT cv_row; RELEASE SAVEPOINT cv_row"));
+                refuse(row, path, r);
+            } catch (const DbError &e) {
+                if (e.code() == QLatin1String("connection"))
+                    throw;
+                m_c.execScript(QStringLiteral("ROLLBACK TO SAVEPOINT cv_row; RELEASE SAVEPOINT cv_row"));
+                refuse(row, path, RowRefused{reconcileCode(e.code()), e.message(), {}});
+            }
+        }
+    }
+
+    void applyDetails(const Level &lv, const DeltaRow &row, const Row &masterValues, const QList<DetailDef> &details,
+                      const QList<int> &path)
+    {
+        for (const auto &[fieldIndex, detailDelta] : row.details) {
+            if (aborted)
+                return;
+            const QString name = lv.fields.value(fieldIndex).name;
+            const DetailDef *d = nullptr;
+            for (const auto &x : details)
+                if (x.field.compare(name, Qt::CaseInsensitive) == 0) d = &x;
+            if (!d)
+                throw RowRefused{QStringLiteral("error"), QStringLiteral("Detalhe %1 desconhecido").arg(name), {}};
+            QList<int> sub = path;
+            sub.append(fieldIndex);
+            applyLevel(detailDelta, d->details, sub, &lv, &masterValues, d->links);
+        }
+    }
+
+private:
+    Connection &m_c;
+    const ProviderDef &m_def;
+    const QHash<QString, FieldDef> &m_served;
+    int m_maxErrors;
+    bool m_generic;
+    QStringList m_secret;
+};
+
+} // namespace
+
+ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &delta, int maxErrors)
+{
+    const ProviderDef *def = m_registry->find(provider);
+    if (!def)
+        throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Provider %1 não existe").arg(provider));
+    if (def->readOnly)
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("Provider %1 é somente leitura").arg(def->name));
+    if (delta.isEmpty())
+        return {};
+    const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
+    Resolver r(m_conn, *def, served, maxErrors);
+    Transaction tx(m_conn, TxMode::Write);
+    r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
+    if (r.aborted) {
+        // all or nothing once the refusals pass the limit
+        r.result.applied.clear();
+        m_conn.rollback();
+        return r.result;
+    }
+    tx.commit();
+    return r.result;
+}
+
+} // namespace cv::db

@@ -1,0 +1,302 @@
+#include "appserver/db/SqlText.h"
+
+#include <QHash>
+
+namespace cv::db::sql {
+
+namespace {
+
+bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+struct Token {
+    enum Kind { Word, Param, String, Quoted, Number, Symbol, Space } kind;
+    qsizetype begin, end;
+};
+
+// Splits into tokens; comments become Space.
+QList<Token> tokenize(const QString &s)
+{
+    QList<Token> out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype b = i;
+        const QChar c = s[i];
+        if (c.isSpace()) {
+            while (i < n && s[i].isSpace()) ++i;
+            out.append({Token::Space, b, i});
+        } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+            while (i < n && s[i] != u'\n') ++i;
+            out.append({Token::Space, b, i});
+        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            i += 2;
+            while (i + 1 < n && !(s[i] == u'*' && s[i + 1] == u'/')) ++i;
+            i = qMin(n, i + 2);
+            out.append({Token::Space, b, i});
+        } else if (c == u'\'' || c == u'"') {
+            ++i;
+            while (i < n) {
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            out.append({c == u'\'' ? Token::String : Token::Quoted, b, i});
+        } else if (c == u':' && i + 1 < n && isWordStart(s[i + 1])
+                   && !(i > 0 && s[i - 1] == u':')) {
+            ++i;
+            while (i < n && isWordChar(s[i])) ++i;
+            out.append({Token::Param, b, i});
+        } else if (isWordStart(c)) {
+            while (i < n && isWordChar(s[i])) ++i;
+            out.append({Token::Word, b, i});
+        } else if (c.isDigit()) {
+            while (i < n && (s[i].isLetterOrNumber() || s[i] == u'.')) ++i;
+            out.append({Token::Number, b, i});
+        } else {
+            ++i;
+            // two-character operators that matter for splitting LIKE's operand
+            if (i < n) {
+                const QChar d = s[i];
+                if ((c == u'<' && (d == u'>' || d == u'=')) || (c == u'>' && d == u'=')
+                    || (c == u'!' && d == u'=') || (c == u'|' && d == u'|') || (c == u':' && d == u':'))
+                    ++i;
+            }
+            out.append({Token::Symbol, b, i});
+        }
+    }
+    return out;
+}
+
+// Words that end the pattern operand of LIKE (lower precedence than the operand's operators).
+bool endsLikeOperand(const QString &upperWord)
+{
+    static const QStringList stops = {
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("ESCAPE"), QStringLiteral("THEN"),
+        QStringLiteral("WHEN"), QStringLiteral("ELSE"), QStringLiteral("END"), QStringLiteral("ORDER"),
+        QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("LIMIT"), QStringLiteral("OFFSET"),
+        QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("FROM"),
+        QStringLiteral("WHERE"), QStringLiteral("IS"), QStringLiteral("NOT"), QStringLiteral("BETWEEN"),
+        QStringLiteral("IN"), QStringLiteral("LIKE"), QStringLiteral("ASC"), QStringLiteral("DESC"),
+        QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("INNER"), QStringLiteral("JOIN"),
+        QStringLiteral("ON"), QStringLiteral("AS"), QStringLiteral("FOR"), QStringLiteral("SET")};
+    return stops.contains(upperWord);
+}
+
+} // namespace
+
+bool Prepared::mentions(const QString &word) const
+{
+    for (const auto &w : words)
+        if (w.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+Prepared prepare(const QString &sql, Backend backend)
+{
+    Prepared p;
+    const QList<Token> toks = tokenize(sql);
+    QHash<QString, int> index;
+    QString out;
+    out.reserve(sql.size() + 16);
+    bool inStatement = false;
+
+    auto text = [&](const Token &t) { return QStringView(sql).mid(t.begin, t.end - t.begin); };
+    auto placeholder = [&](const Token &t) {
+        const QString name = text(t).mid(1).toString().toLower();
+        int n = index.value(name, 0);
+        if (!n) {
+            p.paramNames.append(name);
+            n = int(p.paramNames.size());
+            index.insert(name, n);
+        }
+        return (backend == Backend::SQLite ? QStringLiteral("?") : QStringLiteral("$")) + QString::number(n);
+    };
+
+    for (qsizetype k = 0; k < toks.size(); ++k) {
+        const Token &t = toks[k];
+        if (t.kind != Token::Space) {
+            if (t.kind == Token::Symbol && text(t) == u";") {
+                inStatement = false;
+            } else if (!inStatement) {
+                inStatement = true;
+                ++p.statements;
+                if (t.kind == Token::Word && p.firstKeyword.isEmpty())
+                    p.firstKeyword = text(t).toString().toUpper();
+                else if (p.firstKeyword.isEmpty())
+                    p.firstKeyword = QStringLiteral("?");
+            }
+        }
+        if (t.kind == Token::Param) {
+            out += placeholder(t);
+            continue;
+        }
+        if (t.kind == Token::Word) {
+            p.words.append(text(t).toString());
+            if (backend == Backend::PostgreSQL && text(t).compare(u"LIKE", Qt::CaseInsensitive) == 0) {
+                // a NOT LIKE b  ->  a !~* cv_like_regex(b); the operand runs to the first token
+                // of lower precedence at depth 0.
+                qsizetype prev = out.size();
+                bool negated = false;
+                {
+                    qsizetype j = k - 1;
+                    while (j >= 0 && toks[j].kind == Token::Space) --j;
+                    if (j >= 0 && toks[j].kind == Token::Word && text(toks[j]).compare(u"NOT", Qt::CaseInsensitive) == 0) {
+                        negated = true;
+                        // drop the NOT already written
+                        prev = out.lastIndexOf(QStringLiteral("NOT"), -1, Qt::CaseInsensitive);
+                        out.truncate(prev);
+                    }
+                }
+                QString operand;
+                int depth = 0;
+                qsizetype j = k + 1;
+                for (; j < toks.size(); ++j) {
+                    const Token &u = toks[j];
+                    if (u.kind == Token::Symbol) {
+                        const auto s = text(u);
+                        if (s == u"(") ++depth;
+                        else if (s == u")") { if (depth == 0) break; --depth; }
+                        else if (depth == 0 && (s == u"," || s == u";" || s == u"=" || s == u"<" || s == u">"
+                                                || s == u"<>" || s == u"<=" || s == u">=" || s == u"!="))
+                            break;
+                    } else if (u.kind == Token::Word && depth == 0 && endsLikeOperand(text(u).toString().toUpper())) {
+                        break;
+                    }
+                    if (u.kind == Token::Param)
+                        operand += placeholder(u);
+                    else {
+                        if (u.kind == Token::Word) p.words.append(text(u).toString());
+                        operand += text(u);
+                    }
+                }
+                QString escape = QStringLiteral("''");
+                qsizetype e = j;
+                while (e < toks.size() && toks[e].kind == Token::Space) ++e;
+                if (e < toks.size() && toks[e].kind == Token::Word && text(toks[e]).compare(u"ESCAPE", Qt::CaseInsensitive) == 0) {
+                    ++e;
+                    while (e < toks.size() && toks[e].kind == Token::Space) ++e;
+                    if (e < toks.size()) {
+                        escape = toks[e].kind == Token::Param ? placeholder(toks[e]) : text(toks[e]).toString();
+                        j = e + 1;
+                    }
+                }
+                out += negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ");
+                out += QStringLiteral("(cv_like_regex((") + operand.trimmed() + QStringLiteral("), ")
+                     + escape + QStringLiteral(") COLLATE \"und-x-icu\") ");
+                k = j - 1;
+                continue;
+            }
+        }
+        out += text(t);
+    }
+    p.text = out;
+    return p;
+}
+
+bool likeMatch(const QString &value, const QString &pattern, QChar escape)
+{
+    // trailing blanks of the value are not significant
+    qsizetype vn = value.size();
+    while (vn > 0 && value[vn - 1] == u' ') --vn;
+    const QString v = value.left(vn).toCaseFolded();
+    const QString pat = pattern.toCaseFolded();
+
+    // iterative matcher with backtracking over the last %
+    qsizetype vi = 0, pi = 0, starP = -1, starV = 0;
+    auto matchOne = [&](qsizetype &pIdx, QChar ch, bool &ok) -> qsizetype {
+        // returns pattern length consumed for one character class, sets ok
+        const QChar pc = pat[pIdx];
+        if (!escape.isNull() && pc == escape.toCaseFolded() && pIdx + 1 < pat.size()) {
+            ok = pat[pIdx + 1] == ch;
+            return 2;
+        }
+        if (pc == u'_') { ok = true; return 1; }
+        if (pc == u'[') {
+            qsizetype q = pIdx + 1;
+            bool neg = false;
+            if (q < pat.size() && pat[q] == u'^') { neg = true; ++q; }
+            bool hit = false;
+            const qsizetype start = q;
+            while (q < pat.size() && (pat[q] != u']' || q == start)) {
+                if (q + 2 < pat.size() && pat[q + 1] == u'-' && pat[q + 2] != u']') {
+                    if (ch >= pat[q] && ch <= pat[q + 2]) hit = true;
+                    q += 3;
+                } else {
+                    if (pat[q] == ch) hit = true;
+                    ++q;
+                }
+            }
+            if (q >= pat.size()) { ok = pc == ch; return 1; }   // no closing bracket: literal
+            ok = hit != neg;
+            return q - pIdx + 1;
+        }
+        ok = pc == ch;
+        return 1;
+    };
+    while (vi < v.size()) {
+        if (pi < pat.size() && pat[pi] == u'%' && !(pi > 0 && !escape.isNull() && pat[pi - 1] == escape.toCaseFolded())) {
+            starP = ++pi;
+            starV = vi;
+            continue;
+        }
+        if (pi < pat.size()) {
+            bool ok = false;
+            const qsizetype len = matchOne(pi, v[vi], ok);
+            if (ok) { pi += len; ++vi; continue; }
+        }
+        if (starP < 0)
+            return false;
+        pi = starP;
+        vi = ++starV;
+    }
+    while (pi < pat.size() && pat[pi] == u'%') ++pi;
+    return pi == pat.size();
+}
+
+namespace {
+QChar baseLetter(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    return d.isEmpty() ? c : d[0];
+}
+} // namespace
+
+int compareText(QStringView a, QStringView b)
+{
+    while (!a.isEmpty() && a.back() == u' ') a.chop(1);
+    while (!b.isEmpty() && b.back() == u' ') b.chop(1);
+    const qsizetype n = qMin(a.size(), b.size());
+    int secondary = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar x = a[i], y = b[i];
+        if (x == y) continue;
+        x = x.toCaseFolded();
+        y = y.toCaseFolded();
+        if (x == y) continue;
+        const QChar bx = baseLetter(x), by = baseLetter(y);
+        if (bx != by)
+            return bx < by ? -1 : 1;
+        if (!secondary)
+            secondary = x < y ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return secondary;
+}
+
+QString spelledAs(const QStringList &words, const QString &name)
+{
+    for (const auto &w : words)
+        if (w.compare(name, Qt::CaseInsensitive) == 0)
+            return w;
+    return name;
+}
+
+} // namespace cv::db::sql

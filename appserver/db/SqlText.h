@@ -1,0 +1,35 @@
+#pragma once
+// Reading SQL text of the common dialect: named parameters become the back end's placeholders,
+// and on PostgreSQL LIKE becomes a case-insensitive match with the old server's pattern rules.
+// Internal to the database layer.
+
+#include "appserver/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cv::db::sql {
+
+struct Prepared {
+    QString text;              // placeholders ?N (SQLite) or $N (PostgreSQL)
+    QStringList paramNames;    // distinct names, lower case, in placeholder order
+    QStringList words;         // every bare word as written, to recover the case of names
+    QString firstKeyword;      // upper case
+    int statements = 0;        // statements seen (separated by ';' outside literals)
+    bool mentions(const QString &word) const;   // case-insensitive
+};
+
+Prepared prepare(const QString &sql, Backend backend);
+
+// The old server's LIKE: case-insensitive, trailing blanks of the value ignored, % _ [a-z] [^a]
+// and an optional escape character.
+bool likeMatch(const QString &value, const QString &pattern, QChar escape = QChar());
+
+// Collation key comparison used by SQLite's CI collation: case-insensitive, trailing blanks
+// ignored, accents ordered after their base letter.
+int compareText(QStringView a, QStringView b);
+
+// The name in `words` that equals `name` ignoring case, else `name` itself.
+QString spelledAs(const QStringList &words, const QString &name);
+
+} // namespace cv::db::sql

@@ -1,0 +1,549 @@
+// SQLite through its C API: WAL, busy timeout, foreign keys, the CI collation that compares
+// text like the old server (case-insensitive, trailing blanks ignored), its LIKE, the shared
+// date functions, and an authorizer that guards client SQL.
+
+#include "appserver/db/Internal.h"
+#include "appserver/db/Schema.h"
+#include "appserver/db/SqlText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace cv::db::detail {
+
+using cv::data::FieldDef;
+using cv::data::FieldType;
+using cv::data::Row;
+
+namespace {
+
+QString text16(sqlite3_value *v)
+{
+    const void *p = sqlite3_value_text16(v);
+    if (!p)
+        return {};
+    return QString(static_cast<const QChar *>(p), sqlite3_value_bytes16(v) / 2);
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+int ciCollation(void *, int n1, const void *p1, int n2, const void *p2)
+{
+    return sql::compareText(QStringView(static_cast<const QChar *>(p1), n1 / 2),
+                            QStringView(static_cast<const QChar *>(p2), n2 / 2));
+}
+
+void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    // like(pattern, value [, escape])
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QChar esc;
+    if (argc == 3) {
+        const QString e = text16(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        esc = e[0];
+    }
+    sqlite3_result_int(ctx, sql::likeMatch(text16(argv[1]), text16(argv[0]), esc) ? 1 : 0);
+}
+
+QDate dateArg(sqlite3_value *v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    const QString s = text16(v).trimmed();
+    return QDate::fromString(s.left(10), Qt::ISODate);
+}
+
+void datePart(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QDate d = dateArg(argv[0]);
+    if (!d.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto which = reinterpret_cast<quintptr>(sqlite3_user_data(ctx));
+    sqlite3_result_int(ctx, which == 0 ? d.year() : which == 1 ? d.month() : d.day());
+}
+
+void dateDiff(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QDate a = dateArg(argv[0]), b = dateArg(argv[1]);
+    if (!a.isValid() || !b.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int64(ctx, a.daysTo(b));
+}
+
+void nowFunction(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, formatDateTime(QDateTime::currentDateTime()));
+}
+
+void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const bool upper = sqlite3_user_data(ctx) != nullptr;
+    const QString s = text16(argv[0]);
+    resultText(ctx, upper ? s.toUpper() : s.toLower());
+}
+
+struct GuardState {
+    QStringList secret;   // "table.column", lower case
+    QStringList secretTables;
+    QStringList readOnlyTables;
+    QString refused;
+};
+
+int authorizer(void *ud, int action, const char *a, const char *b, const char *, const char *)
+{
+    auto *g = static_cast<GuardState *>(ud);
+    auto deny = [&](const QString &what) {
+        if (g->refused.isEmpty())
+            g->refused = what;
+        return SQLITE_DENY;
+    };
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_READ:
+    case SQLITE_UPDATE: {
+        if (action == SQLITE_UPDATE && g->readOnlyTables.contains(QString::fromUtf8(a).toLower()))
+            return deny(QStringLiteral("changes to %1").arg(QString::fromUtf8(a)));
+        const QString col = QString::fromUtf8(a).toLower() + u'.' + QString::fromUtf8(b).toLower();
+        if (g->secret.contains(col))
+            return deny(QStringLiteral("column %1.%2").arg(QString::fromUtf8(a), QString::fromUtf8(b)));
+        if (QString::fromUtf8(a).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)
+            && action == SQLITE_UPDATE)
+            return deny(QString::fromUtf8(a));
+        return SQLITE_OK;
+    }
+    case SQLITE_INSERT:
+        if (g->secretTables.contains(QString::fromUtf8(a).toLower()))
+            return deny(QStringLiteral("insert into %1").arg(QString::fromUtf8(a)));
+        [[fallthrough]];
+    case SQLITE_DELETE:
+        if (g->readOnlyTables.contains(QString::fromUtf8(a).toLower()))
+            return deny(QStringLiteral("changes to %1").arg(QString::fromUtf8(a)));
+        if (QString::fromUtf8(a).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            return deny(QString::fromUtf8(a));
+        return SQLITE_OK;
+    case SQLITE_PRAGMA: return deny(QStringLiteral("PRAGMA"));
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH: return deny(QStringLiteral("ATTACH"));
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT: return deny(QStringLiteral("transaction control"));
+    default:
+        return deny(QStringLiteral("schema change"));   // CREATE, DROP, ALTER, REINDEX, ANALYZE, ...
+    }
+}
+
+QString keyConstraintName(sqlite3 *db, const QString &columns)
+{
+    QStringList cols;
+    QString table;
+    for (const auto &c : columns.split(u',')) {
+        table = c.trimmed().section(u'.', 0, 0);
+        cols.append(c.trimmed().section(u'.', 1).toLower());
+    }
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st, nullptr) != SQLITE_OK)
+        return {};
+    const QByteArray t = table.toUtf8();
+    sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    QString ddl;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        ddl = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    static const QRegularExpression re(QStringLiteral(R"(CONSTRAINT\s+(\w+)\s+(?:PRIMARY\s+KEY|UNIQUE)\s*\(([^)]*)\))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (auto it = re.globalMatch(ddl); it.hasNext();) {
+        const auto m = it.next();
+        QStringList declared;
+        for (const auto &c : m.captured(2).split(u','))
+            declared.append(c.trimmed().toLower());
+        if (declared == cols)
+            return m.captured(1);
+    }
+    return {};
+}
+
+DbError errorFrom(sqlite3 *db, int rc)
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    const int ext = sqlite3_extended_errcode(db);
+    switch (ext) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE: {
+        // SQLite names the columns ("T.a, T.b"); the schema's constraint name is what users quote
+        const QString name = keyConstraintName(db, msg.section(u':', 1).trimmed());
+        return DbError(QStringLiteral("key-violation"), name.isEmpty() ? msg : msg + QStringLiteral(" (%1)").arg(name), name);
+    }
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return DbError(QStringLiteral("foreign-key"), msg);
+    case SQLITE_CONSTRAINT_NOTNULL: return DbError(QStringLiteral("not-null"), msg, msg.section(u':', 1).trimmed());
+    case SQLITE_CONSTRAINT_CHECK: return DbError(QStringLiteral("check"), msg, msg.section(u':', 1).trimmed());
+    default: break;
+    }
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return DbError(QStringLiteral("busy"), msg);
+    if ((rc & 0xff) == SQLITE_AUTH)
+        return DbError(QStringLiteral("denied"), msg);
+    return DbError(QStringLiteral("sql"), msg);
+}
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement &) = delete;
+    ~Statement() { if (st) sqlite3_finalize(st); }
+    sqlite3_stmt *st = nullptr;
+};
+
+} // namespace
+
+class SqliteConnection;
+
+class SqliteCursor : public Cursor {
+public:
+    SqliteCursor(SqliteConnection *c, sqlite3_stmt *st) : m_conn(c), m_st(st) {}
+    ~SqliteCursor() override { sqlite3_finalize(m_st); }
+    const QList<FieldDef> &fields() const override { return m_fields; }
+    QList<Row> fetch(int count) override;
+    bool atEnd() const override { return m_end; }
+
+    void describe();
+    bool step();   // false at the end
+
+    SqliteConnection *m_conn;
+    sqlite3_stmt *m_st;
+    QList<FieldDef> m_fields;
+    QList<bool> m_inferred;   // computed columns whose type comes from the first values
+    bool m_typed = false;
+    bool m_end = false;
+    bool m_pending = false;   // a row was stepped but not yet taken
+    QStringList m_words;
+};
+
+class SqliteConnection : public ConnectionBase {
+public:
+    explicit SqliteConnection(std::shared_ptr<Shared> s) : ConnectionBase(std::move(s))
+    {
+        QString path = shared->url.mid(7);
+        if (path.startsWith(QLatin1String("//")))
+            path = path.mid(2);
+        if (!path.isEmpty() && path != QLatin1String(":memory:"))
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            throw DbError(QStringLiteral("connection"), QStringLiteral("cannot open %1: %2").arg(path, msg));
+        }
+        sqlite3_extended_result_codes(m_db, 1);
+        // The join Bloom filter hashes raw bytes and so misses rows that only the CI collation
+        // finds equal ("ab" and "AB  "); joins stay correct without it.
+        sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);
+        sqlite3_busy_timeout(m_db, shared->options.busyTimeoutMs);
+        sqlite3_create_collation_v2(m_db, "CI", SQLITE_UTF16_ALIGNED, nullptr, ciCollation, nullptr);
+        const int det = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+        sqlite3_create_function(m_db, "like", 2, det, nullptr, likeFunction, nullptr, nullptr);
+        sqlite3_create_function(m_db, "like", 3, det, nullptr, likeFunction, nullptr, nullptr);
+        sqlite3_create_function(m_db, "year", 1, det, reinterpret_cast<void *>(0), datePart, nullptr, nullptr);
+        sqlite3_create_function(m_db, "month", 1, det, reinterpret_cast<void *>(1), datePart, nullptr, nullptr);
+        sqlite3_create_function(m_db, "day", 1, det, reinterpret_cast<void *>(2), datePart, nullptr, nullptr);
+        sqlite3_create_function(m_db, "datediff", 2, det, nullptr, dateDiff, nullptr, nullptr);
+        sqlite3_create_function(m_db, "now", 0, SQLITE_UTF8, nullptr, nowFunction, nullptr, nullptr);
+        sqlite3_create_function(m_db, "upper", 1, det, reinterpret_cast<void *>(1), caseFunction, nullptr, nullptr);
+        sqlite3_create_function(m_db, "lower", 1, det, nullptr, caseFunction, nullptr, nullptr);
+        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"));
+
+        for (const auto &t : clientReadOnlyTables())
+            m_guard.readOnlyTables.append(t.toLower());
+        for (const auto &c : secretColumns()) {
+            m_guard.secret.append(c.toLower());
+            m_guard.secretTables.append(c.section(u'.', 0, 0).toLower());
+        }
+    }
+    ~SqliteConnection() override
+    {
+        sqlite3_close_v2(m_db);
+    }
+
+    Backend backend() const override { return Backend::SQLite; }
+
+    void begin(TxMode mode) override
+    {
+        if (m_inTx)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("a transaction is already open"));
+        execScript(mode == TxMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        m_inTx = true;
+    }
+    void commit() override
+    {
+        if (!m_inTx)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("no transaction to commit"));
+        execScript(QStringLiteral("COMMIT"));
+        m_inTx = false;
+    }
+    void rollback() override
+    {
+        if (!m_inTx)
+            return;
+        m_inTx = false;
+        if (!sqlite3_get_autocommit(m_db))
+            execScript(QStringLiteral("ROLLBACK"));
+    }
+    bool inTransaction() const override { return m_inTx; }
+
+    cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        auto cur = openSqliteCursor(sql, params, access);
+        cv::data::DataPacket p;
+        p.rows = cur->fetch(-1);
+        p.fields = cur->fields();
+        return p;
+    }
+
+    qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        auto cur = openSqliteCursor(sql, params, access);
+        while (cur->step()) {}
+        return sqlite3_changes64(m_db);
+    }
+
+    std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params, Access access) override
+    {
+        return openSqliteCursor(sql, params, access);
+    }
+
+    void execScript(const QString &sql) override
+    {
+        char *err = nullptr;
+        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            sqlite3_free(err);
+            throw errorFrom(m_db, rc);
+        }
+    }
+
+    std::unique_ptr<SqliteCursor> openSqliteCursor(const QString &sql, const cv::data::Params &params, Access access)
+    {
+        const sql::Prepared prep = sql::prepare(sql, Backend::SQLite);
+        if (access == Access::Client && prep.statements > 1)
+            throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
+        const QByteArray utf8 = prep.text.toUtf8();
+        sqlite3_stmt *st = nullptr;
+        const char *tail = nullptr;
+        if (access == Access::Client) {
+            m_guard.refused.clear();
+            sqlite3_set_authorizer(m_db, authorizer, &m_guard);
+        }
+        const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), 0, &st, &tail);
+        if (access == Access::Client)
+            sqlite3_set_authorizer(m_db, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            if (access == Access::Client && !m_guard.refused.isEmpty())
+                throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(m_guard.refused));
+            throw errorFrom(m_db, rc);
+        }
+        if (!st)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("empty command text"));
+        auto cur = std::make_unique<SqliteCursor>(this, st);
+        if (tail && QByteArray(tail).trimmed().size() && prep.statements > 1)
+            throw DbError(access == Access::Client ? QStringLiteral("denied") : QStringLiteral("sql"),
+                          QStringLiteral("only one statement per command text"));
+        cur->m_words = prep.words;
+        bind(st, prep, params);
+        cur->describe();
+        return cur;
+    }
+
+    void bind(sqlite3_stmt *st, const sql::Prepared &prep, const cv::data::Params &params)
+    {
+        for (int i = 0; i < prep.paramNames.size(); ++i) {
+            const cv::data::Param *p = nullptr;
+            for (const auto &q : params) {
+                QString n = q.name.startsWith(u':') ? q.name.mid(1) : q.name;
+                if (n.compare(prep.paramNames[i], Qt::CaseInsensitive) == 0) { p = &q; break; }
+            }
+            if (!p)
+                throw DbError(QStringLiteral("sql"), QStringLiteral("parameter :%1 has no value").arg(prep.paramNames[i]));
+            const int idx = i + 1;
+            const QVariant &v = p->value;
+            if (!v.isValid() || v.isNull()) {
+                sqlite3_bind_null(st, idx);
+                continue;
+            }
+            switch (v.metaType().id()) {
+            case QMetaType::Bool: sqlite3_bind_int(st, idx, v.toBool() ? 1 : 0); break;
+            case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+            case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+                sqlite3_bind_int64(st, idx, v.toLongLong()); break;
+            case QMetaType::Double: case QMetaType::Float:
+                sqlite3_bind_double(st, idx, v.toDouble()); break;
+            case QMetaType::QDate: bindText(st, idx, v.toDate().toString(Qt::ISODate)); break;
+            case QMetaType::QTime: bindText(st, idx, v.toTime().toString(QStringLiteral("HH:mm:ss"))); break;
+            case QMetaType::QDateTime: bindText(st, idx, formatDateTime(v.toDateTime())); break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                sqlite3_bind_blob64(st, idx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: bindText(st, idx, v.toString()); break;
+            }
+        }
+    }
+    static void bindText(sqlite3_stmt *st, int idx, const QString &s)
+    {
+        sqlite3_bind_text16(st, idx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+
+    sqlite3 *m_db = nullptr;
+    bool m_inTx = false;
+    GuardState m_guard;
+};
+
+void SqliteCursor::describe()
+{
+    const int n = sqlite3_column_count(m_st);
+    m_fields.reserve(n);
+    m_inferred.fill(false, n);
+    sqlite3 *db = m_conn->m_db;
+    for (int i = 0; i < n; ++i) {
+        const char *table = sqlite3_column_table_name(m_st, i);
+        const char *origin = sqlite3_column_origin_name(m_st, i);
+        const char *decl = sqlite3_column_decltype(m_st, i);
+        const QString name = QString::fromUtf8(sqlite3_column_name(m_st, i));
+        FieldDef f;
+        if (decl)
+            f = fieldFromDeclared(QString::fromUtf8(decl));
+        else
+            m_inferred[i] = true;
+        f.name = sql::spelledAs(m_words, name);
+        if (table && origin) {
+            f.originTable = QString::fromUtf8(table);
+            f.originColumn = QString::fromUtf8(origin);
+            if (name.compare(f.originColumn, Qt::CaseInsensitive) == 0)
+                f.name = f.originColumn;
+            const char *type = nullptr, *coll = nullptr;
+            int notNull = 0, pk = 0, autoinc = 0;
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(m_st, i), table, origin,
+                                              &type, &coll, &notNull, &pk, &autoinc) == SQLITE_OK) {
+                f.required = notNull != 0;
+                f.key = pk != 0;
+                if (autoinc) {
+                    f.type = cv::data::FieldType::AutoInc;
+                    f.required = false;   // the server assigns it
+                }
+            }
+        } else {
+            f.readOnly = true;
+        }
+        m_fields.append(f);
+    }
+    makeNamesUnique(m_fields);
+}
+
+bool SqliteCursor::step()
+{
+    if (m_end)
+        return false;
+    const int rc = sqlite3_step(m_st);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_end = true;
+    if (rc != SQLITE_DONE)
+        throw errorFrom(m_conn->m_db, rc);
+    return false;
+}
+
+QList<Row> SqliteCursor::fetch(int count)
+{
+    QList<Row> rows;
+    const int n = int(m_fields.size());
+    while (count < 0 || rows.size() < count) {
+        if (!m_pending && !step())
+            break;
+        m_pending = false;
+        Row r;
+        r.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const int st = sqlite3_column_type(m_st, i);
+            FieldDef &f = m_fields[i];
+            if (m_inferred[i] && !m_typed && st != SQLITE_NULL) {
+                f.type = st == SQLITE_INTEGER ? FieldType::LargeInt
+                       : st == SQLITE_FLOAT ? FieldType::Float
+                       : st == SQLITE_BLOB ? FieldType::Blob : FieldType::String;
+                m_inferred[i] = false;
+            }
+            if (st == SQLITE_NULL) {
+                r.append(QVariant());
+                continue;
+            }
+            auto txt = [&] {
+                return QString(static_cast<const QChar *>(sqlite3_column_text16(m_st, i)),
+                               sqlite3_column_bytes16(m_st, i) / 2);
+            };
+            switch (f.type) {
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
+                r.append(st == SQLITE_FLOAT ? QVariant(sqlite3_column_double(m_st, i))
+                                            : QVariant(qlonglong(sqlite3_column_int64(m_st, i))));
+                break;
+            case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
+                r.append(sqlite3_column_double(m_st, i));
+                break;
+            case FieldType::Boolean:
+                r.append(sqlite3_column_int(m_st, i) != 0);
+                break;
+            case FieldType::Date:
+                r.append(QDate::fromString(txt().left(10), Qt::ISODate));
+                break;
+            case FieldType::Time:
+                r.append(QTime::fromString(txt().left(8), QStringLiteral("HH:mm:ss")));
+                break;
+            case FieldType::DateTime:
+                r.append(parseDateTime(txt()));
+                break;
+            case FieldType::Blob:
+                r.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i)));
+                break;
+            case FieldType::FixedChar:
+                r.append(padFixed(txt(), f.size));
+                break;
+            default:
+                r.append(txt());
+                break;
+            }
+        }
+        rows.append(std::move(r));
+    }
+    m_typed = true;
+    return rows;
+}
+
+std::unique_ptr<Connection> openSqlite(std::shared_ptr<Shared> shared)
+{
+    return std::make_unique<SqliteConnection>(std::move(shared));
+}
+
+} // namespace cv::db::detail

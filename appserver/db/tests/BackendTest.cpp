@@ -1,0 +1,275 @@
+#include "DbFixture.h"
+
+#include "appserver/db/Schema.h"
+
+#include <QDate>
+#include <QDateTime>
+
+using namespace cv::db;
+using namespace cv::db::test;
+using cv::data::FieldDef;
+using cv::data::FieldType;
+
+namespace {
+const FieldDef &field(const cv::data::DataPacket &p, const char *name)
+{
+    const int i = p.indexOf(QString::fromLatin1(name));
+    EXPECT_GE(i, 0) << name;
+    static FieldDef none;
+    return i < 0 ? none : p.fields[i];
+}
+} // namespace
+
+class DbBackend : public DbTest {};
+
+TEST_F(DbBackend, FieldMetadataIsExact)
+{
+    createTestTables();
+    const auto p = conn->query(QStringLiteral("select * from TesteTipos"));
+    struct Want { const char *name; FieldType type; int size, precision; bool required, key; };
+    const Want want[] = {
+        {"Codigo", FieldType::AutoInc, 0, 0, false, true},
+        {"Nome", FieldType::String, 30, 0, true, false},
+        {"Sigla", FieldType::FixedChar, 3, 0, false, false},
+        {"Valor", FieldType::Currency, 15, 2, false, false},
+        {"Peso", FieldType::Decimal, 12, 3, false, false},
+        {"Fator", FieldType::Float, 0, 0, false, false},
+        {"Quantidade", FieldType::Integer, 0, 0, false, false},
+        {"Total", FieldType::LargeInt, 0, 0, false, false},
+        {"Emissao", FieldType::Date, 0, 0, false, false},
+        {"Registro", FieldType::DateTime, 0, 0, false, false},
+        {"Observacao", FieldType::Memo, 0, 0, false, false},
+        {"Imagem", FieldType::Blob, 0, 0, false, false},
+        {"Ativo", FieldType::Boolean, 0, 0, false, false},
+    };
+    ASSERT_EQ(p.fields.size(), std::size(want));
+    for (int i = 0; i < p.fields.size(); ++i) {
+        const FieldDef &f = p.fields[i];
+        SCOPED_TRACE(want[i].name);
+        EXPECT_EQ(f.name, QString::fromLatin1(want[i].name));
+        EXPECT_EQ(f.type, want[i].type) << qPrintable(cv::data::fieldTypeName(f.type));
+        EXPECT_EQ(f.size, want[i].size);
+        EXPECT_EQ(f.precision, want[i].precision);
+        EXPECT_EQ(f.required, want[i].required);
+        EXPECT_EQ(f.key, want[i].key);
+        EXPECT_FALSE(f.readOnly);
+        EXPECT_EQ(f.originTable, QStringLiteral("TesteTipos"));
+        EXPECT_EQ(f.originColumn, f.name);
+    }
+}
+
+TEST_F(DbBackend, JoinedAliasedAndComputedColumns)
+{
+    seedDemo(*conn);
+    const auto p = conn->query(QStringLiteral(
+        "select fil.filial, Emp.Cnpj, Fil.Cnpj, Fil.Sigla as SiglaDaFilial, COUNT(*) as Quantidade, "
+        "Emp.RazaoSocial || ' - ' || Fil.Sigla as Titulo from EMPRESA Emp, FILIAL Fil "
+        "where Emp.Empresa = Fil.Empresa and Fil.Filial = :P0 group by fil.filial, Emp.Cnpj, Fil.Cnpj, Fil.Sigla, Emp.RazaoSocial"),
+        {P(QStringLiteral("P0"), QStringLiteral("02"))});
+    ASSERT_EQ(p.rows.size(), 1);
+    // a plain column comes under its schema name whatever the query's spelling
+    EXPECT_EQ(p.fields[0].name, QStringLiteral("Filial"));
+    EXPECT_TRUE(p.fields[0].key);
+    EXPECT_EQ(p.fields[0].type, FieldType::FixedChar);
+    EXPECT_EQ(p.fields[1].originTable, QStringLiteral("EMPRESA"));
+    EXPECT_EQ(p.fields[2].name, QStringLiteral("Cnpj_1"));
+    EXPECT_EQ(p.fields[2].originTable, QStringLiteral("FILIAL"));
+    const auto &sigla = field(p, "SiglaDaFilial");
+    EXPECT_EQ(sigla.originColumn, QStringLiteral("Sigla"));
+    EXPECT_EQ(sigla.size, 6);
+    EXPECT_FALSE(sigla.readOnly);
+    const auto &qt = field(p, "Quantidade");
+    EXPECT_TRUE(qt.readOnly);
+    EXPECT_TRUE(qt.originTable.isEmpty());
+    EXPECT_TRUE(qt.type == FieldType::LargeInt || qt.type == FieldType::Integer);
+    EXPECT_EQ(p.rows[0][p.indexOf(QStringLiteral("Quantidade"))].toLongLong(), 1);
+    EXPECT_TRUE(field(p, "Titulo").readOnly);
+    EXPECT_EQ(p.rows[0][p.indexOf(QStringLiteral("Titulo"))].toString(), QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA - CPS"));
+}
+
+TEST_F(DbBackend, ValuesRoundTripWithTheirTypes)
+{
+    createTestTables();
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
+    conn->exec(QStringLiteral("insert into TesteTipos (Nome, Sigla, Valor, Peso, Fator, Quantidade, Total, Emissao, Registro, Observacao, Imagem, Ativo) "
+                              "values (:Nome, :Sigla, :Valor, :Peso, :Fator, :Quantidade, :Total, :Emissao, :Registro, :Obs, :Imagem, :Ativo)"),
+               {P(QStringLiteral("Nome"), QStringLiteral("Ação Çedilha")), P(QStringLiteral("Sigla"), QStringLiteral("AB")),
+                P(QStringLiteral("Valor"), 1234567.89), P(QStringLiteral("Peso"), 12.345), P(QStringLiteral("Fator"), 0.1),
+                P(QStringLiteral("Quantidade"), 42), P(QStringLiteral("Total"), qlonglong(9000000000LL)),
+                P(QStringLiteral("Emissao"), QDate(2024, 12, 31)), P(QStringLiteral("Registro"), when),
+                P(QStringLiteral("Obs"), QVariant()), P(QStringLiteral("Imagem"), QByteArray("\x00\x01\xff", 3)),
+                P(QStringLiteral("Ativo"), true)});
+    const auto p = conn->query(QStringLiteral("select * from TesteTipos where Emissao = :d and Registro = :r"),
+                               {P(QStringLiteral("d"), QDate(2024, 12, 31)), P(QStringLiteral("r"), when)});
+    ASSERT_EQ(p.rows.size(), 1);
+    const auto &r = p.rows[0];
+    EXPECT_EQ(r[0].toLongLong(), 1);
+    EXPECT_EQ(r[1].toString(), QStringLiteral("Ação Çedilha"));
+    EXPECT_EQ(r[2].toString(), QStringLiteral("AB "));   // fixed width comes back padded
+    EXPECT_DOUBLE_EQ(r[3].toDouble(), 1234567.89);
+    EXPECT_DOUBLE_EQ(r[4].toDouble(), 12.345);
+    EXPECT_DOUBLE_EQ(r[5].toDouble(), 0.1);
+    EXPECT_EQ(r[6].toLongLong(), 42);
+    EXPECT_EQ(r[7].toLongLong(), 9000000000LL);
+    EXPECT_EQ(r[8].toDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(r[9].toDateTime(), when);
+    EXPECT_TRUE(r[10].isNull());
+    EXPECT_EQ(r[11].toByteArray(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(r[12].toBool(), true);
+}
+
+TEST_F(DbBackend, DateFunctionsAndNow)
+{
+    const auto p = conn->query(QStringLiteral(
+        "select year(:d) as A, month(:d) as M, day(:d) as D, datediff(:d, :e) as N, now() as Agora"),
+        {P(QStringLiteral("d"), QDate(2023, 12, 30)), P(QStringLiteral("e"), QDate(2024, 3, 1))});
+    ASSERT_EQ(p.rows.size(), 1);
+    EXPECT_EQ(p.rows[0][0].toInt(), 2023);
+    EXPECT_EQ(p.rows[0][1].toInt(), 12);
+    EXPECT_EQ(p.rows[0][2].toInt(), 30);
+    EXPECT_EQ(p.rows[0][3].toInt(), 62);
+    const QDateTime now = p.fields[4].type == FieldType::DateTime ? p.rows[0][4].toDateTime()
+                                                                  : QDateTime::fromString(p.rows[0][4].toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_F(DbBackend, TextComparesLikeTheOldServer)
+{
+    const char *rows[][3] = {{"0001", "Coleta", "Cadastro de Coletas"}, {"0002", "COLETA ", "cadastro"},
+                             {"0003", "Operacional", "Álcool"}, {"0004", "operacional", "alvo"}, {"0005", "Comum", "Bola"}};
+    for (const auto &r : rows)
+        conn->exec(QStringLiteral("insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu) values (:i, '0000', :m, :d)"),
+                   {P(QStringLiteral("i"), QString::fromUtf8(r[0])), P(QStringLiteral("m"), QString::fromUtf8(r[1])),
+                    P(QStringLiteral("d"), QString::fromUtf8(r[2]))});
+    auto ids = [&](const QString &sql, const cv::data::Params &params = {}) {
+        QStringList out;
+        for (const auto &r : conn->query(sql, params).rows)
+            out.append(r.value(0).toString().trimmed());
+        return out.join(u',');
+    };
+    // =, <> : case and trailing blanks do not count, accents do
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where NomeDoModulo = :m order by Id"), {P(QStringLiteral("m"), QStringLiteral("coleta"))}), "0001,0002");
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where NomeDoModulo <> 'COLETA' order by Id")), "0003,0004,0005");
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where Id = '0001  '")), "0001");
+    // LIKE is case-insensitive too
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where DescricaoDoMenu like :p order by Id"), {P(QStringLiteral("p"), QStringLiteral("CADASTRO%"))}), "0001,0002");
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where DescricaoDoMenu like '%COLETA%' order by Id")), "0001");
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where NomeDoModulo not like 'c%' order by Id")), "0003,0004");
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where Id like '000[12]' order by Id")), "0001,0002");
+    // ORDER BY: case-insensitive, accented letters beside their base letter
+    EXPECT_EQ(ids(QStringLiteral("select Id from Menu where Id >= '0003' order by DescricaoDoMenu")), "0003,0004,0005");
+    // GROUP BY and DISTINCT fold case and trailing blanks
+    const auto g = conn->query(QStringLiteral("select NomeDoModulo, count(*) as N from Menu group by NomeDoModulo order by NomeDoModulo"));
+    ASSERT_EQ(g.rows.size(), 3);
+    EXPECT_EQ(g.rows[0][1].toInt(), 2);
+    EXPECT_EQ(g.rows[2][1].toInt(), 2);
+    // joins match across case and fixed-width padding
+    conn->exec(QStringLiteral("insert into Perfis (Filial, CodigoDoPerfil, NomeDoModulo) values ('01', 'ab', 'OPERACIONAL')"));
+    conn->exec(QStringLiteral("insert into PerfisAcessos (Filial, CodigoDoPerfil, Id) values ('01', 'AB  ', '0003')"));
+    EXPECT_EQ(ids(QStringLiteral("select PA.Id from Perfis P join PerfisAcessos PA on PA.CodigoDoPerfil = P.CodigoDoPerfil "
+                                 "join Menu M on M.NomeDoModulo = P.NomeDoModulo and M.Id = PA.Id")), "0003");
+    // a key of fixed width comes back padded to its width
+    EXPECT_EQ(conn->scalar(QStringLiteral("select CodigoDoPerfil from Perfis")).toString(), QStringLiteral("ab  "));
+}
+
+TEST_F(DbBackend, GuardRefusesWhatClientSqlMayNotDo)
+{
+    seedDemo(*conn);
+    struct Case { const char *sql; bool allowed; };
+    const Case cases[] = {
+        {"select Login, Nome, Nivel from USUARIO where Login = :P0", true},
+        {"select Id, DescricaoDoMenu from Menu where NomeDoModulo like 'Op%'", true},
+        {"update Menu set Comentario = 'x' where Id = '0001'", true},
+        {"select * from USUARIO", false},
+        {"select Senha from USUARIO where Login = :P0", false},
+        {"select Login from USUARIO where Senha like 'p%'", false},
+        {"select Login from USUARIO where Login = :P0; delete from Menu", false},
+        {"update USUARIO set Senha = 'x'", false},
+        {"update Numeracao set Ultimo = 0", false},
+        {"create table X (a integer)", false},
+        {"drop table Menu", false},
+        {"alter table Menu add Z integer", false},
+        {"pragma table_info(USUARIO)", false},
+        {"attach database '/tmp/x.db' as x", false},
+        {"copy Menu to stdout", false},
+        {"reset role", false},
+        {"select set_config('role', 'postgres', false)", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const cv::data::Params params = {P(QStringLiteral("P0"), QStringLiteral("MASTER"))};
+        if (c.allowed) {
+            EXPECT_NO_THROW(conn->query(QString::fromLatin1(c.sql), params, Access::Client));
+        } else {
+            try {
+                conn->query(QString::fromLatin1(c.sql), params, Access::Client);
+                ADD_FAILURE() << "served";
+            } catch (const DbError &e) {
+                // the text must not even reach the engine's owner rights
+                if (backend() == cv::db::Backend::SQLite && QByteArray(c.sql).startsWith("select set_config"))
+                    EXPECT_TRUE(e.code() == QLatin1String("sql") || e.code() == QLatin1String("denied"));
+                else if (QByteArray(c.sql).startsWith("copy") || QByteArray(c.sql).startsWith("reset"))
+                    EXPECT_TRUE(e.code() == QLatin1String("sql") || e.code() == QLatin1String("denied")) << qPrintable(e.code());
+                else
+                    EXPECT_EQ(e.code(), QStringLiteral("denied")) << qPrintable(e.message());
+            }
+        }
+    }
+    // refused texts changed nothing, and the owner still reads the credential
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Menu")).toInt(), 8);
+    EXPECT_FALSE(conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'MASTER'")).toString().isEmpty());
+}
+
+TEST_F(DbBackend, ConstraintViolationsNameTheConstraint)
+{
+    seedDemo(*conn);
+    try {
+        conn->exec(QStringLiteral("insert into EMPRESA (Empresa) values ('01')"));
+        FAIL() << "duplicate key accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("key-violation"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("PK_EMPRESA"), Qt::CaseInsensitive)) << qPrintable(e.message());
+    }
+    try {
+        conn->exec(QStringLiteral("insert into USUARIO (UserId, Login) values ('0099', 'master')"));
+        FAIL() << "duplicate login accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("key-violation"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("UK_USUARIO_Login"), Qt::CaseInsensitive)) << qPrintable(e.message());
+    }
+    createTestTables();
+    try {
+        conn->exec(QStringLiteral("insert into PedidoItem (Pedido, Item, Quantidade) values (1, 1, 0)"));
+        FAIL() << "check accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("check"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("CK_PedidoItem_Quantidade"), Qt::CaseInsensitive)) << qPrintable(e.message());
+    }
+}
+
+TEST_F(DbBackend, SchemaAndSeedAreIdempotent)
+{
+    EXPECT_TRUE(applySchema(*conn).isEmpty());
+    seedDemo(*conn);
+    seedDemo(*conn);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from FILIAL")).toInt(), 2);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from USUARIO")).toInt(), 4);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Sigla from FILIAL where Filial = '02'")).toString(), QStringLiteral("CPS"));
+}
+
+TEST_F(DbBackend, TransactionRollsBackUnlessCommitted)
+{
+    {
+        Transaction tx(*conn);
+        conn->exec(QStringLiteral("insert into Menu (Id) values ('9001')"));
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Menu")).toInt(), 0);
+    {
+        Transaction tx(*conn);
+        conn->exec(QStringLiteral("insert into Menu (Id) values ('9001')"));
+        tx.commit();
+    }
+    auto other = db->acquire();
+    EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from Menu")).toInt(), 1);
+}

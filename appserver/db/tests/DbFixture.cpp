@@ -1,0 +1,87 @@
+#include "DbFixture.h"
+
+#include "appserver/db/Schema.h"
+#include "tests/support/TestEnv.h"
+
+#include <QUrl>
+#include <QUuid>
+
+namespace cv::db::test {
+
+cv::data::Param P(const QString &name, const QVariant &value)
+{
+    return cv::data::Param{name, value};
+}
+
+Backend DbTest::backend() const
+{
+#ifdef CV_TEST_POSTGRES
+    return Backend::PostgreSQL;
+#else
+    return Backend::SQLite;
+#endif
+}
+
+void DbTest::SetUp()
+{
+    if (backend() == Backend::PostgreSQL) {
+        CV_REQUIRE_POSTGRES();
+        auto admin = Database::open(cv::test::postgresUrl());
+        m_pgName = QStringLiteral("cvtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(m_pgName));
+        QUrl u(cv::test::postgresUrl());
+        u.setPath(u'/' + m_pgName);
+        url = u.toString();
+    } else {
+        ASSERT_TRUE(m_dir.isValid());
+        url = QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("carrovelox.db"));
+    }
+    db = Database::open(url);
+    conn = db->acquire();
+    applySchema(*conn);
+}
+
+void DbTest::TearDown()
+{
+    conn = {};
+    db.reset();
+    if (!m_pgName.isEmpty()) {
+        auto admin = Database::open(cv::test::postgresUrl());
+        admin->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
+    }
+}
+
+void DbTest::createTestTables()
+{
+    execSchemaText(*conn, QStringLiteral(R"(
+CREATE TABLE TesteTipos (
+    Codigo AUTOINC,
+    Nome VARCHAR(30) NOT NULL,
+    Sigla CHAR(3),
+    Valor NUMERIC(15,2),
+    Peso NUMERIC(12,3),
+    Fator DOUBLE,
+    Quantidade INTEGER,
+    Total BIGINT,
+    Emissao DATE,
+    Registro DATETIME,
+    Observacao TEXT,
+    Imagem BLOB,
+    Ativo BOOLEAN
+);
+CREATE TABLE Pedido (
+    Codigo AUTOINC,
+    Descricao VARCHAR(30) NOT NULL
+);
+CREATE TABLE PedidoItem (
+    Pedido INTEGER NOT NULL,
+    Item INTEGER NOT NULL,
+    Produto VARCHAR(20),
+    Quantidade INTEGER,
+    CONSTRAINT PK_PedidoItem PRIMARY KEY (Pedido, Item),
+    CONSTRAINT CK_PedidoItem_Quantidade CHECK (Quantidade > 0)
+);
+)"));
+}
+
+} // namespace cv::db::test

@@ -1,0 +1,322 @@
+#include "DbFixture.h"
+
+#include "appserver/db/Password.h"
+#include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
+
+using namespace cv::db;
+using namespace cv::db::test;
+using cv::data::ApplyResult;
+using cv::data::DataPacket;
+using cv::data::Delta;
+using cv::data::DeltaRow;
+using cv::data::OpenRequest;
+using cv::data::Row;
+using cv::data::UpdateKind;
+
+namespace {
+
+// Builds deltas against the fields a provider served, as the client dataset would.
+struct DeltaBuilder {
+    Delta d;
+    explicit DeltaBuilder(const QList<cv::data::FieldDef> &fields) { d.fields = fields; }
+    int col(const char *name) const
+    {
+        for (int i = 0; i < d.fields.size(); ++i)
+            if (d.fields[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
+        ADD_FAILURE() << "no field " << name;
+        return 0;
+    }
+    DeltaRow &insert(int id, std::initializer_list<std::pair<const char *, QVariant>> values)
+    {
+        DeltaRow r;
+        r.rowId = id;
+        r.kind = UpdateKind::Insert;
+        r.newValues = Row(d.fields.size());
+        for (const auto &[n, v] : values) r.newValues[col(n)] = v;
+        d.rows.append(r);
+        return d.rows.last();
+    }
+    DeltaRow &modify(int id, const Row &old, std::initializer_list<std::pair<const char *, QVariant>> values)
+    {
+        DeltaRow r;
+        r.rowId = id;
+        r.kind = UpdateKind::Modify;
+        r.oldValues = old;
+        r.newValues = old;
+        r.changed = QBitArray(d.fields.size());
+        for (const auto &[n, v] : values) { r.newValues[col(n)] = v; r.changed.setBit(col(n)); }
+        d.rows.append(r);
+        return d.rows.last();
+    }
+    DeltaRow &remove(int id, const Row &old)
+    {
+        DeltaRow r;
+        r.rowId = id;
+        r.kind = UpdateKind::Delete;
+        r.oldValues = old;
+        d.rows.append(r);
+        return d.rows.last();
+    }
+};
+
+OpenRequest generic(const QString &sql, cv::data::Params params = {}, int packet = -1)
+{
+    return OpenRequest{QString::fromLatin1(GenericProvider), sql, std::move(params), packet};
+}
+
+} // namespace
+
+class DbResolver : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        seedDemo(*conn);
+        createTestTables();
+        registry = std::make_shared<ProviderRegistry>();
+        ProviderDef pedidos;
+        pedidos.name = QStringLiteral("DataSetProvider_Pedido");
+        pedidos.sql = QStringLiteral("select * from Pedido order by Codigo");
+        pedidos.details = {DetailDef{QStringLiteral("SQLDataSet_Itens"),
+                                     QStringLiteral("select * from PedidoItem where Pedido = :Pedido order by Item"),
+                                     {{QStringLiteral("Codigo"), QStringLiteral("Pedido")}}, {}}};
+        registry->add(pedidos);
+        registry->add(ProviderDef{QStringLiteral("ConsultaRE"), {}, false, true, {}, {}});
+        ProviderDef usuario{QStringLiteral("DataSetProvider_Usuario"), QStringLiteral("select * from USUARIO order by UserId"), false, false, {}, {}};
+        registry->add(usuario);
+        ProviderDef menu{QStringLiteral("DataSetProvider_MenuCadastro"), QStringLiteral("select * from Menu where NomeDoModulo = :NomeDoModulo"),
+                         false, false, {}, {NumberedField{QStringLiteral("Id"), QStringLiteral("Menu")}}};
+        registry->add(menu);
+        session = std::make_unique<ProviderSession>(*conn, registry);
+    }
+    void TearDown() override
+    {
+        session.reset();
+        DbTest::TearDown();
+    }
+    int count(const QString &sql) { return conn->scalar(sql).toInt(); }
+
+    std::shared_ptr<ProviderRegistry> registry;
+    std::unique_ptr<ProviderSession> session;
+};
+
+TEST_F(DbResolver, InsertModifyDeleteThroughTheGenericProvider)
+{
+    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu, Form from Menu where NomeDoModulo = :P0 order by Id"),
+                                            {P(QStringLiteral("P0"), QStringLiteral("Operacional"))}));
+    ASSERT_EQ(open.packet.rows.size(), 3);
+    DeltaBuilder b(open.packet.fields);
+    b.insert(1, {{"Id", "0100"}, {"Parent", "0001"}, {"NomeDoModulo", "Operacional"}, {"DescricaoDoMenu", "Veiculos"}});
+    b.modify(2, open.packet.rows[1], {{"DescricaoDoMenu", "Clientes (todos)"}});
+    b.remove(3, open.packet.rows[2]);
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+    EXPECT_EQ(r.errorCount, 0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '0100'")).toString(), QStringLiteral("Veiculos"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0003'")), 0);
+    // the inserted row comes back as the server holds it (fixed width padded)
+    ASSERT_FALSE(r.applied.isEmpty());
+    EXPECT_EQ(r.applied[0].rowId, 1);
+    EXPECT_EQ(r.applied[0].values[b.col("Id")].toString(), QStringLiteral("0100"));
+}
+
+TEST_F(DbResolver, RowChangedOrDeletedMeanwhileIsAConflictWithTheServersRow)
+{
+    auto other = db->acquire();
+    ProviderSession second(*other, registry);
+    const QString sql = QStringLiteral("select Id, DescricaoDoMenu, Comentario from Menu where Id in ('0002', '0003') order by Id");
+    const auto mine = session->open(generic(sql));
+    const auto theirs = second.open(generic(sql));
+
+    DeltaBuilder t(theirs.packet.fields);
+    t.modify(1, theirs.packet.rows[0], {{"DescricaoDoMenu", "Deles"}});
+    t.remove(2, theirs.packet.rows[1]);
+    ASSERT_EQ(second.applyUpdates(QString::fromLatin1(GenericProvider), t.d, 0).errorCount, 0);
+
+    DeltaBuilder m(mine.packet.fields);
+    m.modify(7, mine.packet.rows[0], {{"Comentario", "Meu"}});
+    m.modify(8, mine.packet.rows[1], {{"Comentario", "Meu"}});
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), m.d, -1);
+    ASSERT_EQ(r.errorCount, 2);
+    EXPECT_EQ(r.errors[0].rowId, 7);
+    EXPECT_EQ(r.errors[0].kind, UpdateKind::Modify);
+    EXPECT_EQ(r.errors[0].code, QStringLiteral("conflict"));
+    EXPECT_EQ(r.errors[0].current.value(m.col("DescricaoDoMenu")).toString(), QStringLiteral("Deles"));
+    EXPECT_EQ(r.errors[1].code, QStringLiteral("not-found"));
+    EXPECT_TRUE(r.errors[1].current.isEmpty());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Comentario from Menu where Id = '0002'")).toString(), QStringLiteral("Clientes"));
+}
+
+TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
+{
+    struct Case { int maxErrors; int errors; bool goodKept; };
+    const Case cases[] = {{-1, 2, true}, {0, 1, false}, {1, 2, false}, {2, 2, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.maxErrors);
+        conn->exec(QStringLiteral("delete from Menu where Id = '0200'"));
+        const auto open = session->open(generic(QStringLiteral("select Id, NomeDoModulo, DescricaoDoMenu from Menu where 1 = 2")));
+        DeltaBuilder b(open.packet.fields);
+        b.insert(1, {{"Id", "0001"}, {"DescricaoDoMenu", "duplicada"}});
+        b.insert(2, {{"Id", "0200"}, {"DescricaoDoMenu", "boa"}});
+        b.insert(3, {{"Id", "0002"}, {"DescricaoDoMenu", "duplicada"}});
+        const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, c.maxErrors);
+        EXPECT_EQ(r.errorCount, c.errors);
+        EXPECT_EQ(r.errors.first().code, QStringLiteral("key-violation"));
+        EXPECT_EQ(r.errors.first().kind, UpdateKind::Insert);
+        EXPECT_TRUE(r.errors.first().message.contains(QLatin1String("PK_Menu"), Qt::CaseInsensitive)) << qPrintable(r.errors.first().message);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0200'")), c.goodKept ? 1 : 0);
+        EXPECT_FALSE(conn->inTransaction());
+    }
+}
+
+TEST_F(DbResolver, MasterAndDetailsInOneTransactionWithTheServerKeyCarried)
+{
+    conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('existente')"));
+    conn->exec(QStringLiteral("insert into PedidoItem (Pedido, Item, Produto, Quantidade) values (1, 1, 'CAIXA', 3)"));
+    const QString provider = QStringLiteral("DataSetProvider_Pedido");
+    auto open = session->open(OpenRequest{provider, {}, {}, -1});
+    ASSERT_EQ(open.packet.rows.size(), 1);
+    const int nested = open.packet.indexOf(QStringLiteral("SQLDataSet_Itens"));
+    ASSERT_GE(nested, 0);
+    EXPECT_EQ(open.packet.fields[nested].type, cv::data::FieldType::Nested);
+    ASSERT_TRUE(open.packet.fields[nested].nestedFields);
+    const auto items = open.packet.rows[0][nested].value<DataPacket>();
+    ASSERT_EQ(items.rows.size(), 1);
+    EXPECT_EQ(items.rows[0][items.indexOf(QStringLiteral("Produto"))].toString(), QStringLiteral("CAIXA"));
+
+    // a new master whose key the server assigns, with two new items
+    DeltaBuilder m(open.packet.fields);
+    DeltaRow &master = m.insert(10, {{"Descricao", "novo"}});
+    DeltaBuilder d(*open.packet.fields[nested].nestedFields);
+    d.insert(11, {{"Item", 1}, {"Produto", "PALETE"}, {"Quantidade", 2}});
+    d.insert(12, {{"Item", 2}, {"Produto", "SACO"}, {"Quantidade", 5}});
+    master.details.append({nested, d.d});
+    ApplyResult r = session->applyUpdates(provider, m.d, 0);
+    ASSERT_EQ(r.errorCount, 0) << qPrintable(r.errors.value(0).message);
+    const qlonglong key = conn->scalar(QStringLiteral("select Codigo from Pedido where Descricao = 'novo'")).toLongLong();
+    ASSERT_GT(key, 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = %1").arg(key)), 2);
+    bool masterApplied = false;
+    for (const auto &a : r.applied)
+        if (a.rowId == 10 && a.path.isEmpty()) {
+            masterApplied = true;
+            EXPECT_EQ(a.values[m.col("Codigo")].toLongLong(), key);
+        }
+    EXPECT_TRUE(masterApplied);
+
+    // all or nothing: a refused item takes its new master with it
+    DeltaBuilder m2(open.packet.fields);
+    DeltaRow &master2 = m2.insert(20, {{"Descricao", "recusado"}});
+    DeltaBuilder d2(*open.packet.fields[nested].nestedFields);
+    d2.insert(21, {{"Item", 1}, {"Produto", "OK"}, {"Quantidade", 1}});
+    d2.insert(22, {{"Item", 2}, {"Produto", "ZERO"}, {"Quantidade", 0}});
+    master2.details.append({nested, d2.d});
+    r = session->applyUpdates(provider, m2.d, 0);
+    ASSERT_EQ(r.errorCount, 1);
+    EXPECT_EQ(r.errors[0].rowId, 22);
+    EXPECT_EQ(r.errors[0].code, QStringLiteral("check"));
+    EXPECT_EQ(r.errors[0].path, QList<int>{nested});
+    EXPECT_TRUE(r.applied.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Pedido where Descricao = 'recusado'")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem")), 3);
+}
+
+TEST_F(DbResolver, ReadOnlyUnservedAndCredentialFieldsAreNeverWritten)
+{
+    const auto open = session->open(generic(QStringLiteral(
+        "select U.UserId, U.Login, U.Nome, upper(U.Nome) as NomeGrande from USUARIO U where U.Login = 'JOAO'")));
+    ASSERT_EQ(open.packet.rows.size(), 1);
+    const QString before = conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'JOAO'")).toString();
+    // the client claims a Senha field of USUARIO that it was never served
+    auto fields = open.packet.fields;
+    cv::data::FieldDef senha;
+    senha.name = QStringLiteral("Senha");
+    senha.originTable = QStringLiteral("USUARIO");
+    senha.originColumn = QStringLiteral("Senha");
+    fields.append(senha);
+    Row old = open.packet.rows[0];
+    old.append(QVariant());
+    DeltaBuilder b(fields);
+    b.modify(1, old, {{"NomeGrande", "OUTRO"}, {"Senha", "roubada"}, {"Nome", "JOAO SILVA"}});
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+    EXPECT_EQ(r.errorCount, 0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Nome from USUARIO where Login = 'JOAO'")).toString(), QStringLiteral("JOAO SILVA"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'JOAO'")).toString(), before);
+}
+
+TEST_F(DbResolver, PasswordWrittenThroughTheUserProviderIsStoredHashed)
+{
+    const QString provider = QStringLiteral("DataSetProvider_Usuario");
+    const auto open = session->open(OpenRequest{provider, {}, {}, -1});
+    DeltaBuilder b(open.packet.fields);
+    b.insert(1, {{"UserId", "0050"}, {"Filial", "01"}, {"Login", "PEDRO"}, {"Nome", "PEDRO"}, {"Senha", "NOVA"}, {"Nivel", "1"}});
+    ASSERT_EQ(session->applyUpdates(provider, b.d, 0).errorCount, 0);
+    const QString stored = conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'PEDRO'")).toString();
+    EXPECT_NE(stored.trimmed(), QStringLiteral("NOVA"));
+    EXPECT_TRUE(verifyPassword(stored, QStringLiteral("PEDRO"), QStringLiteral("NOVA")));
+    EXPECT_TRUE(verifyPassword(conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'MASTER'")).toString(),
+                               QStringLiteral("MASTER"), QStringLiteral("MASTER")));
+}
+
+TEST_F(DbResolver, NumberedKeyIsHandedOutOnInsert)
+{
+    const QString provider = QStringLiteral("DataSetProvider_MenuCadastro");
+    const auto open = session->open(OpenRequest{provider, {}, {P(QStringLiteral("NomeDoModulo"), QStringLiteral("Coleta"))}, -1});
+    DeltaBuilder b(open.packet.fields);
+    b.insert(1, {{"Parent", "0004"}, {"NomeDoModulo", "Coleta"}, {"DescricaoDoMenu", "Baixa"}});
+    b.insert(2, {{"Parent", "0004"}, {"NomeDoModulo", "Coleta"}, {"DescricaoDoMenu", "Estorno"}});
+    const ApplyResult r = session->applyUpdates(provider, b.d, 0);
+    ASSERT_EQ(r.errorCount, 0);
+    ASSERT_EQ(r.applied.size(), 2);
+    EXPECT_EQ(r.applied[0].values[b.col("Id")].toString(), QStringLiteral("0878"));
+    EXPECT_EQ(r.applied[1].values[b.col("Id")].toString(), QStringLiteral("0879"));
+}
+
+TEST_F(DbResolver, PacketsAreFetchedThroughASessionCursor)
+{
+    for (int i = 0; i < 10; ++i)
+        conn->exec(QStringLiteral("insert into Pedido (Descricao) values (:d)"), {P(QStringLiteral("d"), QStringLiteral("P%1").arg(i))});
+    auto first = session->open(generic(QStringLiteral("select Codigo, Descricao from Pedido order by Codigo"), {}, 4));
+    EXPECT_EQ(first.packet.rows.size(), 4);
+    ASSERT_TRUE(first.more);
+    auto second = session->fetchMore(QString::fromLatin1(GenericProvider), first.cursor, 4);
+    EXPECT_EQ(second.packet.rows.size(), 4);
+    EXPECT_TRUE(second.more);
+    EXPECT_EQ(second.packet.rows[0][1].toString(), QStringLiteral("P4"));
+    auto last = session->fetchMore(QString::fromLatin1(GenericProvider), first.cursor, 4);
+    EXPECT_EQ(last.packet.rows.size(), 2);
+    EXPECT_FALSE(last.more);
+    EXPECT_THROW(session->fetchMore(QString::fromLatin1(GenericProvider), first.cursor, 4), cv::data::RemoteError);
+    // exactly one packet's worth: no phantom "more"
+    auto exact = session->open(generic(QStringLiteral("select Codigo from Pedido"), {}, 10));
+    EXPECT_EQ(exact.packet.rows.size(), 10);
+    EXPECT_FALSE(exact.more);
+    // master rows fetched later still carry their details
+    auto nested = session->open(OpenRequest{QStringLiteral("DataSetProvider_Pedido"), {}, {}, 3});
+    auto rest = session->fetchMore(QStringLiteral("DataSetProvider_Pedido"), nested.cursor, -1);
+    EXPECT_EQ(rest.packet.rows.size(), 7);
+    EXPECT_EQ(rest.packet.fields.size(), nested.packet.fields.size());
+    EXPECT_TRUE(rest.packet.rows[0].last().canConvert<DataPacket>());
+}
+
+TEST_F(DbResolver, NamedProviderServesTheQueryItsSessionWasGiven)
+{
+    EXPECT_THROW(session->open(OpenRequest{QStringLiteral("ConsultaRE"), {}, {}, -1}), cv::data::RemoteError);
+    session->setQuery(QStringLiteral("ConsultaRE"), QStringLiteral("select Filial, Sigla from FILIAL where Filial = :F"),
+                      {P(QStringLiteral("F"), QStringLiteral("02"))});
+    const auto r = session->open(OpenRequest{QStringLiteral("consultare"), {}, {}, -1});
+    ASSERT_EQ(r.packet.rows.size(), 1);
+    EXPECT_EQ(r.packet.rows[0][1].toString(), QStringLiteral("CPS"));
+    // another session has not been given that query
+    auto other = db->acquire();
+    ProviderSession second(*other, registry);
+    EXPECT_THROW(second.open(OpenRequest{QStringLiteral("ConsultaRE"), {}, {}, -1}), cv::data::RemoteError);
+    // a named provider takes no SQL from the client, a read-only one no delta
+    EXPECT_THROW(session->open(OpenRequest{QStringLiteral("ConsultaRE"), QStringLiteral("select * from USUARIO"), {}, -1}), cv::data::RemoteError);
+    DeltaBuilder b(r.packet.fields);
+    b.remove(1, r.packet.rows[0]);
+    EXPECT_THROW(session->applyUpdates(QStringLiteral("ConsultaRE"), b.d, 0), cv::data::RemoteError);
+    EXPECT_THROW(session->open(OpenRequest{QStringLiteral("DataSetProvider_Nenhum"), {}, {}, -1}), cv::data::RemoteError);
+}

@@ -1,0 +1,70 @@
+#include "appserver/db/SqlText.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv::db;
+
+TEST(SqlText, NamedParametersBecomePlaceholdersOutsideLiteralsAndComments)
+{
+    const auto p = sql::prepare(QStringLiteral(
+        "select a::text, ':x' as s, \":y\" from T -- :z\n where F = :Filial and G = :P0 and H = :filial /* :w */"),
+        Backend::PostgreSQL);
+    EXPECT_EQ(p.paramNames, QStringList({QStringLiteral("filial"), QStringLiteral("p0")}));
+    EXPECT_TRUE(p.text.contains(QLatin1String("F = $1 and G = $2 and H = $1")));
+    EXPECT_TRUE(p.text.contains(QLatin1String("a::text, ':x' as s, \":y\"")));
+    EXPECT_EQ(p.statements, 1);
+    EXPECT_EQ(p.firstKeyword, QStringLiteral("SELECT"));
+
+    const auto s = sql::prepare(QStringLiteral("select 1 where x = :a; delete from T"), Backend::SQLite);
+    EXPECT_EQ(s.statements, 2);
+    EXPECT_TRUE(s.text.contains(QLatin1String("x = ?1")));
+    EXPECT_EQ(sql::prepare(QStringLiteral("select ';' ; "), Backend::SQLite).statements, 1);
+}
+
+TEST(SqlText, LikeOnPostgresKeepsTheOperandAndWhatFollows)
+{
+    const auto p = sql::prepare(QStringLiteral(
+        "select * from T where Nome not like '%' || :P0 || '%' and (Cidade like :P1) and x = 1"), Backend::PostgreSQL);
+    EXPECT_TRUE(p.text.contains(QLatin1String("Nome  !~* (cv_like_regex(('%' || $1 || '%'), '')")))
+        << qPrintable(p.text);
+    EXPECT_TRUE(p.text.contains(QLatin1String("(Cidade  ~* (cv_like_regex(($2), '') COLLATE \"und-x-icu\") )")))
+        << qPrintable(p.text);
+    EXPECT_TRUE(p.text.endsWith(QLatin1String("and x = 1")));
+    const auto e = sql::prepare(QStringLiteral("select 1 where a like :p escape '!' order by 1"), Backend::PostgreSQL);
+    EXPECT_TRUE(e.text.contains(QLatin1String("cv_like_regex(($1), '!')"))) << qPrintable(e.text);
+    EXPECT_TRUE(e.text.endsWith(QLatin1String("order by 1")));
+}
+
+TEST(SqlText, LikeFollowsTheOldServersPatterns)
+{
+    struct Case { const char *value, *pattern; bool match; };
+    const Case cases[] = {
+        {"Jose da Silva", "jose%", true},
+        {"JOSÉ", "josé", true},
+        {"JOSE", "josé", false},          // accents count
+        {"abc   ", "abc", true},          // trailing blanks of the value do not
+        {"abc", "abc ", false},
+        {"abc", "a_c", true},
+        {"ac", "a_c", false},
+        {"a5c", "a[0-9]c", true},
+        {"axc", "a[^x]c", false},
+        {"100%", "100!%", true},
+        {"1000", "100!%", false},
+        {"", "%", true},
+        {"xyz", "%y%", true},
+        {"xyz", "%q%", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sql::likeMatch(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern), u'!'), c.match)
+            << c.value << " LIKE " << c.pattern;
+}
+
+TEST(SqlText, CollationIgnoresCaseAndTrailingBlanksAndOrdersAccentsByBaseLetter)
+{
+    EXPECT_EQ(sql::compareText(u"abc", u"ABC  "), 0);
+    EXPECT_LT(sql::compareText(u"abc", u"abd"), 0);
+    EXPECT_LT(sql::compareText(u"Ábaco", u"Bola"), 0);
+    EXPECT_LT(sql::compareText(u"a", u"á"), 0);
+    EXPECT_GT(sql::compareText(u"ab", u"a"), 0);
+    EXPECT_LT(sql::compareText(u"a b", u"ab"), 0);
+}
