@@ -136,7 +136,15 @@ QToolButton *RegisterScreen::addToolButton(const QString &objectName, const QStr
     b->setText(text);
     b->setToolTip(hint);
     b->setFocusPolicy(Qt::TabFocus);
-    m_toolBar->addWidget(b);
+    QAction *before = nullptr;
+    if (QToolButton *sair = button(QStringLiteral("ToolButton_Sair")))
+        for (QAction *a : m_toolBar->actions())
+            if (m_toolBar->widgetForAction(a) == sair)
+                before = a;
+    if (before)
+        m_toolBar->insertWidget(before, b);
+    else
+        m_toolBar->addWidget(b);
     return b;
 }
 
@@ -340,8 +348,9 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
     switch (key) {
     case Qt::Key_Escape: click("ToolButton_Sair"); return true;
     case Qt::Key_F5: click("ToolButton_Novo"); return true;
-    case Qt::Key_F6: click("ToolButton_Salvar"); return true;
-    case Qt::Key_F7: click("ToolButton_Cancelar"); return true;
+    // Confirm and cancel also act while browsing: pending deletions go out with F6.
+    case Qt::Key_F6: confirmar(); return true;
+    case Qt::Key_F7: cancelar(); return true;
     case Qt::Key_F8: click("ToolButton_Deletar"); return true;
     case Qt::Key_F9:
         if (f9) { anterior(); return true; }

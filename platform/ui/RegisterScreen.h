@@ -101,7 +101,7 @@ public:
     void abre();    // (re)opens the dataset with the wait window
 
     // Browsing (true) or editing (false).
-    void habilitaBotoes(bool navegando);
+    virtual void habilitaBotoes(bool navegando);
     bool navegando() const { return m_navegando; }
 
     // Sends the change log; false when a row was refused or the server failed.
@@ -116,6 +116,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Extra keys of a register; true when handled.
     virtual bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Adds a button before "&Fechar" (at the end while there is none).
     QToolButton *addToolButton(const QString &objectName, const QString &text, const QString &hint);
 
     RegisterConfig m_config;

@@ -3,6 +3,8 @@
 #include "platform/ui/ModalRunner.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -129,4 +131,78 @@ TEST(Erro, GridEditsOnlyUnderCorrect)
     dialog.ChangedOnly->click();
     EXPECT_EQ(dialog.UpdateData->rowCount(), 1);
     EXPECT_EQ(dialog.UpdateData->item(0, 1)->text(), "GUARUJA");
+}
+
+// The handler over a real dataset: a refused change reaches the dialog with the row's
+// values, and Correct puts the typed value into the row to be sent again.
+#include "platform/ui/tests/FakeServer.h"
+
+TEST(Erro, HandlerShowsTheRowAndCorrectWritesTheTypedValue)
+{
+    cv::ui::test::FakeServer server;
+    cv::ui::test::fillBranches(server);
+    cv::data::ClientDataSet ds;
+    ds.setObjectName("ClientDataSet_FilialCadastro");
+    ds.setRemoteServer(&server);
+    ds.setProviderName("DataSetProvider_FilialCadastro");
+    ds.open();
+    ds.onReconcileError = &TrataErroDeAtualizacao;
+
+    int refusals = 0;
+    server.refuse = [&](const cv::data::DeltaRow &r) {
+        // The first try is refused; the corrected row goes through.
+        return refusals++ == 0 ? QStringLiteral("Violação de chave") : QString();
+    };
+    server.table.rows[0][2] = "OSASCO";   // changed by someone else meanwhile
+
+    QStringList columns, cidadeRow;
+    cv::ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &e = dynamic_cast<TForm_Erro &>(d);
+        EXPECT_EQ(e.windowTitle(), "Update Error - ClientDataSet_FilialCadastro");
+        EXPECT_EQ(e.ErrorMsg->toPlainText(), "Violação de chave");
+        e.show();
+        e.ConflictsOnly->setChecked(false);
+        e.escolhe(ReconcileAction::Correct);
+        for (int c = 0; c < e.UpdateData->columnCount(); ++c)
+            columns << e.UpdateData->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < e.UpdateData->columnCount(); ++c)
+            cidadeRow << e.UpdateData->item(2, c)->text();
+        e.UpdateData->item(1, 1)->setText("SPA");   // Sigla, typed under Correct
+        e.accept();
+        return e.result();
+    });
+    ds.first();
+    ds.edit();
+    ds.fieldByName("Sigla")->setAsString("SPX");
+    ds.post();
+    ds.applyUpdates(0);
+    EXPECT_EQ(columns, (QStringList{"Field Name", "Modified Value", "Conflicting Value", "Original Value"}));
+    EXPECT_EQ(cidadeRow, (QStringList{"Cidade", "<Unchanged>", "OSASCO", "SAO PAULO"}));
+    // The corrected row stays in the log and goes with the next ApplyUpdates.
+    EXPECT_EQ(ds.fieldByName("Sigla")->asString(), "SPA");
+    EXPECT_EQ(ds.changeCount(), 1);
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    ASSERT_EQ(server.deltas.size(), 2);
+    EXPECT_EQ(server.deltas[1].rows[0].newValues[1], "SPA");
+    EXPECT_EQ(server.table.rows[0][1], "SPA");
+}
+
+TEST(Erro, HandlerCancelAborts)
+{
+    cv::ui::test::FakeServer server;
+    cv::ui::test::fillBranches(server);
+    cv::data::ClientDataSet ds;
+    ds.setRemoteServer(&server);
+    ds.setProviderName("P");
+    ds.open();
+    ds.onReconcileError = &TrataErroDeAtualizacao;
+    server.refuse = [](const cv::data::DeltaRow &) { return QStringLiteral("recusado"); };
+    cv::ui::ScopedModalRunner runner([](QDialog &d) {
+        d.reject();
+        return d.result();
+    });
+    ds.remove();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    EXPECT_EQ(ds.changeCount(), 1);   // kept as a pending change
+    EXPECT_EQ(server.table.rows.size(), 3);
 }
