@@ -14,6 +14,41 @@ constexpr auto TagDate = QCborTag(1000);
 constexpr auto TagTime = QCborTag(1001);
 constexpr auto TagPacket = QCborTag(1002);
 constexpr auto TagDateTime = QCborTag(1003);   // local date-time, no zone: "yyyy-MM-ddTHH:mm:ss.zzz"
+
+// Qt's format-driven parsing costs tens of microseconds a value, which dominated opening
+// large packets; the wire form has fixed positions, so read and write it directly.
+QString dateTimeText(const QDateTime &dt)
+{
+    if (!dt.isValid())
+        return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second(), t.msec());
+}
+
+QDateTime dateTimeFromText(const QString &s)
+{
+    const auto num = [&s](int from, int len, bool &ok) {
+        int v = 0;
+        for (int i = from; i < from + len; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                ok = false;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (s.size() == 23 && s.at(4) == u'-' && s.at(7) == u'-' && s.at(10) == u'T' && s.at(13) == u':' && s.at(16) == u':'
+        && s.at(19) == u'.') {
+        bool ok = true;
+        const QDate d(num(0, 4, ok), num(5, 2, ok), num(8, 2, ok));
+        const QTime t(num(11, 2, ok), num(14, 2, ok), num(17, 2, ok), num(20, 3, ok));
+        if (ok && d.isValid() && t.isValid())
+            return QDateTime(d, t);
+    }
+    return QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
 } // namespace
 
 QString fieldTypeName(FieldType t)
@@ -88,7 +123,7 @@ QCborValue valueToCbor(const QVariant &v)
     case QMetaType::QDate: return QCborValue(TagDate, v.toDate().toString(Qt::ISODate));
     case QMetaType::QTime: return QCborValue(TagTime, v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
     case QMetaType::QDateTime:
-        return QCborValue(TagDateTime, v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+        return QCborValue(TagDateTime, dateTimeText(v.toDateTime()));
     default:
         break;
     }
@@ -107,7 +142,7 @@ QVariant valueFromCbor(const QCborValue &c)
         if (tag == TagTime)
             return QTime::fromString(inner.toString(), QStringLiteral("HH:mm:ss.zzz"));
         if (tag == TagDateTime)
-            return QDateTime::fromString(inner.toString(), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+            return dateTimeFromText(inner.toString());
         if (tag == TagPacket)
             return QVariant::fromValue(dataPacketFromCbor(inner));
         return c.toVariant();
