@@ -1,0 +1,24 @@
+#pragma once
+// Shared routines bound to windows: screen capture, help, centring, printer, grey picture.
+#include <QString>
+
+class QWidget;
+class QLabel;
+class QListWidget;
+
+namespace cv::shell {
+
+// Saves the active window as "IMG<ddmmyyyy><hhnnss>.jpeg" in the installation's "img"
+// folder and tells the user where; the file's path, or throws std::runtime_error when the
+// picture cannot be written.
+void CapturaTela(QWidget *naoUsado = nullptr);
+QString CapturaTelaArquivo(QWidget *naoUsado = nullptr);   // the same without the message
+// Opens <program folder>/<ArquivoDeAjuda>.chm in the desktop's viewer.
+void AbreAjuda(const QString &ArquivoDeAjuda, const QString &Topico);
+void CentralizaForm(QWidget *Form, QWidget *Imagem = nullptr);
+QString ImpressoraPadrao();
+void ImagemEmCinza(QLabel *Imagem);
+// The check-list box form: its checked items.
+QString ListaSqlDosMarcados(const QListWidget *lista);
+
+}  // namespace cv::shell
