@@ -104,6 +104,8 @@ void execSchemaText(Connection &c, const QString &sql)
 {
     detail::sharedOf(c).learnNames(sql);
     c.execScript(forBackend(sql, c.backend()));
+    if (c.backend() == Backend::PostgreSQL)
+        grantClientRole(c);
     detail::sharedOf(c).clearCatalogue();
 }
 
@@ -132,7 +134,9 @@ QStringList applySchema(Connection &c)
         if (done.contains(f.name))
             continue;
         Transaction tx(c);
-        c.execScript(forBackend(f.text, b));
+        // back-end-only files are written in that back end's own SQL
+        const bool own = f.name.endsWith(QLatin1String(".pg.sql")) || f.name.endsWith(QLatin1String(".sqlite.sql"));
+        c.execScript(own ? f.text : forBackend(f.text, b));
         c.exec(QStringLiteral("INSERT INTO SchemaVersao (Arquivo, AplicadoEm) VALUES (:a, now())"),
                {Param{QStringLiteral("a"), f.name}});
         tx.commit();

@@ -108,7 +108,9 @@ Prepared prepare(const QString &sql, Backend backend)
     auto text = [&](const Token &t) { return QStringView(sql).mid(t.begin, t.end - t.begin); };
     auto placeholder = [&](const Token &t) {
         const QString name = text(t).mid(1).toString().toLower();
-        int n = index.value(name, 0);
+        // PostgreSQL infers a parameter's type from its place; one name used in two places
+        // ("select :p ... where Col = :p") gets one placeholder per place
+        int n = backend == Backend::SQLite ? index.value(name, 0) : 0;
         if (!n) {
             p.paramNames.append(name);
             n = int(p.paramNames.size());

@@ -12,7 +12,7 @@ namespace cv::db::sql {
 
 struct Prepared {
     QString text;              // placeholders ?N (SQLite) or $N (PostgreSQL)
-    QStringList paramNames;    // distinct names, lower case, in placeholder order
+    QStringList paramNames;    // lower case, in placeholder order (SQLite: distinct names)
     QStringList words;         // every bare word as written, to recover the case of names
     QString firstKeyword;      // upper case
     int statements = 0;        // statements seen (separated by ';' outside literals)

@@ -9,8 +9,8 @@ TEST(SqlText, NamedParametersBecomePlaceholdersOutsideLiteralsAndComments)
     const auto p = sql::prepare(QStringLiteral(
         "select a::text, ':x' as s, \":y\" from T -- :z\n where F = :Filial and G = :P0 and H = :filial /* :w */"),
         Backend::PostgreSQL);
-    EXPECT_EQ(p.paramNames, QStringList({QStringLiteral("filial"), QStringLiteral("p0")}));
-    EXPECT_TRUE(p.text.contains(QLatin1String("F = $1 and G = $2 and H = $1")));
+    EXPECT_EQ(p.paramNames, QStringList({QStringLiteral("filial"), QStringLiteral("p0"), QStringLiteral("filial")}));
+    EXPECT_TRUE(p.text.contains(QLatin1String("F = $1 and G = $2 and H = $3")));
     EXPECT_TRUE(p.text.contains(QLatin1String("a::text, ':x' as s, \":y\"")));
     EXPECT_EQ(p.statements, 1);
     EXPECT_EQ(p.firstKeyword, QStringLiteral("SELECT"));
@@ -18,6 +18,9 @@ TEST(SqlText, NamedParametersBecomePlaceholdersOutsideLiteralsAndComments)
     const auto s = sql::prepare(QStringLiteral("select 1 where x = :a; delete from T"), Backend::SQLite);
     EXPECT_EQ(s.statements, 2);
     EXPECT_TRUE(s.text.contains(QLatin1String("x = ?1")));
+    const auto reused = sql::prepare(QStringLiteral("select :a, :b where x = :A"), Backend::SQLite);
+    EXPECT_EQ(reused.paramNames, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(reused.text.contains(QLatin1String("select ?1, ?2 where x = ?1")));
     EXPECT_EQ(sql::prepare(QStringLiteral("select ';' ; "), Backend::SQLite).statements, 1);
 }
 
