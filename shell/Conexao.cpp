@@ -1,0 +1,159 @@
+#include "shell/Conexao.h"
+
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/ServerIdentities.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/os/InstallFolder.h"
+#include "shell/Config.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace cv::shell {
+
+namespace {
+const char *const kInterceptador = "intrcpt.DataCompressor";
+const char *const kInterceptadorGuid = "{B249776C-E429-11D1-AAA4-00C04FA35CFA}";
+
+struct Par {
+    const char *nome;
+    const remote::ServerIdentity &identidade;
+    remote::SocketConnection *TdmConexao::*socket;
+    remote::ConnectionBroker *TdmConexao::*broker;
+};
+
+#define CV_PAR(n, id) Par{#n, remote::identity::id, &TdmConexao::SocketConnection_##n, &TdmConexao::ConnectionBroker_##n}
+const Par kPares[] = {
+    CV_PAR(Acesso, Acesso),
+    CV_PAR(Licenca, Licenca),
+    CV_PAR(Coleta, Coleta),
+    CV_PAR(Operacional, Operacional),
+    CV_PAR(OperacionalCadastro, OperacionalCadastro),
+    CV_PAR(Faturamento, Faturamento),
+    CV_PAR(Comercial, Comercial),
+    CV_PAR(Logistica, Logistica),
+    CV_PAR(Edi, Edi),
+    CV_PAR(Envio, Envio),
+    CV_PAR(LogGerencial, LogGerencial),
+    CV_PAR(Promocional, Promocional),
+    CV_PAR(ServidorEdi, ServidorEdi),
+    CV_PAR(ServidorEdiVastrel, ServidorEdiVastrel),
+    CV_PAR(TransferenciaXML, TransferenciaXML),
+};
+#undef CV_PAR
+
+QFileDialog *saveDialog(QWidget *parent, const QString &titulo, const QString &filtro, const QString &sufixo, bool confirmaSobrescrever)
+{
+    auto *d = new QFileDialog(parent, titulo, cv::os::installFolder(), filtro);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(sufixo);
+    d->setOption(QFileDialog::DontUseNativeDialog);   // the modal runner can answer it in tests
+    d->setOption(QFileDialog::DontConfirmOverwrite, !confirmaSobrescrever);
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    return d;
+}
+} // namespace
+
+TdmConexao::TdmConexao(QObject *parent)
+    : QObject(parent)
+    , m_config(Config())
+{
+    setObjectName(QStringLiteral("dmConexao"));
+    for (const Par &p : kPares) {
+        auto *s = new remote::SocketConnection(this);
+        s->setObjectName(QStringLiteral("SocketConnection_") + QLatin1String(p.nome));
+        s->setServerName(QString::fromLatin1(p.identidade.progId));
+        s->setServerGuid(QString::fromLatin1(p.identidade.guid));
+        s->setHost(QStringLiteral("LocalHost"));
+        s->setPort(211);
+        s->setBeforeConnect([this](remote::SocketConnection &sc) { SocketConnection_LicencaBeforeConnect(sc); });
+        auto *b = new remote::ConnectionBroker(this);
+        b->setObjectName(QStringLiteral("ConnectionBroker_") + QLatin1String(p.nome));
+        b->setConnection(s);
+        this->*(p.socket) = s;
+        this->*(p.broker) = b;
+    }
+}
+
+TdmConexao::~TdmConexao() = default;
+
+remote::SocketConnection *TdmConexao::socket(const QString &name) const
+{
+    for (const Par &p : kPares)
+        if (name.compare(QStringLiteral("SocketConnection_") + QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
+            return this->*(p.socket);
+    return nullptr;
+}
+
+remote::ConnectionBroker *TdmConexao::broker(const QString &name) const
+{
+    for (const Par &p : kPares)
+        if (name.compare(QStringLiteral("ConnectionBroker_") + QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
+            return this->*(p.broker);
+    return nullptr;
+}
+
+void TdmConexao::SocketConnection_LicencaBeforeConnect(remote::SocketConnection &socket) const
+{
+    if (m_config.Compacta.trimmed() == QLatin1String("SIM")) {
+        socket.setInterceptName(QString::fromLatin1(kInterceptador));
+        socket.setInterceptGuid(QString::fromLatin1(kInterceptadorGuid));
+    }
+    socket.setHost(m_config.Host);
+    socket.setPort(quint16(m_config.Porta));
+}
+
+void TdmConexao::conecta(remote::SocketConnection &socket, bool comModulo, const QString &sexto)
+{
+    if (!socket.connected())
+        socket.open();
+    QString host = m_config.Host;
+    int porta = m_config.Porta;
+    QString senha = m_config.SenhaDoBancoDeDados;
+    QString banco = m_config.BancoDeDados;
+    QString modulo = sexto.isEmpty() ? m_config.Modulo : sexto;
+    remote::Args args{remote::Arg::ref(host), remote::Arg::ref(porta), m_config.Login, remote::Arg::ref(senha),
+                      remote::Arg::ref(banco)};
+    if (comModulo)
+        args.append(sexto.isEmpty() ? remote::Arg::ref(modulo) : remote::Arg(sexto));
+    socket.appServer().call(QStringLiteral("Conectar"), args);
+    m_config.Host = host;
+    m_config.Porta = porta;
+    m_config.SenhaDoBancoDeDados = senha;
+    m_config.BancoDeDados = banco;
+    if (comModulo && sexto.isEmpty())
+        m_config.Modulo = modulo;
+}
+
+void TdmConexao::setInProcessServer(remote::StreamAcceptor *server)
+{
+    for (const Par &p : kPares)
+        (this->*(p.socket))->setInProcessServer(server);
+}
+
+QFileDialog *TdmConexao::SaveDialog_Excel(QWidget *parent) const
+{
+    // Spreadsheets are written as .xlsx: no maintained library here writes the old .xls.
+    return saveDialog(parent, QStringLiteral("Carrovelox - Salvar Excel"), QStringLiteral("Planilhas de Calculo (*.xlsx)"),
+                      QStringLiteral("xlsx"), false);
+}
+
+QFileDialog *TdmConexao::SaveDialog_HTML(QWidget *parent) const
+{
+    return saveDialog(parent, QStringLiteral("Carrovelox - Salvar HTML"), QStringLiteral("Arquivos HTML (*.html)"),
+                      QStringLiteral("html"), true);
+}
+
+QFileDialog *TdmConexao::SaveDialog_Ods(QWidget *parent) const
+{
+    return saveDialog(parent, QStringLiteral("Carrovelox - Salvar BrOffice"), QStringLiteral("Planilhas de Calculo (*.ods)"),
+                      QStringLiteral("ods"), false);
+}
+
+TdmConexao &dmConexao()
+{
+    static TdmConexao *instance = new TdmConexao(QCoreApplication::instance());
+    return *instance;
+}
+
+} // namespace cv::shell
