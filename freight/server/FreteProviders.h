@@ -1,0 +1,18 @@
+#pragma once
+// The freight tables' providers on the application server.
+//
+// DataSetProvider_TabelaDeFrete: one whole freight table as one nested packet (validities with
+// their routes, brackets and discount row, relationships with their items, divisions and
+// observation lines), opened with the parameter :Tabela and applied back in one transaction.
+// The register screens of the commercial server use it.
+
+namespace cv::db { class ProviderRegistry; }
+
+namespace cv::freight::server {
+
+inline constexpr auto ProviderTabelaDeFrete = "DataSetProvider_TabelaDeFrete";
+
+// Adds the freight providers to an identity's registry (the commercial server's).
+void registraProvidersDeFrete(cv::db::ProviderRegistry &registry);
+
+} // namespace cv::freight::server
