@@ -62,6 +62,9 @@ struct ReportItem {
 enum class BandType { Title, PageHeader, ColumnHeader, GroupHeader, Detail, SubDetail, GroupFooter, Summary, PageFooter, Child };
 
 struct Band {
+    Band() = default;
+    explicit Band(BandType t, double height = 5) : type(t), heightMm(height) {}
+
     BandType type = BandType::Detail;
     QString name;
     double heightMm = 5;

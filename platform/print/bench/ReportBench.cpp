@@ -15,15 +15,24 @@ using namespace cv::print;
 
 namespace {
 
+cv::data::FieldDef field(const QString &name, cv::data::FieldType type, int size = 0)
+{
+    cv::data::FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
 cv::data::DataPacket rows(int n)
 {
     using cv::data::FieldDef;
     using cv::data::FieldType;
     cv::data::DataPacket p;
-    p.fields = {FieldDef{"Conhecimento", FieldType::String, 12}, FieldDef{"DataDeEmissao", FieldType::Date},
-                FieldDef{"NomeDoRemente", FieldType::String, 60}, FieldDef{"NomeDoDestinatario", FieldType::String, 60},
-                FieldDef{"Peso", FieldType::Float}, FieldDef{"ValorDaNota", FieldType::Float},
-                FieldDef{"FreteTotal", FieldType::Float}};
+    p.fields = {field("Conhecimento", FieldType::String, 12), field("DataDeEmissao", FieldType::Date),
+                field("NomeDoRemente", FieldType::String, 60), field("NomeDoDestinatario", FieldType::String, 60),
+                field("Peso", FieldType::Float), field("ValorDaNota", FieldType::Float),
+                field("FreteTotal", FieldType::Float)};
     for (int i = 0; i < n; ++i)
         p.rows.append({QString::number(100000 + i), QDate(2024, 6, 1 + i % 28), QString("REMETENTE %1 LTDA").arg(i),
                        QString("DESTINATARIO %1 S/A").arg(i), 12.345 * i, 1500.5 + i, 99.9 + i % 50});

@@ -17,17 +17,26 @@ QT_END_NAMESPACE
 
 namespace {
 
+FieldDef field(const QString &name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+
 // Bills of lading of a manifest: city (grouping), number, weight, freight; each with its invoices.
 DataPacket bills(int count)
 {
     DataPacket p;
-    p.fields = {FieldDef{"Cidade", FieldType::String, 30}, FieldDef{"Conhecimento", FieldType::String, 12},
-                FieldDef{"Peso", FieldType::Float}, FieldDef{"FreteTotal", FieldType::Float},
-                FieldDef{"DataDeEmissao", FieldType::DateTime}, FieldDef{"Notas", FieldType::Nested}};
-    p.fields.last().nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{FieldDef{"NotaFiscal", FieldType::String, 12}});
+    p.fields = {field("Cidade", FieldType::String, 30), field("Conhecimento", FieldType::String, 12),
+                field("Peso", FieldType::Float), field("FreteTotal", FieldType::Float),
+                field("DataDeEmissao", FieldType::DateTime), field("Notas", FieldType::Nested)};
+    p.fields.last().nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{field("NotaFiscal", FieldType::String, 12)});
     for (int i = 0; i < count; ++i) {
         DataPacket notes;
-        notes.fields = {FieldDef{"NotaFiscal", FieldType::String, 12}};
+        notes.fields = {field("NotaFiscal", FieldType::String, 12)};
         for (int n = 0; n < i % 3; ++n)
             notes.rows.append({QString("NF%1-%2").arg(i).arg(n)});
         p.rows.append({i < count / 2 ? "CAMPINAS" : "SANTOS", QString("%1").arg(1000 + i, 6, 10, QChar('0')),
@@ -123,9 +132,11 @@ TEST(Report, PaginatesWithHeadersFootersAndPageCount)
         const PageItem *footer = p.find("Pagina");
         ASSERT_NE(footer, nullptr);
         EXPECT_NEAR(footer->rectMm.top(), footerTop, 1e-6);
-        for (const PageItem &i : p.items)
-            if (i.name == "Conhecimento")
+        for (const PageItem &i : p.items) {
+            if (i.name == "Conhecimento") {
                 EXPECT_LE(i.rectMm.top() + 4, footerTop + 1e-6);
+            }
+        }
     }
     EXPECT_EQ(pageTexts(doc, "TotalFrete"), QStringList({"10025.00"}));
 }
