@@ -104,9 +104,15 @@ void RegisterScreen::buildGrid()
 
     auto applyWidths = [this, model] {
         const auto cols = model->columns();
-        for (int i = 0; i < cols.size() && i < model->columnCount(); ++i)
-            if (cols.at(i).width > 0)
+        for (int i = 0; i < model->columnCount(); ++i) {
+            if (i < cols.size() && cols.at(i).width > 0) {
                 m_grid->setColumnWidth(i, cols.at(i).width);
+            } else {
+                // Undeclared widths fit the rows read, within reason.
+                m_grid->resizeColumnToContents(i);
+                m_grid->setColumnWidth(i, std::min(m_grid->columnWidth(i), 320));
+            }
+        }
     };
     connect(model, &QAbstractItemModel::modelReset, this, applyWidths);
     applyWidths();
