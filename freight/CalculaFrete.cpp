@@ -1,6 +1,7 @@
 #include "freight/Frete.h"
 
 #include "freight/Instalacao.h"
+#include "freight/LeitorDoPrograma.h"
 #include "freight/NotaEmLancamento.h"
 #include "freight/TabelaDeFrete.h"
 #include "platform/text/NumberFormat.h"
@@ -458,6 +459,15 @@ bool CalculaFrete(const EntradaDoFrete &entrada)
     ContextoDoFrete ctx;
     ctx.leitor = leitorDoFrete();
     ctx.nota = notaEmLancamento();
+    if (!ctx.leitor) {
+        try {
+            ctx.leitor = &leitorOperacional();
+        } catch (const std::exception &erro) {
+            ResultadoDoFrete() = TFrete{};
+            cv::ui::showMessage(QString::fromUtf8(erro.what()));
+            return false;
+        }
+    }
     return CalculaFrete(entrada, ctx, ResultadoDoFrete());
 }
 

@@ -90,7 +90,8 @@ bool CalculaFrete(const EntradaDoFrete &entrada, const ContextoDoFrete &contexto
 // The same over the installed reader and the bill being entered, into ResultadoDoFrete().
 bool CalculaFrete(const EntradaDoFrete &entrada);
 
-// The reader the program calculates with (installed once the operational connection exists).
+// The reader the program calculates with; when none is installed the one-argument calls use
+// the operational server (LeitorDoPrograma.h).
 LeitorDeTabelaDeFrete *leitorDoFrete();
 void setLeitorDoFrete(LeitorDeTabelaDeFrete *leitor);
 

@@ -2,6 +2,7 @@
 
 #include "freight/Frete.h"
 #include "freight/Instalacao.h"
+#include "freight/LeitorDoPrograma.h"
 #include "freight/NotaEmLancamento.h"
 #include "freight/TabelaDeFrete.h"
 #include "platform/ui/MessageSink.h"
@@ -172,6 +173,14 @@ QString LocalizaRota(const EntradaDaRota &entrada)
     ctx.leitor = leitorDoFrete();
     ctx.escolha = escolhaDeRota();
     ctx.nota = notaEmLancamento();
+    if (!ctx.leitor) {
+        try {
+            ctx.leitor = &leitorOperacional();
+        } catch (const std::exception &erro) {
+            cv::ui::showMessage(QString::fromUtf8(erro.what()));
+            return {};
+        }
+    }
     return LocalizaRota(entrada, ctx);
 }
 

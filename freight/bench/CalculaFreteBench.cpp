@@ -7,6 +7,7 @@
 #include "shell/Config.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <benchmark/benchmark.h>
 
 using namespace cv::freight;
@@ -15,8 +16,35 @@ namespace {
 
 const QString kTabela = QStringLiteral("TABELA GERAL SUL");
 
+// The memory tables looked up by key, as a database finds rows by its primary key; a scan of
+// every bracket would measure the stand-in instead of the calculation.
+struct LeitorIndexado : teste::LeitorEmMemoria {
+    QHash<QString, QList<TarifaDeFrete>> tarifasPorRota;
+    QHash<QString, RotaDeFrete> rotasPorChave;
+    static QString chave(const QString &t, const QString &v, const QString &r)
+    {
+        return t.trimmed().toUpper() + u'|' + v.trimmed() + u'|' + r.trimmed();
+    }
+    void indexa()
+    {
+        for (const auto &x : rotasDeFrete)
+            rotasPorChave.insert(chave(x.Tabela, x.Vigencia, x.Rota), x);
+        for (const auto &x : rotasDeFrete)
+            tarifasPorRota.insert(chave(x.Tabela, x.Vigencia, x.Rota), LeitorEmMemoria::tarifas(x.Tabela, x.Vigencia, x.Rota));
+    }
+    QList<TarifaDeFrete> tarifas(const QString &t, const QString &v, const QString &r) override
+    {
+        return tarifasPorRota.value(chave(t, v, r));
+    }
+    std::optional<RotaDeFrete> rota(const QString &t, const QString &v, const QString &r) override
+    {
+        const auto it = rotasPorChave.constFind(chave(t, v, r));
+        return it == rotasPorChave.cend() ? std::nullopt : std::optional(*it);
+    }
+};
+
 struct Tabela {
-    teste::LeitorEmMemoria leitor;
+    LeitorIndexado leitor;
     teste::NotaFalsa nota;
     cv::shell::TConfig cfg;
 
@@ -59,6 +87,7 @@ struct Tabela {
         cfg.Uf = QStringLiteral("SP");
         cfg.OptanteSimplesNacional = QStringLiteral("NAO");
         cfg.BaseIcmsIgualFreteTotal = QStringLiteral("SIM");
+        leitor.indexa();
     }
 
     EntradaDoFrete entrada(const char *rota) const
