@@ -127,9 +127,12 @@ void PreviewWindow::setPage(int page)
 void PreviewWindow::setZoom(int z)
 {
     m_zoom = z == 0 ? 100 : z;
-    const int idx = m_zoomBox->findData(m_zoom);
-    if (idx >= 0)
-        m_zoomBox->setCurrentIndex(idx);
+    int idx = m_zoomBox->findData(m_zoom);
+    if (idx < 0) {   // a layout's own zoom (98%) joins the list
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(m_zoom), m_zoom);
+        idx = m_zoomBox->count() - 1;
+    }
+    m_zoomBox->setCurrentIndex(idx);
     refresh();
 }
 

@@ -33,8 +33,9 @@ TEST(PreviewWindow, NavigatesZoomsAndOffersOnlyGivenActions)
     const double fit = w.scale();
     w.setZoom(int(PreviewWindow::Zoom::FitWidth));
     EXPECT_GT(w.scale(), fit);   // a portrait page fits its width at a larger scale
-    w.setZoom(200);
-    EXPECT_NEAR(w.scale(), w.logicalDpiX() / 25.4 * 2, 1e-9);
+    w.setZoom(98);   // a layout's zoom that the list lacks is shown as chosen
+    EXPECT_NEAR(w.scale(), w.logicalDpiX() / 25.4 * 0.98, 1e-9);
+    EXPECT_EQ(w.findChild<QComboBox *>("ComboBox_Zoom")->currentText(), "98%");
 
     w.findChild<QToolButton *>("Button_Imprimir")->click();
     EXPECT_EQ(printed, 1);

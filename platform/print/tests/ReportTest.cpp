@@ -238,6 +238,9 @@ TEST(Report, FirstPageOnlyHeaderMemoAndEmptyData)
     memo.autoStretch = true;
     r.summary.heightMm = 8;
     r.summary.items = {memo};
+    Band child(BandType::Child, 5);
+    child.items = {ReportItem::label("Assinatura", {0, 0, 60, 5}, "Assinatura do Depósito")};
+    r.summary.children = {child};
     r.setData(&rows);
     const PageDocument &doc = r.prepare();
     ASSERT_EQ(doc.pages.size(), 1);
@@ -248,6 +251,10 @@ TEST(Report, FirstPageOnlyHeaderMemoAndEmptyData)
     EXPECT_GT(obs->rectMm.height(), 10.0);
     EXPECT_FALSE(obs->clip);
     EXPECT_EQ(pageTexts(doc, "Cab"), QStringList({"CABECALHO"}));
+    // the child band follows its parent, below the grown memo
+    const PageItem *sig = doc.pages[0].find("Assinatura");
+    ASSERT_NE(sig, nullptr);
+    EXPECT_GE(sig->rectMm.top(), obs->rectMm.bottom() - 1e-6);
 }
 
 TEST(Report, DisplayTextOfValues)
