@@ -131,11 +131,13 @@ void DBEdit::refresh()
     const Field *f = field();
     setEnabled(f != nullptr);
     setReadOnly(!f || f->readOnly());
-    if (f && editMask().source() != f->editMask() && !f->editMask().isEmpty())
+    if (f && !cnpjCpf() && editMask().source() != f->editMask() && !f->editMask().isEmpty())
         setEditMask(f->editMask());
     if (f && f->size() > 0 && editMask().isNull())
         setMaxLength(f->size());
     setValue(f ? (hasFocus() ? f->text() : f->displayText()) : QString());
+    if (cnpjCpf() && !hasFocus())
+        setCnpjCpf(true);   // the mask that fits the stored value
 }
 
 void DBEdit::commit()
@@ -145,8 +147,12 @@ void DBEdit::commit()
 
 void DBEdit::focusOutEvent(QFocusEvent *e)
 {
+    const QString before = value();
+    finishTyping();
+    if (value() != before && !m_dirty)
+        m_dirty = beginEdit();
     commit();
-    MaskEdit::focusOutEvent(e);
+    QLineEdit::focusOutEvent(e);
 }
 
 // --- date ---------------------------------------------------------------------------------

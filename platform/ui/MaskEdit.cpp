@@ -35,8 +35,44 @@ void MaskEdit::setValue(const QString &value)
     setText(m_mask.display(value));
 }
 
+void MaskEdit::setCnpjCpf(bool on)
+{
+    m_cnpjCpf = on;
+    if (!on)
+        return;
+    // A stored CPF keeps its own mask until the field is entered.
+    const QString v = value();
+    const bool cpf = v.size() == 14 && v.at(11) == QLatin1Char('-');
+    setEditMask(QString::fromLatin1(cpf ? masks::Cpf : masks::Cnpj));
+    setValue(v);
+}
+
+void MaskEdit::finishTyping()
+{
+    if (!m_cnpjCpf || editMask().source() != QLatin1String(masks::Cnpj))
+        return;
+    const QString v = value();
+    if (!cnpjFieldHoldsCpf(v) || editMask().isEmpty(v))
+        return;
+    const QString cpf = cnpjValueAsCpf(v);
+    setEditMask(QString::fromLatin1(masks::Cpf));
+    setValue(cpf);
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent *event)
+{
+    finishTyping();
+    QLineEdit::focusOutEvent(event);
+}
+
 void MaskEdit::focusInEvent(QFocusEvent *event)
 {
+    if (m_cnpjCpf && !isReadOnly() && editMask().source() != QLatin1String(masks::Cnpj)) {
+        const QString digits = editMask().typedCharacters(value());
+        m_mask = EditMask::parse(QString::fromLatin1(masks::Cnpj));
+        setInputMask(m_mask.qtInputMask());
+        setValue(m_mask.layout(digits));
+    }
     QLineEdit::focusInEvent(event);
     if (m_mask.isNull())
         return;

@@ -24,13 +24,23 @@ public:
     // Upper-cases what is typed (unmasked edits of the registers).
     void setUpperCase(bool on) { m_upper = on; }
 
+    // A CNPJ-or-CPF field: typed into the CNPJ mask; eleven digits are rebuilt on leaving as
+    // a CPF and the edit switches to the CPF mask (back to the CNPJ mask on entering).
+    void setCnpjCpf(bool on);
+    bool cnpjCpf() const { return m_cnpjCpf; }
+    // What leaving the edit does to its text (the CPF switch); data-aware edits call it
+    // before storing the value.
+    void finishTyping();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     EditMask m_mask;
     bool m_upper = false;
+    bool m_cnpjCpf = false;
 };
 
 } // namespace cv::ui

@@ -4,6 +4,8 @@
 #include "FakeServer.h"
 #include "platform/data/ClientDataSet.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -133,4 +135,29 @@ TEST(LookupField, ShowsTheNameAndTakesTheSearchResult)
     f.search = [](const QString &) { return QString(); };
     f.runSearch();
     EXPECT_EQ(ds->fieldByName("Uf")->asString(), "RJ");
+}
+
+TEST(DataControls, CnpjEditStoresTheCpfLayout)
+{
+    FieldDef cnpj;
+    cnpj.name = "CnpjCpf";
+    cnpj.type = FieldType::String;
+    cnpj.size = 20;
+    ClientDataSet local;
+    local.fieldDefs() = {cnpj};
+    local.createDataSet();
+    local.append();
+    DBEdit edit;
+    edit.setCnpjCpf(true);
+    edit.setDataField(&local, "CnpjCpf");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(&edit, &in);
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, "52998224725");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(local.fieldByName("CnpjCpf")->asString(), "529.982.247-25");
+    local.post();
+    EXPECT_EQ(edit.editMask().source(), masks::Cpf);
+    EXPECT_EQ(edit.value(), "529.982.247-25");
 }

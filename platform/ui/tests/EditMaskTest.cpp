@@ -1,6 +1,8 @@
 #include "platform/ui/EditMask.h"
 #include "platform/ui/MaskEdit.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,4 +127,45 @@ TEST(MaskEdit, UpperCaseEdit)
     edit.setUpperCase(true);
     QTest::keyClicks(&edit, "centro 1");
     EXPECT_EQ(edit.value(), "CENTRO 1");
+}
+
+namespace {
+void focus(QWidget *w, bool in)
+{
+    QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(MaskEdit, CnpjFieldSwitchesToCpfOnElevenDigits)
+{
+    struct Case {
+        const char *typed;
+        const char *value;
+        const char *mask;
+    } cases[] = {
+        {"12345678901", "123.456.789-01", masks::Cpf},
+        {"12345678000195", "12.345.678/0001-95", masks::Cnpj},
+        {"", "  .   .   /    -  ", masks::Cnpj},   // nothing typed: nothing rebuilt
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        MaskEdit edit;
+        edit.setCnpjCpf(true);
+        focus(&edit, true);
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QTest::keyClicks(&edit, c.typed);
+        focus(&edit, false);
+        EXPECT_EQ(edit.value(), c.value);
+        EXPECT_EQ(edit.editMask().source(), c.mask);
+    }
+
+    // Entering a CPF field again offers the CNPJ mask with the digits kept.
+    MaskEdit edit;
+    edit.setValue("123.456.789-01");
+    edit.setCnpjCpf(true);
+    EXPECT_EQ(edit.editMask().source(), masks::Cpf);
+    focus(&edit, true);
+    EXPECT_EQ(edit.editMask().source(), masks::Cnpj);
+    EXPECT_EQ(edit.value(), "12.345.678/901 -  ");
 }

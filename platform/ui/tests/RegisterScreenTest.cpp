@@ -222,3 +222,33 @@ TEST_F(RegisterScreenTest, EscapeDoesNothingWhileEditing)
     ASSERT_FALSE(screen.isNull());
     EXPECT_EQ(ds()->state(), DataSetState::Edit);
 }
+
+TEST_F(RegisterScreenTest, OpeningShowsTheWaitWindowAndAnErrorAsAMessage)
+{
+    QStringList calls;
+    screenHooks().showWait = [&](const QString &m) { calls << "show:" + m; };
+    screenHooks().hideWait = [&] { calls << "hide"; };
+    build();
+    screen->abre();
+    EXPECT_EQ(calls, (QStringList{"show:", "hide", "show:", "hide"}));
+
+    // A server failure while opening is told, and the wait window still goes away.
+    calls.clear();
+    struct Failing : FakeServer {
+        cv::data::OpenResult open(const cv::data::OpenRequest &) override
+        {
+            throw cv::data::RemoteError("sql", "Tabela inexistente");
+        }
+    } failing;
+    ds()->setRemoteServer(&failing);
+    screen->abre();
+    screenHooks().showWait = nullptr;
+    screenHooks().hideWait = nullptr;
+    EXPECT_EQ(calls, (QStringList{"show:", "hide"}));
+    EXPECT_EQ(sink.texts(), QStringList{"Tabela inexistente"});
+    EXPECT_FALSE(ds()->active());
+    // The toolbar checks that the dataset is open.
+    key(Qt::Key_F5);
+    key(Qt::Key_F8);
+    EXPECT_EQ(sink.messages.size(), 1);
+}
