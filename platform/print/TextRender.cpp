@@ -287,6 +287,17 @@ bool sendRaw(const TextDocument &doc)
             f.write(bytes);
         return f.flush();
     }
+    if (s.testPort) {
+        // the queue must exist and accept jobs before anything is sent
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), s.queue.isEmpty() ? QStringList{QStringLiteral("-d")}
+                                                                 : QStringList{QStringLiteral("-p"), s.queue});
+        if (!lpstat.waitForFinished(30000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0
+            || lpstat.readAllStandardOutput().contains("disabled")) {
+            printMessage(QStringLiteral("A impressora %1 não está pronta.").arg(s.queue.isEmpty() ? s.port : s.queue));
+            return false;
+        }
+    }
     QTemporaryFile tmp;
     if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush()) {
         printMessage(QStringLiteral("Não foi possível preparar a impressão."));

@@ -252,4 +252,10 @@ TEST_F(TextJobFixture, RawOutputToFileAndQueueFailures)
     d.settings.queue = "fila-que-nao-existe; rm -rf /tmp/x";   // reaches lp as one argument
     EXPECT_FALSE(sendRaw(d));
     EXPECT_EQ(messages.size(), 2);
+    // with the port test on, a queue that is not there is refused before sending
+    d.settings.testPort = true;
+    d.settings.queue = "fila-que-nao-existe";
+    EXPECT_FALSE(sendRaw(d));
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.last(), "A impressora fila-que-nao-existe não está pronta.");
 }
