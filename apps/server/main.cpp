@@ -1,3 +1,4 @@
+#include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/ServerOptions.h"
 #include "platform/os/InstallFolder.h"
@@ -70,7 +71,12 @@ int main(int argc, char **argv)
 #endif
 
     cv::appserver::Server server(config);
-    // The subsystems' remote methods and providers are registered here, before serving.
+    // Every subsystem's remote methods and providers, before serving.
+#ifdef CV_HAVE_APPSERVER_DB
+    cv::appserver::registerServerModules(server, service.get());
+#else
+    cv::appserver::registerServerModules(server, nullptr);
+#endif
 
     if (!server.listen(options.address, options.port, &error))
         return fail(QStringLiteral("cannot listen on port %1: %2").arg(options.port).arg(error));

@@ -49,3 +49,6 @@ void registraServidorShell(appserver::Server &server, appserver::DbService *)
 }
 
 } // namespace cv::shell::server
+
+#include "appserver/Modules.h"
+CV_SERVER_MODULE(shell, cv::shell::server::registraServidorShell)

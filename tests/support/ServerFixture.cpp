@@ -1,6 +1,7 @@
 #include "tests/support/ServerFixture.h"
 
 #include "appserver/DbService.h"
+#include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Providers.h"
@@ -26,6 +27,7 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
     appserver::ServerConfig config;
     config.database = m_service;
     m_server = std::make_unique<appserver::Server>(config);
+    appserver::registerServerModules(*m_server, m_service.get());
     if (m_options.tcp) {
         QString error;
         if (!m_server->listen(QHostAddress::LocalHost, 0, &error))
