@@ -220,4 +220,28 @@ TEST_F(FreteNoBancoTest, WholeTableTravelsAsOneNestedPacket)
                      22.5);
 }
 
+TEST_F(FreteNoBancoTest, TariffColumnsKeepTheOrderTheCopyRoutinesRelyOn)
+{
+    const DataPacket p = conn->query(QStringLiteral("Select * From TabelaDeFreteTarifa where 1=0"));
+    const QStringList ordem = {
+        "Tabela", "Vigencia", "Rota", "Tarifa", "TipoDeTabela", "De", "Ate", "UnidadeDeMedida", "Operador", "Valor",
+        "ValorMinimo", "ValorExcedente", "PesoExcedente", "FreteValorAte", "FreteValorAcima", "ValorDaNota",
+        "FreteValorMinimo", "Cat", "Despacho", "PedagioAte", "PedagioPeso", "PedagioAcima", "Gris", "GrisMinimo",
+        "Seguro", "Outros", "Taxas", "ValorPorNotaFiscal", "TaxaDeColeta", "TaxaDeEntrega", "ValorMinimoDoFrete",
+        "TabelaMaisIcms"};
+    ASSERT_GE(p.fields.size(), ordem.size() + 7);
+    for (int i = 0; i < ordem.size(); ++i)
+        EXPECT_EQ(p.fields.at(i).name.compare(ordem.at(i), Qt::CaseInsensitive), 0) << i << " " << p.fields.at(i).name.toStdString();
+    EXPECT_EQ(p.fields.at(indice(p.fields, "Tarifa")).size, 5);
+    EXPECT_EQ(p.fields.at(indice(p.fields, "Observacao")).size, 60);
+
+    const DataPacket rota = conn->query(QStringLiteral("Select * From TabelaDeFreteRota where 1=0"));
+    EXPECT_EQ(rota.fields.at(indice(rota.fields, "ObservacaoRota")).type, cv::data::FieldType::Memo);
+    EXPECT_EQ(rota.fields.at(indice(rota.fields, "ChaveOrigem")).size, 100);
+    // The discount row's key columns are fixed width and come back padded.
+    exec("INSERT INTO TabelaDeFreteRotaDesconto (Tabela, Vigencia, Rota, FretePeso) VALUES ('GERAL', '001', '00001', 5)");
+    const DataPacket d = conn->query(QStringLiteral("Select Tabela From TabelaDeFreteRotaDesconto"));
+    EXPECT_EQ(d.rows.at(0).at(0).toString(), QStringLiteral("GERAL").leftJustified(20));
+}
+
 } // namespace
