@@ -6,6 +6,7 @@
 #include "platform/ui/MessageSink.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -34,6 +35,12 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
         m_config.dataSet = new ClientDataSet(this);
     else if (!m_config.dataSet->parent())
         m_config.dataSet->setParent(this);
+    if (m_config.connection)
+        m_config.dataSet->setRemoteServer(m_config.connection);
+    if (!m_config.provider.isEmpty())
+        m_config.dataSet->setProviderName(m_config.provider);
+    if (!m_config.commandText.isEmpty())
+        m_config.dataSet->setCommandText(m_config.commandText);
     setObjectName(m_config.objectName);
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,6 +74,7 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
     m_pages->addTab(m_editPage, c.cadastro);
     layout->addWidget(m_pages, 1);
     buildGrid();
+    buildFields();
 
     connect(m_config.dataSet, &ClientDataSet::stateChanged, this, [this] {
         habilitaBotoes(!m_config.dataSet->isEditing());
@@ -133,6 +141,80 @@ void RegisterScreen::buildGrid()
             return;
         guard([&] { ds->setRecNo(cur.row() + 1); });
     });
+}
+
+void RegisterScreen::buildFields()
+{
+    if (m_config.fields.isEmpty())
+        return;
+    auto *form = new QFormLayout(m_editPage);
+    ClientDataSet *ds = m_config.dataSet;
+    for (const EditField &f : m_config.fields) {
+        QWidget *w = nullptr;
+        switch (f.kind) {
+        case EditKind::Text:
+        case EditKind::CnpjCpf: {
+            auto *e = new DBEdit(m_editPage);
+            e->setUpperCase(f.upperCase && f.kind == EditKind::Text);
+            e->setCnpjCpf(f.kind == EditKind::CnpjCpf);
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        case EditKind::Date: {
+            auto *e = new DBDateEdit(m_editPage);
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        case EditKind::Combo: {
+            auto *e = new DBComboBox(m_editPage);
+            e->addItems(f.items);
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        case EditKind::Check: {
+            auto *e = new DBCheckBox(QString(), m_editPage);
+            e->setValues(f.checked, f.unchecked);
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        case EditKind::Memo: {
+            auto *e = new DBMemo(m_editPage);
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        case EditKind::Lookup: {
+            auto *e = new LookupField(f.lookup, m_editPage);
+            e->setConnection(m_config.connection);
+            const LookupSpec spec = f.lookup;
+            e->search = [this, spec](const QString &typed) {
+                return lookupSearch ? lookupSearch(spec, typed) : QString();
+            };
+            e->openRecord = [this](const QString &screen, const QString &code) {
+                if (openRecord)
+                    openRecord(screen, code);
+            };
+            e->setDataField(ds, f.field);
+            w = e;
+            break;
+        }
+        }
+        w->setObjectName(f.objectName.isEmpty() ? QStringLiteral("DBEdit_") + f.field : f.objectName);
+        form->addRow(f.label.isEmpty() ? f.field : f.label, w);
+        m_controls.append({f.field, w});
+    }
+}
+
+QWidget *RegisterScreen::control(const QString &field) const
+{
+    for (const auto &[name, w] : m_controls)
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
 }
 
 QToolButton *RegisterScreen::addToolButton(const QString &objectName, const QString &text, const QString &hint)

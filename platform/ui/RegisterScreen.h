@@ -7,8 +7,11 @@
 // Confirm and delete send the changes with ApplyUpdates(0); refused rows reach the dataset's
 // reconcile handler (the reconcile dialog, installed at start).
 
+#include "platform/ui/LookupField.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +22,7 @@ class QToolButton;
 
 namespace cv::data {
 class ClientDataSet;
+class ProviderConnection;
 }
 
 namespace cv::ui {
@@ -31,6 +35,20 @@ struct GridColumn {
 };
 
 enum class NavigationKeys { F10F11, F9F10 };
+
+// A field of the edit page, made by the screen from its declaration.
+enum class EditKind { Text, Date, Combo, Check, Memo, Lookup, CnpjCpf };
+struct EditField {
+    QString field;
+    QString label;
+    EditKind kind = EditKind::Text;
+    QStringList items;                          // Combo: the values offered
+    QString checked = QStringLiteral("SIM");    // Check: stored when checked / unchecked
+    QString unchecked = QStringLiteral("NAO");
+    LookupSpec lookup;                          // Lookup
+    bool upperCase = true;                      // Text: typed in upper case
+    QString objectName;                         // "DBEdit_" + field when empty
+};
 
 struct RegisterCaptions {
     QString consulta = QStringLiteral("Consulta");
@@ -48,7 +66,12 @@ struct RegisterConfig {
     QString objectName;                       // "Form_FilialCadastro"
     QString caption;                          // "Cadastro de Filiais"
     cv::data::ClientDataSet *dataSet = nullptr;   // owned by the screen when it has no parent
+    // Where the rows come from (set on the dataset when given).
+    cv::data::ProviderConnection *connection = nullptr;
+    QString provider;                         // "DataSetProvider_FilialCadastro"
+    QString commandText;                      // "Select * from FILIAL"
     QList<GridColumn> columns;                // empty: every visible field
+    QList<EditField> fields;                  // laid out on the edit page, in this order
     NavigationKeys keys = NavigationKeys::F10F11;
     RegisterCaptions captions;
     QString deleteQuestion = QStringLiteral("Deseja excluir esse registro?");
@@ -87,6 +110,11 @@ public:
 
     // The field that receives the focus after "new" (the first focusable edit when unset).
     void setFirstEdit(QWidget *w) { m_firstEdit = w; }
+    // The control made for a declared field, or null.
+    QWidget *control(const QString &field) const;
+    // Hooks handed to every declared look-up field (search dialog, opening the record).
+    std::function<QString(const LookupSpec &, const QString &typed)> lookupSearch;
+    std::function<void(const QString &screen, const QString &code)> openRecord;
 
     // Toolbar and keys.
     void novo();
@@ -123,6 +151,8 @@ protected:
 
 private:
     void buildGrid();
+    void buildFields();
+    QList<std::pair<QString, QWidget *>> m_controls;
     bool guard(const std::function<void()> &work);   // errors to the message sink
 
     QToolBar *m_toolBar = nullptr;

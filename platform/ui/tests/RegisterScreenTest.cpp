@@ -252,3 +252,63 @@ TEST_F(RegisterScreenTest, OpeningShowsTheWaitWindowAndAnErrorAsAMessage)
     key(Qt::Key_F8);
     EXPECT_EQ(sink.messages.size(), 1);
 }
+
+// A register made of declarations only: source, columns and edit fields.
+TEST(RegisterDeclared, FieldsFromTheDeclaration)
+{
+    RecordingMessageSink sink;
+    FakeServer server;
+    fillBranches(server);
+    server.table.fields << FakeServer::text("Ativo", 3) << FakeServer::text("Uf", 2);
+    for (auto &r : server.table.rows)
+        r << "SIM" << "SP";
+    RegisterConfig c;
+    c.objectName = "Form_FilialCadastro";
+    c.connection = &server;
+    c.provider = "DataSetProvider_FilialCadastro";
+    c.commandText = "Select * from FILIAL";
+    c.openOnShow = false;
+    c.fields = {
+        {"Filial", "Filial", EditKind::Text, {}, {}, {}, {}, true, {}},
+        {"Sigla", "Sigla", EditKind::Text, {}, {}, {}, {}, true, {}},
+        {"Ativo", "Ativo", EditKind::Check, {}, "SIM", "NAO", {}, true, {}},
+        {"Uf", "UF", EditKind::Lookup, {}, {}, {}, LookupSpec{"ESTADO", "Uf", "Nome", "DataSetProvider_Uf", "TForm_Estado", {}}, true, {}},
+    };
+    RegisterScreen screen(c);
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList searched;
+    screen.lookupSearch = [&](const LookupSpec &spec, const QString &typed) {
+        searched << spec.table + ":" + typed;
+        return QString("RJ");
+    };
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.abre();
+    ClientDataSet *ds = screen.dataSet();
+    EXPECT_EQ(ds->providerName(), "DataSetProvider_FilialCadastro");
+    EXPECT_EQ(ds->recordCount(), 3);
+    ASSERT_NE(screen.control("Sigla"), nullptr);
+    EXPECT_EQ(screen.control("Sigla")->objectName(), "DBEdit_Sigla");
+    EXPECT_EQ(screen.control("naoexiste"), nullptr);
+    auto *check = qobject_cast<DBCheckBox *>(screen.control("Ativo"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isChecked());
+
+    QTest::keyClick(screen.grid(), Qt::Key_F5);
+    auto *filial = qobject_cast<DBEdit *>(screen.control("Filial"));
+    EXPECT_TRUE(filial->hasFocus());
+    QTest::keyClicks(filial, "04");
+    auto *sigla = qobject_cast<DBEdit *>(screen.control("Sigla"));
+    sigla->setFocus();
+    QTest::keyClicks(sigla, "cwb");
+    qobject_cast<LookupField *>(screen.control("Uf"))->runSearch();
+    check->click();
+    QTest::keyClick(sigla, Qt::Key_F6);
+    EXPECT_EQ(searched, QStringList{"ESTADO:"});
+    ASSERT_EQ(server.table.rows.size(), 4);
+    QStringList stored;
+    for (const QVariant &v : server.table.rows[3])
+        stored << (v.isNull() ? QString("<null>") : v.toString());
+    EXPECT_EQ(stored, (QStringList{"04", "CWB", "<null>", "SIM", "RJ"}));
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
