@@ -8,6 +8,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/tests/FakeServer.h"
 #include "shell/PadraoMessage.h"
+#include "shell/Processa.h"
+#include "platform/ui/ScreenRegistry.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -304,4 +306,68 @@ TEST_F(PadraoTest, ExportsToASpreadsheetAfterConfirming)
     EXPECT_EQ(cells.value("B4"), "banco &lt;abc&gt;");
     EXPECT_EQ(cells.value("B6"), "Zeta &amp; cia");
     EXPECT_EQ(cells.value("C5"), screen->grid()->model()->index(1, 2).data().toString());
+}
+
+TEST(PadraoStart, ShowingReadsTheRowsOnceVisible)
+{
+    cv::ui::RecordingMessageSink sink;
+    FakeServer server;
+    cv::ui::test::fillBranches(server);
+    TForm_Padrao screen;
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    screen.ClientDataSet_Cadastro->setRemoteServer(&server);
+    screen.ClientDataSet_Cadastro->setProviderName("DataSetProvider_FilialCadastro");
+    screen.pageControl()->setCurrentIndex(1);
+    EXPECT_FALSE(screen.ClientDataSet_Cadastro->active());
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.ClientDataSet_Cadastro->active());
+    EXPECT_EQ(screen.pageControl()->currentIndex(), 0);
+    EXPECT_EQ(screen.grid()->model()->rowCount(), 3);
+    EXPECT_TRUE(sink.messages.isEmpty()) << sink.texts().join('|').toStdString();
+}
+
+// What the programs install at start: the base screen by name, the wait window around
+// opening, and the reconcile dialog for datasets without a handler of their own.
+TEST(PadraoStart, InstalledHooksReachTheShellWindows)
+{
+    cv::ui::RecordingMessageSink sink;
+    InstalaBaseDasTelas();
+    EXPECT_TRUE(cv::ui::isScreenRegistered("TForm_Padrao"));
+    std::unique_ptr<QWidget> made(cv::ui::createScreen("TForm_Padrao"));
+    EXPECT_NE(qobject_cast<TForm_Padrao *>(made.get()), nullptr);
+
+    struct Watching : FakeServer {
+        bool waitShown = false;
+        cv::data::OpenResult open(const cv::data::OpenRequest &r) override
+        {
+            waitShown = Form_Processa() != nullptr && Form_Processa()->isVisible();
+            return FakeServer::open(r);
+        }
+    } server;
+    cv::ui::test::fillBranches(server);
+    cv::ui::RegisterConfig c;
+    c.connection = &server;
+    c.provider = "DataSetProvider_FilialCadastro";
+    c.openOnShow = false;
+    c.waitMessage = "Aguarde! Pesquisando Filiais";
+    cv::ui::RegisterScreen screen(c);
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    screen.abre();
+    EXPECT_TRUE(server.waitShown);
+    EXPECT_EQ(Form_Processa(), nullptr);
+
+    QStringList dialogs;
+    cv::ui::ScopedModalRunner runner([&](QDialog &d) {
+        dialogs << d.objectName();
+        d.reject();
+        return d.result();
+    });
+    server.refuse = [](const cv::data::DeltaRow &) { return QStringLiteral("recusado"); };
+    sink.answerYes();
+    screen.deletar();
+    EXPECT_EQ(dialogs, QStringList{"Form_Erro"});
+    EXPECT_EQ(screen.dataSet()->changeCount(), 1);
+    cv::ui::screenHooks() = {};
+    cv::data::ClientDataSet::setDefaultReconcileHandler({});
 }
