@@ -118,7 +118,10 @@ void RegisterScreen::buildGrid()
             } else {
                 // Undeclared widths fit the rows read, within reason.
                 m_grid->resizeColumnToContents(i);
-                m_grid->setColumnWidth(i, std::min(m_grid->columnWidth(i), 320));
+                QFont bold = m_grid->horizontalHeader()->font();
+                bold.setBold(true);
+                const int title = QFontMetrics(bold).horizontalAdvance(model->headerData(i, Qt::Horizontal).toString()) + 16;
+                m_grid->setColumnWidth(i, std::min(std::max(m_grid->columnWidth(i), title), 320));
             }
         }
     };
