@@ -418,7 +418,8 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || (w != this && !isAncestorOf(w)))
+    // Keys of a dialog opened over the screen belong to the dialog.
+    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
         return QWidget::eventFilter(watched, event);
     auto *ke = static_cast<QKeyEvent *>(event);
     const int key = ke->key();

@@ -5,7 +5,9 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
@@ -211,6 +213,20 @@ TEST_F(RegisterScreenTest, EscapeClosesAndFreesTheScreen)
     key(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(RegisterScreenTest, KeysOfADialogOverTheScreenAreTheDialogs)
+{
+    build();
+    QDialog dialog(screen);
+    auto *edit = new QLineEdit(&dialog);
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_F5);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(ds()->state(), DataSetState::Browse);
+    EXPECT_FALSE(dialog.isVisible());   // Escape closed the dialog, not the screen
 }
 
 TEST_F(RegisterScreenTest, EscapeDoesNothingWhileEditing)
