@@ -1,0 +1,29 @@
+#pragma once
+// What the register screens of this folder share: the server end a screen reads from, and
+// short reads through the generic provider.
+
+#include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
+#include "platform/ui/RegisterScreen.h"
+
+#include <QStringList>
+
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::registers {
+
+enum class Servidor { Comercial, Licenca, Operacional, OperacionalCadastro };
+
+// The given connection, or the module's own for that server.
+remote::ConnectionBroker *conexao(remote::ConnectionBroker *dada, Servidor servidor);
+
+// Rows of a statement through the generic provider.
+data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const data::Params &params = {});
+
+// A field of a register's edit page.
+cv::ui::EditField campo(const char *field, const char *label, cv::ui::EditKind kind = cv::ui::EditKind::Text, QStringList items = {});
+
+inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
+inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }
+
+} // namespace cv::registers

@@ -1,0 +1,172 @@
+#include "registers/EmpresaCadastro.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
+#include "shell/Validacao.h"
+
+#include <QBuffer>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cv::registers {
+
+using cv::data::ClientDataSet;
+using cv::ui::EditField;
+using cv::ui::EditKind;
+
+namespace {
+
+cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QStringLiteral("Form_EmpresaCadastro");
+    c.caption = QStringLiteral("Cadastro de Empresas");
+    c.dataSet = new ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_EmpresaCadastro"));
+    c.connection = comercial;
+    c.provider = QStringLiteral("DataSetProvider_EmpresaCadastro");
+    c.commandText = QStringLiteral("Select * from EMPRESA");
+    c.captions.consulta = QStringLiteral("Pesquisar");
+    c.deleteQuestion = QStringLiteral("Deseja excluir esta Empresa?");
+    c.waitMessage = QStringLiteral("Aguarde! Pesquisando Empresas");
+    c.columns = {{QStringLiteral("Empresa"), QStringLiteral("Empresa"), 50, {}},
+                 {QStringLiteral("Cnpj"), QStringLiteral("CNPJ"), 130, {}},
+                 {QStringLiteral("RazaoSocial"), QStringLiteral("Razão Social"), 300, {}},
+                 {QStringLiteral("NomeFantasia"), QStringLiteral("Fantasia"), 150, {}}};
+    c.fields = {
+        campo("Empresa", "Empresa"), campo("Cnpj", "CNPJ"), campo("RazaoSocial", "Razão Social"),
+        campo("AceitaCnpjErrado", "CNPJ Errado", EditKind::Combo, naoSim()), campo("NomeFantasia", "Fantasia"),
+        campo("AceitaIEErrada", "I.E Errado", EditKind::Combo, naoSim()),
+        campo("BloqueiaClienteDevedor", "Bloqueio de Cliente Devedor", EditKind::Combo, simNao()),
+        campo("DiasDeTolerancia", "Dias de Tolerância"),
+        campo("PermitirClienteDevedor", "Permitir Cadastro mesmo Devedor", EditKind::Combo, simNao()),
+        campo("ManterCotacao", "Manter Cotações até "),
+    };
+    return c;
+}
+
+QString texto(const char *s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial, QWidget *parent)
+    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent)
+{
+    ClientDataSet_EmpresaCadastro = dataSet();
+    if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Cnpj")))) {
+        e->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
+        e->installEventFilter(this);
+    }
+
+    // Logo page: the picture and the edit button of its own navigator.
+    auto *pagina = new QWidget(pageControl());
+    pagina->setObjectName(QStringLiteral("TabSheet_Logo"));
+    auto *l = new QVBoxLayout(pagina);
+    auto *editar = new QPushButton(texto("Editar"), pagina);
+    editar->setObjectName(QStringLiteral("DBNavigator_LogoEdit"));
+    l->addWidget(editar, 0, Qt::AlignLeft);
+    DBImage_LogoTipo = new QLabel(pagina);
+    DBImage_LogoTipo->setObjectName(QStringLiteral("DBImage_LogoTipo"));
+    DBImage_LogoTipo->setMinimumSize(240, 160);
+    DBImage_LogoTipo->setAlignment(Qt::AlignCenter);
+    DBImage_LogoTipo->setFrameShape(QFrame::Box);
+    l->addWidget(DBImage_LogoTipo, 1);
+    pageControl()->addTab(pagina, texto("Logo Tipo da Empresa"));
+    connect(editar, &QPushButton::clicked, this, [this] { CarregaLogo(); });
+
+    connect(this, &RegisterScreen::afterNew, this, [this] {
+        dataSet()->fieldByName(QStringLiteral("AceitaCnpjErrado"))->setValue(QStringLiteral("NAO"));
+        if (auto *w = control(QStringLiteral("Empresa")))
+            w->setFocus();
+    });
+    // "CNPJ Errado" only on rows that already exist; the code only while inserting.
+    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+        const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
+        if (auto *w = control(QStringLiteral("AceitaCnpjErrado")))
+            w->setVisible(!inserindo);
+        if (auto *w = control(QStringLiteral("Empresa")))
+            w->setEnabled(inserindo);
+    });
+    connect(dataSet(), &ClientDataSet::scrolled, this, &TForm_EmpresaCadastro::mostraLogo);
+    connect(dataSet(), &ClientDataSet::dataSetChanged, this, &TForm_EmpresaCadastro::mostraLogo);
+
+    escolheImagem = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), texto("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
+    };
+}
+
+bool TForm_EmpresaCadastro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Cnpj")))
+        DBEdit_CnpjExit();
+    return RegisterScreen::eventFilter(watched, event);
+}
+
+void TForm_EmpresaCadastro::DBEdit_CnpjExit()
+{
+    if (dataSet()->state() != cv::data::DataSetState::Insert)
+        return;
+    const QString cnpj = dataSet()->fieldByName(QStringLiteral("Cnpj"))->asString();
+    bool vazio = true;   // the mask's literals alone are an empty CNPJ
+    for (QChar ch : cnpj)
+        vazio = vazio && !ch.isLetterOrNumber();
+    QString aviso;
+    if (vazio)
+        aviso = texto("CNPJ ou CPF não pode ser branco !");
+    else if (!shell::ValidaCnpjCpf(cnpj))
+        aviso = texto("CNPJ ou CPF Está Incorreto, favor Verificar.");
+    if (aviso.isEmpty())
+        return;
+    cv::ui::showMessage(aviso);
+    if (auto *w = control(QStringLiteral("Empresa")))
+        w->setFocus();
+}
+
+bool TForm_EmpresaCadastro::CarregaLogo()
+{
+    ClientDataSet *ds = dataSet();
+    if (!ds->active() || ds->isEmpty())
+        return false;
+    if (!ds->isEditing())
+        ds->edit();
+    const QString nome = escolheImagem();
+    const QString ext = nome.section(u'.', -1).toUpper();
+    QFile arquivo(nome);
+    if (nome.isEmpty() || (ext != QLatin1String("JPG") && ext != QLatin1String("BMP")) || !arquivo.open(QIODevice::ReadOnly)) {
+        ds->cancel();
+        return false;
+    }
+    const QByteArray bytes = arquivo.readAll();
+    // Only a picture of the kind its name says is stored.
+    QImage imagem;
+    if (!imagem.loadFromData(bytes, ext == QLatin1String("JPG") ? "JPG" : "BMP")) {
+        ds->cancel();
+        cv::ui::showMessage(texto("Arquivo de imagem inválido."));
+        return false;
+    }
+    ds->fieldByName(QStringLiteral("LogoTipo"))->setValue(bytes);
+    mostraLogo();
+    return true;
+}
+
+void TForm_EmpresaCadastro::mostraLogo()
+{
+    ClientDataSet *ds = dataSet();
+    QPixmap p;
+    if (ds->active() && !ds->isEmpty())
+        p.loadFromData(ds->fieldByName(QStringLiteral("LogoTipo"))->asBytes());
+    DBImage_LogoTipo->setPixmap(p.isNull() ? QPixmap() : p.scaled(DBImage_LogoTipo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace cv::registers

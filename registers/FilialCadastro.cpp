@@ -1,0 +1,217 @@
+#include "registers/FilialCadastro.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
+#include "registers/Regras.h"
+#include "shell/ConsultaCidade2.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace cv::registers {
+
+using cv::data::ClientDataSet;
+using cv::ui::EditField;
+using cv::ui::EditKind;
+
+namespace {
+
+EditField texto(const char *field, const char *label) { return campo(field, label); }
+EditField lista(const char *field, const char *label, QStringList items) { return campo(field, label, EditKind::Combo, std::move(items)); }
+
+cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QStringLiteral("Form_FilialCadastro");
+    c.caption = QStringLiteral("Cadastro de Filiais");
+    c.dataSet = new ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_FilialCadastro"));
+    c.connection = comercial;
+    c.provider = QStringLiteral("DataSetProvider_FilialCadastro");
+    c.commandText = QStringLiteral("Select * from FILIAL");
+    c.captions.consulta = QStringLiteral("Pesquisar");
+    c.deleteQuestion = QStringLiteral("Deseja excluir esta Filial?");
+    c.waitMessage = QStringLiteral("Aguarde! Pesquisando Filiais");
+    c.columns = {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
+                 {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 60, {}},
+                 {QStringLiteral("Cnpj"), QStringLiteral("CNPJ"), 130, {}},
+                 {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 200, {}},
+                 {QStringLiteral("Uf"), QStringLiteral("UF"), 30, {}}};
+    EditField empresa = texto("Empresa", "Empresa");
+    empresa.kind = EditKind::Lookup;
+    empresa.lookup = cv::ui::LookupSpec{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), QStringLiteral("NomeFantasia"),
+                                        QStringLiteral("DataSetProvider_Geral"), QStringLiteral("TForm_EmpresaCadastro"), {}};
+    EditField estabelecimento = texto("EstabelecimentoFortes", "Estabelec.");
+    c.fields = {
+        empresa, texto("Filial", "Filial"), texto("Sigla", "Sigla"), texto("Cnpj", "CNPJ"), texto("Inscricao", "Inscricao"),
+        texto("TipoDeEndereco", "Endereço"), texto("Endereco", "Endereço"), texto("Numero", "Nº "), texto("Bairro", "Bairro"),
+        texto("Cidade", "Cidade"), lista("Uf", "UF", {}), texto("Cep", "Cep"), texto("Fone", "Telefone"), texto("Fax", "Fax"),
+        texto("Site", "Site"), texto("EMail", "E-Mail"),
+        lista("NotaFiscalServico", "NF Serviço", simNao()), texto("NotaFiscalFormulario", "Serie NF"),
+        lista("QuantidadeDeRE", "RE Abertas", QStringLiteral("1 2 3 4 5 6 7 8 9 10").split(u' ')),
+        lista("LiberaDoctoVeiculoVencido", "Libera Documento Veículo Vencido", simNao()),
+        lista("LiberaVeiculoInativo", "Libera Veículo Inativo", simNao()),
+        lista("LiberaCnhVencida", "Libera Motorista CNH Vencida", simNao()),
+        texto("Observacao1", "Observação"), lista("PagtoAgrupadoRE", "Pagto Agrupado na Entrega", simNao()),
+        lista("ForcarCheckList", "Forçar o cadastro de Check List", simNao()),
+        lista("RoteirizarPeloGeomapas", "Geomapas", naoSim()),
+        texto("PercentualParceria", "% do Frete"), texto("ValorMinimoParceria", "(R$) Frete Minimo"),
+        texto("NfKgsAcima", "(Kgs) NF Acima de"), texto("ValorPorKilo", "(R$) Valor por Kilo"),
+        lista("BaixaColetaAutomatico", "Baixa Coleta Automárico", simNao()),
+        lista("OptanteSimplesNacional", "Optante Simples Nacional", simNao()),
+        lista("UsaPlanoDeContas", "Filial Utiliza Plano de Contas", simNao()),
+        texto("MensagemFatura1", "MSG Fatura"), texto("MensagemFatura2", "MSG Fatura"), texto("MensagemFatura3", "MSG Fatura"),
+        lista("RegimePagtoAutonomo", "Regime Pagto Autonomo", {QStringLiteral("Automatico"), QStringLiteral("Manual")}),
+        texto("AIDF", "AIDF Filial"), texto("SerieFortes", "Serie"), estabelecimento,
+        texto("LimiteEmbarqueSeguro", "Limite Segurado por Viagem"), texto("PastaDeAverbacao", "Averbação"),
+        lista("RedespachoAutomatico", "Redespacho Automático", simNao()),
+    };
+    return c;
+}
+
+} // namespace
+
+TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, remote::ConnectionBroker *licenca, QWidget *parent)
+    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+{
+    ClientDataSet_FilialCadastro = dataSet();
+    ClientDataSet_Empresa = new ClientDataSet(this);
+    ClientDataSet_Empresa->setObjectName(QStringLiteral("ClientDataSet_Empresa"));
+    ClientDataSet_Empresa->setRemoteServer(m_comercial);
+    ClientDataSet_Empresa->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Empresa->setCommandText(QStringLiteral("Select Empresa, NomeFantasia from Empresa"));
+    ClientDataSet_Uf = new ClientDataSet(this);
+    ClientDataSet_Uf->setObjectName(QStringLiteral("ClientDataSet_Uf"));
+    ClientDataSet_Uf->setRemoteServer(conexao(licenca, Servidor::Licenca));
+    ClientDataSet_Uf->setProviderName(QStringLiteral("DataSetProvider_Uf"));
+
+    if (auto *w = control(QStringLiteral("NotaFiscalFormulario")))
+        w->setEnabled(false);
+    if (auto *w = control(QStringLiteral("UsaPlanoDeContas")))
+        w->setEnabled(false);
+    if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("EstabelecimentoFortes"))))
+        e->setEditMask(QStringLiteral("9999;0;_"));
+    if (auto *uf = control(QStringLiteral("Uf"))) {
+        uf->setObjectName(QStringLiteral("DBComboBox_Uf"));
+        uf->installEventFilter(this);
+    }
+    // Folder button beside the field.
+    if (auto *pasta = control(QStringLiteral("PastaDeAverbacao"))) {
+        auto *form = qobject_cast<QFormLayout *>(editPage()->layout());
+        auto *b = new QToolButton(editPage());
+        b->setObjectName(QStringLiteral("BitBtn_Pasta"));
+        b->setText(QStringLiteral("..."));
+        connect(b, &QToolButton::clicked, this, &TForm_FilialCadastro::BitBtn_PastaClick);
+        if (form) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            form->getWidgetPosition(pasta, &row, &role);
+            auto *box = new QWidget(editPage());
+            auto *h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 0, 0, 0);
+            form->removeWidget(pasta);
+            pasta->setParent(box);
+            h->addWidget(pasta);
+            h->addWidget(b);
+            form->setWidget(row, QFormLayout::FieldRole, box);
+        }
+    }
+
+    connect(this, &RegisterScreen::afterNew, this, [this] {
+        ClientDataSet *ds = dataSet();
+        ds->fieldByName(QStringLiteral("NotaFiscalServico"))->setValue(QStringLiteral("NAO"));
+        ds->fieldByName(QStringLiteral("QuantidadeDePacotes"))->setValue(-1);
+        ds->fieldByName(QStringLiteral("RoteirizarPeloGeomapas"))->setValue(QStringLiteral("NAO"));
+        ds->fieldByName(QStringLiteral("ForcarCheckList"))->setValue(QStringLiteral("NAO"));
+        ds->fieldByName(QStringLiteral("PagtoAgrupadoRE"))->setValue(QStringLiteral("NAO"));
+        ds->fieldByName(QStringLiteral("Bairro"))->setValue(QStringLiteral("CENTRO"));
+        ds->fieldByName(QStringLiteral("QuantidadeDeRE"))->setValue(10);
+    });
+    connect(dataSet(), &ClientDataSet::recordChanged, this, [this](cv::data::Field *f) {
+        if (!f || !dataSet()->isEditing() || f->fieldName().compare(QLatin1String("NotaFiscalServico"), Qt::CaseInsensitive) != 0)
+            return;
+        cv::data::Field *serie = dataSet()->fieldByName(QStringLiteral("NotaFiscalFormulario"));
+        const QString novo = SerieNotaServico(f->asString());
+        if (serie->asString() != novo)
+            serie->setValue(novo.isEmpty() ? QVariant() : QVariant(novo));
+    });
+    // The list of "NF Serviço" is open only on rows that already exist.
+    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+        if (auto *w = control(QStringLiteral("NotaFiscalServico")))
+            w->setEnabled(dataSet()->state() != cv::data::DataSetState::Insert);
+        if (auto *w = control(QStringLiteral("Filial")))
+            w->setEnabled(dataSet()->state() == cv::data::DataSetState::Insert);
+    });
+
+    connect(this, &RegisterScreen::afterNew, this, [this] {
+        if (auto *w = control(QStringLiteral("Empresa")))
+            w->setFocus();
+    });
+
+    ClientDataSet_Empresa->open();
+    ClientDataSet_Uf->open();
+    if (auto *uf = qobject_cast<cv::ui::DBComboBox *>(control(QStringLiteral("Uf")))) {
+        QStringList ufs;
+        for (ClientDataSet_Uf->first(); !ClientDataSet_Uf->eof(); ClientDataSet_Uf->next())
+            ufs << ClientDataSet_Uf->fieldByName(QStringLiteral("Uf"))->asString();
+        uf->addItems(ufs);
+    }
+    consultaCidade = [](const QString &cidade, const QString &uf) { return shell::ConsultaCidade2(cidade, uf); };
+    escolhePasta = [this](const QString &inicio) {
+        return QFileDialog::getExistingDirectory(this, QString(), inicio, QFileDialog::ShowDirsOnly);
+    };
+}
+
+bool TForm_FilialCadastro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Uf")))
+        ComboBox_UfExit();
+    return RegisterScreen::eventFilter(watched, event);
+}
+
+void TForm_FilialCadastro::ComboBox_UfExit()
+{
+    ClientDataSet *ds = dataSet();
+    if (!ds->isEditing())
+        return;
+    const QString cidade = ds->fieldByName(QStringLiteral("Cidade"))->asString();
+    const QString uf = ds->fieldByName(QStringLiteral("Uf"))->asString();
+    const data::DataPacket achada = consulta(m_comercial, QStringLiteral("Select Cidade,Uf from Cidade where Cidade=:Cidade and Uf=:Uf"),
+                                             {data::Param{QStringLiteral("Cidade"), cidade}, data::Param{QStringLiteral("Uf"), uf}});
+    if (!achada.rows.isEmpty())
+        return;
+    if (!cv::ui::askYesNo(QStringLiteral("Não foi possível localizar esta Cidade no sistema, Deseja Visualizar Cidades com nome parecido?")))
+        return;
+    const QString codigo = consultaCidade(cidade.trimmed() + u'%', uf);
+    if (codigo.isEmpty())
+        return;
+    const data::DataPacket escolhida = consulta(m_comercial, QStringLiteral("Select Cidade,Uf from Cidade where CodigoDaCidade=:CodigoDaCidade"),
+                                                {data::Param{QStringLiteral("CodigoDaCidade"), codigo}});
+    if (escolhida.rows.isEmpty())
+        return;
+    ds->fieldByName(QStringLiteral("Cidade"))->setValue(escolhida.rows.first().value(0));
+    ds->fieldByName(QStringLiteral("Uf"))->setValue(escolhida.rows.first().value(1));
+}
+
+void TForm_FilialCadastro::BitBtn_PastaClick()
+{
+    ClientDataSet *ds = dataSet();
+    QString inicio = ds->active() ? ds->fieldByName(QStringLiteral("PastaDeAverbacao"))->asString().trimmed() : QString();
+    if (inicio.isEmpty())
+        inicio = cv::os::installFolder();
+    const QString pasta = escolhePasta(inicio);
+    if (pasta.isEmpty())
+        return;
+    if (!ds->isEditing())
+        ds->edit();
+    ds->fieldByName(QStringLiteral("PastaDeAverbacao"))->setValue(pasta.trimmed());
+}
+
+} // namespace cv::registers

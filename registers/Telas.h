@@ -1,0 +1,9 @@
+#pragma once
+// Puts the register screens of this folder in the screen registry under their class names,
+// so the menu dispatch opens them. Called once at start.
+
+namespace cv::registers {
+
+void registraTelasCadastros();
+
+} // namespace cv::registers

@@ -1,0 +1,201 @@
+#include "registers/server/ServidorCadastros.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Password.h"
+#include "appserver/db/Providers.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/Regras.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace cv::registers::server {
+
+using data::FieldType;
+using data::Param;
+
+namespace {
+
+Param texto(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
+
+QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
+
+void registraProviders(appserver::DbService &db)
+{
+    auto add = [&](const remote::ServerIdentity &id, db::ProviderDef def) { db.providers(identidade(id)).add(std::move(def)); };
+    using db::ProviderDef;
+    namespace ident = remote::identity;
+
+    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_FilialCadastro"), QStringLiteral("Select * from FILIAL"), true, false, {}, {}});
+    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_EmpresaCadastro"), QStringLiteral("Select * from EMPRESA"), true, false, {}, {}});
+    // The password column never travels: a method stores its hash.
+    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_Vendedor"),
+                                      QStringLiteral("Select Filial, Vendedor, Nome, CnpjCpf, DeduzIcms, DeduzDesconto, PagaAcrescimo "
+                                                     "from VENDEDOR where Nome like :Nome"),
+                                      false, false, {}, {{QStringLiteral("Vendedor"), QStringLiteral("Vendedor")}}});
+    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_Cidade"), QStringLiteral("Select * from CIDADE"), true, false, {},
+                                      {{QStringLiteral("CodigoDaCidade"), QStringLiteral("CodigoDaCidade")}}});
+    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_Estado"), QStringLiteral("Select * from ESTADO"), false, true, {}, {}});
+    add(ident::Licenca, ProviderDef{QStringLiteral("DataSetProvider_Uf"), QStringLiteral("Select Uf from Estado"), false, true, {}, {}});
+
+    db::DetailDef textos{QStringLiteral("CfopHistorico"),
+                         QStringLiteral("Select * from CfopHistorico where Cfop=:Cfop and TipoDeOperacao=:TipoDeOperacao order by Linha"),
+                         {{QStringLiteral("Cfop"), QStringLiteral("Cfop")}, {QStringLiteral("TipoDeOperacao"), QStringLiteral("TipoDeOperacao")}},
+                         {}};
+    add(ident::Licenca, ProviderDef{QStringLiteral("DataSetProvider_Cfop"), QStringLiteral("Select * from CFOP"), true, false, {textos},
+                                    {{QStringLiteral("Linha"), QStringLiteral("CfopLinha")}}});
+    add(ident::Licenca, ProviderDef{QStringLiteral("DataSetProvider_IcmsCabrunel"), QStringLiteral("Select * from IcmsCabrunel"), false, false, {},
+                                    {{QStringLiteral("Codigo"), QStringLiteral("IcmsCabrunel")}}});
+    add(ident::Operacional, ProviderDef{QStringLiteral("DataSetProvider_Icms"), QStringLiteral("Select * From ICMS Order By UfOrigem"), true, false, {}, {}});
+    add(ident::Operacional, ProviderDef{QStringLiteral("DataSetProvider_ClassificacaoFiscal"), QStringLiteral("Select * from CLASSIFICACAOFISCAL"), false, false, {}, {}});
+    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IRRF"), QStringLiteral("Select * from IRRF"), false, false, {}, {}});
+    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IRRFFaixa"), QStringLiteral("Select * from IRRFFaixa order by Ate"), false, false, {}, {}});
+    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_INSS"), QStringLiteral("Select * from INSS"), false, false, {}, {}});
+    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IcmsDiferenciado"),
+                                                QStringLiteral("Select C.RazaoSocial, I.* from IcmsDiferenciado I left join Cliente C on (C.Cnpj=I.Cnpj)"),
+                                                false, false, {}, {}});
+}
+
+QVariant incluirCnpjInscricaoErrado(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    CnpjInscricaoErrado r{a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.value(5).toDateTime(), a.text(6), a.text(7), a.text(8)};
+    IncluiCnpjInscricaoErrado(ctx.db(), r);
+    return true;
+}
+
+} // namespace
+
+void IncluiCnpjInscricaoErrado(db::Connection &c, const CnpjInscricaoErrado &r)
+{
+    c.exec(QStringLiteral("Insert into CNPJINSCRICAOERRADO (Filial, Cnpj, Inscricao, RazaoSocial, Uf, Cadastro, Ativo, CnpjErrado, InscricaoErrada) "
+                          "values (:Filial, :Cnpj, :Inscricao, :RazaoSocial, :Uf, :Cadastro, :Ativo, :CnpjErrado, :InscricaoErrada)"),
+           {texto("Filial", r.filial), texto("Cnpj", r.cnpj), texto("Inscricao", r.inscricao), texto("RazaoSocial", r.razaoSocial.left(60)),
+            texto("Uf", r.uf), Param{QStringLiteral("Cadastro"), r.cadastro.isValid() ? QVariant(r.cadastro) : QVariant(), FieldType::DateTime},
+            texto("Ativo", r.ativo), texto("CnpjErrado", r.cnpjErrado), texto("InscricaoErrada", r.inscricaoErrada)});
+}
+
+void LimpaCnpjInscricaoErrado(db::Connection &c)
+{
+    c.exec(QStringLiteral("Delete from CNPJINSCRICAOERRADO"));
+}
+
+int InativaClientesCnpjErrado(db::Connection &c)
+{
+    const data::DataPacket clientes = c.query(QStringLiteral("Select Cnpj from CLIENTE"));
+    int n = 0;
+    for (const auto &row : clientes.rows) {
+        const QString cnpj = row.value(0).toString();
+        if (CnpjCpfConsistente(cnpj.trimmed()))
+            continue;
+        c.exec(QStringLiteral("UpDate CLIENTE set Ativo=:P0 where Cnpj=:P1"), {texto("P0", QStringLiteral("NAO")), texto("P1", cnpj)});
+        ++n;
+    }
+    return n;
+}
+
+int LancaVendedores(db::Connection &c, const QString &filial)
+{
+    const data::DataPacket pagadores = c.query(QStringLiteral(
+        "Select Distinct Cnh.CnpjResponsavelPeloFrete, Cli.Cidade, Cli.UF From CONHECIMENTO Cnh, CLIENTE Cli "
+        "where Cnh.FilialLancamento='01' and (Cnh.CnpjResponsavelPeloFrete=Cli.Cnpj) and (Cnh.SerieDoConhecimento='UNI') and Cli.UF='PI'"));
+    QSet<QString> feitos;
+    int n = 0;
+    for (const auto &row : pagadores.rows) {
+        const QString cnpj = row.value(0).toString();
+        if (feitos.contains(cnpj))   // a client listed under two spellings of its city
+            continue;
+        feitos.insert(cnpj);
+        const double comissao = row.value(1).toString().trimmed() == QLatin1String("TERESINA") ? 30 : 35;
+        const data::Params chave{texto("Filial", filial), texto("Cnpj", cnpj), texto("Vendedor", QStringLiteral("001"))};
+        c.exec(QStringLiteral("Delete from ClienteVendedor where Filial=:Filial and Cnpj=:Cnpj and Vendedor=:Vendedor"), chave);
+        data::Params p = chave;
+        p.append(Param{QStringLiteral("Comissao"), comissao, FieldType::Float});
+        c.exec(QStringLiteral("Insert into ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) values (:Filial,:Cnpj,:Vendedor,:Comissao)"), p);
+        ++n;
+    }
+    return n;
+}
+
+int AtualizaCodigosIbge(db::Connection &c, const QString &linhas)
+{
+    int n = 0;
+    const auto procura = [&](const QString &cidade, const QString &uf) {
+        return c.scalar(QStringLiteral("Select CodigoDaCidade from Cidade where Cidade=:Cidade and Uf=:Uf"),
+                        {texto("Cidade", cidade), texto("Uf", uf)});
+    };
+    for (const QString &linha : linhas.split(u'\n')) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        const LocalidadeIbge l = LeLocalidadeIbge(linha);
+        QVariant codigo = procura(l.nome, l.uf);
+        if (codigo.isNull() && !l.outroNome.isEmpty())
+            codigo = procura(l.outroNome, l.uf);
+        if (codigo.isNull())
+            continue;
+        n += int(c.exec(QStringLiteral("UpDate Cidade set CodigoIBGE=:CodigoIBGE where CodigoDaCidade=:CodigoDaCidade"),
+                        {texto("CodigoIBGE", l.codigoIbge), texto("CodigoDaCidade", codigo.toString())}));
+    }
+    return n;
+}
+
+bool GravaSenhaVendedor(db::Connection &c, const QString &vendedor, const QString &senha)
+{
+    return c.exec(QStringLiteral("Update VENDEDOR set Senha=:Senha where Vendedor=:Vendedor"),
+                  {texto("Senha", db::hashPassword(vendedor.trimmed(), senha.trimmed())), texto("Vendedor", vendedor)}) > 0;
+}
+
+QString ProximoCodigo(db::Connection &c, const QString &contador)
+{
+    // the counters of this folder's codes and their widths
+    static const QHash<QString, int> larguras{{QStringLiteral("Vendedor"), 3}, {QStringLiteral("CodigoDaCidade"), 6},
+                                             {QStringLiteral("IcmsCabrunel"), 3}};
+    const auto it = larguras.constFind(contador);
+    if (it == larguras.cend())
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Contador %1 desconhecido").arg(contador));
+    const qint64 n = db::nextNumber(c, contador);
+    const QString codigo = QStringLiteral("%1").arg(n, *it, 10, QLatin1Char('0'));
+    if (codigo.size() > *it)
+        throw data::RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de %1 esgotados").arg(contador));
+    return codigo;
+}
+
+void registraServidorCadastros(appserver::Server &server, appserver::DbService *database)
+{
+    if (database)
+        registraProviders(*database);
+    auto &m = server.methods();
+    const QString comercial = identidade(remote::identity::Comercial);
+    m.add(comercial, QStringLiteral("IncluirCnpjInscricaoErrado"), incluirCnpjInscricaoErrado);
+    m.add(comercial, QStringLiteral("LimparCnpjInscricaoErrado"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+        LimpaCnpjInscricaoErrado(ctx.db());
+        return QVariant(true);
+    });
+    m.add(comercial, QStringLiteral("InativarClientesCnpjErrado"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+        return QVariant(InativaClientesCnpjErrado(ctx.db()));
+    });
+    m.add(comercial, QStringLiteral("LancarVendedores"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        const QString filial = a.text(0).trimmed();
+        if (ctx.db().scalar(QStringLiteral("Select Filial from FILIAL where Filial=:F"), {texto("F", filial)}).isNull())
+            throw data::RemoteError(QStringLiteral("not-found"), QStringLiteral("Filial %1 não cadastrada").arg(filial));
+        return QVariant(LancaVendedores(ctx.db(), filial));
+    });
+    m.add(comercial, QStringLiteral("AtualizarCodigosIbge"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(AtualizaCodigosIbge(ctx.db(), a.text(0)));
+    });
+    const auto proximo = [](appserver::CallContext &ctx, appserver::CallArgs &a) { return QVariant(ProximoCodigo(ctx.db(), a.text(0))); };
+    m.add(comercial, QStringLiteral("ProximoCodigoCadastro"), proximo);
+    m.add(identidade(remote::identity::Licenca), QStringLiteral("ProximoCodigoCadastro"), proximo);
+    m.add(comercial, QStringLiteral("GravarSenhaVendedor"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(GravaSenhaVendedor(ctx.db(), a.text(0), a.text(1)));
+    });
+}
+
+} // namespace cv::registers::server
+
+#include "appserver/Modules.h"
+CV_SERVER_MODULE(registers, cv::registers::server::registraServidorCadastros)

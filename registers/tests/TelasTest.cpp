@@ -1,0 +1,219 @@
+#include "appserver/db/Database.h"
+#include "appserver/db/Password.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/EmpresaCadastro.h"
+#include "registers/FilialCadastro.h"
+#include "registers/Telas.h"
+#include "registers/VendedorCadastro.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class Telas : public ::testing::Test {
+protected:
+    remote::ConnectionBroker *comercial() { return &f.broker(remote::identity::Comercial); }
+    remote::ConnectionBroker *licenca() { return &f.broker(remote::identity::Licenca); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    template <class T> T *mostra(T *tela)
+    {
+        telas.emplace_back(tela);
+        tela->resize(900, 700);
+        tela->show();
+        QApplication::processEvents();   // the screen opens its rows once shown
+        EXPECT_TRUE(tela->dataSet()->active());
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString(); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+} // namespace
+
+TEST_F(Telas, everyScreenIsRegisteredUnderItsClassName)
+{
+    registraTelasCadastros();
+    for (const char *c : {"TForm_FilialCadastro", "TForm_EmpresaCadastro", "TForm_VendedorCadastro"})
+        EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
+}
+
+TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
+{
+    auto *t = mostra(new TForm_FilialCadastro(comercial(), licenca()));
+    EXPECT_EQ(t->windowTitle(), "Cadastro de Filiais");
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    t->novo();
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_EQ(get(ds, "Bairro"), "CENTRO");
+    EXPECT_EQ(ds->fieldByName("QuantidadeDeRE")->asInteger(), 10);
+    EXPECT_EQ(ds->fieldByName("QuantidadeDePacotes")->asInteger(), -1);
+    for (const char *campo : {"NotaFiscalServico", "RoteirizarPeloGeomapas", "ForcarCheckList", "PagtoAgrupadoRE"})
+        EXPECT_EQ(get(ds, campo), "NAO") << campo;
+
+    set(ds, "NotaFiscalServico", "SIM");
+    EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "NFST");
+    set(ds, "NotaFiscalServico", "NAO");
+    EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "");
+
+    set(ds, "Empresa", "01");
+    set(ds, "Filial", "03");
+    set(ds, "Sigla", "RIB");
+    set(ds, "Cidade", "RIBEIRAO PRETO");
+    set(ds, "Uf", "SP");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT Bairro || QuantidadeDeRE || QuantidadeDePacotes FROM FILIAL WHERE Filial='03'").toString(), "CENTRO10-1");
+    foto(t, "FilialCadastro");
+}
+
+TEST_F(Telas, branchCityUnknownForTheStateOffersSimilarOnesWhenTheStateIsLeft)
+{
+    auto *t = mostra(new TForm_FilialCadastro(comercial(), licenca()));
+    QString pedida;
+    t->consultaCidade = [&](const QString &cidade, const QString &uf) {
+        pedida = cidade + "|" + uf;
+        return QStringLiteral("000002");
+    };
+    ClientDataSet *ds = t->dataSet();
+    ds->edit();
+    set(ds, "Cidade", "CAMPINA ");
+    set(ds, "Uf", "SP");
+    sink.answerYes();
+    t->ComboBox_UfExit();
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(sink.texts().first(), "Não foi possível localizar esta Cidade no sistema, Deseja Visualizar Cidades com nome parecido?");
+    EXPECT_EQ(pedida, "CAMPINA%|SP");
+    EXPECT_EQ(get(ds, "Cidade"), "CAMPINAS");
+
+    // a known city asks nothing; "No" leaves the row alone
+    sink.clear();
+    t->ComboBox_UfExit();
+    EXPECT_TRUE(sink.texts().isEmpty());
+    set(ds, "Cidade", "XYZ");
+    sink.answerNo();
+    t->ComboBox_UfExit();
+    EXPECT_EQ(get(ds, "Cidade"), "XYZ");
+}
+
+TEST_F(Telas, companyCnpjCheckedOnlyWhileInsertingAndOnlyMovesTheFocus)
+{
+    auto *t = mostra(new TForm_EmpresaCadastro(comercial()));
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    EXPECT_EQ(get(ds, "AceitaCnpjErrado"), "NAO");
+    const struct { const char *cnpj; const char *msg; } casos[] = {
+        {"  .   .   /    -  ", "CNPJ ou CPF não pode ser branco !"},
+        {"11.222.333/0001-82", "CNPJ ou CPF Está Incorreto, favor Verificar."},
+        {"11.222.333/0001-81", nullptr},
+    };
+    for (const auto &c : casos) {
+        sink.clear();
+        set(ds, "Cnpj", QString::fromLatin1(c.cnpj));
+        t->DBEdit_CnpjExit();
+        EXPECT_EQ(sink.texts(), c.msg ? QStringList{QString::fromUtf8(c.msg)} : QStringList{}) << c.cnpj;
+    }
+    set(ds, "Empresa", "09");
+    set(ds, "Cnpj", "11.222.333/0001-82");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT Cnpj FROM EMPRESA WHERE Empresa='09'").toString(), "11.222.333/0001-82");
+
+    sink.clear();
+    ds->edit();   // no check on an existing row
+    t->DBEdit_CnpjExit();
+    EXPECT_TRUE(sink.texts().isEmpty());
+    ds->cancel();
+}
+
+TEST_F(Telas, companyLogoIsStoredInTheRowAndACancelledDialogCancelsTheEdit)
+{
+    auto *t = mostra(new TForm_EmpresaCadastro(comercial()));
+    QTemporaryDir dir;
+    const QString arquivo = dir.path() + "/logo.JPG";
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(arquivo, "JPG"));
+    const QString falso = dir.path() + "/falso.bmp";
+    QFile(falso).open(QIODevice::WriteOnly);
+
+    QString escolhido;
+    t->escolheImagem = [&] { return escolhido; };
+    EXPECT_FALSE(t->CarregaLogo());
+    EXPECT_FALSE(t->dataSet()->isEditing());
+    escolhido = falso;
+    EXPECT_FALSE(t->CarregaLogo());
+    EXPECT_FALSE(t->dataSet()->isEditing());
+    escolhido = arquivo;
+    ASSERT_TRUE(t->CarregaLogo());
+    t->confirmar();
+    QImage lida;
+    ASSERT_TRUE(lida.loadFromData(scalar("SELECT LogoTipo FROM EMPRESA WHERE Empresa='01'").toByteArray()));
+    EXPECT_EQ(lida.size(), QSize(40, 20));
+    t->pageControl()->setCurrentIndex(2);
+    foto(t, "EmpresaCadastro");
+}
+
+TEST_F(Telas, sellerCodesFromTheServerPasswordHashedAndDuplicatesRefused)
+{
+    auto *t = mostra(new TForm_VendedorCadastro(comercial()));
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_EQ(ds->recordCount(), 0);   // opens empty
+    t->novo();
+    set(ds, "Filial", "01");
+    set(ds, "Nome", "ANA");
+    set(ds, "CnpjCpf", "529.982.247-25");
+    EXPECT_TRUE(t->DBEdit_CnpjCpfExit());
+    t->Edit_Senha->setText("segredo");
+    t->confirmar();
+    QApplication::processEvents();
+    EXPECT_EQ(get(ds, "Vendedor"), "001");
+    const QString hash = scalar("SELECT Senha FROM VENDEDOR WHERE Vendedor='001'").toString();
+    EXPECT_TRUE(db::verifyPassword(hash, "001", "segredo"));
+    EXPECT_TRUE(t->Edit_Senha->text().isEmpty());
+
+    t->novo();
+    set(ds, "CnpjCpf", "529.982.247-25");
+    EXPECT_FALSE(t->DBEdit_CnpjCpfExit());
+    EXPECT_EQ(sink.texts().last(), "Cnpj/Cpf já cadastrado para outro Vendedor!");
+    set(ds, "CnpjCpf", "111.444.777-00");
+    EXPECT_FALSE(t->DBEdit_CnpjCpfExit());
+    EXPECT_EQ(sink.texts().last(), "CNPJ ou CPF Está Incorreto, favor Verificar");
+    t->cancelar();
+
+    t->Edit_Pesquisa->setText("AN");
+    t->Pesquisa();
+    EXPECT_EQ(ds->recordCount(), 1);
+    t->Edit_Pesquisa->setText("ZZ");
+    t->Pesquisa();
+    EXPECT_EQ(sink.texts().last(), "Vendedor não Encontrado");
+    t->Edit_Pesquisa->clear();
+    t->Pesquisa();
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_FALSE(t->Panel_LancarVendedores->isVisibleTo(t));
+    foto(t, "VendedorCadastro");
+}
