@@ -1,5 +1,7 @@
 #include "launcher/SenhaAlteracao.h"
 
+#include "launcher/UsuarioCadastro.h"
+
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -185,6 +187,7 @@ void TForm_SenhaAlteracao::keyPressEvent(QKeyEvent *e)
 void registraTelasDoLauncher()
 {
     ui::registerScreen(QStringLiteral("TForm_SenhaAlteracao"), [] { return new TForm_SenhaAlteracao; });
+    ui::registerScreen(QStringLiteral("TForm_UsuarioCadastro"), [] { return new TForm_UsuarioCadastro; });
 }
 
 } // namespace cv::launcher

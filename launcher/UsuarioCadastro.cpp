@@ -1,0 +1,323 @@
+#include "launcher/UsuarioCadastro.h"
+
+#include "launcher/server/ServidorLauncher.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Conexao.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cv::launcher {
+
+namespace {
+
+const QStringList SimNao{QStringLiteral("SIM"), QStringLiteral("NAO")};
+
+ui::EditField texto(const char *campo, const char *rotulo, bool maiusculas = true)
+{
+    ui::EditField f;
+    f.field = QString::fromLatin1(campo);
+    f.label = QString::fromUtf8(rotulo);
+    f.upperCase = maiusculas;
+    return f;
+}
+
+ui::EditField lista(const char *campo, const char *rotulo, QStringList itens)
+{
+    ui::EditField f = texto(campo, rotulo);
+    f.kind = ui::EditKind::Combo;
+    f.items = std::move(itens);
+    return f;
+}
+
+ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+{
+    ui::RegisterConfig c;
+    c.objectName = QStringLiteral("Form_UsuarioCadastro");
+    c.caption = QStringLiteral("Cadastro de Usuarios");
+    c.connection = licenca;
+    c.provider = QLatin1String(server::ProviderUsuario);
+    c.columns = {{QStringLiteral("Filial")}, {QStringLiteral("Login")}, {QStringLiteral("Nome")}, {QStringLiteral("Nivel")}, {QStringLiteral("Ativo")}};
+    c.fields = {texto("Filial", "Filial"),
+                texto("Login", "Login"),
+                texto("Senha", "Senha"),
+                lista("Nivel", "Nível", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9")}),
+                texto("Nome", "Nome"),
+                texto("Email", "Email", false),
+                texto("TelefoneResidencial", "Telefone Residencial"),
+                texto("TelefoneCelular", "Telefone Celular"),
+                lista("Ativo", "Ativo", SimNao),
+                lista("CadastraUsuario", "Cadastra Usuário", SimNao),
+                lista("MenuFixo", "Menu Fixo", SimNao),
+                lista("MostrarReceber", "Mostrar Receber", SimNao),
+                lista("MostrarPagar", "Mostrar Pagar", SimNao),
+                lista("Inclui", "Inclui", SimNao),
+                lista("Exclui", "Exclui", SimNao),
+                lista("Altera", "Altera", SimNao),
+                lista("Cancela", "Cancela", SimNao)};
+    c.waitMessage = QStringLiteral("Aguarde! Pesquisando Acessos");
+    c.openOnShow = false;
+    return c;
+}
+
+QString valor(data::ClientDataSet *ds, const char *campo)
+{
+    data::Field *f = ds->active() ? ds->findField(QString::fromLatin1(campo)) : nullptr;
+    return f ? f->asString().trimmed() : QString();
+}
+
+} // namespace
+
+TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, QWidget *parent)
+    : ui::RegisterScreen(configuracao(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
+      m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    data::ClientDataSet *ds = dataSet();
+
+    // the stored password is a hash: never shown, typed only for a new user
+    if (auto *senha = qobject_cast<QLineEdit *>(control(QStringLiteral("Senha")))) {
+        senha->setEchoMode(QLineEdit::Password);
+        senha->setMaxLength(15);
+    }
+    ds->afterOpen = [](data::ClientDataSet &d) {
+        if (data::Field *id = d.findField(QStringLiteral("UserId")))
+            id->setRequired(false);   // the server numbers new users
+        if (data::Field *s = d.findField(QStringLiteral("Senha")))
+            s->onGetText = [](data::Field &f, QString &t, bool) {
+                if (!f.oldValue().isNull())
+                    t.clear();
+            };
+    };
+    connect(this, &ui::RegisterScreen::afterNew, this, [ds] {
+        ds->fieldByName(QStringLiteral("Nivel"))->setAsString(QStringLiteral("1"));
+        ds->fieldByName(QStringLiteral("Ativo"))->setAsString(QStringLiteral("SIM"));
+        ds->fieldByName(QStringLiteral("CadastraUsuario"))->setAsString(QStringLiteral("NAO"));
+        ds->fieldByName(QStringLiteral("MenuFixo"))->setAsString(QStringLiteral("SIM"));
+    });
+    ds->beforePost = [](data::ClientDataSet &d) {
+        if (d.state() != data::DataSetState::Insert)
+            return;
+        const QString login = d.fieldByName(QStringLiteral("Login"))->asString().trimmed().toUpper();
+        if (login == QLatin1String("ADMINISTRADOR") || login == QLatin1String("MASTER")) {
+            ui::showMessage(QStringLiteral("Usuário já Cadastrado no Sistema"));
+            data::abortOperation();
+        }
+        if (d.fieldByName(QStringLiteral("Senha"))->asString().trimmed().size() < 2) {
+            ui::showMessage(QStringLiteral("Senha deverá ter no Minimo 2 Digitos"));
+            data::abortOperation();
+        }
+    };
+    connect(ds, &data::ClientDataSet::stateChanged, this, [this, ds] {
+        const bool inserindo = ds->state() == data::DataSetState::Insert;
+        for (const char *campo : {"Filial", "Login", "Senha"})
+            if (QWidget *w = control(QString::fromLatin1(campo)))
+                w->setEnabled(inserindo);
+    });
+    connect(ds, &data::ClientDataSet::scrolled, this, [this] { LeAcessos(); });
+
+    // delete: the server takes the user's access rows along, in one transaction
+    if (QToolButton *b = button(QStringLiteral("ToolButton_Deletar"))) {
+        disconnect(b, &QToolButton::clicked, nullptr, nullptr);
+        connect(b, &QToolButton::clicked, this, [this] { ExcluiUsuario(); });
+    }
+
+    // search line on the grid page
+    auto *linha = new QHBoxLayout;
+    auto *pesquisa = new QLineEdit(gridPage());
+    pesquisa->setObjectName(QStringLiteral("Edit_Pesquisa"));
+    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"), gridPage());
+    auto *todos = new QPushButton(QStringLiteral("Todos os Usuários"), gridPage());
+    linha->addWidget(pesquisa, 1);
+    linha->addWidget(pesquisar);
+    linha->addWidget(todos);
+    if (auto *lay = qobject_cast<QBoxLayout *>(gridPage()->layout()))
+        lay->addLayout(linha);
+    connect(pesquisa, &QLineEdit::textEdited, pesquisa, [pesquisa](const QString &t) { pesquisa->setText(t.toUpper()); });
+    connect(pesquisar, &QPushButton::clicked, this, [this, pesquisa] {
+        if (!pesquisa->text().isEmpty() && !Pesquisa(pesquisa->text()))
+            pesquisa->setFocus();
+    });
+    connect(todos, &QPushButton::clicked, this, [this, pesquisa] {
+        pesquisa->clear();
+        Pesquisa(QString());
+    });
+
+    // profiles of the user's branch and the user's own
+    ClientDataSet_Perfil = new data::ClientDataSet(this);
+    ClientDataSet_Perfil->setRemoteServer(m_licenca);
+    ClientDataSet_Perfil->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_UsuariosAcessos = new data::ClientDataSet(this);
+    ClientDataSet_UsuariosAcessos->setRemoteServer(m_licenca);
+    ClientDataSet_UsuariosAcessos->setProviderName(QLatin1String(server::ProviderUsuariosAcessos));
+    auto *perfis = new QHBoxLayout;
+    DBGrid_Perfil = new QTableView(editPage());
+    DBGrid_Perfil->setObjectName(QStringLiteral("DBGrid_Perfil"));
+    DBGrid_UsuarioPerfil = new QTableView(editPage());
+    DBGrid_UsuarioPerfil->setObjectName(QStringLiteral("DBGrid_UsuarioPerfil"));
+    for (QTableView *g : {DBGrid_Perfil, DBGrid_UsuarioPerfil}) {
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setMinimumHeight(120);
+    }
+    const auto modelo = [](data::ClientDataSet *ds, QTableView *g, QList<data::DataSetModel::Column> colunas) {
+        auto *m = new data::DataSetModel(g);
+        m->setDataSet(ds);
+        m->setColumns(colunas);
+        m->setReadOnly(true);
+        g->setModel(m);
+    };
+    modelo(ClientDataSet_Perfil, DBGrid_Perfil,
+           {{QStringLiteral("Filial")}, {QStringLiteral("NomeDoModulo"), QStringLiteral("Módulo")},
+            {QStringLiteral("DescricaoDoPerfil"), QStringLiteral("Descrição do Perfil")}});
+    modelo(ClientDataSet_UsuariosAcessos, DBGrid_UsuarioPerfil,
+           {{QStringLiteral("NomeDoModulo"), QStringLiteral("Módulo")}, {QStringLiteral("DescricaoDoPerfil"), QStringLiteral("Descrição do Perfil")}});
+    auto *botoes = new QVBoxLayout;
+    auto *incluir = new QPushButton(QStringLiteral(">"), editPage());
+    incluir->setObjectName(QStringLiteral("SpeedButton_Incluir"));
+    auto *excluir = new QPushButton(QStringLiteral("<"), editPage());
+    excluir->setObjectName(QStringLiteral("SpeedButton_Excluir"));
+    botoes->addStretch();
+    botoes->addWidget(incluir);
+    botoes->addWidget(excluir);
+    botoes->addStretch();
+    perfis->addWidget(DBGrid_Perfil, 1);
+    perfis->addLayout(botoes);
+    perfis->addWidget(DBGrid_UsuarioPerfil, 1);
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+        form->addRow(perfis);
+    else if (auto *lay = qobject_cast<QBoxLayout *>(editPage()->layout()))
+        lay->addLayout(perfis);
+    connect(DBGrid_Perfil, &QTableView::clicked, this, [this](const QModelIndex &i) { ClientDataSet_Perfil->setRecNo(i.row() + 1); });
+    connect(DBGrid_UsuarioPerfil, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { ClientDataSet_UsuariosAcessos->setRecNo(i.row() + 1); });
+    connect(incluir, &QPushButton::clicked, this, [this] { IncluiPerfil(); });
+    connect(excluir, &QPushButton::clicked, this, [this] { ExcluiPerfil(); });
+}
+
+TForm_UsuarioCadastro::~TForm_UsuarioCadastro() = default;
+
+void TForm_UsuarioCadastro::showEvent(QShowEvent *e)
+{
+    ui::RegisterScreen::showEvent(e);
+    if (m_lido)
+        return;
+    m_lido = true;
+    pageControl()->setCurrentIndex(0);
+    Pesquisa(QString());
+}
+
+bool TForm_UsuarioCadastro::Pesquisa(const QString &textoDigitado)
+{
+    try {
+        m_licenca->appServer().call(QStringLiteral("ConsultaUsuarios"), {textoDigitado});
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
+    abre();
+    if (!textoDigitado.isEmpty() && dataSet()->isEmpty()) {
+        ui::showMessage(QStringLiteral("Usuário não Cadastrado"));
+        return false;
+    }
+    LeAcessos();
+    return true;
+}
+
+void TForm_UsuarioCadastro::LeAcessos()
+{
+    data::ClientDataSet *ds = dataSet();
+    if (!ds->active() || ds->state() == data::DataSetState::Insert)
+        return;
+    try {
+        ClientDataSet_Perfil->close();
+        ClientDataSet_Perfil->setCommandText(QStringLiteral("Select * from Perfis where Filial=:Filial"));
+        ClientDataSet_Perfil->setParam(QStringLiteral("Filial"), valor(ds, "Filial"));
+        ClientDataSet_Perfil->open();
+        m_licenca->appServer().call(QStringLiteral("ConsultaUsuariosAcessos"), {valor(ds, "UserId")});
+        ClientDataSet_UsuariosAcessos->close();
+        ClientDataSet_UsuariosAcessos->open();
+    } catch (const std::exception &) {
+    }
+}
+
+bool TForm_UsuarioCadastro::ExcluiUsuario()
+{
+    data::ClientDataSet *ds = dataSet();
+    if (!ds->active() || ds->isEmpty() || ds->isEditing())
+        return false;
+    const QString login = valor(ds, "Login");
+    if (login.toUpper() == QLatin1String("MASTER") || login.toUpper() == QLatin1String("ADMINISTRADOR")) {
+        ui::showMessage(QStringLiteral("Usuários Administrador e Master não podem ser Excluidos do Sistema!"));
+        return false;
+    }
+    if (!ui::askYesNo(QStringLiteral("Confirma Exclusão deste do Usuário ") + login + QStringLiteral("?")))
+        return false;
+    try {
+        if (!m_licenca->appServer().call(QStringLiteral("ExcluiUsuario"), {valor(ds, "UserId")}).toBool())
+            return false;
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(QStringLiteral("Usuário não foi Deletado\r\r") + e.message());
+        return false;
+    }
+    abre();
+    return true;
+}
+
+bool TForm_UsuarioCadastro::IncluiPerfil()
+{
+    data::ClientDataSet *ds = dataSet();
+    if (!ClientDataSet_Perfil->active() || ClientDataSet_Perfil->isEmpty() || !ClientDataSet_UsuariosAcessos->active())
+        return false;
+    const QString modulo = valor(ClientDataSet_Perfil, "NomeDoModulo");
+    const QString filial = valor(ClientDataSet_Perfil, "Filial");
+    const QString perfil = valor(ClientDataSet_Perfil, "CodigoDoPerfil");
+    // one profile per module, whatever its branch
+    for (ClientDataSet_UsuariosAcessos->first(); !ClientDataSet_UsuariosAcessos->eof(); ClientDataSet_UsuariosAcessos->next()) {
+        if (valor(ClientDataSet_UsuariosAcessos, "NomeDoModulo").compare(modulo, Qt::CaseInsensitive) == 0) {
+            ui::showMessage(QStringLiteral("Usuário já possui um perfil cadastrado para o módulo ") + modulo);
+            return false;
+        }
+        if (valor(ClientDataSet_UsuariosAcessos, "Filial") == filial && valor(ClientDataSet_UsuariosAcessos, "CodigoDoPerfil") == perfil) {
+            ui::showMessage(QStringLiteral("Este usuário já possui um perfil cadastrado para este Modulo"));
+            return false;
+        }
+    }
+    try {
+        ClientDataSet_UsuariosAcessos->append();
+        ClientDataSet_UsuariosAcessos->fieldByName(QStringLiteral("UserId"))->setAsString(valor(ds, "UserId"));
+        ClientDataSet_UsuariosAcessos->fieldByName(QStringLiteral("Filial"))->setAsString(filial);
+        ClientDataSet_UsuariosAcessos->fieldByName(QStringLiteral("CodigoDoPerfil"))->setAsString(perfil);
+        ClientDataSet_UsuariosAcessos->fieldByName(QStringLiteral("NomeDoModulo"))->setAsString(modulo);
+        ClientDataSet_UsuariosAcessos->fieldByName(QStringLiteral("DescricaoDoPerfil"))->setAsString(valor(ClientDataSet_Perfil, "DescricaoDoPerfil"));
+        ClientDataSet_UsuariosAcessos->post();
+        return ClientDataSet_UsuariosAcessos->applyUpdates(0) == 0;
+    } catch (const std::exception &) {
+        ClientDataSet_UsuariosAcessos->cancel();
+        return false;
+    }
+}
+
+bool TForm_UsuarioCadastro::ExcluiPerfil()
+{
+    if (!ClientDataSet_UsuariosAcessos->active() || ClientDataSet_UsuariosAcessos->isEmpty())
+        return false;
+    try {
+        ClientDataSet_UsuariosAcessos->remove();
+        return ClientDataSet_UsuariosAcessos->applyUpdates(0) == 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace cv::launcher

@@ -1,0 +1,43 @@
+#pragma once
+// TForm_UsuarioCadastro "Cadastro de Usuarios": users (DataSetProvider_Usuario) and the
+// profiles they hold (DataSetProvider_UsuariosAcessos), both on ConnectionBroker_Licenca.
+// Opens for CadastraUsuario "SIM"; the server's ConsultaUsuarios checks that right again.
+// New users get their UserId from the server; the password typed is stored as its hash.
+
+#include "platform/ui/RegisterScreen.h"
+
+class QTableView;
+
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::launcher {
+
+class TForm_UsuarioCadastro : public ui::RegisterScreen {
+    Q_OBJECT
+public:
+    explicit TForm_UsuarioCadastro(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_UsuarioCadastro() override;
+
+    data::ClientDataSet *ClientDataSet_UsuariosAcessos;
+    data::ClientDataSet *ClientDataSet_Perfil;
+    QTableView *DBGrid_Perfil;
+    QTableView *DBGrid_UsuarioPerfil;
+
+    // "Pesquisar" with a text (empty: every user).
+    bool Pesquisa(const QString &texto);
+    // Deletes the current user and his access rows on the server; false when refused.
+    bool ExcluiUsuario();
+    // Gives the profile chosen on the left; false with the message shown when refused.
+    bool IncluiPerfil();
+    bool ExcluiPerfil();
+    void LeAcessos();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    remote::ConnectionBroker *m_licenca;
+    bool m_lido = false;
+};
+
+} // namespace cv::launcher

@@ -1,0 +1,111 @@
+#include "launcher/SenhaAlteracao.h"
+#include "launcher/UsuarioCadastro.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/ui/MessageSink.h"
+#include "appserver/db/Database.h"
+#include "shell/Cifras.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+bool entra(test::ServerFixture &f, const char *login, const char *senha)
+{
+    return f.anonymousSocket(remote::identity::Acesso)
+        .appServer()
+        .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QString::fromLatin1(login), QString::fromLatin1(senha)), QString()})
+        .toBool();
+}
+} // namespace
+
+TEST(UsuarioCadastro, aUserTypedOnTheScreenLogsInAndAShortPasswordIsRefused)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->active());
+    EXPECT_EQ(ds->recordCount(), 2);
+
+    tela.novo();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("Ativo"))->asString().trimmed(), QStringLiteral("SIM"));
+    ds->fieldByName(QStringLiteral("Filial"))->setAsString(QStringLiteral("01"));
+    ds->fieldByName(QStringLiteral("Login"))->setAsString(QStringLiteral("PEDRO"));
+    ds->fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("PEDRO ALVES"));
+    ds->fieldByName(QStringLiteral("Senha"))->setAsString(QStringLiteral("P"));
+    tela.confirmar();
+    EXPECT_TRUE(sink.texts().contains(QStringLiteral("Senha deverá ter no Minimo 2 Digitos")));
+    EXPECT_TRUE(ds->isEditing());
+
+    ds->fieldByName(QStringLiteral("Senha"))->setAsString(QStringLiteral("PE"));
+    tela.confirmar();
+    EXPECT_FALSE(ds->isEditing());
+    EXPECT_TRUE(entra(f, "PEDRO", "PE"));
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Nivel from USUARIO where Login='PEDRO'")).toString(), QStringLiteral("1"));
+}
+
+TEST(UsuarioCadastro, aUserHoldsOneProfilePerModuleAndDeletingHimTakesThemAlong)
+{
+    test::ServerFixture f;
+    auto c = f.connection();
+    c->exec(QStringLiteral("insert into Perfis (Filial, CodigoDoPerfil, NomeDoModulo, DescricaoDoPerfil, CadastraUsuario) "
+                           "values ('01','0100','Operacional','OUTRO OPERACIONAL','NAO'), ('01','0101','Coleta','COLETA MATRIZ','NAO')"));
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Login"), QStringLiteral("JOAO")));
+    tela.LeAcessos();
+    ASSERT_EQ(tela.ClientDataSet_UsuariosAcessos->recordCount(), 1);   // his Operacional profile
+
+    // another Operacional profile is refused; the Coleta one is given
+    ASSERT_TRUE(tela.ClientDataSet_Perfil->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0100")));
+    EXPECT_FALSE(tela.IncluiPerfil());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Usuário já possui um perfil cadastrado para o módulo Operacional"));
+    ASSERT_TRUE(tela.ClientDataSet_Perfil->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0101")));
+    EXPECT_TRUE(tela.IncluiPerfil());
+    EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")).toInt(), 2);
+
+    sink.answerYes();
+    EXPECT_TRUE(tela.ExcluiUsuario());
+    EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from USUARIO where UserId='0003'")).toInt(), 0);
+}
+
+TEST(SenhaAlteracao, anOrdinaryUserChangesHisOwnPasswordOnlyWithTheCurrentOne)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Filial = QStringLiteral("01");
+    ui::RecordingMessageSink sink;
+    launcher::TForm_SenhaAlteracao tela(&f.broker(remote::identity::Licenca));
+    EXPECT_FALSE(tela.ComboBox_Usuario->isVisibleTo(&tela));
+    tela.Edit_SenhaAtual->setText(QStringLiteral("ERRADA"));
+    tela.Edit_NovaSenha->setText(QStringLiteral("NOVA"));
+    tela.Edit_Confirmacao->setText(QStringLiteral("NOVA"));
+    EXPECT_FALSE(tela.Altera());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Senha do Usuário não Confere!"));
+    tela.Edit_Confirmacao->setText(QStringLiteral("OUTRA"));
+    EXPECT_FALSE(tela.Altera());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("A Re-Digitação da Senha não Confere! Favor Digitar Novamente..."));
+    EXPECT_TRUE(tela.Edit_Confirmacao->text().isEmpty());
+
+    tela.Edit_SenhaAtual->setText(QStringLiteral("JOAO"));
+    tela.Edit_NovaSenha->setText(QStringLiteral("NOVA"));
+    tela.Edit_Confirmacao->setText(QStringLiteral("NOVA"));
+    EXPECT_TRUE(tela.Altera());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("OK - A Senha da Filial (01) Usuário (JOAO) foi Alterada com Sucesso!"));
+    EXPECT_TRUE(entra(f, "JOAO", "NOVA"));
+    EXPECT_FALSE(entra(f, "JOAO", "JOAO"));
+}
