@@ -8,7 +8,9 @@ namespace {
 const QStringList &methods()
 {
     static const QStringList m{QStringLiteral("Conectar"), QStringLiteral("ExisteLoginSenha"),
-                               QStringLiteral("DataDoServidor"), QStringLiteral("DataHoraDoServidor")};
+                               QStringLiteral("DataDoServidor"), QStringLiteral("DataHoraDoServidor"),
+                               // the login picture's setting, and who a ticket already logged in
+                               QStringLiteral("SenhaDaImagemDeLogin"), QStringLiteral("UsuarioDaSessao")};
     return m;
 }
 

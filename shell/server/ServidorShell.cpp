@@ -14,9 +14,9 @@ namespace {
 // ExisteLoginSenha(credential, "") -> Boolean.
 // The credential is login and password, each blank-filled to 15, scrambled with the system key.
 // It is unscrambled and checked against the user's salted hash; the stored column never holds
-// the scramble itself. On a session not yet logged in, success logs it in as that user (and
-// every other connection of its ticket). On a logged-in session (a supervisor's consent) it
-// only answers: the session keeps running as its own user.
+// the scramble itself. Success logs the connection in as that user (with every connection of
+// its ticket): the login dialog may check a second user after refusing the first one's branch.
+// A supervisor's consent does not come here (AutorizaOperacao), so no screen switches users.
 QVariant existeLoginSenha(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
     QString login, senha;
@@ -34,10 +34,26 @@ QVariant existeLoginSenha(appserver::CallContext &ctx, appserver::CallArgs &args
     const data::Row &u = rows.rows.first();
     if (!db::verifyPassword(u.value(0).toString(), login, senha))
         return false;
-    if (!ctx.session().authenticated())
-        ctx.session().authenticate(appserver::UserIdentity{login.toUpper(), u.value(1).toString().trimmed(),
-                                                           u.value(2).toString().trimmed()});
+    ctx.session().authenticate(appserver::UserIdentity{login.toUpper(), u.value(1).toString().trimmed(),
+                                                       u.value(2).toString().trimmed()});
     return true;
+}
+
+// SenhaDaImagemDeLogin(login) -> the password the login picture fills in for "ADMINISTRADOR".
+// A server setting (CARROVELOX_SENHA_IMAGEM_ADMIN), empty unless the installation sets it; for
+// any other login the answer is empty.
+QVariant senhaDaImagemDeLogin(appserver::CallContext &, appserver::CallArgs &args)
+{
+    if (args.text(0).trimmed().compare(QLatin1String("ADMINISTRADOR"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return QString::fromLocal8Bit(qgetenv("CARROVELOX_SENHA_IMAGEM_ADMIN"));
+}
+
+// UsuarioDaSessao() -> the login this connection runs as (empty before a login). The main
+// program started by the launcher presents the launcher's ticket and asks who it is.
+QVariant usuarioDaSessao(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    return ctx.session().authenticated() ? ctx.session().user().login : QString();
 }
 
 } // namespace
@@ -46,6 +62,10 @@ void registraServidorShell(appserver::Server &server, appserver::DbService *)
 {
     server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ExisteLoginSenha"),
                          existeLoginSenha);
+    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("SenhaDaImagemDeLogin"),
+                         senhaDaImagemDeLogin);
+    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("UsuarioDaSessao"),
+                         usuarioDaSessao);
 }
 
 } // namespace cv::shell::server

@@ -52,7 +52,6 @@ TEST(Conexao, conectarHandsBackATicketThatTheModuleSocketsShare)
 {
     test::ServerFixtureOptions o;
     test::ServerFixture f(o);
-    shell::server::registraServidorShell(f.server(), &f.database());
     dmConexao().setInProcessServer(&f.server());
     Config() = shell::TConfig{};
     Config().Login = QStringLiteral("JOAO");

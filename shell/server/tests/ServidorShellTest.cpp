@@ -29,8 +29,7 @@ bool podeLer(remote::SocketConnection &s)
 
 TEST(ServidorShell, existeLoginSenhaChecksTheHashAndLogsTheSessionIn)
 {
-    test::ServerFixture f;
-    shell::server::registraServidorShell(f.server(), &f.database());
+    test::ServerFixture f;   // every server module is registered by the fixture
     remote::SocketConnection &s = f.anonymousSocket();
     EXPECT_FALSE(podeLer(s));
 
@@ -52,15 +51,28 @@ TEST(ServidorShell, existeLoginSenhaChecksTheHashAndLogsTheSessionIn)
     EXPECT_FALSE(s.appServer().call(QStringLiteral("ExisteLoginSenha"), {QStringLiteral("ZZ"), QString()}).toBool());
 }
 
-TEST(ServidorShell, aSupervisorsConsentDoesNotChangeWhoTheSessionIs)
+TEST(ServidorShell, aSecondAcceptedCredentialTakesTheSessionOver)
 {
-    test::ServerFixture f;   // logged in as MASTER
-    shell::server::registraServidorShell(f.server(), &f.database());
-    remote::SocketConnection &s = f.socket();
+    test::ServerFixture f;
+    remote::SocketConnection &s = f.anonymousSocket();
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
     EXPECT_TRUE(existeLoginSenha(s, QStringLiteral("JOAO"), QStringLiteral("JOAO")));
-    EXPECT_FALSE(existeLoginSenha(s, QStringLiteral("JOAO"), QStringLiteral("X")));
-    // The credential check never re-authenticates a logged-in session.
-    const auto ticket = f.server().findTicket(f.ticket());
-    ASSERT_TRUE(ticket);
-    EXPECT_EQ(ticket->user().login, QStringLiteral("MASTER"));
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
+    EXPECT_FALSE(existeLoginSenha(s, QStringLiteral("MARIA"), QStringLiteral("X")));
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
+    EXPECT_TRUE(existeLoginSenha(s, QStringLiteral("maria"), QStringLiteral("MARIA")));
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("MARIA"));
+}
+
+TEST(ServidorShell, theLoginPicturePasswordIsASettingEmptyByDefault)
+{
+    test::ServerFixture f;
+    remote::SocketConnection &s = f.anonymousSocket();
+    qunsetenv("CARROVELOX_SENHA_IMAGEM_ADMIN");
+    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR")}).toString(), QString());
+    qputenv("CARROVELOX_SENHA_IMAGEM_ADMIN", "SEGREDO");
+    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR")}).toString(),
+              QStringLiteral("SEGREDO"));
+    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("JOAO")}).toString(), QString());
+    qunsetenv("CARROVELOX_SENHA_IMAGEM_ADMIN");
 }

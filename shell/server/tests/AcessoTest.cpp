@@ -1,0 +1,165 @@
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Acesso.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/HostIni.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::shell;
+
+namespace {
+
+struct Tentativa {
+    QString filial;   // text to select in the branch box ("" leaves none)
+    QString login;
+    QString senha;
+    bool cancela = false;
+};
+
+// The in-process server, an installation folder of its own, and a login dialog driven by a
+// list of attempts (each one a click on OK or Cancel) until it closes.
+class AcessoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+        dmConexao().setInProcessServer(&f.server());
+        Config() = TConfig{};
+    }
+    void TearDown() override
+    {
+        for (auto *s : {dmConexao().SocketConnection_Acesso, dmConexao().SocketConnection_Licenca})
+            s->close();
+    }
+
+    bool login(const QList<Tentativa> &tentativas)
+    {
+        vistos = 0;
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_Login &>(d);
+            bool fechou = false;
+            QObject::connect(&dlg, &QDialog::finished, [&] { fechou = true; });
+            for (const Tentativa &t : tentativas) {
+                if (fechou)
+                    break;
+                ++vistos;
+                const int i = dlg.ComboBox_Filial->findText(t.filial, Qt::MatchStartsWith);
+                dlg.ComboBox_Filial->setCurrentIndex(t.filial.isEmpty() ? -1 : i);
+                dlg.ComboBox_FilialExit();
+                dlg.ComboBox_Login->setCurrentIndex(dlg.ComboBox_Login->findText(t.login));
+                dlg.Edit_Senha->setText(t.senha);
+                if (t.cancela)
+                    dlg.BitBtn_CancelarClick();
+                else
+                    dlg.BitBtn_OkClick();
+            }
+            return fechou ? dlg.result() : int(QDialog::Rejected);
+        });
+        return SolicitaLogin(QStringLiteral("Operacional"));
+    }
+
+    QTemporaryDir home;
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    // A dialog nobody expected fails the test instead of waiting for an answer.
+    ui::ScopedModalRunner inesperado{[](QDialog &d) {
+        ADD_FAILURE() << "unexpected dialog " << d.objectName().toStdString();
+        return int(QDialog::Rejected);
+    }};
+    int vistos = 0;
+};
+
+const QString kNegado = QStringLiteral("Acesso Negado! Login ou Senha Inválida...");
+
+} // namespace
+
+TEST_F(AcessoTest, threeRefusedTriesCloseTheDialog)
+{
+    EXPECT_FALSE(login({{"01", "JOAO", "X"}, {"01", "JOAO", "Y"}, {"01", "JOAO", "Z"}, {"01", "JOAO", "JOAO"}}));
+    EXPECT_EQ(vistos, 3);   // the fourth attempt never happens
+    EXPECT_EQ(sink.texts(), (QStringList{kNegado, kNegado, kNegado,
+                                         QStringLiteral("O Usuário não tem Acesso ao Sistema!\rO Sistema será Fechado...")}));
+    EXPECT_TRUE(Config().Login.isEmpty());
+}
+
+TEST_F(AcessoTest, aRightPasswordAfterAWrongOneLoadsTheSessionAndRemembersTheLogin)
+{
+    ASSERT_TRUE(login({{"01", "JOAO", "ERRADA"}, {"01", "JOAO", "JOAO"}}));
+    EXPECT_EQ(sink.texts(), QStringList{kNegado});
+    EXPECT_EQ(Config().Login, QStringLiteral("JOAO"));
+    EXPECT_EQ(Config().Filial, QStringLiteral("01"));
+    EXPECT_EQ(Config().UserId, QStringLiteral("0003"));
+    const LoginLembrado l = leLoginLembrado(caminhoDoHostIni());
+    EXPECT_EQ(l.usuario, QStringLiteral("JOAO"));
+    EXPECT_EQ(l.filial, QStringLiteral("01"));
+}
+
+TEST_F(AcessoTest, branchRulesFollowTheLevel)
+{
+    // A user of branch "00" is listed in every branch, but may enter only his own unless his
+    // level is "3" or "9"; each refusal counts as a try.
+    f.connection()->exec(QStringLiteral("Update USUARIO set Filial='00' where Login='JOAO'"));
+    EXPECT_FALSE(login({{"02", "JOAO", "JOAO"}, {"01", "JOAO", "JOAO"}, {"01", "JOAO", "JOAO", true}}));
+    const QString naoPode = QStringLiteral("Usuário não pode logar-se nesta Filial!\rEntre em contato com o administrador do "
+                                           "Carrovelox\rpara provedênciar o Acesso!");
+    EXPECT_EQ(sink.texts(), (QStringList{naoPode, naoPode}));
+    sink.clear();
+
+    f.connection()->exec(QStringLiteral("Update USUARIO set Nivel='3' where Login='JOAO'"));
+    EXPECT_TRUE(login({{"02", "JOAO", "JOAO"}}));
+    EXPECT_EQ(Config().Filial, QStringLiteral("02"));
+    // MASTER enters any branch whatever his own.
+    EXPECT_TRUE(login({{"02", "MASTER", "MASTER"}}));
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(AcessoTest, noBranchKeepsTheDialogOpenAndCancelClearsTheSession)
+{
+    EXPECT_FALSE(login({{"", "JOAO", "JOAO"}, {"01", "JOAO", "", true}}));
+    EXPECT_EQ(vistos, 2);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Informe a Filial de Login")});
+    EXPECT_TRUE(Config().Filial.isEmpty());
+}
+
+TEST_F(AcessoTest, commandLineCredentialOrTheLaunchersTicket)
+{
+    Config().Porta = 211;
+    QString senhaBanco, banco;
+    ArgumentosDoMenu a{QStringLiteral("JOAO"), QStringLiteral("JOAO"), QStringLiteral("01"), QStringLiteral("localhost"),
+                       QStringLiteral("Operacional"), {}, {}, {}};
+    EXPECT_TRUE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a));
+    EXPECT_EQ(Config().UserId, QStringLiteral("0003"));
+    EXPECT_FALSE(senhaBanco.isEmpty());   // the server's ticket, for the module's sockets
+    dmConexao().SocketConnection_Acesso->close();
+
+    a.Senha = QStringLiteral("ERRADA");
+    EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a));
+    EXPECT_EQ(sink.texts(), QStringList{kNegado});
+    dmConexao().SocketConnection_Acesso->close();
+    sink.clear();
+
+    // Started by the launcher: no password on the command line, the launcher's logged-in ticket
+    // instead; it must belong to the login the arguments name.
+    a.Senha.clear();
+    a.Login = QStringLiteral("MASTER");
+    senhaBanco.clear();
+    f.socket();   // the launcher's logged-in connection, whose ticket is handed over
+    EXPECT_TRUE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket()));
+    EXPECT_EQ(Config().Login, QStringLiteral("MASTER"));
+    dmConexao().SocketConnection_Acesso->close();
+    a.Login = QStringLiteral("JOAO");
+    EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket()));
+    EXPECT_EQ(sink.texts(), QStringList{kNegado});
+}
