@@ -1,0 +1,294 @@
+#include "shell/Cep.h"
+#include "shell/CidadeCon.h"
+#include "shell/CidadeConsulta.h"
+#include "shell/ConsultaCidade2.h"
+#include "shell/ConsultaComum.h"
+#include "shell/ConsultaRua.h"
+
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/remote/ServerIdentities.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using shell::TForm_Cep;
+
+namespace {
+
+class Enderecos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::DefineBrokersDasConsultas(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Comercial));
+        auto c = f.connection();
+        c->exec(QStringLiteral("INSERT INTO LOGRADOURO (SiglaDaUf, NomeOficialDaLocalidade, BairroInicialDoLogradouro, "
+                               "TipoOficialDoLogradouro, NomeOficialDoLogradouro, CepDoLogradouro) VALUES "
+                               "('SP', 'SAO PAULO', 'CENTRO', 'RUA', '25 DE MARCO', '01021000'),"
+                               "('SP', 'SAO PAULO', 'CENTRO', 'RUA', '2X5 DE MARCO', '01021001'),"
+                               "('SP', 'SAO PAULO', 'BRAS', 'RUA', 'MARIA_JOSE', '03010001'),"
+                               "('SP', 'SAO PAULO', 'BRAS', 'RUA', 'MARIAXJOSE', '03010002')"));
+        c->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('900001', 'SP', 'SAO_PAULO MIRIM')"));
+    }
+    void TearDown() override { shell::DefineBrokersDasConsultas(nullptr, nullptr); }
+
+    static QStringList coluna(data::ClientDataSet *ds, const char *campo)
+    {
+        QStringList r;
+        for (ds->first(); !ds->eof(); ds->next())
+            r << ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed();
+        ds->first();
+        r.sort();
+        return r;
+    }
+
+    test::ServerFixture f;
+    ui::RecordingMessageSink mensagens;
+};
+
+TEST_F(Enderecos, postalCodeWithMoreThanTenStreetsFetchesTenAtATime)
+{
+    TForm_Cep dlg;
+    EXPECT_FALSE(dlg.Button_Mais->isEnabled());
+    EXPECT_FALSE(dlg.Button_OK->isEnabled());
+    EXPECT_TRUE(dlg.MaskEdit_Cep->isEnabled());
+    EXPECT_FALSE(dlg.Edit_Rua->isEnabled());
+    EXPECT_EQ(dlg.ComboBox_Uf->count(), 27);
+
+    dlg.MaskEdit_Cep->setValue(QStringLiteral("36300000"));
+    dlg.MaskEdit_CepExit();
+    EXPECT_EQ(dlg.ClientDataSet_Logradouro->recordCount(), 10);
+    EXPECT_EQ(dlg.Total(), 12);
+    EXPECT_EQ(dlg.Label_Contador->text(), QStringLiteral("10/12"));
+    EXPECT_EQ(dlg.Gauge->maximum(), 12);
+    EXPECT_EQ(dlg.Gauge->value(), 10);
+    EXPECT_TRUE(dlg.Button_Mais->isEnabled());
+    EXPECT_TRUE(dlg.Button_OK->isEnabled());
+
+    dlg.Button_MaisClick();
+    EXPECT_EQ(dlg.ClientDataSet_Logradouro->recordCount(), 12);
+    EXPECT_EQ(dlg.Label_Contador->text(), QStringLiteral("12/12"));
+    EXPECT_FALSE(dlg.Button_Mais->isEnabled());
+    EXPECT_TRUE(mensagens.messages.isEmpty());
+}
+
+TEST_F(Enderecos, eachSearchTypeFindsItsStreetsAndSaysWhenNothingIsFound)
+{
+    TForm_Cep dlg;
+    dlg.MaskEdit_Cep->setValue(QStringLiteral("01310100"));
+    dlg.MaskEdit_CepExit();
+    EXPECT_EQ(coluna(dlg.ClientDataSet_Logradouro, "NomeOficialDoLogradouro"), QStringList{QStringLiteral("PAULISTA")});
+    EXPECT_EQ(dlg.Label_Contador->text(), QStringLiteral("1/1"));
+    EXPECT_FALSE(dlg.Button_Mais->isEnabled());
+
+    dlg.MaskEdit_Cep->setValue(QStringLiteral("99999999"));
+    dlg.MaskEdit_CepExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Endereço não Localizado com este número de Cep")});
+    EXPECT_FALSE(dlg.Button_OK->isEnabled());
+    EXPECT_EQ(dlg.MaskEdit_Cep->value().trimmed(), QString());
+
+    dlg.ComboBox_PesquisaPor->setCurrentIndex(TForm_Cep::PorRua);
+    EXPECT_FALSE(dlg.MaskEdit_Cep->isEnabled());
+    struct Caso { const char *rua; QStringList esperadas; };
+    const Caso casos[] = {
+        {"DAS FLORES", {"DAS FLORES", "DAS FLORES"}},        // two cities
+        {"25", {"25 DE MARCO"}},
+        {"MARIA_", {"MARIA_JOSE"}},                          // "_" typed is not any character
+        {"2%5", {}},                                         // nor "%" any text
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rua);
+        mensagens.clear();
+        dlg.Edit_Rua->setText(QString::fromLatin1(c.rua));
+        dlg.Edit_RuaExit();
+        if (c.esperadas.isEmpty()) {
+            EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Endereço não Localizado com este Nome")});
+            EXPECT_EQ(dlg.ClientDataSet_Logradouro->recordCount(), 0);
+        } else {
+            EXPECT_EQ(coluna(dlg.ClientDataSet_Logradouro, "NomeOficialDoLogradouro"), c.esperadas);
+        }
+    }
+
+    dlg.ComboBox_PesquisaPor->setCurrentIndex(TForm_Cep::PorRuaCidadeEstado);
+    dlg.Edit_Rua->setText(QStringLiteral("das flores"));
+    dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+    dlg.ComboBox_Uf->setCurrentText(QStringLiteral("RJ"));
+    dlg.ComboBox_UfExit();
+    EXPECT_EQ(coluna(dlg.ClientDataSet_Logradouro, "NomeOficialDaLocalidade"), QStringList{QStringLiteral("SAO GONCALO")});
+    mensagens.clear();
+    dlg.ComboBox_Uf->setCurrentText(QStringLiteral("MG"));
+    dlg.ComboBox_UfExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Endereço não Localizado com este nome")});
+}
+
+TEST_F(Enderecos, selecionaCepReturnsTheCodeTwiceAndCancelEmptiesBoth)
+{
+    QString cep = QStringLiteral("x"), cep2 = QStringLiteral("y");
+    {
+        ui::ScopedModalRunner runner([](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_Cep &>(d);
+            dlg.MaskEdit_Cep->setValue(QStringLiteral("13015001"));
+            dlg.MaskEdit_CepExit();
+            return int(QDialog::Accepted);
+        });
+        TForm_Cep::SelecionaCep(cep, cep2);
+    }
+    EXPECT_EQ(cep, QStringLiteral("13015001"));
+    EXPECT_EQ(cep2, cep);
+    {
+        ui::ScopedModalRunner runner([](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_Cep &>(d);
+            dlg.MaskEdit_Cep->setValue(QStringLiteral("13015001"));
+            dlg.MaskEdit_CepExit();
+            return int(QDialog::Rejected);
+        });
+        TForm_Cep::SelecionaCep(cep, cep2);
+    }
+    EXPECT_TRUE(cep.isEmpty());
+    EXPECT_TRUE(cep2.isEmpty());
+}
+
+TEST_F(Enderecos, streetLookUpFillsSixValuesAndCancelAfterASearchEmptiesThem)
+{
+    QString tipo, rua, bairro, cidade, uf, cep;
+    {
+        ui::ScopedModalRunner runner([](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_ConsultaRua &>(d);
+            EXPECT_EQ(dlg.ComboBox_Uf->currentText(), QStringLiteral("SP"));
+            dlg.Edit_Rua->setText(QStringLiteral("barao"));
+            dlg.Edit_RuaExit();
+            EXPECT_TRUE(dlg.Button_OK->isEnabled());
+            return int(QDialog::Accepted);
+        });
+        shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, rua, bairro, cidade, uf, cep);
+    }
+    EXPECT_EQ(QStringList({tipo, rua, bairro, cidade, uf, cep}),
+              QStringList({"RUA", "BARAO DE JAGUARA", "CENTRO", "CAMPINAS", "SP", "13015001"}));
+    {
+        // The dialog lives on with its last search; cancelling still returns nothing.
+        ui::ScopedModalRunner runner([](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_ConsultaRua &>(d);
+            EXPECT_EQ(dlg.ClientDataSet_Logradouro->recordCount(), 1);
+            dlg.Edit_Rua->setText(QStringLiteral("NENHUMA"));
+            dlg.Edit_RuaExit();
+            return int(QDialog::Rejected);
+        });
+        shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, rua, bairro, cidade, uf, cep);
+    }
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Endreço não foi Localizado no Cadastro dos Correios")});
+    for (const QString &s : {tipo, rua, bairro, cidade, uf, cep})
+        EXPECT_TRUE(s.isEmpty());
+}
+
+TEST_F(Enderecos, cityByNameReturnsCityAndStateOrNothing)
+{
+    QString cidade, uf;
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_CidadeCon &>(d);
+        dlg.Edit_Cidade->setText(QStringLiteral("campin"));
+        dlg.Edit_CidadeExit();
+        return int(dlg.Button_OK->isEnabled() ? QDialog::Accepted : QDialog::Rejected);
+    });
+    shell::TForm_CidadeCon::SelecionaCidade(cidade, uf);
+    EXPECT_EQ(cidade, QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(uf, QStringLiteral("SP"));
+
+    ui::ScopedModalRunner nada([](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_CidadeCon &>(d);
+        dlg.Edit_Cidade->setText(QStringLiteral("SAO_"));   // only the city with "_" in its name
+        dlg.Edit_CidadeExit();
+        EXPECT_EQ(dlg.ClientDataSet_Cidade->recordCount(), 1);
+        dlg.Edit_Cidade->setText(QStringLiteral("XINGU"));
+        dlg.Edit_CidadeExit();
+        EXPECT_FALSE(dlg.Button_OK->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    shell::TForm_CidadeCon::SelecionaCidade(cidade, uf);
+    EXPECT_TRUE(cidade.isEmpty());
+    EXPECT_TRUE(uf.isEmpty());
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Cidade não Cadastrada")});
+}
+
+TEST_F(Enderecos, cityCodeMatchesTheWholeNameUntilOtherCitiesIsUsed)
+{
+    bool aceitarNoInicio = true;
+    int achadasNoInicio = -1;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_ConsultaCidade2 &>(d);
+        aceitarNoInicio = dlg.Button_Aceitar->isEnabled();
+        achadasNoInicio = dlg.ClientDataSet_Cidade->recordCount();
+        dlg.Edit_OutrasCidades->setText(QStringLiteral("joao"));
+        dlg.Button_OutrasCidadesClick();
+        EXPECT_EQ(dlg.ClientDataSet_Cidade->recordCount(), 1);
+        return int(dlg.Button_Aceitar->isEnabled() ? QDialog::Accepted : QDialog::Rejected);
+    });
+    EXPECT_EQ(shell::ConsultaCidade2(QStringLiteral("SAO JOAO"), QStringLiteral("MG")), QStringLiteral("000023"));
+    EXPECT_FALSE(aceitarNoInicio);
+    EXPECT_EQ(achadasNoInicio, 0);
+
+    ui::ScopedModalRunner inteira([](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_ConsultaCidade2 &>(d);
+        EXPECT_EQ(dlg.ClientDataSet_Cidade->recordCount(), 1);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(shell::ConsultaCidade2(QStringLiteral(" CAMPINAS "), QStringLiteral("SP")).isEmpty());
+}
+
+TEST_F(Enderecos, cityQueryRunsEachModeThroughTheServer)
+{
+    shell::TForm_CidadeConsulta tela;
+    EXPECT_EQ(tela.ComboBox_Selecionar->currentIndex(), shell::TForm_CidadeConsulta::PorCidadeUf);
+    EXPECT_EQ(tela.ComboBox_Uf->itemText(0), QStringLiteral("AC"));
+
+    tela.Edit_CidadeUf->setText(QStringLiteral("sao"));
+    tela.ComboBox_Uf->setCurrentText(QStringLiteral("SP"));
+    tela.Pesquisa();
+    EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"),
+              QStringList({"SAO JOSE DOS CAMPOS", "SAO PAULO", "SAO_PAULO MIRIM"}));
+    EXPECT_FALSE(tela.Edit_Tempo->text().isEmpty());
+
+    tela.ComboBox_Selecionar->setCurrentIndex(shell::TForm_CidadeConsulta::PorCodigo);
+    tela.Edit_Codigo->setText(QStringLiteral("000012"));
+    tela.Pesquisa();
+    EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"), QStringList{QStringLiteral("CURITIBA")});
+
+    tela.ComboBox_Selecionar->setCurrentIndex(shell::TForm_CidadeConsulta::PorCidade);
+    tela.Edit_Cidade->setText(QStringLiteral("paulo"));
+    tela.Pesquisa();
+    EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"), QStringList({"SAO PAULO", "SAO_PAULO MIRIM"}));
+    // "Pesquisa Simples" takes the text as typed, wildcards included, literally.
+    tela.CheckBox_PesquisaSimples->setChecked(true);
+    tela.Pesquisa();
+    EXPECT_EQ(tela.ClientDataSet_CidadeConsulta->recordCount(), 0);
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Cidade não Encontrada!")});
+    tela.Edit_Cidade->setText(QStringLiteral("sao_paulo mirim"));
+    tela.Pesquisa();
+    EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "CodigoDaCidade"), QStringList{QStringLiteral("900001")});
+}
+
+TEST_F(Enderecos, cidadeConsultaRefusesAnUnknownMode)
+{
+    QString cidade = QStringLiteral("X");
+    try {
+        f.broker(remote::identity::Licenca)
+            .appServer()
+            .call(QStringLiteral("CidadeConsulta"), {QStringLiteral("3"), QStringLiteral("CIDADE"), QString(), remote::Arg::ref(cidade), QString()});
+        ADD_FAILURE() << "accepted";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+    }
+}
+
+} // namespace
