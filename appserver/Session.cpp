@@ -18,6 +18,24 @@ UserIdentity Ticket::user() const
     return m_user;
 }
 
+void Ticket::grant(const QString &operation, const QString &supervisor)
+{
+    std::lock_guard lock(m_mutex);
+    m_grants.insert(operation, supervisor);
+}
+
+bool Ticket::consume(const QString &operation, QString *supervisor)
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_grants.constFind(operation);
+    if (it == m_grants.cend())
+        return false;
+    if (supervisor)
+        *supervisor = it.value();
+    m_grants.erase(it);
+    return true;
+}
+
 void Ticket::authenticate(const UserIdentity &user)
 {
     std::lock_guard lock(m_mutex);

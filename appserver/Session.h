@@ -6,6 +6,7 @@
 // back in place of the database password. A connection that presents a known ticket joins it,
 // and when any session of a ticket authenticates, all of them run as that user.
 
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -32,11 +33,18 @@ public:
     UserIdentity user() const;
     void authenticate(const UserIdentity &user);
 
+    // A supervisor's consent to one operation (a right and the operation's title), kept for
+    // the login's connections until the operation's own method takes it.
+    void grant(const QString &operation, const QString &supervisor);
+    // True once per grant: the operation's method checks and spends it.
+    bool consume(const QString &operation, QString *supervisor = nullptr);
+
 private:
     const QString m_token;
     mutable std::mutex m_mutex;
     bool m_authenticated = false;
     UserIdentity m_user;
+    QHash<QString, QString> m_grants;
 };
 
 class Session {

@@ -56,6 +56,35 @@ QVariant usuarioDaSessao(appserver::CallContext &ctx, appserver::CallArgs &)
     return ctx.session().authenticated() ? ctx.session().user().login : QString();
 }
 
+// AutorizaOperacao(credential, Direito, Titulo) -> "OK", "NOK", "NEGADO" (login or password wrong)
+// or "" (a right none of the four).
+// A supervisor's consent: the credential is checked as at login (the session stays its own
+// user's), the supervisor's right is read here, and an "OK" is kept for the login's connections
+// as a one-time grant of that right for the operation named by Titulo; the operation's method
+// takes it with Ticket::consume(Direito + "|" + Titulo).
+QVariant autorizaOperacao(appserver::CallContext &ctx, appserver::CallArgs &args)
+{
+    const QString direito = args.text(1).trimmed();
+    static const QStringList direitos{QStringLiteral("Inclui"), QStringLiteral("Altera"), QStringLiteral("Exclui"),
+                                      QStringLiteral("Cancela")};
+    if (!direitos.contains(direito))
+        return QString();
+    QString login, senha;
+    if (!DesembaralhaCredencial(args.text(0), login, senha))
+        return QStringLiteral("NEGADO");
+    login = login.trimmed();
+    const data::DataPacket rows = ctx.db().query(
+        QStringLiteral("Select Senha, Inclui, Exclui, Altera, Cancela from USUARIO where Login=:P0"),
+        {data::Param{QStringLiteral("P0"), login, data::FieldType::String}});
+    if (rows.rows.isEmpty() || !db::verifyPassword(rows.rows.first().value(0).toString(), login, senha.trimmed()))
+        return QStringLiteral("NEGADO");
+    const int coluna = rows.indexOf(direito);
+    if (rows.rows.first().value(coluna).toString().trimmed() != QLatin1String("SIM"))
+        return QStringLiteral("NOK");
+    ctx.session().ticket()->grant(direito + QLatin1Char('|') + args.text(2).trimmed(), login.toUpper());
+    return QStringLiteral("OK");
+}
+
 } // namespace
 
 void registraServidorShell(appserver::Server &server, appserver::DbService *)
@@ -66,6 +95,8 @@ void registraServidorShell(appserver::Server &server, appserver::DbService *)
                          senhaDaImagemDeLogin);
     server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("UsuarioDaSessao"),
                          usuarioDaSessao);
+    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("AutorizaOperacao"),
+                         autorizaOperacao);
 }
 
 } // namespace cv::shell::server
