@@ -9,4 +9,5 @@ PGDIR=$(mktemp -d /tmp/carrovelox-pg.XXXXXX)
 trap 'bash scripts/pg-cluster.sh stop "$PGDIR"' EXIT
 export CARROVELOX_TEST_PG=$(bash scripts/pg-cluster.sh start "$PGDIR")
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/carrovelox-xdg.XXXXXX)}
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
