@@ -1,5 +1,6 @@
 #include "launcher/Carrovelox.h"
 
+#include "launcher/ArvoreDeMenu.h"
 #include "launcher/AtualizaTudo.h"
 #include "launcher/SenhaAlteracao.h"
 
@@ -251,10 +252,10 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
             abreEndereco(RzURLLabel_Endereco->text());
     });
     connect(dxDBTreeView_Menu, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
-        RzURLLabel_Endereco->setText(item ? item->data(0, Qt::UserRole).toString().trimmed() : QString());
+        RzURLLabel_Endereco->setText(item ? item->data(0, PapelId + 1).toString().trimmed() : QString());
     });
     connect(dxDBTreeView_Menu, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        const QString e = item->data(0, Qt::UserRole).toString().trimmed();
+        const QString e = item->data(0, PapelId + 1).toString().trimmed();
         if (!e.isEmpty())
             abreEndereco(e);
     });
@@ -521,22 +522,7 @@ void TForm_Carrovelox::CarregaAjuda()
     } catch (const std::exception &) {
         return;
     }
-    QHash<QString, QTreeWidgetItem *> porId;
-    QList<std::pair<QString, QTreeWidgetItem *>> pais;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        auto *it = new QTreeWidgetItem({ds.fieldByName(QStringLiteral("DescricaoDoMenu"))->asString().trimmed()});
-        it->setData(0, Qt::UserRole, ds.fieldByName(QStringLiteral("Endereco"))->asString());
-        porId.insert(ds.fieldByName(QStringLiteral("Id"))->asString().trimmed(), it);
-        pais.append({ds.fieldByName(QStringLiteral("Parent"))->asString().trimmed(), it});
-    }
-    for (const auto &[pai, it] : pais) {
-        QTreeWidgetItem *p = porId.value(pai);
-        if (p && p != it)
-            p->addChild(it);
-        else
-            dxDBTreeView_Menu->addTopLevelItem(it);
-    }
-    dxDBTreeView_Menu->expandAll();
+    preencheArvore(dxDBTreeView_Menu, ds);
 }
 
 void TForm_Carrovelox::SairClick()

@@ -1,5 +1,7 @@
 #include "launcher/SenhaAlteracao.h"
 
+#include "launcher/MenuCadastro.h"
+#include "launcher/PerfilCadastro.h"
 #include "launcher/UsuarioCadastro.h"
 
 #include "platform/remote/ConnectionBroker.h"
@@ -188,6 +190,8 @@ void registraTelasDoLauncher()
 {
     ui::registerScreen(QStringLiteral("TForm_SenhaAlteracao"), [] { return new TForm_SenhaAlteracao; });
     ui::registerScreen(QStringLiteral("TForm_UsuarioCadastro"), [] { return new TForm_UsuarioCadastro; });
+    ui::registerScreen(QStringLiteral("TForm_PerfilCadastro"), [] { return new TForm_PerfilCadastro; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroDeMenu"), [] { return new TForm_CadastroDeMenu; });
 }
 
 } // namespace cv::launcher

@@ -24,8 +24,9 @@ using data::RemoteError;
 
 const QString Master = QStringLiteral("MASTER");
 const QString Administrador = QStringLiteral("ADMINISTRADOR");
-// The counter of user ids; new users continue after the highest id in the table.
+// The counters of user ids and profile codes; new rows continue after the highest in the table.
 const QString ContadorUsuario = QStringLiteral("USUARIO");
+const QString ContadorPerfil = QStringLiteral("Perfis");
 
 Param texto(const QString &name, const QString &v) { return Param{name, v, data::FieldType::String}; }
 
@@ -122,6 +123,23 @@ QVariant consultaPerfis(CallContext &ctx, CallArgs &args)
         ctx.providers().setQuery(QLatin1String(ProviderPerfis),
                                  QStringLiteral("Select * from Perfis where DescricaoDoPerfil like :P0"),
                                  {texto(QStringLiteral("P0"), t + QLatin1Char('%'))});
+    return true;
+}
+
+// DeletaPerfil(Filial, CodigoDoPerfil, NomeDoModulo) -> Boolean: a profile that any user holds
+// (any branch) stays; otherwise it goes with its granted items (unless another module's
+// profile shares its branch and code). False when there was no such profile.
+QVariant deletaPerfil(CallContext &ctx, CallArgs &args)
+{
+    exigeCadastroDePerfis(ctx);
+    const QString filial = args.text(0).trimmed(), perfil = args.text(1).trimmed(), modulo = args.text(2).trimmed();
+    const data::Params chave{texto(QStringLiteral("Filial"), filial), texto(QStringLiteral("Perfil"), perfil), texto(QStringLiteral("Modulo"), modulo)};
+    if (!ctx.db().scalar(QStringLiteral("Select UserId from UsuariosAcessos where CodigoDoPerfil=:Perfil"), chave).isNull())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("Existe Usuário(s) Cadastrado(s) neste Perfil - Impossível Exclui-lo"));
+    if (ctx.db().exec(QStringLiteral("Delete from Perfis where Filial=:Filial and CodigoDoPerfil=:Perfil and NomeDoModulo=:Modulo"), chave) == 0)
+        return false;
+    if (ctx.db().scalar(QStringLiteral("Select CodigoDoPerfil from Perfis where Filial=:Filial and CodigoDoPerfil=:Perfil"), chave).isNull())
+        ctx.db().exec(QStringLiteral("Delete from PerfisAcessos where Filial=:Filial and CodigoDoPerfil=:Perfil"), chave);
     return true;
 }
 
@@ -293,13 +311,13 @@ QVariant contaDeAtualizacao(CallContext &, CallArgs &)
                         env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD"))};
 }
 
-// New users continue after the highest numeric id present (the demo rows or an older system's).
-void preparaContadorDeUsuarios(appserver::DbService &service)
+// New codes continue after the highest numeric one present (the demo rows or an older system's).
+void preparaContador(appserver::DbService &service, const QString &contador, const QString &sql)
 {
     db::ConnectionHandle c = service.database().acquire();
     db::Transaction tx(*c);
     qint64 maior = 0;
-    const data::DataPacket ids = c->query(QStringLiteral("Select UserId from USUARIO"));
+    const data::DataPacket ids = c->query(sql);
     for (const auto &r : ids.rows) {
         bool ok = false;
         const qint64 n = r.value(0).toString().trimmed().toLongLong(&ok);
@@ -307,9 +325,9 @@ void preparaContadorDeUsuarios(appserver::DbService &service)
             maior = n;
     }
     const QVariant atual = c->scalar(QStringLiteral("Select Ultimo from Numeracao where Nome=:Nome"),
-                                     {texto(QStringLiteral("Nome"), ContadorUsuario)});
+                                     {texto(QStringLiteral("Nome"), contador)});
     if (atual.isNull() || atual.toLongLong() < maior)
-        db::setLastNumber(*c, ContadorUsuario, maior);
+        db::setLastNumber(*c, contador, maior);
     tx.commit();
 }
 
@@ -323,6 +341,7 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
     m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), consultaUsuariosAcessos);
     m.add(licenca, QStringLiteral("ExcluiUsuario"), excluiUsuario);
     m.add(licenca, QStringLiteral("ConsultaPerfis"), consultaPerfis);
+    m.add(licenca, QStringLiteral("DeletaPerfil"), deletaPerfil);
     m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), incluiPerfilAcesso);
     m.add(licenca, QStringLiteral("DeletaPerfilAcesso"), deletaPerfilAcesso);
     m.add(licenca, QStringLiteral("IncluiPerfilAcessoCompleto"), incluiPerfilAcessoCompleto);
@@ -338,9 +357,10 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
     auto &p = database->providers(licenca);
     p.add(db::ProviderDef{QLatin1String(ProviderUsuario), {}, false, false, {}, {{QStringLiteral("UserId"), ContadorUsuario}}});
     p.add(db::ProviderDef{QLatin1String(ProviderUsuariosAcessos), {}, false, false, {}, {}});
-    p.add(db::ProviderDef{QLatin1String(ProviderPerfis), {}, false, false, {}, {}});
+    p.add(db::ProviderDef{QLatin1String(ProviderPerfis), {}, false, false, {}, {{QStringLiteral("CodigoDoPerfil"), ContadorPerfil}}});
     p.add(db::ProviderDef{QLatin1String(ProviderMenuCadastro), {}, false, false, {}, {{QStringLiteral("Id"), QStringLiteral("Menu")}}});
-    preparaContadorDeUsuarios(*database);
+    preparaContador(*database, ContadorUsuario, QStringLiteral("Select UserId from USUARIO"));
+    preparaContador(*database, ContadorPerfil, QStringLiteral("Select CodigoDoPerfil from Perfis"));
 }
 
 } // namespace cv::launcher::server

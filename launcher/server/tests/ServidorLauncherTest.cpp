@@ -177,6 +177,14 @@ TEST(ServidorLauncher, profileGrantsCopyTheMenuRowsWithTheirParents)
     EXPECT_EQ(conta(f, QStringLiteral("select count(*) from PerfisAcessos where CodigoDoPerfil='0100'")),
               conta(f, QStringLiteral("select count(*) from Menu where NomeDoModulo in ('Operacional','Comum')")));
     EXPECT_EQ(held("0004"), 0);   // a Coleta row
+
+    // a profile somebody holds stays; a free one goes with its items
+    EXPECT_EQ(codigoDoErro([&] { chama(b, "DeletaPerfil", {QStringLiteral("01"), QStringLiteral("0001"), QStringLiteral("Operacional")}); }),
+              QStringLiteral("denied"));
+    EXPECT_EQ(conta(f, QStringLiteral("select count(*) from Perfis where CodigoDoPerfil='0001'")), 1);
+    EXPECT_TRUE(chama(b, "DeletaPerfil", {QStringLiteral("01"), QStringLiteral("0100"), QStringLiteral("Operacional")}).toBool());
+    EXPECT_EQ(conta(f, QStringLiteral("select count(*) from PerfisAcessos where CodigoDoPerfil='0100'")), 0);
+    EXPECT_FALSE(chama(b, "DeletaPerfil", {QStringLiteral("01"), QStringLiteral("0100"), QStringLiteral("Operacional")}).toBool());
 }
 
 TEST(ServidorLauncher, passwordChangeRules)

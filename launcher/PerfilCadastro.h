@@ -1,0 +1,48 @@
+#pragma once
+// TForm_PerfilCadastro "Cadastro de Perfil de Usuarios": profiles (DataSetProvider_Perfis on
+// ConnectionBroker_Licenca) and their menu items, granted and withdrawn only through the
+// server methods IncluiPerfilAcesso, DeletaPerfilAcesso and IncluiPerfilAcessoCompleto.
+// Opens for "MASTER" and "ADMINISTRADOR"; the server checks that again on every call.
+
+#include "platform/ui/RegisterScreen.h"
+
+class QTreeWidget;
+
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::launcher {
+
+// The module names a profile may carry.
+extern const QStringList ModulosDePerfil;
+
+class TForm_PerfilCadastro : public ui::RegisterScreen {
+    Q_OBJECT
+public:
+    explicit TForm_PerfilCadastro(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_PerfilCadastro() override;
+
+    QTreeWidget *dxDBTreeView1;          // "Menu Módulo Completo"
+    QTreeWidget *dxDBTreeView_Perfil;    // "Menu Disponível neste Perfil"
+    data::ClientDataSet *ClientDataSet_Menu;
+    data::ClientDataSet *ClientDataSet_PerfisAcessos;
+
+    bool Pesquisa(const QString &texto);
+    void CarregaArvores();
+    // The three grants; false (with the message shown) when refused on the screen.
+    bool IncluiItem();
+    bool ExcluiItem();
+    bool IncluiModuloCompleto();
+    bool ExcluiPerfil();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool cabecalhoSalvo();
+    QString chave(const char *campo) const;
+    void releAcessos();
+    remote::ConnectionBroker *m_licenca;
+    bool m_lido = false;
+};
+
+} // namespace cv::launcher
