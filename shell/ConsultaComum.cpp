@@ -172,6 +172,7 @@ void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int tecl
 #include "shell/CidadeCon.h"
 #include "shell/CidadeConsulta.h"
 #include "shell/ClienteBasicoConsulta.h"
+#include "shell/ClienteConsulta.h"
 #include "shell/ConsultaCidade2.h"
 #include "shell/ConsultaCidadeEstado.h"
 #include "shell/ConsultaRua.h"
@@ -189,6 +190,7 @@ void RegistraTelasDeConsulta()
     ui::registerScreen(QStringLiteral("TForm_ConsultaCidadeEstado"), [] { return new TForm_ConsultaCidadeEstado; });
     ui::registerScreen(QStringLiteral("TForm_ClienteBasicoConsulta"), [] { return new TForm_ClienteBasicoConsulta; });
     ui::registerScreen(QStringLiteral("TForm_PesquisaCliente"), [] { return new TForm_PesquisaCliente; });
+    ui::registerScreen(QStringLiteral("TForm_ClienteConsultaCompleta"), [] { return new TForm_ClienteConsultaCompleta; });
 }
 
 } // namespace cv::shell

@@ -72,6 +72,8 @@ TEST_F(Enderecos, postalCodeWithMoreThanTenStreetsFetchesTenAtATime)
     EXPECT_EQ(dlg.ClientDataSet_Logradouro->recordCount(), 10);
     EXPECT_EQ(dlg.Total(), 12);
     EXPECT_EQ(dlg.Label_Contador->text(), QStringLiteral("10/12"));
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+        dlg.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/Cep.png"));
     EXPECT_EQ(dlg.Gauge->maximum(), 12);
     EXPECT_EQ(dlg.Gauge->value(), 10);
     EXPECT_TRUE(dlg.Button_Mais->isEnabled());
