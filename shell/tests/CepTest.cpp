@@ -1,7 +1,9 @@
 #include "shell/Cep.h"
 #include "shell/CidadeCon.h"
 #include "shell/CidadeConsulta.h"
+#include "shell/ConsultaCidade.h"
 #include "shell/ConsultaCidade2.h"
+#include "shell/ConsultaCidadeEstado.h"
 #include "shell/ConsultaComum.h"
 #include "shell/ConsultaRua.h"
 
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -278,6 +281,57 @@ TEST_F(Enderecos, cityQueryRunsEachModeThroughTheServer)
     tela.Edit_Cidade->setText(QStringLiteral("sao_paulo mirim"));
     tela.Pesquisa();
     EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "CodigoDaCidade"), QStringList{QStringLiteral("900001")});
+}
+
+TEST_F(Enderecos, sectorCityLookUpReplacesTheCallersRowsEvenWhenCancelled)
+{
+    data::ClientDataSet cidades;
+    cidades.setRemoteServer(&f.broker(remote::identity::Licenca));
+    cidades.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    cidades.setCommandText(QStringLiteral("Select CodigoDaCidade, Uf, Cidade From CIDADE where 1 = 2"));
+    cidades.open();
+    shell::TForm_ConsultaCidade dlg(&cidades);
+    EXPECT_EQ(dlg.Edit_Uf->text(), QStringLiteral("SP"));
+    dlg.Button_OkUfClick();
+    EXPECT_EQ(cidades.recordCount(), 10);   // nine of the base and the one with "_"
+
+    dlg.RadioButton_Cidade->setChecked(true);
+    struct Caso { const char *texto; bool inicio; int linhas; };
+    const Caso casos[] = {
+        {"SAO PAULO", false, 1},     // the whole name
+        {"SAO", false, 0},           // without the box the text is the whole name
+        {"SAO", true, 5},            // with it, any city starting so
+        {"SAO_", true, 1},           // "_" typed is not any character
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        mensagens.clear();
+        dlg.Edit_Cidade->setText(QString::fromLatin1(c.texto));
+        dlg.CheckBox_QualquerPosicao->setChecked(c.inicio);
+        dlg.Button_OkCidadeClick();
+        EXPECT_EQ(cidades.recordCount(), c.linhas);
+        EXPECT_EQ(mensagens.texts().size(), c.linhas == 0 ? 1 : 0);
+    }
+
+    dlg.Edit_Cidade->setText(QStringLiteral("S"));
+    dlg.Button_OkCidadeClick();
+    dlg.Edit_Aproximar->setText(QStringLiteral("sant"));
+    EXPECT_EQ(cidades.fieldByName(QStringLiteral("Cidade"))->asString(), QStringLiteral("SANTOS"));
+}
+
+TEST_F(Enderecos, cityAndStateFindsCitiesOfTheChosenState)
+{
+    shell::TForm_ConsultaCidadeEstado dlg;
+    EXPECT_EQ(dlg.ComboBox_Uf->count(), 27);
+    dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+    dlg.ComboBox_Uf->setCurrentText(QStringLiteral("RJ"));
+    dlg.Button_LocalizarClick();
+    EXPECT_TRUE(dlg.Button_OK->isEnabled());
+    EXPECT_EQ(coluna(dlg.ClientDataSet_Cidade, "Cidade"), QStringList{QStringLiteral("SAO GONCALO")});
+    dlg.ComboBox_Uf->setCurrentText(QStringLiteral("AC"));
+    dlg.Button_LocalizarClick();
+    EXPECT_FALSE(dlg.Button_OK->isEnabled());
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Cidade não Cadastrada")});
 }
 
 TEST_F(Enderecos, cidadeConsultaRefusesAnUnknownMode)
