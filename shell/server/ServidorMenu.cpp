@@ -1,0 +1,166 @@
+// Remote methods of the main window: favourite menu rows and the user's panel choices.
+// Every one acts for the session's own user; a UserId sent by the client only has to agree.
+
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/DbService.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "platform/data/Provider.h"
+
+namespace cv::shell::server {
+
+namespace {
+
+using data::Param;
+
+Param texto(const char *nome, const QString &valor) { return Param{QString::fromLatin1(nome), valor, data::FieldType::String}; }
+
+QString userIdDaSessao(appserver::CallContext &ctx)
+{
+    const QVariant id = ctx.db().scalar(QStringLiteral("Select UserId from USUARIO where Login=:P0"),
+                                        {texto("P0", ctx.session().user().login)});
+    if (id.isNull())
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Usuário da sessão não encontrado"));
+    return id.toString().trimmed();
+}
+
+struct Favorito {
+    QString userId, perfil, id, parent;
+};
+
+// The four arguments, checked: the user is the session's, the profile is one of the user's,
+// the menu row exists.
+Favorito favoritoConferido(appserver::CallContext &ctx, const appserver::CallArgs &args)
+{
+    Favorito f{args.text(0).trimmed(), args.text(1).trimmed(), args.text(2).trimmed(), args.text(3).trimmed()};
+    if (f.userId != userIdDaSessao(ctx))
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Favoritos de outro usuário não podem ser alterados"));
+    const QVariant perfil = ctx.db().scalar(
+        QStringLiteral("Select CodigoDoPerfil from UsuariosAcessos where UserId=:U and CodigoDoPerfil=:P"),
+        {texto("U", f.userId), texto("P", f.perfil)});
+    if (perfil.isNull())
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("O usuário não possui o perfil ") + f.perfil);
+    if (f.id.isEmpty())
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("Item de menu não informado"));
+    return f;
+}
+
+// AdicionarFavorito(UserId, CodigoDoPerfil, Id, Parent): adds the row once; adding it again
+// changes nothing. The menu row must exist.
+QVariant adicionarFavorito(appserver::CallContext &ctx, appserver::CallArgs &args)
+{
+    const Favorito f = favoritoConferido(ctx, args);
+    if (ctx.db().scalar(QStringLiteral("Select Id from Menu where Id=:I"), {texto("I", f.id)}).isNull())
+        throw data::RemoteError(QStringLiteral("not-found"), QStringLiteral("Item de menu inexistente: ") + f.id);
+    ctx.db().exec(QStringLiteral("Insert into UsuariosAcessosFavoritos (UserId,CodigoDoPerfil,Id,Parent) "
+                                 "Select :U,:P,:I,:R where not exists (Select 1 from UsuariosAcessosFavoritos "
+                                 "where UserId=:U and CodigoDoPerfil=:P and Id=:I and Parent=:R)"),
+                  {texto("U", f.userId), texto("P", f.perfil), texto("I", f.id), texto("R", f.parent)});
+    return {};
+}
+
+// RemoverFavorito(UserId, CodigoDoPerfil, Id, Parent): a row that is not there is no error.
+QVariant removerFavorito(appserver::CallContext &ctx, appserver::CallArgs &args)
+{
+    const Favorito f = favoritoConferido(ctx, args);
+    ctx.db().exec(QStringLiteral("Delete from UsuariosAcessosFavoritos where UserId=:U and CodigoDoPerfil=:P and Id=:I and Parent=:R"),
+                  {texto("U", f.userId), texto("P", f.perfil), texto("I", f.id), texto("R", f.parent)});
+    return {};
+}
+
+// GravaMostrarFinanceiro(Qual, Valor): stores the session user's choice to see the payables
+// ("Pagar") or receivables ("Receber") panel; Valor "SIM" or "NAO".
+QVariant gravaMostrarFinanceiro(appserver::CallContext &ctx, appserver::CallArgs &args)
+{
+    const QString qual = args.text(0).trimmed();
+    const QString valor = args.text(1).trimmed();
+    if (valor != QLatin1String("SIM") && valor != QLatin1String("NAO"))
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("Valor inválido: ") + valor);
+    QString sql;
+    if (qual == QLatin1String("Pagar"))
+        sql = QStringLiteral("UpDate Usuario set MostrarPagar=:V where Login=:L");
+    else if (qual == QLatin1String("Receber"))
+        sql = QStringLiteral("UpDate Usuario set MostrarReceber=:V where Login=:L");
+    else
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("Painel inválido: ") + qual);
+    ctx.db().exec(sql, {texto("V", valor), texto("L", ctx.session().user().login)});
+    return {};
+}
+
+
+// Demo menu rows for the screens the main window opens by Id (shortcuts, the dispatch's
+// per-row set-up), one group per module; the shortcut rows are common to every module.
+// Only on a database that holds the demo company; rows already present stay as they are.
+void semeiaMenuDeDemonstracao(appserver::DbService *database)
+{
+    if (!database)
+        return;
+    struct Linha { const char *id, *parent, *modulo, *descricao, *conta, *form; };
+    static const Linha linhas[] = {
+        {"0008", "0001", "Comum", "Consulta Veículos & Motoristas", "001.003", "Form_Motorista"},
+        {"0009", "0001", "Comum", "Consulta Ordens de Coleta", "001.004", "Form_ColetaConsulta"},
+        {"0010", "0001", "Comum", "Consulta Relação de Entrega", "001.005", "Form_RelacaoDeEntregaNovoVRK"},
+        {"0013", "0001", "Comum", "Consulta de Faturas", "001.006", "Form_ConsultaFaturas"},
+        {"0533", "0001", "Comum", "Painel Gerencial", "001.007", "Form_PainelGerencial"},
+        {"0139", "0001", "Gerencial", "Cadastro de Motorista-Proprietário-Veículos", "001.008", "Form_Motorista"},
+        {"0140", "0000", "Gerencial", "Movimento", "002", ""},
+        {"0151", "0140", "Gerencial", "Relação de Entrega", "002.001", "Form_RelacaoDeEntregaNovoVRK"},
+        {"0283", "0140", "Gerencial", "Lançamento de Notas Fiscais", "002.002", "Form_NotaFiscalCadastro"},
+        {"0286", "0140", "Gerencial", "Notas Fiscais com Cálculo de Frete", "002.003", "Form_NotaFiscalCadastro"},
+        {"0301", "0140", "Gerencial", "Notas Fiscais e Conhecimentos", "002.004", "Form_NotaFiscalCadastro"},
+        {"0700", "0000", "Gerencial", "CT-e e MDF-e", "003", ""},
+        {"0714", "0700", "Gerencial", "Lista de Web Services do CT-e", "003.001", "Form_ServidoresSefaz"},
+        {"0715", "0700", "Gerencial", "Tabela de Erros do CT-e", "003.002", "Form_TabelaDeErrosCTe"},
+        {"0871", "0700", "Gerencial", "Lista de Web Services do MDF-e", "003.003", "Form_ServidoresSefaz"},
+        {"0872", "0700", "Gerencial", "Tabela de Erros do MDF-e", "003.004", "Form_TabelaDeErrosCTe"},
+        {"0720", "0700", "Gerencial", "Exclusão de Conhecimento", "003.005", "Form_ExcluiConhecimento"},
+        {"0300", "0000", "Distribuicao", "Distribuição", "001", ""},
+        {"0315", "0300", "Distribuicao", "Relação de Entrega", "001.001", "Form_RelacaoDeEntregaNovoVRK"},
+        {"0311", "0300", "Distribuicao", "Motoristas e Veículos", "001.002", "Form_Motorista"},
+        {"0400", "0000", "Financeiro", "Financeiro", "001", ""},
+        {"0401", "0400", "Financeiro", "Cadastro de Contas a Pagar", "001.001", "Form_ContaPagar"},
+        {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
+        {"0500", "0000", "Comercial", "Comercial", "001", ""},
+        {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
+        {"0550", "0000", "Gerencial", "Gerencial", "001", ""},
+        {"0551", "0550", "Gerencial", "Painel Gerencial", "001.001", "Form_PainelGerencial"},
+        {"0600", "0000", "Contabil", "Contábil", "001", ""},
+        {"0601", "0600", "Contabil", "Relação de DAE", "001.001", "Form_RelatorioDae"},
+        {"0650", "0000", "Logistica", "Logística", "001", ""},
+        {"0651", "0650", "Logistica", "Relação de Mercadorias no Depósito", "001.001", "Form_RelacaoDeNotasNoDepositoZNQ"},
+        {"0860", "0006", "Comum", "Central de Download", "900.003", "Form_CentralDeDownload"},
+        {"0861", "0006", "Comum", "Sobre o Carrovelox 3.0", "900.004", "Form_Sobre"},
+        {"0862", "0006", "Comum", "Consulta de CEP (Site dos Correios)", "900.005", "Form_ConsultaSiteCorreio"},
+        {"0863", "0006", "Comum", "Consulta Autenticidade da NF-e", "900.006", "Form_VerificaNFe"}
+    };
+    auto c = database->database().connect();
+    if (c->scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+        return;
+    db::Transaction tx(*c);
+    for (const Linha &l : linhas) {
+        const QString descricao = QString::fromUtf8(l.descricao);
+        c->exec(QStringLiteral("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) "
+                               "Select :I, :P, :M, :D, :D, :C, :F where not exists (Select 1 from Menu where Id=:I)"),
+                {texto("I", QString::fromLatin1(l.id)), texto("P", QString::fromLatin1(l.parent)), texto("M", QString::fromLatin1(l.modulo)),
+                 texto("D", descricao), texto("C", QString::fromLatin1(l.conta)), texto("F", QString::fromLatin1(l.form))});
+    }
+    tx.commit();
+}
+
+} // namespace
+
+void registraServidorMenu(appserver::Server &server, appserver::DbService *database)
+{
+    semeiaMenuDeDemonstracao(database);
+    const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
+    server.methods().add(todos, QStringLiteral("AdicionarFavorito"), adicionarFavorito);
+    server.methods().add(todos, QStringLiteral("RemoverFavorito"), removerFavorito);
+    server.methods().add(todos, QStringLiteral("GravaMostrarFinanceiro"), gravaMostrarFinanceiro);
+}
+
+} // namespace cv::shell::server
+
+#include "appserver/Modules.h"
+CV_SERVER_MODULE(shell_menu, cv::shell::server::registraServidorMenu)

@@ -1,0 +1,119 @@
+#include "platform/os/InstallFolder.h"
+#include "shell/CentralDeDownload.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::shell;
+
+namespace {
+
+// The installation folder in a temporary directory, and a server that serves fixed bytes.
+struct Central : ::testing::Test {
+    void SetUp() override
+    {
+        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+        setTransferencia([this](const QString &pasta, const QString &nome, const QString &local,
+                                const std::function<void(qint64, qint64)> &progresso, QString &erro) {
+            pedidos << pasta + QLatin1Char('/') + nome;
+            if (nome != QLatin1String("Setup.exe")) {
+                erro = QStringLiteral("indisponivel");
+                return false;
+            }
+            QFile f(local);
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write(conteudo);
+            progresso(conteudo.size(), conteudo.size());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        setTransferencia({});
+        qunsetenv("CARROVELOX_HOME");
+    }
+    static QString sha(const QByteArray &b) { return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex()); }
+    ArquivoDaCentral arquivo(const char *destino, const QString &sha256) const
+    {
+        return {QStringLiteral("/atualiza"), QStringLiteral("Setup.exe"), QString::fromLatin1(destino), QStringLiteral("NAO"),
+                QStringLiteral("SIM"), QStringLiteral("Novo.exe"), sha256};
+    }
+    QTemporaryDir home;
+    QByteArray conteudo = QByteArrayLiteral("MZ programa novo");
+    QStringList pedidos;
+};
+
+} // namespace
+
+TEST_F(Central, aFileWhoseChecksumDiffersIsNeverPlaced)
+{
+    const QString destino = home.path() + QStringLiteral("/Util/Novo.exe");
+    QDir().mkpath(home.path() + QStringLiteral("/Util"));
+    QFile antigo(destino);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("versao anterior");
+    antigo.close();
+
+    for (const QString &errado : {sha("outro conteudo"), QString()}) {
+        EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0\\Util", errado), {}), ResultadoDownload::ChecksumDiferente);
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("versao anterior"));   // the good file stays
+        EXPECT_FALSE(QFile::exists(destino + QStringLiteral(".baixando")));
+    }
+    QString final;
+    EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0\\Util", sha(conteudo).toUpper()), {}, &final), ResultadoDownload::Concluido);
+    EXPECT_EQ(QFileInfo(final).canonicalFilePath(), QFileInfo(destino).canonicalFilePath());
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+TEST_F(Central, destinationsStayInsideTheInstallationFolder)
+{
+    const QString certo = sha(conteudo);
+    const struct {
+        const char *destino;
+        const char *trocar, *paraQual;
+        const char *esperado;   // relative to the installation folder; null: refused
+    } casos[] = {
+        {"C:\\Carrovelox 3.0", "SIM", "Outro.exe", "Setup.exe"},          // the folder itself keeps the server's name
+        {"C:\\Carrovelox 3.0\\Util", "", "Novo.exe", "Util/Novo.exe"},   // only "NAO" keeps the server's name
+        {"C:\\Carrovelox 3.0\\Util", "NAO", "Novo.exe", "Util/Setup.exe"},
+        {"Util\\Sub", "NAO", "", "Util/Sub/Setup.exe"},
+        {"C:\\Windows\\System32", "NAO", "", nullptr},
+        {"C:\\Carrovelox 3.0\\..\\..\\etc", "NAO", "", nullptr},
+        {"C:\\Carrovelox 3.0\\Util", "SIM", "..\\..\\x.exe", nullptr},
+    };
+    for (const auto &k : casos) {
+        ArquivoDaCentral a = arquivo(k.destino, certo);
+        a.TrocarNome = QString::fromLatin1(k.trocar);
+        a.ParaQual = QString::fromLatin1(k.paraQual);
+        QString erro;
+        const QString destino = destinoDoArquivo(a, &erro);
+        if (!k.esperado) {
+            EXPECT_TRUE(destino.isEmpty()) << k.destino << " -> " << destino.toStdString();
+            EXPECT_FALSE(erro.isEmpty());
+            EXPECT_EQ(baixaArquivo(a, {}), ResultadoDownload::ForaDaPasta) << k.destino;
+        } else {
+            EXPECT_EQ(destino, QDir::cleanPath(os::installFolder() + QLatin1Char('/') + QString::fromLatin1(k.esperado))) << k.destino;
+        }
+    }
+}
+
+TEST_F(Central, theInstallationFolderItselfIsNeverOverwrittenAndMissingFilesAreReported)
+{
+    const QString certo = sha(conteudo);
+    EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0", certo), {}), ResultadoDownload::Concluido);
+    EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0", certo), {}), ResultadoDownload::FalhaNoDownload);
+    ArquivoDaCentral faltando = arquivo("C:\\Carrovelox 3.0\\Util", certo);
+    faltando.NomeDoArquivo = QStringLiteral("NaoExiste.exe");
+    EXPECT_EQ(baixaArquivo(faltando, {}), ResultadoDownload::Indisponivel);
+    setTransferencia({});
+    EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0\\Util", certo), {}), ResultadoDownload::SemServidor);
+}

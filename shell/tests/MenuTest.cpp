@@ -1,0 +1,249 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "shell/Config.h"
+#include "shell/Datas.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"
+#include "shell/PainelFinanceiro.h"
+#include "shell/Sessao.h"
+#include "shell/TrocaFilial.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::shell;
+
+namespace {
+
+const QDate kHoje(2026, 3, 10);
+
+// A main window logged in as `login` in `modulo`, on a fresh demo database.
+struct Janela {
+    Janela(const char *login, const char *nivel, const char *filial, const char *modulo,
+           const std::function<void(test::ServerFixture &)> &prepara = {})
+        : f(test::ServerFixtureOptions{false, false, true,
+                                       appserver::UserIdentity{QString::fromLatin1(login), QString::fromLatin1(nivel), QString::fromLatin1(filial)}})
+    {
+        if (prepara)
+            prepara(f);
+        EXPECT_TRUE(CarregaSessao(QString::fromLatin1(login), QString::fromLatin1(filial), f.broker(), c));
+        c.Modulo = QString::fromLatin1(modulo);
+        menu.usaConexoes(&f.broker(remote::identity::Acesso), &f.broker(remote::identity::Licenca), &c, kHoje);
+        menu.FormShow();
+    }
+    QSet<QString> ids() const
+    {
+        QSet<QString> r;
+        data::ClientDataSet &ds = *menu.ClientDataSet_Menu;
+        for (int i = 0; i < ds.recordCount(); ++i)
+            r.insert(ds.valueAt(i, ds.fieldByName(QStringLiteral("Id"))).toString().trimmed());
+        return r;
+    }
+    int favoritos() const { return menu.ClientDataSet_MenuFavoritos->recordCount(); }
+    void vaiPara(const char *id) { ASSERT_TRUE(menu.ClientDataSet_Menu->locate(QStringLiteral("Id"), QString::fromLatin1(id))); }
+    QVariant usuario(const char *coluna, const char *login)
+    {
+        auto db = f.connection();
+        return db->scalar(QStringLiteral("Select %1 from USUARIO where Login=:L").arg(QString::fromLatin1(coluna)),
+                          {data::Param{QStringLiteral("L"), QString::fromLatin1(login)}});
+    }
+
+    ui::RecordingMessageSink sink;
+    test::ServerFixture f;
+    TConfig c;
+    TFORM_MENU menu;
+};
+
+void sql(test::ServerFixture &f, const QString &texto, const data::Params &p = {})
+{
+    auto db = f.connection();
+    db->exec(texto, p);
+}
+
+} // namespace
+
+TEST(Menu, rowsByUserKindAndProfile)
+{
+    const QSet<QString> operacional{"0001", "0002", "0003", "0008", "0009", "0010", "0013", "0533"};
+    {
+        Janela j("MASTER", "9", "01", "Operacional");
+        EXPECT_TRUE(j.ids().contains(operacional));
+        EXPECT_TRUE(j.ids().contains({"0006", "0007", "0877"}));
+        EXPECT_FALSE(j.ids().contains("0004"));   // another module's rows
+        EXPECT_FALSE(j.ids().contains("0139"));
+        EXPECT_TRUE(j.c.CodigoDoPerfil.isEmpty());
+        EXPECT_FALSE(j.menu.Adicionar_Favoritos->isEnabled());   // UserId 0001
+        // the tree shows every row under its parent
+        const auto achados = j.menu.dxDBTreeView_Menu->findItems(QStringLiteral("Clientes"), Qt::MatchRecursive);
+        ASSERT_EQ(achados.size(), 1);
+        EXPECT_EQ(achados[0]->parent()->text(0), QStringLiteral("Cadastros"));
+    }
+    {
+        Janela j("ADMINISTRADOR", "9", "01", "Operacional");
+        EXPECT_TRUE(j.ids().contains(operacional));
+        EXPECT_TRUE(j.ids().contains("0007"));
+        EXPECT_FALSE(j.ids().contains("0877"));
+    }
+    {
+        Janela j("JOAO", "1", "01", "Operacional");
+        EXPECT_EQ(j.ids(), (QSet<QString>{"0001", "0002", "0003"}));
+        EXPECT_EQ(j.c.CodigoDoPerfil, QStringLiteral("0001"));
+        EXPECT_TRUE(j.menu.Adicionar_Favoritos->isEnabled());
+    }
+    {
+        Janela j("MARIA", "3", "02", "Coleta");
+        EXPECT_EQ(j.ids(), (QSet<QString>{"0004", "0005"}));
+        EXPECT_EQ(j.c.CodigoDoPerfil, QStringLiteral("0002"));
+    }
+    {
+        // no profile for the module: empty tree, no favourites
+        Janela j("JOAO", "1", "01", "Coleta");
+        EXPECT_TRUE(j.ids().isEmpty());
+        EXPECT_TRUE(j.c.CodigoDoPerfil.isEmpty());
+        EXPECT_FALSE(j.menu.Adicionar_Favoritos->isEnabled());
+        EXPECT_TRUE(j.sink.messages.isEmpty());
+    }
+}
+
+TEST(Menu, levelNineSeesEverythingButCannotAddFavouritesWithoutAProfile)
+{
+    Janela j("JOAO", "9", "01", "Coleta", [](test::ServerFixture &f) { sql(f, QStringLiteral("Update USUARIO set Nivel='9' where Login='JOAO'")); });
+    EXPECT_TRUE(j.ids().contains({"0004", "0005", "0007"}));
+    EXPECT_FALSE(j.ids().contains("0877"));
+    j.vaiPara("0005");
+    j.menu.Adicionar_FavoritosClick();
+    EXPECT_EQ(j.sink.texts(), QStringList{QStringLiteral("O Usuário JOAO não esta cadastrado em nenhum perfil\npara o Modulo Coleta e não "
+                                                         "poderá criar Menus Favoritos")});
+    EXPECT_EQ(j.favoritos(), 0);
+}
+
+TEST(Menu, favouritesAddOnceAndRemove)
+{
+    Janela j("JOAO", "1", "01", "Operacional", [](test::ServerFixture &f) {
+        // another user's identical favourite does not count
+        sql(f, QStringLiteral("Insert into UsuariosAcessosFavoritos (UserId,CodigoDoPerfil,Id,Parent) values ('0004','0001','0002','0001')"));
+    });
+    EXPECT_EQ(j.favoritos(), 0);
+    EXPECT_FALSE(j.menu.Removerdos_Favoritos->isEnabled());
+    j.vaiPara("0002");
+    j.menu.Adicionar_FavoritosClick();
+    ASSERT_EQ(j.favoritos(), 1);
+    EXPECT_TRUE(j.sink.messages.isEmpty());
+    EXPECT_EQ(j.menu.ClientDataSet_MenuFavoritos->fieldByName(QStringLiteral("Form"))->asString(), QStringLiteral("Form_ClienteCadastro"));
+    EXPECT_TRUE(j.menu.Removerdos_Favoritos->isEnabled());
+    EXPECT_TRUE(j.menu.Ordem_Alfabtica->isEnabled());
+
+    j.menu.Adicionar_FavoritosClick();
+    EXPECT_EQ(j.sink.texts(), QStringList{QStringLiteral("Você já possui este item nos Favoritos deste Módulo")});
+    EXPECT_EQ(j.favoritos(), 1);
+
+    j.vaiPara("0003");
+    j.menu.Adicionar_FavoritosClick();
+    ASSERT_EQ(j.favoritos(), 2);
+    // ordered by description: "Cidades" before "Clientes"
+    j.menu.ClientDataSet_MenuFavoritos->first();
+    EXPECT_EQ(j.menu.ClientDataSet_MenuFavoritos->fieldByName(QStringLiteral("Id"))->asString(), QStringLiteral("0003"));
+    j.menu.Removerdos_FavoritosClick();
+    ASSERT_EQ(j.favoritos(), 1);
+    EXPECT_EQ(j.menu.ClientDataSet_MenuFavoritos->fieldByName(QStringLiteral("Id"))->asString(), QStringLiteral("0002"));
+    EXPECT_TRUE(j.menu.Removerdos_Favoritos->isEnabled());
+    j.menu.Removerdos_FavoritosClick();
+    EXPECT_EQ(j.favoritos(), 0);
+    EXPECT_FALSE(j.menu.Removerdos_Favoritos->isEnabled());
+    EXPECT_FALSE(j.menu.Ordem_Alfabtica->isEnabled());
+    auto db = j.f.connection();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from UsuariosAcessosFavoritos")).toInt(), 1);   // MARIA's stays
+}
+
+TEST(Menu, serverRefusesAnotherUsersFavourites)
+{
+    test::ServerFixture f(test::ServerFixtureOptions{false, false, true, appserver::UserIdentity{"JOAO", "1", "01"}});
+    sql(f, QStringLiteral("Insert into UsuariosAcessosFavoritos (UserId,CodigoDoPerfil,Id,Parent) values ('0004','0002','0005','0004')"));
+    remote::ConnectionBroker &licenca = f.broker(remote::identity::Licenca);
+    const struct {
+        const char *metodo, *userId, *perfil, *id, *parent;
+    } recusados[] = {
+        {"AdicionarFavorito", "0004", "0002", "0004", "0000"},   // MARIA's
+        {"RemoverFavorito", "0004", "0002", "0005", "0004"},
+        {"AdicionarFavorito", "0003", "0002", "0002", "0001"},   // a profile JOAO does not hold
+        {"AdicionarFavorito", "0003", "0001", "9999", "0001"},   // no such menu row
+    };
+    for (const auto &r : recusados) {
+        try {
+            licenca.appServer().call(QString::fromLatin1(r.metodo), {QString::fromLatin1(r.userId), QString::fromLatin1(r.perfil),
+                                                                      QString::fromLatin1(r.id), QString::fromLatin1(r.parent)});
+            ADD_FAILURE() << r.metodo << " " << r.userId << " " << r.perfil << " accepted";
+        } catch (const data::RemoteError &) {
+        }
+    }
+    auto db = f.connection();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from UsuariosAcessosFavoritos")).toInt(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from UsuariosAcessosFavoritos where UserId='0004'")).toInt(), 1);
+    // his own works
+    licenca.appServer().call(QStringLiteral("AdicionarFavorito"), {QStringLiteral("0003"), QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0001")});
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from UsuariosAcessosFavoritos where UserId='0003'")).toInt(), 1);
+}
+
+TEST(Menu, doubleClickDispatchesAndFavouriteMovesTheTree)
+{
+    ui::registerScreen(QStringLiteral("TForm_ClienteCadastro"), [] { return new QWidget; });
+    Janela j("JOAO", "1", "01", "Operacional",
+             [](test::ServerFixture &f) { sql(f, QStringLiteral("Update USUARIO set MenuFixo='NAO' where Login='JOAO'")); });
+    j.vaiPara("0002");
+    j.menu.Adicionar_FavoritosClick();
+    j.vaiPara("0003");
+    EXPECT_FALSE(j.menu.recolhido());
+    j.menu.dxDBTreeView_ContaDblClick(true);
+    EXPECT_EQ(j.menu.ClientDataSet_Menu->fieldByName(QStringLiteral("Id"))->asString(), QStringLiteral("0002"));
+    ASSERT_EQ(j.menu.Image_Principal->subWindowList().size(), 1);
+    EXPECT_EQ(ui::screenClassName(j.menu.Image_Principal->subWindowList()[0]->widget()), QStringLiteral("TForm_ClienteCadastro"));
+    EXPECT_TRUE(j.menu.recolhido());
+    // a row whose screen is not built: the message, and the panel still collapses
+    j.vaiPara("0003");
+    j.menu.dxDBTreeView_ContaDblClick(false);
+    EXPECT_EQ(j.sink.texts(), QStringList{QString::fromUtf8(kMensagemNaoConfigurado)});
+    EXPECT_EQ(j.menu.painelDeStatus(4), QStringLiteral("Descrição do Menu -> Cidades"));
+}
+
+TEST(Menu, shortcutsFollowTheLoadedMenu)
+{
+    ui::registerScreen(QStringLiteral("TForm_Motorista"), [] { return new QWidget; });
+    {
+        Janela j("JOAO", "1", "01", "Operacional");
+        for (const char *imagem : {"Image_VeiculosMotorista", "Image_ManifestoDeViagem", "Image_ContasAReceber", "Image_ContasAPagar"})
+            j.menu.abreAtalho(QString::fromLatin1(imagem));
+        EXPECT_EQ(j.sink.texts(), QStringList(4, QStringLiteral("Desculpe! Seu Perfil não dá acesso a este item,\rFavor entrar em "
+                                                                "contato com o Administrador do Sistema.")));
+        j.sink.clear();
+        j.menu.abreAtalho(QStringLiteral("Image_Conhecimento"));   // no check: the customer-service screen is not built yet
+        EXPECT_EQ(j.sink.texts(), QStringList{QString::fromUtf8(kMensagemNaoConfigurado)});
+        EXPECT_FALSE(j.menu.atalhoBotao(QStringLiteral("Image_TrocarDeFilial"))->isVisibleTo(&j.menu));
+    }
+    {
+        Janela j("MASTER", "9", "01", "Operacional");
+        j.menu.abreAtalho(QStringLiteral("Image_VeiculosMotorista"));
+        EXPECT_TRUE(j.sink.messages.isEmpty());
+        ASSERT_EQ(j.menu.Image_Principal->subWindowList().size(), 1);
+        EXPECT_EQ(j.menu.Image_Principal->subWindowList()[0]->widget()->property("ModoCadastro"), QVariant(false));
+        EXPECT_TRUE(j.menu.atalhoBotao(QStringLiteral("Image_TrocarDeFilial"))->isVisibleTo(&j.menu));
+    }
+}
+
+TEST(Menu, statusBarAfterDisplay)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    EXPECT_EQ(j.menu.painelDeStatus(1), QStringLiteral("Filial - 01-SPO"));
+    EXPECT_EQ(j.menu.painelDeStatus(2), QStringLiteral("Usuário - JOAO"));
+    EXPECT_EQ(j.menu.painelDeStatus(3), DiaDaSemana(kHoje));
+    EXPECT_EQ(j.menu.windowTitle(), QStringLiteral("Carrovelox 3.0 - Módulo  Operacional - Versão 22/07/2015 as 16:30 hs"));
+}
