@@ -1,0 +1,195 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/text/Windows1252.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Cfop.h"
+#include "registers/CidadeCadastro.h"
+#include "registers/INSS.h"
+#include "registers/Ibge.h"
+#include "registers/Icms.h"
+#include "registers/IcmsDiferenciado.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class Tabelas : public ::testing::Test {
+protected:
+    template <class T> T *mostra(T *tela)
+    {
+        telas.emplace_back(tela);
+        tela->resize(900, 600);
+        tela->show();
+        QApplication::processEvents();
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    remote::ConnectionBroker *broker(const remote::ServerIdentity &id) { return &f.broker(id); }
+    QVariant scalar(const char *sql) { return db->scalar(QString::fromLatin1(sql)); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+} // namespace
+
+TEST_F(Tabelas, cfopSearchAndTextLinesNumberedWithinTheCode)
+{
+    db->exec("INSERT INTO CFOP VALUES ('5353','SAIDA','PRESTACAO DE SERVICO DE TRANSPORTE'), ('6353','SAIDA','PRESTACAO INTERESTADUAL')");
+    auto *t = mostra(new TForm_Cfop(broker(remote::identity::Licenca)));
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    t->Edit_Pesquisa->setText("xyz");
+    t->Pesquisa();
+    EXPECT_EQ(sink.texts().last(), "Nenhum CFOP foi Encontrado para esta pesquisa");
+    EXPECT_FALSE(t->dataSet()->active());
+    t->Edit_Pesquisa->setText("prestacao int");
+    t->Pesquisa();
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+
+    ClientDataSet *h = t->ClientDataSet_Historico;
+    for (const char *texto : {"PRIMEIRA", "SEGUNDA"}) {
+        h->append();
+        h->fieldByName("Historico")->setValue(QString::fromLatin1(texto));
+        h->post();
+    }
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT group_concat(Linha || Historico || Cfop, ',') FROM (SELECT * FROM CfopHistorico ORDER BY Linha)").toString(),
+              "001PRIMEIRA6353,002SEGUNDA6353");
+
+    sink.answerYes();
+    t->ExcluiLinhaDoHistorico();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CfopHistorico").toInt(), 1);
+    foto(t, "Cfop");
+}
+
+TEST_F(Tabelas, inssKeepsOneParametersRowAndItsCeiling)
+{
+    auto *t = mostra(new TForm_INSS(broker(remote::identity::OperacionalCadastro)));
+    QToolButton *novo = t->button("ToolButton_Novo");
+    EXPECT_TRUE(novo->isEnabled());
+    t->novo();
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_EQ(ds->fieldByName("Codigo")->asString(), "001");
+    ds->fieldByName("Aliquota")->setValue(11.0);
+    ds->fieldByName("SalarioBaseMaximo")->setValue(8157.41);
+    EXPECT_DOUBLE_EQ(ds->fieldByName("LimiteMaximo")->asFloat(), 897.32);
+    t->confirmar();
+    EXPECT_DOUBLE_EQ(scalar("SELECT LimiteMaximo FROM INSS").toDouble(), 897.32);
+    EXPECT_FALSE(novo->isEnabled());
+}
+
+TEST_F(Tabelas, citySearchesNewCodesAndMessages)
+{
+    auto *t = mostra(new TForm_CidadeCadastro(broker(remote::identity::Comercial)));
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_TRUE(ds->isEmpty());
+
+    t->ComboBox_Pesquisar->setCurrentText("Codigo da cidade");
+    t->Edit_Pesquisa->setText("999999");
+    t->Pesquisa();
+    EXPECT_EQ(sink.texts().last(), "Nenhuma Cidade foi Encontrada para esta Pesquisa");
+    EXPECT_EQ(t->Edit_Pesquisa->text(), "999999");
+
+    t->ComboBox_Pesquisar->setCurrentText("Cidade");
+    t->Edit_Pesquisa->setText("CAMP");
+    t->Pesquisa();
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_TRUE(t->Edit_Pesquisa->text().isEmpty());
+
+    t->ComboBox_Pesquisar->setCurrentText("Todas as cidades");
+    EXPECT_FALSE(t->Edit_Pesquisa->isVisibleTo(t));
+    const int todas = ds->recordCount();
+    EXPECT_EQ(todas, scalar("SELECT COUNT(*) FROM CIDADE").toInt());
+
+    const QString maior = scalar("SELECT MAX(CodigoDaCidade) FROM CIDADE").toString();
+    t->novo();
+    ds->fieldByName("Uf")->setValue("SP");
+    ds->fieldByName("Cidade")->setValue("NOVA CIDADE");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT CodigoDaCidade FROM CIDADE WHERE Cidade='NOVA CIDADE'").toString(),
+              QStringLiteral("%1").arg(maior.toInt() + 1, 6, 10, QLatin1Char('0')));
+    t->pageControl()->setCurrentIndex(1);
+    foto(t, "CidadeCadastro");
+}
+
+TEST_F(Tabelas, ibgeImportReadsWindows1252AtItsPositions)
+{
+    db->exec("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('900001','PI','SÃO JOÃO DO TESTE'), ('900002','PI','OUTRA')");
+    auto *t = mostra(new TForm_Ibge(broker(remote::identity::Comercial)));
+    EXPECT_FALSE(t->Button_Executar->isEnabled());
+    EXPECT_EQ(t->Executar(), -1);
+    EXPECT_EQ(sink.texts().last(), "Informe qual é o Arquivo que você quer Importar");
+    t->FilenameEdit_Nome->setText("/nao/existe.txt");
+    EXPECT_TRUE(t->Button_Executar->isEnabled());
+    EXPECT_EQ(t->Executar(), -1);
+    EXPECT_EQ(sink.texts().last(), "Arquivo não Localizado...");
+
+    auto linha = [](const QString &uf, const QString &codigo, const QString &nome, const QString &outro) {
+        QString l(215, u' ');
+        l.replace(0, 2, uf);
+        l.replace(133, 7, codigo);
+        l.replace(141, nome.size(), nome);
+        l.replace(179, outro.size(), outro);
+        return l;
+    };
+    QTemporaryDir dir;
+    const QString nome = dir.path() + "/loc.txt";
+    QFile arq(nome);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    arq.write(text::toWindows1252(linha("PI", "2209999", "SÃO JOÃO DO TESTE", "") + "\r\n" + linha("PI", "2201111", "NENHUMA", "NADA") + "\r\n"));
+    arq.close();
+    t->FilenameEdit_Nome->setText(nome);
+    EXPECT_EQ(t->Executar(), 1);
+    EXPECT_EQ(sink.texts().last(), "Processo Finalizado com Sucesso...");
+    EXPECT_EQ(scalar("SELECT CodigoIBGE FROM CIDADE WHERE CodigoDaCidade='900001'").toString(), "22.099.99");
+    EXPECT_TRUE(scalar("SELECT CodigoIBGE FROM CIDADE WHERE CodigoDaCidade='900002'").isNull());
+    EXPECT_FALSE(t->Edit_Registro->isVisibleTo(t));
+}
+
+TEST_F(Tabelas, differentiatedRateWithoutAClientRowShowsAnEmptyName)
+{
+    db->exec("INSERT INTO IcmsDiferenciado VALUES ('529.982.247-25', 7)");
+    auto *t = mostra(new TForm_IcmsDiferenciado(broker(remote::identity::OperacionalCadastro)));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_TRUE(ds->fieldByName("RazaoSocial")->asString().isEmpty());
+    t->novo();
+    ds->fieldByName("Cnpj")->setValue("11.222.333/0001-81");
+    ds->fieldByName("Aliquota")->setValue(4.0);
+    t->confirmar();
+    EXPECT_DOUBLE_EQ(scalar("SELECT Aliquota FROM IcmsDiferenciado WHERE Cnpj LIKE '11.222.333/0001-81%'").toDouble(), 4.0);
+}
+
+TEST_F(Tabelas, icmsRatesFilteredByOriginState)
+{
+    db->exec("UPDATE ESTADO SET Estado='SAO PAULO' WHERE Uf='SP'");
+    db->exec("INSERT INTO ICMS VALUES ('SP','RJ',12,7,0.1,0.2), ('RJ','SP',12,7,NULL,NULL), ('SP','MG',12,7,NULL,NULL)");
+    auto *t = mostra(new TForm_Icms(broker(remote::identity::Operacional)));
+    EXPECT_EQ(t->dataSet()->recordCount(), 3);
+    t->ComboBox_Estados->setCurrentText("SP-SAO PAULO");
+    ASSERT_EQ(t->ComboBox_Estados->currentText(), "SP-SAO PAULO");
+    t->Pesquisar();
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    foto(t, "Icms");
+}
