@@ -98,16 +98,11 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
         }
     };
     connect(ds, &data::ClientDataSet::stateChanged, this, [this, ds] {
-        const bool inserindo = ds->state() == data::DataSetState::Insert;
-        if (QWidget *w = control(QStringLiteral("Filial")))
-            w->setEnabled(inserindo);
-        if (QWidget *w = control(QStringLiteral("CodigoDoPerfil"))) {
-            w->setVisible(!inserindo);
-            w->setEnabled(false);
-        }
+        ajustaCampos();
         if (!ds->isEditing())
             CarregaArvores();
     });
+    ajustaCampos();
     connect(ds, &data::ClientDataSet::scrolled, this, [this, ds] {
         if (ds->state() != data::DataSetState::Insert)
             CarregaArvores();
@@ -170,6 +165,17 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
 }
 
 TForm_PerfilCadastro::~TForm_PerfilCadastro() = default;
+
+void TForm_PerfilCadastro::ajustaCampos()
+{
+    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
+    if (QWidget *w = control(QStringLiteral("Filial")))
+        w->setEnabled(inserindo);
+    if (QWidget *w = control(QStringLiteral("CodigoDoPerfil"))) {
+        w->setVisible(!inserindo);
+        w->setEnabled(false);
+    }
+}
 
 void TForm_PerfilCadastro::showEvent(QShowEvent *e)
 {

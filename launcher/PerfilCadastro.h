@@ -38,6 +38,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void ajustaCampos();   // branch chosen only for a new profile; its code is the server's
     bool cabecalhoSalvo();
     QString chave(const char *campo) const;
     void releAcessos();

@@ -118,12 +118,8 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
             data::abortOperation();
         }
     };
-    connect(ds, &data::ClientDataSet::stateChanged, this, [this, ds] {
-        const bool inserindo = ds->state() == data::DataSetState::Insert;
-        for (const char *campo : {"Filial", "Login", "Senha"})
-            if (QWidget *w = control(QString::fromLatin1(campo)))
-                w->setEnabled(inserindo);
-    });
+    connect(ds, &data::ClientDataSet::stateChanged, this, [this] { ajustaCampos(); });
+    ajustaCampos();
     connect(ds, &data::ClientDataSet::scrolled, this, [this] { LeAcessos(); });
 
     // delete: the server takes the user's access rows along, in one transaction
@@ -206,6 +202,14 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
 }
 
 TForm_UsuarioCadastro::~TForm_UsuarioCadastro() = default;
+
+void TForm_UsuarioCadastro::ajustaCampos()
+{
+    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
+    for (const char *campo : {"Filial", "Login", "Senha"})
+        if (QWidget *w = control(QString::fromLatin1(campo)))
+            w->setEnabled(inserindo);
+}
 
 void TForm_UsuarioCadastro::showEvent(QShowEvent *e)
 {

@@ -36,6 +36,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void ajustaCampos();   // branch, login and password are typed only for a new user
     remote::ConnectionBroker *m_licenca;
     bool m_lido = false;
 };
