@@ -187,7 +187,7 @@ void semeiaConsultasDemo(db::Connection &c)
         "INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) SELECT '61.234.567/0001-17', 'E-MAIL', "
         "'compras@metpaulista.com.br', 'ANA PEREIRA' WHERE NOT EXISTS (SELECT 1 FROM CLIENTECONTATO WHERE Cnpj = '61.234.567/0001-17')"));
 
-    if (!c.query(QStringLiteral("Select Id from LOGRADOURO where 1 = 1")).rows.isEmpty()) {
+    if (c.query(QStringLiteral("Select Count(*) from LOGRADOURO")).rows.first().value(0).toLongLong() > 0) {
         tx.commit();
         return;
     }

@@ -226,4 +226,22 @@ TEST_F(ClienteConsultas, resultComesOrderedByCompanyName)
     EXPECT_EQ(nomes, ordenados);
 }
 
+TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
+{
+    auto conta = [](test::ServerFixture &f, const char *tabela) {
+        return f.connection()->query(QStringLiteral("Select Count(*) from %1").arg(QLatin1String(tabela))).rows.first().value(0).toInt();
+    };
+    test::ServerFixtureOptions semDemo;
+    semDemo.seedDemo = false;
+    test::ServerFixture vazio(semDemo);
+    EXPECT_EQ(conta(vazio, "CLIENTE"), 0);
+    EXPECT_EQ(conta(vazio, "LOGRADOURO"), 0);
+    EXPECT_EQ(conta(vazio, "ESTADO"), 27);      // reference rows come with the schema
+    EXPECT_GT(conta(vazio, "CIDADE"), 20);
+
+    test::ServerFixture demo;
+    EXPECT_EQ(conta(demo, "CLIENTE"), 6);
+    EXPECT_EQ(conta(demo, "LOGRADOURO"), 22);
+}
+
 } // namespace
