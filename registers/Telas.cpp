@@ -12,6 +12,7 @@
 #include "registers/Ibge.h"
 #include "registers/Icms.h"
 #include "registers/IcmsDiferenciado.h"
+#include "registers/RelatorioRemDesCnpjErrado.h"
 #include "registers/TabelaReducaoIcms.h"
 #include "registers/VendedorCadastro.h"
 
@@ -33,6 +34,7 @@ void registraTelasCadastros()
     registerScreen(QStringLiteral("TForm_CidadeCadastro"), [] { return new TForm_CidadeCadastro; });
     registerScreen(QStringLiteral("TForm_Ibge"), [] { return new TForm_Ibge; });
     registerScreen(QStringLiteral("TForm_Consiste"), [] { return new TForm_Consiste; });
+    registerScreen(QStringLiteral("TForm_RelatorioRemDesCnpjErrado"), [] { return new TForm_RelatorioRemDesCnpjErrado; });
 }
 
 } // namespace cv::registers

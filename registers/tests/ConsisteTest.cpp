@@ -5,6 +5,8 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Consiste.h"
 #include "registers/RelatorioConsiste.h"
+#include "registers/RelatorioRemDesCnpjErrado.h"
+#include "platform/print/TextJob.h"
 #include "shell/Validacao.h"
 #include "tests/support/ServerFixture.h"
 
@@ -147,4 +149,46 @@ TEST_F(Consiste, reportPagesHoldSixtyTwoRowsAtTheirLines)
     };
     EXPECT_NEAR(y("CNPJ 0") - y("CNPJ 1"), y("CNPJ 1") - y("CNPJ 2"), 1e-6);
     EXPECT_GT(y("CNPJ 0"), y("01/01/2025") );
+}
+
+TEST_F(Consiste, senderListingMarksWrongCnpjsAndPagesAtFiftyOneRows)
+{
+    data::DataPacket p;
+    for (const char *n : {"Cnpj", "RazaoSocial", "Contato", "Nome"}) {
+        data::FieldDef d;
+        d.name = QString::fromLatin1(n);
+        p.fields << d;
+    }
+    p.rows << data::Row{"11.222.333/0001-82", "  EMPRESA ERRADA  ", "(11) 5555-0000   ", "JOSE   "}
+           << data::Row{"11.222.333/0001-81", "EMPRESA CERTA", QVariant(), QVariant()};
+    auto celula = [](const print::TextPage &pg, int linha, int coluna) {
+        for (const auto &c : pg.cells)
+            if (c.line == linha && c.column == coluna) return c;
+        return print::TextCell{0, 0, QStringLiteral("<none>"), 0};
+    };
+    CabecalhoRemDes cab{"TRANSPORTES DEMO", QDate(2025, 2, 3), true, QDate(2025, 1, 1), QDate(2025, 1, 31), false};
+    print::TextJob job;
+    job.open();
+    EXPECT_EQ(ListagemRemDes(job, p, cab), 2);
+    const print::TextPage &pg = job.document().pages.first();
+    EXPECT_EQ(celula(pg, 2, 60).text, "RELATÓRIO REMETENTE COM CNPJ ERRADO");
+    EXPECT_EQ(celula(pg, 3, 1).text, "PERIODO APURADO DE 01/01/2025 ATÉ 31/01/2025");
+    EXPECT_EQ(celula(pg, 1, 135).text, "Impresso em 03/02/2025");
+    EXPECT_EQ(celula(pg, 8, 30).text, "<--- Erro");
+    EXPECT_EQ(celula(pg, 8, 30).style, int(print::Bold));
+    EXPECT_EQ(celula(pg, 8, 34).text, "EMPRESA ERRADA");
+    EXPECT_EQ(celula(pg, 8, 92).text, "JOSE (11) 5555-0000");
+    EXPECT_EQ(celula(pg, 9, 30).text, "<none>");
+    EXPECT_EQ(celula(pg, 10, 1).text, QString(156, u'-'));
+
+    cab.somenteErrados = true;
+    cab.remetente = false;
+    for (int i = 0; i < 60; ++i)
+        p.rows << data::Row{"11.222.333/0001-82", QStringLiteral("E%1").arg(i), QVariant(), QVariant()};
+    job.open();
+    EXPECT_EQ(ListagemRemDes(job, p, cab), 61);
+    ASSERT_EQ(job.document().pages.size(), 2);
+    EXPECT_EQ(celula(job.document().pages[0], 2, 60).text, "RELATÓRIO DESTINATARIO COM CNPJ ERRADO");
+    EXPECT_EQ(celula(job.document().pages[0], 58, 34).text, "E49");   // 51 rows, lines 8 to 58
+    EXPECT_EQ(celula(job.document().pages[1], 8, 34).text, "E50");
 }

@@ -62,7 +62,7 @@ TEST_F(Telas, everyScreenIsRegisteredUnderItsClassName)
     registraTelasCadastros();
     for (const char *c : {"TForm_FilialCadastro", "TForm_EmpresaCadastro", "TForm_VendedorCadastro", "TForm_Cfop", "TForm_Icms",
                           "TForm_Classificacao", "TForm_IRRF", "TForm_INSS", "TForm_IcmsDiferenciado", "TForm_TabelaReducaoIcms",
-                          "TForm_CidadeCadastro", "TForm_Ibge", "TForm_Consiste"})
+                          "TForm_CidadeCadastro", "TForm_Ibge", "TForm_Consiste", "TForm_RelatorioRemDesCnpjErrado"})
         EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
 }
 
