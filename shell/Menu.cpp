@@ -226,6 +226,7 @@ void TFORM_MENU::montaTela()
     });
     extra("RzURLLabel_Central", "Central de Download", [this] { abreCentralDeDownload(); });
     extra("Image_SaiDoSistema", "Fechar o Carrovelox 3.0", [this] { close(); });
+    extra("RzSizePanel_MenuHotSpot", "«", [this] { RzSizePanel_MenuHotSpotClick(); });
     RzCheckBox_CP = new QCheckBox(QStringLiteral("Mostrar Obrigações a Pagar"), botoes);
     RzCheckBox_CP->setObjectName(QStringLiteral("RzCheckBox_CP"));
     connect(RzCheckBox_CP, &QCheckBox::clicked, this, &TFORM_MENU::RzCheckBox_CPClick);
@@ -481,7 +482,6 @@ void TFORM_MENU::montaArvore()
         else
             dxDBTreeView_Menu->addTopLevelItem(item);
     }
-    dxDBTreeView_Menu->sortItems(0, Qt::AscendingOrder);
     dxDBTreeView_Menu->blockSignals(false);
 }
 
@@ -553,6 +553,22 @@ void TFORM_MENU::Removerdos_FavoritosClick()
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+}
+
+void TFORM_MENU::RzSizePanel_MenuHotSpotClick()
+{
+    // the hot spot toggles the panel first; a user who collapses it wants it to hide again
+    // after each choice, one who opens it wants it to stay
+    if (recolhido()) {
+        RzSizePanel_Menu->setMinimumWidth(0);
+        RzSizePanel_Menu->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (auto *divisor = qobject_cast<QSplitter *>(centralWidget()))
+            divisor->setSizes({236, qMax(1, divisor->width() - 236)});
+    } else {
+        RzSizePanel_Menu->setMinimumWidth(8);
+        RzSizePanel_Menu->setMaximumWidth(8);
+    }
+    m_config->MenuFixo = recolhido() ? QStringLiteral("NAO") : QStringLiteral("SIM");
 }
 
 void TFORM_MENU::recolheMenu()
@@ -648,6 +664,7 @@ void TFORM_MENU::painelFinanceiro(bool pagar, bool marcado)
         painel->setProperty("cvScreenClass", nome);
         QMdiSubWindow *sub = ui::openInMdi(Image_Principal, painel);
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+        sub->resize(631, 221);
         sub->move(4, pagar ? 8 : 238);
         sub->show();
         // the lists are reread for a new window

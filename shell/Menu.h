@@ -98,6 +98,7 @@ public:
     void RzCheckBox_CRClick();
     void abreCentralDeDownload();
     void Image_SobreClick();
+    void RzSizePanel_MenuHotSpotClick();
 
     QString painelDeStatus(int i) const;
     void setPainelDeStatus(int i, const QString &texto);

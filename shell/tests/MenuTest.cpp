@@ -213,6 +213,19 @@ TEST(Menu, doubleClickDispatchesAndFavouriteMovesTheTree)
     j.menu.dxDBTreeView_ContaDblClick(false);
     EXPECT_EQ(j.sink.texts(), QStringList{QString::fromUtf8(kMensagemNaoConfigurado)});
     EXPECT_EQ(j.menu.painelDeStatus(4), QStringLiteral("Descrição do Menu -> Cidades"));
+
+    // the hot spot: opening the panel fixes it, collapsing it makes it hide after each choice
+    j.menu.RzSizePanel_MenuHotSpotClick();
+    EXPECT_FALSE(j.menu.recolhido());
+    EXPECT_EQ(j.c.MenuFixo, QStringLiteral("SIM"));
+    j.vaiPara("0002");
+    j.menu.dxDBTreeView_ContaDblClick(false);
+    EXPECT_FALSE(j.menu.recolhido());
+    j.menu.RzSizePanel_MenuHotSpotClick();
+    EXPECT_TRUE(j.menu.recolhido());
+    EXPECT_EQ(j.c.MenuFixo, QStringLiteral("NAO"));
+    j.menu.RzSizePanel_MenuHotSpotClick();
+    EXPECT_FALSE(j.menu.recolhido());
 }
 
 TEST(Menu, shortcutsFollowTheLoadedMenu)
