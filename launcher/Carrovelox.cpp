@@ -360,27 +360,28 @@ void TForm_Carrovelox::SelecionaPagina(int pagina)
     RzPageControl_Selector->setCurrentIndex(pagina);
 }
 
+// Both VERSAO reads are allowed before the login: they happen once, at creation.
 static void leVersoes(TForm_Carrovelox &f)
 {
     f.VersaoAtualiza.clear();
     f.VersaoConsole = QDateTime();
     data::ClientDataSet ds;
     for (const char *sql : {"Select * From VERSAO where Modulo='Carrovelox'", "Select * From VERSAO where Modulo<>'Carrovelox'"}) {
-    abre(ds, *conexao().ConnectionBroker_Acesso, QString::fromLatin1(sql));
-    for (ds.first(); !ds.eof(); ds.next()) {
-        LinhaVersao l;
-        l.Modulo = ds.fieldByName(QStringLiteral("Modulo"))->asString();
-        l.UltimaVersao = ds.fieldByName(QStringLiteral("UltimaVersao"))->asDateTime();
-        l.ForcaAtualizacao = ds.fieldByName(QStringLiteral("ForcaAtualizacao"))->asString();
-        l.Arquivo = ds.fieldByName(QStringLiteral("Arquivo"))->asString();
-        l.Pasta = ds.fieldByName(QStringLiteral("Pasta"))->asString();
-        l.PastaFTP = ds.fieldByName(QStringLiteral("PastaFTP"))->asString();
-        l.Sha256 = ds.fieldByName(QStringLiteral("Sha256"))->asString();
-        if (l.Modulo.trimmed().compare(QLatin1String("Carrovelox"), Qt::CaseInsensitive) == 0)
-            f.VersaoConsole = l.UltimaVersao;
-        else
-            f.VersaoAtualiza.append(l);
-    }
+        abre(ds, *conexao().ConnectionBroker_Acesso, QString::fromLatin1(sql));
+        for (ds.first(); !ds.eof(); ds.next()) {
+            LinhaVersao l;
+            l.Modulo = ds.fieldByName(QStringLiteral("Modulo"))->asString();
+            l.UltimaVersao = ds.fieldByName(QStringLiteral("UltimaVersao"))->asDateTime();
+            l.ForcaAtualizacao = ds.fieldByName(QStringLiteral("ForcaAtualizacao"))->asString();
+            l.Arquivo = ds.fieldByName(QStringLiteral("Arquivo"))->asString();
+            l.Pasta = ds.fieldByName(QStringLiteral("Pasta"))->asString();
+            l.PastaFTP = ds.fieldByName(QStringLiteral("PastaFTP"))->asString();
+            l.Sha256 = ds.fieldByName(QStringLiteral("Sha256"))->asString();
+            if (l.Modulo.trimmed().compare(QLatin1String("Carrovelox"), Qt::CaseInsensitive) == 0)
+                f.VersaoConsole = l.UltimaVersao;
+            else
+                f.VersaoAtualiza.append(l);
+        }
     }
 }
 
