@@ -345,6 +345,13 @@ void TFORM_MENU::montaTela()
         setPainelDeStatus(4, QStringLiteral("Descrição do Menu -> ") + texto(ds, "Comentario"));
     };
 
+    auto *consultaDeCtrc = new QAction(QStringLiteral("Consulta Rápida de Conhecimento"), this);
+    consultaDeCtrc->setObjectName(QStringLiteral("Action_ConsultaDeCtrc"));
+    consultaDeCtrc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(consultaDeCtrc, &QAction::triggered, this, [this] { abreAtalho(QStringLiteral("Image_Conhecimento2")); });
+    addAction(consultaDeCtrc);
+    RzSizePanel_Menu->installEventFilter(this);
+
     m_navegador = new NavegadorDeTeclas(this);
     m_navegador->setObjectName(QStringLiteral("KeyNavigator_Coleta"));
     m_navegador->listasDoMenu();
@@ -703,6 +710,14 @@ void TFORM_MENU::iniciaAssistenciaRemota()
         QProcess::startDetached(programa, {}, os::installFolder());
     else
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kBaixarRemoto)));
+}
+
+bool TFORM_MENU::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == RzSizePanel_Menu && e->type() == QEvent::Enter && m_config->MenuFixo.trimmed() == QLatin1String("NAO")
+        && RzSizePanel_Menu->width() == 236 && !menuVazio())
+        setPainelDeStatus(4, QStringLiteral("Descrição do Menu -> ") + texto(*ClientDataSet_Menu, "Comentario"));
+    return QMainWindow::eventFilter(obj, e);
 }
 
 void TFORM_MENU::keyPressEvent(QKeyEvent *e)

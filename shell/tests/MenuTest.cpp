@@ -235,7 +235,8 @@ TEST(Menu, shortcutsFollowTheLoadedMenu)
         Janela j("JOAO", "1", "01", "Operacional");
         for (const char *imagem : {"Image_VeiculosMotorista", "Image_ManifestoDeViagem", "Image_ContasAReceber", "Image_ContasAPagar"})
             j.menu.abreAtalho(QString::fromLatin1(imagem));
-        EXPECT_EQ(j.sink.texts(), QStringList(4, QStringLiteral("Desculpe! Seu Perfil não dá acesso a este item,\rFavor entrar em "
+        j.menu.findChild<QAction *>(QStringLiteral("Action_ConsultaDeCtrc"))->trigger();   // Ctrl+C: the quick bill query
+        EXPECT_EQ(j.sink.texts(), QStringList(5, QStringLiteral("Desculpe! Seu Perfil não dá acesso a este item,\rFavor entrar em "
                                                                 "contato com o Administrador do Sistema.")));
         j.sink.clear();
         j.menu.abreAtalho(QStringLiteral("Image_Conhecimento"));   // no check: the customer-service screen is not built yet
