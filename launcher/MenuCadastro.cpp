@@ -39,6 +39,14 @@ QString contaDoPai(const QString &conta)
 
 namespace {
 
+ui::GridColumn coluna(const char *campo, const char *titulo = "")
+{
+    ui::GridColumn c;
+    c.field = QString::fromLatin1(campo);
+    c.caption = QString::fromUtf8(titulo);
+    return c;
+}
+
 const QStringList ModulosDoMenu{QStringLiteral("Coleta"),       QStringLiteral("Comercial"), QStringLiteral("Operacional"),
                                 QStringLiteral("Contabil"),     QStringLiteral("Gerencial"), QStringLiteral("Financeiro"),
                                 QStringLiteral("Servicos"),     QStringLiteral("Distribuicao"), QStringLiteral("Logistica"),
@@ -61,7 +69,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderMenuCadastro);
     c.captions.cadastro = QStringLiteral("Cadastro ");
-    c.columns = {{QStringLiteral("Conta")}, {QStringLiteral("DescricaoDoMenu")}, {QStringLiteral("NomeDoModulo")}, {QStringLiteral("Form")}};
+    c.columns = {coluna("Conta"), coluna("DescricaoDoMenu"), coluna("NomeDoModulo"), coluna("Form")};
     c.fields = {campo("Conta", "Conta", true), campo("DescricaoDoMenu", "Descrição do Menu"), campo("Comentario", "Comentário"),
                 campo("Form", "Form"), campo("Endereco", "Site")};
     c.openOnShow = false;

@@ -24,6 +24,14 @@ const QStringList ModulosDePerfil{QStringLiteral("Coleta"),     QStringLiteral("
 
 namespace {
 
+ui::GridColumn coluna(const char *campo, const char *titulo = "")
+{
+    ui::GridColumn c;
+    c.field = QString::fromLatin1(campo);
+    c.caption = QString::fromUtf8(titulo);
+    return c;
+}
+
 ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
 {
     ui::RegisterConfig c;
@@ -31,8 +39,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.caption = QStringLiteral("Cadastro de Perfil de Usuarios");
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderPerfis);
-    c.columns = {{QStringLiteral("Filial")}, {QStringLiteral("CodigoDoPerfil"), QStringLiteral("Perfil")},
-                 {QStringLiteral("NomeDoModulo"), QStringLiteral("Módulo")}, {QStringLiteral("DescricaoDoPerfil"), QStringLiteral("Descrição do Perfil")}};
+    c.columns = {coluna("Filial"), coluna("CodigoDoPerfil", "Perfil"), coluna("NomeDoModulo", "Módulo"), coluna("DescricaoDoPerfil", "Descrição do Perfil")};
     ui::EditField filial;
     filial.field = QStringLiteral("Filial");
     filial.label = QStringLiteral("Filial");

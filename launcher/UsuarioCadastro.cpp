@@ -21,6 +21,14 @@ namespace cv::launcher {
 
 namespace {
 
+ui::GridColumn coluna(const char *campo, const char *titulo = "")
+{
+    ui::GridColumn c;
+    c.field = QString::fromLatin1(campo);
+    c.caption = QString::fromUtf8(titulo);
+    return c;
+}
+
 const QStringList SimNao{QStringLiteral("SIM"), QStringLiteral("NAO")};
 
 ui::EditField texto(const char *campo, const char *rotulo, bool maiusculas = true)
@@ -47,7 +55,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.caption = QStringLiteral("Cadastro de Usuarios");
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderUsuario);
-    c.columns = {{QStringLiteral("Filial")}, {QStringLiteral("Login")}, {QStringLiteral("Nome")}, {QStringLiteral("Nivel")}, {QStringLiteral("Ativo")}};
+    c.columns = {coluna("Filial"), coluna("Login"), coluna("Nome"), coluna("Nivel"), coluna("Ativo")};
     c.fields = {texto("Filial", "Filial"),
                 texto("Login", "Login"),
                 texto("Senha", "Senha"),
@@ -173,11 +181,15 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         m->setReadOnly(true);
         g->setModel(m);
     };
+    const auto col = [](const char *campo, const char *titulo) {
+        data::DataSetModel::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.caption = QString::fromUtf8(titulo);
+        return c;
+    };
     modelo(ClientDataSet_Perfil, DBGrid_Perfil,
-           {{QStringLiteral("Filial")}, {QStringLiteral("NomeDoModulo"), QStringLiteral("Módulo")},
-            {QStringLiteral("DescricaoDoPerfil"), QStringLiteral("Descrição do Perfil")}});
-    modelo(ClientDataSet_UsuariosAcessos, DBGrid_UsuarioPerfil,
-           {{QStringLiteral("NomeDoModulo"), QStringLiteral("Módulo")}, {QStringLiteral("DescricaoDoPerfil"), QStringLiteral("Descrição do Perfil")}});
+           {col("Filial", ""), col("NomeDoModulo", "Módulo"), col("DescricaoDoPerfil", "Descrição do Perfil")});
+    modelo(ClientDataSet_UsuariosAcessos, DBGrid_UsuarioPerfil, {col("NomeDoModulo", "Módulo"), col("DescricaoDoPerfil", "Descrição do Perfil")});
     auto *botoes = new QVBoxLayout;
     auto *incluir = new QPushButton(QStringLiteral(">"), editPage());
     incluir->setObjectName(QStringLiteral("SpeedButton_Incluir"));
