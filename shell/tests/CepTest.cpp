@@ -263,6 +263,8 @@ TEST_F(Enderecos, cityQueryRunsEachModeThroughTheServer)
     EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"),
               QStringList({"SAO JOSE DOS CAMPOS", "SAO PAULO", "SAO_PAULO MIRIM"}));
     EXPECT_FALSE(tela.Edit_Tempo->text().isEmpty());
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+        tela.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/CidadeConsulta.png"));
 
     tela.ComboBox_Selecionar->setCurrentIndex(shell::TForm_CidadeConsulta::PorCodigo);
     tela.Edit_Codigo->setText(QStringLiteral("000012"));
