@@ -82,7 +82,21 @@ bool confereSha256(const QString &arquivo, const QString &esperado)
     return QString::fromLatin1(h.result().toHex()).compare(esperado.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-ResultadoDownload baixaArquivo(const ArquivoDaCentral &a, const std::function<void(qint64, qint64)> &progresso, QString *arquivoFinal)
+QStringList linhasDoProtocolo(bool recebida, const QString &texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    QStringList r;
+    for (const QString &linha : t.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
+        if (linha.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive))
+            continue;
+        r << (recebida ? QStringLiteral("<<- ") : QStringLiteral("->> ")) + linha;
+    }
+    return r;
+}
+
+ResultadoDownload baixaArquivo(const ArquivoDaCentral &a, const std::function<void(qint64, qint64)> &progresso, QString *arquivoFinal,
+                               const Protocolo &protocolo)
 {
     QString erro;
     const QString destino = destinoDoArquivo(a, &erro);
@@ -99,7 +113,8 @@ ResultadoDownload baixaArquivo(const ArquivoDaCentral &a, const std::function<vo
     QFile::remove(temporario);
     const auto semProgresso = [](qint64, qint64) {};
     if (!transferencia()(a.LocalNoFTP.trimmed(), a.NomeDoArquivo.trimmed(), temporario,
-                         progresso ? progresso : std::function<void(qint64, qint64)>(semProgresso), erro)) {
+                         progresso ? progresso : std::function<void(qint64, qint64)>(semProgresso),
+                         protocolo ? protocolo : Protocolo([](bool, const QString &) {}), erro)) {
         QFile::remove(temporario);
         return erro == QLatin1String("indisponivel") ? ResultadoDownload::Indisponivel : ResultadoDownload::FalhaNoDownload;
     }
@@ -187,7 +202,7 @@ void TForm_CentralDeDownload::dxBarButton_AtualizarClick()
         RzProgressBar_Atualiza->setMaximum(int(qMin<qint64>(total, INT_MAX)));
         RzProgressBar_Atualiza->setValue(int(qMin<qint64>(feito, INT_MAX)));
         QCoreApplication::processEvents();
-    }, &arquivo);
+    }, &arquivo, [this](bool recebida, const QString &texto) { protocolo(recebida, texto); });
     RzProgressBar_Atualiza->setValue(0);
     switch (r) {
     case ResultadoDownload::SemServidor:
@@ -216,6 +231,15 @@ void TForm_CentralDeDownload::dxBarButton_AtualizarClick()
         break;
     }
     dxBarButton_Atualizar->setEnabled(true);
+}
+
+void TForm_CentralDeDownload::protocolo(bool recebida, const QString &texto)
+{
+    const QStringList linhas = linhasDoProtocolo(recebida, texto);
+    if (linhas.isEmpty())
+        return;
+    DebugListBox->addItems(linhas);
+    DebugListBox->setCurrentRow(DebugListBox->count() - 1);
 }
 
 TForm_Versao::TForm_Versao(QWidget *parent) : QWidget(parent)

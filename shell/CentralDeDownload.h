@@ -28,17 +28,24 @@ QString destinoDoArquivo(const ArquivoDaCentral &a, QString *erro = nullptr);
 // Whether the file's SHA-256 equals `esperado` (hex, case ignored). An empty `esperado` fails.
 bool confereSha256(const QString &arquivo, const QString &esperado);
 
-// Fetches `remoto` (folder and name on the server) into `local`, reporting bytes done and
-// total. False with `erro` on failure.
+// The dialogue with the server as the protocol list shows it: "<<- " before each line
+// received, "->> " before each line sent, split at carriage returns (a line feed right after
+// one dropped); the password line never appears.
+QStringList linhasDoProtocolo(bool recebida, const QString &texto);
+using Protocolo = std::function<void(bool recebida, const QString &texto)>;
+
+// Fetches `nome` in the server's folder `pasta` into `local`, reporting bytes done and total
+// and the dialogue. False with `erro` on failure ("indisponivel": no such file there).
 using Transferencia = std::function<bool(const QString &pasta, const QString &nome, const QString &local,
-                                         const std::function<void(qint64, qint64)> &progresso, QString &erro)>;
+                                         const std::function<void(qint64, qint64)> &progresso, const Protocolo &protocolo,
+                                         QString &erro)>;
 void setTransferencia(Transferencia t);
 
 enum class ResultadoDownload { Concluido, Indisponivel, FalhaNoDownload, ChecksumDiferente, SemServidor, ForaDaPasta };
 // Steps 2 to 6 without the questions: fetch into a temporary file, check, then place it.
 // `arquivoFinal` receives the placed file.
 ResultadoDownload baixaArquivo(const ArquivoDaCentral &a, const std::function<void(qint64, qint64)> &progresso,
-                               QString *arquivoFinal = nullptr);
+                               QString *arquivoFinal = nullptr, const Protocolo &protocolo = {});
 
 class TForm_CentralDeDownload : public QWidget {
     Q_OBJECT
@@ -52,6 +59,7 @@ public:
     QListWidget *DebugListBox = nullptr;
 
     void dxBarButton_AtualizarClick();
+    void protocolo(bool recebida, const QString &texto);
 
 private:
     void monta(data::ProviderConnection &licenca);

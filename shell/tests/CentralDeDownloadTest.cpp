@@ -1,9 +1,15 @@
+#include "appserver/db/Database.h"
 #include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "tests/support/ServerFixture.h"
 #include "shell/CentralDeDownload.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,8 +24,9 @@ struct Central : ::testing::Test {
     {
         qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
         setTransferencia([this](const QString &pasta, const QString &nome, const QString &local,
-                                const std::function<void(qint64, qint64)> &progresso, QString &erro) {
+                                const std::function<void(qint64, qint64)> &progresso, const Protocolo &protocolo, QString &erro) {
             pedidos << pasta + QLatin1Char('/') + nome;
+            protocolo(false, QStringLiteral("RETR ") + nome);
             if (nome != QLatin1String("Setup.exe")) {
                 erro = QStringLiteral("indisponivel");
                 return false;
@@ -116,4 +123,43 @@ TEST_F(Central, theInstallationFolderItselfIsNeverOverwrittenAndMissingFilesAreR
     EXPECT_EQ(baixaArquivo(faltando, {}), ResultadoDownload::Indisponivel);
     setTransferencia({});
     EXPECT_EQ(baixaArquivo(arquivo("C:\\Carrovelox 3.0\\Util", certo), {}), ResultadoDownload::SemServidor);
+}
+
+TEST(CentralProtocolo, linesAreMarkedSplitAndThePasswordNeverShows)
+{
+    EXPECT_EQ(linhasDoProtocolo(true, QStringLiteral("220 Bem-vindo\r\n220-Segunda linha\rfim")),
+              (QStringList{"<<- 220 Bem-vindo", "<<- 220-Segunda linha", "<<- fim"}));
+    EXPECT_EQ(linhasDoProtocolo(false, QStringLiteral("USER atualiza")), QStringList{"->> USER atualiza"});
+    EXPECT_TRUE(linhasDoProtocolo(false, QStringLiteral("PASS segredo")).isEmpty());
+    EXPECT_EQ(linhasDoProtocolo(false, QStringLiteral("USER a\rpass segredo\rCWD /x")), (QStringList{"->> USER a", "->> CWD /x"}));
+}
+
+TEST_F(Central, theScreenDownloadsTheCurrentRowAndReportsAFailedCheck)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    {
+        TForm_CentralDeDownload vazia(f.broker(remote::identity::Licenca));
+        EXPECT_FALSE(vazia.dxBarButton_Atualizar->isEnabled());
+    }
+    auto db = f.connection();
+    db->exec(QStringLiteral("Insert into CentralDeDownload (Codigo, Descricao, LocalNoFTP, NomeDoArquivo, DestinoLocal, Executar, "
+                            "TrocarNome, ParaQual, Sha256) values ('000001', 'Utilitario', '/atualiza', 'Setup.exe', "
+                            "'C:\\Carrovelox 3.0\\Util', 'NAO', 'NAO', '', :S)"),
+             {data::Param{QStringLiteral("S"), sha("outro conteudo")}});
+    TForm_CentralDeDownload tela(f.broker(remote::identity::Licenca));
+    ASSERT_TRUE(tela.dxBarButton_Atualizar->isEnabled());
+    tela.dxBarButton_AtualizarClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Houve um problema no download do arquivo!")});
+    EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/Util/Setup.exe")));
+    EXPECT_TRUE(tela.dxBarButton_Atualizar->isEnabled());
+    ASSERT_GE(tela.DebugListBox->count(), 1);
+    EXPECT_EQ(tela.DebugListBox->item(0)->text(), QStringLiteral("->> RETR Setup.exe"));
+
+    sink.clear();
+    db->exec(QStringLiteral("Update CentralDeDownload set Sha256=:S"), {data::Param{QStringLiteral("S"), sha(conteudo)}});
+    TForm_CentralDeDownload certa(f.broker(remote::identity::Licenca));
+    certa.dxBarButton_AtualizarClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("O Download foi concluido com sucesso, seu sistema já esta Atualizado!")});
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Util/Setup.exe")));
 }
