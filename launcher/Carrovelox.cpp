@@ -122,10 +122,12 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     encerra = [this] { close(); };
     atualiza = [this](const LinhaVersao &l) {
         // the account is the server's setting, handed to this logged-in session only
-        const QVariantList conta = conexao().ConnectionBroker_Licenca->appServer().call(QStringLiteral("ContaDeAtualizacao")).toList();
-        if (conta.value(0).toString().trimmed().isEmpty())
+        QString host, usuario, senha;
+        if (!conexao().ConnectionBroker_Licenca->appServer()
+                 .call(QStringLiteral("ContaDeAtualizacao"), {remote::Arg::ref(host), remote::Arg::ref(usuario), remote::Arg::ref(senha)})
+                 .toBool())
             return;
-        TForm_AtualizaTudo janela(l, std::make_unique<TransporteFtp>(conta.value(0).toString(), conta.value(1).toString(), conta.value(2).toString()), this);
+        TForm_AtualizaTudo janela(l, std::make_unique<TransporteFtp>(host, usuario, senha), this);
         ui::runModal(janela);
     };
 

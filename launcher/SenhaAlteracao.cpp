@@ -94,9 +94,8 @@ TForm_SenhaAlteracao::TForm_SenhaAlteracao(remote::ConnectionBroker *licenca, QW
 
     if (m_administrador) {
         try {
-            const QVariantList usuarios = m_licenca->appServer().call(QStringLiteral("UsuariosParaSenha")).toList();
-            for (const QVariant &u : usuarios)
-                ComboBox_Usuario->addItem(u.toString());
+            const QString usuarios = m_licenca->appServer().call(QStringLiteral("UsuariosParaSenha")).toString();
+            ComboBox_Usuario->addItems(usuarios.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
         } catch (const std::exception &) {
         }
         ComboBox_Usuario->setCurrentIndex(-1);

@@ -273,11 +273,12 @@ QVariant alteraSenha(CallContext &ctx, CallArgs &args)
     return true;
 }
 
-// UsuariosParaSenha() -> list of "Filial-Login": whose password the session user may change.
+// UsuariosParaSenha() -> "Filial-Login" entries, one a line: whose password the session user may
+// change.
 QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
 {
     const QString sessao = loginDaSessao(ctx);
-    QVariantList out;
+    QStringList out;
     data::DataPacket rows;
     if (sessao == Master)
         rows = ctx.db().query(QStringLiteral("Select Filial, Login from USUARIO order by Filial, Login"));
@@ -288,7 +289,7 @@ QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
         rows = ctx.db().query(QStringLiteral("Select Filial, Login from USUARIO where Login=:P0"), {texto(QStringLiteral("P0"), sessao)});
     for (const auto &r : rows.rows)
         out.append(r.value(0).toString().trimmed() + QLatin1Char('-') + r.value(1).toString().trimmed());
-    return out;
+    return out.join(QLatin1Char('\n'));
 }
 
 // ConsultaMenuCadastro(NomeDoModulo): the menu register's rows, for "MASTER" only.
@@ -301,14 +302,17 @@ QVariant consultaMenuCadastro(CallContext &ctx, CallArgs &args)
     return true;
 }
 
-// ContaDeAtualizacao() -> [host, user, password]: the update server's account, kept in the
-// server's environment (CARROVELOX_FTP_HOST, _USER, _PASSWORD) and handed only to a logged-in
-// session (the dispatch refuses this call before the login).
-QVariant contaDeAtualizacao(CallContext &, CallArgs &)
+// ContaDeAtualizacao(var Host, var Usuario, var Senha) -> Boolean: the update server's account,
+// kept in the server's environment (CARROVELOX_FTP_HOST, _USER, _PASSWORD) and handed only to a
+// logged-in session (the dispatch refuses this call before the login). False when none is set.
+QVariant contaDeAtualizacao(CallContext &, CallArgs &args)
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    return QVariantList{env.value(QStringLiteral("CARROVELOX_FTP_HOST")), env.value(QStringLiteral("CARROVELOX_FTP_USER")),
-                        env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD"))};
+    const QString host = env.value(QStringLiteral("CARROVELOX_FTP_HOST"));
+    args.set(0, host);
+    args.set(1, env.value(QStringLiteral("CARROVELOX_FTP_USER")));
+    args.set(2, env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD")));
+    return !host.trimmed().isEmpty();
 }
 
 // New codes continue after the highest numeric one present (the demo rows or an older system's).

@@ -109,3 +109,31 @@ TEST(SenhaAlteracao, anOrdinaryUserChangesHisOwnPasswordOnlyWithTheCurrentOne)
     EXPECT_TRUE(entra(f, "JOAO", "NOVA"));
     EXPECT_FALSE(entra(f, "JOAO", "JOAO"));
 }
+
+TEST(SenhaAlteracao, theAdministratorChoosesAnyUserButMasterWithoutTheCurrentPassword)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    shell::Config().Login = QStringLiteral("ADMINISTRADOR");
+    shell::Config().Filial = QStringLiteral("01");
+    ui::RecordingMessageSink sink;
+    launcher::TForm_SenhaAlteracao tela(&f.broker(remote::identity::Licenca));
+    QStringList usuarios;
+    for (int i = 0; i < tela.ComboBox_Usuario->count(); ++i)
+        usuarios << tela.ComboBox_Usuario->itemText(i);
+    EXPECT_EQ(usuarios, (QStringList{QStringLiteral("01-ADMINISTRADOR"), QStringLiteral("01-JOAO"), QStringLiteral("02-MARIA")}));
+
+    tela.ComboBox_Usuario->setCurrentIndex(2);
+    EXPECT_EQ(tela.loginEscolhido(), QStringLiteral("MARIA"));
+    EXPECT_FALSE(tela.Edit_SenhaAtual->isVisibleTo(&tela));
+    tela.Edit_NovaSenha->setText(QStringLiteral("MM"));
+    tela.Edit_Confirmacao->setText(QStringLiteral("MM"));
+    EXPECT_TRUE(tela.Altera());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("OK - A Senha da Filial (02) Usuário (MARIA) foi Alterada com Sucesso!"));
+    EXPECT_TRUE(entra(f, "MARIA", "MM"));
+
+    // his own password asks for the current one again
+    tela.ComboBox_Usuario->setCurrentIndex(0);
+    EXPECT_TRUE(tela.Edit_SenhaAtual->isVisibleTo(&tela));
+}

@@ -246,3 +246,25 @@ TEST(ServidorLauncher, theMenuRegisterIsMastersAndNumbersNewRows)
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Id from Menu where Conta='001.002' and NomeDoModulo='Coleta'")).toString(),
               QStringLiteral("0878"));
 }
+
+TEST(ServidorLauncher, theUpdateAccountGoesOnlyToALoggedInSession)
+{
+    qputenv("CARROVELOX_FTP_HOST", "ftp.interno:2121");
+    qputenv("CARROVELOX_FTP_USER", "atualiza");
+    qputenv("CARROVELOX_FTP_PASSWORD", "s3gr3d0");
+    test::ServerFixture f(como("JOAO", "1", "01"));
+    QString host, usuario, senha;
+    const auto pede = [&](remote::SocketConnection &s) {
+        return s.appServer().call(QStringLiteral("ContaDeAtualizacao"), {remote::Arg::ref(host), remote::Arg::ref(usuario), remote::Arg::ref(senha)});
+    };
+    EXPECT_EQ(codigoDoErro([&] { pede(f.anonymousSocket(Licenca)); }), QStringLiteral("denied"));
+    EXPECT_TRUE(senha.isEmpty());
+    EXPECT_TRUE(pede(f.socket(Licenca)).toBool());
+    EXPECT_EQ(host, QStringLiteral("ftp.interno:2121"));
+    EXPECT_EQ(usuario, QStringLiteral("atualiza"));
+    EXPECT_EQ(senha, QStringLiteral("s3gr3d0"));
+    qunsetenv("CARROVELOX_FTP_HOST");
+    EXPECT_FALSE(pede(f.socket(Licenca)).toBool());
+    qunsetenv("CARROVELOX_FTP_USER");
+    qunsetenv("CARROVELOX_FTP_PASSWORD");
+}
