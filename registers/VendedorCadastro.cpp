@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace cv::registers {
@@ -105,6 +106,10 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VendedorCadastro::Pesquisa);
     connect(Button_LancarVendedores, &QPushButton::clicked, this, &TForm_VendedorCadastro::Button_LancarVendedoresClick);
 
+    // "Ajuda" runs the links of every payer, for the MASTER login only; others it leaves idle.
+    connect(addToolButton(QStringLiteral("ToolButton_Ajuda"), QStringLiteral("Ajuda"), QStringLiteral("Ajuda")), &QToolButton::clicked, this,
+            &TForm_VendedorCadastro::Button_AjudaClick);
+
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Filial")))
             w->setFocus();
@@ -193,6 +198,18 @@ void TForm_VendedorCadastro::gravaSenha()
     try {
         m_comercial->appServer().call(QStringLiteral("GravarSenhaVendedor"), {vendedor, senha});
         Edit_Senha->clear();
+    } catch (const cv::data::RemoteError &e) {
+        cv::ui::showMessage(e.message());
+    }
+}
+
+void TForm_VendedorCadastro::Button_AjudaClick()
+{
+    if (shell::Config().Login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
+        return;
+    Panel_LancarVendedores->setVisible(true);
+    try {
+        Label_Contador->setText(QString::number(m_comercial->appServer().call(QStringLiteral("AjudaVendedores")).toInt()));
     } catch (const cv::data::RemoteError &e) {
         cv::ui::showMessage(e.message());
     }

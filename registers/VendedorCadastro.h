@@ -30,6 +30,7 @@ public:
     // Leaving the CNPJ/CPF: CPF layout, duplicate and check-digit checks. False when refused.
     bool DBEdit_CnpjCpfExit();
     void Button_LancarVendedoresClick();
+    void Button_AjudaClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -121,6 +121,37 @@ int LancaVendedores(db::Connection &c, const QString &filial)
     return n;
 }
 
+int AjudaVendedores(db::Connection &c)
+{
+    const data::DataPacket linhas = c.query(QStringLiteral(
+        "Select Cli.Filial, C.CnpjResponsavelPeloFrete Cnpj from Conhecimento C left join Cliente Cli on (C.CnpjResponsavelPeloFrete=Cli.Cnpj)"));
+    int n = 0;
+    for (const auto &row : linhas.rows) {
+        const QString cnpj = row.value(1).toString();
+        if (cnpj.trimmed().isEmpty())
+            continue;
+        const QString filial = row.value(0).toString();
+        const QString vendedor = filial.trimmed() == QLatin1String("02") ? QStringLiteral("003") : QStringLiteral("002");
+        // a payer without a client row keeps a null branch, which the link refuses
+        const data::Params chave{Param{QStringLiteral("Filial"), row.value(0), FieldType::String}, texto("Cnpj", cnpj), texto("Vendedor", vendedor)};
+        if (c.scalar(QStringLiteral("Select Cnpj from ClienteVendedor where Filial=:Filial and Cnpj=:Cnpj and Vendedor=:Vendedor"), chave).isNull()) {
+            // one refused link (no branch, say) must not undo the others
+            c.exec(QStringLiteral("SAVEPOINT ajuda_vendedor"));
+            try {
+                data::Params p = chave;
+                p.append(Param{QStringLiteral("Comissao"), 3.0, FieldType::Float});
+                c.exec(QStringLiteral("Insert into ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) values (:Filial,:Cnpj,:Vendedor,:Comissao)"), p);
+                c.exec(QStringLiteral("RELEASE SAVEPOINT ajuda_vendedor"));
+            } catch (const std::exception &) {
+                c.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ajuda_vendedor"));
+                c.exec(QStringLiteral("RELEASE SAVEPOINT ajuda_vendedor"));
+            }
+        }
+        ++n;
+    }
+    return n;
+}
+
 int AtualizaCodigosIbge(db::Connection &c, const QString &linhas)
 {
     int n = 0;
@@ -183,6 +214,11 @@ void registraServidorCadastros(appserver::Server &server, appserver::DbService *
         if (ctx.db().scalar(QStringLiteral("Select Filial from FILIAL where Filial=:F"), {texto("F", filial)}).isNull())
             throw data::RemoteError(QStringLiteral("not-found"), QStringLiteral("Filial %1 não cadastrada").arg(filial));
         return QVariant(LancaVendedores(ctx.db(), filial));
+    });
+    m.add(comercial, QStringLiteral("AjudaVendedores"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+        if (ctx.session().user().login.compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER"));
+        return QVariant(AjudaVendedores(ctx.db()));
     });
     m.add(comercial, QStringLiteral("AtualizarCodigosIbge"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(AtualizaCodigosIbge(ctx.db(), a.text(0)));

@@ -25,6 +25,9 @@ int InativaClientesCnpjErrado(db::Connection &c);
 // Payers of branch 01's "UNI" bills in Piauí linked to seller "001" of `filial`: replaces only
 // those links. Answers how many were inserted.
 int LancaVendedores(db::Connection &c, const QString &filial);
+// Links every payer of a bill of lading to seller "003" (clients of branch 02) or "002" with
+// commission 3, where the link is missing; a refused link is skipped. Answers the payers seen.
+int AjudaVendedores(db::Connection &c);
 // Each line of the locality file gives its city (by name, else by second name) its IBGE code.
 // Answers how many cities changed.
 int AtualizaCodigosIbge(db::Connection &c, const QString &linhas);

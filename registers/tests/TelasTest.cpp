@@ -9,6 +9,10 @@
 #include "registers/FilialCadastro.h"
 #include "registers/Telas.h"
 #include "registers/VendedorCadastro.h"
+#include "appserver/db/Schema.h"
+#include "shell/Config.h"
+#include <QLabel>
+#include <QPushButton>
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -218,4 +222,26 @@ TEST_F(Telas, sellerCodesFromTheServerPasswordHashedAndDuplicatesRefused)
     EXPECT_EQ(ds->recordCount(), 1);
     EXPECT_FALSE(t->Panel_LancarVendedores->isVisibleTo(t));
     foto(t, "VendedorCadastro");
+
+    // "Ajuda" does nothing for other logins
+    shell::Config().Login = "JOAO";
+    t->Button_AjudaClick();
+    EXPECT_FALSE(t->Panel_LancarVendedores->isVisibleTo(t));
+}
+
+TEST_F(Telas, sellerBulkLinksOnlyForItsInstallation)
+{
+    db::execSchemaText(*db, "CREATE TABLE IF NOT EXISTS CONHECIMENTO (FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), "
+                            "CnpjResponsavelPeloFrete VARCHAR(20))");
+    db->exec("INSERT INTO CLIENTE (Cnpj, Cidade, Uf) VALUES ('11.111.111/0001-11', 'TERESINA', 'PI')");
+    db->exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11')");
+    shell::Config().NomeFantasia = "TAVRIX ";
+    shell::Config().Filial = "01";
+    auto *t = mostra(new TForm_VendedorCadastro(comercial()));
+    shell::Config().NomeFantasia.clear();
+    ASSERT_TRUE(t->Panel_LancarVendedores->isVisibleTo(t));
+    t->Button_LancarVendedoresClick();
+    EXPECT_EQ(t->Label_Contador->text(), "1");
+    EXPECT_FALSE(t->Button_LancarVendedores->isEnabled());
+    EXPECT_EQ(scalar("SELECT Comissao FROM ClienteVendedor WHERE Vendedor='001'").toDouble(), 30);
 }

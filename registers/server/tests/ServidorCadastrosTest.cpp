@@ -145,3 +145,15 @@ TEST_F(ServidorCadastros, newCitiesContinueAfterTheRegisteredCodes)
     EXPECT_EQ(scalar("SELECT CodigoDaCidade FROM CIDADE WHERE Cidade='NOVA'").toString(),
               QStringLiteral("%1").arg(maior.toInt() + 1, 6, 10, QLatin1Char('0')));
 }
+
+TEST_F(ServidorCadastros, masterHelpLinksMissingPayersAndSkipsRefusedOnes)
+{
+    exec("INSERT INTO CLIENTE (Cnpj, Filial) VALUES ('11.111.111/0001-11', '02'), ('22.222.222/0001-22', '01')");
+    exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11'), ('01','UNI','22.222.222/0001-22'), "
+         "('01','UNI','33.333.333/0001-33'), ('01','UNI',''), ('01','UNI','22.222.222/0001-22')");
+    exec("INSERT INTO ClienteVendedor VALUES ('01','22.222.222/0001-22','002',9)");
+    // a payer without a client row has no branch: its link is refused, the others stay
+    EXPECT_EQ(comercial().call("AjudaVendedores").toInt(), 4);
+    EXPECT_EQ(scalar("SELECT group_concat(Filial || Vendedor || Comissao, ',') FROM (SELECT * FROM ClienteVendedor ORDER BY Filial, Vendedor)").toString(),
+              "010029.0,020033.0");
+}
