@@ -6,6 +6,8 @@
 #include "registers/Cfop.h"
 #include "registers/CidadeCadastro.h"
 #include "registers/INSS.h"
+#include "registers/IRRF.h"
+#include "registers/TabelaReducaoIcms.h"
 #include "registers/Ibge.h"
 #include "registers/Icms.h"
 #include "registers/IcmsDiferenciado.h"
@@ -192,4 +194,37 @@ TEST_F(Tabelas, icmsRatesFilteredByOriginState)
     t->Pesquisar();
     EXPECT_EQ(t->dataSet()->recordCount(), 2);
     foto(t, "Icms");
+}
+
+TEST_F(Tabelas, irrfConfirmSendsParametersAndBracketsInOrder)
+{
+    auto *t = mostra(new TForm_IRRF(broker(remote::identity::OperacionalCadastro)));
+    ClientDataSet *p = t->ClientDataSet_IRRF;
+    ASSERT_TRUE(p->active());
+    p->fieldByName("DeducaoDependente")->setValue(189.59);
+    ClientDataSet *f = t->ClientDataSet_IRRFFaixa;
+    for (double ate : {4664.68, 2826.65}) {
+        t->novo();
+        f->fieldByName("Ate")->setValue(ate);
+        f->fieldByName("Aliquota")->setValue(ate > 3000 ? 27.5 : 7.5);
+        t->button("ToolButton_Salvar")->click();
+    }
+    EXPECT_DOUBLE_EQ(scalar("SELECT DeducaoDependente FROM IRRF WHERE Codigo='001'").toDouble(), 189.59);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM IRRFFaixa WHERE Codigo='001'").toInt(), 2);
+    f->first();
+    EXPECT_DOUBLE_EQ(f->fieldByName("Ate")->asFloat(), 2826.65);   // kept in order of "Até"
+    EXPECT_EQ(f->fieldByName("Ate")->displayText(), "2.826,65");
+}
+
+TEST_F(Tabelas, reductionBracketsGetDistinctCodes)
+{
+    auto *t = mostra(new TForm_TabelaReducaoIcms(broker(remote::identity::Licenca)));
+    for (double de : {0.0, 1000.0}) {
+        t->novo();
+        t->dataSet()->fieldByName("De")->setValue(de);
+        t->dataSet()->fieldByName("Ate")->setValue(de + 999.99);
+        t->dataSet()->fieldByName("Valor")->setValue(10.0);
+        t->confirmar();
+    }
+    EXPECT_EQ(scalar("SELECT group_concat(Codigo, ',') FROM (SELECT Codigo FROM IcmsCabrunel ORDER BY Codigo)").toString(), "001,002");
 }
