@@ -29,8 +29,6 @@ public:
 
     void Timer_AtualizaTimer();
     ResultadoDaAtualizacao resultado() const { return m_resultado; }
-
-protected:
     void reject() override;   // Escape closes only once the window may close
 
 private:
