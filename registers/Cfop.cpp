@@ -53,6 +53,10 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
     const BarraDePesquisa barra = criaBarraDePesquisa(this, QString::fromUtf8("Pesquisa por Descrição"));
     Edit_Pesquisa = barra.edit;
     Edit_Pesquisa->installEventFilter(this);
+    connect(Edit_Pesquisa, &QLineEdit::textEdited, this, [this](const QString &s) {
+        if (s != s.toUpper())
+            Edit_Pesquisa->setText(s.toUpper());
+    });
     connect(barra.ok, &QPushButton::clicked, this, &TForm_Cfop::Pesquisa);
 
     ClientDataSet_Historico = new ClientDataSet(this);
