@@ -112,7 +112,8 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
 
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         if (auto *w = control(QStringLiteral("CodigoDaCidade")))
-            w->setVisible(dataSet()->state() != DataSetState::Insert);
+            if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+                form->setRowVisible(w, dataSet()->state() != DataSetState::Insert);
     });
     dataSet()->afterOpen = [](ClientDataSet &ds) {
         if (auto *f = ds.findField(QStringLiteral("CodigoDaCidade")))

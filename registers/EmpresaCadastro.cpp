@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QFile>
+#include <QFormLayout>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
@@ -94,7 +95,8 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("AceitaCnpjErrado")))
-            w->setVisible(!inserindo);
+            if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+                form->setRowVisible(w, !inserindo);   // the label goes with the list
         if (auto *w = control(QStringLiteral("Empresa")))
             w->setEnabled(inserindo);
     });

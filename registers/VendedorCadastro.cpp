@@ -123,7 +123,8 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     });
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         if (auto *w = control(QStringLiteral("Vendedor")))
-            w->setVisible(dataSet()->state() != DataSetState::Insert);
+            if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+                form->setRowVisible(w, dataSet()->state() != DataSetState::Insert);
     });
     dataSet()->afterOpen = [](ClientDataSet &ds) {
         if (auto *f = ds.findField(QStringLiteral("Vendedor")))

@@ -190,6 +190,7 @@ TEST_F(Telas, sellerCodesFromTheServerPasswordHashedAndDuplicatesRefused)
     ClientDataSet *ds = t->dataSet();
     EXPECT_EQ(ds->recordCount(), 0);   // opens empty
     t->novo();
+    EXPECT_FALSE(t->control("Vendedor")->isVisibleTo(t));   // the code shows once the row exists
     set(ds, "Filial", "01");
     set(ds, "Nome", "ANA");
     set(ds, "CnpjCpf", "529.982.247-25");
@@ -198,6 +199,8 @@ TEST_F(Telas, sellerCodesFromTheServerPasswordHashedAndDuplicatesRefused)
     t->confirmar();
     QApplication::processEvents();
     EXPECT_EQ(get(ds, "Vendedor"), "001");
+    t->pageControl()->setCurrentIndex(1);
+    EXPECT_TRUE(t->control("Vendedor")->isVisibleTo(t));
     const QString hash = scalar("SELECT Senha FROM VENDEDOR WHERE Vendedor='001'").toString();
     EXPECT_TRUE(db::verifyPassword(hash, "001", "segredo"));
     EXPECT_TRUE(t->Edit_Senha->text().isEmpty());
