@@ -211,6 +211,9 @@ void registraServidorCadastros(appserver::Server &server, appserver::DbService *
     });
     m.add(comercial, QStringLiteral("LancarVendedores"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         const QString filial = a.text(0).trimmed();
+        // the action belongs to one installation; the screen hides it elsewhere, the server refuses it
+        if (ctx.db().scalar(QStringLiteral("Select Empresa from EMPRESA where TRIM(NomeFantasia)='TAVRIX'")).isNull())
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Lançamento de vendedores não disponível nesta instalação"));
         if (ctx.db().scalar(QStringLiteral("Select Filial from FILIAL where Filial=:F"), {texto("F", filial)}).isNull())
             throw data::RemoteError(QStringLiteral("not-found"), QStringLiteral("Filial %1 não cadastrada").arg(filial));
         return QVariant(LancaVendedores(ctx.db(), filial));

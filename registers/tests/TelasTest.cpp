@@ -238,6 +238,7 @@ TEST_F(Telas, sellerBulkLinksOnlyForItsInstallation)
                             "CnpjResponsavelPeloFrete VARCHAR(20))");
     db->exec("INSERT INTO CLIENTE (Cnpj, Cidade, Uf) VALUES ('11.111.111/0001-11', 'TERESINA', 'PI')");
     db->exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11')");
+    db->exec("UPDATE EMPRESA SET NomeFantasia='TAVRIX'");
     shell::Config().NomeFantasia = "TAVRIX ";
     shell::Config().Filial = "01";
     auto *t = mostra(new TForm_VendedorCadastro(comercial()));

@@ -43,6 +43,9 @@ TEST_F(ServidorCadastros, lancarVendedoresReplacesOnlyTheLinksItMakesInOneTransa
     exec("INSERT INTO ClienteVendedor VALUES ('02','99.999.999/0001-99','004',5), ('01','11.111.111/0001-11','002',3), "
          "('01','11.111.111/0001-11','001',99)");
 
+    EXPECT_THROW(comercial().call("LancarVendedores", {QStringLiteral("01")}), data::RemoteError);   // another installation
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor").toInt(), 3);
+    exec("UPDATE EMPRESA SET NomeFantasia='TAVRIX'");
     EXPECT_EQ(comercial().call("LancarVendedores", {QStringLiteral("01")}).toInt(), 2);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor").toInt(), 4);
     EXPECT_EQ(scalar("SELECT Comissao FROM ClienteVendedor WHERE Cnpj='11.111.111/0001-11' AND Vendedor='001'").toDouble(), 30);
