@@ -198,7 +198,7 @@ void TFORM_MENU::montaTela()
         auto *b = new QToolButton(botoes);
         b->setObjectName(QString::fromLatin1(a.imagem));
         b->setToolTip(QString::fromUtf8(a.dica));
-        b->setText(QString::fromUtf8(a.dica));
+        b->setText(QString::fromUtf8(a.dica).replace(QLatin1Char('&'), QStringLiteral("&&")));   // no mnemonic
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setAutoRaise(true);
         const QString nome = b->objectName();
