@@ -1,25 +1,60 @@
+#include "platform/remote/SocketConnection.h"
+#include "launcher/ExecutaModulo.h"
+#include "registers/Telas.h"
+#include "shell/Acesso.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/LinhaDeComando.h"
+#include "shell/Menu.h"
+#include "shell/Padrao.h"
+
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QLockFile>
+#include <QScreen>
+#include <cstdio>
+
+namespace {
+const char *const kUso =
+    "Usage: carrovelox-menu [\"login\" \"password\" \"branch\" \"host\" \"module\" \"db password\" \"db name\" \"compression\"]\n"
+    "Carrovelox 3.0 main program. Without login, password and branch it shows its login dialog.\n"
+    "Started by the launcher, the password stays empty and the launcher's login travels in the\n"
+    "environment (CARROVELOX_TICKET) instead of the command line.\n";
+}
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carrovelox 3.0 - Menu"));
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Carrovelox 3.0 main program.\n"
-        "Arguments: \"login\" \"password\" \"branch\" \"host\" \"module\" \"db password\" \"db name\" \"compression\""));
-    p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("args"), QStringLiteral("The eight quoted start-up arguments."), QStringLiteral("[args...]"));
-    p.process(app);
+    const QStringList argumentos = app.arguments().mid(1);
+    if (argumentos.size() == 1 && (argumentos[0] == QLatin1String("--help") || argumentos[0] == QLatin1String("-h"))) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    using namespace cv::shell;
+    dmConexao();
+    InstalaBaseDasTelas();
+    RegistraTelasDeConsulta();
+    cv::registers::registraTelasCadastros();
+    const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("FORM_MENU"));
-    window.setWindowTitle(QStringLiteral("Carrovelox 3.0 - Menu"));
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(1024, 768);
-    window.show();
+    // The main window's creation steps: arguments into the session, then Host.Ini.
+    copiaArgumentos(args, Config());
+    Config().Host = LeHostIni(QStringLiteral("Menu"));
+    TFORM_MENU janela;
+
+    // The launcher's login, handed over outside the process list; read once and forgotten.
+    const QString ticket = qEnvironmentVariable("CARROVELOX_TICKET");
+    qunsetenv("CARROVELOX_TICKET");
+    QString senhaDoBanco = args.SenhaDoBancoDeDados;
+    QString banco = args.BancoDeDados;
+    if (!VerificaAcesso(args.Modulo, *dmConexao().SocketConnection_Acesso, senhaDoBanco, banco, args, ticket))
+        return 1;
+    // Without a window manager (a bare X server) maximising does nothing: fill the screen first.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        janela.setGeometry(tela->availableGeometry());
+    janela.showMaximized();
+    // While this lock is held the launcher knows a main program is running.
+    const auto aberto = cv::launcher::registraMenuAberto(cv::launcher::pastaDeExecucao());
     return app.exec();
 }

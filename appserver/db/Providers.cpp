@@ -298,6 +298,10 @@ public:
     ApplyResult result;
     bool aborted = false;
 
+    // Rows the generic provider sends back are written under the same guard as client SQL, so
+    // the tables client SQL may only read (users, rights, menu, versions) stay read-only.
+    Access writeAccess() const { return m_generic ? Access::Client : Access::Owner; }
+
     struct Level {
         QList<FieldDef> fields;    // delta's fields with the server's metadata where served
         QList<bool> writable;
@@ -462,11 +466,11 @@ public:
             if (!autoCols.isEmpty()) {
                 QStringList ret;
                 for (int i : autoCols) ret.append(lv.fields[i].originColumn);
-                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p);
+                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p, writeAccess());
                 for (int k = 0; k < autoCols.size() && !r.rows.isEmpty(); ++k)
                     after[autoCols[k]] = r.rows.first().value(k);
             } else {
-                m_c.exec(sql, p);
+                m_c.exec(sql, p, writeAccess());
             }
             const Row cur = currentRow(lv, after);
             for (int i = 0; i < cur.size(); ++i)
@@ -490,7 +494,8 @@ public:
             if (sets.isEmpty())
                 return after;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
-            const qint64 n = m_c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(lv.table, sets.join(u','), where), p);
+            const qint64 n = m_c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(lv.table, sets.join(u','), where), p,
+                                      writeAccess());
             if (n == 0)
                 refuseChanged(lv, row.oldValues);
             const Row cur = currentRow(lv, after);
@@ -502,7 +507,7 @@ public:
         case UpdateKind::Delete: {
             Params p;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
-            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p) == 0)
+            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p, writeAccess()) == 0)
                 refuseChanged(lv, row.oldValues);
             return {};
         }

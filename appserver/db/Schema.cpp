@@ -79,9 +79,9 @@ void grantClientRole(Connection &c)
     for (const auto &row : tables.rows) {
         const QString t = row.value(0).toString();
         QString sql = QStringLiteral("REVOKE ALL ON %1 FROM %2;").arg(t, role);
-        if (clientReadOnlyTables().contains(t, Qt::CaseInsensitive)) {
-            sql += QStringLiteral("GRANT SELECT ON %1 TO %2;").arg(t, role);
-        } else if (secret.contains(t)) {
+        const bool readOnly = clientReadOnlyTables().contains(t, Qt::CaseInsensitive);
+        if (secret.contains(t)) {
+            // Secret columns are never granted, even on a table the client may only read.
             const auto cols = c.query(QStringLiteral("SELECT column_name FROM information_schema.columns "
                                                      "WHERE table_schema = 'public' AND table_name = :t"), {Param{QStringLiteral("t"), t}});
             QStringList open;
@@ -89,8 +89,13 @@ void grantClientRole(Connection &c)
                 if (!secret[t].contains(r.value(0).toString().toLower()))
                     open.append(r.value(0).toString());
             const QString list = open.join(QStringLiteral(", "));
-            sql += QStringLiteral("GRANT SELECT (%1), INSERT (%1), UPDATE (%1) ON %2 TO %3; GRANT DELETE ON %2 TO %3;")
-                       .arg(list, t, role);
+            if (readOnly)
+                sql += QStringLiteral("GRANT SELECT (%1) ON %2 TO %3;").arg(list, t, role);
+            else
+                sql += QStringLiteral("GRANT SELECT (%1), INSERT (%1), UPDATE (%1) ON %2 TO %3; GRANT DELETE ON %2 TO %3;")
+                           .arg(list, t, role);
+        } else if (readOnly) {
+            sql += QStringLiteral("GRANT SELECT ON %1 TO %2;").arg(t, role);
         } else {
             sql += QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO %2;").arg(t, role);
         }
@@ -111,7 +116,11 @@ void execSchemaText(Connection &c, const QString &sql)
 
 QStringList clientReadOnlyTables()
 {
-    return {QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao")};
+    // Users, their rights, the menu and the update rows change only through the server's own
+    // methods and named providers, which check who asks.
+    return {QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao"), QStringLiteral("USUARIO"), QStringLiteral("Perfis"),
+            QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
+            QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload")};
 }
 
 QStringList secretColumns()

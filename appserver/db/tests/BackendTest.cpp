@@ -179,7 +179,7 @@ TEST_F(DbBackend, GuardRefusesWhatClientSqlMayNotDo)
     const Case cases[] = {
         {"select Login, Nome, Nivel from USUARIO where Login = :P0", true},
         {"select Id, DescricaoDoMenu from Menu where NomeDoModulo like 'Op%'", true},
-        {"update Menu set Comentario = 'x' where Id = '0001'", true},
+        {"update FILIAL set Fone = 'x' where Filial = '01'", true},
         {"select * from USUARIO", false},
         {"select Senha from USUARIO where Login = :P0", false},
         {"select Login from USUARIO where Senha like 'p%'", false},

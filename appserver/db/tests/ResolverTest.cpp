@@ -75,6 +75,11 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         seedDemo(*conn);
         createTestTables();
+        // A copy of the demo menu in a table client SQL may write (the real Menu is read-only to it).
+        execSchemaText(*conn, QStringLiteral("CREATE TABLE MenuCopia (Id CHAR(4) NOT NULL, Parent CHAR(4), NomeDoModulo VARCHAR(30), "
+                                             "DescricaoDoMenu VARCHAR(50), Comentario VARCHAR(100), Form VARCHAR(60), "
+                                             "CONSTRAINT PK_MenuCopia PRIMARY KEY (Id))"));
+        conn->exec(QStringLiteral("insert into MenuCopia select Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Form from Menu"));
         registry = std::make_shared<ProviderRegistry>();
         ProviderDef pedidos;
         pedidos.name = QStringLiteral("DataSetProvider_Pedido");
@@ -104,7 +109,7 @@ protected:
 
 TEST_F(DbResolver, InsertModifyDeleteThroughTheGenericProvider)
 {
-    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu, Form from Menu where NomeDoModulo = :P0 order by Id"),
+    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu, Form from MenuCopia where NomeDoModulo = :P0 order by Id"),
                                             {P(QStringLiteral("P0"), QStringLiteral("Operacional"))}));
     ASSERT_EQ(open.packet.rows.size(), 3);
     DeltaBuilder b(open.packet.fields);
@@ -113,20 +118,39 @@ TEST_F(DbResolver, InsertModifyDeleteThroughTheGenericProvider)
     b.remove(3, open.packet.rows[2]);
     const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
     EXPECT_EQ(r.errorCount, 0);
-    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '0100'")).toString(), QStringLiteral("Veiculos"));
-    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0003'")), 0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0100'")).toString(), QStringLiteral("Veiculos"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '0003'")), 0);
     // the inserted row comes back as the server holds it (fixed width padded)
     ASSERT_FALSE(r.applied.isEmpty());
     EXPECT_EQ(r.applied[0].rowId, 1);
     EXPECT_EQ(r.applied[0].values[b.col("Id")].toString(), QStringLiteral("0100"));
 }
 
+TEST_F(DbResolver, UsersRightsAndMenuAreReadOnlyToTheGenericProvider)
+{
+    // An ordinary session could otherwise raise its own level or grant itself menu rows.
+    const auto open = session->open(generic(QStringLiteral("select UserId, Login, Nivel from USUARIO where Login = 'JOAO'")));
+    ASSERT_EQ(open.packet.rows.size(), 1);
+    DeltaBuilder b(open.packet.fields);
+    b.modify(1, open.packet.rows[0], {{"Nivel", "9"}});
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+    EXPECT_EQ(r.errorCount, 1);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Nivel from USUARIO where Login = 'JOAO'")).toString(), QStringLiteral("1"));
+
+    const auto menu = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu from Menu where Id = '0002'")));
+    ASSERT_EQ(menu.packet.rows.size(), 1);
+    DeltaBuilder m(menu.packet.fields);
+    m.remove(1, menu.packet.rows[0]);
+    EXPECT_EQ(session->applyUpdates(QString::fromLatin1(GenericProvider), m.d, 0).errorCount, 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0002'")), 1);
+}
+
 TEST_F(DbResolver, RowChangedOrDeletedMeanwhileIsAConflictWithTheServersRow)
 {
     auto other = db->acquire();
     ProviderSession second(*other, registry);
-    const QString sql = QStringLiteral("select Id, DescricaoDoMenu, Comentario from Menu where Id in ('0002', '0003') order by Id");
+    const QString sql = QStringLiteral("select Id, DescricaoDoMenu, Comentario from MenuCopia where Id in ('0002', '0003') order by Id");
     const auto mine = session->open(generic(sql));
     const auto theirs = second.open(generic(sql));
 
@@ -146,7 +170,7 @@ TEST_F(DbResolver, RowChangedOrDeletedMeanwhileIsAConflictWithTheServersRow)
     EXPECT_EQ(r.errors[0].current.value(m.col("DescricaoDoMenu")).toString(), QStringLiteral("Deles"));
     EXPECT_EQ(r.errors[1].code, QStringLiteral("not-found"));
     EXPECT_TRUE(r.errors[1].current.isEmpty());
-    EXPECT_EQ(conn->scalar(QStringLiteral("select Comentario from Menu where Id = '0002'")).toString(), QStringLiteral("Clientes"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Comentario from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes"));
 }
 
 TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
@@ -155,8 +179,8 @@ TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
     const Case cases[] = {{-1, 2, true}, {0, 1, false}, {1, 2, false}, {2, 2, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.maxErrors);
-        conn->exec(QStringLiteral("delete from Menu where Id = '0200'"));
-        const auto open = session->open(generic(QStringLiteral("select Id, NomeDoModulo, DescricaoDoMenu from Menu where 1 = 2")));
+        conn->exec(QStringLiteral("delete from MenuCopia where Id = '0200'"));
+        const auto open = session->open(generic(QStringLiteral("select Id, NomeDoModulo, DescricaoDoMenu from MenuCopia where 1 = 2")));
         DeltaBuilder b(open.packet.fields);
         b.insert(1, {{"Id", "0001"}, {"DescricaoDoMenu", "duplicada"}});
         b.insert(2, {{"Id", "0200"}, {"DescricaoDoMenu", "boa"}});
@@ -165,8 +189,8 @@ TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
         EXPECT_EQ(r.errorCount, c.errors);
         EXPECT_EQ(r.errors.first().code, QStringLiteral("key-violation"));
         EXPECT_EQ(r.errors.first().kind, UpdateKind::Insert);
-        EXPECT_TRUE(r.errors.first().message.contains(QLatin1String("PK_Menu"), Qt::CaseInsensitive)) << qPrintable(r.errors.first().message);
-        EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0200'")), c.goodKept ? 1 : 0);
+        EXPECT_TRUE(r.errors.first().message.contains(QLatin1String("PK_MenuCopia"), Qt::CaseInsensitive)) << qPrintable(r.errors.first().message);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '0200'")), c.goodKept ? 1 : 0);
         EXPECT_FALSE(conn->inTransaction());
     }
 }
@@ -225,22 +249,26 @@ TEST_F(DbResolver, MasterAndDetailsInOneTransactionWithTheServerKeyCarried)
 
 TEST_F(DbResolver, ReadOnlyUnservedAndCredentialFieldsAreNeverWritten)
 {
-    const auto open = session->open(generic(QStringLiteral(
-        "select U.UserId, U.Login, U.Nome, upper(U.Nome) as NomeGrande from USUARIO U where U.Login = 'JOAO'")));
-    ASSERT_EQ(open.packet.rows.size(), 1);
+    // Through a named provider (the user register's): the generic one may not write USUARIO at all.
+    registry->add(ProviderDef{QStringLiteral("DataSetProvider_UsuarioNome"),
+                              QStringLiteral("select U.UserId, U.Login, U.Nome, upper(U.Nome) as NomeGrande from USUARIO U where U.Login = 'JOAO'"),
+                              false, false, {}, {}});
+    const auto named = session->open(OpenRequest{QStringLiteral("DataSetProvider_UsuarioNome"), {}, {}, -1});
+    const auto &packet = named.packet;
+    ASSERT_EQ(packet.rows.size(), 1);
     const QString before = conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'JOAO'")).toString();
     // the client claims a Senha field of USUARIO that it was never served
-    auto fields = open.packet.fields;
+    auto fields = packet.fields;
     cv::data::FieldDef senha;
     senha.name = QStringLiteral("Senha");
     senha.originTable = QStringLiteral("USUARIO");
     senha.originColumn = QStringLiteral("Senha");
     fields.append(senha);
-    Row old = open.packet.rows[0];
+    Row old = packet.rows[0];
     old.append(QVariant());
     DeltaBuilder b(fields);
     b.modify(1, old, {{"NomeGrande", "OUTRO"}, {"Senha", "roubada"}, {"Nome", "JOAO SILVA"}});
-    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+    const ApplyResult r = session->applyUpdates(QStringLiteral("DataSetProvider_UsuarioNome"), b.d, 0);
     EXPECT_EQ(r.errorCount, 0);
     EXPECT_EQ(conn->scalar(QStringLiteral("select Nome from USUARIO where Login = 'JOAO'")).toString(), QStringLiteral("JOAO SILVA"));
     EXPECT_EQ(conn->scalar(QStringLiteral("select Senha from USUARIO where Login = 'JOAO'")).toString(), before);
