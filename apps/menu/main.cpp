@@ -1,5 +1,8 @@
 #include "platform/remote/SocketConnection.h"
+#include "launcher/Atualizacao.h"
 #include "launcher/ExecutaModulo.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "shell/CentralDeDownload.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -10,11 +13,55 @@
 #include "shell/Padrao.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLockFile>
 #include <QScreen>
 #include <cstdio>
 
 namespace {
+// The download centre fetches over the update server's FTP account, which the server hands
+// only to a logged-in session.
+bool transfereDaCentral(const QString &pasta, const QString &nome, const QString &local,
+                        const std::function<void(qint64, qint64)> &progresso, const cv::shell::Protocolo &protocolo,
+                        QString &erro)
+{
+    QString host, usuario, senha;
+    try {
+        if (!cv::shell::dmConexao().ConnectionBroker_Licenca->appServer()
+                 .call(QStringLiteral("ContaDeAtualizacao"),
+                       {cv::remote::Arg::ref(host), cv::remote::Arg::ref(usuario), cv::remote::Arg::ref(senha)})
+                 .toBool()) {
+            erro = QStringLiteral("Servidor de atualização não configurado");
+            return false;
+        }
+        cv::launcher::TransporteFtp ftp(host, usuario, senha);
+        if (!ftp.lista(pasta).contains(nome, Qt::CaseInsensitive)) {
+            erro = QStringLiteral("indisponivel");
+            return false;
+        }
+        QFile destino(local);
+        if (!destino.open(QIODevice::WriteOnly)) {
+            erro = destino.errorString();
+            return false;
+        }
+        try {
+            ftp.baixa(pasta, nome, destino, progresso);
+        } catch (...) {
+            if (protocolo)
+                for (const QString &l : ftp.log())
+                    protocolo(true, l);
+            throw;
+        }
+        if (protocolo)
+            for (const QString &l : ftp.log())
+                protocolo(true, l);
+        return true;
+    } catch (const std::exception &e) {
+        erro = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+}
+
 const char *const kUso =
     "Usage: carrovelox-menu [\"login\" \"password\" \"branch\" \"host\" \"module\" \"db password\" \"db name\" \"compression\"]\n"
     "Carrovelox 3.0 main program. Without login, password and branch it shows its login dialog.\n"
@@ -36,6 +83,7 @@ int main(int argc, char **argv)
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
     cv::registers::registraTelasCadastros();
+    setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 
     // The main window's creation steps: arguments into the session, then Host.Ini.
