@@ -35,18 +35,9 @@ TForm_CidadeCon::TForm_CidadeCon(QWidget *parent) : QDialog(parent)
                                       {{QStringLiteral("Cidade"), {}, 280, {}}, {QStringLiteral("Uf"), {}, 40, {}}},
                                       QStringLiteral("DBGrid_Cidade"));
     raiz->addWidget(DBGrid_Cidade, 1);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setEnabled(false);
-    Button_Cancelar = new QPushButton(QStringLiteral("Cancelar"));
-    botoes->addWidget(Button_OK);
-    botoes->addWidget(Button_Cancelar);
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaOkCancelar(this, Button_OK, Button_Cancelar));
 
     connect(Edit_Cidade, &QLineEdit::editingFinished, this, [this] { Edit_CidadeExit(); });
-    connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclasDeConsulta(this, ClientDataSet_Cidade, Qt::Key_F9, Qt::Key_F10);
     resize(420, 360);
 }

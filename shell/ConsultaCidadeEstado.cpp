@@ -44,14 +44,7 @@ TForm_ConsultaCidadeEstado::TForm_ConsultaCidadeEstado(QWidget *parent) : QDialo
                                        {QStringLiteral("Cidade"), {}, 260, {}}},
                                       QStringLiteral("DBGrid_Cidade"));
     raiz->addWidget(DBGrid_Cidade, 1);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setEnabled(false);
-    Button_Cancelar = new QPushButton(QStringLiteral("Cancelar"));
-    botoes->addWidget(Button_OK);
-    botoes->addWidget(Button_Cancelar);
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaOkCancelar(this, Button_OK, Button_Cancelar));
 
     if (AbreComEspera(*ClientDataSet_Estado, QString()))
         for (ClientDataSet_Estado->first(); !ClientDataSet_Estado->eof(); ClientDataSet_Estado->next())
@@ -59,8 +52,6 @@ TForm_ConsultaCidadeEstado::TForm_ConsultaCidadeEstado(QWidget *parent) : QDialo
 
     connect(Button_Localizar, &QPushButton::clicked, this, [this] { Button_LocalizarClick(); });
     connect(ComboBox_Uf, &QComboBox::activated, this, [this] { Button_LocalizarClick(); });
-    connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclasDeConsulta(this, ClientDataSet_Cidade, Qt::Key_F9, Qt::Key_F10);
     resize(460, 400);
 }

@@ -1,5 +1,9 @@
 #include "shell/ConsultaComum.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -191,6 +195,20 @@ void RegistraTelasDeConsulta()
     ui::registerScreen(QStringLiteral("TForm_ClienteBasicoConsulta"), [] { return new TForm_ClienteBasicoConsulta; });
     ui::registerScreen(QStringLiteral("TForm_PesquisaCliente"), [] { return new TForm_PesquisaCliente; });
     ui::registerScreen(QStringLiteral("TForm_ClienteConsultaCompleta"), [] { return new TForm_ClienteConsultaCompleta; });
+}
+
+QHBoxLayout *LinhaOkCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar)
+{
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    ok = new QPushButton(QStringLiteral("OK"), dialogo);
+    ok->setEnabled(false);
+    cancelar = new QPushButton(QStringLiteral("Cancelar"), dialogo);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    QObject::connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
+    QObject::connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    return botoes;
 }
 
 } // namespace cv::shell

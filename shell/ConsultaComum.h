@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
 class QTableView;
 class QWidget;
 class QDialog;
@@ -37,6 +41,10 @@ QTableView *CriaGradeConsulta(QWidget *parent, data::ClientDataSet *ds, const QL
 // Opens `ds` under the wait window; a server error is shown and leaves it closed. True when
 // rows came back.
 bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera);
+
+// The "OK" / "Cancelar" row of the look-up dialogs, right-aligned: OK accepts (disabled until a
+// search finds rows), Cancelar rejects.
+QHBoxLayout *LinhaOkCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar);
 
 // Escape closes (reject), F9/F10 (or the keys given) move in `ds`, Ctrl+K saves a screen capture.
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima);

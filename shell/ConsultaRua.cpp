@@ -48,18 +48,9 @@ TForm_ConsultaRua::TForm_ConsultaRua(QWidget *parent) : QDialog(parent)
                                            {QStringLiteral("CepDoLogradouro"), QStringLiteral("Cep"), 70, {}}},
                                           QStringLiteral("DBGrid_Logradouro"));
     raiz->addWidget(DBGrid_Logradouro, 1);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setEnabled(false);
-    Button_Cancelar = new QPushButton(QStringLiteral("Cancelar"));
-    botoes->addWidget(Button_OK);
-    botoes->addWidget(Button_Cancelar);
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaOkCancelar(this, Button_OK, Button_Cancelar));
 
     connect(Edit_Rua, &QLineEdit::editingFinished, this, [this] { Edit_RuaExit(); });
-    connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclasDeConsulta(this, ClientDataSet_Logradouro, Qt::Key_F9, Qt::Key_F10);
     resize(720, 380);
 }

@@ -40,18 +40,9 @@ TForm_PesquisaCliente::TForm_PesquisaCliente(QWidget *parent) : QDialog(parent)
                                        {{QStringLiteral("Cnpj"), {}, 130, {}}, {QStringLiteral("RazaoSocial"), QStringLiteral("Razão Social"), 320, {}}},
                                        QStringLiteral("DBGrid_Cliente"));
     raiz->addWidget(DBGrid_Cliente, 1);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    Button_OK = new QPushButton(QStringLiteral("OK"));
-    Button_OK->setEnabled(false);
-    Button_Cancelar = new QPushButton(QStringLiteral("Cancelar"));
-    botoes->addWidget(Button_OK);
-    botoes->addWidget(Button_Cancelar);
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaOkCancelar(this, Button_OK, Button_Cancelar));
 
     connect(MaskEdit_Cliente, &QLineEdit::editingFinished, this, [this] { MaskEdit_ClienteExit(); });
-    connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 380);
 }
