@@ -68,7 +68,9 @@ void grantClientRole(Connection &c)
     QString role = shared.options.clientRole;
     role.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
     c.execScript(QStringLiteral(
-        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN CREATE ROLE %1 NOLOGIN; END IF; END $$;"
+        // Roles belong to the cluster: databases set up at the same moment may race to create it.
+        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN CREATE ROLE %1 NOLOGIN; END IF; "
+        "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;"
         "DO $$ BEGIN IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = CURRENT_USER) THEN GRANT %1 TO CURRENT_USER; END IF; END $$;"
         "GRANT USAGE ON SCHEMA public TO %1;"
         "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1;").arg(role));
