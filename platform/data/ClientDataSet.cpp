@@ -146,6 +146,10 @@ struct ClientDataSet::Private {
     bool quiet() const { return q->m_disableCount > 0; }
 
     std::vector<SortKey> sortKeys() const;
+    // The values a key search compares, converted as the index fields hold them.
+    QVariantList searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const;
+    // Makes row `pos` of the view the current one, with the scroll events.
+    void scrollTo(int pos);
     bool lessThan(const std::vector<SortKey> &keys, Record *a, Record *b) const;
     bool accepts(Record *r);
     void rebuildView(Record *keep);
@@ -1784,6 +1788,25 @@ int lowerBound(const QList<Record *> &view, const std::vector<SortKey> &keys, co
 }
 } // namespace
 
+QVariantList ClientDataSet::Private::searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const
+{
+    QVariantList vals = values;
+    for (int i = 0; i < vals.size() && i < int(keys.size()); ++i)
+        for (const auto &f : q->m_fields)
+            if (f->m_slot == keys[size_t(i)].slot && f->m_kind == FieldKind::Data && !vals[i].isNull())
+                vals[i] = f->convertIn(vals[i]);
+    return vals;
+}
+
+void ClientDataSet::Private::scrollTo(int pos)
+{
+    if (q->beforeScroll)
+        q->beforeScroll(*q);
+    cur = pos;
+    q->m_eof = q->m_bof = false;
+    afterMove(true);
+}
+
 bool ClientDataSet::findKey(const QVariantList &values)
 {
     requireActive(*this);
@@ -1791,11 +1814,7 @@ bool ClientDataSet::findKey(const QVariantList &values)
     const auto keys = d->sortKeys();
     if (keys.empty())
         throw DataSetError(QStringLiteral("Nenhum índice ativo"));
-    QVariantList vals = values;
-    for (int i = 0; i < vals.size() && i < int(keys.size()); ++i)
-        for (const auto &f : m_fields)
-            if (f->m_slot == keys[size_t(i)].slot && f->m_kind == FieldKind::Data && !vals[i].isNull())
-                vals[i] = f->convertIn(vals[i]);
+    const QVariantList vals = d->searchValues(keys, values);
     auto read = [this](Record *r, int slot) { return d->recordValue(r, slot); };
     const int pos = lowerBound(d->view, keys, vals, read);
     if (pos >= d->view.size())
@@ -1803,13 +1822,8 @@ bool ClientDataSet::findKey(const QVariantList &values)
     for (int i = 0; i < vals.size() && i < int(keys.size()); ++i)
         if (expr::compareValues(read(d->view[pos], keys[size_t(i)].slot), vals[i], keys[size_t(i)].ci) != 0)
             return false;
-    if (pos != d->cur) {
-        if (beforeScroll)
-            beforeScroll(*this);
-        d->cur = pos;
-        m_eof = m_bof = false;
-        d->afterMove(true);
-    }
+    if (pos != d->cur)
+        d->scrollTo(pos);
     return true;
 }
 
@@ -1820,20 +1834,11 @@ void ClientDataSet::findNearest(const QVariantList &values)
     const auto keys = d->sortKeys();
     if (keys.empty())
         throw DataSetError(QStringLiteral("Nenhum índice ativo"));
-    QVariantList vals = values;
-    for (int i = 0; i < vals.size() && i < int(keys.size()); ++i)
-        for (const auto &f : m_fields)
-            if (f->m_slot == keys[size_t(i)].slot && f->m_kind == FieldKind::Data && !vals[i].isNull())
-                vals[i] = f->convertIn(vals[i]);
+    const QVariantList vals = d->searchValues(keys, values);
     int pos = lowerBound(d->view, keys, vals, [this](Record *r, int slot) { return d->recordValue(r, slot); });
     if (d->view.isEmpty())
         return;
-    pos = std::min(pos, int(d->view.size()) - 1);
-    if (beforeScroll)
-        beforeScroll(*this);
-    d->cur = pos;
-    m_eof = m_bof = false;
-    d->afterMove(true);
+    d->scrollTo(std::min(pos, int(d->view.size()) - 1));
 }
 
 Bookmark ClientDataSet::getBookmark() const
