@@ -150,6 +150,8 @@ struct ClientDataSet::Private {
     QVariantList searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const;
     // Makes row `pos` of the view the current one, with the scroll events.
     void scrollTo(int pos);
+    // Rebuilds the visible rows after the filter changed and tells the controls.
+    void refilter();
     bool lessThan(const std::vector<SortKey> &keys, Record *a, Record *b) const;
     bool accepts(Record *r);
     void rebuildView(Record *keep);
@@ -1798,6 +1800,17 @@ QVariantList ClientDataSet::Private::searchValues(const std::vector<SortKey> &ke
     return vals;
 }
 
+void ClientDataSet::Private::refilter()
+{
+    q->checkBrowseMode();
+    rebuildView(current());
+    q->m_bof = true;
+    q->m_eof = view.isEmpty();
+    if (!quiet())
+        emit q->dataSetChanged();
+    afterMove(true);
+}
+
 void ClientDataSet::Private::scrollTo(int pos)
 {
     if (q->beforeScroll)
@@ -1937,13 +1950,7 @@ void ClientDataSet::setFilter(const QString &expression)
         throw;
     }
     if (active() && m_filtered) {
-        checkBrowseMode();
-        d->rebuildView(d->current());
-        m_bof = true;
-        m_eof = d->view.isEmpty();
-        if (!d->quiet())
-            emit dataSetChanged();
-        d->afterMove(true);
+        d->refilter();
     }
 }
 
@@ -1954,13 +1961,7 @@ void ClientDataSet::setFiltered(bool f)
     m_filtered = f;
     if (!active())
         return;
-    checkBrowseMode();
-    d->rebuildView(d->current());
-    m_bof = true;
-    m_eof = d->view.isEmpty();
-    if (!d->quiet())
-        emit dataSetChanged();
-    d->afterMove(true);
+    d->refilter();
 }
 
 void ClientDataSet::setFilterOptions(FilterOptions o)
