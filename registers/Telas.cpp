@@ -35,6 +35,9 @@ void registraTelasCadastros()
     registerScreen(QStringLiteral("TForm_Ibge"), [] { return new TForm_Ibge; });
     registerScreen(QStringLiteral("TForm_Consiste"), [] { return new TForm_Consiste; });
     registerScreen(QStringLiteral("TForm_RelatorioRemDesCnpjErrado"), [] { return new TForm_RelatorioRemDesCnpjErrado; });
+    registraTelasClientes();
+    registraTelasFiliais();
+    registraTelasFrota();
 }
 
 } // namespace cv::registers

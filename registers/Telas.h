@@ -6,4 +6,9 @@ namespace cv::registers {
 
 void registraTelasCadastros();
 
+// Each group of registers puts its own screens in the registry; registraTelasCadastros calls all.
+void registraTelasClientes();
+void registraTelasFiliais();
+void registraTelasFrota();
+
 } // namespace cv::registers

@@ -3,6 +3,7 @@
 #include "launcher/ExecutaModulo.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/CentralDeDownload.h"
+#include "freight/telas/Telas.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -83,6 +84,7 @@ int main(int argc, char **argv)
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
     cv::registers::registraTelasCadastros();
+    cv::freight::registraTelasFrete();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 
