@@ -1,12 +1,290 @@
 // The server part of the clients, special clients, regions, logins, sectors and routing groups.
 
+#include "registers/server/ServidorClientes.h"
+
+#include "appserver/Clock.h"
 #include "appserver/DbService.h"
-#include "appserver/Modules.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Password.h"
+#include "appserver/db/Providers.h"
+#include "platform/remote/ServerIdentities.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace cv::registers::server {
+
+using data::FieldType;
+using data::Param;
+using data::RemoteError;
 
 namespace {
-void registraServidorClientes(cv::appserver::Server &, cv::appserver::DbService *)
+
+Param texto(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
+QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
+
+// Digits of a key laid out as a CNPJ or a CPF; empty for any other text.
+QString digitosDaChave(const QString &chave)
 {
+    static const QRegularExpression cnpj(QStringLiteral(R"(^(\d{2})\.(\d{3})\.(\d{3})/(\d{4})-(\d{2})$)"));
+    static const QRegularExpression cpf(QStringLiteral(R"(^(\d{3})\.(\d{3})\.(\d{3})-(\d{2})$)"));
+    const QString t = chave.trimmed();
+    if (cnpj.match(t).hasMatch() || cpf.match(t).hasMatch())
+        return QString(t).remove(QRegularExpression(QStringLiteral("\\D")));
+    return {};
 }
+
+db::DetailDef detalhe(const char *field, const char *sql, const char *link)
+{
+    return db::DetailDef{QString::fromLatin1(field), QString::fromUtf8(sql), {{QString::fromLatin1(link), QString::fromLatin1(link)}}, {}};
+}
+
+void registraProviders(appserver::DbService &db)
+{
+    namespace ident = remote::identity;
+    db::ProviderDef coleta{QStringLiteral("DataSetProvider_ClienteCol"), {}, true, false, {}, {}};
+    coleta.details << detalhe("SQLDataSet_ClienteColContato", "Select Cnpj, TipoDeContato, Contato, Nome, Data from CLIENTECONTATO where Cnpj=:Cnpj", "Cnpj")
+                   << detalhe("SQLDataSet_ClienteColEndereco",
+                              "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep from ClienteColeta where Cnpj=:Cnpj", "Cnpj");
+    db.providers(identidade(ident::Coleta)).add(coleta);
+
+    db.providers(identidade(ident::Comercial))
+        .add(db::ProviderDef{QStringLiteral("DataSetProvider_Regiao"), QStringLiteral("Select * From REGIAO"), false, false, {}, {}});
+    // The password never travels: the screen sends it to GravarSenhaClienteAcesso, which keeps a hash.
+    db::ProviderDef login{QStringLiteral("DataSetProvider_ClienteLogin"),
+                          QStringLiteral("Select Codigo, Login From CLIENTEACESSOLOGIN where Login like :Login ESCAPE '\\'"), false, false, {}, {}};
+    login.details << detalhe("SQLDataSet_ClienteLoginCnpj", "Select Codigo, Cnpj from CLIENTEACESSOCNPJ where Codigo=:Codigo", "Codigo");
+    db.providers(identidade(ident::Comercial)).add(login);
+
+    db::ProviderDef grupo{QStringLiteral("DataSetProvider_Grupo_Novo"), {}, true, false, {}, {{QStringLiteral("ChaveDoGrupo"), QStringLiteral("Grupo")}}};
+    grupo.details << detalhe("SQLDataSet_GrupoSetor_Novo", "Select * from GrupoSetor where ChaveDoGrupo=:ChaveDoGrupo order by OrdemDoSetor",
+                             "ChaveDoGrupo");
+    db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
+}
+
+// Menu rows of the screens, on the demo company only; rows already there stay.
+void semeiaMenu(db::Connection &c)
+{
+    if (c.scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+        return;
+    struct Linha { const char *id, *descricao, *conta, *form; };
+    static const Linha linhas[] = {
+        {"1120", "Clientes Especiais", "001.120", "Form_ClienteEspecial"},
+        {"1121", "Regiões", "001.121", "Form_Regiao"},
+        {"1122", "Clientes com Acesso a Internet", "001.122", "Form_ClienteAcesso"},
+        {"1123", "Setores e Clientes", "001.123", "Form_SetorCliente_Novo"},
+        {"1124", "Grupos de Setores", "001.124", "Form_Grupos_Novo"},
+        {"1125", "Importação de Clientes (DBF)", "001.125", "Form_ImportarQuimbel"},
+        {"1126", "Importação de Clientes Antigos", "001.126", "Form_AntigoNovo"},
+    };
+    db::Transaction tx(c);
+    for (const Linha &l : linhas) {
+        const QString d = QString::fromUtf8(l.descricao);
+        c.exec(QStringLiteral("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) "
+                              "Select :I, '0001', 'Operacional', :D, :D, :C, :F where not exists (Select 1 from Menu where Id=:I)"),
+               {texto("I", QString::fromLatin1(l.id)), texto("D", d), texto("C", QString::fromLatin1(l.conta)),
+                texto("F", QString::fromLatin1(l.form))});
+    }
+    tx.commit();
+}
+
+QString nivelMinimo(const appserver::UserIdentity &u) { return u.level.trimmed(); }
+
 } // namespace
 
-CV_SERVER_MODULE(registers_clientes, registraServidorClientes)
+QString ProximaChaveCliente(db::Connection &c)
+{
+    // The counter row serialises concurrent proposals; the table's highest key keeps the
+    // proposal above keys typed by hand since the last one.
+    const qint64 contador = db::nextNumber(c, QStringLiteral("ChaveCliente"));
+    const QString maior = c.scalar(QStringLiteral("Select max(Cnpj) Cnpj from Cliente")).toString();
+    const qint64 daTabela = digitosDaChave(maior).toLongLong() + 1;
+    const qint64 n = std::max(contador, daTabela);
+    if (n != contador)
+        db::setLastNumber(c, QStringLiteral("ChaveCliente"), n);
+    const QString d = QStringLiteral("%1").arg(n, 14, 10, QLatin1Char('0')).right(14);
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+}
+
+int RenumeraCodigosClientes(db::Connection &c)
+{
+    const QVariant maior = c.scalar(QStringLiteral("Select max(CodigoDoCliente) from Cliente"));
+    qint64 codigo = maior.isNull() ? 0 : maior.toString().trimmed().toLongLong();
+    const data::DataPacket clientes = c.query(QStringLiteral("Select Cnpj from Cliente"));
+    for (const auto &row : clientes.rows) {
+        ++codigo;
+        c.exec(QStringLiteral("UpDate Cliente set CodigoDoCliente=:CodigoDoCliente where Cnpj=:Cnpj"),
+               {texto("CodigoDoCliente", QStringLiteral("%1").arg(codigo, 12, 10, QLatin1Char('0'))),
+                texto("Cnpj", row.value(0).toString())});
+    }
+    return int(clientes.rows.size());
+}
+
+QString ProximoCodigoClientes(db::Connection &c, const QString &contador)
+{
+    struct Destino { const char *tabela; const char *coluna; };
+    static const QHash<QString, Destino> destinos{{QStringLiteral("Regiao"), {"REGIAO", "Regiao"}},
+                                                 {QStringLiteral("ClienteAcessoLogin"), {"CLIENTEACESSOLOGIN", "Codigo"}}};
+    const auto it = destinos.constFind(contador);
+    if (it == destinos.cend())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("Contador %1 desconhecido").arg(contador));
+    const QString existe = QStringLiteral("Select %1 from %2 where %1=:C").arg(QLatin1String(it->coluna), QLatin1String(it->tabela));
+    // codes made by the clock in older rows may lie ahead of the counter: skip them
+    for (;;) {
+        const QString codigo = QStringLiteral("%1").arg(db::nextNumber(c, contador), 6, 10, QLatin1Char('0'));
+        if (codigo.size() > 6)
+            throw RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de %1 esgotados").arg(contador));
+        if (c.scalar(existe, {texto("C", codigo)}).isNull())
+            return codigo;
+    }
+}
+
+bool GravaSenhaClienteAcesso(db::Connection &c, const QString &codigo, const QString &senha)
+{
+    const QVariant login = c.scalar(QStringLiteral("Select Login from CLIENTEACESSOLOGIN where Codigo=:C"), {texto("C", codigo)});
+    if (login.isNull())
+        return false;
+    c.exec(QStringLiteral("Update CLIENTEACESSOLOGIN set Senha=:S where Codigo=:C"),
+           {texto("S", db::hashPassword(login.toString().trimmed(), senha.trimmed().toUpper())), texto("C", codigo)});
+    return true;
+}
+
+bool GravaSetorDoCliente(db::Connection &c, const QString &cnpj, const QString &tipoDeSetor, const QString &codigoDoSetor,
+                         const QString &codigoDaCidade)
+{
+    return c.exec(QStringLiteral("update cliente set TipoDeSetor = :P0, CodigoDoSetor = :P1, CodigoDaCidade = :P2 where CNPJ = :P4"),
+                  {texto("P0", tipoDeSetor), texto("P1", codigoDoSetor), texto("P2", codigoDaCidade), texto("P4", cnpj)}) > 0;
+}
+
+int GravaOrdemDosGrupos(db::Connection &c, const QString &filial, const QStringList &chaves)
+{
+    int mudados = 0;
+    for (int i = 0; i < chaves.size(); ++i) {
+        const data::DataPacket g = c.query(QStringLiteral("Select Filial, OrdemDoGrupo from Grupo where ChaveDoGrupo=:K"), {texto("K", chaves[i])});
+        if (g.rows.isEmpty())
+            throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Grupo %1 não existe").arg(chaves[i].trimmed()));
+        if (g.rows.first().value(0).toString().trimmed() != filial.trimmed())
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Grupo %1 é de outra filial").arg(chaves[i].trimmed()));
+        const QString ordem = QStringLiteral("%1").arg(i + 1, 10, 10, QLatin1Char('0'));
+        if (g.rows.first().value(1).toString().trimmed() == ordem)
+            continue;
+        c.exec(QStringLiteral("Update Grupo set OrdemDoGrupo=:O where ChaveDoGrupo=:K"), {texto("O", ordem), texto("K", chaves[i])});
+        ++mudados;
+    }
+    return mudados;
+}
+
+ClienteImportado clienteImportadoDe(const QStringList &v)
+{
+    ClienteImportado k;
+    QString *campos[] = {&k.cnpj, &k.inscricao, &k.nome, &k.endereco, &k.bairro, &k.cidade, &k.uf, &k.cep, &k.telefone, &k.contato};
+    for (int i = 0; i < 10; ++i)
+        *campos[i] = v.value(i);
+    return k;
+}
+
+void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTime &cadastro)
+{
+    if (k.cnpj.trimmed().isEmpty())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("Cliente sem CNPJ/CPF"));
+    QString cidade = k.cidade.trimmed();
+    QString uf = k.uf.trimmed();
+    if (c.query(QStringLiteral("Select Cidade,Uf from Cidade where Cidade=:Cidade and Uf=:Uf"), {texto("Cidade", cidade), texto("Uf", uf)})
+            .rows.isEmpty()) {
+        cidade = QStringLiteral("SAO PAULO");
+        uf = QStringLiteral("SP");
+    }
+    const QString ie = k.inscricao.trimmed().isEmpty() ? QStringLiteral("ISENTO") : k.inscricao;
+    c.exec(QStringLiteral(
+               "Insert into CLIENTE (Cnpj, Filial, Inscricao, Fantasia, RazaoSocial, Endereco, Bairro, Cidade, Uf, Cep, CobEndereco, "
+               "CobBairro, CobCidade, CobUf, CobCep, Condicao, Cobranca, FaturamentoGrupo, Prazo, TaxaDeCobranca, ColetaAutomatica, "
+               "ClassificacaoFiscal, ClienteBloqueado, Ativo, TipoDeCadastro, AgruparCtrc, DesmembraFaturPorCidade, TaxaBancaria, "
+               "AvisoDeDebito, AgruparPor, PrazoApartirDa, Cadastro) values (:Cnpj, :Filial, :Inscricao, :Fantasia, :RazaoSocial, "
+               ":Endereco, :Bairro, :Cidade, :Uf, :Cep, :Endereco, :Bairro, :Cidade, :Uf, :Cep, 'FATURADO', 'BANCO', '001', 30, 'SIM', "
+               "'NAO', '352', 'NAO', 'SIM', 'CLIENTE', 'NAO', 'NAO', 'NAO', 'NAO', 'FATURA', 'FATURA', :Cadastro)"),
+           {texto("Cnpj", k.cnpj.left(20)), texto("Filial", k.filial), texto("Inscricao", ie.left(20)), texto("Fantasia", k.nome.left(10)),
+            texto("RazaoSocial", k.nome.left(60)), texto("Endereco", k.endereco.left(60)), texto("Bairro", k.bairro.left(60)),
+            texto("Cidade", cidade), texto("Uf", uf), texto("Cep", k.cep.left(9)),
+            Param{QStringLiteral("Cadastro"), cadastro, FieldType::DateTime}});
+    c.exec(QStringLiteral("Insert into CLIENTECOLETA (Cnpj,Endereco,Bairro,Cidade,Uf,Cep)  Values (:Cnpj,:Endereco,:Bairro,:Cidade,:Uf,:Cep) "),
+           {texto("Cnpj", k.cnpj.left(20)), texto("Endereco", k.endereco.left(60)), texto("Bairro", k.bairro.left(60)), texto("Cidade", cidade),
+            texto("Uf", uf), texto("Cep", k.cep.left(9))});
+    if (!k.telefone.trimmed().isEmpty())
+        c.exec(QStringLiteral("Insert Into CLIENTECONTATO (Cnpj,TipoDeContato,Contato,Nome) Values (:Cnpj,:TipoDeContato,:Contato,:Nome)"),
+               {texto("Cnpj", k.cnpj.left(20)), texto("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")),
+                texto("Contato", k.telefone.trimmed().left(60)), texto("Nome", k.contato.trimmed().left(60))});
+}
+
+namespace {
+
+void registraServidorClientes(appserver::Server &server, appserver::DbService *database)
+{
+    if (database) {
+        registraProviders(*database);
+        auto c = database->database().acquire();
+        semeiaMenu(*c);
+    }
+    auto &m = server.methods();
+    const QString comercial = identidade(remote::identity::Comercial);
+    const QString operacional = identidade(remote::identity::Operacional);
+    const QString cadastro = identidade(remote::identity::OperacionalCadastro);
+
+    m.add(comercial, QStringLiteral("ProximaChaveCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+        return QVariant(ProximaChaveCliente(ctx.db()));
+    });
+    m.add(comercial, QStringLiteral("RenumerarCodigosClientes"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+        if (ctx.session().user().login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER"));
+        return QVariant(RenumeraCodigosClientes(ctx.db()));
+    });
+    m.add(comercial, QStringLiteral("ProximoCodigoClientes"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(ProximoCodigoClientes(ctx.db(), a.text(0)));
+    });
+    m.add(comercial, QStringLiteral("GravarSenhaClienteAcesso"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(GravaSenhaClienteAcesso(ctx.db(), a.text(0), a.text(1)));
+    });
+    m.add(operacional, QStringLiteral("GravarSetorDoCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(GravaSetorDoCliente(ctx.db(), a.text(0), a.text(1), a.text(2), a.text(3)));
+    });
+    // Another branch's groups only for level "3" and above (the screen offers only the own branch below it).
+    const auto filialPermitida = [](appserver::CallContext &ctx, const QString &filial) {
+        const appserver::UserIdentity &u = ctx.session().user();
+        if (nivelMinimo(u) < QLatin1String("3") && filial.trimmed() != u.branch.trimmed())
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente a filial do usuário"));
+    };
+    m.add(cadastro, QStringLiteral("GravarOrdemDosGrupos"), [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        filialPermitida(ctx, a.text(0));
+        return QVariant(GravaOrdemDosGrupos(ctx.db(), a.text(0), a.text(1).split(u'\n', Qt::SkipEmptyParts)));
+    });
+    m.add(cadastro, QStringLiteral("ExcluirGrupo"), [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        if (nivelMinimo(ctx.session().user()) < QLatin1String("3"))
+            throw RemoteError(QStringLiteral("denied"),
+                              QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
+        const QVariant filial = ctx.db().scalar(QStringLiteral("Select Filial from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        if (filial.isNull())
+            return QVariant(false);
+        filialPermitida(ctx, filial.toString());
+        ctx.db().exec(QStringLiteral("Delete from GrupoSetor where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        ctx.db().exec(QStringLiteral("Delete from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        return QVariant(true);
+    });
+    m.add(comercial, QStringLiteral("ImportarCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        QStringList v;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            v << a.text(i);
+        ImportaCliente(ctx.db(), clienteImportadoDe(v), ctx.clock().now());
+        return QVariant(true);
+    });
+}
+
+} // namespace
+
+} // namespace cv::registers::server
+
+#include "appserver/Modules.h"
+CV_SERVER_MODULE(registers_clientes, cv::registers::server::registraServidorClientes)

@@ -1,0 +1,45 @@
+#pragma once
+// Server side of the client registers: what the screens may not do on the workstation (codes
+// handed out, keys proposed, passwords hashed, rights checked) and the writes that belong
+// together. Each function runs inside the caller's transaction.
+
+#include <QString>
+#include <QDateTime>
+#include <QStringList>
+
+namespace cv::db { class Connection; }
+
+namespace cv::registers::server {
+
+// The next key proposed for a new client: max(Cnpj)+1 laid out as a CNPJ, handed out once.
+QString ProximaChaveCliente(db::Connection &c);
+
+// Gives every client a new twelve-digit code above the highest one, in key order; the count.
+int RenumeraCodigosClientes(db::Connection &c);
+
+// The next free six-digit code of "Regiao" (REGIAO) or "ClienteAcessoLogin" (CLIENTEACESSOLOGIN).
+QString ProximoCodigoClientes(db::Connection &c, const QString &contador);
+
+// Stores the hash of an internet login's password; false when the login does not exist.
+bool GravaSenhaClienteAcesso(db::Connection &c, const QString &codigo, const QString &senha);
+
+// Writes a client's own delivery sector; false when the key is not a client.
+bool GravaSetorDoCliente(db::Connection &c, const QString &cnpj, const QString &tipoDeSetor, const QString &codigoDoSetor,
+                         const QString &codigoDaCidade);
+
+// Writes OrdemDoGrupo = position + 1 (ten digits) for the groups of `filial` in the order given,
+// only where it differs; the number of groups changed. Keys of another branch are refused.
+int GravaOrdemDosGrupos(db::Connection &c, const QString &filial, const QStringList &chaves);
+
+// One imported client with its pickup address and, when it has a telephone, its contact; the
+// city falls back to "SAO PAULO"/"SP" when unknown. All three rows or none.
+struct ClienteImportado {
+    QString cnpj, inscricao, nome, endereco, bairro, cidade, uf, cep, telefone, contato;
+    QString filial = QStringLiteral("01");
+};
+void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTime &cadastro);
+// Cnpj, Inscricao, Nome, Endereco, Bairro, Cidade, Uf, Cep, Telefone, Contato: the arguments
+// of the method ImportarCliente, in this order.
+ClienteImportado clienteImportadoDe(const QStringList &valores);
+
+} // namespace cv::registers::server

@@ -1,0 +1,178 @@
+#include "appserver/db/Database.h"
+#include "appserver/db/Password.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+class ServidorClientes : public ::testing::Test {
+protected:
+    void exec(const QString &sql) { db->exec(sql); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    remote::AppServer em(const remote::ServerIdentity &id) { return f.socket(id).appServer(); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+};
+
+test::ServerFixtureOptions comoUsuario(const char *login, const char *nivel, const char *filial)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QString::fromLatin1(login), QString::fromLatin1(nivel), QString::fromLatin1(filial)};
+    return o;
+}
+
+} // namespace
+
+TEST_F(ServidorClientes, proposedKeysAreHandedOutOnceAndStayAboveTheTable)
+{
+    exec("DELETE FROM CLIENTE");
+    exec("INSERT INTO CLIENTE (Cnpj) VALUES ('45.789.123/0001-91'), ('123.456.789-09'), ('33.445.566/0001-86')");
+    auto &a = f.socket(remote::identity::Comercial);
+    auto &b = f.socket(remote::identity::Comercial);
+    const QString primeira = a.appServer().call("ProximaChaveCliente").toString();
+    const QString segunda = b.appServer().call("ProximaChaveCliente").toString();
+    EXPECT_EQ(primeira, "45.789.123/0001-92");
+    EXPECT_EQ(segunda, "45.789.123/0001-93");   // the other session never gets the same proposal
+
+    exec("INSERT INTO CLIENTE (Cnpj) VALUES ('88.000.000/0001-00')");
+    EXPECT_EQ(a.appServer().call("ProximaChaveCliente").toString(), "88.000.000/0001-01");
+}
+
+TEST_F(ServidorClientes, regionAndLoginCodesDifferAcrossSessionsAndSkipCodesInUse)
+{
+    exec("INSERT INTO REGIAO (Regiao, Descricao) SELECT '000002', 'FEITA PELO RELOGIO' WHERE NOT EXISTS (SELECT 1 FROM REGIAO WHERE Regiao='000002')");
+    auto &a = f.socket(remote::identity::Comercial);
+    auto &b = f.socket(remote::identity::Comercial);
+    QSet<QString> vistos;
+    QStringList ordem;
+    for (int i = 0; i < 3; ++i) {
+        for (auto *s : {&a, &b}) {
+            const QString c = s->appServer().call("ProximoCodigoClientes", {QStringLiteral("Regiao")}).toString();
+            EXPECT_EQ(c.size(), 6);
+            EXPECT_FALSE(vistos.contains(c)) << c.toStdString();
+            vistos.insert(c);
+            ordem << c;
+        }
+    }
+    EXPECT_EQ(ordem, QStringList({"000001", "000003", "000004", "000005", "000006", "000007"}));
+    // logins count on their own
+    EXPECT_EQ(a.appServer().call("ProximoCodigoClientes", {QStringLiteral("ClienteAcessoLogin")}).toString(), "000001");
+    EXPECT_THROW(a.appServer().call("ProximoCodigoClientes", {QStringLiteral("Cliente")}), data::RemoteError);
+}
+
+TEST_F(ServidorClientes, renumberingStartsAtOneOnAnEmptyCodeAndIsMasterOnly)
+{
+    exec("DELETE FROM CLIENTE");
+    exec("INSERT INTO CLIENTE (Cnpj) VALUES ('45.789.123/0001-91'), ('123.456.789-09'), ('33.445.566/0001-86')");
+    EXPECT_EQ(em(remote::identity::Comercial).call("RenumerarCodigosClientes").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT MIN(CodigoDoCliente) || '-' || MAX(CodigoDoCliente) FROM CLIENTE").toString(), "000000000001-000000000003");
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT CodigoDoCliente) FROM CLIENTE").toInt(), 3);
+    // a second run puts every client above the codes it gave
+    em(remote::identity::Comercial).call("RenumerarCodigosClientes");
+    EXPECT_EQ(scalar("SELECT MIN(CodigoDoCliente) || '-' || MAX(CodigoDoCliente) FROM CLIENTE").toString(), "000000000004-000000000006");
+
+    test::ServerFixture outro(comoUsuario("ADMINISTRADOR", "9", "01"));
+    EXPECT_THROW(outro.socket(remote::identity::Comercial).appServer().call("RenumerarCodigosClientes"), data::RemoteError);
+}
+
+TEST_F(ServidorClientes, loginPasswordIsStoredHashedAndNeverServed)
+{
+    exec("INSERT INTO CLIENTEACESSOLOGIN (Codigo, Login) VALUES ('000001', 'METPAU')");
+    auto app = em(remote::identity::Comercial);
+    EXPECT_TRUE(app.call("GravarSenhaClienteAcesso", {QStringLiteral("000001"), QStringLiteral("segredo")}).toBool());
+    EXPECT_FALSE(app.call("GravarSenhaClienteAcesso", {QStringLiteral("000009"), QStringLiteral("x")}).toBool());
+    const QString guardada = scalar("SELECT Senha FROM CLIENTEACESSOLOGIN").toString();
+    EXPECT_FALSE(guardada.contains("SEGREDO", Qt::CaseInsensitive));
+    EXPECT_TRUE(db::verifyPassword(guardada, "METPAU", "SEGREDO"));
+
+    data::OpenRequest r;
+    r.provider = QStringLiteral("DataSetProvider_ClienteLogin");
+    r.params = {data::Param{QStringLiteral("Login"), QStringLiteral("%")}};
+    const data::DataPacket p = f.broker(remote::identity::Comercial).open(r).packet;
+    ASSERT_EQ(p.rows.size(), 1);
+    for (const auto &fd : p.fields)
+        EXPECT_NE(fd.name.toUpper(), "SENHA");
+}
+
+TEST_F(ServidorClientes, groupOrderWritesOnlyWhatChangedAndStaysInTheOwnBranch)
+{
+    exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('0000000001','01','0000000001','NORTE'), "
+         "('0000000002','01','0000000002','SUL'), ('0000000003','01','0000000003','LESTE'), ('0000000004','02','0000000001','CENTRO')");
+    auto app = em(remote::identity::OperacionalCadastro);
+    EXPECT_EQ(app.call("GravarOrdemDosGrupos", {QStringLiteral("01"), QStringLiteral("0000000001\n0000000002\n0000000003")}).toInt(), 0);
+    EXPECT_EQ(app.call("GravarOrdemDosGrupos", {QStringLiteral("01"), QStringLiteral("0000000003\n0000000001\n0000000002")}).toInt(), 3);
+    EXPECT_EQ(scalar("SELECT NomeDoGrupo FROM Grupo WHERE Filial='01' AND OrdemDoGrupo='0000000001'").toString(), "LESTE");
+    // a key of another branch undoes the whole order
+    EXPECT_THROW(app.call("GravarOrdemDosGrupos", {QStringLiteral("01"), QStringLiteral("0000000001\n0000000004")}), data::RemoteError);
+    EXPECT_EQ(scalar("SELECT NomeDoGrupo FROM Grupo WHERE Filial='01' AND OrdemDoGrupo='0000000001'").toString(), "LESTE");
+
+    test::ServerFixture joao(comoUsuario("JOAO", "1", "01"));
+    auto c = joao.connection();
+    c->exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('0000000004','02','0000000001','CENTRO')");
+    auto japp = joao.socket(remote::identity::OperacionalCadastro).appServer();
+    EXPECT_THROW(japp.call("GravarOrdemDosGrupos", {QStringLiteral("02"), QStringLiteral("0000000004")}), data::RemoteError);
+    EXPECT_THROW(japp.call("ExcluirGrupo", {QStringLiteral("0000000004")}), data::RemoteError);
+    EXPECT_FALSE(c->scalar("SELECT ChaveDoGrupo FROM Grupo WHERE ChaveDoGrupo='0000000004'").isNull());
+    EXPECT_TRUE(app.call("ExcluirGrupo", {QStringLiteral("0000000002")}).toBool());
+    EXPECT_TRUE(scalar("SELECT ChaveDoGrupo FROM Grupo WHERE ChaveDoGrupo='0000000002'").isNull());
+}
+
+TEST_F(ServidorClientes, importedClientComesWholeOrNotAtAll)
+{
+    f.setClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    auto app = em(remote::identity::Comercial);
+    // Cnpj, Inscricao, Nome, Endereco, Bairro, Cidade, Uf, Cep, Telefone, Contato
+    remote::Args k{QStringLiteral("11.444.777/0001-61"), QString(), QStringLiteral("CASA DAS FERRAGENS LTDA"), QStringLiteral("RUA A 10"),
+                   QStringLiteral("CENTRO"), QStringLiteral("CIDADE QUE NAO HA"), QStringLiteral("XX"), QStringLiteral("01001000"),
+                   QString(), QString()};
+    app.call("ImportarCliente", k);
+    EXPECT_EQ(scalar("SELECT Cidade || '/' || Uf || '/' || Inscricao || '/' || Fantasia || '/' || CobCidade FROM CLIENTE "
+                     "WHERE Cnpj='11.444.777/0001-61'").toString(),
+              "SAO PAULO/SP/ISENTO/CASA DAS F/SAO PAULO");
+    EXPECT_EQ(scalar("SELECT Cidade FROM ClienteColeta WHERE Cnpj='11.444.777/0001-61'").toString(), "SAO PAULO");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE Cnpj='11.444.777/0001-61'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT substr(Cadastro, 1, 10) FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toString(), "2026-03-02");
+
+    // a pickup row already there refuses the second row: the client row goes back too
+    exec("INSERT INTO ClienteColeta (Cnpj) VALUES ('22.333.444/0001-81')");
+    k[0] = remote::Arg(QStringLiteral("22.333.444/0001-81"));
+    k[8] = remote::Arg(QStringLiteral("(11)3333-4444"));
+    EXPECT_THROW(app.call("ImportarCliente", k), data::RemoteError);
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='22.333.444/0001-81'").isNull());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE Cnpj='22.333.444/0001-81'").toInt(), 0);
+}
+
+TEST_F(ServidorClientes, basicRegisterProviderBringsContactsAndPickupAddressNested)
+{
+    data::OpenRequest r;
+    r.provider = QStringLiteral("DataSetProvider_ClienteCol");
+    r.commandText = QStringLiteral("Select Filial, Cnpj, Inscricao, Fantasia, RazaoSocial from CLIENTE where Cnpj=:Cnpj");
+    r.params = {data::Param{QStringLiteral("Cnpj"), QStringLiteral("61.234.567/0001-17")}};
+    const data::DataPacket p = f.broker(remote::identity::Coleta).open(r).packet;
+    ASSERT_EQ(p.rows.size(), 1);
+    QStringList nomes;
+    for (const auto &fd : p.fields)
+        nomes << fd.name;
+    EXPECT_TRUE(nomes.contains("SQLDataSet_ClienteColContato"));
+    EXPECT_TRUE(nomes.contains("SQLDataSet_ClienteColEndereco"));
+}
+
+TEST_F(ServidorClientes, specialClientSectorIsWrittenOnlyForAClient)
+{
+    auto app = em(remote::identity::Operacional);
+    EXPECT_TRUE(app.call("GravarSetorDoCliente", {QStringLiteral("61.234.567/0001-17"), QStringLiteral("CLI"), QStringLiteral("000010"),
+                                                   QStringLiteral("000001")})
+                    .toBool());
+    EXPECT_EQ(scalar("SELECT TipoDeSetor || CodigoDoSetor || CodigoDaCidade FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(),
+              "CLI000010000001");
+    EXPECT_FALSE(app.call("GravarSetorDoCliente", {QStringLiteral("99.999.999/0001-99"), QStringLiteral("CLI"), QStringLiteral("1"),
+                                                    QStringLiteral("1")})
+                     .toBool());
+}
