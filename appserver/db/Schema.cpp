@@ -127,7 +127,7 @@ QStringList clientReadOnlyTables()
 
 QStringList secretColumns()
 {
-    return {QStringLiteral("USUARIO.Senha")};
+    return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -1,0 +1,119 @@
+#include "freight/server/ContaDeEmail.h"
+
+#include "appserver/db/Database.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace cv::freight::server {
+
+using cv::data::FieldType;
+using cv::data::Param;
+
+namespace {
+
+constexpr int kNonce = 12, kTag = 16;
+const QLatin1String kPrefixo("v1:");
+
+QByteArray chave()
+{
+    QByteArray segredo = qgetenv("CARROVELOX_CHAVE_SEGREDOS");
+    if (segredo.isEmpty())
+        segredo = QByteArrayLiteral("Carrovelox 3.0");   // the setting's default: set it on every real server
+    return QCryptographicHash::hash(segredo, QCryptographicHash::Sha256);
+}
+
+[[noreturn]] void falha() { throw cv::data::RemoteError(QStringLiteral("secret"), QStringLiteral("Senha da conta de e-mail ilegível neste servidor")); }
+
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+Param texto(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
+
+} // namespace
+
+QString cifraSegredo(const QString &claro)
+{
+    if (claro.isEmpty())
+        return {};
+    const QByteArray k = chave(), dado = claro.toUtf8();
+    QByteArray nonce(kNonce, '\0'), tag(kTag, '\0'), saida(dado.size() + 16, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonce) != 1)
+        falha();
+    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int n = 0, fim = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, reinterpret_cast<const unsigned char *>(k.constData()),
+                                   reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(saida.data()), &n,
+                             reinterpret_cast<const unsigned char *>(dado.constData()), int(dado.size())) != 1
+        || EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(saida.data()) + n, &fim) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, tag.data()) != 1)
+        falha();
+    saida.truncate(n + fim);
+    return kPrefixo + QString::fromLatin1((nonce + tag + saida).toBase64());
+}
+
+QString decifraSegredo(const QString &cifrado)
+{
+    if (cifrado.trimmed().isEmpty())
+        return {};
+    if (!cifrado.startsWith(kPrefixo))
+        return cifrado.trimmed();   // stored before passwords were encrypted: kept until the account is saved again
+    const QByteArray bruto = QByteArray::fromBase64(cifrado.mid(kPrefixo.size()).trimmed().toLatin1());
+    if (bruto.size() < kNonce + kTag)
+        falha();
+    const QByteArray k = chave(), nonce = bruto.left(kNonce), tag = bruto.mid(kNonce, kTag), dado = bruto.mid(kNonce + kTag);
+    QByteArray saida(dado.size() + 16, '\0');
+    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int n = 0, fim = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, reinterpret_cast<const unsigned char *>(k.constData()),
+                                   reinterpret_cast<const unsigned char *>(nonce.constData())) != 1
+        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(saida.data()), &n,
+                             reinterpret_cast<const unsigned char *>(dado.constData()), int(dado.size())) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTag, const_cast<char *>(tag.constData())) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(saida.data()) + n, &fim) != 1)
+        falha();
+    saida.truncate(n + fim);
+    return QString::fromUtf8(saida);
+}
+
+std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString &filial, const QString &tipo)
+{
+    const auto p = c.query(QStringLiteral("Select EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, Usuario, Senha, Assunto, Porta, "
+                                          "ExigeConexaoSegura from TipoDeInformacao where TipoDeInformacao=:P0 and Filial=:P1"),
+                           {texto("P0", tipo), texto("P1", filial)});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    const auto &r = p.rows.first();
+    ContaDeEmail conta;
+    conta.EmailDeEnvio = r.value(0).toString().trimmed();
+    conta.Nome = r.value(1).toString().trimmed();
+    conta.ServidorSmtp = r.value(2).toString().trimmed();
+    conta.ServidorPop3 = r.value(3).toString().trimmed();
+    conta.Usuario = r.value(4).toString().trimmed();
+    conta.Senha = decifraSegredo(r.value(5).toString());
+    conta.Assunto = r.value(6).toString().trimmed();
+    conta.Porta = r.value(7).toInt();
+    conta.ExigeConexaoSegura = r.value(8).toString().trimmed();
+    return conta;
+}
+
+void gravaContaDeEmail(cv::db::Connection &c, const QString &filial, const QString &tipo, const ContaDeEmail &conta)
+{
+    const cv::data::Params chaveP{texto("Filial", filial), texto("Tipo", tipo)};
+    c.exec(QStringLiteral("Delete from TipoDeInformacao where Filial=:Filial and TipoDeInformacao=:Tipo"), chaveP);
+    cv::data::Params p = chaveP;
+    p << texto("EmailDeEnvio", conta.EmailDeEnvio) << texto("Nome", conta.Nome) << texto("ServidorSmtp", conta.ServidorSmtp)
+      << texto("ServidorPop3", conta.ServidorPop3) << texto("Usuario", conta.Usuario) << texto("Senha", cifraSegredo(conta.Senha))
+      << texto("Assunto", conta.Assunto) << Param{QStringLiteral("Porta"), conta.Porta, FieldType::Integer}
+      << texto("ExigeConexaoSegura", conta.ExigeConexaoSegura);
+    c.exec(QStringLiteral("Insert into TipoDeInformacao (Filial, TipoDeInformacao, EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, "
+                          "Usuario, Senha, Assunto, Porta, ExigeConexaoSegura) values (:Filial, :Tipo, :EmailDeEnvio, :Nome, "
+                          ":ServidorSmtp, :ServidorPop3, :Usuario, :Senha, :Assunto, :Porta, :ExigeConexaoSegura)"),
+           p);
+}
+
+} // namespace cv::freight::server

@@ -1,0 +1,12 @@
+#pragma once
+// Demo rows of the freight-table screens: a complete client table, a general table, the
+// standard observation lines, a contact for the e-mail and the menu rows. Only on the demo
+// company's database; rows already there stay as they are.
+
+namespace cv::db { class Database; }
+
+namespace cv::freight::server {
+
+void semeiaTabelasDemo(cv::db::Database &database);
+
+} // namespace cv::freight::server

@@ -1,0 +1,219 @@
+// The freight-table methods through the in-process server: table copy, readjustment and the
+// sender e-mail account, each one transaction.
+#include "appserver/db/Database.h"
+#include "freight/server/ContaDeEmail.h"
+#include "freight/server/TabelasDeFrete.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/remote/SocketConnection.h"
+#include "tests/support/ServerFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+const QString kDemo = QStringLiteral("61.234.567/0001-17");
+const QString kNova = QStringLiteral("99.888.777/0001-66");
+
+class ServidorTabelas : public ::testing::Test {
+protected:
+    void SetUp() override { f.setClock(QDateTime(QDate(2026, 6, 10), QTime(9, 30))); }
+    void exec(const QString &sql) { db->exec(sql); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    int conta(const QString &sql) { return scalar(sql).toInt(); }
+    remote::AppServer comercial() { return f.socket(remote::identity::Comercial).appServer(); }
+    void novaTabelaVazia()
+    {
+        exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + kNova + "', 'TABELA DE CLIENTE')");
+        exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) VALUES ('" + kNova + "', '001', '2026-06-10')");
+    }
+    QVariant duplica(const QString &origem, const QString &destino = kNova)
+    {
+        QString o = origem;
+        return comercial().call("DuplicarTabela", {remote::Arg::ref(o), destino, QStringLiteral("001")});
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+};
+
+TEST_F(ServidorTabelas, demoHasACompleteClientTableAndMenuRows)
+{
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota WHERE Tabela='" + kDemo + "'"), 3);
+    // every route's scale ends at 28000
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kDemo + "' AND Ate=28000"), 3);
+    EXPECT_EQ(scalar("SELECT Form FROM Menu WHERE Id='0541'").toString(), "Form_ReajusteDeTabelas");
+}
+
+TEST_F(ServidorTabelas, duplicarCopiesRoutesBracketsDiscountsAndRelationshipsOfTheCurrentValidity)
+{
+    novaTabelaVazia();
+    // a validity that starts after today is not the current one
+    exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) VALUES ('" + kDemo + "', '002', '2026-12-01')");
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem) VALUES ('" + kDemo + "', '002', '00009', 'UF')");
+    exec("INSERT INTO TabelaDeFreteDivisao (Tabela, DivisaoDaTabela, Descricao) VALUES ('" + kDemo + "', '002', 'X')");
+    exec("UPDATE TabelaDeFreteRota SET DivisaoDaTabela='002', ObservacaoRota='LONGA' WHERE Tabela='" + kDemo + "' AND Rota='00002'");
+    exec("INSERT INTO TabelaDeFreteRotaDesconto (Tabela, Vigencia, Rota, FretePeso) VALUES ('" + kDemo + "', '001', '00002', 7.5)");
+    exec("INSERT INTO TabelaDeFreteRotaRelacionar VALUES ('" + kDemo + "', '001', '001')");
+    exec("INSERT INTO TabelaDeFreteRotaRelacionarItem VALUES ('" + kDemo + "', '001', '001', '00001'), ('" + kDemo + "', '001', '001', '00003')");
+
+    EXPECT_TRUE(duplica(kDemo).toBool());
+    const QString onde = " WHERE Tabela='" + kNova + "' AND Vigencia='001'";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota WHERE Rota='00009'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 9);
+    EXPECT_DOUBLE_EQ(scalar("SELECT Valor FROM TabelaDeFreteTarifa" + onde + " AND Rota='00003' AND Tarifa='00002'").toDouble(), 0.42 * 1.6);
+    EXPECT_EQ(scalar("SELECT ChaveDestino FROM TabelaDeFreteRota" + onde + " AND Rota='00001'").toString(), "SP CAMPINAS");
+    EXPECT_EQ(scalar("SELECT ObservacaoRota FROM TabelaDeFreteRota" + onde + " AND Rota='00002'").toString(), "LONGA");
+    EXPECT_TRUE(scalar("SELECT DivisaoDaTabela FROM TabelaDeFreteRota" + onde + " AND Rota='00002'").isNull());
+    EXPECT_DOUBLE_EQ(scalar("SELECT FretePeso FROM TabelaDeFreteRotaDesconto WHERE Tabela='" + kNova + "'").toDouble(), 7.5);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem" + onde + " AND Chave='001'"), 2);
+    // the source is untouched
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kDemo + "'"), 9);
+}
+
+TEST_F(ServidorTabelas, duplicarRefusalsLeaveTheDestinationAsItWas)
+{
+    EXPECT_FALSE(duplica(QStringLiteral("00.000.000/0000-00")).toBool()) << "no such source: nothing to copy";
+    EXPECT_THROW(duplica(kDemo), data::RemoteError) << "destination validity missing";
+    novaTabelaVazia();
+    EXPECT_THROW(duplica(kDemo, kDemo), data::RemoteError) << "a table onto itself";
+
+    // a failure after the routes were written undoes them
+    exec("CREATE TRIGGER falha BEFORE INSERT ON TabelaDeFreteTarifa WHEN NEW.Tarifa = '00003' AND NEW.Tabela = '" + kNova +
+         "' BEGIN SELECT RAISE(ABORT, 'falhou'); END");
+    EXPECT_THROW(duplica(kDemo), data::RemoteError);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota WHERE Tabela='" + kNova + "'"), 0);
+    exec("DROP TRIGGER falha");
+
+    EXPECT_TRUE(duplica(kDemo).toBool());
+    try {
+        duplica(kDemo);
+        ADD_FAILURE() << "a validity that already has routes takes no copy";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains("já possui rotas")) << e.message().toStdString();
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota WHERE Tabela='" + kNova + "'"), 3);
+}
+
+remote::Args argumentosDeReajuste(const QString &tabela, const std::array<double, 19> &p, QString &novaVigencia)
+{
+    remote::Args a{tabela, remote::Arg::ref(novaVigencia), QStringLiteral("FULANO")};
+    for (double v : p)
+        a.append(v);
+    a.append(QDate(2026, 6, 10));
+    return a;
+}
+
+TEST_F(ServidorTabelas, reajusteRaisesEachColumnByItsOwnPercentageAndLogsTheSessionUser)
+{
+    novaTabelaVazia();
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota) VALUES ('" + kNova + "', '001', '00001')");
+    QStringList colunas, dez;
+    for (const char *c : freight::server::ColunasDeReajuste) {
+        colunas << QString::fromLatin1(c);
+        dez << QStringLiteral("10");
+    }
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, PedagioPeso, " + colunas.join(',') + ") VALUES ('" + kNova +
+         "', '001', '00001', '00001', 100, " + dez.join(',') + ")");
+    // second bracket: the rounding of each kind of column, and an empty column
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, Valor, ValorMinimo, Gris) VALUES ('" + kNova +
+         "', '001', '00001', '00002', 0.3333335, 10.71, 0.12345)");
+
+    std::array<double, 19> p{};
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i] = double(i + 1);   // 1 % for Valor ... 19 % for ValorMinimoDoFrete
+    p[1] = 50;                  // ValorMinimo
+    QString nova = QStringLiteral("NAO");
+    EXPECT_EQ(comercial().call("ReajustarTabelaDeFrete", argumentosDeReajuste(kNova, p, nova)).toInt(), 2);
+
+    for (int i = 0; i < colunas.size(); ++i)
+        EXPECT_NEAR(scalar("SELECT " + colunas[i] + " FROM TabelaDeFreteTarifa WHERE Tabela='" + kNova + "' AND Tarifa='00001'").toDouble(), 10 * (1 + p[size_t(i)] / 100),
+                    1e-9)
+            << colunas[i].toStdString();
+    EXPECT_DOUBLE_EQ(scalar("SELECT PedagioPeso FROM TabelaDeFreteTarifa WHERE Tabela='" + kNova + "' AND Tarifa='00001'").toDouble(), 100) << "not a readjusted column";
+
+    const struct { const char *coluna; double esperado; } casos[] = {
+        {"Valor", 0.336667},        // 0.33666683..., six decimals
+        {"ValorMinimo", 16.06},     // 16.065: half to even
+        {"Gris", 0.137},            // 0.1370295 (11 %), percentage kept to four decimals
+    };
+    for (const auto &c : casos)
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT %1 FROM TabelaDeFreteTarifa WHERE Tabela='%2' AND Tarifa='00002'").arg(c.coluna, kNova)).toDouble(), c.esperado)
+            << c.coluna;
+    EXPECT_TRUE(scalar("SELECT Despacho FROM TabelaDeFreteTarifa WHERE Tabela='" + kNova + "' AND Tarifa='00002'").isNull());
+
+    EXPECT_EQ(scalar("SELECT Usuario FROM TabelaDeFreteReajuste WHERE Tabela='" + kNova + "'").toString(), "MASTER");
+    EXPECT_DOUBLE_EQ(scalar("SELECT ValorMinimo FROM TabelaDeFreteReajuste").toDouble(), 50);
+    EXPECT_EQ(scalar("SELECT DataReajuste FROM TabelaDeFreteReajuste").toDateTime(), QDateTime(QDate(2026, 6, 10), QTime(9, 30)));
+}
+
+TEST_F(ServidorTabelas, reajusteThatFailsHalfWayChangesNothing)
+{
+    exec("CREATE TRIGGER falha BEFORE UPDATE ON TabelaDeFreteTarifa WHEN NEW.Rota = '00003' BEGIN SELECT RAISE(ABORT, 'falhou'); END");
+    std::array<double, 19> p{};
+    p[0] = 10;
+    QString nova = QStringLiteral("NAO");
+    EXPECT_THROW(comercial().call("ReajustarTabelaDeFrete", argumentosDeReajuste(kDemo, p, nova)), data::RemoteError);
+    EXPECT_DOUBLE_EQ(scalar("SELECT Valor FROM TabelaDeFreteTarifa WHERE Tabela='" + kDemo + "' AND Rota='00001' AND Tarifa='00001'").toDouble(),
+                     48.9);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteReajuste"), 0);
+
+    EXPECT_THROW(comercial().call("ReajustarTabelaDeFrete", argumentosDeReajuste(QStringLiteral("NAO EXISTE"), p, nova)), data::RemoteError);
+    QString sim = QStringLiteral("SIM");
+    EXPECT_THROW(comercial().call("ReajustarTabelaDeFrete", argumentosDeReajuste(kDemo, p, sim)), data::RemoteError);
+}
+
+TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndHandedOnlyToTheSession)
+{
+    auto as = comercial();
+    EXPECT_TRUE(as.call("GravarContaDeEmailDeEnvio", {"01", "TABELA DE FRETE", "tabelas@transportes.com.br", "TABELAS", "smtp.transportes.com.br",
+                                                      "", 587, "tabelas", "s3nh@ forte", "Tabela de Frete", "SIM"})
+                    .toBool());
+    const QString guardada = scalar("SELECT Senha FROM TipoDeInformacao WHERE Filial='01' AND TipoDeInformacao='TABELA DE FRETE'").toString();
+    ASSERT_TRUE(guardada.startsWith("v1:")) << guardada.toStdString();
+    EXPECT_FALSE(guardada.contains("s3nh")) << guardada.toStdString();
+    EXPECT_EQ(freight::server::decifraSegredo(guardada), "s3nh@ forte");
+    EXPECT_NE(freight::server::cifraSegredo("x"), freight::server::cifraSegredo("x")) << "a fresh nonce each time";
+    QString adulterada = guardada;
+    adulterada[adulterada.size() - 3] = adulterada[adulterada.size() - 3] == 'A' ? 'B' : 'A';
+    EXPECT_THROW(freight::server::decifraSegredo(adulterada), data::RemoteError);
+
+    // client SQL never reads the column
+    data::OpenRequest r{QStringLiteral("DataSetProvider_Geral"), QStringLiteral("Select Senha from TipoDeInformacao"), {}, -1};
+    EXPECT_THROW(f.broker(remote::identity::Comercial).open(r), data::RemoteError);
+
+    QString email, nome, smtp, usuario, senha, assunto, segura;
+    int porta = 0;
+    EXPECT_TRUE(as.call("ContaDeEmailDeEnvio", {"TABELA DE FRETE", remote::Arg::ref(email), remote::Arg::ref(nome), remote::Arg::ref(smtp),
+                                                 remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha),
+                                                 remote::Arg::ref(assunto), remote::Arg::ref(segura)})
+                    .toBool());
+    EXPECT_EQ(senha, "s3nh@ forte");
+    EXPECT_EQ(porta, 587);
+    EXPECT_EQ(segura, "SIM");
+    EXPECT_EQ(smtp, "smtp.transportes.com.br");
+    EXPECT_FALSE(as.call("ContaDeEmailDeEnvio", {"RELATORIO", remote::Arg::ref(email)}).toBool());
+    // an account stored before passwords were encrypted still answers
+    db->exec("UPDATE TipoDeInformacao SET Senha='antiga' WHERE TipoDeInformacao='TABELA DE FRETE'");
+    as.call("ContaDeEmailDeEnvio", {"TABELA DE FRETE", remote::Arg::ref(email), remote::Arg::ref(nome), remote::Arg::ref(smtp),
+                                   remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha)});
+    EXPECT_EQ(senha, "antiga");
+}
+
+TEST(ServidorTabelasAcesso, onlyLevelNineStoresAMailAccount)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    EXPECT_THROW(f.socket(remote::identity::Comercial)
+                     .appServer()
+                     .call("GravarContaDeEmailDeEnvio", {"01", "TABELA DE FRETE", "a@b", "A", "smtp", "", 25, "u", "p", "s", "NAO"}),
+                 data::RemoteError);
+    EXPECT_TRUE(f.connection()->scalar(QStringLiteral("SELECT COUNT(*) FROM TipoDeInformacao WHERE TipoDeInformacao='TABELA DE FRETE'")).toInt() == 0);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Sending e-mail through an SMTP account (libcurl). One call connects, authenticates when the
+// account has a user, sends one message with its attachments and disconnects.
+//
+//   cv::net::SmtpAccount conta{host, porta, usuario, senha, /*tls*/ true};
+//   cv::net::MailMessage m;
+//   m.fromName = "Tabelas"; m.fromAddress = "tabelas@empresa.com.br";
+//   m.to = {"cliente@exemplo.com.br"};
+//   m.subject = "Tabela de Frete";
+//   m.bodyLines = {"Olá, tudo bem? ", "Segue Anexo a Tabela de frete solicitada."};
+//   m.attachments.append(cv::net::MailAttachment::fromFile("/caminho/Tabela_123.pdf"));
+//   cv::net::sendMail(conta, m);   // throws cv::net::SmtpError with the server's or curl's text
+//
+// TLS: port 465 speaks TLS from the start; any other port must accept STARTTLS when `tls` is
+// set (the message is never sent in the clear then). The password never reaches a log.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace cv::net {
+
+class SmtpError : public std::runtime_error {
+public:
+    explicit SmtpError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString &message() const { return m_message; }
+private:
+    QString m_message;
+};
+
+struct SmtpAccount {
+    QString host;
+    int port = 25;
+    QString user;                 // empty: no authentication
+    QString password;
+    bool tls = false;
+    QString caFile;               // extra trusted certificates (PEM); empty: the system's
+    int timeoutSeconds = 60;
+};
+
+struct MailAttachment {
+    QString fileName;             // as the recipient sees it
+    QByteArray content;
+    QString mimeType = QStringLiteral("application/octet-stream");
+    // Reads the file; throws SmtpError when it cannot be read. ".pdf" files get application/pdf.
+    static MailAttachment fromFile(const QString &path);
+};
+
+struct MailMessage {
+    QString fromName;
+    QString fromAddress;
+    QStringList to, cc, bcc;
+    QString subject;
+    QString organization;         // "Organization" header when not empty
+    QDateTime date;               // now when invalid
+    QStringList bodyLines;        // plain text, joined with CR LF
+    QList<MailAttachment> attachments;
+};
+
+// The message as sent (headers, text part, base64 attachments), UTF-8, CR LF line ends.
+QByteArray buildMime(const MailMessage &message);
+
+// Sends to every address of to, cc and bcc. Throws SmtpError on any failure; nothing is
+// retried.
+void sendMail(const SmtpAccount &account, const MailMessage &message);
+
+} // namespace cv::net

@@ -1,0 +1,114 @@
+#include "platform/net/Smtp.h"
+#include "platform/net/tests/FakeSmtpServer.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv::net;
+using cv::net::test::FakeSmtpServer;
+using cv::net::test::SmtpSession;
+
+namespace {
+
+// The attachment's bytes as the recipient decodes them from the message.
+QByteArray anexo(const QByteArray &mime, const QByteArray &fileName)
+{
+    const qsizetype at = mime.indexOf("filename=\"" + fileName + "\"");
+    if (at < 0)
+        return {};
+    const qsizetype start = mime.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype end = mime.indexOf("--", start);
+    return QByteArray::fromBase64(mime.mid(start, end - start).replace("\r\n", ""));
+}
+
+SmtpAccount contaLocal(quint16 porta, const QString &usuario = {}, const QString &senha = {})
+{
+    SmtpAccount c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = porta;
+    c.user = usuario;
+    c.password = senha;
+    c.timeoutSeconds = 10;
+    return c;
+}
+
+MailMessage mensagem()
+{
+    MailMessage m;
+    m.fromName = QStringLiteral("Transportes Ação");
+    m.fromAddress = QStringLiteral("tabelas@transportes.com.br");
+    m.to = {QStringLiteral("cliente@exemplo.com.br")};
+    m.subject = QStringLiteral("Tabela de Frete");
+    m.organization = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+    m.date = QDateTime(QDate(2026, 3, 2), QTime(14, 5, 9), QTimeZone(-3 * 3600));
+    m.bodyLines = {QStringLiteral("Olá, tudo bem? "), QStringLiteral("Segue Anexo a Tabela de frete solicitada.")};
+    return m;
+}
+
+TEST(Smtp, sendsToTheRecipientWithTheAttachmentAndAuthenticates)
+{
+    FakeSmtpServer servidor;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Tabela_61234567000117.pdf"));
+    QByteArray conteudo("%PDF-1.4\n");
+    conteudo += QByteArray(5000, '\x7f') + "\n.\n..linha\n";   // long, binary, and with dots at line starts
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    MailMessage m = mensagem();
+    m.attachments.append(MailAttachment::fromFile(pdf));
+    sendMail(contaLocal(servidor.port(), QStringLiteral("tabelas"), QStringLiteral("s3nh@ forte")), m);
+
+    const auto sessoes = servidor.sessions();
+    ASSERT_EQ(sessoes.size(), 1);
+    const SmtpSession &s = sessoes.first();
+    EXPECT_EQ(s.recipients, QStringList{"cliente@exemplo.com.br"});
+    EXPECT_EQ(s.mailFrom, "tabelas@transportes.com.br");
+    EXPECT_EQ(s.authUser, "tabelas");
+    EXPECT_EQ(s.authPassword, "s3nh@ forte");
+    EXPECT_EQ(anexo(s.data, "Tabela_61234567000117.pdf"), conteudo);
+    EXPECT_TRUE(s.data.contains("Content-Type: application/pdf"));
+    EXPECT_TRUE(s.data.contains("Subject: Tabela de Frete\r\n"));
+    EXPECT_TRUE(s.data.contains("Organization: TRANSPORTES DEMONSTRACAO LTDA\r\n"));
+    EXPECT_TRUE(s.data.contains("Date: Mon, 02 Mar 2026 14:05:09 -0300\r\n"));
+    EXPECT_TRUE(s.data.contains("From: =?UTF-8?B?" + QStringLiteral("Transportes Ação").toUtf8().toBase64() + "?= <tabelas@transportes.com.br>"));
+}
+
+TEST(Smtp, messageWithoutAttachmentIsPlainUtf8Text)
+{
+    const QByteArray mime = buildMime(mensagem());
+    EXPECT_FALSE(mime.contains("multipart"));
+    const qsizetype corpo = mime.indexOf("\r\n\r\n") + 4;
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(mime.mid(corpo).replace("\r\n", ""))),
+              QStringLiteral("Olá, tudo bem? \r\nSegue Anexo a Tabela de frete solicitada."));
+}
+
+TEST(Smtp, failuresRaiseWithTheirReason)
+{
+    FakeSmtpServer servidor(QStringLiteral("cliente@exemplo.com.br"));
+    const SmtpAccount conta = contaLocal(servidor.port());
+    try {
+        sendMail(conta, mensagem());
+        ADD_FAILURE() << "a refused recipient is a failure";
+    } catch (const SmtpError &e) {
+        EXPECT_TRUE(e.message().contains("550")) << e.message().toStdString();
+    }
+    const auto sessoes = servidor.sessions();
+    ASSERT_EQ(sessoes.size(), 1);
+    EXPECT_TRUE(sessoes.first().data.isEmpty()) << "nothing was delivered";
+    EXPECT_TRUE(sessoes.first().recipients.isEmpty());
+    EXPECT_TRUE(sessoes.first().authUser.isEmpty()) << "no user: no authentication";
+
+    MailMessage semDestino = mensagem();
+    semDestino.to.clear();
+    EXPECT_THROW(sendMail(conta, semDestino), SmtpError);
+    // TLS asked for and the server offers no STARTTLS: the message is not sent in the clear
+    SmtpAccount tls = conta;
+    tls.tls = true;
+    EXPECT_THROW(sendMail(tls, mensagem()), SmtpError);
+    EXPECT_THROW(MailAttachment::fromFile(QStringLiteral("/nao/existe.pdf")), SmtpError);
+}
+
+} // namespace
