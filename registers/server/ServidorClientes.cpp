@@ -220,6 +220,33 @@ void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTim
                 texto("Contato", k.telefone.trimmed().left(60)), texto("Nome", k.contato.trimmed().left(60))});
 }
 
+void ImportaClienteAntigo(db::Connection &c, const QVariantList &v)
+{
+    static const char *colunas[] = {"Cnpj", "Inscricao", "Fantasia", "RazaoSocial", "TipoDeEndereco", "Endereco", "Numero", "Bairro",
+                                    "Cidade", "Uf", "Cep", "CobTipoDeEndereco", "CobEndereco", "CobNumero", "CobBairro", "CobCidade",
+                                    "CobUf", "CobCep", "Prazo", "ClassificacaoFiscal", "Cadastro"};
+    static const int larguras[] = {20, 20, 30, 60, 26, 60, 40, 60, 60, 2, 9, 26, 60, 40, 60, 60, 2, 9, 0, 10, 0};
+    if (v.value(0).toString().trimmed().isEmpty())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("Cliente sem CNPJ/CPF"));
+    QStringList nomes, marcas;
+    data::Params p;
+    for (int i = 0; i < 21; ++i) {
+        const QString n = QString::fromLatin1(colunas[i]);
+        nomes << n;
+        marcas << u':' + n;
+        if (n == u"Prazo")
+            p << Param{n, v.value(i).isNull() ? QVariant() : QVariant(v.value(i).toInt()), FieldType::Integer};
+        else if (n == u"Cadastro")
+            p << Param{n, v.value(i).toDateTime().isValid() ? QVariant(v.value(i).toDateTime()) : QVariant(v.value(i).toDate().startOfDay()),
+                       FieldType::DateTime};
+        else if (n == u"ClassificacaoFiscal")
+            p << texto("ClassificacaoFiscal", v.value(i).toString().trimmed().isEmpty() ? QStringLiteral("353") : v.value(i).toString().left(10));
+        else
+            p << texto(colunas[i], v.value(i).toString().left(larguras[i]));
+    }
+    c.exec(QStringLiteral("Insert into CLIENTE (%1) values (%2)").arg(nomes.join(u','), marcas.join(u',')), p);
+}
+
 namespace {
 
 void registraServidorClientes(appserver::Server &server, appserver::DbService *database)
@@ -271,6 +298,13 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         filialPermitida(ctx, filial.toString());
         ctx.db().exec(QStringLiteral("Delete from GrupoSetor where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
         ctx.db().exec(QStringLiteral("Delete from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        return QVariant(true);
+    });
+    m.add(comercial, QStringLiteral("ImportarClienteAntigo"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        QVariantList v;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            v << a.value(i);
+        ImportaClienteAntigo(ctx.db(), v);
         return QVariant(true);
     });
     m.add(comercial, QStringLiteral("ImportarCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {

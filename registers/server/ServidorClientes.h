@@ -6,6 +6,7 @@
 #include <QString>
 #include <QDateTime>
 #include <QStringList>
+#include <QVariantList>
 
 namespace cv::db { class Connection; }
 
@@ -41,5 +42,10 @@ void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTim
 // Cnpj, Inscricao, Nome, Endereco, Bairro, Cidade, Uf, Cep, Telefone, Contato: the arguments
 // of the method ImportarCliente, in this order.
 ClienteImportado clienteImportadoDe(const QStringList &valores);
+
+// A client of the program's former versions, with the columns they had: Cnpj, Inscricao,
+// Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, the same
+// seven of the billing address, Prazo, ClassificacaoFiscal ("353" when empty), Cadastro.
+void ImportaClienteAntigo(db::Connection &c, const QVariantList &valores);
 
 } // namespace cv::registers::server

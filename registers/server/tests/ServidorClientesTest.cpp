@@ -176,3 +176,25 @@ TEST_F(ServidorClientes, specialClientSectorIsWrittenOnlyForAClient)
                                                     QStringLiteral("1")})
                      .toBool());
 }
+
+TEST_F(ServidorClientes, formerVersionClientKeepsItsColumnsAndGetsClassification353WithoutCfop)
+{
+    auto app = em(remote::identity::Comercial);
+    remote::Args v;
+    for (const char *x : {"11.444.777/0001-61", "ISENTO", "FERRAGENS", "FERRAGENS LTDA", "RUA", "DAS PALMEIRAS", "12", "CENTRO",
+                          "SANTOS", "SP", "11010140", "AV", "ANA COSTA", "300", "GONZAGA", "SANTOS", "SP", "11060000"})
+        v << remote::Arg(x);
+    v << remote::Arg(28) << remote::Arg(QString()) << remote::Arg(QDate(2009, 7, 15));
+    app.call("ImportarClienteAntigo", v);
+    EXPECT_EQ(scalar("SELECT ClassificacaoFiscal || '/' || Prazo || '/' || CobEndereco || '/' || substr(Cadastro, 1, 10) FROM CLIENTE "
+                     "WHERE Cnpj='11.444.777/0001-61'").toString(),
+              "353/28/ANA COSTA/2009-07-15");
+    v[19] = remote::Arg("5102");
+    v[0] = remote::Arg("22.333.444/0001-81");
+    app.call("ImportarClienteAntigo", v);
+    EXPECT_EQ(scalar("SELECT ClassificacaoFiscal FROM CLIENTE WHERE Cnpj='22.333.444/0001-81'").toString(), "5102");
+    // the same key again is refused, and the row stays as it was
+    v[2] = remote::Arg("OUTRA");
+    EXPECT_THROW(app.call("ImportarClienteAntigo", v), data::RemoteError);
+    EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='22.333.444/0001-81'").toString(), "FERRAGENS");
+}
