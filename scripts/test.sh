@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# No debug information: a fresh machine builds everything, and the links are most of it.
+BUILD_TYPE=${BUILD_TYPE:-Release} bash scripts/build.sh
 PGDIR=$(mktemp -d /tmp/carrovelox-pg.XXXXXX)
 trap 'bash scripts/pg-cluster.sh stop "$PGDIR"' EXIT
 export CARROVELOX_TEST_PG=$(bash scripts/pg-cluster.sh start "$PGDIR")
