@@ -3,7 +3,12 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "registers/server/ServidorFiliais.h"
+#include "appserver/db/Schema.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QUrl>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +237,32 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsFollowTheUsersLevel)
         outro.setCommandText(QStringLiteral("Select * From FORMULARIOSERIEFILIAL"));
         EXPECT_THROW(outro.open(), data::RemoteError);
     }
+}
+
+// The same guarantees on PostgreSQL, where they are a trigger function and constraints of their own.
+TEST(ServidorFiliaisPostgres, rangesBranchesAndRegionsHoldOnPostgres)
+{
+    CV_REQUIRE_POSTGRES();
+    auto admin = db::Database::open(test::postgresUrl());
+    const QString nome = QStringLiteral("cvfiliais_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+    QUrl u(test::postgresUrl());
+    u.setPath(u'/' + nome);
+    auto database = db::Database::open(u.toString());
+    auto c = database->acquire();
+    db::applySchema(*c);
+    c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000100','01000199','0000000001')"));
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000199','01000250','0000000002')")),
+                 std::exception);
+    EXPECT_NO_THROW(c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000200','01000250','0000000002')")));
+    EXPECT_THROW(c->exec(QStringLiteral("UPDATE SETORCEP SET CepInicial='01000150' WHERE ChaveDoSetor='0000000002'")), std::exception);
+    EXPECT_NO_THROW(c->exec(QStringLiteral("UPDATE SETORCEP SET CepFinal='01000260' WHERE ChaveDoSetor='0000000002'")));
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES (' ','000001','000002')")),
+                 std::exception);
+    c->exec(QStringLiteral("INSERT INTO REGIOES (Cliente) VALUES ('X')"));
+    c->exec(QStringLiteral("INSERT INTO REGIOESNOME (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('X','000009','NORTE')"));
+    c->exec(QStringLiteral("INSERT INTO REGIOESNOMECIDADE (Cliente, CodigoDaRegiao, CodigoDaCidade) VALUES ('X','000009','000001')"));
+    c->exec(QStringLiteral("DELETE FROM REGIOES WHERE Cliente='X'"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM REGIOESNOMECIDADE")).toInt(), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Menu WHERE Parent='0610'")).toInt(), 15);
 }
