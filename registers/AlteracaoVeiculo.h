@@ -1,0 +1,35 @@
+#pragma once
+// Vehicle departures in a period and the last changes of vehicles and drivers, on the text
+// printer, optionally saved as a text file (DataSetProvider_Geral on ConnectionBroker_Operacional).
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class MaskEdit; }
+
+namespace cv::registers {
+
+class TForm_AlteracaoVeiculo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_AlteracaoVeiculo(remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
+
+    ui::MaskEdit *Edit_Inicio;
+    ui::MaskEdit *Edit_Fim;
+    QComboBox *ComboBox_Ordem;
+    QComboBox *ComboBox_Tipo;
+    QComboBox *ComboBox_Ativo;
+    QCheckBox *CheckBox_SalvarTxt;
+
+    void ImprimirClick();
+    // Where the text file goes.
+    static QString ArquivoTxt();
+
+private:
+    remote::ConnectionBroker *m_operacional;
+};
+
+} // namespace cv::registers

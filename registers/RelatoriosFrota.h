@@ -1,0 +1,42 @@
+#pragma once
+// Page layouts of the fleet's dot-matrix reports, over the rows of their queries, and the
+// per-vehicle work of the advanced search. No widgets: the screens run the queries, hand the rows
+// in and close the job.
+
+#include <QDate>
+#include <QString>
+
+namespace cv::data { struct DataPacket; class ProviderConnection; }
+namespace cv::print { class TextJob; }
+
+namespace cv::registers {
+
+// Vehicle report (133 columns): vehicles grouped by the branch they serve.
+struct OpcoesRelatorioVeiculos {
+    QString dataHora;     // the server's date and time, as printed on line 1
+    QString ordenacao;    // the ordering's caption
+    bool sintetico = false;
+};
+QString SqlRelatorioVeiculos(int ordenacao);   // 0 "Placa", 1 driver + type, 2 type + driver
+void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o);
+
+// Departures and last changes (132 columns).
+struct OpcoesRelatorioSaidas {
+    QString razaoSocial, endereco, cidadeUf;
+    QString ordenacao, tipoDeVeiculo;
+    QDate inicio, fim;
+};
+// Query text for the choices: ordering 0 quantity, 1 driver's name, 2 plate; tipo 0 own, 1 aggregated,
+// 2 all; ativo 0 active, 1 inactive, 2 all. The parameters go in `params`.
+QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo);
+void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o);
+
+// Where one vehicle stands: its latest delivery list that is neither cancelled nor waiting to be
+// printed, its departures since `desde`, and its status ("Carregado", "Vazio", ...).
+struct SituacaoDoVeiculo {
+    int qtdeSaidas = 0;
+    QString filial, serie, relacaoDeEntrega, emissao, status;
+};
+SituacaoDoVeiculo CalculaSituacao(data::ProviderConnection *c, const QString &placa, const QString &veiculoAtivo, const QDate &desde);
+
+} // namespace cv::registers

@@ -1,0 +1,67 @@
+#include "registers/VeiculoMarcaCadastro.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
+#include "registers/FrotaComum.h"
+#include "shell/ConsultaComum.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace cv::registers {
+
+using data::ClientDataSet;
+
+TForm_VeiculoMarcaCadastro::TForm_VeiculoMarcaCadastro(remote::ConnectionBroker *operacional, QWidget *parent)
+    : RegisterScreen(ConfiguraCatalogo("Form_VeiculoMarcaCadastro", "Cadastro de Marca de Veiculo", conexao(operacional, Servidor::Operacional),
+                                       "DataSetProvider_VeiculoMarca", "Select * from VEICULOMARCA", "Marca", "Marca", "Descrição"),
+                     parent)
+{
+    m_config.deleteQuestion = QStringLiteral("Deseja excluir esta Marca de Veículo?");
+    m_config.waitMessage = QStringLiteral("Aguarde! Pesquisando Marca de Veículo");
+    ClientDataSet_VeiculoMarca = dataSet();
+    ClientDataSet_VeiculoMarca->setObjectName(QStringLiteral("ClientDataSet_VeiculoMarca"));
+    pageControl()->setTabText(1, QStringLiteral("Manutenção"));
+    Edit_Consulta = BarraDeConsulta(this, QStringLiteral("Consulta"), Button_Ok);
+    Edit_Consulta->installEventFilter(this);
+    connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoMarcaCadastro::Edit_ConsultaExit);
+    ChaveDoServidor(this, "Marca");
+    connect(this, &RegisterScreen::afterNew, this, [this] {
+        if (QWidget *w = control(QStringLiteral("Descricao")))
+            w->setFocus();
+    });
+}
+
+bool TForm_VeiculoMarcaCadastro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit_Consulta && event->type() == QEvent::FocusOut)
+        Edit_ConsultaExit();
+    return RegisterScreen::eventFilter(watched, event);
+}
+
+void TForm_VeiculoMarcaCadastro::Edit_ConsultaExit()
+{
+    ClientDataSet *ds = dataSet();
+    const QString t = Edit_Consulta->text().trimmed().toUpper();
+    ds->close();
+    ds->params().clear();
+    if (t.isEmpty()) {
+        ds->setCommandText(QStringLiteral("Select * from VEICULOMARCA"));
+    } else {
+        ds->setCommandText(QStringLiteral("Select * from VEICULOMARCA where Descricao Like :Descricao") + QLatin1String(shell::ClausulaEscape));
+        ds->setParam(QStringLiteral("Descricao"), shell::EscapaLike(t) + u'%');
+    }
+    abre();
+    if (!ds->active() || ds->isEmpty()) {
+        ui::showMessage(QStringLiteral("Nenhuma Marca de Veículo foi Encontrado"));
+        Edit_Consulta->setFocus();
+        return;
+    }
+    grid()->setFocus();
+}
+
+} // namespace cv::registers

@@ -1,0 +1,407 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/Report.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/ConsultaMotorista.h"
+#include "registers/FichaMotorista.h"
+#include "registers/Motorista.h"
+#include "registers/ObsNoVeiculo.h"
+#include "registers/PesquisasFrota.h"
+#include "registers/Telas.h"
+#include "registers/VeiculoMarcaCadastro.h"
+#include "registers/VeiculoTipoCadastro.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class FrotaTelas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
+        m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
+        m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
+        m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
+        m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Nivel = QStringLiteral("9");
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
+        shell::Config().ForcarCheckListSim = false;
+        f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+    }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    template <class T> T *mostra(T *tela)
+    {
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        telas.emplace_back(tela);
+        tela->resize(1000, 720);
+        tela->show();
+        QApplication::processEvents();
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+} // namespace
+
+TEST_F(FrotaTelas, screensOpenByTheirMenuNames)
+{
+    registraTelasCadastros();
+    const auto linhas = db->query(QStringLiteral("Select Form from Menu where Parent='0160' order by Id"));
+    ASSERT_FALSE(linhas.rows.isEmpty());
+    QStringList faltam;
+    for (const auto &r : linhas.rows) {
+        const QString classe = u'T' + r.value(0).toString().trimmed();
+        if (!ui::isScreenRegistered(classe))
+            faltam << classe;
+    }
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
+}
+
+TEST_F(FrotaTelas, genericVehicleTypeIsProtectedAndOtherTypesGetServerKeys)
+{
+    db->exec(QStringLiteral("Insert into VeiculoTipo (Tipo, Descricao) values ('001', 'RESERVADO')"));
+    auto *t = mostra(new TForm_VeiculoTipoCadastro);
+    ClientDataSet *ds = t->dataSet();
+    // "000" and "001" are left out of the opening list
+    EXPECT_FALSE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
+    EXPECT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("003")));
+    t->Button_OkClick();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
+    EXPECT_FALSE(t->control(QStringLiteral("Descricao"))->isEnabled());
+    sink.answerYes();
+    t->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Tipo de Veículo Genérico não pode ser Excluido")});
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoTipo where Tipo='000'").toInt(), 1);
+
+    sink.clear();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("001")));
+    EXPECT_TRUE(t->control(QStringLiteral("Descricao"))->isEnabled());
+    sink.answerYes();
+    t->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Deseja excluir Tipo de Veículo?")});
+    EXPECT_TRUE(scalar("Select Tipo from VeiculoTipo where Tipo='001'").isNull());
+
+    t->novo();
+    EXPECT_FALSE(t->control(QStringLiteral("Tipo"))->isVisibleTo(t));
+    set(ds, "Descricao", "BITREM");
+    t->confirmar();
+    EXPECT_EQ(scalar("Select Tipo from VeiculoTipo where Descricao='BITREM'").toString(), "005");
+
+    sink.clear();
+    t->Edit_Consulta->setText(QStringLiteral("ZZZ"));
+    t->Edit_ConsultaExit();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhum Tipo de Veículo foi Encontrado")});
+    t->Edit_Consulta->setText(QStringLiteral("car"));
+    t->Edit_ConsultaExit();
+    EXPECT_EQ(ds->recordCount(), 1);
+    foto(t, "VeiculoTipoCadastro");
+
+    auto *m = mostra(new TForm_VeiculoMarcaCadastro);
+    EXPECT_EQ(m->dataSet()->recordCount(), 2);
+    foto(m, "VeiculoMarcaCadastro");
+}
+
+TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
+{
+    auto *t = mostra(new TForm_Motorista);
+    ClientDataSet *ds = t->ClientDataSet_MotoristaProprietario;
+    t->Novo();
+    EXPECT_EQ(get(ds, "ProprietarioMotoristaAmbos"), "AMBOS");
+    EXPECT_EQ(get(ds, "Cidade"), "SAO PAULO");
+    EXPECT_EQ(ds->fieldByName("Cadastro")->asDateTime().date(), QDate(2026, 6, 15));
+    set(ds, "CnpjCpf", "52.998.224/725 -  ");   // eleven digits typed into the CNPJ mask
+    t->ChaveExit();
+    EXPECT_EQ(get(ds, "CnpjCpf"), "529.982.247-25");
+    EXPECT_EQ(get(ds, "ProprietarioMotoristaAmbos"), "AMBOS");
+    EXPECT_TRUE(sink.texts().isEmpty());
+    set(ds, "Nome", "CARLOS NOVO");
+    t->Confirmar();
+    EXPECT_EQ(scalar("Select Nome || '|' || ProprietarioMotoristaAmbos || '|' || TRIM(Usuario) from MotoristaProprietario "
+                     "where CnpjCpf='529.982.247-25'").toString(),
+              "CARLOS NOVO|AMBOS|MASTER");
+
+    // an existing key drops the insert and shows the stored row
+    t->Novo();
+    set(ds, "CnpjCpf", "111.444.777-35");
+    t->ChaveExit();
+    EXPECT_EQ(sink.texts().last(), "Motorista-Proprietário já está cadastrado");
+    EXPECT_EQ(ds->state(), data::DataSetState::Browse);
+    EXPECT_EQ(get(ds, "Nome"), "JOSE DA SILVA");
+
+    // a wrong key is refused on save, nothing stored
+    sink.clear();
+    t->Novo();
+    set(ds, "CnpjCpf", "111.444.777-00");
+    t->ChaveExit();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("CPF do Motorista não é válido!")});
+    t->Confirmar();
+    EXPECT_EQ(sink.texts().last(), "CNPJ ou CPF Está Incorreto, favor Verificar");
+    EXPECT_EQ(ds->state(), data::DataSetState::Insert);
+    t->Cancelar();
+    EXPECT_TRUE(scalar("Select CnpjCpf from MotoristaProprietario where CnpjCpf='111.444.777-00'").isNull());
+    foto(t, "Motorista");
+}
+
+TEST_F(FrotaTelas, vehicleSaveRulesOldAndMercosulPlates)
+{
+    auto *t = mostra(new TForm_Motorista);
+    t->PageControl_Principal->setCurrentIndex(1);
+    ClientDataSet *ds = t->ClientDataSet_Veiculo;
+    const struct { const char *placa, *guardada, *motorista, *mensagem; } casos[] = {
+        {"DEF4G56", "DEF4G56", "", nullptr},                      // Mercosul, no driver
+        {"ghi 7890", "GHI-7890", "111.444.777-35", nullptr},      // old form typed loosely
+        {"JKL-1234", "JKL-1234", "529.982.247-25", "Cnpf-Cpf digitado não é um Motorista cadastrado"},
+        {"MN-12", "MN-12", "", "Placa do Veículo inválida"},
+    };
+    for (const auto &c : casos) {
+        sink.clear();
+        t->Novo();
+        set(ds, "Placa", QString::fromLatin1(c.placa));
+        t->PlacaExit();
+        set(ds, "Proprietario", "11.444.777/0001-61");
+        set(ds, "Motorista", QString::fromLatin1(c.motorista));
+        set(ds, "Marca", "001");
+        set(ds, "Tipo", "002");
+        t->Confirmar();
+        if (c.mensagem) {
+            EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(c.mensagem)}) << c.placa;
+            EXPECT_TRUE(ds->isEditing());
+            t->Cancelar();
+            EXPECT_TRUE(scalar(QStringLiteral("Select Placa from Veiculo where Placa='%1'").arg(QLatin1String(c.guardada))).isNull());
+        } else {
+            EXPECT_TRUE(sink.texts().isEmpty()) << c.placa << sink.texts().join(u'|').toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("Select COALESCE(Motorista, '-') || TRIM(Usuario) from Veiculo where Placa='%1'")
+                                 .arg(QLatin1String(c.guardada)))
+                          .toString(),
+                      QString::fromLatin1(*c.motorista ? c.motorista : "-") + "MASTER")
+                << c.placa;
+        }
+    }
+    // typing a plate that exists silently shows it
+    sink.clear();
+    t->Novo();
+    set(ds, "Placa", "BRA2E19");
+    t->PlacaExit();
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_EQ(ds->state(), data::DataSetState::Browse);
+    EXPECT_EQ(get(ds, "NomeMotorista"), "ANTONIO PEREIRA");
+    foto(t, "MotoristaVeiculo");
+}
+
+TEST_F(FrotaTelas, vehicleSearchByDriverMatchesTheOwnersName)
+{
+    auto *t = mostra(new TForm_Motorista);
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(1);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("TRANSPORTES"));
+    t->PesquisaVeiculo();
+    EXPECT_EQ(t->ClientDataSet_ConsultaVeiculo->recordCount(), 2);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("JOSE"));
+    t->PesquisaVeiculo();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhum registro foi encontrado para esta pesquisa")});
+}
+
+TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWritesHistory)
+{
+    auto *t = mostra(new TForm_Motorista);
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("ABC-1234"));
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    t->PesquisaVeiculo();
+    t->CarregaVeiculo();
+    ClientDataSet *ds = t->ClientDataSet_Veiculo;
+    ASSERT_EQ(get(ds, "Placa"), "ABC-1234");
+    EXPECT_FALSE(t->BitBtn_Ativar->isEnabled());
+
+    t->NovaObservacaoClick();
+    ClientDataSet *h = ds->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
+    set(h, "Observacao", "PNEU FURADO NA VIAGEM");
+    sink.answerYes();
+    t->GravaObservacaoClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Deseja Inativar este Veículo?")});
+    EXPECT_EQ(scalar("Select VeiculoAtivo from Veiculo where Placa='ABC-1234'").toString(), "NAO");
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Placa='ABC-1234'").toInt(), 2);
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Observacao='VEICULO INATIVADO PELO USUARIO MASTER' "
+                     "and Motorista='111.444.777-35' and DataEHoraDaObs is not null")
+                  .toInt(),
+              1);
+
+    EXPECT_TRUE(t->BitBtn_Ativar->isEnabled());
+    sink.answerYes();
+    t->AtivarClick();
+    EXPECT_EQ(scalar("Select VeiculoAtivo from Veiculo where Placa='ABC-1234'").toString(), "SIM");
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Observacao='VEICULO ATIVADO PELO USUARIO MASTER'").toInt(), 1);
+
+    // another user's observation cannot be deleted
+    db->exec(QStringLiteral("Update VeiculoHistorico set Usuario='JOAO' where Placa='ABC-1234'"));
+    sink.clear();
+    t->CarregaVeiculo();
+    t->ExcluirHistoricoClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esta Observação não foi cadastrada pelo Usuário MASTER e não poderá ser Excluida do sistema ")});
+}
+
+TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
+{
+    auto *t = new TForm_Motorista;
+    t->setProperty("ModoCadastro", false);
+    mostra(t);
+    QApplication::processEvents();
+    EXPECT_EQ(t->windowTitle(), "Consulta de Motorista-Proprietário-Veículos");
+    EXPECT_FALSE(t->botao("ToolButton_Novo")->isEnabled());
+    t->Novo();
+    EXPECT_EQ(t->ClientDataSet_MotoristaProprietario->state(), data::DataSetState::Browse);
+    t->ComboBox_ConsultaMotorista->setCurrentIndex(2);
+    t->Edit_ConsultaMotorista->setText(QStringLiteral("JOSE"));
+    t->PesquisaMotorista();
+    t->CarregaMotorista();
+    EXPECT_THROW(t->ClientDataSet_MotoristaProprietario->edit(), std::exception);
+}
+
+TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Motorista, VeiculoAtivo) values ('XYZ9A87', '111.444.777-35', 'SIM'), "
+                            "('OLD-0001', '123.456.789-09', 'NAO')"));
+    db->exec(QStringLiteral("Update Veiculo set VeiculoAtivo='NAO' where Placa='BRA2E19'"));
+    QStringList mensagens;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = static_cast<TForm_ConsultaMotorista &>(d);
+        dlg.Edit_Motorista->setText(QStringLiteral("ANTONIO"));
+        dlg.Edit_MotoristaExit();
+        dlg.Edit_Motorista->setText(QStringLiteral("JOSE"));
+        dlg.Edit_MotoristaExit();
+        if (dlg.ClientDataSet_Motorista->recordCount() != 2)
+            return int(QDialog::Rejected);
+        dlg.ClientDataSet_Motorista->locate(QStringLiteral("Placa"), QStringLiteral("XYZ9A87"));
+        return int(QDialog::Accepted);
+    });
+    QString nome = "X", placa = "Y";
+    PesquisaVeiculoPorMotorista(nome, placa);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Motorista não Cadastrado")});
+    EXPECT_EQ(nome, "JOSE DA SILVA");
+    EXPECT_EQ(placa, "XYZ9A87");
+    QString cpf;
+    PesquisaVeiculoPorMotoristaCpf(nome, cpf);
+    EXPECT_EQ(cpf, "111.444.777-35");
+
+    ui::ScopedModalRunner cancela([](QDialog &) { return int(QDialog::Rejected); });
+    PesquisaVeiculoPorMotorista(nome, placa);
+    EXPECT_TRUE(nome.isEmpty());
+    EXPECT_TRUE(placa.isEmpty());
+}
+
+TEST_F(FrotaTelas, driverOwnerLookupReturnsTheStoredKey)
+{
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), "Consulta de Proprietário - Motorista");
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
+        edit->setText(QStringLiteral("TRANSP"));
+        d.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+        return int(QDialog::Accepted);
+    });
+    QString nome;
+    EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista", &nome), "11.444.777/0001-61");
+    EXPECT_EQ(nome.trimmed(), "TRANSPORTES MODELO LTDA");
+}
+
+TEST_F(FrotaTelas, observationDialogSavesOrDropsTheNewLine)
+{
+    for (const bool grava : {false, true}) {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = static_cast<TForm_ObsNoVeiculo &>(d);
+            EXPECT_EQ(dlg.Label_Placa->text(), "BRA2E19");
+            dlg.ClientDataSet_Historico->fieldByName("Observacao")->setValue(QStringLiteral("ATRASO NA ENTREGA"));
+            grava ? sink.answerYes() : sink.answerNo();
+            dlg.BitBtn_FecharClick();
+            return dlg.result();
+        });
+        IncluiObservacaoNoVeiculo(" BRA2E19 ", "123.456.789-09 ", "ANTONIO PEREIRA  ");
+        EXPECT_EQ(sink.texts().last(), "Você não gravou o Histórico, deseja grava-lo antes de sair?");
+        EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Placa='BRA2E19'").toInt(), grava ? 1 : 0);
+    }
+    EXPECT_EQ(scalar("Select TRIM(Motorista) || '|' || Nome || '|' || TRIM(Usuario) || '|' || Observacao from VeiculoHistorico").toString(),
+              "123.456.789-09|ANTONIO PEREIRA|MASTER|ATRASO NA ENTREGA");
+    EXPECT_EQ(QDateTime::fromString(scalar("Select DataEHoraDaObs from VeiculoHistorico").toString(), Qt::ISODate).date(), QDate(2026, 6, 15));
+}
+
+TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Proprietario, VeiculoAtivo) values ('SEM-0001', NULL, 'SIM')"));
+    QList<print::PageDocument> vistas, impressas;
+    print::setPagePreviewHook([&](const print::PageDocument &d) { vistas << d; });
+    print::setPagePrintHook([&](const print::PageDocument &d, const QString &) {
+        impressas << d;
+        return true;
+    });
+    auto *t = mostra(new TForm_FichaMotorista);
+    t->AbreLista(QStringLiteral("V.Placa=:Placa"), QStringLiteral("Placa"), QStringLiteral("ABC-1234"));
+    t->ImprimirClick();
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(impressas.isEmpty());
+    QStringList textos;
+    for (const auto &i : vistas.first().pages.first().items)
+        textos << i.text;
+    for (const char *esperado : {"FICHA DE MOTORISTA & VEÍCULO", "JOSE DA SILVA", "TRANSPORTES MODELO LTDA", "TRAMONTA", "ABC-1234", "F O T O",
+                                 "TRANSPORTADORA DEMONSTRACAO LTDA"})
+        EXPECT_TRUE(textos.join(u'\n').contains(QString::fromUtf8(esperado))) << esperado;
+    QDir().mkpath(test::binDir() + "/shots");
+    print::PageDocument doc = vistas.first();
+    foto(t, "FichaMotorista");
+
+    // every vehicle marked: one sheet each, straight to the printer; one without driver or owner
+    t->ComboBox_Pesquisa->setCurrentIndex(0);
+    t->AbreLista(QStringLiteral("V.Placa<>:Placa"), QStringLiteral("Placa"), QStringLiteral("-"));
+    ClientDataSet *ds = t->ClientDataSet_MiniFicha;
+    ASSERT_EQ(ds->recordCount(), 3);
+    for (ds->first(); !ds->eof(); ds->next())
+        if (ds->fieldByName("Marcada")->asString() != "SIM")
+            t->MarcaClick();
+    t->ImprimirClick();
+    EXPECT_EQ(vistas.size(), 1);
+    EXPECT_EQ(impressas.size(), 3);
+
+    for (ds->first(); !ds->eof(); ds->next())
+        t->MarcaClick();
+    sink.clear();
+    t->ImprimirClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não foi marcado nenhuma ficha para impressão...")});
+    print::setPagePreviewHook({});
+    print::setPagePrintHook({});
+}
