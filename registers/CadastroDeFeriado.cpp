@@ -1,0 +1,204 @@
+#include "registers/CadastroDeFeriado.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
+#include "shell/Config.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace cv::registers {
+
+using cv::data::ClientDataSet;
+
+namespace {
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+QStringList ufs()
+{
+    return {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"), QStringLiteral("CE"),
+            QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"),
+            QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"),
+            QStringLiteral("RJ"), QStringLiteral("RN"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
+            QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
+}
+
+cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QStringLiteral("Form_CadastroDeFeriado");
+    c.caption = QStringLiteral("Cadastro de Feriados");
+    c.dataSet = new ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_Feriado"));
+    c.connection = cadastro;
+    c.provider = QStringLiteral("DataSetProvider_Feriados");
+    c.commandText = QStringLiteral("Select * from FERIADO where Chave is Null");
+    c.captions.cadastro = t("Manutenção");
+    c.deleteQuestion = QStringLiteral("Deseja excluir este Feriado");
+    c.waitMessage = QStringLiteral("Aguarde! Pesquisando Feriados");
+    c.columns = {{QStringLiteral("Chave"), QStringLiteral("Chave"), 60, {}},
+                 {QStringLiteral("Tipo"), QStringLiteral("Tipo"), 90, {}},
+                 {QStringLiteral("UF"), QStringLiteral("UF"), 40, {}},
+                 {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 200, {}},
+                 {QStringLiteral("Data"), QStringLiteral("Data"), 90, QStringLiteral("dd/mm/yyyy")},
+                 {QStringLiteral("Descricao"), t("Descrição"), 260, {}}};
+    c.fields = {campo("Chave", "Código"),
+                campo("Tipo", "Tipo", cv::ui::EditKind::Combo, {QStringLiteral("NACIONAL"), QStringLiteral("ESTADUAL"), QStringLiteral("MUNICIPAL")}),
+                campo("Cidade", "Cidade"), campo("UF", "UF", cv::ui::EditKind::Combo, ufs()), campo("Data", "Data", cv::ui::EditKind::Date),
+                campo("Descricao", "Descrição")};
+    return c;
+}
+} // namespace
+
+TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadastro, QWidget *parent)
+    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
+{
+    ClientDataSet_Feriado = dataSet();
+    ClientDataSet_Feriado->afterOpen = [](ClientDataSet &ds) {
+        if (data::Field *f = ds.findField(QStringLiteral("Chave")))
+            f->setRequired(false);   // the server gives the key when the holiday is stored
+    };
+
+    auto *barra = new QWidget(gridPage());
+    auto *h = new QHBoxLayout(barra);
+    h->setContentsMargins(0, 0, 0, 0);
+    Edit_Ano = new QLineEdit(QStringLiteral("2011"), barra);
+    Edit_Ano->setObjectName(QStringLiteral("Edit_Ano"));
+    Edit_Ano->setMaximumWidth(60);
+    RadioButton_Todos = new QRadioButton(QStringLiteral("Todos"), barra);
+    RadioButton_Todos->setObjectName(QStringLiteral("RadioButton_Todos"));
+    RadioButton_CidadeUf = new QRadioButton(QStringLiteral("Cidade + Uf"), barra);
+    RadioButton_CidadeUf->setObjectName(QStringLiteral("RadioButton_CidadeUf"));
+    RadioButton_CidadeUf->setChecked(true);
+    Edit_CidadePesquisa = new QLineEdit(barra);
+    Edit_CidadePesquisa->setObjectName(QStringLiteral("Edit_CidadePesquisa"));
+    ComboBox_UfPesquisa = new QComboBox(barra);
+    ComboBox_UfPesquisa->setObjectName(QStringLiteral("ComboBox_UfPesquisa"));
+    ComboBox_UfPesquisa->addItems(ufs());
+    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"), barra);
+    pesquisar->setObjectName(QStringLiteral("Button_Pesquisar"));
+    h->addWidget(new QLabel(QStringLiteral("Ano"), barra));
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Ano, RadioButton_Todos, RadioButton_CidadeUf, Edit_CidadePesquisa, ComboBox_UfPesquisa, pesquisar})
+        h->addWidget(w);
+    if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
+        gl->insertWidget(0, barra);
+    connect(pesquisar, &QPushButton::clicked, this, &TForm_CadastroDeFeriado::Pesquisar);
+    connect(RadioButton_Todos, &QRadioButton::toggled, this, [this](bool todos) {
+        Edit_CidadePesquisa->setVisible(!todos);
+        ComboBox_UfPesquisa->setVisible(!todos);
+    });
+
+    MonthCalendar = new QCalendarWidget(editPage());
+    MonthCalendar->setObjectName(QStringLiteral("MonthCalendar"));
+    MonthCalendar->setSelectedDate(QDate::currentDate());
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+        form->addRow(QString(), MonthCalendar);
+    connect(MonthCalendar, &QCalendarWidget::clicked, this, &TForm_CadastroDeFeriado::DiaEscolhido);
+
+    if (auto *tipo = qobject_cast<QComboBox *>(control(QStringLiteral("Tipo"))))
+        connect(tipo, &QComboBox::activated, this, &TForm_CadastroDeFeriado::TipoEscolhido);
+    if (auto *uf = qobject_cast<QComboBox *>(control(QStringLiteral("UF"))))
+        connect(uf, &QComboBox::activated, this, [this] { VerificaCidade(); });
+
+    // type, key, city and UF are set while inserting only
+    auto estado = [this] {
+        const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
+        for (const char *f : {"Tipo", "Chave"})
+            if (QWidget *w = control(QString::fromLatin1(f)))
+                w->setEnabled(f[0] == 'T' ? inserindo : false);
+        if (QWidget *w = control(QStringLiteral("Chave")))
+            w->setVisible(inserindo);
+    };
+    connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
+}
+
+void TForm_CadastroDeFeriado::Pesquisar()
+{
+    ClientDataSet *ds = dataSet();
+    try {
+        ds->close();
+        if (RadioButton_Todos->isChecked()) {
+            ds->setCommandText(QStringLiteral("select * from Feriado where year(Data)=:P0"));
+        } else {
+            ds->setCommandText(QStringLiteral("select * from Feriado where year(Data)=:P0 and Cidade=:P1 and Uf=:P2"));
+            ds->setParam(QStringLiteral("P1"), Edit_CidadePesquisa->text().trimmed());
+            ds->setParam(QStringLiteral("P2"), ComboBox_UfPesquisa->currentText().trimmed());
+        }
+        ds->setParam(QStringLiteral("P0"), Edit_Ano->text().trimmed().toInt());
+        ds->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    if (ds->isEmpty())
+        ui::showMessage(t("Feriado não Cadastrado para o Ano !") + Edit_Ano->text().trimmed());
+}
+
+void TForm_CadastroDeFeriado::TipoEscolhido()
+{
+    ClientDataSet *ds = dataSet();
+    if (ds->state() != data::DataSetState::Insert)
+        return;
+    ui::commitDataControls(editPage());
+    const bool nacional = ds->fieldByName(QStringLiteral("Tipo"))->asString().trimmed() == u"NACIONAL";
+    for (const char *f : {"Cidade", "UF"})
+        if (QWidget *w = control(QString::fromLatin1(f)))
+            w->setEnabled(!nacional);
+    if (nacional) {
+        ds->fieldByName(QStringLiteral("Cidade"))->clear();
+        ds->fieldByName(QStringLiteral("UF"))->clear();
+        return;
+    }
+    try {
+        const data::DataPacket p = consulta(m_cadastro, QStringLiteral("Select Cidade,Uf from FILIAL where Filial=:P0"),
+                                            {data::Param{QStringLiteral("P0"), shell::Config().Filial}});
+        if (!p.rows.isEmpty()) {
+            ds->fieldByName(QStringLiteral("Cidade"))->setValue(p.rows.first().value(0).toString().trimmed());
+            ds->fieldByName(QStringLiteral("UF"))->setValue(p.rows.first().value(1).toString().trimmed());
+        }
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+}
+
+bool TForm_CadastroDeFeriado::VerificaCidade()
+{
+    ClientDataSet *ds = dataSet();
+    if (ds->state() != data::DataSetState::Insert)
+        return true;
+    ui::commitDataControls(editPage());
+    try {
+        const data::DataPacket p = consulta(m_cadastro, QStringLiteral("Select CodigoDaCidade from CIDADE where Cidade=:P0 and Uf=:P1"),
+                                            {data::Param{QStringLiteral("P0"), ds->fieldByName(QStringLiteral("Cidade"))->asString().trimmed()},
+                                             data::Param{QStringLiteral("P1"), ds->fieldByName(QStringLiteral("UF"))->asString().trimmed()}});
+        if (!p.rows.isEmpty())
+            return true;
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
+    ui::showMessage(t("Cidade não Cadastrada...!"));
+    if (QWidget *w = control(QStringLiteral("Cidade")))
+        w->setFocus();
+    return false;
+}
+
+void TForm_CadastroDeFeriado::DiaEscolhido(QDate dia)
+{
+    ClientDataSet *ds = dataSet();
+    if (!ds->isEditing())
+        return;
+    ds->fieldByName(QStringLiteral("Data"))->setValue(QDateTime(dia, QTime(0, 0)));
+}
+
+} // namespace cv::registers

@@ -1,0 +1,361 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/CidadesAtendidas.h"
+#include "registers/CodigoDoFormulario.h"
+#include "registers/FontePrazoDeEntregaRemota.h"
+#include "registers/FormularioCodigo.h"
+#include "registers/FormularioSerieFilial.h"
+#include "registers/Regioes.h"
+#include "registers/Semana.h"
+#include "registers/Setor.h"
+#include "registers/Telas.h"
+#include "registers/TipoDeCarga.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class Filiais : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().Nivel = QStringLiteral("9");
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
+        anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
+        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos.append(d);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(anteriorSetup);
+        print::setTextOutputHook(anteriorSaida);
+    }
+    remote::ConnectionBroker *operacional() { return &f.broker(remote::identity::Operacional); }
+    remote::ConnectionBroker *licenca() { return &f.broker(remote::identity::Licenca); }
+    void exec(const QString &sql) { db->exec(sql); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    template <class T> T *mostra(T *tela)
+    {
+        telas.emplace_back(tela);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->resize(1000, 700);
+        tela->show();
+        QApplication::processEvents();
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    static QString linha(const print::TextDocument &d, int pagina, int n) { return print::textGrid(d.pages[pagina], d.settings).value(n - 1); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+    QList<print::TextDocument> impressos;
+    print::TextSetupHook anteriorSetup;
+    print::TextOutputHook anteriorSaida;
+};
+
+} // namespace
+
+TEST_F(Filiais, everyScreenOfTheDemoMenuGroupIsRegisteredAndOpens)
+{
+    registraTelasCadastros();
+    const data::DataPacket menu = db->query(QStringLiteral("SELECT Form FROM Menu WHERE Parent='0610' ORDER BY Id"));
+    ASSERT_EQ(menu.rows.size(), 15);
+    for (const auto &row : menu.rows) {
+        const QString classe = u'T' + row.value(0).toString().trimmed();
+        ASSERT_TRUE(ui::isScreenRegistered(classe)) << classe.toStdString();
+    }
+}
+
+// What the print dispatchers read: the code of a branch, form type and series as stored by
+// the branch register; another branch, type or series has none.
+TEST_F(Filiais, layoutCodeStoredForABranchIsReadBackByBranchTypeAndSeries)
+{
+    auto *t = mostra(new TForm_FormularioSerieFilial(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_TRUE(ds->active());
+    t->novo();
+    set(ds, "Filial", "01");
+    set(ds, "Serie", "COL");
+    EXPECT_EQ(ds->fieldByName("TipoDeFormulario")->asString(), "COLETA") << "the series brings its form type";
+    EXPECT_EQ(t->ClientDataSet_Codigo->recordCount(), 1) << "only the codes of that type are offered";
+    set(ds, "CodigoDoFormulario", "0001");
+    set(ds, "Descricao", "COLETA DA MATRIZ");
+    t->confirmar();
+    t->novo();
+    set(ds, "Filial", "01");
+    set(ds, "Serie", "UNI");
+    set(ds, "CodigoDoFormulario", "0002");
+    t->confirmar();
+    foto(t, "FormularioSerieFilial");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+
+    auto *c = operacional();
+    EXPECT_EQ(CodigoDoFormularioDaFilial(c, "01", TipoDeFormulario::Coleta, "COL"), "0001");
+    EXPECT_EQ(CodigoDoFormularioDaFilial(c, "01", TipoDeFormulario::Ctrc, "UNI"), "0002");
+    EXPECT_EQ(CodigoDoFormularioDaFilial(c, "02", TipoDeFormulario::Ctrc, "UNI"), "");
+    EXPECT_EQ(CodigoDoFormularioDaFilial(c, "01", TipoDeFormulario::Ctrc, "COL"), "");
+    EXPECT_EQ(SeriesDaFilial(c, "01", TipoDeFormulario::Ctrc), QStringList{"UNI"});
+    EXPECT_EQ(SeriesDaFilial(c, "01", TipoDeFormulario::Ctrc, "UNI"), QStringList{});
+    EXPECT_EQ(CodigosDoFormulario(c, TipoDeFormulario::Ctrc), (QStringList{"0001", "0002"}));
+}
+
+TEST_F(Filiais, layoutCodeIsKeptWithFourDigitsAndCodeTwoPrintsTheAlignmentRuler)
+{
+    for (const auto &[typed, kept] : {std::pair{"7", "0007"}, std::pair{"", "0000"}, std::pair{" 12 ", "0012"}, std::pair{"A1", "A1"}})
+        EXPECT_EQ(CodigoDoFormularioComZeros(QString::fromLatin1(typed)), QString::fromLatin1(kept)) << typed;
+
+    EXPECT_EQ(LinhaDaRegua(1).left(30), "1........1.........2.........3");
+    EXPECT_EQ(LinhaDaRegua(10).left(21), "10.......1.........2.");
+    EXPECT_EQ(LinhaDaRegua(25).left(10), "5........1");
+    EXPECT_EQ(LinhaDaRegua(36).size(), 130);
+    EXPECT_TRUE(LinhaDaRegua(36).endsWith(".3"));
+
+    auto *t = mostra(new TForm_FormularioCodigo(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_TRUE(ds->locate("CodigoDoFormulario", "0001"));
+    EXPECT_FALSE(t->Ajuda());
+    EXPECT_TRUE(impressos.isEmpty());
+    ASSERT_TRUE(ds->locate("CodigoDoFormulario", "0002"));
+    EXPECT_TRUE(t->Ajuda());
+    ASSERT_EQ(impressos.size(), 1);
+    const print::TextDocument &d = impressos.first();
+    EXPECT_EQ(d.settings.lines, 36);
+    EXPECT_EQ(d.settings.pitch, print::Pitch::S12cpp);
+    ASSERT_EQ(d.pages.size(), 1);
+    EXPECT_EQ(linha(d, 0, 1).trimmed(), LinhaDaRegua(1));
+    EXPECT_EQ(linha(d, 0, 36).trimmed(), LinhaDaRegua(36));
+
+    t->novo();
+    set(ds, "TipoDeFormulario", "COLETA");
+    set(ds, "CodigoDoFormulario", "7");
+    EXPECT_EQ(ds->fieldByName("CodigoDoFormulario")->asString(), "0007");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FORMULARIOCODIGO WHERE TipoDeFormulario='COLETA' AND CodigoDoFormulario='0007'").toInt(), 1);
+    foto(t, "FormularioCodigo");
+}
+
+// Wednesday 07/01/2026 plus three days is a Saturday; the deadline moves to Monday, and a
+// national holiday on that Monday moves it to Tuesday. A holiday of another city does not count.
+TEST_F(Filiais, holidaysAndWeekendsMoveTheDeliveryDeadline)
+{
+    f.setClock(QDateTime(QDate(2026, 1, 7), QTime(10, 0)));
+    exec("INSERT INTO REGIOESNOME (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('GENERICO','000050','INTERIOR PAULISTA')");
+    exec("INSERT INTO REGIOESNOMECIDADE (Cliente, CodigoDaRegiao, CodigoDaCidade) VALUES ('GENERICO','000050','000002')");
+    exec("INSERT INTO PRAZODEENTREGA (Cliente, CodigoDaRegiao, UfOrigem, CidadeOrigem, Prazo) VALUES ('GENERICO','000050','SP','SAO PAULO',3)");
+    FontePrazoDeEntregaRemota fonte(operacional(), licenca());
+    const auto prazo = [&](const char *cliente, const char *destino) {
+        return shell::CalculaPrazoDeEntrega(fonte, QStringLiteral("000001"), QString::fromLatin1(destino), QString::fromLatin1(cliente));
+    };
+
+    EXPECT_EQ(prazo("11222333000144", "000002"), QDate(2026, 1, 12)) << "a client without regions takes the generic deadline";
+    EXPECT_EQ(prazo("11222333000144", "000003"), QDate(2026, 1, 7)) << "no region at all: the server's date";
+
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES "
+         "('000001','MUNICIPAL','SP','SANTOS','2026-01-12 00:00:00','ANIVERSARIO DE SANTOS')");
+    EXPECT_EQ(prazo("GENERICO", "000002"), QDate(2026, 1, 12)) << "another city's holiday";
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES "
+         "('000002','NACIONAL','','','2026-01-12 00:00:00','FERIADO NACIONAL')");
+    EXPECT_EQ(prazo("GENERICO", "000002"), QDate(2026, 1, 13)) << "the national holiday counts though another city's falls on that day too";
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES "
+         "('000003','MUNICIPAL','SP','CAMPINAS','2026-01-13 00:00:00','ANIVERSARIO DE CAMPINAS')");
+    EXPECT_EQ(prazo("GENERICO", "000002"), QDate(2026, 1, 14)) << "the destination city's own holiday";
+
+    // a client's own region wins over the generic one
+    exec("INSERT INTO REGIOES (Cliente) VALUES ('11222333000144')");
+    exec("INSERT INTO REGIOESNOME (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('11222333000144','000060','EXPRESSA')");
+    exec("INSERT INTO REGIOESNOMECIDADE (Cliente, CodigoDaRegiao, CodigoDaCidade) VALUES ('11222333000144','000060','000002')");
+    exec("INSERT INTO PRAZODEENTREGA (Cliente, CodigoDaRegiao, UfOrigem, CidadeOrigem, Prazo) VALUES ('11222333000144','000060','SP','SAO PAULO',1)");
+    EXPECT_EQ(prazo("11222333000144", "000002"), QDate(2026, 1, 8));
+}
+
+TEST_F(Filiais, servedCitiesAreAddedOnlyForAChosenBranchAndServedOnesAreNotOfferedAgain)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    t->PageControl->setCurrentIndex(1);
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Busca->setText("CAMP");
+    t->ProcuraCidades();
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+
+    // a double click with no branch chosen once stored a row for no branch
+    t->ComboBox_Filial->setCurrentIndex(-1);
+    EXPECT_FALSE(t->AdicionaCidade(false));
+    EXPECT_EQ(sink.texts().value(0), "Informe a Filial que voce deseja cadastrar esta cidade");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial").toInt(), 0);
+
+    t->ComboBox_Filial->setCurrentIndex(0);
+    t->CarregaFilial("01");
+    t->Edit_Busca->setText("CAMP");
+    t->ProcuraCidades();
+    EXPECT_TRUE(t->AdicionaCidade(false));
+    EXPECT_EQ(scalar("SELECT Filial || CodigoDaCidade || Regiao FROM CidadeAtendidaPelaFilial").toString(), "01000002000002");
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->fieldByName("Descricao")->asString().trimmed(), "INTERIOR");
+
+    sink.clear();
+    t->Edit_Busca->setText("CAMP");
+    t->ProcuraCidades();
+    EXPECT_TRUE(t->ClientDataSet_Cidades->isEmpty());
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("As Cidades encontradas já estão cadastradas!"));
+    foto(t, "CidadesAtendidas");
+
+    // the consult page and its listing
+    t->PageControl->setCurrentIndex(0);
+    t->ComboBox_TipoConsulta->setCurrentIndex(1);
+    t->ComboBox_FilialConsulta->setCurrentIndex(0);
+    t->Pesquisar();
+    ASSERT_EQ(t->ClientDataSet_Consulta->recordCount(), 1);
+    EXPECT_EQ(t->Imprimir(), 1);
+    ASSERT_EQ(impressos.size(), 1);
+    const print::TextDocument &d = impressos.first();
+    EXPECT_EQ(linha(d, 0, 2).mid(27).trimmed(), "CIDADES ATENDIDA PELA FILIAL");
+    EXPECT_EQ(linha(d, 0, 5).trimmed(), "01     SPO     000002  CAMPINAS                                             SP");
+}
+
+TEST_F(Filiais, rangeThatSharesACepWithAStoredOneIsRefusedOnTheScreen)
+{
+    for (const auto &[a, b, c, d, sobrepoem] : {std::tuple{"01000100", "01000199", "01000120", "01000130", true},
+                                                std::tuple{"01000100", "01000199", "01000050", "01000100", true},
+                                                std::tuple{"01000100", "01000199", "01000199", "01000300", true},
+                                                std::tuple{"01000100", "01000199", "01000200", "01000300", false},
+                                                std::tuple{"01000100", "01000199", "01000000", "01000099", false}})
+        EXPECT_EQ(FaixasDeCepSobrepoem(a, b, c, d), sobrepoem) << c << "-" << d;
+
+    // a sector brought from elsewhere, with a key outside the server's counter
+    exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES ('SE00000001','BAI','000001','SE0001','SE')");
+    exec("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000100','01000199','SE00000001')");
+    auto *t = mostra(new TForm_Setor(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 1);
+    t->novo();
+    set(ds, "TipoDeSetor", "BAI");
+    set(ds, "Bairro", "BELA VISTA");
+    set(ds, "CodigoDaCidade", "000001");
+    t->Edit_CepInicial->setText("01000150");
+    t->Edit_CepFinal->setText("01000250");
+    EXPECT_FALSE(t->IncluiFaixa()) << "overlapping the end of the stored range";
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Esta Faixa de Cep já existe no cadastro!"));
+    EXPECT_FALSE(ds->isEditing()) << "the sector's edit is cancelled with it";
+
+    t->novo();
+    set(ds, "TipoDeSetor", "BAI");
+    set(ds, "Bairro", "BELA VISTA");
+    set(ds, "CodigoDaCidade", "000001");
+    t->Edit_CepInicial->setText("01000200");
+    t->Edit_CepFinal->setText("01000299");
+    EXPECT_TRUE(t->IncluiFaixa());
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP").toInt(), 2) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT S.Bairro FROM SETOR S JOIN SETORCEP C ON C.ChaveDoSetor=S.ChaveDoSetor WHERE C.CepInicial='01000200'").toString(),
+              "BELA VISTA");
+
+    // the CEP search finds it typed with its hyphen
+    t->ComboBox_TipoConsulta->setCurrentText("CEP");
+    t->Edit_Cep->setText("01000-250");
+    t->Pesquisar();
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("Bairro")->asString(), "BELA VISTA");
+    foto(t, "Setor");
+}
+
+TEST_F(Filiais, regionsReportGroupsCitiesByRegionAndRepeatsAHeadingThatRunsOver)
+{
+    data::DataPacket p;
+    for (const char *n : {"Cliente", "CodigoDaRegiao", "NomeDaRegiao", "CodigoDaCidade", "Cidade", "Uf"}) {
+        data::FieldDef d;
+        d.name = QString::fromLatin1(n);
+        d.type = data::FieldType::String;
+        p.fields << d;
+    }
+    p.rows << data::Row{"GENERICO", "000001", "CAPITAL", "000001", "SAO PAULO", "SP"};
+    for (int i = 0; i < 60; ++i)
+        p.rows << data::Row{"GENERICO", "000002", "INTERIOR", "X", QStringLiteral("CIDADE %1").arg(i), "SP"};
+    print::TextJob job;
+    job.settings().columns = 130;
+    job.open();
+    EXPECT_EQ(ListagemDeRegioes(job, p, QDateTime(QDate(2026, 1, 7), QTime(9, 7, 5))), 2);
+    const print::TextDocument &d = job.document();
+    EXPECT_TRUE(linha(d, 0, 1).startsWith("07/01/2026 09:07:05"));
+    EXPECT_TRUE(linha(d, 0, 1).trimmed().endsWith("Pagina: 1"));
+    EXPECT_EQ(linha(d, 0, 1).trimmed().size(), 130);
+    EXPECT_EQ(linha(d, 0, 5).left(40).trimmed(), "GENERICO              000001   CAPITAL");
+    EXPECT_TRUE(linha(d, 0, 6).trimmed().isEmpty()) << "a blank line between groups";
+    EXPECT_EQ(linha(d, 0, 7).left(40).trimmed(), "GENERICO              000002   INTERIOR");
+    EXPECT_EQ(linha(d, 0, 63).mid(72).trimmed(), "CIDADE 56");
+    EXPECT_EQ(linha(d, 1, 5).left(40).trimmed(), "GENERICO              000002   INTERIOR");
+    EXPECT_EQ(linha(d, 1, 5).mid(72).trimmed(), "CIDADE 57");
+}
+
+TEST_F(Filiais, weeksListingShowsThePeriodOfTheSearchFields)
+{
+    data::DataPacket p;
+    for (const auto &[n, tipo] : {std::pair{"CodigoDaSemanaAno", data::FieldType::String}, std::pair{"PeriodoInicial", data::FieldType::DateTime},
+                                  std::pair{"PeriodoFinal", data::FieldType::DateTime}}) {
+        data::FieldDef d;
+        d.name = QString::fromLatin1(n);
+        d.type = tipo;
+        p.fields << d;
+    }
+    for (int i = 0; i < 55; ++i)
+        p.rows << data::Row{QStringLiteral("%1%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(2008),
+                            QDateTime(QDate(2008, 1, 6).addDays(7 * i), QTime()), QDateTime(QDate(2008, 1, 12).addDays(7 * i), QTime())};
+    print::TextJob job;
+    job.settings().columns = 132;
+    job.open();
+    EXPECT_EQ(ListagemDeSemanas(job, p, "TRANSPORTES DEMO", QDate(2008, 1, 1), QDate(2008, 12, 31)), 2);
+    const print::TextDocument &d = job.document();
+    EXPECT_EQ(linha(d, 0, 1).mid(109).trimmed(), "Pagina            :001");
+    EXPECT_EQ(linha(d, 0, 3).mid(91).trimmed(), "PERIODO IMPRESSO 01/01/2008 A 31/12/2008");
+    EXPECT_EQ(linha(d, 0, 5).trimmed(), "012008        06/01/2008    12/01/2008");
+    EXPECT_EQ(linha(d, 0, 58).left(7).trimmed(), "542008");
+    EXPECT_EQ(linha(d, 1, 5).left(7).trimmed(), "552008");
+}
+
+TEST_F(Filiais, cargoProfileGetsItsCodeFromTheServerAndASearchWithoutRowsSaysSo)
+{
+    auto *t = mostra(new TForm_TipoDeCarga(&f.broker(remote::identity::Comercial)));
+    ClientDataSet *ds = t->dataSet();
+    for (const char *descricao : {"CARGA SECA", "CARGA FRIA"}) {
+        t->novo();
+        set(ds, "Descricao", descricao);
+        t->confirmar();
+    }
+    EXPECT_EQ(scalar("SELECT CodigoPerfilCarga FROM PERFILDACARGA WHERE Descricao='CARGA FRIA'").toString(), "002");
+    t->Edit_Pesquisa->setText("CARGA S");
+    t->Pesquisar();
+    EXPECT_EQ(ds->recordCount(), 1);
+    t->Edit_Pesquisa->setText("PERIGOSA");
+    t->Pesquisar();
+    EXPECT_TRUE(ds->isEmpty());
+    EXPECT_EQ(sink.texts().value(0), "Nenhum Perfil de Carga foi Encontrado");
+    t->Todos();
+    EXPECT_EQ(ds->recordCount(), 2);
+    foto(t, "TipoDeCarga");
+}
