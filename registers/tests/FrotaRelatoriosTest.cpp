@@ -1,0 +1,238 @@
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#include "platform/data/DataPacket.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/AlteracaoVeiculo.h"
+#include "registers/Comum.h"
+#include "registers/RelatoriosFrota.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+
+namespace {
+
+// The delivery lists belong to another subsystem's schema; these tests need only the columns
+// the fleet's queries read.
+const char *const kTabelasDeEntrega =
+    "CREATE TABLE IF NOT EXISTS RelacaoDeEntrega (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), Emissao DATETIME, "
+    "Situacao VARCHAR(30), Placa VARCHAR(10));"
+    "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaConhecimento (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), "
+    "FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), Conhecimento VARCHAR(10));"
+    "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialColeta CHAR(2), Coleta VARCHAR(10));"
+    "CREATE TABLE IF NOT EXISTS Coleta (Filial CHAR(2), Coleta VARCHAR(10), DataDaColeta DATETIME);";
+
+class FrotaRelatorios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString &sql : QString::fromLatin1(kTabelasDeEntrega).split(u';', Qt::SkipEmptyParts))
+            db::execSchemaText(*db, sql);
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
+        shell::Config().TipoDeEndereco = QStringLiteral("RUA");
+        shell::Config().Endereco = QStringLiteral("DAS FLORES");
+        shell::Config().Numero = QStringLiteral("100");
+        shell::Config().Cidade = QStringLiteral("SAO PAULO");
+        shell::Config().Uf = QStringLiteral("SP");
+    }
+    void exec(const char *sql, const data::Params &p = {}) { db->exec(QString::fromUtf8(sql), p); }
+    data::DataPacket consultaOp(const QString &sql, const data::Params &p) { return consulta(&f.broker(remote::identity::Operacional), sql, p); }
+    void relacao(const char *numero, const QDate &emissao, const char *situacao, const char *placa)
+    {
+        exec("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Situacao, Placa) values ('01', 'RE', :N, :E, :S, :P)",
+             {data::Param{"N", QString::fromLatin1(numero)}, data::Param{"E", QDateTime(emissao, QTime(0, 0)), data::FieldType::DateTime},
+              data::Param{"S", QString::fromLatin1(situacao)}, data::Param{"P", QString::fromLatin1(placa)}});
+    }
+    static QStringList grade(const print::TextJob &job, int pagina)
+    {
+        return print::textGrid(job.document().pages.at(pagina), job.document().settings);
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+};
+
+} // namespace
+
+TEST_F(FrotaRelatorios, vehicleReportPageGridShortAndFull)
+{
+    const data::DataPacket todos = consultaOp(SqlRelatorioVeiculos(0), {data::Param{"Filial", "%"}, data::Param{"VeiculoAtivo", "%"}});
+    ASSERT_EQ(todos.rows.size(), 2);
+    print::TextSettings s;
+    s.columns = 133;
+    print::TextJob job(s);
+    job.open();
+    ImprimeRelatorioVeiculos(job, todos, {QStringLiteral("15/06/2026 09:30:00"), QStringLiteral("Placa"), true});
+    const QStringList g = grade(job, 0);
+    EXPECT_TRUE(g[0].startsWith("15/06/2026 09:30:00"));
+    EXPECT_EQ(g[0].indexOf("RELATORIO DE VEICULOS") + 1 + 21 / 2, 68);   // centred on column 68
+    EXPECT_TRUE(g[0].endsWith("Pagina: 1"));
+    EXPECT_EQ(g[0].size(), 133);
+    EXPECT_EQ(g[3], QString(133, u'-'));
+    EXPECT_TRUE(g[4].startsWith("PLACA      TIPO         MARCA          ANO   CPF MOTORISTA"));
+    // ordered by branch first: "01" then "02", one line a vehicle in the short form
+    EXPECT_EQ(g[6], "Filial:  01");
+    EXPECT_EQ(g[8].left(70), QStringLiteral("ABC-1234   CAMINHAO TO  TRAMONTA       2019  111.444.777-35  JOSE DA SILVA").left(70));
+    EXPECT_EQ(g[9], "Filial:  02");
+    EXPECT_TRUE(g[11].startsWith("BRA2E19    CARRETA      VELARIS        2023  123.456.789-09  ANTONIO PEREIRA"));
+    EXPECT_EQ(g[12], QString(133, u'-'));
+
+    // the full form: second line with the driver's address, licence and the owner
+    job.open();
+    ImprimeRelatorioVeiculos(job, todos, {QStringLiteral("x"), QStringLiteral("Placa"), false});
+    const QStringList h = grade(job, 0);
+    EXPECT_TRUE(h[6].startsWith("ENDERECO MOTORISTA"));
+    EXPECT_EQ(h[8], "Filial:  01");
+    EXPECT_TRUE(h[10].startsWith("ABC-1234"));
+    EXPECT_EQ(h[11].mid(51, 11), "01234567890");
+    EXPECT_EQ(h[11].mid(72, 18), "11.444.777/0001-61");
+    EXPECT_EQ(h[11].mid(96), "TRANSPORTES MODELO LTDA");
+}
+
+TEST_F(FrotaRelatorios, vehicleReportBreaksPagesAndRepeatsTheBranchLine)
+{
+    data::DataPacket p;
+    for (const char *c : {"Placa", "FilialEntregaColeta", "NomeMot"})
+        p.fields.append(data::FieldDef{QString::fromLatin1(c)});
+    for (int i = 0; i < 60; ++i)
+        p.rows.append({QStringLiteral("AAA-%1").arg(i, 4, 10, QLatin1Char('0')), i < 51 ? "01" : "02", QStringLiteral("M%1").arg(i)});
+    print::TextJob job;
+    job.open();
+    ImprimeRelatorioVeiculos(job, p, {QStringLiteral("x"), QStringLiteral("Placa"), true});
+    // page 1: group at 7, rows 9..60 (52 rows); page 2 starts with the heading and "01" again
+    ASSERT_EQ(job.document().pages.size(), 2);
+    const QStringList g1 = grade(job, 0);
+    EXPECT_TRUE(g1[58].startsWith("AAA-0050"));   // line 59
+    EXPECT_EQ(g1[59], "Filial:  02");           // a group starting on line 60 keeps its line...
+    const QStringList g2 = grade(job, 1);
+    EXPECT_TRUE(g2[0].endsWith("Pagina: 2"));
+    EXPECT_EQ(g2[6], "Filial:  02");            // ...and is repeated over its rows on the next page
+    EXPECT_TRUE(g2[8].startsWith("AAA-0051"));
+    EXPECT_TRUE(g2[16].startsWith("AAA-0059"));
+    EXPECT_EQ(g2[17], QString(133, u'-'));
+}
+
+TEST_F(FrotaRelatorios, departuresCountOnlyPrintedListsAndOrderAscending)
+{
+    const QDate d(2026, 6, 10);
+    relacao("1", d, "DOCUMENTO IMPRESSO", "ABC-1234");
+    relacao("2", d.addDays(1), "DOCUMENTO IMPRESSO", "ABC-1234");
+    relacao("3", d, "DOCUMENTO IMPRESSO", "ZZZ-9999");            // plate without a vehicle row
+    relacao("4", d, "AGUARDANDO IMPRESSAO", "BRA2E19");          // not printed: BRA2E19 does not appear
+    relacao("5", d.addDays(30), "DOCUMENTO IMPRESSO", "BRA2E19");  // outside the period
+    data::Params p{data::Param{"EmissaoInicio", QDateTime(d, QTime(0, 0)), data::FieldType::DateTime},
+                   data::Param{"EmissanFim", QDateTime(d.addDays(5), QTime(0, 0)), data::FieldType::DateTime},
+                   data::Param{"Situacao", "DOCUMENTO IMPRESSO"}};
+    const data::DataPacket saidas = consultaOp(SqlRelatorioSaidas(0, 2, 2), p);
+    ASSERT_EQ(saidas.rows.size(), 2);
+    print::TextSettings s;
+    s.columns = 132;
+    print::TextJob job(s);
+    job.open();
+    ImprimeRelatorioSaidas(job, saidas, {QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA"), QStringLiteral("RUA DAS FLORES 100"),
+                                         QStringLiteral("SAO PAULO-SP"), QStringLiteral("Quantidade Saída"), QStringLiteral("Todos"), d, d.addDays(5)});
+    const QStringList g = grade(job, 0);
+    EXPECT_TRUE(g[0].startsWith("TRANSPORTADORA DEMONSTRACAO LTDA"));
+    EXPECT_EQ(g[0].mid(39, 24), "RELATÓRIO QUANTIDADE DE ");
+    EXPECT_EQ(g[0].mid(106, 16), "PAGINA........: ");
+    EXPECT_EQ(g[0].mid(129), "001");
+    EXPECT_EQ(g[2].mid(98), "PERIODO -  10/06/2026 A 15/06/2026");
+    EXPECT_EQ(g[4].mid(51, 7), "VEICULO");
+    // fewest departures first; the unknown plate has empty vehicle and driver columns
+    EXPECT_TRUE(g[7].startsWith("ZZZ-9999  "));
+    EXPECT_TRUE(g[7].mid(10, 110).trimmed().isEmpty());
+    EXPECT_TRUE(g[7].endsWith("   1"));
+    EXPECT_TRUE(g[8].startsWith("ABC-1234  111.444.777-35 JOSE DA SILVA"));
+    EXPECT_TRUE(g[8].endsWith("   2"));
+    EXPECT_EQ(g[8].size(), 132);
+    EXPECT_EQ(g[9], QString(132, u'-'));
+
+    // only own vehicles: the aggregated one and the unknown plate go
+    p.append(data::Param{"ProprioParticular", "PROPRIO"});
+    EXPECT_TRUE(consultaOp(SqlRelatorioSaidas(0, 0, 2), p).rows.isEmpty());
+}
+
+TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten)
+{
+    const QDate hoje = QDate::currentDate();
+    relacao("1", hoje, "DOCUMENTO IMPRESSO", "ABC-1234");
+    QList<print::TextDocument> saidas;
+    print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    QTemporaryDir pasta;
+    qputenv("CARROVELOX_HOME", pasta.path().toUtf8());
+    TForm_AlteracaoVeiculo t;
+    t.ComboBox_Tipo->setCurrentIndex(2);
+    t.CheckBox_SalvarTxt->setChecked(true);
+    t.ImprimirClick();
+    ASSERT_EQ(saidas.size(), 1);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("TXT Gerado na Pasta C:\\Carrovelox 3.0")});
+    QFile f(TForm_AlteracaoVeiculo::ArquivoTxt());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const QByteArray txt = f.readAll();
+    EXPECT_TRUE(txt.contains("ABC-1234  111.444.777-35 JOSE DA SILVA"));
+    EXPECT_TRUE(txt.contains("\r\n"));
+
+    // an empty period prints nothing
+    sink.clear();
+    db->exec(QStringLiteral("Delete from RelacaoDeEntrega"));
+    t.ImprimirClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não Existe Movimento para o Período Informado!!")});
+    EXPECT_EQ(saidas.size(), 1);
+    print::setTextOutputHook({});
+    qunsetenv("CARROVELOX_HOME");
+}
+
+TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)
+{
+    const QDate hoje(2026, 6, 15);
+    // ABC-1234: latest printed list with 4 bills (2 delivered) and 2 pickups (1 done); a later list
+    // still waiting to be printed and a cancelled one count for nothing
+    relacao("10", hoje.addDays(-40), "BAIXADA", "ABC-1234");
+    relacao("11", hoje.addDays(-2), "DOCUMENTO IMPRESSO", "ABC-1234");
+    relacao("12", hoje, "AGUARDANDO IMPRESSAO", "ABC-1234");
+    relacao("13", hoje, "CANCELADA", "ABC-1234");
+    for (int i = 1; i <= 4; ++i) {
+        exec("Insert into RelacaoDeEntregaConhecimento values ('01', 'RE', '11', '01', 'UNI', :C)", {data::Param{"C", QString::number(i)}});
+        exec("Insert into Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, "
+             "DataDeEntrega) values ('01', :C, '01', '01', '02', 'UNI', :C, :D)",
+             {data::Param{"C", QString::number(i)}, data::Param{"D", i <= 2 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
+    }
+    for (int i = 1; i <= 2; ++i) {
+        exec("Insert into RelacaoDeEntregaColeta values ('01', 'RE', '11', '01', :C)", {data::Param{"C", QString::number(i)}});
+        exec("Insert into Coleta values ('01', :C, :D)",
+             {data::Param{"C", QString::number(i)}, data::Param{"D", i == 1 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
+    }
+    remote::ConnectionBroker *b = &f.broker(remote::identity::Comercial);
+    SituacaoDoVeiculo s = CalculaSituacao(b, QStringLiteral("ABC-1234"), QStringLiteral("SIM"), hoje.addDays(-30));
+    EXPECT_EQ(s.status, "+ 50 % Entregue");
+    EXPECT_EQ(s.relacaoDeEntrega, "11");
+    EXPECT_EQ(s.emissao, "13/06/2026");
+    EXPECT_EQ(s.qtdeSaidas, 1);   // the list of 40 days ago is out of the window
+    EXPECT_EQ(CalculaSituacao(b, QStringLiteral("ABC-1234"), QStringLiteral("SIM"), hoje.addDays(-60)).qtdeSaidas, 2);
+
+    exec("Update Coleta set DataDaColeta=NULL");
+    EXPECT_EQ(CalculaSituacao(b, QStringLiteral("ABC-1234"), QStringLiteral("SIM"), hoje).status, "Carregado");   // 2 of 6
+    EXPECT_EQ(CalculaSituacao(b, QStringLiteral("ABC-1234"), QStringLiteral("NAO"), hoje).status, "Inativo");
+    s = CalculaSituacao(b, QStringLiteral("BRA2E19"), QStringLiteral("SIM"), hoje);
+    EXPECT_EQ(s.status, "Nunca Carregou");
+    EXPECT_TRUE(s.relacaoDeEntrega.isEmpty());
+}
