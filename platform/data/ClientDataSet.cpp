@@ -699,6 +699,33 @@ void ClientDataSet::Private::attachStore(std::shared_ptr<Store> s)
     afterMove(true);
 }
 
+// The rows of a nested packet as a store, with the packets of their own nested fields (the
+// deeper levels of a master/detail/detail packet) turned into stores too.
+static std::shared_ptr<Store> storeOfPacket(const DataPacket &p, const QList<FieldDef> *defs, const std::shared_ptr<qint64> &ids)
+{
+    auto ns = std::make_shared<Store>();
+    ns->ids = ids;
+    const QList<FieldDef> &fields = defs ? *defs : p.fields;
+    const int width = int(fields.size());
+    for (Row nr : p.rows) {
+        auto rec = std::make_unique<Record>();
+        rec->id = ns->nextId();
+        nr.resize(width);
+        for (int i = 0; i < width; ++i) {
+            if (fields[i].type != FieldType::Nested)
+                continue;
+            QVariant &v = nr[i];
+            if (v.metaType() == QMetaType::fromType<DataPacket>())
+                rec->nested.insert(i, storeOfPacket(v.value<DataPacket>(), fields[i].nestedFields.get(), ids));
+            v = QVariant();
+        }
+        rec->values = nr;
+        rec->original = std::move(nr);
+        ns->rows.push_back(std::move(rec));
+    }
+    return ns;
+}
+
 void ClientDataSet::Private::loadRows(std::shared_ptr<Store> s, QList<Row> &&rows)
 {
     s->rows.reserve(s->rows.size() + size_t(rows.size()));
@@ -713,23 +740,12 @@ void ClientDataSet::Private::loadRows(std::shared_ptr<Store> s, QList<Row> &&row
         for (int slot : nestedSlots) {
             QVariant &v = row[slot];
             if (v.metaType() == QMetaType::fromType<DataPacket>()) {
-                DataPacket p = v.value<DataPacket>();
-                auto ns = std::make_shared<Store>();
-                ns->ids = s->ids;
                 // Nested rows keep the shape of their field's definition.
                 const FieldDef *def = nullptr;
                 for (const auto &f : q->m_fields)
                     if (f->m_slot == slot)
                         def = &f->m_def;
-                const int width = def && def->nestedFields ? int(def->nestedFields->size()) : int(p.fields.size());
-                for (Row &nr : p.rows) {
-                    auto rec = std::make_unique<Record>();
-                    rec->id = ns->nextId();
-                    nr.resize(width);
-                    rec->values = nr;
-                    rec->original = std::move(nr);
-                    ns->rows.push_back(std::move(rec));
-                }
+                auto ns = storeOfPacket(v.value<DataPacket>(), def ? def->nestedFields.get() : nullptr, s->ids);
                 r->nested.insert(slot, ns);
             }
             v = QVariant();

@@ -956,3 +956,46 @@ TEST_F(Fixture, deletingANestedMasterDeletesItsDetailsAndCancelUpdatesBringsThem
     master.first();
     EXPECT_EQ(itens->recordCount(), 2);
 }
+
+TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
+{
+    // Table -> validities -> routes, as one packet.
+    const QList<FieldDef> rotas = {FieldDef{QStringLiteral("Rota"), FieldType::String, 5}};
+    FieldDef rotaNested{QStringLiteral("Rotas"), FieldType::Nested};
+    rotaNested.nestedFields = std::make_shared<QList<FieldDef>>(rotas);
+    const QList<FieldDef> vigencias = {FieldDef{QStringLiteral("Vigencia"), FieldType::String, 3}, rotaNested};
+    FieldDef vigenciaNested{QStringLiteral("Vigencias"), FieldType::Nested};
+    vigenciaNested.nestedFields = std::make_shared<QList<FieldDef>>(vigencias);
+    DataPacket r1, r2, v, t;
+    r1.fields = r2.fields = rotas;
+    r1.rows = {{QStringLiteral("00001")}, {QStringLiteral("00002")}};
+    r2.rows = {{QStringLiteral("00009")}};
+    v.fields = vigencias;
+    v.rows = {{QStringLiteral("001"), QVariant::fromValue(r1)}, {QStringLiteral("002"), QVariant::fromValue(r2)}};
+    t.fields = {FieldDef{QStringLiteral("Tabela"), FieldType::String, 20}, vigenciaNested};
+    t.rows = {{QStringLiteral("A"), QVariant::fromValue(v)}};
+
+    ClientDataSet tabela, vig, rota;
+    vig.setDataSetField(&tabela, QStringLiteral("Vigencias"));
+    rota.setDataSetField(&vig, QStringLiteral("Rotas"));
+    tabela.setData(t);
+    rota.open();
+    EXPECT_EQ(vig.recordCount(), 2);
+    EXPECT_EQ(rota.recordCount(), 2);
+    vig.next();
+    ASSERT_EQ(rota.recordCount(), 1);
+    EXPECT_EQ(rota.fieldByName(QStringLiteral("Rota"))->asString(), QStringLiteral("00009"));
+
+    rota.edit();
+    rota.fieldByName(QStringLiteral("Rota"))->setAsString(QStringLiteral("00010"));
+    rota.post();
+    EXPECT_EQ(tabela.changeCount(), 1);
+    const Delta d = tabela.delta();
+    ASSERT_EQ(d.rows.size(), 1);
+    ASSERT_EQ(d.rows[0].details.size(), 1);
+    const Delta &dv = d.rows[0].details[0].second;
+    ASSERT_EQ(dv.rows.size(), 1);
+    ASSERT_EQ(dv.rows[0].details.size(), 1);
+    EXPECT_EQ(dv.rows[0].details[0].second.rows[0].kind, UpdateKind::Modify);
+    EXPECT_EQ(tabela.data().rows[0][1].value<DataPacket>().rows[1][1].value<DataPacket>().rows[0][0].toString(), QStringLiteral("00010"));
+}

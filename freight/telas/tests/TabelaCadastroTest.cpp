@@ -1,0 +1,359 @@
+// The freight-table register against the in-process server: a whole table built on the screen
+// and saved in one apply, the route and bracket rules, the dialogs and the copy.
+#include "appserver/db/Database.h"
+#include "freight/telas/DialogosTabela.h"
+#include "freight/telas/RegrasTabela.h"
+#include "freight/telas/TabelaCadastro.h"
+#include "freight/telas/Telas.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+using data::ClientDataSet;
+
+namespace {
+
+const QString kDemo = QStringLiteral("61.234.567/0001-17");
+const QString kSemTabela = QStringLiteral("45.789.123/0001-91");
+
+class TabelaCadastro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().Nivel = QStringLiteral("9");
+    }
+    TForm_TabelaCadastro *abre(bool somenteLeitura = false)
+    {
+        tela.reset(new TForm_TabelaCadastro(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca), somenteLeitura));
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+        QApplication::processEvents();
+        return tela.get();
+    }
+    void foto(const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        tela->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    int conta(const QString &sql) { return db->scalar(sql).toInt(); }
+    static void poe(ClientDataSet *ds, const char *campo, const QVariant &v)
+    {
+        if (!ds->isEditing())
+            ds->edit();
+        ds->fieldByName(QString::fromLatin1(campo))->setValue(v);
+    }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::unique_ptr<TForm_TabelaCadastro> tela;
+};
+
+TEST_F(TabelaCadastro, wholeTableBuiltOnTheScreenIsSavedInOneApply)
+{
+    auto *t = abre();
+    t->Novo();
+    EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "TipoDeTabela"), "TABELA DE CLIENTE");
+    EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "GrupoDeReajuste"), "001");
+    EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "TabelaValeParaBaseDeCnpj"), "NAO");
+    t->ValidaClienteDaTabela(kSemTabela);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    t->NovaVigencia();
+    t->NovaVigencia();   // a second validity is refused without a word
+    ASSERT_EQ(t->ClientDataSet_TabelaDeFreteVigencia->recordCount(), 1);
+    EXPECT_EQ(get(t->ClientDataSet_TabelaDeFreteVigencia, "Vigencia"), "001");
+
+    ClientDataSet *r = t->ClientDataSet_TabelaDeFreteRota;
+    ClientDataSet *b = t->ClientDataSet_TabelaDeFreteTarifa;
+    t->NovaRota();
+    EXPECT_EQ(get(r, "Rota"), "00001");
+    EXPECT_EQ(get(r, "PropriaOuFobDirigido"), "PROPRIA");
+    EXPECT_DOUBLE_EQ(r->fieldByName("Cubagem")->asFloat(), 300);
+    EXPECT_FALSE(t->ConfirmaRota()) << "no origin kind yet";
+    poe(r, "AcessarOrigem", "FILIAL");
+    poe(r, "AcessarDestino", "NAO ESPECIFICADO");
+    EXPECT_FALSE(t->ConfirmaRota()) << "origin key missing";
+    poe(r, "ChaveOrigem", "01");
+    EXPECT_TRUE(t->ConfirmaRota()) << "an unrestricted destination needs no key";
+    poe(r, "AcessarDestino", "UF");
+    EXPECT_EQ(get(r, "ChaveDestino"), "") << "a new kind clears its key";
+    poe(r, "ChaveDestino", "RJ");
+    ASSERT_TRUE(t->ConfirmaRota());
+
+    t->NovaTarifa();
+    EXPECT_EQ(get(b, "Tarifa"), "00001");
+    EXPECT_DOUBLE_EQ(b->fieldByName("De")->asFloat(), 1);
+    EXPECT_DOUBLE_EQ(b->fieldByName("Ate")->asFloat(), 28000);
+    EXPECT_EQ(get(b, "UnidadeDeMedida"), "KG");
+    EXPECT_EQ(get(b, "Operador"), "=");
+    EXPECT_EQ(get(b, "TabelaMaisIcms"), "SIM");
+    poe(b, "Ate", 100.0);
+    poe(b, "Valor", 50.0);
+    poe(b, "Gris", 0.3);
+    b->post();
+    t->NovaTarifa();
+    EXPECT_EQ(get(b, "Tarifa"), "00002");
+    EXPECT_DOUBLE_EQ(b->fieldByName("De")->asFloat(), 101);
+    EXPECT_DOUBLE_EQ(b->fieldByName("Valor")->asFloat(), 50);
+    EXPECT_DOUBLE_EQ(b->fieldByName("Gris")->asFloat(), 0.3);
+    t->NovaTarifa();
+    EXPECT_EQ(b->recordCount(), 2) << "the scale ends at 28000";
+
+    t->NovaRota();   // a copy of the current route with its brackets
+    EXPECT_EQ(get(r, "Rota"), "00002");
+    EXPECT_EQ(get(r, "ChaveDestino"), "RJ");
+    EXPECT_EQ(b->recordCount(), 2);
+    t->NovaDivisao();
+    poe(t->ClientDataSet_Divisao, "Descricao", "COMPRAS");
+    t->ClientDataSet_Divisao->post();
+    {
+        ui::ScopedModalRunner sai([](QDialog &d) {
+            EXPECT_EQ(d.objectName(), "Form_TabelaObservacoes");
+            return int(QDialog::Rejected);
+        });
+        t->Observacoes();
+    }
+    EXPECT_EQ(t->ClientDataSet_TabelaObs->recordCount(), 3) << "the standard lines come in";
+
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join('|').toStdString();
+    const QString onde = " WHERE Tabela='" + kSemTabela + "'";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFrete" + onde), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia" + onde), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 4);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteObs" + onde), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteDivisao" + onde), 1);
+    EXPECT_DOUBLE_EQ(db->scalar("SELECT De FROM TabelaDeFreteTarifa" + onde + " AND Rota='00002' AND Tarifa='00002'").toDouble(), 101);
+    EXPECT_EQ(db->scalar("SELECT UsuarioQueAlterou FROM TabelaDeFrete" + onde).toString(), "MASTER");
+
+    // Changes, inserts and deletes three levels down go back together.
+    t->AbreTabelaDeFrete(kSemTabela);
+    ASSERT_TRUE(r->locate("Rota", "00001"));
+    b->first();
+    poe(b, "Valor", 55.5);
+    b->post();
+    ASSERT_TRUE(r->locate("Rota", "00002"));
+    sink.answerYes();
+    t->ExcluiRota();
+    ASSERT_TRUE(r->locate("Rota", "00001"));
+    ASSERT_TRUE(NovoDesconto(*t));
+    poe(t->ClientDataSet_Desconto, "FretePeso", 10.0);
+    t->ClientDataSet_Desconto->post();
+    EXPECT_FALSE(NovoDesconto(*t));
+    EXPECT_EQ(sink.texts().last(), "Desconto já Cadastrado");
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 2) << "the deleted route takes its brackets";
+    EXPECT_DOUBLE_EQ(db->scalar("SELECT Valor FROM TabelaDeFreteTarifa" + onde + " AND Tarifa='00001'").toDouble(), 55.5);
+    EXPECT_DOUBLE_EQ(db->scalar("SELECT FretePeso FROM TabelaDeFreteRotaDesconto WHERE Tabela='" + kSemTabela + "'").toDouble(), 10);
+
+    t->PageControl->setCurrentWidget(t->TabSheet_Rotas);
+    QApplication::processEvents();
+    foto("TabelaCadastro_Rotas");
+    t->PageControl->setCurrentWidget(t->TabSheet_Cadastro);
+    QApplication::processEvents();
+    foto("TabelaCadastro_Cadastro");
+}
+
+TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
+{
+    auto *t = abre();
+    t->Pesquisar("FANTASIA", "ME");
+    ASSERT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
+    EXPECT_EQ(t->TabelaSelecionada(), kDemo);
+    t->Pesquisar("RAZÃO SOCIAL", "NINGUEM");
+    EXPECT_EQ(sink.texts().last(), "Tabela de Cliente não Cadastrada!");
+    t->ModoDePesquisa(true);
+    EXPECT_EQ(t->TabelaSelecionada(), "GERAL SP");
+    t->PageControl->setCurrentWidget(t->TabSheet_Pesquisar);
+    foto("TabelaCadastro_Pesquisa");
+
+    // a key that already has a table opens it instead of a new one
+    t->Novo();
+    t->ValidaClienteDaTabela(kDemo);
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFrete->state(), data::DataSetState::Browse);
+    EXPECT_EQ(t->tabelaAberta(), kDemo);
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3) << "every level of the packet is read";
+
+    // eleven digits in the CNPJ mask are a CPF; an unknown client asks before registering
+    t->Novo();
+    sink.answerNo();
+    t->ValidaClienteDaTabela("12.345.678/901 -  ");
+    EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "Tabela"), "123.456.789-01");
+    EXPECT_EQ(sink.texts().last(), "Cliente não encontrado, Incluir agora ?");
+}
+
+TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
+{
+    auto *t = abre();
+    t->Novo();
+    t->ValidaClienteDaTabela(kSemTabela);
+    t->NovaVigencia();
+    ASSERT_TRUE(t->Confirmar());
+    ASSERT_TRUE(t->PermiteCopiarTabela());
+
+    auto escolhe = [](const QString &cnpj) {
+        return [cnpj](QDialog &d) {
+            d.findChild<ui::MaskEdit *>("MaskEdit_Cnpj")->setValue(cnpj);
+            d.findChild<QPushButton *>("BitBtn_OK")->click();
+            return d.result();
+        };
+    };
+    {
+        ui::ScopedModalRunner runner(escolhe(kSemTabela));
+        t->CopiarTabela();
+    }
+    EXPECT_EQ(sink.texts().value(0), "Impossível Copiar a Tabela do Cliente para ele mesmo...");
+    {
+        ui::ScopedModalRunner runner(escolhe("33.445.566/0001-86"));
+        t->CopiarTabela();
+    }
+    EXPECT_EQ(sink.texts().value(1), "Este Cliente não possui Tabela Cadastrada!");
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 0);
+    {
+        ui::ScopedModalRunner runner(escolhe(kDemo));
+        t->CopiarTabela();
+    }
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
+    EXPECT_FALSE(t->PermiteCopiarTabela());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kSemTabela + "'"), 9);
+}
+
+TEST_F(TabelaCadastro, routeKeyDialogWritesTheKeyOfTheChosenKind)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    ClientDataSet *r = t->ClientDataSet_TabelaDeFreteRota;
+    r->first();
+    struct Caso {
+        const char *tipo;
+        std::function<void(QDialog &)> preenche;
+        const char *chave;      // null: refused
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"UF + CIDADE", [](QDialog &d) {
+             d.findChild<QComboBox *>("ComboBox_Uf")->setCurrentIndex(d.findChild<QComboBox *>("ComboBox_Uf")->findText("SP", Qt::MatchStartsWith));
+             d.findChild<QLineEdit *>("Edit_Cidade")->setText("campinas");
+         }, "SP CAMPINAS", nullptr},
+        {"UF + CIDADE", [](QDialog &d) {
+             d.findChild<QComboBox *>("ComboBox_Uf")->setCurrentIndex(d.findChild<QComboBox *>("ComboBox_Uf")->findText("SP", Qt::MatchStartsWith));
+             d.findChild<QLineEdit *>("Edit_Cidade")->setText("ATLANTIDA");
+         }, nullptr, "Cidade não Encontrada"},
+        {"UF + CIDADE", [](QDialog &) {}, nullptr, "Informe a Cidade, é um item obrigatório"},
+        {"INTERVALO DE CEP", [](QDialog &d) {
+             d.findChild<ui::MaskEdit *>("MaskEdit_CepInicial")->setValue("13000000");
+             d.findChild<ui::MaskEdit *>("MaskEdit_CepFinal")->setValue("13099999");
+         }, "13000000 13099999", nullptr},
+        {"INTERVALO DE CEP", [](QDialog &d) {
+             d.findChild<ui::MaskEdit *>("MaskEdit_CepInicial")->setValue("14000000");
+             d.findChild<ui::MaskEdit *>("MaskEdit_CepFinal")->setValue("13099999");
+         }, nullptr, "Cep inicial é menor que o final"},
+        {"FILIAL", [](QDialog &d) { d.findChild<QComboBox *>("ComboBox_Filial")->setCurrentIndex(2); }, "02", nullptr},
+        {"FILIAL", [](QDialog &) {}, nullptr, "Informe a Filial, é um item obrigatório"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        poe(r, "AcessarDestino", c.tipo);
+        poe(r, "ChaveDestino", "ANTES");
+        sink.clear();
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            c.preenche(d);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(InformaChaveDaRota(*t, false), c.chave != nullptr);
+        EXPECT_EQ(get(r, "ChaveDestino"), c.chave ? QString::fromLatin1(c.chave) : QStringLiteral("ANTES"));
+        EXPECT_EQ(sink.texts().value(0), c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
+    }
+}
+
+TEST_F(TabelaCadastro, relationshipsObservationOrdersAndTheReadOnlyTwin)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    EXPECT_FALSE(RelacionaRotaAtual(*t));
+    EXPECT_EQ(sink.texts().last(), "Crie primeiro um novo relacionamento, para depois incluir Rotas nele");
+    t->ClientDataSet_RelRota->append();
+    t->ClientDataSet_RelRota->post();
+    EXPECT_EQ(get(t->ClientDataSet_RelRota, "Chave"), "001");
+    EXPECT_TRUE(RelacionaRotaAtual(*t));
+    EXPECT_FALSE(RelacionaRotaAtual(*t));
+    EXPECT_EQ(sink.texts().last(), "Rota já Relacionada");
+    t->ClientDataSet_RelRota->append();
+    t->ClientDataSet_RelRota->post();
+    EXPECT_EQ(get(t->ClientDataSet_RelRota, "Chave"), "002");
+    EXPECT_TRUE(RelacionaRotaAtual(*t)) << "the same route may join another relationship";
+    ASSERT_TRUE(t->Confirmar());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 2);
+
+    ClientDataSet linhas;
+    linhas.fieldDefs() = {{"Tipo", data::FieldType::String, 10}, {"Ordem", data::FieldType::String, 3}};
+    linhas.createDataSet();
+    EXPECT_EQ(ProximaOrdemDeObservacao(linhas, "RODAPE"), "001");
+    for (const char *l : {"RODAPE:001", "RODAPE:002", "CORPO:009", "CORPO:007"})
+        linhas.appendRecord({QString::fromLatin1(l).section(':', 0, 0), QString::fromLatin1(l).section(':', 1)});
+    EXPECT_EQ(ProximaOrdemDeObservacao(linhas, "RODAPE"), "003");
+    EXPECT_EQ(ProximaOrdemDeObservacao(linhas, "CORPO"), "010");
+
+    tela.reset();
+    auto *twin = abre(true);
+    EXPECT_EQ(twin->objectName(), "Form_ConsultaTabelaFrete");
+    twin->AbreTabelaDeFrete(kDemo);
+    twin->Novo();
+    twin->NovaRota();
+    EXPECT_EQ(twin->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
+    EXPECT_FALSE(twin->Confirmar());
+    EXPECT_EQ(twin->findChild<QObject *>("ToolButton_Novo"), nullptr);
+
+    registraTelasTabelas();
+    for (const char *c : {"TForm_TabelaCadastro", "TForm_ConsultaTabelaFrete"})
+        EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
+}
+
+TEST(RegrasTabela, codesKeysAndRouteChecks)
+{
+    EXPECT_EQ(ProximoCodigo("", 5), "00001");
+    EXPECT_EQ(ProximoCodigo("00009 ", 5), "00010");
+    EXPECT_EQ(MaiorCodigo({"002", " 010", "009"}), "010");
+    EXPECT_EQ(ChaveDaTabelaDigitada("  .   .   /    -  "), "");
+    EXPECT_EQ(ChaveDaTabelaDigitada("12.345.678/901 -  "), "123.456.789-01");
+    EXPECT_EQ(ChaveDaTabelaDigitada("61.234.567/0001-17"), "61.234.567/0001-17");
+    EXPECT_EQ(VerificaRota("NAO ESPECIFICADO", "NAO ESPECIFICADO", "", ""), RecusaDaRota::Nenhuma);
+    EXPECT_EQ(VerificaRota("UF", "NAO ESPECIFICADO", " ", ""), RecusaDaRota::SemChaveOrigem);
+    EXPECT_EQ(VerificaRota("UF", "UF", "SP", ""), RecusaDaRota::SemChaveDestino);
+    EXPECT_EQ(VerificaRota("", "UF", "SP", "RJ"), RecusaDaRota::SemAcessoOrigem);
+
+    EntradaDaChave e;
+    e.tipo = "REGIOES";
+    e.regioes = "000123  GRANDE CAMPINAS";
+    const ChaveDaRota k = MontaChaveDaRota(e);
+    EXPECT_EQ(k.chave, "000123");
+    EXPECT_EQ(k.produto, "GRANDE CAMPINAS");
+    e.tipo = "FILIAL DESTINO + REGIAO";
+    e.filialDestino = "02  CPS";
+    e.regiao = "NORTE   REGIAO NORTE";
+    EXPECT_EQ(MontaChaveDaRota(e).chave, "02 NORTE");
+    EXPECT_FALSE(MontaChaveDaRota(e).produtoMuda);
+}
+
+} // namespace
