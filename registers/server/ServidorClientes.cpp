@@ -220,7 +220,7 @@ void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTim
                 texto("Contato", k.telefone.trimmed().left(60)), texto("Nome", k.contato.trimmed().left(60))});
 }
 
-void ImportaClienteAntigo(db::Connection &c, const QVariantList &v)
+void ImportaClienteAntigo(db::Connection &c, const QVariantList &v, const QDateTime &agora)
 {
     static const char *colunas[] = {"Cnpj", "Inscricao", "Fantasia", "RazaoSocial", "TipoDeEndereco", "Endereco", "Numero", "Bairro",
                                     "Cidade", "Uf", "Cep", "CobTipoDeEndereco", "CobEndereco", "CobNumero", "CobBairro", "CobCidade",
@@ -236,10 +236,12 @@ void ImportaClienteAntigo(db::Connection &c, const QVariantList &v)
         marcas << u':' + n;
         if (n == u"Prazo")
             p << Param{n, v.value(i).isNull() ? QVariant() : QVariant(v.value(i).toInt()), FieldType::Integer};
-        else if (n == u"Cadastro")
-            p << Param{n, v.value(i).toDateTime().isValid() ? QVariant(v.value(i).toDateTime()) : QVariant(v.value(i).toDate().startOfDay()),
-                       FieldType::DateTime};
-        else if (n == u"ClassificacaoFiscal")
+        else if (n == u"Cadastro") {
+            QDateTime d = v.value(i).toDateTime();
+            if (!d.isValid())
+                d = v.value(i).toDate().startOfDay();
+            p << Param{n, d.isValid() ? d : agora, FieldType::DateTime};
+        } else if (n == u"ClassificacaoFiscal")
             p << texto("ClassificacaoFiscal", v.value(i).toString().trimmed().isEmpty() ? QStringLiteral("353") : v.value(i).toString().left(10));
         else
             p << texto(colunas[i], v.value(i).toString().left(larguras[i]));
@@ -304,7 +306,7 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         QVariantList v;
         for (qsizetype i = 0; i < a.size(); ++i)
             v << a.value(i);
-        ImportaClienteAntigo(ctx.db(), v);
+        ImportaClienteAntigo(ctx.db(), v, ctx.clock().now());
         return QVariant(true);
     });
     m.add(comercial, QStringLiteral("ImportarCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {

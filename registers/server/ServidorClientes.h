@@ -45,7 +45,8 @@ ClienteImportado clienteImportadoDe(const QStringList &valores);
 
 // A client of the program's former versions, with the columns they had: Cnpj, Inscricao,
 // Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, the same
-// seven of the billing address, Prazo, ClassificacaoFiscal ("353" when empty), Cadastro.
-void ImportaClienteAntigo(db::Connection &c, const QVariantList &valores);
+// seven of the billing address, Prazo, ClassificacaoFiscal ("353" when empty), Cadastro (`agora`
+// when it has none).
+void ImportaClienteAntigo(db::Connection &c, const QVariantList &valores, const QDateTime &agora);
 
 } // namespace cv::registers::server

@@ -1,0 +1,93 @@
+#include "registers/AntigoNovo.h"
+
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
+#include "registers/Comum.h"
+#include "registers/ImportaClientes.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cv::registers {
+
+TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget *parent)
+    : QWidget(parent), m_comercial(conexao(comercial, Servidor::Comercial))
+{
+    setObjectName(QStringLiteral("Form_AntigoNovo"));
+    setWindowTitle(QStringLiteral("Cadastro de Formulários"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *v = new QVBoxLayout(this);
+    auto *paginas = new QTabWidget(this);
+    const auto pagina = [&](const QString &titulo, QLineEdit *&conexao, const char *botao, const QString &texto) {
+        auto *p = new QWidget;
+        auto *f = new QFormLayout(p);
+        conexao = new QLineEdit(p);
+        conexao->setPlaceholderText(QStringLiteral("postgresql://servidor/banco ou arquivo SQLite"));
+        f->addRow(QStringLiteral("Conexão"), conexao);
+        auto *b = new QPushButton(texto, p);
+        b->setObjectName(QString::fromLatin1(botao));
+        f->addRow(QString(), b);
+        paginas->addTab(p, titulo);
+        return b;
+    };
+    auto *win = pagina(QStringLiteral("Clientes Windows"), Edit_ConexaoWindows, "BitBtn_ClientesWindows", QStringLiteral("Clientes Windows"));
+    auto *dos = pagina(QStringLiteral("Clientes Dos"), Edit_ConexaoDos, "BitBtn_ClientesDos", QStringLiteral("Importar"));
+    Edit_ConexaoWindows->setObjectName(QStringLiteral("Edit_ConexaoWindows"));
+    Edit_ConexaoDos->setObjectName(QStringLiteral("Edit_ConexaoDos"));
+    v->addWidget(paginas);
+    Label_Registros = new QLabel(this);
+    ProgressBar = new QProgressBar(this);
+    v->addWidget(Label_Registros);
+    v->addWidget(ProgressBar);
+    auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    v->addWidget(fechar, 0, Qt::AlignRight);
+    connect(win, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesWindowsClick);
+    connect(dos, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesDosClick);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm_AntigoNovo::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier && ui::screenHooks().capture)
+        ui::screenHooks().capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TForm_AntigoNovo::BitBtn_ClientesWindowsClick() { importa(true); }
+void TForm_AntigoNovo::BitBtn_ClientesDosClick() { importa(false); }
+
+void TForm_AntigoNovo::importa(bool windows)
+{
+    const QString url = (windows ? Edit_ConexaoWindows : Edit_ConexaoDos)->text().trimmed();
+    if (url.isEmpty())
+        return;
+    QString erro;
+    ProgressBar->setValue(0);
+    const ResultadoImportacao r = ImportaClientesAntigos(url, windows ? VersaoAntiga::Windows : VersaoAntiga::Dos, m_comercial, &erro,
+                                                         [this](int n) {
+                                                             ProgressBar->setValue(n);
+                                                             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                                         });
+    if (!erro.isEmpty()) {
+        ui::showMessage(erro);
+        return;
+    }
+    if (r.lidos == 0) {
+        ui::showMessage(windows ? QStringLiteral("Clientes não localizados") : QStringLiteral("Sem Movimento para este cliente"));
+        return;
+    }
+    ProgressBar->setMaximum(r.lidos);
+    Label_Registros->setText(QStringLiteral("%1 / %2").arg(r.atualizados).arg(r.lidos));
+}
+
+} // namespace cv::registers

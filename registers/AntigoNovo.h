@@ -1,0 +1,37 @@
+#pragma once
+// Import of the clients of the program's former Windows and DOS versions (Form_AntigoNovo). The
+// former databases are named by a connection setting (PostgreSQL URL or SQLite file) typed on
+// each page; the clients are written by the commercial server.
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::registers {
+
+class TForm_AntigoNovo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_AntigoNovo(cv::remote::ConnectionBroker *comercial = nullptr, QWidget *parent = nullptr);
+
+    QLineEdit *Edit_ConexaoWindows;
+    QLineEdit *Edit_ConexaoDos;
+    QLabel *Label_Registros;
+    QProgressBar *ProgressBar;
+
+    void BitBtn_ClientesWindowsClick();
+    void BitBtn_ClientesDosClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void importa(bool windows);
+    cv::remote::ConnectionBroker *m_comercial;
+};
+
+} // namespace cv::registers

@@ -1,0 +1,192 @@
+#include "registers/ClienteRegras.h"
+
+#include "shell/Formatacao.h"
+#include "shell/Validacao.h"
+
+#include <QUrl>
+
+namespace cv::registers {
+
+namespace {
+
+bool ehAdministrador(const QString &login)
+{
+    const QString l = login.trimmed().toUpper();
+    return l == u"MASTER" || l == u"ADMINISTRADOR";
+}
+
+bool instalacaoEm(const QString &nomeFantasia, std::initializer_list<const char *> nomes)
+{
+    const QString n = nomeFantasia.trimmed();
+    for (const char *nome : nomes)
+        if (n == QLatin1String(nome))
+            return true;
+    return false;
+}
+
+QChar posicao(const QString &s, int umBaseado) { return umBaseado <= s.size() ? s.at(umBaseado - 1) : QChar(u' '); }
+
+} // namespace
+
+bool FilialDoClienteAutomatica(const QString &login, const QString &nivel)
+{
+    const QString n = nivel.trimmed();
+    return !ehAdministrador(login) && n != u"9" && n != u"3";
+}
+
+bool PodeTrocarFilialDoCliente(const QString &login, const QString &nivel) { return !FilialDoClienteAutomatica(login, nivel); }
+
+bool PodeLiberarFilialDoCliente(const QString &login, const QString &filialDaSessao, const QString &filialDoCliente)
+{
+    return ehAdministrador(login) || filialDaSessao.trimmed() == filialDoCliente.trimmed();
+}
+
+bool PodeAlterarVendedoresDoCliente(const QString &login, const QString &nivel)
+{
+    return ehAdministrador(login) || nivel.trimmed() == u"9";
+}
+
+bool ChaveEhCpf(const QString &chave) { return posicao(chave, 15) == u' '; }
+
+bool ChaveEhCnpjNaGravacao(const QString &chave)
+{
+    return !(posicao(chave, 15) == u' ' && posicao(chave, 16) == u' ' && posicao(chave, 17) == u' ');
+}
+
+QString LayoutCnpj(const QString &d)
+{
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+}
+
+QString ChaveDoCadastroBasico(const QString &texto)
+{
+    const QString d = shell::SoNumeros(texto);
+    if (d.isEmpty())
+        return {};
+    if (d.size() < 12) {
+        const QString c = d.rightJustified(11, u'0');
+        return c.mid(0, 3) + u'.' + c.mid(3, 3) + u'.' + c.mid(6, 3) + u'-' + c.mid(9, 2);
+    }
+    return LayoutCnpj(d.rightJustified(14, u'0').right(14));
+}
+
+QString NumeroComZeros(const QString &texto, int largura, bool *ok)
+{
+    const QString t = texto.trimmed();
+    bool numero = !t.isEmpty();
+    for (QChar c : t)
+        numero = numero && c.isDigit();
+    if (ok)
+        *ok = numero || t.isEmpty();
+    if (!numero)
+        return QString(largura, u'0');
+    return t.rightJustified(largura, u'0').right(std::max<int>(largura, int(t.size())));
+}
+
+bool ContatoSemMascaraDeTelefone(const QString &tipoDeContato)
+{
+    static const QStringList livres = {QStringLiteral("DATA DE NASCIMENTO"), QStringLiteral("E-MAIL"), QStringLiteral("E-MAIL CTE"),
+                                       QStringLiteral("SITE"), QStringLiteral("E-MAIL FATURAMENTO"), QStringLiteral("E-MAIL COTAÇÃO"),
+                                       QStringLiteral("E-MAIL TABELA DE FRETE"), QStringLiteral("E-MAIL COLETA")};
+    return livres.contains(tipoDeContato.trimmed());
+}
+
+QString ErroDeInscricao(const QString &inscricao, const QString &uf)
+{
+    const QString ie = inscricao.trimmed();
+    if (ie.isEmpty() || ie == u"ISENTO")
+        return {};
+    if (shell::ConsisteInscricaoEstadual(shell::SoNumeros(ie), uf.trimmed()) == 1)
+        return QStringLiteral("Inscrição inválida para o Estado ") + uf.trimmed();
+    return {};
+}
+
+ResultadoGravacao RegrasDeGravacaoDoCliente(ClienteGravacao &c, const QString &aceitaCnpjErrado, bool padronizaRoteiro)
+{
+    ResultadoGravacao r;
+    if (padronizaRoteiro) {
+        bool ok = true;
+        c.numeroDoRoteiro = NumeroComZeros(c.numeroDoRoteiro, 3, &ok);
+        if (!ok)
+            r.avisos << QStringLiteral("Utilize apenas números para este campo!");
+    }
+    // The key check of the key field runs again: a key left wrong there never reaches the table.
+    const QString chave = c.cnpj.trimmed();
+    if (shell::SoNumeros(chave).isEmpty() || (aceitaCnpjErrado.trimmed() == u"NAO" && !shell::ValidaCnpjCpf(chave))) {
+        r.gravar = false;
+        r.mensagem = QStringLiteral("CNPJ ou CPF Está Incorreto, favor Verificar");
+        r.campo = QStringLiteral("Cnpj");
+        return r;
+    }
+    if (c.inscricao.trimmed() != u"ISENTO" && ChaveEhCnpjNaGravacao(c.cnpj)) {
+        const QString erro = ErroDeInscricao(c.inscricao, c.uf);
+        if (!erro.isEmpty()) {
+            r.gravar = false;
+            r.mensagem = erro;
+            r.campo = QStringLiteral("Inscricao");
+            return r;
+        }
+    }
+    if (chave.size() <= 14) {
+        c.inscricao = QStringLiteral("ISENTO");
+        c.classificacaoFiscal = QStringLiteral("357");
+    }
+    if (c.condicao.trimmed() == u"A VISTA") {
+        c.cobranca = QStringLiteral("CARTEIRA");
+        c.faturamentoGrupo = QStringLiteral("001");
+    }
+    return r;
+}
+
+ResultadoGravacao RegrasDeGravacaoBasica(ClienteGravacao &c, bool validaCnpj, const QString &aceitaCnpjErrado)
+{
+    ResultadoGravacao r;
+    if (c.classificacaoFiscal.trimmed().isEmpty()) {
+        r.gravar = false;
+        r.mensagem = QStringLiteral("Infome a Classificacao Fiscal deste Cliente");
+        r.campo = QStringLiteral("ClassificacaoFiscal");
+        return r;
+    }
+    if (c.inscricao.trimmed().isEmpty())
+        c.inscricao = QStringLiteral("ISENTO");
+    if (c.inscricao.trimmed() != u"ISENTO") {
+        const QString erro = ErroDeInscricao(c.inscricao, c.uf);
+        if (!erro.isEmpty()) {
+            r.gravar = false;
+            r.mensagem = erro;
+            r.campo = QStringLiteral("Inscricao");
+            return r;
+        }
+    }
+    if (shell::SoNumeros(c.cnpj).isEmpty()
+        || (validaCnpj && aceitaCnpjErrado.trimmed() == u"NAO" && !shell::ValidaCnpjCpf(c.cnpj.trimmed()))) {
+        r.gravar = false;
+        r.mensagem = QStringLiteral("Cnpj/Cpf do Remetente não é válido!");
+        r.campo = QStringLiteral("Cnpj");
+    }
+    return r;
+}
+
+bool ClienteMostraLojaERoteiro(const QString &n)
+{
+    return instalacaoEm(n, {"VRK TRANSPORTES", "GESTROVA", "CABRUNEL", "QARMELLO", "PELVENCO", "FRONDILEX"});
+}
+bool ClienteLojaSomenteLeitura(const QString &n) { return instalacaoEm(n, {"GESTROVA", "PELVENCO"}); }
+bool ClienteMostraLojaEBandeira(const QString &n) { return instalacaoEm(n, {"VRK TRANSPORTES", "QARMELLO"}); }
+bool ClienteMostraPercentualIcms(const QString &n)
+{
+    return instalacaoEm(n, {"FELQUIRO", "CALVENTO", "TRANSCABRUNEL", "CABRUNEL", "GOLBRETANO", "ZANQUESA", "MORVASTEL", "YLDRA",
+                            "ULMAREGIO", "YIX", "FRONDILEX", "GORTESCA"});
+}
+bool ClientePadronizaRoteiro(const QString &n) { return instalacaoEm(n, {"VRK TRANSPORTES"}); }
+
+QString EnderecoDoMapa(const QString &cidade, const QString &uf, const QString &tipoDeEndereco, const QString &endereco,
+                       const QString &numero, const QString &cep)
+{
+    const QString rua = (tipoDeEndereco.trimmed() + u' ' + endereco.trimmed() + u' ' + numero.trimmed()).trimmed();
+    const QString texto = cidade.trimmed() + u',' + uf.trimmed() + u',' + rua + u',' + cep.trimmed();
+    // every character outside the unreserved set is escaped, so commas and blanks travel as data
+    return QStringLiteral("https://www.google.com/maps?q=") + QString::fromLatin1(QUrl::toPercentEncoding(texto));
+}
+
+} // namespace cv::registers

@@ -1,0 +1,84 @@
+#pragma once
+// Rules of the client record shared by the full and the basic client registers: the values of
+// a new client, the key layouts, and the checks and rewrites of a save. No widget, no server.
+
+#include <QString>
+#include <QStringList>
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::registers {
+
+inline constexpr auto MascaraCnpj = "99.999.999/9999-99;1;_";
+inline constexpr auto MascaraCpf = "999.999.999-99;1;_";
+
+// The branch of a new client comes from the session unless the user may choose it.
+bool FilialDoClienteAutomatica(const QString &login, const QString &nivel);
+// The branch box stays editable on a client that has a branch.
+bool PodeTrocarFilialDoCliente(const QString &login, const QString &nivel);
+// "Filial Branco" is open to MASTER and ADMINISTRADOR, and to others on their own branch's clients.
+bool PodeLiberarFilialDoCliente(const QString &login, const QString &filialDaSessao, const QString &filialDoCliente);
+// The seller links may be changed by MASTER, ADMINISTRADOR and level "9".
+bool PodeAlterarVendedoresDoCliente(const QString &login, const QString &nivel);
+
+// The 15th character of the padded key is blank: a CPF (shell::CpfDoTextoDoCnpj re-lays a CPF
+// typed into the CNPJ mask).
+bool ChaveEhCpf(const QString &chave);
+// The save's notion of a CNPJ: positions 15 to 17 hold something other than blanks.
+bool ChaveEhCnpjNaGravacao(const QString &chave);
+// Fourteen digits laid out as a CNPJ.
+QString LayoutCnpj(const QString &digitos14);
+// The basic register's key: the digits of the text; fewer than 12 are left-padded to 11 and laid
+// out as a CPF, otherwise left-padded to 14 (the rightmost 14 kept) as a CNPJ. Empty stays empty.
+QString ChaveDoCadastroBasico(const QString &texto);
+
+// Text of a fixed-width number field: the digits of `texto` left-padded with zeros to `largura`;
+// `ok` false when the text is not a number (then all zeros).
+QString NumeroComZeros(const QString &texto, int largura, bool *ok);
+
+// Contact types whose value is free text; every other type is a telephone ("(99)9999-9999").
+bool ContatoSemMascaraDeTelefone(const QString &tipoDeContato);
+
+// The values a save reads and rewrites.
+struct ClienteGravacao {
+    QString cnpj;
+    QString inscricao;
+    QString uf;
+    QString condicao;
+    QString cobranca;
+    QString faturamentoGrupo;
+    QString classificacaoFiscal;
+    QString numeroDoRoteiro;
+};
+
+struct ResultadoGravacao {
+    bool gravar = true;
+    QString mensagem;        // shown before the save goes on (gravar) or instead of it
+    QString campo;           // the field that receives the focus when the save stops
+    QStringList avisos;      // messages shown while the save goes on
+};
+
+// The full register's save rules, in order: route number of the one installation that pads it,
+// the key checked again (unless wrong keys are accepted), the state registration of a CNPJ
+// client, the CPF client's exemption and the cash client's billing terms.
+ResultadoGravacao RegrasDeGravacaoDoCliente(ClienteGravacao &c, const QString &aceitaCnpjErrado, bool padronizaRoteiro);
+
+// The basic register's save rules: classification required, the state registration (CPF too),
+// the key when the caller asked for the check.
+ResultadoGravacao RegrasDeGravacaoBasica(ClienteGravacao &c, bool validaCnpj, const QString &aceitaCnpjErrado);
+
+// The state-registration check: empty when right or exempt, else "Inscrição inválida para o Estado UF".
+QString ErroDeInscricao(const QString &inscricao, const QString &uf);
+
+// Installation-specific parts of the client register.
+bool ClienteMostraLojaERoteiro(const QString &nomeFantasia);
+bool ClienteLojaSomenteLeitura(const QString &nomeFantasia);
+bool ClienteMostraLojaEBandeira(const QString &nomeFantasia);
+bool ClienteMostraPercentualIcms(const QString &nomeFantasia);
+bool ClientePadronizaRoteiro(const QString &nomeFantasia);
+
+// The address of the map service for a client's address.
+QString EnderecoDoMapa(const QString &cidade, const QString &uf, const QString &tipoDeEndereco, const QString &endereco,
+                       const QString &numero, const QString &cep);
+
+} // namespace cv::registers

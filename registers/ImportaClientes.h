@@ -1,0 +1,36 @@
+#pragma once
+// The imports of clients from older systems: each row is checked here and written by the
+// server (ImportarCliente, ImportarClienteAntigo), one client at a time, so a refused client
+// never leaves half of its rows behind.
+
+#include <QStringList>
+#include <functional>
+
+namespace cv::office { class DbfTable; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::registers {
+
+struct ResultadoImportacao {
+    int lidos = 0;
+    int atualizados = 0;
+    int cancelados = 0;
+    QStringList erros;      // lines of the error page
+};
+
+using Progresso = std::function<void(int linha)>;
+
+// The clients of a former system's CLIE.DBF: a wrong key or a client already there is counted
+// as cancelled with its line on the error page; the others go to the server.
+ResultadoImportacao ImportaClie(const cv::office::DbfTable &tabela, remote::ConnectionBroker *comercial,
+                                remote::ConnectionBroker *licenca, const Progresso &progresso = {});
+
+enum class VersaoAntiga { Windows, Dos };
+// The clients of the program's former Windows or DOS version, read from the database at `url`
+// (a PostgreSQL URL or a SQLite file): "select * from TBCliente" or "Select * from CLIENTES".
+// A row the server refuses is counted as cancelled and skipped. `erro` is set, and nothing is
+// imported, when the old database cannot be read.
+ResultadoImportacao ImportaClientesAntigos(const QString &url, VersaoAntiga versao, remote::ConnectionBroker *comercial,
+                                           QString *erro, const Progresso &progresso = {});
+
+} // namespace cv::registers

@@ -1,0 +1,151 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "registers/ClienteBasico.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class ClienteBasico : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::Config().Filial = QStringLiteral("02");
+        shell::Config().AceitaCnpjErrado = QStringLiteral("NAO");
+        f.setClock(QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
+        DefineBrokersDoCadastroBasico(&f.broker(remote::identity::Coleta), &f.broker(remote::identity::Licenca));
+    }
+    void TearDown() override
+    {
+        DefineBrokersDoCadastroBasico(nullptr, nullptr);
+        shell::Config() = salvo;
+    }
+    // Runs the routine as a calling screen does, with `dirige` playing the user in the dialog.
+    QString chama(const QString &modo, const QString &cnpj, const std::function<void(TForm_ClienteBasicoCadastro &)> &dirige,
+                  const QString &tipo = {}, const QString &titulo = {})
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_ClienteBasicoCadastro &>(d);
+            titulos << d.windowTitle();
+            dirige(dlg);
+            return d.result();
+        });
+        return CadastraClienteBasico(modo, cnpj, tipo, titulo, true);
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    static void endereco(ClientDataSet *ds, const char *cidade = "CAMPINAS")
+    {
+        set(ds, "Fantasia", "LOJA NOVA");
+        set(ds, "RazaoSocial", "LOJA NOVA LTDA");
+        set(ds, "Endereco", "BARAO DE JAGUARA");
+        set(ds, "Numero", "10");
+        set(ds, "Cidade", cidade);
+        set(ds, "Uf", "SP");
+        set(ds, "Cep", "13015001");
+        set(ds, "ClassificacaoFiscal", "353");
+    }
+
+    shell::TConfig salvo;
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::string textos() const { return sink.texts().join(" | ").toStdString(); }
+    QStringList titulos;
+};
+
+} // namespace
+
+TEST_F(ClienteBasico, newPartyIsRegisteredWithItsContactAndBillingAddressAndTheRoutineReturnsEmpty)
+{
+    db->exec("INSERT INTO CLASSIFICACAOFISCAL (ClassificaoFiscal, Descricao) VALUES ('353', 'CONTRIBUINTE')");
+    const QString r = chama("Inclusão", "11444777000161", [&](TForm_ClienteBasicoCadastro &d) {
+        ClientDataSet *ds = d.ClientDataSet_Cliente;
+        EXPECT_EQ(get(ds, "Cnpj"), "11.444.777/0001-61");   // the caller's digits laid out as a CNPJ
+        EXPECT_EQ(get(ds, "Filial"), "02");
+        EXPECT_EQ(get(ds, "Inscricao"), "ISENTO");
+        endereco(ds);
+        d.ClientDataSet_Contato->fieldByName("Contato")->setValue("(19)3232-1000");
+        d.ClientDataSet_Contato->fieldByName("Nome")->setValue("PEDRO");
+        QDir().mkpath(test::binDir() + "/shots");
+        d.grab().save(test::binDir() + "/shots/ClienteBasicoCadastro.png");
+        d.findChild<QPushButton *>("BitBtn_Gravar")->click();
+    }, "TELEFONE DE COLETA", "Cadastro do Remetente");
+    EXPECT_EQ(r, "");
+    EXPECT_EQ(titulos.join(" | "), "Cadastro do Remetente");
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Filial || '/' || CobCidade || '/' || CobNumero || '/' || substr(Cadastro, 1, 10) FROM CLIENTE "
+                     "WHERE Cnpj='11.444.777/0001-61'").toString(),
+              "02/CAMPINAS/10/2026-06-01");
+    EXPECT_EQ(scalar("SELECT TipoDeContato || '/' || Contato FROM CLIENTECONTATO WHERE Cnpj='11.444.777/0001-61'").toString(),
+              "TELEFONE DE COLETA/(19)3232-1000");
+}
+
+TEST_F(ClienteBasico, keyOfAnExistingClientSwitchesToItAndOkReturnsItsKey)
+{
+    const QString r = chama("Inclusão", "61.234.567/0001-17", [&](TForm_ClienteBasicoCadastro &d) {
+        EXPECT_EQ(get(d.ClientDataSet_Cliente, "Fantasia"), "METALURGICA PAULISTA");
+        d.ClientDataSet_Cliente->cancel();   // the empty contact offered for completion
+        d.findChild<QPushButton *>("BitBtn_Ok")->click();
+    });
+    EXPECT_EQ(r, "61.234.567/0001-17");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toInt(), 1);
+
+    // closing any other way returns nothing
+    EXPECT_EQ(chama("Alteração", "61.234.567/0001-17", [](TForm_ClienteBasicoCadastro &d) { d.reject(); }), "");
+}
+
+TEST_F(ClienteBasico, unknownCityOrMissingClassificationStopsTheSaveAndNothingReachesTheServer)
+{
+    const QString r = chama("Inclusão", "11.444.777/0001-61", [&](TForm_ClienteBasicoCadastro &d) {
+        ClientDataSet *ds = d.ClientDataSet_Cliente;
+        endereco(ds, "CAMPINAS DO NORTE");
+        d.BitBtn_GravarClick();
+        EXPECT_EQ(textos(), "Cidade não localizada");
+        set(ds, "ClassificacaoFiscal", "");
+        set(ds, "Cidade", "CAMPINAS");
+        d.BitBtn_GravarClick();
+        EXPECT_EQ(sink.texts().last(), "Infome a Classificacao Fiscal deste Cliente");
+        d.reject();
+    });
+    EXPECT_EQ(r, "");
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").isNull());
+}
+
+TEST_F(ClienteBasico, cpfKeysAndTheirChecks)
+{
+    // three digits are padded to eleven; such a CPF is wrong and the branch refuses wrong keys
+    chama("Inclusão", "123", [&](TForm_ClienteBasicoCadastro &d) {
+        EXPECT_EQ(get(d.ClientDataSet_Cliente, "Cnpj"), "000.000.001-23");
+        EXPECT_EQ(textos(), "Cnpj/Cpf do Remetente não é válido!");
+        d.reject();
+    });
+    sink.clear();
+    // a CPF's registration other than "ISENTO" goes through the state check
+    chama("Inclusão", "52998224725", [&](TForm_ClienteBasicoCadastro &d) {
+        ClientDataSet *ds = d.ClientDataSet_Cliente;
+        EXPECT_EQ(get(ds, "Cnpj"), "529.982.247-25");
+        endereco(ds);
+        set(ds, "Inscricao", "110.042.490.115");
+        d.BitBtn_GravarClick();
+        EXPECT_EQ(textos(), "Inscrição inválida para o Estado SP");
+        d.reject();
+    });
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='529.982.247-25'").isNull());
+}

@@ -1,0 +1,281 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/ClienteCadastro.h"
+#include "registers/Telas.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class ClienteCadastro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::TConfig &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Nivel = QStringLiteral("9");
+        c.Filial = QStringLiteral("01");
+        c.AceitaCnpjErrado = QStringLiteral("NAO");
+        c.AceitaIEErradaSim = false;
+        c.MinutaAutomatica = QStringLiteral("NAO");
+        c.NomeFantasia = QStringLiteral("TRANSPORTADORA DEMO");
+        f.setClock(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    }
+    void TearDown() override { shell::Config() = salvo; }
+
+    TForm_ClienteCadastro *abre()
+    {
+        auto *t = new TForm_ClienteCadastro(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca));
+        tela.reset(t);
+        t->abreUrl = [this](const QString &u) { urls << u; };
+        t->resize(1000, 720);
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString(); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    void pesquisa(TForm_ClienteCadastro *t, const QString &tipo, const QString &texto, bool incremental = false)
+    {
+        t->ComboBox_TipoDePesquisa->setCurrentText(tipo);
+        t->ComboBox_Filial->setCurrentIndex(0);
+        t->CheckBox_Incremental->setChecked(incremental);
+        t->Edit_Pesquisa->setText(texto);
+        t->BitBtn_OkClick();
+    }
+
+    shell::TConfig salvo;
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::string textos() const { return sink.texts().join(" | ").toStdString(); }
+    std::unique_ptr<TForm_ClienteCadastro> tela;
+    QStringList urls;
+};
+
+} // namespace
+
+TEST_F(ClienteCadastro, opensFromTheDemoMenuRow)
+{
+    registraTelasCadastros();
+    EXPECT_EQ(scalar("SELECT Form FROM Menu WHERE Id='0002'").toString(), "Form_ClienteCadastro");
+    std::unique_ptr<QWidget> w(ui::createScreen(QStringLiteral("TForm_ClienteCadastro")));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Cadastro de Cliente");
+}
+
+TEST_F(ClienteCadastro, newCpfClientTypedIntoTheCnpjMaskIsSavedExemptWithCashTermsAndItsPickupAddress)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    EXPECT_EQ(get(ds, "Ativo"), "SIM");
+    EXPECT_EQ(get(ds, "Inscricao"), "ISENTO");
+    EXPECT_EQ(get(ds, "ClassificacaoFiscal"), "353");
+    EXPECT_EQ(ds->fieldByName("Cadastro")->asDateTime().date(), QDate(2026, 5, 4));
+
+    set(ds, "Cnpj", "52.998.224/725 -  ");   // eleven digits typed into the CNPJ mask
+    t->Edit_CnpjExit();
+    EXPECT_EQ(get(ds, "Cnpj").trimmed(), "529.982.247-25");
+    set(ds, "Inscricao", "110.042.490.115");
+    set(ds, "Fantasia", "JOAO DAS COUVES");
+    set(ds, "RazaoSocial", "JOAO DAS COUVES");
+    set(ds, "Endereco", "DAS FLORES");
+    set(ds, "Numero", "7");
+    set(ds, "Cidade", "SAO PAULO");
+    set(ds, "Uf", "SP");
+    set(ds, "Cep", "03101000");
+    set(ds, "Condicao", "A VISTA");
+    set(ds, "Cobranca", "BANCO");
+    set(ds, "FaturamentoGrupo", "005");
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Inscricao || '/' || ClassificacaoFiscal || '/' || Cobranca || '/' || FaturamentoGrupo FROM CLIENTE "
+                     "WHERE Cnpj='529.982.247-25'").toString(),
+              "ISENTO/357/CARTEIRA/001");
+    EXPECT_EQ(scalar("SELECT Endereco || ',' || Numero || ',' || Cidade FROM ClienteColeta WHERE Cnpj='529.982.247-25'").toString(),
+              "DAS FLORES,7,SAO PAULO");
+    foto(t, "ClienteCadastro");
+}
+
+TEST_F(ClienteCadastro, keyOfAnExistingClientOnANewRowShowsThatClientAndInsertsNothing)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    const int antes = scalar("SELECT COUNT(*) FROM CLIENTE").toInt();
+    t->novo();
+    set(ds, "Cnpj", "61.234.567/0001-17");
+    t->Edit_CnpjExit();
+    EXPECT_EQ(textos(), "Cliente já esta Cadastrado");
+    EXPECT_FALSE(ds->isEditing());
+    EXPECT_EQ(get(ds, "Fantasia"), "METALURGICA PAULISTA");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE").toInt(), antes);
+}
+
+TEST_F(ClienteCadastro, leavingTheKeyWhileEditingKeepsTheEditAndRefusesAnotherClientsKey)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ASSERT_EQ(ds->recordCount(), 1);
+    ds->edit();
+    set(ds, "Fantasia", "METALURGICA NOVA");
+    t->Edit_CnpjExit();
+    EXPECT_EQ(textos(), "");
+    EXPECT_TRUE(ds->isEditing());
+    EXPECT_EQ(get(ds, "Fantasia"), "METALURGICA NOVA");
+
+    set(ds, "Cnpj", "45.789.123/0001-91");
+    t->Edit_CnpjExit();
+    EXPECT_EQ(textos(), "Cliente já esta Cadastrado");
+    EXPECT_TRUE(ds->isEditing());
+    EXPECT_EQ(get(ds, "Cnpj").trimmed(), "61.234.567/0001-17");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "METALURGICA NOVA");
+}
+
+TEST_F(ClienteCadastro, wrongKeyIsRefusedAtSaveUnlessTheBranchAcceptsWrongKeys)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    set(ds, "Cnpj", "61.234.567/0001-18");
+    set(ds, "RazaoSocial", "ERRADA LTDA");
+    t->confirmar();
+    EXPECT_EQ(textos(), "CNPJ ou CPF Está Incorreto, favor Verificar");
+    EXPECT_TRUE(ds->isEditing());
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").isNull());
+
+    sink.clear();
+    shell::Config().AceitaCnpjErrado = QStringLiteral("SIM");
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_FALSE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").isNull());
+}
+
+TEST_F(ClienteCadastro, wrongStateRegistrationStopsTheSaveOfACnpjClient)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    set(ds, "Cnpj", "11.444.777/0001-61");
+    set(ds, "Inscricao", "110.042.490.115");
+    set(ds, "Uf", "SP");
+    t->confirmar();
+    EXPECT_EQ(textos(), "Inscrição inválida para o Estado SP");
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").isNull());
+    sink.clear();
+    set(ds, "Inscricao", "110.042.490.114");
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Inscricao FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toString(), "110.042.490.114");
+}
+
+TEST_F(ClienteCadastro, searchesByNamePrefixOrAnywhereAndTypedWildcardsAreLiteral)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    pesquisa(t, "Fantasia", "DISTRIB");
+    EXPECT_EQ(ds->recordCount(), 1);
+    pesquisa(t, "Fantasia", "CENTRO");
+    EXPECT_TRUE(ds->isEmpty());
+    EXPECT_EQ(textos(), "Nenhum Cliente foi Encontrado com esta Pesquisa");
+    pesquisa(t, "Fantasia", "CENTRO", true);
+    EXPECT_EQ(ds->recordCount(), 1);
+    pesquisa(t, "Fantasia", "100%", true);
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(get(ds, "Fantasia"), "100% ALGODAO");
+    pesquisa(t, "Razão Social", "%ALG", false);   // a typed % is a character, not a wildcard
+    EXPECT_TRUE(ds->isEmpty());
+
+    // the branch narrows the name search
+    t->ComboBox_TipoDePesquisa->setCurrentText("Fantasia");
+    t->ComboBox_Filial->setCurrentIndex(2);   // "02 - CPS"
+    t->CheckBox_Incremental->setChecked(true);
+    t->Edit_Pesquisa->setText("A");
+    sink.clear();
+    t->BitBtn_OkClick();
+    EXPECT_EQ(sink.texts().size(), 1);   // fewer than three characters
+    t->Edit_Pesquisa->setText("CAMPINAS");
+    t->BitBtn_OkClick();
+    EXPECT_EQ(ds->recordCount(), 1);
+}
+
+TEST_F(ClienteCadastro, storeNumberSearchPadsToTenDigits)
+{
+    shell::Config().NomeFantasia = QStringLiteral("GESTROVA");
+    db->exec("UPDATE CLIENTE SET NumeroDaLoja='0000000012' WHERE Cnpj='45.789.123/0001-91'");
+    auto *t = abre();
+    pesquisa(t, "Número da Loja", "12");
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(get(t->dataSet(), "Fantasia"), "DISTRIBUIDORA CENTRO");
+    pesquisa(t, "Número da Loja", "1X");
+    EXPECT_EQ(sink.texts().last(), "Digite apenas número para pesquisar por número da Loja!");
+}
+
+TEST_F(ClienteCadastro, proposedKeyComesFromTheServerAndIsDroppedWhenTheKeyIsEntered)
+{
+    shell::Config().MinutaAutomatica = QStringLiteral("SIM");
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    const QString proposta = get(ds, "Cnpj").trimmed();
+    EXPECT_EQ(proposta.size(), 18);
+    t->cancelar();
+    t->novo();
+    EXPECT_NE(get(ds, "Cnpj").trimmed(), proposta);   // never the same proposal twice
+    t->Edit_CnpjEnter();
+    EXPECT_TRUE(get(ds, "Cnpj").trimmed().isEmpty());
+}
+
+TEST_F(ClienteCadastro, releasingTheBranchIsRefusedForAClientWithAFreightTable)
+{
+    db->exec("INSERT INTO TabelaDeFrete (Tabela) SELECT '61.234.567/0001-17' WHERE NOT EXISTS "
+             "(SELECT 1 FROM TabelaDeFrete WHERE Tabela='61.234.567/0001-17')");
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    t->BitBtn_FilialBrancoClick();
+    EXPECT_EQ(textos(), "Este Cliente possui Tabela de Frete Cadastrada.");
+    EXPECT_FALSE(ds->isEditing());
+
+    sink.clear();
+    pesquisa(t, "CNPJ/CPF", "45.789.123/0001-91");
+    sink.answerYes();
+    t->BitBtn_FilialBrancoClick();
+    t->confirmar();
+    EXPECT_TRUE(scalar("SELECT Filial FROM CLIENTE WHERE Cnpj='45.789.123/0001-91'").toString().trimmed().isEmpty());
+}
+
+TEST_F(ClienteCadastro, mapOpensTheClientsAddressEncoded)
+{
+    auto *t = abre();
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    t->mostraMapa();
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_TRUE(urls.first().endsWith("?q=SAO%20PAULO%2CSP%2CRUA%20DOS%20METALURGICOS%20250%2C03010000")) << urls.first().toStdString();
+}
