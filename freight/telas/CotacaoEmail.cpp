@@ -1,0 +1,106 @@
+// The quotation letter by e-mail: the branch's sender account from the server, the letter as
+// PDF, one message to the address in the combo.
+#include "freight/telas/CotacaoDeFrete.h"
+
+#include "freight/telas/CotacaoImpressao.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
+#include "shell/Processa.h"
+
+#include <QComboBox>
+#include <QFile>
+
+#if __has_include("platform/net/Smtp.h")
+#include "platform/net/Smtp.h"
+#define CV_COTACAO_SMTP 1
+#endif
+
+namespace cv::freight {
+
+namespace {
+QString s(cv::data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); }
+void info(const QString &texto)
+{
+    cv::ui::messageBox(texto, cv::ui::applicationTitle(), cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Information);
+}
+} // namespace
+
+bool TForm_CotacaoDeFrete::enviarEmail()
+{
+    cv::data::ClientDataSet *c = ClientDataSet_Cotacao;
+    if (c->isEmpty() || s(c, "Controle").trimmed().isEmpty()) {
+        info(QStringLiteral("Não há Cotação para ser enviada!"));
+        return false;
+    }
+    // The account, password included, comes from the server to this session only.
+    QString email, nome, servidor, usuario, senha, assunto, seguro;
+    int porta = 0;
+    bool existe = false;
+    try {
+        existe = m_licenca->appServer()
+                     .call(QStringLiteral("ContaDeEmailDeEnvio"),
+                           {QStringLiteral("COTACAO"), remote::Arg::ref(email), remote::Arg::ref(nome), remote::Arg::ref(servidor),
+                            remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha), remote::Arg::ref(assunto),
+                            remote::Arg::ref(seguro)})
+                     .toBool();
+    } catch (const data::RemoteError &) {
+        existe = false;
+    }
+    if (!existe) {
+        info(QStringLiteral("NÃO EXISTE UM E-MAIL DE ENVIO DE COTAÇÃO CONFIGURADO NA SUA FILIAL"));
+        return false;
+    }
+    const QString destino = ComboBox_Email->currentText().trimmed();
+    if (destino.isEmpty()) {
+        info(QStringLiteral("Você precisa indicar um e-mail de destino da Cotação!"));
+        return false;
+    }
+    const QString controle = s(c, "Controle");
+    const QString arquivo = arquivoDaCarta(controle);
+    QFile::remove(arquivo);
+    const QString pdf = ImprimeCotacao(false, s(c, "FilialLancamento"), controle, m_licenca);
+#ifdef CV_COTACAO_SMTP
+    const shell::TConfig &cfg = shell::Config();
+    net::SmtpAccount conta;
+    conta.host = servidor.trimmed();
+    conta.port = porta > 0 ? porta : 25;
+    conta.user = usuario.trimmed();
+    conta.password = senha.trimmed();
+    conta.tls = seguro.trimmed() == QLatin1String("SIM");
+    net::MailMessage m;
+    m.fromName = nome.trimmed();
+    m.fromAddress = email.trimmed();
+    m.to = {destino};
+    m.subject = assunto;
+    m.organization = cfg.RazaoSocial.trimmed();
+    m.date = QDateTime::currentDateTime();
+    m.bodyLines = {QStringLiteral("Olá, tudo bem? "), QStringLiteral("Segue Anexo a cotação de frete solicitada."),
+                   QStringLiteral("Qualquer dúvida, entre em contato conosco no "),
+                   QStringLiteral("SAC - Serviço de Atendimento ao Cliente "), QStringLiteral("Fone ") + cfg.Fone};
+    if (QFile::exists(pdf.isEmpty() ? arquivo : pdf))
+        m.attachments.append(net::MailAttachment::fromFile(pdf.isEmpty() ? arquivo : pdf));
+    shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
+    try {
+        net::sendMail(conta, m);
+    } catch (const net::SmtpError &e) {
+        shell::FechaProcessa();
+        cv::ui::messageBox(e.message(), cv::ui::applicationTitle(), cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
+        return false;
+    }
+    shell::FechaProcessa();
+    info(QStringLiteral("email envido com sucesso!"));
+    return true;
+#else
+    // Built without the mail client: nothing was sent, and the user is told so.
+    (void)pdf;
+    cv::ui::messageBox(QStringLiteral("Envio de e-mail indisponível nesta instalação"), cv::ui::applicationTitle(),
+                       cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
+    return false;
+#endif
+}
+
+
+} // namespace cv::freight

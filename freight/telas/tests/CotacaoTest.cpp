@@ -1,0 +1,311 @@
+// The quotation screen against the in-process server: items priced on their own figures from
+// the client's table, the stored total, cubage, closed quotations, and the letter's PDF.
+#include "appserver/db/Database.h"
+#include "freight/telas/CotacaoDeFrete.h"
+#include "freight/telas/CotacaoImpressao.h"
+#include "freight/telas/CotacaoRegras.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+using data::ClientDataSet;
+
+namespace {
+
+const QString kCliente = QStringLiteral("45.789.123/0001-91");
+
+class Cotacao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+        shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
+        shell::Config().Fone = QStringLiteral("(11)3333-4444");
+        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+        // The client's table: SP to RJ by the kilo, prices with the tax inside.
+        exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + kCliente + "', 'TABELA DE CLIENTE')");
+        exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia) VALUES ('" + kCliente + "', '001')");
+        exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, Cubagem) "
+             "VALUES ('" + kCliente + "', '001', '00001', 'UF', 'SP', 'UF', 'RJ', 0)");
+        exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, UnidadeDeMedida, Operador, Ate, Valor, TabelaMaisIcms) "
+             "VALUES ('" + kCliente + "', '001', '00001', '00001', 'KG', 'X', 99999, 1.0, 'NAO')");
+    }
+    void TearDown() override
+    {
+        qunsetenv("CARROVELOX_HOME");
+        shell::Config() = salvo;
+    }
+    void exec(const QString &sql) { db->exec(sql); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QLatin1String(campo))->setValue(v); }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString().trimmed(); }
+    static double num(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); }
+
+    TForm_CotacaoDeFrete *tela()
+    {
+        auto *t = new TForm_CotacaoDeFrete(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Comercial),
+                                           &f.broker(remote::identity::Operacional));
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        telas.emplace_back(t);
+        t->consultaCliente = [] { return kCliente; };
+        t->resize(1100, 700);
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+    void item(TForm_CotacaoDeFrete *t, const char *nota, double peso, double valor)
+    {
+        t->novoItem();
+        ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+        set(it, "NotaFiscal", nota);
+        set(it, "Peso", peso);
+        set(it, "ValorDaNota", valor);
+        set(it, "Valumes", 2);
+        set(it, "UfEntrega", "RJ");
+        set(it, "CidadeEntrega", "RIO DE JANEIRO");
+        it->post();
+    }
+    // A quotation of two items to Rio, stored.
+    TForm_CotacaoDeFrete *cotacaoDeDoisItens()
+    {
+        auto *t = tela();
+        t->novo();
+        set(t->ClientDataSet_Cotacao, "PessoaCliente", "FULANO DE TAL");
+        set(t->ClientDataSet_Cotacao, "Obs1", "VALIDA POR 15 DIAS");
+        item(t, "123", 100, 1000);
+        item(t, "124", 50, 500);
+        EXPECT_TRUE(t->confirmar());
+        return t;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    QTemporaryDir home;
+    shell::TConfig salvo;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+TEST_F(Cotacao, eachItemIsPricedOnItsOwnWeightAndTheQuotationStoresTheirSum)
+{
+    auto *t = cotacaoDeDoisItens();
+    ClientDataSet *c = t->ClientDataSet_Cotacao, *it = t->ClientDataSet_CotacaoItem;
+    EXPECT_EQ(get(c, "Controle"), "000000000001");
+    EXPECT_EQ(get(c, "Usuario"), "MASTER");
+    EXPECT_EQ(get(c, "Situacao"), "ABERTA");
+    EXPECT_EQ(t->ComboBox_Email->count(), 0);
+    it->first();
+    EXPECT_EQ(get(it, "NotaFiscal"), "00000123");
+    EXPECT_EQ(get(it, "Entrega"), "000010");
+    EXPECT_EQ(get(it, "Coleta"), "000001");
+    EXPECT_DOUBLE_EQ(num(it, "Razao"), 300);
+    EXPECT_EQ(get(it, "CifFob"), "CIF");
+
+    ASSERT_TRUE(t->calcular());
+    it->next();
+    ASSERT_TRUE(t->calcular());
+    ASSERT_TRUE(t->confirmar());
+
+    const QString onde = QStringLiteral(" FROM CotacaoItem WHERE Controle='000000000001' AND NotaFiscal='%1'");
+    // 100 kg and 50 kg at 1.00 a kilo: each on its own weight, not on the 150 kg of both
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000123")).toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000124")).toDouble(), 50.0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteIcms" + onde.arg("00000123")).toDouble(), 12.0);
+    EXPECT_EQ(scalar("SELECT TipoDeDocumento" + onde.arg("00000123")).toString().trimmed(), "ICMS");
+    EXPECT_EQ(scalar("SELECT Tabela" + onde.arg("00000124")).toString().trimmed(), kCliente);
+    EXPECT_EQ(scalar("SELECT Rota" + onde.arg("00000124")).toString().trimmed(), "00001");
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM Cotacao WHERE Controle='000000000001'").toDouble(), 150.0);
+    // and the screen shows what was stored
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 150.0);
+    t->PageControl->setCurrentIndex(1);
+    foto(t, "CotacaoDeFrete");
+}
+
+TEST_F(Cotacao, anItemWithoutARouteKeepsItsFreight)
+{
+    auto *t = tela();
+    t->novo();
+    t->novoItem();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "Peso", 10);
+    set(it, "UfEntrega", "MG");
+    set(it, "CidadeEntrega", "BELO HORIZONTE");
+    set(it, "FreteTotal", 77);
+    it->post();
+    ASSERT_TRUE(t->confirmar());
+    sink.messages.clear();
+    EXPECT_FALSE(t->calcular());
+    ASSERT_FALSE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.messages.last().text, "Não há Tabela Cadastrada para esta Rota");
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM CotacaoItem").toDouble(), 77.0);
+}
+
+TEST_F(Cotacao, cubageOfAMeasurementFlowsIntoItsItem)
+{
+    auto *t = tela();
+    t->novo();
+    item(t, "9", 10, 100);
+    t->cubagem();
+    ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
+    EXPECT_EQ(get(m, "NotaFiscal"), "00000009");
+    set(m, "Largura", 1.2);
+    set(m, "Altura", 0.5);
+    set(m, "Comprimento", 0.4);
+    set(m, "Quantidade", 3);
+    EXPECT_DOUBLE_EQ(num(m, "MetragemCubica"), 0.72);
+    EXPECT_DOUBLE_EQ(num(m, "PesoCubado"), 216.0);
+    m->post();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    EXPECT_DOUBLE_EQ(num(it, "MetragemCubica"), 0.72);
+    EXPECT_DOUBLE_EQ(num(it, "PesoCubado"), 216.0);
+    // typing the cubed weight gives back the cubic metres, and the other way round
+    it->edit();
+    set(it, "PesoCubado", 100);
+    EXPECT_DOUBLE_EQ(num(it, "MetragemCubica"), 0.333);
+    set(it, "MetragemCubica", 0);
+    EXPECT_DOUBLE_EQ(num(it, "PesoCubado"), 0.0);
+    it->post();
+    ASSERT_TRUE(t->confirmar());
+    EXPECT_DOUBLE_EQ(scalar("SELECT SUM(PesoCubado) FROM CotacaoCubagem").toDouble(), 216.0);
+}
+
+TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente, FreteTotal) VALUES "
+         "('01', '000000000042', 'FECHADA', '" + kCliente + "', 10)");
+    auto *t = tela();
+    t->ComboBox_Pesquisa->setCurrentIndex(2);
+    t->Edit_Filial->setText("01");
+    t->Edit_Cotacao->setText("42");
+    ASSERT_TRUE(t->pesquisa());
+    ClientDataSet *c = t->ClientDataSet_Cotacao;
+    EXPECT_EQ(get(c, "RazaoSocial"), "DISTRIBUIDORA CENTRO COMERCIO S/A");
+    sink.messages.clear();
+    EXPECT_ANY_THROW(c->edit());
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Não pode ser alterada, Motivo -> Situação da Cotação FECHADA");
+    t->consultaDeCliente();
+    EXPECT_EQ(sink.messages.last().text, "Coleta não esta mais disponível para alteração, status atual da coleta FECHADA");
+
+    const struct { int modo; const char *numero; const char *mensagem; } vazias[] = {
+        {0, "", "Não há Registros em Aberto...!"},
+        {2, "7", "Cotação de Frete não Cadastrada...!"},
+        {2, "7A", "Digite Apenas Números para o Número de Cotação...!"},
+    };
+    for (const auto &v : vazias) {
+        t->ComboBox_Pesquisa->setCurrentIndex(v.modo);
+        t->Edit_Cotacao->setText(QString::fromLatin1(v.numero));
+        sink.messages.clear();
+        EXPECT_FALSE(t->pesquisa()) << v.mensagem;
+        ASSERT_FALSE(sink.messages.isEmpty()) << v.mensagem;
+        EXPECT_EQ(sink.messages.last().text, QString::fromUtf8(v.mensagem));
+    }
+}
+
+TEST_F(Cotacao, letterPdfCarriesTheClientTheCompositionAndTheItems)
+{
+    auto *t = cotacaoDeDoisItens();
+    t->ClientDataSet_CotacaoItem->first();
+    ASSERT_TRUE(t->calcular());
+    t->ClientDataSet_CotacaoItem->next();
+    ASSERT_TRUE(t->calcular());
+    ASSERT_TRUE(t->confirmar());
+
+    const QString pdf = ImprimeCotacao(false, "01", "000000000001", &f.broker(remote::identity::Licenca));
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("Cotação_000000000001.pdf"));
+    EXPECT_EQ(QFileInfo(pdf).dir().dirName(), QStringLiteral("Cotação"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *esperado : {"DISTRIBUIDORA CENTRO COMERCIO S/A", "CNPJ: 45.789.123/0001-91", "COTAÇÃO nº 000000000001",
+                                 "A/C do Sr(a) FULANO DE TAL", "VALIDA POR 15 DIAS", "COMPOSIÇÃO DO FRETE", "150,00",
+                                 "TRANSPORTES DEMONSTRACAO LTDA", "00000123", "RIO DE JANEIRO", "TOTAIS - NF(s)"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    QFile::copy(pdf, test::binDir() + "/shots/CotacaoCarta.pdf");
+
+    sink.messages.clear();
+    ImprimeCotacao(false, "01", "000000000099", &f.broker(remote::identity::Licenca));
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Não há Registros Selecionado para ser Impresso...!");
+}
+
+TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)
+{
+    QList<LinhaDaCarta> itens;
+    for (int i = 0; i < 20; ++i) {
+        LinhaDaCarta l;
+        l.NotaFiscal = QStringLiteral("%1").arg(i + 1, 8, 10, QLatin1Char('0'));
+        l.CidadeColeta = QStringLiteral("SAO JOSE DOS CAMPOS");
+        l.UfColeta = QStringLiteral("SP");
+        l.CidadeEntrega = QStringLiteral("RIO DE JANEIRO");
+        l.UfEntrega = QStringLiteral("RJ");
+        l.CifFob = QStringLiteral("CIF");
+        l.Volumes = 2;
+        l.Peso = 10.6;
+        l.ValorDaNota = 1000;
+        l.FreteTotal = 25.5;
+        itens.append(l);
+    }
+    const QStringList t = tabelaDaCarta(itens);
+    ASSERT_EQ(t.size(), 2 + 16 + 2);
+    EXPECT_EQ(t[1], QString(88, u'-'));
+    // origin cut at 16 characters, weight 10.6 printed as 11
+    EXPECT_EQ(t[2], QStringLiteral("00000001     SAO JOSE DOS CAM-SP         RIO DE JANEIRO  -RJ   2    11  CIF  1000,00  25,50"));
+    EXPECT_EQ(t.last(), QStringLiteral("TOTAIS - NF(s)    16") + QString(35, u' ') + QStringLiteral("32   176")
+                            + QStringLiteral("        16000,00   408,00"));
+
+    // two weights of 10.6 add up to 22 in the totals, each taken as a whole number
+    const QStringList dois = tabelaDaCarta(itens.mid(0, 2));
+    EXPECT_TRUE(dois.last().contains(QStringLiteral("    22"))) << dois.last().toStdString();
+}
+
+TEST(CartaDeCotacao, compositionAddsUpEveryItem)
+{
+    QList<ItemDaCarta> itens(20);
+    for (ItemDaCarta &i : itens) {
+        i.frete.FretePeso = 10;
+        i.frete.FreteIcms = 1.2;
+        i.frete.FreteTotal = 10;
+    }
+    const TFrete s = somaDosItens(itens);
+    EXPECT_DOUBLE_EQ(s.FretePeso, 200);
+    EXPECT_NEAR(s.FreteIcms, 24, 1e-9);
+    EXPECT_DOUBLE_EQ(s.FreteTotal, 200);
+}
+
+TEST(CubagemDaCotacao, roundsToThreeDecimals)
+{
+    EXPECT_DOUBLE_EQ(metragemDaMedida(1.2, 0.5, 0.4, 3), 0.72);
+    EXPECT_DOUBLE_EQ(pesoCubadoDe(300, 0.72), 216.0);
+    EXPECT_DOUBLE_EQ(pesoCubadoDe(300, 0), 0.0);
+    EXPECT_DOUBLE_EQ(metragemDoPesoCubado(300, 100), 0.333);
+    EXPECT_DOUBLE_EQ(metragemDoPesoCubado(0, 100), 0.0);
+    EXPECT_EQ(codigoDeOperacao("SP", "RJ", "353"), "6353");
+    EXPECT_EQ(codigoDeOperacao("SP", "SP", "357"), "5357");
+}
+
+} // namespace
