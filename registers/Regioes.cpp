@@ -294,11 +294,18 @@ void TForm_Regioes::preencheClientes()
     }
 }
 
+void TForm_Regioes::ligaCidades()
+{
+    // the regions know their cities' field only once the client rows are read
+    ClientDataSet_RegioesNomeCidade->setDataSetField(ClientDataSet_RegioesNome, QStringLiteral("REGIOESNOMECIDADE"));
+}
+
 void TForm_Regioes::CarregaCliente(const QString &cliente)
 {
     ClientDataSet_Regioes->close();
     ClientDataSet_Regioes->setParam(QStringLiteral("P0"), cliente);
     ClientDataSet_Regioes->open();
+    ligaCidades();
     m_regiaoMostrada = QStringLiteral("\x01");
     const int i = ComboBox_Cliente->findData(cliente);
     Label_RazaoSocial->setText(i >= 0 ? ComboBox_Cliente->itemText(i) : cliente);
@@ -314,6 +321,7 @@ void TForm_Regioes::Novo()
         ClientDataSet_Regioes->close();
         ClientDataSet_Regioes->setParam(QStringLiteral("P0"), cnpj);
         ClientDataSet_Regioes->open();
+        ligaCidades();
         if (ClientDataSet_Regioes->isEmpty()) {
             ClientDataSet_Regioes->append();
             ClientDataSet_Regioes->fieldByName(QStringLiteral("Cliente"))->setValue(cnpj);

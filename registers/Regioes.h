@@ -63,6 +63,7 @@ public:
 
 private:
     void preencheClientes();
+    void ligaCidades();
     cv::remote::ConnectionBroker *m_operacional;
     cv::remote::ConnectionBroker *m_licenca;
     QString m_regiaoMostrada;

@@ -5,25 +5,33 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/CidadesAtendidas.h"
 #include "registers/CodigoDoFormulario.h"
 #include "registers/FontePrazoDeEntregaRemota.h"
 #include "registers/FormularioCodigo.h"
 #include "registers/FormularioSerieFilial.h"
+#include "registers/CadastroDeFeriado.h"
+#include "registers/PrazoDeEntrega.h"
 #include "registers/Regioes.h"
 #include "registers/Semana.h"
 #include "registers/Setor.h"
 #include "registers/Telas.h"
 #include "registers/TipoDeCarga.h"
 #include "shell/Config.h"
+#include "shell/Conexao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -82,15 +90,33 @@ protected:
 
 } // namespace
 
-TEST_F(Filiais, everyScreenOfTheDemoMenuGroupIsRegisteredAndOpens)
+TEST_F(Filiais, everyScreenOfTheDemoMenuGroupOpensFromItsMenuRow)
 {
     registraTelasCadastros();
+    // the module's connections lead to the test server
+    shell::TdmConexao &m = shell::dmConexao();
+    for (const auto &[broker, id] : {std::pair{m.ConnectionBroker_Operacional, remote::identity::Operacional},
+                                     std::pair{m.ConnectionBroker_OperacionalCadastro, remote::identity::OperacionalCadastro},
+                                     std::pair{m.ConnectionBroker_Comercial, remote::identity::Comercial},
+                                     std::pair{m.ConnectionBroker_Licenca, remote::identity::Licenca}})
+        broker->setConnection(&f.socket(id));
     const data::DataPacket menu = db->query(QStringLiteral("SELECT Form FROM Menu WHERE Parent='0610' ORDER BY Id"));
     ASSERT_EQ(menu.rows.size(), 15);
     for (const auto &row : menu.rows) {
         const QString classe = u'T' + row.value(0).toString().trimmed();
-        ASSERT_TRUE(ui::isScreenRegistered(classe)) << classe.toStdString();
+        QWidget *tela = ui::createScreen(classe);
+        ASSERT_NE(tela, nullptr) << classe.toStdString();
+        mostra(tela);
+        QApplication::processEvents();
+        EXPECT_FALSE(tela->windowTitle().isEmpty()) << classe.toStdString();
+        EXPECT_TRUE(sink.texts().isEmpty()) << classe.toStdString() << ": " << sink.texts().join(u'|').toStdString();
+        if (auto *r = qobject_cast<ui::RegisterScreen *>(tela))
+            EXPECT_TRUE(r->dataSet()->active()) << classe.toStdString();
+        foto(tela, classe.toLatin1().constData());
+        sink.clear();
     }
+    for (auto *b : {m.ConnectionBroker_Operacional, m.ConnectionBroker_OperacionalCadastro, m.ConnectionBroker_Comercial, m.ConnectionBroker_Licenca})
+        b->setConnection(nullptr);
 }
 
 // What the print dispatchers read: the code of a branch, form type and series as stored by
@@ -358,4 +384,98 @@ TEST_F(Filiais, cargoProfileGetsItsCodeFromTheServerAndASearchWithoutRowsSaysSo)
     t->Todos();
     EXPECT_EQ(ds->recordCount(), 2);
     foto(t, "TipoDeCarga");
+}
+
+TEST_F(Filiais, regionsScreenCreatesTheGenericClientOnceAndKeepsACityInOneRegionOfAClient)
+{
+    exec("DELETE FROM REGIOESNOME");
+    exec("DELETE FROM REGIOES");
+    mostra(new TForm_Regioes(operacional(), licenca()));
+    auto *t = mostra(new TForm_Regioes(operacional(), licenca()));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOES").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOME WHERE CodigoDaRegiao='000001'").toInt(), 1);
+    ASSERT_EQ(t->ClientDataSet_Regioes->recordCount(), 1);
+
+    t->PageControl->setCurrentIndex(2);
+    t->Edit_NomeDaRegiao->setText("capital");
+    t->NovaRegiao();
+    EXPECT_EQ(t->ClientDataSet_RegioesNome->fieldByName("CodigoDaRegiao")->asString(), "000002") << "the server's next region code";
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Cidade->setText("SAO PA");
+    t->ProcuraCidades();
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+    EXPECT_TRUE(t->AdicionaCidade());
+    EXPECT_FALSE(t->AdicionaCidade());
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Cidade já está nessa região"));
+    ASSERT_TRUE(t->Salvar());
+    EXPECT_EQ(scalar("SELECT CodigoDaRegiao FROM REGIOESNOMECIDADE WHERE Cliente='GENERICO' AND CodigoDaCidade='000001'").toString(), "000002");
+    EXPECT_EQ(scalar("SELECT NomeDaRegiao FROM REGIOESNOME WHERE CodigoDaRegiao='000002'").toString(), "CAPITAL");
+
+    sink.clear();
+    t->Edit_NomeDaRegiao->setText("GRANDE SP");
+    t->NovaRegiao();
+    EXPECT_FALSE(t->AdicionaCidade());
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Cidade já está em outra região"));
+    EXPECT_EQ(t->ListBox_CidadesDaRegiao->count(), 0);
+    foto(t, "Regioes");
+
+    // the report of regions with their cities
+    EXPECT_TRUE(t->Imprimir());
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(linha(impressos.first(), 0, 5).left(40).trimmed(), "GENERICO              000002   CAPITAL");
+    EXPECT_EQ(impressos.first().settings.title, QString::fromUtf8("Reltório de Regioes"));
+}
+
+TEST_F(Filiais, deadlineRowKeepsItsNamesOffTheTableAndADeletionIsSentAtOnce)
+{
+    auto *t = mostra(new TForm_PrazoDeEntrega(operacional(), licenca()));
+    ClientDataSet *ds = t->dataSet();
+    t->buscaDeRegiao = [] { return QStringLiteral("GENERICO").leftJustified(20) + QStringLiteral("000001GENERICO"); };
+    t->novo();
+    t->EscolheRegiao();
+    EXPECT_EQ(t->Label_Cliente->text(), "GENERICO");
+    set(ds, "CidadeOrigem", "SAO PAULO");
+    set(ds, "UfOrigem", "SP");
+    set(ds, "Prazo", 2);
+    t->confirmar();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT Cliente || CodigoDaRegiao || UfOrigem || CidadeOrigem || Prazo FROM PRAZODEENTREGA").toString(),
+              "GENERICO000001SPSAO PAULO2");
+    foto(t, "PrazoDeEntrega");
+
+    // a deletion used to wait for the next post, and closing the screen kept the row
+    t->deletar();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 0);
+}
+
+TEST_F(Filiais, holidaySearchByYearAndCityAndTheBranchCityForANewStateHoliday)
+{
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES "
+         "('000101','NACIONAL','','','2026-04-21 00:00:00','TIRADENTES'), ('000102','MUNICIPAL','SP','SAO PAULO','2026-01-25 00:00:00','ANIVERSARIO')");
+    auto *t = mostra(new TForm_CadastroDeFeriado(&f.broker(remote::identity::OperacionalCadastro)));
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_TRUE(ds->isEmpty()) << "opens empty";
+    t->Edit_Ano->setText("2026");
+    t->Edit_CidadePesquisa->setText("SAO PAULO");
+    t->ComboBox_UfPesquisa->setCurrentText("SP");
+    t->Pesquisar();
+    ASSERT_EQ(ds->recordCount(), 1) << "a national holiday is not a city's";
+    t->RadioButton_Todos->setChecked(true);
+    t->Pesquisar();
+    EXPECT_EQ(ds->recordCount(), 2);
+    t->Edit_Ano->setText("2011");
+    t->Pesquisar();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Feriado não Cadastrado para o Ano !2011"));
+
+    t->novo();
+    set(ds, "Tipo", "ESTADUAL");
+    t->TipoEscolhido();
+    EXPECT_EQ(ds->fieldByName("Cidade")->asString().trimmed(), "SAO PAULO");
+    EXPECT_EQ(ds->fieldByName("UF")->asString(), "SP");
+    t->DiaEscolhido(QDate(2026, 7, 9));
+    set(ds, "Descricao", "REVOLUCAO CONSTITUCIONALISTA");
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT Chave FROM FERIADO WHERE Tipo='ESTADUAL'").toString().trimmed(), "000001") << "the key comes from the server";
+    EXPECT_EQ(scalar("SELECT Data FROM FERIADO WHERE Tipo='ESTADUAL'").toString().left(10), "2026-07-09");
+    foto(t, "CadastroDeFeriado");
 }
