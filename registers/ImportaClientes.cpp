@@ -63,7 +63,9 @@ ResultadoImportacao ImportaClientesAntigos(const QString &url, VersaoAntiga vers
     ResultadoImportacao r;
     data::DataPacket linhas;
     try {
-        auto banco = db::Database::open(url);
+        // a plain file name is a SQLite file
+        const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
+        auto banco = db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
         auto c = banco->connect();
         linhas = c->query(versao == VersaoAntiga::Windows ? QStringLiteral("select * from TBCliente") : QStringLiteral("Select * from CLIENTES"));
     } catch (const std::exception &e) {
