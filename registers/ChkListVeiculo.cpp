@@ -125,6 +125,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         return ui::askYesNo(pergunta);
     };
     connect(this, &RegisterScreen::afterNew, this, [this] {
+        m_placaAvaliada.clear();
         ClientDataSet *ds = dataSet();
         ds->fieldByName(QStringLiteral("Data"))->setValue(QDateTime(DataDoServidor(m_cadastro), QTime(0, 0)));
         ds->fieldByName(QStringLiteral("Filial"))->setValue(shell::Config().Filial);
@@ -177,6 +178,10 @@ void TForm_ChkListVeiculo::PlacaExit()
         return;
     const QString placa = NormalizaPlaca(ds->fieldByName(QStringLiteral("Placa"))->asString());
     if (placa.isEmpty())
+        return;
+    // leaving the plate again (to confirm, say) keeps the evaluations already made
+    ClientDataSet *feitas = Condicoes();
+    if (placa == m_placaAvaliada && feitas && !feitas->isEmpty())
         return;
     ds->fieldByName(QStringLiteral("Placa"))->setValue(placa);
     QWidget *campoPlaca = control(QStringLiteral("Placa"));
@@ -242,6 +247,7 @@ void TForm_ChkListVeiculo::PlacaExit()
         c->post();
     }
     c->first();
+    m_placaAvaliada = placa;
     AvaliacaoChange();
 }
 

@@ -39,6 +39,7 @@ protected:
 
 private:
     remote::ConnectionBroker *m_cadastro, *m_operacional;
+    QString m_placaAvaliada;
 };
 
 } // namespace cv::registers

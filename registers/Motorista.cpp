@@ -90,7 +90,7 @@ public:
         return add(campo, rotulo, c);
     }
     ui::DBDateEdit *data(const char *campo, const char *rotulo) { return add(campo, rotulo, new ui::DBDateEdit(m_pagina)); }
-    void place(const char *rotulo, QWidget *w, int colunas = 1)
+    QLabel *place(const char *rotulo, QWidget *w, int colunas = 1)
     {
         if (m_coluna + colunas > 2) {
             ++m_linha;
@@ -101,6 +101,7 @@ public:
         m_grade->addWidget(l, m_linha, m_coluna * 2);
         m_grade->addWidget(w, m_linha, m_coluna * 2 + 1, 1, colunas * 2 - 1);
         m_coluna += colunas;
+        return l;
     }
     void fim() { m_grade->setRowStretch(m_linha + 1, 1); }
 
@@ -425,12 +426,12 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     auto *bProp = new QPushButton(QStringLiteral("..."), dados);
     bProp->setObjectName(QStringLiteral("BitBtn_PesquisaProprietario"));
     f.place("", bProp);
-    f.edit("NomeProprietario", "Nome Proprietário", {}, 2)->setEnabled(false);
+    f.edit("NomeProprietario", "Nome Proprietário", {}, 2)->setReadOnly(true);
     auto *mot = f.edit("Motorista", "Motorista", kMascaraCpf);
     auto *bMot = new QPushButton(QStringLiteral("..."), dados);
     bMot->setObjectName(QStringLiteral("BitBtn_PesquisaMotorista"));
     f.place("", bMot);
-    f.edit("NomeMotorista", "Nome Motorista", {}, 2)->setEnabled(false);
+    f.edit("NomeMotorista", "Nome Motorista", {}, 2)->setReadOnly(true);
     f.edit("Ano", "Ano");
     f.edit("Cor", "Cor");
     f.edit("Certificado", "Certificado");
@@ -453,13 +454,12 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     f.lista("FormaDeRecebimento", "Forma de Recebimento",
             {QStringLiteral("EXPORADICO"), QStringLiteral("FIXO"), QStringLiteral("SEMANAL"), QStringLiteral("MENSAL")});
     f.lista("Rastreado", "Rastreado", simNao);
-    Label_CheckList = new QLabel(QStringLiteral("Check-List"), dados);
-    Label_CheckList->setObjectName(QStringLiteral("Label_CheckList"));
     DBLookupComboBox_CheckList = new ui::DBLookupComboBox(dados);
     DBLookupComboBox_CheckList->setObjectName(QStringLiteral("DBLookupComboBox_CheckList"));
     DBLookupComboBox_CheckList->setDataField(ClientDataSet_VeiculoCheckList, QStringLiteral("Codigo"));
     DBLookupComboBox_CheckList->setListSource(ClientDataSet_ChkList, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
-    f.place("Check-List", DBLookupComboBox_CheckList);
+    Label_CheckList = f.place("Check-List", DBLookupComboBox_CheckList);
+    Label_CheckList->setObjectName(QStringLiteral("Label_CheckList"));
     BitBtn_Ativar = new QPushButton(QStringLiteral("Ativar"), dados);
     BitBtn_Ativar->setObjectName(QStringLiteral("BitBtn_Ativar"));
     f.place("", BitBtn_Ativar);

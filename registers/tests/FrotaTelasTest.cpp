@@ -23,6 +23,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -370,6 +372,15 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
         impressas << d;
         return true;
     });
+    // the photo stored in the driver's row is printed beside his identity
+    QImage retrato(120, 150, QImage::Format_RGB32);
+    retrato.fill(QColor(40, 90, 160));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    retrato.save(&buffer, "PNG");
+    db->exec(QStringLiteral("Update MotoristaProprietario set Foto=:F where CnpjCpf='111.444.777-35'"),
+             {data::Param{QStringLiteral("F"), png, data::FieldType::Blob}});
     auto *t = mostra(new TForm_FichaMotorista);
     t->AbreLista(QStringLiteral("V.Placa=:Placa"), QStringLiteral("Placa"), QStringLiteral("ABC-1234"));
     t->ImprimirClick();
@@ -378,11 +389,16 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     QStringList textos;
     for (const auto &i : vistas.first().pages.first().items)
         textos << i.text;
-    for (const char *esperado : {"FICHA DE MOTORISTA & VEÍCULO", "JOSE DA SILVA", "TRANSPORTES MODELO LTDA", "TRAMONTA", "ABC-1234", "F O T O",
-                                 "TRANSPORTADORA DEMONSTRACAO LTDA"})
+    for (const char *esperado : {"FICHA DE MOTORISTA & VEÍCULO", "JOSE DA SILVA", "TRANSPORTES MODELO LTDA", "TRAMONTA", "ABC-1234",
+                                 "TRANSPORTADORA DEMONSTRACAO LTDA", "15/06/2026"})
         EXPECT_TRUE(textos.join(u'\n').contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_FALSE(textos.contains(QStringLiteral("F O T O")));
+    int imagens = 0;
+    for (const auto &i : vistas.first().pages.first().items)
+        imagens += i.kind == print::PageItem::Kind::Image;
+    EXPECT_EQ(imagens, 1);
     QDir().mkpath(test::binDir() + "/shots");
-    print::PageDocument doc = vistas.first();
+    EXPECT_FALSE(print::exportPdf(vistas.first(), test::binDir() + "/shots/FichaMotorista.pdf").isEmpty());
     foto(t, "FichaMotorista");
 
     // every vehicle marked: one sheet each, straight to the printer; one without driver or owner
@@ -395,7 +411,19 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
             t->MarcaClick();
     t->ImprimirClick();
     EXPECT_EQ(vistas.size(), 1);
-    EXPECT_EQ(impressas.size(), 3);
+    ASSERT_EQ(impressas.size(), 3);
+    // the vehicle without driver or owner prints with those blocks empty and no photo
+    QStringList semMotorista;
+    for (const auto &d : impressas) {
+        QStringList textos;
+        for (const auto &i : d.pages.first().items)
+            textos << i.text;
+        if (textos.contains(QStringLiteral("SEM-0001")))
+            semMotorista = textos;
+    }
+    EXPECT_TRUE(semMotorista.contains(QStringLiteral("SEM-0001")));
+    EXPECT_TRUE(semMotorista.contains(QStringLiteral("F O T O")));
+    EXPECT_FALSE(semMotorista.join(u'|').contains(QStringLiteral("JOSE DA SILVA")));
 
     for (ds->first(); !ds->eof(); ds->next())
         t->MarcaClick();

@@ -1,0 +1,256 @@
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/CatalogoCheckList.h"
+#include "registers/CheckList.h"
+#include "registers/ChkListVeiculo.h"
+#include "registers/MovimentacaoProduto.h"
+#include "registers/SaldosEmEstoque.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class FrotaCheckList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
+        m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
+        m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
+        m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Filial = QStringLiteral("01");
+        f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+    }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    template <class T> T *mostra(T *tela)
+    {
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        telas.emplace_back(tela);
+        tela->resize(900, 640);
+        tela->show();
+        QApplication::processEvents();
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+} // namespace
+
+TEST_F(FrotaCheckList, catalogueRowsInUseCannotBeDeleted)
+{
+    db->exec(QStringLiteral("Insert into CheckList (Filial, Codigo, Descricao) values ('02', 1734567890, 'OUTRA')"));
+    db->exec(QStringLiteral("Insert into CheckListItemCondicao (Filial, Codigo, Condicao, Descricao, Reprova) values ('02', 1734567890, 3, 'X', 'NAO')"));
+    db->exec(QStringLiteral("Insert into CheckListKitProduto (Filial, Codigo, CodigoDoProduto) values ('01', 1, '000002')"));
+    auto *c = mostra(new TForm_CadastroCondicao);
+    ClientDataSet *ds = c->dataSet();
+    // condition 1 is used by branch 01's check list 1, condition 3 first by that one too
+    const struct { int condicao; const char *recusa; } casos[] = {
+        {1, "Não é possível excluir esta condição. Ela está sendo\rutilizada pelo CheckList 1, da filial 01."},
+        {3, "Não é possível excluir esta condição. Ela está sendo\rutilizada pelo CheckList 1, da filial 01."},
+    };
+    for (const auto &k : casos) {
+        sink.clear();
+        ASSERT_TRUE(ds->locate(QStringLiteral("Condicao"), k.condicao));
+        c->deletar();
+        EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(k.recusa)});
+    }
+    // only another branch's check list with a long code: the placeholder is cut to 20 characters
+    db->exec(QStringLiteral("Delete from CheckListItemCondicao where Filial='01' and Condicao=3"));
+    sink.clear();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Condicao"), 3));
+    c->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não é possível excluir esta condição. Ela está sendo\rutilizada pelo CheckList 1734567890, da filia.")});
+
+    // a condition nobody uses goes after the question; a new one gets the next server number
+    c->novo();
+    set(ds, "Descricao", "RETROVISORES");
+    c->confirmar();
+    EXPECT_EQ(scalar("Select Condicao from CheckListCondicao where Descricao='RETROVISORES'").toInt(), 4);
+    sink.clear();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Descricao"), QStringLiteral("RETROVISORES")));
+    sink.answerYes();
+    c->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Deseja deletar essa condição?")});
+    EXPECT_TRUE(scalar("Select Condicao from CheckListCondicao where Descricao='RETROVISORES'").isNull());
+
+    auto *p = mostra(new TForm_CadastroProduto);
+    sink.clear();
+    ASSERT_TRUE(p->dataSet()->locate(QStringLiteral("CodigoDoProduto"), QStringLiteral("000002")));
+    p->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não é possível excluir este produto. Ele está sendo\rutilizado pelo Kit 1, da filial 01.")});
+    p->novo();
+    set(p->dataSet(), "Descricao", "COLETE REFLETIVO");
+    p->confirmar();
+    EXPECT_EQ(scalar("Select CodigoDoProduto from CheckListProduto where Descricao='COLETE REFLETIVO'").toString(), "000003");
+    foto(p, "CadastroProduto");
+}
+
+TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
+{
+    auto *t = mostra(new TForm_CheckList);
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), 1));
+    EXPECT_EQ(t->Selecionados()->recordCount(), 3);
+    EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 0);
+    db->exec(QStringLiteral("Insert into CheckListCondicao (Condicao, Descricao) values (9, 'ESTEPE')"));
+
+    // a new check list of the session's branch, with every condition
+    t->novo();
+    EXPECT_EQ(ds->fieldByName("Filial")->asString(), "01");
+    set(ds, "Descricao", "VIAGEM LONGA");
+    EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 4);
+    t->SpeedButton_AdicionaTodosClick();
+    EXPECT_EQ(t->Selecionados()->recordCount(), 4);
+    EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 0);
+    t->SpeedButton_RemoveClick();
+    EXPECT_EQ(t->Selecionados()->recordCount(), 3);
+    EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 1);
+    t->confirmar();
+    const int codigo = scalar("Select Codigo from CheckList where Descricao='VIAGEM LONGA'").toInt();
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Filial='01' and Codigo=%1").arg(codigo)).toInt(), 3);
+
+    // "Cancelar" drops the moves made since the last save
+    t->SpeedButton_RemoveTodosClick();
+    EXPECT_EQ(t->Selecionados()->recordCount(), 0);
+    t->cancelar();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), codigo));
+    EXPECT_EQ(t->Selecionados()->recordCount(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Codigo=%1").arg(codigo)).toInt(), 3);
+    t->pageControl()->setCurrentIndex(1);
+    foto(t, "CheckList");
+}
+
+TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionIsAdequate)
+{
+    db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
+    auto *t = mostra(new TForm_ChkListVeiculo);
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
+    EXPECT_EQ(ds->fieldByName("Data")->asDateTime().date(), QDate(2026, 6, 15));
+
+    // unknown plate, plate without check list
+    set(ds, "Placa", "XYZ-0000");
+    t->PlacaExit();
+    set(ds, "Placa", "BRA2E19");
+    t->PlacaExit();
+    EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Veículo não Cadastrado"), QStringLiteral("Não há Check-List cadastrado para esse veículo.")}));
+
+    set(ds, "Placa", "ABC-1234");
+    t->PlacaExit();
+    ClientDataSet *c = t->Condicoes();
+    ASSERT_EQ(c->recordCount(), 3);
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
+    // "PNEUS" and "FREIOS" fail the vehicle, "LIMPEZA DA CABINE" does not
+    for (const char *condicao : {"PNEUS", "FREIOS"}) {
+        ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
+        c->edit();
+        set(c, "Avaliacao", "ADEQUADO");
+        t->AvaliacaoChange();
+    }
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
+    t->confirmar();
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Avaliacao='INADEQUADO' and Reprova='NAO'").toInt(), 1);
+    t->pageControl()->setCurrentIndex(1);
+    foto(t, "ChkListVeiculo");
+
+    // a second inspection of the plate on the same server date is refused and dropped
+    sink.clear();
+    t->novo();
+    set(ds, "Placa", "ABC-1234");
+    t->PlacaExit();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Já foi feita a avaliação desse veículo nessa data (15/06/2026)")});
+    EXPECT_EQ(ds->state(), data::DataSetState::Browse);
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacao").toInt(), 1);
+
+    // an inspection a trip used stays
+    db->exec(QStringLiteral("Update VeiculoAvaliacao set NumeroDaViagem='00000042'"));
+    t->ComboBox_Listar->setCurrentIndex(2);
+    ASSERT_EQ(ds->recordCount(), 1);
+    sink.clear();
+    t->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esse registro está vinculado à viagem 00000042. Ele não pode ser excluído.")});
+}
+
+TEST_F(FrotaCheckList, stockMovementScreenChecksBeforeAndShowsTheServersAnswer)
+{
+    auto *t = mostra(new TForm_MovimentacaoProduto);
+    ASSERT_TRUE(t->ClientDataSet_Produto->locate(QStringLiteral("CodigoDoProduto"), QStringLiteral("000001")));
+    EXPECT_TRUE(t->ComboBox_Filial->currentText().startsWith("01"));
+    t->PageControl->setCurrentIndex(1);
+    EXPECT_EQ(t->Label_Saldo->text(), "10,00");
+    EXPECT_EQ(t->ComboBox_OrigemDestino->count(), 2);   // empty and "02 - CPS"
+
+    const struct { const char *tipo, *qtde; int outra; const char *mensagem; double s01, s02; } casos[] = {
+        {"Entrada", "0", 0, "Quantidade informada é invalida", 10, 0},
+        {"Saida", "11", 0, "Quantidade informada é superior a existente no estoque", 10, 0},
+        {"Saida", "4", 1, "Movimentação realizada com sucesso", 6, 4},   // to branch 02
+        {"Entrada", "2,5", 0, "Movimentação realizada com sucesso", 8.5, 4},   // from no branch
+    };
+    for (const auto &k : casos) {
+        sink.clear();
+        t->ComboBox_Tipo->setCurrentText(QString::fromLatin1(k.tipo));
+        t->ComboBox_OrigemDestino->setCurrentIndex(k.outra);
+        t->Edit_Quantidade->setText(QString::fromLatin1(k.qtde));
+        t->Edit_Referente->setText(QStringLiteral("REQ 12"));
+        t->OkClick();
+        EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(k.mensagem)}) << k.tipo << k.qtde;
+        EXPECT_EQ(scalar("Select Saldo from CHECKLISTPRODUTOESTOQUE where Filial='01' and CodigoDoProduto='000001'").toDouble(), k.s01);
+        EXPECT_EQ(scalar("Select COALESCE(SUM(Saldo), 0) from CHECKLISTPRODUTOESTOQUE where Filial='02'").toDouble(), k.s02);
+    }
+    EXPECT_TRUE(t->Edit_Quantidade->text().isEmpty());   // cleared after a movement
+    EXPECT_EQ(t->Label_OrigemDestino->text(), "Origem");
+    // a refusal from the server is shown as it came, and what was typed stays
+    db->exec(QStringLiteral("Update CHECKLISTPRODUTOESTOQUE set Saldo=1 where Filial='01'"));
+    sink.clear();
+    t->ComboBox_Tipo->setCurrentText(QStringLiteral("Saida"));
+    t->Edit_Quantidade->setText(QStringLiteral("3"));
+    t->Edit_Referente->setText(QStringLiteral("REQ 13"));
+    t->OkClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Quantidade informada é superior a existente no estoque")});
+    EXPECT_EQ(t->Edit_Referente->text(), "REQ 13");
+    foto(t, "MovimentacaoProduto");
+
+    auto *s = mostra(new TForm_SaldosEmEstoque);
+    ASSERT_TRUE(s->ClientDataSet_Produto->locate(QStringLiteral("CodigoDoProduto"), QStringLiteral("000002")));
+    s->PageControl->setCurrentIndex(1);
+    EXPECT_TRUE(s->Label_SemSaldo->isVisible());
+    EXPECT_FALSE(s->DBGrid_Saldo->isVisible());
+    s->PageControl->setCurrentIndex(0);
+    ASSERT_TRUE(s->ClientDataSet_Produto->locate(QStringLiteral("CodigoDoProduto"), QStringLiteral("000001")));
+    s->PageControl->setCurrentIndex(1);
+    EXPECT_EQ(s->ClientDataSet_Saldo->recordCount(), 2);
+    EXPECT_TRUE(s->DBGrid_Saldo->isVisible());
+    foto(s, "SaldosEmEstoque");
+}
