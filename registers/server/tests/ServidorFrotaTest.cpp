@@ -236,3 +236,47 @@ TEST_F(ServidorFrota, newTypeAndMakeKeysComeFromTheServerAtTheirWidth)
     EXPECT_EQ(scalar("Select Tipo from VeiculoTipo where Descricao='NOVO'").toString(), "005");
     EXPECT_EQ(scalar("Select Marca from VeiculoMarca where Descricao='NOVO'").toString(), "003");
 }
+
+// Whatever the screen does, the generic type cannot be removed or renamed through a provider.
+void tipoGenericoProtegido(db::Connection &c)
+{
+    EXPECT_THROW(c.exec(QStringLiteral("Delete from VeiculoTipo where Tipo='000'")), std::exception);
+    EXPECT_THROW(c.exec(QStringLiteral("Update VeiculoTipo set Descricao='OUTRO' where Tipo='000'")), std::exception);
+    EXPECT_EQ(c.scalar(QStringLiteral("Select Descricao from VeiculoTipo where Tipo='000'")).toString(), "GENERICO");
+    EXPECT_EQ(c.exec(QStringLiteral("Update VeiculoTipo set Descricao='CARRETA LS' where Tipo='003'")), 1);
+    EXPECT_EQ(c.exec(QStringLiteral("Delete from VeiculoTipo where Tipo='003'")), 1);
+}
+
+TEST_F(ServidorFrota, genericVehicleTypeIsKeptByTheDatabase)
+{
+    tipoGenericoProtegido(*db);
+    ClientDataSet ds;
+    ds.setRemoteServer(&f.broker(remote::identity::Operacional));
+    ds.setProviderName(QStringLiteral("DataSetProvider_VeiculoTipo"));
+    ds.open();
+    ASSERT_TRUE(ds.locate(QStringLiteral("Tipo"), QStringLiteral("000")));
+    ds.remove();
+    QString recusa;
+    ds.onReconcileError = [&](data::ReconcileEvent &e) {
+        recusa = e.error.message;
+        return data::ReconcileAction::Cancel;
+    };
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    EXPECT_TRUE(recusa.contains(QStringLiteral("Tipo de Veículo Genérico não pode ser Excluido"))) << recusa.toStdString();
+}
+
+TEST(ServidorFrotaPg, genericVehicleTypeIsKeptOnPostgres)
+{
+    CV_REQUIRE_POSTGRES();
+    auto admin = db::Database::open(test::postgresUrl());
+    const QString nome = QStringLiteral("cvfrota_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+    QUrl u(test::postgresUrl());
+    u.setPath(u'/' + nome);
+    auto database = db::Database::open(u.toString());
+    auto c = database->acquire();
+    db::applySchema(*c);
+    db::seedDemo(*c);
+    registers::server::SemeiaFrotaDeDemonstracao(*c);
+    tipoGenericoProtegido(*c);
+}
