@@ -141,10 +141,11 @@ QString percurso(const print::RowSource *r)
 }
 
 // Observations of the table and the standard lines, in the table group's footer.
-void rodapeDeObservacoes(Band &b, const QStringList &gerais, double largura)
+// The footer prints after its group's last row: the table's remark is the one its header saw.
+void rodapeDeObservacoes(Band &b, const QStringList &gerais, double largura, std::shared_ptr<QString> observacao)
 {
     b.items << rotulo(QStringLiteral("Observações da Tabela"), 0, 2, 60, 4, fonte(8, true));
-    b.items << expressao(0, 6, largura, 4, [](const print::RowSource *r) { return t(r, "Observacao2"); });
+    b.items << expressao(0, 6, largura, 4, [observacao](const print::RowSource *) { return *observacao; });
     b.items << rotulo(QStringLiteral("Observações Gerais"), 0, 11, 60, 4, fonte(8, true));
     ReportItem memo;
     memo.kind = ReportItem::Kind::Memo;
@@ -156,14 +157,17 @@ void rodapeDeObservacoes(Band &b, const QStringList &gerais, double largura)
     b.heightMm = 16 + 4 * std::max<qsizetype>(1, gerais.size());
 }
 
-void blocoDoCliente(Band &b, bool complemento, double largura)
+void blocoDoCliente(Band &b, bool complemento, double largura, std::shared_ptr<QString> observacao)
 {
     const double w = largura / 2;
     auto linha = [&](const char *titulo, double x, double y, std::function<QString(const print::RowSource *)> e) {
         b.items << rotulo(QString::fromUtf8(titulo), x, y, 22, 4, fonte(7.5, true));
         b.items << expressao(x + 22, y, w - 24, 4, std::move(e), fonte(7.5));
     };
-    linha("Cliente", 0, 0, [](const print::RowSource *r) { return t(r, "Tabela") + QStringLiteral("  ") + t(r, "RazaoSocial"); });
+    linha("Cliente", 0, 0, [observacao](const print::RowSource *r) {
+        *observacao = t(r, "Observacao2");
+        return t(r, "Tabela") + QStringLiteral("  ") + t(r, "RazaoSocial");
+    });
     linha("Endereço", 0, 4, [](const print::RowSource *r) {
         return QStringList{t(r, "TipoDeEndereco"), t(r, "Endereco"), t(r, "Numero")}.join(u' ').trimmed();
     });
@@ -281,7 +285,10 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
                 if (!r || r->eof())
                     return QString();
                 const QVariant v = r->value(campo);
-                return v.isNull() ? QString() : print::displayText(v, formato);
+                if (v.isNull())
+                    return QString();
+                const QString texto = print::displayText(v, formato);
+                return campo == QLatin1String("Valor") ? t(r, "Operador") + u' ' + texto : texto;
             }, fonte(8), Qt::AlignRight | Qt::AlignTop);
         }
         y += (valores.size() + 1) / 2 * 4.5 + 4;
@@ -308,6 +315,7 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
     rep->setup.title = inteira ? QStringLiteral("Tabela Inteira") : QStringLiteral("Tabela (Principais Tarifas)");
     const double W = rep->setup.printableMm().width();
     Band &cab = rep->pageHeader;
+    cab.enabled = true;
     double y = cabecalhoDaEmpresa(cab, e, W);
     ReportItem titulo = rotulo(QStringLiteral("TABELA DE FRETE/ROTAS E TARIFAS"), 0, y + 1, W, 6, fonte(11, true));
     titulo.align = Qt::AlignHCenter | Qt::AlignTop;
@@ -318,8 +326,9 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
 
     print::Group porTabela;
     porTabela.field = QStringLiteral("Tabela");
-    blocoDoCliente(porTabela.header, inteira, W);
-    rodapeDeObservacoes(porTabela.footer, dados.observacoesGerais, W);
+    auto observacao = std::make_shared<QString>();
+    blocoDoCliente(porTabela.header, inteira, W, observacao);
+    rodapeDeObservacoes(porTabela.footer, dados.observacoesGerais, W, observacao);
     print::Group porRota;
     porRota.field = QStringLiteral("Rota");
     Band &hr = porRota.header;

@@ -1,6 +1,7 @@
 #include "freight/telas/TabelaCadastro.h"
 
 #include "freight/telas/DialogosTabela.h"
+#include "freight/telas/ImpressaoTabela.h"
 #include "freight/telas/RegrasTabela.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -196,6 +197,9 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     };
     // The basic client register belongs to the client registers; until it answers, nothing is registered.
     cadastraCliente = [](const QString &) { return QString(); };
+    imprimeTabela = [](const QString &tabela, const QString &rota, const QString &tarifa, const QString &nome) {
+        ImprimeTabelaDeFrete(tabela, rota, tarifa, nome);
+    };
 
     auto *raiz = new QVBoxLayout(this);
     montaToolbar();
