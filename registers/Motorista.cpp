@@ -345,9 +345,15 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
     gradeObs->setModel(modelo);
     ov->addWidget(gradeObs);
     cadastro->addTab(obs, QStringLiteral("Observações"));
-    connect(ds, &ClientDataSet::scrolled, this, [this, modelo] {
-        if (auto *f = ClientDataSet_MotoristaProprietario->findField(QStringLiteral("SQLDataSet_MotoristaObservacao")))
+    connect(ds, &ClientDataSet::scrolled, this, [this, modelo, chave] {
+        ClientDataSet *p = ClientDataSet_MotoristaProprietario;
+        if (auto *f = p->findField(QStringLiteral("SQLDataSet_MotoristaObservacao")))
             modelo->setDataSet(f->nestedDataSet());
+        // a stored key shows in the mask of its own kind
+        if (p->active() && !p->isEmpty() && p->state() != DataSetState::Insert) {
+            chave->setEditMask(ChaveDeCpf(p->fieldByName(QStringLiteral("CnpjCpf"))->asString()) ? kMascaraCpf : kMascaraCnpj);
+            chave->refresh();
+        }
         habilitaCnh();
         mostraBanco();
     });
@@ -500,7 +506,11 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     cadastro->addTab(hist, QStringLiteral("Histórico do Veículo"));
     m_controles.append({memo->objectName(), memo});
 
-    connect(ds, &ClientDataSet::scrolled, this, [this, modelo, memo] {
+    connect(ds, &ClientDataSet::scrolled, this, [this, modelo, memo, prop] {
+        if (ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()) {
+            prop->setEditMask(ChaveDeCpf(ClientDataSet_Veiculo->fieldByName(QStringLiteral("Proprietario"))->asString()) ? kMascaraCpf : kMascaraCnpj);
+            prop->refresh();
+        }
         ClientDataSet *h = nullptr;
         if (auto *f = ClientDataSet_Veiculo->findField(QStringLiteral("SQLDataSet_VeiculoHistorico")))
             h = f->nestedDataSet();

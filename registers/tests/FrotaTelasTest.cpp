@@ -95,6 +95,21 @@ TEST_F(FrotaTelas, screensOpenByTheirMenuNames)
             faltam << classe;
     }
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
+    // each opens on the demo database as the dispatch creates it, without a message
+    for (const auto &r : linhas.rows) {
+        const QString nome = r.value(0).toString().trimmed();
+        if (nome.isEmpty())
+            continue;
+        std::unique_ptr<QWidget> tela(ui::createScreen(u'T' + nome));
+        ASSERT_TRUE(tela) << nome.toStdString();
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->resize(1000, 700);
+        tela->show();
+        QApplication::processEvents();
+        EXPECT_EQ(tela->objectName(), nome);
+        foto(tela.get(), ("menu_" + nome).toLatin1().constData());
+    }
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
 
 TEST_F(FrotaTelas, genericVehicleTypeIsProtectedAndOtherTypesGetServerKeys)
@@ -167,6 +182,7 @@ TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
     EXPECT_EQ(sink.texts().last(), "Motorista-Proprietário já está cadastrado");
     EXPECT_EQ(ds->state(), data::DataSetState::Browse);
     EXPECT_EQ(get(ds, "Nome"), "JOSE DA SILVA");
+    EXPECT_EQ(static_cast<QLineEdit *>(t->controle("DBEdit_CnpjCpf"))->text(), "111.444.777-35");   // in the CPF mask
 
     // a wrong key is refused on save, nothing stored
     sink.clear();
