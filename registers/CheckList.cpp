@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -69,8 +70,9 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
     ClientDataSet_ChkList->setObjectName(QStringLiteral("ClientDataSet_ChkList"));
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     ChaveDoServidor(this, "Codigo");
-    if (QWidget *w = control(QStringLiteral("Filial")))
-        w->setEnabled(false);
+    // the branch is the session's, set on insert
+    if (auto *w = qobject_cast<QLineEdit *>(control(QStringLiteral("Filial"))))
+        w->setReadOnly(true);
     ClientDataSet_Disponiveis = new ClientDataSet(this);
     ClientDataSet_Disponiveis->setObjectName(QStringLiteral("ClientDataSet_Disponiveis"));
     ClientDataSet_Disponiveis->setRemoteServer(m_cadastro);
@@ -92,6 +94,7 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
                                         {QStringLiteral("Reprova"), QStringLiteral("Reprova"), 60, {}}});
     g->addWidget(DBGrid_Disponiveis, 1, 0, 5, 1);
     g->addWidget(DBGrid_Selecionados, 1, 2, 5, 1);
+    g->setRowStretch(5, 1);
     const auto botao = [&](const char *nome, const char *texto, int linha, void (TForm_CheckList::*slot)()) {
         auto *b = new QPushButton(QString::fromLatin1(texto), pagina);
         b->setObjectName(QString::fromLatin1(nome));

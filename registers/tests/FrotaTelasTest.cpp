@@ -184,6 +184,18 @@ TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
     EXPECT_EQ(get(ds, "Nome"), "JOSE DA SILVA");
     EXPECT_EQ(static_cast<QLineEdit *>(t->controle("DBEdit_CnpjCpf"))->text(), "111.444.777-35");   // in the CPF mask
 
+    // the sheet opens with the vehicles this person drives
+    registraTelasCadastros();
+    t->FichaDeMotoristaClick();
+    TForm_FichaMotorista *ficha = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *x = qobject_cast<TForm_FichaMotorista *>(w))
+            ficha = x;
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->ClientDataSet_MiniFicha->recordCount(), 1);
+    EXPECT_EQ(ficha->ClientDataSet_MiniFicha->fieldByName("Placa")->asString().trimmed(), "ABC-1234");
+    delete ficha;
+
     // a wrong key is refused on save, nothing stored
     sink.clear();
     t->Novo();
