@@ -80,6 +80,9 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     ClientDataSet_ClienteLoginCnpj = new ClientDataSet(this);
     ClientDataSet_ClienteLoginCnpj->setObjectName(QStringLiteral("ClientDataSet_ClienteLoginCnpj"));
     ClientDataSet_ClienteLoginCnpj->setDataSetField(ClientDataSet_ClienteLogin, QStringLiteral("SQLDataSet_ClienteLoginCnpj"));
+    ClientDataSet_ClienteLoginCnpj->onNewRecord = [this](ClientDataSet &c) {
+        c.fieldByName(QStringLiteral("Codigo"))->setValue(ClientDataSet_ClienteLogin->fieldByName(QStringLiteral("Codigo"))->value());
+    };
 
     auto *form = qobject_cast<QFormLayout *>(editPage()->layout());
     if (auto *login = qobject_cast<QLineEdit *>(control(QStringLiteral("Login"))))

@@ -134,6 +134,7 @@ TForm_ClienteEspecial::TForm_ClienteEspecial(remote::ConnectionBroker *operacion
         if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Cnpj"))))
             e->setEditMask(QString::fromLatin1(MascaraCnpj));
         Label_RazaoSocial->clear();
+        m_chaveChecada.clear();
     });
     // The write is the server's; the list keeps what it showed.
     ds->beforePost = [this](ClientDataSet &) {
@@ -180,8 +181,14 @@ bool TForm_ClienteEspecial::Edit_CnpjExit()
         return true;
     if (auto *c = cv::ui::DataControl::of(control(QStringLiteral("Cnpj"))))
         c->commit();
+    const QString chave = ds->fieldByName(QStringLiteral("Cnpj"))->asString();
+    // the same key is told about once, however many times the field is left
+    if (chave == m_chaveChecada)
+        return m_chaveExiste;
+    m_chaveChecada = chave;
     const data::DataPacket r = consulta(m_operacional, QStringLiteral("select RazaoSocial from cliente where cnpj = :cnpj"),
-                                        {Param{QStringLiteral("cnpj"), ds->fieldByName(QStringLiteral("Cnpj"))->asString()}});
+                                        {Param{QStringLiteral("cnpj"), chave}});
+    m_chaveExiste = !r.rows.isEmpty();
     if (r.rows.isEmpty()) {
         Label_RazaoSocial->clear();
         ui::showMessage(QStringLiteral("Cliente não existe!"));

@@ -39,6 +39,8 @@ protected:
 private:
     QString nomeDoSetor(const QString &codigo, const QString &cidade, const QString &tipo = {}) const;
     cv::remote::ConnectionBroker *m_operacional;
+    QString m_chaveChecada;     // the key the last check was about, and whether it was a client
+    bool m_chaveExiste = false;
 };
 
 // The sector look-up: a sector as its code (6), city code (6) and type (3) joined, or empty.

@@ -6,8 +6,10 @@
 #include "registers/ClienteAcesso.h"
 #include "registers/ClienteCadastro.h"
 #include "registers/ClienteEspecial.h"
+#include "registers/GruposNovo.h"
 #include "registers/ImportarQuimbel.h"
 #include "registers/Regiao.h"
+#include "registers/SetorClienteNovo.h"
 
 namespace cv::registers {
 
@@ -20,6 +22,8 @@ void registraTelasClientes()
     registerScreen(QStringLiteral("TForm_ClienteAcesso"), [] { return new TForm_ClienteAcesso; });
     registerScreen(QStringLiteral("TForm_ImportarQuimbel"), [] { return new TForm_ImportarQuimbel; });
     registerScreen(QStringLiteral("TForm_AntigoNovo"), [] { return new TForm_AntigoNovo; });
+    registerScreen(QStringLiteral("TForm_SetorCliente_Novo"), [] { return new TForm_SetorCliente_Novo; });
+    registerScreen(QStringLiteral("TForm_Grupos_Novo"), [] { return new TForm_Grupos_Novo; });
 }
 
 } // namespace cv::registers

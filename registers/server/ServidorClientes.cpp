@@ -61,6 +61,15 @@ void registraProviders(appserver::DbService &db)
     login.details << detalhe("SQLDataSet_ClienteLoginCnpj", "Select Codigo, Cnpj from CLIENTEACESSOCNPJ where Codigo=:Codigo", "Codigo");
     db.providers(identidade(ident::Comercial)).add(login);
 
+    // The sector with its clients; keys and codes from the same counters as the sector register's.
+    db::ProviderDef setor{QStringLiteral("DataSetProvider_SetorCliente_Novo"),
+                          QStringLiteral("Select Se.*, Cid.Uf, Cid.Cidade from Setor Se left join Cidade Cid on (Cid.CodigoDaCidade=Se.CodigoDaCidade) "
+                                         "where Se.ChaveDoSetor=:ChaveDoSetor"),
+                          false, false, {},
+                          {{QStringLiteral("ChaveDoSetor"), QStringLiteral("ChaveDoSetor")}, {QStringLiteral("CodigoDoSetor"), QStringLiteral("CodigoDoSetor")}}};
+    setor.details << detalhe("SQLDataSet_SetorCliente", "Select * from SetorCliente where ChaveDoSetor=:ChaveDoSetor", "ChaveDoSetor");
+    db.providers(identidade(ident::Operacional)).add(setor);
+
     db::ProviderDef grupo{QStringLiteral("DataSetProvider_Grupo_Novo"), {}, true, false, {}, {{QStringLiteral("ChaveDoGrupo"), QStringLiteral("Grupo")}}};
     grupo.details << detalhe("SQLDataSet_GrupoSetor_Novo", "Select * from GrupoSetor where ChaveDoGrupo=:ChaveDoGrupo order by OrdemDoSetor",
                              "ChaveDoGrupo");
@@ -286,6 +295,17 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         if (nivelMinimo(u) < QLatin1String("3") && filial.trimmed() != u.branch.trimmed())
             throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente a filial do usuário"));
     };
+    // Sectors are deleted by level "9" and MASTER only, with their clients, ranges and group places.
+    m.add(operacional, QStringLiteral("ExcluirSetor"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        const appserver::UserIdentity &u = ctx.session().user();
+        if (u.level.trimmed() != u"9" && u.login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
+            throw RemoteError(QStringLiteral("denied"),
+                              QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
+        const data::Params k{texto("K", a.text(0))};
+        for (const char *t : {"SetorCliente", "SETORCEP", "GrupoSetor"})
+            ctx.db().exec(QStringLiteral("Delete from %1 where ChaveDoSetor=:K").arg(QLatin1String(t)), k);
+        return QVariant(ctx.db().exec(QStringLiteral("Delete from SETOR where ChaveDoSetor=:K"), k) > 0);
+    });
     m.add(cadastro, QStringLiteral("GravarOrdemDosGrupos"), [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
         filialPermitida(ctx, a.text(0));
         return QVariant(GravaOrdemDosGrupos(ctx.db(), a.text(0), a.text(1).split(u'\n', Qt::SkipEmptyParts)));

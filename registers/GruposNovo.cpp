@@ -1,0 +1,582 @@
+#include "registers/GruposNovo.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/print/TextJob.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
+#include "registers/Comum.h"
+#include "shell/Config.h"
+#include "shell/ConsultaComum.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace cv::registers {
+
+using cv::data::ClientDataSet;
+using data::Param;
+
+namespace {
+
+const QString kGrupos = QStringLiteral(
+    "Select Gru.ChaveDoGrupo,Gru.Filial,Gru.OrdemDoGrupo,Gru.NomeDoGrupo,Fil.Sigla from GRUPO Gru left join FILIAL Fil on "
+    "(Fil.Filial=Gru.Filial) where Gru.Filial = :Filial order by Gru.Filial, Gru.OrdemDoGrupo");
+
+QTableView *grade(QWidget *pai, const char *nome, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, bool editavel = false)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    auto *m = new data::DataSetModel(g);
+    m->setDataSet(ds);
+    m->setColumns(colunas);
+    m->setReadOnly(!editavel);
+    g->setModel(m);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->hide();
+    QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
+    return g;
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {})
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    return b;
+}
+
+bool nivelDeFilial() { return shell::Config().Nivel.trimmed() >= QLatin1String("3"); }
+
+} // namespace
+
+void ImprimeGrupos(print::TextJob &job, const QList<GrupoImpresso> &grupos, const QDateTime &agora)
+{
+    int pagina = 0;
+    int linha = 99;
+    const auto cabecalho = [&] {
+        if (pagina > 0)
+            job.newPage();
+        ++pagina;
+        job.print(1, 1, agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        job.printCentered(1, 65, QStringLiteral("RELATORIO DE GRUPOS"));
+        job.printRight(1, 130, QStringLiteral("Pagina: %1").arg(pagina), print::RightEdge::EndsAt);
+        job.print(2, 1, QString(129, u'-'));
+        job.print(3, 1, QStringLiteral(" CODIGO     ORDEM                 NOME DO GRUPO                                                                   VALOR ADICIONAL"));
+        job.print(4, 1, QString(129, u'-'));
+        linha = 5;
+    };
+    for (const GrupoImpresso &g : grupos) {
+        if (linha >= 64)
+            cabecalho();
+        job.print(linha, 13, g.ordem);
+        job.print(linha, 35, g.nome);
+        if (g.setores.isEmpty())
+            ++linha;
+        for (const SetorImpresso &s : g.setores) {
+            if (linha >= 64)
+                cabecalho();
+            job.print(linha, 70, s.codigo);
+            job.print(linha, 80, s.nome);
+            job.printNumber(linha, 119, QStringLiteral("#######0.00"), s.valorAdicional);
+            ++linha;
+        }
+        ++linha;   // a blank line after each group
+    }
+}
+
+TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget *parent)
+    : QWidget(parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
+{
+    setObjectName(QStringLiteral("Form_Grupos_Novo"));
+    setWindowTitle(QStringLiteral("Cadastro de Grupos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const shell::TConfig &cfg = shell::Config();
+
+    ClientDataSet_Grupo = new ClientDataSet(this);
+    ClientDataSet_Grupo->setObjectName(QStringLiteral("ClientDataSet_Grupo"));
+    ClientDataSet_Grupo->setRemoteServer(m_cadastro);
+    ClientDataSet_Grupo->setProviderName(QStringLiteral("DataSetProvider_Grupo_Novo"));
+    ClientDataSet_Grupo->setCommandText(kGrupos);
+    ClientDataSet_GrupoSetor = new ClientDataSet(this);
+    ClientDataSet_GrupoSetor->setObjectName(QStringLiteral("ClientDataSet_GrupoSetor"));
+    ClientDataSet_GrupoSetor->setDataSetField(ClientDataSet_Grupo, QStringLiteral("SQLDataSet_GrupoSetor_Novo"));
+    ClientDataSet_Livres = new ClientDataSet(this);
+    ClientDataSet_Livres->setObjectName(QStringLiteral("ClientDataSet_Livres"));
+    ClientDataSet_Livres->setRemoteServer(m_cadastro);
+    ClientDataSet_Livres->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+
+    auto *v = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    for (auto [nome, texto] : {std::pair{"ToolButton_Novo", "&Novo F5"}, {"ToolButton_Salvar", "&Confirmar F6 "},
+                               {"ToolButton_Cancelar", "&Cancelar F7 "}, {"ToolButton_Deletar", "&Deletar  F8 "},
+                               {"ToolButton_Imprimir", "Imprimir     "}, {"ToolButton_Sair", "&Fechar"}})
+        barra->addWidget(botao(this, nome, QString::fromUtf8(texto)));
+    barra->addStretch();
+    v->addLayout(barra);
+    const auto liga = [this](const char *nome, auto slot) { connect(findChild<QPushButton *>(QString::fromLatin1(nome)), &QPushButton::clicked, this, slot); };
+    liga("ToolButton_Novo", [this] { novo(); });
+    liga("ToolButton_Salvar", [this] { confirmar(); });
+    liga("ToolButton_Cancelar", [this] { cancelar(); });
+    liga("ToolButton_Deletar", [this] { deletar(); });
+    liga("ToolButton_Imprimir", [this] { BitBtn_ImprimirClick(); });
+    liga("ToolButton_Sair", [this] { close(); });
+
+    PageControl = new QTabWidget(this);
+    v->addWidget(PageControl);
+    // "Consulta Grupos"
+    {
+        auto *p = new QWidget;
+        auto *pv = new QVBoxLayout(p);
+        auto *h = new QHBoxLayout;
+        ComboBox_Filial = new QComboBox(p);
+        ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
+        ComboBox_Filial->addItem(cfg.Filial + u'-' + cfg.Sigla.trimmed());
+        try {
+            for (const auto &r : consulta(m_cadastro, QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>:Filial"),
+                                          {Param{QStringLiteral("Filial"), cfg.Filial}}).rows)
+                ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
+        } catch (const data::RemoteError &) {
+        }
+        ComboBox_Filial->setEnabled(nivelDeFilial());
+        auto *ok = botao(p, "BitBtn_Ok", QStringLiteral("OK"));
+        h->addWidget(ComboBox_Filial);
+        h->addWidget(ok);
+        h->addStretch();
+        pv->addLayout(h);
+        pv->addWidget(grade(p, "DBGrid_Grupos", ClientDataSet_Grupo,
+                            {{QStringLiteral("Filial"), QStringLiteral("Filial"), 50, {}}, {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 70, {}},
+                             {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome"), 300, {}}}));
+        PageControl->addTab(p, QStringLiteral("Consulta Grupos"));
+        connect(ok, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_OkClick);
+    }
+    // "Cadastrar Grupo"
+    {
+        auto *p = new QWidget;
+        auto *f = new QFormLayout(p);
+        Edit_Nome = new cv::ui::DBEdit(p);
+        Edit_Nome->setObjectName(QStringLiteral("DBEdit_NomeDoGrupo"));
+        static_cast<cv::ui::DBEdit *>(Edit_Nome)->setUpperCase(true);
+        static_cast<cv::ui::DBEdit *>(Edit_Nome)->setDataField(ClientDataSet_Grupo, QStringLiteral("NomeDoGrupo"));
+        auto *ordem = new cv::ui::DBEdit(p);
+        ordem->setObjectName(QStringLiteral("DBEdit_OrdemDoGrupo"));
+        ordem->setDataField(ClientDataSet_Grupo, QStringLiteral("OrdemDoGrupo"));
+        f->addRow(QStringLiteral("Nome"), Edit_Nome);
+        f->addRow(QStringLiteral("Ordem"), ordem);
+        ListBox_Grupos = new QListWidget(p);
+        ListBox_Grupos->setObjectName(QStringLiteral("ListBox_Grupos"));
+        ListBox_Grupos->setDragDropMode(QAbstractItemView::InternalMove);
+        ListBox_Grupos->setDefaultDropAction(Qt::MoveAction);
+        f->addRow(QStringLiteral("Ordem dos grupos"), ListBox_Grupos);
+        auto *h = new QHBoxLayout;
+        auto *sobe = botao(p, "BitBtn_Sobe", QStringLiteral("▲"));
+        auto *desce = botao(p, "BitBtn_Desce", QStringLiteral("▼"));
+        auto *grava = botao(p, "BitBtn_GravarOrdem", QStringLiteral("Gravar ordem atual "));
+        h->addWidget(sobe);
+        h->addWidget(desce);
+        h->addWidget(grava);
+        h->addStretch();
+        f->addRow(QString(), h);
+        PageControl->addTab(p, QStringLiteral("Cadastrar Grupo"));
+        connect(sobe, &QPushButton::clicked, this, [this] { moveGrupo(-1); });
+        connect(desce, &QPushButton::clicked, this, [this] { moveGrupo(1); });
+        connect(grava, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_GravarOrdemClick);
+        connect(ListBox_Grupos, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+            ClientDataSet_Grupo->locate(QStringLiteral("ChaveDoGrupo"), i->data(Qt::UserRole));
+        });
+    }
+    // "Agrupar Setores"
+    {
+        auto *p = new QWidget;
+        auto *pv = new QVBoxLayout(p);
+        auto *h = new QHBoxLayout;
+        ComboBox_Tipo = new QComboBox(p);
+        ComboBox_Tipo->addItems({QStringLiteral("CIDADE"), QStringLiteral("GEOMAPAS"), QStringLiteral("CLIENTE"), QStringLiteral("BAIRRO"),
+                                 QStringLiteral("CEP UF+CIDADE"), QStringLiteral("CEP UF+CIDADE+SETOR")});
+        Edit_NomeDoSetor = new QLineEdit(p);
+        Edit_NomeDoSetor->setToolTip(QStringLiteral("Entre com o nome do setor"));
+        CheckBox_Incremental = new QCheckBox(QStringLiteral("Pesquisa incremental"), p);
+        CheckBox_Incremental->setChecked(true);
+        Edit_Cidade = new QLineEdit(p);
+        ComboBox_Uf = new QComboBox(p);
+        ComboBox_Uf->addItem(QString());
+        try {
+            for (const auto &r : consulta(m_cadastro, QStringLiteral("select distinct Uf from Cidade order by Uf")).rows)
+                ComboBox_Uf->addItem(r.value(0).toString().trimmed());
+        } catch (const data::RemoteError &) {
+        }
+        ComboBox_Ordem = new QComboBox(p);
+        ComboBox_Ordem->addItems({QStringLiteral("Setor"), QStringLiteral("Bairro")});
+        auto *localizar = botao(p, "BitBtn_Localizar", QStringLiteral("Localizar"));
+        for (QWidget *w : {static_cast<QWidget *>(ComboBox_Tipo), static_cast<QWidget *>(Edit_NomeDoSetor), static_cast<QWidget *>(CheckBox_Incremental),
+                           static_cast<QWidget *>(Edit_Cidade), static_cast<QWidget *>(ComboBox_Uf), static_cast<QWidget *>(ComboBox_Ordem),
+                           static_cast<QWidget *>(localizar)})
+            h->addWidget(w);
+        pv->addLayout(h);
+        auto *meio = new QHBoxLayout;
+        auto *livres = new QVBoxLayout;
+        Label_TotalSetores = new QLabel(QStringLiteral("0"), p);
+        Label_TotalSetores->setObjectName(QStringLiteral("TotalSetores"));
+        livres->addWidget(new QLabel(QStringLiteral("Setores disponíveis"), p));
+        livres->addWidget(grade(p, "DBGrid_Livres", ClientDataSet_Livres,
+                                {{QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"), 70, {}},
+                                 {QStringLiteral("NomeDoSetor"), QStringLiteral("Nome"), 220, {}}}));
+        livres->addWidget(Label_TotalSetores);
+        auto *botoes = new QVBoxLayout;
+        auto *add = botao(p, "BitBtn_Adiciona", QStringLiteral(">"), QStringLiteral("Adicionar a Cidade selecionada para uma Filial"));
+        auto *rem = botao(p, "BitBtn_Retira", QStringLiteral("<"), QStringLiteral("Retirar a Cidade marcada do cadastro da Filial"));
+        botoes->addStretch();
+        botoes->addWidget(add);
+        botoes->addWidget(rem);
+        botoes->addStretch();
+        auto *escolhidos = new QVBoxLayout;
+        escolhidos->addWidget(new QLabel(QStringLiteral("Setores selecionados"), p));
+        ClientDataSet_GrupoSetor->setIndexFieldNames(QStringLiteral("OrdemDoSetor"));
+        escolhidos->addWidget(grade(p, "DBGrid_Selecionados", ClientDataSet_GrupoSetor,
+                                    {{QStringLiteral("OrdemDoSetor"), QStringLiteral("Ordem"), 50, {}},
+                                     {QStringLiteral("ChaveDoSetor"), QStringLiteral("Setor"), 90, {}},
+                                     {QStringLiteral("ValorAdicional"), QStringLiteral("Valor Adicional"), 90, QStringLiteral(",0.000")},
+                                     {QStringLiteral("ValorPorEntrega"), QStringLiteral("Entrega"), 80, QStringLiteral(",0.000")},
+                                     {QStringLiteral("ValorPorColeta"), QStringLiteral("Coleta"), 80, QStringLiteral(",0.000")},
+                                     {QStringLiteral("DistanciaEmKM"), QStringLiteral("Distancia (Km)"), 90, QStringLiteral(",0.000")}},
+                                    true));
+        auto *hs = new QHBoxLayout;
+        auto *sobe = botao(p, "BitBtn_SobeSetor", QStringLiteral("▲"));
+        auto *desce = botao(p, "BitBtn_DesceSetor", QStringLiteral("▼"));
+        hs->addWidget(sobe);
+        hs->addWidget(desce);
+        hs->addStretch();
+        escolhidos->addLayout(hs);
+        meio->addLayout(livres, 1);
+        meio->addLayout(botoes);
+        meio->addLayout(escolhidos, 1);
+        pv->addLayout(meio);
+        PageControl->addTab(p, QStringLiteral("Agrupar Setores"));
+        connect(localizar, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_LocalizarClick);
+        connect(add, &QPushButton::clicked, this, &TForm_Grupos_Novo::adicionaSetor);
+        connect(rem, &QPushButton::clicked, this, &TForm_Grupos_Novo::retiraSetor);
+        connect(sobe, &QPushButton::clicked, this, [this] { moveSetor(-1); });
+        connect(desce, &QPushButton::clicked, this, [this] { moveSetor(1); });
+        const auto regraDoTipo = [this](const QString &t) {
+            const bool bairro = t == u"BAIRRO";
+            Edit_Cidade->setEnabled(bairro);
+            ComboBox_Uf->setEnabled(bairro);
+            ComboBox_Ordem->setVisible(bairro);
+        };
+        connect(ComboBox_Tipo, &QComboBox::currentTextChanged, this, regraDoTipo);
+        regraDoTipo(ComboBox_Tipo->currentText());
+    }
+    BitBtn_OkClick();
+}
+
+void TForm_Grupos_Novo::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F5: novo(); return;
+    case Qt::Key_F6: confirmar(); return;
+    case Qt::Key_F7: cancelar(); return;
+    case Qt::Key_F8: deletar(); return;
+    case Qt::Key_F10: ClientDataSet_Grupo->prior(); return;
+    case Qt::Key_F11: ClientDataSet_Grupo->next(); return;
+    default: QWidget::keyPressEvent(e);
+    }
+}
+
+QString TForm_Grupos_Novo::filialDaCaixa() const
+{
+    if (ComboBox_Filial->currentText().trimmed().isEmpty())
+        ComboBox_Filial->setCurrentIndex(0);
+    return ComboBox_Filial->currentText().left(2);
+}
+
+void TForm_Grupos_Novo::reconstroiLista()
+{
+    ListBox_Grupos->clear();
+    ClientDataSet *g = ClientDataSet_Grupo;
+    if (!g->active())
+        return;
+    const auto marca = g->getBookmark();
+    for (g->first(); !g->eof(); g->next()) {
+        auto *item = new QListWidgetItem(g->fieldByName(QStringLiteral("NomeDoGrupo"))->asString().trimmed(), ListBox_Grupos);
+        item->setData(Qt::UserRole, g->fieldByName(QStringLiteral("ChaveDoGrupo"))->asString());
+    }
+    if (g->bookmarkValid(marca))
+        g->gotoBookmark(marca);
+}
+
+void TForm_Grupos_Novo::BitBtn_OkClick()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    g->close();
+    g->setParam(QStringLiteral("Filial"), filialDaCaixa());
+    if (ui::screenHooks().showWait)
+        ui::screenHooks().showWait(QStringLiteral("Aguarde! Pesquisando grupos da filial ") + filialDaCaixa());
+    try {
+        g->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    if (ui::screenHooks().hideWait)
+        ui::screenHooks().hideWait();
+    reconstroiLista();
+}
+
+void TForm_Grupos_Novo::moveGrupo(int passo)
+{
+    const int de = ListBox_Grupos->currentRow();
+    const int para = de + passo;
+    if (de < 0 || para < 0 || para >= ListBox_Grupos->count())
+        return;
+    QListWidgetItem *item = ListBox_Grupos->takeItem(de);
+    ListBox_Grupos->insertItem(para, item);
+    ListBox_Grupos->setCurrentRow(para);
+}
+
+void TForm_Grupos_Novo::BitBtn_GravarOrdemClick()
+{
+    QStringList chaves;
+    for (int i = 0; i < ListBox_Grupos->count(); ++i)
+        chaves << ListBox_Grupos->item(i)->data(Qt::UserRole).toString();
+    if (chaves.isEmpty())
+        return;
+    const QString atual = ClientDataSet_Grupo->isEmpty() ? QString() : ClientDataSet_Grupo->fieldByName(QStringLiteral("ChaveDoGrupo"))->asString();
+    if (ui::screenHooks().showWait)
+        ui::screenHooks().showWait(QStringLiteral("Alterando ordem dos grupos..."));
+    try {
+        // one transaction on the server: the whole order or none of it
+        m_cadastro->appServer().call(QStringLiteral("GravarOrdemDosGrupos"), {filialDaCaixa(), chaves.join(u'\n')});
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    if (ui::screenHooks().hideWait)
+        ui::screenHooks().hideWait();
+    BitBtn_OkClick();
+    if (!atual.isEmpty())
+        ClientDataSet_Grupo->locate(QStringLiteral("ChaveDoGrupo"), atual);
+}
+
+void TForm_Grupos_Novo::BitBtn_LocalizarClick()
+{
+    const QString tipo = ComboBox_Tipo->currentText();
+    const bool incremental = CheckBox_Incremental->isChecked();
+    const QString nome = shell::EscapaLike(Edit_NomeDoSetor->text().trimmed());
+    ClientDataSet *l = ClientDataSet_Livres;
+    l->close();
+    QString sql;
+    if (tipo != u"BAIRRO") {
+        sql = QStringLiteral(
+                  "Select Sts.ChaveDoSetor, Sts.TipoDeSetor, Sts.CodigoDaCidade, Sts.CodigoDoSetor, Sts.Bairro NomeDoSetor from SETOR Sts "
+                  "left join Cidade Cid on (Cid.CodigoDaCidade = Sts.CodigoDaCidade) where (Sts.TipoDeSetor=:TipoDeSetor) and "
+                  "(Sts.Bairro like :NomeDoSetor ESCAPE '\\') and (Sts.Filial is null or Sts.Filial = :Filial) and "
+                  "(Cid.Uf is null or Cid.Uf like :Uf) and (Cid.Cidade is null or Cid.Cidade like :Cidade) and not Sts.ChaveDoSetor in "
+                  "(Select ChaveDoSetor from GrupoSetor where Filial = :Filial) Order by Sts.Bairro");
+        l->setCommandText(sql);
+        l->setParam(QStringLiteral("TipoDeSetor"), tipo.left(3));
+        l->setParam(QStringLiteral("NomeDoSetor"), (incremental ? QStringLiteral("%") : QString()) + nome + u'%');
+        l->setParam(QStringLiteral("Filial"), filialDaCaixa());
+        l->setParam(QStringLiteral("Uf"), QStringLiteral("%"));
+        l->setParam(QStringLiteral("Cidade"), QStringLiteral("%"));
+    } else {
+        sql = QStringLiteral("Select Distinct S.Bairro NomeDoSetor,S.CodigoDoSetor ,S.ChaveDoSetor,C.CodigoDaCidade,S.TipoDeSetor from Setor S "
+                             "inner join SetorCep SC on (S.ChaveDoSetor=SC.ChaveDoSetor) inner join Cidade C on (S.CodigoDaCidade=C.CodigoDaCidade) "
+                             "where C.Cidade=:Cidade and C.Uf=:Uf and TipoDeSetor=:TipoDeSetor ");
+        if (!nome.isEmpty())
+            sql += QStringLiteral(" and S.Bairro like :Bairro ESCAPE '\\' ");
+        sql += ComboBox_Ordem->currentText() == u"Bairro" ? QStringLiteral(" Order By S.Bairro,S.CodigoDoSetor") : QStringLiteral(" Order By S.CodigoDoSetor,S.Bairro");
+        l->setCommandText(sql);
+        l->setParam(QStringLiteral("Cidade"), Edit_Cidade->text().trimmed());
+        l->setParam(QStringLiteral("Uf"), ComboBox_Uf->currentText().left(2));
+        l->setParam(QStringLiteral("TipoDeSetor"), QStringLiteral("BAI"));
+        if (!nome.isEmpty())
+            l->setParam(QStringLiteral("Bairro"), incremental ? u'%' + nome + u'%' : nome + u'%');
+    }
+    try {
+        l->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    Label_TotalSetores->setText(QString::number(l->recordCount()));
+    if (l->isEmpty())
+        ui::showMessage(QStringLiteral("Não há Setores com esse Critério de Pesquisa ou todos eles já pertencem à algum Grupo nessa Filial.\r\r"
+                                       "Não é possível colocar um mesmo setor em dois Grupos na mesma filial!"));
+}
+
+void TForm_Grupos_Novo::adicionaSetor()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    ClientDataSet *l = ClientDataSet_Livres;
+    if (!l->active() || l->isEmpty() || g->isEmpty() || g->isEditing())
+        return;
+    ClientDataSet *s = ClientDataSet_GrupoSetor;
+    const int n = s->recordCount();
+    g->edit();
+    s->append();
+    s->fieldByName(QStringLiteral("Filial"))->setValue(g->fieldByName(QStringLiteral("Filial"))->value());
+    s->fieldByName(QStringLiteral("ChaveDoGrupo"))->setValue(g->fieldByName(QStringLiteral("ChaveDoGrupo"))->value());
+    s->fieldByName(QStringLiteral("ChaveDoSetor"))->setValue(l->fieldByName(QStringLiteral("ChaveDoSetor"))->value());
+    s->fieldByName(QStringLiteral("OrdemDoSetor"))->setValue(n + 1);
+    s->fieldByName(QStringLiteral("ValorAdicional"))->setValue(0.0);
+    s->post();
+    confirmar();
+    l->remove();   // the free list is local: the sector is no longer free
+    Label_TotalSetores->setText(QString::number(l->recordCount()));
+}
+
+void TForm_Grupos_Novo::retiraSetor()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    ClientDataSet *s = ClientDataSet_GrupoSetor;
+    if (!s->active() || s->isEmpty())
+        return;
+    if (!g->isEditing())
+        g->edit();
+    s->remove();
+    confirmar();
+}
+
+void TForm_Grupos_Novo::moveSetor(int passo)
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    ClientDataSet *s = ClientDataSet_GrupoSetor;
+    if (!s->active() || s->isEmpty())
+        return;
+    const int vizinho = s->recNo() + passo;
+    if (vizinho < 1 || vizinho > s->recordCount())
+        return;   // the first row goes no higher, the last no lower
+    if (!g->isEditing())
+        g->edit();
+    // up: the neighbour above goes one down and the sector one up; down the other way round
+    const QVariant chave = s->fieldByName(QStringLiteral("ChaveDoSetor"))->value();
+    s->setRecNo(vizinho);
+    s->edit();
+    s->fieldByName(QStringLiteral("OrdemDoSetor"))->setValue(s->fieldByName(QStringLiteral("OrdemDoSetor"))->asInteger() - passo);
+    s->post();
+    s->locate(QStringLiteral("ChaveDoSetor"), chave);
+    s->edit();
+    s->fieldByName(QStringLiteral("OrdemDoSetor"))->setValue(s->fieldByName(QStringLiteral("OrdemDoSetor"))->asInteger() + passo);
+    s->post();
+    confirmar();
+    s->locate(QStringLiteral("ChaveDoSetor"), chave);
+}
+
+void TForm_Grupos_Novo::novo()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    if (!g->active())
+        return;
+    const int n = g->recordCount();
+    g->append();
+    g->fieldByName(QStringLiteral("Filial"))->setValue(filialDaCaixa());
+    g->fieldByName(QStringLiteral("OrdemDoGrupo"))->setValue(QStringLiteral("%1").arg(n + 1, 10, 10, QLatin1Char('0')));
+    PageControl->setCurrentIndex(1);
+    Edit_Nome->setFocus();
+}
+
+void TForm_Grupos_Novo::confirmar()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    cv::ui::commitDataControls(this);
+    if (g->isEditing()) {
+        if (g->fieldByName(QStringLiteral("Filial"))->asString().trimmed().isEmpty()) {
+            ui::showMessage(QStringLiteral("Informe a Filial"));
+            return;
+        }
+        if (g->fieldByName(QStringLiteral("NomeDoGrupo"))->asString().trimmed().isEmpty()) {
+            ui::showMessage(QStringLiteral("Informe o Nome do Grupo"));
+            return;
+        }
+        g->post();
+    }
+    try {
+        if (g->changeCount() > 0)
+            g->applyUpdates(0);
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    reconstroiLista();
+}
+
+void TForm_Grupos_Novo::cancelar()
+{
+    ClientDataSet_Grupo->cancel();
+    if (ClientDataSet_Grupo->changeCount() > 0)
+        ClientDataSet_Grupo->cancelUpdates();
+}
+
+void TForm_Grupos_Novo::deletar()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    if (!g->active() || g->isEmpty())
+        return;
+    if (!nivelDeFilial()) {
+        ui::showMessage(QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral("Deseja excluir este Grupo")))
+        return;
+    try {
+        m_cadastro->appServer().call(QStringLiteral("ExcluirGrupo"), {g->fieldByName(QStringLiteral("ChaveDoGrupo"))->asString()});
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    BitBtn_OkClick();
+}
+
+void TForm_Grupos_Novo::BitBtn_ImprimirClick()
+{
+    ClientDataSet *g = ClientDataSet_Grupo;
+    if (!g->active() || g->isEmpty())
+        return;
+    print::TextJob job;
+    print::TextSettings &s = job.settings();
+    s.lines = 66;
+    s.columns = 130;
+    s.pitch = print::Pitch::S17cpp;
+    s.title = QStringLiteral("Reltório de Grupos");
+    if (!job.setup())
+        return;
+    QDateTime agora = QDateTime::currentDateTime();
+    try {
+        agora = m_cadastro->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+    } catch (const data::RemoteError &) {
+    }
+    // from the current group to the last
+    QList<GrupoImpresso> grupos;
+    const auto marca = g->getBookmark();
+    for (; !g->eof(); g->next()) {
+        GrupoImpresso gi{g->fieldByName(QStringLiteral("OrdemDoGrupo"))->asString(), g->fieldByName(QStringLiteral("NomeDoGrupo"))->asString(), {}};
+        const data::DataPacket setores = consulta(
+            m_cadastro,
+            QStringLiteral("Select S.CodigoDoSetor, S.Bairro, GS.ValorAdicional from GrupoSetor GS left join SETOR S on "
+                           "(S.ChaveDoSetor=GS.ChaveDoSetor) where GS.ChaveDoGrupo=:K order by GS.OrdemDoSetor"),
+            {Param{QStringLiteral("K"), g->fieldByName(QStringLiteral("ChaveDoGrupo"))->asString()}});
+        for (const auto &r : setores.rows)
+            gi.setores << SetorImpresso{r.value(0).toString(), r.value(1).toString(), r.value(2).toDouble()};
+        grupos << gi;
+    }
+    if (g->bookmarkValid(marca))
+        g->gotoBookmark(marca);
+    job.open();
+    ImprimeGrupos(job, grupos, agora);
+    job.close();
+}
+
+} // namespace cv::registers

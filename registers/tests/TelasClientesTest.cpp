@@ -1,0 +1,291 @@
+#include "appserver/db/Database.h"
+#include "appserver/db/Password.h"
+#include "appserver/db/Schema.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/TextJob.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/ClienteAcesso.h"
+#include "registers/ClienteEspecial.h"
+#include "registers/GruposNovo.h"
+#include "registers/Regiao.h"
+#include "registers/SetorClienteNovo.h"
+#include "registers/Telas.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::registers;
+using data::ClientDataSet;
+
+namespace {
+
+class TelasClientes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Nivel = QStringLiteral("9");
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().Sigla = QStringLiteral("SPO");
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTADORA DEMO LTDA");
+        saidaAnterior = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos << d;
+            return true;
+        });
+        setupAnterior = print::setTextSetupHook([](print::TextSettings &) { return true; });
+    }
+    void TearDown() override
+    {
+        print::setTextOutputHook(saidaAnterior);
+        print::setTextSetupHook(setupAnterior);
+        shell::Config() = salvo;
+    }
+    remote::ConnectionBroker *em(const remote::ServerIdentity &id) { return &f.broker(id); }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+    std::string textos() const { return sink.texts().join(" | ").toStdString(); }
+    template <class T> T *mostra(T *t)
+    {
+        telas.emplace_back(t);
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->resize(1000, 700);
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    // The text of one line of a printed page, cells in their columns.
+    static QString linha(const print::TextPage &p, int n)
+    {
+        QString s;
+        for (const auto &c : p.cells)
+            if (c.line == n) {
+                if (s.size() < c.column - 1 + c.text.size())
+                    s = s.leftJustified(c.column - 1 + int(c.text.size()));
+                s.replace(c.column - 1, c.text.size(), c.text);
+            }
+        return s;
+    }
+    void setores()
+    {
+        db->exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, Filial) VALUES "
+                 "('S000000001','CID','000001','000101','CENTRO SUL','01'), ('S000000002','CID','000001','000102','CENTRO NORTE','01'), "
+                 "('S000000003','CID','000002','000201','CENTRO CAMPINAS',NULL), ('S000000004','CLI','000001','000301','ZONA CLIENTE','02')");
+        db->exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('G000000001','01','0000000001','NORTE'), "
+                 "('G000000002','01','0000000002','SUL'), ('G000000003','01','0000000003','LESTE')");
+        db->exec("INSERT INTO GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor, OrdemDoSetor, ValorAdicional) VALUES "
+                 "('01','G000000001','S000000001',1,10.5), ('01','G000000001','S000000002',2,0)");
+    }
+
+    shell::TConfig salvo;
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+    QList<print::TextDocument> impressos;
+    print::TextOutputHook saidaAnterior;
+    print::TextSetupHook setupAnterior;
+};
+
+} // namespace
+
+TEST_F(TelasClientes, everyScreenHasItsDemoMenuRowAndItsClassInTheRegistry)
+{
+    registraTelasCadastros();
+    for (const char *c : {"ClienteCadastro", "ClienteEspecial", "Regiao", "ClienteAcesso", "SetorCliente_Novo", "Grupos_Novo",
+                          "ImportarQuimbel", "AntigoNovo"}) {
+        EXPECT_TRUE(ui::isScreenRegistered(QStringLiteral("TForm_") + QString::fromLatin1(c))) << c;
+        EXPECT_FALSE(scalar(QStringLiteral("SELECT Id FROM Menu WHERE Form='Form_%1'").arg(QString::fromLatin1(c))).isNull()) << c;
+    }
+}
+
+TEST_F(TelasClientes, regionCodesComeFromTheServerAndDifferAcrossWorkstations)
+{
+    auto *a = mostra(new TForm_Regiao(em(remote::identity::Comercial)));
+    auto *b = mostra(new TForm_Regiao(em(remote::identity::Comercial)));
+    a->novo();
+    b->novo();
+    const QString ca = a->dataSet()->fieldByName("Regiao")->asString();
+    const QString cb = b->dataSet()->fieldByName("Regiao")->asString();
+    EXPECT_EQ(ca.size(), 6);
+    EXPECT_NE(ca, cb);
+    a->dataSet()->fieldByName("Descricao")->setValue("LITORAL");
+    b->dataSet()->fieldByName("Descricao")->setValue("SERRA");
+    a->confirmar();
+    b->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIAO WHERE Descricao IN ('LITORAL','SERRA')").toInt(), 2);
+    foto(a, "Regiao");
+}
+
+TEST_F(TelasClientes, internetLoginKeepsAHashAndItsListingPrintsNoPassword)
+{
+    auto *t = mostra(new TForm_ClienteAcesso(em(remote::identity::Comercial)));
+    t->consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
+    t->novo();
+    ClientDataSet *ds = t->dataSet();
+    ds->fieldByName("Login")->setValue("METPAU");
+    t->Edit_Senha->setText("SEGREDO");
+    t->incluiCnpj();
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(textos(), "");
+    const QString guardada = scalar("SELECT Senha FROM CLIENTEACESSOLOGIN WHERE Login='METPAU'").toString();
+    EXPECT_TRUE(db::verifyPassword(guardada, "METPAU", "SEGREDO"));
+    EXPECT_EQ(scalar("SELECT Cnpj FROM CLIENTEACESSOCNPJ").toString(), "61.234.567/0001-17");
+    EXPECT_TRUE(t->Edit_Senha->text().isEmpty());
+
+    t->BitBtn_ImprimirClick();
+    ASSERT_EQ(impressos.size(), 1);
+    const print::TextPage &p = impressos.first().pages.first();
+    EXPECT_EQ(linha(p, 1).mid(1, 24), "TRANSPORTADORA DEMO LTDA");
+    EXPECT_TRUE(linha(p, 6).startsWith(" 61.234.567/0001-17"));
+    EXPECT_EQ(linha(p, 6).mid(85).trimmed(), "METPAU");
+    for (const auto &c : p.cells)
+        EXPECT_FALSE(c.text.contains("SEGREDO") || c.text.contains("pbkdf2"));
+    foto(t, "ClienteAcesso");
+
+    // a search with nothing found says so
+    t->Edit_Pesquisa->setText("NINGUEM");
+    t->pesquisa(false);
+    EXPECT_EQ(textos(), "Não há Registro para esta consulta...");
+}
+
+TEST_F(TelasClientes, specialClientGetsTheChosenSectorAndAKeyThatIsNoClientWritesNothing)
+{
+    setores();
+    auto *t = mostra(new TForm_ClienteEspecial(em(remote::identity::Operacional)));
+    t->selecionaSetor = [] { return QStringLiteral("000101000001CID"); };
+    t->BitBtn_SetorClick();
+    EXPECT_EQ(t->Label_Setor->text(), "CENTRO SUL");
+    t->novo();
+    t->dataSet()->fieldByName("Cnpj")->setValue("99.999.999/0001-99");
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(textos(), "Cliente não existe!");
+    sink.clear();
+    t->dataSet()->fieldByName("Cnpj")->setValue("45.789.123/0001-91");
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(textos(), "");
+    EXPECT_FALSE(t->dataSet()->isEditing());
+    EXPECT_EQ(scalar("SELECT TipoDeSetor || CodigoDoSetor || CodigoDaCidade FROM CLIENTE WHERE Cnpj='45.789.123/0001-91'").toString(),
+              "CID000101000001");
+}
+
+TEST_F(TelasClientes, sectorSearchLeavesOutOtherBranchesAndOnlyAdministratorsDelete)
+{
+    setores();
+    auto *t = mostra(new TForm_SetorCliente_Novo(em(remote::identity::Operacional)));
+    t->BitBtn_PesquisarClick();
+    EXPECT_EQ(t->ClientDataSet_Lista->recordCount(), 3);   // the own branch's and those without branch
+    t->ComboBox_TipoPesquisa->setCurrentText("CIDADE");
+    t->Edit_Nome->setText("NORTE");
+    t->BitBtn_PesquisarClick();
+    ASSERT_EQ(t->ClientDataSet_Lista->recordCount(), 1);
+    t->abreSetor();
+    EXPECT_EQ(t->ClientDataSet_Setor->fieldByName("Bairro")->asString(), "CENTRO NORTE");
+    EXPECT_EQ(t->ClientDataSet_Grupos->recordCount(), 1);
+
+    // a new client sector takes the client's name and keeps the client
+    t->consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
+    t->novo();
+    t->ComboBox_Tipo->setCurrentText("CLIENTE");
+    t->ComboBox_TipoExit();
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT S.Bairro || '/' || S.TipoDeSetor FROM SETOR S JOIN SetorCliente C ON C.ChaveDoSetor=S.ChaveDoSetor "
+                     "WHERE C.Cnpj='61.234.567/0001-17'").toString(),
+              "METALURGICA PAULISTA LTDA/CLI");
+    foto(t, "SetorCliente_Novo");
+
+    shell::Config().Nivel = QStringLiteral("3");
+    shell::Config().Login = QStringLiteral("MARIA");
+    t->deletar();
+    EXPECT_EQ(sink.texts().last().toStdString(), "Somente Usuário com direitos de Administrador está autorizado a deletar Setores");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SetorCliente").toInt(), 1);
+}
+
+TEST_F(TelasClientes, groupOrderFollowsTheListAndUnchangedOrderWritesNothing)
+{
+    setores();
+    auto *t = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    ASSERT_EQ(t->ListBox_Grupos->count(), 3);
+    EXPECT_EQ(t->ListBox_Grupos->item(0)->text(), "NORTE");
+    t->BitBtn_GravarOrdemClick();   // already 1, 2, 3
+    EXPECT_EQ(textos(), "");
+
+    t->ListBox_Grupos->setCurrentRow(2);
+    t->moveGrupo(-1);
+    t->moveGrupo(-1);
+    t->moveGrupo(-1);   // stays at the top
+    t->BitBtn_GravarOrdemClick();
+    EXPECT_EQ(scalar("SELECT group_concat(NomeDoGrupo, ',') FROM (SELECT NomeDoGrupo FROM Grupo WHERE Filial='01' ORDER BY OrdemDoGrupo)").toString(),
+              "LESTE,NORTE,SUL");
+    EXPECT_EQ(t->ListBox_Grupos->item(0)->text(), "LESTE");
+    foto(t, "Grupos_Novo");
+}
+
+TEST_F(TelasClientes, sectorsOfAGroupMoveAndTheFirstGoesNoHigher)
+{
+    setores();
+    auto *t = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    ClientDataSet *g = t->ClientDataSet_Grupo;
+    ASSERT_TRUE(g->locate("NomeDoGrupo", "NORTE"));
+    ClientDataSet *s = t->ClientDataSet_GrupoSetor;
+    ASSERT_EQ(s->recordCount(), 2);
+    s->first();
+    t->moveSetor(-1);
+    EXPECT_EQ(scalar("SELECT ChaveDoSetor FROM GrupoSetor WHERE OrdemDoSetor=1").toString().trimmed(), "S000000001");
+    s->first();
+    t->moveSetor(1);
+    EXPECT_EQ(scalar("SELECT ChaveDoSetor FROM GrupoSetor WHERE OrdemDoSetor=1").toString().trimmed(), "S000000002");
+    EXPECT_EQ(scalar("SELECT ChaveDoSetor FROM GrupoSetor WHERE OrdemDoSetor=2").toString().trimmed(), "S000000001");
+
+    // a sector already in a group of the branch is not offered again
+    t->ComboBox_Tipo->setCurrentText("CIDADE");
+    t->Edit_NomeDoSetor->setText("CENTRO");
+    t->BitBtn_LocalizarClick();
+    ASSERT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Livres->fieldByName("NomeDoSetor")->asString(), "CENTRO CAMPINAS");
+    t->adicionaSetor();
+    EXPECT_EQ(scalar("SELECT OrdemDoSetor FROM GrupoSetor WHERE ChaveDoSetor='S000000003'").toInt(), 3);
+    t->BitBtn_LocalizarClick();
+    EXPECT_EQ(t->ClientDataSet_Livres->recordCount(), 0);
+
+    t->BitBtn_ImprimirClick();
+    ASSERT_EQ(impressos.size(), 1);
+    const print::TextPage &p = impressos.first().pages.first();
+    EXPECT_EQ(linha(p, 1).mid(55, 19), "RELATORIO DE GRUPOS");
+    EXPECT_TRUE(linha(p, 1).endsWith("Pagina: 1"));
+    EXPECT_EQ(linha(p, 5).mid(12, 10), "0000000001");
+    EXPECT_EQ(linha(p, 5).mid(34, 5), "NORTE");
+    EXPECT_EQ(linha(p, 5).mid(69, 6), "000102");
+    EXPECT_EQ(linha(p, 6).mid(69).left(6), "000101");
+    EXPECT_EQ(linha(p, 6).mid(118, 11), "      10,50");
+}
+
+TEST_F(TelasClientes, usersBelowLevelThreeSeeOnlyTheirBranchAndCannotDeleteGroups)
+{
+    setores();
+    shell::Config().Nivel = QStringLiteral("2");
+    shell::Config().Login = QStringLiteral("JOAO");
+    auto *t = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    EXPECT_FALSE(t->ComboBox_Filial->isEnabled());
+    t->deletar();
+    EXPECT_EQ(textos(), "Somente Usuário com direitos de Administrador está autorizado a deletar Setores");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Grupo").toInt(), 3);
+}
