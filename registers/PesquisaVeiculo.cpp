@@ -178,13 +178,24 @@ void TForm_PesquisaVeiculo::PesquisarClick()
             ui::showMessage(QStringLiteral("Veículo não Locãlizado!"));
         return;
     }
+    // the placeholders are filled here and never go back
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        ds->field(i)->setRequired(false);
     DBGrid_Veiculos->setEnabled(false);
     shell::MostraProcessa(QStringLiteral("Aguarde! Verificando Status dos Veículo..."));
     const QDate desde = m_hoje.addDays(-SpinEdit_Dias->value());
     const QString escolhido = ComboBox_Status->currentText();
     QStringList fora;
     for (ds->first(); !ds->eof(); ds->next()) {
-        const SituacaoDoVeiculo s = CalculaSituacao(m_comercial, texto(ds, "Placa"), texto(ds, "VeiculoAtivo"), desde);
+        SituacaoDoVeiculo s;
+        try {
+            s = CalculaSituacao(m_comercial, texto(ds, "Placa"), texto(ds, "VeiculoAtivo"), desde);
+        } catch (const data::RemoteError &e) {
+            shell::FechaProcessa();
+            DBGrid_Veiculos->setEnabled(true);
+            ui::showMessage(e.message());
+            return;
+        }
         if (por == 3 && s.status != escolhido) {
             fora << texto(ds, "Placa");
             continue;

@@ -8,6 +8,9 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/AlteracaoVeiculo.h"
 #include "registers/Comum.h"
+#include "registers/PesquisaVeiculo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/ModalRunner.h"
 #include "registers/RelatoriosFrota.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -18,6 +21,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -235,4 +240,58 @@ TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)
     s = CalculaSituacao(b, QStringLiteral("BRA2E19"), QStringLiteral("SIM"), hoje);
     EXPECT_EQ(s.status, "Nunca Carregou");
     EXPECT_TRUE(s.relacaoDeEntrega.isEmpty());
+}
+
+TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
+{
+    shell::dmConexao().ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
+    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(8, 0)));
+    relacao("20", QDate(2026, 6, 14), "BAIXADA", "ABC-1234");
+    db->exec(QStringLiteral("Update Veiculo set VencimentoDocumento=:V where Placa='BRA2E19'"),
+             {data::Param{"V", QDateTime(QDate(2026, 6, 15), QTime(0, 0)), data::FieldType::DateTime}});
+    db->exec(QStringLiteral("Update MotoristaProprietario set Acidente='SIM', AcidenteQuantidade=2 where CnpjCpf='123.456.789-09'"));
+    TForm_PesquisaVeiculo t;
+    t.show();
+    t.PesquisarClick();   // "Todos"
+    data::ClientDataSet *ds = t.ClientDataSet_Veiculos;
+    ASSERT_EQ(ds->recordCount(), 2);
+    ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("ABC-1234")));
+    EXPECT_EQ(ds->fieldByName("Status")->asString().trimmed(), "Vazio");
+    EXPECT_EQ(ds->fieldByName("RelacaoDeEntrega")->asString().trimmed(), "20");
+    EXPECT_EQ(ds->fieldByName("QtdeSaidas")->asInteger(), 1);
+    ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("BRA2E19")));
+    EXPECT_EQ(ds->fieldByName("Status")->asString().trimmed(), "Nunca Carregou");
+    sink.clear();
+    t.RelacaoDeEntregaClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
+
+    // a document that expires today is red, an accident answered "SIM" too
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        auto &dlg = static_cast<TForm_PesquisaAvancadaVeiculoMotorista &>(d);
+        EXPECT_EQ(dlg.rotulo("VencimentoDocumento")->text(), "15/06/2026");
+        EXPECT_TRUE(dlg.rotulo("VencimentoDocumento")->styleSheet().contains("red"));
+        EXPECT_TRUE(dlg.rotulo("Acidente")->styleSheet().contains("red"));
+        EXPECT_TRUE(dlg.rotulo("AcidenteQuantidade")->styleSheet().contains("red"));
+        EXPECT_TRUE(dlg.rotulo("Assalto")->styleSheet().contains("blue"));
+        return int(QDialog::Accepted);
+    });
+    t.PlacaClick();
+    EXPECT_EQ(runner.calls(), 1);
+
+    // the combined choice keeps only the vehicles in the chosen status
+    t.ComboBox_PesquisarPor->setCurrentIndex(3);
+    t.ComboBox_TipoStatus->setCurrentIndex(t.ComboBox_TipoStatus->findText(QStringLiteral("002"), Qt::MatchStartsWith));
+    t.ComboBox_Status->setCurrentText(QStringLiteral("Carregado"));
+    t.PesquisarClick();
+    EXPECT_EQ(ds->recordCount(), 0);
+    t.ComboBox_Status->setCurrentText(QStringLiteral("Vazio"));
+    t.PesquisarClick();
+    EXPECT_EQ(ds->recordCount(), 1);
+
+    sink.clear();
+    t.ComboBox_PesquisarPor->setCurrentIndex(1);
+    t.Edit_Placa->setText(QStringLiteral("ZZZ9Z99"));
+    t.PesquisarClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não Locãlizado!")});
 }
