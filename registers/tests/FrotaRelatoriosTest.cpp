@@ -9,6 +9,9 @@
 #include "registers/AlteracaoVeiculo.h"
 #include "registers/Comum.h"
 #include "registers/PesquisaVeiculo.h"
+#include "registers/FichaMotorista.h"
+#include "registers/RelatorioVeiculos.h"
+#include "registers/server/ServidorFrota.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/RelatoriosFrota.h"
@@ -21,6 +24,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+#include <QUuid>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -294,4 +299,73 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     t.Edit_Placa->setText(QStringLiteral("ZZZ9Z99"));
     t.PesquisarClick();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não Locãlizado!")});
+}
+
+TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)
+{
+    int configuracoes = 0;
+    bool aceita = false;
+    QList<print::TextDocument> saidas;
+    print::setTextSetupHook([&](print::TextSettings &s) {
+        ++configuracoes;
+        EXPECT_EQ(s.columns, 133);
+        EXPECT_EQ(s.pitch, print::Pitch::S17cpp);
+        return aceita;
+    });
+    print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    TForm_RelatorioVeiculos t;
+    t.ComboBox_Filial->setCurrentText(QStringLiteral("TODAS"));
+    t.ImprimirClick();   // set-up cancelled: nothing printed
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_TRUE(saidas.isEmpty());
+    aceita = true;
+    t.ImprimirClick();
+    ASSERT_EQ(saidas.size(), 1);
+    const QStringList g = print::textGrid(saidas.first().pages.first(), saidas.first().settings);
+    EXPECT_TRUE(g[1].contains("ORDENADO POR Tipo de Veículo + Nome do Motorista"));
+    EXPECT_TRUE(g.join(u'\n').contains("Filial:  02"));
+
+    db->exec(QStringLiteral("Update Veiculo set VeiculoAtivo='SIM'"));
+    t.ComboBox_TipoCadastro->setCurrentText(QStringLiteral("INATIVO"));
+    t.ImprimirClick();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Sem Veículos para esta Filial")});
+    EXPECT_EQ(saidas.size(), 1);
+    print::setTextSetupHook({});
+    print::setTextOutputHook({});
+}
+
+// The fleet's report and sheet texts run as written on PostgreSQL too.
+TEST(FrotaRelatoriosPg, statementsRunOnPostgres)
+{
+    CV_REQUIRE_POSTGRES();
+    auto admin = db::Database::open(test::postgresUrl());
+    const QString nome = QStringLiteral("cvfrotarel_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+    QUrl u(test::postgresUrl());
+    u.setPath(u'/' + nome);
+    auto database = db::Database::open(u.toString());
+    auto c = database->acquire();
+    db::applySchema(*c);
+    db::seedDemo(*c);
+    registers::server::SemeiaFrotaDeDemonstracao(*c);
+    for (const QString &sql : QString::fromLatin1(kTabelasDeEntrega).split(u';', Qt::SkipEmptyParts))
+        db::execSchemaText(*c, sql);
+    for (int ordem = 0; ordem < 3; ++ordem)
+        EXPECT_EQ(c->query(SqlRelatorioVeiculos(ordem), {data::Param{"Filial", "%"}, data::Param{"VeiculoAtivo", "%"}}).rows.size(), 2) << ordem;
+    c->exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Situacao, Placa) values "
+                           "('01', 'RE', '1', :E, 'DOCUMENTO IMPRESSO', 'ABC-1234')"),
+            {data::Param{"E", QDateTime(QDate(2026, 6, 10), QTime(0, 0)), data::FieldType::DateTime}});
+    for (int ordem = 0; ordem < 3; ++ordem) {
+        data::Params p{data::Param{"EmissaoInicio", QDateTime(QDate(2026, 6, 1), QTime(0, 0)), data::FieldType::DateTime},
+                       data::Param{"EmissanFim", QDateTime(QDate(2026, 6, 30), QTime(0, 0)), data::FieldType::DateTime},
+                       data::Param{"Situacao", "DOCUMENTO IMPRESSO"}, data::Param{"ProprioParticular", "PARTICULAR"},
+                       data::Param{"VeiculoAtivo", "SIM"}};
+        EXPECT_EQ(c->query(SqlRelatorioSaidas(ordem, 1, 0), p).rows.size(), 1) << ordem;
+    }
+    const data::DataPacket ficha = c->query(SqlDaFicha(), {data::Param{"Placa", "ABC-1234"}});
+    ASSERT_EQ(ficha.rows.size(), 1);
+    EXPECT_EQ(ficha.rows.first().value(ficha.indexOf(QStringLiteral("NomeP"))).toString().trimmed(), "TRANSPORTES MODELO LTDA");
 }
