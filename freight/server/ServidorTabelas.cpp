@@ -26,8 +26,10 @@ void registraProviders(appserver::DbService &db)
     auto add = [&](const remote::ServerIdentity &id, db::ProviderDef def) { db.providers(identidade(id)).add(std::move(def)); };
     add(ident::Comercial, db::ProviderDef{QStringLiteral("DataSetProvider_GrupoDeReajuste"),
                                           QStringLiteral("Select * From TABELADEFRETEGRUPODEREAJUSTE"), false, true, {}, {}});
+    // New group keys are the server's next number, not the workstation's clock.
     add(ident::Licenca, db::ProviderDef{QStringLiteral("DataSetProvider_TabDeFreteGrupoReajuste"),
-                                        QStringLiteral("Select * from TabelaDeFreteGrupoDeReajuste"), true, false, {}, {}});
+                                        QStringLiteral("Select * from TabelaDeFreteGrupoDeReajuste"), true, false, {},
+                                        {{QStringLiteral("GrupoDeReajuste"), QStringLiteral("TabelaDeFreteGrupoDeReajuste")}}});
     add(ident::Comercial, db::ProviderDef{QStringLiteral("DataSetProvider_ObsTabelaFrete"),
                                           QStringLiteral("Select * from TABELAOBSERVACAO Order by Tipo,Ordem"), true, false, {}, {}});
 }
@@ -117,6 +119,7 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
     server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"), gravarContaDeEmailDeEnvio);
     if (database) {
         registraProviders(*database);
+        freight::server::preparaNumeracaoDosGrupos(database->database());
         freight::server::semeiaTabelasDemo(database->database());
     }
 }

@@ -1,6 +1,7 @@
 #include "freight/server/TabelasDemo.h"
 
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 
 #include <QStringList>
 
@@ -111,11 +112,6 @@ void semeiaTabelasDemo(cv::db::Database &database)
         {"0542", "Grupos de Reajuste (Tabela de Frete)", "001.042", "Form_GrupoDeReajuste"},
         {"0543", "Impressao de Tabela de Frete", "001.043", "Form_RelatorioDeTabela"},
         {"0544", "Observações Básicas - Tabela de Frete", "001.044", "Form_TabelaFreteCadastroObs"},
-        {"0545", "Tabela de Preços de Transferências", "001.045", "Form_TabelaDePrecoTransferencia"},
-        {"0546", "Tabela de Frete por Setor", "001.046", "Form_TabelaDeFreteQuib"},
-        {"0547", "Relatório de Tabelas de Frete para Análise", "001.047", "Form_ListagemTabela"},
-        {"0548", "Relatório de Cotação de Frete", "001.048", "Form_RelCotacao"},
-        {"0549", "Demonstrativo Gráfico de Cotações", "001.049", "Form_GradicoCotacoes"},
     };
     for (const auto &m : menu) {
         const QString descricao = QString::fromUtf8(m.descricao);
@@ -123,6 +119,19 @@ void semeiaTabelasDemo(cv::db::Database &database)
                       {QString::fromLatin1(m.id), QStringLiteral("0500"), QStringLiteral("Comercial"), descricao, descricao,
                        QString::fromLatin1(m.conta), QString::fromLatin1(m.form)});
     }
+    tx.commit();
+}
+
+void preparaNumeracaoDosGrupos(cv::db::Database &database)
+{
+    auto c = database.connect();
+    cv::db::Transaction tx(*c);
+    if (!c->scalar(QStringLiteral("Select Ultimo From Numeracao where Nome='TabelaDeFreteGrupoDeReajuste'")).isNull())
+        return;
+    qint64 maior = 0;
+    for (const auto &r : c->query(QStringLiteral("Select GrupoDeReajuste From TabelaDeFreteGrupoDeReajuste")).rows)
+        maior = std::max(maior, r.value(0).toString().trimmed().toLongLong());
+    cv::db::setLastNumber(*c, QStringLiteral("TabelaDeFreteGrupoDeReajuste"), maior);
     tx.commit();
 }
 

@@ -9,4 +9,7 @@ namespace cv::freight::server {
 
 void semeiaTabelasDemo(cv::db::Database &database);
 
+// The readjustment-group counter continues after the groups already stored.
+void preparaNumeracaoDosGrupos(cv::db::Database &database);
+
 } // namespace cv::freight::server

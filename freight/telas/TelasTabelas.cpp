@@ -1,6 +1,9 @@
 // Screens of the freight-table registers, readjustment, listings and prints.
 #include "freight/telas/Telas.h"
 
+#include "freight/telas/ReajusteDeTabelas.h"
+#include "freight/telas/RegistrosTabela.h"
+#include "freight/telas/RelatorioDeTabela.h"
 #include "freight/telas/TabelaCadastro.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -10,6 +13,10 @@ void registraTelasTabelas()
 {
     ui::registerScreen(QStringLiteral("TForm_TabelaCadastro"), [] { return new TForm_TabelaCadastro; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaTabelaFrete"), [] { return new TForm_TabelaCadastro(nullptr, nullptr, true); });
+    ui::registerScreen(QStringLiteral("TForm_ReajusteDeTabelas"), [] { return new TForm_ReajusteDeTabelas; });
+    ui::registerScreen(QStringLiteral("TForm_GrupoDeReajuste"), [] { return new TForm_GrupoDeReajuste; });
+    ui::registerScreen(QStringLiteral("TForm_TabelaFreteCadastroObs"), [] { return new TForm_TabelaFreteCadastroObs; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeTabela"), [] { return new TForm_RelatorioDeTabela; });
 }
 
 } // namespace cv::freight

@@ -1,0 +1,182 @@
+// Readjustment screen, readjustment groups, standard observation lines and the print choice,
+// against the in-process server.
+#include "appserver/db/Database.h"
+#include "freight/telas/ReajusteDeTabelas.h"
+#include "freight/telas/RegistrosTabela.h"
+#include "freight/telas/RelatorioDeTabela.h"
+#include "freight/telas/Telas.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+
+namespace {
+
+const QString kDemo = QStringLiteral("61.234.567/0001-17");
+const QString kOutro = QStringLiteral("45.789.123/0001-91");
+
+class Reajuste : public ::testing::Test {
+protected:
+    void SetUp() override { shell::Config().Login = QStringLiteral("MASTER"); }
+    template <class T> T *mostra(T *tela)
+    {
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        telas.emplace_back(tela);
+        tela->show();
+        QApplication::processEvents();
+        return tela;
+    }
+    void foto(QWidget *w, const char *nome)
+    {
+        QDir().mkpath(test::binDir() + "/shots");
+        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
+    }
+    double valor(const QString &tabela, const char *rota = "00001", const char *tarifa = "00001")
+    {
+        return db->scalar(QStringLiteral("SELECT Valor FROM TabelaDeFreteTarifa WHERE Tabela='%1' AND Rota='%2' AND Tarifa='%3'")
+                              .arg(tabela, QLatin1String(rota), QLatin1String(tarifa)))
+            .toDouble();
+    }
+    void outraTabelaDoGrupo()
+    {
+        db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela, GrupoDeReajuste) VALUES ('" + kOutro + "', 'TABELA DE CLIENTE', '001')");
+        db->exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, Valor) VALUES ('" + kOutro + "', '001', '00001', '00001', 20)");
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+TEST_F(Reajuste, oneClientTheWholeGroupOrAGeneralTable)
+{
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    EXPECT_EQ(t->ComboBox_Grupo->itemText(1), "001 GERAL");
+    t->Pesquisar("Fantasia", "ME");
+    EXPECT_EQ(sink.texts().value(0), "Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!");
+    EXPECT_FALSE(t->ClientDataSet_Clientes->active());
+    t->Pesquisar("Fantasia", "MET");
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 1);
+    t->definePercentual(0, 10);
+    sink.answerNo();
+    EXPECT_EQ(t->Reajustar(), 0) << "No ends it";
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 1);
+    EXPECT_EQ(sink.texts().last(), "Tabela reajustada com Sucesso...");
+    EXPECT_TRUE(sink.texts().contains("Deseja Reajustar a tabela do cliente METALURGICA PAULISTA LTDA?"));
+    EXPECT_DOUBLE_EQ(valor(kDemo), 53.79);
+    foto(t, "ReajusteDeTabelas");
+
+    // A group readjusts every table of the group it names, less the ones taken off the list.
+    outraTabelaDoGrupo();
+    t->Escolhe(TForm_ReajusteDeTabelas::Escolha::Grupo);
+    t->ComboBox_Grupo->setCurrentIndex(1);
+    t->PesquisarGrupo();
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 2);
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 2);
+    EXPECT_TRUE(sink.texts().contains("Deseja Reajustar o grupo 001 GERAL?"));
+    EXPECT_DOUBLE_EQ(valor(kDemo), 59.169);   // a price per unit keeps six decimals
+    EXPECT_DOUBLE_EQ(valor(kOutro), 22);
+    t->ClientDataSet_Clientes->locate("Cnpj", kDemo);
+    sink.answerYes();
+    t->RetiraDaLista();
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 1);
+    EXPECT_DOUBLE_EQ(valor(kDemo), 59.169);
+    EXPECT_DOUBLE_EQ(valor(kOutro), 24.2);
+
+    t->Escolhe(TForm_ReajusteDeTabelas::Escolha::Geral);
+    EXPECT_FALSE(t->CheckBox_TodosOsClientes->isVisibleTo(t));
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 1);
+    EXPECT_DOUBLE_EQ(valor("GERAL SP"), 43.89);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM TabelaDeFreteReajuste WHERE Usuario='MASTER'").toInt(), 5);
+}
+
+TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
+{
+    outraTabelaDoGrupo();
+    db->exec("CREATE TRIGGER falha BEFORE UPDATE ON TabelaDeFreteTarifa WHEN NEW.Tabela = '" + kOutro +
+             "' BEGIN SELECT RAISE(ABORT, 'falhou'); END");
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    t->Escolhe(TForm_ReajusteDeTabelas::Escolha::Grupo);
+    t->ComboBox_Grupo->setCurrentIndex(1);
+    t->PesquisarGrupo();
+    t->ClientDataSet_Clientes->setIndexFieldNames("Cnpj DESC");   // the demo client first
+    t->definePercentual(0, 10);
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 1);
+    EXPECT_TRUE(sink.texts().last().startsWith("Reajuste interrompido na tabela " + kOutro + " (1 de 2 reajustadas)"))
+        << sink.texts().last().toStdString();
+    EXPECT_DOUBLE_EQ(valor(kDemo), 53.79);
+    EXPECT_DOUBLE_EQ(valor(kOutro), 20);
+}
+
+TEST_F(Reajuste, groupsStandardLinesAndThePrintChoice)
+{
+    auto *g = mostra(new TForm_GrupoDeReajuste(&f.broker(remote::identity::Licenca)));
+    g->novo();
+    g->dataSet()->fieldByName("Descricao")->setValue("ATACADISTAS");
+    g->confirmar();
+    EXPECT_EQ(db->scalar("SELECT GrupoDeReajuste FROM TabelaDeFreteGrupoDeReajuste WHERE Descricao='ATACADISTAS'").toString(), "002")
+        << "the server numbers after the groups already there";
+    ASSERT_TRUE(g->dataSet()->locate("GrupoDeReajuste", "000"));
+    sink.clear();
+    g->deletar();
+    EXPECT_EQ(sink.texts(), QStringList{"Tipo Cadastrado pelo Sistema não pode ser Excluido"});
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM TabelaDeFreteGrupoDeReajuste").toInt(), 3);
+    g->Pesquisa("ata");
+    EXPECT_EQ(g->dataSet()->recordCount(), 1);
+    g->Pesquisa("XYZ");
+    EXPECT_EQ(sink.texts().last(), "Nenhum Grupo foi Encontrado");
+
+    auto *o = mostra(new TForm_TabelaFreteCadastroObs(&f.broker(remote::identity::Comercial)));
+    o->novo();
+    EXPECT_EQ(o->dataSet()->fieldByName("Ordem")->asString().trimmed(), "004");
+    EXPECT_EQ(o->dataSet()->fieldByName("Tipo")->asString().trimmed(), "CORPO");
+    EXPECT_EQ(o->dataSet()->fieldByName("Imprime")->asString(), "SIM");
+    o->dataSet()->fieldByName("Codigo")->setValue("0009");
+    o->dataSet()->fieldByName("Descricao")->setValue("CARGA COM SEGURO DO CLIENTE.");
+    o->confirmar();
+    db->exec("UPDATE TabelaObservacao SET Ordem='009' WHERE Codigo='0009'");
+    EXPECT_EQ(ProximaOrdemPadrao(f.broker(remote::identity::Comercial), "CORPO"), "010");
+    EXPECT_EQ(ProximaOrdemPadrao(f.broker(remote::identity::Comercial), "RODAPE"), "001");
+
+    auto *r = mostra(new TForm_RelatorioDeTabela(&f.broker(remote::identity::Comercial)));
+    QStringList impresso;
+    r->imprimeTabela = [&](const QString &t, const QString &rota, const QString &tarifa, const QString &nome) {
+        impresso = {t, rota, tarifa, nome};
+    };
+    r->Imprimir();
+    EXPECT_EQ(sink.texts().last(), "Você precisa consultar uma tabela antes de imprimi-la...");
+    db->exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia) VALUES ('" + kDemo + "', '002')");
+    r->Pesquisar("FANTASIA", "METAL");
+    EXPECT_EQ(r->ClientDataSet_Clientes->recordCount(), 2) << "one row per validity";
+    r->Imprimir();
+    EXPECT_EQ(impresso, (QStringList{kDemo, "", "", "METALURGICA PAULISTA LTDA"}));
+    r->Pesquisar("RAZÃO SOCIAL", "NINGUEM");
+    EXPECT_EQ(sink.texts().last(), "Cliente não encontrado");
+    r->Consultar(true);
+    r->Imprimir();
+    EXPECT_EQ(impresso, (QStringList{"GERAL SP", "", "", "TABELA GERAL"}));
+
+    registraTelasTabelas();
+    for (const char *c : {"TForm_ReajusteDeTabelas", "TForm_GrupoDeReajuste", "TForm_TabelaFreteCadastroObs", "TForm_RelatorioDeTabela"})
+        EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
+}
+
+} // namespace
