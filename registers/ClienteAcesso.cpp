@@ -107,6 +107,7 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     modelo->setReadOnly(true);
     grade->setModel(modelo);
     grade->verticalHeader()->hide();
+    grade->setColumnWidth(0, 160);
     auto *botoes = new QHBoxLayout;
     auto *inclui = new QPushButton(QStringLiteral("+"), editPage());
     inclui->setObjectName(QStringLiteral("DBNavigator_Cnpj"));

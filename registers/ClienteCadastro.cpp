@@ -53,6 +53,17 @@ const QStringList kFlagsVendedor = {
     QStringLiteral("PagaAcrescimo"), QStringLiteral("DeduzDesconto"), QStringLiteral("PagaFreteIcms"),
     QStringLiteral("PagaSomenteFatLiq")};
 
+QString rotuloDoFlag(const QString &flag)
+{
+    if (flag == u"DeduzDesconto")
+        return QStringLiteral("Deduz Desconto Fat");
+    if (flag == u"PagaSomenteFatLiq")
+        return QStringLiteral("Somente Fat. Liq.");
+    if (flag.startsWith(u"PagaFrete"))
+        return QStringLiteral("Frete ") + flag.mid(9);
+    return flag.mid(4);
+}
+
 ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const QString &provider, const QString &sql = {})
 {
     auto *ds = new ClientDataSet(dono);
@@ -91,6 +102,10 @@ QTableView *novaGrade(QWidget *pai, const char *nome, ClientDataSet *ds, const Q
     g->setModel(m);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].width > 0)
+            g->setColumnWidth(i, colunas[i].width);
     QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
                      [m](const QModelIndex &i) { if (i.isValid()) m->setCurrentRow(i.row()); });
     return g;
@@ -570,8 +585,54 @@ void TForm_ClienteCadastro::montaPaginas()
             });
         }
         auto *vv = new QVBoxLayout(edicao);
+        auto *busca = new QHBoxLayout;
+        auto *pesquisa = new QLineEdit(edicao);
+        pesquisa->setObjectName(QStringLiteral("Edit_PesquisaVendedor"));
+        auto *okPesquisa = botao(edicao, "BitBtn_PesquisaVendedor", QStringLiteral("OK"));
+        auto *vendedor = new QComboBox(edicao);
+        vendedor->setObjectName(QStringLiteral("ComboBox_Vendedor"));
+        busca->addWidget(new QLabel(QStringLiteral("Pesquisa Vendedor"), edicao));
+        busca->addWidget(pesquisa, 1);
+        busca->addWidget(okPesquisa);
+        busca->addWidget(vendedor, 1);
+        vv->addLayout(busca);
+        auto *campos = new QWidget(edicao);
+        FormularioDeCampos fv(campos, ClientDataSet_CliVen, 4, nada);
+        fv.texto(QStringLiteral("Comissao"), QStringLiteral("Comissão"), false);
+        fv.quebra();
+        for (const QString &flag : kFlagsVendedor)
+            fv.lista(flag, rotuloDoFlag(flag), sn);
+        vv->addWidget(campos);
         vv->addLayout(h);
+        auto *hb = new QHBoxLayout;
+        for (auto [nome, texto] : {std::pair{"BitBtn_NovoVendedor", "Novo"}, {"BitBtn_GravaVendedor", "Gravar"},
+                                   {"BitBtn_CancelaVendedor", "Cancelar"}, {"BitBtn_DeletarVendedor", "Deletar"}})
+            hb->addWidget(botao(edicao, nome, QString::fromUtf8(texto)));
+        hb->addStretch();
+        vv->addLayout(hb);
         v->addWidget(edicao);
+        const auto recarrega = [this, vendedor] {
+            vendedor->clear();
+            ClientDataSet *d = ClientDataSet_Vendedor;
+            if (!d->active())
+                return;
+            for (d->first(); !d->eof(); d->next())
+                vendedor->addItem(d->fieldByName(QStringLiteral("Vendedor"))->asString().trimmed() + QStringLiteral(" - ") +
+                                  d->fieldByName(QStringLiteral("Nome"))->asString().trimmed());
+        };
+        ClientDataSet_Vendedor->afterOpen = [recarrega](ClientDataSet &) { recarrega(); };
+        const auto procura = [this, pesquisa] { pesquisaVendedor(pesquisa->text()); };
+        connect(okPesquisa, &QPushButton::clicked, this, procura);
+        connect(pesquisa, &QLineEdit::returnPressed, this, procura);
+        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_NovoVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::novoVendedor);
+        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_GravaVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::gravaVendedor);
+        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_CancelaVendedor")), &QPushButton::clicked, this, [this] { ClientDataSet_CliVen->cancel(); });
+        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_DeletarVendedor")), &QPushButton::clicked, this,
+                &TForm_ClienteCadastro::BitBtn_DeletarVendedorClick);
+        connect(ClientDataSet_CliVen, &ClientDataSet::stateChanged, this, [this] {
+            if (auto *b = findChild<QWidget *>(QStringLiteral("BitBtn_DeletarVendedor")))
+                b->setEnabled(!ClientDataSet_CliVen->isEditing());
+        });
         pageControl()->addTab(p, QStringLiteral("Cliente && Vendedor"));
     }
 
@@ -584,6 +645,31 @@ void TForm_ClienteCadastro::montaPaginas()
                                {{QStringLiteral("TipoDeContato"), QStringLiteral("Contato Via"), 100, {}},
                                 {QStringLiteral("Sistema"), QStringLiteral("Tipo de Informação"), 200, {}},
                                 {QStringLiteral("Contato"), QStringLiteral("E-Mail"), 260, {}}}), 1);
+        auto *entrada = new QWidget(p);
+        entrada->setObjectName(QStringLiteral("Panel_Informacao"));
+        FormularioDeCampos fi(entrada, ClientDataSet_ContatoSistema, 2, nada);
+        fi.lista(QStringLiteral("Sistema"), QStringLiteral("Informação"), valores(m_comercial, QStringLiteral("Select TipoDeInformacao from TipoDeInformacao")));
+        fi.lista(QStringLiteral("Contato"), QStringLiteral("Para Qual E-Mail"), {})->setObjectName(QStringLiteral("DBComboBox_ParaQualEmail"));
+        auto *novo = botao(p, "BitBtn_NovaInformacao", QStringLiteral("Novo"));
+        auto *grava = botao(p, "BitBtn_GravaInformacao", QStringLiteral("Gravar"));
+        auto *exclui = botao(p, "BitBtn_ExcluiInformacao", QStringLiteral("Excluir"));
+        fi.poe(QString(), novo);
+        fi.poe(QString(), grava);
+        fi.poe(QString(), exclui);
+        v->addWidget(entrada);
+        connect(novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novaInformacao);
+        connect(grava, &QPushButton::clicked, this, [this, entrada] {
+            cv::ui::commitDataControls(entrada);
+            if (ClientDataSet_ContatoSistema->isEditing())
+                ClientDataSet_ContatoSistema->post();   // applied at once by its afterPost
+        });
+        connect(exclui, &QPushButton::clicked, this, [this] {
+            ClientDataSet *d = ClientDataSet_ContatoSistema;
+            if (!d->active() || d->isEmpty() || !ui::askYesNo(QStringLiteral("Deseja Excluir Envio de Informação para este E-Mail?")))
+                return;
+            d->remove();
+            d->applyUpdates(0);
+        });
         pageControl()->addTab(p, QStringLiteral("Inf. a Cliente"));
     }
 
@@ -1114,6 +1200,92 @@ void TForm_ClienteCadastro::novoSerasa()
         ui::showMessage(e.message());
     }
     s->fieldByName(QStringLiteral("Situacao"))->setValue(QStringLiteral("NADA CONSTA"));
+}
+
+} // namespace cv::registers
+
+namespace cv::registers {
+
+void TForm_ClienteCadastro::pesquisaVendedor(const QString &texto)
+{
+    ClientDataSet *d = ClientDataSet_Vendedor;
+    d->close();
+    d->setCommandText(QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR where Nome Like :P0") + QLatin1String(shell::ClausulaEscape));
+    d->setParam(QStringLiteral("P0"), shell::EscapaLike(texto.trimmed()) + u'%');
+    d->open();
+    if (d->isEmpty()) {
+        ui::showMessage(QStringLiteral("Vendedor não Cadastrado."));
+        if (auto *w = findChild<QWidget *>(QStringLiteral("Edit_PesquisaVendedor")))
+            w->setFocus();
+    }
+}
+
+void TForm_ClienteCadastro::novoVendedor()
+{
+    ClientDataSet *cli = ClientDataSet_Cliente;
+    if (!cli->active() || cli->isEmpty() || cli->isEditing() || !PodeAlterarVendedoresDoCliente(shell::Config().Login, shell::Config().Nivel))
+        return;
+    ClientDataSet_CliVen->append();
+    ClientDataSet_CliVen->fieldByName(QStringLiteral("Cnpj"))->setValue(valor("Cnpj"));
+    ClientDataSet_CliVen->fieldByName(QStringLiteral("Comissao"))->setValue(0.0);
+}
+
+void TForm_ClienteCadastro::gravaVendedor()
+{
+    ClientDataSet *d = ClientDataSet_CliVen;
+    ClientDataSet *lista = ClientDataSet_Vendedor;
+    if (!d->isEditing())
+        return;
+    if (auto *painel = findChild<QWidget *>(QStringLiteral("Vendedor_Edicao")))
+        cv::ui::commitDataControls(painel);
+    auto *escolha = findChild<QComboBox *>(QStringLiteral("ComboBox_Vendedor"));
+    if (d->state() == DataSetState::Insert && escolha && escolha->currentIndex() >= 0 && lista->active()) {
+        lista->setRecNo(escolha->currentIndex() + 1);
+        d->fieldByName(QStringLiteral("Filial"))->setValue(lista->fieldByName(QStringLiteral("Filial"))->value());
+        d->fieldByName(QStringLiteral("Vendedor"))->setValue(lista->fieldByName(QStringLiteral("Vendedor"))->value());
+        d->fieldByName(QStringLiteral("Nome"))->setValue(lista->fieldByName(QStringLiteral("Nome"))->value());
+    }
+    try {
+        d->post();
+    } catch (const data::DataSetError &e) {
+        ui::showMessage(e.message());
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+}
+
+void TForm_ClienteCadastro::BitBtn_DeletarVendedorClick()
+{
+    ClientDataSet *d = ClientDataSet_CliVen;
+    if (!d->active() || d->isEmpty()) {
+        ui::showMessage(QStringLiteral("Não há Vinculo com Vendedor para ser Deletados"));
+        return;
+    }
+    if (!PodeAlterarVendedoresDoCliente(shell::Config().Login, shell::Config().Nivel))
+        return;
+    if (!ui::askYesNo(QStringLiteral("Deseja Excluir o Vínculo do Vendedor com este Cliente?")))
+        return;
+    d->remove();
+    d->applyUpdates(0);
+}
+
+void TForm_ClienteCadastro::novaInformacao()
+{
+    ClientDataSet *cli = ClientDataSet_Cliente;
+    if (!cli->active() || cli->isEmpty())
+        return;
+    // the addresses offered are the client's e-mail contacts
+    if (auto *para = findChild<QComboBox *>(QStringLiteral("DBComboBox_ParaQualEmail"))) {
+        para->clear();
+        if (ClientDataSet *c = contatos(); c && c->active())
+            for (c->first(); !c->eof(); c->next())
+                if (c->fieldByName(QStringLiteral("TipoDeContato"))->asString().trimmed() == u"E-MAIL")
+                    para->addItem(c->fieldByName(QStringLiteral("Contato"))->asString().trimmed());
+    }
+    ClientDataSet *d = ClientDataSet_ContatoSistema;
+    d->append();
+    d->fieldByName(QStringLiteral("Cnpj"))->setValue(valor("Cnpj"));
+    d->fieldByName(QStringLiteral("TipoDeContato"))->setValue(QStringLiteral("E-MAIL"));
 }
 
 } // namespace cv::registers

@@ -57,6 +57,11 @@ public:
     void vendedoresBasico();                      // "Config. Básica"
     void novoContato();
     void novoSerasa();
+    void pesquisaVendedor(const QString &texto);   // "Pesquisa Vendedor"
+    void novoVendedor();
+    void gravaVendedor();
+    void BitBtn_DeletarVendedorClick();
+    void novaInformacao();
 
     // Replaceable in tests: the similar-cities dialog, the street look-up and the browser.
     std::function<QString(const QString &cidade, const QString &uf)> consultaCidade;

@@ -48,6 +48,10 @@ QTableView *grade(QWidget *pai, const char *nome, ClientDataSet *ds, const QList
     g->setModel(m);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].width > 0)
+            g->setColumnWidth(i, colunas[i].width);
     QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
     return g;
 }

@@ -279,3 +279,38 @@ TEST_F(ClienteCadastro, mapOpensTheClientsAddressEncoded)
     ASSERT_EQ(urls.size(), 1);
     EXPECT_TRUE(urls.first().endsWith("?q=SAO%20PAULO%2CSP%2CRUA%20DOS%20METALURGICOS%20250%2C03010000")) << urls.first().toStdString();
 }
+
+TEST_F(ClienteCadastro, sellerLinksWithTheBasicCommissionSchemeOnlyForThoseWithTheRight)
+{
+    db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('001', '01', 'CARLOS VENDAS')");
+    auto *t = abre();
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ASSERT_EQ(t->ClientDataSet_Vendedor->recordCount(), 1);
+    t->novoVendedor();
+    t->ClientDataSet_CliVen->fieldByName("Comissao")->setValue(2.5);
+    t->vendedoresBasico();
+    t->gravaVendedor();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Filial || '/' || Vendedor || '/' || Comissao || '/' || PagaFretePeso || PagaFreteValor || DeduzDesconto || "
+                     "PagaSomenteFatLiq || PagaFreteGris FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toString(),
+              "01/001/2.5/SIMSIMSIMSIMNAO");
+
+    sink.answerNo();
+    t->BitBtn_DeletarVendedorClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toInt(), 1);
+    sink.answerYes();
+    t->BitBtn_DeletarVendedorClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toInt(), 0);
+    sink.clear();
+    t->BitBtn_DeletarVendedorClick();
+    EXPECT_EQ(textos(), "Não há Vinculo com Vendedor para ser Deletados");
+
+    // a user without the right sees the notice and changes nothing
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Nivel = QStringLiteral("1");
+    auto *outra = abre();
+    EXPECT_FALSE(outra->findChild<QWidget *>("Vendedor_Edicao")->isEnabled());
+    pesquisa(outra, "CNPJ/CPF", "61.234.567/0001-17");
+    outra->novoVendedor();
+    EXPECT_FALSE(outra->ClientDataSet_CliVen->isEditing());
+}
