@@ -13,6 +13,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -676,11 +677,12 @@ void TForm_CotacaoDeFrete::consultaDeCliente()
     if (cnpj.trimmed().isEmpty()) {
         if (!cv::ui::askYesNo(QStringLiteral("Cadastrar o Cliente agora ?")))
             return;
-        bool ok = false;
-        const QString doc = QInputDialog::getText(this, QStringLiteral("CNPJ ou CPF do Cloiente"), QStringLiteral("Documento"),
-                                                  QLineEdit::Normal, QString(), &ok);
-        if (!ok)
+        QInputDialog pergunta(this);
+        pergunta.setWindowTitle(QStringLiteral("CNPJ ou CPF do Cloiente"));
+        pergunta.setLabelText(QStringLiteral("Documento"));
+        if (ui::runModal(pergunta) != QDialog::Accepted)
             return;
+        const QString doc = pergunta.textValue();
         const QString digitos = shell::SoNumeros(doc);
         QString formatado;
         if (digitos.size() == 11)

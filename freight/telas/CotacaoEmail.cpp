@@ -13,10 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 
-#if __has_include("platform/net/Smtp.h")
 #include "platform/net/Smtp.h"
-#define CV_COTACAO_SMTP 1
-#endif
 
 namespace cv::freight {
 
@@ -46,8 +43,9 @@ bool TForm_CotacaoDeFrete::enviarEmail()
                             remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha), remote::Arg::ref(assunto),
                             remote::Arg::ref(seguro)})
                      .toBool();
-    } catch (const data::RemoteError &) {
-        existe = false;
+    } catch (const data::RemoteError &e) {
+        cv::ui::messageBox(e.message(), cv::ui::applicationTitle(), cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
+        return false;
     }
     if (!existe) {
         info(QStringLiteral("NÃO EXISTE UM E-MAIL DE ENVIO DE COTAÇÃO CONFIGURADO NA SUA FILIAL"));
@@ -62,7 +60,6 @@ bool TForm_CotacaoDeFrete::enviarEmail()
     const QString arquivo = arquivoDaCarta(controle);
     QFile::remove(arquivo);
     const QString pdf = ImprimeCotacao(false, s(c, "FilialLancamento"), controle, m_licenca);
-#ifdef CV_COTACAO_SMTP
     const shell::TConfig &cfg = shell::Config();
     net::SmtpAccount conta;
     conta.host = servidor.trimmed();
@@ -80,8 +77,14 @@ bool TForm_CotacaoDeFrete::enviarEmail()
     m.bodyLines = {QStringLiteral("Olá, tudo bem? "), QStringLiteral("Segue Anexo a cotação de frete solicitada."),
                    QStringLiteral("Qualquer dúvida, entre em contato conosco no "),
                    QStringLiteral("SAC - Serviço de Atendimento ao Cliente "), QStringLiteral("Fone ") + cfg.Fone};
-    if (QFile::exists(pdf.isEmpty() ? arquivo : pdf))
-        m.attachments.append(net::MailAttachment::fromFile(pdf.isEmpty() ? arquivo : pdf));
+    // A letter that could not be written is not announced as attached.
+    const QString anexo = pdf.isEmpty() ? arquivo : pdf;
+    if (!QFile::exists(anexo)) {
+        cv::ui::messageBox(QStringLiteral("Não foi possível gerar o PDF da Cotação ") + anexo, cv::ui::applicationTitle(),
+                           cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
+        return false;
+    }
+    m.attachments.append(net::MailAttachment::fromFile(anexo));
     shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
     try {
         net::sendMail(conta, m);
@@ -93,14 +96,6 @@ bool TForm_CotacaoDeFrete::enviarEmail()
     shell::FechaProcessa();
     info(QStringLiteral("email envido com sucesso!"));
     return true;
-#else
-    // Built without the mail client: nothing was sent, and the user is told so.
-    (void)pdf;
-    cv::ui::messageBox(QStringLiteral("Envio de e-mail indisponível nesta instalação"), cv::ui::applicationTitle(),
-                       cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
-    return false;
-#endif
 }
-
 
 } // namespace cv::freight

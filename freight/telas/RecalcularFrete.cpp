@@ -6,6 +6,7 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -328,11 +329,11 @@ bool TForm_RecalcularFrete::localizaConhecimento(const QString &inicio)
 void TForm_RecalcularFrete::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_L && (e->modifiers() & Qt::ControlModifier)) {
-        bool ok = false;
-        const QString numero = QInputDialog::getText(this, QStringLiteral("Conhecimento"),
-                                                     QStringLiteral("Digite o número do conhecimento"), QLineEdit::Normal, QString(), &ok);
-        if (ok)
-            localizaConhecimento(numero);
+        QInputDialog pergunta(this);
+        pergunta.setWindowTitle(QStringLiteral("Conhecimento"));
+        pergunta.setLabelText(QStringLiteral("Digite o número do conhecimento"));
+        if (ui::runModal(pergunta) == QDialog::Accepted)
+            localizaConhecimento(pergunta.textValue());
         return;
     }
     QWidget::keyPressEvent(e);

@@ -3,7 +3,13 @@
 #include "appserver/db/Database.h"
 #include "freight/telas/CotacaoDeFrete.h"
 #include "freight/telas/CotacaoImpressao.h"
+#include "freight/telas/InformaFrete.h"
 #include "freight/telas/CotacaoRegras.h"
+#include "freight/telas/Telas.h"
+#include "platform/net/tests/FakeSmtpServer.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -15,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -251,6 +258,123 @@ TEST_F(Cotacao, letterPdfCarriesTheClientTheCompositionAndTheItems)
     ImprimeCotacao(false, "01", "000000000099", &f.broker(remote::identity::Licenca));
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].text, "Não há Registros Selecionado para ser Impresso...!");
+}
+
+TEST_F(Cotacao, screensOpenByTheirClassNamesFromTheirMenuRows)
+{
+    registraTelasCotacao();
+    for (const char *c : {"TForm_CotacaoDeFrete", "TForm_RecalcularFrete", "TForm_ConsultarCotacao", "TForm_TabelaGeral",
+                          "TForm_TabelaGeralCotacao"})
+        EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
+    for (const char *form : {"Form_CotacaoDeFrete", "Form_RecalcularFrete"})
+        EXPECT_FALSE(scalar(QStringLiteral("SELECT Id FROM Menu WHERE Form='%1'").arg(QLatin1String(form))).isNull()) << form;
+}
+
+TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
+{
+    exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('GERAL TESTE', 'TABELA GERAL')");
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, Cubagem) "
+         "VALUES ('GERAL TESTE', '001', '00007', 'UF', 'SP', 'UF', 'MG', 0)");
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, UnidadeDeMedida, Operador, Ate, Valor, TabelaMaisIcms) "
+         "VALUES ('GERAL TESTE', '001', '00007', '00001', 'KG', 'X', 99999, 2.0, 'NAO')");
+    auto *t = tela();
+    t->escolheTabelaGeral = [] { return QStringLiteral("GERAL TESTE"); };
+    t->novo();
+    t->novoItem();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "Peso", 10);
+    set(it, "UfEntrega", "MG");
+    set(it, "CidadeEntrega", "BELO HORIZONTE");
+    it->post();
+    ASSERT_TRUE(t->calcularGeral());
+    EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 20.0);
+    EXPECT_EQ(get(it, "Tabela"), "GERAL TESTE");
+    EXPECT_EQ(get(it, "Rota"), "00007");
+}
+
+TEST_F(Cotacao, informedFreightIsWrittenIntoTheItem)
+{
+    auto *t = tela();
+    t->novo();
+    item(t, "5", 100, 1000);
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        auto *peso = d.findChild<QLineEdit *>("Edit_FretePeso");
+        peso->setText("100,00");
+        static_cast<TForm_NotaFiscalFrete &>(d).recalcula();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(t->informarFrete());
+    EXPECT_EQ(runner.calls(), 1);
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    EXPECT_EQ(get(it, "Tabela"), "FRETE INFORMADO");
+    EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 113.64);   // SP to RJ at 12 %, tax on top
+    EXPECT_DOUBLE_EQ(num(it, "FreteIcms"), 13.64);
+}
+
+TEST_F(Cotacao, clientTypedWhenTheLookUpFindsNone)
+{
+    auto *t = tela();
+    t->consultaCliente = [] { return QString(); };
+    const struct { const char *digitado; const char *cnpj; const char *mensagem; } casos[] = {
+        {"12345678909", "123.456.789-09", nullptr},
+        {"11222333000181", "11.222.333/0001-81", nullptr},
+        {"11222333000182", "", "Atenção! CNPJ ou CPF Inválido..."},
+    };
+    for (const auto &c : casos) {
+        t->cancelar();
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            static_cast<QInputDialog &>(d).setTextValue(QString::fromLatin1(c.digitado));
+            return int(QDialog::Accepted);
+        });
+        sink.messages.clear();
+        sink.answerYes();
+        t->novo();
+        EXPECT_EQ(sink.messages.first().text, "Cadastrar o Cliente agora ?") << c.digitado;
+        EXPECT_EQ(get(t->ClientDataSet_Cotacao, "CnpjDoCliente"), QString::fromLatin1(c.cnpj)) << c.digitado;
+        if (c.mensagem)
+            EXPECT_EQ(sink.messages.last().text, QString::fromUtf8(c.mensagem)) << c.digitado;
+    }
+}
+
+TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
+{
+    net::test::FakeSmtpServer smtp;
+    auto *t = tela();
+    EXPECT_FALSE(t->enviarEmail());
+    EXPECT_EQ(sink.messages.last().text, "Não há Cotação para ser enviada!");
+
+    exec("DELETE FROM TipoDeInformacao");
+    t->consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
+    t->novo();
+    item(t, "77", 10, 100);
+    ASSERT_TRUE(t->confirmar());
+    EXPECT_FALSE(t->enviarEmail());
+    EXPECT_EQ(sink.messages.last().text.toStdString(), "NÃO EXISTE UM E-MAIL DE ENVIO DE COTAÇÃO CONFIGURADO NA SUA FILIAL");
+
+    f.socket(remote::identity::Comercial)
+        .appServer()
+        .call("GravarContaDeEmailDeEnvio", {"01", "COTACAO", "comercial@demonstracao.com.br", "COMERCIAL DEMONSTRACAO", "127.0.0.1",
+                                            "", int(smtp.port()), "comercial", "s3gr3d0", "Cotação de Frete", "NAO"});
+    t->ComboBox_Email->clear();
+    t->ComboBox_Email->setEditText(QString());
+    EXPECT_FALSE(t->enviarEmail());
+    EXPECT_EQ(sink.messages.last().text, "Você precisa indicar um e-mail de destino da Cotação!");
+
+    // the client's quotation contact fills the combo when the client is chosen
+    t->escolheCliente("61.234.567/0001-17");
+    ASSERT_GE(t->ComboBox_Email->count(), 1);
+    EXPECT_EQ(t->ComboBox_Email->currentText(), "cotacoes@metpaulista.com.br");
+    ASSERT_TRUE(t->confirmar());
+    ASSERT_TRUE(t->enviarEmail());
+    EXPECT_EQ(sink.messages.last().text, "email envido com sucesso!");
+    const auto sessoes = smtp.sessions(1);
+    ASSERT_EQ(sessoes.size(), 1);
+    EXPECT_EQ(sessoes[0].recipients, QStringList{"cotacoes@metpaulista.com.br"});
+    EXPECT_EQ(sessoes[0].mailFrom, "comercial@demonstracao.com.br");
+    EXPECT_EQ(sessoes[0].authPassword, "s3gr3d0");
+    const QString dados = QString::fromUtf8(sessoes[0].data);
+    EXPECT_TRUE(dados.contains("application/pdf") || dados.contains(".pdf")) << dados.left(2000).toStdString();
+    EXPECT_TRUE(QFile::exists(arquivoDaCarta(get(t->ClientDataSet_Cotacao, "Controle"))));
 }
 
 TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)
