@@ -344,11 +344,29 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
     modelo->setColumns({{QStringLiteral("Observacao"), QStringLiteral("Observação"), 600, {}}});
     gradeObs->setModel(modelo);
     ov->addWidget(gradeObs);
+    auto *linhaObs = new QHBoxLayout;
+    auto *editObs = new ui::DBEdit(obs);
+    editObs->setObjectName(QStringLiteral("DBEdit_Observacao"));
+    editObs->setUpperCase(true);
+    editObs->setMaxLength(80);
+    auto *novaObs = new QPushButton(QStringLiteral("+"), obs);
+    novaObs->setObjectName(QStringLiteral("BitBtn_NovaObservacaoMotorista"));
+    linhaObs->addWidget(editObs, 1);
+    linhaObs->addWidget(novaObs);
+    ov->addLayout(linhaObs);
+    m_controles.append({editObs->objectName(), editObs});
     cadastro->addTab(obs, QStringLiteral("Observações"));
-    connect(ds, &ClientDataSet::scrolled, this, [this, modelo, chave] {
+    connect(novaObs, &QPushButton::clicked, this, &TForm_Motorista::NovaObservacaoDoMotoristaClick);
+    connect(ds, &ClientDataSet::scrolled, this, [this, modelo, chave, editObs] {
         ClientDataSet *p = ClientDataSet_MotoristaProprietario;
-        if (auto *f = p->findField(QStringLiteral("SQLDataSet_MotoristaObservacao")))
-            modelo->setDataSet(f->nestedDataSet());
+        if (auto *f = p->findField(QStringLiteral("SQLDataSet_MotoristaObservacao"))) {
+            ClientDataSet *o = p->isEmpty() ? nullptr : f->nestedDataSet();
+            modelo->setDataSet(o);
+            editObs->setDataField(o, QStringLiteral("Observacao"));
+            if (o)
+                if (auto *linha = o->findField(QStringLiteral("Linha")))
+                    linha->setRequired(false);   // numbered by the server when stored
+        }
         // a stored key shows in the mask of its own kind
         if (p->active() && !p->isEmpty() && p->state() != DataSetState::Insert) {
             chave->setEditMask(ChaveDeCpf(p->fieldByName(QStringLiteral("CnpjCpf"))->asString()) ? kMascaraCpf : kMascaraCnpj);
@@ -731,6 +749,25 @@ void TForm_Motorista::mostraBanco()
 {
     ClientDataSet *ds = ClientDataSet_MotoristaProprietario;
     Label_NomeBanco->setText(ds->active() && !ds->isEmpty() ? NomeDoBanco(m_b.operacional, texto(ds, "ContaBanco")) : QString());
+}
+
+// An observation line belongs to the person: it goes to the server with the person's next save.
+void TForm_Motorista::NovaObservacaoDoMotoristaClick()
+{
+    ClientDataSet *ds = ClientDataSet_MotoristaProprietario;
+    if (!ModoCadastro || !ds->active() || ds->isEmpty() || ds->state() == DataSetState::Insert)
+        return;
+    if (ds->state() == DataSetState::Browse)
+        ds->edit();
+    ClientDataSet *o = ds->fieldByName(QStringLiteral("SQLDataSet_MotoristaObservacao"))->nestedDataSet();
+    if (auto *linha = o->findField(QStringLiteral("Linha")))
+        linha->setRequired(false);
+    o->append();
+    set(o, "CnpjCpf", ds->fieldByName(QStringLiteral("CnpjCpf"))->value());
+    set(o, "DataObservacao", dataHora());
+    if (QWidget *w = controle(QStringLiteral("DBEdit_Observacao")))
+        w->setFocus();
+    atualizaBotoes();
 }
 
 void TForm_Motorista::TipoChange()

@@ -78,6 +78,7 @@ public:
     void TipoChange();                        // kind or "Agregado" changed
     void ChaveExit();                         // leaving the key while inserting
     void CepExit();
+    void NovaObservacaoDoMotoristaClick();   // a new line of the person's observations
     bool CidadeExit(data::ClientDataSet *ds);
 
     // Vehicle side.

@@ -184,6 +184,14 @@ TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
     EXPECT_EQ(get(ds, "Nome"), "JOSE DA SILVA");
     EXPECT_EQ(static_cast<QLineEdit *>(t->controle("DBEdit_CnpjCpf"))->text(), "111.444.777-35");   // in the CPF mask
 
+    // an observation line goes with the person's save, numbered by the server
+    t->NovaObservacaoDoMotoristaClick();
+    ClientDataSet *obs = ds->fieldByName("SQLDataSet_MotoristaObservacao")->nestedDataSet();
+    set(obs, "Observacao", "PREFERE ROTAS DIURNAS");
+    t->Confirmar();
+    EXPECT_EQ(scalar("Select Linha || '|' || Observacao from MotoristaObservacao where CnpjCpf='111.444.777-35'").toString(),
+              "00001|PREFERE ROTAS DIURNAS");
+
     // the sheet opens with the vehicles this person drives
     registraTelasCadastros();
     t->FichaDeMotoristaClick();
