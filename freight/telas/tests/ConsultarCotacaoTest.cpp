@@ -1,0 +1,93 @@
+// The look-ups beside the quotation: the general-table pickers and the invoice entry's
+// quotation look-up.
+#include "appserver/db/Database.h"
+#include "freight/telas/ConsultarCotacao.h"
+#include "freight/telas/TabelaGeral.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+
+namespace {
+
+void enter(QWidget *w)
+{
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class Consultas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::Config().Filial = QStringLiteral("01");
+        db->exec("DELETE FROM TabelaDeFrete WHERE TipoDeTabela='TABELA GERAL'");
+        db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela, Observacao1) VALUES ('GERAL NORTE', 'TABELA GERAL', 'NORTE'), "
+                 "('GERAL SUL', 'TABELA GERAL', 'SUL'), ('45.789.123/0001-91', 'TABELA DE CLIENTE', '')");
+        for (const char *c : {"000000000001", "000000000002"})
+            db->exec(QStringLiteral("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente) VALUES ('01', '%1', 'ABERTA', "
+                                    "'45.789.123/0001-91')").arg(QLatin1String(c)));
+        db->exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao) VALUES ('01', '000000000003', 'FECHADA')");
+        db->exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia, NotaFiscal, FreteTotal) VALUES "
+                 "('01', '000000000002', '000001', '00000010', 12.5), ('01', '000000000002', '000002', '00000011', 7.5), "
+                 "('01', '000000000001', '000003', '00000020', 1)");
+    }
+    void TearDown() override { shell::Config() = salvo; }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    shell::TConfig salvo;
+};
+
+TEST_F(Consultas, generalTablePickerListsOnlyGeneralTablesAndEnterTakesTheRow)
+{
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        auto &t = static_cast<TForm_TabelaGeral &>(d);
+        EXPECT_EQ(t.objectName(), "Form_TabelaGeralCotacao");
+        EXPECT_EQ(t.ClientDataSet_TabelaGeral->recordCount(), 2);
+        t.ClientDataSet_TabelaGeral->locate("Tabela", "GERAL SUL");
+        enter(t.DBGrid_TabelaGeral);
+        return t.result();
+    });
+    EXPECT_EQ(EscolheTabelaGeral(true, &f.broker(remote::identity::Comercial)), "GERAL SUL");
+
+    ui::ScopedModalRunner cancela([](QDialog &d) {
+        static_cast<TForm_TabelaGeral &>(d).Button_Cancelar->click();
+        return d.result();
+    });
+    EXPECT_EQ(EscolheTabelaGeral(false, &f.broker(remote::identity::Comercial)), "");
+}
+
+TEST_F(Consultas, quotationLookUpOpensTheItemsOfTheQuotationChosen)
+{
+    TForm_ConsultarCotacao t(&f.broker(remote::identity::Licenca));
+    EXPECT_EQ(t.windowTitle(), "Consulta Cotação de Frete");
+    EXPECT_EQ(t.ClientDataSet_Cotacao->recordCount(), 2);   // the open ones of the branch
+    t.Edit_Cotacao->setText("2");
+    emit t.Edit_Cotacao->editingFinished();
+    EXPECT_EQ(t.Edit_Cotacao->text(), "000000000002");
+    t.localiza();
+    ASSERT_TRUE(t.ClientDataSet_CotacaoItem->active());
+    EXPECT_EQ(t.ClientDataSet_CotacaoItem->recordCount(), 2);
+
+    t.ClientDataSet_Cotacao->first();
+    enter(t.DBGrid_Cotacao);
+    EXPECT_EQ(t.ClientDataSet_CotacaoItem->recordCount(), 1);
+    EXPECT_EQ(t.ClientDataSet_CotacaoItem->fieldByName("NotaFiscal")->asString().trimmed(), "00000020");
+}
+
+} // namespace
