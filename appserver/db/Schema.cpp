@@ -127,7 +127,7 @@ QStringList clientReadOnlyTables()
 
 QStringList secretColumns()
 {
-    return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha")};
+    return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -99,6 +99,11 @@ TEST_F(ServidorClientes, loginPasswordIsStoredHashedAndNeverServed)
     ASSERT_EQ(p.rows.size(), 1);
     for (const auto &fd : p.fields)
         EXPECT_NE(fd.name.toUpper(), "SENHA");
+    // nor through the client's own SQL
+    data::OpenRequest geral;
+    geral.provider = QStringLiteral("DataSetProvider_Geral");
+    geral.commandText = QStringLiteral("Select Senha from CLIENTEACESSOLOGIN");
+    EXPECT_THROW(f.broker(remote::identity::Comercial).open(geral), data::RemoteError);
 }
 
 TEST_F(ServidorClientes, groupOrderWritesOnlyWhatChangedAndStaysInTheOwnBranch)
