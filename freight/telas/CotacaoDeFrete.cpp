@@ -352,10 +352,11 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
     for (QPushButton *b : {item, f12, geral, inf, cub})
         botoes->addWidget(b);
     botoes->addStretch();
+    l->addLayout(botoes);
     Label_Totais = new QLabel(w);
     Label_Totais->setObjectName(QStringLiteral("Label_Totais"));
-    botoes->addWidget(Label_Totais);
-    l->addLayout(botoes);
+    Label_Totais->setAlignment(Qt::AlignRight);
+    l->addWidget(Label_Totais);
     return w;
 }
 

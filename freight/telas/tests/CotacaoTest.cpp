@@ -377,6 +377,25 @@ TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
     EXPECT_TRUE(QFile::exists(arquivoDaCarta(get(t->ClientDataSet_Cotacao, "Controle"))));
 }
 
+TEST_F(Cotacao, demoClientToCampinasIsPricedFromTheDemoTable)
+{
+    auto *t = tela();
+    t->consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
+    t->novo();
+    t->novoItem();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "Peso", 120);
+    set(it, "ValorDaNota", 5000);
+    set(it, "CidadeEntrega", "CAMPINAS");
+    it->post();
+    ASSERT_TRUE(t->calcular()) << (sink.messages.isEmpty() ? std::string() : sink.messages.last().text.toStdString());
+    EXPECT_GT(num(it, "FreteTotal"), 50.0);
+    EXPECT_EQ(get(it, "Tabela"), "61.234.567/0001-17");
+    EXPECT_EQ(get(it, "TipoDeDocumento"), "ICMS");
+    t->PageControl->setCurrentIndex(1);
+    foto(t, "CotacaoDemo");
+}
+
 TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)
 {
     QList<LinhaDaCarta> itens;
