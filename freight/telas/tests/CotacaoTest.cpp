@@ -396,6 +396,25 @@ TEST_F(Cotacao, demoClientToCampinasIsPricedFromTheDemoTable)
     foto(t, "CotacaoDemo");
 }
 
+TEST_F(Cotacao, deletingAQuotationTakesItsItemsAndMeasurementsAlong)
+{
+    auto *t = cotacaoDeDoisItens();
+    t->cubagem();
+    ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
+    set(m, "Largura", 1);
+    set(m, "Altura", 1);
+    set(m, "Comprimento", 1);
+    set(m, "Quantidade", 1);
+    m->post();
+    ASSERT_TRUE(t->confirmar());
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 1);
+    sink.answerYes();
+    t->deletar();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Cotacao").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoItem").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 0);
+}
+
 TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)
 {
     QList<LinhaDaCarta> itens;
