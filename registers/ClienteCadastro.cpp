@@ -111,6 +111,12 @@ QTableView *novaGrade(QWidget *pai, const char *nome, ClientDataSet *ds, const Q
     return g;
 }
 
+QTableView *gradeComTeclas(QObject *filtro, QTableView *g)
+{
+    g->installEventFilter(filtro);
+    return g;
+}
+
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {})
 {
     auto *b = new QPushButton(texto, pai);
@@ -523,10 +529,10 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *con = new ClientDataSet(this);
         con->setObjectName(QStringLiteral("ClientDataSet_Contato"));
         con->setDataSetField(ds, QStringLiteral("SQLDataSet_ClienteContato"));
-        v->addWidget(novaGrade(p, "DBGrid_Contato", con,
+        v->addWidget(gradeComTeclas(this, novaGrade(p, "DBGrid_Contato", con,
                                {{QStringLiteral("TipoDeContato"), QStringLiteral("Tipo de Contato"), 180, {}},
                                 {QStringLiteral("Nome"), QStringLiteral("Nome"), 200, {}},
-                                {QStringLiteral("Contato"), QStringLiteral("Contato Tel,Email,Site...etc"), 240, {}}}), 1);
+                                {QStringLiteral("Contato"), QStringLiteral("Contato Tel,Email,Site...etc"), 240, {}}})), 1);
         auto *entrada = new QWidget(p);
         entrada->setObjectName(QStringLiteral("Panel_Contato"));
         FormularioDeCampos fe(entrada, con, 3, nada);
@@ -641,10 +647,10 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *p = new QWidget;
         p->setObjectName(QStringLiteral("TabSheet_Informacao"));
         auto *v = new QVBoxLayout(p);
-        v->addWidget(novaGrade(p, "DBGrid_Informacao", ClientDataSet_ContatoSistema,
+        v->addWidget(gradeComTeclas(this, novaGrade(p, "DBGrid_Informacao", ClientDataSet_ContatoSistema,
                                {{QStringLiteral("TipoDeContato"), QStringLiteral("Contato Via"), 100, {}},
                                 {QStringLiteral("Sistema"), QStringLiteral("Tipo de Informação"), 200, {}},
-                                {QStringLiteral("Contato"), QStringLiteral("E-Mail"), 260, {}}}), 1);
+                                {QStringLiteral("Contato"), QStringLiteral("E-Mail"), 260, {}}})), 1);
         auto *entrada = new QWidget(p);
         entrada->setObjectName(QStringLiteral("Panel_Informacao"));
         FormularioDeCampos fi(entrada, ClientDataSet_ContatoSistema, 2, nada);
@@ -753,6 +759,11 @@ void TForm_ClienteCadastro::montaPaginas()
 bool TForm_ClienteCadastro::eventFilter(QObject *watched, QEvent *event)
 {
     const QString nome = watched->objectName();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+        (nome == u"DBGrid_Contato" || nome == u"DBGrid_Informacao")) {
+        excluiLinhaDaGrade(nome == u"DBGrid_Contato");
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && nome == u"DBEdit_Cnpj" && watched->parent() == editPage())
         Edit_CnpjEnter();
     if (event->type() == QEvent::FocusOut) {
@@ -1205,6 +1216,21 @@ void TForm_ClienteCadastro::novoSerasa()
 } // namespace cv::registers
 
 namespace cv::registers {
+
+void TForm_ClienteCadastro::excluiLinhaDaGrade(bool contato)
+{
+    ClientDataSet *d = contato ? contatos() : ClientDataSet_ContatoSistema;
+    if (!d || !d->active() || d->isEmpty())
+        return;
+    if (!ui::askYesNo(contato ? QStringLiteral("Deseja Excluir este Contato?")
+                              : QStringLiteral("Deseja Excluir Envio de Informação para este E-Mail?")))
+        return;
+    d->remove();
+    if (!contato)
+        d->applyUpdates(0);
+    else if (!ClientDataSet_Cliente->isEditing())
+        aplica();
+}
 
 void TForm_ClienteCadastro::pesquisaVendedor(const QString &texto)
 {

@@ -62,6 +62,7 @@ public:
     void gravaVendedor();
     void BitBtn_DeletarVendedorClick();
     void novaInformacao();
+    void excluiLinhaDaGrade(bool contato);   // Delete in the contact or the information grid
 
     // Replaceable in tests: the similar-cities dialog, the street look-up and the browser.
     std::function<QString(const QString &cidade, const QString &uf)> consultaCidade;

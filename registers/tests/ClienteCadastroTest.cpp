@@ -314,3 +314,36 @@ TEST_F(ClienteCadastro, sellerLinksWithTheBasicCommissionSchemeOnlyForThoseWithT
     outra->novoVendedor();
     EXPECT_FALSE(outra->ClientDataSet_CliVen->isEditing());
 }
+
+TEST_F(ClienteCadastro, billingAddressFollowsTheMainOneOnlyWhileInsertingAndDeleteInTheContactGridAsks)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    set(ds, "Endereco", "DAS PALMEIRAS");
+    set(ds, "Numero", "45");
+    set(ds, "Cidade", "SANTOS");
+    set(ds, "Uf", "SP");
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    EXPECT_EQ(get(ds, "CobEndereco"), "DAS PALMEIRAS");
+    EXPECT_EQ(get(ds, "CobNumero"), "45");
+    t->cancelar();
+
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ds->edit();
+    set(ds, "Endereco", "OUTRA RUA");
+    t->pageControl()->setCurrentIndex(0);
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    EXPECT_NE(get(ds, "CobEndereco"), "OUTRA RUA");
+    t->cancelar();
+
+    const int antes = scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE Cnpj='61.234.567/0001-17'").toInt();
+    ASSERT_GE(t->contatos()->recordCount(), 1);
+    sink.answerNo();
+    t->excluiLinhaDaGrade(true);
+    EXPECT_EQ(t->contatos()->recordCount(), antes);
+    sink.answerYes();
+    t->excluiLinhaDaGrade(true);
+    EXPECT_EQ(textos(), "Deseja Excluir este Contato? | Deseja Excluir este Contato?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE Cnpj='61.234.567/0001-17'").toInt(), antes - 1);
+}
