@@ -469,3 +469,30 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     print::setPagePreviewHook({});
     print::setPagePrintHook({});
 }
+
+TEST_F(FrotaTelas, forcedCheckListGoesWithTheVehicleSave)
+{
+    shell::Config().ForcarCheckListSim = true;
+    db->exec(QStringLiteral("Insert into CheckList (Filial, Codigo, Descricao) values ('01', 7, 'OUTRA')"));
+    auto *t = mostra(new TForm_Motorista);
+    EXPECT_FALSE(t->DBLookupComboBox_CheckList->isHidden());
+    EXPECT_FALSE(t->Label_CheckList->isHidden());
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("BRA2E19"));
+    t->PesquisaVeiculo();
+    t->CarregaVeiculo();
+    // the branch's first check list is proposed locally; nothing is stored until the vehicle is saved
+    ClientDataSet *cl = t->ClientDataSet_VeiculoCheckList;
+    ASSERT_EQ(cl->recordCount(), 1);
+    EXPECT_EQ(cl->fieldByName("Codigo")->asInteger(), 1);
+    EXPECT_TRUE(scalar("Select Codigo from VeiculoCheckList where Placa='BRA2E19'").isNull());
+    ClientDataSet *ds = t->ClientDataSet_Veiculo;
+    ds->edit();
+    set(ds, "Cor", "VERDE");
+    t->Confirmar();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar("Select Cor from Veiculo where Placa='BRA2E19'").toString(), "VERDE");
+    EXPECT_EQ(scalar("Select Codigo from VeiculoCheckList where Placa='BRA2E19' and Filial='01'").toInt(), 1);
+    shell::Config().ForcarCheckListSim = false;
+}
