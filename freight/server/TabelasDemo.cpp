@@ -112,6 +112,7 @@ void semeiaTabelasDemo(cv::db::Database &database)
         {"0542", "Grupos de Reajuste (Tabela de Frete)", "001.042", "Form_GrupoDeReajuste"},
         {"0543", "Impressao de Tabela de Frete", "001.043", "Form_RelatorioDeTabela"},
         {"0544", "Observações Básicas - Tabela de Frete", "001.044", "Form_TabelaFreteCadastroObs"},
+        {"0545", "Tabela de Preços de Transferências", "001.045", "Form_TabelaDePrecoTransferencia"},
     };
     for (const auto &m : menu) {
         const QString descricao = QString::fromUtf8(m.descricao);

@@ -5,6 +5,7 @@
 #include "freight/telas/RegistrosTabela.h"
 #include "freight/telas/RelatorioDeTabela.h"
 #include "freight/telas/TabelaCadastro.h"
+#include "freight/telas/TabelaDePrecoTransferencia.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::freight {
@@ -17,6 +18,7 @@ void registraTelasTabelas()
     ui::registerScreen(QStringLiteral("TForm_GrupoDeReajuste"), [] { return new TForm_GrupoDeReajuste; });
     ui::registerScreen(QStringLiteral("TForm_TabelaFreteCadastroObs"), [] { return new TForm_TabelaFreteCadastroObs; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeTabela"), [] { return new TForm_RelatorioDeTabela; });
+    ui::registerScreen(QStringLiteral("TForm_TabelaDePrecoTransferencia"), [] { return new TForm_TabelaDePrecoTransferencia; });
 }
 
 } // namespace cv::freight

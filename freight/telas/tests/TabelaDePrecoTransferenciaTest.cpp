@@ -1,0 +1,165 @@
+// Transfer prices: a row with bands and client and region variants saved in one apply, the
+// identities carried into every level, the kind/base rule and the region look-up.
+#include "appserver/db/Database.h"
+#include "freight/telas/TabelaDePrecoTransferencia.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+using data::ClientDataSet;
+
+namespace {
+
+void poe(ClientDataSet *ds, const char *campo, const QVariant &v)
+{
+    if (!ds->isEditing())
+        ds->edit();
+    ds->fieldByName(QString::fromLatin1(campo))->setValue(v);
+}
+QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
+
+TEST(Transferencia, kindOfCalculationSetsItsBase)
+{
+    const struct { const char *tipo, *antes, *depois; } casos[] = {
+        {"FIXO", "PESO", "VALOR FIXO"}, {"%", "VALOR FIXO", "PESO"}, {"*", "", "PESO"}, {"%", "EXCEDENTE", "EXCEDENTE"},
+        {"*", "FRETE TOTAL", "FRETE TOTAL"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(BaseParaTipo(c.tipo, c.antes), c.depois) << c.tipo << " " << c.antes;
+}
+
+class TransferenciaTela : public ::testing::Test {
+protected:
+    void SetUp() override { shell::Config().Filial = QStringLiteral("01"); }
+    TForm_TabelaDePrecoTransferencia *abre()
+    {
+        tela.reset(new TForm_TabelaDePrecoTransferencia(&f.broker(remote::identity::OperacionalCadastro), &f.broker(remote::identity::Comercial),
+                                                        &f.broker(remote::identity::Licenca)));
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->consultaCliente = [](const QString &, const QString &, const QString &) { return QStringLiteral("61.234.567/0001-17"); };
+        tela->consultaRegiao = [](const QString &, const QString &, const QString &) {
+            return std::make_pair(QStringLiteral("GENERICO"), QStringLiteral("000007"));
+        };
+        tela->show();
+        QApplication::processEvents();
+        return tela.get();
+    }
+    QVariant scalar(const QString &sql) { return db->scalar(sql); }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    std::unique_ptr<TForm_TabelaDePrecoTransferencia> tela;
+};
+
+TEST_F(TransferenciaTela, rowBandsAndVariantsTravelTogetherWithTheirIdentities)
+{
+    auto *t = abre();
+    ClientDataSet *r = t->ClientDataSet_FreteRed;
+    t->Novo();
+    EXPECT_EQ(get(r, "FilialOrigem"), "01");
+    EXPECT_EQ(get(r, "FaixaBase"), "PESO");
+    poe(r, "FilialDestino", "02");
+    poe(r, "CargaFracionadaOuCompleta", "FRACIONADA");
+    poe(r, "ValorMinimo", 50.0);
+    poe(r, "TipoDeCalculoAcima", "FIXO");
+    EXPECT_EQ(get(r, "BaseDoCalculoAcima"), "VALOR FIXO");
+    poe(r, "TipoDeCalculoOutrosValores", "%");
+    EXPECT_EQ(get(r, "BaseDeCalculoOutrosValores"), "PESO");
+    poe(r, "BaseDeCalculoOutrosValores", "FRETE TOTAL");
+    poe(r, "BaseDoCalculoAcima", "FRETE TOTAL");
+    r->post();
+    for (double faixa : {100.0, 500.0}) {
+        t->ClientDataSet_FreteRedFx->append();
+        poe(t->ClientDataSet_FreteRedFx, "Faixa", faixa);
+        poe(t->ClientDataSet_FreteRedFx, "Valor", faixa / 10);
+        t->ClientDataSet_FreteRedFx->post();
+    }
+    t->NovoCliente();
+    EXPECT_EQ(get(t->ClientDataSet_FreteRedCli, "Cliente"), "61.234.567/0001-17");
+    t->ClientDataSet_FreteRedCli->post();
+    t->ClientDataSet_FreteRedCliFx->append();
+    poe(t->ClientDataSet_FreteRedCliFx, "Faixa", 300.0);
+    t->ClientDataSet_FreteRedCliFx->post();
+    t->NovaRegiao();
+    EXPECT_EQ(get(t->ClientDataSet_FreteRedReg, "Regiao"), "000007");
+    t->ClientDataSet_FreteRedReg->post();
+    t->ClientDataSet_FreteRedRegFx->append();
+    poe(t->ClientDataSet_FreteRedRegFx, "Faixa", 700.0);
+    t->ClientDataSet_FreteRedRegFx->post();
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join('|').toStdString();
+
+    const qint64 id = scalar("SELECT ID_Tabela FROM RedespachoTabelaDeFrete WHERE FilialDestino='02'").toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RedespachoTabelaDeFreteFaixa WHERE ID_Tabela=%1").arg(id)).toInt(), 2);
+    const qint64 cli = scalar(QStringLiteral("SELECT ID_TabelaCliente FROM RedespachoTabelaDeFreteCliente WHERE ID_Tabela=%1").arg(id)).toLongLong();
+    ASSERT_GT(cli, 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Faixa FROM RedespachoTabelaDeFreteClienteFaixa WHERE ID_TabelaCliente=%1").arg(cli)).toDouble(), 300);
+    const qint64 reg = scalar(QStringLiteral("SELECT ID_TabelaRegiao FROM RedespachoTabelaDeFreteRegiao WHERE ID_Tabela=%1").arg(id)).toLongLong();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Faixa FROM RedespachoTabelaDeFreteRegiaoFaixa WHERE ID_TabelaRegiao=%1").arg(reg)).toDouble(), 700);
+    // "Outros valores" keeps ten characters of its base, "Acima" fifteen
+    EXPECT_EQ(scalar("SELECT BaseDeCalculoOutrosValores FROM RedespachoTabelaDeFrete").toString().trimmed(), "FRETE TOTA");
+    EXPECT_EQ(scalar("SELECT BaseDoCalculoAcima FROM RedespachoTabelaDeFrete").toString().trimmed(), "FRETE TOTAL");
+
+    // a band deleted goes with the next confirmation
+    t->Abre();
+    ASSERT_EQ(r->recordCount(), 1);
+    EXPECT_EQ(get(r, "SiglaDestino"), "CPS");
+    ASSERT_EQ(t->ClientDataSet_FreteRedFx->recordCount(), 2);
+    t->ExcluiLinha(t->ClientDataSet_FreteRedFx);
+    ASSERT_TRUE(t->Confirmar());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RedespachoTabelaDeFreteFaixa WHERE ID_Tabela=%1").arg(id)).toInt(), 1);
+    t->PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    QDir().mkpath(test::binDir() + "/shots");
+    t->grab().save(test::binDir() + "/shots/TabelaDePrecoTransferencia.png");
+
+    // another branch sees only its own rows
+    shell::Config().Filial = QStringLiteral("02");
+    t->Abre();
+    EXPECT_EQ(r->recordCount(), 0);
+    t->Novo();
+    poe(r, "FilialOrigem", "99");
+    EXPECT_FALSE(t->VerificaOrigem());
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Filial não encontrada! É necessário informar uma filial já cadastrada!"));
+    poe(r, "ParceiroFilial", "PARCEIRO");
+    poe(r, "FilialDestino", "00.000.000/0000-00");
+    EXPECT_FALSE(t->VerificaParceiro());
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Parceria não encontrada! Informe outro Cnpj!"));
+}
+
+TEST_F(TransferenciaTela, regionLookUpReturnsClientAndCode)
+{
+    db->exec("INSERT INTO REGIOES (Cliente) VALUES ('TESTE')");
+    db->exec("INSERT INTO REGIOESNOME (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('TESTE', '000001', 'GRANDE CAMPINAS'), "
+             "('TESTE', '000002', 'LITORAL SUL')");
+    {
+        ui::ScopedModalRunner aceita([](QDialog &d) { return int(QDialog::Accepted); });
+        const auto r = ConsultaRegiao("NOME DA REGIÃO", "camp", "Consulta Regiões", &f.broker(remote::identity::Licenca));
+        EXPECT_EQ(r.first, "TESTE");
+        EXPECT_EQ(r.second, "000001");
+    }
+    {
+        ui::ScopedModalRunner cancela([](QDialog &) { return int(QDialog::Rejected); });
+        EXPECT_EQ(ConsultaRegiao("NOME DA REGIÃO", "camp", "Consulta Regiões", &f.broker(remote::identity::Licenca)),
+                  (std::pair<QString, QString>{}));
+    }
+    ui::ScopedModalRunner aceita([](QDialog &) { return int(QDialog::Accepted); });
+    EXPECT_EQ(ConsultaRegiao("NOME DA REGIÃO", "NORTE", "Consulta Regiões", &f.broker(remote::identity::Licenca)).second, "");
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Região não encontrada"));
+}
+
+} // namespace
