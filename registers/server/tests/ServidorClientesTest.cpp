@@ -1,5 +1,6 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Password.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "tests/support/ServerFixture.h"
@@ -202,4 +203,31 @@ TEST_F(ServidorClientes, formerVersionClientKeepsItsColumnsAndGetsClassification
     v[2] = remote::Arg("OUTRA");
     EXPECT_THROW(app.call("ImportarClienteAntigo", v), data::RemoteError);
     EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='22.333.444/0001-81'").toString(), "FERRAGENS");
+}
+
+TEST_F(ServidorClientes, sectorKeysAndCodesOfTwoWorkstationsNeverMeet)
+{
+    auto &a = f.broker(remote::identity::Operacional);
+    auto &b = f.broker(remote::identity::Operacional);
+    data::ClientDataSet da, dbb;
+    for (auto [ds, broker, nome] : {std::tuple{&da, &a, "ZONA A"}, std::tuple{&dbb, &b, "ZONA B"}}) {
+        ds->setRemoteServer(broker);
+        ds->setProviderName(QStringLiteral("DataSetProvider_SetorCliente_Novo"));
+        ds->setParam(QStringLiteral("ChaveDoSetor"), QStringLiteral("."));
+        ds->open();
+        for (const char *c : {"ChaveDoSetor", "CodigoDoSetor"})
+            ds->fieldByName(QString::fromLatin1(c))->setRequired(false);
+        ds->append();
+        ds->fieldByName("TipoDeSetor")->setValue("CLI");
+        ds->fieldByName("Bairro")->setValue(QString::fromLatin1(nome));
+        ds->post();
+    }
+    // both are open before either is stored: the numbers are handed out when the rows arrive
+    EXPECT_EQ(da.applyUpdates(0), 0);
+    EXPECT_EQ(dbb.applyUpdates(0), 0);
+    const data::DataPacket r = db->query("SELECT ChaveDoSetor, CodigoDoSetor FROM SETOR WHERE Bairro IN ('ZONA A', 'ZONA B') ORDER BY Bairro");
+    ASSERT_EQ(r.rows.size(), 2);
+    EXPECT_NE(r.rows[0].value(0).toString(), r.rows[1].value(0).toString());
+    EXPECT_NE(r.rows[0].value(1).toString(), r.rows[1].value(1).toString());
+    EXPECT_EQ(r.rows[0].value(1).toString().trimmed().size(), 6);
 }
