@@ -81,6 +81,10 @@ TEST_F(ClienteBasico, newPartyIsRegisteredWithItsContactAndBillingAddressAndTheR
         EXPECT_EQ(get(ds, "Filial"), "02");
         EXPECT_EQ(get(ds, "Inscricao"), "ISENTO");
         endereco(ds);
+        set(ds, "Endereco", "");
+        d.Edit_CepExit();   // the postal directory fills the address and the pickup address
+        EXPECT_EQ(get(ds, "Endereco"), "BARAO DE JAGUARA");
+        EXPECT_EQ(get(d.ClientDataSet_Endereco, "Cep"), "13015001");
         d.ClientDataSet_Contato->fieldByName("Contato")->setValue("(19)3232-1000");
         d.ClientDataSet_Contato->fieldByName("Nome")->setValue("PEDRO");
         QDir().mkpath(test::binDir() + "/shots");
@@ -95,6 +99,7 @@ TEST_F(ClienteBasico, newPartyIsRegisteredWithItsContactAndBillingAddressAndTheR
               "02/CAMPINAS/10/2026-06-01");
     EXPECT_EQ(scalar("SELECT TipoDeContato || '/' || Contato FROM CLIENTECONTATO WHERE Cnpj='11.444.777/0001-61'").toString(),
               "TELEFONE DE COLETA/(19)3232-1000");
+    EXPECT_EQ(scalar("SELECT Endereco || '/' || Cidade FROM ClienteColeta WHERE Cnpj='11.444.777/0001-61'").toString(), "BARAO DE JAGUARA/CAMPINAS");
 }
 
 TEST_F(ClienteBasico, keyOfAnExistingClientSwitchesToItAndOkReturnsItsKey)
