@@ -113,6 +113,8 @@ void semeiaTabelasDemo(cv::db::Database &database)
         {"0543", "Impressao de Tabela de Frete", "001.043", "Form_RelatorioDeTabela"},
         {"0544", "Observações Básicas - Tabela de Frete", "001.044", "Form_TabelaFreteCadastroObs"},
         {"0545", "Tabela de Preços de Transferências", "001.045", "Form_TabelaDePrecoTransferencia"},
+        {"0548", "Relatório de Cotação de Frete", "001.048", "Form_RelCotacao"},
+        {"0549", "Demonstrativo Gráfico de Cotações", "001.049", "Form_GradicoCotacoes"},
     };
     for (const auto &m : menu) {
         const QString descricao = QString::fromUtf8(m.descricao);

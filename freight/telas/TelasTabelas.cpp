@@ -2,6 +2,7 @@
 #include "freight/telas/Telas.h"
 
 #include "freight/telas/ReajusteDeTabelas.h"
+#include "freight/telas/RelatorioCotacao.h"
 #include "freight/telas/RegistrosTabela.h"
 #include "freight/telas/RelatorioDeTabela.h"
 #include "freight/telas/TabelaCadastro.h"
@@ -19,6 +20,8 @@ void registraTelasTabelas()
     ui::registerScreen(QStringLiteral("TForm_TabelaFreteCadastroObs"), [] { return new TForm_TabelaFreteCadastroObs; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeTabela"), [] { return new TForm_RelatorioDeTabela; });
     ui::registerScreen(QStringLiteral("TForm_TabelaDePrecoTransferencia"), [] { return new TForm_TabelaDePrecoTransferencia; });
+    ui::registerScreen(QStringLiteral("TForm_RelCotacao"), [] { return new TForm_RelCotacao; });
+    ui::registerScreen(QStringLiteral("TForm_GradicoCotacoes"), [] { return new TForm_GradicoCotacoes; });
 }
 
 } // namespace cv::freight

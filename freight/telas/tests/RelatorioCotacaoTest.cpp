@@ -1,0 +1,140 @@
+// Quotation report (its filters, one line per bill of lading, branch and grand totals in the
+// PDF) and the quotation chart counts.
+#include "appserver/db/Database.h"
+#include "freight/telas/RelatorioCotacao.h"
+#include "platform/data/DataPacket.h"
+#include "platform/office/Chart.h"
+#include "platform/print/Report.h"
+#include "platform/print/RowSource.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+
+namespace {
+
+class RelatorioCotacao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db->exec("INSERT INTO Cotacao (FilialLancamento, Controle, Data, CnpjDoCliente, Usuario, Situacao, FilialOrigem, FilialDestino) VALUES "
+                 "('01','000000000001','2026-06-01 08:00:00.000','61.234.567/0001-17','JOAO','ABERTA','01','02'),"
+                 "('01','000000000002','2026-06-02 08:00:00.000','61.234.567/0002-98','MASTER','FECHADA','01','02'),"
+                 "('01','000000000003','2026-06-03 18:30:00.000','45.789.123/0001-91','MASTER','DESCARTADA','01','01'),"
+                 "('02','000000000004','2026-06-04 08:00:00.000','45.789.123/0001-91','MARIA','ABERTA','02','01'),"
+                 "('01','000000000005','2026-07-01 08:00:00.000','61.234.567/0001-17','JOAO','ABERTA','01','02')");
+        db->exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia, FreteTotal) VALUES ('01','000000000001','000001',100),"
+                 "('01','000000000001','000002',50),('01','000000000002','000001',200)");
+        // one quotation became two bills of lading
+        db->exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                 "Conhecimento, DataDeEmissao, FilialCotacao, ControleCotacao) VALUES "
+                 "('01','000000000101','01','01','02','1','101','2026-06-20 09:00:00.000','01','000000000002'),"
+                 "('01','000000000102','01','01','02','1','102','2026-06-20 09:00:00.000','01','000000000002')");
+    }
+    data::DataPacket linhas(const FiltroDeCotacoes &f)
+    {
+        const ConsultaMontada c = MontaConsultaDeCotacoes(f);
+        return f_.broker(remote::identity::Licenca).open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), c.sql, c.params, -1}).packet;
+    }
+    static FiltroDeCotacoes junho()
+    {
+        FiltroDeCotacoes f;
+        f.inicio = QDate(2026, 6, 1);
+        f.fim = QDate(2026, 6, 30);
+        return f;
+    }
+
+    test::ServerFixture f_;
+    db::ConnectionHandle db = f_.connection();
+};
+
+TEST_F(RelatorioCotacao, filtersPickTheQuotations)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(FiltroDeCotacoes &)> ajusta;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"every status and branch; a bill per line", [](FiltroDeCotacoes &) {}, 5},
+        {"closed", [](FiltroDeCotacoes &f) { f.situacao = "Fechada"; }, 2},
+        {"branch 01", [](FiltroDeCotacoes &f) { f.filial = "01-SPO"; }, 4},
+        {"user", [](FiltroDeCotacoes &f) { f.usuario = "MASTER"; }, 3},
+        {"one client", [](FiltroDeCotacoes &f) { f.cnpj = "61.234.567/0001-17"; }, 1},
+        {"the client's company", [](FiltroDeCotacoes &f) { f.cnpj = "61.234.567/0001-17"; f.baseDeCnpj = true; }, 3},
+        {"closed by the bill's date", [](FiltroDeCotacoes &f) {
+             f.situacao = "Fechada";
+             f.dataDeFechamento = true;
+             f.inicio = f.fim = QDate(2026, 6, 20);
+         }, 2},
+        {"closed by the bill's date, outside", [](FiltroDeCotacoes &f) {
+             f.situacao = "Fechada";
+             f.dataDeFechamento = true;
+             f.fim = QDate(2026, 6, 10);
+         }, 0},
+        {"the last day counts whole", [](FiltroDeCotacoes &f) { f.inicio = f.fim = QDate(2026, 6, 3); }, 1},
+    };
+    for (const auto &c : casos) {
+        FiltroDeCotacoes f = junho();
+        c.ajusta(f);
+        EXPECT_EQ(linhas(f).rows.size(), c.linhas) << c.nome;
+    }
+}
+
+TEST_F(RelatorioCotacao, reportTotalsEachBranchAndTheWhole)
+{
+    shell::TConfig empresa;
+    empresa.RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+    const FiltroDeCotacoes f = junho();
+    const data::DataPacket p = linhas(f);
+    print::PacketRowSource fonte(p);
+    auto rep = RelatorioDeCotacoes(fonte, f, QStringLiteral("Todas"), QString(), empresa, QDateTime(QDate(2026, 7, 2), QTime(10, 0)));
+    QTemporaryDir dir;
+    const QString pdf = rep->exportPdf(dir.filePath("cotacoes"));
+    QProcess pt;
+    pt.start("pdftotext", {"-layout", pdf, "-"});
+    pt.waitForFinished(30000);
+    const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+    QDir().mkpath(test::binDir() + "/shots");
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::binDir() + "/shots/RelatorioCotacao"});
+    EXPECT_TRUE(texto.contains("RELATÓRIO DE COTAÇÕES DE FRETE"));
+    EXPECT_TRUE(QRegularExpression("Emissão\\s+01/06/2026 a 30/06/2026").match(texto).hasMatch());
+    EXPECT_TRUE(texto.contains("Clientes - Todos - Status da Cotação Todas - Usuários Todos"));
+    EXPECT_EQ(texto.count("TOTAL FILIAL -->"), 2);
+    // branch 01: 150 + 200 twice (two bills) + 0; branch 02: nothing
+    EXPECT_TRUE(QRegularExpression("TOTAL FILIAL -->\\s+550,00").match(texto).hasMatch()) << texto.toStdString();
+    EXPECT_TRUE(QRegularExpression("TOTAL FILIAL -->\\s+0,00").match(texto).hasMatch());
+    EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+550,00").match(texto).hasMatch());
+
+    // a second pass gives the same totals
+    const QString denovo = rep->exportPdf(dir.filePath("cotacoes2"));
+    pt.start("pdftotext", {"-layout", denovo, "-"});
+    pt.waitForFinished(30000);
+    EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+550,00").match(QString::fromUtf8(pt.readAllStandardOutput())).hasMatch());
+}
+
+TEST_F(RelatorioCotacao, chartCountsEachStatusOfTheBranch)
+{
+    auto &c = f_.broker(remote::identity::Comercial);
+    EXPECT_EQ(ContaCotacoes(c, "01-SPO", QDate(2026, 6, 1), QDate(2026, 6, 30)), (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(ContaCotacoes(c, "02-CPS", QDate(2026, 6, 1), QDate(2026, 6, 30)), (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(ContaCotacoes(c, "02-CPS", QDate(2026, 8, 1), QDate(2026, 8, 30)), (std::array<int, 3>{0, 0, 0}));
+    const office::ChartSpec s = GraficoDeCotacoes({2, 5, 7}, true);
+    EXPECT_TRUE(s.threeD);
+    ASSERT_EQ(s.series.size(), 3);
+    EXPECT_EQ(s.series[0].name, QString::fromUtf8("Cotações Descartadas"));
+    EXPECT_EQ(s.series[1].values, QList<double>{5});
+    EXPECT_EQ(s.series[2].name, QString::fromUtf8("Cotações Fechadas"));
+    EXPECT_FALSE(GraficoDeCotacoes({0, 0, 0}, false).threeD);
+}
+
+} // namespace
