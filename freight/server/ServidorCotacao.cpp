@@ -157,20 +157,15 @@ QString menu(cv::db::Connection &c, const QString &parent, const QString &descri
     return id;
 }
 
-// The demo's freight tables come with the freight-table registers; the quotation adds the
-// ICMS rates they are priced with, a quotation contact and the branch's sender account.
+// The demo's freight tables come with the freight-table registers and its ICMS rates with the
+// tax registers; the quotation adds a quotation contact and the branch's sender account.
 void semeiaDemo(cv::db::Connection &c)
 {
-    const QString cliente = QStringLiteral("61.234.567/0001-17");
-    for (const char *destino : {"SP", "RJ", "MG", "PR"})
-        insereSeFalta(c, QStringLiteral("ICMS"), {QStringLiteral("UFOrigem"), QStringLiteral("UFDestino")},
-                      {QStringLiteral("UFOrigem"), QStringLiteral("UFDestino"), QStringLiteral("AliquotaContribuinte"),
-                       QStringLiteral("AliquotaNaoContribuinte")},
-                      {QStringLiteral("SP"), QString::fromLatin1(destino), 12.0, 12.0});
+    // On a client whose other contacts the client registers' demo leaves alone.
     insereSeFalta(c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
                   {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
-                  {cliente, QStringLiteral("E-MAIL COTAÇÃO"), QStringLiteral("cotacoes@metpaulista.com.br"),
-                   QStringLiteral("ANA PEREIRA")});
+                  {QStringLiteral("33.445.566/0001-86"), QStringLiteral("E-MAIL COTAÇÃO"), QStringLiteral("comercial@tecidoscampinas.com.br"),
+                   QStringLiteral("RITA MOURA")});
     // No password: the demo account only shows where the quotations would go from.
     insereSeFalta(c, QStringLiteral("TipoDeInformacao"), {QStringLiteral("Filial"), QStringLiteral("TipoDeInformacao")},
                   {QStringLiteral("Filial"), QStringLiteral("TipoDeInformacao"), QStringLiteral("EmailDeEnvio"), QStringLiteral("Nome"),

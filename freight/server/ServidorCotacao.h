@@ -31,8 +31,8 @@ QList<FreteRecalculado> leFretesRecalculados(const QString &linhas);
 // Writes every bill of `filial` in one go; a bill that is not there refuses the whole batch.
 void gravaFretesRecalculados(cv::db::Connection &c, const QString &filial, const QList<FreteRecalculado> &fretes);
 
-// Menu rows of the quotation screens, and on the demo company the ICMS rates of its freight
-// tables, a client's quotation contact and the branch's sender account. Idempotent.
+// Menu rows of the quotation screens, and on the demo company a client's quotation contact and
+// the branch's sender account. Idempotent.
 void semeiaCotacao(cv::db::Connection &c);
 
 } // namespace cv::freight::server

@@ -46,6 +46,8 @@ protected:
         shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         shell::Config().Fone = QStringLiteral("(11)3333-4444");
         qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+        exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('SP','RJ',12,12), "
+             "('SP','MG',12,12), ('SP','SP',12,12)");
         // The client's table: SP to RJ by the kilo, prices with the tax inside.
         exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + kCliente + "', 'TABELA DE CLIENTE')");
         exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia) VALUES ('" + kCliente + "', '001')");
@@ -361,15 +363,15 @@ TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
     EXPECT_EQ(sink.messages.last().text, "Você precisa indicar um e-mail de destino da Cotação!");
 
     // the client's quotation contact fills the combo when the client is chosen
-    t->escolheCliente("61.234.567/0001-17");
+    t->escolheCliente("33.445.566/0001-86");
     ASSERT_GE(t->ComboBox_Email->count(), 1);
-    EXPECT_EQ(t->ComboBox_Email->currentText(), "cotacoes@metpaulista.com.br");
+    EXPECT_EQ(t->ComboBox_Email->currentText(), "comercial@tecidoscampinas.com.br");
     ASSERT_TRUE(t->confirmar());
     ASSERT_TRUE(t->enviarEmail());
     EXPECT_EQ(sink.messages.last().text, "email envido com sucesso!");
     const auto sessoes = smtp.sessions(1);
     ASSERT_EQ(sessoes.size(), 1);
-    EXPECT_EQ(sessoes[0].recipients, QStringList{"cotacoes@metpaulista.com.br"});
+    EXPECT_EQ(sessoes[0].recipients, QStringList{"comercial@tecidoscampinas.com.br"});
     EXPECT_EQ(sessoes[0].mailFrom, "comercial@demonstracao.com.br");
     EXPECT_EQ(sessoes[0].authPassword, "s3gr3d0");
     const QString dados = QString::fromUtf8(sessoes[0].data);

@@ -97,7 +97,7 @@ protected:
         shell::Config().Uf = QStringLiteral("SP");
         shell::Config().OptanteSimplesNacional = QStringLiteral("NAO");
         shell::Config().BaseIcmsIgualFreteTotal = QStringLiteral("NAO");
-        db->exec("UPDATE ICMS SET AliquotaNaoContribuinte=17 WHERE UFOrigem='SP' AND UFDestino='RJ'");
+        db->exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('SP','RJ',12,17)");
         db->exec("INSERT INTO IcmsDiferenciado (Cnpj, Aliquota) VALUES ('99.999.999/0001-91', 7)");
     }
     void TearDown() override { shell::Config() = salvo; }
