@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -106,6 +107,7 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     modelo->setColumns({{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}});
     modelo->setReadOnly(true);
     grade->setModel(modelo);
+    connect(grade, &QTableView::clicked, modelo, [modelo](const QModelIndex &i) { modelo->setCurrentRow(i.row()); });
     grade->verticalHeader()->hide();
     grade->setColumnWidth(0, 160);
     auto *botoes = new QHBoxLayout;
@@ -116,9 +118,26 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     botoes->addWidget(inclui);
     botoes->addWidget(exclui);
     botoes->addStretch();
+    // the legal name of the client row in view (read per row, as the grid's name column was)
+    auto *nome = new QLabel(editPage());
+    nome->setObjectName(QStringLiteral("Label_Cliente"));
+    ClientDataSet_ClienteLoginCnpj->afterScroll = [this, nome](ClientDataSet &c) {
+        QString razao;
+        if (c.active() && !c.isEmpty() && !c.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed().isEmpty()) {
+            try {
+                const data::DataPacket r = consulta(m_comercial, QStringLiteral("Select  RazaoSocial From CLIENTE where Cnpj=:Cnpj"),
+                                                    {data::Param{QStringLiteral("Cnpj"), c.fieldByName(QStringLiteral("Cnpj"))->asString()}});
+                if (!r.rows.isEmpty())
+                    razao = r.rows.first().value(0).toString();
+            } catch (const data::RemoteError &) {
+            }
+        }
+        nome->setText(razao);
+    };
     if (form) {
         form->addRow(QStringLiteral("Senha"), Edit_Senha);
         form->addRow(QStringLiteral("Clientes"), grade);
+        form->addRow(QStringLiteral("Cliente"), nome);
         form->addRow(QString(), botoes);
     }
     connect(inclui, &QPushButton::clicked, this, &TForm_ClienteAcesso::incluiCnpj);

@@ -149,6 +149,8 @@ TEST_F(TelasClientes, internetLoginKeepsAHashAndItsListingPrintsNoPassword)
     EXPECT_TRUE(db::verifyPassword(guardada, "METPAU", "SEGREDO"));
     EXPECT_EQ(scalar("SELECT Cnpj FROM CLIENTEACESSOCNPJ").toString(), "61.234.567/0001-17");
     EXPECT_TRUE(t->Edit_Senha->text().isEmpty());
+    t->ClientDataSet_ClienteLoginCnpj->first();
+    EXPECT_EQ(t->findChild<QLabel *>("Label_Cliente")->text(), "METALURGICA PAULISTA LTDA");
 
     t->BitBtn_ImprimirClick();
     ASSERT_EQ(impressos.size(), 1);
