@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
 #include "registers/BuscaDeRegioes.h"
 #include "registers/Comum.h"
 #include "registers/Regioes.h"
@@ -89,9 +90,13 @@ void TForm_PrazoDeEntrega::EscolheRegiao()
         nome = escolha.mid(26);
         razao = QStringLiteral("GENERICO");
         if (cliente != u"GENERICO") {
-            const data::DataPacket p = consulta(m_operacional, QStringLiteral("Select RazaoSocial From CLIENTE Where Cnpj = :P0"),
-                                                {data::Param{QStringLiteral("P0"), cliente}});
-            razao = p.rows.isEmpty() ? QString() : p.rows.first().value(0).toString().trimmed();
+            try {
+                const data::DataPacket p = consulta(m_operacional, QStringLiteral("Select RazaoSocial From CLIENTE Where Cnpj = :P0"),
+                                                    {data::Param{QStringLiteral("P0"), cliente}});
+                razao = p.rows.isEmpty() ? QString() : p.rows.first().value(0).toString().trimmed();
+            } catch (const data::RemoteError &e) {
+                ui::showMessage(e.message());
+            }
         }
     }
     ds->fieldByName(QStringLiteral("Cliente"))->setValue(cliente);

@@ -371,10 +371,11 @@ void TForm_Regioes::Deletar()
 
 void TForm_Regioes::Cancelar()
 {
-    ClientDataSet_RegioesNomeCidade->cancel();
-    ClientDataSet_RegioesNome->cancel();
-    ClientDataSet_Regioes->cancel();
-    ClientDataSet_Regioes->cancelUpdates();
+    for (ClientDataSet *ds : {ClientDataSet_RegioesNomeCidade, ClientDataSet_RegioesNome, ClientDataSet_Regioes})
+        if (ds->active())
+            ds->cancel();
+    if (ClientDataSet_Regioes->active())
+        ClientDataSet_Regioes->cancelUpdates();
     m_regiaoMostrada = QStringLiteral("\x01");
     MostraCidadesDaRegiao();
 }

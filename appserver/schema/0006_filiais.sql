@@ -182,23 +182,3 @@ SELECT 'GENERICO', '000001', 'GENERICO' WHERE NOT EXISTS (SELECT 1 FROM REGIOESN
 
 -- Codes the screens once made from the clock come from these counters, past the fixed rows.
 INSERT INTO Numeracao (Nome, Ultimo) SELECT 'CodigoDaRegiao', 1 WHERE NOT EXISTS (SELECT 1 FROM Numeracao WHERE Nome = 'CodigoDaRegiao');
-
--- The screens of this group in the demo menu.
-INSERT INTO Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) SELECT M.Id, M.Parent, 'Operacional', M.Descricao, M.Descricao, M.Conta, M.Form FROM (
-    SELECT '0610' Id, '0000' Parent, 'Filiais e Tabelas' Descricao, '006' Conta, '' Form
-    UNION ALL SELECT '0611', '0610', 'Formulários', '006.001', 'Form_Formulario'
-    UNION ALL SELECT '0612', '0610', 'Códigos de Formulários', '006.002', 'Form_FormularioCodigo'
-    UNION ALL SELECT '0613', '0610', 'Séries de Formulários', '006.003', 'Form_FormularioSerie'
-    UNION ALL SELECT '0614', '0610', 'Formulários da Filial', '006.004', 'Form_FormularioSerieFilial'
-    UNION ALL SELECT '0615', '0610', 'Cidades Atendidas pela Filial', '006.005', 'Form_CidadesAtendidas'
-    UNION ALL SELECT '0616', '0610', 'Filial para Transbordo', '006.006', 'Form_FilialTransbordo'
-    UNION ALL SELECT '0617', '0610', 'Regiões de Clientes', '006.007', 'Form_Regioes'
-    UNION ALL SELECT '0618', '0610', 'Prazos de Entrega', '006.008', 'Form_PrazoDeEntrega'
-    UNION ALL SELECT '0619', '0610', 'Setores', '006.009', 'Form_Setor'
-    UNION ALL SELECT '0620', '0610', 'Feriados', '006.010', 'Form_CadastroDeFeriado'
-    UNION ALL SELECT '0621', '0610', 'Semanas', '006.011', 'Form_Semana'
-    UNION ALL SELECT '0622', '0610', 'Tipos de Serviço', '006.012', 'Form_TipoDeServico'
-    UNION ALL SELECT '0623', '0610', 'Perfil de Carga', '006.013', 'Form_TipoDeCarga'
-    UNION ALL SELECT '0624', '0610', 'Licença para Transporte', '006.014', 'Form_LicencaParaTransportre'
-    UNION ALL SELECT '0625', '0610', 'Tipo de Mercadoria', '006.015', 'Form_TipoDeMercadoria') M
-WHERE NOT EXISTS (SELECT 1 FROM Menu X WHERE X.Id = M.Id);

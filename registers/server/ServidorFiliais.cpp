@@ -113,6 +113,37 @@ void GaranteRegiaoGenerica(db::Connection &c)
     }
 }
 
+void SemeiaMenuFiliais(db::Connection &c)
+{
+    struct Linha { const char *id, *parent, *descricao, *conta, *form; };
+    static const Linha linhas[] = {
+        {"0610", "0000", "Filiais e Tabelas", "006", ""},
+        {"0611", "0610", "Formulários", "006.001", "Form_Formulario"},
+        {"0612", "0610", "Códigos de Formulários", "006.002", "Form_FormularioCodigo"},
+        {"0613", "0610", "Séries de Formulários", "006.003", "Form_FormularioSerie"},
+        {"0614", "0610", "Formulários da Filial", "006.004", "Form_FormularioSerieFilial"},
+        {"0615", "0610", "Cidades Atendidas pela Filial", "006.005", "Form_CidadesAtendidas"},
+        {"0616", "0610", "Filial para Transbordo", "006.006", "Form_FilialTransbordo"},
+        {"0617", "0610", "Regiões de Clientes", "006.007", "Form_Regioes"},
+        {"0618", "0610", "Prazos de Entrega", "006.008", "Form_PrazoDeEntrega"},
+        {"0619", "0610", "Setores", "006.009", "Form_Setor"},
+        {"0620", "0610", "Feriados", "006.010", "Form_CadastroDeFeriado"},
+        {"0621", "0610", "Semanas", "006.011", "Form_Semana"},
+        {"0622", "0610", "Tipos de Serviço", "006.012", "Form_TipoDeServico"},
+        {"0623", "0610", "Perfil de Carga", "006.013", "Form_TipoDeCarga"},
+        {"0624", "0610", "Licença para Transporte", "006.014", "Form_LicencaParaTransportre"},
+        {"0625", "0610", "Tipo de Mercadoria", "006.015", "Form_TipoDeMercadoria"},
+    };
+    db::Transaction tx(c);
+    for (const Linha &l : linhas) {
+        const auto t = [](const char *nome, const char *v) { return data::Param{QString::fromLatin1(nome), QString::fromUtf8(v)}; };
+        c.exec(QStringLiteral("INSERT INTO Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, ContaReduzida, Form) "
+                              "SELECT :Id, :Parent, 'Operacional', :D, :D, :Conta, '', :Form WHERE NOT EXISTS (SELECT 1 FROM Menu WHERE Id = :Id)"),
+               {t("Id", l.id), t("Parent", l.parent), t("D", l.descricao), t("Conta", l.conta), t("Form", l.form)});
+    }
+    tx.commit();
+}
+
 QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario)
 {
     if (usuario.level.trimmed() == QLatin1String("3"))
@@ -122,8 +153,11 @@ QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario)
 
 void registraServidorFiliais(appserver::Server &server, appserver::DbService *database)
 {
-    if (database)
+    if (database) {
         registraProviders(*database);
+        auto c = database->database().acquire();
+        SemeiaMenuFiliais(*c);
+    }
     auto &m = server.methods();
     const auto proximo = [](appserver::CallContext &ctx, appserver::CallArgs &a) { return QVariant(ProximoCodigoFiliais(ctx.db(), a.text(0))); };
     m.add(ident(remote::identity::Operacional), QStringLiteral("ProximoCodigoFiliais"), proximo);

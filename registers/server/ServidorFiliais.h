@@ -16,6 +16,10 @@ QString ProximoCodigoFiliais(db::Connection &c, const QString &contador);
 // Creates the client "GENERICO" and its region "000001" when the client is missing.
 void GaranteRegiaoGenerica(db::Connection &c);
 
+// The rows of the menu that open this group's screens (module "Operacional", ids 0610 to
+// 0625), added when missing each time the server starts.
+void SemeiaMenuFiliais(db::Connection &c);
+
 // The statement that lists the branch layout rows a user may see: every branch for level "3",
 // the user's own branch otherwise (the branch travels as the parameter "Filial").
 QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario);

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,8 @@ TEST_F(Filiais, layoutCodeIsKeptWithFourDigitsAndCodeTwoPrintsTheAlignmentRuler)
     ASSERT_EQ(d.pages.size(), 1);
     EXPECT_EQ(linha(d, 0, 1).trimmed(), LinhaDaRegua(1));
     EXPECT_EQ(linha(d, 0, 36).trimmed(), LinhaDaRegua(36));
+    QDir().mkpath(test::binDir() + "/shots");
+    EXPECT_TRUE(print::writeTextPdf(d, test::binDir() + "/shots/ReguaDeAlinhamento.pdf"));
 
     t->novo();
     set(ds, "TipoDeFormulario", "COLETA");
@@ -478,4 +481,100 @@ TEST_F(Filiais, holidaySearchByYearAndCityAndTheBranchCityForANewStateHoliday)
     EXPECT_EQ(scalar("SELECT Chave FROM FERIADO WHERE Tipo='ESTADUAL'").toString().trimmed(), "000001") << "the key comes from the server";
     EXPECT_EQ(scalar("SELECT Data FROM FERIADO WHERE Tipo='ESTADUAL'").toString().left(10), "2026-07-09");
     foto(t, "CadastroDeFeriado");
+}
+
+TEST_F(Filiais, addingEveryFoundCityAnsweredNoAtTheSecondQuestionLeavesTheServerAlone)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    t->ComboBox_Filial->setCurrentIndex(1);   // 02-CPS
+    t->CarregaFilial("02");
+    t->ComboBox_TipoBusca->setCurrentIndex(1);
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->ProcuraCidades();
+    const int achadas = t->ClientDataSet_Cidades->recordCount();
+    ASSERT_GT(achadas, 2);
+
+    sink.answerYes();
+    sink.answerNo();
+    t->AdicionaTodas();
+    ASSERT_EQ(sink.texts().size(), 2);
+    EXPECT_TRUE(sink.texts().value(0).contains("serão cadastradas como Cidades atendidas pela filial 02-CPS\r"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial").toInt(), 0);
+    EXPECT_TRUE(t->ClientDataSet_CidadeAtendida->isEmpty()) << "the branch is read again";
+    EXPECT_TRUE(t->ClientDataSet_Cidades->isEmpty());
+
+    t->ProcuraCidades();
+    sink.answerYes();
+    sink.answerYes();
+    t->AdicionaTodas();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Filial='02' AND Regiao='000002'").toInt(), achadas);
+
+    // a region assigned stays in memory until "Gravar"; closing asks once and stays open
+    sink.clear();
+    exec("INSERT INTO REGIAO (Regiao, Descricao) VALUES ('000003','CAPITAL')");
+    t->ClientDataSet_Regiao->refresh();
+    ASSERT_TRUE(t->ClientDataSet_Regiao->locate("Regiao", "000003"));
+    t->PageControl->setCurrentIndex(2);
+    t->ClientDataSet_CidadeAtendida->first();
+    t->AtribuiRegiao();
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->recNo(), 2) << "Enter moves to the next city";
+    sink.answerYes();
+    t->Fechar();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Existe dados que não foram gravados! Deseja Gravar Agora"));
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->changeCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Regiao='000003'").toInt(), 1);
+    t->Fechar();
+    EXPECT_FALSE(t->isVisible());
+}
+
+TEST_F(Filiais, newWeekTakesTheSessionBranchAndIsFoundByItsCode)
+{
+    shell::Config().Filial = QStringLiteral("02 ");
+    auto *t = mostra(new TForm_Semana(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_TRUE(ds->isEmpty());
+    t->novo();
+    set(ds, "CodigoDaSemanaAno", "022008");
+    set(ds, "PeriodoInicial", QDateTime(QDate(2008, 1, 6), QTime()));
+    set(ds, "PeriodoFinal", QDateTime(QDate(2008, 1, 12), QTime()));
+    t->confirmar();
+    EXPECT_EQ(scalar("SELECT Filial FROM Semana WHERE CodigoDaSemanaAno='022008'").toString(), "02");
+    t->Edit_Codigo->setText("032008");
+    t->PesquisaCodigo();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Semana não Cadastrada!"));
+    t->Edit_Codigo->setText("022008");
+    t->PesquisaCodigo();
+    EXPECT_EQ(ds->recordCount(), 1);
+    t->DateEdit_Inicio->setDate(QDate(2008, 1, 1));
+    t->DateEdit_Fim->setDate(QDate(2008, 1, 31));
+    EXPECT_EQ(t->Imprimir(), 1);
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(linha(impressos.first(), 0, 5).trimmed(), "022008        06/01/2008    12/01/2008");
+}
+
+TEST_F(Filiais, clientSectorHidesItsRanges)
+{
+    exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+         "('SE00000001','BAI','000001','SE0001','SE'), ('SE00000002','CLI','000001','SE0002','CLIENTES DO CENTRO')");
+    auto *t = mostra(new TForm_Setor(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 2);
+    t->pageControl()->setCurrentIndex(1);
+    ASSERT_TRUE(ds->locate("TipoDeSetor", "CLI"));
+    EXPECT_FALSE(t->Panel_Faixas->isVisible());
+    ASSERT_TRUE(ds->locate("TipoDeSetor", "BAI"));
+    EXPECT_TRUE(t->Panel_Faixas->isVisible());
+
+    // a city picked while editing a stored sector changes nothing
+    t->escolheCidade = [](QString &codigo, QString &cidade, QString &uf) {
+        codigo = "000002";
+        cidade = "CAMPINAS";
+        uf = "SP";
+        return true;
+    };
+    ds->edit();
+    t->EscolheCidade();
+    EXPECT_EQ(ds->fieldByName("CodigoDaCidade")->asString(), "000001");
+    ds->cancel();
 }

@@ -264,5 +264,7 @@ TEST(ServidorFiliaisPostgres, rangesBranchesAndRegionsHoldOnPostgres)
     c->exec(QStringLiteral("INSERT INTO REGIOESNOMECIDADE (Cliente, CodigoDaRegiao, CodigoDaCidade) VALUES ('X','000009','000001')"));
     c->exec(QStringLiteral("DELETE FROM REGIOES WHERE Cliente='X'"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM REGIOESNOMECIDADE")).toInt(), 0);
+    registers::server::SemeiaMenuFiliais(*c);
+    registers::server::SemeiaMenuFiliais(*c);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Menu WHERE Parent='0610'")).toInt(), 15);
 }
