@@ -1,6 +1,7 @@
 // Screens of the freight-table registers, readjustment, listings and prints.
 #include "freight/telas/Telas.h"
 
+#include "freight/telas/ListagemTabela.h"
 #include "freight/telas/ReajusteDeTabelas.h"
 #include "freight/telas/RelatorioCotacao.h"
 #include "freight/telas/RegistrosTabela.h"
@@ -21,6 +22,7 @@ void registraTelasTabelas()
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeTabela"), [] { return new TForm_RelatorioDeTabela; });
     ui::registerScreen(QStringLiteral("TForm_TabelaDePrecoTransferencia"), [] { return new TForm_TabelaDePrecoTransferencia; });
     ui::registerScreen(QStringLiteral("TForm_RelCotacao"), [] { return new TForm_RelCotacao; });
+    ui::registerScreen(QStringLiteral("TForm_ListagemTabela"), [] { return new TForm_ListagemTabela; });
     ui::registerScreen(QStringLiteral("TForm_GradicoCotacoes"), [] { return new TForm_GradicoCotacoes; });
 }
 

@@ -1,0 +1,110 @@
+// Listing of the client freight tables for analysis: the validity typed, the filters and the
+// detailed and synthetic reports.
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#include "freight/telas/ListagemTabela.h"
+#include "platform/data/DataPacket.h"
+#include "platform/print/Report.h"
+#include "platform/print/RowSource.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::freight;
+
+namespace {
+
+const QString kDemo = QStringLiteral("61.234.567/0001-17");
+
+TEST(ListagemTabela, validityTypedIsPaddedOrRefused)
+{
+    EXPECT_EQ(VigenciaDaListagem("7"), std::optional<QString>("007"));
+    EXPECT_EQ(VigenciaDaListagem(" 12 "), std::optional<QString>("012"));
+    EXPECT_EQ(VigenciaDaListagem(""), std::optional<QString>(""));
+    EXPECT_EQ(VigenciaDaListagem("A1"), std::nullopt);
+}
+
+class Listagem : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // receivables belong to billing; the listing only reads them
+        db::execSchemaText(*db, QStringLiteral("CREATE TABLE IF NOT EXISTS ContaReceber (Cnpj VARCHAR(20), SituacaoDaFatura VARCHAR(20), "
+                                               "Emissao DATETIME)"));
+        db->exec("INSERT INTO ContaReceber VALUES ('" + kDemo + "', 'ABERTO', '2026-05-10 10:00:00.000'), "
+                 "('45.789.123/0001-91', 'CANCELADO', '2026-05-11 10:00:00.000')");
+    }
+    data::DataPacket linhas(const FiltroDaListagem &f)
+    {
+        const ListagemMontada m = MontaListagemParaAnalise(f);
+        return fx.broker(remote::identity::Licenca).open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), m.sql, m.params, -1}).packet;
+    }
+    static FiltroDaListagem maio()
+    {
+        FiltroDaListagem f;
+        f.inicio = QDate(2026, 5, 1);
+        f.fim = QDate(2026, 5, 31);
+        return f;
+    }
+    test::ServerFixture fx;
+    db::ConnectionHandle db = fx.connection();
+};
+
+TEST_F(Listagem, onlyClientTablesByValidityAndInvoicing)
+{
+    FiltroDaListagem f = maio();
+    f.filtrarFaturas = false;
+    const data::DataPacket todas = linhas(f);
+    ASSERT_GE(todas.rows.size(), 9);
+    for (const auto &r : todas.rows)
+        EXPECT_EQ(r.value(0).toString().trimmed(), kDemo) << "a general table is never listed";
+    f.vigencia = "002";
+    EXPECT_EQ(linhas(f).rows.size(), 0);
+    f = maio();
+    EXPECT_EQ(linhas(f).rows.size(), todas.rows.size()) << "the client has a receivable in May";
+    f.semFaturas = true;
+    EXPECT_EQ(linhas(f).rows.size(), 0);
+    f = maio();
+    f.inicio = f.fim = QDate(2026, 6, 1);
+    EXPECT_EQ(linhas(f).rows.size(), 0);
+    f.semFaturas = true;
+    EXPECT_EQ(linhas(f).rows.size(), todas.rows.size());
+    f = maio();
+    f.vendedor = "999";
+    EXPECT_EQ(linhas(f).rows.size(), 0);
+}
+
+TEST_F(Listagem, detailedAndSyntheticReports)
+{
+    FiltroDaListagem f = maio();
+    f.filtrarFaturas = false;
+    const data::DataPacket p = linhas(f);
+    QTemporaryDir dir;
+    auto texto = [&](bool sintetico) {
+        print::PacketRowSource fonte(p);
+        VariaveisDaListagem v{QStringLiteral("Não informado."), QStringLiteral("TODOS"), QStringLiteral("TODOS"), QStringLiteral("TODAS"), sintetico};
+        const QString pdf = RelatorioDaListagem(fonte, v, QDateTime(QDate(2026, 6, 1), QTime(9, 0)))->exportPdf(dir.filePath(sintetico ? "s" : "d"));
+        QProcess pt;
+        pt.start("pdftotext", {"-layout", pdf, "-"});
+        pt.waitForFinished(30000);
+        return QString::fromUtf8(pt.readAllStandardOutput());
+    };
+    const QString detalhado = texto(false);
+    EXPECT_TRUE(detalhado.contains("Listagem de Tabelas para Análise"));
+    EXPECT_TRUE(detalhado.contains("Período: Não informado."));
+    EXPECT_TRUE(detalhado.contains("METALURGICA PAULISTA"));
+    EXPECT_TRUE(detalhado.contains("Tarifa:"));
+    EXPECT_TRUE(detalhado.contains(QStringLiteral("Total de Tarifas cadastradas: %1").arg(p.rows.size())) ||
+                QRegularExpression(QStringLiteral("Total de Tarifas cadastradas:\\s+%1").arg(p.rows.size())).match(detalhado).hasMatch());
+    const QString sintetico = texto(true);
+    EXPECT_TRUE(sintetico.contains("METALURGICA PAULISTA"));
+    EXPECT_FALSE(sintetico.contains("Tarifa:"));
+    EXPECT_FALSE(sintetico.contains("Total de Tarifas"));
+}
+
+} // namespace
