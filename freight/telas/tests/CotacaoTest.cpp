@@ -186,6 +186,7 @@ TEST_F(Cotacao, cubageOfAMeasurementFlowsIntoItsItem)
     EXPECT_DOUBLE_EQ(num(m, "MetragemCubica"), 0.72);
     EXPECT_DOUBLE_EQ(num(m, "PesoCubado"), 216.0);
     m->post();
+    foto(t, "CotacaoCubagem");
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     EXPECT_DOUBLE_EQ(num(it, "MetragemCubica"), 0.72);
     EXPECT_DOUBLE_EQ(num(it, "PesoCubado"), 216.0);
@@ -211,6 +212,7 @@ TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
     ASSERT_TRUE(t->pesquisa());
     ClientDataSet *c = t->ClientDataSet_Cotacao;
     EXPECT_EQ(get(c, "RazaoSocial"), "DISTRIBUIDORA CENTRO COMERCIO S/A");
+    foto(t, "CotacaoConsulta");
     sink.messages.clear();
     EXPECT_ANY_THROW(c->edit());
     ASSERT_EQ(sink.messages.size(), 1);
