@@ -101,8 +101,16 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
     MonthCalendar = new QCalendarWidget(editPage());
     MonthCalendar->setObjectName(QStringLiteral("MonthCalendar"));
     MonthCalendar->setSelectedDate(QDate::currentDate());
+    MonthCalendar->setMaximumSize(360, 240);
+    // the calendar keeps its size; the rest of the page stays empty below it
+    auto *quadro = new QWidget(editPage());
+    auto *vq = new QVBoxLayout(quadro);
+    vq->setContentsMargins(0, 0, 0, 0);
+    vq->addWidget(MonthCalendar, 0, Qt::AlignLeft);
+    vq->addStretch(1);
+    quadro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
-        form->addRow(QString(), MonthCalendar);
+        form->addRow(QString(), quadro);
     connect(MonthCalendar, &QCalendarWidget::clicked, this, &TForm_CadastroDeFeriado::DiaEscolhido);
 
     if (auto *tipo = qobject_cast<QComboBox *>(control(QStringLiteral("Tipo"))))
@@ -117,9 +125,11 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
             if (QWidget *w = control(QString::fromLatin1(f)))
                 w->setEnabled(f[0] == 'T' ? inserindo : false);
         if (QWidget *w = control(QStringLiteral("Chave")))
-            w->setVisible(inserindo);
+            if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+                form->setRowVisible(w, inserindo);
     };
     connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
+    estado();
 }
 
 void TForm_CadastroDeFeriado::Pesquisar()
