@@ -82,3 +82,20 @@ CREATE TABLE RedespachoTabelaDeFreteRegiaoFaixa (
     BaseDoCalculoValor CHAR(15)
 );
 CREATE INDEX IX_RedespachoTabelaDeFreteRegiaoFaixa ON RedespachoTabelaDeFreteRegiaoFaixa (ID_TabelaRegiao);
+
+-- Sectors of the destination cities and the branch of each sector group, as the listing of a
+-- freight table by sector reads them.
+CREATE TABLE IF NOT EXISTS SETORES (
+    Chave CHAR(6) NOT NULL,
+    Setor CHAR(6),
+    CodigoDaCidade CHAR(6),
+    CONSTRAINT PK_SETORES PRIMARY KEY (Chave)
+);
+CREATE INDEX IF NOT EXISTS IX_SETORES_Cidade ON SETORES (CodigoDaCidade);
+
+CREATE TABLE IF NOT EXISTS GRUPOSETORES (
+    Chave CHAR(6) NOT NULL,
+    Filial CHAR(2) NOT NULL,
+    Proprietario VARCHAR(20)
+);
+CREATE INDEX IF NOT EXISTS IX_GRUPOSETORES_Chave ON GRUPOSETORES (Chave);

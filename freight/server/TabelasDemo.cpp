@@ -113,6 +113,7 @@ void semeiaTabelasDemo(cv::db::Database &database)
         {"0543", "Impressao de Tabela de Frete", "001.043", "Form_RelatorioDeTabela"},
         {"0544", "Observações Básicas - Tabela de Frete", "001.044", "Form_TabelaFreteCadastroObs"},
         {"0545", "Tabela de Preços de Transferências", "001.045", "Form_TabelaDePrecoTransferencia"},
+        {"0546", "Tabela de Frete por Setor", "001.046", "Form_TabelaDeFreteQuib"},
         {"0547", "Relatório de Tabelas de Frete para Análise", "001.047", "Form_ListagemTabela"},
         {"0548", "Relatório de Cotação de Frete", "001.048", "Form_RelCotacao"},
         {"0549", "Demonstrativo Gráfico de Cotações", "001.049", "Form_GradicoCotacoes"},

@@ -8,6 +8,7 @@
 #include "freight/telas/RelatorioDeTabela.h"
 #include "freight/telas/TabelaCadastro.h"
 #include "freight/telas/TabelaDePrecoTransferencia.h"
+#include "freight/telas/TabelaDeFreteQuib.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::freight {
@@ -23,6 +24,7 @@ void registraTelasTabelas()
     ui::registerScreen(QStringLiteral("TForm_TabelaDePrecoTransferencia"), [] { return new TForm_TabelaDePrecoTransferencia; });
     ui::registerScreen(QStringLiteral("TForm_RelCotacao"), [] { return new TForm_RelCotacao; });
     ui::registerScreen(QStringLiteral("TForm_ListagemTabela"), [] { return new TForm_ListagemTabela; });
+    ui::registerScreen(QStringLiteral("TForm_TabelaDeFreteQuib"), [] { return new TForm_TabelaDeFreteQuib; });
     ui::registerScreen(QStringLiteral("TForm_GradicoCotacoes"), [] { return new TForm_GradicoCotacoes; });
 }
 
