@@ -24,6 +24,15 @@ using cv::data::ClientDataSet;
 namespace {
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+// The states as the UF list shows them ("SP   SAO PAULO"); the field keeps the two letters.
+const char *const NomesDosEstados[][2] = {
+    {"AC", "ACRE"}, {"AL", "ALAGOAS"}, {"AM", "AMAZONAS"}, {"AP", "AMAPA"}, {"BA", "BAHIA"}, {"CE", "CEARA"},
+    {"DF", "DISTRITO FEDERAL"}, {"ES", "ESPIRITO SANTO"}, {"GO", "GOIAS"}, {"MA", "MARANHAO"}, {"MG", "MINAS GERAIS"},
+    {"MS", "MATO GROSSO DO SUL"}, {"MT", "MATO GROSSO"}, {"PA", "PARA"}, {"PB", "PARAIBA"}, {"PE", "PERNAMBUCO"},
+    {"PI", "PIAUI"}, {"PR", "PARANA"}, {"RJ", "RIO DE JANEIRO"}, {"RN", "RIO GRANDE DO NORTE"}, {"RO", "RONDONIA"},
+    {"RR", "RORAIMA"}, {"RS", "RIO GRANDE DO SUL"}, {"SC", "SANTA CATARINA"}, {"SE", "SERGIPE"}, {"SP", "SAO PAULO"},
+    {"TO", "TOCANTINS"}};
+
 QStringList ufs()
 {
     return {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"), QStringLiteral("CE"),
@@ -54,7 +63,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
                  {QStringLiteral("Descricao"), t("Descrição"), 260, {}}};
     c.fields = {campo("Chave", "Código"),
                 campo("Tipo", "Tipo", cv::ui::EditKind::Combo, {QStringLiteral("NACIONAL"), QStringLiteral("ESTADUAL"), QStringLiteral("MUNICIPAL")}),
-                campo("Cidade", "Cidade"), campo("UF", "UF", cv::ui::EditKind::Combo, ufs()), campo("Data", "Data", cv::ui::EditKind::Date),
+                campo("Cidade", "Cidade"), campo("Data", "Data", cv::ui::EditKind::Date),
                 campo("Descricao", "Descrição")};
     return c;
 }
@@ -115,8 +124,25 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
 
     if (auto *tipo = qobject_cast<QComboBox *>(control(QStringLiteral("Tipo"))))
         connect(tipo, &QComboBox::activated, this, &TForm_CadastroDeFeriado::TipoEscolhido);
-    if (auto *uf = qobject_cast<QComboBox *>(control(QStringLiteral("UF"))))
-        connect(uf, &QComboBox::activated, this, [this] { VerificaCidade(); });
+    auto *estados = new ClientDataSet(this);
+    data::DataPacket lista;
+    for (const char *nome : {"UF", "Nome"}) {
+        data::FieldDef d;
+        d.name = QString::fromLatin1(nome);
+        d.size = 30;
+        lista.fields << d;
+    }
+    for (const auto &e : NomesDosEstados)
+        lista.rows << data::Row{QString::fromLatin1(e[0]), QString::fromLatin1(e[0]) + QStringLiteral("   ") + QString::fromLatin1(e[1])};
+    estados->setData(lista);
+    DBLookupComboBox_UF = new ui::DBLookupComboBox(editPage());
+    DBLookupComboBox_UF->setObjectName(QStringLiteral("DBLookupComboBox_UF"));
+    DBLookupComboBox_UF->setDataField(dataSet(), QStringLiteral("UF"));
+    DBLookupComboBox_UF->setListSource(estados, QStringLiteral("UF"), QStringLiteral("Nome"));
+    DBLookupComboBox_UF->reloadList();
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+        form->insertRow(3, QStringLiteral("UF"), DBLookupComboBox_UF);
+    connect(DBLookupComboBox_UF, &QComboBox::activated, this, [this] { VerificaCidade(); });
 
     // type, key, city and UF are set while inserting only
     auto estado = [this] {
@@ -161,9 +187,9 @@ void TForm_CadastroDeFeriado::TipoEscolhido()
         return;
     ui::commitDataControls(editPage());
     const bool nacional = ds->fieldByName(QStringLiteral("Tipo"))->asString().trimmed() == u"NACIONAL";
-    for (const char *f : {"Cidade", "UF"})
-        if (QWidget *w = control(QString::fromLatin1(f)))
-            w->setEnabled(!nacional);
+    if (QWidget *w = control(QStringLiteral("Cidade")))
+        w->setEnabled(!nacional);
+    DBLookupComboBox_UF->setEnabled(!nacional);
     if (nacional) {
         ds->fieldByName(QStringLiteral("Cidade"))->clear();
         ds->fieldByName(QStringLiteral("UF"))->clear();

@@ -10,6 +10,7 @@ class QLineEdit;
 class QRadioButton;
 
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBLookupComboBox; }
 
 namespace cv::registers {
 
@@ -22,6 +23,7 @@ public:
     QComboBox *ComboBox_UfPesquisa;
     QRadioButton *RadioButton_Todos, *RadioButton_CidadeUf;
     QCalendarWidget *MonthCalendar;
+    cv::ui::DBLookupComboBox *DBLookupComboBox_UF;
 
     void Pesquisar();
     void TipoEscolhido();        // leaving the type while inserting

@@ -475,6 +475,7 @@ TEST_F(Filiais, holidaySearchByYearAndCityAndTheBranchCityForANewStateHoliday)
     t->TipoEscolhido();
     EXPECT_EQ(ds->fieldByName("Cidade")->asString().trimmed(), "SAO PAULO");
     EXPECT_EQ(ds->fieldByName("UF")->asString(), "SP");
+    EXPECT_EQ(t->DBLookupComboBox_UF->currentText(), "SP   SAO PAULO");
     t->DiaEscolhido(QDate(2026, 7, 9));
     set(ds, "Descricao", "REVOLUCAO CONSTITUCIONALISTA");
     t->confirmar();
