@@ -457,6 +457,20 @@ void TForm_CotacaoDeFrete::ligaRegras()
                 set(m, "MetragemCubica", m3);
                 set(m, "PesoCubado", pesoCubadoDe(n(ClientDataSet_CotacaoItem, "Razao"), m3));
             };
+        // Another origin or destination branch moves the current item's pickup or delivery place.
+        for (const char *k : {"FilialOrigem", "FilialDestino"})
+            ClientDataSet_Cotacao->fieldByName(QLatin1String(k))->onChange = [this, origem = QByteArray(k) == "FilialOrigem"](Field &f) {
+                ClientDataSet *item = ClientDataSet_CotacaoItem;
+                if (!item->active() || item->isEmpty() || s(item, "Situacao").trimmed() != kAberta)
+                    return;
+                const QString uf = texto(QStringLiteral("Select Uf From Filial where Filial=:P0"), f.asString());
+                const QString cidade = texto(QStringLiteral("Select Cidade From Filial where Filial=:P0"), f.asString());
+                if (!item->isEditing())
+                    item->edit();
+                set(item, origem ? "UfColeta" : "UfEntrega", uf);
+                set(item, origem ? "CidadeColeta" : "CidadeEntrega", cidade);
+                item->post();
+            };
         Label_Cliente->setText(s(ClientDataSet_Cotacao, "RazaoSocial"));
         totais();
     };

@@ -419,6 +419,23 @@ TEST_F(Cotacao, deletingAQuotationTakesItsItemsAndMeasurementsAlong)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 0);
 }
 
+TEST_F(Cotacao, anotherDestinationBranchMovesTheItemsDeliveryPlace)
+{
+    auto *t = tela();
+    t->novo();
+    t->novoItem();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    EXPECT_EQ(get(it, "CidadeEntrega"), "SAO PAULO");
+    it->post();
+    ClientDataSet *c = t->ClientDataSet_Cotacao;
+    c->edit();
+    set(c, "FilialDestino", "02");
+    EXPECT_EQ(get(it, "UfEntrega"), "SP");
+    EXPECT_EQ(get(it, "CidadeEntrega"), "CAMPINAS");
+    EXPECT_EQ(get(it, "Entrega"), "000002");
+    EXPECT_EQ(get(it, "CidadeColeta"), "SAO PAULO");
+}
+
 TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)
 {
     QList<LinhaDaCarta> itens;
