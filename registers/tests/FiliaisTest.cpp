@@ -19,6 +19,7 @@
 #include "registers/Setor.h"
 #include "registers/Telas.h"
 #include "registers/TipoDeCarga.h"
+#include "registers/TipoDeServico.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "tests/support/ServerFixture.h"
@@ -578,4 +579,19 @@ TEST_F(Filiais, clientSectorHidesItsRanges)
     t->EscolheCidade();
     EXPECT_EQ(ds->fieldByName("CodigoDaCidade")->asString(), "000001");
     ds->cancel();
+}
+
+TEST_F(Filiais, serviceTypePercentageShowsTwoDecimals)
+{
+    exec("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao, PercentualValorDoServico) VALUES ('EN','ENTREGA',10.5)");
+    auto *t = mostra(new TForm_TipoDeServico(&f.broker(remote::identity::OperacionalCadastro)));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("PercentualValorDoServico")->displayText(), "10,50");
+    t->novo();
+    set(ds, "Servico", "CO");
+    set(ds, "Descricao", "COLETA");
+    ds->fieldByName("PercentualValorDoServico")->setText("2,25");
+    t->confirmar();
+    EXPECT_DOUBLE_EQ(scalar("SELECT PercentualValorDoServico FROM CONHECIMENTOSERVICO WHERE Servico='CO'").toDouble(), 2.25);
 }
