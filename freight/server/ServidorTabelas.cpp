@@ -30,33 +30,7 @@ void registraProviders(appserver::DbService &db)
     add(ident::Licenca, db::ProviderDef{QStringLiteral("DataSetProvider_TabDeFreteGrupoReajuste"),
                                         QStringLiteral("Select * from TabelaDeFreteGrupoDeReajuste"), true, false, {},
                                         {{QStringLiteral("GrupoDeReajuste"), QStringLiteral("TabelaDeFreteGrupoDeReajuste")}}});
-    // Transfer prices: a row with its bands and its client and region variants (each with
-    // bands), the identities handed out by the database and carried into the details.
-    using Link = db::DetailDef::Link;
-    const QList<Link> porTabela{{QStringLiteral("ID_Tabela"), QStringLiteral("ID_Tabela")}};
-    db::DetailDef faixas{QStringLiteral("SQLDataSet_FreteRedFx"),
-                         QStringLiteral("Select * From RedespachoTabelaDeFreteFaixa where ID_Tabela=:ID_Tabela Order By Faixa"), porTabela, {}};
-    db::DetailDef faixasCli{QStringLiteral("SQLDataSet_FreteRedCliFx"),
-                            QStringLiteral("Select * From RedespachoTabelaDeFreteClienteFaixa where ID_TabelaCliente=:ID_TabelaCliente "
-                                           "Order By Faixa"),
-                            {{QStringLiteral("ID_TabelaCliente"), QStringLiteral("ID_TabelaCliente")}}, {}};
-    db::DetailDef clientes{QStringLiteral("SQLDataSet_FreteRedCli"),
-                           QStringLiteral("Select * From RedespachoTabelaDeFreteCliente where ID_Tabela=:ID_Tabela Order By ID_TabelaCliente"),
-                           porTabela, {faixasCli}};
-    db::DetailDef faixasReg{QStringLiteral("SQLDataSet_FreteRedRegFx"),
-                            QStringLiteral("Select * From RedespachoTabelaDeFreteRegiaoFaixa where ID_TabelaRegiao=:ID_TabelaRegiao "
-                                           "Order By Faixa"),
-                            {{QStringLiteral("ID_TabelaRegiao"), QStringLiteral("ID_TabelaRegiao")}}, {}};
-    db::DetailDef regioes{QStringLiteral("SQLDataSet_FreteRedReg"),
-                          QStringLiteral("Select * From RedespachoTabelaDeFreteRegiao where ID_Tabela=:ID_Tabela Order By ID_TabelaRegiao"),
-                          porTabela, {faixasReg}};
-    db::ProviderDef red;
-    red.name = QStringLiteral("DataSetProvider_FreteRed");
-    red.sql = QStringLiteral("Select R.*, FO.Sigla SiglaOrigem, FD.Sigla SiglaDestino From RedespachoTabelaDeFrete R "
-                             "left join Filial FO on (FO.Filial=R.FilialOrigem) left join Filial FD on (FD.Filial=R.FilialDestino) "
-                             "where R.FilialOrigem=:Origem and R.FilialDestino like :Destino Order By R.FilialDestino");
-    red.details = {faixas, clientes, regioes};
-    add(ident::OperacionalCadastro, red);
+    add(ident::OperacionalCadastro, freight::server::ProviderFreteRed());
     add(ident::Licenca, db::ProviderDef{QStringLiteral("DataSetProvider_RegioesLicensa"), QStringLiteral("Select * From RegioesNome"),
                                         true, true, {}, {}});
     add(ident::Comercial, db::ProviderDef{QStringLiteral("DataSetProvider_ObsTabelaFrete"),

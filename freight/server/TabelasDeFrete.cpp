@@ -1,6 +1,7 @@
 #include "freight/server/TabelasDeFrete.h"
 
 #include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QStringList>
@@ -151,6 +152,37 @@ int ReajustaTabela(cv::db::Connection &c, const Reajuste &r, const QDateTime &qu
         marcas << u':' + n;
     c.exec(QStringLiteral("Insert into TabelaDeFreteReajuste (%1) values (%2)").arg(nomes.join(u','), marcas.join(u',')), log);
     return alteradas;
+}
+
+// Transfer prices: a row with its bands and its client and region variants (each with bands),
+// the identities handed out by the database and carried into the details.
+cv::db::ProviderDef ProviderFreteRed()
+{
+    using Link = cv::db::DetailDef::Link;
+    const QList<Link> porTabela{{QStringLiteral("ID_Tabela"), QStringLiteral("ID_Tabela")}};
+    cv::db::DetailDef faixas{QStringLiteral("SQLDataSet_FreteRedFx"),
+                         QStringLiteral("Select * From RedespachoTabelaDeFreteFaixa where ID_Tabela=:ID_Tabela Order By Faixa"), porTabela, {}};
+    cv::db::DetailDef faixasCli{QStringLiteral("SQLDataSet_FreteRedCliFx"),
+                            QStringLiteral("Select * From RedespachoTabelaDeFreteClienteFaixa where ID_TabelaCliente=:ID_TabelaCliente "
+                                           "Order By Faixa"),
+                            {{QStringLiteral("ID_TabelaCliente"), QStringLiteral("ID_TabelaCliente")}}, {}};
+    cv::db::DetailDef clientes{QStringLiteral("SQLDataSet_FreteRedCli"),
+                           QStringLiteral("Select * From RedespachoTabelaDeFreteCliente where ID_Tabela=:ID_Tabela Order By ID_TabelaCliente"),
+                           porTabela, {faixasCli}};
+    cv::db::DetailDef faixasReg{QStringLiteral("SQLDataSet_FreteRedRegFx"),
+                            QStringLiteral("Select * From RedespachoTabelaDeFreteRegiaoFaixa where ID_TabelaRegiao=:ID_TabelaRegiao "
+                                           "Order By Faixa"),
+                            {{QStringLiteral("ID_TabelaRegiao"), QStringLiteral("ID_TabelaRegiao")}}, {}};
+    cv::db::DetailDef regioes{QStringLiteral("SQLDataSet_FreteRedReg"),
+                          QStringLiteral("Select * From RedespachoTabelaDeFreteRegiao where ID_Tabela=:ID_Tabela Order By ID_TabelaRegiao"),
+                          porTabela, {faixasReg}};
+    cv::db::ProviderDef red;
+    red.name = QStringLiteral("DataSetProvider_FreteRed");
+    red.sql = QStringLiteral("Select R.*, FO.Sigla SiglaOrigem, FD.Sigla SiglaDestino From RedespachoTabelaDeFrete R "
+                             "left join Filial FO on (FO.Filial=R.FilialOrigem) left join Filial FD on (FD.Filial=R.FilialDestino) "
+                             "where R.FilialOrigem=:Origem and R.FilialDestino like :Destino Order By R.FilialDestino");
+    red.details = {faixas, clientes, regioes};
+    return red;
 }
 
 } // namespace cv::freight::server

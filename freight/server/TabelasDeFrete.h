@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-namespace cv::db { class Connection; }
+namespace cv::db { class Connection; struct ProviderDef; }
 
 namespace cv::freight::server {
 
@@ -37,6 +37,9 @@ struct Reajuste {
 // even. Logs the percentages in TabelaDeFreteReajuste at `quando`. Returns the brackets
 // changed; throws cv::data::RemoteError when the table does not exist.
 int ReajustaTabela(cv::db::Connection &c, const Reajuste &r, const QDateTime &quando);
+
+// DataSetProvider_FreteRed: transfer-price rows with their bands and client and region variants.
+cv::db::ProviderDef ProviderFreteRed();
 
 // Decimal places a readjusted column keeps.
 int casasDoReajuste(const QString &coluna);
