@@ -170,14 +170,13 @@ void learnSchemaNames(Shared &s)
 }
 } // namespace detail
 
-namespace {
-
 void insertIfMissing(Connection &c, const QString &table, const QStringList &keyCols, const QStringList &cols, const QVariantList &values)
 {
     Params params;
     QStringList where, names;
     for (int i = 0; i < cols.size(); ++i) {
-        params.append(Param{QStringLiteral("p%1").arg(i), values.value(i)});
+        params.append(Param{QStringLiteral("p%1").arg(i), values.value(i),
+                           values.value(i).typeId() == QMetaType::Double ? cv::data::FieldType::Float : cv::data::FieldType::String});
         names.append(QStringLiteral(":p%1").arg(i));
         if (keyCols.contains(cols[i]))
             where.append(QStringLiteral("%1 = :p%2").arg(cols[i]).arg(i));
@@ -186,8 +185,6 @@ void insertIfMissing(Connection &c, const QString &table, const QStringList &key
                             .arg(table, cols.join(u','), names.join(u','), where.join(QStringLiteral(" AND ")));
     c.exec(sql, params);
 }
-
-} // namespace
 
 void seedDemo(Connection &c)
 {

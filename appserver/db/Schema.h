@@ -16,6 +16,11 @@ QStringList applySchema(Connection &c);
 // Leaves rows that already exist alone.
 void seedDemo(Connection &c);
 
+// Inserts one row unless a row with the same values in `keyCols` exists: how every module
+// seeds its demo and fixed rows without touching what users changed.
+void insertIfMissing(Connection &c, const QString &table, const QStringList &keyCols, const QStringList &cols,
+                     const QVariantList &values);
+
 // Runs a schema text written in the common form (VARCHAR/CHAR get the server's text collation,
 // AUTOINC, DATETIME, BLOB become each back end's own). For later schema files' tests.
 void execSchemaText(Connection &c, const QString &sql);

@@ -5,6 +5,7 @@
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
+#include "appserver/db/Schema.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/Clock.h"
@@ -122,39 +123,14 @@ void gravaFretesRecalculados(cv::db::Connection &c, const QString &filial, const
 
 namespace {
 
-void insereSeFalta(cv::db::Connection &c, const QString &tabela, const QStringList &chave, const QStringList &colunas,
-                   const QVariantList &valores)
+// A menu row of the commercial module under its own fixed number, like every module's rows.
+void menu(cv::db::Connection &c, const char *id, const char *parent, const QString &descricao, const char *conta, const char *form)
 {
-    Params params;
-    QStringList nomes, onde;
-    for (int i = 0; i < colunas.size(); ++i) {
-        params.append(Param{QStringLiteral("v%1").arg(i), valores.value(i)});
-        nomes.append(QStringLiteral(":v%1").arg(i));
-        if (chave.contains(colunas[i]))
-            onde.append(QStringLiteral("%1 = :v%2").arg(colunas[i]).arg(i));
-    }
-    c.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
-               .arg(tabela, colunas.join(u','), nomes.join(u','), onde.join(QStringLiteral(" AND "))),
-           params);
-}
-
-// A menu row by its form name, numbered after the existing ones.
-QString menu(cv::db::Connection &c, const QString &parent, const QString &descricao, const QString &conta, const QString &form)
-{
-    const QString achado = form.isEmpty()
-                               ? c.scalar(QStringLiteral("Select Id From Menu where NomeDoModulo='Comercial' and Conta=:C"),
-                                          {p("C", conta)}).toString()
-                               : c.scalar(QStringLiteral("Select Id From Menu where Form=:F"), {p("F", form)}).toString();
-    if (!achado.isEmpty())
-        return achado;
-    QString id;
-    do   // rows typed in before the counter existed keep their numbers
-        id = QStringLiteral("%1").arg(cv::db::nextNumber(c, QStringLiteral("Menu")), 4, 10, QLatin1Char('0'));
-    while (!c.scalar(QStringLiteral("Select Id From Menu where Id=:Id"), {p("Id", id)}).isNull());
-    c.exec(QStringLiteral("Insert Into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, ContaReduzida, Form) "
-                          "Values (:Id, :Parent, 'Comercial', :D, :D, :Conta, '', :Form)"),
-           {p("Id", id), p("Parent", parent), p("D", descricao), p("Conta", conta), p("Form", form)});
-    return id;
+    cv::db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")},
+                            {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
+                             QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"), QStringLiteral("Form")},
+                            {QString::fromLatin1(id), QString::fromLatin1(parent), QStringLiteral("Comercial"), descricao, descricao,
+                             QString::fromLatin1(conta), QString(), QString::fromLatin1(form)});
 }
 
 // The demo's freight tables come with the freight-table registers and its ICMS rates with the
@@ -162,12 +138,12 @@ QString menu(cv::db::Connection &c, const QString &parent, const QString &descri
 void semeiaDemo(cv::db::Connection &c)
 {
     // On a client whose other contacts the client registers' demo leaves alone.
-    insereSeFalta(c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+    cv::db::insertIfMissing(c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
                   {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
                   {QStringLiteral("33.445.566/0001-86"), QStringLiteral("E-MAIL COTAÇÃO"), QStringLiteral("comercial@tecidoscampinas.com.br"),
                    QStringLiteral("RITA MOURA")});
     // No password: the demo account only shows where the quotations would go from.
-    insereSeFalta(c, QStringLiteral("TipoDeInformacao"), {QStringLiteral("Filial"), QStringLiteral("TipoDeInformacao")},
+    cv::db::insertIfMissing(c, QStringLiteral("TipoDeInformacao"), {QStringLiteral("Filial"), QStringLiteral("TipoDeInformacao")},
                   {QStringLiteral("Filial"), QStringLiteral("TipoDeInformacao"), QStringLiteral("EmailDeEnvio"), QStringLiteral("Nome"),
                    QStringLiteral("ServidorSmtp"), QStringLiteral("Usuario"), QStringLiteral("Assunto"), QStringLiteral("Porta")},
                   {QStringLiteral("01"), QStringLiteral("COTACAO"), QStringLiteral("comercial@demonstracao.com.br"),
@@ -180,9 +156,9 @@ void semeiaDemo(cv::db::Connection &c)
 void semeiaCotacao(cv::db::Connection &c)
 {
     cv::db::Transaction tx(c);
-    const QString pai = menu(c, QStringLiteral("0000"), QStringLiteral("Cotações de Frete"), QStringLiteral("040"), QString());
-    menu(c, pai, QStringLiteral("Cotação de Frete"), QStringLiteral("040.001"), QStringLiteral("Form_CotacaoDeFrete"));
-    menu(c, pai, QStringLiteral("Recalcular Frete"), QStringLiteral("040.002"), QStringLiteral("Form_RecalcularFrete"));
+    menu(c, "0560", "0000", QStringLiteral("Cotações de Frete"), "040", "");
+    menu(c, "0561", "0560", QStringLiteral("Cotação de Frete"), "040.001", "Form_CotacaoDeFrete");
+    menu(c, "0562", "0560", QStringLiteral("Recalcular Frete"), "040.002", "Form_RecalcularFrete");
     const bool demo = !c.query(QStringLiteral("Select Empresa from EMPRESA where Empresa='01' and Cnpj=:P0"),
                                {p("P0", QStringLiteral("11.222.333/0001-81"))}).rows.isEmpty();
     if (demo)

@@ -1,5 +1,7 @@
 #include "freight/server/TabelasDemo.h"
 
+#include "appserver/db/Schema.h"
+
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 
@@ -15,18 +17,7 @@ namespace {
 // "Insert ... Select ... where not exists" over the key columns (the first `chaves` of `colunas`).
 void insereSeFalta(cv::db::Connection &c, const char *tabela, const QStringList &colunas, int chaves, const QVariantList &valores)
 {
-    Params p;
-    QStringList marcas, onde;
-    for (int i = 0; i < colunas.size(); ++i) {
-        p.append(Param{QStringLiteral("p%1").arg(i), valores.value(i),
-                       valores.value(i).typeId() == QMetaType::Double ? cv::data::FieldType::Float : cv::data::FieldType::String});
-        marcas << QStringLiteral(":p%1").arg(i);
-        if (i < chaves)
-            onde << QStringLiteral("%1=:p%2").arg(colunas[i]).arg(i);
-    }
-    c.exec(QStringLiteral("Insert into %1 (%2) Select %3 where not exists (Select 1 from %1 where %4)")
-               .arg(QLatin1String(tabela), colunas.join(u','), marcas.join(u','), onde.join(QStringLiteral(" and "))),
-           p);
+    cv::db::insertIfMissing(c, QLatin1String(tabela), colunas.mid(0, chaves), colunas, valores);
 }
 
 void tabela(cv::db::Connection &c, const QString &chave, const char *tipo, const char *obs)

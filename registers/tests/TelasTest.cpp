@@ -234,10 +234,8 @@ TEST_F(Telas, sellerCodesFromTheServerPasswordHashedAndDuplicatesRefused)
 
 TEST_F(Telas, sellerBulkLinksOnlyForItsInstallation)
 {
-    db::execSchemaText(*db, "CREATE TABLE IF NOT EXISTS CONHECIMENTO (FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), "
-                            "CnpjResponsavelPeloFrete VARCHAR(20))");
     db->exec("INSERT INTO CLIENTE (Cnpj, Cidade, Uf) VALUES ('11.111.111/0001-11', 'TERESINA', 'PI')");
-    db->exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11')");
+    db->exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjResponsavelPeloFrete, Servico, FilialOrigem, FilialDestino, Conhecimento) VALUES ('01','000000000001','UNI','11.111.111/0001-11','01','01','01','000001')");
     db->exec("UPDATE EMPRESA SET NomeFantasia='TAVRIX'");
     shell::Config().NomeFantasia = "TAVRIX ";
     shell::Config().Filial = "01";

@@ -6,6 +6,7 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::shell::server {
@@ -123,26 +124,6 @@ void registraProvedores(appserver::DbService &database)
 } // namespace
 
 
-namespace {
-
-void insereSeFalta(db::Connection &c, const QString &tabela, const QString &chave, const QStringList &colunas,
-                   const QVariantList &valores)
-{
-    data::Params params;
-    QStringList nomes;
-    QString onde;
-    for (int i = 0; i < colunas.size(); ++i) {
-        params << Param{QStringLiteral("p%1").arg(i), valores.value(i)};
-        nomes << QStringLiteral(":p%1").arg(i);
-        if (colunas[i] == chave)
-            onde = QStringLiteral("%1 = :p%2").arg(chave).arg(i);
-    }
-    c.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
-               .arg(tabela, colunas.join(u','), nomes.join(u','), onde),
-           params);
-}
-
-} // namespace
 
 // Demo clients and a small postal base, only on the demo company's database; idempotent.
 void semeiaConsultasDemo(db::Connection &c)
@@ -181,11 +162,11 @@ void semeiaConsultasDemo(db::Connection &c)
             v << QString::fromUtf8(x);
         v << QStringLiteral("353") << QStringLiteral("FATURADO") << QStringLiteral("BANCO") << QStringLiteral("001")
           << QStringLiteral("SIM") << QStringLiteral("NAO");
-        insereSeFalta(c, QStringLiteral("CLIENTE"), QStringLiteral("Cnpj"), colunas, v);
+        db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")}, colunas, v);
     }
     c.exec(QStringLiteral(
         "INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) SELECT '61.234.567/0001-17', 'E-MAIL', "
-        "'compras@metpaulista.com.br', 'ANA PEREIRA' WHERE NOT EXISTS (SELECT 1 FROM CLIENTECONTATO WHERE Cnpj = '61.234.567/0001-17')"));
+        "'compras@metpaulista.com.br', 'ANA PEREIRA' WHERE NOT EXISTS (SELECT 1 FROM CLIENTECONTATO WHERE Cnpj = '61.234.567/0001-17' AND TipoDeContato = 'E-MAIL')"));
 
     if (c.query(QStringLiteral("Select Count(*) from LOGRADOURO")).rows.first().value(0).toLongLong() > 0) {
         tx.commit();

@@ -144,10 +144,13 @@ TEST_F(ClienteConsultas, cnpjSearchTakesACpfTypedIntoTheCnpjMaskAndExactMatchWit
     ui::typeText(dlg.MaskEdit_Pesquisar, QStringLiteral("61234567000117"));
     dlg.Pesquisa();
     EXPECT_EQ(cnpjs(dlg.ClientDataSet_Cliente), QStringList{QStringLiteral("61.234.567/0001-17")});
-    // The nested contacts come with the client.
+    // The nested contacts come with the client (the demo gives it a freight-table address too).
     ASSERT_TRUE(dlg.ClientDataSet_Contato->active());
-    EXPECT_EQ(dlg.ClientDataSet_Contato->recordCount(), 1);
-    EXPECT_EQ(dlg.ClientDataSet_Contato->fieldByName(QStringLiteral("Contato"))->asString(), QStringLiteral("compras@metpaulista.com.br"));
+    QStringList contatos;
+    for (dlg.ClientDataSet_Contato->first(); !dlg.ClientDataSet_Contato->eof(); dlg.ClientDataSet_Contato->next())
+        contatos << dlg.ClientDataSet_Contato->fieldByName(QStringLiteral("Contato"))->asString().trimmed();
+    contatos.sort();
+    EXPECT_EQ(contatos, (QStringList{QStringLiteral("compras@metalurgicapaulista.com.br"), QStringLiteral("compras@metpaulista.com.br")}));
 }
 
 TEST_F(ClienteConsultas, emptyMaskDoesNotSearch)

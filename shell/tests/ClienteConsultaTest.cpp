@@ -100,7 +100,8 @@ TEST_F(ConsultaCompleta, cpfTypedIntoTheCnpjMaskIsSearchedAsCpfAndItsDetailsCome
     tela.MaskEdit_Pesquisa->setValue(QStringLiteral("METALURGICA"));
     tela.MaskEdit_PesquisaExit();
     ASSERT_TRUE(tela.ClientDataSet_Contato->active());
-    EXPECT_EQ(tela.ClientDataSet_Contato->recordCount(), 1);
+    // its purchase e-mail and the address its freight table is mailed to
+    EXPECT_EQ(tela.ClientDataSet_Contato->recordCount(), 2);
 }
 
 TEST_F(ConsultaCompleta, leavingTheCnpjOfAnExistingClientNarrowsTheListToIt)

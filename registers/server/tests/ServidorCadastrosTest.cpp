@@ -19,9 +19,6 @@ protected:
     void SetUp() override
     {
         db = f.connection();
-        // bills of lading belong to another subsystem's schema
-        db::execSchemaText(*db, QStringLiteral("CREATE TABLE IF NOT EXISTS CONHECIMENTO (FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), "
-                                               "CnpjResponsavelPeloFrete VARCHAR(20))"));
     }
     void exec(const QString &sql) { db->exec(sql); }
     QVariant scalar(const QString &sql) { return db->scalar(sql); }
@@ -37,10 +34,10 @@ TEST_F(ServidorCadastros, lancarVendedoresReplacesOnlyTheLinksItMakesInOneTransa
 {
     exec("INSERT INTO CLIENTE (Cnpj, Cidade, Uf) VALUES ('11.111.111/0001-11', 'TERESINA', 'PI'), "
          "('22.222.222/0001-22', 'PARNAIBA', 'PI'), ('33.333.333/0001-33', 'TERESINA', 'SP')");
-    exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11'), ('01','UNI','11.111.111/0001-11'), "
-         "('01','UNI','22.222.222/0001-22'), ('01','UNI','33.333.333/0001-33'), ('02','UNI','22.222.222/0001-22')");
+    exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjResponsavelPeloFrete, Servico, FilialOrigem, FilialDestino, Conhecimento) VALUES ('01','000000000002','UNI','11.111.111/0001-11','01','01','01','000002'), ('01','000000000003','UNI','11.111.111/0001-11','01','01','01','000003'), "
+         "('01','000000000004','UNI','22.222.222/0001-22','01','01','01','000004'), ('01','000000000005','UNI','33.333.333/0001-33','01','01','01','000005'), ('02','000000000006','UNI','22.222.222/0001-22','01','02','02','000006')");
     // links of other branches, other sellers and the old link of one payer
-    exec("INSERT INTO ClienteVendedor VALUES ('02','99.999.999/0001-99','004',5), ('01','11.111.111/0001-11','002',3), "
+    exec("INSERT INTO ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) VALUES ('02','99.999.999/0001-99','004',5), ('01','11.111.111/0001-11','002',3), "
          "('01','11.111.111/0001-11','001',99)");
 
     EXPECT_THROW(comercial().call("LancarVendedores", {QStringLiteral("01")}), data::RemoteError);   // another installation
@@ -152,9 +149,9 @@ TEST_F(ServidorCadastros, newCitiesContinueAfterTheRegisteredCodes)
 TEST_F(ServidorCadastros, masterHelpLinksMissingPayersAndSkipsRefusedOnes)
 {
     exec("INSERT INTO CLIENTE (Cnpj, Filial) VALUES ('11.111.111/0001-11', '02'), ('22.222.222/0001-22', '01')");
-    exec("INSERT INTO CONHECIMENTO VALUES ('01','UNI','11.111.111/0001-11'), ('01','UNI','22.222.222/0001-22'), "
-         "('01','UNI','33.333.333/0001-33'), ('01','UNI',''), ('01','UNI','22.222.222/0001-22')");
-    exec("INSERT INTO ClienteVendedor VALUES ('01','22.222.222/0001-22','002',9)");
+    exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjResponsavelPeloFrete, Servico, FilialOrigem, FilialDestino, Conhecimento) VALUES ('01','000000000007','UNI','11.111.111/0001-11','01','01','01','000007'), ('01','000000000008','UNI','22.222.222/0001-22','01','01','01','000008'), "
+         "('01','000000000009','UNI','33.333.333/0001-33','01','01','01','000009'), ('01','000000000010','UNI','','01','01','01','000010'), ('01','000000000011','UNI','22.222.222/0001-22','01','01','01','000011')");
+    exec("INSERT INTO ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) VALUES ('01','22.222.222/0001-22','002',9)");
     // a payer without a client row has no branch: its link is refused, the others stay
     EXPECT_EQ(comercial().call("AjudaVendedores").toInt(), 4);
     EXPECT_EQ(scalar("SELECT group_concat(Filial || Vendedor || Comissao, ',') FROM (SELECT * FROM ClienteVendedor ORDER BY Filial, Vendedor)").toString(),
