@@ -1,5 +1,6 @@
 #include "freight/telas/ReajusteDeTabelas.h"
 
+#include "freight/telas/PesquisaDeTabelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -90,27 +91,13 @@ TForm_ReajusteDeTabelas::TForm_ReajusteDeTabelas(remote::ConnectionBroker *comer
     escolhas->addStretch();
     tv->addLayout(escolhas);
 
-    m_painelPesquisa = new QWidget;
-    auto *hp = new QHBoxLayout(m_painelPesquisa);
-    hp->setContentsMargins(0, 0, 0, 0);
-    hp->addWidget(new QLabel(QStringLiteral("Pesquisar por:")));
-    m_pesquisarPor = new QComboBox;
-    m_pesquisarPor->setObjectName(QStringLiteral("ComboBox_PesquisarPor"));
-    m_pesquisarPor->addItems({QStringLiteral("Fantasia"), QStringLiteral("Razão social"), QStringLiteral("Cnpj")});
-    hp->addWidget(m_pesquisarPor);
-    m_texto = new ui::MaskEdit;
-    m_texto->setObjectName(QStringLiteral("Edit_Pesquisa"));
-    m_texto->setUpperCase(true);
-    hp->addWidget(m_texto, 1);
-    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"));
-    pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
-    hp->addWidget(pesquisar);
+    const PainelDePesquisa pesquisa =
+        CriaPainelDePesquisa({QStringLiteral("Fantasia"), QStringLiteral("Razão social"), QStringLiteral("Cnpj")}, QStringLiteral("Cnpj"));
+    m_painelPesquisa = pesquisa.painel;
+    m_pesquisarPor = pesquisa.por;
+    m_texto = pesquisa.texto;
     tv->addWidget(m_painelPesquisa);
-    connect(pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(m_pesquisarPor->currentText(), m_texto->value()); });
-    connect(m_pesquisarPor, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        m_texto->clear();
-        m_texto->setEditMask(t == QLatin1String("Cnpj") ? QStringLiteral("99.999.999/9999-99;1;_") : QString());
-    });
+    connect(pesquisa.pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(m_pesquisarPor->currentText(), m_texto->value()); });
 
     m_painelGrupo = new QWidget;
     auto *hg = new QHBoxLayout(m_painelGrupo);
@@ -228,26 +215,11 @@ void TForm_ReajusteDeTabelas::Escolhe(Escolha e)
 
 void TForm_ReajusteDeTabelas::Pesquisar(const QString &pesquisarPor, const QString &digitado)
 {
-    const bool cnpj = pesquisarPor == QLatin1String("Cnpj");
-    if (digitado.trimmed().isEmpty() || (cnpj && shell::MascaraCnpjVazia(digitado)))
-        return;
-    if (!cnpj && !shell::ValidaTextoDePesquisa(digitado.trimmed()))
-        return;
-    ClientDataSet *ds = ClientDataSet_Clientes;
-    ds->close();
-    ds->params().clear();
-    const QString base = QString::fromUtf8(kClientes);
-    if (cnpj) {
-        ds->setCommandText(base + QStringLiteral("Tab.Tabela = :Cnpj and Tab.Tabela=Cli.Cnpj"));
-        ds->setParam(QStringLiteral("Cnpj"), shell::CpfDoTextoDoCnpj(digitado).trimmed());
-    } else {
-        const bool fantasia = pesquisarPor == QLatin1String("Fantasia");
-        ds->setCommandText(base + (fantasia ? QStringLiteral("Cli.Fantasia Like :Fantasia") : QStringLiteral("Cli.RazaoSocial Like :RazaoSocial")) +
-                           QLatin1String(shell::ClausulaEscape) + QStringLiteral(" and Cli.Cnpj=Tab.Tabela"));
-        ds->setParam(fantasia ? QStringLiteral("Fantasia") : QStringLiteral("RazaoSocial"), shell::EscapaLike(digitado.trimmed()) + u'%');
-    }
-    if (!shell::AbreComEspera(*ds, QStringLiteral("Aguarde! Pesquisando Tabela de Clientes")) && ds->active())
-        ui::showMessage(QStringLiteral("Cliente não Cadastrado"));
+    const PesquisaPor por = pesquisarPor == QLatin1String("Cnpj")       ? PesquisaPor::Cnpj
+                            : pesquisarPor == QLatin1String("Fantasia") ? PesquisaPor::Fantasia
+                                                                        : PesquisaPor::RazaoSocial;
+    PesquisaTabelasDeClientes(*ClientDataSet_Clientes, por, digitado, QString::fromUtf8(kClientes), QString(),
+                              QStringLiteral("Cliente não Cadastrado"));
 }
 
 void TForm_ReajusteDeTabelas::PesquisarGrupo()

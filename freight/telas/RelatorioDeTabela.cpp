@@ -1,6 +1,7 @@
 #include "freight/telas/RelatorioDeTabela.h"
 
 #include "freight/telas/ImpressaoTabela.h"
+#include "freight/telas/PesquisaDeTabelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
@@ -65,28 +66,14 @@ TForm_RelatorioDeTabela::TForm_RelatorioDeTabela(remote::ConnectionBroker *comer
     connect(m_cliente, &QRadioButton::clicked, this, [this] { Consultar(false); });
     connect(m_tabelaGeral, &QRadioButton::clicked, this, [this] { Consultar(true); });
 
-    m_painel = new QWidget;
-    auto *hp = new QHBoxLayout(m_painel);
-    hp->setContentsMargins(0, 0, 0, 0);
-    hp->addWidget(new QLabel(QStringLiteral("Pesquisar por:")));
-    m_por = new QComboBox;
-    m_por->setObjectName(QStringLiteral("ComboBox_PesquisarPor"));
-    m_por->addItems({QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")});
-    hp->addWidget(m_por);
-    m_texto = new ui::MaskEdit;
-    m_texto->setObjectName(QStringLiteral("Edit_Pesquisa"));
-    m_texto->setUpperCase(true);
-    hp->addWidget(m_texto, 1);
-    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"));
-    pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
-    hp->addWidget(pesquisar);
+    const PainelDePesquisa pesquisa = CriaPainelDePesquisa(
+        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"));
+    m_painel = pesquisa.painel;
+    m_por = pesquisa.por;
+    m_texto = pesquisa.texto;
     v->addWidget(m_painel);
-    connect(pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(m_por->currentText(), m_texto->value()); });
-    connect(m_por, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        m_texto->clear();
-        m_texto->setEditMask(t == QLatin1String("CNPJ/CPF") ? QStringLiteral("99.999.999/9999-99;1;_") : QString());
-        m_texto->setFocus();
-    });
+    connect(pesquisa.pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(m_por->currentText(), m_texto->value()); });
+    connect(m_por, &QComboBox::currentTextChanged, this, [this] { m_texto->setFocus(); });
 
     m_gradeClientes = shell::CriaGradeConsulta(this, ClientDataSet_Clientes,
                                                {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
@@ -131,28 +118,15 @@ void TForm_RelatorioDeTabela::Consultar(bool tabelaGeral)
 
 void TForm_RelatorioDeTabela::Pesquisar(const QString &pesquisarPor, const QString &digitado)
 {
-    const bool cnpj = pesquisarPor == QLatin1String("CNPJ/CPF");
-    if (digitado.trimmed().isEmpty() || (cnpj && shell::MascaraCnpjVazia(digitado)))
-        return;
-    if (!cnpj && !shell::ValidaTextoDePesquisa(digitado.trimmed()))
-        return;
-    const QString base = QStringLiteral(
-        "Select Cli.Cnpj, Cli.Filial,  Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Cidade, Cli.Uf, Cli.Cep, "
-        "Tab.TipoDeTabela, Vig.Vigencia, Vig.PeriodoInicial, Vig.PeriodoFinal From CLIENTE Cli, TABELADEFRETE Tab, TABELADEFRETEVIGENCIA Vig where ");
-    ClientDataSet *ds = ClientDataSet_Clientes;
-    ds->close();
-    ds->params().clear();
-    if (cnpj) {
-        ds->setCommandText(base + QStringLiteral("Tab.Tabela = :Cnpj and Tab.Tabela=Cli.Cnpj and Tab.Tabela=Vig.Tabela"));
-        ds->setParam(QStringLiteral("Cnpj"), shell::CpfDoTextoDoCnpj(digitado).trimmed());
-    } else {
-        const bool fantasia = pesquisarPor == QLatin1String("FANTASIA");
-        ds->setCommandText(base + (fantasia ? QStringLiteral("Cli.Fantasia Like :Fantasia") : QStringLiteral("Cli.RazaoSocial Like :RazaoSocial")) +
-                           QLatin1String(shell::ClausulaEscape) + QStringLiteral(" and Cli.Cnpj=Tab.Tabela and Tab.Tabela=Vig.Tabela"));
-        ds->setParam(fantasia ? QStringLiteral("Fantasia") : QStringLiteral("RazaoSocial"), shell::EscapaLike(digitado.trimmed()) + u'%');
-    }
-    if (!shell::AbreComEspera(*ds, QStringLiteral("Aguarde! Pesquisando Tabela de Clientes")) && ds->active())
-        ui::showMessage(QStringLiteral("Cliente não encontrado"));
+    const PesquisaPor por = pesquisarPor == QLatin1String("CNPJ/CPF")   ? PesquisaPor::Cnpj
+                            : pesquisarPor == QLatin1String("FANTASIA") ? PesquisaPor::Fantasia
+                                                                        : PesquisaPor::RazaoSocial;
+    PesquisaTabelasDeClientes(
+        *ClientDataSet_Clientes, por, digitado,
+        QStringLiteral("Select Cli.Cnpj, Cli.Filial,  Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Cidade, Cli.Uf, "
+                       "Cli.Cep, Tab.TipoDeTabela, Vig.Vigencia, Vig.PeriodoInicial, Vig.PeriodoFinal From CLIENTE Cli, TABELADEFRETE Tab, "
+                       "TABELADEFRETEVIGENCIA Vig where "),
+        QStringLiteral(" and Tab.Tabela=Vig.Tabela"), QStringLiteral("Cliente não encontrado"));
 }
 
 void TForm_RelatorioDeTabela::Imprimir()

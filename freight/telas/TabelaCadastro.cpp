@@ -2,6 +2,7 @@
 
 #include "freight/telas/DialogosTabela.h"
 #include "freight/telas/ImpressaoTabela.h"
+#include "freight/telas/PesquisaDeTabelas.h"
 #include "freight/telas/RegrasTabela.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -75,6 +76,15 @@ QString campo(ClientDataSet *ds, const char *nome)
 }
 
 void poe(ClientDataSet *ds, const char *nome, const QVariant &v) { ds->fieldByName(QString::fromLatin1(nome))->setValue(v); }
+
+// The code after the greatest one the rows of `ds` hold in `nome`.
+QString proximoCodigoDe(ClientDataSet *ds, const char *nome, int largura)
+{
+    QStringList codigos;
+    for (int i = 0; i < ds->recordCount(); ++i)
+        codigos << ds->valueAt(i, ds->fieldByName(QString::fromLatin1(nome))).toString();
+    return ProximoCodigo(MaiorCodigo(codigos), largura);
+}
 
 // An editable grid over a nested dataset.
 QTableView *grade(QWidget *pai, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, const char *nome, bool leitura)
@@ -255,27 +265,14 @@ void TForm_TabelaCadastro::montaPesquisa()
     modo->addStretch();
     v->addLayout(modo);
 
-    m_painelPesquisa = new QWidget;
-    auto *h = new QHBoxLayout(m_painelPesquisa);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(QStringLiteral("Pesquisar por:")));
-    ComboBox_PesquisarPor = new QComboBox;
-    ComboBox_PesquisarPor->setObjectName(QStringLiteral("ComboBox_PesquisarPor"));
-    ComboBox_PesquisarPor->addItems({QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")});
-    h->addWidget(ComboBox_PesquisarPor);
-    Edit_Pesquisa = new ui::MaskEdit;
-    Edit_Pesquisa->setObjectName(QStringLiteral("Edit_Pesquisa"));
-    Edit_Pesquisa->setUpperCase(true);
-    h->addWidget(Edit_Pesquisa, 1);
-    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"));
-    pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
-    h->addWidget(pesquisar);
+    const PainelDePesquisa pesquisa = CriaPainelDePesquisa(
+        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"));
+    m_painelPesquisa = pesquisa.painel;
+    ComboBox_PesquisarPor = pesquisa.por;
+    Edit_Pesquisa = pesquisa.texto;
     v->addWidget(m_painelPesquisa);
-    connect(pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(ComboBox_PesquisarPor->currentText(), Edit_Pesquisa->value()); });
-    connect(ComboBox_PesquisarPor, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        Edit_Pesquisa->clear();
-        Edit_Pesquisa->setEditMask(t == QLatin1String("CNPJ/CPF") ? kMascaraCnpj : QString());
-    });
+    connect(pesquisa.pesquisar, &QPushButton::clicked, this,
+            [this] { Pesquisar(ComboBox_PesquisarPor->currentText(), Edit_Pesquisa->value()); });
 
     DBGrid_Clientes = shell::CriaGradeConsulta(TabSheet_Pesquisar, ClientDataSet_PesquisarCliente,
                                                {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
@@ -598,11 +595,7 @@ void TForm_TabelaCadastro::ligaEventos()
     ClientDataSet_TabelaObs->onNewRecord = chaveDoMestre;
     ClientDataSet_RelRota->onNewRecord = [this, chaveDoMestre](ClientDataSet &ds) {
         chaveDoMestre(ds);
-        QStringList chaves;
-        ClientDataSet *r = ClientDataSet_RelRota;
-        for (int i = 0; i < r->recordCount(); ++i)
-            chaves << r->valueAt(i, r->fieldByName(QStringLiteral("Chave"))).toString();
-        poe(&ds, "Chave", ProximoCodigo(MaiorCodigo(chaves), 3));
+        poe(&ds, "Chave", proximoCodigoDe(ClientDataSet_RelRota, "Chave", 3));
     };
     ClientDataSet_RelRotaItem->onNewRecord = [this, chaveDoMestre](ClientDataSet &ds) {
         chaveDoMestre(ds);
@@ -1072,19 +1065,24 @@ void TForm_TabelaCadastro::ValidaClienteDaTabela(const QString &digitada)
     atualizaEstado();
 }
 
-void TForm_TabelaCadastro::NovaVigencia()
+// The typed header is posted before a validity or a division is added under it.
+bool TForm_TabelaCadastro::gravaCabecalhoParaDetalhe()
 {
     ClientDataSet *t = ClientDataSet_TabelaDeFrete;
-    ClientDataSet *v = ClientDataSet_TabelaDeFreteVigencia;
     if (m_somenteLeitura || !t->active() || t->isEmpty())
-        return;
+        return false;
     ui::commitDataControls(TabSheet_Cadastro);
     if (t->isEditing())
         t->post();
-    QStringList codigos;
-    for (int i = 0; i < v->recordCount(); ++i)
-        codigos << v->valueAt(i, v->fieldByName(QStringLiteral("Vigencia"))).toString();
-    const QString codigo = ProximoCodigo(MaiorCodigo(codigos), 3);
+    return true;
+}
+
+void TForm_TabelaCadastro::NovaVigencia()
+{
+    ClientDataSet *v = ClientDataSet_TabelaDeFreteVigencia;
+    if (!gravaCabecalhoParaDetalhe())
+        return;
+    const QString codigo = proximoCodigoDe(v, "Vigencia", 3);
     if (codigo > QLatin1String("001"))   // the register keeps one validity per table
         return;
     const QDateTime hoje = dataDoServidor();
@@ -1098,18 +1096,12 @@ void TForm_TabelaCadastro::NovaVigencia()
 
 void TForm_TabelaCadastro::NovaDivisao()
 {
-    ClientDataSet *t = ClientDataSet_TabelaDeFrete;
     ClientDataSet *d = ClientDataSet_Divisao;
-    if (m_somenteLeitura || !t->active() || t->isEmpty())
+    if (!gravaCabecalhoParaDetalhe())
         return;
-    ui::commitDataControls(TabSheet_Cadastro);
-    if (t->isEditing())
-        t->post();
-    QStringList codigos;
-    for (int i = 0; i < d->recordCount(); ++i)
-        codigos << d->valueAt(i, d->fieldByName(QStringLiteral("DivisaoDaTabela"))).toString();
+    const QString codigo = proximoCodigoDe(d, "DivisaoDaTabela", 3);
     d->append();
-    poe(d, "DivisaoDaTabela", ProximoCodigo(MaiorCodigo(codigos), 3));
+    poe(d, "DivisaoDaTabela", codigo);
 }
 
 void TForm_TabelaCadastro::CopiarTabela()
@@ -1186,16 +1178,14 @@ void TForm_TabelaCadastro::NovaRota()
             tarifas << linha;
         }
     }
-    QStringList codigos;
-    for (int i = 0; i < r->recordCount(); ++i)
-        codigos << r->valueAt(i, r->fieldByName(QStringLiteral("Rota"))).toString();
+    const QString novaRota = proximoCodigoDe(r, "Rota", 5);
 
     m_copiando = true;
     try {
         r->append();
         poe(r, "Tabela", ClientDataSet_TabelaDeFrete->fieldByName(QStringLiteral("Tabela"))->value());
         poe(r, "Vigencia", v->fieldByName(QStringLiteral("Vigencia"))->value());
-        poe(r, "Rota", ProximoCodigo(MaiorCodigo(codigos), 5));
+        poe(r, "Rota", novaRota);
         poe(r, "PropriaOuFobDirigido", QStringLiteral("PROPRIA"));
         if (primeira) {
             poe(r, "Cubagem", 300.0);

@@ -110,6 +110,7 @@ private:
     QDateTime dataDoServidor();
     void marcaAlteracao();
     void editaTabela();
+    bool gravaCabecalhoParaDetalhe();
     void excluiRotaAtual();
     QStringList itensDe(data::ClientDataSet *ds, const QString &formato) const;
 

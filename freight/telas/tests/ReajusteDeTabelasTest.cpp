@@ -7,6 +7,7 @@
 #include "freight/telas/Telas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -124,6 +126,49 @@ TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
         << sink.texts().last().toStdString();
     EXPECT_DOUBLE_EQ(valor(kDemo), 53.79);
     EXPECT_DOUBLE_EQ(valor(kOutro), 20);
+}
+
+// The readjustment and the print choice find client tables alike: a CNPJ whole, a name by its
+// start, and only clients that have a table.
+TEST_F(Reajuste, bothScreensFindClientTablesByCnpjAndMaskTheCnpjKind)
+{
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    auto *r = mostra(new TForm_RelatorioDeTabela(&f.broker(remote::identity::Comercial)));
+
+    t->Pesquisar("Cnpj", kOutro);
+    EXPECT_EQ(t->ClientDataSet_Clientes->recordCount(), 0) << "a client without a table is not listed";
+    EXPECT_EQ(sink.texts().last(), "Cliente não Cadastrado");
+    r->Pesquisar("CNPJ/CPF", kOutro);
+    EXPECT_EQ(r->ClientDataSet_Clientes->recordCount(), 0);
+    EXPECT_EQ(sink.texts().last(), "Cliente não encontrado");
+
+    t->Pesquisar("Cnpj", kDemo);
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Clientes->fieldByName("Cnpj")->asString().trimmed(), kDemo);
+    r->Pesquisar("CNPJ/CPF", kDemo);
+    ASSERT_EQ(r->ClientDataSet_Clientes->recordCount(), 1);
+    EXPECT_EQ(r->ClientDataSet_Clientes->fieldByName("Vigencia")->asString().trimmed(), "001") << "with its validity";
+
+    t->Pesquisar("Razão social", "METALURGICA");
+    EXPECT_EQ(t->ClientDataSet_Clientes->recordCount(), 1);
+    r->Pesquisar("RAZÃO SOCIAL", "METALURGICA");
+    EXPECT_EQ(r->ClientDataSet_Clientes->recordCount(), 1);
+    const int mensagens = sink.texts().size();
+    t->Pesquisar("Cnpj", "  .   .   /    -  ");
+    EXPECT_EQ(sink.texts().size(), mensagens) << "an empty CNPJ mask searches nothing";
+    EXPECT_EQ(t->ClientDataSet_Clientes->recordCount(), 1) << "and leaves the list as it was";
+
+    for (QWidget *tela : {static_cast<QWidget *>(t), static_cast<QWidget *>(r)}) {
+        auto *por = tela->findChild<QComboBox *>("ComboBox_PesquisarPor");
+        auto *texto = tela->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+        ASSERT_TRUE(por && texto) << tela->objectName().toStdString();
+        texto->setText("METAL");
+        por->setCurrentIndex(2);
+        EXPECT_FALSE(texto->editMask().isNull()) << tela->objectName().toStdString();
+        EXPECT_EQ(texto->value().trimmed().remove(QRegularExpression("[./ -]")), "") << "the kind change clears the text";
+        por->setCurrentIndex(0);
+        EXPECT_TRUE(texto->editMask().isNull()) << tela->objectName().toStdString();
+    }
 }
 
 TEST_F(Reajuste, groupsStandardLinesAndThePrintChoice)
