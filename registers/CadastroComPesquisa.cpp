@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/ConsultaComum.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -40,12 +41,6 @@ void CadastroComPesquisa::Pesquisar()
 {
     data::ClientDataSet *ds = dataSet();
     const QString texto = Edit_Pesquisa->text();
-    QString escapado;
-    for (QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            escapado += u'\\';
-        escapado += c;
-    }
     try {
         if (ds->changeCount() > 0)
             aplica();
@@ -54,7 +49,7 @@ void CadastroComPesquisa::Pesquisar()
             ds->setCommandText(QStringLiteral("Select * from %1").arg(m_pesquisa.tabela));
         } else {
             ds->setCommandText(QStringLiteral("Select * from %1 where %2 Like :P0 ESCAPE '\\'").arg(m_pesquisa.tabela, m_pesquisa.descricao));
-            ds->setParam(QStringLiteral("P0"), escapado + u'%');
+            ds->setParam(QStringLiteral("P0"), shell::EscapaLike(texto) + u'%');
         }
         ds->open();
     } catch (const data::RemoteError &e) {

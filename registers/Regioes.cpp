@@ -30,17 +30,6 @@ namespace {
 QString t(const char *s) { return QString::fromUtf8(s); }
 data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 QString valor(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString(); }
-
-QString escapaLike(const QString &s)
-{
-    QString r;
-    for (QChar c : s) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            r += u'\\';
-        r += c;
-    }
-    return r;
-}
 } // namespace
 
 int ListagemDeRegioes(print::TextJob &job, const data::DataPacket &linhas, const QDateTime &dataHora)
@@ -436,7 +425,7 @@ void TForm_Regioes::ProcuraCidades()
     try {
         ClientDataSet_Cidades->close();
         ClientDataSet_Cidades->setCommandText(QStringLiteral("Select CodigoDaCidade, Cidade, Uf From CIDADE Where Cidade like :P0 ESCAPE '\\' and Uf=:P1"));
-        ClientDataSet_Cidades->setParam(QStringLiteral("P0"), u'%' + escapaLike(Edit_Cidade->text().trimmed()) + u'%');
+        ClientDataSet_Cidades->setParam(QStringLiteral("P0"), u'%' + shell::EscapaLike(Edit_Cidade->text().trimmed()) + u'%');
         ClientDataSet_Cidades->setParam(QStringLiteral("P1"), ComboBox_Uf->currentText().trimmed());
         ClientDataSet_Cidades->open();
     } catch (const data::RemoteError &e) {

@@ -31,17 +31,6 @@ data::Param texto(const char *nome, const QString &v) { return data::Param{QStri
 
 const char *const SqlBase = "Select Se.*, Cid.Uf, Cid.Cidade from SETOR Se Left Join CIDADE Cid on (Se.CodigoDaCidade=Cid.CodigoDaCidade) ";
 
-QString escapaLike(const QString &s)
-{
-    QString r;
-    for (QChar c : s) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            r += u'\\';
-        r += c;
-    }
-    return r;
-}
-
 QString soCep(const QString &texto) { return shell::RemoveCaracteres(texto, QStringLiteral("+-/, ")); }
 
 cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
@@ -256,7 +245,7 @@ void TForm_Setor::Pesquisar()
     const QString nenhumBairro = t("Não existe nenhum Setor cadastrado para este Bairro / Cidade!");
     if (modo == u"BAIRRO" || modo == u"CIDADE") {
         const QString coluna = modo == u"BAIRRO" ? QStringLiteral("Se.Bairro") : QStringLiteral("Cid.Cidade");
-        abreCom(QStringLiteral("where %1 like :P0 ESCAPE '\\'").arg(coluna), {texto("P0", escapaLike(Edit_Texto->text()) + u'%')}, nenhumBairro);
+        abreCom(QStringLiteral("where %1 like :P0 ESCAPE '\\'").arg(coluna), {texto("P0", shell::EscapaLike(Edit_Texto->text()) + u'%')}, nenhumBairro);
         if (dataSet()->isEmpty()) {
             Edit_Texto->clear();
             Edit_Texto->setFocus();
@@ -286,7 +275,7 @@ void TForm_Setor::Pesquisar()
             return;
         }
         abreCom(QStringLiteral("where Se.CodigoDaCidade=:Cidade and Se.Bairro Like :Bairro ESCAPE '\\'"),
-                {texto("Cidade", codigo), texto("Bairro", escapaLike(Edit_Bairro->text().trimmed()) + u'%')},
+                {texto("Cidade", codigo), texto("Bairro", shell::EscapaLike(Edit_Bairro->text().trimmed()) + u'%')},
                 QStringLiteral("Nenhum Bairro foi Encontrado para esta pesquisa"));
     } else if (modo == u"SETOR GEOMAPAS") {
         abreCom(QStringLiteral("where Se.TipoDeSetor='GEO' "), {}, t("Não há Setor Geomapas cadastrado!"));
