@@ -30,18 +30,11 @@ using Col = cv::data::DataSetModel::Column;
 namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
-data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
-
-QString escapaLike(const QString &s)
+QString pressioneSimOuNao()
 {
-    QString r;
-    for (QChar c : s) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            r += u'\\';
-        r += c;
-    }
-    return r;
+    return t("Pressione o botão (Sim) se é isto que você deseja ou ") + u'\r' + t("Pressione o botão (Não) para cancelar esta operação");
 }
+data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 
 ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const char *provider, const QString &sql)
 {
@@ -321,7 +314,7 @@ void TForm_CidadesAtendidas::Pesquisar()
         if (Edit_CidadeConsulta->text().isEmpty())
             return;
         condicao = QStringLiteral("Cid.Uf=:P0 and Cid.Cidade Like :P1 ESCAPE '\\'");
-        p = {texto("P0", ComboBox_UfConsulta->currentText().trimmed()), texto("P1", escapaLike(Edit_CidadeConsulta->text()) + u'%')};
+        p = {texto("P0", ComboBox_UfConsulta->currentText().trimmed()), texto("P1", shell::EscapaLike(Edit_CidadeConsulta->text()) + u'%')};
     } else {
         if (filialEscolhida(ComboBox_FilialConsulta).trimmed().isEmpty())
             return;
@@ -398,7 +391,7 @@ void TForm_CidadesAtendidas::ProcuraCidades()
         ds->close();
         if (porCidade) {
             ds->setCommandText(QStringLiteral("Select * from CIDADE where Cidade Like :P0 ESCAPE '\\' and Uf=:P1"));
-            ds->setParam(QStringLiteral("P0"), escapaLike(Edit_Busca->text()) + u'%');
+            ds->setParam(QStringLiteral("P0"), shell::EscapaLike(Edit_Busca->text()) + u'%');
             ds->setParam(QStringLiteral("P1"), uf);
         } else {
             ds->setCommandText(QStringLiteral("Select * from CIDADE where Uf=:P0"));
@@ -492,9 +485,8 @@ void TForm_CidadesAtendidas::AdicionaTodas()
     }
     ClientDataSet *c = ClientDataSet_Cidades;
     const QString textoFilial = ComboBox_Filial->currentText();
-    const QString pressione = t("Pressione o botão (Sim) se é isto que você deseja ou ") + u'\r' + t("Pressione o botão (Não) para cancelar esta operação");
     if (!ui::askYesNo(t("Atenção! Todas as Cidades contidas no quadro direito \rserão cadastradas como Cidades atendidas pela filial ")
-                      + textoFilial + u'\r' + pressione))
+                      + textoFilial + u'\r' + pressioneSimOuNao()))
         return;
     shell::MostraProcessa(QStringLiteral("Aguarde a Inclusão do Dados"));
     c->first();
@@ -503,20 +495,8 @@ void TForm_CidadesAtendidas::AdicionaTodas()
         c->next();
     }
     shell::FechaProcessa();
-    if (ui::askYesNo(t("Todas as Cidades que estava no quadro esquerdo agora \rsão atendidas pela Filial ") + textoFilial + u'\r'
-                     + t("Você ainda pode recusar este cadastro pressionando o botão (Não) ") + u'\r' + t("Deseja confirmar este cadastro?"))) {
-        try {
-            ClientDataSet_CidadeAtendida->applyUpdates(0);
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-        }
-        ClientDataSet_Cidades->close();
-        ClientDataSet_Cidades->setCommandText(QString::fromLatin1(SqlSemCidades));
-        ClientDataSet_Cidades->open();
-        atualizaBotoes();
-    } else {
-        CarregaFilial(filial);
-    }
+    confirmaLote(filial, t("Todas as Cidades que estava no quadro esquerdo agora \rsão atendidas pela Filial ") + textoFilial + u'\r'
+                             + t("Você ainda pode recusar este cadastro pressionando o botão (Não) ") + u'\r' + t("Deseja confirmar este cadastro?"));
 }
 
 void TForm_CidadesAtendidas::devolveParaEncontradas()
@@ -563,9 +543,8 @@ void TForm_CidadesAtendidas::RemoveTodas()
 {
     const QString filial = filialEscolhida(ComboBox_Filial);
     const QString textoFilial = ComboBox_Filial->currentText();
-    const QString pressione = t("Pressione o botão (Sim) se é isto que você deseja ou ") + u'\r' + t("Pressione o botão (Não) para cancelar esta operação");
     if (!ui::askYesNo(t("Atenção! Todas as Cidades contidas no Quadro direito \rnão serão mais Cidades atendidas pela filial ") + textoFilial
-                      + u'\r' + pressione))
+                      + u'\r' + pressioneSimOuNao()))
         return;
     ClientDataSet *a = ClientDataSet_CidadeAtendida;
     shell::MostraProcessa(t("Aguarde a Exclusão das Cidades..."));
@@ -575,20 +554,26 @@ void TForm_CidadesAtendidas::RemoveTodas()
         a->remove();
     }
     shell::FechaProcessa();
-    if (ui::askYesNo(t("Todas as Cidades que estava no quadro esquerdo agora \rnão são mais atendidas pela Filial ") + textoFilial + u'\r'
-                     + t("Você ainda pode recusar este processo pressionando o botão (Não) ") + u'\r' + t("Deseja confirmar este processo?"))) {
-        try {
-            a->applyUpdates(0);
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-        }
-        ClientDataSet_Cidades->close();
-        ClientDataSet_Cidades->setCommandText(QString::fromLatin1(SqlSemCidades));
-        ClientDataSet_Cidades->open();
-        atualizaBotoes();
-    } else {
+    confirmaLote(filial, t("Todas as Cidades que estava no quadro esquerdo agora \rnão são mais atendidas pela Filial ") + textoFilial + u'\r'
+                             + t("Você ainda pode recusar este processo pressionando o botão (Não) ") + u'\r' + t("Deseja confirmar este processo?"));
+}
+
+// A whole-list move is only local until the user confirms it; refused, the branch's stored rows come back.
+void TForm_CidadesAtendidas::confirmaLote(const QString &filial, const QString &pergunta)
+{
+    if (!ui::askYesNo(pergunta)) {
         CarregaFilial(filial);
+        return;
     }
+    try {
+        ClientDataSet_CidadeAtendida->applyUpdates(0);
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    ClientDataSet_Cidades->close();
+    ClientDataSet_Cidades->setCommandText(QString::fromLatin1(SqlSemCidades));
+    ClientDataSet_Cidades->open();
+    atualizaBotoes();
 }
 
 void TForm_CidadesAtendidas::AtribuiRegiao()

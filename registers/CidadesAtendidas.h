@@ -69,6 +69,7 @@ private:
     void atualizaBotoes();
     void anexaAtendida(const QString &filial, const QString &sigla);
     void devolveParaEncontradas();
+    void confirmaLote(const QString &filial, const QString &pergunta);
     cv::remote::ConnectionBroker *m_operacional;
     cv::remote::ConnectionBroker *m_licenca;
     QPushButton *m_adiciona = nullptr, *m_adicionaTodas = nullptr, *m_remove = nullptr, *m_removeTodas = nullptr;

@@ -91,26 +91,6 @@ QStringList valores(remote::ConnectionBroker *c, const QString &sql, int colunas
     return r;
 }
 
-QTableView *novaGrade(QWidget *pai, const char *nome, ClientDataSet *ds, const QList<cv::data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    auto *m = new cv::data::DataSetModel(g);
-    m->setDataSet(ds);
-    m->setColumns(colunas);
-    m->setReadOnly(true);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
-                     [m](const QModelIndex &i) { if (i.isValid()) m->setCurrentRow(i.row()); });
-    return g;
-}
-
 QTableView *gradeComTeclas(QObject *filtro, QTableView *g)
 {
     g->installEventFilter(filtro);
@@ -532,7 +512,7 @@ void TForm_ClienteCadastro::montaPaginas()
         v->addWidget(gradeComTeclas(this, novaGrade(p, "DBGrid_Contato", con,
                                {{QStringLiteral("TipoDeContato"), QStringLiteral("Tipo de Contato"), 180, {}},
                                 {QStringLiteral("Nome"), QStringLiteral("Nome"), 200, {}},
-                                {QStringLiteral("Contato"), QStringLiteral("Contato Tel,Email,Site...etc"), 240, {}}})), 1);
+                                {QStringLiteral("Contato"), QStringLiteral("Contato Tel,Email,Site...etc"), 240, {}}}, LinhaAtual::PelaSelecao)), 1);
         auto *entrada = new QWidget(p);
         entrada->setObjectName(QStringLiteral("Panel_Contato"));
         FormularioDeCampos fe(entrada, con, 3, nada);
@@ -575,7 +555,7 @@ void TForm_ClienteCadastro::montaPaginas()
         v->addWidget(novaGrade(p, "DBGrid_Vendedor", ClientDataSet_CliVen,
                                {{QStringLiteral("Vendedor"), QStringLiteral("Vendedor"), 60, {}},
                                 {QStringLiteral("Nome"), QStringLiteral("Nome"), 240, {}},
-                                {QStringLiteral("Comissao"), QStringLiteral("Comissão"), 80, QStringLiteral("0.00")}}), 1);
+                                {QStringLiteral("Comissao"), QStringLiteral("Comissão"), 80, QStringLiteral("0.00")}}, LinhaAtual::PelaSelecao), 1);
         auto *edicao = new QGroupBox(QStringLiteral("Esquema de Pagamento de Comissão de Vendedores por composição do Frete"), p);
         edicao->setObjectName(QStringLiteral("Vendedor_Edicao"));
         auto *h = new QHBoxLayout;
@@ -650,7 +630,7 @@ void TForm_ClienteCadastro::montaPaginas()
         v->addWidget(gradeComTeclas(this, novaGrade(p, "DBGrid_Informacao", ClientDataSet_ContatoSistema,
                                {{QStringLiteral("TipoDeContato"), QStringLiteral("Contato Via"), 100, {}},
                                 {QStringLiteral("Sistema"), QStringLiteral("Tipo de Informação"), 200, {}},
-                                {QStringLiteral("Contato"), QStringLiteral("E-Mail"), 260, {}}})), 1);
+                                {QStringLiteral("Contato"), QStringLiteral("E-Mail"), 260, {}}}, LinhaAtual::PelaSelecao)), 1);
         auto *entrada = new QWidget(p);
         entrada->setObjectName(QStringLiteral("Panel_Informacao"));
         FormularioDeCampos fi(entrada, ClientDataSet_ContatoSistema, 2, nada);
@@ -690,7 +670,7 @@ void TForm_ClienteCadastro::montaPaginas()
         v->addWidget(novaGrade(p, "DBGrid_Serasa", se,
                                {{QStringLiteral("DataDaConsulta"), QStringLiteral("Data da Consulta"), 140, QStringLiteral("dd/mm/yyyy hh:nn")},
                                 {QStringLiteral("Situacao"), QStringLiteral("Situação"), 160, {}},
-                                {QStringLiteral("Usuario"), QStringLiteral("Usuário"), 120, {}}}), 1);
+                                {QStringLiteral("Usuario"), QStringLiteral("Usuário"), 120, {}}}, LinhaAtual::PelaSelecao), 1);
         auto *entrada = new QWidget(p);
         FormularioDeCampos fe(entrada, se, 2, nada);
         fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"), {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});

@@ -1,7 +1,12 @@
 #include "registers/Comum.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
+
+#include <QHeaderView>
+#include <QTableView>
 
 namespace cv::registers {
 
@@ -36,6 +41,47 @@ data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const
     r.commandText = sql;
     r.params = params;
     return c->open(r).packet;
+}
+
+QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, LinhaAtual segue,
+                      bool editavel)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    auto *m = new data::DataSetModel(g);
+    m->setDataSet(ds);
+    m->setColumns(colunas);
+    m->setReadOnly(!editavel);
+    g->setModel(m);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].width > 0)
+            g->setColumnWidth(i, colunas[i].width);
+    if (segue == LinhaAtual::PelaSelecao)
+        QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g,
+                         [m](const QModelIndex &i) { if (i.isValid()) m->setCurrentRow(i.row()); });
+    else
+        QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
+    return g;
+}
+
+void gravaPendentes(data::ClientDataSet *ds)
+{
+    try {
+        if (ds->changeCount() > 0)
+            ds->applyUpdates(0);
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+}
+
+void descartaPendentes(data::ClientDataSet *ds)
+{
+    ds->cancel();
+    if (ds->changeCount() > 0)
+        ds->cancelUpdates();
 }
 
 } // namespace cv::registers

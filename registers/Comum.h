@@ -3,11 +3,16 @@
 // short reads through the generic provider.
 
 #include "platform/data/DataPacket.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/Provider.h"
 #include "platform/ui/RegisterScreen.h"
 
 #include <QStringList>
 
+class QTableView;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::registers {
@@ -22,6 +27,18 @@ data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const
 
 // A field of a register's edit page.
 cv::ui::EditField campo(const char *field, const char *label, cv::ui::EditKind kind = cv::ui::EditKind::Text, QStringList items = {});
+
+// Which user action makes a grid row the data set's current one.
+enum class LinhaAtual { PeloClique, PelaSelecao };
+
+// A whole-row grid over `ds` with the given columns (widths above zero applied).
+QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas,
+                      LinhaAtual segue = LinhaAtual::PeloClique, bool editavel = false);
+
+// Sends what `ds` still holds unsent; the server's refusal is shown, not thrown, and the changes stay pending.
+void gravaPendentes(data::ClientDataSet *ds);
+// Drops the row being edited and every change not yet sent.
+void descartaPendentes(data::ClientDataSet *ds);
 
 inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
 inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }

@@ -37,25 +37,6 @@ const QString kGrupos = QStringLiteral(
     "Select Gru.ChaveDoGrupo,Gru.Filial,Gru.OrdemDoGrupo,Gru.NomeDoGrupo,Fil.Sigla from GRUPO Gru left join FILIAL Fil on "
     "(Fil.Filial=Gru.Filial) where Gru.Filial = :Filial order by Gru.Filial, Gru.OrdemDoGrupo");
 
-QTableView *grade(QWidget *pai, const char *nome, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, bool editavel = false)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    auto *m = new data::DataSetModel(g);
-    m->setDataSet(ds);
-    m->setColumns(colunas);
-    m->setReadOnly(!editavel);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
-    return g;
-}
-
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {})
 {
     auto *b = new QPushButton(texto, pai);
@@ -163,7 +144,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         h->addWidget(ok);
         h->addStretch();
         pv->addLayout(h);
-        pv->addWidget(grade(p, "DBGrid_Grupos", ClientDataSet_Grupo,
+        pv->addWidget(novaGrade(p, "DBGrid_Grupos", ClientDataSet_Grupo,
                             {{QStringLiteral("Filial"), QStringLiteral("Filial"), 50, {}}, {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 70, {}},
                              {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome"), 300, {}}}));
         PageControl->addTab(p, QStringLiteral("Consulta Grupos"));
@@ -237,7 +218,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         Label_TotalSetores = new QLabel(QStringLiteral("0"), p);
         Label_TotalSetores->setObjectName(QStringLiteral("TotalSetores"));
         livres->addWidget(new QLabel(QStringLiteral("Setores disponíveis"), p));
-        livres->addWidget(grade(p, "DBGrid_Livres", ClientDataSet_Livres,
+        livres->addWidget(novaGrade(p, "DBGrid_Livres", ClientDataSet_Livres,
                                 {{QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"), 70, {}},
                                  {QStringLiteral("NomeDoSetor"), QStringLiteral("Nome"), 220, {}}}));
         livres->addWidget(Label_TotalSetores);
@@ -251,14 +232,14 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         auto *escolhidos = new QVBoxLayout;
         escolhidos->addWidget(new QLabel(QStringLiteral("Setores selecionados"), p));
         ClientDataSet_GrupoSetor->setIndexFieldNames(QStringLiteral("OrdemDoSetor"));
-        escolhidos->addWidget(grade(p, "DBGrid_Selecionados", ClientDataSet_GrupoSetor,
+        escolhidos->addWidget(novaGrade(p, "DBGrid_Selecionados", ClientDataSet_GrupoSetor,
                                     {{QStringLiteral("OrdemDoSetor"), QStringLiteral("Ordem"), 50, {}},
                                      {QStringLiteral("ChaveDoSetor"), QStringLiteral("Setor"), 90, {}},
                                      {QStringLiteral("ValorAdicional"), QStringLiteral("Valor Adicional"), 90, QStringLiteral(",0.000")},
                                      {QStringLiteral("ValorPorEntrega"), QStringLiteral("Entrega"), 80, QStringLiteral(",0.000")},
                                      {QStringLiteral("ValorPorColeta"), QStringLiteral("Coleta"), 80, QStringLiteral(",0.000")},
                                      {QStringLiteral("DistanciaEmKM"), QStringLiteral("Distancia (Km)"), 90, QStringLiteral(",0.000")}},
-                                    true));
+                                    LinhaAtual::PeloClique, true));
         auto *hs = new QHBoxLayout;
         auto *sobe = botao(p, "BitBtn_SobeSetor", QStringLiteral("▲"));
         auto *desce = botao(p, "BitBtn_DesceSetor", QStringLiteral("▼"));
@@ -508,20 +489,13 @@ void TForm_Grupos_Novo::confirmar()
         }
         g->post();
     }
-    try {
-        if (g->changeCount() > 0)
-            g->applyUpdates(0);
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
+    gravaPendentes(g);
     reconstroiLista();
 }
 
 void TForm_Grupos_Novo::cancelar()
 {
-    ClientDataSet_Grupo->cancel();
-    if (ClientDataSet_Grupo->changeCount() > 0)
-        ClientDataSet_Grupo->cancelUpdates();
+    descartaPendentes(ClientDataSet_Grupo);
 }
 
 void TForm_Grupos_Novo::deletar()

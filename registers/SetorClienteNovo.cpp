@@ -45,25 +45,6 @@ ClientDataSet *conjunto(QObject *dono, const char *nome, remote::ConnectionBroke
     return ds;
 }
 
-QTableView *grade(QWidget *pai, const char *nome, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    auto *m = new data::DataSetModel(g);
-    m->setDataSet(ds);
-    m->setColumns(colunas);
-    m->setReadOnly(true);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
-    return g;
-}
-
 QString tipoDoNome(const QString &nome) { return nome.left(3); }   // "BAIRRO" -> "BAI"
 
 // Keys the server hands out when the row is stored.
@@ -141,7 +122,7 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
                            static_cast<QWidget *>(ComboBox_Uf), static_cast<QWidget *>(Edit_Cidade), static_cast<QWidget *>(pesquisar)})
             h->addWidget(w);
         pv->addLayout(h);
-        auto *lista = grade(p, "DBGrid_Lista", ClientDataSet_Lista,
+        auto *lista = novaGrade(p, "DBGrid_Lista", ClientDataSet_Lista,
                             {{QStringLiteral("TipoDeSetor"), QStringLiteral("Tipo de Setor"), 80, {}},
                              {QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"), 70, {}},
                              {QStringLiteral("CodigoDaCidade"), QStringLiteral("Cidade"), 70, {}},
@@ -176,14 +157,14 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
         pv->addWidget(campos);
         auto *clientes = new QGroupBox(QStringLiteral(" Clientes "), p);
         auto *cv = new QVBoxLayout(clientes);
-        cv->addWidget(grade(clientes, "DBGrid_Clientes", ClientDataSet_SetorCliente, {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}}));
+        cv->addWidget(novaGrade(clientes, "DBGrid_Clientes", ClientDataSet_SetorCliente, {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}}));
         auto *exclui = new QPushButton(QStringLiteral("Excluir"), clientes);
         exclui->setObjectName(QStringLiteral("BitBtn_ExcluiCliente"));
         cv->addWidget(exclui, 0, Qt::AlignLeft);
         pv->addWidget(clientes);
         auto *grupos = new QGroupBox(QStringLiteral(" Grupos "), p);
         auto *gv = new QVBoxLayout(grupos);
-        gv->addWidget(grade(grupos, "DBGrid_Grupos", ClientDataSet_Grupos,
+        gv->addWidget(novaGrade(grupos, "DBGrid_Grupos", ClientDataSet_Grupos,
                             {{QStringLiteral("Sigla"), QStringLiteral("Filial"), 60, {}},
                              {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome do Grupo"), 200, {}},
                              {QStringLiteral("ValorAdicional"), QStringLiteral("Adicional"), 80, QStringLiteral(",#0.00")},
@@ -350,20 +331,13 @@ void TForm_SetorCliente_Novo::confirmar()
         }
         s->post();
     }
-    try {
-        if (s->changeCount() > 0)
-            s->applyUpdates(0);
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
+    gravaPendentes(s);
     leGrupos();
 }
 
 void TForm_SetorCliente_Novo::cancelar()
 {
-    ClientDataSet_Setor->cancel();
-    if (ClientDataSet_Setor->changeCount() > 0)
-        ClientDataSet_Setor->cancelUpdates();
+    descartaPendentes(ClientDataSet_Setor);
 }
 
 void TForm_SetorCliente_Novo::deletar()
