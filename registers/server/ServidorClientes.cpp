@@ -1,6 +1,7 @@
 // The server part of the clients, special clients, regions, logins, sectors and routing groups.
 
 #include "registers/server/ServidorClientes.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
@@ -81,24 +82,16 @@ void semeiaMenu(db::Connection &c)
 {
     if (c.scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
         return;
-    struct Linha { const char *id, *descricao, *conta, *form; };
-    static const Linha linhas[] = {
-        {"1120", "Clientes Especiais", "001.120", "Form_ClienteEspecial"},
-        {"1121", "Regiões", "001.121", "Form_Regiao"},
-        {"1122", "Clientes com Acesso a Internet", "001.122", "Form_ClienteAcesso"},
-        {"1123", "Setores e Clientes", "001.123", "Form_SetorCliente_Novo"},
-        {"1124", "Grupos de Setores", "001.124", "Form_Grupos_Novo"},
-        {"1125", "Importação de Clientes (DBF)", "001.125", "Form_ImportarQuimbel"},
-        {"1126", "Importação de Clientes Antigos", "001.126", "Form_AntigoNovo"},
-    };
     db::Transaction tx(c);
-    for (const Linha &l : linhas) {
-        const QString d = QString::fromUtf8(l.descricao);
-        c.exec(QStringLiteral("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) "
-                              "Select :I, '0001', 'Operacional', :D, :D, :C, :F where not exists (Select 1 from Menu where Id=:I)"),
-               {texto("I", QString::fromLatin1(l.id)), texto("D", d), texto("C", QString::fromLatin1(l.conta)),
-                texto("F", QString::fromLatin1(l.form))});
-    }
+    SemeiaMenuOperacional(c, {
+        {"1120", "0001", "Clientes Especiais", "001.120", "Form_ClienteEspecial"},
+        {"1121", "0001", "Regiões", "001.121", "Form_Regiao"},
+        {"1122", "0001", "Clientes com Acesso a Internet", "001.122", "Form_ClienteAcesso"},
+        {"1123", "0001", "Setores e Clientes", "001.123", "Form_SetorCliente_Novo"},
+        {"1124", "0001", "Grupos de Setores", "001.124", "Form_Grupos_Novo"},
+        {"1125", "0001", "Importação de Clientes (DBF)", "001.125", "Form_ImportarQuimbel"},
+        {"1126", "0001", "Importação de Clientes Antigos", "001.126", "Form_AntigoNovo"},
+    });
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 // The server part of the forms and series, served cities, regions and deadlines, sectors, holidays and catalogues.
 
 #include "registers/server/ServidorFiliais.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -115,8 +116,8 @@ void GaranteRegiaoGenerica(db::Connection &c)
 
 void SemeiaMenuFiliais(db::Connection &c)
 {
-    struct Linha { const char *id, *parent, *descricao, *conta, *form; };
-    static const Linha linhas[] = {
+    db::Transaction tx(c);
+    SemeiaMenuOperacional(c, {
         {"0610", "0000", "Filiais e Tabelas", "006", ""},
         {"0611", "0610", "Formulários", "006.001", "Form_Formulario"},
         {"0612", "0610", "Códigos de Formulários", "006.002", "Form_FormularioCodigo"},
@@ -133,14 +134,7 @@ void SemeiaMenuFiliais(db::Connection &c)
         {"0623", "0610", "Perfil de Carga", "006.013", "Form_TipoDeCarga"},
         {"0624", "0610", "Licença para Transporte", "006.014", "Form_LicencaParaTransportre"},
         {"0625", "0610", "Tipo de Mercadoria", "006.015", "Form_TipoDeMercadoria"},
-    };
-    db::Transaction tx(c);
-    for (const Linha &l : linhas) {
-        const auto t = [](const char *nome, const char *v) { return data::Param{QString::fromLatin1(nome), QString::fromUtf8(v)}; };
-        c.exec(QStringLiteral("INSERT INTO Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, ContaReduzida, Form) "
-                              "SELECT :Id, :Parent, 'Operacional', :D, :D, :Conta, '', :Form WHERE NOT EXISTS (SELECT 1 FROM Menu WHERE Id = :Id)"),
-               {t("Id", l.id), t("Parent", l.parent), t("D", l.descricao), t("Conta", l.conta), t("Form", l.form)});
-    }
+    });
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 // The server part of the drivers, owners, vehicles and their check lists.
 
 #include "registers/server/ServidorFrota.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -142,8 +143,7 @@ void SemeiaFrotaDeDemonstracao(db::Connection &c)
     if (c.scalar(s("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
         return;
     db::Transaction tx(c);
-    struct Menu { const char *id, *parent, *descricao, *conta, *form; };
-    static const Menu menu[] = {
+    SemeiaMenuOperacional(c, {
         {"0160", "0000", "Frota", "004", ""},
         {"0161", "0160", "Cadastro de Motorista-Proprietário-Veículos", "004.001", "Form_Motorista"},
         {"0162", "0160", "Tipos de Veículo", "004.002", "Form_VeiculoTipoCadastro"},
@@ -159,11 +159,7 @@ void SemeiaFrotaDeDemonstracao(db::Connection &c)
         {"0172", "0160", "Relatório de Veículos", "004.012", "Form_RelatorioVeiculos"},
         {"0173", "0160", "Pesquisa Avançada de Veículo", "004.013", "Form_PesquisaVeiculo"},
         {"0174", "0160", "Relatório de Últimas Alterações", "004.014", "Form_AlteracaoVeiculo"},
-    };
-    for (const Menu &m : menu)
-        c.exec(s("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) "
-                 "Select :I, :P, 'Operacional', :D, :D, :C, :F where not exists (Select 1 from Menu where Id=:I)"),
-               {texto("I", s(m.id)), texto("P", s(m.parent)), texto("D", s(m.descricao)), texto("C", s(m.conta)), texto("F", s(m.form))});
+    });
 
     const auto linha = [&](const char *sql) { c.exec(s(sql)); };
     // dates travel as dates, so the rows compare equal when a register sends them back

@@ -1,0 +1,18 @@
+#pragma once
+// The menu rows each group of registers seeds for its screens.
+
+#include <initializer_list>
+
+namespace cv::db { class Connection; }
+
+namespace cv::registers::server {
+
+struct LinhaDeMenu {
+    const char *id, *parent, *descricao, *conta, *form;
+};
+
+// Each row goes into the "Operacional" module under its fixed Id unless that Id is taken, so
+// rows a user renamed or moved stay as they are. Runs inside the caller's transaction.
+void SemeiaMenuOperacional(db::Connection &c, std::initializer_list<LinhaDeMenu> linhas);
+
+} // namespace cv::registers::server
