@@ -1,5 +1,6 @@
 #include "freight/telas/ListagemTabela.h"
 
+#include "freight/telas/ItensDaConsulta.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/Report.h"
 #include "platform/print/RowSource.h"
@@ -174,11 +175,8 @@ TForm_ListagemTabela::TForm_ListagemTabela(remote::ConnectionBroker *licenca, QW
     ComboBox_Filial = new QComboBox;
     ComboBox_Filial->addItem(QStringLiteral("TODOS"));
     try {
-        const auto p = m_licenca->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                         QStringLiteral("Select Filial, Sigla From FILIAL where Filial <> :P0"),
-                                                         {Param{QStringLiteral("P0"), QStringLiteral("FR")}}, -1});
-        for (const auto &r : p.packet.rows)
-            ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial, Sigla From FILIAL where Filial <> :P0"),
+                                                  {Param{QStringLiteral("P0"), QStringLiteral("FR")}}));
     } catch (const data::RemoteError &) {
     }
     ComboBox_Vendedor = new QComboBox;
@@ -229,11 +227,8 @@ void TForm_ListagemTabela::carregaVendedores()
     if (!filial)
         return;
     try {
-        const auto p = m_licenca->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                         QStringLiteral("Select Vendedor, Nome From VENDEDOR where Filial = :P0"),
-                                                         {Param{QStringLiteral("P0"), ComboBox_Filial->currentText().left(2)}}, -1});
-        for (const auto &r : p.packet.rows)
-            ComboBox_Vendedor->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
+        ComboBox_Vendedor->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Vendedor, Nome From VENDEDOR where Filial = :P0"),
+                                                    {Param{QStringLiteral("P0"), ComboBox_Filial->currentText().left(2)}}));
     } catch (const data::RemoteError &) {
     }
 }

@@ -1,5 +1,6 @@
 #include "freight/telas/ReajusteDeTabelas.h"
 
+#include "freight/telas/ItensDaConsulta.h"
 #include "freight/telas/PesquisaDeTabelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -184,10 +185,7 @@ void TForm_ReajusteDeTabelas::showEvent(QShowEvent *event)
     m_aberta = true;
     ComboBox_Grupo->clear();
     try {
-        const auto p = m_comercial->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                           QStringLiteral("Select * from TABELADEFRETEGRUPODEREAJUSTE"), {}, -1});
-        for (const auto &r : p.packet.rows)
-            ComboBox_Grupo->addItem(r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed());
+        ComboBox_Grupo->addItems(ItensDaConsulta(*m_comercial, QStringLiteral("Select * from TABELADEFRETEGRUPODEREAJUSTE"), {}, 2, u' '));
         m_data = m_licenca->connection()->appServer().call(QStringLiteral("DataDoServidor")).toDate();
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());

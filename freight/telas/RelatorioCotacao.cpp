@@ -1,5 +1,6 @@
 #include "freight/telas/RelatorioCotacao.h"
 
+#include "freight/telas/ItensDaConsulta.h"
 #include "platform/data/DataPacket.h"
 #include "platform/office/Chart.h"
 #include "platform/print/Report.h"
@@ -198,16 +199,10 @@ TForm_RelCotacao::TForm_RelCotacao(remote::ConnectionBroker *licenca, QWidget *p
     ComboBox_Usuario = new QComboBox;
     ComboBox_Usuario->addItems({QStringLiteral("Todos"), QStringLiteral("MASTER"), QStringLiteral("ADMINISTRADOR")});
     try {
-        const auto filiais = m_licenca->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                               QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
-                                                               {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}, -1});
-        for (const auto &r : filiais.packet.rows)
-            ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
-        const auto logins = m_licenca->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                              QStringLiteral("Select Login from usuario where Filial=:Filial order by Login"),
-                                                              {Param{QStringLiteral("Filial"), shell::Config().Filial}}, -1});
-        for (const auto &r : logins.packet.rows)
-            ComboBox_Usuario->addItem(r.value(0).toString().trimmed());
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
+                                                  {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}));
+        ComboBox_Usuario->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Login from usuario where Filial=:Filial order by Login"),
+                                                   {Param{QStringLiteral("Filial"), shell::Config().Filial}}, 1));
     } catch (const data::RemoteError &) {
     }
     form->addRow(QStringLiteral("Emitidas em"), ComboBox_Filial);
@@ -325,11 +320,8 @@ TForm_GradicoCotacoes::TForm_GradicoCotacoes(remote::ConnectionBroker *comercial
     auto *h = new QHBoxLayout;
     ComboBox_Filial = new QComboBox;
     try {
-        const auto p = m_comercial->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                           QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
-                                                           {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}, -1});
-        for (const auto &r : p.packet.rows)
-            ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_comercial, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
+                                                  {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}));
     } catch (const data::RemoteError &) {
     }
     DateEdit_Inicio = new QDateEdit(QDate::currentDate());

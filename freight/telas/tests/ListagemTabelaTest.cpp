@@ -9,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -77,6 +78,25 @@ TEST_F(Listagem, onlyClientTablesByValidityAndInvoicing)
     f = maio();
     f.vendedor = "999";
     EXPECT_EQ(linhas(f).rows.size(), 0);
+}
+
+TEST_F(Listagem, screenListsTheBranchesAndTheSellersOfTheBranchChosen)
+{
+    db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('007', '02', ' CARLOS '), ('008', '01', 'ANA')");
+    TForm_ListagemTabela t(&fx.broker(remote::identity::Licenca));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList filiais;
+    for (int i = 0; i < t.ComboBox_Filial->count(); ++i)
+        filiais << t.ComboBox_Filial->itemText(i);
+    EXPECT_EQ(filiais, (QStringList{"TODOS", "01-SPO", "02-CPS"}));
+    EXPECT_FALSE(t.ComboBox_Vendedor->isEnabled());
+    t.ComboBox_Filial->setCurrentIndex(2);
+    EXPECT_TRUE(t.ComboBox_Vendedor->isEnabled());
+    ASSERT_EQ(t.ComboBox_Vendedor->count(), 2);
+    EXPECT_EQ(t.ComboBox_Vendedor->itemText(1), "007-CARLOS") << "code and name, trimmed, of the branch's sellers only";
+    t.ComboBox_Filial->setCurrentIndex(0);
+    EXPECT_EQ(t.ComboBox_Vendedor->count(), 1);
+    EXPECT_FALSE(t.ComboBox_Vendedor->isEnabled());
 }
 
 TEST_F(Listagem, detailedAndSyntheticReports)

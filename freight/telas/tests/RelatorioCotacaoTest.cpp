@@ -11,6 +11,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -120,6 +121,25 @@ TEST_F(RelatorioCotacao, reportTotalsEachBranchAndTheWhole)
     pt.start("pdftotext", {"-layout", denovo, "-"});
     pt.waitForFinished(30000);
     EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+550,00").match(QString::fromUtf8(pt.readAllStandardOutput())).hasMatch());
+}
+
+TEST_F(RelatorioCotacao, screensListTheBranchesAndTheLoginsOfTheSessionBranch)
+{
+    shell::Config().Filial = QStringLiteral("01");
+    TForm_RelCotacao r(&f_.broker(remote::identity::Licenca));
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto itens = [](QComboBox *c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(itens(r.ComboBox_Filial), (QStringList{"Todas", "01-SPO", "02-CPS"}));
+    EXPECT_EQ(itens(r.ComboBox_Usuario), (QStringList{"Todos", "MASTER", "ADMINISTRADOR", "ADMINISTRADOR", "JOAO", "MASTER"}))
+        << "the logins of branch 01 by name follow the fixed choices";
+    TForm_GradicoCotacoes g(&f_.broker(remote::identity::Comercial));
+    g.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(itens(g.ComboBox_Filial), (QStringList{"01-SPO", "02-CPS"}));
 }
 
 TEST_F(RelatorioCotacao, chartCountsEachStatusOfTheBranch)
