@@ -97,15 +97,6 @@ QTableView *gradeComTeclas(QObject *filtro, QTableView *g)
     return g;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {})
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty())
-        b->setToolTip(dica);
-    return b;
-}
-
 cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
@@ -229,7 +220,7 @@ void TForm_ClienteCadastro::montaPesquisa()
     Edit_Pesquisa->setObjectName(QStringLiteral("Edit_Pesquisa"));
     CheckBox_Incremental = new QCheckBox(QStringLiteral("Incremental"), barra);
     CheckBox_Incremental->setObjectName(QStringLiteral("CheckBox_Incremental"));
-    auto *ok = botao(barra, "BitBtn_Ok", QStringLiteral("OK"));
+    auto *ok = novoBotao(barra, "BitBtn_Ok", QStringLiteral("OK"));
     h->addWidget(ComboBox_TipoDePesquisa);
     h->addWidget(ComboBox_Filial);
     h->addWidget(Edit_Pesquisa, 1);
@@ -356,8 +347,8 @@ void TForm_ClienteCadastro::montaPaginas()
         fc.texto(QStringLiteral("Uf"), QStringLiteral("UF"))->setObjectName(QStringLiteral("DBEdit_ColetaUf"));
         if (auto *w = grupo->findChild<QWidget *>(QStringLiteral("DBEdit_ColetaCep")))
             w->installEventFilter(this);
-        auto *excluir = botao(grupo, "BitBtn_ExcluirEndereco", QStringLiteral("Excluir Endereço"), QStringLiteral("Excluir endereço de coleta"));
-        auto *rua = botao(grupo, "BitBtn_ConsultaEndereco", QStringLiteral("..."), QStringLiteral("Consulta de Endereço"));
+        auto *excluir = novoBotao(grupo, "BitBtn_ExcluirEndereco", QStringLiteral("Excluir Endereço"), QStringLiteral("Excluir endereço de coleta"));
+        auto *rua = novoBotao(grupo, "BitBtn_ConsultaEndereco", QStringLiteral("..."), QStringLiteral("Consulta de Endereço"));
         fc.poe(QString(), excluir);
         fc.poe(QString(), rua);
         connect(excluir, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_ExcluirEnderecoClick);
@@ -414,7 +405,7 @@ void TForm_ClienteCadastro::montaPaginas()
         icms->setVisible(icmsVisivel);
         if (auto *l = qobject_cast<QLabel *>(f.grade()->itemAt(f.grade()->indexOf(icms) - 1)->widget()))
             l->setVisible(icmsVisivel);
-        auto *branco = botao(editPage(), "BitBtn_FilialBranco", QStringLiteral("Filial Branco"), QStringLiteral("Libera cliente para outra filial"));
+        auto *branco = novoBotao(editPage(), "BitBtn_FilialBranco", QStringLiteral("Filial Branco"), QStringLiteral("Libera cliente para outra filial"));
         f.poe(QString(), branco);
         connect(branco, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_FilialBrancoClick);
         f.grade()->setRowStretch(f.grade()->rowCount(), 1);
@@ -430,7 +421,7 @@ void TForm_ClienteCadastro::montaPaginas()
             e->setReadOnly(true);
             e->setObjectName(e->objectName() + QStringLiteral("_Cobranca"));
         }
-        auto *mesmo = botao(m_paginaCobranca, "BitBtn_Mesmo", QStringLiteral("Mesmo"), QStringLiteral("Endereço de Cobrança Igual ao do Cliente"));
+        auto *mesmo = novoBotao(m_paginaCobranca, "BitBtn_Mesmo", QStringLiteral("Mesmo"), QStringLiteral("Endereço de Cobrança Igual ao do Cliente"));
         f.poe(QString(), mesmo);
         connect(mesmo, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_MesmoClick);
         auto *cep = f.texto(QStringLiteral("CobCep"), QStringLiteral("Cep"));
@@ -475,7 +466,7 @@ void TForm_ClienteCadastro::montaPaginas()
                  QStringList{QString()} + (ClienteMostraLojaEBandeira(cfg.NomeFantasia)
                                                ? valores(m_comercial, QStringLiteral("Select CodigoDaBandeira,Descricao from Bandeira"))
                                                : QStringList()));
-        auto *excluirBandeira = botao(bandeira, "BitBtn_ExcluirBandeira", QStringLiteral("Excluir Bandeira"));
+        auto *excluirBandeira = novoBotao(bandeira, "BitBtn_ExcluirBandeira", QStringLiteral("Excluir Bandeira"));
         fb.poe(QString(), excluirBandeira);
         connect(excluirBandeira, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_ExcluirBandeiraClick);
         bandeira->setVisible(ClienteMostraLojaEBandeira(cfg.NomeFantasia));
@@ -523,8 +514,8 @@ void TForm_ClienteCadastro::montaPaginas()
         connect(tipo, &QComboBox::currentTextChanged, contato, [contato](const QString &t) {
             contato->setEditMask(ContatoSemMascaraDeTelefone(t) ? QString() : QStringLiteral("(99)9999-9999;1;_"));
         });
-        auto *novo = botao(p, "BitBtn_NovoContato", QStringLiteral("Novo"));
-        auto *grava = botao(p, "BitBtn_GravaContato", QStringLiteral("Gravar"));
+        auto *novo = novoBotao(p, "BitBtn_NovoContato", QStringLiteral("Novo"));
+        auto *grava = novoBotao(p, "BitBtn_GravaContato", QStringLiteral("Gravar"));
         fe.poe(QString(), novo);
         fe.poe(QString(), grava);
         connect(novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoContato);
@@ -560,7 +551,7 @@ void TForm_ClienteCadastro::montaPaginas()
         edicao->setObjectName(QStringLiteral("Vendedor_Edicao"));
         auto *h = new QHBoxLayout;
         for (auto [nome, texto] : {std::pair{"BitBtn_TodosSim", "Tudos SIM"}, {"BitBtn_TodosNao", "Tudos NAO"}, {"BitBtn_ConfigBasica", "Config. Básica"}}) {
-            auto *b = botao(edicao, nome, QString::fromUtf8(texto));
+            auto *b = novoBotao(edicao, nome, QString::fromUtf8(texto));
             h->addWidget(b);
             const QString t = QString::fromUtf8(texto);
             connect(b, &QPushButton::clicked, this, [this, t] {
@@ -574,7 +565,7 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *busca = new QHBoxLayout;
         auto *pesquisa = new QLineEdit(edicao);
         pesquisa->setObjectName(QStringLiteral("Edit_PesquisaVendedor"));
-        auto *okPesquisa = botao(edicao, "BitBtn_PesquisaVendedor", QStringLiteral("OK"));
+        auto *okPesquisa = novoBotao(edicao, "BitBtn_PesquisaVendedor", QStringLiteral("OK"));
         auto *vendedor = new QComboBox(edicao);
         vendedor->setObjectName(QStringLiteral("ComboBox_Vendedor"));
         busca->addWidget(new QLabel(QStringLiteral("Pesquisa Vendedor"), edicao));
@@ -593,7 +584,7 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *hb = new QHBoxLayout;
         for (auto [nome, texto] : {std::pair{"BitBtn_NovoVendedor", "Novo"}, {"BitBtn_GravaVendedor", "Gravar"},
                                    {"BitBtn_CancelaVendedor", "Cancelar"}, {"BitBtn_DeletarVendedor", "Deletar"}})
-            hb->addWidget(botao(edicao, nome, QString::fromUtf8(texto)));
+            hb->addWidget(novoBotao(edicao, nome, QString::fromUtf8(texto)));
         hb->addStretch();
         vv->addLayout(hb);
         v->addWidget(edicao);
@@ -636,9 +627,9 @@ void TForm_ClienteCadastro::montaPaginas()
         FormularioDeCampos fi(entrada, ClientDataSet_ContatoSistema, 2, nada);
         fi.lista(QStringLiteral("Sistema"), QStringLiteral("Informação"), valores(m_comercial, QStringLiteral("Select TipoDeInformacao from TipoDeInformacao")));
         fi.lista(QStringLiteral("Contato"), QStringLiteral("Para Qual E-Mail"), {})->setObjectName(QStringLiteral("DBComboBox_ParaQualEmail"));
-        auto *novo = botao(p, "BitBtn_NovaInformacao", QStringLiteral("Novo"));
-        auto *grava = botao(p, "BitBtn_GravaInformacao", QStringLiteral("Gravar"));
-        auto *exclui = botao(p, "BitBtn_ExcluiInformacao", QStringLiteral("Excluir"));
+        auto *novo = novoBotao(p, "BitBtn_NovaInformacao", QStringLiteral("Novo"));
+        auto *grava = novoBotao(p, "BitBtn_GravaInformacao", QStringLiteral("Gravar"));
+        auto *exclui = novoBotao(p, "BitBtn_ExcluiInformacao", QStringLiteral("Excluir"));
         fi.poe(QString(), novo);
         fi.poe(QString(), grava);
         fi.poe(QString(), exclui);
@@ -675,9 +666,9 @@ void TForm_ClienteCadastro::montaPaginas()
         FormularioDeCampos fe(entrada, se, 2, nada);
         fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"), {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});
         fe.memo(QStringLiteral("Historico"), QStringLiteral("Histórico"));
-        auto *novo = botao(p, "BitBtn_NovoSerasa", QStringLiteral("Novo"));
-        auto *grava = botao(p, "BitBtn_GravaSerasa", QStringLiteral("Gravar"));
-        auto *exclui = botao(p, "BitBtn_ExcluiSerasa", QStringLiteral("Excluir"));
+        auto *novo = novoBotao(p, "BitBtn_NovoSerasa", QStringLiteral("Novo"));
+        auto *grava = novoBotao(p, "BitBtn_GravaSerasa", QStringLiteral("Gravar"));
+        auto *exclui = novoBotao(p, "BitBtn_ExcluiSerasa", QStringLiteral("Excluir"));
         fe.poe(QString(), novo);
         fe.poe(QString(), grava);
         fe.poe(QString(), exclui);
@@ -710,7 +701,7 @@ void TForm_ClienteCadastro::montaPaginas()
             e->setReadOnly(true);
             e->setObjectName(e->objectName() + QStringLiteral("_Mapa"));
         }
-        auto *abre = botao(m_paginaMapa, "BitBtn_Mapa", QStringLiteral("Abrir o mapa"));
+        auto *abre = novoBotao(m_paginaMapa, "BitBtn_Mapa", QStringLiteral("Abrir o mapa"));
         f.poe(QString(), abre);
         f.grade()->setRowStretch(f.grade()->rowCount(), 1);
         connect(abre, &QPushButton::clicked, this, &TForm_ClienteCadastro::mostraMapa);

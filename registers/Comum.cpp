@@ -3,9 +3,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "shell/Conexao.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTableView>
 
 namespace cv::registers {
@@ -67,6 +70,15 @@ QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, c
     return g;
 }
 
+QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    return b;
+}
+
 void gravaPendentes(data::ClientDataSet *ds)
 {
     try {
@@ -75,6 +87,15 @@ void gravaPendentes(data::ClientDataSet *ds)
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+}
+
+bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_K || !(e->modifiers() & Qt::ControlModifier))
+        return false;
+    if (const auto &capture = ui::screenHooks().capture)
+        capture(tela, tela->objectName() + QStringLiteral(" - ") + tela->windowTitle());
+    return true;
 }
 
 void descartaPendentes(data::ClientDataSet *ds)

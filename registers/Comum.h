@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+class QKeyEvent;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -35,10 +37,17 @@ enum class LinhaAtual { PeloClique, PelaSelecao };
 QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas,
                       LinhaAtual segue = LinhaAtual::PeloClique, bool editavel = false);
 
+// A named button with an optional tool tip.
+QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
+
 // Sends what `ds` still holds unsent; the server's refusal is shown, not thrown, and the changes stay pending.
 void gravaPendentes(data::ClientDataSet *ds);
 // Drops the row being edited and every change not yet sent.
 void descartaPendentes(data::ClientDataSet *ds);
+
+// Ctrl+K saves a capture of `tela` titled "<object name> - <window title>" when the shell hooked
+// one in; true when the key was Ctrl+K, so the caller stops there.
+bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e);
 
 inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
 inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }

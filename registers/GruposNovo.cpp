@@ -37,15 +37,6 @@ const QString kGrupos = QStringLiteral(
     "Select Gru.ChaveDoGrupo,Gru.Filial,Gru.OrdemDoGrupo,Gru.NomeDoGrupo,Fil.Sigla from GRUPO Gru left join FILIAL Fil on "
     "(Fil.Filial=Gru.Filial) where Gru.Filial = :Filial order by Gru.Filial, Gru.OrdemDoGrupo");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {})
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!dica.isEmpty())
-        b->setToolTip(dica);
-    return b;
-}
-
 bool nivelDeFilial() { return shell::Config().Nivel.trimmed() >= QLatin1String("3"); }
 
 } // namespace
@@ -111,7 +102,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
     for (auto [nome, texto] : {std::pair{"ToolButton_Novo", "&Novo F5"}, {"ToolButton_Salvar", "&Confirmar F6 "},
                                {"ToolButton_Cancelar", "&Cancelar F7 "}, {"ToolButton_Deletar", "&Deletar  F8 "},
                                {"ToolButton_Imprimir", "Imprimir     "}, {"ToolButton_Sair", "&Fechar"}})
-        barra->addWidget(botao(this, nome, QString::fromUtf8(texto)));
+        barra->addWidget(novoBotao(this, nome, QString::fromUtf8(texto)));
     barra->addStretch();
     v->addLayout(barra);
     const auto liga = [this](const char *nome, auto slot) { connect(findChild<QPushButton *>(QString::fromLatin1(nome)), &QPushButton::clicked, this, slot); };
@@ -139,7 +130,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         } catch (const data::RemoteError &) {
         }
         ComboBox_Filial->setEnabled(nivelDeFilial());
-        auto *ok = botao(p, "BitBtn_Ok", QStringLiteral("OK"));
+        auto *ok = novoBotao(p, "BitBtn_Ok", QStringLiteral("OK"));
         h->addWidget(ComboBox_Filial);
         h->addWidget(ok);
         h->addStretch();
@@ -169,9 +160,9 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         ListBox_Grupos->setDefaultDropAction(Qt::MoveAction);
         f->addRow(QStringLiteral("Ordem dos grupos"), ListBox_Grupos);
         auto *h = new QHBoxLayout;
-        auto *sobe = botao(p, "BitBtn_Sobe", QStringLiteral("▲"));
-        auto *desce = botao(p, "BitBtn_Desce", QStringLiteral("▼"));
-        auto *grava = botao(p, "BitBtn_GravarOrdem", QStringLiteral("Gravar ordem atual "));
+        auto *sobe = novoBotao(p, "BitBtn_Sobe", QStringLiteral("▲"));
+        auto *desce = novoBotao(p, "BitBtn_Desce", QStringLiteral("▼"));
+        auto *grava = novoBotao(p, "BitBtn_GravarOrdem", QStringLiteral("Gravar ordem atual "));
         h->addWidget(sobe);
         h->addWidget(desce);
         h->addWidget(grava);
@@ -207,7 +198,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         }
         ComboBox_Ordem = new QComboBox(p);
         ComboBox_Ordem->addItems({QStringLiteral("Setor"), QStringLiteral("Bairro")});
-        auto *localizar = botao(p, "BitBtn_Localizar", QStringLiteral("Localizar"));
+        auto *localizar = novoBotao(p, "BitBtn_Localizar", QStringLiteral("Localizar"));
         for (QWidget *w : {static_cast<QWidget *>(ComboBox_Tipo), static_cast<QWidget *>(Edit_NomeDoSetor), static_cast<QWidget *>(CheckBox_Incremental),
                            static_cast<QWidget *>(Edit_Cidade), static_cast<QWidget *>(ComboBox_Uf), static_cast<QWidget *>(ComboBox_Ordem),
                            static_cast<QWidget *>(localizar)})
@@ -223,8 +214,8 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
                                  {QStringLiteral("NomeDoSetor"), QStringLiteral("Nome"), 220, {}}}));
         livres->addWidget(Label_TotalSetores);
         auto *botoes = new QVBoxLayout;
-        auto *add = botao(p, "BitBtn_Adiciona", QStringLiteral(">"), QStringLiteral("Adicionar a Cidade selecionada para uma Filial"));
-        auto *rem = botao(p, "BitBtn_Retira", QStringLiteral("<"), QStringLiteral("Retirar a Cidade marcada do cadastro da Filial"));
+        auto *add = novoBotao(p, "BitBtn_Adiciona", QStringLiteral(">"), QStringLiteral("Adicionar a Cidade selecionada para uma Filial"));
+        auto *rem = novoBotao(p, "BitBtn_Retira", QStringLiteral("<"), QStringLiteral("Retirar a Cidade marcada do cadastro da Filial"));
         botoes->addStretch();
         botoes->addWidget(add);
         botoes->addWidget(rem);
@@ -241,8 +232,8 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
                                      {QStringLiteral("DistanciaEmKM"), QStringLiteral("Distancia (Km)"), 90, QStringLiteral(",0.000")}},
                                     LinhaAtual::PeloClique, true));
         auto *hs = new QHBoxLayout;
-        auto *sobe = botao(p, "BitBtn_SobeSetor", QStringLiteral("▲"));
-        auto *desce = botao(p, "BitBtn_DesceSetor", QStringLiteral("▼"));
+        auto *sobe = novoBotao(p, "BitBtn_SobeSetor", QStringLiteral("▲"));
+        auto *desce = novoBotao(p, "BitBtn_DesceSetor", QStringLiteral("▼"));
         hs->addWidget(sobe);
         hs->addWidget(desce);
         hs->addStretch();

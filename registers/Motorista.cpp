@@ -633,7 +633,6 @@ void TForm_Motorista::aplicaModo()
 
 void TForm_Motorista::keyPressEvent(QKeyEvent *e)
 {
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
     case Qt::Key_F5: if (ModoCadastro) Novo(); return;
     case Qt::Key_F6: Confirmar(); return;
@@ -642,11 +641,8 @@ void TForm_Motorista::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F11: ClientDataSet_MotoristaProprietario->next(); return;
     case Qt::Key_Escape: close(); return;
     case Qt::Key_K:
-        if (ctrl) {
-            if (const auto &capture = ui::screenHooks().capture)
-                capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+        if (capturaNoCtrlK(this, e))
             return;
-        }
         break;
     default: break;
     }

@@ -204,11 +204,8 @@ void TForm_MovimentacaoProduto::OkClick()
 
 void TForm_MovimentacaoProduto::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (const auto &capture = ui::screenHooks().capture)
-            capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    if (capturaNoCtrlK(this, e))
         return;
-    }
     QWidget::keyPressEvent(e);
 }
 

@@ -100,11 +100,8 @@ void TForm_RelatorioVeiculos::keyPressEvent(QKeyEvent *e)
         close();
         return;
     }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (const auto &capture = ui::screenHooks().capture)
-            capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    if (capturaNoCtrlK(this, e))
         return;
-    }
     QWidget::keyPressEvent(e);
 }
 

@@ -86,11 +86,8 @@ void TForm_SaldosEmEstoque::MostraSaldos()
 
 void TForm_SaldosEmEstoque::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (const auto &capture = ui::screenHooks().capture)
-            capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    if (capturaNoCtrlK(this, e))
         return;
-    }
     QWidget::keyPressEvent(e);
 }
 
