@@ -485,6 +485,44 @@ TEST_F(Filiais, holidaySearchByYearAndCityAndTheBranchCityForANewStateHoliday)
     foto(t, "CadastroDeFeriado");
 }
 
+TEST_F(Filiais, removingEveryServedCityIsSentOnlyWhenTheSecondQuestionIsAnsweredYes)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    t->ComboBox_Filial->setCurrentIndex(1);   // 02-CPS
+    t->CarregaFilial("02");
+    t->ComboBox_TipoBusca->setCurrentIndex(1);
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->ProcuraCidades();
+    const int achadas = t->ClientDataSet_Cidades->recordCount();
+    ASSERT_GT(achadas, 2);
+    sink.answerYes();
+    sink.answerYes();
+    t->AdicionaTodas();
+    const QString servidas = QStringLiteral("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Filial='02'");
+    ASSERT_EQ(scalar(servidas).toInt(), achadas);
+    ASSERT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), achadas);
+
+    sink.clear();
+    sink.answerYes();
+    sink.answerNo();
+    t->RemoveTodas();
+    ASSERT_EQ(sink.texts().size(), 2);
+    EXPECT_TRUE(sink.texts().value(0).contains("não serão mais Cidades atendidas pela filial 02-CPS\r"));
+    EXPECT_TRUE(sink.texts().value(1).contains("não são mais atendidas pela Filial 02-CPS\r"));
+    EXPECT_EQ(scalar(servidas).toInt(), achadas) << "refused: nothing is sent";
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), achadas) << "the branch is read again";
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->changeCount(), 0);
+    EXPECT_TRUE(t->ClientDataSet_Cidades->isEmpty()) << "the cities moved back are dropped";
+
+    sink.answerYes();
+    sink.answerYes();
+    t->RemoveTodas();
+    EXPECT_EQ(scalar(servidas).toInt(), 0);
+    EXPECT_TRUE(t->ClientDataSet_CidadeAtendida->isEmpty());
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->changeCount(), 0);
+    EXPECT_TRUE(t->ClientDataSet_Cidades->isEmpty()) << "the found list starts empty again";
+}
+
 TEST_F(Filiais, addingEveryFoundCityAnsweredNoAtTheSecondQuestionLeavesTheServerAlone)
 {
     auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));

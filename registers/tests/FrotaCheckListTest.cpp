@@ -2,11 +2,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "registers/CatalogoCheckList.h"
 #include "registers/CheckList.h"
 #include "registers/ChkListVeiculo.h"
 #include "registers/MovimentacaoProduto.h"
 #include "registers/SaldosEmEstoque.h"
+#include "registers/tests/TelasComServidor.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -27,40 +30,16 @@ using data::ClientDataSet;
 
 namespace {
 
-class FrotaCheckList : public ::testing::Test {
+class FrotaCheckList : public teste::TelasComServidor {
 protected:
+    FrotaCheckList() : TelasComServidor({900, 640}) {}
     void SetUp() override
     {
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
-        m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
+        conectaModulo();
         shell::Config().Login = QStringLiteral("MASTER");
         shell::Config().Filial = QStringLiteral("01");
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
     }
-    QVariant scalar(const QString &sql) { return db->scalar(sql); }
-    template <class T> T *mostra(T *tela)
-    {
-        tela->setAttribute(Qt::WA_DeleteOnClose, false);
-        telas.emplace_back(tela);
-        tela->resize(900, 640);
-        tela->show();
-        QApplication::processEvents();
-        return tela;
-    }
-    void foto(QWidget *w, const char *nome)
-    {
-        QDir().mkpath(test::binDir() + "/shots");
-        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
-    }
-    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
-
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    ui::RecordingMessageSink sink;
-    std::vector<std::unique_ptr<QWidget>> telas;
 };
 
 } // namespace
@@ -253,4 +232,29 @@ TEST_F(FrotaCheckList, stockMovementScreenChecksBeforeAndShowsTheServersAnswer)
     EXPECT_EQ(s->ClientDataSet_Saldo->recordCount(), 2);
     EXPECT_TRUE(s->DBGrid_Saldo->isVisible());
     foto(s, "SaldosEmEstoque");
+}
+
+TEST_F(FrotaCheckList, ctrlKOnTheStockScreensSavesACaptureNamedAfterTheScreen)
+{
+    QList<QPair<QWidget *, QString>> capturas;
+    const auto anterior = ui::screenHooks().capture;
+    ui::screenHooks().capture = [&](QWidget *w, const QString &titulo) { capturas.append({w, titulo}); };
+    auto *m = mostra(new TForm_MovimentacaoProduto);
+    auto *s = mostra(new TForm_SaldosEmEstoque);
+    QKeyEvent soK(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(m, &soK);
+    QKeyEvent ctrlJ(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier);
+    QApplication::sendEvent(s, &ctrlJ);
+    const int semCaptura = capturas.size();
+    for (QWidget *w : {static_cast<QWidget *>(m), static_cast<QWidget *>(s)}) {
+        QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QApplication::sendEvent(w, &ctrlK);
+    }
+    ui::screenHooks().capture = anterior;
+    EXPECT_EQ(semCaptura, 0) << "only Ctrl+K captures";
+    ASSERT_EQ(capturas.size(), 2);
+    EXPECT_EQ(capturas[0].first, m);
+    EXPECT_EQ(capturas[0].second, QString::fromUtf8("Form_MovimentacaoProduto - Movimentação de Produto"));
+    EXPECT_EQ(capturas[1].first, s);
+    EXPECT_EQ(capturas[1].second, QStringLiteral("Form_SaldosEmEstoque - Saldos em estoque"));
 }

@@ -17,6 +17,7 @@
 #include "registers/Telas.h"
 #include "registers/VeiculoMarcaCadastro.h"
 #include "registers/VeiculoTipoCadastro.h"
+#include "registers/tests/TelasComServidor.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -40,16 +41,12 @@ using data::ClientDataSet;
 
 namespace {
 
-class FrotaTelas : public ::testing::Test {
+class FrotaTelas : public teste::TelasComServidor {
 protected:
+    FrotaTelas() : TelasComServidor({1000, 720}) {}
     void SetUp() override
     {
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
-        m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
-        m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+        conectaModulo();
         shell::Config().Login = QStringLiteral("MASTER");
         shell::Config().Nivel = QStringLiteral("9");
         shell::Config().Filial = QStringLiteral("01");
@@ -57,28 +54,6 @@ protected:
         shell::Config().ForcarCheckListSim = false;
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
     }
-    QVariant scalar(const QString &sql) { return db->scalar(sql); }
-    template <class T> T *mostra(T *tela)
-    {
-        tela->setAttribute(Qt::WA_DeleteOnClose, false);
-        telas.emplace_back(tela);
-        tela->resize(1000, 720);
-        tela->show();
-        QApplication::processEvents();
-        return tela;
-    }
-    void foto(QWidget *w, const char *nome)
-    {
-        QDir().mkpath(test::binDir() + "/shots");
-        w->grab().save(test::binDir() + "/shots/" + nome + ".png");
-    }
-    static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
-    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
-
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    ui::RecordingMessageSink sink;
-    std::vector<std::unique_ptr<QWidget>> telas;
 };
 
 } // namespace
