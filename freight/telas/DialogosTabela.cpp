@@ -99,6 +99,26 @@ void editaTabela(TForm_TabelaCadastro &tela)
         t->edit();
 }
 
+// A "-" of a dialog: the current row of `ds` goes, and the table shows it has changes to confirm.
+void ligaExclusao(QDialog &d, QPushButton *excluir, TForm_TabelaCadastro &tela, ClientDataSet *ds)
+{
+    QObject::connect(excluir, &QPushButton::clicked, &d, [&tela, ds] {
+        if (ds->isEmpty())
+            return;
+        ds->remove();
+        editaTabela(tela);
+    });
+}
+
+// A "✓" of a dialog posts the row being typed.
+void ligaGravacao(QDialog &d, QPushButton *gravar, ClientDataSet *ds)
+{
+    QObject::connect(gravar, &QPushButton::clicked, &d, [ds] {
+        if (ds->isEditing())
+            ds->post();
+    });
+}
+
 } // namespace
 
 // --- route key -----------------------------------------------------------------------------
@@ -381,16 +401,8 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
         linhas->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
         editaTabela(tela);
     });
-    QObject::connect(excluir, &QPushButton::clicked, &d, [&tela, linhas] {
-        if (linhas->isEmpty())
-            return;
-        linhas->remove();
-        editaTabela(tela);
-    });
-    QObject::connect(gravar, &QPushButton::clicked, &d, [linhas] {
-        if (linhas->isEditing())
-            linhas->post();
-    });
+    ligaExclusao(d, excluir, tela, linhas);
+    ligaGravacao(d, gravar, linhas);
     QObject::connect(sair, &QPushButton::clicked, &d, &QDialog::reject);
     ui::runModal(d);
     if (linhas->isEditing())
@@ -470,18 +482,8 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
         rel->append();
         rel->post();
     });
-    QObject::connect(excluiRel, &QPushButton::clicked, &d, [&tela, rel] {
-        if (rel->isEmpty())
-            return;
-        rel->remove();
-        editaTabela(tela);
-    });
-    QObject::connect(excluiItem, &QPushButton::clicked, &d, [&tela, itens] {
-        if (itens->isEmpty())
-            return;
-        itens->remove();
-        editaTabela(tela);
-    });
+    ligaExclusao(d, excluiRel, tela, rel);
+    ligaExclusao(d, excluiItem, tela, itens);
     QObject::connect(sair, &QPushButton::clicked, &d, &QDialog::reject);
     ui::runModal(d);
 }
@@ -534,16 +536,8 @@ void EditaDesconto(TForm_TabelaCadastro &tela)
     nav->addWidget(sair);
     v->addLayout(nav);
     QObject::connect(inserir, &QPushButton::clicked, &d, [&tela] { NovoDesconto(tela); });
-    QObject::connect(excluir, &QPushButton::clicked, &d, [&tela, desc] {
-        if (desc->isEmpty())
-            return;
-        desc->remove();
-        editaTabela(tela);
-    });
-    QObject::connect(gravar, &QPushButton::clicked, &d, [desc] {
-        if (desc->isEditing())
-            desc->post();
-    });
+    ligaExclusao(d, excluir, tela, desc);
+    ligaGravacao(d, gravar, desc);
     QObject::connect(sair, &QPushButton::clicked, &d, &QDialog::reject);
     ui::runModal(d);
     if (desc->isEditing())

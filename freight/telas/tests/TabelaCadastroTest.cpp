@@ -330,6 +330,76 @@ TEST_F(TabelaCadastro, relationshipsObservationOrdersAndTheReadOnlyTwin)
         EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
 }
 
+// The "-" of each dialog takes its current row away and leaves the table to be confirmed; the
+// "✓" posts the row being typed.
+TEST_F(TabelaCadastro, dialogButtonsTakeRowsAwayOrPostThemAndMarkTheTableChanged)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    ClientDataSet *tab = t->ClientDataSet_TabelaDeFrete;
+    t->ClientDataSet_RelRota->append();
+    t->ClientDataSet_RelRota->post();
+    ASSERT_TRUE(RelacionaRotaAtual(*t));
+    ASSERT_TRUE(t->Confirmar());
+    ASSERT_EQ(tab->state(), data::DataSetState::Browse);
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            d.findChild<QPushButton *>("Nav_ExcluiItem")->click();
+            EXPECT_EQ(t->ClientDataSet_RelRotaItem->recordCount(), 0);
+            EXPECT_EQ(tab->state(), data::DataSetState::Edit) << "the deletion waits for Confirmar";
+            d.findChild<QPushButton *>("Nav_ExcluiItem")->click();   // nothing left: no harm
+            d.findChild<QPushButton *>("Nav_ExcluiRelacionamento")->click();
+            EXPECT_EQ(t->ClientDataSet_RelRota->recordCount(), 0);
+            return int(QDialog::Rejected);
+        });
+        EditaRelacionamentos(*t);
+        EXPECT_EQ(runner.calls(), 1);
+    }
+    ASSERT_TRUE(t->Confirmar());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionar WHERE Tabela='" + kDemo + "'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 0);
+
+    ClientDataSet *obs = t->ClientDataSet_TabelaObs;
+    int antes = -1;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            antes = obs->recordCount();
+            d.findChild<QPushButton *>("Nav_Excluir")->click();
+            EXPECT_EQ(obs->recordCount(), antes - 1);
+            obs->edit();
+            obs->fieldByName("Observacao")->setValue("CARGA FRAGIL");
+            EXPECT_TRUE(obs->isEditing());
+            d.findChild<QPushButton *>("Nav_Gravar")->click();
+            EXPECT_FALSE(obs->isEditing()) << "the typed line is posted";
+            return int(QDialog::Rejected);
+        });
+        t->Observacoes();
+    }
+    EXPECT_GT(antes, 1) << "the standard lines fill an empty list";
+    EXPECT_EQ(obs->recordCount(), antes - 1);
+    EXPECT_EQ(get(obs, "Observacao"), "CARGA FRAGIL");
+    EXPECT_EQ(tab->state(), data::DataSetState::Edit);
+
+    ClientDataSet *desc = t->ClientDataSet_Desconto;
+    ASSERT_EQ(desc->recordCount(), 0);
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            d.findChild<QPushButton *>("Nav_Inserir")->click();
+            EXPECT_TRUE(desc->isEditing());
+            if (!desc->isEditing())
+                return int(QDialog::Rejected);
+            desc->fieldByName("Gris")->setValue(5.0);
+            d.findChild<QPushButton *>("Nav_Gravar")->click();
+            EXPECT_FALSE(desc->isEditing());
+            EXPECT_EQ(desc->recordCount(), 1);
+            d.findChild<QPushButton *>("Nav_Excluir")->click();
+            EXPECT_EQ(desc->recordCount(), 0);
+            return int(QDialog::Rejected);
+        });
+        EditaDesconto(*t);
+    }
+}
+
 TEST(RegrasTabela, codesKeysAndRouteChecks)
 {
     EXPECT_EQ(ProximoCodigo("", 5), "00001");
