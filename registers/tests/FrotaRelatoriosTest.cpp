@@ -12,6 +12,7 @@
 #include "registers/FichaMotorista.h"
 #include "registers/RelatorioVeiculos.h"
 #include "registers/server/ServidorFrota.h"
+#include "registers/server/tests/BancoPostgres.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/RelatoriosFrota.h"
@@ -24,8 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
-#include <QUuid>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -341,12 +340,7 @@ TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)
 TEST(FrotaRelatoriosPg, statementsRunOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto admin = db::Database::open(test::postgresUrl());
-    const QString nome = QStringLiteral("cvfrotarel_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-    QUrl u(test::postgresUrl());
-    u.setPath(u'/' + nome);
-    auto database = db::Database::open(u.toString());
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrotarel_"));
     auto c = database->acquire();
     db::applySchema(*c);
     db::seedDemo(*c);

@@ -3,12 +3,11 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "registers/server/ServidorFiliais.h"
+#include "registers/server/tests/BancoPostgres.h"
 #include "appserver/db/Schema.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
-#include <QUrl>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -243,12 +242,7 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsFollowTheUsersLevel)
 TEST(ServidorFiliaisPostgres, rangesBranchesAndRegionsHoldOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto admin = db::Database::open(test::postgresUrl());
-    const QString nome = QStringLiteral("cvfiliais_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-    QUrl u(test::postgresUrl());
-    u.setPath(u'/' + nome);
-    auto database = db::Database::open(u.toString());
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfiliais_"));
     auto c = database->acquire();
     db::applySchema(*c);
     c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000100','01000199','0000000001')"));

@@ -5,11 +5,10 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "registers/server/ServidorFrota.h"
+#include "registers/server/tests/BancoPostgres.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
-#include <QUrl>
-#include <QUuid>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -167,12 +166,7 @@ TEST_F(ServidorFrota, concurrentMovementsKeepTheBalanceExactOnSqlite)
 TEST(ServidorFrotaPg, concurrentMovementsKeepTheBalanceExactOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto admin = db::Database::open(test::postgresUrl());
-    const QString nome = QStringLiteral("cvfrota_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-    QUrl u(test::postgresUrl());
-    u.setPath(u'/' + nome);
-    auto database = db::Database::open(u.toString());
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"));
     {
         auto c = database->acquire();
         db::applySchema(*c);
@@ -268,12 +262,7 @@ TEST_F(ServidorFrota, genericVehicleTypeIsKeptByTheDatabase)
 TEST(ServidorFrotaPg, genericVehicleTypeIsKeptOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto admin = db::Database::open(test::postgresUrl());
-    const QString nome = QStringLiteral("cvfrota_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-    QUrl u(test::postgresUrl());
-    u.setPath(u'/' + nome);
-    auto database = db::Database::open(u.toString());
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"));
     auto c = database->acquire();
     db::applySchema(*c);
     db::seedDemo(*c);
