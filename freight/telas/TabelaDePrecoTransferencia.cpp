@@ -53,6 +53,16 @@ QString campo(ClientDataSet *ds, const char *nome)
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QString::fromLatin1(nome))->asString().trimmed() : QString();
 }
 
+// A typed key must name a row already registered; otherwise `aviso` warns and the caller stops.
+bool existeOuAvisa(remote::ConnectionBroker *c, const QString &sql, const QString &parametro, const QString &valor, const QString &aviso)
+{
+    const auto p = c->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), sql, {data::Param{parametro, valor}}, -1});
+    if (!p.packet.rows.isEmpty())
+        return true;
+    ui::messageBox(aviso, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    return false;
+}
+
 ClientDataSet *aninhado(QObject *dono, const char *nome, ClientDataSet *mestre, const char *campoAninhado)
 {
     auto *ds = new ClientDataSet(dono);
@@ -459,27 +469,15 @@ void TForm_TabelaDePrecoTransferencia::ExcluiLinha(ClientDataSet *ds)
 
 bool TForm_TabelaDePrecoTransferencia::VerificaOrigem()
 {
-    const QString filial = campo(ClientDataSet_FreteRed, "FilialOrigem");
-    const auto p = m_comercial->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                       QStringLiteral("select Filial from Filial where Filial=:Filial "),
-                                                       {data::Param{QStringLiteral("Filial"), filial}}, -1});
-    if (!p.packet.rows.isEmpty())
-        return true;
-    ui::messageBox(QStringLiteral("Filial não encontrada! É necessário informar uma filial já cadastrada!"), {}, ui::MessageButtons::Ok,
-                   ui::MessageIcon::Warning);
-    return false;
+    return existeOuAvisa(m_comercial, QStringLiteral("select Filial from Filial where Filial=:Filial "), QStringLiteral("Filial"),
+                         campo(ClientDataSet_FreteRed, "FilialOrigem"),
+                         QStringLiteral("Filial não encontrada! É necessário informar uma filial já cadastrada!"));
 }
 
 bool TForm_TabelaDePrecoTransferencia::VerificaParceiro()
 {
-    const QString cnpj = campo(ClientDataSet_FreteRed, "FilialDestino");
-    const auto p = m_comercial->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                       QStringLiteral("select Cnpj from Cliente where Cnpj=:Chave "),
-                                                       {data::Param{QStringLiteral("Chave"), cnpj}}, -1});
-    if (!p.packet.rows.isEmpty())
-        return true;
-    ui::messageBox(QStringLiteral("Parceria não encontrada! Informe outro Cnpj!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-    return false;
+    return existeOuAvisa(m_comercial, QStringLiteral("select Cnpj from Cliente where Cnpj=:Chave "), QStringLiteral("Chave"),
+                         campo(ClientDataSet_FreteRed, "FilialDestino"), QStringLiteral("Parceria não encontrada! Informe outro Cnpj!"));
 }
 
 void TForm_TabelaDePrecoTransferencia::keyPressEvent(QKeyEvent *event)

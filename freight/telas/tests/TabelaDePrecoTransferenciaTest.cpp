@@ -139,6 +139,12 @@ TEST_F(TransferenciaTela, rowBandsAndVariantsTravelTogetherWithTheirIdentities)
     poe(r, "FilialDestino", "00.000.000/0000-00");
     EXPECT_FALSE(t->VerificaParceiro());
     EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Parceria não encontrada! Informe outro Cnpj!"));
+    const int avisos = sink.texts().size();
+    poe(r, "FilialOrigem", "01");
+    EXPECT_TRUE(t->VerificaOrigem());
+    poe(r, "FilialDestino", "61.234.567/0001-17");
+    EXPECT_TRUE(t->VerificaParceiro()) << "a registered client is a partner";
+    EXPECT_EQ(sink.texts().size(), avisos) << "a key found warns of nothing";
 }
 
 TEST_F(TransferenciaTela, regionLookUpReturnsClientAndCode)
