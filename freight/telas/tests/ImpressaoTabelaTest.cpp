@@ -1,6 +1,7 @@
 // Freight-table prints as PDF (their text read back with pdftotext) and the e-mail of the
 // table to a loopback SMTP server.
 #include "freight/telas/ImpressaoTabela.h"
+#include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/net/Smtp.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -40,13 +41,7 @@ protected:
     }
     void TearDown() override { qunsetenv("CARROVELOX_HOME"); }
 
-    static QString texto(const QString &pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    static QString texto(const QString &pdf) { return textoDoPdf(pdf); }
     // Keeps the first page of a PDF as a picture for a look by eye.
     static void foto(const QString &pdf, const char *nome)
     {

@@ -3,6 +3,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "freight/telas/ListagemTabela.h"
+#include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/Report.h"
 #include "platform/print/RowSource.h"
@@ -10,7 +11,6 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QComboBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,10 +109,7 @@ TEST_F(Listagem, detailedAndSyntheticReports)
         print::PacketRowSource fonte(p);
         VariaveisDaListagem v{QStringLiteral("Não informado."), QStringLiteral("TODOS"), QStringLiteral("TODOS"), QStringLiteral("TODAS"), sintetico};
         const QString pdf = RelatorioDaListagem(fonte, v, QDateTime(QDate(2026, 6, 1), QTime(9, 0)))->exportPdf(dir.filePath(sintetico ? "s" : "d"));
-        QProcess pt;
-        pt.start("pdftotext", {"-layout", pdf, "-"});
-        pt.waitForFinished(30000);
-        return QString::fromUtf8(pt.readAllStandardOutput());
+        return textoDoPdf(pdf);
     };
     const QString detalhado = texto(false);
     EXPECT_TRUE(detalhado.contains("Listagem de Tabelas para Análise"));

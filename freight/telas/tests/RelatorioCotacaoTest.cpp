@@ -2,6 +2,7 @@
 // PDF) and the quotation chart counts.
 #include "appserver/db/Database.h"
 #include "freight/telas/RelatorioCotacao.h"
+#include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
 #include "platform/office/Chart.h"
 #include "platform/print/Report.h"
@@ -101,10 +102,7 @@ TEST_F(RelatorioCotacao, reportTotalsEachBranchAndTheWhole)
     auto rep = RelatorioDeCotacoes(fonte, f, QStringLiteral("Todas"), QString(), empresa, QDateTime(QDate(2026, 7, 2), QTime(10, 0)));
     QTemporaryDir dir;
     const QString pdf = rep->exportPdf(dir.filePath("cotacoes"));
-    QProcess pt;
-    pt.start("pdftotext", {"-layout", pdf, "-"});
-    pt.waitForFinished(30000);
-    const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+    const QString texto = textoDoPdf(pdf);
     QDir().mkpath(test::binDir() + "/shots");
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::binDir() + "/shots/RelatorioCotacao"});
     EXPECT_TRUE(texto.contains("RELATÓRIO DE COTAÇÕES DE FRETE"));
@@ -118,9 +116,7 @@ TEST_F(RelatorioCotacao, reportTotalsEachBranchAndTheWhole)
 
     // a second pass gives the same totals
     const QString denovo = rep->exportPdf(dir.filePath("cotacoes2"));
-    pt.start("pdftotext", {"-layout", denovo, "-"});
-    pt.waitForFinished(30000);
-    EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+550,00").match(QString::fromUtf8(pt.readAllStandardOutput())).hasMatch());
+    EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+550,00").match(textoDoPdf(denovo)).hasMatch());
 }
 
 TEST_F(RelatorioCotacao, screensListTheBranchesAndTheLoginsOfTheSessionBranch)
