@@ -36,16 +36,6 @@ QString pressioneSimOuNao()
 }
 data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 
-ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const char *provider, const QString &sql)
-{
-    auto *ds = new ClientDataSet(dono);
-    ds->setObjectName(QString::fromLatin1(nome));
-    ds->setRemoteServer(c);
-    ds->setProviderName(QString::fromLatin1(provider));
-    ds->setCommandText(sql);
-    return ds;
-}
-
 QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QString::fromLatin1(nome))->asString(); }
 
 const char *const SqlAtendidas =

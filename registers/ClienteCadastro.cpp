@@ -64,17 +64,6 @@ QString rotuloDoFlag(const QString &flag)
     return flag.mid(4);
 }
 
-ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const QString &provider, const QString &sql = {})
-{
-    auto *ds = new ClientDataSet(dono);
-    ds->setObjectName(QString::fromLatin1(nome));
-    ds->setRemoteServer(c);
-    ds->setProviderName(provider);
-    if (!sql.isEmpty())
-        ds->setCommandText(sql);
-    return ds;
-}
-
 // Look-up lists of other subsystems' tables: a missing table leaves the list empty.
 QStringList valores(remote::ConnectionBroker *c, const QString &sql, int colunas = 1)
 {

@@ -46,6 +46,17 @@ data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const
     return c->open(r).packet;
 }
 
+data::ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const QString &provider, const QString &sql)
+{
+    auto *ds = new data::ClientDataSet(dono);
+    ds->setObjectName(QString::fromLatin1(nome));
+    ds->setRemoteServer(c);
+    ds->setProviderName(provider);
+    if (!sql.isEmpty())
+        ds->setCommandText(sql);
+    return ds;
+}
+
 QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, LinhaAtual segue,
                       bool editavel)
 {

@@ -30,6 +30,9 @@ data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const
 // A field of a register's edit page.
 cv::ui::EditField campo(const char *field, const char *label, cv::ui::EditKind kind = cv::ui::EditKind::Text, QStringList items = {});
 
+// A data set of a screen, named and on its provider; `sql` set when the provider takes one.
+data::ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *c, const QString &provider, const QString &sql = {});
+
 // Which user action makes a grid row the data set's current one.
 enum class LinhaAtual { PeloClique, PelaSelecao };
 

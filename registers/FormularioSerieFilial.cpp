@@ -36,15 +36,6 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
     return c;
 }
 
-ClientDataSet *lista(QObject *dono, const char *nome, remote::ConnectionBroker *c, const char *provider, const QString &sql)
-{
-    auto *ds = new ClientDataSet(dono);
-    ds->setObjectName(QString::fromLatin1(nome));
-    ds->setRemoteServer(c);
-    ds->setProviderName(QString::fromLatin1(provider));
-    ds->setCommandText(sql);
-    return ds;
-}
 } // namespace
 
 TForm_FormularioSerieFilial::TForm_FormularioSerieFilial(remote::ConnectionBroker *operacional, QWidget *parent)
@@ -52,15 +43,15 @@ TForm_FormularioSerieFilial::TForm_FormularioSerieFilial(remote::ConnectionBroke
 {
     ClientDataSet_FormularioSerieFilial = dataSet();
     const bool todas = shell::Config().Nivel.trimmed() == u"3";
-    ClientDataSet_Filial = lista(this, "ClientDataSet_Filial", m_operacional, "DataSetProvider_Geral",
-                                 todas ? QStringLiteral("Select Filial, Sigla From FILIAL")
-                                       : QStringLiteral("Select Filial, Sigla From FILIAL where Filial=:Filial"));
+    ClientDataSet_Filial = novoDataSet(this, "ClientDataSet_Filial", m_operacional, "DataSetProvider_Geral",
+                                       todas ? QStringLiteral("Select Filial, Sigla From FILIAL")
+                                             : QStringLiteral("Select Filial, Sigla From FILIAL where Filial=:Filial"));
     if (!todas)
         ClientDataSet_Filial->setParam(QStringLiteral("Filial"), shell::Config().Filial);
-    ClientDataSet_Serie = lista(this, "ClientDataSet_Serie", m_operacional, "DataSetProvider_FormularioSerie",
-                                QStringLiteral("Select Serie,TipoDeFormulario From FormularioSerie"));
-    ClientDataSet_Codigo = lista(this, "ClientDataSet_Codigo", m_operacional, "DataSetProvider_FormularioCodigo",
-                                 QStringLiteral("Select TipoDeFormulario,CodigoDoFormulario From FormularioCodigo  where TipoDeFormulario=:TipoDeFormulario"));
+    ClientDataSet_Serie = novoDataSet(this, "ClientDataSet_Serie", m_operacional, "DataSetProvider_FormularioSerie",
+                                      QStringLiteral("Select Serie,TipoDeFormulario From FormularioSerie"));
+    ClientDataSet_Codigo = novoDataSet(this, "ClientDataSet_Codigo", m_operacional, "DataSetProvider_FormularioCodigo",
+                                       QStringLiteral("Select TipoDeFormulario,CodigoDoFormulario From FormularioCodigo  where TipoDeFormulario=:TipoDeFormulario"));
     ClientDataSet_Codigo->setParam(QStringLiteral("TipoDeFormulario"), QString());
 
     auto combo = [this](DBLookupComboBox *&w, const char *nome, const char *campo, ClientDataSet *fonte, const char *chave, const char *mostra) {

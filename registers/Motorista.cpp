@@ -45,17 +45,6 @@ const QString kMascaraCnpj = QStringLiteral("99.999.999/9999-99;1;_");
 const QString kMascaraCpf = QStringLiteral("999.999.999-99;1;_");
 const QString kSemRegistro = QStringLiteral("Nenhum registro foi encontrado para esta pesquisa");
 
-ClientDataSet *novoDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *b, const char *provider, const QString &sql = {})
-{
-    auto *ds = new ClientDataSet(dono);
-    ds->setObjectName(QString::fromLatin1(nome));
-    ds->setRemoteServer(b);
-    ds->setProviderName(QString::fromLatin1(provider));
-    if (!sql.isEmpty())
-        ds->setCommandText(sql);
-    return ds;
-}
-
 void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
 
 // Record page fields in two label/control columns.

@@ -34,17 +34,6 @@ using data::Param;
 
 namespace {
 
-ClientDataSet *conjunto(QObject *dono, const char *nome, remote::ConnectionBroker *c, const QString &provider, const QString &sql = {})
-{
-    auto *ds = new ClientDataSet(dono);
-    ds->setObjectName(QString::fromLatin1(nome));
-    ds->setRemoteServer(c);
-    ds->setProviderName(provider);
-    if (!sql.isEmpty())
-        ds->setCommandText(sql);
-    return ds;
-}
-
 QString tipoDoNome(const QString &nome) { return nome.left(3); }   // "BAIRRO" -> "BAI"
 
 // Keys the server hands out when the row is stored.
@@ -66,21 +55,21 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
     setObjectName(QStringLiteral("Form_SetorCliente_Novo"));
     setWindowTitle(QStringLiteral("Cadastro de Setores"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ClientDataSet_Lista = conjunto(
+    ClientDataSet_Lista = novoDataSet(
         this, "ClientDataSet_Lista", m_operacional, QStringLiteral("DataSetProvider_Geral"),
         QStringLiteral("Select Se.ChaveDoSetor, Se.TipoDeSetor, Se.CodigoDoSetor, Se.CodigoDaCidade, Se.Bairro from Setor Se left join Cidade Cid "
                        "on (Cid.CodigoDaCidade=Se.CodigoDaCidade) where Se.TipoDeSetor like :TipoDeSetor and Se.Bairro like :Bairro ESCAPE '\\' "
                        "and (Cid.Cidade is null or Cid.Cidade like :Cidade ESCAPE '\\') and (Cid.Uf is null or Cid.Uf like :Uf) "
                        "and (Se.Filial is null or Se.Filial=:Filial)"));
-    ClientDataSet_Setor = conjunto(this, "ClientDataSet_Setor", m_operacional, QStringLiteral("DataSetProvider_SetorCliente_Novo"));
+    ClientDataSet_Setor = novoDataSet(this, "ClientDataSet_Setor", m_operacional, QStringLiteral("DataSetProvider_SetorCliente_Novo"));
     ClientDataSet_SetorCliente = new ClientDataSet(this);
     ClientDataSet_SetorCliente->setObjectName(QStringLiteral("ClientDataSet_SetorCliente"));
     ClientDataSet_SetorCliente->setDataSetField(ClientDataSet_Setor, QStringLiteral("SQLDataSet_SetorCliente"));
-    ClientDataSet_Grupos = conjunto(this, "ClientDataSet_Grupos", m_operacional, QStringLiteral("DataSetProvider_Geral"),
-                                    QStringLiteral("select Fil.Sigla, Grp.NomeDoGrupo, GrpSts.ValorAdicional, GrpSts.ValorPorEntrega, "
-                                                   "GrpSts.ValorPorColeta from Grupo Grp left join GrupoSetor GrpSts on "
-                                                   "(GrpSts.ChaveDoGrupo=Grp.ChaveDoGrupo and GrpSts.Filial=Grp.Filial) left join Filial Fil "
-                                                   "on (Fil.Filial=Grp.Filial) where GrpSts.ChaveDoSetor=:ChaveDoSetor "));
+    ClientDataSet_Grupos = novoDataSet(this, "ClientDataSet_Grupos", m_operacional, QStringLiteral("DataSetProvider_Geral"),
+                                       QStringLiteral("select Fil.Sigla, Grp.NomeDoGrupo, GrpSts.ValorAdicional, GrpSts.ValorPorEntrega, "
+                                                      "GrpSts.ValorPorColeta from Grupo Grp left join GrupoSetor GrpSts on "
+                                                      "(GrpSts.ChaveDoGrupo=Grp.ChaveDoGrupo and GrpSts.Filial=Grp.Filial) left join Filial Fil "
+                                                      "on (Fil.Filial=Grp.Filial) where GrpSts.ChaveDoSetor=:ChaveDoSetor "));
 
     auto *v = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
