@@ -31,14 +31,7 @@ TForm_MovimentacaoProduto::TForm_MovimentacaoProduto(remote::ConnectionBroker *c
     setObjectName(QStringLiteral("Form_MovimentacaoProduto"));
     setWindowTitle(QStringLiteral("Movimentação de Produto"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const auto ds = [this](const char *nome, const QString &sql) {
-        auto *d = new ClientDataSet(this);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setRemoteServer(m_cadastro);
-        d->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        d->setCommandText(sql);
-        return d;
-    };
+    const auto ds = [this](const char *nome, const QString &sql) { return novoDataSet(this, nome, m_cadastro, QStringLiteral("DataSetProvider_Geral"), sql); };
     ClientDataSet_Produto = ds("ClientDataSet_Produto", QStringLiteral("Select * From CHECKLISTPRODUTO"));
     ClientDataSet_Estoque = ds("ClientDataSet_Estoque",
                                QStringLiteral("select clEst.CodigoDoProduto, clEst.Filial, clPro.Descricao, Fil.Sigla, clEst.Saldo from "

@@ -24,17 +24,11 @@ TForm_SaldosEmEstoque::TForm_SaldosEmEstoque(remote::ConnectionBroker *cadastro,
     setObjectName(QStringLiteral("Form_SaldosEmEstoque"));
     setWindowTitle(QStringLiteral("Saldos em estoque"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ClientDataSet_Produto = new ClientDataSet(this);
-    ClientDataSet_Produto->setObjectName(QStringLiteral("ClientDataSet_Produto"));
-    ClientDataSet_Produto->setRemoteServer(b);
-    ClientDataSet_Produto->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ClientDataSet_Produto->setCommandText(QStringLiteral("Select * From CHECKLISTPRODUTO"));
-    ClientDataSet_Saldo = new ClientDataSet(this);
-    ClientDataSet_Saldo->setObjectName(QStringLiteral("ClientDataSet_Saldo"));
-    ClientDataSet_Saldo->setRemoteServer(b);
-    ClientDataSet_Saldo->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ClientDataSet_Saldo->setCommandText(QStringLiteral("select PE.*, F.Sigla from CHECKLISTPRODUTOESTOQUE PE left join Filial F on (F.Filial = PE.Filial) "
-                                                       "where PE.CodigoDoProduto = :CodigoDoProduto "));
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    ClientDataSet_Produto = novoDataSet(this, "ClientDataSet_Produto", b, geral, QStringLiteral("Select * From CHECKLISTPRODUTO"));
+    ClientDataSet_Saldo = novoDataSet(this, "ClientDataSet_Saldo", b, geral,
+                                      QStringLiteral("select PE.*, F.Sigla from CHECKLISTPRODUTOESTOQUE PE left join Filial F on (F.Filial = PE.Filial) "
+                                                     "where PE.CodigoDoProduto = :CodigoDoProduto "));
 
     auto *raiz = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
