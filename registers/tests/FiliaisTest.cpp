@@ -79,6 +79,16 @@ protected:
         w->grab().save(test::binDir() + "/shots/" + nome + ".png");
     }
     static void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    // Branch 02-CPS chosen on the served-cities screen and every city of SP found; answers how many.
+    static int achaCidadesDeSpPara02(TForm_CidadesAtendidas *t)
+    {
+        t->ComboBox_Filial->setCurrentIndex(1);   // 02-CPS
+        t->CarregaFilial("02");
+        t->ComboBox_TipoBusca->setCurrentIndex(1);
+        t->ComboBox_Uf->setCurrentText("SP");
+        t->ProcuraCidades();
+        return t->ClientDataSet_Cidades->recordCount();
+    }
     static QString linha(const print::TextDocument &d, int pagina, int n) { return print::textGrid(d.pages[pagina], d.settings).value(n - 1); }
 
     test::ServerFixture f;
@@ -488,12 +498,7 @@ TEST_F(Filiais, holidaySearchByYearAndCityAndTheBranchCityForANewStateHoliday)
 TEST_F(Filiais, removingEveryServedCityIsSentOnlyWhenTheSecondQuestionIsAnsweredYes)
 {
     auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
-    t->ComboBox_Filial->setCurrentIndex(1);   // 02-CPS
-    t->CarregaFilial("02");
-    t->ComboBox_TipoBusca->setCurrentIndex(1);
-    t->ComboBox_Uf->setCurrentText("SP");
-    t->ProcuraCidades();
-    const int achadas = t->ClientDataSet_Cidades->recordCount();
+    const int achadas = achaCidadesDeSpPara02(t);
     ASSERT_GT(achadas, 2);
     sink.answerYes();
     sink.answerYes();
@@ -526,12 +531,7 @@ TEST_F(Filiais, removingEveryServedCityIsSentOnlyWhenTheSecondQuestionIsAnswered
 TEST_F(Filiais, addingEveryFoundCityAnsweredNoAtTheSecondQuestionLeavesTheServerAlone)
 {
     auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
-    t->ComboBox_Filial->setCurrentIndex(1);   // 02-CPS
-    t->CarregaFilial("02");
-    t->ComboBox_TipoBusca->setCurrentIndex(1);
-    t->ComboBox_Uf->setCurrentText("SP");
-    t->ProcuraCidades();
-    const int achadas = t->ClientDataSet_Cidades->recordCount();
+    const int achadas = achaCidadesDeSpPara02(t);
     ASSERT_GT(achadas, 2);
 
     sink.answerYes();
