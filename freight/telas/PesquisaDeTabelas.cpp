@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 namespace cv::freight {
 
@@ -37,6 +38,14 @@ PainelDePesquisa CriaPainelDePesquisa(const QStringList &itens, const QString &i
         texto->setEditMask(t == itemCnpj ? QStringLiteral("99.999.999/9999-99;1;_") : QString());
     });
     return p;
+}
+
+QTableView *CriaGradeDaTabelaGeral(QWidget *pai, data::ClientDataSet *ds)
+{
+    return shell::CriaGradeConsulta(pai, ds,
+                                    {{QStringLiteral("Tabela"), QStringLiteral("Tabela"), 200, {}},
+                                     {QStringLiteral("Cadastro"), QStringLiteral("Cadastro"), 100, QStringLiteral("dd/mm/yyyy")}},
+                                    QStringLiteral("DBGrid_TabelaGeral"));
 }
 
 void PesquisaTabelasDeClientes(data::ClientDataSet &ds, PesquisaPor por, const QString &digitado, const QString &base,

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
@@ -23,6 +24,9 @@ struct PainelDePesquisa {
 // "Pesquisar por:" with the kinds in `itens`, the text and its button; choosing a kind clears
 // the text, and the kind `itemCnpj` masks it as a CNPJ. The caller connects the button.
 PainelDePesquisa CriaPainelDePesquisa(const QStringList &itens, const QString &itemCnpj);
+
+// The read-only grid of the general tables listed in `ds`: name and registration date.
+QTableView *CriaGradeDaTabelaGeral(QWidget *pai, data::ClientDataSet *ds);
 
 enum class PesquisaPor { Fantasia, RazaoSocial, Cnpj };
 

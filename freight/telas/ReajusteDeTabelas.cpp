@@ -121,10 +121,7 @@ TForm_ReajusteDeTabelas::TForm_ReajusteDeTabelas(remote::ConnectionBroker *comer
                                                 {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 150, {}},
                                                 {QStringLiteral("Uf"), QStringLiteral("Uf"), 30, {}}},
                                                QStringLiteral("DBGrid_Clientes"));
-    m_gradeGeral = shell::CriaGradeConsulta(tabelas, ClientDataSet_TabelaGeral,
-                                            {{QStringLiteral("Tabela"), QStringLiteral("Tabela"), 200, {}},
-                                             {QStringLiteral("Cadastro"), QStringLiteral("Cadastro"), 100, QStringLiteral("dd/mm/yyyy")}},
-                                            QStringLiteral("DBGrid_TabelaGeral"));
+    m_gradeGeral = CriaGradeDaTabelaGeral(tabelas, ClientDataSet_TabelaGeral);
     m_gradeGeral->hide();
     tv->addWidget(m_gradeClientes, 1);
     tv->addWidget(m_gradeGeral, 1);

@@ -82,10 +82,7 @@ TForm_RelatorioDeTabela::TForm_RelatorioDeTabela(remote::ConnectionBroker *comer
                                                 {QStringLiteral("Endereco"), QStringLiteral("Endereco"), 200, {}},
                                                 {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 140, {}}},
                                                QStringLiteral("DBGrid_Clientes"));
-    m_gradeGeral = shell::CriaGradeConsulta(this, ClientDataSet_TabelaGeral,
-                                            {{QStringLiteral("Tabela"), QStringLiteral("Tabela"), 200, {}},
-                                             {QStringLiteral("Cadastro"), QStringLiteral("Cadastro"), 100, QStringLiteral("dd/mm/yyyy")}},
-                                            QStringLiteral("DBGrid_TabelaGeral"));
+    m_gradeGeral = CriaGradeDaTabelaGeral(this, ClientDataSet_TabelaGeral);
     m_gradeGeral->hide();
     v->addWidget(m_gradeClientes, 1);
     v->addWidget(m_gradeGeral, 1);

@@ -281,10 +281,7 @@ void TForm_TabelaCadastro::montaPesquisa()
                                                 {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 220, {}},
                                                 {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 150, {}}},
                                                QStringLiteral("DBGrid_Clientes"));
-    DBGrid_TabelaGeral = shell::CriaGradeConsulta(TabSheet_Pesquisar, ClientDataSet_PesquisarTabelaGeral,
-                                                  {{QStringLiteral("Tabela"), QStringLiteral("Tabela"), 200, {}},
-                                                   {QStringLiteral("Cadastro"), QStringLiteral("Cadastro"), 100, QStringLiteral("dd/mm/yyyy")}},
-                                                  QStringLiteral("DBGrid_TabelaGeral"));
+    DBGrid_TabelaGeral = CriaGradeDaTabelaGeral(TabSheet_Pesquisar, ClientDataSet_PesquisarTabelaGeral);
     DBGrid_TabelaGeral->hide();
     v->addWidget(DBGrid_Clientes, 1);
     v->addWidget(DBGrid_TabelaGeral, 1);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -168,6 +169,21 @@ TEST_F(Reajuste, bothScreensFindClientTablesByCnpjAndMaskTheCnpjKind)
         EXPECT_EQ(texto->value().trimmed().remove(QRegularExpression("[./ -]")), "") << "the kind change clears the text";
         por->setCurrentIndex(0);
         EXPECT_TRUE(texto->editMask().isNull()) << tela->objectName().toStdString();
+    }
+
+    // the general tables show by name and registration date on both
+    t->Escolhe(TForm_ReajusteDeTabelas::Escolha::Geral);
+    r->Consultar(true);
+    for (QWidget *tela : {static_cast<QWidget *>(t), static_cast<QWidget *>(r)}) {
+        auto *grade = tela->findChild<QTableView *>("DBGrid_TabelaGeral");
+        ASSERT_TRUE(grade && grade->model()) << tela->objectName().toStdString();
+        QAbstractItemModel *m = grade->model();
+        ASSERT_EQ(m->columnCount(), 2);
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Tabela");
+        EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Cadastro");
+        ASSERT_GE(m->rowCount(), 1);
+        EXPECT_EQ(m->index(0, 0).data().toString().trimmed(), "GERAL SP");
+        EXPECT_TRUE(grade->isVisibleTo(tela));
     }
 }
 
