@@ -398,7 +398,11 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
         linhas->last();
         linhas->append();
         linhas->fieldByName(QStringLiteral("Tipo"))->setValue(tipo->currentText());
-        linhas->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
+        // the order is the dialog's to give: read-only to the grid only
+        data::Field *campoOrdem = linhas->fieldByName(QStringLiteral("Ordem"));
+        campoOrdem->setReadOnly(false);
+        campoOrdem->setValue(ordem);
+        campoOrdem->setReadOnly(true);
         editaTabela(tela);
     });
     ligaExclusao(d, excluir, tela, linhas);

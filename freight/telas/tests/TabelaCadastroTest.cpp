@@ -134,6 +134,22 @@ TEST_F(TabelaCadastro, wholeTableBuiltOnTheScreenIsSavedInOneApply)
         t->Observacoes();
     }
     EXPECT_EQ(t->ClientDataSet_TabelaObs->recordCount(), 3) << "the standard lines come in";
+    {
+        // "+" numbers a new line after the last of its kind, though the grid may not edit the order
+        ui::ScopedModalRunner mais([&](QDialog &d) {
+            d.findChild<QComboBox *>("ComboBox_Cadastrar")->setCurrentText("RODAPE");
+            d.findChild<QPushButton *>("Nav_Inserir")->click();
+            EXPECT_TRUE(t->ClientDataSet_TabelaObs->isEditing());
+            EXPECT_TRUE(t->ClientDataSet_TabelaObs->fieldByName("Ordem")->readOnly());
+            EXPECT_FALSE(t->ClientDataSet_TabelaObs->fieldByName("Ordem")->asString().trimmed().isEmpty());
+            poe(t->ClientDataSet_TabelaObs, "Observacao", "ENTREGA AGENDADA");
+            d.findChild<QPushButton *>("Nav_Gravar")->click();
+            return int(QDialog::Rejected);
+        });
+        t->Observacoes();
+    }
+    EXPECT_EQ(t->ClientDataSet_TabelaObs->recordCount(), 4);
+    EXPECT_FALSE(t->ClientDataSet_TabelaObs->fieldByName("Ordem")->readOnly());
 
     ASSERT_TRUE(t->Confirmar()) << sink.texts().join('|').toStdString();
     const QString onde = " WHERE Tabela='" + kSemTabela + "'";
@@ -141,7 +157,7 @@ TEST_F(TabelaCadastro, wholeTableBuiltOnTheScreenIsSavedInOneApply)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia" + onde), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 4);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteObs" + onde), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteObs" + onde), 4);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteDivisao" + onde), 1);
     EXPECT_DOUBLE_EQ(db->scalar("SELECT De FROM TabelaDeFreteTarifa" + onde + " AND Rota='00002' AND Tarifa='00002'").toDouble(), 101);
     EXPECT_EQ(db->scalar("SELECT UsuarioQueAlterou FROM TabelaDeFrete" + onde).toString(), "MASTER");
