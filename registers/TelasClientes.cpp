@@ -5,7 +5,7 @@
 #include "registers/AntigoNovo.h"
 #include "registers/ClienteAcesso.h"
 #include "registers/ClienteCadastro.h"
-#include "registers/ClienteEspecial.h"
+#include "registers/SetorDoCliente.h"
 #include "registers/GruposNovo.h"
 #include "registers/ImportarQuimbel.h"
 #include "registers/Regiao.h"

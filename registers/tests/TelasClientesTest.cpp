@@ -7,7 +7,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/ClienteAcesso.h"
-#include "registers/ClienteEspecial.h"
+#include "registers/SetorDoCliente.h"
 #include "registers/GruposNovo.h"
 #include "registers/Regiao.h"
 #include "registers/SetorClienteNovo.h"

@@ -1,4 +1,4 @@
-#include "registers/ClienteEspecial.h"
+#include "registers/SetorDoCliente.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
