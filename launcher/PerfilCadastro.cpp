@@ -1,5 +1,6 @@
 #include "launcher/PerfilCadastro.h"
 
+#include "launcher/ConsultaCadastro.h"
 #include "launcher/ArvoreDeMenu.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
@@ -195,17 +196,8 @@ void TForm_PerfilCadastro::showEvent(QShowEvent *e)
 
 bool TForm_PerfilCadastro::Pesquisa(const QString &texto)
 {
-    try {
-        m_licenca->appServer().call(QStringLiteral("ConsultaPerfis"), {texto});
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    if (!abreConsulta(*this, m_licenca, QStringLiteral("ConsultaPerfis"), texto, QStringLiteral("Perfil não cadastrado")))
         return false;
-    }
-    abre();
-    if (!texto.isEmpty() && dataSet()->isEmpty()) {
-        ui::showMessage(QStringLiteral("Perfil não cadastrado"));
-        return false;
-    }
     CarregaArvores();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "launcher/UsuarioCadastro.h"
 
+#include "launcher/ConsultaCadastro.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -235,17 +236,8 @@ void TForm_UsuarioCadastro::showEvent(QShowEvent *e)
 
 bool TForm_UsuarioCadastro::Pesquisa(const QString &textoDigitado)
 {
-    try {
-        m_licenca->appServer().call(QStringLiteral("ConsultaUsuarios"), {textoDigitado});
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    if (!abreConsulta(*this, m_licenca, QStringLiteral("ConsultaUsuarios"), textoDigitado, QStringLiteral("Usuário não Cadastrado")))
         return false;
-    }
-    abre();
-    if (!textoDigitado.isEmpty() && dataSet()->isEmpty()) {
-        ui::showMessage(QStringLiteral("Usuário não Cadastrado"));
-        return false;
-    }
     LeAcessos();
     return true;
 }
