@@ -111,3 +111,25 @@ TEST(MenuCadastro, aNewRowHangsUnderItsParentAndAMissingParentIsRefused)
     nova("1", "950", "Nova Raiz");
     EXPECT_EQ(c->scalar(QStringLiteral("select Parent from Menu where Conta='950'")).toString(), QStringLiteral("0000"));
 }
+
+TEST(PerfilCadastro, searchByTypedTextNarrowsOrSaysTheProfileIsMissing)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    ui::RecordingMessageSink sink;
+    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    const int todos = tela.dataSet()->recordCount();
+    ASSERT_GE(todos, 2);
+
+    EXPECT_FALSE(tela.Pesquisa(QStringLiteral("NAO EXISTE")));
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Perfil não cadastrado"));
+
+    // a quote in the typed text is text, not SQL
+    EXPECT_FALSE(tela.Pesquisa(QStringLiteral("' or '1'='1")));
+    EXPECT_EQ(tela.dataSet()->recordCount(), 0);
+
+    EXPECT_TRUE(tela.Pesquisa(QString()));
+    EXPECT_EQ(tela.dataSet()->recordCount(), todos);
+}
