@@ -304,9 +304,9 @@ office::ChartSpec GraficoDeCotacoes(const std::array<int, 3> &n, bool tresD)
     s.title = QStringLiteral("Demonstrativo Gráfico de Cotações");
     s.categories = {QStringLiteral("Cotações")};
     s.threeD = tresD;
-    s.series = {office::ChartSeries{QStringLiteral("Cotações Descartadas"), office::ChartSeries::Kind::Bar, {double(n[0])}, true},
-                office::ChartSeries{QStringLiteral("Cotações Abertas"), office::ChartSeries::Kind::Bar, {double(n[1])}, true},
-                office::ChartSeries{QStringLiteral("Cotações Fechadas"), office::ChartSeries::Kind::Bar, {double(n[2])}, true}};
+    s.series = {office::ChartSeries{QStringLiteral("Cotações Descartadas"), office::ChartSeries::Kind::Bar, {double(n[0])}, true, Qt::red},
+                office::ChartSeries{QStringLiteral("Cotações Abertas"), office::ChartSeries::Kind::Bar, {double(n[1])}, true, Qt::green},
+                office::ChartSeries{QStringLiteral("Cotações Fechadas"), office::ChartSeries::Kind::Bar, {double(n[2])}, true, Qt::blue}};
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cv::office {
 
@@ -38,18 +39,19 @@ QChart *buildChart(const ChartSpec &spec)
             hi = std::max(hi, v);
         }
         if (s.kind == ChartSeries::Kind::Bar) {
-            if (!bars) {
+            if (!bars)
                 bars = new QBarSeries;
-                bars->setLabelsVisible(s.showLabels);
-                bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-            }
             auto *set = new QBarSet(s.name);
+            // The theme paints labels white, for inside the bar; ours stand above it.
+            set->setLabelColor(Qt::black);
             for (double v : s.values)
                 set->append(v);
+            if (s.color.isValid() && !spec.threeD)
+                set->setColor(s.color);
             if (spec.threeD) {
                 QLinearGradient g(0, 0, 1, 0);
                 g.setCoordinateMode(QGradient::ObjectBoundingMode);
-                const QColor base = QColor::fromHsv((bars->count() * 67) % 360, 160, 220);
+                const QColor base = s.color.isValid() ? s.color : QColor::fromHsv((bars->count() * 67) % 360, 160, 220);
                 g.setColorAt(0, base.lighter(130));
                 g.setColorAt(1, base.darker(150));
                 set->setBrush(g);
@@ -58,6 +60,8 @@ QChart *buildChart(const ChartSpec &spec)
         } else {
             auto *line = new QLineSeries;
             line->setName(s.name);
+            if (s.color.isValid())
+                line->setColor(s.color);
             for (int i = 0; i < s.values.size(); ++i)
                 line->append(i, s.values[i]);
             line->setPointsVisible(true);
@@ -75,10 +79,30 @@ QChart *buildChart(const ChartSpec &spec)
     }
     if (bars) {
         chart->addSeries(bars);
+        // Label settings made before the series joins the chart are not drawn.
+        bars->setLabelsVisible(std::any_of(spec.series.begin(), spec.series.end(), [](const ChartSeries &s) {
+            return s.kind == ChartSeries::Kind::Bar && s.showLabels;
+        }));
+        bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        bars->setLabelsFormat(QStringLiteral("@value"));
         bars->attachAxis(axisX);
         bars->attachAxis(axisY);
     }
-    axisY->setRange(lo, hi == lo ? lo + 1 : hi * 1.1);
+    // Counts read as counts: whole-number ticks when every value is whole.
+    bool inteiros = true;
+    for (const ChartSeries &s : spec.series)
+        for (double v : s.values)
+            inteiros = inteiros && v == std::floor(v);
+    if (inteiros) {
+        const double passo = std::max(1.0, std::ceil((hi - lo) / 5));
+        axisY->setRange(lo, std::floor(hi / passo) * passo + passo);
+        axisY->setLabelFormat(QStringLiteral("%.0f"));
+        axisY->setTickType(QValueAxis::TicksDynamic);
+        axisY->setTickAnchor(0);
+        axisY->setTickInterval(passo);
+    } else {
+        axisY->setRange(lo, hi == lo ? lo + 1 : hi * 1.1);
+    }
     if (spec.threeD)
         chart->setDropShadowEnabled(true);
     return chart;

@@ -1,6 +1,7 @@
 #pragma once
 // Bar and line charts with labels, shown in a window or drawn into a report.
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct ChartSeries {
     Kind kind = Kind::Bar;
     QList<double> values;      // one per category
     bool showLabels = true;    // value labels on the bars / points
+    QColor color = {};         // invalid: the chart picks one
 };
 
 struct ChartSpec {

@@ -13,6 +13,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -150,7 +151,23 @@ TEST_F(RelatorioCotacao, chartCountsEachStatusOfTheBranch)
     EXPECT_EQ(s.series[0].name, QString::fromUtf8("Cotações Descartadas"));
     EXPECT_EQ(s.series[1].values, QList<double>{5});
     EXPECT_EQ(s.series[2].name, QString::fromUtf8("Cotações Fechadas"));
+    EXPECT_EQ(s.series[0].color, QColor(Qt::red));
+    EXPECT_EQ(s.series[1].color, QColor(Qt::green));
+    EXPECT_EQ(s.series[2].color, QColor(Qt::blue));
     EXPECT_FALSE(GraficoDeCotacoes({0, 0, 0}, false).threeD);
+
+    TForm_GradicoCotacoes g(&c);
+    g.setAttribute(Qt::WA_DeleteOnClose, false);
+    g.DateEdit_Inicio->setDate(QDate(2026, 6, 1));
+    g.DateEdit_Fim->setDate(QDate(2026, 6, 30));
+    g.GerarGrafico();
+    EXPECT_EQ(g.contagens, (std::array<int, 3>{1, 1, 1})) << "the screen counts the first branch's quotations";
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS")) {
+        g.resize(700, 500);
+        g.show();
+        QCoreApplication::processEvents();
+        g.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/GraficoCotacoes.png"));
+    }
 }
 
 } // namespace

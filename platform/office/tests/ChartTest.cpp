@@ -1,6 +1,8 @@
 #include "platform/office/Chart.h"
 
 #include <gtest/gtest.h>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -49,5 +51,32 @@ TEST(Chart, PaintsIntoAReportArea)
                     ++coloured;
             }
         EXPECT_GT(coloured, 500) << "threeD=" << threeD;
+    }
+}
+
+TEST(Chart, SeriesColourReachesItsBarsFlatAndIn3D)
+{
+    ChartSpec s;
+    s.categories = {"Cotações"};
+    s.series = {{"Descartadas", ChartSeries::Kind::Bar, {2}, true, Qt::red},
+                {"Abertas", ChartSeries::Kind::Bar, {5}, true, Qt::green},
+                {"Sem cor", ChartSeries::Kind::Bar, {7}, true}};
+    for (bool threeD : {false, true}) {
+        s.threeD = threeD;
+        std::unique_ptr<QWidget> w(createChartWidget(s));
+        auto *bars = qobject_cast<QBarSeries *>(qobject_cast<QChartView *>(w.get())->chart()->series().value(0));
+        ASSERT_NE(bars, nullptr);
+        const QList<QBarSet *> sets = bars->barSets();
+        ASSERT_EQ(sets.size(), 3);
+        // 3D bars are a gradient around the colour: its hue is what the eye reads
+        const auto hue = [&](int i) {
+            const QBrush b = sets[i]->brush();
+            return b.gradient() ? b.gradient()->stops().first().second.hue() : sets[i]->color().hue();
+        };
+        EXPECT_EQ(hue(0), QColor(Qt::red).hue()) << "threeD=" << threeD;
+        EXPECT_EQ(hue(1), QColor(Qt::green).hue()) << "threeD=" << threeD;
+        EXPECT_NE(hue(2), QColor(Qt::red).hue());
+        EXPECT_TRUE(bars->isLabelsVisible());
+        EXPECT_EQ(sets[0]->labelColor(), QColor(Qt::black)) << "counts above the bars must show on the white plot";
     }
 }
