@@ -590,10 +590,10 @@ void TForm_ClienteCadastro::montaPaginas()
         const auto procura = [this, pesquisa] { pesquisaVendedor(pesquisa->text()); };
         connect(okPesquisa, &QPushButton::clicked, this, procura);
         connect(pesquisa, &QLineEdit::returnPressed, this, procura);
-        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_NovoVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::novoVendedor);
-        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_GravaVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::gravaVendedor);
-        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_CancelaVendedor")), &QPushButton::clicked, this, [this] { ClientDataSet_CliVen->cancel(); });
-        connect(findChild<QPushButton *>(QStringLiteral("BitBtn_DeletarVendedor")), &QPushButton::clicked, this,
+        connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_NovoVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::novoVendedor);
+        connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_GravaVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::gravaVendedor);
+        connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_CancelaVendedor")), &QPushButton::clicked, this, [this] { ClientDataSet_CliVen->cancel(); });
+        connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_DeletarVendedor")), &QPushButton::clicked, this,
                 &TForm_ClienteCadastro::BitBtn_DeletarVendedorClick);
         connect(ClientDataSet_CliVen, &ClientDataSet::stateChanged, this, [this] {
             if (auto *b = findChild<QWidget *>(QStringLiteral("BitBtn_DeletarVendedor")))

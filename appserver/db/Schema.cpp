@@ -186,6 +186,17 @@ void insertIfMissing(Connection &c, const QString &table, const QStringList &key
     c.exec(sql, params);
 }
 
+namespace {
+const char kDemoCnpj[] = "11.222.333/0001-81";
+}
+
+bool isDemoDatabase(Connection &c)
+{
+    return !c.scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj=:P0"),
+                     {Param{QStringLiteral("P0"), QString::fromLatin1(kDemoCnpj)}})
+                .isNull();
+}
+
 void seedDemo(Connection &c)
 {
     Transaction tx(c);
@@ -194,7 +205,7 @@ void seedDemo(Connection &c)
                     {QStringLiteral("Empresa"), QStringLiteral("Cnpj"), QStringLiteral("RazaoSocial"), QStringLiteral("NomeFantasia"),
                      QStringLiteral("AceitaCnpjErrado"), QStringLiteral("AceitaIEErrada"), QStringLiteral("BloqueiaClienteDevedor"),
                      QStringLiteral("DiasDeTolerancia"), QStringLiteral("PermitirClienteDevedor")},
-                    {QStringLiteral("01"), QStringLiteral("11.222.333/0001-81"), QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA"),
+                    {QStringLiteral("01"), QString::fromLatin1(kDemoCnpj), QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA"),
                      QStringLiteral("DEMONSTRACAO"), nao, nao, nao, 5, sim});
     const QStringList filialCols = {QStringLiteral("Filial"), QStringLiteral("Empresa"), QStringLiteral("Sigla"), QStringLiteral("Cnpj"),
                                     QStringLiteral("Inscricao"), QStringLiteral("TipoDeEndereco"), QStringLiteral("Endereco"),
@@ -203,7 +214,7 @@ void seedDemo(Connection &c)
                                     QStringLiteral("QuantidadeDePacotes"), QStringLiteral("ForcarCheckList"), QStringLiteral("VersaoManualCTe"),
                                     QStringLiteral("OptanteSimplesNacional"), QStringLiteral("UsaPlanoDeContas")};
     insertIfMissing(c, QStringLiteral("FILIAL"), {QStringLiteral("Filial")}, filialCols,
-                    {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("SPO"), QStringLiteral("11.222.333/0001-81"),
+                    {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("SPO"), QString::fromLatin1(kDemoCnpj),
                      QStringLiteral("110.042.490.114"), QStringLiteral("RUA"), QStringLiteral("DAS OFICINAS"), QStringLiteral("100"),
                      QStringLiteral("CENTRO"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("01001-000"),
                      QStringLiteral("(11)3333-4444"), QStringLiteral("matriz@demonstracao.com.br"), 10, -1, nao,

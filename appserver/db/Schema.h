@@ -16,6 +16,9 @@ QStringList applySchema(Connection &c);
 // Leaves rows that already exist alone.
 void seedDemo(Connection &c);
 
+// Whether this is the demo company's database: modules seed their demo rows only there.
+bool isDemoDatabase(Connection &c);
+
 // Inserts one row unless a row with the same values in `keyCols` exists: how every module
 // seeds its demo and fixed rows without touching what users changed.
 void insertIfMissing(Connection &c, const QString &table, const QStringList &keyCols, const QStringList &cols,

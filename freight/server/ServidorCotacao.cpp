@@ -159,9 +159,7 @@ void semeiaCotacao(cv::db::Connection &c)
     menu(c, "0560", "0000", QStringLiteral("Cotações de Frete"), "040", "");
     menu(c, "0561", "0560", QStringLiteral("Cotação de Frete"), "040.001", "Form_CotacaoDeFrete");
     menu(c, "0562", "0560", QStringLiteral("Recalcular Frete"), "040.002", "Form_RecalcularFrete");
-    const bool demo = !c.query(QStringLiteral("Select Empresa from EMPRESA where Empresa='01' and Cnpj=:P0"),
-                               {p("P0", QStringLiteral("11.222.333/0001-81"))}).rows.isEmpty();
-    if (demo)
+    if (cv::db::isDemoDatabase(c))
         semeiaDemo(c);
     tx.commit();
 }

@@ -60,7 +60,7 @@ void tarifa(cv::db::Connection &c, const QString &chave, const char *rota, const
 void semeiaTabelasDemo(cv::db::Database &database)
 {
     auto c = database.connect();
-    if (c->scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+    if (!cv::db::isDemoDatabase(*c))
         return;
     cv::db::Transaction tx(*c);
     const QString cliente = QStringLiteral("61.234.567/0001-17");

@@ -5,11 +5,13 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Providers.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/Regras.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include <QHash>
 #include <QSet>
@@ -195,10 +197,38 @@ QString ProximoCodigo(db::Connection &c, const QString &contador)
     return codigo;
 }
 
+// Menu rows of these registers on the demo company; rows already there stay.
+void semeiaMenu(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    SemeiaMenuOperacional(c, {
+        {"1100", "0001", "Filiais", "001.100", "Form_FilialCadastro"},
+        {"1101", "0001", "Empresas", "001.101", "Form_EmpresaCadastro"},
+        {"1102", "0001", "Vendedores", "001.102", "Form_VendedorCadastro"},
+        {"1103", "0001", "CFOP", "001.103", "Form_Cfop"},
+        {"1104", "0001", "Alíquotas de ICMS", "001.104", "Form_Icms"},
+        {"1105", "0001", "ICMS Diferenciado por Cliente", "001.105", "Form_IcmsDiferenciado"},
+        {"1106", "0001", "Tabela de Redução de ICMS", "001.106", "Form_TabelaReducaoIcms"},
+        {"1107", "0001", "Classificação Fiscal do Cliente", "001.107", "Form_Classificacao"},
+        {"1108", "0001", "Tabela de IRRF", "001.108", "Form_IRRF"},
+        {"1109", "0001", "Tabela de INSS", "001.109", "Form_INSS"},
+        {"1110", "0001", "Códigos IBGE das Cidades", "001.110", "Form_Ibge"},
+        {"1111", "0001", "Consistência de CNPJ, CPF e I.E.", "001.111", "Form_Consiste"},
+        {"1112", "0001", "Consiste CNPJ Remetente/Destinatário", "001.112", "Form_RelatorioRemDesCnpjErrado"},
+        {"1113", "0001", "Consulta Completa de Clientes", "001.113", "Form_ClienteConsultaCompleta"},
+    });
+    tx.commit();
+}
+
 void registraServidorCadastros(appserver::Server &server, appserver::DbService *database)
 {
-    if (database)
+    if (database) {
         registraProviders(*database);
+        auto c = database->database().acquire();
+        semeiaMenu(*c);
+    }
     auto &m = server.methods();
     const QString comercial = identidade(remote::identity::Comercial);
     m.add(comercial, QStringLiteral("IncluirCnpjInscricaoErrado"), incluirCnpjInscricaoErrado);

@@ -9,6 +9,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Providers.h"
@@ -80,7 +81,7 @@ void registraProviders(appserver::DbService &db)
 // Menu rows of the screens, on the demo company only; rows already there stay.
 void semeiaMenu(db::Connection &c)
 {
-    if (c.scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+    if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
     SemeiaMenuOperacional(c, {

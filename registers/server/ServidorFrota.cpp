@@ -10,6 +10,7 @@
 #include "appserver/Session.h"
 #include "appserver/Clock.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "platform/remote/ServerIdentities.h"
@@ -140,7 +141,7 @@ QString MovimentaProduto(db::Connection &c, const QString &produto, const QStrin
 
 void SemeiaFrotaDeDemonstracao(db::Connection &c)
 {
-    if (c.scalar(s("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+    if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
     SemeiaMenuOperacional(c, {

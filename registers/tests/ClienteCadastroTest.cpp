@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -284,25 +285,32 @@ TEST_F(ClienteCadastro, sellerLinksWithTheBasicCommissionSchemeOnlyForThoseWithT
 {
     db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('001', '01', 'CARLOS VENDAS')");
     auto *t = abre();
+    // through the page's own buttons, as the user works
+    const auto clica = [t](const char *nome) {
+        auto *b = t->findChild<QPushButton *>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        ASSERT_TRUE(b->isEnabled()) << nome;
+        b->click();
+    };
     pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
     ASSERT_EQ(t->ClientDataSet_Vendedor->recordCount(), 1);
-    t->novoVendedor();
+    clica("BitBtn_NovoVendedor");
     t->ClientDataSet_CliVen->fieldByName("Comissao")->setValue(2.5);
     t->vendedoresBasico();
-    t->gravaVendedor();
+    clica("BitBtn_GravaVendedor");
     EXPECT_EQ(textos(), "");
     EXPECT_EQ(scalar("SELECT Filial || '/' || Vendedor || '/' || Comissao || '/' || PagaFretePeso || PagaFreteValor || DeduzDesconto || "
                      "PagaSomenteFatLiq || PagaFreteGris FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toString(),
               "01/001/2.5/SIMSIMSIMSIMNAO");
 
     sink.answerNo();
-    t->BitBtn_DeletarVendedorClick();
+    clica("BitBtn_DeletarVendedor");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toInt(), 1);
     sink.answerYes();
-    t->BitBtn_DeletarVendedorClick();
+    clica("BitBtn_DeletarVendedor");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Cnpj='61.234.567/0001-17'").toInt(), 0);
     sink.clear();
-    t->BitBtn_DeletarVendedorClick();
+    clica("BitBtn_DeletarVendedor");
     EXPECT_EQ(textos(), "Não há Vinculo com Vendedor para ser Deletados");
 
     // a user without the right sees the notice and changes nothing

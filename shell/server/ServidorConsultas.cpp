@@ -128,9 +128,7 @@ void registraProvedores(appserver::DbService &database)
 // Demo clients and a small postal base, only on the demo company's database; idempotent.
 void semeiaConsultasDemo(db::Connection &c)
 {
-    const data::DataPacket demo = c.query(QStringLiteral("Select Empresa from EMPRESA where Empresa='01' and Cnpj=:P0"),
-                                          {Param{QStringLiteral("P0"), QStringLiteral("11.222.333/0001-81")}});
-    if (demo.rows.isEmpty())
+    if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
     const QStringList colunas = {

@@ -7,6 +7,7 @@
 #include "appserver/DbService.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "platform/data/Provider.h"
 
 namespace cv::shell::server {
@@ -136,7 +137,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0863", "0006", "Comum", "Consulta Autenticidade da NF-e", "900.006", "Form_VerificaNFe"}
     };
     auto c = database->database().connect();
-    if (c->scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj='11.222.333/0001-81'")).isNull())
+    if (!db::isDemoDatabase(*c))
         return;
     db::Transaction tx(*c);
     for (const Linha &l : linhas) {

@@ -1,0 +1,95 @@
+#include "appserver/db/Database.h"
+#include "freight/telas/Telas.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/Telas.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"
+#include "shell/Padrao.h"
+#include "shell/PaginaWeb.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+// Every row of the demo menu as the main program dispatches it: a row whose screen is built
+// opens on the demo database without a message; any other answers that it is not configured.
+TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
+{
+    test::ServerFixture f;
+    shell::TdmConexao &m = shell::dmConexao();
+    m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
+    m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
+    m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
+    m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
+    m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    shell::TConfig &c = shell::Config();
+    c.Login = QStringLiteral("MASTER");
+    c.Nivel = QStringLiteral("9");
+    c.Filial = QStringLiteral("01");
+    c.RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
+    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+
+    // web-page screens hand their address to the desktop, which a test machine lacks
+    shell::setAbreEndereco([](const QUrl &) { return true; });
+    shell::InstalaBaseDasTelas();
+    shell::registraTelasDoShell();
+    shell::RegistraTelasDeConsulta();
+    registers::registraTelasCadastros();
+    freight::registraTelasFrete();
+
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::No;
+
+    const auto linhas = f.connection()->query(QStringLiteral(
+        "Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form is not null order by Id"));
+    const QString shots = qEnvironmentVariable("CV_SHOTS");
+    int abertas = 0, naoConfiguradas = 0;
+    for (const auto &r : linhas.rows) {
+        const shell::LinhaDoMenu linha{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                                       r.value(3).toString(), r.value(4).toString(), r.value(5).toString()};
+        const QString nome = linha.Form.trimmed();
+        if (nome.isEmpty())
+            continue;
+        const std::string onde = (linha.Id + u' ' + nome).toStdString();
+        const bool construida = ui::isScreenRegistered(u'T' + nome);
+        sink.clear();
+        QWidget *tela = despacho.despacha(linha);
+        QApplication::processEvents();
+        if (construida) {
+            EXPECT_NE(tela, nullptr) << onde;
+            EXPECT_TRUE(sink.messages.isEmpty()) << onde << ": " << sink.texts().join(u'|').toStdString();
+            ++abertas;
+            if (tela && !shots.isEmpty())
+                (tela->window() == tela ? tela : area.viewport())->grab().save(shots + u'/' + linha.Id + u'_' + nome + ".png");
+        } else if (tela == nullptr) {
+            // the main program's own windows (a few names in the dispatch table) open elsewhere
+            ASSERT_EQ(sink.messages.size(), 1) << onde;
+            EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(shell::kMensagemNaoConfigurado)) << onde;
+            ++naoConfiguradas;
+        }
+        for (QMdiSubWindow *w : area.subWindowList())
+            w->close();
+        area.closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    // the registers and freight screens are most of what is built: well over a hundred rows
+    // the registers, freight and shell screens of the demo menu: a floor, so a group whose
+    // registration is lost shows here
+    EXPECT_GE(abertas, 70);
+    EXPECT_GT(naoConfiguradas, 0);
+}
