@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -112,10 +113,18 @@ ui::DBEdit *edit(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela)
     return e;
 }
 
-// Keeps the base of "Acima" and "Outros valores" in step with their kind of calculation.
-void ligaTipoEBase(ClientDataSet *ds)
+// Keeps the base of "Acima" and "Outros valores" in step with their kind of calculation: a fixed
+// value has no base to choose, so its chooser hides; the row that becomes current shows its own.
+void ligaTipoEBase(ClientDataSet *ds, QWidget *baseAcima, QWidget *baseOutros)
 {
-    QObject::connect(ds, &ClientDataSet::recordChanged, ds, [ds](data::Field *f) {
+    const auto mostra = [ds, baseAcima, baseOutros] {
+        baseAcima->setVisible(campo(ds, "TipoDeCalculoAcima") != QLatin1String("FIXO"));
+        baseOutros->setVisible(campo(ds, "TipoDeCalculoOutrosValores") != QLatin1String("FIXO"));
+    };
+    QObject::connect(ds, &ClientDataSet::scrolled, baseAcima, mostra);
+    QObject::connect(ds, &ClientDataSet::dataSetChanged, baseAcima, mostra);
+    QObject::connect(ds, &ClientDataSet::recordChanged, baseAcima, [ds, mostra](data::Field *f) {
+        mostra();
         if (!f || !ds->isEditing())
             return;
         const QString nome = f->fieldName();
@@ -161,8 +170,6 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
     ClientDataSet_FreteRedReg = aninhado(this, "ClientDataSet_FreteRedReg", ClientDataSet_FreteRed, "SQLDataSet_FreteRedReg");
     ClientDataSet_FreteRedCliFx = aninhado(this, "ClientDataSet_FreteRedCliFx", ClientDataSet_FreteRedCli, "SQLDataSet_FreteRedCliFx");
     ClientDataSet_FreteRedRegFx = aninhado(this, "ClientDataSet_FreteRedRegFx", ClientDataSet_FreteRedReg, "SQLDataSet_FreteRedRegFx");
-    for (ClientDataSet *ds : {ClientDataSet_FreteRed, ClientDataSet_FreteRedCli, ClientDataSet_FreteRedReg})
-        ligaTipoEBase(ds);
     ClientDataSet_FreteRed->onNewRecord = [](ClientDataSet &d) {
         d.fieldByName(QStringLiteral("FilialOrigem"))->setValue(shell::Config().Filial);
         d.fieldByName(QStringLiteral("FaixaBase"))->setValue(QStringLiteral("PESO"));
@@ -204,6 +211,7 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
     auto *topo = new QFormLayout;
     m_topo = topo;
     auto *origem = edit(manut, ClientDataSet_FreteRed, QStringLiteral("FilialOrigem"));
+    m_origem = origem;
     origem->installEventFilter(this);
     topo->addRow(QStringLiteral("Origem"), origem);
     auto *tipoDestino = lista(manut, ClientDataSet_FreteRed, QStringLiteral("ParceiroFilial"), {QStringLiteral("FILIAL"), QStringLiteral("PARCEIRO")});
@@ -235,6 +243,8 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
     connect(ClientDataSet_FreteRed, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
         if (!f || f->fieldName().compare(QLatin1String("ParceiroFilial"), Qt::CaseInsensitive) == 0)
             mostraDestino();
+        if (f && f->fieldName().compare(QLatin1String("FilialOrigem"), Qt::CaseInsensitive) == 0)
+            carregaDestinos();
     });
     connect(ClientDataSet_FreteRed, &ClientDataSet::scrolled, this, [this] { mostraDestino(); });
 
@@ -259,10 +269,14 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
         incluir->setObjectName(QStringLiteral("BitBtn_Novo") + QString::fromLatin1(nome));
         auto *excluir = new QPushButton(QStringLiteral("-"), w);
         excluir->setObjectName(QStringLiteral("BitBtn_Exclui") + QString::fromLatin1(nome));
+        auto *consultar = new QPushButton(QStringLiteral("..."), w);
+        consultar->setObjectName(QStringLiteral("BitBtn_Consulta") + QString::fromLatin1(nome));
         connect(incluir, &QPushButton::clicked, this, [novo = std::move(novo)] { novo(); });
         connect(excluir, &QPushButton::clicked, this, [this, ds] { ExcluiLinha(ds); });
+        connect(consultar, &QPushButton::clicked, this, [this, ds] { ds == ClientDataSet_FreteRedCli ? ConsultaCliente() : ConsultaRegiaoAtual(); });
         h->addWidget(incluir);
         h->addWidget(excluir);
+        h->addWidget(consultar);
         h->addStretch();
         vv->addLayout(h);
         vv->addWidget(painelDeValores(ds, faixas, nome), 1);
@@ -312,16 +326,20 @@ QWidget *TForm_TabelaDePrecoTransferencia::painelDeValores(ClientDataSet *ds, Cl
         auto *h = new QHBoxLayout;
         h->addWidget(edit(w, ds, valor));
         h->addWidget(lista(w, ds, tipo, kTipos));
-        h->addWidget(lista(w, ds, base, bases));
+        auto *escolhaDaBase = lista(w, ds, base, bases);
+        h->addWidget(escolhaDaBase);
+        h->addStretch();
         f->addRow(QString::fromUtf8(titulo), h);
+        return escolhaDaBase;
     };
-    grupo("Acima", QStringLiteral("Acima"), QStringLiteral("TipoDeCalculoAcima"), QStringLiteral("BaseDoCalculoAcima"), kBases);
+    QWidget *baseAcima = grupo("Acima", QStringLiteral("Acima"), QStringLiteral("TipoDeCalculoAcima"), QStringLiteral("BaseDoCalculoAcima"), kBases);
     // the column keeps ten characters: the list shows what is stored
     QStringList basesCurtas;
     for (const auto &b : kBases)
         basesCurtas << b.left(10);
-    grupo("Outros valores", QStringLiteral("OutrosValores"), QStringLiteral("TipoDeCalculoOutrosValores"),
-          QStringLiteral("BaseDeCalculoOutrosValores"), basesCurtas);
+    QWidget *baseOutros = grupo("Outros valores", QStringLiteral("OutrosValores"), QStringLiteral("TipoDeCalculoOutrosValores"),
+                                QStringLiteral("BaseDeCalculoOutrosValores"), basesCurtas);
+    ligaTipoEBase(ds, baseAcima, baseOutros);
     f->addRow(QStringLiteral("Valor mínimo a ser cobrado:"), edit(w, ds, QStringLiteral("ValorMinimo")));
     f->addRow(QStringLiteral("Pagar maior valor"), lista(w, ds, QStringLiteral("PagaMaiorValor"), {QStringLiteral("SIM"), QStringLiteral("NAO")}));
     f->addRow(QStringLiteral("Faixa-Base"),
@@ -350,19 +368,28 @@ void TForm_TabelaDePrecoTransferencia::Abre()
                              ClientDataSet_FreteRedRegFx})
         if (ds->active() && !d->active())
             d->open();
+    carregaDestinos();
+    PageControl->setCurrentIndex(0);
+    PageControl_Valores->setCurrentIndex(0);
+    mostraDestino();
+}
+
+// Every branch but the row's origin can be a destination.
+void TForm_TabelaDePrecoTransferencia::carregaDestinos()
+{
+    QString origem = campo(ClientDataSet_FreteRed, "FilialOrigem");
+    if (origem.isEmpty())
+        origem = shell::Config().Filial;
     m_destinoFilial->clear();
     try {
         const auto p = m_comercial->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
                                                            QStringLiteral("Select Filial from Filial where Filial <> :Filial"),
-                                                           {data::Param{QStringLiteral("Filial"), shell::Config().Filial}}, -1});
+                                                           {data::Param{QStringLiteral("Filial"), origem}}, -1});
         for (const auto &r : p.packet.rows)
             m_destinoFilial->addItem(r.value(0).toString().trimmed());
     } catch (const data::RemoteError &) {
     }
     m_destinoFilial->refresh();
-    PageControl->setCurrentIndex(0);
-    PageControl_Valores->setCurrentIndex(0);
-    mostraDestino();
 }
 
 void TForm_TabelaDePrecoTransferencia::mostraDestino()
@@ -434,9 +461,7 @@ void TForm_TabelaDePrecoTransferencia::NovoCliente()
         return;
     ds->checkBrowseMode();
     ClientDataSet_FreteRedCli->append();
-    const QString cliente = consultaCliente(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes"));
-    if (!cliente.isEmpty())
-        ClientDataSet_FreteRedCli->fieldByName(QStringLiteral("Cliente"))->setValue(cliente.left(20));
+    ConsultaCliente();
 }
 
 void TForm_TabelaDePrecoTransferencia::NovaRegiao()
@@ -446,11 +471,34 @@ void TForm_TabelaDePrecoTransferencia::NovaRegiao()
         return;
     ds->checkBrowseMode();
     ClientDataSet_FreteRedReg->append();
+    ConsultaRegiaoAtual();
+}
+
+void TForm_TabelaDePrecoTransferencia::ConsultaCliente()
+{
+    ClientDataSet *ds = ClientDataSet_FreteRedCli;
+    if (!ds->active() || ds->isEmpty())
+        return;
+    const QString cliente = consultaCliente(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes"));
+    if (cliente.isEmpty())
+        return;
+    if (!ds->isEditing())
+        ds->edit();
+    ds->fieldByName(QStringLiteral("Cliente"))->setValue(cliente.left(20));
+}
+
+void TForm_TabelaDePrecoTransferencia::ConsultaRegiaoAtual()
+{
+    ClientDataSet *ds = ClientDataSet_FreteRedReg;
+    if (!ds->active() || ds->isEmpty())
+        return;
     const auto [cliente, regiao] = consultaRegiao(QStringLiteral("NOME DA REGIÃO"), QString(), QStringLiteral("Consulta Regiões"));
-    if (!regiao.isEmpty()) {
-        ClientDataSet_FreteRedReg->fieldByName(QStringLiteral("RegiaoCliente"))->setValue(cliente);
-        ClientDataSet_FreteRedReg->fieldByName(QStringLiteral("Regiao"))->setValue(regiao);
-    }
+    if (regiao.isEmpty())
+        return;
+    if (!ds->isEditing())
+        ds->edit();
+    ds->fieldByName(QStringLiteral("RegiaoCliente"))->setValue(cliente);
+    ds->fieldByName(QStringLiteral("Regiao"))->setValue(regiao);
 }
 
 void TForm_TabelaDePrecoTransferencia::ExcluiLinha(ClientDataSet *ds)
@@ -478,6 +526,23 @@ bool TForm_TabelaDePrecoTransferencia::VerificaParceiro()
 {
     return existeOuAvisa(m_comercial, QStringLiteral("select Cnpj from Cliente where Cnpj=:Chave "), QStringLiteral("Chave"),
                          campo(ClientDataSet_FreteRed, "FilialDestino"), QStringLiteral("Parceria não encontrada! Informe outro Cnpj!"));
+}
+
+// Leaving the origin or the partner checks that it is registered; an unknown origin keeps the focus.
+bool TForm_TabelaDePrecoTransferencia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == m_origem || watched == m_destinoCnpj) && ClientDataSet_FreteRed->active() &&
+        !ClientDataSet_FreteRed->isEmpty()) {
+        auto *e = static_cast<ui::DBEdit *>(watched);
+        e->commit();   // the check reads the field
+        if (watched == m_origem) {
+            if (!VerificaOrigem())
+                QTimer::singleShot(0, e, [e] { e->setFocus(); });
+        } else if (m_painelCnpj->isVisibleTo(this)) {
+            VerificaParceiro();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm_TabelaDePrecoTransferencia::keyPressEvent(QKeyEvent *event)
@@ -572,6 +637,7 @@ std::pair<QString, QString> ConsultaRegiao(const QString &tipoDePesquisa, const 
     };
     QObject::connect(tipo, &QComboBox::currentIndexChanged, &d, mascara);
     QObject::connect(pesquisar, &QPushButton::clicked, &d, busca);
+    shell::InstalaTeclasDeConsulta(&d, &regioes, Qt::Key_F9, Qt::Key_F10);
     mascara();
     campoTexto->setValue(texto);
     busca();

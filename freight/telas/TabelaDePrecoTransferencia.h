@@ -44,6 +44,9 @@ public:
     void Deletar();
     void NovoCliente();
     void NovaRegiao();
+    // The ellipsis of the client and region lists: the look-up again for the current variant.
+    void ConsultaCliente();
+    void ConsultaRegiaoAtual();
     void ExcluiLinha(data::ClientDataSet *ds);   // a band or a variant
     bool VerificaOrigem();
     bool VerificaParceiro();
@@ -53,17 +56,19 @@ public:
     std::function<std::pair<QString, QString>(const QString &, const QString &, const QString &)> consultaRegiao;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *painelDeValores(data::ClientDataSet *ds, data::ClientDataSet *faixas, const char *nome);
     void mostraDestino();
+    void carregaDestinos();
 
     remote::ConnectionBroker *m_operacional, *m_comercial, *m_licenca;
     bool m_aberta = false;
     ui::DBComboBox *m_destinoFilial = nullptr;
-    ui::DBEdit *m_destinoCnpj = nullptr;
+    ui::DBEdit *m_destinoCnpj = nullptr, *m_origem = nullptr;
     QWidget *m_painelCnpj = nullptr;
     QFormLayout *m_topo = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "freight/telas/TabelaDePrecoTransferencia.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -11,10 +12,14 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -30,6 +35,14 @@ void poe(ClientDataSet *ds, const char *campo, const QVariant &v)
     ds->fieldByName(QString::fromLatin1(campo))->setValue(v);
 }
 QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
+// A choice made as the user makes it: the item picked from the list.
+void escolhe(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
 
 TEST(Transferencia, kindOfCalculationSetsItsBase)
 {
@@ -145,6 +158,98 @@ TEST_F(TransferenciaTela, rowBandsAndVariantsTravelTogetherWithTheirIdentities)
     poe(r, "FilialDestino", "61.234.567/0001-17");
     EXPECT_TRUE(t->VerificaParceiro()) << "a registered client is a partner";
     EXPECT_EQ(sink.texts().size(), avisos) << "a key found warns of nothing";
+}
+
+// What the user reaches: leaving the origin and the partner checks them, the destination list
+// follows the origin, a fixed value hides its base and the ellipsis looks the variant up again.
+TEST_F(TransferenciaTela, fieldsButtonsAndChoosersAsTheUserReachesThem)
+{
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    ClientDataSet *r = t->ClientDataSet_FreteRed;
+    t->findChild<QAction *>("ToolButton_Novo")->trigger();
+    ASSERT_EQ(t->PageControl->currentIndex(), 1);
+    QApplication::processEvents();
+    auto *origem = t->findChild<ui::DBEdit *>("DBEdit_FilialOrigem");
+    auto *destinos = t->findChild<ui::DBComboBox *>("DBComboBox_FilialDestino");
+    ASSERT_TRUE(origem && destinos);
+    auto itens = [destinos] {
+        QStringList l;
+        for (int i = 0; i < destinos->count(); ++i)
+            l << destinos->itemText(i);
+        return l;
+    };
+    EXPECT_FALSE(itens().contains("01")) << "the origin is no destination";
+    EXPECT_TRUE(itens().contains("02"));
+
+    origem->setFocus();
+    origem->selectAll();
+    QTest::keyClicks(origem, "99");
+    destinos->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Filial não encontrada! É necessário informar uma filial já cadastrada!"));
+    EXPECT_TRUE(origem->hasFocus()) << "the focus returns to the origin";
+    origem->selectAll();
+    QTest::keyClicks(origem, "02");
+    destinos->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts().size(), 1) << "a registered origin warns of nothing";
+    EXPECT_FALSE(itens().contains("02")) << "the list follows the origin typed";
+    EXPECT_TRUE(itens().contains("01"));
+
+    auto *tipo = t->findChild<ui::DBComboBox *>("DBComboBox_ParceiroFilial");
+    escolhe(tipo, "PARCEIRO");
+    QApplication::processEvents();
+    auto *parceiro = t->findChild<ui::DBEdit *>("DBEdit_Parceiro");
+    ASSERT_TRUE(parceiro->isVisibleTo(t));
+    EXPECT_FALSE(destinos->isVisibleTo(t));
+    parceiro->setFocus();
+    QTest::keyClicks(parceiro, "00.000.000/0000-00");
+    origem->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Parceria não encontrada! Informe outro Cnpj!"));
+    t->findChild<QPushButton *>("BitBtn_Parceiro")->click();
+    EXPECT_EQ(get(r, "FilialDestino"), "61.234.567/0001-17") << "the look-up button fills the partner";
+
+    // "FIXO" hides the base of the value on the standard page
+    QWidget *padrao = t->findChild<QWidget *>("Panel_Padrao");
+    auto *tipoAcima = padrao->findChild<ui::DBComboBox *>("DBComboBox_TipoDeCalculoAcima");
+    auto *baseAcima = padrao->findChild<ui::DBComboBox *>("DBComboBox_BaseDoCalculoAcima");
+    escolhe(tipoAcima, "FIXO");
+    EXPECT_FALSE(baseAcima->isVisibleTo(t));
+    EXPECT_EQ(get(r, "BaseDoCalculoAcima"), "VALOR FIXO");
+    escolhe(tipoAcima, "%");
+    EXPECT_TRUE(baseAcima->isVisibleTo(t));
+    EXPECT_EQ(get(r, "BaseDoCalculoAcima"), "PESO");
+    escolhe(tipoAcima, "FIXO");
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM RedespachoTabelaDeFrete").toInt(), 1) << sink.texts().join('|').toStdString();
+
+    // a client variant whose look-up was cancelled is filled by its ellipsis
+    t->PageControl_Valores->setCurrentIndex(2);
+    auto semCliente = t->consultaCliente;
+    t->consultaCliente = [](const QString &, const QString &, const QString &) { return QString(); };
+    t->findChild<QPushButton *>("BitBtn_NovoCliente")->click();
+    EXPECT_EQ(get(t->ClientDataSet_FreteRedCli, "Cliente"), "");
+    t->consultaCliente = semCliente;
+    t->findChild<QPushButton *>("BitBtn_ConsultaCliente")->click();
+    EXPECT_EQ(get(t->ClientDataSet_FreteRedCli, "Cliente"), "61.234.567/0001-17");
+    t->PageControl_Valores->setCurrentIndex(1);
+    t->findChild<QPushButton *>("BitBtn_NovoRegiao")->click();
+    t->consultaRegiao = [](const QString &, const QString &, const QString &) { return std::make_pair(QStringLiteral("TESTE"), QStringLiteral("000002")); };
+    t->findChild<QPushButton *>("BitBtn_ConsultaRegiao")->click();
+    EXPECT_EQ(get(t->ClientDataSet_FreteRedReg, "Regiao"), "000002");
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    EXPECT_EQ(scalar("SELECT Cliente FROM RedespachoTabelaDeFreteCliente").toString().trimmed(), "61.234.567/0001-17");
+    EXPECT_EQ(scalar("SELECT Regiao FROM RedespachoTabelaDeFreteRegiao").toString().trimmed(), "000002");
+
+    // the row that becomes current shows its own base (the origin typed was "02")
+    shell::Config().Filial = QStringLiteral("02");
+    t->Abre();
+    ASSERT_EQ(r->recordCount(), 1);
+    t->PageControl->setCurrentIndex(1);
+    EXPECT_FALSE(baseAcima->isVisibleTo(t)) << "the stored row is a fixed value";
+    EXPECT_TRUE(padrao->findChild<ui::DBComboBox *>("DBComboBox_BaseDeCalculoOutrosValores")->isVisibleTo(t));
 }
 
 TEST_F(TransferenciaTela, regionLookUpReturnsClientAndCode)
