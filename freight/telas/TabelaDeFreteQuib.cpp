@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -76,7 +77,7 @@ QList<RotaDoSetor> LeRotasPorSetor(data::ProviderConnection &c, const QString &c
     return rotas;
 }
 
-void ImprimeRotasPorSetor(print::TextJob &job, const QList<RotaDoSetor> &rotas)
+void ImprimeRotasPorSetor(print::TextJob &job, const QList<RotaDoSetor> &rotas, const std::function<void(int)> &progresso)
 {
     const QString regua(134, u'-');
     const QString titulos = QStringLiteral("ROTA    SETOR      FRETE %      UF CIDADE");
@@ -111,6 +112,8 @@ void ImprimeRotasPorSetor(print::TextJob &job, const QList<RotaDoSetor> &rotas)
             coluna = 1;
             ++linha;
         }
+        if (progresso)
+            progresso(int(&r - rotas.constData()) + 1);
     }
 }
 
@@ -134,18 +137,31 @@ TForm_TabelaDeFreteQuib::TForm_TabelaDeFreteQuib(remote::ConnectionBroker *comer
     auto *cliente = new QLabel;
     cliente->setObjectName(QStringLiteral("Label_Cliente"));
     auto *localizar = new QPushButton(QStringLiteral("Clique aqui para localizar o Cliente"));
+    localizar->setObjectName(QStringLiteral("BitBtn_Cliente"));
     form->addRow(QStringLiteral("Cliente"), cliente);
     form->addRow(localizar);
     ComboBox_Ordem = new QComboBox;
     ComboBox_Ordem->addItems({QStringLiteral("NOME DO SETOR"), QStringLiteral("SETOR"), QStringLiteral("ROTA")});
     form->addRow(QStringLiteral("Ordenar por:"), ComboBox_Ordem);
+    ProgressBar = new QProgressBar;
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setValue(0);
+    form->addRow(ProgressBar);
     v->addLayout(form);
     auto *botoes = new QHBoxLayout;
-    auto *imprimir = new QPushButton(QStringLiteral("Imprimir"));
-    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
+    auto botao = [botoes](const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b);
+        return b;
+    };
     botoes->addStretch();
-    botoes->addWidget(imprimir);
-    botoes->addWidget(fechar);
+    auto *imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
+    // kept for the layout the users know; they do nothing here
+    botao("ToolButton_Preview", QStringLiteral("Preview"));
+    botao("ToolButton_Configurar", QStringLiteral("Configurar"));
+    botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    auto *fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
     v->addLayout(botoes);
     connect(localizar, &QPushButton::clicked, this, [this, cliente] {
         LocalizaCliente();
@@ -189,8 +205,21 @@ bool TForm_TabelaDeFreteQuib::Imprimir()
     if (!job.setup())
         return false;
     job.open();
-    ImprimeRotasPorSetor(job, rotas);
+    ProgressBar->setRange(0, int(rotas.size()));
+    ProgressBar->setValue(0);
+    ImprimeRotasPorSetor(job, rotas, [this](int n) { ProgressBar->setValue(n); });
     return job.close();
+}
+
+void TForm_TabelaDeFreteQuib::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1)
+        return;   // no help page for this screen
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace cv::freight

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QComboBox;
+class QProgressBar;
 
 namespace cv::data { class ProviderConnection; }
 namespace cv::print { class TextJob; }
@@ -27,7 +28,8 @@ struct RotaDoSetor {
 // "ROTA").
 QList<RotaDoSetor> LeRotasPorSetor(data::ProviderConnection &c, const QString &cnpj, const QString &filial, const QString &ordem);
 // Writes the pages: one branch per page group, two routes to a line, lines 7 to 60.
-void ImprimeRotasPorSetor(print::TextJob &job, const QList<RotaDoSetor> &rotas);
+// `progresso`, when given, hears the number of routes written so far.
+void ImprimeRotasPorSetor(print::TextJob &job, const QList<RotaDoSetor> &rotas, const std::function<void(int)> &progresso = {});
 
 class TForm_TabelaDeFreteQuib : public QWidget {
     Q_OBJECT
@@ -37,8 +39,12 @@ public:
     bool Imprimir();
 
     QComboBox *ComboBox_Filial, *ComboBox_Ordem;
+    QProgressBar *ProgressBar;
     QString cnpj, razaoSocial;
     std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     remote::ConnectionBroker *m_comercial;

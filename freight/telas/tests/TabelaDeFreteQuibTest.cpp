@@ -7,6 +7,12 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -83,6 +89,40 @@ TEST_F(PorSetor, routesGetTheirSectorAndBranchAndPrintByBranch)
     const QStringList p3 = print::textGrid(doc.pages[2], doc.settings);
     EXPECT_EQ(p3.value(4).trimmed(), "FILIAL: 02");
     EXPECT_EQ(p3.value(7).left(5), "00016") << "the third route of the branch starts the next line";
+}
+
+// The screen as the user works it: the client button, the branch chosen, "Imprimir" through the
+// set-up to the text output, the progress bar and Escape.
+TEST_F(PorSetor, screenPrintsTheClientChosenThroughItsButtons)
+{
+    TForm_TabelaDeFreteQuib t(&f.broker(remote::identity::Comercial));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.consultaCliente = [](const QString &, const QString &, const QString &) { return kDemo; };
+    t.show();
+    std::optional<print::TextDocument> impresso;
+    int setups = 0;
+    auto setup = print::setTextSetupHook([&](print::TextSettings &) { return ++setups > 1; });
+    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
+        impresso = d;
+        return true;
+    });
+    t.findChild<QPushButton *>("BitBtn_Cliente")->click();
+    EXPECT_TRUE(t.findChild<QLabel *>("Label_Cliente")->text().contains("METALURGICA PAULISTA LTDA"));
+    t.ComboBox_Filial->setCurrentIndex(t.ComboBox_Filial->findText("02", Qt::MatchStartsWith));
+    t.findChild<QPushButton *>("ToolButton_Imprimir")->click();
+    EXPECT_FALSE(impresso) << "cancelling the set-up prints nothing";
+    t.findChild<QPushButton *>("ToolButton_Imprimir")->click();
+    ASSERT_TRUE(impresso);
+    ASSERT_EQ(impresso->pages.size(), 1);
+    const QStringList p = print::textGrid(impresso->pages[0], impresso->settings);
+    EXPECT_EQ(p.value(4).trimmed(), "FILIAL: 02");
+    EXPECT_EQ(p.value(6).left(5), "00011");
+    EXPECT_EQ(t.ProgressBar->maximum(), 3);
+    EXPECT_EQ(t.ProgressBar->value(), 3);
+    print::setTextSetupHook(setup);
+    print::setTextOutputHook(saida);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    EXPECT_FALSE(t.isVisible()) << "Escape closes";
 }
 
 } // namespace
