@@ -192,6 +192,16 @@ TForm_ListagemTabela::TForm_ListagemTabela(remote::ConnectionBroker *licenca, QW
     DateEdit_Final = new QDateEdit(QDate::currentDate());
     CheckBox_SemFaturas = new QCheckBox(QStringLiteral("Apenas clientes Sem Faturas no Período"));
     CheckBox_Sintetico = new QCheckBox(QStringLiteral("Sintético"));
+    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
+    ComboBox_Vendedor->setObjectName(QStringLiteral("ComboBox_Vendedor"));
+    Edit_Vigencia->setObjectName(QStringLiteral("Edit_Vigencia"));
+    CheckBox_FiltrarFaturas->setObjectName(QStringLiteral("CheckBox_FiltrarFaturas"));
+    CheckBox_SemFaturas->setObjectName(QStringLiteral("CheckBox_SemFaturas"));
+    CheckBox_Sintetico->setObjectName(QStringLiteral("CheckBox_Sintetico"));
+    DateEdit_Inicial->setObjectName(QStringLiteral("DateEdit_Inicial"));
+    DateEdit_Final->setObjectName(QStringLiteral("DateEdit_Final"));
+    for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final})
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Filial"), ComboBox_Filial);
     form->addRow(QStringLiteral("Vendedor"), ComboBox_Vendedor);
     form->addRow(QStringLiteral("Vigência"), Edit_Vigencia);
@@ -209,7 +219,9 @@ TForm_ListagemTabela::TForm_ListagemTabela(remote::ConnectionBroker *licenca, QW
     v->addLayout(form);
     auto *botoes = new QHBoxLayout;
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"));
+    imprimir->setObjectName(QStringLiteral("ToolButton_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("Fechar"));
+    fechar->setObjectName(QStringLiteral("ToolButton_Fechar"));
     botoes->addStretch();
     botoes->addWidget(imprimir);
     botoes->addWidget(fechar);
@@ -278,6 +290,15 @@ bool TForm_ListagemTabela::Imprimir()
     print::PacketRowSource fonte(linhas);
     RelatorioDaListagem(fonte, var, QDateTime::currentDateTime())->preview();
     return true;
+}
+
+void TForm_ListagemTabela::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace cv::freight

@@ -55,6 +55,9 @@ public:
     QCheckBox *CheckBox_FiltrarFaturas, *CheckBox_SemFaturas, *CheckBox_Sintetico;
     QDateEdit *DateEdit_Inicial, *DateEdit_Final;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void carregaVendedores();
     remote::ConnectionBroker *m_licenca;

@@ -5,12 +5,22 @@
 #include "freight/telas/ListagemTabela.h"
 #include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/print/RowSource.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +132,55 @@ TEST_F(Listagem, detailedAndSyntheticReports)
     EXPECT_TRUE(sintetico.contains("METALURGICA PAULISTA"));
     EXPECT_FALSE(sintetico.contains("Tarifa:"));
     EXPECT_FALSE(sintetico.contains("Total de Tarifas"));
+}
+
+// The screen as the user works it: the validity typed and left, "Imprimir" with the filters
+// on the screen into the preview, the synthetic choice, and Escape.
+TEST_F(Listagem, screenPrintsThroughItsButtonsAndClosesOnEscape)
+{
+    ui::RecordingMessageSink sink;
+    TForm_ListagemTabela t(&fx.broker(remote::identity::Licenca));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QStringList textos;
+    QTemporaryDir dir;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) {
+        const QString pdf = print::exportPdf(d, dir.filePath(QString::number(textos.size())));
+        textos << textoDoPdf(pdf);
+        if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+            QProcess::execute("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", pdf,
+                                           qEnvironmentVariable("CV_SHOTS") + "/ListagemTabela" + QString::number(textos.size())});
+    });
+    auto *imprimir = t.findChild<QPushButton *>("ToolButton_Imprimir");
+    t.Edit_Vigencia->setFocus();
+    QTest::keyClicks(t.Edit_Vigencia, "A1");
+    imprimir->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Digite apenas Número para este Campo!"));
+    t.Edit_Vigencia->setText("1");
+    t.DateEdit_Inicial->setDate(QDate(2026, 5, 1));
+    t.DateEdit_Final->setDate(QDate(2026, 5, 31));
+    imprimir->click();
+    EXPECT_EQ(t.Edit_Vigencia->text(), "001");
+    ASSERT_EQ(textos.size(), 1) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(textos[0].contains(QString::fromUtf8("Período: 01/05/2026 a 31/05/2026")));
+    EXPECT_TRUE(textos[0].contains(QString::fromUtf8("Vigência: 001")));
+    EXPECT_TRUE(textos[0].contains("Tarifa:"));
+    t.CheckBox_Sintetico->click();
+    t.CheckBox_FiltrarFaturas->click();
+    EXPECT_FALSE(t.DateEdit_Inicial->isEnabled());
+    imprimir->click();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].contains(QString::fromUtf8("Período: Não informado.")));
+    EXPECT_TRUE(textos[1].contains("METALURGICA PAULISTA"));
+    EXPECT_FALSE(textos[1].contains("Tarifa:"));
+    t.Edit_Vigencia->setText("9");
+    imprimir->click();
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Não há dados a serem exibidos!"));
+    print::setPagePreviewHook(antes);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    EXPECT_FALSE(t.isVisible()) << "Escape closes";
 }
 
 } // namespace
