@@ -16,9 +16,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace cv::freight {
@@ -115,9 +118,10 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
               << rotulo(QStringLiteral("Cotações Emitidas na Filial ") + tituloFilial.left(30), 0, 24, W, 4)
               << rotulo(cliente + QStringLiteral(" - Status da Cotação ") + f.situacao + QStringLiteral(" - Usuários ") + f.usuario, 0, 28, W, 4);
     struct Coluna { const char *titulo; const char *campo; double largura; bool direita; };
+    // the widths leave room for the freight column at the right edge
     const QList<Coluna> colunas = {{"EMISSÃO", "Data", 18, false},      {"COTAÇÃO", "Controle", 20, false}, {"CNPJ", "CnpjDoCliente", 28, false},
-                                   {"CLIENTE", "RazaoSocial", 50, false}, {"CIDADE", "Cidade", 30, false},   {"UF", "Uf", 7, false},
-                                   {"TELEFONE", "Fone", 22, false},     {"CONTATO", "PessoaCliente", 24, false}, {"ORI", "SiglaOrigem", 10, false},
+                                   {"CLIENTE", "RazaoSocial", 44, false}, {"CIDADE", "Cidade", 26, false},   {"UF", "Uf", 7, false},
+                                   {"TELEFONE", "Fone", 20, false},     {"CONTATO", "PessoaCliente", 22, false}, {"ORI", "SiglaOrigem", 10, false},
                                    {"DES", "SiglaDestino", 10, false},  {"USUÁRIO", "Usuario", 18, false},  {"SITUAÇÃO", "Situacao", 16, false},
                                    {"FIL", "FilialCTe", 6, false},      {"CT-e", "Conhecimento", 14, false}};
     double x = 0;
@@ -130,7 +134,9 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
         });
         x += c.largura;
     }
-    cab.items << rotulo(QStringLiteral("Frete Cotação"), x, 33, W - x, 4, 6.5, true);
+    ReportItem tituloDoFrete = rotulo(QStringLiteral("Frete Cotação"), x, 33, W - x, 4, 6.5, true);
+    tituloDoFrete.align = Qt::AlignRight | Qt::AlignTop;
+    cab.items << tituloDoFrete;
     rep->detail.items << expressao(x, W - x, [totais, dinheiro](const print::RowSource *r) {
         const double v = r ? r->value(QStringLiteral("FreteSomaItem")).toDouble() : 0;
         totais->filial += v;
@@ -189,11 +195,21 @@ TForm_RelCotacao::TForm_RelCotacao(remote::ConnectionBroker *licenca, QWidget *p
     ComboBox_Situacao = new QComboBox;
     ComboBox_Situacao->addItems({QStringLiteral("Todas"), QStringLiteral("Aberta"), QStringLiteral("Fechada"), QStringLiteral("Descartada")});
     form->addRow(QStringLiteral("Status da Cotação"), ComboBox_Situacao);
-    CheckBox_DataDeFechamento = new QCheckBox(QStringLiteral("Usar data de Fechamento"));
-    CheckBox_DataDeFechamento->setVisible(false);
-    form->addRow(CheckBox_DataDeFechamento);
-    connect(ComboBox_Situacao, &QComboBox::currentTextChanged, CheckBox_DataDeFechamento,
-            [this](const QString &s) { CheckBox_DataDeFechamento->setVisible(s == QLatin1String("Fechada")); });
+    // closed quotations may be taken by the date of the bill of lading that closed them
+    auto *dataDoFechado = new QGroupBox;
+    dataDoFechado->setObjectName(QStringLiteral("GroupBox_DataDeFechamento"));
+    auto *hd = new QHBoxLayout(dataDoFechado);
+    auto *emissao = new QRadioButton(QStringLiteral("Usar data de emissão"));
+    emissao->setObjectName(QStringLiteral("RadioButton_DataDeEmissao"));
+    emissao->setChecked(true);
+    RadioButton_DataDeFechamento = new QRadioButton(QStringLiteral("Usar data de Fechamento"));
+    RadioButton_DataDeFechamento->setObjectName(QStringLiteral("RadioButton_DataDeFechamento"));
+    hd->addWidget(emissao);
+    hd->addWidget(RadioButton_DataDeFechamento);
+    dataDoFechado->setVisible(false);
+    form->addRow(dataDoFechado);
+    connect(ComboBox_Situacao, &QComboBox::currentTextChanged, dataDoFechado,
+            [dataDoFechado](const QString &s) { dataDoFechado->setVisible(s == QLatin1String("Fechada")); });
     ComboBox_Filial = new QComboBox;
     ComboBox_Filial->addItem(QStringLiteral("Todas"));
     ComboBox_Usuario = new QComboBox;
@@ -208,30 +224,65 @@ TForm_RelCotacao::TForm_RelCotacao(remote::ConnectionBroker *licenca, QWidget *p
     form->addRow(QStringLiteral("Emitidas em"), ComboBox_Filial);
     form->addRow(QStringLiteral("Usuário"), ComboBox_Usuario);
     CheckBox_TodosOsClientes = new QCheckBox(QStringLiteral("Todos os Clientes"));
+    CheckBox_TodosOsClientes->setObjectName(QStringLiteral("CheckBox_TodosOsClientes"));
     CheckBox_TodosOsClientes->setChecked(true);
-    CheckBox_BaseDeCnpj = new QCheckBox(QStringLiteral("Utilizar Base de CNPJ"));
-    auto *cliente = new QLabel;
     form->addRow(CheckBox_TodosOsClientes);
+    auto *cliente = new QWidget;
+    cliente->setObjectName(QStringLiteral("Panel_Cliente"));
+    auto *hc = new QHBoxLayout(cliente);
+    hc->setContentsMargins(0, 0, 0, 0);
+    auto *cnpj = new QLineEdit;
+    cnpj->setObjectName(QStringLiteral("Edit_Cnpj"));
+    cnpj->setReadOnly(true);
+    auto *razao = new QLineEdit;
+    razao->setObjectName(QStringLiteral("Edit_RazaoSocial"));
+    razao->setReadOnly(true);
+    auto *localizar = new QPushButton(QStringLiteral("..."));
+    localizar->setObjectName(QStringLiteral("BitBtn_Cliente"));
+    CheckBox_BaseDeCnpj = new QCheckBox(QStringLiteral("Utilizar Base de CNPJ"));
+    CheckBox_BaseDeCnpj->setObjectName(QStringLiteral("CheckBox_BaseDeCnpj"));
+    hc->addWidget(cnpj);
+    hc->addWidget(localizar);
+    hc->addWidget(new QLabel(QStringLiteral("Razão Social")));
+    hc->addWidget(razao, 1);
+    hc->addWidget(CheckBox_BaseDeCnpj);
+    cliente->setVisible(false);
     form->addRow(cliente);
-    form->addRow(CheckBox_BaseDeCnpj);
-    connect(CheckBox_TodosOsClientes, &QCheckBox::toggled, this, [this, cliente](bool todos) {
-        if (todos) {
-            cnpjDoCliente.clear();
-            nomeDoCliente.clear();
-        } else if (const QString c = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), {}, QStringLiteral("Consulta de Clientes")); !c.isEmpty()) {
-            cnpjDoCliente = c;
-            const auto p = m_licenca->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                             QStringLiteral("Select Cnpj, RazaoSocial From CLIENTE where Cnpj=:P0"),
-                                                             {Param{QStringLiteral("P0"), c}}, -1});
-            nomeDoCliente = p.packet.rows.isEmpty() ? QString() : p.packet.rows.first().value(1).toString().trimmed();
+    consultaCliente = [](const QString &t, const QString &x, const QString &titulo) { return shell::ConsultaClienteBasica(t, x, titulo); };
+    auto escolheCliente = [this, cnpj, razao] {
+        if (const QString c = consultaCliente(QStringLiteral("FANTASIA"), {}, QStringLiteral("Consulta de Clientes")); !c.isEmpty()) {
+            try {
+                const auto p = m_licenca->open(data::OpenRequest{
+                    QStringLiteral("DataSetProvider_Geral"),
+                    QStringLiteral("Select Cnpj, Inscricao, RazaoSocial,TipoDeEndereco,Endereco,Numero,Bairro,Cidade,Uf,Cep From CLIENTE where Cnpj=:P0"),
+                    {Param{QStringLiteral("P0"), c}}, -1});
+                if (!p.packet.rows.isEmpty()) {
+                    cnpjDoCliente = p.packet.rows.first().value(0).toString().trimmed();
+                    nomeDoCliente = p.packet.rows.first().value(2).toString().trimmed();
+                }
+            } catch (const data::RemoteError &e) {
+                ui::showMessage(e.message());
+            }
         }
-        cliente->setText(cnpjDoCliente + QStringLiteral("  ") + nomeDoCliente);
+        cnpj->setText(cnpjDoCliente);
+        razao->setText(nomeDoCliente);
+    };
+    connect(localizar, &QPushButton::clicked, this, escolheCliente);
+    connect(CheckBox_TodosOsClientes, &QCheckBox::toggled, this, [this, cliente, cnpj, razao, escolheCliente](bool todos) {
+        cliente->setVisible(!todos);
+        if (!todos)
+            return escolheCliente();
+        cnpjDoCliente.clear();
+        nomeDoCliente.clear();
+        cnpj->clear();
+        razao->clear();
     });
     v->addLayout(form);
     auto *botoes = new QHBoxLayout;
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"));
     imprimir->setObjectName(QStringLiteral("ToolButton_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
+    fechar->setObjectName(QStringLiteral("ToolButton_Fechar"));
     botoes->addStretch();
     botoes->addWidget(imprimir);
     botoes->addWidget(fechar);
@@ -250,7 +301,7 @@ FiltroDeCotacoes TForm_RelCotacao::filtro() const
     f.usuario = ComboBox_Usuario->currentText();
     f.cnpj = CheckBox_TodosOsClientes->isChecked() ? QString() : cnpjDoCliente;
     f.baseDeCnpj = CheckBox_BaseDeCnpj->isChecked();
-    f.dataDeFechamento = CheckBox_DataDeFechamento->isChecked();
+    f.dataDeFechamento = RadioButton_DataDeFechamento->isChecked();
     return f;
 }
 
@@ -328,9 +379,14 @@ TForm_GradicoCotacoes::TForm_GradicoCotacoes(remote::ConnectionBroker *comercial
     DateEdit_Fim = new QDateEdit(QDate::currentDate());
     CheckBox_3D = new QCheckBox(QStringLiteral("Gráfico 3D"));
     CheckBox_3D->setChecked(true);
+    for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim})
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     auto *gerar = new QPushButton(QStringLiteral("Gerar Gráfico"));
+    gerar->setObjectName(QStringLiteral("BitBtn_GerarGrafico"));
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"));
+    imprimir->setObjectName(QStringLiteral("ToolButton_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
+    fechar->setObjectName(QStringLiteral("ToolButton_Fechar"));
     h->addWidget(new QLabel(QStringLiteral("Filial emitente da Cotação")));
     h->addWidget(ComboBox_Filial);
     h->addWidget(new QLabel(QStringLiteral("Período de")));

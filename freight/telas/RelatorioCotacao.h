@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QRadioButton;
 
 namespace cv::data { struct DataPacket; }
 namespace cv::office { struct ChartSpec; }
@@ -54,8 +55,11 @@ public:
 
     QDateEdit *DateEdit_Inicio, *DateEdit_Fim;
     QComboBox *ComboBox_Situacao, *ComboBox_Filial, *ComboBox_Usuario;
-    QCheckBox *CheckBox_TodosOsClientes, *CheckBox_BaseDeCnpj, *CheckBox_DataDeFechamento;
+    QCheckBox *CheckBox_TodosOsClientes, *CheckBox_BaseDeCnpj;
+    QRadioButton *RadioButton_DataDeFechamento;
     QString cnpjDoCliente, nomeDoCliente;
+    // Replaceable in tests: the client look-up.
+    std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
 
 private:
     remote::ConnectionBroker *m_licenca;

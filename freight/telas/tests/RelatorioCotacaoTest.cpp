@@ -5,14 +5,21 @@
 #include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
 #include "platform/office/Chart.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/print/RowSource.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QProcess>
@@ -137,6 +144,66 @@ TEST_F(RelatorioCotacao, screensListTheBranchesAndTheLoginsOfTheSessionBranch)
     TForm_GradicoCotacoes g(&f_.broker(remote::identity::Comercial));
     g.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(itens(g.ComboBox_Filial), (QStringList{"01-SPO", "02-CPS"}));
+}
+
+// The report screen as the user works it: unticking "Todos os Clientes" shows the client and
+// looks it up, the client button looks again, "Fechada" offers the closing date, and
+// "Imprimir" previews the quotations chosen.
+TEST_F(RelatorioCotacao, screenChoosesClientAndClosingDateThroughItsControls)
+{
+    shell::Config().Filial = QStringLiteral("01");
+    ui::RecordingMessageSink sink;
+    TForm_RelCotacao r(&f_.broker(remote::identity::Licenca));
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    r.show();
+    int consultas = 0;
+    r.consultaCliente = [&](const QString &, const QString &, const QString &) {
+        ++consultas;
+        return QStringLiteral("61.234.567/0001-17");
+    };
+    QWidget *cliente = r.findChild<QWidget *>("Panel_Cliente");
+    ASSERT_TRUE(cliente);
+    EXPECT_FALSE(cliente->isVisible());
+    r.CheckBox_TodosOsClientes->click();
+    EXPECT_TRUE(cliente->isVisible());
+    EXPECT_EQ(consultas, 1) << "unticking opens the look-up at once";
+    EXPECT_EQ(r.findChild<QLineEdit *>("Edit_Cnpj")->text(), "61.234.567/0001-17");
+    EXPECT_EQ(r.findChild<QLineEdit *>("Edit_RazaoSocial")->text(), "METALURGICA PAULISTA LTDA");
+    r.findChild<QPushButton *>("BitBtn_Cliente")->click();
+    EXPECT_EQ(consultas, 2);
+
+    QWidget *fechamento = r.findChild<QWidget *>("GroupBox_DataDeFechamento");
+    EXPECT_FALSE(fechamento->isVisible());
+    r.ComboBox_Situacao->setCurrentText("Fechada");
+    EXPECT_TRUE(fechamento->isVisible());
+    EXPECT_TRUE(r.findChild<QRadioButton *>("RadioButton_DataDeEmissao")->isChecked());
+    r.RadioButton_DataDeFechamento->click();
+    r.DateEdit_Inicio->setDate(QDate(2026, 6, 20));
+    r.DateEdit_Fim->setDate(QDate(2026, 6, 20));
+    r.CheckBox_BaseDeCnpj->click();
+    QString texto;
+    QTemporaryDir dir;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) {
+        const QString pdf = print::exportPdf(d, dir.filePath("rel"));
+        texto = textoDoPdf(pdf);
+        if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+            QProcess::execute("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("CV_SHOTS") + "/RelCotacaoTela"});
+    });
+    r.findChild<QPushButton *>("ToolButton_Imprimir")->click();
+    print::setPagePreviewHook(antes);
+    EXPECT_TRUE(QRegularExpression("Fechamento\\s+20/06/2026 a 20/06/2026").match(texto).hasMatch()) << texto.toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("Cliente - 61.234.567/0001-17 -\\s+METALURGICA PAULISTA LTDA - Status da Cotação Fechada"))
+                    .match(texto).hasMatch());
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Frete Cotação"))) << "the freight column's title fits the page";
+    EXPECT_TRUE(QRegularExpression("TOTAL GERAL -->\\s+400,00").match(texto).hasMatch()) << "the closed one, once per bill";
+
+    r.CheckBox_TodosOsClientes->click();
+    EXPECT_FALSE(cliente->isVisible());
+    r.ComboBox_Situacao->setCurrentText("Descartada");
+    r.DateEdit_Inicio->setDate(QDate(2026, 8, 1));
+    r.DateEdit_Fim->setDate(QDate(2026, 8, 1));
+    r.findChild<QPushButton *>("ToolButton_Imprimir")->click();
+    EXPECT_EQ(sink.texts().last(), "Sem Movimento para os Parametros Informado!");
 }
 
 TEST_F(RelatorioCotacao, chartCountsEachStatusOfTheBranch)
