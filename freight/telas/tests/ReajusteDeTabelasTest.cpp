@@ -18,6 +18,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -108,6 +113,49 @@ TEST_F(Reajuste, oneClientTheWholeGroupOrAGeneralTable)
     EXPECT_EQ(t->Reajustar(), 1);
     EXPECT_DOUBLE_EQ(valor("GERAL SP"), 43.89);
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM TabelaDeFreteReajuste WHERE Usuario='MASTER'").toInt(), 5);
+}
+
+// The readjustment as the user reaches it: the choices, the search button, the Delete key in
+// the list, the percentages typed, "Reajustar todos os Clientes" and its warning.
+TEST_F(Reajuste, choicesKeysAndButtonsAsTheUserReachesThem)
+{
+    outraTabelaDoGrupo();
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    QApplication::setActiveWindow(t);
+    t->findChild<QRadioButton *>("RadioButton_1")->click();
+    t->ComboBox_Grupo->setCurrentIndex(1);
+    t->findChild<QPushButton *>("BitBtn_PesquisarGrupo")->click();
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 2);
+    auto *todos = t->findChild<QCheckBox *>("CheckBox_TodosOsClientes");
+    ASSERT_TRUE(todos->isVisibleTo(t));
+    todos->click();
+    EXPECT_TRUE(t->findChild<QLabel *>("Label_Aviso")->isVisibleTo(t));
+
+    auto *grade = t->findChild<QTableView *>("DBGrid_Clientes");
+    ASSERT_TRUE(t->ClientDataSet_Clientes->locate("Cnpj", kDemo, data::LocateOption::PartialKey));
+    grade->setFocus();
+    sink.answerYes();
+    QTest::keyClick(grade, Qt::Key_Delete);
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Não Reajustar este Cliente?"));
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 1) << "Delete takes the client off the list";
+
+    t->PageControl->setCurrentIndex(1);
+    auto *percentual = t->findChild<QLineEdit *>("Edit_Percentual0");
+    percentual->selectAll();
+    QTest::keyClicks(percentual, "10,5");
+    sink.answerYes();
+    t->findChild<QPushButton *>("BitBtn_Reajustar")->click();
+    EXPECT_EQ(sink.texts().last(), "Tabela reajustada com Sucesso...");
+    EXPECT_DOUBLE_EQ(valor(kOutro), 22.1);
+    EXPECT_DOUBLE_EQ(valor(kDemo), 48.9) << "taken off the list, left as it was";
+
+    t->findChild<QRadioButton *>("RadioButton_2")->click();
+    EXPECT_FALSE(todos->isVisibleTo(t));
+    EXPECT_FALSE(t->findChild<QLabel *>("Label_Aviso")->isVisibleTo(t));
+    ASSERT_GE(t->ClientDataSet_TabelaGeral->recordCount(), 1) << "the general tables are listed at once";
+    t->PageControl->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    EXPECT_EQ(t->findChild<QLabel *>("Panel_Titulo")->text(), "GERAL SP");
 }
 
 TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
