@@ -8,7 +8,9 @@
 #include "shell/ConsultaComum.h"
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -146,9 +148,19 @@ TForm_TabelaFreteCadastroObs::TForm_TabelaFreteCadastroObs(remote::ConnectionBro
         ds->fieldByName(QStringLiteral("Tipo"))->setValue(QStringLiteral("CORPO"));
         ds->fieldByName(QStringLiteral("Ordem"))->setValue(ProximaOrdemPadrao(*c, QStringLiteral("CORPO")));
         ds->fieldByName(QStringLiteral("Imprime"))->setValue(QStringLiteral("SIM"));
-        if (QWidget *w = control(QStringLiteral("Descricao")))
-            w->setFocus();
     });
+    // the code comes first on the page, but a new line starts at its text
+    setFirstEdit(control(QStringLiteral("Descricao")));
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout())) {
+        auto *nota = new QLabel(QStringLiteral("(Indica se será ou não impresso na impressão de tabela de frete)"), editPage());
+        nota->setObjectName(QStringLiteral("Label_Imprime"));
+        form->addRow(nota);
+        // the lines around the one being typed, in print order
+        form->addRow(shell::CriaGradeConsulta(editPage(), dataSet(),
+                                              {{QStringLiteral("Ordem"), QStringLiteral("Ordem"), 50, {}},
+                                               {QStringLiteral("Descricao"), QStringLiteral("Descrição"), 500, {}}},
+                                              QStringLiteral("DBGrid_Linhas")));
+    }
 }
 
 QString ProximaOrdemPadrao(remote::ConnectionBroker &comercial, const QString &tipo)

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -156,6 +157,41 @@ TEST_F(Reajuste, choicesKeysAndButtonsAsTheUserReachesThem)
     t->PageControl->setCurrentIndex(0);
     t->PageControl->setCurrentIndex(1);
     EXPECT_EQ(t->findChild<QLabel *>("Panel_Titulo")->text(), "GERAL SP");
+}
+
+// The two small registers through their keys and toolbar: the system's group "000" keeps its
+// name from the moment the list opens, and F5 on the standard lines numbers a "CORPO" line.
+TEST_F(Reajuste, groupAndStandardLineRegistersThroughKeysAndToolbar)
+{
+    auto *g = mostra(new TForm_GrupoDeReajuste(&f.broker(remote::identity::Licenca)));
+    QApplication::setActiveWindow(g);
+    QApplication::processEvents();
+    ASSERT_TRUE(g->dataSet()->active());
+    ASSERT_EQ(g->dataSet()->fieldByName("GrupoDeReajuste")->asString().trimmed(), "000");
+    EXPECT_FALSE(g->control("Descricao")->isEnabled()) << "the first row shown is the system's group";
+    QTest::keyClick(g->grid(), Qt::Key_F11);
+    EXPECT_TRUE(g->control("Descricao")->isEnabled());
+    QTest::keyClick(g->grid(), Qt::Key_F10);
+    EXPECT_FALSE(g->control("Descricao")->isEnabled());
+    QTest::keyClick(g->grid(), Qt::Key_F8);
+    EXPECT_EQ(sink.texts().last(), "Tipo Cadastrado pelo Sistema não pode ser Excluido");
+
+    auto *o = mostra(new TForm_TabelaFreteCadastroObs(&f.broker(remote::identity::Comercial)));
+    QApplication::setActiveWindow(o);
+    QApplication::processEvents();
+    QTest::keyClick(o->grid(), Qt::Key_F5);
+    EXPECT_EQ(o->pageControl()->currentIndex(), 1);
+    EXPECT_EQ(o->dataSet()->fieldByName("Ordem")->asString().trimmed(), "004");
+    EXPECT_EQ(o->dataSet()->fieldByName("Tipo")->asString().trimmed(), "CORPO");
+    EXPECT_TRUE(o->control("Descricao")->hasFocus()) << "the description takes the focus";
+    QTest::keyClicks(o->control("Descricao"), "frete sujeito a reajuste");
+    QTest::keyClicks(o->control("Codigo"), "0010");
+    o->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(db->scalar("SELECT Ordem FROM TabelaObservacao WHERE Codigo='0010'").toString().trimmed(), "004");
+    auto *linhas = o->findChild<QTableView *>("DBGrid_Linhas");
+    ASSERT_TRUE(linhas && linhas->isVisibleTo(o)) << "the edit page lists the lines too";
+    EXPECT_EQ(linhas->model()->rowCount(), o->dataSet()->recordCount());
+    foto(o, "TabelaFreteCadastroObs");
 }
 
 TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
