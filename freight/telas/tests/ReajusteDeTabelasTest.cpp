@@ -194,6 +194,33 @@ TEST_F(Reajuste, groupAndStandardLineRegistersThroughKeysAndToolbar)
     foto(o, "TabelaFreteCadastroObs");
 }
 
+// The print choice through its controls: the kind of table, the search typed and its button,
+// "&Imprimir" and Escape.
+TEST_F(Reajuste, printChoiceThroughItsControls)
+{
+    auto *r = mostra(new TForm_RelatorioDeTabela(&f.broker(remote::identity::Comercial)));
+    QStringList impresso;
+    r->imprimeTabela = [&](const QString &t, const QString &, const QString &, const QString &nome) { impresso = {t, nome}; };
+    auto *imprimir = r->findChild<QPushButton *>("BitBtn_Imprimir");
+    imprimir->click();
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Você precisa consultar uma tabela antes de imprimi-la..."));
+    auto *texto = r->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+    texto->setFocus();
+    QTest::keyClicks(texto, "metal");
+    r->findChild<QPushButton *>("BitBtn_Pesquisar")->click();
+    ASSERT_EQ(r->ClientDataSet_Clientes->recordCount(), 1);
+    imprimir->click();
+    EXPECT_EQ(impresso, (QStringList{kDemo, "METALURGICA PAULISTA LTDA"}));
+    r->findChild<QRadioButton *>("RadioButton_Geral")->click();
+    EXPECT_FALSE(texto->isVisibleTo(r));
+    imprimir->click();
+    EXPECT_EQ(impresso, (QStringList{"GERAL SP", "TABELA GERAL"}));
+    r->findChild<QRadioButton *>("RadioButton_Cliente")->click();
+    EXPECT_TRUE(texto->isVisibleTo(r));
+    QTest::keyClick(r, Qt::Key_Escape);
+    EXPECT_FALSE(r->isVisible());
+}
+
 TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
 {
     outraTabelaDoGrupo();
