@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -227,8 +228,24 @@ TEST_F(RelatorioCotacao, chartCountsEachStatusOfTheBranch)
     g.setAttribute(Qt::WA_DeleteOnClose, false);
     g.DateEdit_Inicio->setDate(QDate(2026, 6, 1));
     g.DateEdit_Fim->setDate(QDate(2026, 6, 30));
-    g.GerarGrafico();
+    g.findChild<QPushButton *>("BitBtn_GerarGrafico")->click();
     EXPECT_EQ(g.contagens, (std::array<int, 3>{1, 1, 1})) << "the screen counts the first branch's quotations";
+    EXPECT_TRUE(g.findChild<QWidget *>("Chart_Cotacoes"));
+    // "Imprimir" sends the chart drawn, one page
+    std::optional<print::PageDocument> impresso;
+    const auto antes = print::setPagePrintHook([&](const print::PageDocument &d, const QString &) {
+        impresso = d;
+        return true;
+    });
+    g.findChild<QPushButton *>("ToolButton_Imprimir")->click();
+    print::setPagePrintHook(antes);
+    ASSERT_TRUE(impresso);
+    EXPECT_EQ(impresso->pages.size(), 1);
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS")) {
+        QTemporaryDir dir;
+        const QString pdf = print::exportPdf(*impresso, dir.filePath("grafico"));
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("CV_SHOTS") + "/GraficoImpresso"});
+    }
     if (!qEnvironmentVariableIsEmpty("CV_SHOTS")) {
         g.resize(700, 500);
         g.show();
