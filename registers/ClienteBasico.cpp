@@ -199,6 +199,7 @@ TForm_ClienteBasicoCadastro::TForm_ClienteBasicoCadastro(remote::ConnectionBroke
     liga("BitBtn_Rua", [this] { BitBtn_RuaClick(); });
     liga("BitBtn_Cidade", [this] { BitBtn_CidadeClick(); });
     connect(ds, &ClientDataSet::stateChanged, this, [this] { ajustaBotoes(); });
+    connect(ClientDataSet_Contato, &ClientDataSet::stateChanged, this, [this] { ajustaBotoes(); });
 
     consultaRua = [](QString &tipo, QString &r, QString &bairro, QString &cidade, QString &uf, QString &cep) {
         shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, r, bairro, cidade, uf, cep);
@@ -259,10 +260,7 @@ void TForm_ClienteBasicoCadastro::leCliente(const QString &cnpj)
     ds->setCommandText(kColunas + QStringLiteral("where Cnpj=:Cnpj"));
     ds->setParam(QStringLiteral("Cnpj"), cnpj);
     ds->open();
-    if (!ds->isEmpty() && ClientDataSet_Contato->isEmpty()) {
-        ds->edit();
-        ClientDataSet_Contato->append();
-    }
+    // a client without contact gets one when its name or number is typed; until then it is only shown
 }
 
 bool TForm_ClienteBasicoCadastro::eventFilter(QObject *watched, QEvent *event)
@@ -301,8 +299,13 @@ void TForm_ClienteBasicoCadastro::keyPressEvent(QKeyEvent *e)
         if (!ClientDataSet_Cliente->isEditing())
             reject();
         return;
-    default: QDialog::keyPressEvent(e);
+    case Qt::Key_K:
+        if (capturaNoCtrlK(this, e))
+            return;
+        break;
+    default: break;
     }
+    QDialog::keyPressEvent(e);
 }
 
 void TForm_ClienteBasicoCadastro::Edit_CnpjExit()

@@ -156,6 +156,22 @@ TForm_ClienteCadastro::TForm_ClienteCadastro(remote::ConnectionBroker *comercial
         antesDeGravar();
     };
     ds->afterScroll = [this](ClientDataSet &) { recarregaDetalhes(); };
+    // A new client's trade name is its legal name and its address the billing one until told otherwise.
+    for (auto [de, para] : {std::pair{"Fantasia", "RazaoSocial"}, {"TipoDeEndereco", "CobTipoDeEndereco"}, {"Endereco", "CobEndereco"},
+                            {"Numero", "CobNumero"}, {"Bairro", "CobBairro"}, {"Cidade", "CobCidade"}, {"Cep", "CobCep"}}) {
+        auto *e = editPage()->findChild<cv::ui::DBEdit *>(QStringLiteral("DBEdit_") + QLatin1String(de));
+        if (!e)
+            continue;
+        connect(e, &QLineEdit::textEdited, this, [this, e, para] {
+            if (ClientDataSet_Cliente->state() == DataSetState::Insert)
+                poe(para, e->value());
+        });
+    }
+    if (auto *uf = editPage()->findChild<QComboBox *>(QStringLiteral("DBComboBox_Uf")))
+        connect(uf, &QComboBox::activated, this, [this, uf] {
+            if (ClientDataSet_Cliente->state() == DataSetState::Insert)
+                poe("CobUf", uf->currentText());
+        });
     connect(this, &RegisterScreen::afterNew, this, [this] { valoresDeNovo(); });
     for (auto *d : {ClientDataSet_CliVen, ClientDataSet_ContatoSistema})
         d->afterPost = [](ClientDataSet &x) { x.applyUpdates(0); };
@@ -706,6 +722,29 @@ void TForm_ClienteCadastro::montaPaginas()
         else if (w && w->objectName() == u"TabSheet_Informacao")
             recarregaDetalhes();
     });
+
+    // "Primeiro" before "F9 " and "Ultimo" after "F10 "
+    const auto poeAntesDe = [this](const char *nome, const QString &texto, const char *vizinho, int desvio, void (ClientDataSet::*vai)()) {
+        auto *b = new QToolButton(toolBar());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(texto);
+        b->setFocusPolicy(Qt::TabFocus);
+        const QList<QAction *> acoes = toolBar()->actions();
+        QAction *antes = nullptr;
+        for (int i = 0; i < acoes.size(); ++i)
+            if (toolBar()->widgetForAction(acoes[i]) == button(QString::fromLatin1(vizinho)))
+                antes = acoes.value(i + desvio);
+        if (antes)
+            toolBar()->insertWidget(antes, b);
+        else
+            toolBar()->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, vai] {
+            if (ClientDataSet_Cliente->active() && !ClientDataSet_Cliente->isEditing())
+                (ClientDataSet_Cliente->*vai)();
+        });
+    };
+    poeAntesDe("ToolButton_Primeiro", QStringLiteral("Primeiro"), "ToolButton_Anterior", 0, &ClientDataSet::first);
+    poeAntesDe("ToolButton_Ultimo", QStringLiteral("Ultimo"), "ToolButton_Proximo", 1, &ClientDataSet::last);
 
     auto *ajuda = addToolButton(QStringLiteral("ToolButton_Ajuda"), QStringLiteral("Ajuda"), QString());
     connect(ajuda, &QToolButton::clicked, this, &TForm_ClienteCadastro::BitBtn_AjudaClick);

@@ -139,7 +139,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
                             {{QStringLiteral("Filial"), QStringLiteral("Filial"), 50, {}}, {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 70, {}},
                              {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome"), 300, {}}}));
         PageControl->addTab(p, QStringLiteral("Consulta Grupos"));
-        connect(ok, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_OkClick);
+        connect(ok, &QPushButton::clicked, this, &TForm_Grupos_Novo::pesquisaGrupos);
     }
     // "Cadastrar Grupo"
     {
@@ -245,6 +245,18 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         PageControl->addTab(p, QStringLiteral("Agrupar Setores"));
         connect(localizar, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_LocalizarClick);
         connect(add, &QPushButton::clicked, this, &TForm_Grupos_Novo::adicionaSetor);
+        if (auto *g = p->findChild<QTableView *>(QStringLiteral("DBGrid_Livres"))) {
+            g->installEventFilter(this);
+            connect(g, &QTableView::doubleClicked, this, &TForm_Grupos_Novo::adicionaSetor);
+        }
+        if (auto *g = p->findChild<QTableView *>(QStringLiteral("DBGrid_Selecionados")))
+            connect(g, &QTableView::doubleClicked, this, [this, g](const QModelIndex &i) {
+                // the amounts are typed into the grid; a double-click elsewhere takes the sector out
+                const auto *m = static_cast<const data::DataSetModel *>(g->model());
+                const data::Field *f = m->fieldAt(i.column());
+                if (!f || f->fieldName() == u"OrdemDoSetor" || f->fieldName() == u"ChaveDoSetor")
+                    retiraSetor();
+            });
         connect(rem, &QPushButton::clicked, this, &TForm_Grupos_Novo::retiraSetor);
         connect(sobe, &QPushButton::clicked, this, [this] { moveSetor(-1); });
         connect(desce, &QPushButton::clicked, this, [this] { moveSetor(1); });
@@ -270,8 +282,26 @@ void TForm_Grupos_Novo::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F8: deletar(); return;
     case Qt::Key_F10: ClientDataSet_Grupo->prior(); return;
     case Qt::Key_F11: ClientDataSet_Grupo->next(); return;
-    default: QWidget::keyPressEvent(e);
+    case Qt::Key_K:
+        if (capturaNoCtrlK(this, e))
+            return;
+        break;
+    default: break;
     }
+    QWidget::keyPressEvent(e);
+}
+
+bool TForm_Grupos_Novo::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a free sector adds it to the group
+    if (event->type() == QEvent::KeyPress && watched->objectName() == u"DBGrid_Livres") {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            adicionaSetor();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TForm_Grupos_Novo::filialDaCaixa() const
@@ -311,6 +341,18 @@ void TForm_Grupos_Novo::BitBtn_OkClick()
     if (ui::screenHooks().hideWait)
         ui::screenHooks().hideWait();
     reconstroiLista();
+}
+
+void TForm_Grupos_Novo::pesquisaGrupos()
+{
+    BitBtn_OkClick();
+    if (ClientDataSet_Grupo->active() && !ClientDataSet_Grupo->isEmpty()) {
+        if (auto *g = findChild<QWidget *>(QStringLiteral("DBGrid_Grupos")))
+            g->setFocus();
+        return;
+    }
+    ui::showMessage(QStringLiteral("Nenhum Grupo foi Encontrado para esta pesquisa"));
+    ComboBox_Filial->setFocus();
 }
 
 void TForm_Grupos_Novo::moveGrupo(int passo)

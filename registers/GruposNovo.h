@@ -53,6 +53,7 @@ public:
     QTabWidget *PageControl;
 
     void BitBtn_OkClick();                 // groups of the branch in the box
+    void pesquisaGrupos();                 // "OK": the same, telling when there are none
     void moveGrupo(int passo);             // -1 up, +1 down in the list
     void BitBtn_GravarOrdemClick();        // "Gravar ordem atual "
     void BitBtn_LocalizarClick();          // free sectors
@@ -67,6 +68,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString filialDaCaixa() const;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -165,6 +166,7 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
         connect(cidade, &QPushButton::clicked, this, &TForm_SetorCliente_Novo::BitBtn_CidadeClick);
         connect(ComboBox_Tipo, QOverload<int>::of(&QComboBox::activated), this, [this] { ComboBox_TipoExit(); });
     }
+    connect(ClientDataSet_Setor, &ClientDataSet::stateChanged, this, &TForm_SetorCliente_Novo::ajustaTipo);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1 && !ClientDataSet_Setor->isEditing())
             abreSetor();
@@ -192,6 +194,7 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+    ajustaTipo();
 }
 
 void TForm_SetorCliente_Novo::keyPressEvent(QKeyEvent *e)
@@ -202,8 +205,45 @@ void TForm_SetorCliente_Novo::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: confirmar(); return;
     case Qt::Key_F7: cancelar(); return;
     case Qt::Key_F8: deletar(); return;
-    default: QWidget::keyPressEvent(e);
+    case Qt::Key_F10: vaiPara(-1); return;
+    case Qt::Key_F11: vaiPara(1); return;
+    case Qt::Key_K:
+        if (capturaNoCtrlK(this, e))
+            return;
+        break;
+    default: break;
     }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_SetorCliente_Novo::vaiPara(int passo)
+{
+    ClientDataSet *l = ClientDataSet_Lista;
+    if (!l->active() || ClientDataSet_Setor->isEditing())
+        return;
+    passo < 0 ? l->prior() : l->next();
+    if (PageControl->currentIndex() == 1)
+        abreSetor();
+}
+
+void TForm_SetorCliente_Novo::ajustaTipo()
+{
+    // the kind is chosen only for a new sector, and never Geomapas: those sectors are made elsewhere
+    const bool inserindo = ClientDataSet_Setor->state() == data::DataSetState::Insert;
+    QSignalBlocker b(ComboBox_Tipo);
+    const int geo = ComboBox_Tipo->findText(QStringLiteral("GEOMAPAS"));
+    if (inserindo && geo >= 0)
+        ComboBox_Tipo->removeItem(geo);
+    else if (!inserindo && geo < 0)
+        ComboBox_Tipo->addItem(QStringLiteral("GEOMAPAS"));
+    ComboBox_Tipo->setEnabled(inserindo);
+    if (inserindo)
+        return;
+    const ClientDataSet *s = ClientDataSet_Setor;
+    const QString tipo = s->active() && !s->isEmpty() ? s->fieldByName(QStringLiteral("TipoDeSetor"))->asString().trimmed() : QString();
+    for (int i = 0; i < ComboBox_Tipo->count(); ++i)
+        if (tipoDoNome(ComboBox_Tipo->itemText(i)) == tipo)
+            ComboBox_Tipo->setCurrentIndex(i);
 }
 
 void TForm_SetorCliente_Novo::BitBtn_PesquisarClick()
@@ -238,10 +278,7 @@ void TForm_SetorCliente_Novo::abreSetor()
     s->setParam(QStringLiteral("ChaveDoSetor"), chave);
     s->open();
     chavesDoServidor(s, ClientDataSet_SetorCliente);
-    const QString tipo = s->isEmpty() ? QString() : s->fieldByName(QStringLiteral("TipoDeSetor"))->asString().trimmed();
-    for (int i = 0; i < ComboBox_Tipo->count(); ++i)
-        if (tipoDoNome(ComboBox_Tipo->itemText(i)) == tipo)
-            ComboBox_Tipo->setCurrentIndex(i);
+    ajustaTipo();
     leGrupos();
 }
 

@@ -53,6 +53,8 @@ protected:
 
 private:
     void leGrupos();
+    void vaiPara(int passo);          // F10 / F11: previous and next sector of the list
+    void ajustaTipo();                // the kind box for the sector's state
     QString nomeDoCliente(const QString &cnpj) const;
     cv::remote::ConnectionBroker *m_operacional;
 };

@@ -21,19 +21,21 @@ void DataControl::setDataField(ClientDataSet *dataSet, const QString &fieldName)
     if (dataSet) {
         QWidget *w = widget();
         auto reread = [this] {
+            if (m_starting)
+                return;
             m_dirty = false;
             refresh();
         };
         m_c1 = QObject::connect(dataSet, &ClientDataSet::scrolled, w, reread);
         m_c2 = QObject::connect(dataSet, &ClientDataSet::dataSetChanged, w, reread);
         m_c3 = QObject::connect(dataSet, &ClientDataSet::recordChanged, w, [this](Field *f) {
-            if (!f || f->fieldName().compare(m_fieldName, Qt::CaseInsensitive) == 0) {
+            if (!m_starting && (!f || f->fieldName().compare(m_fieldName, Qt::CaseInsensitive) == 0)) {
                 m_dirty = false;
                 refresh();
             }
         });
         m_c4 = QObject::connect(dataSet, &ClientDataSet::stateChanged, w, [this] {
-            if (!m_dataSet || !m_dataSet->isEditing()) {
+            if (!m_starting && (!m_dataSet || !m_dataSet->isEditing())) {
                 m_dirty = false;
                 refresh();
             }
@@ -65,12 +67,16 @@ bool DataControl::beginEdit()
     if (m_loading || !canModify())
         return false;
     if (!m_dataSet->isEditing()) {
+        // On an empty dataset edit() inserts a row; what was just typed must survive it.
+        m_starting = true;
         try {
             m_dataSet->edit();
         } catch (...) {
+            m_starting = false;
             refresh();
             return false;
         }
+        m_starting = false;
     }
     m_dirty = true;
     return true;

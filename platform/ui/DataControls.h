@@ -39,6 +39,7 @@ protected:
     virtual QWidget *widget() = 0;
     bool m_dirty = false;
     bool m_loading = false;
+    bool m_starting = false;   // this control is putting the dataset into edit: its text stays
 
 private:
     QPointer<cv::data::ClientDataSet> m_dataSet;

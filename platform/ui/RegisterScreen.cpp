@@ -263,8 +263,8 @@ bool RegisterScreen::guard(const std::function<void()> &work)
 void RegisterScreen::habilitaBotoes(bool navegando)
 {
     m_navegando = navegando;
-    for (const char *name : {"ToolButton_Novo", "ToolButton_Deletar", "ToolButton_Anterior", "ToolButton_Proximo",
-                             "ToolButton_Exportar", "ToolButton_Sair"})
+    for (const char *name : {"ToolButton_Novo", "ToolButton_Deletar", "ToolButton_Primeiro", "ToolButton_Anterior", "ToolButton_Proximo",
+                             "ToolButton_Ultimo", "ToolButton_Exportar", "ToolButton_Sair"})
         if (auto *b = button(QString::fromLatin1(name)))
             b->setEnabled(navegando);
     for (const char *name : {"ToolButton_Salvar", "ToolButton_Cancelar"})
@@ -440,8 +440,14 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
     switch (key) {
     case Qt::Key_Escape: click("ToolButton_Sair"); return true;
     case Qt::Key_F5: click("ToolButton_Novo"); return true;
-    // Confirm and cancel also act while browsing: pending deletions go out with F6.
-    case Qt::Key_F6: confirmar(); return true;
+    // Confirm and cancel also act while browsing: pending deletions go out with F6. While the
+    // button is enabled F6 presses it, so whatever a screen hangs on the button runs on F6 too.
+    case Qt::Key_F6:
+        if (auto *b = button(QStringLiteral("ToolButton_Salvar")); b && b->isEnabled())
+            b->click();
+        else
+            confirmar();
+        return true;
     case Qt::Key_F7: cancelar(); return true;
     case Qt::Key_F8: click("ToolButton_Deletar"); return true;
     case Qt::Key_F9:

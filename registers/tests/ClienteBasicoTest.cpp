@@ -3,6 +3,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/RegisterScreen.h"
 #include "registers/ClienteBasico.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -11,7 +12,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -106,7 +109,6 @@ TEST_F(ClienteBasico, keyOfAnExistingClientSwitchesToItAndOkReturnsItsKey)
 {
     const QString r = chama("Inclusão", "61.234.567/0001-17", [&](TForm_ClienteBasicoCadastro &d) {
         EXPECT_EQ(get(d.ClientDataSet_Cliente, "Fantasia"), "METALURGICA PAULISTA");
-        d.ClientDataSet_Cliente->cancel();   // the empty contact offered for completion
         d.findChild<QPushButton *>("BitBtn_Ok")->click();
     });
     EXPECT_EQ(r, "61.234.567/0001-17");
@@ -153,4 +155,48 @@ TEST_F(ClienteBasico, cpfKeysAndTheirChecks)
         d.reject();
     });
     EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='529.982.247-25'").isNull());
+}
+
+
+TEST_F(ClienteBasico, aClientWithoutContactIsShownReadyForOkAndTypingItsNumberAddsOne)
+{
+    db->exec("DELETE FROM CLIENTECONTATO WHERE Cnpj='45.789.123/0001-91'");
+    db->exec("UPDATE CLIENTE SET ClassificacaoFiscal='353' WHERE Cnpj='45.789.123/0001-91'");
+    EXPECT_EQ(chama("Alteração", "45.789.123/0001-91", [&](TForm_ClienteBasicoCadastro &d) {
+                  auto *ok = d.findChild<QPushButton *>("BitBtn_Ok");
+                  EXPECT_TRUE(ok->isEnabled());
+                  EXPECT_TRUE(d.findChild<QPushButton *>("BitBtn_Fechar")->isEnabled());
+                  ok->click();
+              }),
+              "45.789.123/0001-91");
+
+    chama("Alteração", "45.789.123/0001-91", [&](TForm_ClienteBasicoCadastro &d) {
+        const auto digita = [&d](const char *nome, const char *texto) {
+            auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(nome));
+            e->setCursorPosition(0);
+            QTest::keyClicks(e, QString::fromLatin1(texto));
+        };
+        digita("DBEdit_ContatoNome", "ANA");
+        EXPECT_FALSE(d.findChild<QPushButton *>("BitBtn_Ok")->isEnabled());   // something is being typed
+        digita("DBEdit_Contato", "1132321000");
+        d.findChild<QPushButton *>("BitBtn_Gravar")->click();
+    });
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT TipoDeContato || '/' || Contato || '/' || Nome FROM CLIENTECONTATO WHERE Cnpj='45.789.123/0001-91'")
+                  .toString()
+                  .toStdString(),
+              "TELEFONE COMERCIAL/(11)3232-1000/ANA");
+}
+
+TEST_F(ClienteBasico, ctrlKCapturesTheDialog)
+{
+    QStringList capturas;
+    const auto antes = ui::screenHooks().capture;
+    ui::screenHooks().capture = [&](QWidget *, const QString &titulo) { capturas << titulo; };
+    chama("Alteração", "61.234.567/0001-17", [&](TForm_ClienteBasicoCadastro &d) {
+        QTest::keyClick(d.findChild<QPushButton *>("BitBtn_Ok"), Qt::Key_K, Qt::ControlModifier);
+        d.reject();
+    }, {}, "Cadastro do Destinatário");
+    ui::screenHooks().capture = antes;
+    EXPECT_EQ(capturas.join(" | ").toStdString(), "Form_ClienteBasicoCadastro - Cadastro do Destinatário");
 }

@@ -16,6 +16,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -354,4 +358,77 @@ TEST_F(ClienteCadastro, billingAddressFollowsTheMainOneOnlyWhileInsertingAndDele
     t->excluiLinhaDaGrade(true);
     EXPECT_EQ(textos(), "Deseja Excluir este Contato? | Deseja Excluir este Contato?");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE Cnpj='61.234.567/0001-17'").toInt(), antes - 1);
+}
+
+TEST_F(ClienteCadastro, toolbarMovesToTheFirstAndLastClientAndF9F10StepThroughThem)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    pesquisa(t, "Razão Social", "LTDA", true);
+    ASSERT_GE(ds->recordCount(), 3);
+    const int n = ds->recordCount();
+    QToolButton *primeiro = t->button("ToolButton_Primeiro");
+    QToolButton *ultimo = t->button("ToolButton_Ultimo");
+    ASSERT_NE(primeiro, nullptr);
+    ASSERT_NE(ultimo, nullptr);
+    EXPECT_EQ(primeiro->text(), "Primeiro");
+    EXPECT_EQ(ultimo->text(), "Ultimo");
+    // in the toolbar: "Primeiro", "F9 ", "F10 ", "Ultimo"
+    QStringList ordem;
+    for (QAction *a : t->toolBar()->actions())
+        if (QWidget *w = t->toolBar()->widgetForAction(a))
+            ordem << w->objectName();
+    EXPECT_EQ(ordem.indexOf("ToolButton_Primeiro") + 1, ordem.indexOf("ToolButton_Anterior")) << ordem.join(",").toStdString();
+    EXPECT_EQ(ordem.indexOf("ToolButton_Proximo") + 1, ordem.indexOf("ToolButton_Ultimo")) << ordem.join(",").toStdString();
+
+    ultimo->click();
+    EXPECT_EQ(ds->recNo(), n);
+    QTest::keyClick(t->grid(), Qt::Key_F9);
+    EXPECT_EQ(ds->recNo(), n - 1);
+    primeiro->click();
+    EXPECT_EQ(ds->recNo(), 1);
+    QTest::keyClick(t->grid(), Qt::Key_F10);
+    EXPECT_EQ(ds->recNo(), 2);
+
+    t->button("ToolButton_Novo")->click();
+    EXPECT_FALSE(primeiro->isEnabled());
+    EXPECT_FALSE(ultimo->isEnabled());
+    t->cancelar();
+    EXPECT_TRUE(ultimo->isEnabled());
+}
+
+TEST_F(ClienteCadastro, typingANewClientsTradeNameAndAddressFillsTheLegalNameAndTheBillingAddress)
+{
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    const auto digita = [t](const char *campo, const QString &texto) {
+        auto *e = t->editPage()->findChild<QLineEdit *>(QStringLiteral("DBEdit_") + QLatin1String(campo));
+        ASSERT_NE(e, nullptr) << campo;
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+    };
+    t->button("ToolButton_Novo")->click();
+    digita("Fantasia", "LOJA AZUL");
+    digita("Endereco", "DAS FLORES");
+    digita("Numero", "12");
+    digita("Cidade", "SANTOS");
+    auto *uf = t->editPage()->findChild<QComboBox *>("DBComboBox_Uf");
+    ASSERT_NE(uf, nullptr);
+    const int sp = uf->findText("SP");
+    ASSERT_GE(sp, 0);
+    uf->setCurrentIndex(sp);
+    emit uf->activated(sp);
+    EXPECT_EQ(get(ds, "RazaoSocial"), "LOJA AZUL");
+    EXPECT_EQ(get(ds, "CobEndereco"), "DAS FLORES");
+    EXPECT_EQ(get(ds, "CobNumero"), "12");
+    EXPECT_EQ(get(ds, "CobCidade"), "SANTOS");
+    EXPECT_EQ(get(ds, "CobUf").trimmed(), "SP");
+    t->cancelar();
+
+    // a stored client's names and addresses stay apart
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    digita("Fantasia", "METAL SP");
+    EXPECT_TRUE(ds->isEditing());
+    EXPECT_EQ(get(ds, "RazaoSocial"), "METALURGICA PAULISTA LTDA");
+    t->cancelar();
 }

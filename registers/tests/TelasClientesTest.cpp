@@ -5,6 +5,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/ClienteAcesso.h"
 #include "registers/SetorDoCliente.h"
@@ -22,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -263,10 +267,28 @@ TEST_F(TelasClientes, sectorsOfAGroupMoveAndTheFirstGoesNoHigher)
     t->BitBtn_LocalizarClick();
     ASSERT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
     EXPECT_EQ(t->ClientDataSet_Livres->fieldByName("NomeDoSetor")->asString(), "CENTRO CAMPINAS");
-    t->adicionaSetor();
+    // Enter on a free sector adds it; a double-click on a sector of the group takes it out again
+    t->PageControl->setCurrentIndex(2);
+    QApplication::processEvents();
+    QTest::keyClick(t->findChild<QTableView *>("DBGrid_Livres"), Qt::Key_Return);
     EXPECT_EQ(scalar("SELECT OrdemDoSetor FROM GrupoSetor WHERE ChaveDoSetor='S000000003'").toInt(), 3);
     t->BitBtn_LocalizarClick();
     EXPECT_EQ(t->ClientDataSet_Livres->recordCount(), 0);
+    sink.clear();
+    auto *selecionados = t->findChild<QTableView *>("DBGrid_Selecionados");
+    ASSERT_TRUE(t->ClientDataSet_GrupoSetor->locate("ChaveDoSetor", "S000000003"));
+    const QPoint ponto = selecionados->visualRect(selecionados->model()->index(t->ClientDataSet_GrupoSetor->recNo() - 1, 1)).center();
+    QTest::mouseClick(selecionados->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(selecionados->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GrupoSetor WHERE ChaveDoSetor='S000000003'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GrupoSetor").toInt(), 2);
+    t->BitBtn_LocalizarClick();
+    EXPECT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
+    auto *livres = t->findChild<QTableView *>("DBGrid_Livres");
+    const QPoint livre = livres->visualRect(livres->model()->index(0, 1)).center();
+    QTest::mouseClick(livres->viewport(), Qt::LeftButton, {}, livre);
+    QTest::mouseDClick(livres->viewport(), Qt::LeftButton, {}, livre);
+    EXPECT_EQ(scalar("SELECT OrdemDoSetor FROM GrupoSetor WHERE ChaveDoSetor='S000000003'").toInt(), 3);
 
     t->BitBtn_ImprimirClick();
     ASSERT_EQ(impressos.size(), 1);
@@ -290,4 +312,78 @@ TEST_F(TelasClientes, usersBelowLevelThreeSeeOnlyTheirBranchAndCannotDeleteGroup
     t->deletar();
     EXPECT_EQ(textos(), "Somente Usuário com direitos de Administrador está autorizado a deletar Setores");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Grupo").toInt(), 3);
+}
+
+TEST_F(TelasClientes, theScreensKeysDoWhatTheirButtonsDo)
+{
+    setores();
+    QStringList capturas;
+    const auto antes = ui::screenHooks().capture;
+    ui::screenHooks().capture = [&](QWidget *, const QString &titulo) { capturas << titulo; };
+
+    // internet login: F5 new, F6 confirms the login and keeps its password as the button does
+    auto *a = mostra(new TForm_ClienteAcesso(em(remote::identity::Comercial)));
+    QTest::keyClick(a->grid(), Qt::Key_F5);
+    ASSERT_TRUE(a->dataSet()->isEditing());
+    a->dataSet()->fieldByName("Login")->setValue("TECCAM");
+    QTest::keyClicks(a->Edit_Senha, "SENHA1");
+    QTest::keyClick(a->Edit_Senha, Qt::Key_F6);
+    EXPECT_EQ(textos(), "");
+    EXPECT_TRUE(db::verifyPassword(scalar("SELECT Senha FROM CLIENTEACESSOLOGIN WHERE Login='TECCAM'").toString(), "TECCAM", "SENHA1"));
+    EXPECT_TRUE(a->Edit_Senha->text().isEmpty());
+
+    // special client: F6 writes the sector and leaves the new row, ready for the next
+    auto *e = mostra(new TForm_ClienteEspecial(em(remote::identity::Operacional)));
+    e->selecionaSetor = [] { return QStringLiteral("000102000001CID"); };
+    e->BitBtn_SetorClick();
+    QTest::keyClick(e->grid(), Qt::Key_F5);
+    ASSERT_TRUE(e->dataSet()->isEditing());
+    e->dataSet()->fieldByName("Cnpj")->setValue("33.445.566/0001-86");
+    QTest::keyClick(e->control("Cnpj"), Qt::Key_F6);
+    EXPECT_EQ(textos(), "");
+    EXPECT_FALSE(e->dataSet()->isEditing());
+    EXPECT_TRUE(e->button("ToolButton_Novo")->isEnabled());
+    EXPECT_EQ(scalar("SELECT TipoDeSetor || CodigoDoSetor || CodigoDaCidade FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString(),
+              "CID000102000001");
+
+    // sectors: F11 and F10 step through the list, Ctrl+K captures
+    auto *s = mostra(new TForm_SetorCliente_Novo(em(remote::identity::Operacional)));
+    s->BitBtn_PesquisarClick();
+    ASSERT_EQ(s->ClientDataSet_Lista->recordCount(), 3);
+    auto *lista = s->findChild<QTableView *>("DBGrid_Lista");
+    QTest::keyClick(lista, Qt::Key_F11);
+    EXPECT_EQ(s->ClientDataSet_Lista->recNo(), 2);
+    QTest::keyClick(lista, Qt::Key_F10);
+    EXPECT_EQ(s->ClientDataSet_Lista->recNo(), 1);
+    QTest::keyClick(lista, Qt::Key_K, Qt::ControlModifier);
+
+    // groups: Ctrl+K captures; OK on a branch without groups says so
+    auto *g = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    QTest::keyClick(g->findChild<QTableView *>("DBGrid_Grupos"), Qt::Key_K, Qt::ControlModifier);
+    const int outra = g->ComboBox_Filial->findText("02", Qt::MatchStartsWith);
+    ASSERT_GE(outra, 0);
+    g->ComboBox_Filial->setCurrentIndex(outra);
+    g->findChild<QPushButton *>("BitBtn_Ok")->click();
+    EXPECT_EQ(textos(), "Nenhum Grupo foi Encontrado para esta pesquisa");
+
+    ui::screenHooks().capture = antes;
+    EXPECT_EQ(capturas.join(" | ").toStdString(), "Form_SetorCliente_Novo - Cadastro de Setores | Form_Grupos_Novo - Cadastro de Grupos");
+}
+
+TEST_F(TelasClientes, aNewSectorIsNeverOfTheGeomapsKindAndOnlyANewOneChoosesItsKind)
+{
+    setores();
+    auto *t = mostra(new TForm_SetorCliente_Novo(em(remote::identity::Operacional)));
+    EXPECT_FALSE(t->ComboBox_Tipo->isEnabled());
+    t->BitBtn_PesquisarClick();
+    t->PageControl->setCurrentIndex(1);   // the list's sector
+    EXPECT_EQ(t->ComboBox_Tipo->currentText(), "CIDADE");
+    EXPECT_FALSE(t->ComboBox_Tipo->isEnabled());
+    t->findChild<QPushButton *>("ToolButton_Novo")->click();
+    EXPECT_TRUE(t->ComboBox_Tipo->isEnabled());
+    EXPECT_EQ(t->ComboBox_Tipo->findText("GEOMAPAS"), -1);
+    EXPECT_EQ(t->ComboBox_Tipo->currentText(), "BAIRRO");
+    t->findChild<QPushButton *>("ToolButton_Cancelar")->click();
+    EXPECT_FALSE(t->ComboBox_Tipo->isEnabled());
+    EXPECT_GE(t->ComboBox_Tipo->findText("GEOMAPAS"), 0);
 }
