@@ -386,7 +386,11 @@ void TForm_NotaFiscalFrete::isento(bool marcado)
 void TForm_NotaFiscalFrete::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        shell::CapturaTela(this);
+        try {
+            shell::CapturaTela(this);
+        } catch (const std::exception &erro) {
+            cv::ui::showMessage(QString::fromUtf8(erro.what()));
+        }
         return;
     }
     QDialog::keyPressEvent(e);
