@@ -4,6 +4,7 @@
 #include "freight/LeitorRemoto.h"
 #include "freight/telas/CotacaoImpressao.h"
 #include "freight/telas/CotacaoRegras.h"
+#include "freight/telas/GradeEditavel.h"
 #include "freight/telas/InformaFrete.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/data/ClientDataSet.h"
@@ -347,10 +348,7 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
          {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
          {QStringLiteral("Tabela"), QStringLiteral("Tabela"), 130, {}}},
         QStringLiteral("DBGrid_Itens"));
-    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Itens->model()))
-        m->setReadOnly(false);
-    DBGrid_Itens->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::AnyKeyPressed);
+    GradeEditavel(DBGrid_Itens);
     l->addWidget(DBGrid_Itens, 1);
 
     auto *botoes = new QHBoxLayout;
@@ -404,10 +402,7 @@ QWidget *TForm_CotacaoDeFrete::montaCubagem()
                                                {QStringLiteral("MetragemCubica"), QStringLiteral("M3"), 80, QStringLiteral("##0.000")},
                                                {QStringLiteral("PesoCubado"), QStringLiteral("Peso Cubado"), 90, QStringLiteral("###,##0.000")}},
                                               QStringLiteral("DBGrid_Cubagem"));
-    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Cubagem->model()))
-        m->setReadOnly(false);
-    DBGrid_Cubagem->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                    | QAbstractItemView::AnyKeyPressed);
+    GradeEditavel(DBGrid_Cubagem);
     l->addWidget(DBGrid_Cubagem, 1);
     return w;
 }

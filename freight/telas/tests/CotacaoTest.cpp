@@ -482,11 +482,24 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     botao("BitBtn_Cubagem")->click();
     ASSERT_EQ(t->PageControl->currentIndex(), 2);
     ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
-    for (const char *k : {"Largura", "Altura", "Comprimento", "Quantidade"})
-        set(m, k, 1);
+    t->activateWindow();
+    QApplication::processEvents();
+    // typed in the grid the Brazilian way, whatever the workstation's locale
+    QTableView *g = t->DBGrid_Cubagem;
+    const struct { int coluna; const char *texto; } medidas[] = {{1, "0,5"}, {2, "2"}, {3, "1,5"}, {4, "2"}};
+    for (const auto &md : medidas) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, md.coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        ASSERT_NE(QApplication::focusWidget(), g) << md.coluna;
+        QTest::keyClicks(QApplication::focusWidget(), md.texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_DOUBLE_EQ(num(m, "MetragemCubica"), 3.0);
     QTest::keyClick(t->DBGrid_Cubagem, Qt::Key_F6);
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 1);
-    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 3.0);
     sink.messages.clear();
     sink.answerNo();
     QTest::keyClick(t->DBGrid_Cubagem, Qt::Key_Delete, Qt::ControlModifier);
