@@ -4,6 +4,7 @@
 #include "freight/LeitorRemoto.h"
 #include "freight/telas/CotacaoImpressao.h"
 #include "freight/telas/CotacaoRegras.h"
+#include "freight/telas/GradeEditavel.h"
 #include "freight/telas/InformaFrete.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "registers/ClienteBasico.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -84,6 +87,17 @@ QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, cons
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
+
+// The item's freight fields on "Manutenção", with their captions.
+const std::pair<const char *, const char *> kCamposDoFrete[] = {
+    {"FretePeso", "Frete Peso"}, {"FreteValor", "Frete Valor"}, {"FretePercentual", "Frete Percentual"},
+    {"FretePesoExcedente", "Peso Excedente"}, {"FreteCat", "Cat"}, {"FreteDespacho", "Despacho"},
+    {"FretePorNotaFiscal", "Frete por N Fiscal"}, {"FreteTaxas", "Taxas"}, {"FreteGris", "Gris"},
+    {"FretePedagio", "Pedágio"}, {"FreteSeguro", "Seguro"}, {"FreteOutros", "Outros"},
+    {"FreteColeta", "Taxa de Coleta"}, {"FreteEntrega", "Taxa de Entrega"}, {"FreteAdeme", "Ademe"},
+    {"FreteIcmsIss", "Outros/Icms/Iss"}, {"FreteBaseDeCalculo", "Base de Calculo"}, {"FreteAliquotaIcms", "Alíquota/Icms"},
+    {"FreteIcms", "Icms"}, {"FreteAliquotaIss", "Alíquota/Iss"}, {"FreteIss", "Iss"},
+    {"TipoDeDocumento", "Documento"}, {"FreteTotal", "Total do Frete"}};
 
 // The freight columns an item takes from a calculation or the informed freight.
 void gravaFrete(ClientDataSet *item, const TFrete &f)
@@ -169,10 +183,10 @@ TForm_CotacaoDeFrete::TForm_CotacaoDeFrete(remote::ConnectionBroker *licenca, re
     struct B { const char *nome, *texto; std::function<void()> f; };
     const QList<B> botoes{
         {"BitBtn_Fechar", "&Fechar", [this] { close(); }},
-        {"BitBtn_Primeiro", "Primeiro", [this] { ClientDataSet_Cotacao->first(); }},
-        {"BitBtn_Anterior", "F10", [this] { ClientDataSet_Cotacao->prior(); }},
-        {"BitBtn_Proximo", "F11", [this] { ClientDataSet_Cotacao->next(); }},
-        {"BitBtn_Ultimo", "Ultimo", [this] { ClientDataSet_Cotacao->last(); }},
+        {"BitBtn_Primeiro", "Primeiro", [this] { navega(&ClientDataSet::first); }},
+        {"BitBtn_Anterior", "F10", [this] { navega(&ClientDataSet::prior); }},
+        {"BitBtn_Proximo", "F11", [this] { navega(&ClientDataSet::next); }},
+        {"BitBtn_Ultimo", "Ultimo", [this] { navega(&ClientDataSet::last); }},
         {"BitBtn_Novo", "&Novo F5", [this] { novo(); }},
         {"BitBtn_Deletar", "&Deletar  F8 ", [this] { deletar(); }},
         {"BitBtn_Confirmar", "&Confirmar F6 ", [this] { confirmar(); }},
@@ -204,6 +218,8 @@ TForm_CotacaoDeFrete::TForm_CotacaoDeFrete(remote::ConnectionBroker *licenca, re
     Label_Email->setObjectName(QStringLiteral("Label_Email"));
     raiz->addWidget(Label_Email);
 
+    ComboBox_Email->installEventFilter(this);
+    DBGrid_Cubagem->installEventFilter(this);
     ligaRegras();
     connect(ClientDataSet_Cotacao, &ClientDataSet::stateChanged, this,
             [this] { BitBtn_Imprimir->setEnabled(!ClientDataSet_Cotacao->isEditing()); });
@@ -332,10 +348,7 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
          {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
          {QStringLiteral("Tabela"), QStringLiteral("Tabela"), 130, {}}},
         QStringLiteral("DBGrid_Itens"));
-    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Itens->model()))
-        m->setReadOnly(false);
-    DBGrid_Itens->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::AnyKeyPressed);
+    GradeEditavel(DBGrid_Itens);
     l->addWidget(DBGrid_Itens, 1);
 
     auto *botoes = new QHBoxLayout;
@@ -353,6 +366,22 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
         botoes->addWidget(b);
     botoes->addStretch();
     l->addLayout(botoes);
+
+    // The current item's freight, as worked out or informed; changed only through F12, "Geral"
+    // and "Inf. Frete".
+    auto *frete = new QGroupBox(QStringLiteral("Frete"), w);
+    frete->setObjectName(QStringLiteral("GroupBox_Frete"));
+    auto *gf = new QGridLayout(frete);
+    int i = 0;
+    for (const auto &[nome, rotulo] : kCamposDoFrete) {
+        gf->addWidget(new QLabel(QString::fromUtf8(rotulo), frete), i / 6, (i % 6) * 2);
+        ui::DBEdit *e = campo(frete, ClientDataSet_CotacaoItem, nome, true);
+        if (QByteArray(nome) != "TipoDeDocumento")
+            e->setAlignment(Qt::AlignRight);
+        gf->addWidget(e, i / 6, (i % 6) * 2 + 1);
+        ++i;
+    }
+    l->addWidget(frete);
     Label_Totais = new QLabel(w);
     Label_Totais->setObjectName(QStringLiteral("Label_Totais"));
     Label_Totais->setAlignment(Qt::AlignRight);
@@ -373,10 +402,7 @@ QWidget *TForm_CotacaoDeFrete::montaCubagem()
                                                {QStringLiteral("MetragemCubica"), QStringLiteral("M3"), 80, QStringLiteral("##0.000")},
                                                {QStringLiteral("PesoCubado"), QStringLiteral("Peso Cubado"), 90, QStringLiteral("###,##0.000")}},
                                               QStringLiteral("DBGrid_Cubagem"));
-    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Cubagem->model()))
-        m->setReadOnly(false);
-    DBGrid_Cubagem->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                    | QAbstractItemView::AnyKeyPressed);
+    GradeEditavel(DBGrid_Cubagem);
     l->addWidget(DBGrid_Cubagem, 1);
     return w;
 }
@@ -418,8 +444,13 @@ void TForm_CotacaoDeFrete::ligaRegras()
             for (const char *k : {"FilialLancamento", "Controle", "Sequencia", "Ordem"})
                 if (Field *f = d->findField(QLatin1String(k)))
                     f->setRequired(false);
-        for (const char *k : {"FretePeso", "FreteValor", "FreteTotal", "Peso", "ValorDaNota"})
+        for (const char *k : {"Peso", "ValorDaNota"})
             if (Field *f = ClientDataSet_CotacaoItem->findField(QLatin1String(k)))
+                f->setDisplayFormat(QStringLiteral("###,##0.00"));
+        for (const auto &[k, rotulo] : kCamposDoFrete)
+            if (Field *f = ClientDataSet_CotacaoItem->findField(QLatin1String(k));
+                f && (f->dataType() == data::FieldType::Float || f->dataType() == data::FieldType::Currency
+                      || f->dataType() == data::FieldType::Decimal))
                 f->setDisplayFormat(QStringLiteral("###,##0.00"));
         ClientDataSet_CotacaoItem->fieldByName(QStringLiteral("NotaFiscal"))->onValidate = [](Field &f) {
             const QString t = f.asString().trimmed();
@@ -473,10 +504,14 @@ void TForm_CotacaoDeFrete::ligaRegras()
             };
         Label_Cliente->setText(s(ClientDataSet_Cotacao, "RazaoSocial"));
         totais();
+        preencheEmails();
     };
     connect(c, &ClientDataSet::scrolled, this, [this] {
         Label_Cliente->setText(s(ClientDataSet_Cotacao, "RazaoSocial"));
         totais();
+        // Another quotation never goes to the addresses of the one shown before.
+        if (!ClientDataSet_Cotacao->isEditing())
+            preencheEmails();
     });
     c->beforeEdit = [this](ClientDataSet &) {
         if (!aberta("cotacao"))
@@ -506,27 +541,85 @@ void TForm_CotacaoDeFrete::ligaRegras()
     };
     it->afterPost = [this](ClientDataSet &) { totais(); };
     cub->onNewRecord = [this](ClientDataSet &ds) { set(&ds, "NotaFiscal", s(ClientDataSet_CotacaoItem, "NotaFiscal")); };
-    cub->afterPost = [this](ClientDataSet &ds) {
-        // The item carries the sum of its measurements.
-        double soma = 0;
-        for (int r = 0; r < ds.recordCount(); ++r)
-            soma += ds.valueAt(r, ds.fieldByName(QStringLiteral("MetragemCubica"))).toDouble();
-        soma = cv::text::roundHalfEven(soma, 3);
-        ClientDataSet *item = ClientDataSet_CotacaoItem;
-        if (item->isEmpty())
-            return;
-        if (!item->isEditing())
-            item->edit();
-        m_cubando = true;
-        set(item, "MetragemCubica", soma);
-        set(item, "PesoCubado", pesoCubadoDe(n(item, "Razao"), soma));
-        m_cubando = false;
-        item->post();
-    };
+    cub->afterPost = [this](ClientDataSet &) { cubagemNoItem(); };
     cub->beforeDelete = [](ClientDataSet &) {
         if (!cv::ui::askYesNo(QStringLiteral("Deseja Excluir este item de Cubagem?")))
             data::abortOperation();
     };
+}
+
+void TForm_CotacaoDeFrete::cubagemNoItem()
+{
+    // The item carries the sum of its measurements.
+    ClientDataSet &ds = *ClientDataSet_CotacaoCubagem;
+    double soma = 0;
+    for (int r = 0; r < ds.recordCount(); ++r)
+        soma += ds.valueAt(r, ds.fieldByName(QStringLiteral("MetragemCubica"))).toDouble();
+    soma = cv::text::roundHalfEven(soma, 3);
+    ClientDataSet *item = ClientDataSet_CotacaoItem;
+    if (item->isEmpty())
+        return;
+    if (!item->isEditing())
+        item->edit();
+    m_cubando = true;
+    set(item, "MetragemCubica", soma);
+    set(item, "PesoCubado", pesoCubadoDe(n(item, "Razao"), soma));
+    m_cubando = false;
+    item->post();
+}
+
+bool TForm_CotacaoDeFrete::excluiMedida()
+{
+    ClientDataSet *m = ClientDataSet_CotacaoCubagem;
+    if (!m->active() || (m->isEmpty() && !m->isEditing()) || !aberta("cotacao"))
+        return false;
+    try {
+        if (m->state() == data::DataSetState::Insert) {
+            m->cancel();   // a row never stored needs no question
+            return true;
+        }
+        m->remove();
+    } catch (const data::SilentAbort &) {
+        return false;
+    }
+    cubagemNoItem();
+    return confirmar();
+}
+
+void TForm_CotacaoDeFrete::preencheEmails()
+{
+    // The current quotation's client's quotation contacts, the first one chosen.
+    ComboBox_Email->clear();
+    const QString cnpj = ClientDataSet_Cotacao->active() && !ClientDataSet_Cotacao->isEmpty()
+                             ? s(ClientDataSet_Cotacao, "CnpjDoCliente").trimmed()
+                             : QString();
+    if (cnpj.isEmpty())
+        return;
+    ClientDataSet q;
+    q.setRemoteServer(m_comercial);
+    q.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    q.setCommandText(QStringLiteral("Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato"));
+    q.setParam(QStringLiteral("Cnpj"), cnpj);
+    q.setParam(QStringLiteral("TipoDeContato"), QStringLiteral("E-MAIL COTAÇÃO"));
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        ComboBox_Email->addItem(q.field(0)->asString().trimmed());
+    if (ComboBox_Email->count() > 0)
+        ComboBox_Email->setCurrentIndex(0);
+}
+
+bool TForm_CotacaoDeFrete::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == ComboBox_Email && e->type() == QEvent::FocusIn) {
+        preencheEmails();
+    } else if (o == DBGrid_Cubagem && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
+            excluiMedida();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 QString TForm_CotacaoDeFrete::texto(const QString &sql, const QString &p0, const QString &p1)
@@ -710,6 +803,13 @@ void TForm_CotacaoDeFrete::consultaDeCliente()
             info(QStringLiteral("Atenção! CNPJ ou CPF Inválido..."));
             return;
         }
+        if (texto(QStringLiteral("Select Cnpj From Cliente where Cnpj=:P0"), formatado).isEmpty()) {
+            if (cadastraCliente)
+                cadastraCliente(formatado);
+            else
+                registers::CadastraClienteBasico(QStringLiteral("Inclusão"), formatado, QStringLiteral("TELEFONE DE COMERCIAL"),
+                                                 QStringLiteral("Inclusão de Cliente"), false);
+        }
         cnpj = formatado;
     }
     escolheCliente(cnpj);
@@ -724,24 +824,27 @@ void TForm_CotacaoDeFrete::escolheCliente(const QString &cnpj)
     const QString razao = texto(QStringLiteral("Select RazaoSocial From Cliente where Cnpj=:P0"), cnpj);
     set(c, "RazaoSocial", razao);
     Label_Cliente->setText(razao);
-    ComboBox_Email->clear();
-    ClientDataSet q;
-    q.setRemoteServer(m_comercial);
-    q.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    q.setCommandText(QStringLiteral("Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato"));
-    q.setParam(QStringLiteral("Cnpj"), cnpj);
-    q.setParam(QStringLiteral("TipoDeContato"), QStringLiteral("E-MAIL COTAÇÃO"));
-    q.open();
-    for (q.first(); !q.eof(); q.next())
-        ComboBox_Email->addItem(q.field(0)->asString().trimmed());
-    if (ComboBox_Email->count() > 0)
-        ComboBox_Email->setCurrentIndex(0);
+    preencheEmails();
     if (QWidget *w = findChild<QWidget *>(QStringLiteral("DBEdit_PessoaCliente")))
         w->setFocus();
 }
 
+void TForm_CotacaoDeFrete::navega(void (ClientDataSet::*passo)())
+{
+    // What is typed in the field that has the focus goes with the quotation being left.
+    ui::commitDataControls(this);
+    try {
+        (ClientDataSet_Cotacao->*passo)();
+    } catch (const data::SilentAbort &) {
+    } catch (const data::DataSetError &e) {
+        cv::ui::showMessage(e.message());
+    }
+}
+
 void TForm_CotacaoDeFrete::novoItem()
 {
+    // The buttons take no focus: the field being typed in is stored before the quotation posts.
+    ui::commitDataControls(this);
     ClientDataSet *c = ClientDataSet_Cotacao;
     if (c->isEmpty() && !c->isEditing())
         return;
@@ -896,6 +999,7 @@ bool TForm_CotacaoDeFrete::calcularGeral()
 {
     if (ClientDataSet_CotacaoItem->isEmpty() || !aberta("item"))
         return false;
+    ui::commitDataControls(this);
     ClientDataSet_CotacaoItem->checkBrowseMode();
     ClientDataSet_Cotacao->checkBrowseMode();
     const QString tabela = escolheTabelaGeral ? escolheTabelaGeral() : EscolheTabelaGeral(true, m_comercial);
@@ -976,12 +1080,16 @@ void TForm_CotacaoDeFrete::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: confirmar(); return;
     case Qt::Key_F7: cancelar(); return;
     case Qt::Key_F8: deletar(); return;
-    case Qt::Key_F10: ClientDataSet_Cotacao->prior(); return;
-    case Qt::Key_F11: ClientDataSet_Cotacao->next(); return;
+    case Qt::Key_F10: navega(&ClientDataSet::prior); return;
+    case Qt::Key_F11: navega(&ClientDataSet::next); return;
     case Qt::Key_F12: calcular(); return;
     case Qt::Key_K:
         if (ctrl) {
-            shell::CapturaTela(this);
+            try {
+                shell::CapturaTela(this);
+            } catch (const std::exception &erro) {
+                cv::ui::showMessage(QString::fromUtf8(erro.what()));
+            }
             return;
         }
         break;

@@ -64,6 +64,7 @@ public:
     void consultaDeCliente();
     void escolheCliente(const QString &cnpj);
     void cubagem();                    // "Cubagem": a measurement row for the current item
+    bool excluiMedida();               // Ctrl+Del on the measurements: asks, deletes, applies
     void imprimir();
     bool enviarEmail();
 
@@ -71,12 +72,15 @@ public:
     // table picker (table, empty when left).
     std::function<QString()> consultaCliente;
     std::function<QString()> escolheTabelaGeral;
+    // Replaceable in tests: the registration of a client typed that is not registered.
+    std::function<void(const QString &cnpj)> cadastraCliente;
     // The reader the freight is calculated with; null: the operational server's.
     void setLeitor(LeitorDeTabelaDeFrete *leitor) { m_leitor = leitor; }
 
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QWidget *montaConsulta();
@@ -85,6 +89,9 @@ private:
     QWidget *montaHistorico();
     void ligaRegras();
     void lugaresDoItem();
+    void cubagemNoItem();
+    void navega(void (cv::data::ClientDataSet::*passo)());
+    void preencheEmails();
     void totais();
     bool calculaCom(const QString &tabela, bool escolhida);
     QString texto(const QString &sql, const QString &p0, const QString &p1 = {});

@@ -96,7 +96,8 @@ void recalculaFreteInformado(TFrete &f, bool icms, ModoDoIcms modo, bool cotacao
     const double u = f.somaDosComponentes();
     double imposto = 0;
     if (r > 0) {
-        if (modo == ModoDoIcms::MaisIcmsIss) {
+        // A rate of 100 % or more has no price to add it on top of: the typed freight is the tax.
+        if (modo == ModoDoIcms::MaisIcmsIss && r < 100) {
             imposto = cents(u / ((100 - r) / 100) - u);
             f.FreteIcmsIss = imposto;
             f.FreteTotal = u + imposto;
@@ -243,6 +244,9 @@ TForm_NotaFiscalFrete::TForm_NotaFiscalFrete(bool cotacao, QWidget *parent) : QD
     sair->setObjectName(QStringLiteral("BitBtn_Sair"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in an amount presses no button: it would take "VRK" and drop the ICMS unseen.
+    for (QPushButton *b : {vrkBotao, ok, sair})
+        b->setAutoDefault(false);
     baixo->addWidget(CheckBox_Isento);
     baixo->addWidget(vrkBotao);
     baixo->addStretch();
@@ -285,6 +289,7 @@ void TForm_NotaFiscalFrete::prepara(const TFrete &atual, const AliquotasInformad
     CheckBox_Isento->setChecked(false);
     m_recalculando = false;
     RadioGroup_Icms->button(0)->setChecked(true);
+    m_modoAnterior = ModoDoIcms::MaisIcmsIss;
     trava();
     recalcula();
 }
@@ -308,10 +313,18 @@ void TForm_NotaFiscalFrete::trava()
 
 void TForm_NotaFiscalFrete::setModo(ModoDoIcms m)
 {
+    auto todoImposto = [](ModoDoIcms x) { return x == ModoDoIcms::ComplementoIcms || x == ModoDoIcms::InformarAliquota; };
+    const bool vinhaDeTodoImposto = todoImposto(m_modoAnterior);
+    m_modoAnterior = m;
     if (QAbstractButton *b = RadioGroup_Icms->button(int(m)))
         b->setChecked(true);
-    if (!m_cotacao && (m == ModoDoIcms::ComplementoIcms || m == ModoDoIcms::InformarAliquota))
+    if (!m_cotacao && todoImposto(m)) {
+        if (!vinhaDeTodoImposto)
+            m_aliquotaIcms = valor("Edit_FreteAliquotaIcms");
         poe("Edit_FreteAliquotaIcms", 100);   // the whole typed freight is tax
+    } else if (!m_cotacao && vinhaDeTodoImposto) {
+        poe("Edit_FreteAliquotaIcms", m_aliquotaIcms);   // the rate it had before
+    }
     trava();
     recalcula();
 }
@@ -373,7 +386,11 @@ void TForm_NotaFiscalFrete::isento(bool marcado)
 void TForm_NotaFiscalFrete::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        shell::CapturaTela(this);
+        try {
+            shell::CapturaTela(this);
+        } catch (const std::exception &erro) {
+            cv::ui::showMessage(QString::fromUtf8(erro.what()));
+        }
         return;
     }
     QDialog::keyPressEvent(e);

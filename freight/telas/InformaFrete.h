@@ -86,6 +86,8 @@ private:
     bool m_cotacao;
     bool m_icms = true;
     bool m_recalculando = false;
+    double m_aliquotaIcms = 0;                        // the rate before "Complemento  ICMS"
+    ModoDoIcms m_modoAnterior = ModoDoIcms::MaisIcmsIss;
     BaseDoFreteInformado m_base;
     QString m_observacao, m_tipo;
     QMap<QString, QLineEdit *> m_edits;

@@ -24,6 +24,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -319,12 +322,16 @@ TEST_F(Cotacao, clientTypedWhenTheLookUpFindsNone)
 {
     auto *t = tela();
     t->consultaCliente = [] { return QString(); };
-    const struct { const char *digitado; const char *cnpj; const char *mensagem; } casos[] = {
-        {"12345678909", "123.456.789-09", nullptr},
-        {"11222333000181", "11.222.333/0001-81", nullptr},
-        {"11222333000182", "", "Atenção! CNPJ ou CPF Inválido..."},
+    QStringList cadastrados;
+    t->cadastraCliente = [&](const QString &cnpj) { cadastrados << cnpj; };
+    const struct { const char *digitado; const char *cnpj; const char *mensagem; bool cadastra; } casos[] = {
+        {"52998224725", "529.982.247-25", nullptr, true},
+        {"11222333000181", "11.222.333/0001-81", nullptr, true},
+        {"11222333000182", "", "Atenção! CNPJ ou CPF Inválido...", false},
+        {"45789123000191", "45.789.123/0001-91", nullptr, false},   // already a client
     };
     for (const auto &c : casos) {
+        cadastrados.clear();
         t->cancelar();
         ui::ScopedModalRunner runner([&](QDialog &d) {
             static_cast<QInputDialog &>(d).setTextValue(QString::fromLatin1(c.digitado));
@@ -335,6 +342,8 @@ TEST_F(Cotacao, clientTypedWhenTheLookUpFindsNone)
         t->novo();
         EXPECT_EQ(sink.messages.first().text, "Cadastrar o Cliente agora ?") << c.digitado;
         EXPECT_EQ(get(t->ClientDataSet_Cotacao, "CnpjDoCliente"), QString::fromLatin1(c.cnpj)) << c.digitado;
+        // an unknown client is registered on the spot
+        EXPECT_EQ(cadastrados, c.cadastra ? QStringList{QString::fromLatin1(c.cnpj)} : QStringList{}) << c.digitado;
         if (c.mensagem)
             EXPECT_EQ(sink.messages.last().text, QString::fromUtf8(c.mensagem)) << c.digitado;
     }
@@ -434,6 +443,109 @@ TEST_F(Cotacao, anotherDestinationBranchMovesTheItemsDeliveryPlace)
     EXPECT_EQ(get(it, "CidadeEntrega"), "CAMPINAS");
     EXPECT_EQ(get(it, "Entrega"), "000002");
     EXPECT_EQ(get(it, "CidadeColeta"), "SAO PAULO");
+}
+
+TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
+{
+    auto *t = tela();
+    auto botao = [t](const char *nome) {
+        auto *b = t->findChild<QPushButton *>(QLatin1String(nome));
+        EXPECT_TRUE(b) << nome;
+        return b;
+    };
+    botao("BitBtn_Novo")->click();
+    ASSERT_EQ(t->PageControl->currentIndex(), 1);
+    auto *pessoa = t->findChild<QLineEdit *>("DBEdit_PessoaCliente");
+    ASSERT_TRUE(pessoa);
+    EXPECT_TRUE(pessoa->hasFocus());
+    QTest::keyClicks(pessoa, "BELTRANO");
+    botao("BitBtn_NovoItem")->click();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "Peso", 80);
+    set(it, "ValorDaNota", 800);
+    set(it, "UfEntrega", "RJ");
+    set(it, "CidadeEntrega", "RIO DE JANEIRO");
+    t->DBGrid_Itens->setFocus();
+    QTest::keyClick(t->DBGrid_Itens, Qt::Key_F12);   // confirms, then prices the item
+    EXPECT_EQ(scalar("SELECT PessoaCliente FROM Cotacao").toString().trimmed(), "BELTRANO");
+    EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 80.0);
+    // the item's freight is shown field by field
+    auto *peso = t->findChild<QLineEdit *>("DBEdit_FretePeso");
+    ASSERT_TRUE(peso);
+    EXPECT_EQ(peso->text(), "80,00");
+    EXPECT_EQ(t->findChild<QLineEdit *>("DBEdit_FreteIcms")->text(), "9,60");
+    foto(t, "CotacaoManutencao");
+    QTest::keyClick(pessoa, Qt::Key_F6);
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM CotacaoItem").toDouble(), 80.0);
+
+    // a measurement typed, stored, then taken away with Ctrl+Del
+    botao("BitBtn_Cubagem")->click();
+    ASSERT_EQ(t->PageControl->currentIndex(), 2);
+    ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
+    t->activateWindow();
+    QApplication::processEvents();
+    // typed in the grid the Brazilian way, whatever the workstation's locale
+    QTableView *g = t->DBGrid_Cubagem;
+    const struct { int coluna; const char *texto; } medidas[] = {{1, "0,5"}, {2, "2"}, {3, "1,5"}, {4, "2"}};
+    for (const auto &md : medidas) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, md.coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        ASSERT_NE(QApplication::focusWidget(), g) << md.coluna;
+        QTest::keyClicks(QApplication::focusWidget(), md.texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_DOUBLE_EQ(num(m, "MetragemCubica"), 3.0);
+    QTest::keyClick(t->DBGrid_Cubagem, Qt::Key_F6);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 1);
+    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 3.0);
+    sink.messages.clear();
+    sink.answerNo();
+    QTest::keyClick(t->DBGrid_Cubagem, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Deseja Excluir este item de Cubagem?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 1);
+    sink.answerYes();
+    QTest::keyClick(t->DBGrid_Cubagem, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 0);   // applied at once
+    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 0.0);
+
+    // Ctrl+K in a field saves a capture
+    t->activateWindow();
+    QApplication::processEvents();
+    sink.messages.clear();
+    QTest::keyClick(pessoa, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso")) << sink.messages[0].text.toStdString();
+}
+
+TEST_F(Cotacao, eMailAddressesFollowTheQuotationShown)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente, FreteTotal, Data) VALUES "
+         "('01', '000000000051', 'ABERTA', '33.445.566/0001-86', 10, '2026-01-05'), "
+         "('01', '000000000052', 'ABERTA', '" + kCliente + "', 10, '2026-01-06')");
+    auto *t = tela();
+    ASSERT_TRUE(t->pesquisa());
+    ClientDataSet *c = t->ClientDataSet_Cotacao;
+    ASSERT_TRUE(c->locate(QStringLiteral("Controle"), QStringLiteral("000000000051")));
+    EXPECT_EQ(t->ComboBox_Email->currentText(), "comercial@tecidoscampinas.com.br");
+    // the next quotation's client has no address: nothing is left of the one before
+    ASSERT_TRUE(c->locate(QStringLiteral("Controle"), QStringLiteral("000000000052")));
+    EXPECT_EQ(t->ComboBox_Email->count(), 0);
+    EXPECT_TRUE(t->ComboBox_Email->currentText().isEmpty());
+    sink.messages.clear();
+    EXPECT_FALSE(t->enviarEmail());
+    EXPECT_EQ(sink.messages.last().text, "Você precisa indicar um e-mail de destino da Cotação!");
+    // entering the combo fills it again for the quotation shown
+    ASSERT_TRUE(c->locate(QStringLiteral("Controle"), QStringLiteral("000000000051")));
+    t->ComboBox_Email->clear();
+    t->PageControl->setCurrentIndex(1);
+    t->activateWindow();
+    QApplication::processEvents();
+    t->ComboBox_Email->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t->ComboBox_Email->currentText(), "comercial@tecidoscampinas.com.br");
 }
 
 TEST(CartaDeCotacao, tableListsSixteenItemsAndTotalsOnlyThose)

@@ -13,8 +13,13 @@
 
 #include <QDir>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -50,6 +55,7 @@ TEST(RecalculoDoFreteInformado, taxTotalAndBaseByItemOfTheGroup)
         {"whole freight is ICMS", true, ModoDoIcms::ComplementoIcms, false, 100, 0, 100.00, 0, 100.00, 100.00},
         {"ISS on top", false, ModoDoIcms::MaisIcmsIss, false, 12, 5, 5.26, 5.26, 105.26, 100.00},
         {"no rate", true, ModoDoIcms::MaisIcmsIss, false, 0, 0, 0, 0, 100.00, 0},
+        {"rate of 100 cannot go on top", true, ModoDoIcms::MaisIcmsIss, false, 100, 0, 100.00, 0, 100.00, 100.00},
     };
     for (const auto &c : casos) {
         TFrete f = cemReais(c.icmsRate, c.issRate);
@@ -224,6 +230,45 @@ TEST_F(FreteInformado, noIcmsRowNeitherOpensNorSaysAnything)
     ui::ScopedModalRunner sair([](QDialog &) { return int(QDialog::Rejected); });
     EXPECT_FALSE(InformaFrete(paraORio(), {}, r, &leitor));
     EXPECT_DOUBLE_EQ(r.FreteTotal, 5);
+}
+
+TEST_F(FreteInformado, typedAsTheUserTypesAndClicks)
+{
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &t = static_cast<TForm_NotaFiscalFrete &>(d);
+        t.show();
+        QApplication::processEvents();
+        QLineEdit *pedagio = t.edit("Edit_FretePedagio");
+        pedagio->setFocus();
+        pedagio->selectAll();
+        QTest::keyClicks(pedagio, "115,00");
+        EXPECT_EQ(t.edit("Edit_FreteIcms")->text(), "27,27");
+        // Enter after an amount keeps the dialog and its ICMS
+        QTest::keyClick(pedagio, Qt::Key_Return);
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(t.edit("Edit_FreteAliquotaIcms")->text(), "12,00");
+        EXPECT_EQ(t.edit("Edit_FreteIcms")->text(), "27,27");
+
+        // "Complemento  ICMS" makes the whole freight tax; going back restores the rate
+        QTest::mouseClick(t.RadioGroup_Icms->button(int(ModoDoIcms::ComplementoIcms)), Qt::LeftButton);
+        EXPECT_EQ(t.edit("Edit_FreteAliquotaIcms")->text(), "100,00");
+        EXPECT_EQ(t.edit("Edit_FreteIcms")->text(), "200,00");
+        QTest::mouseClick(t.RadioGroup_Icms->button(int(ModoDoIcms::MaisIcmsIss)), Qt::LeftButton);
+        EXPECT_EQ(t.edit("Edit_FreteAliquotaIcms")->text(), "12,00");
+        EXPECT_EQ(t.edit("Edit_FreteTotal")->text(), "227,27");
+
+        t.findChild<QPushButton *>("BitBtn_Vrk")->click();
+        EXPECT_EQ(t.edit("Edit_FreteIcms")->text(), "0,00");
+        EXPECT_EQ(t.edit("Edit_FreteTotal")->text(), "200,00");
+        t.findChild<QPushButton *>("BitBtn_Ok")->click();
+        return d.result();
+    });
+    TFrete r;
+    ASSERT_TRUE(InformaFrete(paraORio(), {}, r, &leitor));
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_DOUBLE_EQ(r.FretePedagio, 115);
+    EXPECT_DOUBLE_EQ(r.FreteIcms, 0);
+    EXPECT_DOUBLE_EQ(r.FreteTotal, 200);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -14,7 +15,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -184,6 +190,71 @@ TEST_F(RecalcularFrete, zeroingAndFindingABillByItsNumber)
     EXPECT_FALSE(t->localizaConhecimento("777"));
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_EQ(sink.messages[0].text, "Conhecimento não encontrado");
+}
+
+TEST_F(RecalcularFrete, asTheUserTypesAndClicks)
+{
+    auto *t = new TForm_RecalcularFrete(&f.broker(remote::identity::Operacional));
+    t->setAttribute(Qt::WA_DeleteOnClose, false);
+    telas.emplace_back(t);
+    t->consultaCliente = [] { return kRemetente; };
+    t->resize(900, 500);
+    t->show();
+    t->activateWindow();
+    QApplication::processEvents();
+    auto botao = [t](const char *nome) { return t->findChild<QPushButton *>(QLatin1String(nome)); };
+    t->Edit_Serie->setText("UNI");
+    t->DateEdit_Inicial->setDate(QDate(2026, 6, 1));
+    t->DateEdit_Final->setDate(QDate(2026, 6, 10));
+    botao("BitBtn_Remetente")->click();
+    EXPECT_TRUE(t->Label_Cliente->text().contains("METALURGICA PAULISTA LTDA"));
+    botao("BitBtn_Ok")->click();
+    ClientDataSet *ds = t->ClientDataSet_Conhecimento;
+    ASSERT_EQ(ds->recordCount(), 3);
+    EXPECT_EQ(t->ProgressBar->maximum(), 3);
+
+    // a percentage typed in the grid gives the total
+    QTableView *g = t->DBGrid_Conhecimento;
+    ASSERT_TRUE(ds->locate("Conhecimento", QStringLiteral("00001001")));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(ds->recNo() - 1, 4));
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_NE(QApplication::focusWidget(), g);   // the cell's editor
+    QTest::keyClicks(QApplication::focusWidget(), "2,5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(ds->locate("Conhecimento", QStringLiteral("00001001")));
+    EXPECT_DOUBLE_EQ(get(ds, "FretePercentual"), 2.5);
+    EXPECT_DOUBLE_EQ(get(ds, "FreteTotal"), 30.86);
+
+    // Ctrl+L finds a bill by the start of its number
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), "Conhecimento");
+        static_cast<QInputDialog &>(d).setTextValue("000020");
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(g, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_EQ(ds->fieldByName("Conhecimento")->asString().trimmed(), "00002001");
+
+    // a click on a title sorts by that column
+    g->horizontalHeader()->sectionClicked(3);
+    ds->first();
+    EXPECT_EQ(ds->fieldByName("Conhecimento")->asString().trimmed(), "00002001");   // goods value 0 first
+
+    t->Edit_Percentual->setText("5");
+    botao("BitBtn_AlterarTodos")->click();
+    ASSERT_TRUE(ds->locate("Conhecimento", QStringLiteral("00001002")));
+    EXPECT_DOUBLE_EQ(get(ds, "FreteTotal"), 50.0);
+    botao("BitBtn_Zerar")->click();
+    EXPECT_DOUBLE_EQ(get(ds, "FreteTotal"), 0.0);
+    botao("BitBtn_Calcular")->click();
+    ASSERT_TRUE(ds->locate("Conhecimento", QStringLiteral("00001001")));
+    EXPECT_DOUBLE_EQ(get(ds, "FreteTotal"), 30.864);
+    sink.answerYes();
+    botao("BitBtn_Gravar")->click();
+    EXPECT_DOUBLE_EQ(num("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle='000000000001'"), 30.864);
+    EXPECT_DOUBLE_EQ(num("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle='000000000002'"), 0.0);
 }
 
 } // namespace
