@@ -1,6 +1,6 @@
 #pragma once
-// An editable grid of the freight screens: typing in a cell edits it, and numbers are typed
-// the Brazilian way ("2,5", "1.234,56") whatever the workstation's locale.
+// An editable grid of the freight screens: typing in a cell starts editing it. Numbers are
+// typed the Brazilian way in every grid: the data-set model hands decimals to editors as text.
 
 class QTableView;
 

@@ -157,8 +157,18 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return m_ds->displayTextAt(index.row(), c.field, c.ownFormat ? &c.column.displayFormat : nullptr);
-    case Qt::EditRole:
+    case Qt::EditRole: {
+        // Decimals are edited as Brazilian text ("2,5") whatever the workstation's locale: the
+        // spin box a double would get reads the system's separators and keeps two decimals.
+        const FieldType t = c.field->dataType();
+        if ((t == FieldType::Float || t == FieldType::Currency || t == FieldType::Decimal) && !c.field->onGetText) {
+            const QVariant v = m_ds->valueAt(index.row(), c.field);
+            if (v.isNull())
+                return QString();
+            return m_ds->displayTextAt(index.row(), c.field, &c.field->editFormat());
+        }
         return m_ds->valueAt(index.row(), c.field);
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c.field->alignment());
     default:

@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 
+#include <QLocale>
 #include <QSize>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,25 @@ TEST_F(ModelFixture, editsGoThroughTheDataSet)
     EXPECT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
     model.setReadOnly(true);
     EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("X")));
+}
+
+TEST_F(ModelFixture, decimalsAreEditedAsBrazilianTextWhateverTheLocale)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QModelIndex valor = model.index(0, 2);
+    // text, so the grid's editor is a line edit and not a spin box in the system's format
+    EXPECT_EQ(model.data(valor, Qt::EditRole), QVariant(QStringLiteral("1500,5")));
+    EXPECT_EQ(model.data(model.index(2, 2), Qt::EditRole), QVariant(QString())) << "an empty value edits as empty text";
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole), QVariant(1)) << "integers keep their value";
+    ds.fieldByName(QStringLiteral("Valor"))->setEditFormat(QStringLiteral("#,##0.00"));
+    EXPECT_EQ(model.data(valor, Qt::EditRole), QVariant(QStringLiteral("1.500,50")));
+    // what the editor shows goes back unchanged, and typed decimals keep their places
+    ASSERT_TRUE(model.setData(valor, model.data(valor, Qt::EditRole)));
+    EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("Valor"))->asFloat(), 1500.5);
+    ASSERT_TRUE(model.setData(valor, QStringLiteral("2,5")));
+    EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("Valor"))->asFloat(), 2.5);
+    QLocale::setDefault(antes);
 }
 
 TEST_F(ModelFixture, reopeningRebindsTheColumns)
