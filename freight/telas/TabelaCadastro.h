@@ -65,6 +65,7 @@ public:
     // Table page.
     void ValidaClienteDaTabela(const QString &digitada);
     void NovaVigencia();
+    void ExcluiVigencia();
     void NovaDivisao();
     bool PermiteCopiarTabela() const;
     void CopiarTabela();
@@ -112,6 +113,7 @@ private:
     void editaTabela();
     bool gravaCabecalhoParaDetalhe();
     void excluiRotaAtual();
+    void excluiVigenciaAtual();
     QStringList itensDe(data::ClientDataSet *ds, const QString &formato) const;
 
     remote::ConnectionBroker *m_comercial;

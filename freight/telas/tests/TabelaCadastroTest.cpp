@@ -6,6 +6,7 @@
 #include "freight/telas/TabelaCadastro.h"
 #include "freight/telas/Telas.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -15,7 +16,12 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -55,6 +61,21 @@ protected:
         tela->grab().save(test::binDir() + "/shots/" + nome + ".png");
     }
     int conta(const QString &sql) { return db->scalar(sql).toInt(); }
+    // What the user does: a visible, enabled button pressed; a key on a widget.
+    static void clica(QWidget *dono, const char *nome)
+    {
+        auto *b = dono->findChild<QAbstractButton *>(nome);
+        ASSERT_TRUE(b) << nome;
+        ASSERT_TRUE(b->isVisibleTo(dono) && b->isEnabled()) << nome;
+        b->click();
+        QApplication::processEvents();
+    }
+    static void tecla(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    }
     static void poe(ClientDataSet *ds, const char *campo, const QVariant &v)
     {
         if (!ds->isEditing())
@@ -194,7 +215,7 @@ TEST_F(TabelaCadastro, wholeTableBuiltOnTheScreenIsSavedInOneApply)
 TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
 {
     auto *t = abre();
-    t->Pesquisar("FANTASIA", "ME");
+    t->Pesquisar("FANTASIA", "MET");
     ASSERT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
     EXPECT_EQ(t->TabelaSelecionada(), kDemo);
     t->Pesquisar("RAZÃO SOCIAL", "NINGUEM");
@@ -414,6 +435,137 @@ TEST_F(TabelaCadastro, dialogButtonsTakeRowsAwayOrPostThemAndMarkTheTableChanged
         });
         EditaDesconto(*t);
     }
+}
+
+// The search, the relationship dialog and the deletions as the user reaches them.
+TEST_F(TabelaCadastro, searchRelationshipsAndDeletionsThroughTheirButtonsAndKeys)
+{
+    auto *t = abre();
+    auto *por = t->findChild<QComboBox *>("ComboBox_PesquisarPor");
+    auto *texto = t->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+    ASSERT_TRUE(por && texto);
+    por->setCurrentText("FANTASIA");
+    texto->setValue("ME");
+    clica(t, "BitBtn_Pesquisar");
+    EXPECT_EQ(sink.texts().value(0), "Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!");
+    texto->setValue("%ETAL");   // typed text is taken literally
+    clica(t, "BitBtn_Pesquisar");
+    EXPECT_EQ(sink.texts().value(1), "Tabela de Cliente não Cadastrada!");
+    texto->setValue("METAL");
+    clica(t, "BitBtn_Pesquisar");
+    ASSERT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
+    tecla(t->findChild<QTableView *>("DBGrid_Clientes"), Qt::Key_Return);
+    ASSERT_EQ(t->tabelaAberta(), kDemo);
+    EXPECT_EQ(t->PageControl->currentWidget(), t->TabSheet_Cadastro);
+
+    t->PageControl->setCurrentWidget(t->TabSheet_Rotas);
+    clica(t, "SpeedButton_PrimeiraRota");
+    int dialogos = 0;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            ++dialogos;
+            auto *rotas = d.findChild<QTableView *>("DBGrid_Rotas");
+            clica(&d, "Nav_NovoRelacionamento");
+            tecla(rotas, Qt::Key_Return);
+            EXPECT_EQ(t->ClientDataSet_RelRotaItem->recordCount(), 1) << "Enter relates the route";
+            tecla(rotas, Qt::Key_Return);
+            EXPECT_EQ(sink.texts().value(2), "Rota já Relacionada");
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Relacionamento");
+    }
+    ASSERT_EQ(dialogos, 1);
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 1);
+    {
+        // the relationship goes with the routes it holds
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            clica(&d, "Nav_ExcluiRelacionamento");
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Relacionamento");
+    }
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionar WHERE Tabela='" + kDemo + "'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 0);
+
+    // a validity goes with its routes and brackets, after its question
+    t->PageControl->setCurrentWidget(t->TabSheet_Cadastro);
+    sink.answerNo();
+    clica(t, "SpeedButton_ExcluiVigencia");
+    EXPECT_EQ(sink.texts().last(), "Confirma a exclusão desta Vigência ?");
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFreteVigencia->recordCount(), 1);
+    sink.answerYes();
+    clica(t, "SpeedButton_ExcluiVigencia");
+    tecla(t->findChild<QWidget *>("DBGrid_Vigencia"), Qt::Key_F6);
+    const QString onde = " WHERE Tabela='" + kDemo + "'";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFrete" + onde), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia" + onde), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 0);
+    EXPECT_TRUE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled() == false) << "no validity, nothing to copy into";
+}
+
+// "Deletar" takes the table selected in the search with every row that hangs from it.
+TEST_F(TabelaCadastro, deletingATableLeavesNoRowOfItBehind)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    t->ClientDataSet_RelRota->append();
+    t->ClientDataSet_RelRota->post();
+    ASSERT_TRUE(RelacionaRotaAtual(*t));
+    ASSERT_TRUE(NovoDesconto(*t));
+    t->ClientDataSet_Desconto->post();
+    ASSERT_TRUE(t->Confirmar());
+    const QStringList tabelas = {"TabelaDeFrete", "TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa",
+                                 "TabelaDeFreteRotaDesconto", "TabelaDeFreteRotaRelacionar", "TabelaDeFreteRotaRelacionarItem",
+                                 "TabelaDeFreteDivisao"};
+    for (const QString &tab : tabelas)
+        ASSERT_GT(conta("SELECT COUNT(*) FROM " + tab + " WHERE Tabela='" + kDemo + "'"), 0) << tab.toStdString();
+
+    t->PageControl->setCurrentWidget(t->TabSheet_Pesquisar);
+    t->findChild<QComboBox *>("ComboBox_PesquisarPor")->setCurrentText("CNPJ/CPF");
+    t->findChild<ui::MaskEdit *>("Edit_Pesquisa")->setValue(kDemo);
+    clica(t, "BitBtn_Pesquisar");
+    sink.answerYes();
+    t->findChild<QAction *>("ToolButton_Deletar")->trigger();
+    EXPECT_EQ(sink.texts().last(), "Confirma a exclusão deste Tabela?");
+    for (const QString &tab : tabelas)
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM " + tab + " WHERE Tabela='" + kDemo + "'"), 0) << tab.toStdString();
+}
+
+// Unit, operator and the two yes/no columns of a bracket are chosen from their lists; "UNI"
+// only at one firm's head office.
+TEST_F(TabelaCadastro, bracketColumnsOfferTheirLists)
+{
+    struct Caso { const char *firma, *filial; bool uni; };
+    for (const Caso &c : {Caso{"DEMONSTRACAO", "01", false}, Caso{"CABRUNEL", "02", false}, Caso{"CABRUNEL", "01", true}}) {
+        SCOPED_TRACE(std::string(c.firma) + " " + c.filial);
+        shell::Config().NomeFantasia = QString::fromLatin1(c.firma);
+        shell::Config().Filial = QString::fromLatin1(c.filial);
+        auto *t = abre();
+        auto *grade = t->findChild<QTableView *>("DBGrid_Tarifa");
+        auto *m = static_cast<data::DataSetModel *>(grade->model());
+        auto itens = [&](const char *coluna) {
+            QStringList out;
+            auto *d = grade->itemDelegateForColumn(m->columnOfField(QString::fromLatin1(coluna)));
+            if (!d)
+                return out;
+            std::unique_ptr<QWidget> w(d->createEditor(grade->viewport(), QStyleOptionViewItem(), QModelIndex()));
+            if (auto *cb = qobject_cast<QComboBox *>(w.get()))
+                for (int i = 0; i < cb->count(); ++i)
+                    out << cb->itemText(i);
+            return out;
+        };
+        QStringList unidades = {"KG", "M3", "TON", "VLR", "VOL"};
+        if (c.uni)
+            unidades << "UNI";
+        EXPECT_EQ(itens("UnidadeDeMedida"), unidades);
+        EXPECT_EQ(itens("Operador"), QStringList({"=", "X"}));
+        EXPECT_EQ(itens("TabelaMaisIcms"), QStringList({"SIM", "NAO"}));
+        EXPECT_EQ(itens("ConsiderarMaiorValor"), QStringList({"SIM", "NAO"}));
+    }
+    shell::Config().NomeFantasia.clear();
 }
 
 TEST(RegrasTabela, codesKeysAndRouteChecks)
