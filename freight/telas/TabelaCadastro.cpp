@@ -605,12 +605,7 @@ void TForm_TabelaCadastro::ligaEventos()
         poe(&ds, "Cadastro", dataDoServidor());
         poe(&ds, "TabelaValeParaBaseDeCnpj", QStringLiteral("NAO"));
     };
-    // Validity "000" belongs to the administrators.
-    t->beforePost = [this](ClientDataSet &) {
-        if (campo(ClientDataSet_TabelaDeFreteVigencia, "Vigencia") == QLatin1String("000") &&
-            shell::Config().Filial.trimmed() != QLatin1String("01") && shell::Config().Nivel.trimmed() != QLatin1String("9"))
-            throw data::DataSetError(QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
-    };
+    t->beforePost = [this](ClientDataSet &) { verificaAdministrador(); };
     auto chaveDoMestre = [this](ClientDataSet &ds) {
         if (ds.findField(QStringLiteral("Tabela")))
             poe(&ds, "Tabela", ClientDataSet_TabelaDeFrete->fieldByName(QStringLiteral("Tabela"))->value());
@@ -863,6 +858,14 @@ bool TForm_TabelaCadastro::PermiteCopiarTabela() const
            ClientDataSet_TabelaDeFreteRota->active() && ClientDataSet_TabelaDeFreteRota->isEmpty();
 }
 
+// Validity "000" belongs to the administrators.
+void TForm_TabelaCadastro::verificaAdministrador() const
+{
+    if (campo(ClientDataSet_TabelaDeFreteVigencia, "Vigencia") == QLatin1String("000") &&
+        shell::Config().Filial.trimmed() != QLatin1String("01") && shell::Config().Nivel.trimmed() != QLatin1String("9"))
+        throw data::DataSetError(QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
+}
+
 void TForm_TabelaCadastro::editaTabela()
 {
     if (ClientDataSet_TabelaDeFrete->state() == DataSetState::Browse && !ClientDataSet_TabelaDeFrete->isEmpty())
@@ -914,6 +917,14 @@ bool TForm_TabelaCadastro::Confirmar()
     }
     if (t->changeCount() == 0)
         return true;
+    // A change typed straight into a bracket or a route leaves the table row unposted: the
+    // rule still holds for it.
+    try {
+        verificaAdministrador();
+    } catch (const data::DataSetError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
     int recusadas = 0;
     try {
         recusadas = t->applyUpdates(0);

@@ -111,6 +111,7 @@ private:
     QDateTime dataDoServidor();
     void marcaAlteracao();
     void editaTabela();
+    void verificaAdministrador() const;
     bool gravaCabecalhoParaDetalhe();
     void excluiRotaAtual();
     void excluiVigenciaAtual();

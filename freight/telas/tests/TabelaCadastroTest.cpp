@@ -506,6 +506,32 @@ TEST_F(TabelaCadastro, searchRelationshipsAndDeletionsThroughTheirButtonsAndKeys
     EXPECT_TRUE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled() == false) << "no validity, nothing to copy into";
 }
 
+// A table whose validity is "000" is saved only from branch "01" or by a level "9" user, however
+// the change was typed.
+TEST_F(TabelaCadastro, validityZeroIsSavedOnlyByAdministrators)
+{
+    db->exec("UPDATE TabelaDeFreteVigencia SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    db->exec("UPDATE TabelaDeFreteRota SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    db->exec("UPDATE TabelaDeFreteTarifa SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    struct Caso { const char *filial, *nivel; bool grava; };
+    for (const Caso &c : {Caso{"02", "5", false}, Caso{"01", "5", true}, Caso{"02", "9", true}}) {
+        SCOPED_TRACE(std::string(c.filial) + "/" + c.nivel);
+        shell::Config().Filial = QString::fromLatin1(c.filial);
+        shell::Config().Nivel = QString::fromLatin1(c.nivel);
+        auto *t = abre();
+        t->AbreTabelaDeFrete(kDemo);
+        ClientDataSet *b = t->ClientDataSet_TabelaDeFreteTarifa;
+        const double novo = b->fieldByName("Valor")->asFloat() + 1;
+        poe(b, "Valor", novo);   // as the bracket grid writes it
+        b->post();
+        sink.clear();
+        tecla(t->findChild<QWidget *>("DBGrid_Tarifa"), Qt::Key_F6);
+        EXPECT_EQ(sink.texts().value(0), c.grava ? QString() : QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kDemo + "' AND Valor=" + QString::number(novo)).toInt(),
+                  c.grava ? 1 : 0);
+    }
+}
+
 // "Deletar" takes the table selected in the search with every row that hangs from it.
 TEST_F(TabelaCadastro, deletingATableLeavesNoRowOfItBehind)
 {
