@@ -225,9 +225,16 @@ TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
     t->PageControl->setCurrentWidget(t->TabSheet_Pesquisar);
     foto("TabelaCadastro_Pesquisa");
 
-    // a key that already has a table opens it instead of a new one
-    t->Novo();
-    t->ValidaClienteDaTabela(kDemo);
+    // a key that already has a table opens it instead of a new one, typed or chosen with "..."
+    QStringList consultas;
+    t->consultaCliente = [&](const QString &por, const QString &, const QString &titulo) {
+        consultas << por + ':' + titulo;
+        return kDemo;
+    };
+    t->findChild<QAction *>("ToolButton_Novo")->trigger();
+    ASSERT_EQ(t->ClientDataSet_TabelaDeFrete->state(), data::DataSetState::Insert);
+    clica(t, "BitBtn_ConsultaCliente");
+    EXPECT_EQ(consultas, QStringList{"FANTASIA:Consultar Cliente"});
     EXPECT_EQ(t->ClientDataSet_TabelaDeFrete->state(), data::DataSetState::Browse);
     EXPECT_EQ(t->tabelaAberta(), kDemo);
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3) << "every level of the packet is read";
@@ -245,8 +252,9 @@ TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
     auto *t = abre();
     t->Novo();
     t->ValidaClienteDaTabela(kSemTabela);
-    t->NovaVigencia();
-    ASSERT_TRUE(t->Confirmar());
+    clica(t, "SpeedButton_NovaVigencia");
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia WHERE Tabela='" + kSemTabela + "'"), 1);
     ASSERT_TRUE(t->PermiteCopiarTabela());
 
     auto escolhe = [](const QString &cnpj) {
@@ -258,21 +266,22 @@ TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
     };
     {
         ui::ScopedModalRunner runner(escolhe(kSemTabela));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(sink.texts().value(0), "Impossível Copiar a Tabela do Cliente para ele mesmo...");
     {
         ui::ScopedModalRunner runner(escolhe("33.445.566/0001-86"));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(sink.texts().value(1), "Este Cliente não possui Tabela Cadastrada!");
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 0);
     {
         ui::ScopedModalRunner runner(escolhe(kDemo));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
     EXPECT_FALSE(t->PermiteCopiarTabela());
+    EXPECT_FALSE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled()) << "the validity has routes now";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kSemTabela + "'"), 9);
 }
 
