@@ -13,6 +13,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
+#include "registers/ClienteBasico.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -222,8 +223,10 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     consultaCliente = [](const QString &tipo, const QString &texto, const QString &titulo) {
         return shell::ConsultaClienteBasica(tipo, texto, titulo);
     };
-    // The basic client register belongs to the client registers; until it answers, nothing is registered.
-    cadastraCliente = [](const QString &) { return QString(); };
+    cadastraCliente = [](const QString &chave) {
+        return registers::CadastraClienteBasico(QStringLiteral("Inclusão"), chave, QStringLiteral("TELEFONE COMERCIAL"),
+                                                QStringLiteral("Inclusão de Cliente"), true);
+    };
     imprimeTabela = [](const QString &tabela, const QString &rota, const QString &tarifa, const QString &nome) {
         ImprimeTabelaDeFrete(tabela, rota, tarifa, nome);
     };

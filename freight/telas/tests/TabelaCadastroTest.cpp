@@ -12,6 +12,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registers/ClienteBasico.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -245,6 +246,31 @@ TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
     t->ValidaClienteDaTabela("12.345.678/901 -  ");
     EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "Tabela"), "123.456.789-01");
     EXPECT_EQ(sink.texts().last(), "Cliente não encontrado, Incluir agora ?");
+
+    // Yes opens the basic client register for that key
+    tela.reset();
+    t = abre();
+    registers::DefineBrokersDoCadastroBasico(&f.broker(remote::identity::Coleta), &f.broker(remote::identity::Licenca));
+    t->Novo();
+    sink.answerYes();
+    int registros = 0;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            ++registros;
+            auto *cadastro = qobject_cast<registers::TForm_ClienteBasicoCadastro *>(&d);
+            EXPECT_TRUE(cadastro);
+            if (cadastro) {
+                EXPECT_EQ(cadastro->Modo, "Inclusão");
+                EXPECT_EQ(cadastro->Cnpj, "123.456.789-01");
+                EXPECT_EQ(cadastro->TipoDeContato, "TELEFONE COMERCIAL");
+            }
+            EXPECT_EQ(d.windowTitle(), "Inclusão de Cliente");
+            return int(QDialog::Rejected);
+        });
+        t->ValidaClienteDaTabela("12.345.678/901 -  ");
+    }
+    registers::DefineBrokersDoCadastroBasico(nullptr, nullptr);
+    EXPECT_EQ(registros, 1);
 }
 
 TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
