@@ -16,6 +16,7 @@ bool perguntaSeFoiColetada(const shell::TConfig &c) { return eh(c, "CABRUNEL"); 
 bool fobDirigidoPeloRemetentePrimeiro(const shell::TConfig &c) { return eh(c, "CABRUNEL"); }
 bool mostraTodasAsRotasQuandoPedido(const shell::TConfig &c) { return eh(c, "CABRUNEL"); }
 bool buscaRemetenteDirigidoSemTabela(const shell::TConfig &c) { return !eh(c, "CABRUNEL"); }
+bool unidadeUniNaTarifa(const shell::TConfig &c) { return eh(c, "CABRUNEL") && c.Filial.trimmed() == QLatin1String("01"); }
 bool rotaPorCodigoDoProduto(const shell::TConfig &c) { return eh(c, "ZANQUESA"); }
 bool divideFretePeloFatorDivisorio(const shell::TConfig &c) { return eh(c, "ZANQUESA"); }
 bool semObservacaoDoSimples(const shell::TConfig &c) { return eh(c, "TRANSCABRUNEL") || eh(c, "ZANQUESA"); }

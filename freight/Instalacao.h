@@ -18,6 +18,9 @@ bool fobDirigidoPeloRemetentePrimeiro(const shell::TConfig &c);
 bool mostraTodasAsRotasQuandoPedido(const shell::TConfig &c);
 bool buscaRemetenteDirigidoSemTabela(const shell::TConfig &c);   // every installation but one
 
+// The bracket's unit list offers "UNI" at the firm's head office (branch "01").
+bool unidadeUniNaTarifa(const shell::TConfig &c);
+
 // Routes restricted to the bill's product code.
 bool rotaPorCodigoDoProduto(const shell::TConfig &c);
 // Freight divided by the bill's FatorDivisorio.

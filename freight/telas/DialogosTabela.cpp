@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,30 @@ void ligaExclusao(QDialog &d, QPushButton *excluir, TForm_TabelaCadastro &tela, 
         editaTabela(tela);
     });
 }
+
+// Enter on a grid does what its double click does.
+class EnterComoDuploClique : public QObject {
+public:
+    EnterComoDuploClique(QAbstractItemView *grade, std::function<void()> acao) : QObject(grade), m_acao(std::move(acao))
+    {
+        grade->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        m_acao();
+        return true;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
 
 // A "✓" of a dialog posts the row being typed.
 void ligaGravacao(QDialog &d, QPushButton *gravar, ClientDataSet *ds)
@@ -480,6 +505,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
     auto *sair = botao(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
     v->addWidget(sair);
     QObject::connect(rotas, &QTableView::doubleClicked, &d, [&tela] { RelacionaRotaAtual(tela); });
+    new EnterComoDuploClique(rotas, [&tela] { RelacionaRotaAtual(tela); });
     QObject::connect(novo, &QPushButton::clicked, &d, [rel] {
         if (rel->isEditing())
             rel->post();

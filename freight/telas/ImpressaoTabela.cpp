@@ -184,20 +184,36 @@ struct Coluna {
     const char *titulo;
     const char *campo;
     const char *formato;
-    double largura;
+    double peso;   // share of the line
 };
 
-void colunas(Band &titulos, Band &detalhe, const QList<Coluna> &lista)
+// The columns share `largura` in proportion to their weights; each value keeps a blank before
+// the next one, so neighbouring numbers never run together. A title also covers the untitled
+// columns after it. The x where each column starts.
+QList<double> colunas(Band &titulos, Band &detalhe, const QList<Coluna> &lista, double largura)
 {
+    double pesos = 0;
+    for (const auto &c : lista)
+        pesos += c.peso;
+    QList<double> inicios;
     double x = 0;
-    for (const auto &c : lista) {
-        ReportItem tit = rotulo(QString::fromUtf8(c.titulo), x, 0, c.largura, 7, fonte(6, true));
-        tit.wordWrap = true;
-        tit.align = Qt::AlignRight | Qt::AlignTop;
-        titulos.items << tit;
-        detalhe.items << valor(c.campo, c.formato, x, 0, c.largura - 0.5, 4, fonte(6.5));
-        x += c.largura;
+    for (int i = 0; i < lista.size(); ++i) {
+        const Coluna &c = lista[i];
+        const double w = c.peso * largura / pesos;
+        inicios << x;
+        if (*c.titulo) {
+            double coberta = w;
+            for (int j = i + 1; j < lista.size() && !*lista[j].titulo; ++j)
+                coberta += lista[j].peso * largura / pesos;
+            ReportItem tit = rotulo(QString::fromUtf8(c.titulo), x, 0, coberta - 1, 7, fonte(6, true));
+            tit.wordWrap = true;
+            tit.align = (coberta > w ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop;
+            titulos.items << tit;
+        }
+        detalhe.items << valor(c.campo, c.formato, x, 0, w - 1.5, 4, fonte(6.5));
+        x += w;
     }
+    return inicios;
 }
 
 } // namespace
@@ -341,27 +357,29 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
     hr.items << expressao(W * 3 / 4 + 14, 1, W / 4 - 14, 4, [](const print::RowSource *r) { return t(r, "Observacao"); });
     Band titulos(BandType::Child, 8);
     if (inteira) {
-        const double c = W / 29;
         colunas(titulos, rep->detail,
-                {{"U.Med", "UnidadeDeMedida", "", c}, {"De", "De", "0.00", c}, {"Até", "Ate", "0.00", c}, {"Oper.", "Operador", "", c * 0.6},
-                 {"Valor", "Valor", "0.0000", c * 1.2}, {"Vlr Min", "ValorMinimo", "0.00", c}, {"+ por Kilo", "ValorExcedente", "0.00", c},
-                 {"Excedente", "PesoExcedente", "0.00", c}, {"Vlr por NF-e", "ValorPorNotaFiscal", "0.00", c},
-                 {"%   Frete Valor", "FreteValorAte", "0.00", c}, {"", "FreteValorMinimo", "0.00", c}, {"Vlr NF-e", "ValorDaNota", "0.00", c},
-                 {"%F.Vlr Acima", "FreteValorAcima", "0.000", c}, {"Pedágio Min", "PedagioAte", "0.00", c},
-                 {"Fração Peso", "PedagioPeso", "0.0000", c}, {"Ped Acima", "PedagioAcima", "0.00", c}, {"Gris %", "Gris", "0.000", c},
-                 {"Gris Min", "GrisMinimo", "0.00", c}, {"Ademe %", "Ademe", "0.000", c}, {"Ademe Min", "AdemeMinimo", "0.00", c},
-                 {"Cat", "Cat", "0.00", c}, {"Desp", "Despacho", "0.00", c}, {"Seg %", "Seguro", "0.000", c},
-                 {"Tx Entr", "TaxaDeEntrega", "0.00", c}, {"Tx Col", "TaxaDeColeta", "0.00", c}, {"Outros", "Outros", "0.00", c},
-                 {"ICMS", "TabelaMaisIcms", "", c * 0.8}, {"Frete Minimo", "ValorMinimoDoFrete", "0.00", c * 1.2}});
+                {{"U.Med", "UnidadeDeMedida", "", 8}, {"De", "De", "0.00", 11}, {"Até", "Ate", "0.00", 11}, {"Oper.", "Operador", "", 6},
+                 {"Valor", "Valor", "0.0000", 11}, {"Vlr Min", "ValorMinimo", "0.00", 10}, {"+ por Kilo", "ValorExcedente", "0.00", 10},
+                 {"Excedente", "PesoExcedente", "0.00", 11}, {"Vlr por NF-e", "ValorPorNotaFiscal", "0.00", 10},
+                 {"%   Frete Valor", "FreteValorAte", "0.00", 9}, {"", "FreteValorMinimo", "0.00", 10}, {"Vlr NF-e", "ValorDaNota", "0.00", 11},
+                 {"%F.Vlr Acima", "FreteValorAcima", "0.000", 10}, {"Pedágio Min", "PedagioAte", "0.00", 10},
+                 {"Fração Peso", "PedagioPeso", "0.0000", 12}, {"Ped Acima", "PedagioAcima", "0.00", 9}, {"Gris %", "Gris", "0.000", 9},
+                 {"Gris Min", "GrisMinimo", "0.00", 9}, {"Ademe %", "Ademe", "0.000", 9}, {"Ademe Min", "AdemeMinimo", "0.00", 9},
+                 {"Cat", "Cat", "0.00", 9}, {"Desp", "Despacho", "0.00", 9}, {"Seg %", "Seguro", "0.000", 9},
+                 {"Tx Entr", "TaxaDeEntrega", "0.00", 9}, {"Tx Col", "TaxaDeColeta", "0.00", 9}, {"Outros", "Outros", "0.00", 9},
+                 {"ICMS", "TabelaMaisIcms", "", 7}, {"Frete Minimo", "ValorMinimoDoFrete", "0.00", 11}},
+                W);
     } else {
-        const double c = W / 12;
-        colunas(titulos, rep->detail,
-                {{"F. PESO", "Valor", "0.00", c}, {"FRAÇÃO PEDÁGIO", "PedagioPeso", "0", c}, {"KG", "PedagioAcima", "0.00", c},
-                 {"ADEME", "AdemeMinimo", "0.00", c}, {"GRIS", "Gris", "0.000", c}, {"CAT", "Cat", "0.00", c}, {"DESP", "Despacho", "0.00", c},
-                 {"AD-VALORE", "Seguro", "0.000", c}, {"TX COLETA", "TaxaDeColeta", "0.00", c}, {"ICMS", "AliquotaContribuinte", "0.00", c},
-                 {"FRETE MIN", "ValorMinimoDoFrete", "0.00", c}});
-        ReportItem pct = rotulo(QStringLiteral("%"), 10 * c, 0, 3, 4, fonte(6.5));
-        rep->detail.items << pct;
+        // The toll fraction reads "100 KG 3,50" under one title; the rate "12,00 %".
+        const QList<double> x = colunas(titulos, rep->detail,
+                                        {{"F. PESO", "Valor", "0.00", 1}, {"FRAÇÃO PEDÁGIO", "PedagioPeso", "0", 1},
+                                         {"", "PedagioAcima", "0.00", 1}, {"ADEME", "AdemeMinimo", "0.00", 1}, {"GRIS", "Gris", "0.000", 1},
+                                         {"CAT", "Cat", "0.00", 1}, {"DESP", "Despacho", "0.00", 1}, {"AD-VALORE", "Seguro", "0.000", 1},
+                                         {"TX COLETA", "TaxaDeColeta", "0.00", 1}, {"ICMS", "AliquotaContribuinte", "0.00", 1},
+                                         {"FRETE MIN", "ValorMinimoDoFrete", "0.00", 1}},
+                                        W);
+        rep->detail.items << rotulo(QStringLiteral("KG"), x[2], 0, 5, 4, fonte(6.5));
+        rep->detail.items << rotulo(QStringLiteral("%"), x[10] - 1.3, 0, 3, 4, fonte(6.5));
     }
     hr.children << titulos;
     hr.heightMm = 6;
@@ -384,8 +402,11 @@ std::unique_ptr<print::Report> RelatorioDaCapa(const QString &cliente, const QSt
                           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(agora, QStringLiteral("dd/MM/yyyy hh:mm")),
                       0, y, W, 5, fonte(10));
     y += 12;
-    for (const QString &l : {QStringLiteral("Á") + cliente, QStringLiteral("A/C SR(a)") + pessoa, QStringLiteral("CONTATO") + contato}) {
-        b.items << rotulo(l, 0, y, W, 5, fonte(10, true));
+    const std::pair<QString, QString> destinatario[] = {
+        {QStringLiteral("Á"), cliente}, {QStringLiteral("A/C SR(a)"), pessoa}, {QStringLiteral("CONTATO"), contato}};
+    for (const auto &[titulo, texto] : destinatario) {
+        b.items << rotulo(titulo, 0, y, 24, 5, fonte(10, true));
+        b.items << rotulo(texto, 24, y, W - 24, 5, fonte(10, true));
         y += 6;
     }
     y += 6;

@@ -1,5 +1,6 @@
 #include "freight/telas/TabelaCadastro.h"
 
+#include "freight/Instalacao.h"
 #include "freight/telas/DialogosTabela.h"
 #include "freight/telas/ImpressaoTabela.h"
 #include "freight/telas/PesquisaDeTabelas.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
+#include "registers/ClienteBasico.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -136,6 +139,21 @@ QToolButton *botao(QWidget *pai, const char *nome, const QString &texto, const Q
     return b;
 }
 
+// A grid column whose cell is chosen from a fixed list.
+class ListaNaGrade : public QStyledItemDelegate {
+public:
+    ListaNaGrade(QObject *dono, QStringList itens) : QStyledItemDelegate(dono), m_itens(std::move(itens)) {}
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(pai);
+        c->addItems(m_itens);
+        return c;
+    }
+
+private:
+    QStringList m_itens;
+};
+
 // Rows of the details go first, so no bracket, discount or relationship item outlives its owner.
 void esvazia(ClientDataSet *ds)
 {
@@ -205,8 +223,10 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     consultaCliente = [](const QString &tipo, const QString &texto, const QString &titulo) {
         return shell::ConsultaClienteBasica(tipo, texto, titulo);
     };
-    // The basic client register belongs to the client registers; until it answers, nothing is registered.
-    cadastraCliente = [](const QString &) { return QString(); };
+    cadastraCliente = [](const QString &chave) {
+        return registers::CadastraClienteBasico(QStringLiteral("Inclusão"), chave, QStringLiteral("TELEFONE COMERCIAL"),
+                                                QStringLiteral("Inclusão de Cliente"), true);
+    };
     imprimeTabela = [](const QString &tabela, const QString &rota, const QString &tarifa, const QString &nome) {
         ImprimeTabelaDeFrete(tabela, rota, tarifa, nome);
     };
@@ -374,6 +394,7 @@ void TForm_TabelaCadastro::montaCadastro()
     if (!ro) {
         auto *hv = new QHBoxLayout;
         hv->addWidget(botao(vig, "SpeedButton_NovaVigencia", QStringLiteral("Nova vigência"), {}, [this] { NovaVigencia(); }));
+        hv->addWidget(botao(vig, "SpeedButton_ExcluiVigencia", QStringLiteral("Excluir"), {}, [this] { ExcluiVigencia(); }));
         hv->addStretch();
         vv->addLayout(hv);
     }
@@ -562,6 +583,19 @@ void TForm_TabelaCadastro::montaRotas()
                            col("ConsiderarMaiorValor", "Frete Peso / Frete Valor - Considerar maior valor", 60),
                            col("FreteCarreteiro", "Frete Carreteiro", 70, "0.00"), col("Observacao", "Observação", 200)},
                           "DBGrid_Tarifa", ro);
+    if (!ro) {
+        auto *m = static_cast<data::DataSetModel *>(tarifas->model());
+        QStringList unidades = {QStringLiteral("KG"), QStringLiteral("M3"), QStringLiteral("TON"), QStringLiteral("VLR"), QStringLiteral("VOL")};
+        if (instalacao::unidadeUniNaTarifa(shell::Config()))
+            unidades << QStringLiteral("UNI");
+        const QStringList simNao = {QStringLiteral("SIM"), QStringLiteral("NAO")};
+        const std::pair<const char *, QStringList> listas[] = {{"UnidadeDeMedida", unidades},
+                                                               {"Operador", {QStringLiteral("="), QStringLiteral("X")}},
+                                                               {"TabelaMaisIcms", simNao},
+                                                               {"ConsiderarMaiorValor", simNao}};
+        for (const auto &[coluna, itens] : listas)
+            tarifas->setItemDelegateForColumn(m->columnOfField(QString::fromLatin1(coluna)), new ListaNaGrade(tarifas, itens));
+    }
     v->addWidget(tarifas, 1);
 }
 
@@ -574,12 +608,7 @@ void TForm_TabelaCadastro::ligaEventos()
         poe(&ds, "Cadastro", dataDoServidor());
         poe(&ds, "TabelaValeParaBaseDeCnpj", QStringLiteral("NAO"));
     };
-    // Validity "000" belongs to the administrators.
-    t->beforePost = [this](ClientDataSet &) {
-        if (campo(ClientDataSet_TabelaDeFreteVigencia, "Vigencia") == QLatin1String("000") &&
-            shell::Config().Filial.trimmed() != QLatin1String("01") && shell::Config().Nivel.trimmed() != QLatin1String("9"))
-            throw data::DataSetError(QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
-    };
+    t->beforePost = [this](ClientDataSet &) { verificaAdministrador(); };
     auto chaveDoMestre = [this](ClientDataSet &ds) {
         if (ds.findField(QStringLiteral("Tabela")))
             poe(&ds, "Tabela", ClientDataSet_TabelaDeFrete->fieldByName(QStringLiteral("Tabela"))->value());
@@ -733,36 +762,16 @@ void TForm_TabelaCadastro::ModoDePesquisa(bool tabelaGeral)
 
 void TForm_TabelaCadastro::Pesquisar(const QString &pesquisarPor, const QString &digitado)
 {
-    QString texto = digitado;
-    if (pesquisarPor != QLatin1String("CNPJ/CPF")) {
-        if (texto.trimmed().isEmpty())
-            return;
-        texto = texto.trimmed() + u'%';
-    } else {
-        if (shell::MascaraCnpjVazia(texto) || texto.trimmed().isEmpty())
-            return;
-        texto = ChaveDaTabelaDigitada(texto);
-    }
-    const QString base = QStringLiteral(
-        "Select Cli.Cnpj, Cli.Filial, Cli.Inscricao, Cli.Fantasia, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, "
-        "Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep From CLIENTE Cli, TABELADEFRETE Tab where ");
-    ClientDataSet *ds = ClientDataSet_PesquisarCliente;
-    ds->close();
-    ds->params().clear();
-    if (pesquisarPor == QLatin1String("FANTASIA")) {
-        ds->setCommandText(base + QStringLiteral("Cli.Fantasia Like :Fantasia and Cli.Cnpj=Tab.Tabela"));
-        ds->setParam(QStringLiteral("Fantasia"), texto);
-    } else if (pesquisarPor == QLatin1String("CNPJ/CPF")) {
-        ds->setCommandText(base + QStringLiteral("Tab.Tabela = :Cnpj and Tab.Tabela=Cli.Cnpj"));
-        ds->setParam(QStringLiteral("Cnpj"), texto);
-    } else {
-        ds->setCommandText(base + QStringLiteral("Cli.RazaoSocial Like :RazaoSocial and Cli.Cnpj=Tab.Tabela"));
-        ds->setParam(QStringLiteral("RazaoSocial"), texto);
-    }
-    if (!shell::AbreComEspera(*ds, QStringLiteral("Aguarde! Pesquisando Tabela de Clientes")) && ds->active()) {
-        ui::showMessage(QStringLiteral("Tabela de Cliente não Cadastrada!"));
+    const PesquisaPor por = pesquisarPor == QLatin1String("CNPJ/CPF") ? PesquisaPor::Cnpj
+                            : pesquisarPor == QLatin1String("FANTASIA") ? PesquisaPor::Fantasia
+                                                                        : PesquisaPor::RazaoSocial;
+    PesquisaTabelasDeClientes(*ClientDataSet_PesquisarCliente, por, digitado,
+                              QStringLiteral("Select Cli.Cnpj, Cli.Filial, Cli.Inscricao, Cli.Fantasia, Cli.RazaoSocial, Cli.TipoDeEndereco, "
+                                             "Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep From CLIENTE Cli, "
+                                             "TABELADEFRETE Tab where "),
+                              QString(), QStringLiteral("Tabela de Cliente não Cadastrada!"));
+    if (ClientDataSet_PesquisarCliente->active() && ClientDataSet_PesquisarCliente->isEmpty())
         Edit_Pesquisa->setFocus();
-    }
 }
 
 QString TForm_TabelaCadastro::TabelaSelecionada() const
@@ -852,6 +861,14 @@ bool TForm_TabelaCadastro::PermiteCopiarTabela() const
            ClientDataSet_TabelaDeFreteRota->active() && ClientDataSet_TabelaDeFreteRota->isEmpty();
 }
 
+// Validity "000" belongs to the administrators.
+void TForm_TabelaCadastro::verificaAdministrador() const
+{
+    if (campo(ClientDataSet_TabelaDeFreteVigencia, "Vigencia") == QLatin1String("000") &&
+        shell::Config().Filial.trimmed() != QLatin1String("01") && shell::Config().Nivel.trimmed() != QLatin1String("9"))
+        throw data::DataSetError(QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
+}
+
 void TForm_TabelaCadastro::editaTabela()
 {
     if (ClientDataSet_TabelaDeFrete->state() == DataSetState::Browse && !ClientDataSet_TabelaDeFrete->isEmpty())
@@ -903,6 +920,14 @@ bool TForm_TabelaCadastro::Confirmar()
     }
     if (t->changeCount() == 0)
         return true;
+    // A change typed straight into a bracket or a route leaves the table row unposted: the
+    // rule still holds for it.
+    try {
+        verificaAdministrador();
+    } catch (const data::DataSetError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
     int recusadas = 0;
     try {
         recusadas = t->applyUpdates(0);
@@ -974,16 +999,7 @@ void TForm_TabelaCadastro::Deletar()
     ClientDataSet *v = ClientDataSet_TabelaDeFreteVigencia;
     while (!v->isEmpty()) {
         v->first();
-        while (!ClientDataSet_TabelaDeFreteRota->isEmpty()) {
-            ClientDataSet_TabelaDeFreteRota->first();
-            excluiRotaAtual();
-        }
-        while (!ClientDataSet_RelRota->isEmpty()) {
-            ClientDataSet_RelRota->first();
-            esvazia(ClientDataSet_RelRotaItem);
-            ClientDataSet_RelRota->remove();
-        }
-        v->remove();
+        excluiVigenciaAtual();
     }
     esvazia(ClientDataSet_Divisao);
     esvazia(ClientDataSet_TabelaObs);
@@ -1294,6 +1310,32 @@ void TForm_TabelaCadastro::excluiRotaAtual()
             item->remove();
     r->locate(QStringLiteral("Rota"), rota);
     r->remove();
+}
+
+// The server deletes only the rows the packet names: routes and relationships go first.
+void TForm_TabelaCadastro::excluiVigenciaAtual()
+{
+    while (!ClientDataSet_TabelaDeFreteRota->isEmpty()) {
+        ClientDataSet_TabelaDeFreteRota->first();
+        excluiRotaAtual();
+    }
+    while (!ClientDataSet_RelRota->isEmpty()) {
+        ClientDataSet_RelRota->first();
+        esvazia(ClientDataSet_RelRotaItem);
+        ClientDataSet_RelRota->remove();
+    }
+    ClientDataSet_TabelaDeFreteVigencia->remove();
+}
+
+void TForm_TabelaCadastro::ExcluiVigencia()
+{
+    ClientDataSet *v = ClientDataSet_TabelaDeFreteVigencia;
+    if (m_somenteLeitura || !v->active() || v->isEmpty() || !ui::askYesNo(QStringLiteral("Confirma a exclusão desta Vigência ?")))
+        return;
+    if (v->isEditing())
+        v->cancel();
+    excluiVigenciaAtual();
+    editaTabela();
 }
 
 void TForm_TabelaCadastro::ExcluiRota()

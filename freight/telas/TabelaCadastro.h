@@ -65,6 +65,7 @@ public:
     // Table page.
     void ValidaClienteDaTabela(const QString &digitada);
     void NovaVigencia();
+    void ExcluiVigencia();
     void NovaDivisao();
     bool PermiteCopiarTabela() const;
     void CopiarTabela();
@@ -110,8 +111,10 @@ private:
     QDateTime dataDoServidor();
     void marcaAlteracao();
     void editaTabela();
+    void verificaAdministrador() const;
     bool gravaCabecalhoParaDetalhe();
     void excluiRotaAtual();
+    void excluiVigenciaAtual();
     QStringList itensDe(data::ClientDataSet *ds, const QString &formato) const;
 
     remote::ConnectionBroker *m_comercial;

@@ -2235,35 +2235,32 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
     Delta out;
     out.fields = defs;
     const int n = int(defs.size());
-    auto nestedDeltas = [&](const Record &r, bool asDeletes) {
+    std::function<QList<std::pair<int, Delta>>(const Record &, const QList<FieldDef> &, bool)> nestedDeltas =
+        [&](const Record &r, const QList<FieldDef> &recordDefs, bool asDeletes) {
         QList<std::pair<int, Delta>> details;
         for (auto it = r.nested.begin(); it != r.nested.end(); ++it) {
-            if (!it.value() || it.key() >= n)
+            if (!it.value() || it.key() >= recordDefs.size())
                 continue;
-            const FieldDef &nf = defs[it.key()];
+            const FieldDef &nf = recordDefs[it.key()];
             const QList<FieldDef> nestedDefs = nf.nestedFields ? *nf.nestedFields : QList<FieldDef>{};
             Delta nd;
             if (asDeletes) {
-                // A deleted master takes its detail rows with it.
+                // A deleted master takes its detail rows with it, every level down.
                 nd.fields = nestedDefs;
-                for (const auto &dr : it.value()->rows) {
-                    if (dr->status == UpdateStatus::Inserted)
-                        continue;
+                auto deleteRow = [&](const std::unique_ptr<Record> &dr) {
                     DeltaRow row;
                     row.rowId = int(dr->id);
                     row.kind = UpdateKind::Delete;
                     row.oldValues = dr->original;
+                    row.details = nestedDeltas(*dr, nestedDefs, true);
                     byId.insert(dr->id, {it.value().get(), dr.get()});
                     nd.rows << row;
-                }
-                for (const auto &dr : it.value()->deleted) {
-                    DeltaRow row;
-                    row.rowId = int(dr->id);
-                    row.kind = UpdateKind::Delete;
-                    row.oldValues = dr->original;
-                    byId.insert(dr->id, {it.value().get(), dr.get()});
-                    nd.rows << row;
-                }
+                };
+                for (const auto &dr : it.value()->rows)
+                    if (dr->status != UpdateStatus::Inserted)
+                        deleteRow(dr);
+                for (const auto &dr : it.value()->deleted)
+                    deleteRow(dr);
             } else {
                 nd = buildDelta(*it.value(), nestedDefs, byId);
             }
@@ -2273,7 +2270,7 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
         return details;
     };
     for (const auto &r : s.rows) {
-        auto details = nestedDeltas(*r, false);
+        auto details = nestedDeltas(*r, defs, false);
         if (r->status == UpdateStatus::Unmodified && details.isEmpty())
             continue;
         DeltaRow row;
@@ -2309,7 +2306,7 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
         row.rowId = int(r->id);
         row.kind = UpdateKind::Delete;
         row.oldValues = r->original;
-        row.details = nestedDeltas(*r, true);
+        row.details = nestedDeltas(*r, defs, true);
         byId.insert(r->id, {const_cast<Store *>(&s), r.get()});
         out.rows << row;
     }

@@ -3,18 +3,27 @@
 #include "freight/telas/ImpressaoTabela.h"
 #include "freight/telas/tests/TextoDoPdf.h"
 #include "platform/net/Smtp.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -102,6 +111,90 @@ TEST_F(ImpressaoTabela, layoutsWriteOnePdfPerTableWithItsPrices)
     EXPECT_FALSE(vazia.contains("0,6720"));
 }
 
+// What the user reaches on the print-type screen: the layout choice, the cover letter and its
+// addressee, each previewed by its button.
+TEST_F(ImpressaoTabela, buttonsPreviewTheChosenLayoutAndTheCoverLetter)
+{
+    QList<print::PageDocument> vistas;
+    print::setPagePreviewHook([&](const print::PageDocument &d) { vistas << d; });
+    tela->Define(kDemo, QStringLiteral("00003"), QStringLiteral("00002"), QStringLiteral("METALURGICA PAULISTA LTDA"));
+    tela->show();
+    auto *capa = tela->CheckBox_Capa;
+    auto *botaoCapa = tela->findChild<QPushButton *>("BitBtn_ImprimeCapa");
+    ASSERT_TRUE(botaoCapa);
+    EXPECT_EQ(tela->ComboBox_TipoDeImpressao->currentText(), "Tabela Inteira");
+    EXPECT_TRUE(capa->isVisible());
+    EXPECT_FALSE(botaoCapa->isVisible());
+    capa->click();
+    EXPECT_TRUE(botaoCapa->isVisible());
+    EXPECT_TRUE(tela->PageControl_Capa->isVisible());
+
+    auto texto = [&](int i) { return vistas.value(i).pages.value(0).texts().join(u'\n'); };
+    auto prever = [&](const char *botao) {
+        const int antes = vistas.size();
+        tela->findChild<QPushButton *>(botao)->click();
+        EXPECT_EQ(vistas.size(), antes + 1) << botao;
+        return texto(vistas.size() - 1);
+    };
+    EXPECT_TRUE(prever("BitBtn_ImprimeTabela").contains("TABELA DE FRETE/ROTAS E TARIFAS"));
+
+    struct Caso { int pagina; std::function<void()> preenche; const char *pessoa, *contato; };
+    const Caso casos[] = {
+        {0, [] {}, "SETOR DE COMPRAS", ""},
+        {2, [&] { tela->Edit_Nome->setText("joana silva"); static_cast<ui::MaskEdit *>(tela->Edit_Telefone)->setValue("11987654321"); },
+         "JOANA SILVA", "(11)98765-4321"},
+    };
+    for (const Caso &c : casos) {
+        tela->PageControl_Capa->setCurrentIndex(c.pagina);
+        c.preenche();
+        const QString carta = prever("BitBtn_ImprimeCapa");
+        EXPECT_TRUE(carta.contains(QString::fromUtf8("Á\nMETALURGICA PAULISTA LTDA\n"))) << carta.toStdString();
+        EXPECT_TRUE(carta.contains(QStringLiteral("A/C SR(a)\n") + c.pessoa + u'\n')) << carta.toStdString();
+        EXPECT_TRUE(carta.contains(QStringLiteral("CONTATO\n") + c.contato + u'\n')) << carta.toStdString();
+    }
+
+    // another layout hides the cover letter and previews its own pages
+    tela->ComboBox_TipoDeImpressao->setCurrentText("Tarifa Selecionada");
+    EXPECT_FALSE(capa->isVisible());
+    EXPECT_FALSE(capa->isChecked());
+    EXPECT_FALSE(botaoCapa->isVisible());
+    EXPECT_TRUE(prever("BitBtn_ImprimeTabela").contains("X 0,6720"));
+    tela->ComboBox_TipoDeImpressao->setCurrentText("Tabela (Principais Tarifas)");
+    EXPECT_TRUE(prever("BitBtn_ImprimeTabela").contains("FRETE MIN"));
+    print::setPagePreviewHook({});
+}
+
+// Each amount of the two column layouts fits its column, so neighbouring numbers never read as one
+// ("501,0028000,00").
+TEST_F(ImpressaoTabela, everyAmountFitsItsColumn)
+{
+    QList<print::PageDocument> vistas;
+    print::setPagePreviewHook([&](const print::PageDocument &d) { vistas << d; });
+    tela->Define(kDemo, QString(), QString(), QStringLiteral("METALURGICA PAULISTA LTDA"));
+    for (LayoutDaTabela l : {LayoutDaTabela::TabelaInteira, LayoutDaTabela::PrincipaisTarifas}) {
+        tela->setLayout(l);
+        tela->ImprimeTabela();
+    }
+    print::setPagePreviewHook({});
+    ASSERT_EQ(vistas.size(), 2);
+    const QRegularExpression numero(QStringLiteral("^[0-9.,]+$"));
+    for (const auto &doc : vistas) {
+        SCOPED_TRACE(doc.setup.title.toStdString());
+        int medidos = 0;
+        for (const print::PageItem &i : doc.pages.value(0).items) {
+            if (i.kind != print::PageItem::Kind::Text || !numero.match(i.text).hasMatch())
+                continue;
+            QFont f(print::resolveFontFamily(i.font.family));
+            f.setPixelSize(1000);
+            f.setBold(i.font.bold);
+            const double mm = QFontMetricsF(f).horizontalAdvance(i.text) / 1000.0 * i.font.pointSize * 25.4 / 72.0;
+            EXPECT_LE(mm, i.rectMm.width()) << i.text.toStdString();
+            ++medidos;
+        }
+        EXPECT_GT(medidos, 30);
+    }
+}
+
 TEST_F(ImpressaoTabela, emailCarriesTheTablesPdfToTheAddressOfThatTableOnly)
 {
     tela->Define(kDemo, QString(), QString(), QStringLiteral("METALURGICA PAULISTA LTDA"));
@@ -111,8 +204,8 @@ TEST_F(ImpressaoTabela, emailCarriesTheTablesPdfToTheAddressOfThatTableOnly)
     net::test::FakeSmtpServer smtp;
     conta(smtp.port());
     ASSERT_EQ(tela->ComboBox_Email->currentText(), "compras@metalurgicapaulista.com.br");
-    ASSERT_TRUE(tela->EnviarEmail()) << sink.texts().join('|').toStdString();
-    EXPECT_EQ(sink.texts().last(), "email envido com sucesso!");
+    tela->findChild<QPushButton *>("BitBtn_EnviarEmail")->click();
+    ASSERT_EQ(sink.texts().last(), "email envido com sucesso!") << sink.texts().join('|').toStdString();
     const auto sessoes = smtp.sessions();
     ASSERT_EQ(sessoes.size(), 1);
     EXPECT_EQ(sessoes[0].recipients, QStringList{"compras@metalurgicapaulista.com.br"});

@@ -6,16 +6,23 @@
 #include "freight/telas/TabelaCadastro.h"
 #include "freight/telas/Telas.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registers/ClienteBasico.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -55,6 +62,21 @@ protected:
         tela->grab().save(test::binDir() + "/shots/" + nome + ".png");
     }
     int conta(const QString &sql) { return db->scalar(sql).toInt(); }
+    // What the user does: a visible, enabled button pressed; a key on a widget.
+    static void clica(QWidget *dono, const char *nome)
+    {
+        auto *b = dono->findChild<QAbstractButton *>(nome);
+        ASSERT_TRUE(b) << nome;
+        ASSERT_TRUE(b->isVisibleTo(dono) && b->isEnabled()) << nome;
+        b->click();
+        QApplication::processEvents();
+    }
+    static void tecla(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    }
     static void poe(ClientDataSet *ds, const char *campo, const QVariant &v)
     {
         if (!ds->isEditing())
@@ -194,7 +216,7 @@ TEST_F(TabelaCadastro, wholeTableBuiltOnTheScreenIsSavedInOneApply)
 TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
 {
     auto *t = abre();
-    t->Pesquisar("FANTASIA", "ME");
+    t->Pesquisar("FANTASIA", "MET");
     ASSERT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
     EXPECT_EQ(t->TabelaSelecionada(), kDemo);
     t->Pesquisar("RAZÃO SOCIAL", "NINGUEM");
@@ -204,9 +226,16 @@ TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
     t->PageControl->setCurrentWidget(t->TabSheet_Pesquisar);
     foto("TabelaCadastro_Pesquisa");
 
-    // a key that already has a table opens it instead of a new one
-    t->Novo();
-    t->ValidaClienteDaTabela(kDemo);
+    // a key that already has a table opens it instead of a new one, typed or chosen with "..."
+    QStringList consultas;
+    t->consultaCliente = [&](const QString &por, const QString &, const QString &titulo) {
+        consultas << por + ':' + titulo;
+        return kDemo;
+    };
+    t->findChild<QAction *>("ToolButton_Novo")->trigger();
+    ASSERT_EQ(t->ClientDataSet_TabelaDeFrete->state(), data::DataSetState::Insert);
+    clica(t, "BitBtn_ConsultaCliente");
+    EXPECT_EQ(consultas, QStringList{"FANTASIA:Consultar Cliente"});
     EXPECT_EQ(t->ClientDataSet_TabelaDeFrete->state(), data::DataSetState::Browse);
     EXPECT_EQ(t->tabelaAberta(), kDemo);
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3) << "every level of the packet is read";
@@ -217,6 +246,31 @@ TEST_F(TabelaCadastro, searchOpensExistingTablesAndTypingAnExistingKeyLoadsIt)
     t->ValidaClienteDaTabela("12.345.678/901 -  ");
     EXPECT_EQ(get(t->ClientDataSet_TabelaDeFrete, "Tabela"), "123.456.789-01");
     EXPECT_EQ(sink.texts().last(), "Cliente não encontrado, Incluir agora ?");
+
+    // Yes opens the basic client register for that key
+    tela.reset();
+    t = abre();
+    registers::DefineBrokersDoCadastroBasico(&f.broker(remote::identity::Coleta), &f.broker(remote::identity::Licenca));
+    t->Novo();
+    sink.answerYes();
+    int registros = 0;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            ++registros;
+            auto *cadastro = qobject_cast<registers::TForm_ClienteBasicoCadastro *>(&d);
+            EXPECT_TRUE(cadastro);
+            if (cadastro) {
+                EXPECT_EQ(cadastro->Modo, "Inclusão");
+                EXPECT_EQ(cadastro->Cnpj, "123.456.789-01");
+                EXPECT_EQ(cadastro->TipoDeContato, "TELEFONE COMERCIAL");
+            }
+            EXPECT_EQ(d.windowTitle(), "Inclusão de Cliente");
+            return int(QDialog::Rejected);
+        });
+        t->ValidaClienteDaTabela("12.345.678/901 -  ");
+    }
+    registers::DefineBrokersDoCadastroBasico(nullptr, nullptr);
+    EXPECT_EQ(registros, 1);
 }
 
 TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
@@ -224,8 +278,9 @@ TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
     auto *t = abre();
     t->Novo();
     t->ValidaClienteDaTabela(kSemTabela);
-    t->NovaVigencia();
-    ASSERT_TRUE(t->Confirmar());
+    clica(t, "SpeedButton_NovaVigencia");
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia WHERE Tabela='" + kSemTabela + "'"), 1);
     ASSERT_TRUE(t->PermiteCopiarTabela());
 
     auto escolhe = [](const QString &cnpj) {
@@ -237,21 +292,22 @@ TEST_F(TabelaCadastro, copyFillsTheEmptyValidityThroughTheServer)
     };
     {
         ui::ScopedModalRunner runner(escolhe(kSemTabela));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(sink.texts().value(0), "Impossível Copiar a Tabela do Cliente para ele mesmo...");
     {
         ui::ScopedModalRunner runner(escolhe("33.445.566/0001-86"));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(sink.texts().value(1), "Este Cliente não possui Tabela Cadastrada!");
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 0);
     {
         ui::ScopedModalRunner runner(escolhe(kDemo));
-        t->CopiarTabela();
+        clica(t, "BitBtn_CopiarTabela");
     }
     EXPECT_EQ(t->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
     EXPECT_FALSE(t->PermiteCopiarTabela());
+    EXPECT_FALSE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled()) << "the validity has routes now";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kSemTabela + "'"), 9);
 }
 
@@ -414,6 +470,163 @@ TEST_F(TabelaCadastro, dialogButtonsTakeRowsAwayOrPostThemAndMarkTheTableChanged
         });
         EditaDesconto(*t);
     }
+}
+
+// The search, the relationship dialog and the deletions as the user reaches them.
+TEST_F(TabelaCadastro, searchRelationshipsAndDeletionsThroughTheirButtonsAndKeys)
+{
+    auto *t = abre();
+    auto *por = t->findChild<QComboBox *>("ComboBox_PesquisarPor");
+    auto *texto = t->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+    ASSERT_TRUE(por && texto);
+    por->setCurrentText("FANTASIA");
+    texto->setValue("ME");
+    clica(t, "BitBtn_Pesquisar");
+    EXPECT_EQ(sink.texts().value(0), "Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!");
+    texto->setValue("%ETAL");   // typed text is taken literally
+    clica(t, "BitBtn_Pesquisar");
+    EXPECT_EQ(sink.texts().value(1), "Tabela de Cliente não Cadastrada!");
+    texto->setValue("METAL");
+    clica(t, "BitBtn_Pesquisar");
+    ASSERT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
+    tecla(t->findChild<QTableView *>("DBGrid_Clientes"), Qt::Key_Return);
+    ASSERT_EQ(t->tabelaAberta(), kDemo);
+    EXPECT_EQ(t->PageControl->currentWidget(), t->TabSheet_Cadastro);
+
+    t->PageControl->setCurrentWidget(t->TabSheet_Rotas);
+    clica(t, "SpeedButton_PrimeiraRota");
+    int dialogos = 0;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            ++dialogos;
+            auto *rotas = d.findChild<QTableView *>("DBGrid_Rotas");
+            clica(&d, "Nav_NovoRelacionamento");
+            tecla(rotas, Qt::Key_Return);
+            EXPECT_EQ(t->ClientDataSet_RelRotaItem->recordCount(), 1) << "Enter relates the route";
+            tecla(rotas, Qt::Key_Return);
+            EXPECT_EQ(sink.texts().value(2), "Rota já Relacionada");
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Relacionamento");
+    }
+    ASSERT_EQ(dialogos, 1);
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 1);
+    {
+        // the relationship goes with the routes it holds
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            clica(&d, "Nav_ExcluiRelacionamento");
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Relacionamento");
+    }
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionar WHERE Tabela='" + kDemo + "'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 0);
+
+    // a validity goes with its routes and brackets, after its question
+    t->PageControl->setCurrentWidget(t->TabSheet_Cadastro);
+    sink.answerNo();
+    clica(t, "SpeedButton_ExcluiVigencia");
+    EXPECT_EQ(sink.texts().last(), "Confirma a exclusão desta Vigência ?");
+    EXPECT_EQ(t->ClientDataSet_TabelaDeFreteVigencia->recordCount(), 1);
+    sink.answerYes();
+    clica(t, "SpeedButton_ExcluiVigencia");
+    tecla(t->findChild<QWidget *>("DBGrid_Vigencia"), Qt::Key_F6);
+    const QString onde = " WHERE Tabela='" + kDemo + "'";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFrete" + onde), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteVigencia" + onde), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 0);
+    EXPECT_TRUE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled() == false) << "no validity, nothing to copy into";
+}
+
+// A table whose validity is "000" is saved only from branch "01" or by a level "9" user, however
+// the change was typed.
+TEST_F(TabelaCadastro, validityZeroIsSavedOnlyByAdministrators)
+{
+    db->exec("UPDATE TabelaDeFreteVigencia SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    db->exec("UPDATE TabelaDeFreteRota SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    db->exec("UPDATE TabelaDeFreteTarifa SET Vigencia='000' WHERE Tabela='" + kDemo + "'");
+    struct Caso { const char *filial, *nivel; bool grava; };
+    for (const Caso &c : {Caso{"02", "5", false}, Caso{"01", "5", true}, Caso{"02", "9", true}}) {
+        SCOPED_TRACE(std::string(c.filial) + "/" + c.nivel);
+        shell::Config().Filial = QString::fromLatin1(c.filial);
+        shell::Config().Nivel = QString::fromLatin1(c.nivel);
+        auto *t = abre();
+        t->AbreTabelaDeFrete(kDemo);
+        ClientDataSet *b = t->ClientDataSet_TabelaDeFreteTarifa;
+        const double novo = b->fieldByName("Valor")->asFloat() + 1;
+        poe(b, "Valor", novo);   // as the bracket grid writes it
+        b->post();
+        sink.clear();
+        tecla(t->findChild<QWidget *>("DBGrid_Tarifa"), Qt::Key_F6);
+        EXPECT_EQ(sink.texts().value(0), c.grava ? QString() : QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM TabelaDeFreteTarifa WHERE Tabela='" + kDemo + "' AND Valor=" + QString::number(novo)).toInt(),
+                  c.grava ? 1 : 0);
+    }
+}
+
+// "Deletar" takes the table selected in the search with every row that hangs from it.
+TEST_F(TabelaCadastro, deletingATableLeavesNoRowOfItBehind)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    t->ClientDataSet_RelRota->append();
+    t->ClientDataSet_RelRota->post();
+    ASSERT_TRUE(RelacionaRotaAtual(*t));
+    ASSERT_TRUE(NovoDesconto(*t));
+    t->ClientDataSet_Desconto->post();
+    ASSERT_TRUE(t->Confirmar());
+    const QStringList tabelas = {"TabelaDeFrete", "TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa",
+                                 "TabelaDeFreteRotaDesconto", "TabelaDeFreteRotaRelacionar", "TabelaDeFreteRotaRelacionarItem",
+                                 "TabelaDeFreteDivisao"};
+    for (const QString &tab : tabelas)
+        ASSERT_GT(conta("SELECT COUNT(*) FROM " + tab + " WHERE Tabela='" + kDemo + "'"), 0) << tab.toStdString();
+
+    t->PageControl->setCurrentWidget(t->TabSheet_Pesquisar);
+    t->findChild<QComboBox *>("ComboBox_PesquisarPor")->setCurrentText("CNPJ/CPF");
+    t->findChild<ui::MaskEdit *>("Edit_Pesquisa")->setValue(kDemo);
+    clica(t, "BitBtn_Pesquisar");
+    sink.answerYes();
+    t->findChild<QAction *>("ToolButton_Deletar")->trigger();
+    EXPECT_EQ(sink.texts().last(), "Confirma a exclusão deste Tabela?");
+    for (const QString &tab : tabelas)
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM " + tab + " WHERE Tabela='" + kDemo + "'"), 0) << tab.toStdString();
+}
+
+// Unit, operator and the two yes/no columns of a bracket are chosen from their lists; "UNI"
+// only at one firm's head office.
+TEST_F(TabelaCadastro, bracketColumnsOfferTheirLists)
+{
+    struct Caso { const char *firma, *filial; bool uni; };
+    for (const Caso &c : {Caso{"DEMONSTRACAO", "01", false}, Caso{"CABRUNEL", "02", false}, Caso{"CABRUNEL", "01", true}}) {
+        SCOPED_TRACE(std::string(c.firma) + " " + c.filial);
+        shell::Config().NomeFantasia = QString::fromLatin1(c.firma);
+        shell::Config().Filial = QString::fromLatin1(c.filial);
+        auto *t = abre();
+        auto *grade = t->findChild<QTableView *>("DBGrid_Tarifa");
+        auto *m = static_cast<data::DataSetModel *>(grade->model());
+        auto itens = [&](const char *coluna) {
+            QStringList out;
+            auto *d = grade->itemDelegateForColumn(m->columnOfField(QString::fromLatin1(coluna)));
+            if (!d)
+                return out;
+            std::unique_ptr<QWidget> w(d->createEditor(grade->viewport(), QStyleOptionViewItem(), QModelIndex()));
+            if (auto *cb = qobject_cast<QComboBox *>(w.get()))
+                for (int i = 0; i < cb->count(); ++i)
+                    out << cb->itemText(i);
+            return out;
+        };
+        QStringList unidades = {"KG", "M3", "TON", "VLR", "VOL"};
+        if (c.uni)
+            unidades << "UNI";
+        EXPECT_EQ(itens("UnidadeDeMedida"), unidades);
+        EXPECT_EQ(itens("Operador"), QStringList({"=", "X"}));
+        EXPECT_EQ(itens("TabelaMaisIcms"), QStringList({"SIM", "NAO"}));
+        EXPECT_EQ(itens("ConsiderarMaiorValor"), QStringList({"SIM", "NAO"}));
+    }
+    shell::Config().NomeFantasia.clear();
 }
 
 TEST(RegrasTabela, codesKeysAndRouteChecks)

@@ -957,9 +957,10 @@ TEST_F(Fixture, deletingANestedMasterDeletesItsDetailsAndCancelUpdatesBringsThem
     EXPECT_EQ(itens->recordCount(), 2);
 }
 
-TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
+namespace {
+// Table "A" -> validities 001 (routes 00001, 00002) and 002 (route 00009), as one packet.
+DataPacket tabelaComVigenciasERotas()
 {
-    // Table -> validities -> routes, as one packet.
     const QList<FieldDef> rotas = {FieldDef{QStringLiteral("Rota"), FieldType::String, 5}};
     FieldDef rotaNested{QStringLiteral("Rotas"), FieldType::Nested};
     rotaNested.nestedFields = std::make_shared<QList<FieldDef>>(rotas);
@@ -974,11 +975,45 @@ TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
     v.rows = {{QStringLiteral("001"), QVariant::fromValue(r1)}, {QStringLiteral("002"), QVariant::fromValue(r2)}};
     t.fields = {FieldDef{QStringLiteral("Tabela"), FieldType::String, 20}, vigenciaNested};
     t.rows = {{QStringLiteral("A"), QVariant::fromValue(v)}};
+    return t;
+}
+} // namespace
 
+// The server deletes only the rows the delta names: a deleted row names its details' details too.
+TEST(NestedLevels, aDeletedRowTakesEveryLevelBelowIt)
+{
     ClientDataSet tabela, vig, rota;
     vig.setDataSetField(&tabela, QStringLiteral("Vigencias"));
     rota.setDataSetField(&vig, QStringLiteral("Rotas"));
-    tabela.setData(t);
+    tabela.setData(tabelaComVigenciasERotas());
+    rota.open();
+    rota.remove();   // one route already gone: it still travels once
+    tabela.remove();
+    const Delta d = tabela.delta();
+    ASSERT_EQ(d.rows.size(), 1);
+    EXPECT_EQ(d.rows[0].kind, UpdateKind::Delete);
+    ASSERT_EQ(d.rows[0].details.size(), 1);
+    const Delta &dv = d.rows[0].details[0].second;
+    ASSERT_EQ(dv.rows.size(), 2);
+    QStringList rotasApagadas;
+    for (const DeltaRow &v : dv.rows) {
+        EXPECT_EQ(v.kind, UpdateKind::Delete);
+        ASSERT_EQ(v.details.size(), 1) << v.oldValues.value(0).toString().toStdString();
+        for (const DeltaRow &r : v.details[0].second.rows) {
+            EXPECT_EQ(r.kind, UpdateKind::Delete);
+            rotasApagadas << r.oldValues.value(0).toString();
+        }
+    }
+    rotasApagadas.sort();
+    EXPECT_EQ(rotasApagadas, QStringList({QStringLiteral("00001"), QStringLiteral("00002"), QStringLiteral("00009")}));
+}
+
+TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
+{
+    ClientDataSet tabela, vig, rota;
+    vig.setDataSetField(&tabela, QStringLiteral("Vigencias"));
+    rota.setDataSetField(&vig, QStringLiteral("Rotas"));
+    tabela.setData(tabelaComVigenciasERotas());
     rota.open();
     EXPECT_EQ(vig.recordCount(), 2);
     EXPECT_EQ(rota.recordCount(), 2);
