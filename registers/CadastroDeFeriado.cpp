@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
     : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     ClientDataSet_Feriado = dataSet();
+    grid()->horizontalHeader()->setSectionsClickable(false);   // this register does not sort by title
     ClientDataSet_Feriado->afterOpen = [](ClientDataSet &ds) {
         if (data::Field *f = ds.findField(QStringLiteral("Chave")))
             f->setRequired(false);   // the server gives the key when the holiday is stored
@@ -156,6 +158,25 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
     };
     connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
     estado();
+}
+
+// This register is worked with the mouse: the keys of the other registers do nothing here.
+bool TForm_CadastroDeFeriado::handleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm_CadastroDeFeriado::Pesquisar()

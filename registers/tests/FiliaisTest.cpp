@@ -34,6 +34,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QToolBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -632,4 +637,65 @@ TEST_F(Filiais, serviceTypePercentageShowsTwoDecimals)
     ds->fieldByName("PercentualValorDoServico")->setText("2,25");
     t->confirmar();
     EXPECT_DOUBLE_EQ(scalar("SELECT PercentualValorDoServico FROM CONHECIMENTOSERVICO WHERE Servico='CO'").toDouble(), 2.25);
+}
+
+// ---- what the user reaches: buttons, keys and fields left ------------------------------------
+
+TEST_F(Filiais, probeCodigoLeftEmptyAndF1)
+{
+    auto *t = mostra(new TForm_FormularioCodigo(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_TRUE(ds->locate("CodigoDoFormulario", "0002"));
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(impressos.size(), 1);
+    t->button("ToolButton_Ajuda")->click();
+    EXPECT_EQ(impressos.size(), 2);
+
+    t->button("ToolButton_Novo")->click();
+    auto *codigo = t->findChild<QLineEdit *>("DBEdit_CodigoDoFormulario");
+    ASSERT_NE(codigo, nullptr);
+    codigo->setFocus();
+    QApplication::processEvents();
+    t->findChild<QLineEdit *>("DBEdit_Descricao")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ds->fieldByName("CodigoDoFormulario")->asString(), "0000");
+}
+
+TEST_F(Filiais, probeCidadesToolbar)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    auto *barra = t->findChild<QToolBar *>();
+    QStringList textos;
+    for (QAction *a : barra->actions())
+        textos << a->text();
+    EXPECT_TRUE(textos.contains("&Novo F5")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("&Deletar  F8 "));
+    EXPECT_TRUE(textos.contains("&Gravar F6 "));
+    EXPECT_TRUE(textos.contains("&Cancelar F7 "));
+}
+
+TEST_F(Filiais, probeRegioesRename)
+{
+    auto *t = mostra(new TForm_Regioes(operacional(), licenca()));
+    t->PageControl->setCurrentIndex(2);
+    t->Edit_NomeDaRegiao->setText("TODO O BRASIL");
+    t->findChild<QPushButton *>("Button_RegiaoGrava")->click();
+    EXPECT_EQ(t->ClientDataSet_RegioesNome->fieldByName("NomeDaRegiao")->asString(), "TODO O BRASIL");
+}
+
+TEST_F(Filiais, probeFeriadoKeys)
+{
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES ('000101','NACIONAL','','','2026-04-21 00:00:00','TIRADENTES')");
+    auto *t = mostra(new TForm_CadastroDeFeriado(&f.broker(remote::identity::OperacionalCadastro)));
+    t->Edit_Ano->setText("2026");
+    t->RadioButton_Todos->setChecked(true);
+    t->findChild<QPushButton *>("Button_Pesquisar")->click();
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    t->grid()->setFocus();
+    sink.answerYes();
+    QTest::keyClick(t->grid(), Qt::Key_F8);
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    QTest::keyClick(t->grid(), Qt::Key_F5);
+    EXPECT_FALSE(t->dataSet()->isEditing());
 }
