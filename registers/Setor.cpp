@@ -359,6 +359,9 @@ bool TForm_Setor::IncluiFaixa()
     faixas->fieldByName(QStringLiteral("CepFinal"))->setValue(fim);
     faixas->fieldByName(QStringLiteral("ChaveDoSetor"))->setValue(ds->fieldByName(QStringLiteral("ChaveDoSetor"))->asString());
     faixas->post();
+    // the range goes with the sector: "&Confirmar F6 " sends them, and it acts only while editing
+    if (!ds->isEditing())
+        ds->edit();
     Edit_CepInicial->clear();
     Edit_CepFinal->clear();
     return true;

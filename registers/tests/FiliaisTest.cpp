@@ -19,6 +19,7 @@
 #include "registers/Setor.h"
 #include "registers/Telas.h"
 #include "registers/TipoDeCarga.h"
+#include "registers/TipoDeMercadoria.h"
 #include "registers/TipoDeServico.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
@@ -40,6 +41,7 @@
 #include <QToolBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace cv;
 using namespace cv::registers;
@@ -698,4 +700,205 @@ TEST_F(Filiais, probeFeriadoKeys)
     EXPECT_EQ(t->dataSet()->recordCount(), 1);
     QTest::keyClick(t->grid(), Qt::Key_F5);
     EXPECT_FALSE(t->dataSet()->isEditing());
+}
+
+TEST_F(Filiais, probeRegioesFlows)
+{
+    exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('11222333000144','ACME LTDA')");
+    auto *t = mostra(new TForm_Regioes(operacional(), licenca()));
+    auto acao = [t](const char *texto) {
+        for (QAction *a : t->findChild<QToolBar *>()->actions())
+            if (a->text() == QString::fromUtf8(texto)) { a->trigger(); return; }
+        ADD_FAILURE() << texto;
+    };
+    t->escolheCliente = [] { return QStringLiteral("11222333000144"); };
+    acao("Novo");
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    EXPECT_TRUE(t->Label_RazaoSocial->text().contains("ACME")) << t->Label_RazaoSocial->text().toStdString();
+    t->PageControl->setCurrentIndex(2);
+    t->Edit_NomeDaRegiao->setText("SUL");
+    t->findChild<QPushButton *>("Button_RegiaoNova")->click();
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Cidade->setText("CAMPINAS");
+    t->findChild<QPushButton *>("Button_Procurar")->click();
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+    t->findChild<QPushButton *>("Button_AdicionaCidade")->click();
+    EXPECT_EQ(t->ListBox_CidadesDaRegiao->count(), 1);
+    acao("Salvar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOMECIDADE WHERE Cliente='11222333000144'").toInt(), 1) << sink.texts().join('|').toStdString();
+    EXPECT_GE(t->ComboBox_Cliente->count(), 2);
+    // remove the city and save
+    t->ListBox_CidadesDaRegiao->setCurrentRow(0);
+    t->findChild<QPushButton *>("Button_RemoveCidade")->click();
+    acao("Salvar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOMECIDADE WHERE Cliente='11222333000144'").toInt(), 0) << sink.texts().join('|').toStdString();
+    // delete the region
+    t->findChild<QPushButton *>("Button_RegiaoExclui")->click();
+    acao("Salvar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOME WHERE Cliente='11222333000144'").toInt(), 0) << sink.texts().join('|').toStdString();
+    // delete the client
+    acao("Deletar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOES WHERE Cliente='11222333000144'").toInt(), 0) << sink.texts().join('|').toStdString();
+    // choose client in list
+    int i = t->ComboBox_Cliente->findData("GENERICO");
+    ASSERT_GE(i, 0);
+    t->ComboBox_Cliente->setCurrentIndex(i);
+    emit t->ComboBox_Cliente->activated(i);
+    EXPECT_EQ(t->ClientDataSet_Regioes->fieldByName("Cliente")->asString().trimmed(), "GENERICO");
+    acao("Impressao");
+    EXPECT_TRUE(sink.texts().join('|').contains("Não há cadastro")) << sink.texts().join('|').toStdString();
+}
+
+TEST_F(Filiais, probePrazoButtons)
+{
+    auto *t = mostra(new TForm_PrazoDeEntrega(operacional(), licenca()));
+    ClientDataSet *ds = t->dataSet();
+    t->buscaDeRegiao = [] { return QStringLiteral("GENERICO").leftJustified(20) + QStringLiteral("000001GENERICO"); };
+    t->button("ToolButton_Novo")->click();
+    EXPECT_EQ(t->pageControl()->currentIndex(), 1);
+    t->findChild<QPushButton *>("Button_Regiao")->click();
+    EXPECT_EQ(t->Label_Regiao->text(), "GENERICO");
+    set(ds, "CidadeOrigem", "SAO PAULO");
+    set(ds, "UfOrigem", "SP");
+    set(ds, "Prazo", 2);
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 1) << sink.texts().join('|').toStdString();
+    t->button("ToolButton_Deletar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 0);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    t->button("ToolButton_Imprimir")->click();
+}
+
+TEST_F(Filiais, probeSetorButtons)
+{
+    exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+         "('SE00000001','BAI','000001','SE0001','SE'), ('SE00000002','GEO','000002','SE0002','CAMPINAS CENTRO')");
+    auto *t = mostra(new TForm_Setor(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 2);
+    EXPECT_EQ(t->ComboBox_TipoConsulta->currentText(), "UF+CIDADE+BAIRRO");
+    t->findChild<QPushButton *>("Button_OK")->click();
+    EXPECT_EQ(ds->recordCount(), 1) << sink.texts().join('|').toStdString();
+    int geo = t->ComboBox_TipoConsulta->findText("SETOR GEOMAPAS");
+    t->ComboBox_TipoConsulta->setCurrentIndex(geo);
+    emit t->ComboBox_TipoConsulta->activated(geo);
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("TipoDeSetor")->asString(), "GEO");
+    int bai = t->ComboBox_TipoConsulta->findText("BAIRRO");
+    t->ComboBox_TipoConsulta->setCurrentIndex(bai);
+    t->Edit_Texto->setFocus();
+    QTest::keyClicks(t->Edit_Texto, "CAMP");
+    QTest::keyClick(t->Edit_Texto, Qt::Key_Return);
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("Bairro")->asString().trimmed(), "CAMPINAS CENTRO");
+    // new sector by the toolbar, city by the search button, range +
+    t->escolheCidade = [](QString &codigo, QString &cidade, QString &uf) { codigo = "000001"; cidade = "SAO PAULO"; uf = "SP"; return true; };
+    t->button("ToolButton_Novo")->click();
+    t->findChild<QPushButton *>("Button_Cidade")->click();
+    EXPECT_EQ(ds->fieldByName("CodigoDaCidade")->asString(), "000001");
+    auto *tipo = qobject_cast<QComboBox *>(t->control("TipoDeSetor"));
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    set(ds, "Bairro", "MOOCA");
+    t->Edit_CepInicial->setText("03100000");
+    t->Edit_CepFinal->setText("03199999");
+    t->findChild<QPushButton *>("Button_IncluiFaixa")->click();
+    EXPECT_EQ(t->ClientDataSet_SetorCep->recordCount(), 1) << sink.texts().join('|').toStdString();
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03100000'").toInt(), 1) << sink.texts().join('|').toStdString();
+    EXPECT_FALSE(scalar("SELECT CodigoDoSetor FROM SETOR WHERE Bairro='MOOCA'").toString().trimmed().isEmpty());
+    sink.answerYes();
+    t->findChild<QPushButton *>("Button_ExcluiFaixa")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03100000'").toInt(), 0) << sink.texts().join('|').toStdString();
+}
+
+TEST_F(Filiais, probeCatalogoSearchKeys)
+{
+    exec("INSERT INTO TipoDeMaterial (TipoDeMaterial, Descricao) VALUES ('A','AREIA'),('B','BRITA')");
+    auto *t = mostra(new TForm_TipoDeMercadoria(&f.broker(remote::identity::Comercial)));
+    ASSERT_EQ(t->dataSet()->recordCount(), 2);
+    QApplication::processEvents();
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(t->Edit_Pesquisa, "BR");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Return);
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    t->findChild<QPushButton *>("Button_OK")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    t->button("ToolButton_Novo")->click();
+    set(t->dataSet(), "TipoDeMaterial", "C");
+    set(t->dataSet(), "Descricao", "CIMENTO");
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TipoDeMaterial").toInt(), 3);
+    sink.answerYes();
+    t->button("ToolButton_Deletar")->click();
+    EXPECT_EQ(sink.texts().value(0), "Deseja Excluir este Tipo de Material?");
+}
+
+TEST_F(Filiais, probeSemanaButtons)
+{
+    exec("INSERT INTO Semana (Filial, CodigoDaSemanaAno, PeriodoInicial, PeriodoFinal) VALUES ('01','022008','2008-01-06 00:00:00','2008-01-12 00:00:00')");
+    auto *t = mostra(new TForm_Semana(operacional()));
+    t->Edit_Codigo->setText("022008");
+    t->findChild<QPushButton *>("Button_OkCodigo")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    t->DateEdit_Inicio->setDate(QDate(2008, 1, 1));
+    t->DateEdit_Fim->setDate(QDate(2008, 1, 31));
+    t->findChild<QPushButton *>("Button_OkPeriodo")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 1) << sink.texts().join('|').toStdString();
+    t->button("ToolButton_Imprimir")->click();
+    EXPECT_EQ(impressos.size(), 1);
+}
+
+TEST_F(Filiais, probeSerieFilialNivel)
+{
+    shell::Config().Nivel = QStringLiteral("1");
+    exec("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES ('02','UNI','CTRC','0001'),('01','UNI','CTRC','0002')");
+    auto *t = mostra(new TForm_FormularioSerieFilial(operacional()));
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Filial->recordCount(), 1);
+    t->button("ToolButton_Novo")->click();
+    int i = t->DBLookupComboBox_Serie->findText("COL");
+    ASSERT_GE(i, 0);
+    t->DBLookupComboBox_Serie->setCurrentIndex(i);
+    emit t->DBLookupComboBox_Serie->activated(i);
+    EXPECT_EQ(t->dataSet()->fieldByName("TipoDeFormulario")->asString(), "COLETA");
+    EXPECT_EQ(t->DBLookupComboBox_Codigo->count(), 1);
+}
+
+TEST_F(Filiais, probeCidadesClicks)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    t->PageControl->setCurrentIndex(1);
+    t->ComboBox_Filial->setCurrentIndex(1);
+    emit t->ComboBox_Filial->activated(1);
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Busca->setFocus();
+    QTest::keyClicks(t->Edit_Busca, "CAMP");
+    QTest::keyClick(t->Edit_Busca, Qt::Key_Return);
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+    QRect r = t->DBGrid_Cidades->visualRect(t->DBGrid_Cidades->model()->index(0, 0));
+    QTest::mouseClick(t->DBGrid_Cidades->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(t->DBGrid_Cidades->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    std::cerr << "DBG " << t->ClientDataSet_Cidades->recordCount() << " " << r.x() << "," << r.y() << "," << r.width() << " vis " << t->DBGrid_Cidades->isVisible() << " " << t->ClientDataSet_CidadeAtendida->recordCount() << std::endl;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Filial='02'").toInt(), 1) << sink.texts().join('|').toStdString();
+    // region page: Enter on the city
+    exec("INSERT INTO REGIAO (Regiao, Descricao) VALUES ('000003','CAPITAL')");
+    t->ClientDataSet_Regiao->refresh();
+    t->PageControl->setCurrentIndex(2);
+    t->findChild<QPushButton *>("Button_RegiaoProxima")->click();
+    t->DBGrid_Regioes->setFocus();
+    QTest::keyClick(t->DBGrid_Regioes, Qt::Key_Return);
+    for (QAction *a : t->findChild<QToolBar *>()->actions())
+        if (a->text() == "Gravar") a->trigger();
+    EXPECT_EQ(scalar("SELECT Regiao FROM CidadeAtendidaPelaFilial WHERE Filial='02'").toString(), "000003");
+    // consult page by branch: leaving the branch list
+    t->PageControl->setCurrentIndex(0);
+    t->ComboBox_TipoConsulta->setCurrentIndex(1);
+    t->ComboBox_FilialConsulta->setCurrentIndex(1);
+    t->findChild<QPushButton *>("Button_Pesquisar")->click();
+    EXPECT_EQ(t->ClientDataSet_Consulta->recordCount(), 1);
+    for (QAction *a : t->findChild<QToolBar *>()->actions())
+        if (a->text() == "Imprimir") a->trigger();
+    EXPECT_EQ(impressos.size(), 1);
 }
