@@ -161,23 +161,7 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
 }
 
 // This register is worked with the mouse: the keys of the other registers do nothing here.
-bool TForm_CadastroDeFeriado::handleKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (modifiers != Qt::NoModifier)
-        return false;
-    switch (key) {
-    case Qt::Key_Escape:
-    case Qt::Key_F5:
-    case Qt::Key_F6:
-    case Qt::Key_F7:
-    case Qt::Key_F8:
-    case Qt::Key_F10:
-    case Qt::Key_F11:
-        return true;
-    default:
-        return false;
-    }
-}
+bool TForm_CadastroDeFeriado::handleKey(int key, Qt::KeyboardModifiers modifiers) { return teclaDoNavegador(key, modifiers); }
 
 void TForm_CadastroDeFeriado::Pesquisar()
 {
