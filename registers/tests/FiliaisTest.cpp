@@ -904,6 +904,16 @@ TEST_F(Filiais, sectorWorkedThroughItsButtons)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03100000'").toInt(), 1) << sink.texts().join(u'|').toStdString();
     EXPECT_FALSE(scalar("SELECT CodigoDoSetor FROM SETOR WHERE Bairro='MOOCA'").toString().trimmed().isEmpty());
 
+    // a range added and then cancelled is dropped with the sector's edit
+    t->Edit_CepInicial->setText("03300000");
+    t->Edit_CepFinal->setText("03399999");
+    t->findChild<QPushButton *>("Button_IncluiFaixa")->click();
+    t->button("ToolButton_Cancelar")->click();
+    EXPECT_EQ(ds->changeCount(), 0);
+    escolhe(t->ComboBox_TipoConsulta, "SETORES");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03300000'").toInt(), 0);
+    ASSERT_TRUE(ds->locate("Bairro", "MOOCA"));
+
     // a range added to a stored sector is sent by Confirmar too
     t->Edit_CepInicial->setText("03200000");
     t->Edit_CepFinal->setText("03299999");
