@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/CidadesAtendidas.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -812,11 +814,23 @@ TEST_F(Filiais, deadlineScreenWorkedThroughItsButtonsAndWithoutKeys)
 {
     auto *t = mostra(new TForm_PrazoDeEntrega(operacional(), licenca()));
     ClientDataSet *ds = t->dataSet();
-    t->buscaDeRegiao = [] { return QStringLiteral("GENERICO").leftJustified(20) + QStringLiteral("000001GENERICO"); };
     t->button("ToolButton_Novo")->click();
     EXPECT_EQ(t->pageControl()->currentIndex(), 1);
+    // the region picker: "Cancelar" clears the choice, "OK" takes the current region
+    const char *botao = "Button_Cancelar";
+    ui::ScopedModalRunner picker([&botao](QDialog &d) {
+        d.findChild<QPushButton *>(QString::fromLatin1(botao))->click();
+        return d.result();
+    });
     t->findChild<QPushButton *>("Button_Regiao")->click();
+    EXPECT_TRUE(ds->fieldByName("Cliente")->asString().isEmpty());
+    botao = "Button_OK";
+    t->findChild<QPushButton *>("Button_Regiao")->click();
+    EXPECT_EQ(picker.calls(), 2);
+    EXPECT_EQ(ds->fieldByName("Cliente")->asString(), "GENERICO");
+    EXPECT_EQ(ds->fieldByName("CodigoDaRegiao")->asString(), "000001");
     EXPECT_EQ(t->Label_Regiao->text(), "GENERICO");
+    EXPECT_EQ(t->Label_Cliente->text(), "GENERICO");
     set(ds, "CidadeOrigem", "SAO PAULO");
     set(ds, "UfOrigem", "SP");
     set(ds, "Prazo", 2);
