@@ -739,6 +739,14 @@ TEST_F(Filiais, servedCitiesWorkedThroughClicksAndKeys)
     duploClique(t->DBGrid_Cidades, 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Filial='02'").toInt(), 1) << sink.texts().join(u'|').toStdString();
 
+    // leaving the branch list loads the branch it shows
+    t->ComboBox_Filial->setFocus();
+    t->ComboBox_Filial->setCurrentIndex(0);
+    t->Edit_Busca->setFocus();
+    EXPECT_TRUE(t->ClientDataSet_CidadeAtendida->isEmpty()) << "branch 01 serves nothing";
+    escolhe(t->ComboBox_Filial, "02-CPS");
+    ASSERT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), 1);
+
     // the region page: Enter on a city gives it the region chosen, "Gravar" sends it
     exec("INSERT INTO REGIAO (Regiao, Descricao) VALUES ('000003','CAPITAL')");
     t->ClientDataSet_Regiao->refresh();
