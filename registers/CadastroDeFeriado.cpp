@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
     : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     ClientDataSet_Feriado = dataSet();
+    grid()->horizontalHeader()->setSectionsClickable(false);   // this register does not sort by title
     ClientDataSet_Feriado->afterOpen = [](ClientDataSet &ds) {
         if (data::Field *f = ds.findField(QStringLiteral("Chave")))
             f->setRequired(false);   // the server gives the key when the holiday is stored
@@ -157,6 +159,9 @@ TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadas
     connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
     estado();
 }
+
+// This register is worked with the mouse: the keys of the other registers do nothing here.
+bool TForm_CadastroDeFeriado::handleKey(int key, Qt::KeyboardModifiers modifiers) { return teclaDoNavegador(key, modifiers); }
 
 void TForm_CadastroDeFeriado::Pesquisar()
 {

@@ -30,6 +30,9 @@ public:
     bool VerificaCidade();       // leaving the UF while inserting; false for an unknown city
     void DiaEscolhido(QDate dia);
 
+protected:
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers) override;
+
 private:
     cv::remote::ConnectionBroker *m_cadastro;
 };

@@ -11,6 +11,7 @@
 #include "shell/Processa.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -99,6 +100,27 @@ TForm_CidadesAtendidas::TForm_CidadesAtendidas(remote::ConnectionBroker *operaci
     connect(barra->addAction(QStringLiteral("&Fechar")), &QAction::triggered, this, &TForm_CidadesAtendidas::Fechar);
     connect(barra->addAction(QStringLiteral("Gravar")), &QAction::triggered, this, [this] { Gravar(); });
     connect(barra->addAction(QStringLiteral("Imprimir")), &QAction::triggered, this, [this] { Imprimir(); });
+    // the record buttons work on the served rows in memory; "Gravar" sends what they changed
+    auto registro = [this, barra](const char *nome, const QString &texto, auto &&acao) {
+        QAction *a = barra->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, [this, acao] {
+            try {
+                acao(ClientDataSet_CidadeAtendida);
+            } catch (const data::DataSetError &e) {
+                ui::showMessage(e.message());
+            }
+            atualizaBotoes();
+        });
+    };
+    registro("Action_Novo", QStringLiteral("&Novo F5"), [](ClientDataSet *a) { if (a->active()) a->append(); });
+    registro("Action_Deletar", QStringLiteral("&Deletar  F8 "), [](ClientDataSet *a) { if (a->active() && !a->isEmpty()) a->remove(); });
+    registro("Action_Gravar", QStringLiteral("&Gravar F6 "), [](ClientDataSet *a) { if (a->active()) a->checkBrowseMode(); });
+    registro("Action_Cancelar", QStringLiteral("&Cancelar F7 "), [](ClientDataSet *a) { if (a->active()) a->cancel(); });
+    registro("Action_Primeiro", QStringLiteral("|<"), [](ClientDataSet *a) { if (a->active()) a->first(); });
+    registro("Action_Anterior", QStringLiteral("<"), [](ClientDataSet *a) { if (a->active()) a->prior(); });
+    registro("Action_Proximo", QStringLiteral(">"), [](ClientDataSet *a) { if (a->active()) a->next(); });
+    registro("Action_Ultimo", QStringLiteral(">|"), [](ClientDataSet *a) { if (a->active()) a->last(); });
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -140,6 +162,7 @@ TForm_CidadesAtendidas::TForm_CidadesAtendidas(remote::ConnectionBroker *operaci
     connect(ComboBox_TipoConsulta, &QComboBox::currentIndexChanged, this, modoConsulta);
     connect(pesquisar, &QPushButton::clicked, this, &TForm_CidadesAtendidas::Pesquisar);
     connect(Edit_CidadeConsulta, &QLineEdit::editingFinished, this, &TForm_CidadesAtendidas::Pesquisar);
+    ComboBox_FilialConsulta->installEventFilter(this);
 
     // "Cadastro"
     auto *cadastro = new QWidget;
@@ -202,6 +225,7 @@ TForm_CidadesAtendidas::TForm_CidadesAtendidas(remote::ConnectionBroker *operaci
             CarregaFilial(filialEscolhida(ComboBox_Filial));
     });
     DBGrid_Atendidas->installEventFilter(this);
+    ComboBox_Filial->installEventFilter(this);
 
     // "Cadastro de Região"
     auto *regiao = new QWidget;
@@ -614,6 +638,17 @@ void TForm_CidadesAtendidas::Fechar()
 
 bool TForm_CidadesAtendidas::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving a branch list acts as choosing it; a list's own popup or a message over the
+    // window is not leaving it.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            if (watched == ComboBox_FilialConsulta && ComboBox_TipoConsulta->currentIndex() == 1)
+                Pesquisar();
+            else if (watched == ComboBox_Filial && !filialEscolhida(ComboBox_Filial).trimmed().isEmpty())
+                CarregaFilial(filialEscolhida(ComboBox_Filial));
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (watched == DBGrid_Atendidas && key == Qt::Key_Delete) {

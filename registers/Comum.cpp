@@ -109,6 +109,24 @@ bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e)
     return true;
 }
 
+bool teclaDoNavegador(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void descartaPendentes(data::ClientDataSet *ds)
 {
     ds->cancel();

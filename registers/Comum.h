@@ -52,6 +52,10 @@ void descartaPendentes(data::ClientDataSet *ds);
 // one in; true when the key was Ctrl+K, so the caller stops there.
 bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e);
 
+// The navigator's keys (Escape, F5 to F8, F10, F11) for the registers that are worked with the
+// mouse alone: their handleKey answers true to swallow them.
+bool teclaDoNavegador(int key, Qt::KeyboardModifiers modifiers);
+
 inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
 inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }
 

@@ -3,10 +3,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/print/TextJob.h"
+#include "platform/ui/DataControls.h"
 #include "registers/Comum.h"
 #include "registers/Formulario.h"
 #include "shell/Formatacao.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 namespace cv::registers {
@@ -109,6 +111,26 @@ bool TForm_FormularioCodigo::Ajuda()
     job.open();
     ImprimeReguaDeAlinhamento(job);
     return job.close();
+}
+
+// Leaving the code field writes it back padded, even when nothing was typed ("" -> "0000").
+// The screen already watches every event of the application for its keys.
+bool TForm_FormularioCodigo::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *campo = control(QStringLiteral("CodigoDoFormulario"));
+    if (event->type() == QEvent::FocusOut && campo && watched == campo) {
+        ClientDataSet *ds = dataSet();
+        if (ds->isEditing()) {
+            if (ui::DataControl *c = ui::DataControl::of(campo))
+                c->commit();
+            data::Field *f = ds->fieldByName(QStringLiteral("CodigoDoFormulario"));
+            const QString texto = f->asString();
+            const QString codigo = CodigoDoFormularioComZeros(texto);
+            if (codigo != texto || f->isNull())
+                f->setValue(codigo);
+        }
+    }
+    return RegisterScreen::eventFilter(watched, event);
 }
 
 bool TForm_FormularioCodigo::handleKey(int key, Qt::KeyboardModifiers)

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool handleKey(int key, Qt::KeyboardModifiers modifiers) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // The form types of FORMULARIO for a pick list.

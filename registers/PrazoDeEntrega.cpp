@@ -107,6 +107,9 @@ void TForm_PrazoDeEntrega::EscolheRegiao()
     Label_Regiao->setText(nome);
 }
 
+// The deadlines are worked with the mouse: the keys of the other registers do nothing here.
+bool TForm_PrazoDeEntrega::handleKey(int key, Qt::KeyboardModifiers modifiers) { return teclaDoNavegador(key, modifiers); }
+
 bool TForm_PrazoDeEntrega::Imprimir() { return ImprimeRelatorioDeRegioes(m_operacional, m_licenca); }
 
 } // namespace cv::registers

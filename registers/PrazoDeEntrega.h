@@ -26,6 +26,9 @@ public:
     void EscolheRegiao();
     bool Imprimir();
 
+protected:
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers) override;
+
 private:
     cv::remote::ConnectionBroker *m_operacional;
     cv::remote::ConnectionBroker *m_licenca;

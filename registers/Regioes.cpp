@@ -204,10 +204,7 @@ TForm_Regioes::TForm_Regioes(remote::ConnectionBroker *operacional, remote::Conn
             ClientDataSet_RegioesNome->remove();
         MostraCidadesDaRegiao();
     });
-    botao("Button_RegiaoGrava", "OK", [this] {
-        ClientDataSet_RegioesNome->fieldByName(QStringLiteral("NomeDaRegiao"))->setValue(Edit_NomeDaRegiao->text().toUpper());
-        ClientDataSet_RegioesNome->checkBrowseMode();
-    });
+    botao("Button_RegiaoGrava", "OK", [this] { GravaNomeDaRegiao(); });
     botao("Button_RegiaoCancela", "X", [this] { ClientDataSet_RegioesNome->cancel(); });
     Edit_NomeDaRegiao = new QLineEdit;
     Edit_NomeDaRegiao->setObjectName(QStringLiteral("Edit_NomeDaRegiao"));
@@ -386,6 +383,21 @@ void TForm_Regioes::NovaRegiao()
         ui::showMessage(e.message());
     }
     MostraCidadesDaRegiao();
+}
+
+void TForm_Regioes::GravaNomeDaRegiao()
+{
+    ClientDataSet *regioes = ClientDataSet_RegioesNome;
+    if (!regioes->active() || (regioes->isEmpty() && !regioes->isEditing()))
+        return;
+    try {
+        if (!regioes->isEditing())
+            regioes->edit();
+        regioes->fieldByName(QStringLiteral("NomeDaRegiao"))->setValue(Edit_NomeDaRegiao->text().trimmed().toUpper());
+        regioes->post();
+    } catch (const data::DataSetError &e) {
+        ui::showMessage(e.message());
+    }
 }
 
 void TForm_Regioes::MostraCidadesDaRegiao()

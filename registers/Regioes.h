@@ -55,6 +55,7 @@ public:
     void Deletar();
     void Cancelar();
     void NovaRegiao();                  // a region with the server's next code
+    void GravaNomeDaRegiao();           // the name field into the current region (navigator "OK")
     void ProcuraCidades();
     bool AdicionaCidade();              // the current "Cidades Disponivel" row to the current region
     void RemoveCidade();                // the current entry of the region's list

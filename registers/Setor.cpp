@@ -207,6 +207,12 @@ TForm_Setor::TForm_Setor(remote::ConnectionBroker *operacional, QWidget *parent)
                 w->setEnabled(false);
     };
     connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
+    // a range added posts the sector for it; cancelling drops both, so nothing goes out later
+    connect(this, &RegisterScreen::afterCancel, this, [this] {
+        if (ClientDataSet_Setor->active() && ClientDataSet_Setor->changeCount() > 0)
+            descartaPendentes(ClientDataSet_Setor);
+        TipoEscolhido();
+    });
     ClientDataSet_Setor->afterScroll = [this](ClientDataSet &) { TipoEscolhido(); };
     // the server gives a new sector its key (and its code when blank); its ranges take the key
     ClientDataSet_Setor->afterOpen = [this](ClientDataSet &ds) {
@@ -359,6 +365,9 @@ bool TForm_Setor::IncluiFaixa()
     faixas->fieldByName(QStringLiteral("CepFinal"))->setValue(fim);
     faixas->fieldByName(QStringLiteral("ChaveDoSetor"))->setValue(ds->fieldByName(QStringLiteral("ChaveDoSetor"))->asString());
     faixas->post();
+    // the range goes with the sector: "&Confirmar F6 " sends them, and it acts only while editing
+    if (!ds->isEditing())
+        ds->edit();
     Edit_CepInicial->clear();
     Edit_CepFinal->clear();
     return true;

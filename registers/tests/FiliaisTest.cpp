@@ -5,10 +5,12 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/CidadesAtendidas.h"
 #include "registers/CodigoDoFormulario.h"
+#include "registers/FilialTransbordo.h"
 #include "registers/FontePrazoDeEntregaRemota.h"
 #include "registers/FormularioCodigo.h"
 #include "registers/FormularioSerieFilial.h"
@@ -19,6 +21,7 @@
 #include "registers/Setor.h"
 #include "registers/Telas.h"
 #include "registers/TipoDeCarga.h"
+#include "registers/TipoDeMercadoria.h"
 #include "registers/TipoDeServico.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
@@ -27,13 +30,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QToolBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -632,4 +642,388 @@ TEST_F(Filiais, serviceTypePercentageShowsTwoDecimals)
     ds->fieldByName("PercentualValorDoServico")->setText("2,25");
     t->confirmar();
     EXPECT_DOUBLE_EQ(scalar("SELECT PercentualValorDoServico FROM CONHECIMENTOSERVICO WHERE Servico='CO'").toDouble(), 2.25);
+}
+
+// ---- what the user reaches: buttons, keys and the fields left ------------------------------
+
+namespace {
+// The toolbar action of a screen without a navigator, by its caption.
+void aciona(QWidget *tela, const char *texto)
+{
+    for (QAction *a : tela->findChild<QToolBar *>()->actions())
+        if (a->text() == QString::fromUtf8(texto)) {
+            a->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no toolbar action " << texto;
+}
+void escolhe(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+void duploClique(QTableView *g, int linha)
+{
+    const QPoint p = g->visualRect(g->model()->index(linha, 0)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+} // namespace
+
+TEST_F(Filiais, layoutCodeLeftEmptyBecomes0000AndF1OrAjudaPrintsTheRuler)
+{
+    auto *t = mostra(new TForm_FormularioCodigo(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_TRUE(ds->locate("CodigoDoFormulario", "0002"));
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(impressos.size(), 1);
+    t->button("ToolButton_Ajuda")->click();
+    EXPECT_EQ(impressos.size(), 2);
+    ASSERT_TRUE(ds->locate("CodigoDoFormulario", "0001"));
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(impressos.size(), 2) << "any other code prints nothing";
+
+    // the field left without typing, then typed "7" and left
+    t->button("ToolButton_Novo")->click();
+    auto *codigo = t->findChild<QLineEdit *>("DBEdit_CodigoDoFormulario");
+    auto *descricao = t->findChild<QLineEdit *>("DBEdit_Descricao");
+    ASSERT_TRUE(codigo && descricao);
+    codigo->setFocus();
+    descricao->setFocus();
+    EXPECT_EQ(ds->fieldByName("CodigoDoFormulario")->asString(), "0000");
+    codigo->setFocus();
+    codigo->selectAll();
+    QTest::keyClicks(codigo, "7");
+    descricao->setFocus();
+    EXPECT_EQ(ds->fieldByName("CodigoDoFormulario")->asString(), "0007");
+    EXPECT_EQ(codigo->text(), "0007");
+}
+
+// The record buttons work on the served rows in memory and "Gravar" sends what they did.
+TEST_F(Filiais, servedCitiesRecordButtonsDeleteInMemoryAndGravarSendsIt)
+{
+    exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('01','000001','000002'), ('01','000002','000002')");
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    QStringList textos;
+    for (QAction *a : t->findChild<QToolBar *>()->actions())
+        textos << a->text();
+    for (const char *b : {"&Fechar", "Gravar", "Imprimir", "&Novo F5", "&Deletar  F8 ", "&Gravar F6 ", "&Cancelar F7 "})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(b))) << b << " in " << textos.join(u'|').toStdString();
+
+    t->PageControl->setCurrentIndex(1);
+    escolhe(t->ComboBox_Filial, "01-SPO");
+    ASSERT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), 2);
+    aciona(t, ">|");
+    aciona(t, "&Deletar  F8 ");
+    EXPECT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial").toInt(), 2) << "only in memory";
+    aciona(t, "Gravar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT CodigoDaCidade FROM CidadeAtendidaPelaFilial").toString().trimmed(), "000001");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+TEST_F(Filiais, servedCitiesWorkedThroughClicksAndKeys)
+{
+    auto *t = mostra(new TForm_CidadesAtendidas(operacional(), licenca()));
+    t->PageControl->setCurrentIndex(1);
+    escolhe(t->ComboBox_Filial, "02-CPS");
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Busca->setFocus();
+    QTest::keyClicks(t->Edit_Busca, "CAMP");
+    QTest::keyClick(t->Edit_Busca, Qt::Key_Return);
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+    duploClique(t->DBGrid_Cidades, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE Filial='02'").toInt(), 1) << sink.texts().join(u'|').toStdString();
+
+    // leaving the branch list loads the branch it shows
+    t->ComboBox_Filial->setFocus();
+    t->ComboBox_Filial->setCurrentIndex(0);
+    t->Edit_Busca->setFocus();
+    EXPECT_TRUE(t->ClientDataSet_CidadeAtendida->isEmpty()) << "branch 01 serves nothing";
+    escolhe(t->ComboBox_Filial, "02-CPS");
+    ASSERT_EQ(t->ClientDataSet_CidadeAtendida->recordCount(), 1);
+
+    // the region page: Enter on a city gives it the region chosen, "Gravar" sends it
+    exec("INSERT INTO REGIAO (Regiao, Descricao) VALUES ('000003','CAPITAL')");
+    t->ClientDataSet_Regiao->refresh();
+    t->PageControl->setCurrentIndex(2);
+    t->findChild<QPushButton *>("Button_RegiaoProxima")->click();
+    t->DBGrid_Regioes->setFocus();
+    QTest::keyClick(t->DBGrid_Regioes, Qt::Key_Return);
+    aciona(t, "Gravar");
+    EXPECT_EQ(scalar("SELECT Regiao FROM CidadeAtendidaPelaFilial WHERE Filial='02'").toString(), "000003");
+
+    // the consult page: leaving the branch list searches like "Pesquisar"
+    t->PageControl->setCurrentIndex(0);
+    t->ComboBox_TipoConsulta->setCurrentIndex(1);
+    t->ComboBox_FilialConsulta->setCurrentIndex(1);
+    t->ComboBox_FilialConsulta->setFocus();
+    t->ComboBox_TipoConsulta->setFocus();
+    EXPECT_EQ(t->ClientDataSet_Consulta->recordCount(), 1);
+    t->ComboBox_FilialConsulta->setCurrentIndex(0);
+    t->findChild<QPushButton *>("Button_Pesquisar")->click();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Cidade não é atendida por esta Filial!"));
+    EXPECT_TRUE(t->ClientDataSet_Consulta->isEmpty());
+    sink.clear();
+    aciona(t, "Imprimir");
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Não há Registro para ser Impresso..."));
+    EXPECT_TRUE(impressos.isEmpty());
+}
+
+TEST_F(Filiais, regionsScreenWorkedThroughItsButtons)
+{
+    exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('11222333000144','ACME LTDA')");
+    auto *t = mostra(new TForm_Regioes(operacional(), licenca()));
+    t->escolheCliente = [] { return QStringLiteral("11222333000144"); };
+    aciona(t, "Novo");
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    EXPECT_TRUE(t->Label_RazaoSocial->text().contains("ACME LTDA")) << t->Label_RazaoSocial->text().toStdString();
+    t->PageControl->setCurrentIndex(2);
+    t->Edit_NomeDaRegiao->setText("SUL");
+    t->findChild<QPushButton *>("Button_RegiaoNova")->click();
+    // the name typed and confirmed with the navigator's OK renames the current region
+    t->Edit_NomeDaRegiao->setText("sul de minas");
+    t->findChild<QPushButton *>("Button_RegiaoGrava")->click();
+    EXPECT_EQ(t->ClientDataSet_RegioesNome->fieldByName("NomeDaRegiao")->asString(), "SUL DE MINAS");
+    t->ComboBox_Uf->setCurrentText("SP");
+    t->Edit_Cidade->setText("CAMPINAS");
+    t->findChild<QPushButton *>("Button_Procurar")->click();
+    ASSERT_EQ(t->ClientDataSet_Cidades->recordCount(), 1);
+    t->findChild<QPushButton *>("Button_AdicionaCidade")->click();
+    EXPECT_EQ(t->ListBox_CidadesDaRegiao->count(), 1);
+    aciona(t, "Salvar");
+    EXPECT_EQ(scalar("SELECT NomeDaRegiao FROM REGIOESNOME WHERE Cliente='11222333000144'").toString(), "SUL DE MINAS")
+        << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOMECIDADE WHERE Cliente='11222333000144'").toInt(), 1);
+    EXPECT_GE(t->ComboBox_Cliente->findData("11222333000144"), 0) << "the new client is offered in the list";
+
+    t->ListBox_CidadesDaRegiao->setCurrentRow(0);
+    t->findChild<QPushButton *>("Button_RemoveCidade")->click();
+    aciona(t, "Salvar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOMECIDADE WHERE Cliente='11222333000144'").toInt(), 0);
+    t->findChild<QPushButton *>("Button_RegiaoExclui")->click();
+    aciona(t, "Salvar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOESNOME WHERE Cliente='11222333000144'").toInt(), 0);
+    aciona(t, "Deletar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REGIOES WHERE Cliente='11222333000144'").toInt(), 0);
+    EXPECT_TRUE(sink.texts().isEmpty()) << "deleting asks nothing: " << sink.texts().join(u'|').toStdString();
+
+    escolhe(t->ComboBox_Cliente, t->ComboBox_Cliente->itemText(t->ComboBox_Cliente->findData("GENERICO")));
+    EXPECT_EQ(t->ClientDataSet_Regioes->fieldByName("Cliente")->asString().trimmed(), "GENERICO");
+    aciona(t, "Impressao");
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Não há cadastro de regiões para ser impresso"));
+}
+
+TEST_F(Filiais, deadlineScreenWorkedThroughItsButtonsAndWithoutKeys)
+{
+    auto *t = mostra(new TForm_PrazoDeEntrega(operacional(), licenca()));
+    ClientDataSet *ds = t->dataSet();
+    t->button("ToolButton_Novo")->click();
+    EXPECT_EQ(t->pageControl()->currentIndex(), 1);
+    // the region picker: "Cancelar" clears the choice, "OK" takes the current region
+    const char *botao = "Button_Cancelar";
+    ui::ScopedModalRunner picker([&botao](QDialog &d) {
+        d.findChild<QPushButton *>(QString::fromLatin1(botao))->click();
+        return d.result();
+    });
+    t->findChild<QPushButton *>("Button_Regiao")->click();
+    EXPECT_TRUE(ds->fieldByName("Cliente")->asString().isEmpty());
+    botao = "Button_OK";
+    t->findChild<QPushButton *>("Button_Regiao")->click();
+    EXPECT_EQ(picker.calls(), 2);
+    EXPECT_EQ(ds->fieldByName("Cliente")->asString(), "GENERICO");
+    EXPECT_EQ(ds->fieldByName("CodigoDaRegiao")->asString(), "000001");
+    EXPECT_EQ(t->Label_Regiao->text(), "GENERICO");
+    EXPECT_EQ(t->Label_Cliente->text(), "GENERICO");
+    set(ds, "CidadeOrigem", "SAO PAULO");
+    set(ds, "UfOrigem", "SP");
+    set(ds, "Prazo", 2);
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 1) << sink.texts().join(u'|').toStdString();
+
+    // worked with the mouse: F8 and F5 do nothing here
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F8);
+    QTest::keyClick(t->grid(), Qt::Key_F5);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 1);
+    EXPECT_FALSE(ds->isEditing());
+
+    t->button("ToolButton_Deletar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRAZODEENTREGA").toInt(), 0);
+    EXPECT_TRUE(sink.texts().isEmpty()) << "deleting asks nothing: " << sink.texts().join(u'|').toStdString();
+}
+
+TEST_F(Filiais, holidayScreenHasNoKeysAndNoTitleSort)
+{
+    exec("INSERT INTO FERIADO (Chave, Tipo, UF, Cidade, Data, Descricao) VALUES "
+         "('000101','NACIONAL','','','2026-04-21 00:00:00','TIRADENTES'), ('000102','NACIONAL','','','2026-01-01 00:00:00','ANO NOVO')");
+    auto *t = mostra(new TForm_CadastroDeFeriado(&f.broker(remote::identity::OperacionalCadastro)));
+    ClientDataSet *ds = t->dataSet();
+    t->Edit_Ano->setText("2026");
+    t->RadioButton_Todos->setChecked(true);
+    EXPECT_FALSE(t->Edit_CidadePesquisa->isVisible()) << "\"Todos\" hides the city";
+    t->findChild<QPushButton *>("Button_Pesquisar")->click();
+    ASSERT_EQ(ds->recordCount(), 2);
+    const QString primeira = ds->fieldByName("Chave")->asString();
+    QHeaderView *titulos = t->grid()->horizontalHeader();
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(5) + 5, 5));   // "Descrição"
+    ds->first();
+    EXPECT_EQ(ds->fieldByName("Chave")->asString(), primeira);
+
+    t->grid()->setFocus();
+    sink.answerYes();
+    QTest::keyClick(t->grid(), Qt::Key_F8);
+    QTest::keyClick(t->grid(), Qt::Key_F5);
+    QTest::keyClick(t->grid(), Qt::Key_Escape);
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_FALSE(ds->isEditing());
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+TEST_F(Filiais, sectorWorkedThroughItsButtons)
+{
+    exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+         "('SE00000001','BAI','000001','SE0001','SE'), ('SE00000002','GEO','000002','SE0002','CAMPINAS CENTRO')");
+    auto *t = mostra(new TForm_Setor(operacional()));
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 2);
+    EXPECT_EQ(t->ComboBox_TipoConsulta->currentText(), "UF+CIDADE+BAIRRO");
+    t->findChild<QPushButton *>("Button_OK")->click();
+    EXPECT_EQ(ds->recordCount(), 1) << "every sector of SAO PAULO";
+    escolhe(t->ComboBox_TipoConsulta, "SETOR GEOMAPAS");
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("TipoDeSetor")->asString(), "GEO");
+    escolhe(t->ComboBox_TipoConsulta, "BAIRRO");
+    t->Edit_Texto->setFocus();
+    QTest::keyClicks(t->Edit_Texto, "CAMP");
+    QTest::keyClick(t->Edit_Texto, Qt::Key_Return);
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->fieldByName("Bairro")->asString().trimmed(), "CAMPINAS CENTRO");
+
+    // a new sector with its range, confirmed with the toolbar button
+    t->escolheCidade = [](QString &codigo, QString &cidade, QString &uf) {
+        codigo = "000001";
+        cidade = "SAO PAULO";
+        uf = "SP";
+        return true;
+    };
+    t->button("ToolButton_Novo")->click();
+    t->findChild<QPushButton *>("Button_Cidade")->click();
+    EXPECT_EQ(ds->fieldByName("CodigoDaCidade")->asString(), "000001");
+    escolhe(qobject_cast<QComboBox *>(t->control("TipoDeSetor")), "BAI");
+    set(ds, "Bairro", "MOOCA");
+    t->Edit_CepInicial->setText("03100000");
+    t->Edit_CepFinal->setText("03199999");
+    t->findChild<QPushButton *>("Button_IncluiFaixa")->click();
+    ASSERT_EQ(t->ClientDataSet_SetorCep->recordCount(), 1);
+    ASSERT_TRUE(t->button("ToolButton_Salvar")->isEnabled()) << "the range waits for Confirmar";
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03100000'").toInt(), 1) << sink.texts().join(u'|').toStdString();
+    EXPECT_FALSE(scalar("SELECT CodigoDoSetor FROM SETOR WHERE Bairro='MOOCA'").toString().trimmed().isEmpty());
+
+    // a range added and then cancelled is dropped with the sector's edit
+    t->Edit_CepInicial->setText("03300000");
+    t->Edit_CepFinal->setText("03399999");
+    t->findChild<QPushButton *>("Button_IncluiFaixa")->click();
+    t->button("ToolButton_Cancelar")->click();
+    EXPECT_EQ(ds->changeCount(), 0);
+    escolhe(t->ComboBox_TipoConsulta, "SETORES");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03300000'").toInt(), 0);
+    ASSERT_TRUE(ds->locate("Bairro", "MOOCA"));
+
+    // a range added to a stored sector is sent by Confirmar too
+    t->Edit_CepInicial->setText("03200000");
+    t->Edit_CepFinal->setText("03299999");
+    t->findChild<QPushButton *>("Button_IncluiFaixa")->click();
+    ASSERT_TRUE(t->button("ToolButton_Salvar")->isEnabled());
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP WHERE CepInicial='03200000'").toInt(), 1) << sink.texts().join(u'|').toStdString();
+
+    sink.answerYes();
+    t->findChild<QPushButton *>("Button_ExcluiFaixa")->click();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Deseja excluir esta Faixa de Cep?"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SETORCEP S JOIN SETOR T ON T.ChaveDoSetor=S.ChaveDoSetor WHERE T.Bairro='MOOCA'").toInt(), 1)
+        << "the deletion is sent at once";
+}
+
+TEST_F(Filiais, catalogueSearchRunsOnLeavingTheFieldAndOkListsAllAgain)
+{
+    exec("INSERT INTO TipoDeMaterial (TipoDeMaterial, Descricao) VALUES ('A','AREIA'),('B','BRITA')");
+    auto *t = mostra(new TForm_TipoDeMercadoria(&f.broker(remote::identity::Comercial)));
+    ASSERT_EQ(t->dataSet()->recordCount(), 2);
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(t->Edit_Pesquisa, "BR");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Return);
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    t->findChild<QPushButton *>("Button_OK")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 2);
+    t->button("ToolButton_Novo")->click();
+    set(t->dataSet(), "TipoDeMaterial", "C");
+    set(t->dataSet(), "Descricao", "CIMENTO");
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TipoDeMaterial").toInt(), 3);
+    sink.answerNo();
+    t->button("ToolButton_Deletar")->click();
+    EXPECT_EQ(sink.texts().value(0), "Deseja Excluir este Tipo de Material?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TipoDeMaterial").toInt(), 3);
+}
+
+TEST_F(Filiais, weeksSearchedAndPrintedThroughTheirButtons)
+{
+    exec("INSERT INTO Semana (Filial, CodigoDaSemanaAno, PeriodoInicial, PeriodoFinal) VALUES ('01','022008','2008-01-06 00:00:00','2008-01-12 00:00:00')");
+    auto *t = mostra(new TForm_Semana(operacional()));
+    t->Edit_Codigo->setText("022008");
+    t->findChild<QPushButton *>("Button_OkCodigo")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    t->DateEdit_Inicio->setDate(QDate(2008, 1, 7));
+    t->DateEdit_Fim->setDate(QDate(2008, 1, 31));
+    t->findChild<QPushButton *>("Button_OkPeriodo")->click();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Não foi possível encontrar nenhuma semana para o Peróodo informado!"));
+    t->DateEdit_Inicio->setDate(QDate(2008, 1, 1));
+    t->findChild<QPushButton *>("Button_OkPeriodo")->click();
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    t->button("ToolButton_Imprimir")->click();
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(linha(impressos.first(), 0, 5).trimmed(), "022008        06/01/2008    12/01/2008");
+}
+
+TEST_F(Filiais, branchLayoutRowsOfAnotherLevelAreTheSessionBranchsAndASeriesPickedLimitsTheCodes)
+{
+    shell::Config().Nivel = QStringLiteral("1");
+    exec("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES ('02','UNI','CTRC','0001'),('01','UNI','CTRC','0002')");
+    auto *t = mostra(new TForm_FormularioSerieFilial(operacional()));
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Filial->recordCount(), 1) << "the branch list holds the session branch alone";
+    t->button("ToolButton_Novo")->click();
+    escolhe(t->DBLookupComboBox_Serie, "COL");
+    EXPECT_EQ(t->dataSet()->fieldByName("TipoDeFormulario")->asString(), "COLETA");
+    EXPECT_EQ(t->DBLookupComboBox_Codigo->count(), 1);
+    EXPECT_EQ(t->DBLookupComboBox_Tipo->currentText(), "COLETA");
+}
+
+TEST_F(Filiais, transshipmentRegisterFocusesTheOriginOnNewAndAsksBeforeDeleting)
+{
+    exec("INSERT INTO FILIALTRANSBORDO (FilialOrigem, FilialDestino, FilialTransbordo) VALUES ('01','03','02')");
+    auto *t = mostra(new TForm_FilialTransbordo(operacional()));
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), t->control("FilialOrigem"));
+    QTest::keyClicks(QApplication::focusWidget(), "02");
+    t->control("FilialDestino")->setFocus();
+    QTest::keyClicks(t->control("FilialDestino"), "03");
+    t->control("FilialTransbordo")->setFocus();
+    QTest::keyClicks(t->control("FilialTransbordo"), "01");
+    QTest::keyClick(t->control("FilialTransbordo"), Qt::Key_F6);
+    EXPECT_EQ(scalar("SELECT FilialTransbordo FROM FILIALTRANSBORDO WHERE FilialOrigem='02'").toString(), "01") << sink.texts().join(u'|').toStdString();
+    t->grid()->setFocus();
+    sink.answerNo();
+    QTest::keyClick(t->grid(), Qt::Key_F8);
+    EXPECT_EQ(sink.texts().value(0), "Deseja excluir esta Rota ?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FILIALTRANSBORDO").toInt(), 2);
 }
