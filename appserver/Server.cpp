@@ -3,6 +3,7 @@
 #include "appserver/PreLogin.h"
 #include "appserver/Session.h"
 #include "appserver/SessionDatabase.h"
+#include "appserver/db/Providers.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/PeerProbe.h"
 #include "platform/remote/Protocol.h"
@@ -254,6 +255,10 @@ private:
         if (!m_session->authenticated())
             throw denied(QStringLiteral("ApplyUpdates"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "apply" << provider;
+        if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            const UserIdentity &u = m_session->user();
+            ps->setWriter({u.login, u.level, u.branch});
+        }
         const data::ApplyResult res = m_session->database().providers().applyUpdates(
             provider, data::deltaFromCbor(m.value(key("d"))), int(m.value(key("x")).toInteger(-1)));
         QCborMap r = remote::proto::okReply();

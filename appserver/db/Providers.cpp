@@ -88,10 +88,13 @@ struct ProviderSession::State {
     std::map<qint64, OpenCursorState> cursors;
     qint64 nextCursor = 0;
     QHash<QString, QHash<QString, FieldDef>> served;               // provider (lower) -> table.column -> metadata
+    ProviderWriter writer;
 };
 
 ProviderSession::ProviderSession(Connection &connection, std::shared_ptr<const ProviderRegistry> registry)
     : m_conn(connection), m_registry(std::move(registry)), m_state(std::make_unique<State>()) {}
+
+void ProviderSession::setWriter(ProviderWriter writer) { m_state->writer = std::move(writer); }
 
 ProviderSession::~ProviderSession()
 {
@@ -631,6 +634,8 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Provider %1 é somente leitura").arg(def->name));
     if (delta.isEmpty())
         return {};
+    if (def->checkWrite)
+        def->checkWrite(delta, m_state->writer);
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
     Resolver r(m_conn, *def, served, maxErrors);
     Transaction tx(m_conn, TxMode::Write);

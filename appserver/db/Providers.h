@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace cv::db {
@@ -36,6 +37,11 @@ struct NumberedField {
     QString counter;
 };
 
+// The logged-in user a session writes for, as the server knows it (never as the client says).
+struct ProviderWriter {
+    QString login, level, branch;
+};
+
 struct ProviderDef {
     QString name;
     QString sql;                           // empty: a method must set the query for the session
@@ -43,6 +49,9 @@ struct ProviderDef {
     bool readOnly = false;                 // refuses applyUpdates
     QList<DetailDef> details;
     QList<NumberedField> numbered;
+    // A right the rows carry: throws cv::data::RemoteError("denied") for a delta this writer may
+    // not apply, before anything is written. Empty: every logged-in user may write.
+    std::function<void(const cv::data::Delta &, const ProviderWriter &)> checkWrite;
 };
 
 // The providers of one identity; the generic provider is always present. Fill before serving,
@@ -76,6 +85,9 @@ public:
                                        int maxErrors) override;
 
     void closeCursors();                   // drops every open cursor of the session
+
+    // Who the session's writes are for; the server sets it from the logged-in user.
+    void setWriter(ProviderWriter writer);
 
 private:
     struct State;

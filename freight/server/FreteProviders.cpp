@@ -7,6 +7,37 @@ namespace cv::freight::server {
 namespace {
 using Link = cv::db::DetailDef::Link;
 Link liga(const char *coluna) { return Link{QLatin1String(coluna), QLatin1String(coluna)}; }
+
+bool vigenciaZero(const QVariant &v) { return v.toString().trimmed() == QLatin1String("000"); }
+
+// Whether a delta writes any row of validity "000", at any level.
+bool tocaVigenciaZero(const cv::data::Delta &d)
+{
+    int col = -1;
+    for (int i = 0; i < d.fields.size(); ++i)
+        if (d.fields[i].name.compare(QLatin1String("Vigencia"), Qt::CaseInsensitive) == 0)
+            col = i;
+    for (const cv::data::DeltaRow &r : d.rows) {
+        if (col >= 0 && r.kind != cv::data::UpdateKind::Unmodified &&
+            (vigenciaZero(r.oldValues.value(col)) || vigenciaZero(r.newValues.value(col))))
+            return true;
+        for (const auto &detalhe : r.details)
+            if (tocaVigenciaZero(detalhe.second))
+                return true;
+    }
+    return false;
+}
+
+// Validity "000" (the senders' percentage tables are read from it) is the administrators':
+// branch "01" or level "9". The register checks it too; here it holds for every client.
+void vigenciaZeroSoDeAdministrador(const cv::data::Delta &delta, const cv::db::ProviderWriter &w)
+{
+    if (w.branch.trimmed() == QLatin1String("01") || w.level.trimmed() == QLatin1String("9"))
+        return;
+    if (tocaVigenciaZero(delta))
+        throw cv::data::RemoteError(QStringLiteral("denied"),
+                                    QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores"));
+}
 } // namespace
 
 void registraProvidersDeFrete(cv::db::ProviderRegistry &registry)
@@ -50,6 +81,7 @@ void registraProvidersDeFrete(cv::db::ProviderRegistry &registry)
     def.name = QLatin1String(ProviderTabelaDeFrete);
     def.sql = QStringLiteral("Select * From TABELADEFRETE where Tabela=:Tabela");
     def.details = {vigencias, divisoes, observacoes};
+    def.checkWrite = vigenciaZeroSoDeAdministrador;
     registry.add(def);
 }
 

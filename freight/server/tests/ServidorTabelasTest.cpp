@@ -2,6 +2,8 @@
 // sender e-mail account, each one transaction.
 #include "appserver/db/Database.h"
 #include "freight/server/ContaDeEmail.h"
+#include "freight/server/FreteProviders.h"
+#include "platform/data/ClientDataSet.h"
 #include "freight/server/TabelasDeFrete.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -214,6 +216,59 @@ TEST(ServidorTabelasAcesso, onlyLevelNineStoresAMailAccount)
                      .call("GravarContaDeEmailDeEnvio", {"01", "TABELA DE FRETE", "a@b", "A", "smtp", "", 25, "u", "p", "s", "NAO"}),
                  data::RemoteError);
     EXPECT_TRUE(f.connection()->scalar(QStringLiteral("SELECT COUNT(*) FROM TipoDeInformacao WHERE TipoDeInformacao='TABELA DE FRETE'")).toInt() == 0);
+}
+
+TEST(ServidorTabelasAcesso, validityZeroIsChangedOnlyByBranch01OrLevelNineWhateverTheClientChecked)
+{
+    struct Caso {
+        const char *login, *nivel, *filial, *vigencia;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"JOAO", "1", "02", "000", false},
+        {"JOAO", "1", "02", "001", true},
+        {"MARIA", "1", "01", "000", true},
+        {"CHEFE", "9", "02", "000", true},
+    };
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " " + k.nivel + "/" + k.filial + " vigencia " + k.vigencia;
+        test::ServerFixtureOptions o;
+        o.user = appserver::UserIdentity{QString::fromLatin1(k.login), QString::fromLatin1(k.nivel), QString::fromLatin1(k.filial)};
+        test::ServerFixture f(o);
+        auto db = f.connection();
+        const QString v = QString::fromLatin1(k.vigencia);
+        db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + kNova + "', 'TABELA DE CLIENTE')");
+        db->exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) VALUES ('" + kNova + "', '" + v + "', '2026-06-10')");
+        db->exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, Produto) VALUES ('" + kNova + "', '" + v + "', '00001', 'A')");
+
+        // straight through the provider, as any client could send it
+        data::ClientDataSet t;
+        t.setRemoteServer(&f.broker(remote::identity::Comercial));
+        t.setProviderName(QLatin1String(freight::server::ProviderTabelaDeFrete));
+        t.setParam(QStringLiteral("Tabela"), kNova);
+        t.open();
+        data::ClientDataSet vig, rota;
+        vig.setDataSetField(&t, QStringLiteral("SQLDataSet_TabelaFreteVigencia"));
+        rota.setDataSetField(&vig, QStringLiteral("SQLDataSet_TabelaFreteRota"));
+        ASSERT_EQ(rota.recordCount(), 1) << onde;
+        rota.edit();
+        rota.fieldByName(QStringLiteral("Produto"))->setValue(QStringLiteral("B"));
+        rota.post();
+        if (k.grava) {
+            EXPECT_EQ(t.applyUpdates(0), 0) << onde;
+        } else {
+            try {
+                t.applyUpdates(0);
+                ADD_FAILURE() << onde << ": applied";
+            } catch (const data::RemoteError &e) {
+                EXPECT_EQ(e.code(), QStringLiteral("denied")) << onde;
+                EXPECT_EQ(e.message(), QStringLiteral("Esta tabela pode ser alterada somente por usuários Administradores")) << onde;
+            }
+        }
+        EXPECT_EQ(db->scalar("SELECT Produto FROM TabelaDeFreteRota WHERE Tabela='" + kNova + "'").toString().trimmed(),
+                  k.grava ? "B" : "A")
+            << onde;
+    }
 }
 
 } // namespace
