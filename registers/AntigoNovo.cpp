@@ -39,6 +39,11 @@ TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget 
     };
     auto *win = pagina(QStringLiteral("Clientes Windows"), Edit_ConexaoWindows, "BitBtn_ClientesWindows", QStringLiteral("Clientes Windows"));
     auto *dos = pagina(QStringLiteral("Clientes Dos"), Edit_ConexaoDos, "BitBtn_ClientesDos", QStringLiteral("Importar"));
+    // "Dos" counts the old table's rows before "Importar" writes them
+    auto *contaDos = new QPushButton(QStringLiteral("Dos"), dos->parentWidget());
+    contaDos->setObjectName(QStringLiteral("BitBtn_Dos"));
+    if (auto *f = qobject_cast<QFormLayout *>(dos->parentWidget()->layout()))
+        f->insertRow(1, QString(), contaDos);
     Edit_ConexaoWindows->setObjectName(QStringLiteral("Edit_ConexaoWindows"));
     Edit_ConexaoDos->setObjectName(QStringLiteral("Edit_ConexaoDos"));
     v->addWidget(paginas);
@@ -50,6 +55,8 @@ TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget 
     v->addWidget(fechar, 0, Qt::AlignRight);
     connect(win, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesWindowsClick);
     connect(dos, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesDosClick);
+    connect(contaDos, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_DosClick);
+    connect(Edit_ConexaoDos, &QLineEdit::textChanged, this, [this] { m_dos.reset(); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -66,27 +73,48 @@ void TForm_AntigoNovo::keyPressEvent(QKeyEvent *e)
 void TForm_AntigoNovo::BitBtn_ClientesWindowsClick() { importa(true); }
 void TForm_AntigoNovo::BitBtn_ClientesDosClick() { importa(false); }
 
-void TForm_AntigoNovo::importa(bool windows)
+bool TForm_AntigoNovo::le(bool windows, data::DataPacket &linhas)
 {
     const QString url = (windows ? Edit_ConexaoWindows : Edit_ConexaoDos)->text().trimmed();
     if (url.isEmpty())
-        return;
+        return false;
     QString erro;
+    linhas = LeClientesAntigos(url, windows ? VersaoAntiga::Windows : VersaoAntiga::Dos, &erro);
+    if (!erro.isEmpty()) {
+        ui::showMessage(erro);
+        return false;
+    }
+    if (linhas.rows.isEmpty()) {
+        ui::showMessage(windows ? QStringLiteral("Clientes não localizados") : QStringLiteral("Sem Movimento para este cliente"));
+        return false;
+    }
+    Label_Registros->setText(QString::number(linhas.rows.size()));
+    ProgressBar->setMaximum(int(linhas.rows.size()));
     ProgressBar->setValue(0);
-    const ResultadoImportacao r = ImportaClientesAntigos(url, windows ? VersaoAntiga::Windows : VersaoAntiga::Dos, m_comercial, &erro,
+    return true;
+}
+
+void TForm_AntigoNovo::BitBtn_DosClick()
+{
+    data::DataPacket linhas;
+    m_dos.reset();
+    if (le(false, linhas))
+        m_dos = std::move(linhas);
+}
+
+void TForm_AntigoNovo::importa(bool windows)
+{
+    data::DataPacket linhas;
+    if (!windows && m_dos) {
+        linhas = *m_dos;   // the rows "Dos" counted
+    } else if (!le(windows, linhas)) {
+        return;
+    }
+    const ResultadoImportacao r = ImportaClientesAntigos(linhas, windows ? VersaoAntiga::Windows : VersaoAntiga::Dos, m_comercial,
                                                          [this](int n) {
                                                              ProgressBar->setValue(n);
                                                              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                                          });
-    if (!erro.isEmpty()) {
-        ui::showMessage(erro);
-        return;
-    }
-    if (r.lidos == 0) {
-        ui::showMessage(windows ? QStringLiteral("Clientes não localizados") : QStringLiteral("Sem Movimento para este cliente"));
-        return;
-    }
-    ProgressBar->setMaximum(r.lidos);
     Label_Registros->setText(QStringLiteral("%1 / %2").arg(r.atualizados).arg(r.lidos));
 }
 

@@ -3,7 +3,11 @@
 // former databases are named by a connection setting (PostgreSQL URL or SQLite file) typed on
 // each page; the clients are written by the commercial server.
 
+#include "platform/data/DataPacket.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,12 +29,15 @@ public:
 
     void BitBtn_ClientesWindowsClick();
     void BitBtn_ClientesDosClick();
+    void BitBtn_DosClick();             // "Dos": reads the DOS table and shows its number of rows
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool le(bool windows, cv::data::DataPacket &linhas);
     void importa(bool windows);
+    std::optional<cv::data::DataPacket> m_dos;
     cv::remote::ConnectionBroker *m_comercial;
 };
 

@@ -100,16 +100,12 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
             habilitaBotoes(false);
         }
     });
-    auto *grade = new QTableView(editPage());
-    grade->setObjectName(QStringLiteral("DBGrid_Cnpj"));
-    auto *modelo = new data::DataSetModel(grade);
-    modelo->setDataSet(ClientDataSet_ClienteLoginCnpj);
-    modelo->setColumns({{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}});
-    modelo->setReadOnly(true);
-    grade->setModel(modelo);
-    connect(grade, &QTableView::clicked, modelo, [modelo](const QModelIndex &i) { modelo->setCurrentRow(i.row()); });
-    grade->verticalHeader()->hide();
-    grade->setColumnWidth(0, 160);
+    // each client row shows the client's legal name, read per row
+    camposPorLinha(ClientDataSet_ClienteLoginCnpj, m_comercial, QStringLiteral("Cnpj"),
+                   QStringLiteral("Select  RazaoSocial From CLIENTE where Cnpj=:Cnpj"), {{QStringLiteral("Cliente"), 60}},
+                   [](ClientDataSet &c, const ColunaLida &l) { c.fieldByName(QStringLiteral("Cliente"))->setValue(l(QStringLiteral("RazaoSocial"))); });
+    auto *grade = novaGrade(editPage(), "DBGrid_Cnpj", ClientDataSet_ClienteLoginCnpj,
+                            {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}, {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 360, {}}});
     auto *botoes = new QHBoxLayout;
     auto *inclui = new QPushButton(QStringLiteral("+"), editPage());
     inclui->setObjectName(QStringLiteral("DBNavigator_Cnpj"));
@@ -118,26 +114,9 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     botoes->addWidget(inclui);
     botoes->addWidget(exclui);
     botoes->addStretch();
-    // the legal name of the client row in view (read per row, as the grid's name column was)
-    auto *nome = new QLabel(editPage());
-    nome->setObjectName(QStringLiteral("Label_Cliente"));
-    ClientDataSet_ClienteLoginCnpj->afterScroll = [this, nome](ClientDataSet &c) {
-        QString razao;
-        if (c.active() && !c.isEmpty() && !c.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed().isEmpty()) {
-            try {
-                const data::DataPacket r = consulta(m_comercial, QStringLiteral("Select  RazaoSocial From CLIENTE where Cnpj=:Cnpj"),
-                                                    {data::Param{QStringLiteral("Cnpj"), c.fieldByName(QStringLiteral("Cnpj"))->asString()}});
-                if (!r.rows.isEmpty())
-                    razao = r.rows.first().value(0).toString();
-            } catch (const data::RemoteError &) {
-            }
-        }
-        nome->setText(razao);
-    };
     if (form) {
         form->addRow(QStringLiteral("Senha"), Edit_Senha);
         form->addRow(QStringLiteral("Clientes"), grade);
-        form->addRow(QStringLiteral("Cliente"), nome);
         form->addRow(QString(), botoes);
     }
     connect(inclui, &QPushButton::clicked, this, &TForm_ClienteAcesso::incluiCnpj);
@@ -159,6 +138,7 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     connect(pesquisar, &QPushButton::clicked, this, [this] { pesquisa(false); });
     connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, [this] { pesquisa(false); });
     connect(todos, &QPushButton::clicked, this, [this] { pesquisa(true); });
+    aoSairDoCampo(Edit_Pesquisa, [this] { pesquisa(false); }, {pesquisar, todos});
 
     auto *imprimir = addToolButton(QStringLiteral("ToolButton_Imprimir"), QStringLiteral("Imprimir"), QString());
     connect(imprimir, &QToolButton::clicked, this, &TForm_ClienteAcesso::BitBtn_ImprimirClick);

@@ -86,6 +86,30 @@ QTableView *gradeComTeclas(QObject *filtro, QTableView *g)
     return g;
 }
 
+struct NavegadorDoDetalhe {
+    QHBoxLayout *linha;
+    QPushButton *novo, *grava, *cancela;
+};
+
+// The insert, post and cancel of a detail page, under its grid and apart from its entry panel,
+// which shows only while one of its rows is being inserted (the grid fills the page otherwise).
+NavegadorDoDetalhe navegadorDoDetalhe(QWidget *pagina, QVBoxLayout *v, ClientDataSet *d, QWidget *entrada, const char *novo,
+                                      const char *grava, const char *cancela)
+{
+    NavegadorDoDetalhe n{new QHBoxLayout, novoBotao(pagina, novo, QStringLiteral("Novo")), novoBotao(pagina, grava, QStringLiteral("Gravar")),
+                         novoBotao(pagina, cancela, QStringLiteral("Cancelar"))};
+    n.linha->addWidget(n.novo);
+    n.linha->addWidget(n.grava);
+    n.linha->addWidget(n.cancela);
+    n.linha->addStretch();
+    v->insertLayout(v->indexOf(entrada), n.linha);
+    QObject::connect(n.cancela, &QPushButton::clicked, d, [d] { d->cancel(); });
+    const auto mostra = [d, entrada] { entrada->setVisible(d->state() == DataSetState::Insert); };
+    QObject::connect(d, &ClientDataSet::stateChanged, entrada, mostra);
+    mostra();
+    return n;
+}
+
 cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
@@ -236,6 +260,7 @@ void TForm_ClienteCadastro::montaPesquisa()
     else if (gridPage()->layout())
         gridPage()->layout()->addWidget(barra);
     connect(ok, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_OkClick);
+    aoSairDoCampo(Edit_Pesquisa, [ok] { ok->setFocus(Qt::OtherFocusReason); }, {ok});
     connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, &TForm_ClienteCadastro::BitBtn_OkClick);
     connect(ComboBox_TipoDePesquisa, &QComboBox::currentTextChanged, this, [this](const QString &tipo) {
         Edit_Pesquisa->clear();
@@ -519,11 +544,10 @@ void TForm_ClienteCadastro::montaPaginas()
         connect(tipo, &QComboBox::currentTextChanged, contato, [contato](const QString &t) {
             contato->setEditMask(ContatoSemMascaraDeTelefone(t) ? QString() : QStringLiteral("(99)9999-9999;1;_"));
         });
-        auto *novo = novoBotao(p, "BitBtn_NovoContato", QStringLiteral("Novo"));
-        auto *grava = novoBotao(p, "BitBtn_GravaContato", QStringLiteral("Gravar"));
-        fe.poe(QString(), novo);
-        fe.poe(QString(), grava);
-        connect(novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoContato);
+        v->addWidget(entrada);
+        auto nav = navegadorDoDetalhe(p, v, con, entrada, "BitBtn_NovoContato", "BitBtn_GravaContato", "BitBtn_CancelaContato");
+        auto *grava = nav.grava;
+        connect(nav.novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoContato);
         connect(grava, &QPushButton::clicked, this, [this, con, entrada] {
             cv::ui::commitDataControls(entrada);
             if (!con->isEditing())
@@ -535,7 +559,6 @@ void TForm_ClienteCadastro::montaPaginas()
             if (!ClientDataSet_Cliente->isEditing())
                 aplica();
         });
-        v->addWidget(entrada);
         pageControl()->addTab(p, QStringLiteral("   Contatos   "));
     }
 
@@ -606,6 +629,7 @@ void TForm_ClienteCadastro::montaPaginas()
         const auto procura = [this, pesquisa] { pesquisaVendedor(pesquisa->text()); };
         connect(okPesquisa, &QPushButton::clicked, this, procura);
         connect(pesquisa, &QLineEdit::returnPressed, this, procura);
+        aoSairDoCampo(pesquisa, procura, {okPesquisa});
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_NovoVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::novoVendedor);
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_GravaVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::gravaVendedor);
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_CancelaVendedor")), &QPushButton::clicked, this, [this] { ClientDataSet_CliVen->cancel(); });
@@ -632,14 +656,13 @@ void TForm_ClienteCadastro::montaPaginas()
         FormularioDeCampos fi(entrada, ClientDataSet_ContatoSistema, 2, nada);
         fi.lista(QStringLiteral("Sistema"), QStringLiteral("Informação"), valores(m_comercial, QStringLiteral("Select TipoDeInformacao from TipoDeInformacao")));
         fi.lista(QStringLiteral("Contato"), QStringLiteral("Para Qual E-Mail"), {})->setObjectName(QStringLiteral("DBComboBox_ParaQualEmail"));
-        auto *novo = novoBotao(p, "BitBtn_NovaInformacao", QStringLiteral("Novo"));
-        auto *grava = novoBotao(p, "BitBtn_GravaInformacao", QStringLiteral("Gravar"));
-        auto *exclui = novoBotao(p, "BitBtn_ExcluiInformacao", QStringLiteral("Excluir"));
-        fi.poe(QString(), novo);
-        fi.poe(QString(), grava);
-        fi.poe(QString(), exclui);
         v->addWidget(entrada);
-        connect(novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novaInformacao);
+        auto nav = navegadorDoDetalhe(p, v, ClientDataSet_ContatoSistema, entrada, "BitBtn_NovaInformacao", "BitBtn_GravaInformacao",
+                                      "BitBtn_CancelaInformacao");
+        auto *grava = nav.grava;
+        auto *exclui = novoBotao(p, "BitBtn_ExcluiInformacao", QStringLiteral("Excluir"));
+        nav.linha->insertWidget(3, exclui);
+        connect(nav.novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novaInformacao);
         connect(grava, &QPushButton::clicked, this, [this, entrada] {
             cv::ui::commitDataControls(entrada);
             if (ClientDataSet_ContatoSistema->isEditing())
@@ -668,16 +691,16 @@ void TForm_ClienteCadastro::montaPaginas()
                                 {QStringLiteral("Situacao"), QStringLiteral("Situação"), 160, {}},
                                 {QStringLiteral("Usuario"), QStringLiteral("Usuário"), 120, {}}}, LinhaAtual::PelaSelecao), 1);
         auto *entrada = new QWidget(p);
+        entrada->setObjectName(QStringLiteral("Panel_Serasa"));
         FormularioDeCampos fe(entrada, se, 2, nada);
         fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"), {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});
         fe.memo(QStringLiteral("Historico"), QStringLiteral("Histórico"));
-        auto *novo = novoBotao(p, "BitBtn_NovoSerasa", QStringLiteral("Novo"));
-        auto *grava = novoBotao(p, "BitBtn_GravaSerasa", QStringLiteral("Gravar"));
+        v->addWidget(entrada);
+        auto nav = navegadorDoDetalhe(p, v, se, entrada, "BitBtn_NovoSerasa", "BitBtn_GravaSerasa", "BitBtn_CancelaSerasa");
+        auto *grava = nav.grava;
         auto *exclui = novoBotao(p, "BitBtn_ExcluiSerasa", QStringLiteral("Excluir"));
-        fe.poe(QString(), novo);
-        fe.poe(QString(), grava);
-        fe.poe(QString(), exclui);
-        connect(novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoSerasa);
+        nav.linha->insertWidget(3, exclui);
+        connect(nav.novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoSerasa);
         connect(grava, &QPushButton::clicked, this, [this, se, entrada] {
             cv::ui::commitDataControls(entrada);
             if (!se->isEditing())
@@ -693,7 +716,6 @@ void TForm_ClienteCadastro::montaPaginas()
             if (!ClientDataSet_Cliente->isEditing())
                 aplica();
         });
-        v->addWidget(entrada);
         pageControl()->addTab(p, QStringLiteral("Serasa"));
     }
 

@@ -6,7 +6,10 @@
 #include "platform/ui/RegisterScreen.h"
 #include "shell/Conexao.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -79,6 +82,95 @@ QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, c
     else
         QObject::connect(g, &QTableView::clicked, g, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
     return g;
+}
+
+void camposPorLinha(data::ClientDataSet *ds, data::ProviderConnection *c, const QString &chave, const QString &sql,
+                    const QList<QPair<QString, int>> &campos, std::function<void(data::ClientDataSet &, const ColunaLida &)> calcula)
+{
+    for (const auto &[nome, tamanho] : campos) {
+        data::FieldDef d;
+        d.name = nome;
+        d.type = data::FieldType::String;
+        d.size = tamanho;
+        ds->addField(d, data::FieldKind::Calculated);
+    }
+    ds->onCalcFields = [c, chave, sql, calcula = std::move(calcula)](data::ClientDataSet &d) {
+        const QVariant valor = d.fieldByName(chave)->value();
+        data::DataPacket r;
+        if (!valor.toString().trimmed().isEmpty()) {
+            try {
+                r = consulta(c, sql, {data::Param{chave, valor}});
+            } catch (const data::RemoteError &) {
+                // a row that cannot be read shows empty
+            }
+        }
+        calcula(d, [&r](const QString &coluna) {
+            if (r.rows.isEmpty())
+                return QVariant();
+            for (int i = 0; i < r.fields.size(); ++i)
+                if (r.fields[i].name.compare(coluna, Qt::CaseInsensitive) == 0)
+                    return r.rows.first().value(i);
+            return QVariant();
+        });
+    };
+}
+
+void ordenaPeloTitulo(QTableView *grade)
+{
+    auto *m = qobject_cast<data::DataSetModel *>(grade->model());
+    if (!m)
+        return;
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, m, [m](int coluna) {
+        if (m->dataSet() && m->dataSet()->active() && !m->dataSet()->isEditing())
+            m->sort(coluna);
+    });
+}
+
+namespace {
+
+class SaidaDoCampo : public QObject {
+public:
+    SaidaDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto)
+        : QObject(campo), m_acao(std::move(acao))
+    {
+        for (QWidget *w : exceto)
+            m_exceto << w;
+        campo->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        // by now the application's focus widget is the one receiving the focus
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        switch (motivo) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            break;
+        default:
+            return false;
+        }
+        // a click on such a button runs the action itself; reached by Tab it has not run yet
+        if (motivo == Qt::MouseFocusReason)
+            for (const QPointer<QWidget> &w : std::as_const(m_exceto))
+                if (w && w == QApplication::focusWidget())
+                    return false;
+        m_acao();
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+    QList<QPointer<QWidget>> m_exceto;
+};
+
+} // namespace
+
+void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto)
+{
+    new SaidaDoCampo(campo, std::move(acao), std::move(exceto));
 }
 
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)

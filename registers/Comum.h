@@ -7,7 +7,11 @@
 #include "platform/data/Provider.h"
 #include "platform/ui/RegisterScreen.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
+
+#include <functional>
 
 class QKeyEvent;
 class QPushButton;
@@ -39,6 +43,21 @@ enum class LinhaAtual { PeloClique, PelaSelecao };
 // A whole-row grid over `ds` with the given columns (widths above zero applied).
 QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas,
                       LinhaAtual segue = LinhaAtual::PeloClique, bool editavel = false);
+
+// The value of a column of the row read for a calculated field; null when no row was found.
+using ColunaLida = std::function<QVariant(const QString &coluna)>;
+// Text fields (name, size) of `ds` calculated per row: `sql` is read with one parameter named
+// after the key field `chave` and holding its value, and `calcula` sets the fields from the row.
+void camposPorLinha(data::ClientDataSet *ds, data::ProviderConnection *c, const QString &chave, const QString &sql,
+                    const QList<QPair<QString, int>> &campos, std::function<void(data::ClientDataSet &, const ColunaLida &)> calcula);
+
+// A click on a title of `grade` orders its rows by that column.
+void ordenaPeloTitulo(QTableView *grade);
+
+// Runs `acao` when the user leaves `campo` (Tab, Shift+Tab, a click or a shortcut elsewhere in
+// the window), as the original's OnExit did; not when the focus moves by the program, to another
+// window or by a click on one of `exceto` (a button that runs the same action itself).
+void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto = {});
 
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});

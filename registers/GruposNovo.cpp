@@ -92,6 +92,16 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
     ClientDataSet_GrupoSetor = new ClientDataSet(this);
     ClientDataSet_GrupoSetor->setObjectName(QStringLiteral("ClientDataSet_GrupoSetor"));
     ClientDataSet_GrupoSetor->setDataSetField(ClientDataSet_Grupo, QStringLiteral("SQLDataSet_GrupoSetor_Novo"));
+    // each sector of the group shows its name, code, city and kind, read per row
+    camposPorLinha(ClientDataSet_GrupoSetor, m_cadastro, QStringLiteral("ChaveDoSetor"),
+                   QStringLiteral("Select * From SETOR where ChaveDoSetor=:ChaveDoSetor"),
+                   {{QStringLiteral("NomeDoSetor"), 72}, {QStringLiteral("CodigoDoSetor"), 6}, {QStringLiteral("CodigoDaCidade"), 6},
+                    {QStringLiteral("TipoDeSetor"), 3}},
+                   [](ClientDataSet &d, const ColunaLida &l) {
+                       d.fieldByName(QStringLiteral("NomeDoSetor"))->setValue(l(QStringLiteral("Bairro")));
+                       for (const char *c : {"CodigoDoSetor", "CodigoDaCidade", "TipoDeSetor"})
+                           d.fieldByName(QString::fromLatin1(c))->setValue(l(QString::fromLatin1(c)));
+                   });
     ClientDataSet_Livres = new ClientDataSet(this);
     ClientDataSet_Livres->setObjectName(QStringLiteral("ClientDataSet_Livres"));
     ClientDataSet_Livres->setRemoteServer(m_cadastro);
@@ -135,9 +145,11 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         h->addWidget(ok);
         h->addStretch();
         pv->addLayout(h);
-        pv->addWidget(novaGrade(p, "DBGrid_Grupos", ClientDataSet_Grupo,
-                            {{QStringLiteral("Filial"), QStringLiteral("Filial"), 50, {}}, {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 70, {}},
-                             {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome"), 300, {}}}));
+        auto *grade = novaGrade(p, "DBGrid_Grupos", ClientDataSet_Grupo,
+                                {{QStringLiteral("Filial"), QStringLiteral("Filial"), 50, {}}, {QStringLiteral("Sigla"), QStringLiteral("Sigla"), 70, {}},
+                                 {QStringLiteral("NomeDoGrupo"), QStringLiteral("Nome"), 300, {}}});
+        ordenaPeloTitulo(grade);
+        pv->addWidget(grade);
         PageControl->addTab(p, QStringLiteral("Consulta Grupos"));
         connect(ok, &QPushButton::clicked, this, &TForm_Grupos_Novo::pesquisaGrupos);
     }
@@ -152,6 +164,11 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         auto *ordem = new cv::ui::DBEdit(p);
         ordem->setObjectName(QStringLiteral("DBEdit_OrdemDoGrupo"));
         ordem->setDataField(ClientDataSet_Grupo, QStringLiteral("OrdemDoGrupo"));
+        ComboBox_FilialDoGrupo = new QComboBox(p);
+        ComboBox_FilialDoGrupo->setObjectName(QStringLiteral("ComboBox_FilialDoGrupo"));
+        for (int i = 0; i < ComboBox_Filial->count(); ++i)
+            ComboBox_FilialDoGrupo->addItem(ComboBox_Filial->itemText(i));
+        f->addRow(QStringLiteral("Filial"), ComboBox_FilialDoGrupo);
         f->addRow(QStringLiteral("Nome"), Edit_Nome);
         f->addRow(QStringLiteral("Ordem"), ordem);
         ListBox_Grupos = new QListWidget(p);
@@ -172,6 +189,25 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         connect(sobe, &QPushButton::clicked, this, [this] { moveGrupo(-1); });
         connect(desce, &QPushButton::clicked, this, [this] { moveGrupo(1); });
         connect(grava, &QPushButton::clicked, this, &TForm_Grupos_Novo::BitBtn_GravarOrdemClick);
+        // a new group's branch is chosen here; the row takes its code and its Sigla
+        connect(ComboBox_FilialDoGrupo, QOverload<int>::of(&QComboBox::activated), this, [this] {
+            ClientDataSet *g = ClientDataSet_Grupo;
+            if (g->state() != data::DataSetState::Insert)
+                return;
+            const QString item = ComboBox_FilialDoGrupo->currentText();
+            g->fieldByName(QStringLiteral("Filial"))->setValue(item.left(2));
+            g->fieldByName(QStringLiteral("Sigla"))->setValue(item.mid(3).trimmed());
+        });
+        const auto mostraFilial = [this] {
+            ClientDataSet *g = ClientDataSet_Grupo;
+            const bool inserindo = g->state() == data::DataSetState::Insert;
+            ComboBox_FilialDoGrupo->setEnabled(inserindo && nivelDeFilial());
+            const QString filial = g->active() && !g->isEmpty() ? g->fieldByName(QStringLiteral("Filial"))->asString().trimmed() : QString();
+            ComboBox_FilialDoGrupo->setCurrentIndex(filial.isEmpty() ? -1 : ComboBox_FilialDoGrupo->findText(filial + u'-', Qt::MatchStartsWith));
+        };
+        connect(ClientDataSet_Grupo, &ClientDataSet::stateChanged, this, mostraFilial);
+        connect(ClientDataSet_Grupo, &ClientDataSet::scrolled, this, mostraFilial);
+        connect(ClientDataSet_Grupo, &ClientDataSet::dataSetChanged, this, mostraFilial);
         connect(ListBox_Grupos, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
             ClientDataSet_Grupo->locate(QStringLiteral("ChaveDoGrupo"), i->data(Qt::UserRole));
         });
@@ -225,7 +261,10 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         ClientDataSet_GrupoSetor->setIndexFieldNames(QStringLiteral("OrdemDoSetor"));
         escolhidos->addWidget(novaGrade(p, "DBGrid_Selecionados", ClientDataSet_GrupoSetor,
                                     {{QStringLiteral("OrdemDoSetor"), QStringLiteral("Ordem"), 50, {}},
-                                     {QStringLiteral("ChaveDoSetor"), QStringLiteral("Setor"), 90, {}},
+                                     {QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"), 60, {}},
+                                     {QStringLiteral("NomeDoSetor"), QStringLiteral("Nome do Setor"), 200, {}},
+                                     {QStringLiteral("CodigoDaCidade"), QStringLiteral("Cidade"), 60, {}},
+                                     {QStringLiteral("TipoDeSetor"), QStringLiteral("Tipo"), 40, {}},
                                      {QStringLiteral("ValorAdicional"), QStringLiteral("Valor Adicional"), 90, QStringLiteral(",0.000")},
                                      {QStringLiteral("ValorPorEntrega"), QStringLiteral("Entrega"), 80, QStringLiteral(",0.000")},
                                      {QStringLiteral("ValorPorColeta"), QStringLiteral("Coleta"), 80, QStringLiteral(",0.000")},
@@ -252,9 +291,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         if (auto *g = p->findChild<QTableView *>(QStringLiteral("DBGrid_Selecionados")))
             connect(g, &QTableView::doubleClicked, this, [this, g](const QModelIndex &i) {
                 // the amounts are typed into the grid; a double-click elsewhere takes the sector out
-                const auto *m = static_cast<const data::DataSetModel *>(g->model());
-                const data::Field *f = m->fieldAt(i.column());
-                if (!f || f->fieldName() == u"OrdemDoSetor" || f->fieldName() == u"ChaveDoSetor")
+                if (!(g->model()->flags(i) & Qt::ItemIsEditable) || g->model()->headerData(i.column(), Qt::Horizontal).toString() == u"Ordem")
                     retiraSetor();
             });
         connect(rem, &QPushButton::clicked, this, &TForm_Grupos_Novo::retiraSetor);
@@ -335,6 +372,9 @@ void TForm_Grupos_Novo::BitBtn_OkClick()
         ui::screenHooks().showWait(QStringLiteral("Aguarde! Pesquisando grupos da filial ") + filialDaCaixa());
     try {
         g->open();
+        // a new group's key is the server's, given when the row is stored
+        if (auto *chave = g->findField(QStringLiteral("ChaveDoGrupo")))
+            chave->setRequired(false);
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
@@ -391,11 +431,27 @@ void TForm_Grupos_Novo::BitBtn_GravarOrdemClick()
 
 void TForm_Grupos_Novo::BitBtn_LocalizarClick()
 {
+    ClientDataSet *l = ClientDataSet_Livres;
+    l->close();
+    preparaLivres();
+    try {
+        l->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    Label_TotalSetores->setText(QString::number(l->recordCount()));
+    if (l->isEmpty())
+        ui::showMessage(QStringLiteral("Não há Setores com esse Critério de Pesquisa ou todos eles já pertencem à algum Grupo nessa Filial.\r\r"
+                                       "Não é possível colocar um mesmo setor em dois Grupos na mesma filial!"));
+}
+
+void TForm_Grupos_Novo::preparaLivres()
+{
     const QString tipo = ComboBox_Tipo->currentText();
     const bool incremental = CheckBox_Incremental->isChecked();
     const QString nome = shell::EscapaLike(Edit_NomeDoSetor->text().trimmed());
     ClientDataSet *l = ClientDataSet_Livres;
-    l->close();
     QString sql;
     if (tipo != u"BAIRRO") {
         sql = QStringLiteral(
@@ -424,16 +480,6 @@ void TForm_Grupos_Novo::BitBtn_LocalizarClick()
         if (!nome.isEmpty())
             l->setParam(QStringLiteral("Bairro"), incremental ? u'%' + nome + u'%' : nome + u'%');
     }
-    try {
-        l->open();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return;
-    }
-    Label_TotalSetores->setText(QString::number(l->recordCount()));
-    if (l->isEmpty())
-        ui::showMessage(QStringLiteral("Não há Setores com esse Critério de Pesquisa ou todos eles já pertencem à algum Grupo nessa Filial.\r\r"
-                                       "Não é possível colocar um mesmo setor em dois Grupos na mesma filial!"));
 }
 
 void TForm_Grupos_Novo::adicionaSetor()
@@ -463,6 +509,33 @@ void TForm_Grupos_Novo::retiraSetor()
     ClientDataSet *s = ClientDataSet_GrupoSetor;
     if (!s->active() || s->isEmpty())
         return;
+    ClientDataSet *l = ClientDataSet_Livres;
+    try {
+        if (!l->active()) {
+            // opened empty, with the columns of the kind chosen
+            if (ComboBox_Tipo->currentText() == u"BAIRRO") {
+                preparaLivres();
+            } else {
+                l->setCommandText(QStringLiteral(
+                    "Select Setr.ChaveDoSetor, Setr.TipoDeSetor, Setr.CodigoDaCidade, Setr.CodigoDoSetor, Setr.Bairro NomeDoSetor from SETOR Setr "
+                    "where (Setr.TipoDeSetor=:TipoDeSetor) and (Setr.Bairro like :NomeDoSetor) and not Setr.ChaveDoSetor in "
+                    "(Select GS.ChaveDoSetor from GrupoSetor GS left join Grupo Grp on (Grp.ChaveDoGrupo=GS.ChaveDoGrupo) where Grp.Filial = :Filial)"));
+                l->setParam(QStringLiteral("TipoDeSetor"), QStringLiteral("@@@"));
+                l->setParam(QStringLiteral("NomeDoSetor"), QStringLiteral("@@@"));
+                l->setParam(QStringLiteral("Filial"), filialDaCaixa());
+            }
+            l->open();
+        }
+        // the sector is free again: back in the list
+        l->append();
+        for (const char *c : {"ChaveDoSetor", "TipoDeSetor", "CodigoDaCidade", "CodigoDoSetor", "NomeDoSetor"})
+            if (data::Field *f = l->findField(QString::fromLatin1(c)))
+                f->setValue(s->fieldByName(QString::fromLatin1(c))->value());
+        l->post();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    Label_TotalSetores->setText(QString::number(l->active() ? l->recordCount() : 0));
     if (!g->isEditing())
         g->edit();
     s->remove();
@@ -501,7 +574,10 @@ void TForm_Grupos_Novo::novo()
         return;
     const int n = g->recordCount();
     g->append();
-    g->fieldByName(QStringLiteral("Filial"))->setValue(filialDaCaixa());
+    const shell::TConfig &cfg = shell::Config();
+    g->fieldByName(QStringLiteral("Filial"))->setValue(cfg.Filial);
+    g->fieldByName(QStringLiteral("Sigla"))->setValue(cfg.Sigla.trimmed());
+    ComboBox_FilialDoGrupo->setCurrentIndex(ComboBox_FilialDoGrupo->findText(cfg.Filial.trimmed() + u'-', Qt::MatchStartsWith));
     g->fieldByName(QStringLiteral("OrdemDoGrupo"))->setValue(QStringLiteral("%1").arg(n + 1, 10, 10, QLatin1Char('0')));
     PageControl->setCurrentIndex(1);
     Edit_Nome->setFocus();

@@ -41,6 +41,7 @@ public:
     cv::data::ClientDataSet *ClientDataSet_GrupoSetor;
     cv::data::ClientDataSet *ClientDataSet_Livres;
     QComboBox *ComboBox_Filial;
+    QComboBox *ComboBox_FilialDoGrupo;   // "Cadastrar Grupo": the branch of a new group
     QListWidget *ListBox_Grupos;
     QLineEdit *Edit_Nome;
     QComboBox *ComboBox_Tipo;
@@ -73,6 +74,7 @@ protected:
 private:
     QString filialDaCaixa() const;
     void reconstroiLista();
+    void preparaLivres();                  // the free-sector query of the kind chosen
     cv::remote::ConnectionBroker *m_cadastro;
 };
 

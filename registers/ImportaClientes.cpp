@@ -57,10 +57,8 @@ ResultadoImportacao ImportaClie(const office::DbfTable &t, remote::ConnectionBro
     return r;
 }
 
-ResultadoImportacao ImportaClientesAntigos(const QString &url, VersaoAntiga versao, remote::ConnectionBroker *comercial, QString *erro,
-                                           const Progresso &progresso)
+data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QString *erro)
 {
-    ResultadoImportacao r;
     data::DataPacket linhas;
     try {
         // a plain file name is a SQLite file
@@ -71,8 +69,15 @@ ResultadoImportacao ImportaClientesAntigos(const QString &url, VersaoAntiga vers
     } catch (const std::exception &e) {
         if (erro)
             *erro = QString::fromUtf8(e.what());
-        return r;
+        return {};
     }
+    return linhas;
+}
+
+ResultadoImportacao ImportaClientesAntigos(const data::DataPacket &linhas, VersaoAntiga versao, remote::ConnectionBroker *comercial,
+                                           const Progresso &progresso)
+{
+    ResultadoImportacao r;
     QHash<QString, int> coluna;
     for (int i = 0; i < linhas.fields.size(); ++i)
         coluna.insert(linhas.fields[i].name.toUpper(), i);

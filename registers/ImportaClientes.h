@@ -3,6 +3,8 @@
 // server (ImportarCliente, ImportarClienteAntigo), one client at a time, so a refused client
 // never leaves half of its rows behind.
 
+#include "platform/data/DataPacket.h"
+
 #include <QStringList>
 #include <functional>
 
@@ -28,9 +30,10 @@ ResultadoImportacao ImportaClie(const cv::office::DbfTable &tabela, remote::Conn
 enum class VersaoAntiga { Windows, Dos };
 // The clients of the program's former Windows or DOS version, read from the database at `url`
 // (a PostgreSQL URL or a SQLite file): "select * from TBCliente" or "Select * from CLIENTES".
-// A row the server refuses is counted as cancelled and skipped. `erro` is set, and nothing is
-// imported, when the old database cannot be read.
-ResultadoImportacao ImportaClientesAntigos(const QString &url, VersaoAntiga versao, remote::ConnectionBroker *comercial,
-                                           QString *erro, const Progresso &progresso = {});
+// `erro` is set, and no row returned, when the old database cannot be read.
+data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QString *erro);
+// Writes the rows read; a row the server refuses is counted as cancelled and skipped.
+ResultadoImportacao ImportaClientesAntigos(const data::DataPacket &linhas, VersaoAntiga versao, remote::ConnectionBroker *comercial,
+                                           const Progresso &progresso = {});
 
 } // namespace cv::registers

@@ -117,6 +117,7 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
                              {QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"), 70, {}},
                              {QStringLiteral("CodigoDaCidade"), QStringLiteral("Cidade"), 70, {}},
                              {QStringLiteral("Bairro"), QStringLiteral("Nome do Setor"), 300, {}}});
+        ordenaPeloTitulo(lista);
         pv->addWidget(lista);
         PageControl->addTab(p, QStringLiteral("Consulta"));
         connect(pesquisar, &QPushButton::clicked, this, &TForm_SetorCliente_Novo::BitBtn_PesquisarClick);
@@ -137,8 +138,9 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
         ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));
         ComboBox_Tipo->addItems({QStringLiteral("BAIRRO"), QStringLiteral("CIDADE"), QStringLiteral("CLIENTE"), QStringLiteral("GEOMAPAS")});
         f.poe(QStringLiteral("Tipo de Setor"), ComboBox_Tipo);
-        f.texto(QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"));
-        f.texto(QStringLiteral("CodigoDaCidade"), QStringLiteral("Cidade"));
+        auto *codigo = f.texto(QStringLiteral("CodigoDoSetor"), QStringLiteral("Setor"));
+        auto *codigoDaCidade = f.texto(QStringLiteral("CodigoDaCidade"), QStringLiteral("Cidade"));
+        codigoDaCidade->installEventFilter(this);
         auto *cidade = new QPushButton(QStringLiteral("..."), campos);
         cidade->setObjectName(QStringLiteral("BitBtn_Cidade"));
         f.poe(QString(), cidade);
@@ -147,7 +149,20 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
         pv->addWidget(campos);
         auto *clientes = new QGroupBox(QStringLiteral(" Clientes "), p);
         auto *cv = new QVBoxLayout(clientes);
-        cv->addWidget(novaGrade(clientes, "DBGrid_Clientes", ClientDataSet_SetorCliente, {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 160, {}}}));
+        // each client shows its legal name and address, read per row
+        camposPorLinha(ClientDataSet_SetorCliente, m_operacional, QStringLiteral("Cnpj"),
+                       QStringLiteral("Select RazaoSocial, TipoDeEndereco,Endereco, Numero, Cidade,Uf From CLIENTE where Cnpj=:Cnpj"),
+                       {{QStringLiteral("NomeDoCliente"), 60}, {QStringLiteral("Endereco"), 250}}, [](ClientDataSet &c, const ColunaLida &l) {
+                           c.fieldByName(QStringLiteral("NomeDoCliente"))->setValue(l(QStringLiteral("RazaoSocial")));
+                           QStringList partes;
+                           for (const char *coluna : {"TipoDeEndereco", "Endereco", "Numero", "Uf", "Cidade"})
+                               partes << l(QString::fromLatin1(coluna)).toString().trimmed();
+                           c.fieldByName(QStringLiteral("Endereco"))->setValue(partes.join(u' '));
+                       });
+        cv->addWidget(novaGrade(clientes, "DBGrid_Clientes", ClientDataSet_SetorCliente,
+                                {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj"), 140, {}},
+                                 {QStringLiteral("NomeDoCliente"), QStringLiteral("Nome do Cliente"), 280, {}},
+                                 {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 360, {}}}));
         auto *exclui = new QPushButton(QStringLiteral("Excluir"), clientes);
         exclui->setObjectName(QStringLiteral("BitBtn_ExcluiCliente"));
         cv->addWidget(exclui, 0, Qt::AlignLeft);
@@ -165,6 +180,18 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
         connect(exclui, &QPushButton::clicked, this, &TForm_SetorCliente_Novo::excluiCliente);
         connect(cidade, &QPushButton::clicked, this, &TForm_SetorCliente_Novo::BitBtn_CidadeClick);
         connect(ComboBox_Tipo, QOverload<int>::of(&QComboBox::activated), this, [this] { ComboBox_TipoExit(); });
+        // the sector code is typed only while it is empty, the city code only for a new sector;
+        // connected after the edits, so this has the last word when they show a row
+        const auto regras = [this, codigo, codigoDaCidade] {
+            const ClientDataSet *s = ClientDataSet_Setor;
+            const bool aberto = s->active();
+            codigo->setEnabled(aberto && s->fieldByName(QStringLiteral("CodigoDoSetor"))->asString().trimmed().isEmpty());
+            codigoDaCidade->setEnabled(aberto && s->state() == data::DataSetState::Insert);
+        };
+        connect(ClientDataSet_Setor, &ClientDataSet::scrolled, this, regras);
+        connect(ClientDataSet_Setor, &ClientDataSet::dataSetChanged, this, regras);
+        connect(ClientDataSet_Setor, &ClientDataSet::stateChanged, this, regras);
+        connect(ClientDataSet_Setor, &ClientDataSet::recordChanged, this, regras);
     }
     connect(ClientDataSet_Setor, &ClientDataSet::stateChanged, this, &TForm_SetorCliente_Novo::ajustaTipo);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
@@ -214,6 +241,33 @@ void TForm_SetorCliente_Novo::keyPressEvent(QKeyEvent *e)
     default: break;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool TForm_SetorCliente_Novo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->objectName() == u"DBEdit_CodigoDaCidade") {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Edit_CodigoDaCidadeEnter();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm_SetorCliente_Novo::Edit_CodigoDaCidadeEnter()
+{
+    ClientDataSet *s = ClientDataSet_Setor;
+    if (s->state() != data::DataSetState::Insert) {
+        ui::showMessage(QStringLiteral("A Cidade não pode ser alterada!"));
+        return;
+    }
+    QString codigo, cidade;
+    if (!consultaCidade(codigo, cidade))
+        return;
+    s->fieldByName(QStringLiteral("CodigoDaCidade"))->setValue(codigo);
+    s->fieldByName(QStringLiteral("Cidade"))->setValue(cidade);
+    s->fieldByName(QStringLiteral("Bairro"))->setValue(cidade);
 }
 
 void TForm_SetorCliente_Novo::vaiPara(int passo)

@@ -43,6 +43,7 @@ public:
     void ComboBox_TipoExit();         // a city or a client for the kind chosen
     void excluiCliente();
     void BitBtn_CidadeClick();
+    void Edit_CodigoDaCidadeEnter();  // Enter in the city code
 
     // Replaceable in tests: the city look-up (code and name) and the client look-up (key).
     std::function<bool(QString &codigo, QString &cidade)> consultaCidade;
@@ -50,6 +51,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void leGrupos();

@@ -533,6 +533,9 @@ void ClientDataSet::Private::calc(Record *r)
     r->calcValid = true;
     if (totalSlots == dataSlots)
         return;
+    // rows of a nested packet come with their data values only
+    if (r->values.size() < totalSlots)
+        r->values.resize(totalSlots);
     for (int i = dataSlots; i < totalSlots; ++i)
         r->values[i] = QVariant();
     Record *savedRead = readRecord;

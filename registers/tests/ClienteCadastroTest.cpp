@@ -432,3 +432,77 @@ TEST_F(ClienteCadastro, typingANewClientsTradeNameAndAddressFillsTheLegalNameAnd
     EXPECT_EQ(get(ds, "RazaoSocial"), "METALURGICA PAULISTA LTDA");
     t->cancelar();
 }
+
+TEST_F(ClienteCadastro, detailEntryPanelsShowOnlyWhileTheirRowIsInserted)
+{
+    auto *t = abre();
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ASSERT_EQ(textos(), "");
+    const auto clica = [t](const char *nome) {
+        auto *b = t->findChild<QPushButton *>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        ASSERT_TRUE(b->isVisible()) << nome;
+        b->click();
+        QApplication::processEvents();
+    };
+    struct Caso { const char *pagina, *painel, *novo, *fim; };
+    for (const Caso &c : {Caso{"TabSheet_Contatos", "Panel_Contato", "BitBtn_NovoContato", "BitBtn_CancelaContato"},
+                          Caso{"TabSheet_Informacao", "Panel_Informacao", "BitBtn_NovaInformacao", "BitBtn_CancelaInformacao"},
+                          Caso{"TabSheet_Serasa", "Panel_Serasa", "BitBtn_NovoSerasa", "BitBtn_GravaSerasa"}}) {
+        t->pageControl()->setCurrentWidget(t->findChild<QWidget *>(c.pagina));
+        QApplication::processEvents();
+        auto *painel = t->findChild<QWidget *>(c.painel);
+        ASSERT_NE(painel, nullptr) << c.painel;
+        EXPECT_FALSE(painel->isVisible()) << c.painel << ": the grid fills the page";
+        clica(c.novo);
+        EXPECT_TRUE(painel->isVisible()) << c.painel << ": shown while a row is inserted";
+        if (std::string(c.painel) == "Panel_Serasa")
+            foto(t, "ClienteCadastro_Serasa");
+        clica(c.fim);
+        EXPECT_FALSE(painel->isVisible()) << c.painel;
+    }
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Situacao || '/' || Usuario FROM CLIENTESERASA WHERE Cnpj='61.234.567/0001-17'").toString(), "NADA CONSTA/MASTER");
+
+    // a new client's contact starts when the classification is left, with its panel in view
+    t->novo();
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Contatos"));
+    t->novoContato();
+    QApplication::processEvents();
+    EXPECT_TRUE(t->findChild<QWidget *>("Panel_Contato")->isVisible());
+    foto(t, "ClienteCadastro_Contato");
+    t->cancelar();
+}
+
+TEST_F(ClienteCadastro, leavingTheSearchTextGoesToOkAndLeavingTheSellerSearchSearches)
+{
+    db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('001', '01', 'CARLOS VENDAS'), ('002', '02', 'CARLA LIMA')");
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(t->Edit_Pesquisa, "METAL");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t->findChild<QPushButton *>("BitBtn_Ok"));
+    EXPECT_EQ(t->dataSet()->recordCount(), 0) << "leaving searches nothing by itself";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->grid());
+
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Vendedor"));
+    QApplication::processEvents();
+    auto *busca = t->findChild<QLineEdit *>("Edit_PesquisaVendedor");
+    busca->setFocus();
+    QTest::keyClicks(busca, "CARL");
+    QTest::keyClick(busca, Qt::Key_Tab);
+    EXPECT_EQ(t->ClientDataSet_Vendedor->recordCount(), 2) << "every seller whose name starts so";
+    busca->setFocus();
+    busca->clear();
+    QTest::keyClicks(busca, "NINGUEM");
+    QTest::keyClick(busca, Qt::Key_Tab);
+    EXPECT_EQ(textos(), "Vendedor não Cadastrado.");
+    EXPECT_EQ(QApplication::focusWidget(), busca);
+    // "OK" searches once, not once more for the leaving
+    sink.clear();
+    QTest::mouseClick(t->findChild<QPushButton *>("BitBtn_PesquisaVendedor"), Qt::LeftButton);
+    EXPECT_EQ(textos(), "Vendedor não Cadastrado.");
+}

@@ -6,11 +6,16 @@
 #include "registers/ImportaClientes.h"
 #include "registers/ImportarQuimbel.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -134,9 +139,14 @@ TEST_F(ImportaClientesTeste, formerWindowsVersionIsReadThroughItsConnectionSetti
     }
     TForm_AntigoNovo tela(&f.broker(remote::identity::Comercial));
     tela.Edit_ConexaoWindows->setText(antigo);
-    tela.BitBtn_ClientesWindowsClick();
+    // the bar knows the number of rows from the start
+    QList<int> maximos;
+    QObject::connect(tela.ProgressBar, &QProgressBar::valueChanged, [&] { maximos << tela.ProgressBar->maximum(); });
+    tela.findChild<QPushButton *>("BitBtn_ClientesWindows")->click();
     EXPECT_EQ(textos(), "");
     EXPECT_EQ(tela.Label_Registros->text(), "1 / 2");   // the client already there is skipped
+    EXPECT_GE(maximos.size(), 2);
+    EXPECT_EQ(maximos.count(2), maximos.size());
     EXPECT_EQ(scalar("SELECT ClassificacaoFiscal || '/' || Prazo || '/' || CobCidade FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toString(),
               "353/15/SANTOS");
     EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "METALURGICA PAULISTA");
@@ -144,4 +154,39 @@ TEST_F(ImportaClientesTeste, formerWindowsVersionIsReadThroughItsConnectionSetti
     tela.Edit_ConexaoDos->setText(dir.filePath("nao-ha/dos.db"));
     tela.BitBtn_ClientesDosClick();
     EXPECT_EQ(sink.texts().size(), 1);   // the unreadable old database is reported, nothing imported
+}
+
+TEST_F(ImportaClientesTeste, dosButtonCountsTheOldRowsAndImportWritesThem)
+{
+    const QString antigo = dir.filePath("dos.db");
+    auto banco = db::Database::open("sqlite:" + antigo);
+    auto c = banco->connect();
+    c->exec("CREATE TABLE CLIENTES (CGC_CPF VARCHAR(20), INSCRICAO VARCHAR(20), CLIENTE VARCHAR(60), ENDERECO VARCHAR(60), BAIRRO VARCHAR(30), "
+            "CIDADE VARCHAR(30), ESTADO VARCHAR(2), CEP VARCHAR(9))");
+    TForm_AntigoNovo tela(&f.broker(remote::identity::Comercial));
+    tela.Edit_ConexaoDos->setText(antigo);
+    auto *dos = tela.findChild<QPushButton *>("BitBtn_Dos");
+    ASSERT_NE(dos, nullptr);
+    EXPECT_EQ(dos->text(), "Dos");
+    dos->click();
+    EXPECT_EQ(textos(), "Sem Movimento para este cliente");
+
+    sink.clear();
+    c->exec("INSERT INTO CLIENTES VALUES ('11.444.777/0001-61','ISENTO','FERRAGENS DOS LTDA','RUA A','CENTRO','SANTOS','SP','11010140'), "
+            "('52.998.224/7250-00','ISENTO','OUTRO','RUA B','CENTRO','SANTOS','SP','11010140')");
+    dos->click();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(tela.Label_Registros->text(), "2");
+    EXPECT_EQ(tela.ProgressBar->maximum(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toInt(), 0) << "counting writes nothing";
+
+    tela.findChild<QPushButton *>("BitBtn_ClientesDos")->click();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(tela.Label_Registros->text(), "2 / 2");
+    tela.findChild<QTabWidget *>()->setCurrentIndex(1);
+    tela.resize(600, 260);
+    QDir().mkpath(test::binDir() + "/shots");
+    tela.grab().save(test::binDir() + "/shots/AntigoNovo_Dos.png");
+    EXPECT_EQ(scalar("SELECT RazaoSocial || '/' || CobCidade || '/' || ClassificacaoFiscal FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toString(),
+              "FERRAGENS DOS LTDA/SANTOS/353");
 }

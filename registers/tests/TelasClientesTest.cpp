@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,8 +154,11 @@ TEST_F(TelasClientes, internetLoginKeepsAHashAndItsListingPrintsNoPassword)
     EXPECT_TRUE(db::verifyPassword(guardada, "METPAU", "SEGREDO"));
     EXPECT_EQ(scalar("SELECT Cnpj FROM CLIENTEACESSOCNPJ").toString(), "61.234.567/0001-17");
     EXPECT_TRUE(t->Edit_Senha->text().isEmpty());
-    t->ClientDataSet_ClienteLoginCnpj->first();
-    EXPECT_EQ(t->findChild<QLabel *>("Label_Cliente")->text(), "METALURGICA PAULISTA LTDA");
+    // the client grid shows each key with its legal name
+    auto *clientes = t->findChild<QTableView *>("DBGrid_Cnpj");
+    ASSERT_EQ(clientes->model()->columnCount(), 2);
+    EXPECT_EQ(clientes->model()->headerData(1, Qt::Horizontal).toString(), "Cliente");
+    EXPECT_EQ(clientes->model()->index(0, 1).data().toString(), "METALURGICA PAULISTA LTDA");
 
     t->BitBtn_ImprimirClick();
     ASSERT_EQ(impressos.size(), 1);
@@ -166,10 +170,25 @@ TEST_F(TelasClientes, internetLoginKeepsAHashAndItsListingPrintsNoPassword)
         EXPECT_FALSE(c.text.contains("SEGREDO") || c.text.contains("pbkdf2"));
     foto(t, "ClienteAcesso");
 
-    // a search with nothing found says so
-    t->Edit_Pesquisa->setText("NINGUEM");
-    t->pesquisa(false);
+    // leaving the search field with text searches; nothing found says so and stays there
+    t->cancelar();
+    t->pageControl()->setCurrentWidget(t->gridPage());
+    QApplication::setActiveWindow(t);
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(textos(), "") << "an empty field searches nothing";
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(t->Edit_Pesquisa, "NINGUEM");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Tab);
     EXPECT_EQ(textos(), "Não há Registro para esta consulta...");
+    EXPECT_EQ(QApplication::focusWidget(), t->Edit_Pesquisa);
+    sink.clear();
+    t->Edit_Pesquisa->clear();
+    QTest::keyClicks(t->Edit_Pesquisa, "MET");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->grid());
 }
 
 TEST_F(TelasClientes, specialClientGetsTheChosenSectorAndAKeyThatIsNoClientWritesNothing)
@@ -282,8 +301,10 @@ TEST_F(TelasClientes, sectorsOfAGroupMoveAndTheFirstGoesNoHigher)
     QTest::mouseDClick(selecionados->viewport(), Qt::LeftButton, {}, ponto);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GrupoSetor WHERE ChaveDoSetor='S000000003'").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GrupoSetor").toInt(), 2);
-    t->BitBtn_LocalizarClick();
-    EXPECT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
+    // the sector taken out is free again, back in the list without a new search
+    ASSERT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Livres->fieldByName("NomeDoSetor")->asString(), "CENTRO CAMPINAS");
+    EXPECT_EQ(t->Label_TotalSetores->text(), "1");
     auto *livres = t->findChild<QTableView *>("DBGrid_Livres");
     const QPoint livre = livres->visualRect(livres->model()->index(0, 1)).center();
     QTest::mouseClick(livres->viewport(), Qt::LeftButton, {}, livre);
@@ -386,4 +407,133 @@ TEST_F(TelasClientes, aNewSectorIsNeverOfTheGeomapsKindAndOnlyANewOneChoosesItsK
     t->findChild<QPushButton *>("ToolButton_Cancelar")->click();
     EXPECT_FALSE(t->ComboBox_Tipo->isEnabled());
     EXPECT_GE(t->ComboBox_Tipo->findText("GEOMAPAS"), 0);
+}
+
+TEST_F(TelasClientes, sectorShowsItsClientsNamesAndAddressesAndOnlyANewOneTakesACityCode)
+{
+    setores();
+    db->exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, Filial) VALUES "
+             "('S000000005','CLI','000001','000401','METALURGICA','01')");
+    db->exec("INSERT INTO SetorCliente (ChaveDoSetor, Cnpj) VALUES ('S000000005','61.234.567/0001-17')");
+    auto *t = mostra(new TForm_SetorCliente_Novo(em(remote::identity::Operacional)));
+    QApplication::setActiveWindow(t);
+    t->BitBtn_PesquisarClick();
+    ASSERT_EQ(t->ClientDataSet_Lista->recordCount(), 4);
+
+    // a click on a title orders the list by that column
+    auto *lista = t->findChild<QTableView *>("DBGrid_Lista");
+    lista->horizontalHeader()->sectionClicked(3);   // "Nome do Setor"
+    t->ClientDataSet_Lista->first();
+    EXPECT_EQ(t->ClientDataSet_Lista->fieldByName("Bairro")->asString(), "CENTRO CAMPINAS");
+    t->ClientDataSet_Lista->last();
+    EXPECT_EQ(t->ClientDataSet_Lista->fieldByName("Bairro")->asString(), "METALURGICA");
+
+    t->PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *clientes = t->findChild<QTableView *>("DBGrid_Clientes");
+    ASSERT_EQ(clientes->model()->rowCount(), 1);
+    EXPECT_EQ(clientes->model()->index(0, 1).data().toString(), "METALURGICA PAULISTA LTDA");
+    const QString endereco = scalar("SELECT TRIM(TipoDeEndereco) || ' ' || TRIM(Endereco) || ' ' || TRIM(Numero) || ' ' || TRIM(Uf) || ' ' || "
+                                    "TRIM(Cidade) FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString();
+    EXPECT_EQ(clientes->model()->index(0, 2).data().toString(), endereco);
+    foto(t, "SetorCliente_Novo_Clientes");
+
+    // a stored sector keeps its code and city
+    auto *codigo = t->findChild<QWidget *>("DBEdit_CodigoDoSetor");
+    auto *cidade = t->findChild<QLineEdit *>("DBEdit_CodigoDaCidade");
+    EXPECT_FALSE(codigo->isEnabled());
+    EXPECT_FALSE(cidade->isEnabled());
+    QTest::keyClick(t->findChild<QWidget *>("DBEdit_Bairro"), Qt::Key_X);
+    ASSERT_TRUE(t->ClientDataSet_Setor->isEditing());
+    EXPECT_FALSE(cidade->isEnabled()) << "not while editing either";
+    t->findChild<QPushButton *>("ToolButton_Cancelar")->click();
+
+    // a new one takes both; Enter in the city code chooses the city and names the sector after it
+    t->consultaCidade = [](QString &c, QString &nome) {
+        c = QStringLiteral("000002");
+        nome = QStringLiteral("CAMPINAS");
+        return true;
+    };
+    t->findChild<QPushButton *>("ToolButton_Novo")->click();
+    EXPECT_TRUE(codigo->isEnabled());
+    EXPECT_TRUE(cidade->isEnabled());
+    cidade->setFocus();
+    QTest::keyClick(cidade, Qt::Key_Return);
+    EXPECT_EQ(t->ClientDataSet_Setor->fieldByName("CodigoDaCidade")->asString().trimmed(), "000002");
+    EXPECT_EQ(t->ClientDataSet_Setor->fieldByName("Bairro")->asString(), "CAMPINAS");
+    EXPECT_EQ(textos(), "");
+    t->findChild<QPushButton *>("ToolButton_Cancelar")->click();
+    t->Edit_CodigoDaCidadeEnter();
+    EXPECT_EQ(textos(), "A Cidade não pode ser alterada!");
+}
+
+TEST_F(TelasClientes, groupSectorsShowTheirNamesAndATakenOutSectorIsFreeAgain)
+{
+    setores();
+    auto *t = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    // a click on a title orders the groups by that column
+    auto *grupos = t->findChild<QTableView *>("DBGrid_Grupos");
+    grupos->horizontalHeader()->sectionClicked(2);   // "Nome"
+    t->ClientDataSet_Grupo->first();
+    EXPECT_EQ(t->ClientDataSet_Grupo->fieldByName("NomeDoGrupo")->asString(), "LESTE");
+
+    ASSERT_TRUE(t->ClientDataSet_Grupo->locate("NomeDoGrupo", "NORTE"));
+    t->PageControl->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto *selecionados = t->findChild<QTableView *>("DBGrid_Selecionados");
+    QStringList titulos, linha1;
+    for (int c = 0; c < 5; ++c) {
+        titulos << selecionados->model()->headerData(c, Qt::Horizontal).toString();
+        linha1 << selecionados->model()->index(0, c).data().toString().trimmed();
+    }
+    EXPECT_EQ(titulos.join('|').toStdString(), "Ordem|Setor|Nome do Setor|Cidade|Tipo");
+    EXPECT_EQ(linha1.join('|').toStdString(), "1|000101|CENTRO SUL|000001|CID");
+    foto(t, "Grupos_Novo_Setores");
+
+    // the free list was never searched: it opens empty and takes the sector back
+    ASSERT_FALSE(t->ClientDataSet_Livres->active());
+    t->ClientDataSet_GrupoSetor->first();
+    t->findChild<QPushButton *>("BitBtn_Retira")->click();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GrupoSetor WHERE ChaveDoSetor='S000000001'").toInt(), 0);
+    ASSERT_EQ(t->ClientDataSet_Livres->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Livres->fieldByName("CodigoDoSetor")->asString().trimmed(), "000101");
+    EXPECT_EQ(t->ClientDataSet_Livres->fieldByName("NomeDoSetor")->asString(), "CENTRO SUL");
+    t->findChild<QPushButton *>("BitBtn_Adiciona")->click();
+    EXPECT_EQ(scalar("SELECT OrdemDoSetor FROM GrupoSetor WHERE ChaveDoSetor='S000000001'").toInt(), 2);
+    EXPECT_EQ(t->ClientDataSet_Livres->recordCount(), 0);
+}
+
+TEST_F(TelasClientes, aNewGroupTakesTheSessionBranchAndOnlyANewOneChoosesAnother)
+{
+    setores();
+    auto *t = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    auto *filial = t->ComboBox_FilialDoGrupo;
+    t->PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(filial->currentText(), "01-SPO");
+    EXPECT_FALSE(filial->isEnabled());
+    t->findChild<QPushButton *>("ToolButton_Novo")->click();
+    ASSERT_TRUE(t->ClientDataSet_Grupo->isEditing());
+    EXPECT_TRUE(filial->isEnabled());
+    EXPECT_EQ(filial->currentText(), "01-SPO");
+    const int outra = filial->findText("02", Qt::MatchStartsWith);
+    ASSERT_GE(outra, 0);
+    const QString sigla = scalar("SELECT TRIM(Sigla) FROM FILIAL WHERE Filial='02'").toString();
+    for (int i = 0; i < outra; ++i)
+        QTest::keyClick(filial, Qt::Key_Down);
+    ASSERT_EQ(filial->currentIndex(), outra);
+    QTest::keyClicks(t->Edit_Nome, "INTERIOR");
+    t->findChild<QPushButton *>("ToolButton_Salvar")->click();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Filial FROM Grupo WHERE NomeDoGrupo='INTERIOR'").toString().trimmed(), "02");
+    EXPECT_EQ(t->ClientDataSet_Grupo->fieldByName("Sigla")->asString().trimmed(), sigla);
+    EXPECT_FALSE(filial->isEnabled());
+    foto(t, "Grupos_Novo_Cadastrar");
+
+    // below level "3" the branch of a new group stays the own one
+    shell::Config().Nivel = QStringLiteral("2");
+    auto *u = mostra(new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro)));
+    u->findChild<QPushButton *>("ToolButton_Novo")->click();
+    EXPECT_FALSE(u->ComboBox_FilialDoGrupo->isEnabled());
 }

@@ -877,6 +877,36 @@ DataPacket quotations()
 }
 } // namespace
 
+TEST_F(Fixture, nestedDetailCalculatesItsOwnFieldsPerRow)
+{
+    server.tables[QStringLiteral("Cotacoes")] = quotations();
+    ClientDataSet master;
+    master.setRemoteServer(&server);
+    master.setProviderName(QStringLiteral("Cotacoes"));
+    ClientDataSet itens;
+    itens.setDataSetField(&master, QStringLiteral("SQLDataSet_Itens"));
+    itens.addField(def("Rotulo", FieldType::String, 30), FieldKind::Calculated);
+    itens.onCalcFields = [](ClientDataSet &d) {
+        d.fieldByName(QStringLiteral("Rotulo"))->setAsString(d.fieldByName(QStringLiteral("Item"))->asString() + QStringLiteral("-") +
+                                                             d.fieldByName(QStringLiteral("Descricao"))->asString());
+    };
+    master.open();
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Rotulo"))->asString(), QStringLiteral("1-CAIXA"));
+    itens.next();
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Rotulo"))->asString(), QStringLiteral("2-SACO"));
+    master.next();
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Rotulo"))->asString(), QStringLiteral("1-PALETE"));
+    itens.setIndexFieldNames(QStringLiteral("Rotulo"));
+    itens.append();
+    itens.fieldByName(QStringLiteral("Cotacao"))->setAsInteger(2);
+    itens.fieldByName(QStringLiteral("Item"))->setAsInteger(0);
+    itens.fieldByName(QStringLiteral("Descricao"))->setAsString(QStringLiteral("FARDO"));
+    itens.post();
+    itens.first();
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Rotulo"))->asString(), QStringLiteral("0-FARDO"));
+    EXPECT_EQ(master.delta().rows.first().details.first().second.fields.size(), 3) << "the calculated field is not sent";
+}
+
 TEST_F(Fixture, nestedDetailChangesTravelInsideTheMastersDelta)
 {
     server.tables[QStringLiteral("Cotacoes")] = quotations();
