@@ -133,6 +133,10 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         if (QWidget *w = control(QStringLiteral("Placa")))
             w->setFocus();
     });
+    // the toolbar button (and F8, which presses it) deletes and then reloads the list
+    QToolButton *excluir = button(QStringLiteral("ToolButton_Deletar"));
+    disconnect(excluir, &QToolButton::clicked, this, &RegisterScreen::deletar);
+    connect(excluir, &QToolButton::clicked, this, &TForm_ChkListVeiculo::Excluir);
     pesquisaVeiculo = [](QString &nome, QString &placa) { PesquisaVeiculoPorMotorista(nome, placa); };
     resize(685, 400);
 }
@@ -280,8 +284,11 @@ void TForm_ChkListVeiculo::AvaliacaoChange()
 
 void TForm_ChkListVeiculo::Excluir()
 {
+    ClientDataSet *ds = dataSet();
+    const int antes = ds->active() ? ds->recordCount() : 0;
     deletar();
-    Lista();
+    if (ds->active() && ds->recordCount() < antes)
+        Lista();
 }
 
 } // namespace cv::registers

@@ -49,10 +49,12 @@ TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote:
                                  QStringLiteral("DBGrid_MotoristaProprietario"));
     raiz->addWidget(DBGrid_MotoristaProprietario, 1);
     raiz->addLayout(shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar));
+    BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
+    BitBtn_Cancelar->setObjectName(QStringLiteral("BitBtn_Cancelar"));
     BitBtn_Ok->setAutoDefault(false);
     BitBtn_Pesquisar->setDefault(true);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ConsultaMotoristaProprietario::BitBtn_PesquisarClick);
-    connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, &TForm_ConsultaMotoristaProprietario::BitBtn_PesquisarClick);
+    // Enter in the edit presses the default button "Pesquisar": one search, the dialog stays
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(640, 380);
 }

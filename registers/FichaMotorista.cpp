@@ -10,6 +10,7 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "registers/RegrasFrota.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 
@@ -341,7 +342,7 @@ void TForm_FichaMotorista::PesquisaClick()
     if (t.isEmpty())
         return;
     if (ComboBox_Pesquisa->currentIndex() == 0)
-        AbreLista(QStringLiteral("V.Placa     =    :Parametro"), QStringLiteral("Parametro"), t);
+        AbreLista(QStringLiteral("V.Placa     =    :Parametro"), QStringLiteral("Parametro"), NormalizaPlaca(t));
     else
         AbreLista(QStringLiteral("M.Nome      Like :Parametro") + QLatin1String(shell::ClausulaEscape), QStringLiteral("Parametro"),
                   shell::EscapaLike(t) + u'%');

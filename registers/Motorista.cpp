@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -261,6 +262,7 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
     });
     connect(ok, &QPushButton::clicked, this, &TForm_Motorista::PesquisaMotorista);
     connect(Edit_ConsultaMotorista, &QLineEdit::returnPressed, this, &TForm_Motorista::PesquisaMotorista);
+    Edit_ConsultaMotorista->installEventFilter(this);
     connect(DBGrid_ConsultaMotorista, &QTableView::doubleClicked, this, [this] { CarregaMotorista(); });
 
     auto *cadastro = new QTabWidget;
@@ -640,7 +642,13 @@ void TForm_Motorista::keyPressEvent(QKeyEvent *e)
 
 bool TForm_Motorista::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && watched == Edit_ConsultaMotorista) {
+        // leaving the edit searches, unless it is left for "OK", which searches itself
+        const auto razao = static_cast<QFocusEvent *>(event)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason
+            && QApplication::focusWidget() != findChild<QPushButton *>(QStringLiteral("Button_OkMotorista")))
+            QMetaObject::invokeMethod(this, &TForm_Motorista::PesquisaMotorista, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::FocusOut) {
         const QString n = watched->objectName();
         const bool doVeiculo = PageControl_Veiculo->isAncestorOf(static_cast<QWidget *>(watched));
         if (auto *c = ui::DataControl::of(static_cast<QWidget *>(watched)))
@@ -901,7 +909,7 @@ void TForm_Motorista::PesquisaVeiculo()
                                       "Mar.Marca=Vei.Marca and Vei.Proprietario=Pro.CnpjCpf and ")
                        + QLatin1String(condicoes[i]) + (i == 0 ? QString() : QLatin1String(shell::ClausulaEscape))
                        + QStringLiteral(" Order by  Vei.Cadastro desc "));
-    ds->setParam(QStringLiteral("Parametro"), i == 0 ? t : shell::EscapaLike(t) + u'%');
+    ds->setParam(QStringLiteral("Parametro"), i == 0 ? NormalizaPlaca(t) : shell::EscapaLike(t) + u'%');
     const bool achou = abreComEspera(ds, "Aguarde! Pesquisando base de dados de Veiculos");
     if (!achou) {
         if (ds->active())

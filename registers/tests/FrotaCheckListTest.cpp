@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -180,6 +181,28 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     sink.clear();
     t->deletar();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esse registro está vinculado à viagem 00000042. Ele não pode ser excluído.")});
+}
+
+TEST_F(FrotaCheckList, deletingAnInspectionFromTheToolbarReadsTheListAgain)
+{
+    db->exec(QStringLiteral("Insert into VeiculoAvaliacao (Filial, Placa, Data, Situacao) values ('01', 'ABC-1234', '2026-06-10 00:00:00', 'APROVADO')"));
+    auto *t = mostra(new TForm_ChkListVeiculo);
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 1);
+    // stored meanwhile by another workstation
+    db->exec(QStringLiteral("Insert into VeiculoAvaliacao (Filial, Placa, Data, Situacao) values ('01', 'BRA2E19', '2026-06-12 00:00:00', 'REPROVADO')"));
+    auto *excluir = t->button(QStringLiteral("ToolButton_Deletar"));
+    EXPECT_EQ(excluir->text(), "&Excluir  F8 ");
+    sink.answerNo();
+    excluir->click();
+    EXPECT_EQ(ds->recordCount(), 1);   // kept, and the list is not read for nothing
+    sink.answerYes();
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(t->grid(), &f8);
+    EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Deseja realmente excluir esse registro?"), QStringLiteral("Deseja realmente excluir esse registro?")}));
+    EXPECT_TRUE(scalar("Select Placa from VeiculoAvaliacao where Placa='ABC-1234'").isNull());
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(get(ds, "Placa"), "BRA2E19");
 }
 
 TEST_F(FrotaCheckList, stockMovementScreenChecksBeforeAndShowsTheServersAnswer)

@@ -28,10 +28,13 @@
 #include <QImage>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -55,6 +58,26 @@ protected:
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
     }
 };
+
+// What the user does: keys typed into a field, and leaving it.
+void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &e);
+    }
+}
+void tecla(QWidget *w, int k)
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void sai(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
 
 } // namespace
 
@@ -470,4 +493,67 @@ TEST_F(FrotaTelas, forcedCheckListGoesWithTheVehicleSave)
     EXPECT_EQ(scalar("Select Cor from Veiculo where Placa='BRA2E19'").toString(), "VERDE");
     EXPECT_EQ(scalar("Select Codigo from VeiculoCheckList where Placa='BRA2E19' and Filial='01'").toInt(), 1);
     shell::Config().ForcarCheckListSim = false;
+}
+
+TEST_F(FrotaTelas, searchesRunWhenTheUserLeavesTheTextAndFindPlatesTypedWithoutTheDash)
+{
+    auto *t = mostra(new TForm_Motorista);
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("jose"));
+    sai(t->Edit_ConsultaMotorista);
+    ASSERT_TRUE(t->ClientDataSet_ConsultaMotorista->active());
+    EXPECT_EQ(t->ClientDataSet_ConsultaMotorista->recordCount(), 1);
+    EXPECT_TRUE(t->Edit_ConsultaMotorista->text().isEmpty());
+
+    // the old plate typed as seven characters, as the plate mask used to lay it
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    digita(t->Edit_ConsultaVeiculo, QStringLiteral("abc1234"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkVeiculo"))->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(t->ClientDataSet_ConsultaVeiculo->recordCount(), 1);
+    EXPECT_EQ(get(t->ClientDataSet_ConsultaVeiculo, "Placa"), "ABC-1234");
+
+    auto *ficha = mostra(new TForm_FichaMotorista);
+    ficha->ComboBox_Pesquisa->setCurrentIndex(0);
+    digita(ficha->Edit_Pesquisa, QStringLiteral("abc1234"));
+    ficha->findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(ficha->ClientDataSet_MiniFicha->recordCount(), 1);
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+}
+
+// Enter in a look-up's text searches and leaves the choice to the user.
+TEST_F(FrotaTelas, enterInTheLookupsSearchesWithoutClosingTheDialog)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Motorista, VeiculoAtivo) values ('XYZ9A87', '111.444.777-35', 'SIM')"));
+    const auto pressionaEnter = [](QDialog &d, const char *edit, const char *texto) {
+        d.show();
+        QApplication::processEvents();
+        auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(edit));
+        e->setFocus();
+        digita(e, QString::fromLatin1(texto));
+        tecla(e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ui::ScopedModalRunner porNome([&](QDialog &d) {
+        auto &dlg = static_cast<TForm_ConsultaMotorista &>(d);
+        pressionaEnter(d, "Edit_Motorista", "JOSE");
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.ClientDataSet_Motorista->recordCount(), 2);
+        dlg.ClientDataSet_Motorista->locate(QStringLiteral("Placa"), QStringLiteral("XYZ9A87"));
+        tecla(dlg.DBGrid_Motorista, Qt::Key_Return);   // Enter on the list takes its current row
+        return dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
+    });
+    QString nome, placa;
+    PesquisaVeiculoPorMotorista(nome, placa);
+    EXPECT_EQ(placa, "XYZ9A87");
+
+    ui::ScopedModalRunner pessoas([&](QDialog &d) {
+        pressionaEnter(d, "Edit_Pesquisa", "TRANSP");
+        EXPECT_TRUE(d.isVisible());
+        d.findChild<QPushButton *>(QStringLiteral("BitBtn_Ok"))->click();
+        return d.result();
+    });
+    EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista"), "11.444.777/0001-61");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
