@@ -27,6 +27,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -43,6 +47,17 @@ const char *const kTabelasDeEntrega =
     "FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), Conhecimento VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialColeta CHAR(2), Coleta VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS Coleta (Filial CHAR(2), Coleta VARCHAR(10), DataDaColeta DATETIME);";
+
+// A click of the user's mouse on a cell of a list.
+void clicaNaCelula(QTableView *grade, int linha, int coluna)
+{
+    const QPoint p = grade->visualRect(grade->model()->index(linha, coluna)).center();
+    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(grade->viewport(), &e);
+    }
+}
 
 class FrotaRelatorios : public ::testing::Test {
 protected:
@@ -255,9 +270,15 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     db->exec(QStringLiteral("Update Veiculo set VencimentoDocumento=:V where Placa='BRA2E19'"),
              {data::Param{"V", QDateTime(QDate(2026, 6, 15), QTime(0, 0)), data::FieldType::DateTime}});
     db->exec(QStringLiteral("Update MotoristaProprietario set Acidente='SIM', AcidenteQuantidade=2 where CnpjCpf='123.456.789-09'"));
+    for (const char *obs : {"PRIMEIRA", "SEGUNDA"})
+        exec("Insert into VeiculoHistorico (Placa, DataEHoraDaObs, LinhaDeObservacao, Usuario, Observacao) values ('BRA2E19', :D, :L, 'MASTER', :O)",
+             {data::Param{"D", QDateTime(QDate(2026, 6, 1), QTime(8, 0)), data::FieldType::DateTime}, data::Param{"L", QString::fromLatin1(obs).left(6)},
+              data::Param{"O", QString::fromLatin1(obs)}});
     TForm_PesquisaVeiculo t;
+    t.resize(980, 640);
     t.show();
-    t.PesquisarClick();   // "Todos"
+    QApplication::processEvents();
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();   // "Todos"
     data::ClientDataSet *ds = t.ClientDataSet_Veiculos;
     ASSERT_EQ(ds->recordCount(), 2);
     ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("ABC-1234")));
@@ -266,8 +287,17 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     EXPECT_EQ(ds->fieldByName("QtdeSaidas")->asInteger(), 1);
     ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("BRA2E19")));
     EXPECT_EQ(ds->fieldByName("Status")->asString().trimmed(), "Nunca Carregou");
+    const int linha = ds->recNo() - 1;
+    // the history of the current vehicle is walked with its own buttons
+    data::ClientDataSet *h = ds->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
+    ASSERT_EQ(h->recordCount(), 2);
+    t.findChild<QPushButton *>(QStringLiteral("SpeedButton_HistoricoUltimo"))->click();
+    EXPECT_EQ(h->recNo(), 2);
+    t.findChild<QPushButton *>(QStringLiteral("SpeedButton_HistoricoPrimeiro"))->click();
+    EXPECT_EQ(h->recNo(), 1);
+    // "R.E" is a link in the list
     sink.clear();
-    t.RelacaoDeEntregaClick();
+    clicaNaCelula(t.DBGrid_Veiculos, linha, 7);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 
     // a document that expires today is red, an accident answered "SIM" too
@@ -280,7 +310,7 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
         EXPECT_TRUE(dlg.rotulo("Assalto")->styleSheet().contains("blue"));
         return int(QDialog::Accepted);
     });
-    t.PlacaClick();
+    clicaNaCelula(t.DBGrid_Veiculos, linha, 1);   // "Placa" is a link too
     EXPECT_EQ(runner.calls(), 1);
 
     // the combined choice keeps only the vehicles in the chosen status
@@ -298,6 +328,20 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     t.Edit_Placa->setText(QStringLiteral("ZZZ9Z99"));
     t.PesquisarClick();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não Locãlizado!")});
+}
+
+TEST_F(FrotaRelatorios, advancedSearchThatCannotWorkOutTheStatusShowsNoHalfDoneRows)
+{
+    shell::dmConexao().ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
+    exec("Drop table RelacaoDeEntrega");
+    TForm_PesquisaVeiculo t;
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+    ASSERT_EQ(sink.texts().size(), 1);   // the server's refusal, as it came
+    EXPECT_TRUE(!t.ClientDataSet_Veiculos->active() || t.ClientDataSet_Veiculos->isEmpty());
+    sink.clear();
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_RE"))->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 }
 
 TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)
