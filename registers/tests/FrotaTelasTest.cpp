@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,15 @@ void tecla(QWidget *w, int k)
 {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+void clicaNaCelula(QTableView *grade, int linha, int coluna)
+{
+    const QPoint p = grade->visualRect(grade->model()->index(linha, coluna)).center();
+    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(grade->viewport(), &e);
+    }
 }
 void sai(QWidget *w)
 {
@@ -440,10 +450,12 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     t->AbreLista(QStringLiteral("V.Placa<>:Placa"), QStringLiteral("Placa"), QStringLiteral("-"));
     ClientDataSet *ds = t->ClientDataSet_MiniFicha;
     ASSERT_EQ(ds->recordCount(), 3);
-    for (ds->first(); !ds->eof(); ds->next())
-        if (ds->fieldByName("Marcada")->asString() != "SIM")
-            t->MarcaClick();
-    t->ImprimirClick();
+    // a click in the mark column marks the row; the first one comes marked
+    clicaNaCelula(t->DBGrid_MiniFicha, 1, 0);
+    clicaNaCelula(t->DBGrid_MiniFicha, 2, 0);
+    foto(t, "FichaMotoristaMarcadas");
+    auto *imprimir = t->findChild<QPushButton *>(QStringLiteral("BitBtn_Imprimir"));
+    imprimir->click();
     EXPECT_EQ(vistas.size(), 1);
     ASSERT_EQ(impressas.size(), 3);
     // the vehicle without driver or owner prints with those blocks empty and no photo
@@ -459,10 +471,10 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     EXPECT_TRUE(semMotorista.contains(QStringLiteral("F O T O")));
     EXPECT_FALSE(semMotorista.join(u'|').contains(QStringLiteral("JOSE DA SILVA")));
 
-    for (ds->first(); !ds->eof(); ds->next())
-        t->MarcaClick();
+    for (int linha = 0; linha < 3; ++linha)
+        clicaNaCelula(t->DBGrid_MiniFicha, linha, 0);
     sink.clear();
-    t->ImprimirClick();
+    imprimir->click();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não foi marcado nenhuma ficha para impressão...")});
     print::setPagePreviewHook({});
     print::setPagePrintHook({});
