@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -128,6 +129,17 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Codigo=%1").arg(codigo)).toInt(), 3);
     t->pageControl()->setCurrentIndex(1);
     foto(t, "CheckList");
+
+    // "Procurar" lays the typed number in eight digits and searches nothing
+    t->pageControl()->setCurrentIndex(0);
+    const int linhas = ds->recordCount();
+    for (const auto &[digitado, mostrado] : {std::pair{"42", "00000042"}, std::pair{"X1", "X1"}}) {
+        t->Edit_CheckListNumero->setText(QString::fromLatin1(digitado));
+        t->findChild<QPushButton *>(QStringLiteral("BitBtn_Procurar"))->click();
+        EXPECT_EQ(t->Edit_CheckListNumero->text(), QString::fromLatin1(mostrado));
+    }
+    EXPECT_EQ(ds->recordCount(), linhas);
+    foto(t, "CheckListConsulta");
 }
 
 TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionIsAdequate)
