@@ -528,7 +528,7 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
         if (h) {
             const auto proprio = [this, h, memo] {
                 memo->setReadOnly(h->isEmpty() || texto(h, "Usuario") != LoginDaSessao());
-                BitBtn_ExcluirHistorico->setEnabled(!h->isEmpty());
+                BitBtn_ExcluirHistorico->setEnabled(ModoCadastro && !h->isEmpty());
             };
             QObject::disconnect(m_historicoConexao);
             m_historicoConexao = connect(h, &ClientDataSet::scrolled, memo, proprio);
@@ -593,7 +593,13 @@ void TForm_Motorista::atualizaBotoes()
             w->setEnabled(!inserindoVeiculo);
     BitBtn_Ativar->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()
                               && texto(ClientDataSet_Veiculo, "VeiculoAtivo") != QLatin1String("SIM"));
-    BitBtn_NovaObservacao->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty());
+    BitBtn_NovaObservacao->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()
+                                      && ClientDataSet_Veiculo->state() != DataSetState::Insert);
+    BitBtn_GravarObservacao->setEnabled(ModoCadastro);
+    if (!ModoCadastro)
+        BitBtn_ExcluirHistorico->setEnabled(false);
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("BitBtn_NovaObservacaoMotorista")))
+        b->setEnabled(ModoCadastro);
 }
 
 void TForm_Motorista::showEvent(QShowEvent *event)
@@ -1101,7 +1107,7 @@ void TForm_Motorista::NovaObservacaoClick()
 void TForm_Motorista::GravaObservacaoClick()
 {
     ClientDataSet *ds = ClientDataSet_Veiculo;
-    if (!ds->active() || ds->isEmpty())
+    if (!ModoCadastro || !ds->active() || ds->isEmpty())
         return;
     ClientDataSet *h = ds->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();
     if (!h->isEditing())
@@ -1136,10 +1142,11 @@ void TForm_Motorista::historicoGravado()
     atualizaBotoes();
 }
 
+// The history is read-only in consultation, like the vehicle it belongs to.
 void TForm_Motorista::ExcluirHistoricoClick()
 {
     ClientDataSet *ds = ClientDataSet_Veiculo;
-    if (!ds->active() || ds->isEmpty())
+    if (!ModoCadastro || !ds->active() || ds->isEmpty())
         return;
     ClientDataSet *h = ds->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();
     if (h->isEmpty())

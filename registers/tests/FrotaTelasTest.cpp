@@ -326,6 +326,8 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
 
 TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
 {
+    db->exec(QStringLiteral("Insert into VeiculoHistorico (Placa, DataEHoraDaObs, LinhaDeObservacao, Usuario, Observacao) values "
+                            "('ABC-1234', '2026-06-01 08:00:00', '000001', 'MASTER', 'PROPRIA')"));
     auto *t = new TForm_Motorista;
     t->setProperty("ModoCadastro", false);
     mostra(t);
@@ -339,6 +341,24 @@ TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
     t->PesquisaMotorista();
     t->CarregaMotorista();
     EXPECT_THROW(t->ClientDataSet_MotoristaProprietario->edit(), std::exception);
+    EXPECT_FALSE(t->findChild<QPushButton *>(QStringLiteral("BitBtn_NovaObservacaoMotorista"))->isEnabled());
+
+    // the vehicle's history stays as it is, the user's own observations too
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("ABC-1234"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkVeiculo"))->click();
+    t->PageControl_Veiculo->setCurrentIndex(1);
+    ASSERT_EQ(get(t->ClientDataSet_Veiculo, "Placa"), "ABC-1234");
+    for (QPushButton *b : {t->BitBtn_ExcluirHistorico, t->BitBtn_NovaObservacao, t->BitBtn_GravarObservacao, t->BitBtn_Ativar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    sink.clear();
+    sink.answerYes();
+    sink.answerYes();
+    t->ExcluirHistoricoClick();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(t->ClientDataSet_Veiculo->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet()->recordCount(), 1);
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Placa='ABC-1234'").toInt(), 1);
 }
 
 TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
