@@ -111,6 +111,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         BitBtn_PesquisaPlaca->setEnabled(dataSet()->state() == DataSetState::Insert);
     });
+    BitBtn_PesquisaPlaca->setEnabled(false);
     // an inspection used by a trip stays as it is
     connect(pageControl(), &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)

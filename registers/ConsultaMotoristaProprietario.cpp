@@ -13,10 +13,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace cv::registers {
+
+namespace {
+// "Ativo" is shown in red.
+class TextoVermelho : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setColor(QPalette::Text, Qt::red);
+        option->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+};
+} // namespace
 
 TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote::ConnectionBroker *operacional, QWidget *parent)
     : QDialog(parent)
@@ -47,6 +64,7 @@ TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote:
                                   {QStringLiteral("ValidadeDaCnh"), QStringLiteral("Validade da Cnh"), 90, QStringLiteral("dd/mm/yyyy")},
                                   {QStringLiteral("Ativo"), QStringLiteral("Ativo"), 40, {}}},
                                  QStringLiteral("DBGrid_MotoristaProprietario"));
+    DBGrid_MotoristaProprietario->setItemDelegateForColumn(4, new TextoVermelho(DBGrid_MotoristaProprietario));
     raiz->addWidget(DBGrid_MotoristaProprietario, 1);
     raiz->addLayout(shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar));
     BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));

@@ -147,7 +147,9 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
     auto *t = mostra(new TForm_ChkListVeiculo);
     ClientDataSet *ds = t->dataSet();
-    t->novo();
+    EXPECT_FALSE(t->BitBtn_PesquisaPlaca->isEnabled());   // only while inserting
+    t->button(QStringLiteral("ToolButton_Novo"))->click();
+    EXPECT_TRUE(t->BitBtn_PesquisaPlaca->isEnabled());
     EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
     EXPECT_EQ(ds->fieldByName("Data")->asDateTime().date(), QDate(2026, 6, 15));
 

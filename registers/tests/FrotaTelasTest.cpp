@@ -395,11 +395,15 @@ TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
 
 TEST_F(FrotaTelas, driverOwnerLookupReturnsTheStoredKey)
 {
-    ui::ScopedModalRunner runner([](QDialog &d) {
+    ui::ScopedModalRunner runner([this](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Consulta de Proprietário - Motorista");
         auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
         edit->setText(QStringLiteral("TRANSP"));
         d.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+        d.resize(640, 380);
+        d.show();
+        QApplication::processEvents();
+        foto(&d, "ConsultaMotoristaProprietario");
         return int(QDialog::Accepted);
     });
     QString nome;
