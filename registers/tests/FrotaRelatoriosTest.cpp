@@ -203,10 +203,21 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     });
     QTemporaryDir pasta;
     qputenv("CARROVELOX_HOME", pasta.path().toUtf8());
+    bool aceita = false;
+    print::setTextSetupHook([&](print::TextSettings &s) {
+        EXPECT_EQ(s.columns, 132);
+        return aceita;
+    });
     TForm_AlteracaoVeiculo t;
     t.ComboBox_Tipo->setCurrentIndex(2);
     t.CheckBox_SalvarTxt->setChecked(true);
-    t.ImprimirClick();
+    auto *imprimir = t.findChild<QPushButton *>(QStringLiteral("BitBtn_Imprimir"));
+    imprimir->click();   // set-up cancelled: nothing printed, no file
+    EXPECT_TRUE(saidas.isEmpty());
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(TForm_AlteracaoVeiculo::ArquivoTxt()));
+    aceita = true;
+    imprimir->click();
     ASSERT_EQ(saidas.size(), 1);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("TXT Gerado na Pasta C:\\Carrovelox 3.0")});
     QFile f(TForm_AlteracaoVeiculo::ArquivoTxt());
@@ -218,10 +229,11 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     // an empty period prints nothing
     sink.clear();
     db->exec(QStringLiteral("Delete from RelacaoDeEntrega"));
-    t.ImprimirClick();
+    imprimir->click();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não Existe Movimento para o Período Informado!!")});
     EXPECT_EQ(saidas.size(), 1);
     print::setTextOutputHook({});
+    print::setTextSetupHook({});
     qunsetenv("CARROVELOX_HOME");
 }
 
