@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,6 +283,20 @@ void TForm_PesquisaVeiculo::IncluirObservacaoClick()
     if (!ds->active() || ds->isEmpty())
         return;
     IncluiObservacaoNoVeiculo(texto(ds, "Placa"), texto(ds, "Motorista"), texto(ds, "Nome"));
+}
+
+void TForm_PesquisaVeiculo::keyPressEvent(QKeyEvent *e)
+{
+    if (capturaNoCtrlK(this, e))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_PesquisaAvancadaVeiculoMotorista::keyPressEvent(QKeyEvent *e)
+{
+    if (capturaNoCtrlK(this, e))
+        return;
+    QDialog::keyPressEvent(e);
 }
 
 TForm_PesquisaAvancadaVeiculoMotorista::TForm_PesquisaAvancadaVeiculoMotorista(ClientDataSet *veiculos, const QDate &hoje, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "registers/AlteracaoVeiculo.h"
 #include "registers/Comum.h"
 #include "registers/PesquisaVeiculo.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -312,9 +314,20 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     clicaNaCelula(t.DBGrid_Veiculos, linha, 7);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 
+    // Ctrl+K captures the search screen and its details dialog
+    QStringList capturas;
+    const auto captura = ui::screenHooks().capture;
+    ui::screenHooks().capture = [&](QWidget *, const QString &titulo) { capturas << titulo; };
+    const auto ctrlK = [](QWidget *w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    ctrlK(t.DBGrid_Veiculos);
+
     // a document that expires today is red, an accident answered "SIM" too
-    ui::ScopedModalRunner runner([](QDialog &d) {
+    ui::ScopedModalRunner runner([&](QDialog &d) {
         auto &dlg = static_cast<TForm_PesquisaAvancadaVeiculoMotorista &>(d);
+        ctrlK(dlg.rotulo("Placa"));
         EXPECT_EQ(dlg.rotulo("VencimentoDocumento")->text(), "15/06/2026");
         EXPECT_TRUE(dlg.rotulo("VencimentoDocumento")->styleSheet().contains("red"));
         EXPECT_TRUE(dlg.rotulo("Acidente")->styleSheet().contains("red"));
@@ -324,6 +337,9 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     });
     clicaNaCelula(t.DBGrid_Veiculos, linha, 1);   // "Placa" is a link too
     EXPECT_EQ(runner.calls(), 1);
+    ui::screenHooks().capture = captura;
+    EXPECT_EQ(capturas, (QStringList{QString::fromUtf8("Form_PesquisaVeiculo - Pesquisa Avançada de Veículo"),
+                                     QString::fromUtf8("Form_PesquisaAvancadaVeiculoMotorista - Dados do Veículo & Motorista")}));
 
     // the combined choice keeps only the vehicles in the chosen status
     t.ComboBox_PesquisarPor->setCurrentIndex(3);
