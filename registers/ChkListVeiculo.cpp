@@ -104,6 +104,15 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         modelo->setDataSet(c);
         avaliacao->setDataField(c, QStringLiteral("Avaliacao"));
         observacao->setDataField(c, QStringLiteral("Observacao"));
+        // evaluating a condition of a stored inspection is editing the inspection
+        disconnect(m_condicaoEditada);
+        if (c)
+            m_condicaoEditada = connect(c, &ClientDataSet::stateChanged, this, [this, c] {
+                if (c->state() == DataSetState::Edit && dataSet()->state() == DataSetState::Browse && !dataSet()->isEmpty()) {
+                    dataSet()->edit();
+                    habilitaBotoes(false);
+                }
+            });
     });
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
     if (QWidget *placa = control(QStringLiteral("Placa")))
@@ -125,6 +134,11 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         }
         return ui::askYesNo(pergunta);
     };
+    // "Cancelar" drops every change not yet sent, the evaluations included
+    connect(this, &RegisterScreen::afterCancel, this, [this] {
+        if (dataSet()->changeCount() > 0)
+            dataSet()->cancelUpdates();
+    });
     connect(this, &RegisterScreen::afterNew, this, [this] {
         m_placaAvaliada.clear();
         ClientDataSet *ds = dataSet();

@@ -41,6 +41,7 @@ protected:
 private:
     remote::ConnectionBroker *m_cadastro, *m_operacional;
     QString m_placaAvaliada;
+    QMetaObject::Connection m_condicaoEditada;
 };
 
 } // namespace cv::registers

@@ -179,6 +179,32 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     t->pageControl()->setCurrentIndex(1);
     foto(t, "ChkListVeiculo");
 
+    // evaluating a stored inspection again: F7 drops it, F6 sends it
+    auto *avaliacao = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Avaliacao"));
+    const auto escolhe = [&](const char *condicao, const char *valor) {
+        ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
+        avaliacao->setCurrentText(QString::fromLatin1(valor));
+        emit avaliacao->activated(avaliacao->currentIndex());   // the user's choice in the list
+    };
+    const auto tecla = [t](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(t->grid(), &e);
+    };
+    c = t->Condicoes();
+    escolhe("FREIOS", "INADEQUADO");
+    EXPECT_EQ(ds->state(), data::DataSetState::Edit);
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
+    t->pageControl()->setCurrentIndex(1);
+    c = t->Condicoes();
+    ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QStringLiteral("FREIOS")));
+    EXPECT_EQ(get(c, "Avaliacao"), "ADEQUADO");
+    escolhe("FREIOS", "INADEQUADO");
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "REPROVADO");
+    EXPECT_EQ(scalar("Select Avaliacao from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Condicao='FREIOS'").toString().trimmed(), "INADEQUADO");
+
     // a second inspection of the plate on the same server date is refused and dropped
     sink.clear();
     t->novo();
