@@ -357,6 +357,14 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
             if (o)
                 if (auto *linha = o->findField(QStringLiteral("Linha")))
                     linha->setRequired(false);   // numbered by the server when stored
+            // changing an observation line is changing the person: it goes with the person's save
+            QObject::disconnect(m_observacaoConexao);
+            if (o)
+                m_observacaoConexao = connect(o, &ClientDataSet::stateChanged, this, [this, o] {
+                    ClientDataSet *pessoa = ClientDataSet_MotoristaProprietario;
+                    if (o->isEditing() && pessoa->state() == DataSetState::Browse && !pessoa->isEmpty() && ModoCadastro)
+                        pessoa->edit();
+                });
         }
         // a stored key shows in the mask of its own kind
         if (p->active() && !p->isEmpty() && p->state() != DataSetState::Insert) {

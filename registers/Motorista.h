@@ -124,6 +124,7 @@ private:
     BrokersDaFrota m_b;
     bool m_consultaAplicada = false;
     QMetaObject::Connection m_historicoConexao;
+    QMetaObject::Connection m_observacaoConexao;
     QList<std::pair<QString, QWidget *>> m_controles;
 };
 

@@ -39,6 +39,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace cv;
 using namespace cv::registers;
 using data::ClientDataSet;
@@ -591,5 +593,26 @@ TEST_F(FrotaTelas, enterInTheLookupsSearchesWithoutClosingTheDialog)
         return d.result();
     });
     EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista"), "11.444.777/0001-61");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+TEST_F(FrotaTelas, changedObservationLineOfAStoredPersonGoesWithF6AndNotWithF7)
+{
+    db->exec(QStringLiteral("Insert into MotoristaObservacao (CnpjCpf, Linha, DataObservacao, Observacao) values "
+                            "('111.444.777-35', '00001', '2026-06-01 08:00:00', 'ANTIGA')"));
+    auto *t = mostra(new TForm_Motorista);
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("JOSE"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkMotorista"))->click();
+    t->PageControl_Motorista->setCurrentIndex(1);
+    auto *obs = static_cast<QLineEdit *>(t->controle(QStringLiteral("DBEdit_Observacao")));
+    ASSERT_EQ(obs->text(), "ANTIGA");
+    for (const auto &[k, texto, guardado] : {std::tuple{Qt::Key_F7, "DESCARTADA", "ANTIGA"}, std::tuple{Qt::Key_F6, "REVISTA", "REVISTA"}}) {
+        obs->selectAll();
+        digita(obs, QString::fromLatin1(texto));
+        EXPECT_EQ(t->ClientDataSet_MotoristaProprietario->state(), data::DataSetState::Edit) << texto;
+        tecla(obs, k);
+        EXPECT_EQ(scalar("Select Observacao from MotoristaObservacao where CnpjCpf='111.444.777-35'").toString(), QString::fromLatin1(guardado));
+        EXPECT_EQ(obs->text(), QString::fromLatin1(guardado));
+    }
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
