@@ -148,6 +148,15 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
         ClientDataSet *s = Selecionados();
         static_cast<data::DataSetModel *>(DBGrid_Selecionados->model())->setDataSet(s);
         reprova->setDataField(s, QStringLiteral("Reprova"));
+        // changing an item's "Reprova" is changing the check list: it goes with "Salvar F6"
+        disconnect(m_itemEditado);
+        if (s)
+            m_itemEditado = connect(s, &ClientDataSet::stateChanged, this, [this, s] {
+                if (s->state() == data::DataSetState::Edit && dataSet()->state() == data::DataSetState::Browse && !dataSet()->isEmpty()) {
+                    dataSet()->edit();
+                    habilitaBotoes(false);
+                }
+            });
         if (dataSet()->state() == data::DataSetState::Browse)
             LeDisponiveis();
     });

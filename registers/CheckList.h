@@ -36,6 +36,7 @@ private:
     void adiciona();
     void remove();
     remote::ConnectionBroker *m_cadastro;
+    QMetaObject::Connection m_itemEditado;
 };
 
 } // namespace cv::registers

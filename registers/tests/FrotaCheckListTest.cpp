@@ -130,6 +130,17 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     t->pageControl()->setCurrentIndex(1);
     foto(t, "CheckList");
 
+    // an item's "Reprova" changed on a stored check list goes with "Salvar F6"
+    ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), 1));
+    ClientDataSet *itens = t->Selecionados();
+    ASSERT_TRUE(itens->locate(QStringLiteral("Condicao"), 1));
+    auto *reprova = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Reprova"));
+    reprova->setCurrentText(QStringLiteral("NAO"));
+    emit reprova->activated(reprova->currentIndex());   // the user's choice in the list
+    EXPECT_EQ(ds->state(), data::DataSetState::Edit);
+    t->button(QStringLiteral("ToolButton_Salvar"))->click();
+    EXPECT_EQ(scalar("Select Reprova from CheckListItemCondicao where Filial='01' and Codigo=1 and Condicao=1").toString().trimmed(), "NAO");
+
     // "Procurar" lays the typed number in eight digits and searches nothing
     t->pageControl()->setCurrentIndex(0);
     const int linhas = ds->recordCount();
