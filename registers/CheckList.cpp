@@ -151,12 +151,7 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
         // changing an item's "Reprova" is changing the check list: it goes with "Salvar F6"
         disconnect(m_itemEditado);
         if (s)
-            m_itemEditado = connect(s, &ClientDataSet::stateChanged, this, [this, s] {
-                if (s->state() == data::DataSetState::Edit && dataSet()->state() == data::DataSetState::Browse && !dataSet()->isEmpty()) {
-                    dataSet()->edit();
-                    habilitaBotoes(false);
-                }
-            });
+            m_itemEditado = EditaMestreComODetalhe(this, s, dataSet(), [this] { habilitaBotoes(false); });
         if (dataSet()->state() == data::DataSetState::Browse)
             LeDisponiveis();
     });

@@ -107,12 +107,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         // evaluating a condition of a stored inspection is editing the inspection
         disconnect(m_condicaoEditada);
         if (c)
-            m_condicaoEditada = connect(c, &ClientDataSet::stateChanged, this, [this, c] {
-                if (c->state() == DataSetState::Edit && dataSet()->state() == DataSetState::Browse && !dataSet()->isEmpty()) {
-                    dataSet()->edit();
-                    habilitaBotoes(false);
-                }
-            });
+            m_condicaoEditada = EditaMestreComODetalhe(this, c, dataSet(), [this] { habilitaBotoes(false); });
     });
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
     if (QWidget *placa = control(QStringLiteral("Placa")))

@@ -360,11 +360,7 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
             // changing an observation line is changing the person: it goes with the person's save
             QObject::disconnect(m_observacaoConexao);
             if (o)
-                m_observacaoConexao = connect(o, &ClientDataSet::stateChanged, this, [this, o] {
-                    ClientDataSet *pessoa = ClientDataSet_MotoristaProprietario;
-                    if (o->isEditing() && pessoa->state() == DataSetState::Browse && !pessoa->isEmpty() && ModoCadastro)
-                        pessoa->edit();
-                });
+                m_observacaoConexao = EditaMestreComODetalhe(this, o, ClientDataSet_MotoristaProprietario);
         }
         // a stored key shows in the mask of its own kind
         if (p->active() && !p->isEmpty() && p->state() != DataSetState::Insert) {
@@ -488,11 +484,7 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     f.place("", BitBtn_Ativar);
     f.fim();
     // Editing the check list is editing the vehicle.
-    connect(ClientDataSet_VeiculoCheckList, &ClientDataSet::stateChanged, this, [this] {
-        if (ClientDataSet_VeiculoCheckList->state() == DataSetState::Edit && ClientDataSet_Veiculo->state() == DataSetState::Browse
-            && !ClientDataSet_Veiculo->isEmpty())
-            ClientDataSet_Veiculo->edit();
-    });
+    EditaMestreComODetalhe(this, ClientDataSet_VeiculoCheckList, ClientDataSet_Veiculo);
 
     auto *hist = new QWidget;
     auto *hv = new QVBoxLayout(hist);

@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/RelatoriosFrota.h"
+#include "registers/tests/TelasComServidor.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -49,17 +50,6 @@ const char *const kTabelasDeEntrega =
     "FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), Conhecimento VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialColeta CHAR(2), Coleta VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS Coleta (Filial CHAR(2), Coleta VARCHAR(10), DataDaColeta DATETIME);";
-
-// A click of the user's mouse on a cell of a list.
-void clicaNaCelula(QTableView *grade, int linha, int coluna)
-{
-    const QPoint p = grade->visualRect(grade->model()->index(linha, coluna)).center();
-    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(grade->viewport(), &e);
-    }
-}
 
 class FrotaRelatorios : public ::testing::Test {
 protected:
@@ -311,7 +301,7 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     EXPECT_EQ(h->recNo(), 1);
     // "R.E" is a link in the list
     sink.clear();
-    clicaNaCelula(t.DBGrid_Veiculos, linha, 7);
+    teste::clicaNaCelula(t.DBGrid_Veiculos, linha, 7);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 
     // Ctrl+K captures the search screen and its details dialog
@@ -335,7 +325,7 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
         EXPECT_TRUE(dlg.rotulo("Assalto")->styleSheet().contains("blue"));
         return int(QDialog::Accepted);
     });
-    clicaNaCelula(t.DBGrid_Veiculos, linha, 1);   // "Placa" is a link too
+    teste::clicaNaCelula(t.DBGrid_Veiculos, linha, 1);   // "Placa" is a link too
     EXPECT_EQ(runner.calls(), 1);
     ui::screenHooks().capture = captura;
     EXPECT_EQ(capturas, (QStringList{QString::fromUtf8("Form_PesquisaVeiculo - Pesquisa Avançada de Veículo"),

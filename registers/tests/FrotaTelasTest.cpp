@@ -62,34 +62,10 @@ protected:
     }
 };
 
-// What the user does: keys typed into a field, and leaving it.
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &e);
-    }
-}
-void tecla(QWidget *w, int k)
-{
-    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void clicaNaCelula(QTableView *grade, int linha, int coluna)
-{
-    const QPoint p = grade->visualRect(grade->model()->index(linha, coluna)).center();
-    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(grade->viewport(), &e);
-    }
-}
-void sai(QWidget *w)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-    QApplication::processEvents();
-}
+using teste::clicaNaCelula;
+using teste::digita;
+using teste::sai;
+using teste::tecla;
 
 } // namespace
 
