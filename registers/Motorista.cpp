@@ -463,7 +463,15 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     f.data("VencimentoDocumento", "Vencto Documento");
     f.lista("EntregaColeta", "Entrega/Coleta", simNao);
     f.edit("FilialEntregaColeta", "Filial Entrega/Coleta");
-    f.lista("VeiculoAtivo", "Vei Ativo?", simNao)->setEnabled(false);
+    // shown, not typed: a vehicle is activated by "Ativar" and deactivated after an observation,
+    // each leaving its line in the history
+    Label_VeiculoAtivo = new QLabel(dados);
+    Label_VeiculoAtivo->setObjectName(QStringLiteral("Label_VeiculoAtivo"));
+    f.place("Vei Ativo?", Label_VeiculoAtivo);
+    const auto mostraAtivo = [this] { Label_VeiculoAtivo->setText(texto(ClientDataSet_Veiculo, "VeiculoAtivo")); };
+    connect(ds, &ClientDataSet::scrolled, Label_VeiculoAtivo, mostraAtivo);
+    connect(ds, &ClientDataSet::dataSetChanged, Label_VeiculoAtivo, mostraAtivo);
+    connect(ds, &ClientDataSet::recordChanged, Label_VeiculoAtivo, mostraAtivo);
     f.lista("TitularRPA", "Titular RPA", {QStringLiteral("MOTORISTA"), QStringLiteral("PROPRIETARIO")});
     f.edit("CategoriasDeCNHPermitidas", "Categorias de CNH");
     f.lista("ProprioParticular", "Proprio/Particular", {QStringLiteral("PROPRIO"), QStringLiteral("PARTICULAR")});
@@ -591,6 +599,7 @@ void TForm_Motorista::atualizaBotoes()
     for (const auto &[nome, w] : m_controles)
         if (nome == QLatin1String("DBEdit_FilialEntregaColeta"))
             w->setEnabled(!inserindoVeiculo);
+    Label_VeiculoAtivo->setEnabled(!inserindoVeiculo);
     BitBtn_Ativar->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()
                               && texto(ClientDataSet_Veiculo, "VeiculoAtivo") != QLatin1String("SIM"));
     BitBtn_NovaObservacao->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()

@@ -57,6 +57,7 @@ public:
     QLabel *Label_CheckList;
     ui::DBLookupComboBox *DBLookupComboBox_CheckList;
     QLabel *Label_NomeBanco;
+    QLabel *Label_VeiculoAtivo;   // "Vei Ativo?"
     QPushButton *BitBtn_Ativar;
     QPushButton *BitBtn_ExcluirHistorico;
     QPushButton *BitBtn_NovaObservacao;

@@ -274,6 +274,9 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
     ClientDataSet *ds = t->ClientDataSet_Veiculo;
     ASSERT_EQ(get(ds, "Placa"), "ABC-1234");
     EXPECT_FALSE(t->BitBtn_Ativar->isEnabled());
+    // the activity is shown, not typed: it changes only with its history line
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "SIM");
+    EXPECT_EQ(t->controle(QStringLiteral("DBComboBox_VeiculoAtivo")), nullptr);
 
     t->NovaObservacaoClick();
     ClientDataSet *h = ds->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
@@ -289,8 +292,10 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
               1);
 
     EXPECT_TRUE(t->BitBtn_Ativar->isEnabled());
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "NAO");
     sink.answerYes();
-    t->AtivarClick();
+    t->BitBtn_Ativar->click();
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "SIM");
     EXPECT_EQ(scalar("Select VeiculoAtivo from Veiculo where Placa='ABC-1234'").toString(), "SIM");
     EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Observacao='VEICULO ATIVADO PELO USUARIO MASTER'").toInt(), 1);
 
