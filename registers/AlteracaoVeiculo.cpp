@@ -117,6 +117,9 @@ void TForm_AlteracaoVeiculo::ImprimirClick()
     s.title = QStringLiteral("Relatório de Quantidade de Saída de Veículo no Período - Entregas (RE)");
     s.printer = CheckBox_SalvarTxt->isChecked() ? print::PrinterModel::Epson : print::PrinterModel::Grafico;
     print::TextJob job(s);
+    // the register listings go through the print set-up first; cancelled, nothing is printed or saved
+    if (!job.setup())
+        return;
     job.open();
     const shell::TConfig &cfg = shell::Config();
     ImprimeRelatorioSaidas(job, saidas,

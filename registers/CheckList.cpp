@@ -9,10 +9,12 @@
 #include "registers/FrotaComum.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
+#include "shell/Formatacao.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,32 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
     // the branch is the session's, set on insert
     if (auto *w = qobject_cast<QLineEdit *>(control(QStringLiteral("Filial"))))
         w->setReadOnly(true);
+    // "Procurar" only lays the typed number in eight digits; it searches nothing, and
+    // "Check-List's Disponível" has no work of its own
+    auto *barra = new QWidget(gridPage());
+    auto *bh = new QHBoxLayout(barra);
+    bh->setContentsMargins(0, 0, 0, 0);
+    bh->addWidget(new QLabel(QStringLiteral("Check List Numero"), barra));
+    Edit_CheckListNumero = new QLineEdit(barra);
+    Edit_CheckListNumero->setObjectName(QStringLiteral("Edit_CheckListNumero"));
+    bh->addWidget(Edit_CheckListNumero);
+    auto *procurar = new QPushButton(QStringLiteral("Procurar"), barra);
+    procurar->setObjectName(QStringLiteral("BitBtn_Procurar"));
+    bh->addWidget(procurar);
+    bh->addStretch(1);
+    auto *disponivel = new QPushButton(QStringLiteral("Check-List's Disponível"), barra);
+    disponivel->setObjectName(QStringLiteral("BitBtn_CheckListDisponivel"));
+    bh->addWidget(disponivel);
+    if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
+        gl->insertWidget(0, barra);
+    connect(procurar, &QPushButton::clicked, this, [this] {
+        try {
+            Edit_CheckListNumero->setText(shell::IncrementaComZeros(Edit_CheckListNumero->text().trimmed(), 0, 8));
+        } catch (const shell::ErroDeConversao &) {
+            // not a number: left as typed
+        }
+    });
+
     ClientDataSet_Disponiveis = new ClientDataSet(this);
     ClientDataSet_Disponiveis->setObjectName(QStringLiteral("ClientDataSet_Disponiveis"));
     ClientDataSet_Disponiveis->setRemoteServer(m_cadastro);
@@ -120,6 +148,10 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
         ClientDataSet *s = Selecionados();
         static_cast<data::DataSetModel *>(DBGrid_Selecionados->model())->setDataSet(s);
         reprova->setDataField(s, QStringLiteral("Reprova"));
+        // changing an item's "Reprova" is changing the check list: it goes with "Salvar F6"
+        disconnect(m_itemEditado);
+        if (s)
+            m_itemEditado = EditaMestreComODetalhe(this, s, dataSet(), [this] { habilitaBotoes(false); });
         if (dataSet()->state() == data::DataSetState::Browse)
             LeDisponiveis();
     });

@@ -5,6 +5,7 @@
 
 #include "platform/ui/RegisterScreen.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace cv::remote { class ConnectionBroker; }
@@ -20,6 +21,7 @@ public:
     cv::data::ClientDataSet *ClientDataSet_Disponiveis;
     QTableView *DBGrid_Disponiveis;
     QTableView *DBGrid_Selecionados;
+    QLineEdit *Edit_CheckListNumero;   // "Check List Numero"
 
     // The current check list's items ("Selecionados").
     cv::data::ClientDataSet *Selecionados() const;
@@ -34,6 +36,7 @@ private:
     void adiciona();
     void remove();
     remote::ConnectionBroker *m_cadastro;
+    QMetaObject::Connection m_itemEditado;
 };
 
 } // namespace cv::registers

@@ -104,6 +104,10 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         modelo->setDataSet(c);
         avaliacao->setDataField(c, QStringLiteral("Avaliacao"));
         observacao->setDataField(c, QStringLiteral("Observacao"));
+        // evaluating a condition of a stored inspection is editing the inspection
+        disconnect(m_condicaoEditada);
+        if (c)
+            m_condicaoEditada = EditaMestreComODetalhe(this, c, dataSet(), [this] { habilitaBotoes(false); });
     });
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
     if (QWidget *placa = control(QStringLiteral("Placa")))
@@ -111,6 +115,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         BitBtn_PesquisaPlaca->setEnabled(dataSet()->state() == DataSetState::Insert);
     });
+    BitBtn_PesquisaPlaca->setEnabled(false);
     // an inspection used by a trip stays as it is
     connect(pageControl(), &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
@@ -124,6 +129,11 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         }
         return ui::askYesNo(pergunta);
     };
+    // "Cancelar" drops every change not yet sent, the evaluations included
+    connect(this, &RegisterScreen::afterCancel, this, [this] {
+        if (dataSet()->changeCount() > 0)
+            dataSet()->cancelUpdates();
+    });
     connect(this, &RegisterScreen::afterNew, this, [this] {
         m_placaAvaliada.clear();
         ClientDataSet *ds = dataSet();
@@ -133,6 +143,10 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
         if (QWidget *w = control(QStringLiteral("Placa")))
             w->setFocus();
     });
+    // the toolbar button (and F8, which presses it) deletes and then reloads the list
+    QToolButton *excluir = button(QStringLiteral("ToolButton_Deletar"));
+    disconnect(excluir, &QToolButton::clicked, this, &RegisterScreen::deletar);
+    connect(excluir, &QToolButton::clicked, this, &TForm_ChkListVeiculo::Excluir);
     pesquisaVeiculo = [](QString &nome, QString &placa) { PesquisaVeiculoPorMotorista(nome, placa); };
     resize(685, 400);
 }
@@ -280,8 +294,11 @@ void TForm_ChkListVeiculo::AvaliacaoChange()
 
 void TForm_ChkListVeiculo::Excluir()
 {
+    ClientDataSet *ds = dataSet();
+    const int antes = ds->active() ? ds->recordCount() : 0;
     deletar();
-    Lista();
+    if (ds->active() && ds->recordCount() < antes)
+        Lista();
 }
 
 } // namespace cv::registers

@@ -30,6 +30,7 @@ public:
     void PesquisaPlacaClick();
     // An evaluation changed: the result follows unless the user set it by hand afterwards.
     void AvaliacaoChange();
+    // "&Excluir  F8 " (button and key): the question, the delete, then the list read again.
     void Excluir();
 
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
@@ -40,6 +41,7 @@ protected:
 private:
     remote::ConnectionBroker *m_cadastro, *m_operacional;
     QString m_placaAvaliada;
+    QMetaObject::Connection m_condicaoEditada;
 };
 
 } // namespace cv::registers

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -50,8 +51,23 @@ TForm_ConsultaMotorista::TForm_ConsultaMotorista(remote::ConnectionBroker *opera
     raiz->itemAt(raiz->count() - 1)->layout()->addWidget(BitBtn_Fechar);
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(Edit_Motorista, &QLineEdit::editingFinished, this, [this] { Edit_MotoristaExit(); });
+    Edit_Motorista->installEventFilter(this);
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 360);
+}
+
+// Enter in the name leaves it, as Tab does; left to the dialog it would also press the default
+// button and close the dialog on the first row before the user chose one.
+bool TForm_ConsultaMotorista::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit_Motorista && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_ConsultaMotorista::Edit_MotoristaExit()

@@ -27,6 +27,9 @@ public:
 
     // Leaving the name: empty cancels the dialog, otherwise the list opens.
     void Edit_MotoristaExit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Same dialog; only the second result of its routine differs.

@@ -13,10 +13,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace cv::registers {
+
+namespace {
+// "Ativo" is shown in red.
+class TextoVermelho : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setColor(QPalette::Text, Qt::red);
+        option->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+};
+} // namespace
 
 TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote::ConnectionBroker *operacional, QWidget *parent)
     : QDialog(parent)
@@ -47,12 +64,15 @@ TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote:
                                   {QStringLiteral("ValidadeDaCnh"), QStringLiteral("Validade da Cnh"), 90, QStringLiteral("dd/mm/yyyy")},
                                   {QStringLiteral("Ativo"), QStringLiteral("Ativo"), 40, {}}},
                                  QStringLiteral("DBGrid_MotoristaProprietario"));
+    DBGrid_MotoristaProprietario->setItemDelegateForColumn(4, new TextoVermelho(DBGrid_MotoristaProprietario));
     raiz->addWidget(DBGrid_MotoristaProprietario, 1);
     raiz->addLayout(shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar));
+    BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
+    BitBtn_Cancelar->setObjectName(QStringLiteral("BitBtn_Cancelar"));
     BitBtn_Ok->setAutoDefault(false);
     BitBtn_Pesquisar->setDefault(true);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ConsultaMotoristaProprietario::BitBtn_PesquisarClick);
-    connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, &TForm_ConsultaMotoristaProprietario::BitBtn_PesquisarClick);
+    // Enter in the edit presses the default button "Pesquisar": one search, the dialog stays
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(640, 380);
 }

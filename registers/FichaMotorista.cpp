@@ -10,10 +10,15 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "registers/RegrasFrota.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -57,6 +62,27 @@ QString junta(std::initializer_list<QString> partes)
             l << p.trimmed();
     return l.join(u' ');
 }
+
+// The mark column shows a check box, checked when the row is "SIM".
+class Marcador : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem fundo = option;
+        initStyleOption(&fundo, index);
+        fundo.text.clear();
+        const QWidget *w = option.widget;
+        QStyle *estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fundo, p, w);
+        QStyleOptionButton caixa;
+        const int lado = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+        caixa.rect = QRect(option.rect.center().x() - lado / 2, option.rect.center().y() - lado / 2, lado, lado);
+        caixa.state = QStyle::State_Enabled
+                      | (index.data().toString().trimmed() == QLatin1String("SIM") ? QStyle::State_On : QStyle::State_Off);
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, p, w);
+    }
+};
 
 class Folha {
 public:
@@ -282,6 +308,7 @@ TForm_FichaMotorista::TForm_FichaMotorista(remote::ConnectionBroker *operacional
                                                  {QStringLiteral("Placa"), QStringLiteral("Placa"), 90, {}},
                                                  {QStringLiteral("Nome"), QStringLiteral("Nome"), 300, {}}},
                                                 QStringLiteral("DBGrid_MiniFicha"));
+    DBGrid_MiniFicha->setItemDelegateForColumn(0, new Marcador(DBGrid_MiniFicha));
     raiz->addWidget(DBGrid_MiniFicha, 1);
     connect(pesquisar, &QPushButton::clicked, this, &TForm_FichaMotorista::PesquisaClick);
     connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, &TForm_FichaMotorista::PesquisaClick);
@@ -341,7 +368,7 @@ void TForm_FichaMotorista::PesquisaClick()
     if (t.isEmpty())
         return;
     if (ComboBox_Pesquisa->currentIndex() == 0)
-        AbreLista(QStringLiteral("V.Placa     =    :Parametro"), QStringLiteral("Parametro"), t);
+        AbreLista(QStringLiteral("V.Placa     =    :Parametro"), QStringLiteral("Parametro"), NormalizaPlaca(t));
     else
         AbreLista(QStringLiteral("M.Nome      Like :Parametro") + QLatin1String(shell::ClausulaEscape), QStringLiteral("Parametro"),
                   shell::EscapaLike(t) + u'%');

@@ -122,6 +122,22 @@ void ChaveDoServidor(ui::RegisterScreen *tela, const char *chave)
 
 namespace cv::registers {
 
+QMetaObject::Connection EditaMestreComODetalhe(QObject *contexto, data::ClientDataSet *detalhe, data::ClientDataSet *mestre,
+                                               std::function<void()> depois)
+{
+    return QObject::connect(detalhe, &data::ClientDataSet::stateChanged, contexto, [detalhe, mestre, depois] {
+        if (detalhe->state() != data::DataSetState::Edit || mestre->state() != data::DataSetState::Browse || mestre->isEmpty())
+            return;
+        try {
+            mestre->edit();
+        } catch (const std::exception &) {
+            return;
+        }
+        if (depois)
+            depois();
+    });
+}
+
 data::ClientDataSet *NovaLinhaDeHistorico(data::ClientDataSet *veiculo, const QDateTime &quando, const QVariant &motorista, const QVariant &nome)
 {
     data::ClientDataSet *h = veiculo->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();

@@ -2,8 +2,11 @@
 // What the fleet screens share: their brokers, the server clock and short reads.
 
 #include <QDateTime>
+#include <QObject>
 #include <QVariant>
 #include <QString>
+
+#include <functional>
 
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::data { class ClientDataSet; }
@@ -48,6 +51,11 @@ void ChaveDoServidor(ui::RegisterScreen *tela, const char *chave);
 } // namespace cv::registers
 
 namespace cv::registers {
+
+// Changing a nested row is changing its master row: when a stored detail row is edited, a master
+// row being browsed goes into edit too (a read-only master stays as it is); `depois` follows.
+QMetaObject::Connection EditaMestreComODetalhe(QObject *contexto, data::ClientDataSet *detalhe, data::ClientDataSet *mestre,
+                                               std::function<void()> depois = {});
 
 // Starts a new line of the vehicle's nested history: the plate from the vehicle, the line number
 // left to the server, the time, the driver and the session's login.

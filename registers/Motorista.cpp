@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -261,6 +262,7 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
     });
     connect(ok, &QPushButton::clicked, this, &TForm_Motorista::PesquisaMotorista);
     connect(Edit_ConsultaMotorista, &QLineEdit::returnPressed, this, &TForm_Motorista::PesquisaMotorista);
+    Edit_ConsultaMotorista->installEventFilter(this);
     connect(DBGrid_ConsultaMotorista, &QTableView::doubleClicked, this, [this] { CarregaMotorista(); });
 
     auto *cadastro = new QTabWidget;
@@ -355,6 +357,10 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
             if (o)
                 if (auto *linha = o->findField(QStringLiteral("Linha")))
                     linha->setRequired(false);   // numbered by the server when stored
+            // changing an observation line is changing the person: it goes with the person's save
+            QObject::disconnect(m_observacaoConexao);
+            if (o)
+                m_observacaoConexao = EditaMestreComODetalhe(this, o, ClientDataSet_MotoristaProprietario);
         }
         // a stored key shows in the mask of its own kind
         if (p->active() && !p->isEmpty() && p->state() != DataSetState::Insert) {
@@ -457,7 +463,15 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     f.data("VencimentoDocumento", "Vencto Documento");
     f.lista("EntregaColeta", "Entrega/Coleta", simNao);
     f.edit("FilialEntregaColeta", "Filial Entrega/Coleta");
-    f.lista("VeiculoAtivo", "Vei Ativo?", simNao)->setEnabled(false);
+    // shown, not typed: a vehicle is activated by "Ativar" and deactivated after an observation,
+    // each leaving its line in the history
+    Label_VeiculoAtivo = new QLabel(dados);
+    Label_VeiculoAtivo->setObjectName(QStringLiteral("Label_VeiculoAtivo"));
+    f.place("Vei Ativo?", Label_VeiculoAtivo);
+    const auto mostraAtivo = [this] { Label_VeiculoAtivo->setText(texto(ClientDataSet_Veiculo, "VeiculoAtivo")); };
+    connect(ds, &ClientDataSet::scrolled, Label_VeiculoAtivo, mostraAtivo);
+    connect(ds, &ClientDataSet::dataSetChanged, Label_VeiculoAtivo, mostraAtivo);
+    connect(ds, &ClientDataSet::recordChanged, Label_VeiculoAtivo, mostraAtivo);
     f.lista("TitularRPA", "Titular RPA", {QStringLiteral("MOTORISTA"), QStringLiteral("PROPRIETARIO")});
     f.edit("CategoriasDeCNHPermitidas", "Categorias de CNH");
     f.lista("ProprioParticular", "Proprio/Particular", {QStringLiteral("PROPRIO"), QStringLiteral("PARTICULAR")});
@@ -478,11 +492,7 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
     f.place("", BitBtn_Ativar);
     f.fim();
     // Editing the check list is editing the vehicle.
-    connect(ClientDataSet_VeiculoCheckList, &ClientDataSet::stateChanged, this, [this] {
-        if (ClientDataSet_VeiculoCheckList->state() == DataSetState::Edit && ClientDataSet_Veiculo->state() == DataSetState::Browse
-            && !ClientDataSet_Veiculo->isEmpty())
-            ClientDataSet_Veiculo->edit();
-    });
+    EditaMestreComODetalhe(this, ClientDataSet_VeiculoCheckList, ClientDataSet_Veiculo);
 
     auto *hist = new QWidget;
     auto *hv = new QVBoxLayout(hist);
@@ -526,7 +536,7 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
         if (h) {
             const auto proprio = [this, h, memo] {
                 memo->setReadOnly(h->isEmpty() || texto(h, "Usuario") != LoginDaSessao());
-                BitBtn_ExcluirHistorico->setEnabled(!h->isEmpty());
+                BitBtn_ExcluirHistorico->setEnabled(ModoCadastro && !h->isEmpty());
             };
             QObject::disconnect(m_historicoConexao);
             m_historicoConexao = connect(h, &ClientDataSet::scrolled, memo, proprio);
@@ -589,9 +599,16 @@ void TForm_Motorista::atualizaBotoes()
     for (const auto &[nome, w] : m_controles)
         if (nome == QLatin1String("DBEdit_FilialEntregaColeta"))
             w->setEnabled(!inserindoVeiculo);
+    Label_VeiculoAtivo->setEnabled(!inserindoVeiculo);
     BitBtn_Ativar->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()
                               && texto(ClientDataSet_Veiculo, "VeiculoAtivo") != QLatin1String("SIM"));
-    BitBtn_NovaObservacao->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty());
+    BitBtn_NovaObservacao->setEnabled(ModoCadastro && ClientDataSet_Veiculo->active() && !ClientDataSet_Veiculo->isEmpty()
+                                      && ClientDataSet_Veiculo->state() != DataSetState::Insert);
+    BitBtn_GravarObservacao->setEnabled(ModoCadastro);
+    if (!ModoCadastro)
+        BitBtn_ExcluirHistorico->setEnabled(false);
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("BitBtn_NovaObservacaoMotorista")))
+        b->setEnabled(ModoCadastro);
 }
 
 void TForm_Motorista::showEvent(QShowEvent *event)
@@ -640,7 +657,13 @@ void TForm_Motorista::keyPressEvent(QKeyEvent *e)
 
 bool TForm_Motorista::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && watched == Edit_ConsultaMotorista) {
+        // leaving the edit searches, unless it is left for "OK", which searches itself
+        const auto razao = static_cast<QFocusEvent *>(event)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason
+            && QApplication::focusWidget() != findChild<QPushButton *>(QStringLiteral("Button_OkMotorista")))
+            QMetaObject::invokeMethod(this, &TForm_Motorista::PesquisaMotorista, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::FocusOut) {
         const QString n = watched->objectName();
         const bool doVeiculo = PageControl_Veiculo->isAncestorOf(static_cast<QWidget *>(watched));
         if (auto *c = ui::DataControl::of(static_cast<QWidget *>(watched)))
@@ -901,7 +924,7 @@ void TForm_Motorista::PesquisaVeiculo()
                                       "Mar.Marca=Vei.Marca and Vei.Proprietario=Pro.CnpjCpf and ")
                        + QLatin1String(condicoes[i]) + (i == 0 ? QString() : QLatin1String(shell::ClausulaEscape))
                        + QStringLiteral(" Order by  Vei.Cadastro desc "));
-    ds->setParam(QStringLiteral("Parametro"), i == 0 ? t : shell::EscapaLike(t) + u'%');
+    ds->setParam(QStringLiteral("Parametro"), i == 0 ? NormalizaPlaca(t) : shell::EscapaLike(t) + u'%');
     const bool achou = abreComEspera(ds, "Aguarde! Pesquisando base de dados de Veiculos");
     if (!achou) {
         if (ds->active())
@@ -1093,7 +1116,7 @@ void TForm_Motorista::NovaObservacaoClick()
 void TForm_Motorista::GravaObservacaoClick()
 {
     ClientDataSet *ds = ClientDataSet_Veiculo;
-    if (!ds->active() || ds->isEmpty())
+    if (!ModoCadastro || !ds->active() || ds->isEmpty())
         return;
     ClientDataSet *h = ds->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();
     if (!h->isEditing())
@@ -1128,10 +1151,11 @@ void TForm_Motorista::historicoGravado()
     atualizaBotoes();
 }
 
+// The history is read-only in consultation, like the vehicle it belongs to.
 void TForm_Motorista::ExcluirHistoricoClick()
 {
     ClientDataSet *ds = ClientDataSet_Veiculo;
-    if (!ds->active() || ds->isEmpty())
+    if (!ModoCadastro || !ds->active() || ds->isEmpty())
         return;
     ClientDataSet *h = ds->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();
     if (h->isEmpty())

@@ -57,6 +57,7 @@ public:
     QLabel *Label_CheckList;
     ui::DBLookupComboBox *DBLookupComboBox_CheckList;
     QLabel *Label_NomeBanco;
+    QLabel *Label_VeiculoAtivo;   // "Vei Ativo?"
     QPushButton *BitBtn_Ativar;
     QPushButton *BitBtn_ExcluirHistorico;
     QPushButton *BitBtn_NovaObservacao;
@@ -124,6 +125,7 @@ private:
     BrokersDaFrota m_b;
     bool m_consultaAplicada = false;
     QMetaObject::Connection m_historicoConexao;
+    QMetaObject::Connection m_observacaoConexao;
     QList<std::pair<QString, QWidget *>> m_controles;
 };
 

@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace cv::registers {
 
@@ -77,6 +80,7 @@ TForm_PesquisaVeiculo::TForm_PesquisaVeiculo(remote::ConnectionBroker *comercial
                                QStringLiteral("Inativo")});
     ch->addWidget(ComboBox_TipoStatus);
     ch->addWidget(ComboBox_Status);
+    combinado->setFocusProxy(ComboBox_TipoStatus);
     for (QWidget *w : {static_cast<QWidget *>(ComboBox_Tipo), static_cast<QWidget *>(Edit_Placa), static_cast<QWidget *>(Edit_Motorista), combinado})
         paineis->addWidget(w);
     linha->addWidget(paineis, 1);
@@ -115,6 +119,26 @@ TForm_PesquisaVeiculo::TForm_PesquisaVeiculo(remote::ConnectionBroker *comercial
                         {QStringLiteral("Observacao"), QStringLiteral("Observação"), 400, {}}});
     DBGrid_Historico->setModel(modelo);
     raiz->addWidget(DBGrid_Historico, 1);
+    auto *navegador = new QHBoxLayout;
+    const auto historico = [this]() -> ClientDataSet * {
+        data::Field *f = ClientDataSet_Veiculos->active() ? ClientDataSet_Veiculos->findField(QStringLiteral("SQLDataSet_VeiculoHistorico")) : nullptr;
+        return f && !ClientDataSet_Veiculos->isEmpty() ? f->nestedDataSet() : nullptr;
+    };
+    for (const auto &[nome, texto, passo] : {std::tuple{"SpeedButton_HistoricoPrimeiro", "|<", 0}, std::tuple{"SpeedButton_HistoricoAnterior", "<", 1},
+                                            std::tuple{"SpeedButton_HistoricoProximo", ">", 2}, std::tuple{"SpeedButton_HistoricoUltimo", ">|", 3}}) {
+        auto *b = new QPushButton(QString::fromLatin1(texto));
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFixedWidth(36);
+        navegador->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [historico, passo = passo] {
+            ClientDataSet *h = historico();
+            if (!h)
+                return;
+            passo == 0 ? h->first() : passo == 1 ? h->prior() : passo == 2 ? h->next() : h->last();
+        });
+    }
+    navegador->addStretch(1);
+    raiz->addLayout(navegador);
     auto *botoes = new QHBoxLayout;
     const auto botao = [&](const char *nome, const char *texto, void (TForm_PesquisaVeiculo::*slot)()) {
         auto *b = new QPushButton(QString::fromUtf8(texto));
@@ -131,7 +155,17 @@ TForm_PesquisaVeiculo::TForm_PesquisaVeiculo(remote::ConnectionBroker *comercial
     raiz->addLayout(botoes);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(pesquisar, &QPushButton::clicked, this, &TForm_PesquisaVeiculo::PesquisarClick);
-    connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, paineis, &QStackedWidget::setCurrentIndex);
+    connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [paineis](int i) {
+        paineis->setCurrentIndex(i);
+        paineis->currentWidget()->setFocus();
+    });
+    // "Placa" and "R.E" are links in the list
+    connect(DBGrid_Veiculos, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 1)
+            PlacaClick();
+        else if (i.column() == 7)
+            RelacaoDeEntregaClick();
+    });
     connect(ClientDataSet_Veiculos, &ClientDataSet::scrolled, this, [this, modelo] {
         data::Field *f = ClientDataSet_Veiculos->findField(QStringLiteral("SQLDataSet_VeiculoHistorico"));
         modelo->setDataSet(f && !ClientDataSet_Veiculos->isEmpty() ? f->nestedDataSet() : nullptr);
@@ -191,6 +225,8 @@ void TForm_PesquisaVeiculo::PesquisarClick()
         try {
             s = CalculaSituacao(m_comercial, texto(ds, "Placa"), texto(ds, "VeiculoAtivo"), desde);
         } catch (const data::RemoteError &e) {
+            // rows left half done would show the query's placeholders (the plate as list number)
+            ds->close();
             shell::FechaProcessa();
             DBGrid_Veiculos->setEnabled(true);
             ui::showMessage(e.message());
@@ -247,6 +283,20 @@ void TForm_PesquisaVeiculo::IncluirObservacaoClick()
     if (!ds->active() || ds->isEmpty())
         return;
     IncluiObservacaoNoVeiculo(texto(ds, "Placa"), texto(ds, "Motorista"), texto(ds, "Nome"));
+}
+
+void TForm_PesquisaVeiculo::keyPressEvent(QKeyEvent *e)
+{
+    if (capturaNoCtrlK(this, e))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_PesquisaAvancadaVeiculoMotorista::keyPressEvent(QKeyEvent *e)
+{
+    if (capturaNoCtrlK(this, e))
+        return;
+    QDialog::keyPressEvent(e);
 }
 
 TForm_PesquisaAvancadaVeiculoMotorista::TForm_PesquisaAvancadaVeiculoMotorista(ClientDataSet *veiculos, const QDate &hoje, QWidget *parent)

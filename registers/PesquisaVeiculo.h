@@ -45,6 +45,9 @@ public:
     // Replaceable: the delivery-list print of the delivery subsystem (branch, series, number).
     std::function<void(const QString &, const QString &, const QString &)> imprimeRelacaoDeEntrega;
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;   // Ctrl+K: screen capture
+
 private:
     remote::ConnectionBroker *m_comercial;
     QDate m_hoje;
@@ -58,6 +61,9 @@ public:
     TForm_PesquisaAvancadaVeiculoMotorista(data::ClientDataSet *veiculos, const QDate &hoje, QWidget *parent = nullptr);
     QLabel *rotulo(const QString &campo) const;
     void Atualiza();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;   // Ctrl+K: screen capture
 
 private:
     data::ClientDataSet *m_veiculos;

@@ -20,8 +20,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -127,6 +129,28 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Codigo=%1").arg(codigo)).toInt(), 3);
     t->pageControl()->setCurrentIndex(1);
     foto(t, "CheckList");
+
+    // an item's "Reprova" changed on a stored check list goes with "Salvar F6"
+    ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), 1));
+    ClientDataSet *itens = t->Selecionados();
+    ASSERT_TRUE(itens->locate(QStringLiteral("Condicao"), 1));
+    auto *reprova = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Reprova"));
+    reprova->setCurrentText(QStringLiteral("NAO"));
+    emit reprova->activated(reprova->currentIndex());   // the user's choice in the list
+    EXPECT_EQ(ds->state(), data::DataSetState::Edit);
+    t->button(QStringLiteral("ToolButton_Salvar"))->click();
+    EXPECT_EQ(scalar("Select Reprova from CheckListItemCondicao where Filial='01' and Codigo=1 and Condicao=1").toString().trimmed(), "NAO");
+
+    // "Procurar" lays the typed number in eight digits and searches nothing
+    t->pageControl()->setCurrentIndex(0);
+    const int linhas = ds->recordCount();
+    for (const auto &[digitado, mostrado] : {std::pair{"42", "00000042"}, std::pair{"X1", "X1"}}) {
+        t->Edit_CheckListNumero->setText(QString::fromLatin1(digitado));
+        t->findChild<QPushButton *>(QStringLiteral("BitBtn_Procurar"))->click();
+        EXPECT_EQ(t->Edit_CheckListNumero->text(), QString::fromLatin1(mostrado));
+    }
+    EXPECT_EQ(ds->recordCount(), linhas);
+    foto(t, "CheckListConsulta");
 }
 
 TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionIsAdequate)
@@ -134,7 +158,9 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
     auto *t = mostra(new TForm_ChkListVeiculo);
     ClientDataSet *ds = t->dataSet();
-    t->novo();
+    EXPECT_FALSE(t->BitBtn_PesquisaPlaca->isEnabled());   // only while inserting
+    t->button(QStringLiteral("ToolButton_Novo"))->click();
+    EXPECT_TRUE(t->BitBtn_PesquisaPlaca->isEnabled());
     EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
     EXPECT_EQ(ds->fieldByName("Data")->asDateTime().date(), QDate(2026, 6, 15));
 
@@ -164,6 +190,32 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     t->pageControl()->setCurrentIndex(1);
     foto(t, "ChkListVeiculo");
 
+    // evaluating a stored inspection again: F7 drops it, F6 sends it
+    auto *avaliacao = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Avaliacao"));
+    const auto escolhe = [&](const char *condicao, const char *valor) {
+        ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
+        avaliacao->setCurrentText(QString::fromLatin1(valor));
+        emit avaliacao->activated(avaliacao->currentIndex());   // the user's choice in the list
+    };
+    const auto tecla = [t](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(t->grid(), &e);
+    };
+    c = t->Condicoes();
+    escolhe("FREIOS", "INADEQUADO");
+    EXPECT_EQ(ds->state(), data::DataSetState::Edit);
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
+    t->pageControl()->setCurrentIndex(1);
+    c = t->Condicoes();
+    ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QStringLiteral("FREIOS")));
+    EXPECT_EQ(get(c, "Avaliacao"), "ADEQUADO");
+    escolhe("FREIOS", "INADEQUADO");
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "REPROVADO");
+    EXPECT_EQ(scalar("Select Avaliacao from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Condicao='FREIOS'").toString().trimmed(), "INADEQUADO");
+
     // a second inspection of the plate on the same server date is refused and dropped
     sink.clear();
     t->novo();
@@ -180,6 +232,28 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     sink.clear();
     t->deletar();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esse registro está vinculado à viagem 00000042. Ele não pode ser excluído.")});
+}
+
+TEST_F(FrotaCheckList, deletingAnInspectionFromTheToolbarReadsTheListAgain)
+{
+    db->exec(QStringLiteral("Insert into VeiculoAvaliacao (Filial, Placa, Data, Situacao) values ('01', 'ABC-1234', '2026-06-10 00:00:00', 'APROVADO')"));
+    auto *t = mostra(new TForm_ChkListVeiculo);
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 1);
+    // stored meanwhile by another workstation
+    db->exec(QStringLiteral("Insert into VeiculoAvaliacao (Filial, Placa, Data, Situacao) values ('01', 'BRA2E19', '2026-06-12 00:00:00', 'REPROVADO')"));
+    auto *excluir = t->button(QStringLiteral("ToolButton_Deletar"));
+    EXPECT_EQ(excluir->text(), "&Excluir  F8 ");
+    sink.answerNo();
+    excluir->click();
+    EXPECT_EQ(ds->recordCount(), 1);   // kept, and the list is not read for nothing
+    sink.answerYes();
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(t->grid(), &f8);
+    EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Deseja realmente excluir esse registro?"), QStringLiteral("Deseja realmente excluir esse registro?")}));
+    EXPECT_TRUE(scalar("Select Placa from VeiculoAvaliacao where Placa='ABC-1234'").isNull());
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(get(ds, "Placa"), "BRA2E19");
 }
 
 TEST_F(FrotaCheckList, stockMovementScreenChecksBeforeAndShowsTheServersAnswer)

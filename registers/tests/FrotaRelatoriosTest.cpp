@@ -6,6 +6,7 @@
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/RegisterScreen.h"
 #include "registers/AlteracaoVeiculo.h"
 #include "registers/Comum.h"
 #include "registers/PesquisaVeiculo.h"
@@ -16,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/RelatoriosFrota.h"
+#include "registers/tests/TelasComServidor.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -26,7 +28,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -188,10 +195,21 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     });
     QTemporaryDir pasta;
     qputenv("CARROVELOX_HOME", pasta.path().toUtf8());
+    bool aceita = false;
+    print::setTextSetupHook([&](print::TextSettings &s) {
+        EXPECT_EQ(s.columns, 132);
+        return aceita;
+    });
     TForm_AlteracaoVeiculo t;
     t.ComboBox_Tipo->setCurrentIndex(2);
     t.CheckBox_SalvarTxt->setChecked(true);
-    t.ImprimirClick();
+    auto *imprimir = t.findChild<QPushButton *>(QStringLiteral("BitBtn_Imprimir"));
+    imprimir->click();   // set-up cancelled: nothing printed, no file
+    EXPECT_TRUE(saidas.isEmpty());
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(TForm_AlteracaoVeiculo::ArquivoTxt()));
+    aceita = true;
+    imprimir->click();
     ASSERT_EQ(saidas.size(), 1);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("TXT Gerado na Pasta C:\\Carrovelox 3.0")});
     QFile f(TForm_AlteracaoVeiculo::ArquivoTxt());
@@ -203,10 +221,11 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     // an empty period prints nothing
     sink.clear();
     db->exec(QStringLiteral("Delete from RelacaoDeEntrega"));
-    t.ImprimirClick();
+    imprimir->click();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não Existe Movimento para o Período Informado!!")});
     EXPECT_EQ(saidas.size(), 1);
     print::setTextOutputHook({});
+    print::setTextSetupHook({});
     qunsetenv("CARROVELOX_HOME");
 }
 
@@ -255,9 +274,15 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     db->exec(QStringLiteral("Update Veiculo set VencimentoDocumento=:V where Placa='BRA2E19'"),
              {data::Param{"V", QDateTime(QDate(2026, 6, 15), QTime(0, 0)), data::FieldType::DateTime}});
     db->exec(QStringLiteral("Update MotoristaProprietario set Acidente='SIM', AcidenteQuantidade=2 where CnpjCpf='123.456.789-09'"));
+    for (const char *obs : {"PRIMEIRA", "SEGUNDA"})
+        exec("Insert into VeiculoHistorico (Placa, DataEHoraDaObs, LinhaDeObservacao, Usuario, Observacao) values ('BRA2E19', :D, :L, 'MASTER', :O)",
+             {data::Param{"D", QDateTime(QDate(2026, 6, 1), QTime(8, 0)), data::FieldType::DateTime}, data::Param{"L", QString::fromLatin1(obs).left(6)},
+              data::Param{"O", QString::fromLatin1(obs)}});
     TForm_PesquisaVeiculo t;
+    t.resize(980, 640);
     t.show();
-    t.PesquisarClick();   // "Todos"
+    QApplication::processEvents();
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();   // "Todos"
     data::ClientDataSet *ds = t.ClientDataSet_Veiculos;
     ASSERT_EQ(ds->recordCount(), 2);
     ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("ABC-1234")));
@@ -266,13 +291,33 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     EXPECT_EQ(ds->fieldByName("QtdeSaidas")->asInteger(), 1);
     ASSERT_TRUE(ds->locate(QStringLiteral("Placa"), QStringLiteral("BRA2E19")));
     EXPECT_EQ(ds->fieldByName("Status")->asString().trimmed(), "Nunca Carregou");
+    const int linha = ds->recNo() - 1;
+    // the history of the current vehicle is walked with its own buttons
+    data::ClientDataSet *h = ds->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
+    ASSERT_EQ(h->recordCount(), 2);
+    t.findChild<QPushButton *>(QStringLiteral("SpeedButton_HistoricoUltimo"))->click();
+    EXPECT_EQ(h->recNo(), 2);
+    t.findChild<QPushButton *>(QStringLiteral("SpeedButton_HistoricoPrimeiro"))->click();
+    EXPECT_EQ(h->recNo(), 1);
+    // "R.E" is a link in the list
     sink.clear();
-    t.RelacaoDeEntregaClick();
+    teste::clicaNaCelula(t.DBGrid_Veiculos, linha, 7);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 
+    // Ctrl+K captures the search screen and its details dialog
+    QStringList capturas;
+    const auto captura = ui::screenHooks().capture;
+    ui::screenHooks().capture = [&](QWidget *, const QString &titulo) { capturas << titulo; };
+    const auto ctrlK = [](QWidget *w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    ctrlK(t.DBGrid_Veiculos);
+
     // a document that expires today is red, an accident answered "SIM" too
-    ui::ScopedModalRunner runner([](QDialog &d) {
+    ui::ScopedModalRunner runner([&](QDialog &d) {
         auto &dlg = static_cast<TForm_PesquisaAvancadaVeiculoMotorista &>(d);
+        ctrlK(dlg.rotulo("Placa"));
         EXPECT_EQ(dlg.rotulo("VencimentoDocumento")->text(), "15/06/2026");
         EXPECT_TRUE(dlg.rotulo("VencimentoDocumento")->styleSheet().contains("red"));
         EXPECT_TRUE(dlg.rotulo("Acidente")->styleSheet().contains("red"));
@@ -280,8 +325,11 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
         EXPECT_TRUE(dlg.rotulo("Assalto")->styleSheet().contains("blue"));
         return int(QDialog::Accepted);
     });
-    t.PlacaClick();
+    teste::clicaNaCelula(t.DBGrid_Veiculos, linha, 1);   // "Placa" is a link too
     EXPECT_EQ(runner.calls(), 1);
+    ui::screenHooks().capture = captura;
+    EXPECT_EQ(capturas, (QStringList{QString::fromUtf8("Form_PesquisaVeiculo - Pesquisa Avançada de Veículo"),
+                                     QString::fromUtf8("Form_PesquisaAvancadaVeiculoMotorista - Dados do Veículo & Motorista")}));
 
     // the combined choice keeps only the vehicles in the chosen status
     t.ComboBox_PesquisarPor->setCurrentIndex(3);
@@ -298,6 +346,20 @@ TEST_F(FrotaRelatorios, advancedSearchCompletesEveryRowAndColoursTheDetails)
     t.Edit_Placa->setText(QStringLiteral("ZZZ9Z99"));
     t.PesquisarClick();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não Locãlizado!")});
+}
+
+TEST_F(FrotaRelatorios, advancedSearchThatCannotWorkOutTheStatusShowsNoHalfDoneRows)
+{
+    shell::dmConexao().ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
+    exec("Drop table RelacaoDeEntrega");
+    TForm_PesquisaVeiculo t;
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+    ASSERT_EQ(sink.texts().size(), 1);   // the server's refusal, as it came
+    EXPECT_TRUE(!t.ClientDataSet_Veiculos->active() || t.ClientDataSet_Veiculos->isEmpty());
+    sink.clear();
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_RE"))->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Veículo não possui Relação de Entrega para ser Impressa!")});
 }
 
 TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)

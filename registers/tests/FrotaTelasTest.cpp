@@ -28,12 +28,18 @@
 #include <QImage>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace cv;
 using namespace cv::registers;
@@ -55,6 +61,11 @@ protected:
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
     }
 };
+
+using teste::clicaNaCelula;
+using teste::digita;
+using teste::sai;
+using teste::tecla;
 
 } // namespace
 
@@ -263,6 +274,9 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
     ClientDataSet *ds = t->ClientDataSet_Veiculo;
     ASSERT_EQ(get(ds, "Placa"), "ABC-1234");
     EXPECT_FALSE(t->BitBtn_Ativar->isEnabled());
+    // the activity is shown, not typed: it changes only with its history line
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "SIM");
+    EXPECT_EQ(t->controle(QStringLiteral("DBComboBox_VeiculoAtivo")), nullptr);
 
     t->NovaObservacaoClick();
     ClientDataSet *h = ds->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
@@ -278,8 +292,10 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
               1);
 
     EXPECT_TRUE(t->BitBtn_Ativar->isEnabled());
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "NAO");
     sink.answerYes();
-    t->AtivarClick();
+    t->BitBtn_Ativar->click();
+    EXPECT_EQ(t->Label_VeiculoAtivo->text(), "SIM");
     EXPECT_EQ(scalar("Select VeiculoAtivo from Veiculo where Placa='ABC-1234'").toString(), "SIM");
     EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Observacao='VEICULO ATIVADO PELO USUARIO MASTER'").toInt(), 1);
 
@@ -293,6 +309,8 @@ TEST_F(FrotaTelas, observationOnAnActiveVehicleMayDeactivateItAndActivationWrite
 
 TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
 {
+    db->exec(QStringLiteral("Insert into VeiculoHistorico (Placa, DataEHoraDaObs, LinhaDeObservacao, Usuario, Observacao) values "
+                            "('ABC-1234', '2026-06-01 08:00:00', '000001', 'MASTER', 'PROPRIA')"));
     auto *t = new TForm_Motorista;
     t->setProperty("ModoCadastro", false);
     mostra(t);
@@ -306,6 +324,24 @@ TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
     t->PesquisaMotorista();
     t->CarregaMotorista();
     EXPECT_THROW(t->ClientDataSet_MotoristaProprietario->edit(), std::exception);
+    EXPECT_FALSE(t->findChild<QPushButton *>(QStringLiteral("BitBtn_NovaObservacaoMotorista"))->isEnabled());
+
+    // the vehicle's history stays as it is, the user's own observations too
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    t->Edit_ConsultaVeiculo->setText(QStringLiteral("ABC-1234"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkVeiculo"))->click();
+    t->PageControl_Veiculo->setCurrentIndex(1);
+    ASSERT_EQ(get(t->ClientDataSet_Veiculo, "Placa"), "ABC-1234");
+    for (QPushButton *b : {t->BitBtn_ExcluirHistorico, t->BitBtn_NovaObservacao, t->BitBtn_GravarObservacao, t->BitBtn_Ativar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    sink.clear();
+    sink.answerYes();
+    sink.answerYes();
+    t->ExcluirHistoricoClick();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(t->ClientDataSet_Veiculo->fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet()->recordCount(), 1);
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Placa='ABC-1234'").toInt(), 1);
 }
 
 TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
@@ -342,11 +378,15 @@ TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
 
 TEST_F(FrotaTelas, driverOwnerLookupReturnsTheStoredKey)
 {
-    ui::ScopedModalRunner runner([](QDialog &d) {
+    ui::ScopedModalRunner runner([this](QDialog &d) {
         EXPECT_EQ(d.windowTitle(), "Consulta de Proprietário - Motorista");
         auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
         edit->setText(QStringLiteral("TRANSP"));
         d.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+        d.resize(640, 380);
+        d.show();
+        QApplication::processEvents();
+        foto(&d, "ConsultaMotoristaProprietario");
         return int(QDialog::Accepted);
     });
     QString nome;
@@ -417,10 +457,12 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     t->AbreLista(QStringLiteral("V.Placa<>:Placa"), QStringLiteral("Placa"), QStringLiteral("-"));
     ClientDataSet *ds = t->ClientDataSet_MiniFicha;
     ASSERT_EQ(ds->recordCount(), 3);
-    for (ds->first(); !ds->eof(); ds->next())
-        if (ds->fieldByName("Marcada")->asString() != "SIM")
-            t->MarcaClick();
-    t->ImprimirClick();
+    // a click in the mark column marks the row; the first one comes marked
+    clicaNaCelula(t->DBGrid_MiniFicha, 1, 0);
+    clicaNaCelula(t->DBGrid_MiniFicha, 2, 0);
+    foto(t, "FichaMotoristaMarcadas");
+    auto *imprimir = t->findChild<QPushButton *>(QStringLiteral("BitBtn_Imprimir"));
+    imprimir->click();
     EXPECT_EQ(vistas.size(), 1);
     ASSERT_EQ(impressas.size(), 3);
     // the vehicle without driver or owner prints with those blocks empty and no photo
@@ -436,10 +478,10 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     EXPECT_TRUE(semMotorista.contains(QStringLiteral("F O T O")));
     EXPECT_FALSE(semMotorista.join(u'|').contains(QStringLiteral("JOSE DA SILVA")));
 
-    for (ds->first(); !ds->eof(); ds->next())
-        t->MarcaClick();
+    for (int linha = 0; linha < 3; ++linha)
+        clicaNaCelula(t->DBGrid_MiniFicha, linha, 0);
     sink.clear();
-    t->ImprimirClick();
+    imprimir->click();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não foi marcado nenhuma ficha para impressão...")});
     print::setPagePreviewHook({});
     print::setPagePrintHook({});
@@ -470,4 +512,88 @@ TEST_F(FrotaTelas, forcedCheckListGoesWithTheVehicleSave)
     EXPECT_EQ(scalar("Select Cor from Veiculo where Placa='BRA2E19'").toString(), "VERDE");
     EXPECT_EQ(scalar("Select Codigo from VeiculoCheckList where Placa='BRA2E19' and Filial='01'").toInt(), 1);
     shell::Config().ForcarCheckListSim = false;
+}
+
+TEST_F(FrotaTelas, searchesRunWhenTheUserLeavesTheTextAndFindPlatesTypedWithoutTheDash)
+{
+    auto *t = mostra(new TForm_Motorista);
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("jose"));
+    sai(t->Edit_ConsultaMotorista);
+    ASSERT_TRUE(t->ClientDataSet_ConsultaMotorista->active());
+    EXPECT_EQ(t->ClientDataSet_ConsultaMotorista->recordCount(), 1);
+    EXPECT_TRUE(t->Edit_ConsultaMotorista->text().isEmpty());
+
+    // the old plate typed as seven characters, as the plate mask used to lay it
+    t->PageControl_Principal->setCurrentIndex(1);
+    t->ComboBox_ConsultaVeiculo->setCurrentIndex(0);
+    digita(t->Edit_ConsultaVeiculo, QStringLiteral("abc1234"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkVeiculo"))->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(t->ClientDataSet_ConsultaVeiculo->recordCount(), 1);
+    EXPECT_EQ(get(t->ClientDataSet_ConsultaVeiculo, "Placa"), "ABC-1234");
+
+    auto *ficha = mostra(new TForm_FichaMotorista);
+    ficha->ComboBox_Pesquisa->setCurrentIndex(0);
+    digita(ficha->Edit_Pesquisa, QStringLiteral("abc1234"));
+    ficha->findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(ficha->ClientDataSet_MiniFicha->recordCount(), 1);
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+}
+
+// Enter in a look-up's text searches and leaves the choice to the user.
+TEST_F(FrotaTelas, enterInTheLookupsSearchesWithoutClosingTheDialog)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Motorista, VeiculoAtivo) values ('XYZ9A87', '111.444.777-35', 'SIM')"));
+    const auto pressionaEnter = [](QDialog &d, const char *edit, const char *texto) {
+        d.show();
+        QApplication::processEvents();
+        auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(edit));
+        e->setFocus();
+        digita(e, QString::fromLatin1(texto));
+        tecla(e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ui::ScopedModalRunner porNome([&](QDialog &d) {
+        auto &dlg = static_cast<TForm_ConsultaMotorista &>(d);
+        pressionaEnter(d, "Edit_Motorista", "JOSE");
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.ClientDataSet_Motorista->recordCount(), 2);
+        dlg.ClientDataSet_Motorista->locate(QStringLiteral("Placa"), QStringLiteral("XYZ9A87"));
+        tecla(dlg.DBGrid_Motorista, Qt::Key_Return);   // Enter on the list takes its current row
+        return dlg.isVisible() ? int(QDialog::Rejected) : dlg.result();
+    });
+    QString nome, placa;
+    PesquisaVeiculoPorMotorista(nome, placa);
+    EXPECT_EQ(placa, "XYZ9A87");
+
+    ui::ScopedModalRunner pessoas([&](QDialog &d) {
+        pressionaEnter(d, "Edit_Pesquisa", "TRANSP");
+        EXPECT_TRUE(d.isVisible());
+        d.findChild<QPushButton *>(QStringLiteral("BitBtn_Ok"))->click();
+        return d.result();
+    });
+    EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista"), "11.444.777/0001-61");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+TEST_F(FrotaTelas, changedObservationLineOfAStoredPersonGoesWithF6AndNotWithF7)
+{
+    db->exec(QStringLiteral("Insert into MotoristaObservacao (CnpjCpf, Linha, DataObservacao, Observacao) values "
+                            "('111.444.777-35', '00001', '2026-06-01 08:00:00', 'ANTIGA')"));
+    auto *t = mostra(new TForm_Motorista);
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("JOSE"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkMotorista"))->click();
+    t->PageControl_Motorista->setCurrentIndex(1);
+    auto *obs = static_cast<QLineEdit *>(t->controle(QStringLiteral("DBEdit_Observacao")));
+    ASSERT_EQ(obs->text(), "ANTIGA");
+    for (const auto &[k, texto, guardado] : {std::tuple{Qt::Key_F7, "DESCARTADA", "ANTIGA"}, std::tuple{Qt::Key_F6, "REVISTA", "REVISTA"}}) {
+        obs->selectAll();
+        digita(obs, QString::fromLatin1(texto));
+        EXPECT_EQ(t->ClientDataSet_MotoristaProprietario->state(), data::DataSetState::Edit) << texto;
+        tecla(obs, k);
+        EXPECT_EQ(scalar("Select Observacao from MotoristaObservacao where CnpjCpf='111.444.777-35'").toString(), QString::fromLatin1(guardado));
+        EXPECT_EQ(obs->text(), QString::fromLatin1(guardado));
+    }
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }

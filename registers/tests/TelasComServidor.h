@@ -12,6 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QSize>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +24,35 @@
 #include <vector>
 
 namespace cv::registers::teste {
+
+// What the user does: keys typed into a field, a key pressed, leaving a field, a click on a cell.
+inline void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &e);
+    }
+}
+inline void tecla(QWidget *w, int k)
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+inline void sai(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+inline void clicaNaCelula(QTableView *grade, int linha, int coluna)
+{
+    const QPoint p = grade->visualRect(grade->model()->index(linha, coluna)).center();
+    for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(grade->viewport(), &e);
+    }
+}
 
 class TelasComServidor : public ::testing::Test {
 protected:
