@@ -189,6 +189,12 @@ bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
         return false;
     }
 
+    // the region names are read again for each end: another screen may have added one
+    tela.ClientDataSet_Regioes->close();
+    try {
+        tela.ClientDataSet_Regioes->open();
+    } catch (const std::exception &) {
+    }
     QDialog d(&tela);
     d.setObjectName(QStringLiteral("Form_TabelaRota"));
     d.setWindowTitle(origem ? QStringLiteral("Informações sobre a Origem") : QStringLiteral("Informações sobre o destino"));

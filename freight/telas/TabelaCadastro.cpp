@@ -191,6 +191,17 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     ClientDataSet_Desconto = aninhado(this, "ClientDataSet_Desconto", ClientDataSet_TabelaDeFreteRota, "SQLDataSet_Desconto");
     ClientDataSet_RelRotaItem = aninhado(this, "ClientDataSet_RelRotaItem", ClientDataSet_RelRota, "SQLDataSet_TabelaFreteRelRotaIt");
 
+    if (somenteLeitura) {
+        // the search twin shows the packet only: its list controls would otherwise edit it
+        for (ClientDataSet *ds : {ClientDataSet_TabelaDeFrete, ClientDataSet_TabelaDeFreteVigencia, ClientDataSet_Divisao,
+                                  ClientDataSet_TabelaObs, ClientDataSet_TabelaDeFreteRota, ClientDataSet_RelRota,
+                                  ClientDataSet_TabelaDeFreteTarifa, ClientDataSet_Desconto, ClientDataSet_RelRotaItem})
+            ds->afterOpen = [](ClientDataSet &aberto) {
+                for (int i = 0; i < aberto.fieldCount(); ++i)
+                    aberto.field(i)->setReadOnly(true);
+            };
+    }
+
     ClientDataSet_GrupoDeReajuste = novoDataSet(this, "ClientDataSet_GrupoDeReajuste", m_comercial, {},
                                                 QStringLiteral("DataSetProvider_GrupoDeReajuste"));
     ClientDataSet_PesquisarCliente = novoDataSet(this, "ClientDataSet_PesquisarCliente", m_comercial);

@@ -346,7 +346,14 @@ TEST_F(TabelaCadastro, routeKeyDialogWritesTheKeyOfTheChosenKind)
          }, nullptr, "Cep inicial é menor que o final"},
         {"FILIAL", [](QDialog &d) { d.findChild<QComboBox *>("ComboBox_Filial")->setCurrentIndex(2); }, "02", nullptr},
         {"FILIAL", [](QDialog &) {}, nullptr, "Informe a Filial, é um item obrigatório"},
+        {"REGIOES", [](QDialog &d) {
+             // a region named after the register opened is offered too
+             auto *lista = d.findChild<QComboBox *>("ComboBox_Regioes");
+             lista->setCurrentIndex(lista->findText("000777", Qt::MatchStartsWith));
+         }, "000777", nullptr},
     };
+    db->exec("INSERT INTO Regioes (Cliente) SELECT '" + kDemo + "' WHERE NOT EXISTS (SELECT 1 FROM Regioes WHERE Cliente='" + kDemo + "')");
+    db->exec("INSERT INTO RegioesNome (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('" + kDemo + "', '000777', 'LITORAL NORTE')");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         poe(r, "AcessarDestino", c.tipo);
@@ -394,6 +401,8 @@ TEST_F(TabelaCadastro, relationshipsObservationOrdersAndTheReadOnlyTwin)
     auto *twin = abre(true);
     EXPECT_EQ(twin->objectName(), "Form_ConsultaTabelaFrete");
     twin->AbreTabelaDeFrete(kDemo);
+    for (const char *lista : {"DBLookupComboBox_GrupoDeReajuste", "DBLookupComboBox_Divisao", "DBLookupComboBox_Produto"})
+        EXPECT_FALSE(twin->findChild<QComboBox *>(lista)->isEnabled()) << lista << ": the twin's lists change nothing";
     twin->Novo();
     twin->NovaRota();
     EXPECT_EQ(twin->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
