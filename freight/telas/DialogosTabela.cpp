@@ -1,5 +1,6 @@
 #include "freight/telas/DialogosTabela.h"
 
+#include "freight/telas/PesquisaDeTabelas.h"
 #include "freight/telas/RegrasTabela.h"
 #include "freight/telas/TabelaCadastro.h"
 #include "platform/data/ClientDataSet.h"
@@ -135,6 +136,29 @@ private:
     std::function<void()> m_acao;
 };
 
+// The browse buttons of a dialog's navigator over `ds`, added to `h`: first, previous, next and
+// last, named `prefixo` + "Primeiro", "Anterior", "Proximo", "Ultimo".
+void navegacao(QDialog &d, QHBoxLayout *h, ClientDataSet *ds, const QString &prefixo)
+{
+    const struct {
+        const char *nome, *seta;
+        void (ClientDataSet::*move)();
+    } botoes[] = {{"Primeiro", "|<", &ClientDataSet::first},
+                  {"Anterior", "<", &ClientDataSet::prior},
+                  {"Proximo", ">", &ClientDataSet::next},
+                  {"Ultimo", ">|", &ClientDataSet::last}};
+    for (const auto &b : botoes) {
+        auto *w = new QPushButton(QString::fromLatin1(b.seta), &d);
+        w->setObjectName(prefixo + QString::fromLatin1(b.nome));
+        w->setAutoDefault(false);
+        QObject::connect(w, &QPushButton::clicked, &d, [ds, move = b.move] {
+            if (ds->active())
+                (ds->*move)();
+        });
+        h->addWidget(w);
+    }
+}
+
 // A "✓" of a dialog posts the row being typed.
 void ligaGravacao(QDialog &d, QPushButton *gravar, ClientDataSet *ds)
 {
@@ -165,6 +189,12 @@ bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
         return false;
     }
 
+    // the region names are read again for each end: another screen may have added one
+    tela.ClientDataSet_Regioes->close();
+    try {
+        tela.ClientDataSet_Regioes->open();
+    } catch (const std::exception &) {
+    }
     QDialog d(&tela);
     d.setObjectName(QStringLiteral("Form_TabelaRota"));
     d.setWindowTitle(origem ? QStringLiteral("Informações sobre a Origem") : QStringLiteral("Informações sobre o destino"));
@@ -286,7 +316,7 @@ QString EscolheTabelaParaCopiar(TForm_TabelaCadastro &tela)
     hc->setContentsMargins(0, 0, 0, 0);
     auto *cnpj = new ui::MaskEdit(painel);
     cnpj->setObjectName(QStringLiteral("MaskEdit_Cnpj"));
-    cnpj->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
+    CnpjLimpoAoEntrar(*cnpj);
     auto *nome = new QLabel(painel);
     nome->setObjectName(QStringLiteral("Label_RazaoSocial"));
     auto *pesquisar = botao(painel, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
@@ -483,19 +513,26 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
     v->addWidget(gradeEditavel(&d, rel, {col("Tabela", "Tabela", 140), col("Vigencia", "Vigencia", 60), col("Chave", "Relacionamento", 100)},
                                "DBGrid_Relacionamento", true));
     auto *navR = new QHBoxLayout;
+    navegacao(d, navR, rel, QStringLiteral("Nav_Relacionamento"));
     auto *novo = botao(&d, "Nav_NovoRelacionamento", QStringLiteral("+"));
     novo->setToolTip(QStringLiteral("Incluir novo Relacionamento"));
     auto *excluiRel = botao(&d, "Nav_ExcluiRelacionamento", QStringLiteral("-"));
+    auto *gravaRel = botao(&d, "Nav_GravaRelacionamento", QStringLiteral("✓"));
     navR->addWidget(novo);
     navR->addWidget(excluiRel);
+    navR->addWidget(gravaRel);
     navR->addStretch();
     v->addLayout(navR);
     v->addWidget(gradeEditavel(&d, itens,
                                {col("Tabela", "Tabela", 140), col("Vigencia", "Vigencia", 60), col("Chave", "Relacionamento", 100),
                                 col("Rota", "Rota", 60)},
                                "DBGrid_RelacionamentoItem", true));
+    auto *navI = new QHBoxLayout;
+    navegacao(d, navI, itens, QStringLiteral("Nav_Item"));
     auto *excluiItem = botao(&d, "Nav_ExcluiItem", QStringLiteral("-"));
-    v->addWidget(excluiItem);
+    navI->addWidget(excluiItem);
+    navI->addStretch();
+    v->addLayout(navI);
     auto *rotas = gradeEditavel(&d, tela.ClientDataSet_TabelaDeFreteRota,
                                 {col("Rota", "Rota", 60), col("AcessarOrigem", "Origem", 120), col("ChaveOrigem", "", 100),
                                  col("AcessarDestino", "Destino", 120), col("ChaveDestino", "", 140)},
@@ -513,6 +550,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
         rel->post();
     });
     ligaExclusao(d, excluiRel, tela, rel);
+    ligaGravacao(d, gravaRel, rel);
     ligaExclusao(d, excluiItem, tela, itens);
     QObject::connect(sair, &QPushButton::clicked, &d, &QDialog::reject);
     ui::runModal(d);
@@ -553,6 +591,7 @@ void EditaDesconto(TForm_TabelaCadastro &tela)
                                 col("FreteTotalMinimo", "Frete Total")},
                                "DBGrid_Desconto", tela.somenteLeitura()));
     auto *nav = new QHBoxLayout;
+    navegacao(d, nav, desc, QStringLiteral("Nav_"));
     auto *inserir = botao(&d, "Nav_Inserir", QStringLiteral("+"));
     auto *excluir = botao(&d, "Nav_Excluir", QStringLiteral("-"));
     auto *gravar = botao(&d, "Nav_Gravar", QStringLiteral("✓"));
@@ -597,14 +636,27 @@ void MostraRotasTarifas(TForm_TabelaCadastro &tela)
     form->addRow(QStringLiteral("Localizar Rota"), localizar);
     v->addLayout(form);
     auto *h = new QHBoxLayout;
-    h->addWidget(shell::CriaGradeConsulta(&d, rotas,
-                                          {col("Rota", "Rota", 60), col("AcessarOrigem", "Origem", 110), col("ChaveOrigem", "", 90),
-                                           col("AcessarDestino", "Destino", 110), col("ChaveDestino", "", 130), col("Produto", "Produto", 120)},
-                                          QStringLiteral("DBGrid_Rotas")));
-    h->addWidget(shell::CriaGradeConsulta(&d, tela.ClientDataSet_TabelaDeFreteTarifa,
-                                          {col("Tarifa", "Tarifa", 50), col("De", "De", 60), col("Ate", "Até", 60),
-                                           col("UnidadeDeMedida", "Un", 40), col("Operador", "Op", 30), col("Valor", "Valor", 80)},
-                                          QStringLiteral("DBGrid_Tarifas")));
+    auto *ladoRotas = new QVBoxLayout;
+    ladoRotas->addWidget(shell::CriaGradeConsulta(&d, rotas,
+                                                  {col("Rota", "Rota", 60), col("AcessarOrigem", "Origem", 110), col("ChaveOrigem", "", 90),
+                                                   col("AcessarDestino", "Destino", 110), col("ChaveDestino", "", 130),
+                                                   col("Produto", "Produto", 120)},
+                                                  QStringLiteral("DBGrid_Rotas")), 1);
+    auto *navRotas = new QHBoxLayout;
+    navegacao(d, navRotas, rotas, QStringLiteral("Nav_Rota"));
+    navRotas->addStretch();
+    ladoRotas->addLayout(navRotas);
+    auto *ladoTarifas = new QVBoxLayout;
+    ladoTarifas->addWidget(shell::CriaGradeConsulta(&d, tela.ClientDataSet_TabelaDeFreteTarifa,
+                                                    {col("Tarifa", "Tarifa", 50), col("De", "De", 60), col("Ate", "Até", 60),
+                                                     col("UnidadeDeMedida", "Un", 40), col("Operador", "Op", 30), col("Valor", "Valor", 80)},
+                                                    QStringLiteral("DBGrid_Tarifas")), 1);
+    auto *navTarifas = new QHBoxLayout;
+    navegacao(d, navTarifas, tela.ClientDataSet_TabelaDeFreteTarifa, QStringLiteral("Nav_Tarifa"));
+    navTarifas->addStretch();
+    ladoTarifas->addLayout(navTarifas);
+    h->addLayout(ladoRotas, 3);
+    h->addLayout(ladoTarifas, 2);
     v->addLayout(h, 1);
     auto *fechar = botao(&d, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     v->addWidget(fechar);

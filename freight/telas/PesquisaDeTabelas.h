@@ -21,9 +21,19 @@ struct PainelDePesquisa {
     ui::MaskEdit *texto;
     QPushButton *pesquisar;
 };
-// "Pesquisar por:" with the kinds in `itens`, the text and its button; choosing a kind clears
-// the text, and the kind `itemCnpj` masks it as a CNPJ. The caller connects the button.
-PainelDePesquisa CriaPainelDePesquisa(const QStringList &itens, const QString &itemCnpj);
+// "Pesquisar por:" with the kinds in `itens`, the text and its button. Choosing a kind or
+// entering the text clears it, and the kind `itemCnpj` masks it as a CNPJ; leaving it with
+// eleven digits in that mask makes it a CPF. With `validaAoSair`, leaving a name shorter than
+// three characters says so and takes the focus back (the button and the kind list make their
+// own check). The caller connects the button.
+PainelDePesquisa CriaPainelDePesquisa(const QStringList &itens, const QString &itemCnpj, bool validaAoSair = false);
+
+// The CNPJ kind's text masked by the digits typed: a CPF up to eleven, a CNPJ above.
+void AjustaMascaraAosDigitos(ui::MaskEdit &texto);
+
+// A client key typed into the CNPJ mask: entering clears it, leaving it with eleven digits makes
+// it a CPF.
+void CnpjLimpoAoEntrar(ui::MaskEdit &texto);
 
 // The read-only grid of the general tables listed in `ds`: name and registration date.
 QTableView *CriaGradeDaTabelaGeral(QWidget *pai, data::ClientDataSet *ds);

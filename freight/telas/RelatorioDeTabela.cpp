@@ -67,7 +67,7 @@ TForm_RelatorioDeTabela::TForm_RelatorioDeTabela(remote::ConnectionBroker *comer
     connect(m_tabelaGeral, &QRadioButton::clicked, this, [this] { Consultar(true); });
 
     const PainelDePesquisa pesquisa = CriaPainelDePesquisa(
-        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"));
+        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"), true);
     m_painel = pesquisa.painel;
     m_por = pesquisa.por;
     m_texto = pesquisa.texto;

@@ -191,6 +191,17 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     ClientDataSet_Desconto = aninhado(this, "ClientDataSet_Desconto", ClientDataSet_TabelaDeFreteRota, "SQLDataSet_Desconto");
     ClientDataSet_RelRotaItem = aninhado(this, "ClientDataSet_RelRotaItem", ClientDataSet_RelRota, "SQLDataSet_TabelaFreteRelRotaIt");
 
+    if (somenteLeitura) {
+        // the search twin shows the packet only: its list controls would otherwise edit it
+        for (ClientDataSet *ds : {ClientDataSet_TabelaDeFrete, ClientDataSet_TabelaDeFreteVigencia, ClientDataSet_Divisao,
+                                  ClientDataSet_TabelaObs, ClientDataSet_TabelaDeFreteRota, ClientDataSet_RelRota,
+                                  ClientDataSet_TabelaDeFreteTarifa, ClientDataSet_Desconto, ClientDataSet_RelRotaItem})
+            ds->afterOpen = [](ClientDataSet &aberto) {
+                for (int i = 0; i < aberto.fieldCount(); ++i)
+                    aberto.field(i)->setReadOnly(true);
+            };
+    }
+
     ClientDataSet_GrupoDeReajuste = novoDataSet(this, "ClientDataSet_GrupoDeReajuste", m_comercial, {},
                                                 QStringLiteral("DataSetProvider_GrupoDeReajuste"));
     ClientDataSet_PesquisarCliente = novoDataSet(this, "ClientDataSet_PesquisarCliente", m_comercial);
@@ -219,6 +230,16 @@ TForm_TabelaCadastro::TForm_TabelaCadastro(remote::ConnectionBroker *comercial, 
     ClientDataSet_Regioes = novoDataSet(this, "ClientDataSet_Regioes", m_comercial,
                                         QStringLiteral("Select CodigoDaRegiao, NomeDaRegiao From RegioesNome order by NomedaRegiao"));
     ClientDataSet_Pruduto = novoDataSet(this, "ClientDataSet_Pruduto", m_comercial, QStringLiteral("Select * from ConhecimentoProduto"));
+    // the route's product list shows the code with its description
+    ClientDataSet_Pruduto->addField(data::FieldDef{QStringLiteral("CodigoEDescricao"), data::FieldType::String, 60},
+                                    data::FieldKind::Calculated);
+    ClientDataSet_Pruduto->onCalcFields = [](ClientDataSet &ds) {
+        data::Field *codigo = ds.findField(QStringLiteral("CodigoDoProduto"));
+        data::Field *descricao = ds.findField(QStringLiteral("Descricao"));
+        ds.fieldByName(QStringLiteral("CodigoEDescricao"))
+            ->setValue((codigo ? codigo->asString().trimmed() : QString()) + QStringLiteral(" - ") +
+                       (descricao ? descricao->asString().trimmed() : QString()));
+    };
 
     consultaCliente = [](const QString &tipo, const QString &texto, const QString &titulo) {
         return shell::ConsultaClienteBasica(tipo, texto, titulo);
@@ -286,13 +307,17 @@ void TForm_TabelaCadastro::montaPesquisa()
     v->addLayout(modo);
 
     const PainelDePesquisa pesquisa = CriaPainelDePesquisa(
-        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"));
+        {QStringLiteral("FANTASIA"), QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("CNPJ/CPF")}, QStringLiteral("CNPJ/CPF"), true);
     m_painelPesquisa = pesquisa.painel;
     ComboBox_PesquisarPor = pesquisa.por;
     Edit_Pesquisa = pesquisa.texto;
     v->addWidget(m_painelPesquisa);
-    connect(pesquisa.pesquisar, &QPushButton::clicked, this,
-            [this] { Pesquisar(ComboBox_PesquisarPor->currentText(), Edit_Pesquisa->value()); });
+    connect(pesquisa.pesquisar, &QPushButton::clicked, this, [this] {
+        // digits choose the CPF or CNPJ mask only for that kind: a name such as "3M" stays as typed
+        if (ComboBox_PesquisarPor->currentText() == QLatin1String("CNPJ/CPF"))
+            AjustaMascaraAosDigitos(*Edit_Pesquisa);
+        Pesquisar(ComboBox_PesquisarPor->currentText(), Edit_Pesquisa->value());
+    });
 
     DBGrid_Clientes = shell::CriaGradeConsulta(TabSheet_Pesquisar, ClientDataSet_PesquisarCliente,
                                                {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
@@ -451,6 +476,14 @@ void TForm_TabelaCadastro::montaRotas()
     const bool ro = m_somenteLeitura;
     ClientDataSet *r = ClientDataSet_TabelaDeFreteRota;
     auto *v = new QVBoxLayout(TabSheet_Rotas);
+    // one beside the routes, one beside the brackets
+    auto botaoVisualizar = [this](const char *nome) {
+        auto *b = new QPushButton(QStringLiteral("Visualizar"));
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QStringLiteral("Visualizar Rotas e Tarifas"));
+        connect(b, &QPushButton::clicked, this, [this] { VisualizaRotasTarifas(); });
+        return b;
+    };
     Label_TituloRotas = new QLabel;
     Label_TituloRotas->setObjectName(QStringLiteral("Panel_TituloRotas"));
     Label_TituloRotas->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -506,9 +539,19 @@ void TForm_TabelaCadastro::montaRotas()
                      linha, 4);
     ++linha;
     rotulo(QStringLiteral("Produto"), edit(TabSheet_Rotas, r, "Produto", ro));
-    rotulo(QStringLiteral("Prod."), edit(TabSheet_Rotas, r, "CodigoDoProduto", ro), 1);
+    auto *produto = new ui::DBLookupComboBox(TabSheet_Rotas);
+    produto->setObjectName(QStringLiteral("DBLookupComboBox_Produto"));
+    produto->setListSource(ClientDataSet_Pruduto, QStringLiteral("CodigoDoProduto"), QStringLiteral("CodigoEDescricao"));
+    produto->setDataField(r, QStringLiteral("CodigoDoProduto"));
+    produto->setEnabled(!ro);
+    rotulo(QStringLiteral("Prod."), produto, 1);
     ++linha;
     rotulo(QStringLiteral("Observação"), edit(TabSheet_Rotas, r, "Observacao", ro));
+    auto *memo = new ui::DBMemo(TabSheet_Rotas);
+    memo->setObjectName(QStringLiteral("DBMemo_ObservacaoRota"));
+    memo->setDataField(r, QStringLiteral("ObservacaoRota"));
+    memo->setReadOnly(ro);
+    memo->setMaximumHeight(60);
     auto *divisao = new ui::DBLookupComboBox(TabSheet_Rotas);
     divisao->setObjectName(QStringLiteral("DBLookupComboBox_Divisao"));
     divisao->setListSource(ClientDataSet_Divisao, QStringLiteral("DivisaoDaTabela"), QStringLiteral("Descricao"));
@@ -516,6 +559,8 @@ void TForm_TabelaCadastro::montaRotas()
     divisao->setEnabled(!ro);
     connect(ClientDataSet_Divisao, &ClientDataSet::dataSetChanged, divisao, &ui::DBLookupComboBox::reloadList);
     rotulo(QStringLiteral("Setor/Pessoa"), divisao, 1);
+    ++linha;
+    g->addWidget(memo, linha, 1, 1, 5);
     ++linha;
     auto *botoes = new QHBoxLayout;
     BitBtn_Desconto = new QPushButton(QStringLiteral("Cadastro"));
@@ -530,11 +575,7 @@ void TForm_TabelaCadastro::montaRotas()
         rel->setToolTip(QStringLiteral("Relacionamento de Rotas"));
         connect(rel, &QPushButton::clicked, this, [this] { RelacionamentoDeRotas(); });
         botoes->addWidget(rel);
-        auto *ver = new QPushButton(QStringLiteral("Visualizar"));
-        ver->setObjectName(QStringLiteral("BitBtn_Visualizar"));
-        ver->setToolTip(QStringLiteral("Visualizar Rotas e Tarifas"));
-        connect(ver, &QPushButton::clicked, this, [this] { VisualizaRotasTarifas(); });
-        botoes->addWidget(ver);
+        botoes->addWidget(botaoVisualizar("BitBtn_VisualizarRotas"));
     }
     auto *vendedor = shell::CriaGradeConsulta(TabSheet_Rotas, ClientDataSet_Vendedor,
                                               {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
@@ -560,6 +601,7 @@ void TForm_TabelaCadastro::montaRotas()
             if (t->isEditing())
                 t->post();
         }));
+        navT->addWidget(botaoVisualizar("BitBtn_VisualizarTarifas"));
     }
     navT->addStretch();
     v->addLayout(navT);
@@ -842,7 +884,7 @@ void TForm_TabelaCadastro::atualizaEstado()
     Label_NomeDoCliente->setText(geral ? QString() : campo(ClientDataSet_ClienteComTabelaCadastrada, "RazaoSocial"));
     Label_TituloRotas->setText(nome);
     const bool navegando = t->state() == DataSetState::Browse && !t->isEmpty();
-    Label_UltimaAlteracao->setVisible(navegando);
+    m_formCadastro->setRowVisible(Label_UltimaAlteracao, navegando);
     if (navegando) {
         const QDateTime quando = t->fieldByName(QStringLiteral("UltimaAlteracao"))->asDateTime();
         Label_UltimaAlteracao->setText(quando.isValid() ? quando.toString(QStringLiteral("dd/MM/yyyy hh:mm")) + QStringLiteral("  ") +

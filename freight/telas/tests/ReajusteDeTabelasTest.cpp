@@ -221,6 +221,71 @@ TEST_F(Reajuste, printChoiceThroughItsControls)
     EXPECT_FALSE(r->isVisible());
 }
 
+// The search text of the readjustment and of the print choice as the user works it: entering
+// clears it, eleven digits in the CNPJ mask become a CPF on leaving; the print choice refuses
+// a short name on leaving, the readjustment only when it searches.
+TEST_F(Reajuste, searchTextOfBothScreensClearsOnEnteringAndTakesACpfOnLeaving)
+{
+    const QString cpf = QStringLiteral("123.456.789-01");
+    db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial, Fantasia) VALUES ('" + cpf + "', '01', 'JOAO CARRETO', 'JOAO')");
+    db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + cpf + "', 'TABELA DE CLIENTE')");
+    db->exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia) VALUES ('" + cpf + "', '001')");
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    auto *r = mostra(new TForm_RelatorioDeTabela(&f.broker(remote::identity::Comercial)));
+    struct Caso {
+        QWidget *tela;
+        data::ClientDataSet *lista;
+        bool recusaAoSair;
+    };
+    for (const Caso &c : {Caso{t, t->ClientDataSet_Clientes, false}, Caso{r, r->ClientDataSet_Clientes, true}}) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        QApplication::setActiveWindow(c.tela);
+        auto *por = c.tela->findChild<QComboBox *>("ComboBox_PesquisarPor");
+        auto *texto = c.tela->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+        auto *pesquisar = c.tela->findChild<QPushButton *>("BitBtn_Pesquisar");
+        auto *grade = c.tela->findChild<QTableView *>("DBGrid_Clientes");
+        sink.clear();
+
+        por->setCurrentIndex(0);
+        texto->setValue("SOBRA");
+        texto->setFocus();
+        EXPECT_EQ(texto->value(), "") << "entering clears the text";
+        QTest::keyClicks(texto, "JO");
+        grade->setFocus();
+        QApplication::processEvents();
+        if (c.recusaAoSair) {
+            EXPECT_EQ(sink.texts(), QStringList{"Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!"});
+            EXPECT_EQ(QApplication::focusWidget(), texto) << "the focus comes back";
+        } else {
+            EXPECT_TRUE(sink.texts().isEmpty());
+        }
+        // the button checks once, whichever screen
+        sink.clear();
+        texto->setFocus();
+        QTest::keyClicks(texto, "JO");
+        QTest::mouseClick(pesquisar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(sink.texts(), QStringList{"Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!"});
+
+        sink.clear();
+        por->setCurrentIndex(2);
+        texto->setFocus();
+        EXPECT_EQ(texto->editMask().source(), "99.999.999/9999-99;1;_");
+        QTest::keyClicks(texto, "12345678901");
+        QTest::mouseClick(pesquisar, Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(c.tela);   // back from the wait window
+        EXPECT_EQ(texto->editMask().source(), "999.999.999-99;1;_");
+        EXPECT_EQ(texto->text(), cpf);
+        ASSERT_EQ(c.lista->recordCount(), 1) << sink.texts().join('|').toStdString();
+        EXPECT_EQ(c.lista->fieldByName("Cnpj")->asString().trimmed(), cpf);
+        texto->setFocus();
+        EXPECT_EQ(texto->editMask().source(), "99.999.999/9999-99;1;_") << "entering again starts a CNPJ";
+        EXPECT_TRUE(texto->editMask().isEmpty(texto->value()));
+        foto(c.tela, c.recusaAoSair ? "RelatorioDeTabela_Cpf" : "ReajusteDeTabelas_Cpf");
+    }
+}
+
 TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
 {
     outraTabelaDoGrupo();

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QComboBox>
@@ -28,7 +29,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -343,7 +346,14 @@ TEST_F(TabelaCadastro, routeKeyDialogWritesTheKeyOfTheChosenKind)
          }, nullptr, "Cep inicial é menor que o final"},
         {"FILIAL", [](QDialog &d) { d.findChild<QComboBox *>("ComboBox_Filial")->setCurrentIndex(2); }, "02", nullptr},
         {"FILIAL", [](QDialog &) {}, nullptr, "Informe a Filial, é um item obrigatório"},
+        {"REGIOES", [](QDialog &d) {
+             // a region named after the register opened is offered too
+             auto *lista = d.findChild<QComboBox *>("ComboBox_Regioes");
+             lista->setCurrentIndex(lista->findText("000777", Qt::MatchStartsWith));
+         }, "000777", nullptr},
     };
+    db->exec("INSERT INTO Regioes (Cliente) SELECT '" + kDemo + "' WHERE NOT EXISTS (SELECT 1 FROM Regioes WHERE Cliente='" + kDemo + "')");
+    db->exec("INSERT INTO RegioesNome (Cliente, CodigoDaRegiao, NomeDaRegiao) VALUES ('" + kDemo + "', '000777', 'LITORAL NORTE')");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         poe(r, "AcessarDestino", c.tipo);
@@ -391,6 +401,8 @@ TEST_F(TabelaCadastro, relationshipsObservationOrdersAndTheReadOnlyTwin)
     auto *twin = abre(true);
     EXPECT_EQ(twin->objectName(), "Form_ConsultaTabelaFrete");
     twin->AbreTabelaDeFrete(kDemo);
+    for (const char *lista : {"DBLookupComboBox_GrupoDeReajuste", "DBLookupComboBox_Divisao", "DBLookupComboBox_Produto"})
+        EXPECT_FALSE(twin->findChild<QComboBox *>(lista)->isEnabled()) << lista << ": the twin's lists change nothing";
     twin->Novo();
     twin->NovaRota();
     EXPECT_EQ(twin->ClientDataSet_TabelaDeFreteRota->recordCount(), 3);
@@ -539,6 +551,244 @@ TEST_F(TabelaCadastro, searchRelationshipsAndDeletionsThroughTheirButtonsAndKeys
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota" + onde), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 0);
     EXPECT_TRUE(t->findChild<QAbstractButton *>("BitBtn_CopiarTabela")->isEnabled() == false) << "no validity, nothing to copy into";
+}
+
+// The search text as the user works it: entering clears it, a short name is refused on leaving,
+// eleven digits in the CNPJ mask become a CPF, and a name with digits keeps its text.
+TEST_F(TabelaCadastro, searchTextClearsOnEnteringAndTakesACpfOnLeavingButNamesKeepTheirDigits)
+{
+    const QString cpf = QStringLiteral("123.456.789-01");
+    db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial, Fantasia) VALUES ('" + cpf + "', '01', 'JOAO CARRETO', 'JOAO'), "
+             "('45.985.371/0001-08', '01', '3M DO BRASIL LTDA', '3M DO BRASIL')");
+    db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + cpf + "', 'TABELA DE CLIENTE'), "
+             "('45.985.371/0001-08', 'TABELA DE CLIENTE')");
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    auto *por = t->findChild<QComboBox *>("ComboBox_PesquisarPor");
+    auto *texto = t->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+    auto *pesquisar = t->findChild<QPushButton *>("BitBtn_Pesquisar");
+    auto *grade = t->findChild<QTableView *>("DBGrid_Clientes");
+    ClientDataSet *achados = t->ClientDataSet_PesquisarCliente;
+
+    texto->setValue("SOBRA");
+    texto->setFocus();
+    EXPECT_EQ(texto->value(), "") << "entering clears the text";
+    QTest::keyClicks(texto, "3m d");
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(t);   // back from the wait window
+    EXPECT_TRUE(texto->editMask().isNull()) << "a name with digits takes no CPF mask";
+    EXPECT_EQ(texto->value(), "3M D");
+    ASSERT_EQ(achados->recordCount(), 1);
+    EXPECT_EQ(achados->fieldByName("Fantasia")->asString().trimmed(), "3M DO BRASIL");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+
+    // a name too short is refused on leaving, and the text takes the focus back
+    texto->setFocus();
+    QTest::keyClicks(texto, "ME");
+    grade->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts(), QStringList{"Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!"});
+    EXPECT_EQ(QApplication::focusWidget(), texto);
+    // the button makes the check itself: one message, not one more for the leaving
+    sink.clear();
+    QTest::keyClicks(texto, "ME");
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(sink.texts(), QStringList{"Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!"});
+
+    // eleven digits in the CNPJ mask are a CPF once the field is left
+    sink.clear();
+    por->setCurrentText("CNPJ/CPF");
+    texto->setFocus();
+    EXPECT_EQ(texto->editMask().source(), "99.999.999/9999-99;1;_");
+    QTest::keyClicks(texto, "12345678901");
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(t);
+    EXPECT_EQ(texto->editMask().source(), "999.999.999-99;1;_");
+    EXPECT_EQ(texto->text(), cpf);
+    ASSERT_EQ(achados->recordCount(), 1) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(t->TabelaSelecionada(), cpf);
+    foto("TabelaCadastro_PesquisaCpf");
+    texto->setFocus();
+    EXPECT_EQ(texto->editMask().source(), "99.999.999/9999-99;1;_") << "entering again starts a CNPJ";
+    EXPECT_TRUE(texto->editMask().isEmpty(texto->value()));
+
+    // "Pesquisar" masks the kind's text by its digits even when the field was never left
+    grade->setFocus();
+    achados->close();
+    texto->setValue("12.345.678/901 -  ");
+    pesquisar->click();
+    EXPECT_EQ(texto->editMask().source(), "999.999.999-99;1;_");
+    EXPECT_EQ(texto->text(), cpf);
+    EXPECT_EQ(achados->recordCount(), 1);
+}
+
+// The route page's own controls: both view buttons open the view with its navigators, the
+// long remark and the product chosen from its list are saved with the route.
+TEST_F(TabelaCadastro, routePageViewButtonsRemarkAndProductList)
+{
+    db->exec("CREATE TABLE ConhecimentoProduto (CodigoDoProduto VARCHAR(5), Descricao VARCHAR(50))");
+    db->exec("INSERT INTO ConhecimentoProduto VALUES ('00001', 'ALIMENTOS'), ('00002', 'MAQUINAS')");
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    t->PageControl->setCurrentWidget(t->TabSheet_Rotas);
+    QApplication::processEvents();
+    ClientDataSet *r = t->ClientDataSet_TabelaDeFreteRota;
+    clica(t, "SpeedButton_PrimeiraRota");
+    const QString primeira = get(r, "Rota");
+
+    for (const char *nome : {"BitBtn_VisualizarRotas", "BitBtn_VisualizarTarifas"}) {
+        SCOPED_TRACE(nome);
+        QString vista;
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            vista = d.windowTitle();
+            clica(&d, "Nav_RotaUltimo");
+            EXPECT_NE(get(r, "Rota"), primeira);
+            clica(&d, "Nav_RotaPrimeiro");
+            EXPECT_EQ(get(r, "Rota"), primeira);
+            clica(&d, "Nav_RotaProximo");
+            EXPECT_EQ(get(r, "Rota"), "00002");
+            clica(&d, "Nav_RotaAnterior");
+            EXPECT_EQ(get(r, "Rota"), primeira);
+            ClientDataSet *b = t->ClientDataSet_TabelaDeFreteTarifa;
+            clica(&d, "Nav_TarifaUltimo");
+            EXPECT_EQ(b->recNo(), b->recordCount());
+            clica(&d, "Nav_TarifaPrimeiro");
+            EXPECT_EQ(b->recNo(), 1);
+            if (QString::fromLatin1(nome).endsWith("Rotas")) {
+                d.resize(900, 400);
+                d.grab().save(test::binDir() + "/shots/TabelaCadastro_VisualizarRotas.png");
+            }
+            return int(QDialog::Rejected);
+        });
+        clica(t, nome);
+        EXPECT_EQ(runner.calls(), 1);
+        EXPECT_EQ(vista, "Visualização de Rotas e Tarifas");
+    }
+
+    auto *produto = t->findChild<QComboBox *>("DBLookupComboBox_Produto");
+    ASSERT_TRUE(produto);
+    ASSERT_EQ(produto->count(), 2);
+    EXPECT_EQ(produto->itemText(1), "00002 - MAQUINAS");
+    produto->setCurrentIndex(1);
+    emit produto->activated(1);
+    auto *memo = t->findChild<QPlainTextEdit *>("DBMemo_ObservacaoRota");
+    ASSERT_TRUE(memo && memo->isVisibleTo(t));
+    memo->setFocus();
+    QTest::keyClicks(memo, "COLETA AGENDADA");
+    clica(t, "SpeedButton_ConfirmaRota");
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    const QString onde = " FROM TabelaDeFreteRota WHERE Tabela='" + kDemo + "' AND Rota='" + primeira + "'";
+    EXPECT_EQ(db->scalar("SELECT CodigoDoProduto" + onde).toString().trimmed(), "00002");
+    EXPECT_EQ(db->scalar("SELECT ObservacaoRota" + onde).toString(), "COLETA AGENDADA");
+    foto("TabelaCadastro_RotasProduto");
+}
+
+// The relationship dialog's navigators move over the relationships and their routes, its "✓"
+// posts; the discount dialog has the same browse buttons.
+TEST_F(TabelaCadastro, relationshipAndDiscountNavigatorsAsTheUserPressesThem)
+{
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    t->PageControl->setCurrentWidget(t->TabSheet_Rotas);
+    QApplication::processEvents();
+    ClientDataSet *rel = t->ClientDataSet_RelRota;
+    ClientDataSet *itens = t->ClientDataSet_RelRotaItem;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto *rotas = d.findChild<QTableView *>("DBGrid_Rotas");
+            clica(&d, "Nav_NovoRelacionamento");
+            tecla(rotas, Qt::Key_Return);
+            clica(&d, "Nav_NovoRelacionamento");
+            t->ClientDataSet_TabelaDeFreteRota->last();
+            tecla(rotas, Qt::Key_Return);
+            EXPECT_EQ(get(rel, "Chave"), "002");
+            clica(&d, "Nav_RelacionamentoPrimeiro");
+            EXPECT_EQ(get(rel, "Chave"), "001");
+            EXPECT_EQ(itens->recordCount(), 1) << "the routes of the first relationship";
+            clica(&d, "Nav_RelacionamentoUltimo");
+            EXPECT_EQ(get(rel, "Chave"), "002");
+            clica(&d, "Nav_RelacionamentoAnterior");
+            EXPECT_EQ(get(rel, "Chave"), "001");
+            clica(&d, "Nav_RelacionamentoProximo");
+            EXPECT_EQ(get(rel, "Chave"), "002");
+            t->ClientDataSet_TabelaDeFreteRota->first();
+            tecla(rotas, Qt::Key_Return);   // one more route into "002"
+            clica(&d, "Nav_ItemPrimeiro");
+            const QString rotaPrimeira = get(itens, "Rota");
+            clica(&d, "Nav_ItemUltimo");
+            EXPECT_NE(get(itens, "Rota"), rotaPrimeira);
+            clica(&d, "Nav_ItemAnterior");
+            EXPECT_EQ(get(itens, "Rota"), rotaPrimeira);
+            clica(&d, "Nav_ItemProximo");
+            EXPECT_NE(get(itens, "Rota"), rotaPrimeira);
+            rel->edit();
+            clica(&d, "Nav_GravaRelacionamento");
+            EXPECT_FALSE(rel->isEditing());
+            d.grab().save(test::binDir() + "/shots/TabelaCadastro_Relacionamento.png");
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Relacionamento");
+        ASSERT_EQ(runner.calls(), 1);
+    }
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionar WHERE Tabela='" + kDemo + "'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRotaRelacionarItem WHERE Tabela='" + kDemo + "'"), 3);
+
+    // a route that continues in a general table takes its discount in its own dialog
+    ClientDataSet *r = t->ClientDataSet_TabelaDeFreteRota;
+    r->first();
+    poe(r, "AcessarOrigem", "TABELA GERAL");
+    poe(r, "ChaveOrigem", "GERAL SP");
+    clica(t, "SpeedButton_ConfirmaRota");
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            for (const char *nome : {"Nav_Primeiro", "Nav_Anterior", "Nav_Proximo", "Nav_Ultimo", "Nav_Inserir", "Nav_Excluir", "Nav_Gravar"})
+                EXPECT_TRUE(d.findChild<QPushButton *>(nome)) << nome;
+            clica(&d, "Nav_Inserir");
+            t->ClientDataSet_Desconto->fieldByName("FretePeso")->setValue(7.5);
+            clica(&d, "Nav_Gravar");
+            clica(&d, "Nav_Ultimo");
+            clica(&d, "Nav_Primeiro");
+            EXPECT_DOUBLE_EQ(t->ClientDataSet_Desconto->fieldByName("FretePeso")->asFloat(), 7.5);
+            return int(QDialog::Rejected);
+        });
+        clica(t, "BitBtn_Desconto");
+        ASSERT_EQ(runner.calls(), 1);
+    }
+    t->findChild<QAction *>("ToolButton_Confirmar")->trigger();
+    EXPECT_DOUBLE_EQ(db->scalar("SELECT FretePeso FROM TabelaDeFreteRotaDesconto WHERE Tabela='" + kDemo + "'").toDouble(), 7.5);
+}
+
+// The copy dialog's key: entering clears it, eleven digits left there are a CPF.
+TEST_F(TabelaCadastro, copyDialogKeyClearsOnEnteringAndTakesACpf)
+{
+    const QString cpf = QStringLiteral("123.456.789-01");
+    db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial) VALUES ('" + cpf + "', '01', 'JOAO CARRETO')");
+    db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + cpf + "', 'TABELA DE CLIENTE')");
+    auto *t = abre();
+    t->AbreTabelaDeFrete(kDemo);
+    QString mostrado;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        auto *cnpj = d.findChild<ui::MaskEdit *>("MaskEdit_Cnpj");
+        cnpj->setValue(kDemo);
+        cnpj->setFocus();
+        EXPECT_TRUE(cnpj->editMask().isEmpty(cnpj->value())) << "entering clears the key";
+        QTest::keyClicks(cnpj, "12345678901");
+        QTest::mouseClick(d.findChild<QPushButton *>("BitBtn_Pesquisar"), Qt::LeftButton);
+        mostrado = cnpj->text();
+        EXPECT_EQ(d.findChild<QLabel *>("Label_RazaoSocial")->text(), "JOAO CARRETO");
+        d.grab().save(test::binDir() + "/shots/TabelaCadastro_CopiarCpf.png");
+        QTest::mouseClick(d.findChild<QPushButton *>("BitBtn_OK"), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(EscolheTabelaParaCopiar(*t), cpf);
+    EXPECT_EQ(mostrado, cpf);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
 }
 
 // A table whose validity is "000" is saved only from branch "01" or by a level "9" user, however
