@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -459,6 +460,12 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     ASSERT_TRUE(pessoa);
     EXPECT_TRUE(pessoa->hasFocus());
     QTest::keyClicks(pessoa, "BELTRANO");
+    // the phone is typed as an area code in parentheses and eight digits
+    auto *fone = t->findChild<QLineEdit *>("DBEdit_Fone");
+    ASSERT_TRUE(fone);
+    fone->setFocus();
+    fone->home(false);
+    QTest::keyClicks(fone, "1133334444");
     botao("BitBtn_NovoItem")->click();
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     set(it, "Peso", 80);
@@ -468,6 +475,7 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     t->DBGrid_Itens->setFocus();
     QTest::keyClick(t->DBGrid_Itens, Qt::Key_F12);   // confirms, then prices the item
     EXPECT_EQ(scalar("SELECT PessoaCliente FROM Cotacao").toString().trimmed(), "BELTRANO");
+    EXPECT_EQ(scalar("SELECT Fone FROM Cotacao").toString().trimmed(), "(11)33334444");
     EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 80.0);
     // the item's freight is shown field by field
     auto *peso = t->findChild<QLineEdit *>("DBEdit_FretePeso");
@@ -518,6 +526,71 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     QTest::keyClick(pessoa, Qt::Key_K, Qt::ControlModifier);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso")) << sink.messages[0].text.toStdString();
+}
+
+// The measurements typed field by field: leaving "Quantidade" opens the next row, leaving
+// "Altura" empty ends the entry, and the empty row the entry leaves open is never stored.
+TEST_F(Cotacao, measurementsTypedOneAfterAnother)
+{
+    auto *t = tela();
+    auto botao = [t](const char *nome) { return t->findChild<QPushButton *>(QLatin1String(nome)); };
+    botao("BitBtn_Novo")->click();
+    botao("BitBtn_NovoItem")->click();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "NotaFiscal", "77");
+    set(it, "UfEntrega", "RJ");
+    set(it, "CidadeEntrega", "RIO DE JANEIRO");
+    t->activateWindow();
+    QApplication::processEvents();
+    botao("BitBtn_Cubagem")->click();
+    ASSERT_EQ(t->PageControl->currentIndex(), 2);
+    auto *altura = t->findChild<QLineEdit *>("DBEdit_Altura");
+    ASSERT_TRUE(altura);
+    ASSERT_TRUE(altura->hasFocus());
+    ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
+    // Altura, Largura, Comprimento, Quantidade; Tab out of each
+    const char *medidas[][4] = {{"0,5", "1,2", "0,4", "3"}, {"1", "1", "1", "2"}};
+    for (const auto &linha : medidas) {
+        for (const char *valor : linha) {
+            QTest::keyClicks(QApplication::focusWidget(), valor);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(altura->hasFocus());
+        EXPECT_EQ(m->state(), data::DataSetState::Insert);
+        EXPECT_EQ(get(m, "NotaFiscal"), "00000077");
+    }
+    EXPECT_EQ(m->recordCount(), 3);
+    EXPECT_DOUBLE_EQ(num(it, "MetragemCubica"), 2.72);
+    EXPECT_DOUBLE_EQ(num(it, "PesoCubado"), 816.0);
+    EXPECT_EQ(t->Label_TotaisCubagem->text(), "Volumes 5   M3 2,720   Peso Cubado 816,000");
+    foto(t, "CotacaoCubagemDigitada");
+
+    // F6 from the empty row: the two measurements are stored, the empty row is not, and
+    // nothing is said
+    sink.messages.clear();
+    QTest::keyClick(altura, Qt::Key_F6);
+    EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.value(0).text.toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem WHERE MetragemCubica = 0").toInt(), 0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 2.72);
+    EXPECT_EQ(m->recordCount(), 2);
+
+    // a new row left with Altura empty goes away, and the entry goes back to the header
+    botao("BitBtn_Cubagem")->click();
+    ASSERT_TRUE(altura->hasFocus());
+    EXPECT_EQ(m->recordCount(), 3);
+    QTest::keyClick(altura, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m->recordCount(), 2);
+    EXPECT_FALSE(m->isEditing());
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    auto *obs1 = t->findChild<QLineEdit *>("DBEdit_Obs1");
+    ASSERT_TRUE(obs1);
+    EXPECT_TRUE(obs1->hasFocus());
+    QTest::keyClick(obs1, Qt::Key_F6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 2);
+    EXPECT_TRUE(sink.messages.isEmpty());
 }
 
 TEST_F(Cotacao, eMailAddressesFollowTheQuotationShown)
