@@ -286,7 +286,6 @@ TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
     exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, UnidadeDeMedida, Operador, Ate, Valor, TabelaMaisIcms) "
          "VALUES ('GERAL TESTE', '001', '00007', '00001', 'KG', 'X', 99999, 2.0, 'NAO')");
     auto *t = tela();
-    t->escolheTabelaGeral = [] { return QStringLiteral("GERAL TESTE"); };
     t->novo();
     t->novoItem();
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
@@ -294,7 +293,17 @@ TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
     set(it, "UfEntrega", "MG");
     set(it, "CidadeEntrega", "BELO HORIZONTE");
     it->post();
-    ASSERT_TRUE(t->calcularGeral());
+    // "Geral" opens the quotation's picker; Enter in its grid takes the row
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        EXPECT_EQ(d.objectName(), "Form_TabelaGeralCotacao");
+        auto *grade = d.findChild<QTableView *>("DBGrid_TabelaGeral");
+        auto *ds = d.findChild<ClientDataSet *>("ClientDataSet_TabelaGeral");
+        EXPECT_TRUE(ds && ds->locate(QStringLiteral("Tabela"), QStringLiteral("GERAL TESTE")));
+        QTest::keyClick(grade, Qt::Key_Return);
+        return d.result();
+    });
+    t->findChild<QPushButton *>("BitBtn_Geral")->click();
+    EXPECT_EQ(runner.calls(), 1);
     EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 20.0);
     EXPECT_EQ(get(it, "Tabela"), "GERAL TESTE");
     EXPECT_EQ(get(it, "Rota"), "00007");
@@ -307,11 +316,12 @@ TEST_F(Cotacao, informedFreightIsWrittenIntoTheItem)
     item(t, "5", 100, 1000);
     ui::ScopedModalRunner runner([](QDialog &d) {
         auto *peso = d.findChild<QLineEdit *>("Edit_FretePeso");
-        peso->setText("100,00");
-        static_cast<TForm_NotaFiscalFrete &>(d).recalcula();
-        return int(QDialog::Accepted);
+        peso->selectAll();
+        QTest::keyClicks(peso, "100,00");
+        d.findChild<QPushButton *>("BitBtn_Ok")->click();
+        return d.result();
     });
-    ASSERT_TRUE(t->informarFrete());
+    t->findChild<QPushButton *>("BitBtn_InfFrete")->click();
     EXPECT_EQ(runner.calls(), 1);
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     EXPECT_EQ(get(it, "Tabela"), "FRETE INFORMADO");
