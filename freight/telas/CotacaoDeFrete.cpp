@@ -576,6 +576,11 @@ void TForm_CotacaoDeFrete::ligaRegras()
     };
     it->afterPost = [this](ClientDataSet &) { totais(); };
     cub->onNewRecord = [this](ClientDataSet &ds) { set(&ds, "NotaFiscal", s(ClientDataSet_CotacaoItem, "NotaFiscal")); };
+    // The measurements belong to the quotation: a closed one keeps them as they are.
+    cub->beforeEdit = cub->beforeInsert = [this](ClientDataSet &) {
+        if (!aberta("cotacao"))
+            data::abortOperation();
+    };
     cub->beforePost = [this](ClientDataSet &ds) { m_medidaNova = ds.state() == data::DataSetState::Insert; };
     cub->afterPost = [this](ClientDataSet &ds) {
         // The quick entry always leaves a new row open: when nothing was measured in it,

@@ -209,6 +209,8 @@ TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
 {
     exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente, FreteTotal) VALUES "
          "('01', '000000000042', 'FECHADA', '" + kCliente + "', 10)");
+    exec("INSERT INTO CotacaoCubagem (FilialLancamento, Controle, Ordem, NotaFiscal, Altura, Largura, Comprimento, Quantidade) VALUES "
+         "('01', '000000000042', '000001', '00000001', 0.5, 1, 1, 1)");
     auto *t = tela();
     t->ComboBox_Pesquisa->setCurrentIndex(2);
     t->Edit_Filial->setText("01");
@@ -223,6 +225,22 @@ TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
     EXPECT_EQ(sink.messages[0].text, "Não pode ser alterada, Motivo -> Situação da Cotação FECHADA");
     t->consultaDeCliente();
     EXPECT_EQ(sink.messages.last().text, "Coleta não esta mais disponível para alteração, status atual da coleta FECHADA");
+    // nor can its measurements be typed over
+    t->PageControl->setCurrentIndex(2);
+    t->activateWindow();
+    QApplication::processEvents();
+    auto *altura = t->findChild<QLineEdit *>("DBEdit_Altura");
+    ASSERT_TRUE(altura);
+    altura->setFocus();
+    sink.messages.clear();
+    QTest::keyClicks(altura, "9");
+    QTest::keyClick(altura, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(t->ClientDataSet_CotacaoCubagem->isEditing());
+    EXPECT_FALSE(c->isEditing());
+    EXPECT_DOUBLE_EQ(scalar("SELECT Altura FROM CotacaoCubagem").toDouble(), 0.5);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Não pode ser alterada, Motivo -> Situação da Cotação FECHADA");
 
     const struct { int modo; const char *numero; const char *mensagem; } vazias[] = {
         {0, "", "Não há Registros em Aberto...!"},
