@@ -7,6 +7,8 @@
 #include "freight/telas/CotacaoRegras.h"
 #include "freight/telas/Telas.h"
 #include "platform/net/tests/FakeSmtpServer.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -280,6 +282,20 @@ TEST_F(Cotacao, letterPdfCarriesTheClientTheCompositionAndTheItems)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     QFile::copy(pdf, test::binDir() + "/shots/CotacaoCarta.pdf");
 
+    // "Imprimir" shows the letter of the quotation on screen, and only while it is not edited
+    QList<print::PageDocument> vistas;
+    const auto antes = print::setPagePreviewHook([&vistas](const print::PageDocument &d) { vistas.append(d); });
+    auto *imprimir = t->findChild<QPushButton *>("BitBtn_Imprimir");
+    t->ClientDataSet_Cotacao->edit();
+    EXPECT_FALSE(imprimir->isEnabled());
+    t->ClientDataSet_Cotacao->cancel();
+    ASSERT_TRUE(imprimir->isEnabled());
+    imprimir->click();
+    print::setPagePreviewHook(antes);
+    ASSERT_EQ(vistas.size(), 1);
+    ASSERT_EQ(vistas[0].pages.size(), 1);
+    EXPECT_TRUE(vistas[0].pages[0].texts().join('\n').contains("COTAÇÃO nº 000000000001"));
+
     sink.messages.clear();
     ImprimeCotacao(false, "01", "000000000099", &f.broker(remote::identity::Licenca));
     ASSERT_EQ(sink.messages.size(), 1);
@@ -407,7 +423,7 @@ TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
     ASSERT_GE(t->ComboBox_Email->count(), 1);
     EXPECT_EQ(t->ComboBox_Email->currentText(), "comercial@tecidoscampinas.com.br");
     ASSERT_TRUE(t->confirmar());
-    ASSERT_TRUE(t->enviarEmail());
+    t->findChild<QPushButton *>("BitBtn_Email")->click();
     EXPECT_EQ(sink.messages.last().text, "email envido com sucesso!");
     const auto sessoes = smtp.sessions(1);
     ASSERT_EQ(sessoes.size(), 1);
