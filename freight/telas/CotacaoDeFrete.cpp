@@ -597,8 +597,8 @@ void TForm_CotacaoDeFrete::ligaRegras()
         if (!m_descartando && !cv::ui::askYesNo(QStringLiteral("Deseja Excluir este item de Cubagem?")))
             data::abortOperation();
     };
-    for (auto sinal : {&ClientDataSet::dataSetChanged, &ClientDataSet::scrolled})
-        connect(cub, sinal, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::dataSetChanged, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::scrolled, this, [this] { totaisDaCubagem(); });
     connect(cub, &ClientDataSet::recordChanged, this, [this] { totaisDaCubagem(); });
     connect(cub, &ClientDataSet::rowsInserted, this, [this] { totaisDaCubagem(); });
     connect(cub, &ClientDataSet::rowsRemoved, this, [this] { totaisDaCubagem(); });
