@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace cv::freight {
@@ -54,6 +55,15 @@ const QString kAberta = QStringLiteral("ABERTA");
 QString s(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); }
 double n(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); }
 void set(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QLatin1String(campo))->setValue(v); }
+
+// A measurement in which nothing was measured.
+bool medidaVazia(ClientDataSet &m)
+{
+    for (const char *k : {"Altura", "Largura", "Comprimento", "Quantidade"})
+        if (m.fieldByName(QLatin1String(k))->asFloat() != 0)
+            return false;
+    return true;
+}
 
 bool soDigitos(const QString &t)
 {
@@ -313,7 +323,7 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
     ++linha;
     par(0, QStringLiteral("Solicitante"), campo(w, c, "PessoaCliente"));
     auto *fone = campo(w, c, "Fone");
-    fone->setObjectName(QStringLiteral("DBEdit_Fone"));
+    fone->setEditMask(QStringLiteral("(99)99999999;1;_"));
     par(1, QStringLiteral("Fone"), fone);
     ComboBox_Email = new QComboBox(w);
     ComboBox_Email->setObjectName(QStringLiteral("ComboBox_Email"));
@@ -403,7 +413,30 @@ QWidget *TForm_CotacaoDeFrete::montaCubagem()
                                                {QStringLiteral("PesoCubado"), QStringLiteral("Peso Cubado"), 90, QStringLiteral("###,##0.000")}},
                                               QStringLiteral("DBGrid_Cubagem"));
     GradeEditavel(DBGrid_Cubagem);
+    // Quick entry: leaving "Quantidade" goes on to the next measurement, leaving "Altura"
+    // empty ends the entry (eventFilter).
+    auto *entrada = new QHBoxLayout;
+    QWidget *anterior = nullptr;
+    for (const char *k : {"Altura", "Largura", "Comprimento", "Quantidade"}) {
+        ui::DBEdit *e = campo(w, ClientDataSet_CotacaoCubagem, k);
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(110);
+        e->installEventFilter(this);
+        entrada->addWidget(new QLabel(QLatin1String(k), w));
+        entrada->addWidget(e);
+        if (anterior)
+            QWidget::setTabOrder(anterior, e);
+        anterior = e;
+    }
+    entrada->addStretch();
+    m_altura = w->findChild<QLineEdit *>(QStringLiteral("DBEdit_Altura"));
+    m_quantidade = w->findChild<QLineEdit *>(QStringLiteral("DBEdit_Quantidade"));
+    l->addLayout(entrada);
     l->addWidget(DBGrid_Cubagem, 1);
+    Label_TotaisCubagem = new QLabel(w);
+    Label_TotaisCubagem->setObjectName(QStringLiteral("Label_TotaisCubagem"));
+    Label_TotaisCubagem->setAlignment(Qt::AlignRight);
+    l->addWidget(Label_TotaisCubagem);
     return w;
 }
 
@@ -504,11 +537,13 @@ void TForm_CotacaoDeFrete::ligaRegras()
             };
         Label_Cliente->setText(s(ClientDataSet_Cotacao, "RazaoSocial"));
         totais();
+        totaisDaCubagem();
         preencheEmails();
     };
     connect(c, &ClientDataSet::scrolled, this, [this] {
         Label_Cliente->setText(s(ClientDataSet_Cotacao, "RazaoSocial"));
         totais();
+        totaisDaCubagem();
         // Another quotation never goes to the addresses of the one shown before.
         if (!ClientDataSet_Cotacao->isEditing())
             preencheEmails();
@@ -541,11 +576,73 @@ void TForm_CotacaoDeFrete::ligaRegras()
     };
     it->afterPost = [this](ClientDataSet &) { totais(); };
     cub->onNewRecord = [this](ClientDataSet &ds) { set(&ds, "NotaFiscal", s(ClientDataSet_CotacaoItem, "NotaFiscal")); };
-    cub->afterPost = [this](ClientDataSet &) { cubagemNoItem(); };
-    cub->beforeDelete = [](ClientDataSet &) {
-        if (!cv::ui::askYesNo(QStringLiteral("Deseja Excluir este item de Cubagem?")))
+    // The measurements belong to the quotation: a closed one keeps them as they are.
+    cub->beforeEdit = cub->beforeInsert = [this](ClientDataSet &) {
+        if (!aberta("cotacao"))
             data::abortOperation();
     };
+    cub->beforePost = [this](ClientDataSet &ds) { m_medidaNova = ds.state() == data::DataSetState::Insert; };
+    cub->afterPost = [this](ClientDataSet &ds) {
+        // The quick entry always leaves a new row open: when nothing was measured in it,
+        // whatever stores the quotation drops it instead of keeping a measurement of zeros.
+        if (m_medidaNova && medidaVazia(ds)) {
+            m_descartando = true;
+            ds.remove();
+            m_descartando = false;
+            return;
+        }
+        cubagemNoItem();
+    };
+    cub->beforeDelete = [this](ClientDataSet &) {
+        if (!m_descartando && !cv::ui::askYesNo(QStringLiteral("Deseja Excluir este item de Cubagem?")))
+            data::abortOperation();
+    };
+    connect(cub, &ClientDataSet::dataSetChanged, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::scrolled, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::recordChanged, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::rowsInserted, this, [this] { totaisDaCubagem(); });
+    connect(cub, &ClientDataSet::rowsRemoved, this, [this] { totaisDaCubagem(); });
+}
+
+void TForm_CotacaoDeFrete::totaisDaCubagem()
+{
+    ClientDataSet *m = ClientDataSet_CotacaoCubagem;
+    double volumes = 0, m3 = 0, cubado = 0;
+    if (m->active()) {
+        auto v = [m](int r, const char *k) { return m->valueAt(r, m->fieldByName(QLatin1String(k))).toDouble(); };
+        for (int r = 0; r < m->recordCount(); ++r) {
+            volumes += v(r, "Quantidade");
+            m3 += v(r, "MetragemCubica");
+            cubado += v(r, "PesoCubado");
+        }
+    }
+    Label_TotaisCubagem->setText(QStringLiteral("Volumes %1   M3 %2   Peso Cubado %3")
+                                     .arg(volumes)
+                                     .arg(cv::text::formatFloat(u"##0.000", m3), cv::text::formatFloat(u"###,##0.000", cubado)));
+}
+
+void TForm_CotacaoDeFrete::saiDaMedida(QObject *campo, Qt::FocusReason motivo)
+{
+    ClientDataSet *m = ClientDataSet_CotacaoCubagem;
+    if (!m->active() || ClientDataSet_CotacaoItem->isEmpty())
+        return;
+    try {
+        if (campo == m_quantidade && motivo == Qt::TabFocusReason) {
+            if (m->isEmpty() && !m->isEditing())
+                return;
+            m->append();   // stores the row left, which carries the sums into the item
+            m_altura->setFocus(Qt::OtherFocusReason);
+        } else if (campo == m_altura && (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason)
+                   && m->fieldByName(QStringLiteral("Altura"))->asString().trimmed().isEmpty()) {
+            m->cancel();
+            PageControl->setCurrentIndex(1);
+            if (auto *obs = findChild<QWidget *>(QStringLiteral("DBEdit_Obs1")))
+                obs->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (const data::SilentAbort &) {
+    } catch (const data::DataSetError &e) {
+        cv::ui::showMessage(e.message());
+    }
 }
 
 void TForm_CotacaoDeFrete::cubagemNoItem()
@@ -612,6 +709,10 @@ bool TForm_CotacaoDeFrete::eventFilter(QObject *o, QEvent *e)
 {
     if (o == ComboBox_Email && e->type() == QEvent::FocusIn) {
         preencheEmails();
+    } else if ((o == m_altura || o == m_quantidade) && e->type() == QEvent::FocusOut) {
+        // Run once the field has stored what was typed.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        QTimer::singleShot(0, this, [this, o, motivo] { saiDaMedida(o, motivo); });
     } else if (o == DBGrid_Cubagem && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
@@ -1062,6 +1163,7 @@ void TForm_CotacaoDeFrete::cubagem()
         return;
     PageControl->setCurrentIndex(2);
     ClientDataSet_CotacaoCubagem->append();
+    m_altura->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm_CotacaoDeFrete::imprimir()

@@ -47,7 +47,7 @@ public:
     QLineEdit *Edit_Filial, *Edit_Cotacao;
     QTableView *DBGrid_Cotacao, *DBGrid_Itens, *DBGrid_Cubagem, *DBGrid_Historico;
     QComboBox *ComboBox_Email;
-    QLabel *Label_Email, *Label_Cliente, *Label_Totais;
+    QLabel *Label_Email, *Label_Cliente, *Label_Totais, *Label_TotaisCubagem;
     QPushButton *BitBtn_Imprimir, *BitBtn_Email;
 
     // The steps the buttons and keys run, for the screen and its tests.
@@ -90,6 +90,8 @@ private:
     void ligaRegras();
     void lugaresDoItem();
     void cubagemNoItem();
+    void totaisDaCubagem();
+    void saiDaMedida(QObject *campo, Qt::FocusReason motivo);
     void navega(void (cv::data::ClientDataSet::*passo)());
     void preencheEmails();
     void totais();
@@ -104,6 +106,9 @@ private:
     QString m_tabelaNaoCadastrado;
     bool m_aberta = false;
     bool m_cubando = false;
+    bool m_medidaNova = false;     // the measurement being posted was a new one
+    bool m_descartando = false;    // an empty new measurement is being dropped
+    QLineEdit *m_altura = nullptr, *m_quantidade = nullptr;
 };
 
 } // namespace cv::freight

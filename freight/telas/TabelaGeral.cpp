@@ -31,7 +31,12 @@ TForm_TabelaGeral::TForm_TabelaGeral(remote::ConnectionBroker *comercial, QWidge
                                                   QStringLiteral("DBGrid_TabelaGeral"));
     DBGrid_TabelaGeral->installEventFilter(this);
     l->addWidget(DBGrid_TabelaGeral, 1);
-    l->addLayout(shell::LinhaOkCancelar(this, Button_OK, Button_Cancelar));
+    QHBoxLayout *botoes = shell::LinhaOkCancelar(this, Button_OK, Button_Cancelar);
+    Button_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    Button_Fechar->setObjectName(QStringLiteral("Button_Fechar"));
+    connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    botoes->insertWidget(0, Button_Fechar);
+    l->addLayout(botoes);
     shell::InstalaTeclasDeConsulta(this, ClientDataSet_TabelaGeral, Qt::Key_F10, Qt::Key_F11);
     if (shell::AbreComEspera(*ClientDataSet_TabelaGeral, QString()))
         Button_OK->setEnabled(true);

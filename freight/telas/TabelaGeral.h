@@ -24,7 +24,7 @@ public:
 
     cv::data::ClientDataSet *ClientDataSet_TabelaGeral;
     QTableView *DBGrid_TabelaGeral;
-    QPushButton *Button_OK, *Button_Cancelar;
+    QPushButton *Button_OK, *Button_Cancelar, *Button_Fechar;   // Escape: "&Fechar"
 
     QString tabelaEscolhida() const;   // the current row's Tabela, trimmed
 

@@ -9,12 +9,16 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include <QDir>
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QApplication>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -60,16 +64,34 @@ TEST_F(Consultas, generalTablePickerListsOnlyGeneralTablesAndEnterTakesTheRow)
         EXPECT_EQ(t.objectName(), "Form_TabelaGeralCotacao");
         EXPECT_EQ(t.ClientDataSet_TabelaGeral->recordCount(), 2);
         t.ClientDataSet_TabelaGeral->locate("Tabela", "GERAL SUL");
+        QDir().mkpath(test::binDir() + "/shots");
+        t.grab().save(test::binDir() + "/shots/TabelaGeralCotacao.png");
         enter(t.DBGrid_TabelaGeral);
         return t.result();
     });
     EXPECT_EQ(EscolheTabelaGeral(true, &f.broker(remote::identity::Comercial)), "GERAL SUL");
 
-    ui::ScopedModalRunner cancela([](QDialog &d) {
-        static_cast<TForm_TabelaGeral &>(d).Button_Cancelar->click();
-        return d.result();
-    });
-    EXPECT_EQ(EscolheTabelaGeral(false, &f.broker(remote::identity::Comercial)), "");
+    // "Cancelar", "&Fechar" and Escape leave without a table
+    const std::function<void(TForm_TabelaGeral &)> saidas[] = {
+        [](TForm_TabelaGeral &t) { t.Button_Cancelar->click(); },
+        [](TForm_TabelaGeral &t) {
+            EXPECT_EQ(t.Button_Fechar->text(), "&Fechar");
+            t.Button_Fechar->click();
+        },
+        [](TForm_TabelaGeral &t) { QTest::keyClick(t.DBGrid_TabelaGeral, Qt::Key_Escape); },
+    };
+    for (const auto &sai : saidas) {
+        ui::ScopedModalRunner cancela([&sai](QDialog &d) {
+            auto &t = static_cast<TForm_TabelaGeral &>(d);
+            EXPECT_EQ(t.objectName(), "Form_TabelaGeral");
+            d.setResult(-1);
+            sai(t);
+            EXPECT_EQ(d.result(), QDialog::Rejected);
+            return d.result();
+        });
+        EXPECT_EQ(EscolheTabelaGeral(false, &f.broker(remote::identity::Comercial)), "");
+        EXPECT_EQ(cancela.calls(), 1);
+    }
 }
 
 TEST_F(Consultas, quotationLookUpOpensTheItemsOfTheQuotationChosen)

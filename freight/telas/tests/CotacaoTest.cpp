@@ -7,6 +7,8 @@
 #include "freight/telas/CotacaoRegras.h"
 #include "freight/telas/Telas.h"
 #include "platform/net/tests/FakeSmtpServer.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -208,6 +211,8 @@ TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
 {
     exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente, FreteTotal) VALUES "
          "('01', '000000000042', 'FECHADA', '" + kCliente + "', 10)");
+    exec("INSERT INTO CotacaoCubagem (FilialLancamento, Controle, Ordem, NotaFiscal, Altura, Largura, Comprimento, Quantidade) VALUES "
+         "('01', '000000000042', '000001', '00000001', 0.5, 1, 1, 1)");
     auto *t = tela();
     t->ComboBox_Pesquisa->setCurrentIndex(2);
     t->Edit_Filial->setText("01");
@@ -222,6 +227,22 @@ TEST_F(Cotacao, closedQuotationIsFoundByNumberButCannotBeChanged)
     EXPECT_EQ(sink.messages[0].text, "Não pode ser alterada, Motivo -> Situação da Cotação FECHADA");
     t->consultaDeCliente();
     EXPECT_EQ(sink.messages.last().text, "Coleta não esta mais disponível para alteração, status atual da coleta FECHADA");
+    // nor can its measurements be typed over
+    t->PageControl->setCurrentIndex(2);
+    t->activateWindow();
+    QApplication::processEvents();
+    auto *altura = t->findChild<QLineEdit *>("DBEdit_Altura");
+    ASSERT_TRUE(altura);
+    altura->setFocus();
+    sink.messages.clear();
+    QTest::keyClicks(altura, "9");
+    QTest::keyClick(altura, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(t->ClientDataSet_CotacaoCubagem->isEditing());
+    EXPECT_FALSE(c->isEditing());
+    EXPECT_DOUBLE_EQ(scalar("SELECT Altura FROM CotacaoCubagem").toDouble(), 0.5);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Não pode ser alterada, Motivo -> Situação da Cotação FECHADA");
 
     const struct { int modo; const char *numero; const char *mensagem; } vazias[] = {
         {0, "", "Não há Registros em Aberto...!"},
@@ -261,6 +282,20 @@ TEST_F(Cotacao, letterPdfCarriesTheClientTheCompositionAndTheItems)
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     QFile::copy(pdf, test::binDir() + "/shots/CotacaoCarta.pdf");
 
+    // "Imprimir" shows the letter of the quotation on screen, and only while it is not edited
+    QList<print::PageDocument> vistas;
+    const auto antes = print::setPagePreviewHook([&vistas](const print::PageDocument &d) { vistas.append(d); });
+    auto *imprimir = t->findChild<QPushButton *>("BitBtn_Imprimir");
+    t->ClientDataSet_Cotacao->edit();
+    EXPECT_FALSE(imprimir->isEnabled());
+    t->ClientDataSet_Cotacao->cancel();
+    ASSERT_TRUE(imprimir->isEnabled());
+    imprimir->click();
+    print::setPagePreviewHook(antes);
+    ASSERT_EQ(vistas.size(), 1);
+    ASSERT_EQ(vistas[0].pages.size(), 1);
+    EXPECT_TRUE(vistas[0].pages[0].texts().join('\n').contains("COTAÇÃO nº 000000000001"));
+
     sink.messages.clear();
     ImprimeCotacao(false, "01", "000000000099", &f.broker(remote::identity::Licenca));
     ASSERT_EQ(sink.messages.size(), 1);
@@ -285,7 +320,6 @@ TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
     exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, UnidadeDeMedida, Operador, Ate, Valor, TabelaMaisIcms) "
          "VALUES ('GERAL TESTE', '001', '00007', '00001', 'KG', 'X', 99999, 2.0, 'NAO')");
     auto *t = tela();
-    t->escolheTabelaGeral = [] { return QStringLiteral("GERAL TESTE"); };
     t->novo();
     t->novoItem();
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
@@ -293,7 +327,17 @@ TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
     set(it, "UfEntrega", "MG");
     set(it, "CidadeEntrega", "BELO HORIZONTE");
     it->post();
-    ASSERT_TRUE(t->calcularGeral());
+    // "Geral" opens the quotation's picker; Enter in its grid takes the row
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        EXPECT_EQ(d.objectName(), "Form_TabelaGeralCotacao");
+        auto *grade = d.findChild<QTableView *>("DBGrid_TabelaGeral");
+        auto *ds = d.findChild<ClientDataSet *>("ClientDataSet_TabelaGeral");
+        EXPECT_TRUE(ds && ds->locate(QStringLiteral("Tabela"), QStringLiteral("GERAL TESTE")));
+        QTest::keyClick(grade, Qt::Key_Return);
+        return d.result();
+    });
+    t->findChild<QPushButton *>("BitBtn_Geral")->click();
+    EXPECT_EQ(runner.calls(), 1);
     EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 20.0);
     EXPECT_EQ(get(it, "Tabela"), "GERAL TESTE");
     EXPECT_EQ(get(it, "Rota"), "00007");
@@ -306,11 +350,12 @@ TEST_F(Cotacao, informedFreightIsWrittenIntoTheItem)
     item(t, "5", 100, 1000);
     ui::ScopedModalRunner runner([](QDialog &d) {
         auto *peso = d.findChild<QLineEdit *>("Edit_FretePeso");
-        peso->setText("100,00");
-        static_cast<TForm_NotaFiscalFrete &>(d).recalcula();
-        return int(QDialog::Accepted);
+        peso->selectAll();
+        QTest::keyClicks(peso, "100,00");
+        d.findChild<QPushButton *>("BitBtn_Ok")->click();
+        return d.result();
     });
-    ASSERT_TRUE(t->informarFrete());
+    t->findChild<QPushButton *>("BitBtn_InfFrete")->click();
     EXPECT_EQ(runner.calls(), 1);
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     EXPECT_EQ(get(it, "Tabela"), "FRETE INFORMADO");
@@ -378,7 +423,7 @@ TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
     ASSERT_GE(t->ComboBox_Email->count(), 1);
     EXPECT_EQ(t->ComboBox_Email->currentText(), "comercial@tecidoscampinas.com.br");
     ASSERT_TRUE(t->confirmar());
-    ASSERT_TRUE(t->enviarEmail());
+    t->findChild<QPushButton *>("BitBtn_Email")->click();
     EXPECT_EQ(sink.messages.last().text, "email envido com sucesso!");
     const auto sessoes = smtp.sessions(1);
     ASSERT_EQ(sessoes.size(), 1);
@@ -459,6 +504,12 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     ASSERT_TRUE(pessoa);
     EXPECT_TRUE(pessoa->hasFocus());
     QTest::keyClicks(pessoa, "BELTRANO");
+    // the phone is typed as an area code in parentheses and eight digits
+    auto *fone = t->findChild<QLineEdit *>("DBEdit_Fone");
+    ASSERT_TRUE(fone);
+    fone->setFocus();
+    fone->home(false);
+    QTest::keyClicks(fone, "1133334444");
     botao("BitBtn_NovoItem")->click();
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     set(it, "Peso", 80);
@@ -468,6 +519,7 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     t->DBGrid_Itens->setFocus();
     QTest::keyClick(t->DBGrid_Itens, Qt::Key_F12);   // confirms, then prices the item
     EXPECT_EQ(scalar("SELECT PessoaCliente FROM Cotacao").toString().trimmed(), "BELTRANO");
+    EXPECT_EQ(scalar("SELECT Fone FROM Cotacao").toString().trimmed(), "(11)33334444");
     EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 80.0);
     // the item's freight is shown field by field
     auto *peso = t->findChild<QLineEdit *>("DBEdit_FretePeso");
@@ -518,6 +570,71 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     QTest::keyClick(pessoa, Qt::Key_K, Qt::ControlModifier);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso")) << sink.messages[0].text.toStdString();
+}
+
+// The measurements typed field by field: leaving "Quantidade" opens the next row, leaving
+// "Altura" empty ends the entry, and the empty row the entry leaves open is never stored.
+TEST_F(Cotacao, measurementsTypedOneAfterAnother)
+{
+    auto *t = tela();
+    auto botao = [t](const char *nome) { return t->findChild<QPushButton *>(QLatin1String(nome)); };
+    botao("BitBtn_Novo")->click();
+    botao("BitBtn_NovoItem")->click();
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    set(it, "NotaFiscal", "77");
+    set(it, "UfEntrega", "RJ");
+    set(it, "CidadeEntrega", "RIO DE JANEIRO");
+    t->activateWindow();
+    QApplication::processEvents();
+    botao("BitBtn_Cubagem")->click();
+    ASSERT_EQ(t->PageControl->currentIndex(), 2);
+    auto *altura = t->findChild<QLineEdit *>("DBEdit_Altura");
+    ASSERT_TRUE(altura);
+    ASSERT_TRUE(altura->hasFocus());
+    ClientDataSet *m = t->ClientDataSet_CotacaoCubagem;
+    // Altura, Largura, Comprimento, Quantidade; Tab out of each
+    const char *medidas[][4] = {{"0,5", "1,2", "0,4", "3"}, {"1", "1", "1", "2"}};
+    for (const auto &linha : medidas) {
+        for (const char *valor : linha) {
+            QTest::keyClicks(QApplication::focusWidget(), valor);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(altura->hasFocus());
+        EXPECT_EQ(m->state(), data::DataSetState::Insert);
+        EXPECT_EQ(get(m, "NotaFiscal"), "00000077");
+    }
+    EXPECT_EQ(m->recordCount(), 3);
+    EXPECT_DOUBLE_EQ(num(it, "MetragemCubica"), 2.72);
+    EXPECT_DOUBLE_EQ(num(it, "PesoCubado"), 816.0);
+    EXPECT_EQ(t->Label_TotaisCubagem->text(), "Volumes 5   M3 2,720   Peso Cubado 816,000");
+    foto(t, "CotacaoCubagemDigitada");
+
+    // F6 from the empty row: the two measurements are stored, the empty row is not, and
+    // nothing is said
+    sink.messages.clear();
+    QTest::keyClick(altura, Qt::Key_F6);
+    EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.value(0).text.toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem WHERE MetragemCubica = 0").toInt(), 0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT MetragemCubica FROM CotacaoItem").toDouble(), 2.72);
+    EXPECT_EQ(m->recordCount(), 2);
+
+    // a new row left with Altura empty goes away, and the entry goes back to the header
+    botao("BitBtn_Cubagem")->click();
+    ASSERT_TRUE(altura->hasFocus());
+    EXPECT_EQ(m->recordCount(), 3);
+    QTest::keyClick(altura, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m->recordCount(), 2);
+    EXPECT_FALSE(m->isEditing());
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    auto *obs1 = t->findChild<QLineEdit *>("DBEdit_Obs1");
+    ASSERT_TRUE(obs1);
+    EXPECT_TRUE(obs1->hasFocus());
+    QTest::keyClick(obs1, Qt::Key_F6);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CotacaoCubagem").toInt(), 2);
+    EXPECT_TRUE(sink.messages.isEmpty());
 }
 
 TEST_F(Cotacao, eMailAddressesFollowTheQuotationShown)
