@@ -22,6 +22,7 @@ bool divideFretePeloFatorDivisorio(const shell::TConfig &c) { return eh(c, "ZANQ
 bool semObservacaoDoSimples(const shell::TConfig &c) { return eh(c, "TRANSCABRUNEL") || eh(c, "ZANQUESA"); }
 bool simplesSobrePesoEValor(const shell::TConfig &c) { return eh(c, "ZNQ"); }
 bool pedagioPorCemQuilos(const shell::TConfig &c) { return nome(c).startsWith(QLatin1String("PORVENDIL")); }
+bool isentoDeIcmsNoFreteInformado(const shell::TConfig &c) { return !nome(c).startsWith(QLatin1String("YRU LOGISTICA")); }
 bool freteTotalSemIcmsDaFilial(const shell::TConfig &c)
 {
     return eh(c, "CALVENTO") && c.Filial.trimmed() == QLatin1String("33");

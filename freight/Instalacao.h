@@ -35,6 +35,8 @@ bool pedagioPorCemQuilos(const shell::TConfig &c);
 bool freteTotalSemIcmsDaFilial(const shell::TConfig &c);
 // MINUTA bills carry the subcontracting remark.
 bool observacaoDeMinutaSubcontratada(const shell::TConfig &c);
+// The informed-freight dialog's "Isento de ICMS" box, hidden at one firm.
+bool isentoDeIcmsNoFreteInformado(const shell::TConfig &c);
 // Insurance kept on top of the minimum freight for one payer table.
 bool seguroSobreFreteMinimo(const shell::TConfig &c, const QString &tabela);
 

@@ -233,7 +233,7 @@ TForm_NotaFiscalFrete::TForm_NotaFiscalFrete(bool cotacao, QWidget *parent) : QD
     auto *baixo = new QHBoxLayout;
     CheckBox_Isento = new QCheckBox(cotacao ? QStringLiteral("Isento de ICMS Revistas...") : QStringLiteral("Isento de ICMS"), this);
     CheckBox_Isento->setObjectName(QStringLiteral("CheckBox_Isento"));
-    CheckBox_Isento->setVisible(!instalacao::nome(shell::Config()).startsWith(QLatin1String("YRU LOGISTICA")) || cotacao);
+    CheckBox_Isento->setVisible(instalacao::isentoDeIcmsNoFreteInformado(shell::Config()) || cotacao);
     connect(CheckBox_Isento, &QCheckBox::toggled, this, [this](bool b) { isento(b); });
     auto *vrkBotao = new QPushButton(QStringLiteral("VRK"), this);
     vrkBotao->setObjectName(QStringLiteral("BitBtn_Vrk"));

@@ -214,6 +214,29 @@ TEST_F(FreteInformado, exemptionAndVrkClearTheIcms)
     EXPECT_EQ(r.ObservacaoDoIcms, "NAO INCIDENCIA DO ICMS ARTIGO 7 INCISO XIII DO RICMS/SP");
 }
 
+TEST_F(FreteInformado, exemptionBoxHiddenOnlyAtOneFirmOutsideTheQuotation)
+{
+    struct Caso {
+        const char *firma;
+        bool cotacao, mostra;
+    };
+    for (const Caso &k : {Caso{"YRU LOGISTICA LTDA", false, false}, Caso{"YRU LOGISTICA LTDA", true, true},
+                          Caso{"TRANSPORTES DEMONSTRACAO", false, true}}) {
+        shell::Config().NomeFantasia = QString::fromLatin1(k.firma);
+        bool mostrou = !k.mostra;
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            mostrou = !static_cast<TForm_NotaFiscalFrete &>(d).CheckBox_Isento->isHidden();
+            return int(QDialog::Rejected);
+        });
+        TFrete r;
+        if (k.cotacao)
+            InformaFreteCotacao(paraORio(), {}, r, &leitor);
+        else
+            InformaFrete(paraORio(), {}, r, &leitor);
+        EXPECT_EQ(mostrou, k.mostra) << k.firma << (k.cotacao ? " quotation" : "");
+    }
+}
+
 TEST_F(FreteInformado, noIcmsRowNeitherOpensNorSaysAnything)
 {
     ui::ScopedModalRunner runner([](QDialog &) { return int(QDialog::Accepted); });
