@@ -630,6 +630,43 @@ private:
 
 } // namespace
 
+QList<WrittenRow> writtenRows(const Delta &delta, const QString &table, const QString &column)
+{
+    QList<WrittenRow> out;
+    bool ofTable = false;
+    QList<int> cols;
+    for (int i = 0; i < delta.fields.size(); ++i) {
+        const FieldDef &f = delta.fields[i];
+        if (f.originTable.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        ofTable = true;
+        if (f.originColumn.compare(column, Qt::CaseInsensitive) == 0)
+            cols.append(i);
+    }
+    for (const DeltaRow &r : delta.rows) {
+        if (ofTable && r.kind != UpdateKind::Unmodified) {
+            if (cols.isEmpty()) {
+                out.append(WrittenRow{r.kind, false, {}, {}});
+            } else {
+                // every field that writes the column must agree with the right
+                for (int i : cols) {
+                    WrittenRow w{r.kind, true, {}, {}};
+                    if (r.kind != UpdateKind::Insert)
+                        w.before = r.oldValues.value(i);
+                    if (r.kind == UpdateKind::Insert || (r.kind == UpdateKind::Modify && r.changed.testBit(i)))
+                        w.after = r.newValues.value(i);
+                    else if (r.kind == UpdateKind::Modify)
+                        w.after = w.before;
+                    out.append(w);
+                }
+            }
+        }
+        for (const auto &d : r.details)
+            out.append(writtenRows(d.second, table, column));
+    }
+    return out;
+}
+
 ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &delta, int maxErrors)
 {
     const ProviderDef *def = m_registry->find(provider);
