@@ -231,3 +231,111 @@ TEST_F(ServidorClientes, sectorKeysAndCodesOfTwoWorkstationsNeverMeet)
     EXPECT_NE(r.rows[0].value(1).toString(), r.rows[1].value(1).toString());
     EXPECT_EQ(r.rows[0].value(1).toString().trimmed().size(), 6);
 }
+
+namespace {
+
+// What the server takes from a client, whatever it checked: empty when the change was applied.
+QString gravado(data::ClientDataSet &ds)
+{
+    try {
+        return ds.applyUpdates(0) == 0 ? QString() : QStringLiteral("recusado pelo servidor");
+    } catch (const data::RemoteError &e) {
+        return e.message();
+    }
+}
+
+} // namespace
+
+TEST(ServidorClientesDireitos, sellerLinksAreChangedOnlyByAdministratorsOrLevelNineWhateverTheClientChecked)
+{
+    struct Caso {
+        const char *login, *nivel;
+        bool grava;
+    };
+    const Caso casos[] = {{"JOAO", "1", false}, {"JOAO", "3", false}, {"CHEFE", "9", true}, {"ADMINISTRADOR", "1", true}};
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial) VALUES ('61.222.333/0001-44', '01', 'ACME')");
+        db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('701', '01', 'PAULO')");
+        db->exec("INSERT INTO ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) VALUES ('01', '61.222.333/0001-44', '701', 2)");
+        auto &broker = f.broker(remote::identity::Comercial);
+        data::ClientDataSet links;
+        links.setRemoteServer(&broker);
+        links.setProviderName(QStringLiteral("DataSetProvider_CliVenCadastro"));
+        links.setParam(QStringLiteral("Cnpj"), QStringLiteral("61.222.333/0001-44"));
+        links.open();
+        ASSERT_EQ(links.recordCount(), 1) << onde;
+        links.edit();
+        links.fieldByName(QStringLiteral("Comissao"))->setValue(5.0);
+        links.post();
+        EXPECT_EQ(gravado(links), k.grava ? QString() : QStringLiteral("O usuário atual não tem autorização para alterar esta tela."))
+            << onde;
+        EXPECT_EQ(db->scalar("SELECT Comissao FROM ClienteVendedor WHERE Vendedor='701'").toDouble(), k.grava ? 5.0 : 2.0) << onde;
+
+        // nor through client SQL, for anyone
+        data::ClientDataSet geral;
+        geral.setRemoteServer(&broker);
+        geral.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        geral.setCommandText(QStringLiteral("Select * from ClienteVendedor where Vendedor='701'"));
+        geral.open();
+        geral.remove();
+        EXPECT_FALSE(gravado(geral).isEmpty()) << onde;
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Vendedor='701'").toInt(), 1) << onde;
+    }
+}
+
+// A new client takes the session's branch unless the user may choose it; a client's branch is
+// changed only by those who may, and emptied ("Filial Branco") only by MASTER, ADMINISTRADOR or
+// on a client of the session's branch. Every user here works at branch 01.
+TEST(ServidorClientesDireitos, clientBranchIsWrittenAsTheUsersRightsAllowWhateverTheClientChecked)
+{
+    struct Caso {
+        const char *login, *nivel, *acao;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"JOAO", "1", "insere 02", false},         {"JOAO", "1", "insere 01", true},          {"CHEFE", "9", "insere 02", true},
+        {"JOAO", "1", "muda 02 para 01", false},   {"CHEFE", "3", "muda 02 para 01", true},   {"JOAO", "1", "muda 02 para branco", false},
+        {"CHEFE", "9", "muda 02 para branco", false}, {"ADMINISTRADOR", "1", "muda 02 para branco", true},
+        {"JOAO", "1", "muda 01 para branco", true}, {"JOAO", "1", "muda branco para 02", true},
+    };
+    const QString chave = QStringLiteral("61.222.333/0001-44");
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel + ": " + k.acao;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        const QStringList acao = QString::fromLatin1(k.acao).split(u' ');
+        const auto filial = [](const QString &t) { return t == u"branco" ? QString() : t; };
+        data::ClientDataSet cli;
+        cli.setRemoteServer(&f.broker(remote::identity::Comercial));
+        cli.setProviderName(QStringLiteral("DataSetProvider_ClienteCadastro"));
+        cli.setCommandText(QStringLiteral("Select * from CLIENTE where Cnpj=:Cnpj"));
+        cli.setParam(QStringLiteral("Cnpj"), chave);
+        QString antes;
+        if (acao[0] == u"insere") {
+            cli.open();
+            cli.append();
+            cli.fieldByName(QStringLiteral("Cnpj"))->setValue(chave);
+            cli.fieldByName(QStringLiteral("Filial"))->setValue(acao[1]);
+        } else {
+            antes = filial(acao[1]);
+            db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial) VALUES ('" + chave + "', " + (antes.isEmpty() ? QStringLiteral("NULL") : u'\'' + antes + u'\'')
+                     + ", 'ACME')");
+            cli.open();
+            ASSERT_EQ(cli.recordCount(), 1) << onde;
+            cli.edit();
+            cli.fieldByName(QStringLiteral("Filial"))->setValue(filial(acao[3]));
+        }
+        cli.post();
+        const QString recusa = gravado(cli);
+        EXPECT_EQ(recusa, k.grava ? QString() : QStringLiteral("O usuário atual não pode mudar a filial deste cliente")) << onde;
+        const QVariant guardada = db->scalar("SELECT COALESCE(Filial, '') FROM CLIENTE WHERE Cnpj='" + chave + "'");
+        const QString esperada = acao[0] == u"insere" ? (k.grava ? acao[1] : QString()) : k.grava ? filial(acao[3]) : antes;
+        if (acao[0] == u"insere" && !k.grava)
+            EXPECT_TRUE(guardada.isNull()) << onde;
+        else
+            EXPECT_EQ(guardada.toString().trimmed(), esperada) << onde;
+    }
+}
