@@ -339,3 +339,68 @@ TEST(ServidorClientesDireitos, clientBranchIsWrittenAsTheUsersRightsAllowWhateve
             EXPECT_EQ(guardada.toString().trimmed(), esperada) << onde;
     }
 }
+
+// Below level "3" a user keeps the own branch's routing groups and deletes none, through the
+// register's provider as through its methods.
+TEST(ServidorClientesDireitos, routingGroupsBelowLevelThreeStayInTheOwnBranchAndAreNotDeleted)
+{
+    struct Caso {
+        const char *nivel, *acao;
+        const char *recusa;   // nullptr: applied
+    };
+    const Caso casos[] = {
+        {"2", "insere 01", nullptr},
+        {"2", "insere 02", "Somente a filial do usuário"},
+        {"1", "exclui", "Somente Usuário com direitos de Administrador está autorizado a deletar Setores"},
+        {"3", "insere 02", nullptr},
+        {"3", "exclui", nullptr},
+    };
+    for (const Caso &k : casos) {
+        const std::string onde = std::string("nivel ") + k.nivel + ": " + k.acao;
+        test::ServerFixture f(comoUsuario("JOAO", k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('0000000901','01','0000000001','NORTE')");
+        data::ClientDataSet g;
+        g.setRemoteServer(&f.broker(remote::identity::OperacionalCadastro));
+        g.setProviderName(QStringLiteral("DataSetProvider_Grupo_Novo"));
+        g.setCommandText(QStringLiteral("Select * from GRUPO where ChaveDoGrupo='0000000901'"));
+        g.open();
+        ASSERT_EQ(g.recordCount(), 1) << onde;
+        const QString acao = QString::fromLatin1(k.acao);
+        if (acao == u"exclui") {
+            g.remove();
+        } else {
+            g.fieldByName(QStringLiteral("ChaveDoGrupo"))->setRequired(false);
+            g.append();
+            g.fieldByName(QStringLiteral("Filial"))->setValue(acao.right(2));
+            g.fieldByName(QStringLiteral("NomeDoGrupo"))->setValue(QStringLiteral("SUL"));
+        }
+        g.post();
+        EXPECT_EQ(gravado(g), k.recusa ? QString::fromUtf8(k.recusa) : QString()) << onde;
+        const int esperados = acao == u"exclui" ? (k.recusa ? 1 : 0) : (k.recusa ? 1 : 2);
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Grupo").toInt(), esperados) << onde;
+    }
+}
+
+// Sectors are deleted by level "9" and MASTER only; a level "3" user of the sector register is refused.
+TEST(ServidorClientesDireitos, sectorsAreDeletedOnlyByLevelNineOrMaster)
+{
+    struct Caso {
+        const char *login, *nivel;
+        bool exclui;
+    };
+    for (const Caso &k : {Caso{"JOAO", "3", false}, Caso{"JOAO", "9", true}, Caso{"MASTER", "1", true}}) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDoSetor, Bairro) VALUES ('0000000901', 'CLI', '900001', 'ACME')");
+        QString recusa;
+        try {
+            f.socket(remote::identity::Operacional).appServer().call(QStringLiteral("ExcluirSetor"), {QStringLiteral("0000000901")});
+        } catch (const data::RemoteError &e) {
+            recusa = e.message();
+        }
+        EXPECT_EQ(recusa, k.exclui ? QString() : QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores")) << onde;
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM SETOR WHERE ChaveDoSetor='0000000901'").toInt(), k.exclui ? 0 : 1) << onde;
+    }
+}
