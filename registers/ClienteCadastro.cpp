@@ -145,9 +145,8 @@ TForm_ClienteCadastro::TForm_ClienteCadastro(remote::ConnectionBroker *comercial
       m_licenca(conexao(licenca, Servidor::Licenca))
 {
     ClientDataSet_Cliente = dataSet();
-    ClientDataSet_CliVen = novoDataSet(this, "ClientDataSet_CliVen", m_comercial, QStringLiteral("DataSetProvider_CliVenCadastro"),
-                                       QStringLiteral("Select CliVen.*, Ven.Nome from CLIENTEVENDEDOR CliVen, VENDEDOR Ven where "
-                                                      "CliVen.Filial=Ven.Filial and CliVen.Vendedor=Ven.Vendedor and CliVen.Cnpj=:Cnpj"));
+    // the seller links' query is the server's own (it checks who may change them)
+    ClientDataSet_CliVen = novoDataSet(this, "ClientDataSet_CliVen", m_comercial, QStringLiteral("DataSetProvider_CliVenCadastro"));
     ClientDataSet_Vendedor = novoDataSet(this, "ClientDataSet_Vendedor", m_comercial, QStringLiteral("DataSetProvider_Geral"),
                                          QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR where Filial=:P0"));
     ClientDataSet_ContatoSistema = novoDataSet(this, "ClientDataSet_ContatoSistema", m_comercial,

@@ -9,12 +9,6 @@ namespace cv::registers {
 
 namespace {
 
-bool ehAdministrador(const QString &login)
-{
-    const QString l = login.trimmed().toUpper();
-    return l == u"MASTER" || l == u"ADMINISTRADOR";
-}
-
 bool instalacaoEm(const QString &nomeFantasia, std::initializer_list<const char *> nomes)
 {
     const QString n = nomeFantasia.trimmed();
@@ -27,24 +21,6 @@ bool instalacaoEm(const QString &nomeFantasia, std::initializer_list<const char 
 QChar posicao(const QString &s, int umBaseado) { return umBaseado <= s.size() ? s.at(umBaseado - 1) : QChar(u' '); }
 
 } // namespace
-
-bool FilialDoClienteAutomatica(const QString &login, const QString &nivel)
-{
-    const QString n = nivel.trimmed();
-    return !ehAdministrador(login) && n != u"9" && n != u"3";
-}
-
-bool PodeTrocarFilialDoCliente(const QString &login, const QString &nivel) { return !FilialDoClienteAutomatica(login, nivel); }
-
-bool PodeLiberarFilialDoCliente(const QString &login, const QString &filialDaSessao, const QString &filialDoCliente)
-{
-    return ehAdministrador(login) || filialDaSessao.trimmed() == filialDoCliente.trimmed();
-}
-
-bool PodeAlterarVendedoresDoCliente(const QString &login, const QString &nivel)
-{
-    return ehAdministrador(login) || nivel.trimmed() == u"9";
-}
 
 bool ChaveEhCpf(const QString &chave) { return posicao(chave, 15) == u' '; }
 

@@ -2,6 +2,8 @@
 // Rules of the client record shared by the full and the basic client registers: the values of
 // a new client, the key layouts, and the checks and rewrites of a save. No widget, no server.
 
+#include "shell/DireitosDoCliente.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,11 @@ namespace cv::registers {
 inline constexpr auto MascaraCnpj = "99.999.999/9999-99;1;_";
 inline constexpr auto MascaraCpf = "999.999.999-99;1;_";
 
-// The branch of a new client comes from the session unless the user may choose it.
-bool FilialDoClienteAutomatica(const QString &login, const QString &nivel);
-// The branch box stays editable on a client that has a branch.
-bool PodeTrocarFilialDoCliente(const QString &login, const QString &nivel);
-// "Filial Branco" is open to MASTER and ADMINISTRADOR, and to others on their own branch's clients.
-bool PodeLiberarFilialDoCliente(const QString &login, const QString &filialDaSessao, const QString &filialDoCliente);
-// The seller links may be changed by MASTER, ADMINISTRADOR and level "9".
-bool PodeAlterarVendedoresDoCliente(const QString &login, const QString &nivel);
+// The branch and seller rights are the shell's, which the server checks too.
+using shell::FilialDoClienteAutomatica;
+using shell::PodeAlterarVendedoresDoCliente;
+using shell::PodeLiberarFilialDoCliente;
+using shell::PodeTrocarFilialDoCliente;
 
 // The 15th character of the padded key is blank: a CPF (shell::CpfDoTextoDoCnpj re-lays a CPF
 // typed into the CNPJ mask).

@@ -11,6 +11,7 @@
 #include "registers/FichaMotorista.h"
 #include "registers/FrotaComum.h"
 #include "registers/PesquisasFrota.h"
+#include "registers/Regras.h"
 #include "registers/RegrasFrota.h"
 #include "shell/Config.h"
 #include "shell/ConsultaCidade2.h"
@@ -213,9 +214,7 @@ TForm_Motorista::TForm_Motorista(BrokersDaFrota brokers, QWidget *parent) : QWid
     }
     Label_CheckList->setVisible(shell::Config().ForcarCheckListSim);
     DBLookupComboBox_CheckList->setVisible(shell::Config().ForcarCheckListSim);
-    const QString login = LoginDaSessao();
-    BitBtn_ExcluirHistorico->setVisible(login == QLatin1String("MASTER") || login == QLatin1String("ADMINISTRADOR")
-                                        || shell::Config().Nivel.trimmed() == QLatin1String("9"));
+    BitBtn_ExcluirHistorico->setVisible(PodeExcluirHistoricoDoVeiculo(LoginDaSessao(), shell::Config().Nivel));
     for (ClientDataSet *ds : {ClientDataSet_MotoristaProprietario, ClientDataSet_Veiculo})
         connect(ds, &ClientDataSet::stateChanged, this, &TForm_Motorista::atualizaBotoes);
     atualizaBotoes();
@@ -535,7 +534,7 @@ void TForm_Motorista::montaVeiculo(QWidget *pagina)
         memo->setDataField(h, QStringLiteral("Observacao"));
         if (h) {
             const auto proprio = [this, h, memo] {
-                memo->setReadOnly(h->isEmpty() || texto(h, "Usuario") != LoginDaSessao());
+                memo->setReadOnly(h->isEmpty() || !AutorDaObservacao(LoginDaSessao(), texto(h, "Usuario")));
                 BitBtn_ExcluirHistorico->setEnabled(ModoCadastro && !h->isEmpty());
             };
             QObject::disconnect(m_historicoConexao);
@@ -1160,7 +1159,7 @@ void TForm_Motorista::ExcluirHistoricoClick()
     ClientDataSet *h = ds->fieldByName(QStringLiteral("SQLDataSet_VeiculoHistorico"))->nestedDataSet();
     if (h->isEmpty())
         return;
-    if (texto(h, "Usuario") != LoginDaSessao()) {
+    if (!AutorDaObservacao(LoginDaSessao(), texto(h, "Usuario"))) {
         ui::showMessage(QStringLiteral("Esta Observação não foi cadastrada pelo Usuário ") + LoginDaSessao()
                         + QStringLiteral(" e não poderá ser Excluida do sistema "));
         return;

@@ -1,5 +1,6 @@
 #include "registers/Regras.h"
 
+#include "shell/DireitosDoCliente.h"
 #include "shell/Validacao.h"
 
 #include <cfenv>
@@ -90,6 +91,16 @@ LocalidadeIbge LeLocalidadeIbge(const QString &linha)
     l.nome = copia(linha, 142, 171).trimmed();
     l.outroNome = copia(linha, 180, 209).trimmed();
     return l;
+}
+
+bool PodeExcluirHistoricoDoVeiculo(const QString &login, const QString &nivel)
+{
+    return shell::LoginAdministrador(login) || nivel.trimmed() == u"9";
+}
+
+bool AutorDaObservacao(const QString &login, const QString &usuarioDaLinha)
+{
+    return usuarioDaLinha.trimmed().compare(login.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace cv::registers

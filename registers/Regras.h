@@ -31,4 +31,9 @@ struct LocalidadeIbge {
 };
 LocalidadeIbge LeLocalidadeIbge(const QString &linha);
 
+// A vehicle's history lines are removed by MASTER, ADMINISTRADOR and level "9" only, and each
+// line (removed or changed) only by the login that wrote it.
+bool PodeExcluirHistoricoDoVeiculo(const QString &login, const QString &nivel);
+bool AutorDaObservacao(const QString &login, const QString &usuarioDaLinha);
+
 } // namespace cv::registers

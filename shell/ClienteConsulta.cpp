@@ -1,4 +1,5 @@
 #include "shell/ClienteConsulta.h"
+#include "shell/DireitosDoCliente.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -48,11 +49,6 @@ void abreQuieto(data::ClientDataSet &ds)
     }
 }
 
-bool usuarioLivre()
-{
-    const QString login = Config().Login.trimmed().toUpper();
-    return login == u"MASTER" || login == u"ADMINISTRADOR";
-}
 
 } // namespace
 
@@ -74,10 +70,7 @@ TForm_ClienteConsultaCompleta::TForm_ClienteConsultaCompleta(QWidget *parent) : 
     ClientDataSet_Serasa = new data::ClientDataSet(this);
     ClientDataSet_Filial = novoDataSet(this, com, "DataSetProvider_Geral");
     ClientDataSet_Filial->setCommandText(QStringLiteral("Select Empresa,Filial,Sigla from FILIAL"));
-    ClientDataSet_CliVen = novoDataSet(this, com, "DataSetProvider_CliVenCadastro");
-    ClientDataSet_CliVen->setCommandText(QStringLiteral(
-        "Select CliVen.*, Ven.Nome from CLIENTEVENDEDOR CliVen, VENDEDOR Ven where CliVen.Filial=Ven.Filial and "
-        "CliVen.Vendedor=Ven.Vendedor and CliVen.Cnpj=:Cnpj"));
+    ClientDataSet_CliVen = novoDataSet(this, com, "DataSetProvider_CliVenCadastro");   // the server's own query
     ClientDataSet_ContatoSistema = novoDataSet(this, com, "DataSetProvider__CliContatoSistema");
     ClientDataSet_ContatoSistema->setCommandText(QStringLiteral("Select * from CLIENTECONTATOSISTEMA where Cnpj=:P0"));
 
@@ -383,7 +376,7 @@ void TForm_ClienteConsultaCompleta::aoMudarDeCliente()
             abreQuieto(*ClientDataSet_ContatoSistema);
         }
     }
-    Button_FilialEmBranco->setEnabled(temCliente && (usuarioLivre() || filial == Config().Filial.trimmed()));
+    Button_FilialEmBranco->setEnabled(temCliente && PodeLiberarFilialDoCliente(Config().Login, Config().Filial, filial));
     Label_Mapa->setText(temCliente ? EnderecoDoMapa().toString() : QString());
 }
 

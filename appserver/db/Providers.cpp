@@ -4,6 +4,7 @@
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
 
+#include <QSet>
 #include <optional>
 
 namespace cv::db {
@@ -88,6 +89,7 @@ struct ProviderSession::State {
     std::map<qint64, OpenCursorState> cursors;
     qint64 nextCursor = 0;
     QHash<QString, QHash<QString, FieldDef>> served;               // provider (lower) -> table.column -> metadata
+    QSet<QString> servedClientSql;                                 // providers (lower) that ran a client statement
     ProviderWriter writer;
 };
 
@@ -197,6 +199,7 @@ OpenResult ProviderSession::open(const OpenRequest &request)
         sql = request.commandText;
         params = request.params;
         access = Access::Client;
+        m_state->servedClientSql.insert(def->name.toLower());
     } else if (auto it = m_state->queries.constFind(def->name.toLower()); it != m_state->queries.cend()) {
         sql = it->first;
         params = it->second;
@@ -291,8 +294,8 @@ namespace {
 
 class Resolver {
 public:
-    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors)
-        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def))
+    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql)
+        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql)
     {
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
@@ -302,7 +305,9 @@ public:
     bool aborted = false;
 
     // Rows the generic provider sends back are written under the same guard as client SQL, so
-    // the tables client SQL may only read (users, rights, menu, versions) stay read-only.
+    // the tables client SQL may only read (users, rights, menu, versions) stay read-only. So are
+    // the rows of a named provider that ran a client statement: its served columns are the
+    // client's choice, and the provider's own rights would not stop a write to another table.
     Access writeAccess() const { return m_generic ? Access::Client : Access::Owner; }
 
     struct Level {
@@ -625,6 +630,43 @@ private:
 
 } // namespace
 
+QList<WrittenRow> writtenRows(const Delta &delta, const QString &table, const QString &column)
+{
+    QList<WrittenRow> out;
+    bool ofTable = false;
+    QList<int> cols;
+    for (int i = 0; i < delta.fields.size(); ++i) {
+        const FieldDef &f = delta.fields[i];
+        if (f.originTable.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        ofTable = true;
+        if (f.originColumn.compare(column, Qt::CaseInsensitive) == 0)
+            cols.append(i);
+    }
+    for (const DeltaRow &r : delta.rows) {
+        if (ofTable && r.kind != UpdateKind::Unmodified) {
+            if (cols.isEmpty()) {
+                out.append(WrittenRow{r.kind, false, {}, {}});
+            } else {
+                // every field that writes the column must agree with the right
+                for (int i : cols) {
+                    WrittenRow w{r.kind, true, {}, {}};
+                    if (r.kind != UpdateKind::Insert)
+                        w.before = r.oldValues.value(i);
+                    if (r.kind == UpdateKind::Insert || (r.kind == UpdateKind::Modify && r.changed.testBit(i)))
+                        w.after = r.newValues.value(i);
+                    else if (r.kind == UpdateKind::Modify)
+                        w.after = w.before;
+                    out.append(w);
+                }
+            }
+        }
+        for (const auto &d : r.details)
+            out.append(writtenRows(d.second, table, column));
+    }
+    return out;
+}
+
 ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &delta, int maxErrors)
 {
     const ProviderDef *def = m_registry->find(provider);
@@ -637,7 +679,7 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
-    Resolver r(m_conn, *def, served, maxErrors);
+    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()));
     Transaction tx(m_conn, TxMode::Write);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {

@@ -54,6 +54,18 @@ struct ProviderDef {
     std::function<void(const cv::data::Delta &, const ProviderWriter &)> checkWrite;
 };
 
+// What a write right looks at: each changed row of a delta, at any depth, whose fields come from
+// `table`, with the value of `column` (matched by origin, as the resolver writes it) before and
+// after the change. An update or delete holds the old value in its WHERE, so the stored row must
+// agree with `before`; a row whose delta leaves the column out has `carried` false, and a right
+// that depends on the column refuses it.
+struct WrittenRow {
+    cv::data::UpdateKind kind = cv::data::UpdateKind::Unmodified;
+    bool carried = false;
+    QVariant before, after;
+};
+QList<WrittenRow> writtenRows(const cv::data::Delta &delta, const QString &table, const QString &column);
+
 // The providers of one identity; the generic provider is always present. Fill before serving,
 // read concurrently afterwards.
 class ProviderRegistry {

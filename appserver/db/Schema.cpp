@@ -119,10 +119,12 @@ void execSchemaText(Connection &c, const QString &sql)
 QStringList clientReadOnlyTables()
 {
     // Users, their rights, the menu and the update rows change only through the server's own
-    // methods and named providers, which check who asks.
+    // methods and named providers, which check who asks; so do the tables whose rows only some
+    // users may write (a branch's forms, a client's sellers).
     return {QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao"), QStringLiteral("USUARIO"), QStringLiteral("Perfis"),
             QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
-            QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload")};
+            QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload"),
+            QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor")};
 }
 
 QStringList secretColumns()

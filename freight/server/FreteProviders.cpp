@@ -10,21 +10,15 @@ Link liga(const char *coluna) { return Link{QLatin1String(coluna), QLatin1String
 
 bool vigenciaZero(const QVariant &v) { return v.toString().trimmed() == QLatin1String("000"); }
 
-// Whether a delta writes any row of validity "000", at any level.
+// Whether a delta writes any row of validity "000", at any level. The column is matched as the
+// resolver writes it; a row that leaves it out could be of any validity and counts as "000".
 bool tocaVigenciaZero(const cv::data::Delta &d)
 {
-    int col = -1;
-    for (int i = 0; i < d.fields.size(); ++i)
-        if (d.fields[i].name.compare(QLatin1String("Vigencia"), Qt::CaseInsensitive) == 0)
-            col = i;
-    for (const cv::data::DeltaRow &r : d.rows) {
-        if (col >= 0 && r.kind != cv::data::UpdateKind::Unmodified &&
-            (vigenciaZero(r.oldValues.value(col)) || vigenciaZero(r.newValues.value(col))))
-            return true;
-        for (const auto &detalhe : r.details)
-            if (tocaVigenciaZero(detalhe.second))
+    for (const char *tabela : {"TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa", "TabelaDeFreteRotaDesconto",
+                               "TabelaDeFreteRotaRelacionar", "TabelaDeFreteRotaRelacionarItem"})
+        for (const cv::db::WrittenRow &r : cv::db::writtenRows(d, QLatin1String(tabela), QStringLiteral("Vigencia")))
+            if (!r.carried || vigenciaZero(r.before) || vigenciaZero(r.after))
                 return true;
-    }
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <string_view>
 
 namespace cv::registers::server {
 
@@ -44,6 +45,25 @@ QString digitosDaChave(const QString &chave)
 db::DetailDef detalhe(const char *field, const char *sql, const char *link)
 {
     return db::DetailDef{QString::fromLatin1(field), QString::fromUtf8(sql), {{QString::fromLatin1(link), QString::fromLatin1(link)}}, {}};
+}
+
+// Below level "3" (compared as text, as the screen does) a user keeps the own branch's groups and
+// deletes none; the methods of the group register apply the same rights.
+void gruposDaPropriaFilial(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    if (w.level.trimmed() >= QLatin1String("3"))
+        return;
+    const QString propria = w.branch.trimmed();
+    for (const char *tabela : {"Grupo", "GrupoSetor"})
+        for (const db::WrittenRow &r : db::writtenRows(delta, QString::fromLatin1(tabela), QStringLiteral("Filial"))) {
+            if (r.kind == data::UpdateKind::Delete && tabela == std::string_view("Grupo"))
+                throw RemoteError(QStringLiteral("denied"),
+                                  QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
+            const bool antesOk = r.kind == data::UpdateKind::Insert || r.before.toString().trimmed() == propria;
+            const bool depoisOk = r.kind == data::UpdateKind::Delete || r.after.toString().trimmed() == propria;
+            if (!r.carried || !antesOk || !depoisOk)
+                throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente a filial do usuário"));
+        }
 }
 
 void registraProviders(appserver::DbService &db)
@@ -75,6 +95,7 @@ void registraProviders(appserver::DbService &db)
     db::ProviderDef grupo{QStringLiteral("DataSetProvider_Grupo_Novo"), {}, true, false, {}, {{QStringLiteral("ChaveDoGrupo"), QStringLiteral("Grupo")}}};
     grupo.details << detalhe("SQLDataSet_GrupoSetor_Novo", "Select * from GrupoSetor where ChaveDoGrupo=:ChaveDoGrupo order by OrdemDoSetor",
                              "ChaveDoGrupo");
+    grupo.checkWrite = gruposDaPropriaFilial;
     db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
 }
 

@@ -42,6 +42,21 @@ db::NumberedField numerado(const char *field, const char *counter)
 
 DetailDef::Link liga(const char *master, const char *detail) { return {QString::fromLatin1(master), QString::fromLatin1(detail)}; }
 
+// Level "3" keeps every branch's forms; anyone else only the own branch's rows, before and after
+// the change (the screen's branch list holds that one branch).
+void formulariosDaPropriaFilial(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    if (w.level.trimmed() == QLatin1String("3"))
+        return;
+    const QString propria = w.branch.trimmed();
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("FormularioSerieFilial"), QStringLiteral("Filial"))) {
+        const bool antesOk = r.kind == data::UpdateKind::Insert || r.before.toString().trimmed() == propria;
+        const bool depoisOk = r.kind == data::UpdateKind::Delete || r.after.toString().trimmed() == propria;
+        if (!r.carried || !antesOk || !depoisOk)
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente a filial do usuário"));
+    }
+}
+
 void registraProviders(appserver::DbService &db)
 {
     namespace id = remote::identity;
@@ -54,6 +69,7 @@ void registraProviders(appserver::DbService &db)
     // session, so a user sees the branches the level allows and no client statement widens it.
     ProviderDef serieFilial = provider("DataSetProvider_FormularioSerieFilial", "");
     serieFilial.allowCommandText = false;
+    serieFilial.checkWrite = formulariosDaPropriaFilial;
     add(id::Operacional, serieFilial);
 
     add(id::Operacional, provider("DataSetProvider_CidadeAtendida",

@@ -14,6 +14,7 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/Regras.h"
 
 #include <cmath>
 
@@ -27,6 +28,22 @@ namespace {
 Param texto(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
 QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
 QString s(const char *t) { return QString::fromUtf8(t); }
+
+// A vehicle's history line is removed only by MASTER, ADMINISTRADOR or level "9", and removed or
+// changed only by the login that wrote it, whatever the client sends.
+void historicoSoDoAutor(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    for (const db::WrittenRow &r : db::writtenRows(delta, s("VeiculoHistorico"), s("Usuario"))) {
+        if (r.kind == data::UpdateKind::Insert)
+            continue;
+        const bool exclui = r.kind == data::UpdateKind::Delete;
+        if (exclui && !PodeExcluirHistoricoDoVeiculo(w.login, w.level))
+            throw data::RemoteError(s("denied"), s("Somente MASTER, ADMINISTRADOR ou nível 9 excluem o histórico do veículo"));
+        if (!r.carried || !AutorDaObservacao(w.login, r.before.toString()))
+            throw data::RemoteError(s("denied"), s("Esta Observação não foi cadastrada pelo Usuário ") + w.login.trimmed()
+                                                     + (exclui ? s(" e não poderá ser Excluida do sistema ") : s(" e não poderá ser alterada")));
+    }
+}
 
 void registraProviders(appserver::DbService &db)
 {
@@ -43,8 +60,10 @@ void registraProviders(appserver::DbService &db)
     const DetailDef historico{s("SQLDataSet_VeiculoHistorico"),
                               s("Select * from VeiculoHistorico where Placa=:Placa order by DataEHoraDaObs, LinhaDeObservacao"),
                               {{s("Placa"), s("Placa")}}, {}};
-    add(ident::Operacional, ProviderDef{s("DataSetProvider_Veiculo"), s("Select * from VEICULO"), true, false, {historico},
-                                        {{s("LinhaDeObservacao"), s("VeiculoHistorico")}}});
+    ProviderDef veiculo{s("DataSetProvider_Veiculo"), s("Select * from VEICULO"), true, false, {historico},
+                        {{s("LinhaDeObservacao"), s("VeiculoHistorico")}}};
+    veiculo.checkWrite = historicoSoDoAutor;
+    add(ident::Operacional, veiculo);
     // The advanced search reads the same history; its list never goes back.
     add(ident::Comercial, ProviderDef{s("DataSetProvider_VeiculoConsulta"), s("Select * from VEICULO"), true, true, {historico}, {}});
 

@@ -8,6 +8,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "platform/remote/ServerIdentities.h"
+#include "shell/DireitosDoCliente.h"
 
 namespace cv::shell::server {
 
@@ -82,6 +83,33 @@ db::DetailDef detalhe(const char *field, const char *sql)
                          {{QStringLiteral("Cnpj"), QStringLiteral("Cnpj")}}, {}};
 }
 
+// The seller links are the administrators' and level "9"'s; the register shows the others this text.
+void vendedoresSoDeQuemPode(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    if (!PodeAlterarVendedoresDoCliente(w.login, w.level) && !db::writtenRows(delta, QStringLiteral("ClienteVendedor"), QStringLiteral("Cnpj")).isEmpty())
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("O usuário atual não tem autorização para alterar esta tela."));
+}
+
+// The client's branch as the register lets the user set it: a new client takes the session's
+// branch unless the user may choose it; a client that has a branch keeps it unless the user may
+// change it, or empties it ("Filial Branco") where the user may release it.
+void filialDoClienteSoDeQuemPode(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    vendedoresSoDeQuemPode(delta, w);
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("CLIENTE"), QStringLiteral("Filial"))) {
+        const QString antes = r.before.toString().trimmed();
+        const QString depois = r.after.toString().trimmed();
+        bool pode = true;
+        if (r.kind == data::UpdateKind::Insert)
+            pode = !FilialDoClienteAutomatica(w.login, w.level) || depois == w.branch.trimmed();
+        else if (r.kind == data::UpdateKind::Modify && antes != depois)
+            pode = depois.isEmpty() ? PodeLiberarFilialDoCliente(w.login, w.branch, antes)
+                                    : antes.isEmpty() || PodeTrocarFilialDoCliente(w.login, w.level);
+        if (!pode)
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("O usuário atual não pode mudar a filial deste cliente"));
+    }
+}
+
 bool tabelaExiste(db::Connection &c, const QString &tabela)
 {
     try {
@@ -116,8 +144,15 @@ void registraProvedores(appserver::DbService &database)
     }
     cadastro.details << detalhe("SQLDataSet_ClienteColeta", "Select * from ClienteColeta where Cnpj=:Cnpj")
                      << detalhe("SQLDataSet_ClienteSerasa", "Select * from CLIENTESERASA where Cnpj=:Cnpj");
+    cadastro.checkWrite = filialDoClienteSoDeQuemPode;
     com.add(cadastro);
-    com.add(def("DataSetProvider_CliVenCadastro", {}, true, false));
+    db::ProviderDef vendedores =
+        def("DataSetProvider_CliVenCadastro",
+            QStringLiteral("Select CliVen.*, Ven.Nome from CLIENTEVENDEDOR CliVen, VENDEDOR Ven where CliVen.Filial=Ven.Filial and "
+                           "CliVen.Vendedor=Ven.Vendedor and CliVen.Cnpj=:Cnpj"),
+            false, false);
+    vendedores.checkWrite = vendedoresSoDeQuemPode;
+    com.add(vendedores);
     com.add(def("DataSetProvider__CliContatoSistema", {}, true, false));
 }
 

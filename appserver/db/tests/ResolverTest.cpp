@@ -146,6 +146,29 @@ TEST_F(DbResolver, UsersRightsAndMenuAreReadOnlyToTheGenericProvider)
     EXPECT_EQ(count(QStringLiteral("select count(*) from Menu where Id = '0002'")), 1);
 }
 
+TEST_F(DbResolver, NamedProviderThatRanClientSqlWritesUnderTheSameGuard)
+{
+    // A register provider that takes the screen's statement must not become a way round the guard.
+    ProviderDef registro{QStringLiteral("DataSetProvider_Registro"), {}, true, false, {}, {}};
+    registry->add(registro);
+    const auto open = session->open(OpenRequest{QStringLiteral("DataSetProvider_Registro"),
+                                                QStringLiteral("select UserId, Login, Nivel from USUARIO where Login = 'JOAO'"), {}, -1});
+    ASSERT_EQ(open.packet.rows.size(), 1);
+    DeltaBuilder b(open.packet.fields);
+    b.modify(1, open.packet.rows[0], {{"Nivel", "9"}});
+    EXPECT_EQ(session->applyUpdates(QStringLiteral("DataSetProvider_Registro"), b.d, 0).errorCount, 1);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Nivel from USUARIO where Login = 'JOAO'")).toString(), QStringLiteral("1"));
+
+    // its ordinary tables are written as before
+    const auto copia = session->open(OpenRequest{QStringLiteral("DataSetProvider_Registro"),
+                                                 QStringLiteral("select Id, DescricaoDoMenu from MenuCopia where Id = '0002'"), {}, -1});
+    ASSERT_EQ(copia.packet.rows.size(), 1);
+    DeltaBuilder c(copia.packet.fields);
+    c.modify(1, copia.packet.rows[0], {{"DescricaoDoMenu", "Clientes (todos)"}});
+    EXPECT_EQ(session->applyUpdates(QStringLiteral("DataSetProvider_Registro"), c.d, 0).errorCount, 0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
+}
+
 TEST_F(DbResolver, RowChangedOrDeletedMeanwhileIsAConflictWithTheServersRow)
 {
     auto other = db->acquire();

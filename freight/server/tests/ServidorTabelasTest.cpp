@@ -1,6 +1,7 @@
 // The freight-table methods through the in-process server: table copy, readjustment and the
 // sender e-mail account, each one transaction.
 #include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
 #include "freight/server/ContaDeEmail.h"
 #include "freight/server/FreteProviders.h"
 #include "platform/data/ClientDataSet.h"
@@ -268,6 +269,72 @@ TEST(ServidorTabelasAcesso, validityZeroIsChangedOnlyByBranch01OrLevelNineWhatev
         EXPECT_EQ(db->scalar("SELECT Produto FROM TabelaDeFreteRota WHERE Tabela='" + kNova + "'").toString().trimmed(),
                   k.grava ? "B" : "A")
             << onde;
+    }
+}
+
+// The right holds for the column the resolver writes, not for a field's name: a route change
+// whose delta renames the validity, or leaves it out, is refused like any other.
+TEST(ServidorTabelasAcesso, validityZeroHoldsWhenTheDeltaRenamesOrLeavesOutTheValidity)
+{
+    test::ServerFixture f;
+    auto db = f.connection();
+    db->exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('" + kNova + "', 'TABELA DE CLIENTE')");
+    db->exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) VALUES ('" + kNova + "', '000', '2026-06-10')");
+    db->exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, Produto) VALUES ('" + kNova + "', '000', '00001', 'A')");
+    auto registry = std::make_shared<db::ProviderRegistry>();
+    freight::server::registraProvidersDeFrete(*registry);
+    db::ProviderSession sessao(*db, registry);
+    sessao.setWriter({QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("02")});
+    const QString provider = QLatin1String(freight::server::ProviderTabelaDeFrete);
+    const data::DataPacket mestre =
+        sessao.open(data::OpenRequest{provider, {}, {data::Param{QStringLiteral("Tabela"), kNova}}, -1}).packet;
+    const auto indice = [](const data::DataPacket &p, const char *nome) {
+        for (int i = 0; i < p.fields.size(); ++i)
+            if (p.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int iv = indice(mestre, "SQLDataSet_TabelaFreteVigencia");
+    ASSERT_GE(iv, 0);
+    const data::DataPacket vig = mestre.rows[0][iv].value<data::DataPacket>();
+    const int ir = indice(vig, "SQLDataSet_TabelaFreteRota");
+    ASSERT_GE(ir, 0);
+    const data::DataPacket rota = vig.rows[0][ir].value<data::DataPacket>();
+    ASSERT_EQ(rota.rows.size(), 1);
+    for (const bool renomeia : {true, false}) {
+        data::Delta dr;
+        dr.fields = rota.fields;
+        data::Row antes = rota.rows[0];
+        const int colVig = indice(rota, "Vigencia");
+        if (renomeia) {
+            dr.fields[colVig].name = QStringLiteral("Outra");
+        } else {
+            dr.fields.removeAt(colVig);
+            antes.removeAt(colVig);
+        }
+        int colProduto = -1;
+        for (int i = 0; i < dr.fields.size(); ++i)
+            if (dr.fields[i].name == u"Produto") colProduto = i;
+        ASSERT_GE(colProduto, 0);
+        data::DeltaRow r;
+        r.kind = data::UpdateKind::Modify;
+        r.oldValues = antes;
+        r.newValues = antes;
+        r.newValues[colProduto] = QStringLiteral("B");
+        r.changed = QBitArray(dr.fields.size());
+        r.changed.setBit(colProduto);
+        dr.rows = {r};
+        data::DeltaRow rv;
+        rv.oldValues = vig.rows[0];
+        rv.details = {{ir, dr}};
+        data::Delta dv{vig.fields, {rv}};
+        data::DeltaRow rm;
+        rm.oldValues = mestre.rows[0];
+        rm.details = {{iv, dv}};
+        const data::Delta dm{mestre.fields, {rm}};
+        EXPECT_THROW(sessao.applyUpdates(provider, dm, 0), data::RemoteError) << (renomeia ? "renamed" : "left out");
+        EXPECT_EQ(db->scalar("SELECT Produto FROM TabelaDeFreteRota WHERE Tabela='" + kNova + "'").toString().trimmed(), "A")
+            << (renomeia ? "renamed" : "left out");
     }
 }
 

@@ -231,3 +231,176 @@ TEST_F(ServidorClientes, sectorKeysAndCodesOfTwoWorkstationsNeverMeet)
     EXPECT_NE(r.rows[0].value(1).toString(), r.rows[1].value(1).toString());
     EXPECT_EQ(r.rows[0].value(1).toString().trimmed().size(), 6);
 }
+
+namespace {
+
+// What the server takes from a client, whatever it checked: empty when the change was applied.
+QString gravado(data::ClientDataSet &ds)
+{
+    try {
+        return ds.applyUpdates(0) == 0 ? QString() : QStringLiteral("recusado pelo servidor");
+    } catch (const data::RemoteError &e) {
+        return e.message();
+    }
+}
+
+} // namespace
+
+TEST(ServidorClientesDireitos, sellerLinksAreChangedOnlyByAdministratorsOrLevelNineWhateverTheClientChecked)
+{
+    struct Caso {
+        const char *login, *nivel;
+        bool grava;
+    };
+    const Caso casos[] = {{"JOAO", "1", false}, {"JOAO", "3", false}, {"CHEFE", "9", true}, {"ADMINISTRADOR", "1", true}};
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial) VALUES ('61.222.333/0001-44', '01', 'ACME')");
+        db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('701', '01', 'PAULO')");
+        db->exec("INSERT INTO ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) VALUES ('01', '61.222.333/0001-44', '701', 2)");
+        auto &broker = f.broker(remote::identity::Comercial);
+        data::ClientDataSet links;
+        links.setRemoteServer(&broker);
+        links.setProviderName(QStringLiteral("DataSetProvider_CliVenCadastro"));
+        links.setParam(QStringLiteral("Cnpj"), QStringLiteral("61.222.333/0001-44"));
+        links.open();
+        ASSERT_EQ(links.recordCount(), 1) << onde;
+        links.edit();
+        links.fieldByName(QStringLiteral("Comissao"))->setValue(5.0);
+        links.post();
+        EXPECT_EQ(gravado(links), k.grava ? QString() : QStringLiteral("O usuário atual não tem autorização para alterar esta tela."))
+            << onde;
+        EXPECT_EQ(db->scalar("SELECT Comissao FROM ClienteVendedor WHERE Vendedor='701'").toDouble(), k.grava ? 5.0 : 2.0) << onde;
+
+        // nor through client SQL, for anyone
+        data::ClientDataSet geral;
+        geral.setRemoteServer(&broker);
+        geral.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        geral.setCommandText(QStringLiteral("Select * from ClienteVendedor where Vendedor='701'"));
+        geral.open();
+        geral.remove();
+        EXPECT_FALSE(gravado(geral).isEmpty()) << onde;
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM ClienteVendedor WHERE Vendedor='701'").toInt(), 1) << onde;
+    }
+}
+
+// A new client takes the session's branch unless the user may choose it; a client's branch is
+// changed only by those who may, and emptied ("Filial Branco") only by MASTER, ADMINISTRADOR or
+// on a client of the session's branch. Every user here works at branch 01.
+TEST(ServidorClientesDireitos, clientBranchIsWrittenAsTheUsersRightsAllowWhateverTheClientChecked)
+{
+    struct Caso {
+        const char *login, *nivel, *acao;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"JOAO", "1", "insere 02", false},         {"JOAO", "1", "insere 01", true},          {"CHEFE", "9", "insere 02", true},
+        {"JOAO", "1", "muda 02 para 01", false},   {"CHEFE", "3", "muda 02 para 01", true},   {"JOAO", "1", "muda 02 para branco", false},
+        {"CHEFE", "9", "muda 02 para branco", false}, {"ADMINISTRADOR", "1", "muda 02 para branco", true},
+        {"JOAO", "1", "muda 01 para branco", true}, {"JOAO", "1", "muda branco para 02", true},
+    };
+    const QString chave = QStringLiteral("61.222.333/0001-44");
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel + ": " + k.acao;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        const QStringList acao = QString::fromLatin1(k.acao).split(u' ');
+        const auto filial = [](const QString &t) { return t == u"branco" ? QString() : t; };
+        data::ClientDataSet cli;
+        cli.setRemoteServer(&f.broker(remote::identity::Comercial));
+        cli.setProviderName(QStringLiteral("DataSetProvider_ClienteCadastro"));
+        cli.setCommandText(QStringLiteral("Select * from CLIENTE where Cnpj=:Cnpj"));
+        cli.setParam(QStringLiteral("Cnpj"), chave);
+        QString antes;
+        if (acao[0] == u"insere") {
+            cli.open();
+            cli.append();
+            cli.fieldByName(QStringLiteral("Cnpj"))->setValue(chave);
+            cli.fieldByName(QStringLiteral("Filial"))->setValue(acao[1]);
+        } else {
+            antes = filial(acao[1]);
+            db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial) VALUES ('" + chave + "', " + (antes.isEmpty() ? QStringLiteral("NULL") : u'\'' + antes + u'\'')
+                     + ", 'ACME')");
+            cli.open();
+            ASSERT_EQ(cli.recordCount(), 1) << onde;
+            cli.edit();
+            cli.fieldByName(QStringLiteral("Filial"))->setValue(filial(acao[3]));
+        }
+        cli.post();
+        const QString recusa = gravado(cli);
+        EXPECT_EQ(recusa, k.grava ? QString() : QStringLiteral("O usuário atual não pode mudar a filial deste cliente")) << onde;
+        const QVariant guardada = db->scalar("SELECT COALESCE(Filial, '') FROM CLIENTE WHERE Cnpj='" + chave + "'");
+        const QString esperada = acao[0] == u"insere" ? (k.grava ? acao[1] : QString()) : k.grava ? filial(acao[3]) : antes;
+        if (acao[0] == u"insere" && !k.grava)
+            EXPECT_TRUE(guardada.isNull()) << onde;
+        else
+            EXPECT_EQ(guardada.toString().trimmed(), esperada) << onde;
+    }
+}
+
+// Below level "3" a user keeps the own branch's routing groups and deletes none, through the
+// register's provider as through its methods.
+TEST(ServidorClientesDireitos, routingGroupsBelowLevelThreeStayInTheOwnBranchAndAreNotDeleted)
+{
+    struct Caso {
+        const char *nivel, *acao;
+        const char *recusa;   // nullptr: applied
+    };
+    const Caso casos[] = {
+        {"2", "insere 01", nullptr},
+        {"2", "insere 02", "Somente a filial do usuário"},
+        {"1", "exclui", "Somente Usuário com direitos de Administrador está autorizado a deletar Setores"},
+        {"3", "insere 02", nullptr},
+        {"3", "exclui", nullptr},
+    };
+    for (const Caso &k : casos) {
+        const std::string onde = std::string("nivel ") + k.nivel + ": " + k.acao;
+        test::ServerFixture f(comoUsuario("JOAO", k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('0000000901','01','0000000001','NORTE')");
+        data::ClientDataSet g;
+        g.setRemoteServer(&f.broker(remote::identity::OperacionalCadastro));
+        g.setProviderName(QStringLiteral("DataSetProvider_Grupo_Novo"));
+        g.setCommandText(QStringLiteral("Select * from GRUPO where ChaveDoGrupo='0000000901'"));
+        g.open();
+        ASSERT_EQ(g.recordCount(), 1) << onde;
+        const QString acao = QString::fromLatin1(k.acao);
+        if (acao == u"exclui") {
+            g.remove();
+        } else {
+            g.fieldByName(QStringLiteral("ChaveDoGrupo"))->setRequired(false);
+            g.append();
+            g.fieldByName(QStringLiteral("Filial"))->setValue(acao.right(2));
+            g.fieldByName(QStringLiteral("NomeDoGrupo"))->setValue(QStringLiteral("SUL"));
+        }
+        g.post();
+        EXPECT_EQ(gravado(g), k.recusa ? QString::fromUtf8(k.recusa) : QString()) << onde;
+        const int esperados = acao == u"exclui" ? (k.recusa ? 1 : 0) : (k.recusa ? 1 : 2);
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Grupo").toInt(), esperados) << onde;
+    }
+}
+
+// Sectors are deleted by level "9" and MASTER only; a level "3" user of the sector register is refused.
+TEST(ServidorClientesDireitos, sectorsAreDeletedOnlyByLevelNineOrMaster)
+{
+    struct Caso {
+        const char *login, *nivel;
+        bool exclui;
+    };
+    for (const Caso &k : {Caso{"JOAO", "3", false}, Caso{"JOAO", "9", true}, Caso{"MASTER", "1", true}}) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel;
+        test::ServerFixture f(comoUsuario(k.login, k.nivel, "01"));
+        auto db = f.connection();
+        db->exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDoSetor, Bairro) VALUES ('0000000901', 'CLI', '900001', 'ACME')");
+        QString recusa;
+        try {
+            f.socket(remote::identity::Operacional).appServer().call(QStringLiteral("ExcluirSetor"), {QStringLiteral("0000000901")});
+        } catch (const data::RemoteError &e) {
+            recusa = e.message();
+        }
+        EXPECT_EQ(recusa, k.exclui ? QString() : QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores")) << onde;
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM SETOR WHERE ChaveDoSetor='0000000901'").toInt(), k.exclui ? 0 : 1) << onde;
+    }
+}

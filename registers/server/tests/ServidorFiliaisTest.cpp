@@ -262,3 +262,73 @@ TEST(ServidorFiliaisPostgres, rangesBranchesAndRegionsHoldOnPostgres)
     registers::server::SemeiaMenuFiliais(*c);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Menu WHERE Parent='0610'")).toInt(), 15);
 }
+
+// What the server takes from a client, whatever it checked: empty when the change was applied.
+static QString gravado(ClientDataSet &ds)
+{
+    try {
+        return ds.applyUpdates(0) == 0 ? QString() : QStringLiteral("recusado pelo servidor");
+    } catch (const data::RemoteError &e) {
+        return e.message();
+    }
+}
+
+// Level "3" writes the forms of every branch; any other user, level "9" included, only the rows
+// of the own branch, before and after the change. The generic provider writes none.
+TEST(ServidorFiliaisNivel, branchLayoutRowsAreWrittenOnlyForTheOwnBranchBelowLevelThree)
+{
+    struct Caso {
+        const char *nivel, *acao;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"1", "insere 02", true}, {"1", "insere 01", false}, {"1", "muda para 01", false},
+        {"9", "insere 01", false}, {"3", "insere 01", true}, {"3", "muda para 01", true},
+    };
+    for (const Caso &k : casos) {
+        const std::string onde = std::string("nivel ") + k.nivel + ": " + k.acao;
+        test::ServerFixtureOptions o;
+        o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QString::fromLatin1(k.nivel), QStringLiteral("02")};
+        test::ServerFixture f(o);
+        auto db = f.connection();
+        db->exec(QStringLiteral("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES "
+                                "('02','UNI','CTRC','0003')"));
+        auto &broker = f.broker(remote::identity::Operacional);
+        broker.appServer().call(QStringLiteral("AbrirFormularioSerieFilial"));
+        ClientDataSet ds;
+        ds.setRemoteServer(&broker);
+        ds.setProviderName(QStringLiteral("DataSetProvider_FormularioSerieFilial"));
+        ds.open();
+        const QString acao = QString::fromLatin1(k.acao);
+        if (acao.startsWith(u"insere")) {
+            ds.append();
+            ds.fieldByName(QStringLiteral("Filial"))->setValue(acao.right(2));
+            ds.fieldByName(QStringLiteral("Serie"))->setValue(QStringLiteral("COL"));
+            ds.fieldByName(QStringLiteral("TipoDeFormulario"))->setValue(QStringLiteral("COLETA"));
+            ds.fieldByName(QStringLiteral("CodigoDoFormulario"))->setValue(QStringLiteral("0001"));
+        } else {
+            ASSERT_EQ(ds.recordCount(), 1) << onde;
+            ds.edit();
+            ds.fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
+        }
+        ds.post();
+        const QString recusa = gravado(ds);
+        EXPECT_EQ(recusa, k.grava ? QString() : QStringLiteral("Somente a filial do usuário")) << onde;
+        const QString guardado = db->scalar(QStringLiteral("SELECT group_concat(Filial || Serie) FROM (SELECT Filial, Serie FROM "
+                                                           "FormularioSerieFilial ORDER BY Filial, Serie)")).toString();
+        const char *esperado = !k.grava ? "02UNI" : acao == u"insere 02" ? "02COL,02UNI" : acao == u"insere 01" ? "01COL,02UNI" : "01UNI";
+        EXPECT_EQ(guardado, QString::fromLatin1(esperado)) << onde;
+
+        // the same row through client SQL is refused to everyone
+        ClientDataSet geral;
+        geral.setRemoteServer(&broker);
+        geral.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        geral.setCommandText(QStringLiteral("Select * From FORMULARIOSERIEFILIAL"));
+        geral.open();
+        geral.edit();
+        geral.fieldByName(QStringLiteral("Descricao"))->setValue(QStringLiteral("OUTRA"));
+        geral.post();
+        EXPECT_FALSE(gravado(geral).isEmpty()) << onde;
+        EXPECT_TRUE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM FormularioSerieFilial WHERE Descricao='OUTRA'")).toInt() == 0) << onde;
+    }
+}

@@ -269,3 +269,55 @@ TEST(ServidorFrotaPg, genericVehicleTypeIsKeptOnPostgres)
     registers::server::SemeiaFrotaDeDemonstracao(*c);
     tipoGenericoProtegido(*c);
 }
+
+// A history line is removed only by MASTER, ADMINISTRADOR or level "9", and removed or changed
+// only by the login that wrote it, whatever the client sends.
+TEST(ServidorFrotaDireitos, historyLinesAreRemovedOrChangedOnlyAsTheUsersRightsAllow)
+{
+    struct Caso {
+        const char *login, *nivel, *acao, *autor;
+        const char *recusa;   // nullptr: applied
+    };
+    const Caso casos[] = {
+        {"JOAO", "1", "altera", "JOAO", nullptr},
+        {"JOAO", "1", "altera", "MARIA", "Esta Observação não foi cadastrada pelo Usuário JOAO e não poderá ser alterada"},
+        {"JOAO", "1", "exclui", "JOAO", "Somente MASTER, ADMINISTRADOR ou nível 9 excluem o histórico do veículo"},
+        {"JOAO", "9", "exclui", "JOAO", nullptr},
+        {"JOAO", "9", "exclui", "MARIA", "Esta Observação não foi cadastrada pelo Usuário JOAO e não poderá ser Excluida do sistema "},
+        {"ADMINISTRADOR", "1", "exclui", "ADMINISTRADOR", nullptr},
+    };
+    for (const Caso &k : casos) {
+        const std::string onde = std::string(k.login) + " nivel " + k.nivel + ": " + k.acao + " linha de " + k.autor;
+        test::ServerFixtureOptions o;
+        o.user = appserver::UserIdentity{QString::fromLatin1(k.login), QString::fromLatin1(k.nivel), QStringLiteral("01")};
+        test::ServerFixture f(o);
+        auto db = f.connection();
+        db->exec(QStringLiteral("INSERT INTO VeiculoHistorico (Placa, LinhaDeObservacao, Usuario, Observacao) VALUES ('ABC-1234', '900001', '%1', 'ANTES')")
+                     .arg(QLatin1String(k.autor)));
+        ClientDataSet ds;
+        ds.setRemoteServer(&f.broker(remote::identity::Operacional));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Veiculo"));
+        ds.setCommandText(QStringLiteral("Select * from VEICULO where Placa=:P0"));
+        ds.setParam(QStringLiteral("P0"), QStringLiteral("ABC-1234"));
+        ds.open();
+        ClientDataSet *hist = ds.fieldByName("SQLDataSet_VeiculoHistorico")->nestedDataSet();
+        ASSERT_TRUE(hist->locate(QStringLiteral("LinhaDeObservacao"), QStringLiteral("900001"))) << onde;
+        if (QLatin1String(k.acao) == QLatin1String("exclui")) {
+            hist->remove();
+        } else {
+            hist->edit();
+            hist->fieldByName("Observacao")->setValue(QStringLiteral("DEPOIS"));
+            hist->post();
+        }
+        QString recusa;
+        try {
+            EXPECT_EQ(ds.applyUpdates(0), 0) << onde;
+        } catch (const data::RemoteError &e) {
+            recusa = e.message();
+        }
+        EXPECT_EQ(recusa, k.recusa ? QString::fromUtf8(k.recusa) : QString()) << onde;
+        const QVariant obs = db->scalar(QStringLiteral("Select Observacao from VeiculoHistorico where LinhaDeObservacao='900001'"));
+        const char *esperada = k.recusa ? "ANTES" : QLatin1String(k.acao) == QLatin1String("exclui") ? "" : "DEPOIS";
+        EXPECT_EQ(obs.toString(), QString::fromLatin1(esperada)) << onde;
+    }
+}
