@@ -129,7 +129,8 @@ QStringList clientReadOnlyTables()
 
 QStringList secretColumns()
 {
-    return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha")};
+    return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
+            QStringLiteral("VENDEDOR.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -126,6 +126,23 @@ TEST_F(ServidorCadastros, sellersGetServerCodesAndHashedPasswordsThatNeverTravel
     const QString guardada = scalar("SELECT Senha FROM VENDEDOR WHERE Vendedor='002'").toString();
     EXPECT_FALSE(guardada.contains("segredo"));
     EXPECT_TRUE(db::verifyPassword(guardada, QStringLiteral("002"), QStringLiteral("segredo")));
+    // the hash is a credential: client SQL neither reads nor overwrites it
+    for (const char *sql : {"Select Senha from VENDEDOR", "Select * from VENDEDOR where Senha is not null"}) {
+        data::OpenRequest geral;
+        geral.provider = QStringLiteral("DataSetProvider_Geral");
+        geral.commandText = QString::fromLatin1(sql);
+        EXPECT_THROW(f.broker(remote::identity::Comercial).open(geral), data::RemoteError) << sql;
+    }
+    data::OpenRequest todos;
+    todos.provider = QStringLiteral("DataSetProvider_Geral");
+    todos.commandText = QStringLiteral("Select * from VENDEDOR");
+    try {
+        for (const auto &fd : f.broker(remote::identity::Comercial).open(todos).packet.fields)
+            EXPECT_NE(fd.name.toUpper(), "SENHA");
+    } catch (const data::RemoteError &) {
+        // refusing the whole statement keeps the hash in too
+    }
+    EXPECT_EQ(scalar("SELECT Senha FROM VENDEDOR WHERE Vendedor='002'").toString(), guardada);
 }
 
 TEST_F(ServidorCadastros, newCitiesContinueAfterTheRegisteredCodes)
