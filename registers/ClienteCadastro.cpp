@@ -541,10 +541,47 @@ void TForm_ClienteCadastro::montaPaginas()
                               valores(m_comercial, QStringLiteral("Select TipoDeContato from CLIENTECONTATOTIPODECONTATO")));
         fe.texto(QStringLiteral("Nome"), QStringLiteral("Nome"));
         auto *contato = fe.texto(QStringLiteral("Contato"), QStringLiteral("E-Mail, Fone, etc..."), false);
-        connect(tipo, &QComboBox::currentTextChanged, contato, [contato](const QString &t) {
+        // a birth date is typed as a date, in place of the contact text
+        auto *nascimento = new cv::ui::DBDateEdit(entrada);
+        nascimento->setObjectName(QStringLiteral("DBDateEdit_Data"));
+        nascimento->setDataField(con, QStringLiteral("Data"));
+        fe.poe(QStringLiteral("Data Nascimento"), nascimento);
+        const auto comRotulo = [entrada](QWidget *w, bool visivel) {
+            w->setVisible(visivel);
+            for (auto *l : entrada->findChildren<QLabel *>())
+                if (l->buddy() == w)
+                    l->setVisible(visivel);
+        };
+        connect(tipo, &QComboBox::currentTextChanged, contato, [contato, nascimento, comRotulo](const QString &t) {
             contato->setEditMask(ContatoSemMascaraDeTelefone(t) ? QString() : QStringLiteral("(99)9999-9999;1;_"));
+            const bool data = t.trimmed() == u"DATA DE NASCIMENTO";
+            comRotulo(contato, !data);
+            comRotulo(nascimento, data);
         });
+        comRotulo(nascimento, false);
         v->addWidget(entrada);
+        // a stored contact shows its birth date, read-only, only when it has one
+        auto *dataDoContato = new QWidget(p);
+        dataDoContato->setObjectName(QStringLiteral("Panel_DataContato"));
+        auto *hd = new QHBoxLayout(dataDoContato);
+        hd->setContentsMargins(6, 0, 6, 0);
+        auto *dataLida = new QLineEdit(dataDoContato);
+        dataLida->setObjectName(QStringLiteral("Edit_DataContato"));
+        dataLida->setReadOnly(true);
+        dataLida->setMaximumWidth(110);
+        hd->addWidget(new QLabel(QStringLiteral("Data Nascimento"), dataDoContato));
+        hd->addWidget(dataLida);
+        hd->addStretch();
+        v->insertWidget(v->indexOf(entrada), dataDoContato);
+        const auto mostraData = [con, dataDoContato, dataLida] {
+            const data::Field *d = con->active() && !con->isEmpty() ? con->findField(QStringLiteral("Data")) : nullptr;
+            const bool tem = d && !d->isNull() && con->state() != DataSetState::Insert;
+            dataLida->setText(tem ? d->asDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            dataDoContato->setVisible(tem);
+        };
+        for (auto sinal : {&ClientDataSet::scrolled, &ClientDataSet::stateChanged, &ClientDataSet::dataSetChanged})
+            connect(con, sinal, dataDoContato, mostraData);
+        mostraData();
         auto nav = navegadorDoDetalhe(p, v, con, entrada, "BitBtn_NovoContato", "BitBtn_GravaContato", "BitBtn_CancelaContato");
         auto *grava = nav.grava;
         connect(nav.novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoContato);

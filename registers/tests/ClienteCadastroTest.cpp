@@ -506,3 +506,63 @@ TEST_F(ClienteCadastro, leavingTheSearchTextGoesToOkAndLeavingTheSellerSearchSea
     QTest::mouseClick(t->findChild<QPushButton *>("BitBtn_PesquisaVendedor"), Qt::LeftButton);
     EXPECT_EQ(textos(), "Vendedor não Cadastrado.");
 }
+
+TEST_F(ClienteCadastro, birthDateContactIsTypedInTheDateBoxAndShownReadOnlyOnItsRow)
+{
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ASSERT_EQ(textos(), "");
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Contatos"));
+    QApplication::processEvents();
+    ClientDataSet *con = t->contatos();
+    ASSERT_GE(con->recordCount(), 1);
+    auto *dataLida = t->findChild<QWidget *>("Panel_DataContato");
+    ASSERT_NE(dataLida, nullptr);
+    EXPECT_FALSE(dataLida->isVisible()) << "a contact without a date shows none";
+
+    t->findChild<QPushButton *>("BitBtn_NovoContato")->click();
+    QApplication::processEvents();
+    auto *tipo = t->findChild<QComboBox *>("DBComboBox_TipoDeContato");
+    auto *contato = t->findChild<QLineEdit *>("DBEdit_Contato");
+    auto *nascimento = t->findChild<QLineEdit *>("DBDateEdit_Data");
+    ASSERT_NE(nascimento, nullptr);
+    EXPECT_TRUE(contato->isVisible());
+    EXPECT_FALSE(nascimento->isVisible());
+    tipo->setFocus();
+    QTest::keyClicks(tipo, "DATA");
+    EXPECT_EQ(get(con, "TipoDeContato"), "DATA DE NASCIMENTO");
+    EXPECT_FALSE(contato->isVisible()) << "the date box takes the contact field's place";
+    EXPECT_TRUE(nascimento->isVisible());
+    auto *nome = t->findChild<QWidget *>("Panel_Contato")->findChild<QLineEdit *>("DBEdit_Nome");
+    ASSERT_NE(nome, nullptr);
+    nome->setFocus();
+    QTest::keyClicks(nome, "MARIA DO CARMO");
+    nascimento->setFocus();
+    nascimento->home(false);
+    QTest::keyClicks(nascimento, "15031980");
+    foto(t, "ClienteCadastro_DataNascimento");
+    t->findChild<QPushButton *>("BitBtn_GravaContato")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Contato || '|' || Nome FROM CLIENTECONTATO WHERE Cnpj='61.234.567/0001-17' AND TipoDeContato='DATA DE NASCIMENTO'")
+                  .toString(),
+              "MARIA DO CARMO|MARIA DO CARMO");
+    EXPECT_EQ(QDateTime::fromString(scalar("SELECT Data FROM CLIENTECONTATO WHERE TipoDeContato='DATA DE NASCIMENTO'").toString(), Qt::ISODate).date(),
+              QDate(1980, 3, 15));
+
+    // the stored row shows its date read-only; a row without one hides the box
+    ASSERT_TRUE(con->locate(QStringLiteral("TipoDeContato"), QStringLiteral("DATA DE NASCIMENTO")));
+    QApplication::processEvents();
+    EXPECT_TRUE(dataLida->isVisible());
+    auto *data = t->findChild<QLineEdit *>("Edit_DataContato");
+    EXPECT_EQ(data->text(), "15/03/1980");
+    EXPECT_TRUE(data->isReadOnly());
+    foto(t, "ClienteCadastro_DataNascimentoGravada");
+    auto *grade = t->findChild<QTableView *>("DBGrid_Contato");
+    for (int linha = 0; linha < con->recordCount(); ++linha) {
+        grade->selectRow(linha);
+        QApplication::processEvents();
+        EXPECT_EQ(dataLida->isVisible(), get(con, "TipoDeContato") == "DATA DE NASCIMENTO") << linha;
+    }
+}
