@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,34 @@ TEST_F(FrotaTelas, genericVehicleTypeIsProtectedAndOtherTypesGetServerKeys)
     auto *m = mostra(new TForm_VeiculoMarcaCadastro);
     EXPECT_EQ(m->dataSet()->recordCount(), 2);
     foto(m, "VeiculoMarcaCadastro");
+}
+
+TEST_F(FrotaTelas, vehicleTypeSearchTextHasTheFocusAtOpeningAndSearchesWhenLeft)
+{
+    auto *t = mostra(new TForm_VeiculoTipoCadastro);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_EQ(QApplication::focusWidget(), t->Edit_Consulta);
+    foto(t, "VeiculoTipoCadastroAberto");
+    QTest::keyClicks(t->Edit_Consulta, QStringLiteral("car"));
+    QTest::keyClick(t->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->grid());
+
+    // nothing found: the message and the text again
+    t->Edit_Consulta->setFocus();
+    t->Edit_Consulta->selectAll();
+    QTest::keyClicks(t->Edit_Consulta, QStringLiteral("ZZZ"));
+    QTest::keyClick(t->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhum Tipo de Veículo foi Encontrado")});
+    EXPECT_EQ(QApplication::focusWidget(), t->Edit_Consulta);
+
+    // "OK" by the mouse reloads every type, without the search of leaving the text
+    sink.clear();
+    QTest::mouseClick(t->Button_Ok, Qt::LeftButton);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
 }
 
 TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
