@@ -423,6 +423,33 @@ TEST_F(FrotaTelas, driverOwnerLookupReturnsTheStoredKey)
     EXPECT_EQ(nome.trimmed(), "TRANSPORTES MODELO LTDA");
 }
 
+TEST_F(FrotaTelas, leavingTheDriverOwnerLookupsTextGoesToPesquisar)
+{
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
+        auto *pesquisar = d.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"));
+        auto *grade = d.findChild<QTableView *>(QStringLiteral("DBGrid_MotoristaProprietario"));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("transp"));
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pesquisar) << "backwards too";
+        edit->setFocus();
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), pesquisar) << "a click elsewhere too";
+        EXPECT_EQ(edit->text(), "TRANSP") << "leaving searches nothing by itself";
+        QTest::keyClick(pesquisar, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), grade);
+        EXPECT_TRUE(edit->text().isEmpty());
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista"), "11.444.777/0001-61");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
 TEST_F(FrotaTelas, observationDialogSavesOrDropsTheNewLine)
 {
     for (const bool grava : {false, true}) {
