@@ -543,6 +543,49 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     print::setPagePrintHook({});
 }
 
+TEST_F(FrotaTelas, sheetMarksTheRowUnderTheCursorWhenTheScreenIsRepainted)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Proprietario, VeiculoAtivo) values ('SEM-0001', NULL, 'SIM')"));
+    auto *t = mostra(new TForm_FichaMotorista);
+    QApplication::setActiveWindow(t);
+    t->AbreLista(QStringLiteral("V.Placa<>:Placa"), QStringLiteral("Placa"), QStringLiteral("-"));
+    QApplication::processEvents();
+    ClientDataSet *ds = t->ClientDataSet_MiniFicha;
+    ASSERT_EQ(ds->recordCount(), 3);
+    const auto marcas = [ds] {
+        QStringList r;
+        for (int i = 0; i < ds->recordCount(); ++i)
+            r << ds->valueAt(i, ds->fieldByName(QStringLiteral("Marcada"))).toString().trimmed();
+        return r.join(u',').toStdString();
+    };
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+
+    // moving the cursor repaints the list only
+    t->DBGrid_MiniFicha->setFocus();
+    QTest::keyClick(t->DBGrid_MiniFicha, Qt::Key_Down);
+    QTest::keyClick(t->DBGrid_MiniFicha, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(ds->recNo(), 3);
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+
+    // the whole screen painted again marks the row under the cursor
+    t->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,SIM");
+    foto(t, "FichaMotoristaRepintada");
+
+    // unmarked by a click it stays so while only the list repaints
+    clicaNaCelula(t->DBGrid_MiniFicha, 2, 0);
+    t->DBGrid_MiniFicha->viewport()->update();
+    t->BitBtn_Imprimir->update();
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+    t->hide();
+    t->show();
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,SIM");
+}
+
 TEST_F(FrotaTelas, forcedCheckListGoesWithTheVehicleSave)
 {
     shell::Config().ForcarCheckListSim = true;
