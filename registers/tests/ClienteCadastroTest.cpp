@@ -566,3 +566,102 @@ TEST_F(ClienteCadastro, birthDateContactIsTypedInTheDateBoxAndShownReadOnlyOnIts
         EXPECT_EQ(dataLida->isVisible(), get(con, "TipoDeContato") == "DATA DE NASCIMENTO") << linha;
     }
 }
+
+TEST_F(ClienteCadastro, instructionsOfferedAreThoseOfTheBearerAccountsBank)
+{
+    db->exec("CREATE TABLE ContaBancaria (CodigoDaConta CHAR(3), Descricao VARCHAR(60), Banco CHAR(6))");
+    db->exec("CREATE TABLE BancoInstrucao (Banco CHAR(6), Codigo CHAR(6), Descricao VARCHAR(60))");
+    db->exec("INSERT INTO ContaBancaria VALUES ('001', 'CONTA AZUL', '341'), ('002', 'CONTA VERDE', '001')");
+    db->exec("INSERT INTO BancoInstrucao VALUES ('341', '01', 'PROTESTAR'), ('341', '02', 'NAO PROTESTAR'), ('001', '09', 'OUTRO BANCO')");
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    QApplication::processEvents();
+    auto *portador = t->findChild<QComboBox *>("DBComboBox_Portador");
+    auto *instrucao = t->findChild<QComboBox *>("DBComboBox_Instrucao");
+    const auto itens = [instrucao] {
+        QStringList r;
+        for (int i = 0; i < instrucao->count(); ++i)
+            r << instrucao->itemText(i);
+        return r.join(u',').toStdString();
+    };
+    EXPECT_EQ(itens(), "") << "no bearer account, no instruction";
+
+    portador->setFocus();
+    QTest::keyClicks(portador, "001");
+    ASSERT_EQ(portador->currentText(), "001");
+    QTest::keyClick(portador, Qt::Key_Tab);
+    EXPECT_EQ(itens(), ",01,02");
+    instrucao->setFocus();
+    QTest::keyClicks(instrucao, "02");
+    foto(t, "ClienteCadastro_Instrucao");
+    QTest::keyClick(instrucao, Qt::Key_F6);
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Portador || '/' || Instrucao FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "001/02");
+
+    // moving to another client and back reloads them for that client's account
+    pesquisa(t, "Razão Social", "LTDA", true);
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_GE(ds->recordCount(), 2);
+    for (ds->first(); !ds->eof() && get(ds, "Cnpj").trimmed() == "61.234.567/0001-17";)
+        QTest::keyClick(t->grid(), Qt::Key_F10);
+    EXPECT_EQ(itens(), "") << get(ds, "Cnpj").toStdString();
+    ds->first();
+    while (get(ds, "Cnpj").trimmed() != "61.234.567/0001-17" && ds->recNo() < ds->recordCount())
+        QTest::keyClick(t->grid(), Qt::Key_F10);
+    ASSERT_EQ(get(ds, "Cnpj").trimmed(), "61.234.567/0001-17");
+    EXPECT_EQ(itens(), ",01,02");
+    EXPECT_EQ(instrucao->currentText(), "02");
+}
+
+TEST_F(ClienteCadastro, detailPagesKeysAndButtonsAnswerOnlyWhileTheirRowIsWorkedOn)
+{
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ClientDataSet *ds = t->dataSet();
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    QApplication::processEvents();
+    auto *mesmo = t->findChild<QPushButton *>("BitBtn_Mesmo");
+    EXPECT_FALSE(mesmo->isEnabled()) << "a client only shown";
+    auto *numero = t->findChild<QLineEdit *>("DBEdit_CobNumero");
+    numero->setFocus();
+    numero->selectAll();
+    QTest::keyClicks(numero, "99");
+    ASSERT_TRUE(ds->isEditing());
+    EXPECT_TRUE(mesmo->isEnabled());
+    mesmo->click();
+    EXPECT_EQ(get(ds, "CobEndereco").trimmed(), get(ds, "Endereco").trimmed());
+    QTest::keyClick(numero, Qt::Key_F7);
+    EXPECT_FALSE(mesmo->isEnabled());
+
+    struct Caso { const char *pagina, *grade, *novo, *cancela, *caixa; };
+    for (const Caso &c : {Caso{"TabSheet_Contatos", "DBGrid_Contato", "BitBtn_NovoContato", "BitBtn_CancelaContato", "DBComboBox_TipoDeContato"},
+                          Caso{"TabSheet_Informacao", "DBGrid_Informacao", "BitBtn_NovaInformacao", "BitBtn_CancelaInformacao", "DBComboBox_Sistema"}}) {
+        t->pageControl()->setCurrentWidget(t->findChild<QWidget *>(c.pagina));
+        QApplication::processEvents();
+        auto *grade = t->findChild<QTableView *>(c.grade);
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(QApplication::focusWidget(), grade) << c.grade << ": nothing being inserted";
+        t->findChild<QPushButton *>(c.novo)->click();
+        QApplication::processEvents();
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(QApplication::focusWidget(), t->findChild<QWidget *>(c.caixa)) << c.grade;
+        t->findChild<QPushButton *>(c.cancela)->click();
+    }
+
+    // the credit-bureau situation, left, leads to the history
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Serasa"));
+    QApplication::processEvents();
+    t->findChild<QPushButton *>("BitBtn_NovoSerasa")->click();
+    QApplication::processEvents();
+    auto *situacao = t->findChild<QComboBox *>("DBComboBox_Situacao");
+    situacao->setFocus();
+    QTest::mouseClick(t->findChild<QTableView *>("DBGrid_Serasa")->viewport(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), t->findChild<QWidget *>("DBMemo_Historico"));
+    t->findChild<QPushButton *>("BitBtn_CancelaSerasa")->click();
+    EXPECT_EQ(textos(), "");
+}
