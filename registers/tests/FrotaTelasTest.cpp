@@ -33,6 +33,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -231,6 +233,43 @@ TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
     t->Cancelar();
     EXPECT_TRUE(scalar("Select CnpjCpf from MotoristaProprietario where CnpjCpf='111.444.777-00'").isNull());
     foto(t, "Motorista");
+}
+
+TEST_F(FrotaTelas, driverSheetButtonBringsAMinimisedSheetBackWithTheCurrentPerson)
+{
+    registraTelasCadastros();
+    QMdiArea area;
+    area.resize(1100, 800);
+    area.show();
+    auto *t = new TForm_Motorista;
+    area.addSubWindow(t)->show();
+    QApplication::processEvents();
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("JOSE"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkMotorista"))->click();
+    auto *botao = t->findChild<QToolButton *>(QStringLiteral("ToolButton_Ficha"));
+    botao->click();
+    QApplication::processEvents();
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    QMdiSubWindow *folha = nullptr;
+    for (auto *sub : area.subWindowList())
+        if (qobject_cast<TForm_FichaMotorista *>(sub->widget()))
+            folha = sub;
+    ASSERT_NE(folha, nullptr);
+    auto *ficha = static_cast<TForm_FichaMotorista *>(folha->widget());
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+
+    folha->showMinimized();
+    area.setActiveSubWindow(area.subWindowList().first());
+    QApplication::processEvents();
+    ficha->ClientDataSet_MiniFicha->close();
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), 2) << "the same sheet, not another";
+    EXPECT_FALSE(folha->isMinimized());
+    EXPECT_EQ(area.activeSubWindow(), folha);
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    area.closeAllSubWindows();
 }
 
 TEST_F(FrotaTelas, vehicleSaveRulesOldAndMercosulPlates)
