@@ -453,6 +453,9 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *mesmo = novoBotao(m_paginaCobranca, "BitBtn_Mesmo", QStringLiteral("Mesmo"), QStringLiteral("Endereço de Cobrança Igual ao do Cliente"));
         f.poe(QString(), mesmo);
         connect(mesmo, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_MesmoClick);
+        const auto habilitaMesmo = [this, mesmo] { mesmo->setEnabled(ClientDataSet_Cliente->isEditing()); };
+        connect(ds, &ClientDataSet::stateChanged, mesmo, habilitaMesmo);
+        habilitaMesmo();
         auto *cep = f.texto(QStringLiteral("CobCep"), QStringLiteral("Cep"));
         cep->installEventFilter(this);
         f.texto(QStringLiteral("CobTipoDeEndereco"), QStringLiteral("Tipo"));
@@ -483,7 +486,8 @@ void TForm_ClienteCadastro::montaPaginas()
         f.lista(QStringLiteral("AgruparPor"), QStringLiteral("Agrupar Fatura por"),
                 {QStringLiteral("CONHECIMENTO"), QStringLiteral("FATURA"), QStringLiteral("CLIENTE")});
         f.lista(QStringLiteral("Portador"), QStringLiteral("Banco"),
-                QStringList{QString()} + valores(m_comercial, QStringLiteral("Select CodigoDaConta from ContaBancaria")));
+                QStringList{QString()} + valores(m_comercial, QStringLiteral("Select CodigoDaConta from ContaBancaria")))
+            ->installEventFilter(this);
         f.lista(QStringLiteral("Instrucao"), QStringLiteral("Instrução"), {QString()});
         f.lista(QStringLiteral("PrazoApartirDa"), QStringLiteral("A partir da"), {QStringLiteral("FATURA"), QStringLiteral("CONHECIMENTO")});
         f.lista(QStringLiteral("DataMeiorMenor"), QStringLiteral("Data Menor/Maior"), {QStringLiteral("MAIOR"), QStringLiteral("MENOR")});
@@ -540,10 +544,47 @@ void TForm_ClienteCadastro::montaPaginas()
                               valores(m_comercial, QStringLiteral("Select TipoDeContato from CLIENTECONTATOTIPODECONTATO")));
         fe.texto(QStringLiteral("Nome"), QStringLiteral("Nome"));
         auto *contato = fe.texto(QStringLiteral("Contato"), QStringLiteral("E-Mail, Fone, etc..."), false);
-        connect(tipo, &QComboBox::currentTextChanged, contato, [contato](const QString &t) {
+        // a birth date is typed as a date, in place of the contact text
+        auto *nascimento = new cv::ui::DBDateEdit(entrada);
+        nascimento->setObjectName(QStringLiteral("DBDateEdit_Data"));
+        nascimento->setDataField(con, QStringLiteral("Data"));
+        fe.poe(QStringLiteral("Data Nascimento"), nascimento);
+        const auto comRotulo = [entrada](QWidget *w, bool visivel) {
+            w->setVisible(visivel);
+            for (auto *l : entrada->findChildren<QLabel *>())
+                if (l->buddy() == w)
+                    l->setVisible(visivel);
+        };
+        connect(tipo, &QComboBox::currentTextChanged, contato, [contato, nascimento, comRotulo](const QString &t) {
             contato->setEditMask(ContatoSemMascaraDeTelefone(t) ? QString() : QStringLiteral("(99)9999-9999;1;_"));
+            const bool data = t.trimmed() == u"DATA DE NASCIMENTO";
+            comRotulo(contato, !data);
+            comRotulo(nascimento, data);
         });
+        comRotulo(nascimento, false);
         v->addWidget(entrada);
+        // a stored contact shows its birth date, read-only, only when it has one
+        auto *dataDoContato = new QWidget(p);
+        dataDoContato->setObjectName(QStringLiteral("Panel_DataContato"));
+        auto *hd = new QHBoxLayout(dataDoContato);
+        hd->setContentsMargins(6, 0, 6, 0);
+        auto *dataLida = new QLineEdit(dataDoContato);
+        dataLida->setObjectName(QStringLiteral("Edit_DataContato"));
+        dataLida->setReadOnly(true);
+        dataLida->setMaximumWidth(110);
+        hd->addWidget(new QLabel(QStringLiteral("Data Nascimento"), dataDoContato));
+        hd->addWidget(dataLida);
+        hd->addStretch();
+        v->insertWidget(v->indexOf(entrada), dataDoContato);
+        const auto mostraData = [con, dataDoContato, dataLida] {
+            const data::Field *d = con->active() && !con->isEmpty() ? con->findField(QStringLiteral("Data")) : nullptr;
+            const bool tem = d && !d->isNull() && con->state() != DataSetState::Insert;
+            dataLida->setText(tem ? d->asDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            dataDoContato->setVisible(tem);
+        };
+        for (auto sinal : {&ClientDataSet::scrolled, &ClientDataSet::stateChanged, &ClientDataSet::dataSetChanged})
+            connect(con, sinal, dataDoContato, mostraData);
+        mostraData();
         auto nav = navegadorDoDetalhe(p, v, con, entrada, "BitBtn_NovoContato", "BitBtn_GravaContato", "BitBtn_CancelaContato");
         auto *grava = nav.grava;
         connect(nav.novo, &QPushButton::clicked, this, &TForm_ClienteCadastro::novoContato);
@@ -692,8 +733,10 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *entrada = new QWidget(p);
         entrada->setObjectName(QStringLiteral("Panel_Serasa"));
         FormularioDeCampos fe(entrada, se, 2, nada);
-        fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"), {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});
-        fe.memo(QStringLiteral("Historico"), QStringLiteral("Histórico"));
+        auto *situacao = fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"),
+                                  {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});
+        auto *historico = fe.memo(QStringLiteral("Historico"), QStringLiteral("Histórico"));
+        aoSairDoCampo(situacao, [historico] { historico->setFocus(Qt::OtherFocusReason); });
         v->addWidget(entrada);
         auto nav = navegadorDoDetalhe(p, v, se, entrada, "BitBtn_NovoSerasa", "BitBtn_GravaSerasa", "BitBtn_CancelaSerasa");
         auto *grava = nav.grava;
@@ -784,6 +827,16 @@ bool TForm_ClienteCadastro::eventFilter(QObject *watched, QEvent *event)
         excluiLinhaDaGrade(nome == u"DBGrid_Contato");
         return true;
     }
+    // Insert in a detail grid while one of its rows is being inserted goes to the row's first box
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert &&
+        (nome == u"DBGrid_Contato" || nome == u"DBGrid_Informacao")) {
+        const bool contato = nome == u"DBGrid_Contato";
+        ClientDataSet *d = contato ? contatos() : ClientDataSet_ContatoSistema;
+        if (d && d->state() == DataSetState::Insert)
+            if (auto *w = findChild<QWidget *>(contato ? QStringLiteral("DBComboBox_TipoDeContato") : QStringLiteral("DBComboBox_Sistema")))
+                w->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && nome == u"DBEdit_Cnpj" && watched->parent() == editPage())
         Edit_CnpjEnter();
     if (event->type() == QEvent::FocusOut) {
@@ -801,6 +854,8 @@ bool TForm_ClienteCadastro::eventFilter(QObject *watched, QEvent *event)
             ComboBox_UfExit(false);
         else if (nome == u"DBComboBox_CobUf")
             ComboBox_UfExit(true);
+        else if (nome == u"DBComboBox_Portador" && ClientDataSet_Cliente->isEditing())
+            recarregaInstrucoes();
         else if (nome == u"DBComboBox_ClassificacaoFiscal" && ClientDataSet_Cliente->state() == DataSetState::Insert) {
             pageControl()->setCurrentWidget(findChild<QWidget *>(QStringLiteral("TabSheet_Contatos")));
             novoContato();
@@ -1112,12 +1167,42 @@ void TForm_ClienteCadastro::recarregaDetalhes()
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+    recarregaInstrucoes();
     if (auto *b = findChild<QWidget *>(QStringLiteral("BitBtn_FilialBranco")))
         b->setEnabled(PodeLiberarFilialDoCliente(shell::Config().Login, shell::Config().Filial, valor("Filial")));
     if (auto *f = findChild<QWidget *>(QStringLiteral("DBComboBox_Filial")))
         f->setEnabled(PodeTrocarFilialDoCliente(shell::Config().Login, shell::Config().Nivel) || valor("Filial").trimmed().isEmpty());
     if (auto *g = findChild<QWidget *>(QStringLiteral("DBComboBox_FaturamentoGrupo")))
         g->setEnabled(valor("Condicao").trimmed() != u"A VISTA");
+}
+
+// The instructions offered are those of the bank of the client's bearer account; tables of a
+// subsystem not installed leave only the empty choice.
+void TForm_ClienteCadastro::recarregaInstrucoes()
+{
+    auto *instrucao = findChild<cv::ui::DBComboBox *>(QStringLiteral("DBComboBox_Instrucao"));
+    if (!instrucao)
+        return;
+    QStringList itens{QString()};
+    const QString conta = valor("Portador").trimmed();
+    if (!conta.isEmpty()) {
+        try {
+            const data::DataPacket contas = consulta(m_comercial, QStringLiteral("Select CodigoDaConta,Descricao, Banco from ContaBancaria where CodigoDaConta=:P0"),
+                                                     {Param{QStringLiteral("P0"), conta}});
+            if (!contas.rows.isEmpty()) {
+                const data::DataPacket r = consulta(m_comercial, QStringLiteral("Select * from BancoInstrucao where Banco=:P0"),
+                                                    {Param{QStringLiteral("P0"), contas.rows.first().value(2).toString().trimmed()}});
+                const int codigo = r.indexOf(QStringLiteral("Codigo"));
+                for (const auto &row : r.rows)
+                    itens << row.value(codigo).toString().trimmed();
+            }
+        } catch (const data::RemoteError &) {
+        }
+    }
+    QSignalBlocker b(instrucao);
+    instrucao->clear();
+    instrucao->addItems(itens);
+    instrucao->refresh();
 }
 
 void TForm_ClienteCadastro::BitBtn_FilialBrancoClick()

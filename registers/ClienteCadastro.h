@@ -80,6 +80,7 @@ private:
     void mostraCliente(const QString &cnpj);
     void recarregaDetalhes();
     void ajustaCobranca();
+    void recarregaInstrucoes();
     QString valor(const char *campo) const;
     void poe(const char *campo, const QVariant &v);
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -360,6 +361,17 @@ void TForm_FichaMotorista::AbreLista(const QString &condicao, const QString &par
         marca(ds, QStringLiteral("NAO"));
     ds->first();
     marca(ds, QStringLiteral("SIM"));
+}
+
+void TForm_FichaMotorista::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // a control repainting itself is not the screen being painted: that stays inside the margins
+    if (event->rect() != rect())
+        return;
+    ClientDataSet *ds = ClientDataSet_MiniFicha;
+    if (ds->active() && !ds->isEmpty() && !ds->isEditing() && texto(ds, "Marcada") != QLatin1String("SIM"))
+        marca(ds, QStringLiteral("SIM"));
 }
 
 void TForm_FichaMotorista::PesquisaClick()

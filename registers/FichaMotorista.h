@@ -47,6 +47,10 @@ public:
     void MarcaClick();          // toggles the current row
     void ImprimirClick();
 
+protected:
+    // A repaint of the whole screen (shown, uncovered, resized) marks the row under the cursor.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     remote::ConnectionBroker *m_operacional;
 };

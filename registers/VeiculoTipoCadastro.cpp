@@ -7,10 +7,10 @@
 #include "registers/FrotaComum.h"
 #include "shell/ConsultaComum.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace cv::registers {
 
@@ -36,7 +36,8 @@ TForm_VeiculoTipoCadastro::TForm_VeiculoTipoCadastro(remote::ConnectionBroker *o
     ClientDataSet_VeiculoTipo->setParam(QStringLiteral("P1"), QStringLiteral("001"));
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     Edit_Consulta = BarraDeConsulta(this, QStringLiteral("Consulta"), Button_Ok);
-    Edit_Consulta->installEventFilter(this);
+    // a click on "OK" reloads every type by itself, without the search of leaving the text
+    aoSairDoCampo(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoTipoCadastro::Button_OkClick);
     ChaveDoServidor(this, "Tipo");
 
@@ -62,11 +63,14 @@ TForm_VeiculoTipoCadastro::TForm_VeiculoTipoCadastro(remote::ConnectionBroker *o
     };
 }
 
-bool TForm_VeiculoTipoCadastro::eventFilter(QObject *watched, QEvent *event)
+void TForm_VeiculoTipoCadastro::showEvent(QShowEvent *event)
 {
-    if (watched == Edit_Consulta && event->type() == QEvent::FocusOut)
-        Edit_ConsultaExit();
-    return RegisterScreen::eventFilter(watched, event);
+    const bool primeira = !m_mostrada;
+    m_mostrada = true;
+    RegisterScreen::showEvent(event);
+    // the search text waits for the user once the list has opened
+    if (primeira)
+        QTimer::singleShot(0, Edit_Consulta, [e = Edit_Consulta] { e->setFocus(Qt::OtherFocusReason); });
 }
 
 void TForm_VeiculoTipoCadastro::Edit_ConsultaExit()

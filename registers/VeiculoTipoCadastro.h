@@ -27,7 +27,10 @@ public:
     void Button_OkClick();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_mostrada = false;
 };
 
 } // namespace cv::registers

@@ -506,3 +506,162 @@ TEST_F(ClienteCadastro, leavingTheSearchTextGoesToOkAndLeavingTheSellerSearchSea
     QTest::mouseClick(t->findChild<QPushButton *>("BitBtn_PesquisaVendedor"), Qt::LeftButton);
     EXPECT_EQ(textos(), "Vendedor não Cadastrado.");
 }
+
+TEST_F(ClienteCadastro, birthDateContactIsTypedInTheDateBoxAndShownReadOnlyOnItsRow)
+{
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ASSERT_EQ(textos(), "");
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Contatos"));
+    QApplication::processEvents();
+    ClientDataSet *con = t->contatos();
+    ASSERT_GE(con->recordCount(), 1);
+    auto *dataLida = t->findChild<QWidget *>("Panel_DataContato");
+    ASSERT_NE(dataLida, nullptr);
+    EXPECT_FALSE(dataLida->isVisible()) << "a contact without a date shows none";
+
+    t->findChild<QPushButton *>("BitBtn_NovoContato")->click();
+    QApplication::processEvents();
+    auto *tipo = t->findChild<QComboBox *>("DBComboBox_TipoDeContato");
+    auto *contato = t->findChild<QLineEdit *>("DBEdit_Contato");
+    auto *nascimento = t->findChild<QLineEdit *>("DBDateEdit_Data");
+    ASSERT_NE(nascimento, nullptr);
+    EXPECT_TRUE(contato->isVisible());
+    EXPECT_FALSE(nascimento->isVisible());
+    tipo->setFocus();
+    QTest::keyClicks(tipo, "DATA");
+    EXPECT_EQ(get(con, "TipoDeContato"), "DATA DE NASCIMENTO");
+    EXPECT_FALSE(contato->isVisible()) << "the date box takes the contact field's place";
+    EXPECT_TRUE(nascimento->isVisible());
+    auto *nome = t->findChild<QWidget *>("Panel_Contato")->findChild<QLineEdit *>("DBEdit_Nome");
+    ASSERT_NE(nome, nullptr);
+    nome->setFocus();
+    QTest::keyClicks(nome, "MARIA DO CARMO");
+    nascimento->setFocus();
+    nascimento->home(false);
+    QTest::keyClicks(nascimento, "15031980");
+    foto(t, "ClienteCadastro_DataNascimento");
+    t->findChild<QPushButton *>("BitBtn_GravaContato")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Contato || '|' || Nome FROM CLIENTECONTATO WHERE Cnpj='61.234.567/0001-17' AND TipoDeContato='DATA DE NASCIMENTO'")
+                  .toString(),
+              "MARIA DO CARMO|MARIA DO CARMO");
+    EXPECT_EQ(QDateTime::fromString(scalar("SELECT Data FROM CLIENTECONTATO WHERE TipoDeContato='DATA DE NASCIMENTO'").toString(), Qt::ISODate).date(),
+              QDate(1980, 3, 15));
+
+    // the stored row shows its date read-only; a row without one hides the box
+    ASSERT_TRUE(con->locate(QStringLiteral("TipoDeContato"), QStringLiteral("DATA DE NASCIMENTO")));
+    QApplication::processEvents();
+    EXPECT_TRUE(dataLida->isVisible());
+    auto *data = t->findChild<QLineEdit *>("Edit_DataContato");
+    EXPECT_EQ(data->text(), "15/03/1980");
+    EXPECT_TRUE(data->isReadOnly());
+    foto(t, "ClienteCadastro_DataNascimentoGravada");
+    auto *grade = t->findChild<QTableView *>("DBGrid_Contato");
+    for (int linha = 0; linha < con->recordCount(); ++linha) {
+        grade->selectRow(linha);
+        QApplication::processEvents();
+        EXPECT_EQ(dataLida->isVisible(), get(con, "TipoDeContato") == "DATA DE NASCIMENTO") << linha;
+    }
+}
+
+TEST_F(ClienteCadastro, instructionsOfferedAreThoseOfTheBearerAccountsBank)
+{
+    db->exec("CREATE TABLE ContaBancaria (CodigoDaConta CHAR(3), Descricao VARCHAR(60), Banco CHAR(6))");
+    db->exec("CREATE TABLE BancoInstrucao (Banco CHAR(6), Codigo CHAR(6), Descricao VARCHAR(60))");
+    db->exec("INSERT INTO ContaBancaria VALUES ('001', 'CONTA AZUL', '341'), ('002', 'CONTA VERDE', '001')");
+    db->exec("INSERT INTO BancoInstrucao VALUES ('341', '01', 'PROTESTAR'), ('341', '02', 'NAO PROTESTAR'), ('001', '09', 'OUTRO BANCO')");
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    QApplication::processEvents();
+    auto *portador = t->findChild<QComboBox *>("DBComboBox_Portador");
+    auto *instrucao = t->findChild<QComboBox *>("DBComboBox_Instrucao");
+    const auto itens = [instrucao] {
+        QStringList r;
+        for (int i = 0; i < instrucao->count(); ++i)
+            r << instrucao->itemText(i);
+        return r.join(u',').toStdString();
+    };
+    EXPECT_EQ(itens(), "") << "no bearer account, no instruction";
+
+    portador->setFocus();
+    QTest::keyClicks(portador, "001");
+    ASSERT_EQ(portador->currentText(), "001");
+    QTest::keyClick(portador, Qt::Key_Tab);
+    EXPECT_EQ(itens(), ",01,02");
+    instrucao->setFocus();
+    QTest::keyClicks(instrucao, "02");
+    foto(t, "ClienteCadastro_Instrucao");
+    QTest::keyClick(instrucao, Qt::Key_F6);
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Portador || '/' || Instrucao FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "001/02");
+
+    // moving to another client and back reloads them for that client's account
+    pesquisa(t, "Razão Social", "LTDA", true);
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_GE(ds->recordCount(), 2);
+    for (ds->first(); !ds->eof() && get(ds, "Cnpj").trimmed() == "61.234.567/0001-17";)
+        QTest::keyClick(t->grid(), Qt::Key_F10);
+    EXPECT_EQ(itens(), "") << get(ds, "Cnpj").toStdString();
+    ds->first();
+    while (get(ds, "Cnpj").trimmed() != "61.234.567/0001-17" && ds->recNo() < ds->recordCount())
+        QTest::keyClick(t->grid(), Qt::Key_F10);
+    ASSERT_EQ(get(ds, "Cnpj").trimmed(), "61.234.567/0001-17");
+    EXPECT_EQ(itens(), ",01,02");
+    EXPECT_EQ(instrucao->currentText(), "02");
+}
+
+TEST_F(ClienteCadastro, detailPagesKeysAndButtonsAnswerOnlyWhileTheirRowIsWorkedOn)
+{
+    auto *t = abre();
+    QApplication::setActiveWindow(t);
+    pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");
+    ClientDataSet *ds = t->dataSet();
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Cobranca"));
+    QApplication::processEvents();
+    auto *mesmo = t->findChild<QPushButton *>("BitBtn_Mesmo");
+    EXPECT_FALSE(mesmo->isEnabled()) << "a client only shown";
+    auto *numero = t->findChild<QLineEdit *>("DBEdit_CobNumero");
+    numero->setFocus();
+    numero->selectAll();
+    QTest::keyClicks(numero, "99");
+    ASSERT_TRUE(ds->isEditing());
+    EXPECT_TRUE(mesmo->isEnabled());
+    mesmo->click();
+    EXPECT_EQ(get(ds, "CobEndereco").trimmed(), get(ds, "Endereco").trimmed());
+    QTest::keyClick(numero, Qt::Key_F7);
+    EXPECT_FALSE(mesmo->isEnabled());
+
+    struct Caso { const char *pagina, *grade, *novo, *cancela, *caixa; };
+    for (const Caso &c : {Caso{"TabSheet_Contatos", "DBGrid_Contato", "BitBtn_NovoContato", "BitBtn_CancelaContato", "DBComboBox_TipoDeContato"},
+                          Caso{"TabSheet_Informacao", "DBGrid_Informacao", "BitBtn_NovaInformacao", "BitBtn_CancelaInformacao", "DBComboBox_Sistema"}}) {
+        t->pageControl()->setCurrentWidget(t->findChild<QWidget *>(c.pagina));
+        QApplication::processEvents();
+        auto *grade = t->findChild<QTableView *>(c.grade);
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(QApplication::focusWidget(), grade) << c.grade << ": nothing being inserted";
+        t->findChild<QPushButton *>(c.novo)->click();
+        QApplication::processEvents();
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(QApplication::focusWidget(), t->findChild<QWidget *>(c.caixa)) << c.grade;
+        t->findChild<QPushButton *>(c.cancela)->click();
+    }
+
+    // the credit-bureau situation, left, leads to the history
+    t->pageControl()->setCurrentWidget(t->findChild<QWidget *>("TabSheet_Serasa"));
+    QApplication::processEvents();
+    t->findChild<QPushButton *>("BitBtn_NovoSerasa")->click();
+    QApplication::processEvents();
+    auto *situacao = t->findChild<QComboBox *>("DBComboBox_Situacao");
+    situacao->setFocus();
+    QTest::mouseClick(t->findChild<QTableView *>("DBGrid_Serasa")->viewport(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), t->findChild<QWidget *>("DBMemo_Historico"));
+    t->findChild<QPushButton *>("BitBtn_CancelaSerasa")->click();
+    EXPECT_EQ(textos(), "");
+}

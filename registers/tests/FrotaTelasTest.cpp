@@ -33,9 +33,12 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -142,6 +145,34 @@ TEST_F(FrotaTelas, genericVehicleTypeIsProtectedAndOtherTypesGetServerKeys)
     foto(m, "VeiculoMarcaCadastro");
 }
 
+TEST_F(FrotaTelas, vehicleTypeSearchTextHasTheFocusAtOpeningAndSearchesWhenLeft)
+{
+    auto *t = mostra(new TForm_VeiculoTipoCadastro);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    ClientDataSet *ds = t->dataSet();
+    EXPECT_EQ(QApplication::focusWidget(), t->Edit_Consulta);
+    foto(t, "VeiculoTipoCadastroAberto");
+    QTest::keyClicks(t->Edit_Consulta, QStringLiteral("car"));
+    QTest::keyClick(t->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->grid());
+
+    // nothing found: the message and the text again
+    t->Edit_Consulta->setFocus();
+    t->Edit_Consulta->selectAll();
+    QTest::keyClicks(t->Edit_Consulta, QStringLiteral("ZZZ"));
+    QTest::keyClick(t->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhum Tipo de Veículo foi Encontrado")});
+    EXPECT_EQ(QApplication::focusWidget(), t->Edit_Consulta);
+
+    // "OK" by the mouse reloads every type, without the search of leaving the text
+    sink.clear();
+    QTest::mouseClick(t->Button_Ok, Qt::LeftButton);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
+}
+
 TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
 {
     auto *t = mostra(new TForm_Motorista);
@@ -202,6 +233,43 @@ TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
     t->Cancelar();
     EXPECT_TRUE(scalar("Select CnpjCpf from MotoristaProprietario where CnpjCpf='111.444.777-00'").isNull());
     foto(t, "Motorista");
+}
+
+TEST_F(FrotaTelas, driverSheetButtonBringsAMinimisedSheetBackWithTheCurrentPerson)
+{
+    registraTelasCadastros();
+    QMdiArea area;
+    area.resize(1100, 800);
+    area.show();
+    auto *t = new TForm_Motorista;
+    area.addSubWindow(t)->show();
+    QApplication::processEvents();
+    digita(t->Edit_ConsultaMotorista, QStringLiteral("JOSE"));
+    t->findChild<QPushButton *>(QStringLiteral("Button_OkMotorista"))->click();
+    auto *botao = t->findChild<QToolButton *>(QStringLiteral("ToolButton_Ficha"));
+    botao->click();
+    QApplication::processEvents();
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    QMdiSubWindow *folha = nullptr;
+    for (auto *sub : area.subWindowList())
+        if (qobject_cast<TForm_FichaMotorista *>(sub->widget()))
+            folha = sub;
+    ASSERT_NE(folha, nullptr);
+    auto *ficha = static_cast<TForm_FichaMotorista *>(folha->widget());
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+
+    folha->showMinimized();
+    area.setActiveSubWindow(area.subWindowList().first());
+    QApplication::processEvents();
+    ficha->ClientDataSet_MiniFicha->close();
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), 2) << "the same sheet, not another";
+    EXPECT_FALSE(folha->isMinimized());
+    EXPECT_EQ(area.activeSubWindow(), folha);
+    EXPECT_EQ(get(ficha->ClientDataSet_MiniFicha, "Placa"), "ABC-1234");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    area.closeAllSubWindows();
 }
 
 TEST_F(FrotaTelas, vehicleSaveRulesOldAndMercosulPlates)
@@ -394,6 +462,33 @@ TEST_F(FrotaTelas, driverOwnerLookupReturnsTheStoredKey)
     EXPECT_EQ(nome.trimmed(), "TRANSPORTES MODELO LTDA");
 }
 
+TEST_F(FrotaTelas, leavingTheDriverOwnerLookupsTextGoesToPesquisar)
+{
+    ui::ScopedModalRunner runner([](QDialog &d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
+        auto *pesquisar = d.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"));
+        auto *grade = d.findChild<QTableView *>(QStringLiteral("DBGrid_MotoristaProprietario"));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("transp"));
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pesquisar) << "backwards too";
+        edit->setFocus();
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), pesquisar) << "a click elsewhere too";
+        EXPECT_EQ(edit->text(), "TRANSP") << "leaving searches nothing by itself";
+        QTest::keyClick(pesquisar, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), grade);
+        EXPECT_TRUE(edit->text().isEmpty());
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(PesquisaMotoristaProprietario("Ambos", "Consulta de Proprietário - Motorista"), "11.444.777/0001-61");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
 TEST_F(FrotaTelas, observationDialogSavesOrDropsTheNewLine)
 {
     for (const bool grava : {false, true}) {
@@ -485,6 +580,49 @@ TEST_F(FrotaTelas, sheetPreviewsOneAndPrintsSeveral)
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não foi marcado nenhuma ficha para impressão...")});
     print::setPagePreviewHook({});
     print::setPagePrintHook({});
+}
+
+TEST_F(FrotaTelas, sheetMarksTheRowUnderTheCursorWhenTheScreenIsRepainted)
+{
+    db->exec(QStringLiteral("Insert into Veiculo (Placa, Proprietario, VeiculoAtivo) values ('SEM-0001', NULL, 'SIM')"));
+    auto *t = mostra(new TForm_FichaMotorista);
+    QApplication::setActiveWindow(t);
+    t->AbreLista(QStringLiteral("V.Placa<>:Placa"), QStringLiteral("Placa"), QStringLiteral("-"));
+    QApplication::processEvents();
+    ClientDataSet *ds = t->ClientDataSet_MiniFicha;
+    ASSERT_EQ(ds->recordCount(), 3);
+    const auto marcas = [ds] {
+        QStringList r;
+        for (int i = 0; i < ds->recordCount(); ++i)
+            r << ds->valueAt(i, ds->fieldByName(QStringLiteral("Marcada"))).toString().trimmed();
+        return r.join(u',').toStdString();
+    };
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+
+    // moving the cursor repaints the list only
+    t->DBGrid_MiniFicha->setFocus();
+    QTest::keyClick(t->DBGrid_MiniFicha, Qt::Key_Down);
+    QTest::keyClick(t->DBGrid_MiniFicha, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(ds->recNo(), 3);
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+
+    // the whole screen painted again marks the row under the cursor
+    t->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,SIM");
+    foto(t, "FichaMotoristaRepintada");
+
+    // unmarked by a click it stays so while only the list repaints
+    clicaNaCelula(t->DBGrid_MiniFicha, 2, 0);
+    t->DBGrid_MiniFicha->viewport()->update();
+    t->BitBtn_Imprimir->update();
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,NAO");
+    t->hide();
+    t->show();
+    QApplication::processEvents();
+    EXPECT_EQ(marcas(), "SIM,NAO,SIM");
 }
 
 TEST_F(FrotaTelas, forcedCheckListGoesWithTheVehicleSave)
