@@ -169,8 +169,6 @@ TForm_ReajusteDeTabelas::TForm_ReajusteDeTabelas(remote::ConnectionBroker *comer
     v->addLayout(botoes);
     connect(reajustar, &QPushButton::clicked, this, [this] { Reajustar(); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
-    for (QTableView *g : {m_gradeClientes, m_gradeGeral})
-        g->installEventFilter(this);
     resize(820, 560);
 }
 
