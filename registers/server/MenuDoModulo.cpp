@@ -17,4 +17,13 @@ void SemeiaMenuOperacional(db::Connection &c, std::initializer_list<LinhaDeMenu>
     }
 }
 
+void SemeiaMenuDeDemonstracao(db::Connection &c, std::initializer_list<LinhaDeMenu> linhas)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    SemeiaMenuOperacional(c, linhas);
+    tx.commit();
+}
+
 } // namespace cv::registers::server

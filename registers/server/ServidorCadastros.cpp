@@ -197,13 +197,10 @@ QString ProximoCodigo(db::Connection &c, const QString &contador)
     return codigo;
 }
 
-// Menu rows of these registers on the demo company; rows already there stay.
+// Menu rows of these screens on the demo company; rows already there stay.
 void semeiaMenu(db::Connection &c)
 {
-    if (!db::isDemoDatabase(c))
-        return;
-    db::Transaction tx(c);
-    SemeiaMenuOperacional(c, {
+    SemeiaMenuDeDemonstracao(c, {
         {"1100", "0001", "Filiais", "001.100", "Form_FilialCadastro"},
         {"1101", "0001", "Empresas", "001.101", "Form_EmpresaCadastro"},
         {"1102", "0001", "Vendedores", "001.102", "Form_VendedorCadastro"},
@@ -219,7 +216,6 @@ void semeiaMenu(db::Connection &c)
         {"1112", "0001", "Consiste CNPJ Remetente/Destinatário", "001.112", "Form_RelatorioRemDesCnpjErrado"},
         {"1113", "0001", "Consulta Completa de Clientes", "001.113", "Form_ClienteConsultaCompleta"},
     });
-    tx.commit();
 }
 
 void registraServidorCadastros(appserver::Server &server, appserver::DbService *database)

@@ -99,13 +99,10 @@ void registraProviders(appserver::DbService &db)
     db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
 }
 
-// Menu rows of the screens, on the demo company only; rows already there stay.
+// Menu rows of these screens on the demo company; rows already there stay.
 void semeiaMenu(db::Connection &c)
 {
-    if (!db::isDemoDatabase(c))
-        return;
-    db::Transaction tx(c);
-    SemeiaMenuOperacional(c, {
+    SemeiaMenuDeDemonstracao(c, {
         {"1120", "0001", "Clientes Especiais", "001.120", "Form_ClienteEspecial"},
         {"1121", "0001", "Regiões", "001.121", "Form_Regiao"},
         {"1122", "0001", "Clientes com Acesso a Internet", "001.122", "Form_ClienteAcesso"},
@@ -114,7 +111,6 @@ void semeiaMenu(db::Connection &c)
         {"1125", "0001", "Importação de Clientes (DBF)", "001.125", "Form_ImportarQuimbel"},
         {"1126", "0001", "Importação de Clientes Antigos", "001.126", "Form_AntigoNovo"},
     });
-    tx.commit();
 }
 
 QString nivelMinimo(const appserver::UserIdentity &u) { return u.level.trimmed(); }
