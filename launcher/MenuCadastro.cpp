@@ -39,13 +39,7 @@ QString contaDoPai(const QString &conta)
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "")
-{
-    ui::GridColumn c;
-    c.field = QString::fromLatin1(campo);
-    c.caption = QString::fromUtf8(titulo);
-    return c;
-}
+ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
 
 const QStringList ModulosDoMenu{QStringLiteral("Coleta"),       QStringLiteral("Comercial"), QStringLiteral("Operacional"),
                                 QStringLiteral("Contabil"),     QStringLiteral("Gerencial"), QStringLiteral("Financeiro"),
@@ -54,11 +48,7 @@ const QStringList ModulosDoMenu{QStringLiteral("Coleta"),       QStringLiteral("
 
 ui::EditField campo(const char *nome, const char *rotulo, bool maiusculas = false)
 {
-    ui::EditField f;
-    f.field = QString::fromLatin1(nome);
-    f.label = QString::fromUtf8(rotulo);
-    f.upperCase = maiusculas;
-    return f;
+    return ui::editField(nome, rotulo, ui::EditKind::Text, {}, maiusculas);
 }
 
 ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)

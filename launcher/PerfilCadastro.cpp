@@ -25,13 +25,7 @@ const QStringList ModulosDePerfil{QStringLiteral("Coleta"),     QStringLiteral("
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "")
-{
-    ui::GridColumn c;
-    c.field = QString::fromLatin1(campo);
-    c.caption = QString::fromUtf8(titulo);
-    return c;
-}
+ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
 
 ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
 {
@@ -41,27 +35,10 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderPerfis);
     c.columns = {coluna("Filial"), coluna("CodigoDoPerfil", "Perfil"), coluna("NomeDoModulo", "Módulo"), coluna("DescricaoDoPerfil", "Descrição do Perfil")};
-    ui::EditField filial;
-    filial.field = QStringLiteral("Filial");
-    filial.label = QStringLiteral("Filial");
-    ui::EditField codigo;
-    codigo.field = QStringLiteral("CodigoDoPerfil");
-    codigo.label = QStringLiteral("Código do Perfil");
-    ui::EditField descricao;
-    descricao.field = QStringLiteral("DescricaoDoPerfil");
-    descricao.label = QStringLiteral("Descrição do Perfil");
-    ui::EditField modulo;
-    modulo.field = QStringLiteral("NomeDoModulo");
-    modulo.label = QStringLiteral("Modulo");
-    modulo.kind = ui::EditKind::Combo;
-    modulo.items = ModulosDePerfil;
-    modulo.upperCase = false;
-    ui::EditField cadastra;
-    cadastra.field = QStringLiteral("CadastraUsuario");
-    cadastra.label = QStringLiteral("Cadastra Usuario");
-    cadastra.kind = ui::EditKind::Combo;
-    cadastra.items = {QStringLiteral("SIM"), QStringLiteral("NAO")};
-    c.fields = {filial, codigo, descricao, modulo, cadastra};
+    c.fields = {ui::editField("Filial", "Filial"), ui::editField("CodigoDoPerfil", "Código do Perfil"),
+                ui::editField("DescricaoDoPerfil", "Descrição do Perfil"),
+                ui::editField("NomeDoModulo", "Modulo", ui::EditKind::Combo, ModulosDePerfil, false),
+                ui::editField("CadastraUsuario", "Cadastra Usuario", ui::EditKind::Combo, {QStringLiteral("SIM"), QStringLiteral("NAO")})};
     c.deleteQuestion = QStringLiteral("Confirma Exclusão deste Perfil?");
     c.openOnShow = false;
     return c;
@@ -257,17 +234,8 @@ bool TForm_PerfilCadastro::IncluiItem()
         }
     if (!ui::askYesNo(QStringLiteral("Confirma Inclusão deste itens neste Perfil?")))
         return false;
-    try {
-        if (!m_licenca->appServer()
-                 .call(QStringLiteral("IncluiPerfilAcesso"), {item->data(0, PapelId + 2).toString(), chave("NomeDoModulo"), chave("Filial"),
-                                                              chave("CodigoDoPerfil")})
-                 .toBool())
-            return false;
-        releAcessos();
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
+    return alteraAcessos(QStringLiteral("IncluiPerfilAcesso"),
+                         {item->data(0, PapelId + 2).toString(), chave("NomeDoModulo"), chave("Filial"), chave("CodigoDoPerfil")});
 }
 
 bool TForm_PerfilCadastro::ExcluiItem()
@@ -275,17 +243,8 @@ bool TForm_PerfilCadastro::ExcluiItem()
     QTreeWidgetItem *item = dxDBTreeView_Perfil->currentItem();
     if (!item || !ui::askYesNo(QStringLiteral("Confirma exclusão deste itens do Perfil?")))
         return false;
-    try {
-        if (!m_licenca->appServer()
-                 .call(QStringLiteral("DeletaPerfilAcesso"), {item->data(0, PapelId + 2).toString(), chave("NomeDoModulo"), chave("Filial"),
-                                                              chave("CodigoDoPerfil")})
-                 .toBool())
-            return false;
-        releAcessos();
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
+    return alteraAcessos(QStringLiteral("DeletaPerfilAcesso"),
+                         {item->data(0, PapelId + 2).toString(), chave("NomeDoModulo"), chave("Filial"), chave("CodigoDoPerfil")});
 }
 
 bool TForm_PerfilCadastro::IncluiModuloCompleto()
@@ -294,15 +253,20 @@ bool TForm_PerfilCadastro::IncluiModuloCompleto()
         return false;
     if (!ui::askYesNo(QStringLiteral("Confirma Inclusão de Todos os itens do módulo ") + chave("NomeDoModulo") + QStringLiteral(" para este Perfil?")))
         return false;
+    return alteraAcessos(QStringLiteral("IncluiPerfilAcessoCompleto"), {chave("Filial"), chave("CodigoDoPerfil"), chave("NomeDoModulo")});
+}
+
+bool TForm_PerfilCadastro::alteraAcessos(const QString &metodo, const remote::Args &args)
+{
     try {
-        if (!m_licenca->appServer()
-                 .call(QStringLiteral("IncluiPerfilAcessoCompleto"), {chave("Filial"), chave("CodigoDoPerfil"), chave("NomeDoModulo")})
-                 .toBool())
+        if (!m_licenca->appServer().call(metodo, args).toBool())
             return false;
-        releAcessos();
-    } catch (const std::exception &) {
+    } catch (const data::RemoteError &e) {
+        // the rights are the server's: its refusal is the user's answer
+        ui::showMessage(e.message());
         return false;
     }
+    releAcessos();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // server methods IncluiPerfilAcesso, DeletaPerfilAcesso and IncluiPerfilAcessoCompleto.
 // Opens for "MASTER" and "ADMINISTRADOR"; the server checks that again on every call.
 
+#include "platform/remote/RemoteCall.h"
 #include "platform/ui/RegisterScreen.h"
 
 class QTreeWidget;
@@ -42,6 +43,8 @@ private:
     bool cabecalhoSalvo();
     QString chave(const char *campo) const;
     void releAcessos();
+    // Runs a grant or withdrawal on the server and reads the rights again when it says true.
+    bool alteraAcessos(const QString &metodo, const remote::Args &args);
     remote::ConnectionBroker *m_licenca;
     bool m_lido = false;
 };

@@ -22,31 +22,18 @@ namespace cv::launcher {
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "")
-{
-    ui::GridColumn c;
-    c.field = QString::fromLatin1(campo);
-    c.caption = QString::fromUtf8(titulo);
-    return c;
-}
+ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
 
 const QStringList SimNao{QStringLiteral("SIM"), QStringLiteral("NAO")};
 
 ui::EditField texto(const char *campo, const char *rotulo, bool maiusculas = true)
 {
-    ui::EditField f;
-    f.field = QString::fromLatin1(campo);
-    f.label = QString::fromUtf8(rotulo);
-    f.upperCase = maiusculas;
-    return f;
+    return ui::editField(campo, rotulo, ui::EditKind::Text, {}, maiusculas);
 }
 
 ui::EditField lista(const char *campo, const char *rotulo, QStringList itens)
 {
-    ui::EditField f = texto(campo, rotulo);
-    f.kind = ui::EditKind::Combo;
-    f.items = std::move(itens);
-    return f;
+    return ui::editField(campo, rotulo, ui::EditKind::Combo, std::move(itens));
 }
 
 ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)

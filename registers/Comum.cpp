@@ -32,12 +32,7 @@ remote::ConnectionBroker *conexao(remote::ConnectionBroker *dada, Servidor servi
 
 cv::ui::EditField campo(const char *field, const char *label, cv::ui::EditKind kind, QStringList items)
 {
-    cv::ui::EditField f;
-    f.field = QString::fromLatin1(field);
-    f.label = QString::fromUtf8(label);
-    f.kind = kind;
-    f.items = std::move(items);
-    return f;
+    return cv::ui::editField(field, label, kind, std::move(items));
 }
 
 data::DataPacket consulta(data::ProviderConnection *c, const QString &sql, const data::Params &params)

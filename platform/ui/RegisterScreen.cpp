@@ -478,4 +478,23 @@ void RegisterScreen::showEvent(QShowEvent *event)
     });
 }
 
+GridColumn gridColumn(const char *field, const char *caption)
+{
+    GridColumn c;
+    c.field = QString::fromLatin1(field);
+    c.caption = QString::fromUtf8(caption);
+    return c;
+}
+
+EditField editField(const char *field, const char *label, EditKind kind, QStringList items, bool upperCase)
+{
+    EditField f;
+    f.field = QString::fromLatin1(field);
+    f.label = QString::fromUtf8(label);
+    f.kind = kind;
+    f.items = std::move(items);
+    f.upperCase = upperCase;
+    return f;
+}
+
 } // namespace cv::ui

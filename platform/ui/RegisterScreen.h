@@ -50,6 +50,11 @@ struct EditField {
     QString objectName;                         // "DBEdit_" + field when empty
 };
 
+// One-line declarations: field names in Latin-1, captions and labels in UTF-8.
+GridColumn gridColumn(const char *field, const char *caption = "");
+EditField editField(const char *field, const char *label, EditKind kind = EditKind::Text, QStringList items = {},
+                    bool upperCase = true);
+
 struct RegisterCaptions {
     QString consulta = QStringLiteral("Consulta");
     QString cadastro = QStringLiteral("Cadastro");
