@@ -30,6 +30,7 @@ TForm_VeiculoMarcaCadastro::TForm_VeiculoMarcaCadastro(remote::ConnectionBroker 
     Edit_Consulta->installEventFilter(this);
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoMarcaCadastro::Edit_ConsultaExit);
     ChaveDoServidor(this, "Marca");
+    BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (QWidget *w = control(QStringLiteral("Descricao")))
             w->setFocus();

@@ -14,6 +14,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,7 @@ TEST_F(FrotaCheckList, catalogueRowsInUseCannotBeDeleted)
 TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
 {
     auto *t = mostra(new TForm_CheckList);
+    const auto aperta = [t](const char *nome) { t->findChild<QAbstractButton *>(QString::fromLatin1(nome))->click(); };
     ClientDataSet *ds = t->dataSet();
     ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), 1));
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
@@ -105,25 +110,25 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     db->exec(QStringLiteral("Insert into CheckListCondicao (Condicao, Descricao) values (9, 'ESTEPE')"));
 
     // a new check list of the session's branch, with every condition
-    t->novo();
+    aperta("ToolButton_Novo");
     EXPECT_EQ(ds->fieldByName("Filial")->asString(), "01");
     set(ds, "Descricao", "VIAGEM LONGA");
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 4);
-    t->SpeedButton_AdicionaTodosClick();
+    aperta("SpeedButton_AdicionaTodos");
     EXPECT_EQ(t->Selecionados()->recordCount(), 4);
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 0);
-    t->SpeedButton_RemoveClick();
+    aperta("SpeedButton_Remove");
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 1);
-    t->confirmar();
+    aperta("ToolButton_Salvar");
     const int codigo = scalar("Select Codigo from CheckList where Descricao='VIAGEM LONGA'").toInt();
     EXPECT_EQ(codigo, 2);
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Filial='01' and Codigo=%1").arg(codigo)).toInt(), 3);
 
     // "Cancelar" drops the moves made since the last save
-    t->SpeedButton_RemoveTodosClick();
+    aperta("SpeedButton_RemoveTodos");
     EXPECT_EQ(t->Selecionados()->recordCount(), 0);
-    t->cancelar();
+    aperta("ToolButton_Cancelar");
     ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), codigo));
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Codigo=%1").arg(codigo)).toInt(), 3);
@@ -151,6 +156,23 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     }
     EXPECT_EQ(ds->recordCount(), linhas);
     foto(t, "CheckListConsulta");
+
+    // "Help", before "Fechar", is pressed by F1 too and has no work of its own
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    QStringList ordem;
+    for (QAction *a : t->toolBar()->actions())
+        if (QWidget *w = t->toolBar()->widgetForAction(a))
+            ordem << w->objectName();
+    EXPECT_EQ(ordem.indexOf(QStringLiteral("ToolButton_Ajuda")) + 1, ordem.indexOf(QStringLiteral("ToolButton_Sair"))) << ordem.join(u',').toStdString();
+    QToolButton *help = t->button(QStringLiteral("ToolButton_Ajuda"));
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->text(), "Help");
+    QSignalSpy pedidos(help, &QToolButton::clicked);
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(pedidos.count(), 1);
+    EXPECT_EQ(ds->recordCount(), linhas);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
 
 TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionIsAdequate)
