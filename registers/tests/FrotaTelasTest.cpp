@@ -176,6 +176,36 @@ TEST_F(FrotaTelas, vehicleTypeSearchTextHasTheFocusAtOpeningAndSearchesWhenLeft)
     EXPECT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
 }
 
+// Leaving the make's search text searches once; "OK" by the mouse searches once, by itself.
+TEST_F(FrotaTelas, makeSearchRunsOnceWhenLeftOrWithOk)
+{
+    auto *m = mostra(new TForm_VeiculoMarcaCadastro);
+    QApplication::setActiveWindow(m);
+    QApplication::processEvents();
+    m->Edit_Consulta->setFocus();
+    QTest::keyClicks(m->Edit_Consulta, QStringLiteral("ZZZ"));
+    QTest::keyClick(m->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhuma Marca de Veículo foi Encontrado")});
+    EXPECT_EQ(QApplication::focusWidget(), m->Edit_Consulta);
+
+    sink.clear();
+    QTest::mouseClick(m->Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhuma Marca de Veículo foi Encontrado")});
+
+    // a focus the program moves searches nothing
+    sink.clear();
+    m->Edit_Consulta->setFocus();
+    m->grid()->setFocus();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+
+    m->Edit_Consulta->setFocus();
+    m->Edit_Consulta->clear();
+    QTest::mouseClick(m->Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(m->dataSet()->recordCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), m->grid());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
 // "Primeiro" and "Ultimo" sit around "F10"/"F11" and move while browsing; "Ajuda" (also F1)
 // sits before "&Fechar" and has no work.
 TEST_F(FrotaTelas, typeAndMakeToolbarsGoToTheFirstAndLastRowAndHaveAjuda)
