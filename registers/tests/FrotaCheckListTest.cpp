@@ -180,6 +180,8 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
     auto *t = mostra(new TForm_ChkListVeiculo);
     ClientDataSet *ds = t->dataSet();
+    QWidget *placa = t->control(QStringLiteral("Placa"));
+    ASSERT_TRUE(placa);
     EXPECT_FALSE(t->BitBtn_PesquisaPlaca->isEnabled());   // only while inserting
     t->button(QStringLiteral("ToolButton_Novo"))->click();
     EXPECT_TRUE(t->BitBtn_PesquisaPlaca->isEnabled());
@@ -188,37 +190,33 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
 
     // unknown plate, plate without check list
     set(ds, "Placa", "XYZ-0000");
-    t->PlacaExit();
+    teste::sai(placa);
     set(ds, "Placa", "BRA2E19");
-    t->PlacaExit();
+    teste::sai(placa);
     EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Veículo não Cadastrado"), QStringLiteral("Não há Check-List cadastrado para esse veículo.")}));
 
     set(ds, "Placa", "ABC-1234");
-    t->PlacaExit();
+    teste::sai(placa);
     ClientDataSet *c = t->Condicoes();
     ASSERT_EQ(c->recordCount(), 3);
     EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
     // "PNEUS" and "FREIOS" fail the vehicle, "LIMPEZA DA CABINE" does not
-    for (const char *condicao : {"PNEUS", "FREIOS"}) {
-        ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
-        c->edit();
-        set(c, "Avaliacao", "ADEQUADO");
-        t->AvaliacaoChange();
-    }
-    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
-    t->confirmar();
-    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
-    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Avaliacao='INADEQUADO' and Reprova='NAO'").toInt(), 1);
-    t->pageControl()->setCurrentIndex(1);
-    foto(t, "ChkListVeiculo");
-
-    // evaluating a stored inspection again: F7 drops it, F6 sends it
     auto *avaliacao = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Avaliacao"));
     const auto escolhe = [&](const char *condicao, const char *valor) {
         ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
         avaliacao->setCurrentText(QString::fromLatin1(valor));
         emit avaliacao->activated(avaliacao->currentIndex());   // the user's choice in the list
     };
+    for (const char *condicao : {"PNEUS", "FREIOS"})
+        escolhe(condicao, "ADEQUADO");
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
+    t->button(QStringLiteral("ToolButton_Salvar"))->click();
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Avaliacao='INADEQUADO' and Reprova='NAO'").toInt(), 1);
+    t->pageControl()->setCurrentIndex(1);
+    foto(t, "ChkListVeiculo");
+
+    // evaluating a stored inspection again: F7 drops it, F6 sends it
     const auto tecla = [t](int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(t->grid(), &e);
@@ -240,9 +238,9 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
 
     // a second inspection of the plate on the same server date is refused and dropped
     sink.clear();
-    t->novo();
+    t->button(QStringLiteral("ToolButton_Novo"))->click();
     set(ds, "Placa", "ABC-1234");
-    t->PlacaExit();
+    teste::sai(placa);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Já foi feita a avaliação desse veículo nessa data (15/06/2026)")});
     EXPECT_EQ(ds->state(), data::DataSetState::Browse);
     EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacao").toInt(), 1);
