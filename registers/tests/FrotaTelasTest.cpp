@@ -251,6 +251,7 @@ TEST_F(FrotaTelas, typeAndMakeToolbarsGoToTheFirstAndLastRowAndHaveAjuda)
         // while a row is being typed the list does not move
         QTest::keyClick(t->grid(), Qt::Key_F5);
         ASSERT_TRUE(ds->isEditing());
+        EXPECT_EQ(QApplication::focusWidget(), t->control(QStringLiteral("Descricao")));
         EXPECT_FALSE(primeiro->isEnabled());
         EXPECT_FALSE(ultimo->isEnabled());
         QTest::keyClick(t->grid(), Qt::Key_F7);
