@@ -72,6 +72,7 @@ TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *pa
     ClientDataSet_ChkList->setObjectName(QStringLiteral("ClientDataSet_ChkList"));
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     ChaveDoServidor(this, "Codigo");
+    BotaoDeAjuda(this, QStringLiteral("Help"));
     // the branch is the session's, set on insert
     if (auto *w = qobject_cast<QLineEdit *>(control(QStringLiteral("Filial"))))
         w->setReadOnly(true);

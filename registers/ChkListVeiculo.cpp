@@ -12,7 +12,6 @@
 #include "shell/Config.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,8 +109,13 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
             m_condicaoEditada = EditaMestreComODetalhe(this, c, dataSet(), [this] { habilitaBotoes(false); });
     });
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
+    // once per leave: the screen already watches every event as the application's filter
     if (QWidget *placa = control(QStringLiteral("Placa")))
-        placa->installEventFilter(this);
+        aoSairDoCampo(placa, [this, placa] {
+            if (auto *c = ui::DataControl::of(placa))
+                c->commit();
+            PlacaExit();
+        });
     connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
         BitBtn_PesquisaPlaca->setEnabled(dataSet()->state() == DataSetState::Insert);
     });
@@ -173,16 +177,6 @@ void TForm_ChkListVeiculo::Lista()
     ds->setCommandText(kLista + QLatin1String(filtros[qBound(0, ComboBox_Listar->currentIndex(), 2)]));
     ds->setParam(QStringLiteral("Filial"), shell::Config().Filial);
     abre();
-}
-
-bool TForm_ChkListVeiculo::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Placa"))) {
-        if (auto *c = ui::DataControl::of(static_cast<QWidget *>(watched)))
-            c->commit();
-        PlacaExit();
-    }
-    return RegisterScreen::eventFilter(watched, event);
 }
 
 void TForm_ChkListVeiculo::PlacaExit()

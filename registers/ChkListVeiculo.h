@@ -35,9 +35,6 @@ public:
 
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     remote::ConnectionBroker *m_cadastro, *m_operacional;
     QString m_placaAvaliada;

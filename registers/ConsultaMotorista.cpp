@@ -50,7 +50,8 @@ TForm_ConsultaMotorista::TForm_ConsultaMotorista(remote::ConnectionBroker *opera
     BitBtn_Fechar->setAutoDefault(false);
     raiz->itemAt(raiz->count() - 1)->layout()->addWidget(BitBtn_Fechar);
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Edit_Motorista, &QLineEdit::editingFinished, this, [this] { Edit_MotoristaExit(); });
+    // "Cancelar" and "&Fechar" close without the search of leaving the name
+    aoSairDoCampo(Edit_Motorista, [this] { Edit_MotoristaExit(); }, {BitBtn_Cancelar, BitBtn_Fechar});
     Edit_Motorista->installEventFilter(this);
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 360);

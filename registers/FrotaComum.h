@@ -35,6 +35,7 @@ QString texto(const data::ClientDataSet *ds, const char *campo);
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 namespace cv::ui { class RegisterScreen; struct RegisterConfig; }
 
 namespace cv::registers {
@@ -47,6 +48,13 @@ QLineEdit *BarraDeConsulta(ui::RegisterScreen *tela, const QString &rotulo, QPus
 ui::RegisterConfig ConfiguraCatalogo(const char *objeto, const char *legenda, remote::ConnectionBroker *broker, const char *provider,
                                      const char *sql, const char *chave, const char *rotuloChave, const char *rotuloDescricao);
 void ChaveDoServidor(ui::RegisterScreen *tela, const char *chave);
+
+// "Primeiro" and "Ultimo" around the previous and next-row buttons, usable while browsing, and
+// "Ajuda" before the close button.
+void BotoesDoCatalogo(ui::RegisterScreen *tela);
+// A help button before the close button, also pressed by F1; it has no work of its own, so the
+// caller connects one when there is.
+QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda);
 
 } // namespace cv::registers
 

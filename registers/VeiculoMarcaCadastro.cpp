@@ -7,7 +7,6 @@
 #include "registers/FrotaComum.h"
 #include "shell/ConsultaComum.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -27,20 +26,15 @@ TForm_VeiculoMarcaCadastro::TForm_VeiculoMarcaCadastro(remote::ConnectionBroker 
     ClientDataSet_VeiculoMarca->setObjectName(QStringLiteral("ClientDataSet_VeiculoMarca"));
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     Edit_Consulta = BarraDeConsulta(this, QStringLiteral("Consulta"), Button_Ok);
-    Edit_Consulta->installEventFilter(this);
+    // a click on "OK" searches by itself, once
+    aoSairDoCampo(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoMarcaCadastro::Edit_ConsultaExit);
     ChaveDoServidor(this, "Marca");
+    BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (QWidget *w = control(QStringLiteral("Descricao")))
             w->setFocus();
     });
-}
-
-bool TForm_VeiculoMarcaCadastro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit_Consulta && event->type() == QEvent::FocusOut)
-        Edit_ConsultaExit();
-    return RegisterScreen::eventFilter(watched, event);
 }
 
 void TForm_VeiculoMarcaCadastro::Edit_ConsultaExit()

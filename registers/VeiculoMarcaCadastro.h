@@ -22,9 +22,6 @@ public:
 
     // Leaving the search edit or "OK": by description; empty lists every make.
     void Edit_ConsultaExit();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace cv::registers

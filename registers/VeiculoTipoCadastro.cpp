@@ -40,6 +40,7 @@ TForm_VeiculoTipoCadastro::TForm_VeiculoTipoCadastro(remote::ConnectionBroker *o
     aoSairDoCampo(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoTipoCadastro::Button_OkClick);
     ChaveDoServidor(this, "Tipo");
+    BotoesDoCatalogo(this);
 
     // The generic type stays: refused before the question is asked.
     m_config.confirm = [this](const QString &pergunta) {

@@ -14,6 +14,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,7 @@ TEST_F(FrotaCheckList, catalogueRowsInUseCannotBeDeleted)
 TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
 {
     auto *t = mostra(new TForm_CheckList);
+    const auto aperta = [t](const char *nome) { t->findChild<QAbstractButton *>(QString::fromLatin1(nome))->click(); };
     ClientDataSet *ds = t->dataSet();
     ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), 1));
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
@@ -105,25 +110,25 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     db->exec(QStringLiteral("Insert into CheckListCondicao (Condicao, Descricao) values (9, 'ESTEPE')"));
 
     // a new check list of the session's branch, with every condition
-    t->novo();
+    aperta("ToolButton_Novo");
     EXPECT_EQ(ds->fieldByName("Filial")->asString(), "01");
     set(ds, "Descricao", "VIAGEM LONGA");
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 4);
-    t->SpeedButton_AdicionaTodosClick();
+    aperta("SpeedButton_AdicionaTodos");
     EXPECT_EQ(t->Selecionados()->recordCount(), 4);
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 0);
-    t->SpeedButton_RemoveClick();
+    aperta("SpeedButton_Remove");
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
     EXPECT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 1);
-    t->confirmar();
+    aperta("ToolButton_Salvar");
     const int codigo = scalar("Select Codigo from CheckList where Descricao='VIAGEM LONGA'").toInt();
     EXPECT_EQ(codigo, 2);
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Filial='01' and Codigo=%1").arg(codigo)).toInt(), 3);
 
     // "Cancelar" drops the moves made since the last save
-    t->SpeedButton_RemoveTodosClick();
+    aperta("SpeedButton_RemoveTodos");
     EXPECT_EQ(t->Selecionados()->recordCount(), 0);
-    t->cancelar();
+    aperta("ToolButton_Cancelar");
     ASSERT_TRUE(ds->locate(QStringLiteral("Codigo"), codigo));
     EXPECT_EQ(t->Selecionados()->recordCount(), 3);
     EXPECT_EQ(scalar(QStringLiteral("Select COUNT(*) from CheckListItemCondicao where Codigo=%1").arg(codigo)).toInt(), 3);
@@ -151,6 +156,23 @@ TEST_F(FrotaCheckList, checkListConditionsMoveBetweenTheGridsAndSaveTogether)
     }
     EXPECT_EQ(ds->recordCount(), linhas);
     foto(t, "CheckListConsulta");
+
+    // "Help", before "Fechar", is pressed by F1 too and has no work of its own
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    QStringList ordem;
+    for (QAction *a : t->toolBar()->actions())
+        if (QWidget *w = t->toolBar()->widgetForAction(a))
+            ordem << w->objectName();
+    EXPECT_EQ(ordem.indexOf(QStringLiteral("ToolButton_Ajuda")) + 1, ordem.indexOf(QStringLiteral("ToolButton_Sair"))) << ordem.join(u',').toStdString();
+    QToolButton *help = t->button(QStringLiteral("ToolButton_Ajuda"));
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->text(), "Help");
+    QSignalSpy pedidos(help, &QToolButton::clicked);
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(pedidos.count(), 1);
+    EXPECT_EQ(ds->recordCount(), linhas);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
 
 TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionIsAdequate)
@@ -158,6 +180,8 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
     auto *t = mostra(new TForm_ChkListVeiculo);
     ClientDataSet *ds = t->dataSet();
+    QWidget *placa = t->control(QStringLiteral("Placa"));
+    ASSERT_TRUE(placa);
     EXPECT_FALSE(t->BitBtn_PesquisaPlaca->isEnabled());   // only while inserting
     t->button(QStringLiteral("ToolButton_Novo"))->click();
     EXPECT_TRUE(t->BitBtn_PesquisaPlaca->isEnabled());
@@ -166,37 +190,33 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
 
     // unknown plate, plate without check list
     set(ds, "Placa", "XYZ-0000");
-    t->PlacaExit();
+    teste::sai(placa);
     set(ds, "Placa", "BRA2E19");
-    t->PlacaExit();
+    teste::sai(placa);
     EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Veículo não Cadastrado"), QStringLiteral("Não há Check-List cadastrado para esse veículo.")}));
 
     set(ds, "Placa", "ABC-1234");
-    t->PlacaExit();
+    teste::sai(placa);
     ClientDataSet *c = t->Condicoes();
     ASSERT_EQ(c->recordCount(), 3);
     EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
     // "PNEUS" and "FREIOS" fail the vehicle, "LIMPEZA DA CABINE" does not
-    for (const char *condicao : {"PNEUS", "FREIOS"}) {
-        ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
-        c->edit();
-        set(c, "Avaliacao", "ADEQUADO");
-        t->AvaliacaoChange();
-    }
-    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
-    t->confirmar();
-    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
-    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Avaliacao='INADEQUADO' and Reprova='NAO'").toInt(), 1);
-    t->pageControl()->setCurrentIndex(1);
-    foto(t, "ChkListVeiculo");
-
-    // evaluating a stored inspection again: F7 drops it, F6 sends it
     auto *avaliacao = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Avaliacao"));
     const auto escolhe = [&](const char *condicao, const char *valor) {
         ASSERT_TRUE(c->locate(QStringLiteral("Condicao"), QString::fromLatin1(condicao)));
         avaliacao->setCurrentText(QString::fromLatin1(valor));
         emit avaliacao->activated(avaliacao->currentIndex());   // the user's choice in the list
     };
+    for (const char *condicao : {"PNEUS", "FREIOS"})
+        escolhe(condicao, "ADEQUADO");
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
+    t->button(QStringLiteral("ToolButton_Salvar"))->click();
+    EXPECT_EQ(scalar("Select Situacao from VeiculoAvaliacao where Placa='ABC-1234'").toString().trimmed(), "APROVADO");
+    EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacaoCondicao where Placa='ABC-1234' and Avaliacao='INADEQUADO' and Reprova='NAO'").toInt(), 1);
+    t->pageControl()->setCurrentIndex(1);
+    foto(t, "ChkListVeiculo");
+
+    // evaluating a stored inspection again: F7 drops it, F6 sends it
     const auto tecla = [t](int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(t->grid(), &e);
@@ -218,9 +238,9 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
 
     // a second inspection of the plate on the same server date is refused and dropped
     sink.clear();
-    t->novo();
+    t->button(QStringLiteral("ToolButton_Novo"))->click();
     set(ds, "Placa", "ABC-1234");
-    t->PlacaExit();
+    teste::sai(placa);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Já foi feita a avaliação desse veículo nessa data (15/06/2026)")});
     EXPECT_EQ(ds->state(), data::DataSetState::Browse);
     EXPECT_EQ(scalar("Select COUNT(*) from VeiculoAvaliacao").toInt(), 1);

@@ -36,12 +36,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using namespace cv;
@@ -171,6 +174,131 @@ TEST_F(FrotaTelas, vehicleTypeSearchTextHasTheFocusAtOpeningAndSearchesWhenLeft)
     QTest::mouseClick(t->Button_Ok, Qt::LeftButton);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
     EXPECT_TRUE(ds->locate(QStringLiteral("Tipo"), QStringLiteral("000")));
+}
+
+// Leaving the make's search text searches once; "OK" by the mouse searches once, by itself.
+TEST_F(FrotaTelas, makeSearchRunsOnceWhenLeftOrWithOk)
+{
+    auto *m = mostra(new TForm_VeiculoMarcaCadastro);
+    QApplication::setActiveWindow(m);
+    QApplication::processEvents();
+    m->Edit_Consulta->setFocus();
+    QTest::keyClicks(m->Edit_Consulta, QStringLiteral("ZZZ"));
+    QTest::keyClick(m->Edit_Consulta, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhuma Marca de Veículo foi Encontrado")});
+    EXPECT_EQ(QApplication::focusWidget(), m->Edit_Consulta);
+
+    sink.clear();
+    QTest::mouseClick(m->Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Nenhuma Marca de Veículo foi Encontrado")});
+
+    // a focus the program moves searches nothing
+    sink.clear();
+    m->Edit_Consulta->setFocus();
+    m->grid()->setFocus();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+
+    m->Edit_Consulta->setFocus();
+    m->Edit_Consulta->clear();
+    QTest::mouseClick(m->Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(m->dataSet()->recordCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), m->grid());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+// "Primeiro" and "Ultimo" sit around "F10"/"F11" and move while browsing; "Ajuda" (also F1)
+// sits before "&Fechar" and has no work.
+TEST_F(FrotaTelas, typeAndMakeToolbarsGoToTheFirstAndLastRowAndHaveAjuda)
+{
+    db->exec(QStringLiteral("Insert into VeiculoMarca (Marca, Descricao) values ('003', 'TERCEIRA')"));
+    const std::function<ui::RegisterScreen *()> telas[] = {[] { return new TForm_VeiculoTipoCadastro; },
+                                                           [] { return new TForm_VeiculoMarcaCadastro; }};
+    for (const auto &cria : telas) {
+        ui::RegisterScreen *t = mostra(cria());
+        QApplication::setActiveWindow(t);
+        QApplication::processEvents();
+        SCOPED_TRACE(t->objectName().toStdString());
+        ClientDataSet *ds = t->dataSet();
+        ASSERT_GE(ds->recordCount(), 2);
+        QStringList ordem;
+        for (QAction *a : t->toolBar()->actions())
+            if (QWidget *w = t->toolBar()->widgetForAction(a))
+                ordem << w->objectName();
+        const auto junto = [&](const char *a, const char *b) { return ordem.indexOf(QLatin1String(a)) + 1 == ordem.indexOf(QLatin1String(b)); };
+        EXPECT_TRUE(junto("ToolButton_Primeiro", "ToolButton_Anterior")) << ordem.join(u',').toStdString();
+        EXPECT_TRUE(junto("ToolButton_Proximo", "ToolButton_Ultimo")) << ordem.join(u',').toStdString();
+        EXPECT_TRUE(junto("ToolButton_Ajuda", "ToolButton_Sair")) << ordem.join(u',').toStdString();
+        QToolButton *primeiro = t->button(QStringLiteral("ToolButton_Primeiro"));
+        QToolButton *ultimo = t->button(QStringLiteral("ToolButton_Ultimo"));
+        QToolButton *ajuda = t->button(QStringLiteral("ToolButton_Ajuda"));
+        ASSERT_TRUE(primeiro && ultimo && ajuda);
+        EXPECT_EQ(primeiro->text(), "Primeiro");
+        EXPECT_EQ(ultimo->text(), "Ultimo");
+        EXPECT_EQ(ajuda->text(), "Ajuda");
+
+        QTest::mouseClick(ultimo, Qt::LeftButton);
+        EXPECT_EQ(ds->recNo(), ds->recordCount());
+        QTest::mouseClick(primeiro, Qt::LeftButton);
+        EXPECT_EQ(ds->recNo(), 1);
+
+        QSignalSpy pedidos(ajuda, &QToolButton::clicked);
+        QTest::keyClick(t->grid(), Qt::Key_F1);
+        EXPECT_EQ(pedidos.count(), 1) << "F1 presses Ajuda";
+        EXPECT_EQ(ds->recNo(), 1);
+        EXPECT_TRUE(t->isVisible());
+        foto(t, qPrintable(t->objectName() + QStringLiteral("Barra")));
+
+        // while a row is being typed the list does not move
+        QTest::keyClick(t->grid(), Qt::Key_F5);
+        ASSERT_TRUE(ds->isEditing());
+        EXPECT_EQ(QApplication::focusWidget(), t->control(QStringLiteral("Descricao")));
+        EXPECT_FALSE(primeiro->isEnabled());
+        EXPECT_FALSE(ultimo->isEnabled());
+        QTest::keyClick(t->grid(), Qt::Key_F7);
+        EXPECT_TRUE(primeiro->isEnabled());
+        EXPECT_TRUE(ultimo->isEnabled());
+    }
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+// Leaving the driver's name searches; "Cancelar" and "&Fechar" close without searching.
+TEST_F(FrotaTelas, vehicleLookupByDriverClosesWithoutSearchingTheTypedName)
+{
+    enum class Como { Cancelar, Fechar, AltF };
+    for (const Como como : {Como::Cancelar, Como::Fechar, Como::AltF}) {
+        sink.clear();
+        bool procurou = false;
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = static_cast<TForm_ConsultaMotorista &>(d);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), dlg.Edit_Motorista);
+            QTest::keyClicks(dlg.Edit_Motorista, QStringLiteral("jose"));
+            QTest::keyClick(dlg.Edit_Motorista, Qt::Key_Tab);
+            procurou = dlg.ClientDataSet_Motorista->active() && dlg.ClientDataSet_Motorista->recordCount() == 1;
+            dlg.Edit_Motorista->setFocus();
+            dlg.Edit_Motorista->selectAll();
+            QTest::keyClicks(dlg.Edit_Motorista, QStringLiteral("ninguem"));
+            switch (como) {
+            case Como::Cancelar: QTest::mouseClick(dlg.BitBtn_Cancelar, Qt::LeftButton); break;
+            case Como::Fechar: QTest::mouseClick(dlg.BitBtn_Fechar, Qt::LeftButton); break;
+            case Como::AltF:   // the mnemonic's click comes a moment later
+                QTest::keyClick(dlg.Edit_Motorista, Qt::Key_F, Qt::AltModifier);
+                QTest::qWait(300);
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible()) << int(como);
+            return d.result();
+        });
+        QString nome = QStringLiteral("X"), placa = QStringLiteral("Y");
+        PesquisaVeiculoPorMotorista(nome, placa);
+        EXPECT_TRUE(procurou) << "Tab out of the name searches";
+        EXPECT_TRUE(sink.texts().isEmpty()) << int(como) << ": " << sink.texts().join(u'|').toStdString();
+        EXPECT_TRUE(nome.isEmpty());
+        EXPECT_TRUE(placa.isEmpty());
+    }
 }
 
 TEST_F(FrotaTelas, personKeyTypedAsCpfInTheCnpjMaskAndDuplicates)
@@ -495,9 +623,9 @@ TEST_F(FrotaTelas, observationDialogSavesOrDropsTheNewLine)
         ui::ScopedModalRunner runner([&](QDialog &d) {
             auto &dlg = static_cast<TForm_ObsNoVeiculo &>(d);
             EXPECT_EQ(dlg.Label_Placa->text(), "BRA2E19");
-            dlg.ClientDataSet_Historico->fieldByName("Observacao")->setValue(QStringLiteral("ATRASO NA ENTREGA"));
+            digita(dlg.DBMemo_Observacao, QStringLiteral("ATRASO NA ENTREGA"));
             grava ? sink.answerYes() : sink.answerNo();
-            dlg.BitBtn_FecharClick();
+            dlg.BitBtn_Fechar->click();
             return dlg.result();
         });
         IncluiObservacaoNoVeiculo(" BRA2E19 ", "123.456.789-09 ", "ANTONIO PEREIRA  ");
