@@ -109,7 +109,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
             m_condicaoEditada = EditaMestreComODetalhe(this, c, dataSet(), [this] { habilitaBotoes(false); });
     });
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
-    // once per leave: the screen already watches every event as the application's filter
+    // the plate is checked once each time the user leaves it
     if (QWidget *placa = control(QStringLiteral("Placa")))
         aoSairDoCampo(placa, [this, placa] {
             if (auto *c = ui::DataControl::of(placa))

@@ -91,6 +91,8 @@ TForm_FormularioCodigo::TForm_FormularioCodigo(remote::ConnectionBroker *operaci
     };
     auto *ajuda = addToolButton(QStringLiteral("ToolButton_Ajuda"), QStringLiteral("Ajuda"), QStringLiteral("Página de alinhamento"));
     connect(ajuda, &QToolButton::clicked, this, [this] { Ajuda(); });
+    if (QWidget *campo = control(QStringLiteral("CodigoDoFormulario")))
+        campo->installEventFilter(this);
 }
 
 bool TForm_FormularioCodigo::Ajuda()
@@ -114,7 +116,6 @@ bool TForm_FormularioCodigo::Ajuda()
 }
 
 // Leaving the code field writes it back padded, even when nothing was typed ("" -> "0000").
-// The screen already watches every event of the application for its keys.
 bool TForm_FormularioCodigo::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *campo = control(QStringLiteral("CodigoDoFormulario"));

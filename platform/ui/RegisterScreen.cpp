@@ -18,6 +18,16 @@
 
 namespace cv::ui {
 
+class RegisterScreen::Teclas : public QObject {
+public:
+    explicit Teclas(RegisterScreen *tela) : QObject(tela), m_tela(tela) {}
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_tela->teclaDaJanela(watched, event); }
+
+private:
+    RegisterScreen *m_tela;
+};
+
+
 using cv::data::ClientDataSet;
 using cv::data::Field;
 using cv::data::FieldType;
@@ -80,12 +90,13 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
         habilitaBotoes(!m_config.dataSet->isEditing());
     });
     habilitaBotoes(true);
-    qApp->installEventFilter(this);
+    m_teclas = new Teclas(this);
+    qApp->installEventFilter(m_teclas);
 }
 
 RegisterScreen::~RegisterScreen()
 {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_teclas);
 }
 
 void RegisterScreen::buildGrid()
@@ -413,14 +424,16 @@ bool RegisterScreen::handleKey(int, Qt::KeyboardModifiers)
     return false;
 }
 
-bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
+bool RegisterScreen::eventFilter(QObject *watched, QEvent *event) { return QWidget::eventFilter(watched, event); }
+
+bool RegisterScreen::teclaDaJanela(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+        return false;
     auto *w = qobject_cast<QWidget *>(watched);
     // Keys of a dialog opened over the screen belong to the dialog.
     if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
-        return QWidget::eventFilter(watched, event);
+        return false;
     auto *ke = static_cast<QKeyEvent *>(event);
     const int key = ke->key();
     const auto mods = ke->modifiers() & ~Qt::KeypadModifier;
@@ -431,7 +444,7 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (mods != Qt::NoModifier)
-        return QWidget::eventFilter(watched, event);
+        return false;
     const bool f9 = m_config.keys == NavigationKeys::F9F10;
     auto click = [this](const char *name) {
         if (auto *b = button(QString::fromLatin1(name)); b && b->isEnabled())
@@ -462,7 +475,7 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 void RegisterScreen::showEvent(QShowEvent *event)

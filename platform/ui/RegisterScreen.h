@@ -155,6 +155,12 @@ protected:
     RegisterConfig m_config;
 
 private:
+    // The register's keys for every widget of its window, through a filter of its own on the
+    // application: a screen's eventFilter sees only the objects it installs itself on, once.
+    class Teclas;
+    bool teclaDaJanela(QObject *watched, QEvent *event);
+    Teclas *m_teclas = nullptr;
+
     void buildGrid();
     void buildFields();
     QList<std::pair<QString, QWidget *>> m_controls;
