@@ -25,7 +25,7 @@ namespace {
 
 class RegisterScreenTest : public ::testing::Test {
 protected:
-    void build(NavigationKeys keys = NavigationKeys::F10F11)
+    RegisterConfig config(NavigationKeys keys = NavigationKeys::F10F11)
     {
         fillBranches(server);
         auto *ds = new ClientDataSet;
@@ -41,12 +41,17 @@ protected:
         c.openOnShow = false;
         c.columns = {{"Filial", "Filial", 40, {}}, {"Sigla", {}, 60, {}}, {"Cidade", "Cidade", 200, {}}};
         c.deleteQuestion = "Deseja excluir esta Filial?";
-        screen = new RegisterScreen(c);
+        return c;
+    }
+    void build(NavigationKeys keys = NavigationKeys::F10F11) { build(new RegisterScreen(config(keys))); }
+    void build(RegisterScreen *made)
+    {
+        screen = made;
         auto *l = new QVBoxLayout(screen->editPage());
         sigla = new DBEdit(screen->editPage());
         sigla->setObjectName("DBEdit_Sigla");
         l->addWidget(sigla);
-        sigla->setDataField(ds, "Sigla");
+        sigla->setDataField(screen->dataSet(), "Sigla");
         screen->show();
         QApplication::setActiveWindow(screen);
         screen->abre();
@@ -63,7 +68,41 @@ protected:
     DBEdit *sigla = nullptr;
 };
 
+// A register that watches one of its fields, as screens do for "on leaving" rules.
+class WatchesAField : public RegisterScreen {
+public:
+    using RegisterScreen::RegisterScreen;
+    QObject *watched = nullptr;
+    int focusOuts = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == watched && e->type() == QEvent::FocusOut)
+            ++focusOuts;
+        return RegisterScreen::eventFilter(o, e);
+    }
+};
+
 } // namespace
+
+TEST_F(RegisterScreenTest, AScreenSeesTheFieldItWatchesLeftOnceAndKeepsItsKeys)
+{
+    auto *made = new WatchesAField(config());
+    build(made);
+    made->watched = sigla;
+    sigla->installEventFilter(made);
+    screen->pageControl()->setCurrentIndex(1);
+    sigla->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(sigla, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(made->focusOuts, 1) << "leaving the field once is one event for the screen";
+    // the register's keys still reach it from any of its widgets
+    screen->pageControl()->setCurrentIndex(0);
+    key(Qt::Key_F11);
+    EXPECT_EQ(ds()->recNo(), 2);
+}
 
 TEST_F(RegisterScreenTest, ToolbarCaptionsAndStatesFollowTheDataset)
 {
