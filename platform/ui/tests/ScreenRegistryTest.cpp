@@ -55,6 +55,33 @@ TEST(Mdi, CentresOverThePictureInsideTheBounds)
     EXPECT_EQ(centredOver(QSize(400, 50), QRect(0, 0, 300, 150), QRect(0, 0, 300, 150)), QPoint(0, 50));
 }
 
+namespace {
+// A screen whose layout asks for more than the area has and can do with less.
+class TelaGrande : public QWidget {
+public:
+    QSize sizeHint() const override { return {1200, 900}; }
+    QSize minimumSizeHint() const override { return {200, 150}; }
+};
+} // namespace
+
+TEST(Mdi, AScreenLargerThanTheAreaShrinksToItAsFarAsItsLayoutLets)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    auto *grande = new TelaGrande;
+    QMdiSubWindow *sub = openInMdi(&area, grande);
+    const QRect view = area.viewport()->rect();
+    EXPECT_LE(sub->width(), view.width());
+    EXPECT_LE(sub->height(), view.height());
+    EXPECT_EQ(sub->pos(), view.topLeft());
+
+    auto *rigida = new TelaGrande;
+    rigida->setMinimumSize(700, 100);
+    QMdiSubWindow *outra = openInMdi(&area, rigida);
+    EXPECT_GE(outra->widget()->width(), 700) << "never below what its layout needs";
+}
+
 TEST(Mdi, OpensOnceAndScreensFreeThemselvesOnClose)
 {
     registerScreen("TForm_MdiTeste", [] {
