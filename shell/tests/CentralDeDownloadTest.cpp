@@ -200,6 +200,8 @@ TEST_F(Central, theRowChosenWithTheKeysIsTheOneDownloaded)
     pedidos.clear();
     tela.findChild<QPushButton *>(QStringLiteral("dxBarButton_Proximo"))->click();
     EXPECT_EQ(grade->currentIndex().row(), 1);
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+        tela.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/CentralDeDownload.png"));
     tela.dxBarButton_Atualizar->click();
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("/atualiza/Arq2.exe")});
 }
