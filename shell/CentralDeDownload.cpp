@@ -6,6 +6,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
+#include "shell/ConsultaComum.h"
 #include "shell/Menu.h"
 #include "shell/Sessao.h"
 
@@ -14,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -155,17 +159,23 @@ void TForm_CentralDeDownload::monta(data::ProviderConnection &licenca)
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
-    auto *grade = new QTableView(this);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *modelo = new data::DataSetModel(grade);
-    modelo->setDataSet(ClientDataSet_Central);
-    modelo->setColumns({{QStringLiteral("Codigo"), QStringLiteral("Código"), 0, {}},
-                        {QStringLiteral("Descricao"), QStringLiteral("Descrição da Atualização"), 400, {}}});
-    modelo->setReadOnly(true);
-    grade->setModel(modelo);
-    connect(grade, &QTableView::clicked, modelo, [modelo](const QModelIndex &i) { modelo->setCurrentRow(i.row()); });
+    // the grid follows the row both ways, so the keys, "F9 " and "F10 " choose the file fetched
+    auto *grade = CriaGradeConsulta(this, ClientDataSet_Central,
+                                    {{QStringLiteral("Codigo"), QStringLiteral("Código"), 60, {}},
+                                     {QStringLiteral("Descricao"), QStringLiteral("Descrição da Atualização"), 400, {}}},
+                                    QStringLiteral("DBGrid_Central"));
     layout->addWidget(grade, 1);
+    auto *detalhes = new QPlainTextEdit(this);
+    detalhes->setObjectName(QStringLiteral("DBMemo_Detalhamento"));
+    detalhes->setReadOnly(true);
+    detalhes->setMaximumHeight(80);
+    auto mostraDetalhes = [this, detalhes] {
+        const data::Field *f = ClientDataSet_Central->active() ? ClientDataSet_Central->findField(QStringLiteral("DetalhamentoDoArquivo")) : nullptr;
+        detalhes->setPlainText(f && !ClientDataSet_Central->isEmpty() ? f->asString() : QString());
+    };
+    connect(ClientDataSet_Central, &data::ClientDataSet::scrolled, detalhes, mostraDetalhes);
+    mostraDetalhes();
+    layout->addWidget(detalhes);
     DebugListBox = new QListWidget(this);
     DebugListBox->setObjectName(QStringLiteral("DebugListBox"));
     layout->addWidget(DebugListBox);
@@ -177,7 +187,25 @@ void TForm_CentralDeDownload::monta(data::ProviderConnection &licenca)
     dxBarButton_Atualizar->setObjectName(QStringLiteral("dxBarButton_Atualizar"));
     dxBarButton_Atualizar->setEnabled(ClientDataSet_Central->active() && !ClientDataSet_Central->isEmpty());
     connect(dxBarButton_Atualizar, &QPushButton::clicked, this, &TForm_CentralDeDownload::dxBarButton_AtualizarClick);
-    layout->addWidget(dxBarButton_Atualizar);
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(dxBarButton_Atualizar);
+    auto move = [this](bool proximo) {
+        if (ClientDataSet_Central->active())
+            proximo ? ClientDataSet_Central->next() : ClientDataSet_Central->prior();
+    };
+    for (const auto &[nome, texto, tecla, proximo] :
+         {std::tuple{"dxBarButton_Anterior", "F9 ", Qt::Key_F9, false}, std::tuple{"dxBarButton_Proximo", "F10 ", Qt::Key_F10, true}}) {
+        auto *b = new QPushButton(QString::fromLatin1(texto), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        const bool p = proximo;
+        connect(b, &QPushButton::clicked, this, [move, p] { move(p); });
+        auto *atalho = new QShortcut(QKeySequence(tecla), this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, b, &QPushButton::click);
+        barra->addWidget(b);
+    }
+    layout->addLayout(barra);
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(fechar);

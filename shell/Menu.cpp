@@ -22,6 +22,7 @@
 #include "shell/TrocaFilial.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -339,7 +340,11 @@ void TFORM_MENU::montaTela()
     });
     connect(dxDBTreeView_Menu, &QTreeWidget::itemDoubleClicked, this, [this] { dxDBTreeView_ContaDblClick(false); });
     connect(DBGrid_Favoritos, &QTableView::doubleClicked, this, [this] { dxDBTreeView_ContaDblClick(true); });
-    connect(DBGrid_Favoritos, &QTableView::clicked, this, [this](const QModelIndex &i) { m_modeloFavoritos->setCurrentRow(i.row()); });
+    // the favourite moved to by mouse or keys is the one removed or opened
+    connect(DBGrid_Favoritos->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            m_modeloFavoritos->setCurrentRow(i.row());
+    });
 
     ClientDataSet_Menu->afterScroll = [this](data::ClientDataSet &ds) {
         setPainelDeStatus(4, QStringLiteral("Descrição do Menu -> ") + texto(ds, "Comentario"));
@@ -722,6 +727,12 @@ bool TFORM_MENU::eventFilter(QObject *obj, QEvent *e)
 
 void TFORM_MENU::keyPressEvent(QKeyEvent *e)
 {
+    // A key a work screen left unhandled is not the main window's: Escape there would end the program.
+    const QWidget *foco = QApplication::focusWidget();
+    if (foco && Image_Principal->isAncestorOf(foco) && (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F1)) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         close();
         return;

@@ -11,6 +11,7 @@
 
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,7 +114,11 @@ void TForm_AlteraFilial::monta()
         if (modelo->dataSet()->active())
             modelo->sort(coluna);
     });
-    connect(Grid_Filial, &QTableView::clicked, modelo, [modelo](const QModelIndex &i) { modelo->setCurrentRow(i.row()); });
+    // the branch moved to by mouse or keys is the one taken
+    connect(Grid_Filial->selectionModel(), &QItemSelectionModel::currentRowChanged, modelo, [modelo](const QModelIndex &i) {
+        if (i.isValid())
+            modelo->setCurrentRow(i.row());
+    });
     layout->addWidget(Grid_Filial, 1);
 
     BitBtn_Aceitar = new QPushButton(QStringLiteral("Alterar a Filial Logada"), this);

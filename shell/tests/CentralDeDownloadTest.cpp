@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -162,4 +164,44 @@ TEST_F(Central, theScreenDownloadsTheCurrentRowAndReportsAFailedCheck)
     certa.dxBarButton_AtualizarClick();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("O Download foi concluido com sucesso, seu sistema já esta Atualizado!")});
     EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/Util/Setup.exe")));
+}
+
+// The file fetched is the row the user moved to with the keys or with "F9 " and "F10 ".
+TEST_F(Central, theRowChosenWithTheKeysIsTheOneDownloaded)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    auto db = f.connection();
+    for (const char *codigo : {"000001", "000002"})
+        db->exec(QStringLiteral("Insert into CentralDeDownload (Codigo, Descricao, LocalNoFTP, NomeDoArquivo, DestinoLocal, Executar, "
+                                "TrocarNome, ParaQual, Sha256) values (:C, 'Arquivo', '/atualiza', :N, 'C:\\Carrovelox 3.0\\Util', "
+                                "'NAO', 'NAO', '', '')"),
+                 {data::Param{QStringLiteral("C"), QString::fromLatin1(codigo)},
+                  data::Param{QStringLiteral("N"), QStringLiteral("Arq%1.exe").arg(QString::fromLatin1(codigo).right(1))}});
+    TForm_CentralDeDownload tela(f.broker(remote::identity::Licenca));
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    auto *grade = tela.findChild<QTableView *>();
+    ASSERT_TRUE(grade);
+    grade->setFocus();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
+    QTest::keyClick(grade, Qt::Key_Down);
+    tela.dxBarButton_Atualizar->click();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("/atualiza/Arq2.exe")});
+
+    pedidos.clear();
+    QTest::keyClick(grade, Qt::Key_F9);
+    auto *anterior = tela.findChild<QPushButton *>(QStringLiteral("dxBarButton_Anterior"));
+    ASSERT_TRUE(anterior);
+    EXPECT_EQ(anterior->text(), QStringLiteral("F9 "));
+    tela.dxBarButton_Atualizar->click();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("/atualiza/Arq1.exe")});
+    pedidos.clear();
+    tela.findChild<QPushButton *>(QStringLiteral("dxBarButton_Proximo"))->click();
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+        tela.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/CentralDeDownload.png"));
+    tela.dxBarButton_Atualizar->click();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("/atualiza/Arq2.exe")});
 }

@@ -13,10 +13,14 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -260,4 +264,59 @@ TEST(Menu, statusBarAfterDisplay)
     EXPECT_EQ(j.menu.painelDeStatus(2), QStringLiteral("Usuário - JOAO"));
     EXPECT_EQ(j.menu.painelDeStatus(3), DiaDaSemana(kHoje));
     EXPECT_EQ(j.menu.windowTitle(), QStringLiteral("Carrovelox 3.0 - Módulo  Operacional - Versão 22/07/2015 as 16:30 hs"));
+}
+
+// Keys that a work screen leaves to its parent must not reach the main window's own handlers:
+// Escape there ends the program.
+TEST(Menu, escapeInAWorkScreenLeavesTheProgramOpen)
+{
+    ui::registerScreen(QStringLiteral("TForm_ClienteCadastro"), [] {
+        auto *w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("Edit_Campo"));
+        return w;
+    });
+    Janela j("JOAO", "1", "01", "Operacional");
+    j.menu.show();
+    j.menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.menu));
+    j.vaiPara("0002");
+    auto *arvore = j.menu.dxDBTreeView_Menu;
+    const auto achados = arvore->findItems(QStringLiteral("Clientes"), Qt::MatchRecursive);
+    ASSERT_EQ(achados.size(), 1);
+    arvore->scrollToItem(achados[0]);
+    const QPoint ponto = arvore->visualItemRect(achados[0]).center();
+    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(arvore->viewport(), Qt::LeftButton, {}, ponto);
+    ASSERT_EQ(j.menu.Image_Principal->subWindowList().size(), 1);
+    auto *campo = j.menu.Image_Principal->subWindowList()[0]->widget()->findChild<QLineEdit *>(QStringLiteral("Edit_Campo"));
+    ASSERT_TRUE(campo);
+    campo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), campo);
+    QTest::keyClick(campo, Qt::Key_Escape);
+    EXPECT_TRUE(j.menu.isVisible());
+    // on the main window's own controls Escape still closes it
+    arvore->setFocus();
+    QTest::keyClick(arvore, Qt::Key_Escape);
+    EXPECT_FALSE(j.menu.isVisible());
+}
+
+// Removing a favourite takes the row the user moved to in the grid, by mouse or by keys.
+TEST(Menu, favouriteRemovedIsTheOneChosenWithTheKeys)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    j.menu.show();
+    for (const char *id : {"0002", "0003"}) {
+        j.vaiPara(id);
+        j.menu.Adicionar_Favoritos->trigger();
+    }
+    ASSERT_EQ(j.favoritos(), 2);
+    QTableView *grade = j.menu.DBGrid_Favoritos;
+    grade->setFocus();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
+    QTest::keyClick(grade, Qt::Key_Down);
+    ASSERT_EQ(grade->currentIndex().row(), 1);
+    const QString escolhido = grade->model()->index(1, 0).data().toString().trimmed();
+    j.menu.Removerdos_Favoritos->trigger();
+    ASSERT_EQ(j.favoritos(), 1);
+    EXPECT_NE(j.menu.ClientDataSet_MenuFavoritos->fieldByName(QStringLiteral("DescricaoDoMenu"))->asString().trimmed(), escolhido);
 }

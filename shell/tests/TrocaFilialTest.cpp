@@ -9,6 +9,9 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QMdiArea>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -75,4 +78,25 @@ TEST_F(Troca, refusesWithOtherWindowsOpenOrNoOtherBranch)
     sozinha.BitBtn_AceitarClick();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não há nenhuma Filial selecionada!")});
     EXPECT_EQ(c.Filial, QStringLiteral("01"));
+}
+
+// The branch taken is the one the user moved to in the grid, by mouse or by keys, and the
+// button is pressed as the user presses it.
+TEST_F(Troca, theBranchChosenWithTheKeysIsTheOneTaken)
+{
+    auto db = f.connection();
+    db->exec(QStringLiteral("Insert into FILIAL (Filial, Empresa, Sigla) values ('03', '01', 'RIO')"));
+    auto *t = new TForm_AlteraFilial(f.broker(remote::identity::Licenca), f.broker(), c);
+    ui::openInMdi(&area, t);
+    area.show();
+    auto *grade = t->findChild<QTableView *>(QStringLiteral("DBGrid_Filial"));
+    ASSERT_TRUE(grade);
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+    grade->setFocus();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(0, 0)).center());
+    QTest::keyClick(grade, Qt::Key_Down);
+    ASSERT_EQ(grade->currentIndex().row(), 1);
+    const QString escolhida = t->ClientDataSet_Filial->valueAt(1, t->ClientDataSet_Filial->fieldByName(QStringLiteral("Filial"))).toString().trimmed();
+    t->findChild<QPushButton *>(QStringLiteral("BitBtn_Aceitar"))->click();
+    EXPECT_EQ(c.Filial, escolhida);
 }
