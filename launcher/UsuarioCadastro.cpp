@@ -6,6 +6,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
 #include <QFormLayout>
@@ -116,6 +117,29 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     };
     connect(ds, &data::ClientDataSet::stateChanged, this, [this] { ajustaCampos(); });
     ajustaCampos();
+
+    // checks on leaving a field keep the focus where the fault is; they read what is typed,
+    // which reaches the row only after them
+    auto *login = qobject_cast<QLineEdit *>(control(QStringLiteral("Login")));
+    auto *senha = qobject_cast<QLineEdit *>(control(QStringLiteral("Senha")));
+    if (login)
+        registers::aoSairDoCampo(login, [login] {
+            const QString l = login->text().trimmed().toUpper();
+            if (l == QLatin1String("ADMINISTRADOR") || l == QLatin1String("MASTER")) {
+                ui::showMessage(QStringLiteral("Usuário já Cadastrado no Sistema"));
+                login->setFocus();
+            }
+        });
+    // a saved user's password is not typed here: only a new one is checked
+    for (const char *campo : {"Senha", "Email", "TelefoneResidencial", "TelefoneCelular"})
+        if (QWidget *w = control(QString::fromLatin1(campo)); w && senha)
+            registers::aoSairDoCampo(w, [ds, senha] {
+                if (ds->state() != data::DataSetState::Insert || senha->text().trimmed().size() >= 2)
+                    return;
+                ui::showMessage(QStringLiteral("Senha Deverá ter no Minimo 2 Digitos"));
+                senha->setFocus();
+            });
+
     connect(ds, &data::ClientDataSet::scrolled, this, [this] { LeAcessos(); });
 
     // delete: the server takes the user's access rows along, in one transaction

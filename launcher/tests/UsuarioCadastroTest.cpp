@@ -9,7 +9,13 @@
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QLineEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -23,6 +29,15 @@ bool entra(test::ServerFixture &f, const char *login, const char *senha)
         .appServer()
         .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QString::fromLatin1(login), QString::fromLatin1(senha)), QString()})
         .toBool();
+}
+// Saves what the user sees, for a look at the screen.
+void foto(QWidget *w, const char *nome)
+{
+    const QString pasta = qEnvironmentVariable("CV_SHOTS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
 }
 } // namespace
 
@@ -136,4 +151,128 @@ TEST(SenhaAlteracao, theAdministratorChoosesAnyUserButMasterWithoutTheCurrentPas
     // his own password asks for the current one again
     tela.ComboBox_Usuario->setCurrentIndex(0);
     EXPECT_TRUE(tela.Edit_SenhaAtual->isVisibleTo(&tela));
+}
+
+TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUser)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    foto(&tela, "UsuarioCadastro_Consulta");
+
+    // "Pesquisar" with a name nobody has keeps the focus in the search text
+    auto *pesquisa = tela.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
+    pesquisa->setFocus();
+    QTest::keyClicks(pesquisa, "ninguem");
+    QPushButton *pesquisar = nullptr;
+    for (QPushButton *b : tela.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Pesquisar"))
+            pesquisar = b;
+    ASSERT_TRUE(pesquisar);
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Usuário não Cadastrado")});
+    EXPECT_EQ(QApplication::focusWidget(), pesquisa);
+
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_EQ(ds->state(), data::DataSetState::Insert);
+    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
+    auto *login = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Login")));
+    auto *senha = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Senha")));
+    auto *email = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Email")));
+    ASSERT_TRUE(filial && login && senha && email);
+    filial->setFocus();
+    QTest::keyClicks(filial, "01");
+    QTest::keyClick(filial, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), login);
+    QTest::keyClicks(login, "master");
+    sink.clear();
+    QTest::keyClick(login, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Usuário já Cadastrado no Sistema")});
+    EXPECT_EQ(QApplication::focusWidget(), login);
+
+    login->clear();
+    QTest::keyClicks(login, "pedro");
+    QTest::keyClick(login, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), senha);
+    QTest::keyClicks(senha, "p");
+    sink.clear();
+    QTest::keyClick(senha, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
+    EXPECT_EQ(QApplication::focusWidget(), senha);
+    // the e-mail checks the password too
+    email->setFocus();
+    sink.clear();
+    QTest::keyClick(email, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
+    EXPECT_EQ(QApplication::focusWidget(), senha);
+
+    QTest::keyClicks(senha, "e");
+    sink.clear();
+    QTest::keyClick(senha, Qt::Key_Tab);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    auto *nome = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Nome")));
+    nome->setFocus();
+    QTest::keyClicks(nome, "pedro alves");
+    foto(&tela, "UsuarioCadastro_Cadastro");
+    QTest::keyClick(nome, Qt::Key_F6);
+    EXPECT_FALSE(ds->isEditing());
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Nome from USUARIO where Login='PEDRO'")).toString().trimmed(),
+              QStringLiteral("PEDRO ALVES"));
+    EXPECT_TRUE(entra(f, "PEDRO", "PE"));
+}
+
+TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNothing)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Filial = QStringLiteral("01");
+    ui::RecordingMessageSink sink;
+    auto *tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> viva(tela);
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    tela->Edit_SenhaAtual->setFocus();
+    QTest::keyClicks(tela->Edit_SenhaAtual, "joao");
+    QTest::keyClick(tela->Edit_SenhaAtual, Qt::Key_Tab);
+    QTest::keyClicks(tela->Edit_NovaSenha, "nova");
+    QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->Edit_Confirmacao);
+    QTest::keyClicks(tela->Edit_Confirmacao, "nov");
+    foto(tela, "SenhaAlteracao");
+    QTest::keyClick(tela->Edit_Confirmacao, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("A Re-Digitação da Senha não Confere! Favor Digitar Novamente...")});
+    EXPECT_EQ(QApplication::focusWidget(), tela->Edit_NovaSenha);
+
+    QTest::keyClicks(tela->Edit_NovaSenha, "nova");
+    QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_Tab);
+    QTest::keyClicks(tela->Edit_Confirmacao, "nova");
+    sink.clear();
+    QTest::keyClick(tela->Edit_Confirmacao, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("OK - A Senha da Filial (01) Usuário (JOAO) foi Alterada com Sucesso!")});
+    EXPECT_TRUE(entra(f, "JOAO", "NOVA"));
+    QApplication::processEvents();
+    EXPECT_FALSE(viva) << "the screen closes after the change";
+
+    // a click on "Fechar" from the confirmation closes without changing anything
+    tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    viva = tela;
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    tela->Edit_SenhaAtual->setText(QStringLiteral("NOVA"));
+    tela->Edit_NovaSenha->setText(QStringLiteral("OUTRA"));
+    tela->Edit_Confirmacao->setFocus();
+    QTest::keyClicks(tela->Edit_Confirmacao, "outra");
+    sink.clear();
+    QTest::mouseClick(tela->Button_Fechar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(viva);
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(entra(f, "JOAO", "NOVA"));
 }
