@@ -6,13 +6,16 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -110,10 +113,16 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
     if (auto *lay = qobject_cast<QBoxLayout *>(gridPage()->layout()))
         lay->addLayout(linha);
     connect(pesquisa, &QLineEdit::textEdited, pesquisa, [pesquisa](const QString &t) { pesquisa->setText(t.toUpper()); });
-    connect(ok, &QPushButton::clicked, this, [this, pesquisa] {
-        if (!pesquisa->text().isEmpty() && !Pesquisa(pesquisa->text()))
+    const auto pesquisaDigitada = [this, pesquisa] {
+        if (pesquisa->text().isEmpty())
+            return;
+        if (Pesquisa(pesquisa->text()))
+            grid()->setFocus();
+        else
             pesquisa->setFocus();
-    });
+    };
+    connect(ok, &QPushButton::clicked, this, pesquisaDigitada);
+    registers::aoSairDoCampo(pesquisa, pesquisaDigitada, {ok, todos});
     connect(todos, &QPushButton::clicked, this, [this] { Pesquisa(QString()); });
 
     auto *arvores = new QHBoxLayout;
@@ -144,6 +153,31 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
         form->addRow(arvores);
         form->addRow(completo);
     }
+    // a new profile: the module chosen shows its tree; Tab through the header ends on the
+    // description, and leaving it saves the header as F6 does
+    if (auto *modulo = qobject_cast<QComboBox *>(control(QStringLiteral("NomeDoModulo")))) {
+        connect(modulo, &QComboBox::activated, this, [this, ds] {
+            if (ds->state() != data::DataSetState::Insert)
+                return;
+            try {
+                carregaMenuDoModulo();
+            } catch (const std::exception &) {
+            }
+        });
+        if (QWidget *filial = control(QStringLiteral("Filial")))
+            setTabOrder(filial, modulo);
+        if (QWidget *cadastra = control(QStringLiteral("CadastraUsuario"))) {
+            setTabOrder(modulo, cadastra);
+            if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))
+                setTabOrder(cadastra, descricao);
+        }
+    }
+    if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))
+        registers::aoSairDoCampo(descricao, [this, ds] {
+            if (ds->state() == data::DataSetState::Insert)
+                confirmar();
+        });
+
     connect(incluir, &QPushButton::clicked, this, [this] { IncluiItem(); });
     connect(excluir, &QPushButton::clicked, this, [this] { ExcluiItem(); });
     connect(completo, &QPushButton::clicked, this, [this] { IncluiModuloCompleto(); });
@@ -201,13 +235,17 @@ void TForm_PerfilCadastro::CarregaArvores()
         return;
     }
     try {
-        abreGeral(*ClientDataSet_Menu, m_licenca,
-                  QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
-                  {{QStringLiteral("NomeDoModulo"), chave("NomeDoModulo")}, {QStringLiteral("Comum"), QStringLiteral("Comum")}});
-        preencheArvore(dxDBTreeView1, *ClientDataSet_Menu);
+        carregaMenuDoModulo();
         releAcessos();
     } catch (const std::exception &) {
     }
+}
+
+void TForm_PerfilCadastro::carregaMenuDoModulo()
+{
+    abreGeral(*ClientDataSet_Menu, m_licenca, QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
+              {{QStringLiteral("NomeDoModulo"), chave("NomeDoModulo")}, {QStringLiteral("Comum"), QStringLiteral("Comum")}});
+    preencheArvore(dxDBTreeView1, *ClientDataSet_Menu);
 }
 
 bool TForm_PerfilCadastro::cabecalhoSalvo()

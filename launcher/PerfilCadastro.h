@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void carregaMenuDoModulo();   // the complete tree of the profile's module
     void ajustaCampos();   // branch chosen only for a new profile; its code is the server's
     bool cabecalhoSalvo();
     QString chave(const char *campo) const;
