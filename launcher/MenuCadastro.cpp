@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
 #include <QComboBox>
@@ -108,6 +109,27 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
         form->addRow(TreeView_Diagrama);
     }
     connect(ComboBox_Nivel, &QComboBox::activated, this, [this] { NivelChange(); });
+
+    // leaving the code tells at once that its parent is missing or the code is taken
+    if (auto *conta = qobject_cast<QLineEdit *>(control(QStringLiteral("Conta"))))
+        registers::aoSairDoCampo(conta, [this, ds, conta] {
+            if (ds->state() != data::DataSetState::Insert || ComboBox_Nivel->currentText().trimmed() == QLatin1String("1"))
+                return;
+            // what is typed reaches the row only after this check
+            const QString codigo = conta->text().trimmed();
+            const QString modulo = ComboBox_Modulo->currentText();
+            try {
+                if (IdDaConta(contaDoPai(codigo), modulo).isEmpty())
+                    ui::showMessage(QStringLiteral("O Nível Anterior desta Conta não foi encontrado"));
+                else if (!IdDaConta(codigo, modulo).isEmpty())
+                    ui::showMessage(QStringLiteral("Item já Cadastrada"));
+                else
+                    return;
+            } catch (const std::exception &) {
+                return;
+            }
+            ComboBox_Nivel->setFocus();
+        });
 
     ds->afterOpen = [](data::ClientDataSet &d) {
         if (data::Field *f = d.findField(QStringLiteral("Id")))

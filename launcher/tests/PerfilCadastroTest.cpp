@@ -7,7 +7,13 @@
 #include "platform/ui/MessageSink.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -20,6 +26,14 @@ QTreeWidgetItem *item(QTreeWidget *t, const char *id)
         if ((*it)->data(0, launcher::PapelId).toString() == QLatin1String(id))
             return *it;
     return nullptr;
+}
+void foto(QWidget *w, const char *nome)
+{
+    const QString pasta = qEnvironmentVariable("CV_SHOTS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
 }
 } // namespace
 
@@ -132,4 +146,109 @@ TEST(PerfilCadastro, searchByTypedTextNarrowsOrSaysTheProfileIsMissing)
 
     EXPECT_TRUE(tela.Pesquisa(QString()));
     EXPECT_EQ(tela.dataSet()->recordCount(), todos);
+}
+
+TEST(PerfilCadastro, aProfileIsSearchedTypedAndGrantedThroughItsControls)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    ui::RecordingMessageSink sink;
+    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    const int todos = tela.dataSet()->recordCount();
+
+    // leaving the search text searches, once
+    auto *pesquisa = tela.findChild<QLineEdit *>(QStringLiteral("Edit_Pesquisa"));
+    pesquisa->setFocus();
+    QTest::keyClicks(pesquisa, "nao existe");
+    QTest::keyClick(pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Perfil não cadastrado")});
+    EXPECT_EQ(QApplication::focusWidget(), pesquisa);
+    QTest::mouseClick(tela.findChild<QPushButton *>(QStringLiteral("Button_Todos")), Qt::LeftButton);
+    EXPECT_EQ(tela.dataSet()->recordCount(), todos);
+    EXPECT_EQ(sink.texts().size(), 1) << "clicking 'Todos os Perfis' from the search text searches nothing typed";
+
+    // a new profile: its module shows its tree, and leaving the description saves it
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_EQ(ds->state(), data::DataSetState::Insert);
+    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
+    auto *modulo = qobject_cast<QComboBox *>(tela.control(QStringLiteral("NomeDoModulo")));
+    auto *descricao = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("DescricaoDoPerfil")));
+    ASSERT_TRUE(filial && modulo && descricao);
+    filial->setFocus();
+    QTest::keyClicks(filial, "01");
+    QTest::keyClick(filial, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), modulo);
+    QTest::keyClick(modulo, Qt::Key_Down);   // Coleta -> Comercial
+    QTest::keyClick(modulo, Qt::Key_Down);   // -> Operacional
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NomeDoModulo"))->asString().trimmed(), QStringLiteral("Operacional"));
+    EXPECT_TRUE(item(tela.dxDBTreeView1, "0002")) << "the module's tree while the profile is new";
+    QTest::keyClick(modulo, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), descricao);
+    QTest::keyClicks(descricao, "conferentes");
+    QTest::keyClick(descricao, Qt::Key_Tab);
+    ASSERT_FALSE(ds->isEditing()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    const QString codigo = ds->fieldByName(QStringLiteral("CodigoDoPerfil"))->asString().trimmed();
+    EXPECT_EQ(f.connection()
+                  ->scalar(QStringLiteral("select DescricaoDoPerfil from Perfis where CodigoDoPerfil='%1'").arg(codigo))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("CONFERENTES"));
+
+    // ">" grants the chosen item, "<" withdraws it
+    tela.pageControl()->setCurrentWidget(tela.editPage());
+    QApplication::processEvents();
+    tela.dxDBTreeView1->setCurrentItem(item(tela.dxDBTreeView1, "0002"));
+    sink.answerYes();
+    QTest::mouseClick(tela.findChild<QPushButton *>(QStringLiteral("SpeedButton_Incluir")), Qt::LeftButton);
+    ASSERT_TRUE(item(tela.dxDBTreeView_Perfil, "0002"));
+    foto(&tela, "PerfilCadastro_Cadastro");
+    tela.dxDBTreeView_Perfil->setCurrentItem(item(tela.dxDBTreeView_Perfil, "0002"));
+    sink.answerYes();
+    QTest::mouseClick(tela.findChild<QPushButton *>(QStringLiteral("SpeedButton_Excluir")), Qt::LeftButton);
+    EXPECT_FALSE(item(tela.dxDBTreeView_Perfil, "0002"));
+}
+
+TEST(MenuCadastro, leavingTheCodeTellsAMissingParentOrATakenCode)
+{
+    test::ServerFixture f;   // MASTER
+    ui::RecordingMessageSink sink;
+    launcher::TForm_CadastroDeMenu tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    ASSERT_EQ(tela.dataSet()->state(), data::DataSetState::Insert);
+    auto *conta = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Conta")));
+    ASSERT_TRUE(conta);
+    const auto leva = [&](const char *nivel, const char *codigo) {
+        tela.ComboBox_Nivel->setFocus();
+        tela.ComboBox_Nivel->lineEdit()->selectAll();
+        QTest::keyClicks(tela.ComboBox_Nivel->lineEdit(), nivel);
+        QTest::keyClick(tela.ComboBox_Nivel->lineEdit(), Qt::Key_Return);
+        conta->setFocus();
+        conta->home(false);
+        QTest::keyClicks(conta, codigo);
+        sink.clear();
+        QTest::keyClick(conta, Qt::Key_Tab);
+    };
+    leva("2", "005001");
+    EXPECT_EQ(conta->text(), QStringLiteral("005.001"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("O Nível Anterior desta Conta não foi encontrado")});
+    EXPECT_EQ(QApplication::focusWidget(), tela.ComboBox_Nivel);
+
+    leva("2", "900050");   // under the Comum row 900: free
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    foto(&tela, "MenuCadastro_Cadastro");
+    tela.cancelar();
+
+    f.connection()->exec(QStringLiteral("insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Conta) "
+                                        "values ('0950','0006','Coleta','Ja existe','900.050')"));
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    leva("2", "900050");
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Item já Cadastrada")});
+    EXPECT_EQ(QApplication::focusWidget(), tela.ComboBox_Nivel);
 }
