@@ -4,6 +4,7 @@
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -130,6 +132,10 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
             }
             ComboBox_Nivel->setFocus();
         });
+
+    // the launcher connected the billing server for this screen's look-ups
+    if (QToolButton *fechar = button(QStringLiteral("ToolButton_Sair")))
+        connect(fechar, &QToolButton::clicked, this, [] { shell::dmConexao().SocketConnection_Faturamento->close(); });
 
     ds->afterOpen = [](data::ClientDataSet &d) {
         if (data::Field *f = d.findField(QStringLiteral("Id")))

@@ -1,16 +1,21 @@
 #include "launcher/ArvoreDeMenu.h"
 #include "launcher/MenuCadastro.h"
 #include "launcher/PerfilCadastro.h"
+#include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/remote/SocketConnection.h"
+#include "shell/Conexao.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -251,4 +256,22 @@ TEST(MenuCadastro, leavingTheCodeTellsAMissingParentOrATakenCode)
     leva("2", "900050");
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Item já Cadastrada")});
     EXPECT_EQ(QApplication::focusWidget(), tela.ComboBox_Nivel);
+}
+
+TEST(MenuCadastro, fecharDisconnectsTheBillingServerTheLauncherOpenedForIt)
+{
+    test::ServerFixture f;   // MASTER
+    shell::dmConexao().setInProcessServer(&f.server());
+    remote::SocketConnection *faturamento = shell::dmConexao().SocketConnection_Faturamento;
+    faturamento->open();
+    ASSERT_TRUE(faturamento->connected());
+    ui::RecordingMessageSink sink;
+    auto *tela = new launcher::TForm_CadastroDeMenu(&f.broker(remote::identity::Licenca));
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> viva(tela);
+    tela->show();
+    QTest::mouseClick(tela->button(QStringLiteral("ToolButton_Sair")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(viva);
+    EXPECT_FALSE(faturamento->connected());
 }

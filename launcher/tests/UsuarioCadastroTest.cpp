@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QLineEdit>
 #include <QToolButton>
@@ -275,4 +276,33 @@ TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNo
     EXPECT_FALSE(viva);
     EXPECT_TRUE(sink.texts().isEmpty());
     EXPECT_TRUE(entra(f, "JOAO", "NOVA"));
+}
+
+TEST(SenhaAlteracao, ctrlKInAPasswordFieldCapturesTheScreenAndEscapeCloses)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    QTemporaryDir casa;
+    const QByteArray antes = qgetenv("CARROVELOX_HOME");
+    qputenv("CARROVELOX_HOME", casa.path().toUtf8());
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Filial = QStringLiteral("01");
+    ui::RecordingMessageSink sink;
+    auto *tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> viva(tela);
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    tela->Edit_NovaSenha->setFocus();
+    QTest::keyClicks(tela->Edit_NovaSenha, "ab");
+    QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_Home);
+    QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts().first().startsWith(QStringLiteral("Tela Capturada com Sucesso na pasta "))) << sink.texts().first().toStdString();
+    EXPECT_EQ(tela->Edit_NovaSenha->text(), QStringLiteral("AB")) << "the key is the screen's, not the field's";
+    QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(viva);
+    qputenv("CARROVELOX_HOME", antes);
 }
