@@ -1,5 +1,6 @@
 #include "launcher/UsuarioCadastro.h"
 
+#include "launcher/ArvoreDeMenu.h"
 #include "launcher/ConsultaCadastro.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -61,7 +64,11 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
                 lista("Inclui", "Inclui", SimNao),
                 lista("Exclui", "Exclui", SimNao),
                 lista("Altera", "Altera", SimNao),
-                lista("Cancela", "Cancela", SimNao)};
+                lista("Cancela", "Cancela", SimNao),
+                texto("DiasVencidoCP", "Dias Vencidos (Pagar)"),
+                texto("DiasVencerCP", "Dias a Vencer (Pagar)"),
+                texto("DiasVencidoCR", "Dias Vencidos (Receber)"),
+                texto("DiasVencerCR", "Dias a Vencer (Receber)")};
     c.waitMessage = QStringLiteral("Aguarde! Pesquisando Acessos");
     c.openOnShow = false;
     return c;
@@ -218,6 +225,57 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         form->addRow(perfis);
     else if (auto *lay = qobject_cast<QBoxLayout *>(editPage()->layout()))
         lay->addLayout(perfis);
+    // the menu items of the profile chosen on the left, below the grids and over the whole
+    // page "Acessos Permitidos"
+    ClientDataSet_PerfisAcessos = new data::ClientDataSet(this);
+    ClientDataSet_PerfisAcessos->setRemoteServer(m_licenca);
+    ClientDataSet_PerfisAcessos->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    const auto arvore = [](const char *nome) {
+        auto *t = new QTreeWidget;
+        t->setObjectName(QString::fromLatin1(nome));
+        t->setHeaderHidden(true);
+        t->setMinimumHeight(120);
+        return t;
+    };
+    dxDBTreeView_Perfil = arvore("dxDBTreeView_Perfil");
+    dxDBTreeView_Acessos = arvore("dxDBTreeView_Acessos");
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout())) {
+        form->addRow(dxDBTreeView_Perfil);
+
+        // the rights and panel settings on a page of their own
+        auto *config = new QWidget;
+        config->setObjectName(QStringLiteral("TabSheet_Configuracoes"));
+        auto *configForm = new QFormLayout(config);
+        for (const char *campo : {"Ativo", "CadastraUsuario", "MenuFixo", "MostrarReceber", "MostrarPagar", "Inclui", "Exclui", "Altera",
+                                  "Cancela", "DiasVencidoCP", "DiasVencerCP", "DiasVencidoCR", "DiasVencerCR"}) {
+            QWidget *w = control(QString::fromLatin1(campo));
+            if (!w)
+                continue;
+            const QFormLayout::TakeRowResult linha = form->takeRow(w);
+            QWidget *rotulo = linha.labelItem ? linha.labelItem->widget() : nullptr;
+            delete linha.labelItem;
+            delete linha.fieldItem;
+            configForm->addRow(rotulo, w);
+        }
+
+        auto *acessos = new QWidget;
+        acessos->setObjectName(QStringLiteral("TabSheet_Acessos"));
+        auto *cabecalho = new QFormLayout;
+        for (const auto &[campo, rotulo] : {std::pair{"Login", "Login"}, {"UserId", "UserId"}, {"Nome", "Nome"}, {"Filial", "Filial"}}) {
+            auto *l = new QLabel(acessos);
+            l->setObjectName(QStringLiteral("Label_") + QLatin1String(campo));
+            cabecalho->addRow(QString::fromUtf8(rotulo), l);
+            m_cabecalho.append({QString::fromLatin1(campo), l});
+        }
+        auto *v = new QVBoxLayout(acessos);
+        v->addLayout(cabecalho);
+        v->addWidget(dxDBTreeView_Acessos, 1);
+        pageControl()->addTab(acessos, QStringLiteral("Acessos Permitidos"));
+        pageControl()->addTab(config, QStringLiteral("Configurações"));
+    }
+    connect(pageControl(), &QTabWidget::currentChanged, this, [this] { LeAcessos(); });
+    connect(ClientDataSet_Perfil, &data::ClientDataSet::scrolled, this, [this] { LeMenuDoPerfil(); });
+
     connect(DBGrid_Perfil, &QTableView::clicked, this, [this](const QModelIndex &i) { ClientDataSet_Perfil->setRecNo(i.row() + 1); });
     connect(DBGrid_UsuarioPerfil, &QTableView::clicked, this,
             [this](const QModelIndex &i) { ClientDataSet_UsuariosAcessos->setRecNo(i.row() + 1); });
@@ -263,11 +321,34 @@ void TForm_UsuarioCadastro::LeAcessos()
         ClientDataSet_Perfil->setCommandText(QStringLiteral("Select * from Perfis where Filial=:Filial"));
         ClientDataSet_Perfil->setParam(QStringLiteral("Filial"), valor(ds, "Filial"));
         ClientDataSet_Perfil->open();
+        LeMenuDoPerfil();
         m_licenca->appServer().call(QStringLiteral("ConsultaUsuariosAcessos"), {valor(ds, "UserId")});
         ClientDataSet_UsuariosAcessos->close();
         ClientDataSet_UsuariosAcessos->open();
     } catch (const std::exception &) {
     }
+}
+
+void TForm_UsuarioCadastro::LeMenuDoPerfil()
+{
+    for (const auto &[campo, rotulo] : std::as_const(m_cabecalho))
+        rotulo->setText(valor(dataSet(), campo.toLatin1().constData()));
+    dxDBTreeView_Perfil->clear();
+    dxDBTreeView_Acessos->clear();
+    if (!ClientDataSet_Perfil->active() || ClientDataSet_Perfil->isEmpty())
+        return;
+    try {
+        ClientDataSet_PerfisAcessos->close();
+        ClientDataSet_PerfisAcessos->setCommandText(
+            QStringLiteral("Select * from PerfisAcessos where Filial=:Filial and CodigoDoPerfil=:CodigoDoPerfil"));
+        ClientDataSet_PerfisAcessos->setParam(QStringLiteral("Filial"), valor(ClientDataSet_Perfil, "Filial"));
+        ClientDataSet_PerfisAcessos->setParam(QStringLiteral("CodigoDoPerfil"), valor(ClientDataSet_Perfil, "CodigoDoPerfil"));
+        ClientDataSet_PerfisAcessos->open();
+    } catch (const std::exception &) {
+        return;
+    }
+    preencheArvore(dxDBTreeView_Perfil, *ClientDataSet_PerfisAcessos);
+    preencheArvore(dxDBTreeView_Acessos, *ClientDataSet_PerfisAcessos);
 }
 
 bool TForm_UsuarioCadastro::ExcluiUsuario()

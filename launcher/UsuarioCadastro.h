@@ -6,7 +6,9 @@
 
 #include "platform/ui/RegisterScreen.h"
 
+class QLabel;
 class QTableView;
+class QTreeWidget;
 
 namespace cv::remote { class ConnectionBroker; }
 
@@ -22,6 +24,9 @@ public:
     data::ClientDataSet *ClientDataSet_Perfil;
     QTableView *DBGrid_Perfil;
     QTableView *DBGrid_UsuarioPerfil;
+    data::ClientDataSet *ClientDataSet_PerfisAcessos;   // menu items of the profile chosen on the left
+    QTreeWidget *dxDBTreeView_Perfil;
+    QTreeWidget *dxDBTreeView_Acessos;   // the same, on the page "Acessos Permitidos"
 
     // "Pesquisar" with a text (empty: every user).
     bool Pesquisa(const QString &texto);
@@ -31,6 +36,7 @@ public:
     bool IncluiPerfil();
     bool ExcluiPerfil();
     void LeAcessos();
+    void LeMenuDoPerfil();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -38,6 +44,7 @@ protected:
 private:
     void ajustaCampos();   // branch, login and password are typed only for a new user
     remote::ConnectionBroker *m_licenca;
+    QList<std::pair<QString, QLabel *>> m_cabecalho;   // the user's fields shown read-only over his rights
     bool m_lido = false;
 };
 

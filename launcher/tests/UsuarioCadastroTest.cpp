@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QLineEdit>
@@ -305,4 +309,52 @@ TEST(SenhaAlteracao, ctrlKInAPasswordFieldCapturesTheScreenAndEscapeCloses)
     QApplication::processEvents();
     EXPECT_FALSE(viva);
     qputenv("CARROVELOX_HOME", antes);
+}
+
+TEST(UsuarioCadastro, theChosenProfilesItemsShowAndTheSettingsPageKeepsThePanelDays)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Login"), QStringLiteral("JOAO")));
+    QTabWidget *paginas = tela.pageControl();
+    QStringList titulos;
+    for (int i = 0; i < paginas->count(); ++i)
+        titulos << paginas->tabText(i);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Consulta"), QStringLiteral("Cadastro"), QStringLiteral("Acessos Permitidos"),
+                                    QStringLiteral("Configurações")}));
+
+    // a click on a profile of the branch shows the menu items it grants
+    paginas->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QModelIndex primeiro = tela.DBGrid_Perfil->model()->index(0, 0);
+    ASSERT_TRUE(primeiro.isValid());
+    QTest::mouseClick(tela.DBGrid_Perfil->viewport(), Qt::LeftButton, {}, tela.DBGrid_Perfil->visualRect(primeiro).center());
+    EXPECT_GT(tela.dxDBTreeView_Perfil->topLevelItemCount(), 0);
+    foto(&tela, "UsuarioCadastro_Perfis");
+
+    paginas->tabBar()->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("Label_Login"))->text(), QStringLiteral("JOAO"));
+    EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("Label_UserId"))->text(), QStringLiteral("0003"));
+    EXPECT_GT(tela.dxDBTreeView_Acessos->topLevelItemCount(), 0);
+    foto(&tela, "UsuarioCadastro_Acessos");
+
+    // the panel's day windows are typed on "Configurações" and saved with F6
+    paginas->tabBar()->setCurrentIndex(3);
+    QApplication::processEvents();
+    auto *dias = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("DiasVencidoCR")));
+    ASSERT_TRUE(dias);
+    EXPECT_TRUE(dias->isVisible());
+    EXPECT_TRUE(tela.control(QStringLiteral("Ativo"))->isVisible());
+    dias->setFocus();
+    dias->selectAll();
+    QTest::keyClicks(dias, "15");
+    foto(&tela, "UsuarioCadastro_Configuracoes");
+    QTest::keyClick(dias, Qt::Key_F6);
+    EXPECT_FALSE(ds->isEditing()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select DiasVencidoCR from USUARIO where Login='JOAO'")).toInt(), 15);
 }
