@@ -97,6 +97,9 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     ds->afterOpen = [](data::ClientDataSet &d) {
         if (data::Field *id = d.findField(QStringLiteral("UserId")))
             id->setRequired(false);   // the server numbers new users
+        for (const char *fone : {"TelefoneResidencial", "TelefoneCelular"})
+            if (data::Field *f = d.findField(QString::fromLatin1(fone)))
+                f->setEditMask(QStringLiteral("(99)999999999;1;_"));
         if (data::Field *s = d.findField(QStringLiteral("Senha")))
             s->onGetText = [](data::Field &f, QString &t, bool) {
                 if (!f.oldValue().isNull())

@@ -221,12 +221,19 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     auto *nome = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Nome")));
     nome->setFocus();
     QTest::keyClicks(nome, "pedro alves");
+    auto *celular = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("TelefoneCelular")));
+    celular->setFocus();
+    celular->home(false);
+    QTest::keyClicks(celular, "11987654321");
+    nome->setFocus();
     foto(&tela, "UsuarioCadastro_Cadastro");
     QTest::keyClick(nome, Qt::Key_F6);
     EXPECT_FALSE(ds->isEditing());
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Nome from USUARIO where Login='PEDRO'")).toString().trimmed(),
               QStringLiteral("PEDRO ALVES"));
     EXPECT_TRUE(entra(f, "PEDRO", "PE"));
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select TelefoneCelular from USUARIO where Login='PEDRO'")).toString().trimmed(),
+              QStringLiteral("(11)987654321"));
 }
 
 TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNothing)
