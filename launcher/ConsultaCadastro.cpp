@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 
@@ -22,6 +23,23 @@ bool abreConsulta(ui::RegisterScreen &tela, remote::ConnectionBroker *licenca, c
         return false;
     }
     return true;
+}
+
+void somenteNaInclusao(ui::RegisterScreen &tela, const QStringList &campos)
+{
+    data::ClientDataSet *ds = tela.dataSet();
+    const auto ajusta = [&tela, ds, campos] {
+        const bool inserindo = ds->state() == data::DataSetState::Insert;
+        for (const QString &campo : campos) {
+            if (data::Field *f = ds->active() ? ds->findField(campo) : nullptr)
+                f->setReadOnly(!inserindo);
+            // the controls saw the state change before this
+            if (auto *controle = dynamic_cast<ui::DataControl *>(tela.control(campo)))
+                controle->refresh();
+        }
+    };
+    QObject::connect(ds, &data::ClientDataSet::stateChanged, &tela, ajusta);
+    ajusta();
 }
 
 } // namespace cv::launcher

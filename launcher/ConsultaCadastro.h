@@ -3,6 +3,7 @@
 // query for the session (the typed text never becomes SQL), then reopen.
 
 #include <QString>
+#include <QStringList>
 
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class RegisterScreen; }
@@ -13,5 +14,9 @@ namespace cv::launcher {
 // when the server refuses or a typed text finds nothing.
 bool abreConsulta(ui::RegisterScreen &tela, remote::ConnectionBroker *licenca, const QString &metodo, const QString &texto,
                   const QString &naoCadastrado);
+
+// Makes `campos` typeable only while a new row is inserted (a saved row's key stays as it is),
+// through the fields' read-only flag, which the data controls follow.
+void somenteNaInclusao(ui::RegisterScreen &tela, const QStringList &campos);
 
 } // namespace cv::launcher

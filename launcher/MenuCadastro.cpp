@@ -1,6 +1,7 @@
 #include "launcher/MenuCadastro.h"
 
 #include "launcher/ArvoreDeMenu.h"
+#include "launcher/ConsultaCadastro.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -149,12 +150,9 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
         ComboBox_Nivel->setCurrentIndex(-1);
         ComboBox_Nivel->setFocus();
     });
-    connect(ds, &data::ClientDataSet::stateChanged, this, [this, ds] {
-        const bool inserindo = ds->state() == data::DataSetState::Insert;
-        ComboBox_Nivel->setEnabled(inserindo);
-        if (QWidget *w = control(QStringLiteral("Conta")))
-            w->setEnabled(inserindo);
-    });
+    connect(ds, &data::ClientDataSet::stateChanged, this,
+            [this, ds] { ComboBox_Nivel->setEnabled(ds->state() == data::DataSetState::Insert); });
+    somenteNaInclusao(*this, {QStringLiteral("Conta")});
     ds->beforePost = [this](data::ClientDataSet &d) {
         if (d.fieldByName(QStringLiteral("DescricaoDoMenu"))->asString().trimmed().isEmpty()) {
             ui::showMessage(QStringLiteral("Descrição não pode ser em branco"));

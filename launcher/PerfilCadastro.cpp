@@ -70,8 +70,10 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
     ClientDataSet_PerfisAcessos = new data::ClientDataSet(this);
 
     ds->afterOpen = [](data::ClientDataSet &d) {
-        if (data::Field *f = d.findField(QStringLiteral("CodigoDoPerfil")))
+        if (data::Field *f = d.findField(QStringLiteral("CodigoDoPerfil"))) {
             f->setRequired(false);   // the server numbers new profiles
+            f->setReadOnly(true);
+        }
     };
     connect(this, &ui::RegisterScreen::afterNew, this, [this, ds] {
         dxDBTreeView1->clear();
@@ -91,6 +93,7 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
             CarregaArvores();
     });
     ajustaCampos();
+    somenteNaInclusao(*this, {QStringLiteral("Filial")});
     connect(ds, &data::ClientDataSet::scrolled, this, [this, ds] {
         if (ds->state() != data::DataSetState::Insert)
             CarregaArvores();
@@ -187,13 +190,10 @@ TForm_PerfilCadastro::~TForm_PerfilCadastro() = default;
 
 void TForm_PerfilCadastro::ajustaCampos()
 {
-    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-    if (QWidget *w = control(QStringLiteral("Filial")))
-        w->setEnabled(inserindo);
-    if (QWidget *w = control(QStringLiteral("CodigoDoPerfil"))) {
-        w->setVisible(!inserindo);
-        w->setEnabled(false);
-    }
+    // the server numbers a new profile: no code to show while inserting
+    if (QWidget *w = control(QStringLiteral("CodigoDoPerfil")))
+        if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+            form->setRowVisible(w, dataSet()->state() != data::DataSetState::Insert);
 }
 
 void TForm_PerfilCadastro::showEvent(QShowEvent *e)

@@ -40,7 +40,7 @@ protected:
 
 private:
     void carregaMenuDoModulo();   // the complete tree of the profile's module
-    void ajustaCampos();   // branch chosen only for a new profile; its code is the server's
+    void ajustaCampos();   // the code's row is hidden while inserting
     bool cabecalhoSalvo();
     QString chave(const char *campo) const;
     void releAcessos();

@@ -125,8 +125,7 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
             data::abortOperation();
         }
     };
-    connect(ds, &data::ClientDataSet::stateChanged, this, [this] { ajustaCampos(); });
-    ajustaCampos();
+    somenteNaInclusao(*this, {QStringLiteral("Filial"), QStringLiteral("Login"), QStringLiteral("Senha")});
 
     // checks on leaving a field keep the focus where the fault is; they read what is typed,
     // which reaches the row only after them
@@ -287,14 +286,6 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
 }
 
 TForm_UsuarioCadastro::~TForm_UsuarioCadastro() = default;
-
-void TForm_UsuarioCadastro::ajustaCampos()
-{
-    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-    for (const char *campo : {"Filial", "Login", "Senha"})
-        if (QWidget *w = control(QString::fromLatin1(campo)))
-            w->setEnabled(inserindo);
-}
 
 void TForm_UsuarioCadastro::showEvent(QShowEvent *e)
 {

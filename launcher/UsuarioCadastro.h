@@ -42,7 +42,6 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void ajustaCampos();   // branch, login and password are typed only for a new user
     remote::ConnectionBroker *m_licenca;
     QList<std::pair<QString, QLabel *>> m_cabecalho;   // the user's fields shown read-only over his rights
     bool m_lido = false;

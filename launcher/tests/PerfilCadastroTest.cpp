@@ -275,3 +275,36 @@ TEST(MenuCadastro, fecharDisconnectsTheBillingServerTheLauncherOpenedForIt)
     EXPECT_FALSE(viva);
     EXPECT_FALSE(faturamento->connected());
 }
+
+TEST(PerfilCadastro, aSavedProfilesBranchAndCodeCannotBeTyped)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    ui::RecordingMessageSink sink;
+    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0001")));
+    tela.pageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char *campo : {"Filial", "CodigoDoPerfil"}) {
+        auto *e = qobject_cast<QLineEdit *>(tela.control(QString::fromLatin1(campo)));
+        ASSERT_TRUE(e) << campo;
+        e->setFocus();
+        QTest::keyClicks(e, "9");
+        EXPECT_EQ(ds->state(), data::DataSetState::Browse) << campo;
+    }
+    // a new profile chooses its branch and shows no code
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    ASSERT_EQ(ds->state(), data::DataSetState::Insert);
+    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
+    filial->setFocus();
+    QTest::keyClicks(filial, "02");
+    QTest::keyClick(filial, Qt::Key_Tab);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("Filial"))->asString().trimmed(), QStringLiteral("02"));
+    EXPECT_FALSE(tela.control(QStringLiteral("CodigoDoPerfil"))->isVisible());
+    tela.cancelar();
+    EXPECT_TRUE(tela.control(QStringLiteral("CodigoDoPerfil"))->isVisibleTo(tela.editPage()));
+}

@@ -365,3 +365,31 @@ TEST(UsuarioCadastro, theChosenProfilesItemsShowAndTheSettingsPageKeepsThePanelD
     EXPECT_FALSE(ds->isEditing()) << sink.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select DiasVencidoCR from USUARIO where Login='JOAO'")).toInt(), 15);
 }
+
+TEST(UsuarioCadastro, aSavedUsersBranchLoginAndPasswordCannotBeTyped)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Login"), QStringLiteral("JOAO")));
+    tela.pageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char *campo : {"Filial", "Login", "Senha"}) {
+        auto *e = qobject_cast<QLineEdit *>(tela.control(QString::fromLatin1(campo)));
+        ASSERT_TRUE(e) << campo;
+        e->setFocus();
+        QTest::keyClicks(e, "9");
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(ds->state(), data::DataSetState::Browse) << campo;
+    }
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("Login"))->asString().trimmed(), QStringLiteral("JOAO"));
+    // a new user types them
+    QTest::keyClick(tela.grid(), Qt::Key_F5);
+    auto *login = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Login")));
+    login->setFocus();
+    QTest::keyClicks(login, "ana");
+    EXPECT_EQ(login->text(), QStringLiteral("ANA"));
+}
