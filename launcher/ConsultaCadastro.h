@@ -6,7 +6,10 @@
 #include <QStringList>
 
 namespace cv::remote { class ConnectionBroker; }
-namespace cv::ui { class RegisterScreen; }
+namespace cv::ui {
+class DBLookupComboBox;
+class RegisterScreen;
+}
 
 namespace cv::launcher {
 
@@ -18,5 +21,10 @@ bool abreConsulta(ui::RegisterScreen &tela, remote::ConnectionBroker *licenca, c
 // Makes `campos` typeable only while a new row is inserted (a saved row's key stays as it is),
 // through the fields' read-only flag, which the data controls follow.
 void somenteNaInclusao(ui::RegisterScreen &tela, const QStringList &campos);
+
+// The row's `Filial` chosen by the branch's Sigla from `sql` (read through the generic provider,
+// with the parameter `nome` = `valor` when a name is given), placed first on the edit page.
+ui::DBLookupComboBox *listaDeFiliais(ui::RegisterScreen &tela, remote::ConnectionBroker *licenca, const QString &sql,
+                                     const QString &nome = {}, const QString &valor = {});
 
 } // namespace cv::launcher

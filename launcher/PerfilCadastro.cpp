@@ -5,6 +5,7 @@
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
@@ -38,7 +39,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderPerfis);
     c.columns = {coluna("Filial"), coluna("CodigoDoPerfil", "Perfil"), coluna("NomeDoModulo", "Módulo"), coluna("DescricaoDoPerfil", "Descrição do Perfil")};
-    c.fields = {ui::editField("Filial", "Filial"), ui::editField("CodigoDoPerfil", "Código do Perfil"),
+    c.fields = {ui::editField("CodigoDoPerfil", "Código do Perfil"),
                 ui::editField("DescricaoDoPerfil", "Descrição do Perfil"),
                 ui::editField("NomeDoModulo", "Modulo", ui::EditKind::Combo, ModulosDePerfil, false),
                 ui::editField("CadastraUsuario", "Cadastra Usuario", ui::EditKind::Combo, {QStringLiteral("SIM"), QStringLiteral("NAO")})};
@@ -93,6 +94,9 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
             CarregaArvores();
     });
     ajustaCampos();
+    DBLookupComboBox_Filial = listaDeFiliais(*this, m_licenca, QStringLiteral("Select Empresa,Filial,Cnpj,Sigla from Filial where Filial<>:Filial"),
+                                             QStringLiteral("Filial"), QStringLiteral("FR"));
+    setFirstEdit(DBLookupComboBox_Filial);
     somenteNaInclusao(*this, {QStringLiteral("Filial")});
     connect(ds, &data::ClientDataSet::scrolled, this, [this, ds] {
         if (ds->state() != data::DataSetState::Insert)
@@ -167,8 +171,7 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
             } catch (const std::exception &) {
             }
         });
-        if (QWidget *filial = control(QStringLiteral("Filial")))
-            setTabOrder(filial, modulo);
+        setTabOrder(DBLookupComboBox_Filial, modulo);
         if (QWidget *cadastra = control(QStringLiteral("CadastraUsuario"))) {
             setTabOrder(modulo, cadastra);
             if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
@@ -48,8 +49,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderUsuario);
     c.columns = {coluna("Filial"), coluna("Login"), coluna("Nome"), coluna("Nivel"), coluna("Ativo")};
-    c.fields = {texto("Filial", "Filial"),
-                texto("Login", "Login"),
+    c.fields = {texto("Login", "Login"),
                 texto("Senha", "Senha"),
                 lista("Nivel", "Nível", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9")}),
                 texto("Nome", "Nome"),
@@ -125,6 +125,8 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
             data::abortOperation();
         }
     };
+    DBLookupComboBox_Filial = listaDeFiliais(*this, m_licenca, QStringLiteral("Select Empresa,Filial,Cnpj,Sigla  from Filial"));
+    setFirstEdit(DBLookupComboBox_Filial);
     somenteNaInclusao(*this, {QStringLiteral("Filial"), QStringLiteral("Login"), QStringLiteral("Senha")});
 
     // checks on leaving a field keep the focus where the fault is; they read what is typed,

@@ -11,6 +11,7 @@ class QTableView;
 class QTreeWidget;
 
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBLookupComboBox; }
 
 namespace cv::launcher {
 
@@ -22,6 +23,7 @@ public:
 
     data::ClientDataSet *ClientDataSet_UsuariosAcessos;
     data::ClientDataSet *ClientDataSet_Perfil;
+    ui::DBLookupComboBox *DBLookupComboBox_Filial;   // the user's branch, chosen by its Sigla
     QTableView *DBGrid_Perfil;
     QTableView *DBGrid_UsuarioPerfil;
     data::ClientDataSet *ClientDataSet_PerfisAcessos;   // menu items of the profile chosen on the left

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/remote/SocketConnection.h"
 #include "shell/Conexao.h"
+#include "launcher/tests/Controles.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 using namespace cv;
+using launcher::teste::escolhe;
+using launcher::teste::foto;
 
 namespace {
 QTreeWidgetItem *item(QTreeWidget *t, const char *id)
@@ -31,14 +34,6 @@ QTreeWidgetItem *item(QTreeWidget *t, const char *id)
         if ((*it)->data(0, launcher::PapelId).toString() == QLatin1String(id))
             return *it;
     return nullptr;
-}
-void foto(QWidget *w, const char *nome)
-{
-    const QString pasta = qEnvironmentVariable("CV_SHOTS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
 }
 } // namespace
 
@@ -179,12 +174,12 @@ TEST(PerfilCadastro, aProfileIsSearchedTypedAndGrantedThroughItsControls)
     QTest::keyClick(tela.grid(), Qt::Key_F5);
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_EQ(ds->state(), data::DataSetState::Insert);
-    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
+    QComboBox *filial = tela.findChild<QComboBox *>(QStringLiteral("DBLookupComboBox_Filial"));
     auto *modulo = qobject_cast<QComboBox *>(tela.control(QStringLiteral("NomeDoModulo")));
     auto *descricao = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("DescricaoDoPerfil")));
     ASSERT_TRUE(filial && modulo && descricao);
-    filial->setFocus();
-    QTest::keyClicks(filial, "01");
+    EXPECT_EQ(QApplication::focusWidget(), filial) << "a new profile starts in its branch";
+    ASSERT_TRUE(escolhe(filial, QStringLiteral("01")));
     QTest::keyClick(filial, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), modulo);
     QTest::keyClick(modulo, Qt::Key_Down);   // Coleta -> Comercial
@@ -289,19 +284,17 @@ TEST(PerfilCadastro, aSavedProfilesBranchAndCodeCannotBeTyped)
     ASSERT_TRUE(ds->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0001")));
     tela.pageControl()->setCurrentIndex(1);
     QApplication::processEvents();
-    for (const char *campo : {"Filial", "CodigoDoPerfil"}) {
-        auto *e = qobject_cast<QLineEdit *>(tela.control(QString::fromLatin1(campo)));
-        ASSERT_TRUE(e) << campo;
-        e->setFocus();
-        QTest::keyClicks(e, "9");
-        EXPECT_EQ(ds->state(), data::DataSetState::Browse) << campo;
-    }
-    // a new profile chooses its branch and shows no code
+    auto *codigo = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("CodigoDoPerfil")));
+    codigo->setFocus();
+    QTest::keyClicks(codigo, "9");
+    auto *filial = tela.findChild<QComboBox *>(QStringLiteral("DBLookupComboBox_Filial"));
+    EXPECT_EQ(filial->currentText().trimmed(), QStringLiteral("SPO")) << "the branch shows its Sigla";
+    EXPECT_FALSE(escolhe(filial, QStringLiteral("02")));
+    EXPECT_EQ(ds->state(), data::DataSetState::Browse);
+    // a new profile chooses its branch by its Sigla and shows no code
     QTest::keyClick(tela.grid(), Qt::Key_F5);
     ASSERT_EQ(ds->state(), data::DataSetState::Insert);
-    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
-    filial->setFocus();
-    QTest::keyClicks(filial, "02");
+    ASSERT_TRUE(escolhe(filial, QStringLiteral("02")));
     QTest::keyClick(filial, Qt::Key_Tab);
     EXPECT_EQ(ds->fieldByName(QStringLiteral("Filial"))->asString().trimmed(), QStringLiteral("02"));
     EXPECT_FALSE(tela.control(QStringLiteral("CodigoDoPerfil"))->isVisible());

@@ -7,6 +7,7 @@
 #include "appserver/db/Database.h"
 #include "shell/Cifras.h"
 #include "shell/Config.h"
+#include "launcher/tests/Controles.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 using namespace cv;
+using launcher::teste::escolhe;
+using launcher::teste::foto;
 
 namespace {
 bool entra(test::ServerFixture &f, const char *login, const char *senha)
@@ -34,15 +37,6 @@ bool entra(test::ServerFixture &f, const char *login, const char *senha)
         .appServer()
         .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QString::fromLatin1(login), QString::fromLatin1(senha)), QString()})
         .toBool();
-}
-// Saves what the user sees, for a look at the screen.
-void foto(QWidget *w, const char *nome)
-{
-    const QString pasta = qEnvironmentVariable("CV_SHOTS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
 }
 } // namespace
 
@@ -183,13 +177,13 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     QTest::keyClick(tela.grid(), Qt::Key_F5);
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_EQ(ds->state(), data::DataSetState::Insert);
-    auto *filial = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Filial")));
+    QComboBox *filial = tela.findChild<QComboBox *>(QStringLiteral("DBLookupComboBox_Filial"));
     auto *login = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Login")));
     auto *senha = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Senha")));
     auto *email = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Email")));
     ASSERT_TRUE(filial && login && senha && email);
-    filial->setFocus();
-    QTest::keyClicks(filial, "01");
+    EXPECT_EQ(QApplication::focusWidget(), filial) << "a new user starts in his branch";
+    ASSERT_TRUE(escolhe(filial, QStringLiteral("01")));
     QTest::keyClick(filial, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), login);
     QTest::keyClicks(login, "master");
@@ -377,7 +371,9 @@ TEST(UsuarioCadastro, aSavedUsersBranchLoginAndPasswordCannotBeTyped)
     ASSERT_TRUE(ds->locate(QStringLiteral("Login"), QStringLiteral("JOAO")));
     tela.pageControl()->setCurrentIndex(1);
     QApplication::processEvents();
-    for (const char *campo : {"Filial", "Login", "Senha"}) {
+    EXPECT_FALSE(escolhe(tela.findChild<QComboBox *>(QStringLiteral("DBLookupComboBox_Filial")), QStringLiteral("02")));
+    EXPECT_EQ(ds->state(), data::DataSetState::Browse);
+    for (const char *campo : {"Login", "Senha"}) {
         auto *e = qobject_cast<QLineEdit *>(tela.control(QString::fromLatin1(campo)));
         ASSERT_TRUE(e) << campo;
         e->setFocus();
