@@ -1,10 +1,13 @@
 #include "launcher/MenuCadastro.h"
 
 #include "launcher/ArvoreDeMenu.h"
+#include "launcher/ConsultaCadastro.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -109,6 +113,31 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
     }
     connect(ComboBox_Nivel, &QComboBox::activated, this, [this] { NivelChange(); });
 
+    // leaving the code tells at once that its parent is missing or the code is taken
+    if (auto *conta = qobject_cast<QLineEdit *>(control(QStringLiteral("Conta"))))
+        registers::aoSairDoCampo(conta, [this, ds, conta] {
+            if (ds->state() != data::DataSetState::Insert || ComboBox_Nivel->currentText().trimmed() == QLatin1String("1"))
+                return;
+            // what is typed reaches the row only after this check
+            const QString codigo = conta->text().trimmed();
+            const QString modulo = ComboBox_Modulo->currentText();
+            try {
+                if (IdDaConta(contaDoPai(codigo), modulo).isEmpty())
+                    ui::showMessage(QStringLiteral("O Nível Anterior desta Conta não foi encontrado"));
+                else if (!IdDaConta(codigo, modulo).isEmpty())
+                    ui::showMessage(QStringLiteral("Item já Cadastrada"));
+                else
+                    return;
+            } catch (const std::exception &) {
+                return;
+            }
+            ComboBox_Nivel->setFocus();
+        });
+
+    // the launcher connected the billing server for this screen's look-ups
+    if (QToolButton *fechar = button(QStringLiteral("ToolButton_Sair")))
+        connect(fechar, &QToolButton::clicked, this, [] { shell::dmConexao().SocketConnection_Faturamento->close(); });
+
     ds->afterOpen = [](data::ClientDataSet &d) {
         if (data::Field *f = d.findField(QStringLiteral("Id")))
             f->setRequired(false);   // the server numbers new rows
@@ -121,12 +150,9 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
         ComboBox_Nivel->setCurrentIndex(-1);
         ComboBox_Nivel->setFocus();
     });
-    connect(ds, &data::ClientDataSet::stateChanged, this, [this, ds] {
-        const bool inserindo = ds->state() == data::DataSetState::Insert;
-        ComboBox_Nivel->setEnabled(inserindo);
-        if (QWidget *w = control(QStringLiteral("Conta")))
-            w->setEnabled(inserindo);
-    });
+    connect(ds, &data::ClientDataSet::stateChanged, this,
+            [this, ds] { ComboBox_Nivel->setEnabled(ds->state() == data::DataSetState::Insert); });
+    somenteNaInclusao(*this, {QStringLiteral("Conta")});
     ds->beforePost = [this](data::ClientDataSet &d) {
         if (d.fieldByName(QStringLiteral("DescricaoDoMenu"))->asString().trimmed().isEmpty()) {
             ui::showMessage(QStringLiteral("Descrição não pode ser em branco"));

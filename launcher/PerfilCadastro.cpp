@@ -5,14 +5,18 @@
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,7 +39,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderPerfis);
     c.columns = {coluna("Filial"), coluna("CodigoDoPerfil", "Perfil"), coluna("NomeDoModulo", "Módulo"), coluna("DescricaoDoPerfil", "Descrição do Perfil")};
-    c.fields = {ui::editField("Filial", "Filial"), ui::editField("CodigoDoPerfil", "Código do Perfil"),
+    c.fields = {ui::editField("CodigoDoPerfil", "Código do Perfil"),
                 ui::editField("DescricaoDoPerfil", "Descrição do Perfil"),
                 ui::editField("NomeDoModulo", "Modulo", ui::EditKind::Combo, ModulosDePerfil, false),
                 ui::editField("CadastraUsuario", "Cadastra Usuario", ui::EditKind::Combo, {QStringLiteral("SIM"), QStringLiteral("NAO")})};
@@ -67,8 +71,10 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
     ClientDataSet_PerfisAcessos = new data::ClientDataSet(this);
 
     ds->afterOpen = [](data::ClientDataSet &d) {
-        if (data::Field *f = d.findField(QStringLiteral("CodigoDoPerfil")))
+        if (data::Field *f = d.findField(QStringLiteral("CodigoDoPerfil"))) {
             f->setRequired(false);   // the server numbers new profiles
+            f->setReadOnly(true);
+        }
     };
     connect(this, &ui::RegisterScreen::afterNew, this, [this, ds] {
         dxDBTreeView1->clear();
@@ -88,6 +94,10 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
             CarregaArvores();
     });
     ajustaCampos();
+    DBLookupComboBox_Filial = listaDeFiliais(*this, m_licenca, QStringLiteral("Select Empresa,Filial,Cnpj,Sigla from Filial where Filial<>:Filial"),
+                                             QStringLiteral("Filial"), QStringLiteral("FR"));
+    setFirstEdit(DBLookupComboBox_Filial);
+    somenteNaInclusao(*this, {QStringLiteral("Filial")});
     connect(ds, &data::ClientDataSet::scrolled, this, [this, ds] {
         if (ds->state() != data::DataSetState::Insert)
             CarregaArvores();
@@ -110,10 +120,16 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
     if (auto *lay = qobject_cast<QBoxLayout *>(gridPage()->layout()))
         lay->addLayout(linha);
     connect(pesquisa, &QLineEdit::textEdited, pesquisa, [pesquisa](const QString &t) { pesquisa->setText(t.toUpper()); });
-    connect(ok, &QPushButton::clicked, this, [this, pesquisa] {
-        if (!pesquisa->text().isEmpty() && !Pesquisa(pesquisa->text()))
+    const auto pesquisaDigitada = [this, pesquisa] {
+        if (pesquisa->text().isEmpty())
+            return;
+        if (Pesquisa(pesquisa->text()))
+            grid()->setFocus();
+        else
             pesquisa->setFocus();
-    });
+    };
+    connect(ok, &QPushButton::clicked, this, pesquisaDigitada);
+    registers::aoSairDoCampo(pesquisa, pesquisaDigitada, {ok, todos});
     connect(todos, &QPushButton::clicked, this, [this] { Pesquisa(QString()); });
 
     auto *arvores = new QHBoxLayout;
@@ -144,6 +160,30 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
         form->addRow(arvores);
         form->addRow(completo);
     }
+    // a new profile: the module chosen shows its tree; Tab through the header ends on the
+    // description, and leaving it saves the header as F6 does
+    if (auto *modulo = qobject_cast<QComboBox *>(control(QStringLiteral("NomeDoModulo")))) {
+        connect(modulo, &QComboBox::activated, this, [this, ds] {
+            if (ds->state() != data::DataSetState::Insert)
+                return;
+            try {
+                carregaMenuDoModulo();
+            } catch (const std::exception &) {
+            }
+        });
+        setTabOrder(DBLookupComboBox_Filial, modulo);
+        if (QWidget *cadastra = control(QStringLiteral("CadastraUsuario"))) {
+            setTabOrder(modulo, cadastra);
+            if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))
+                setTabOrder(cadastra, descricao);
+        }
+    }
+    if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))
+        registers::aoSairDoCampo(descricao, [this, ds] {
+            if (ds->state() == data::DataSetState::Insert)
+                confirmar();
+        });
+
     connect(incluir, &QPushButton::clicked, this, [this] { IncluiItem(); });
     connect(excluir, &QPushButton::clicked, this, [this] { ExcluiItem(); });
     connect(completo, &QPushButton::clicked, this, [this] { IncluiModuloCompleto(); });
@@ -153,13 +193,10 @@ TForm_PerfilCadastro::~TForm_PerfilCadastro() = default;
 
 void TForm_PerfilCadastro::ajustaCampos()
 {
-    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-    if (QWidget *w = control(QStringLiteral("Filial")))
-        w->setEnabled(inserindo);
-    if (QWidget *w = control(QStringLiteral("CodigoDoPerfil"))) {
-        w->setVisible(!inserindo);
-        w->setEnabled(false);
-    }
+    // the server numbers a new profile: no code to show while inserting
+    if (QWidget *w = control(QStringLiteral("CodigoDoPerfil")))
+        if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
+            form->setRowVisible(w, dataSet()->state() != data::DataSetState::Insert);
 }
 
 void TForm_PerfilCadastro::showEvent(QShowEvent *e)
@@ -201,13 +238,17 @@ void TForm_PerfilCadastro::CarregaArvores()
         return;
     }
     try {
-        abreGeral(*ClientDataSet_Menu, m_licenca,
-                  QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
-                  {{QStringLiteral("NomeDoModulo"), chave("NomeDoModulo")}, {QStringLiteral("Comum"), QStringLiteral("Comum")}});
-        preencheArvore(dxDBTreeView1, *ClientDataSet_Menu);
+        carregaMenuDoModulo();
         releAcessos();
     } catch (const std::exception &) {
     }
+}
+
+void TForm_PerfilCadastro::carregaMenuDoModulo()
+{
+    abreGeral(*ClientDataSet_Menu, m_licenca, QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
+              {{QStringLiteral("NomeDoModulo"), chave("NomeDoModulo")}, {QStringLiteral("Comum"), QStringLiteral("Comum")}});
+    preencheArvore(dxDBTreeView1, *ClientDataSet_Menu);
 }
 
 bool TForm_PerfilCadastro::cabecalhoSalvo()

@@ -9,6 +9,7 @@
 
 class QTreeWidget;
 
+namespace cv::ui { class DBLookupComboBox; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::launcher {
@@ -24,6 +25,7 @@ public:
 
     QTreeWidget *dxDBTreeView1;          // "Menu Módulo Completo"
     QTreeWidget *dxDBTreeView_Perfil;    // "Menu Disponível neste Perfil"
+    ui::DBLookupComboBox *DBLookupComboBox_Filial;   // the profile's branch, chosen by its Sigla
     data::ClientDataSet *ClientDataSet_Menu;
     data::ClientDataSet *ClientDataSet_PerfisAcessos;
 
@@ -39,7 +41,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void ajustaCampos();   // branch chosen only for a new profile; its code is the server's
+    void carregaMenuDoModulo();   // the complete tree of the profile's module
+    void ajustaCampos();   // the code's row is hidden while inserting
     bool cabecalhoSalvo();
     QString chave(const char *campo) const;
     void releAcessos();

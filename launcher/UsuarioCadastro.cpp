@@ -1,11 +1,14 @@
 #include "launcher/UsuarioCadastro.h"
 
+#include "launcher/ArvoreDeMenu.h"
 #include "launcher/ConsultaCadastro.h"
 #include "launcher/server/ServidorLauncher.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 
 #include <QFormLayout>
@@ -14,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,8 +49,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderUsuario);
     c.columns = {coluna("Filial"), coluna("Login"), coluna("Nome"), coluna("Nivel"), coluna("Ativo")};
-    c.fields = {texto("Filial", "Filial"),
-                texto("Login", "Login"),
+    c.fields = {texto("Login", "Login"),
                 texto("Senha", "Senha"),
                 lista("Nivel", "Nível", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9")}),
                 texto("Nome", "Nome"),
@@ -60,7 +64,11 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
                 lista("Inclui", "Inclui", SimNao),
                 lista("Exclui", "Exclui", SimNao),
                 lista("Altera", "Altera", SimNao),
-                lista("Cancela", "Cancela", SimNao)};
+                lista("Cancela", "Cancela", SimNao),
+                texto("DiasVencidoCP", "Dias Vencidos (Pagar)"),
+                texto("DiasVencerCP", "Dias a Vencer (Pagar)"),
+                texto("DiasVencidoCR", "Dias Vencidos (Receber)"),
+                texto("DiasVencerCR", "Dias a Vencer (Receber)")};
     c.waitMessage = QStringLiteral("Aguarde! Pesquisando Acessos");
     c.openOnShow = false;
     return c;
@@ -89,6 +97,9 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     ds->afterOpen = [](data::ClientDataSet &d) {
         if (data::Field *id = d.findField(QStringLiteral("UserId")))
             id->setRequired(false);   // the server numbers new users
+        for (const char *fone : {"TelefoneResidencial", "TelefoneCelular"})
+            if (data::Field *f = d.findField(QString::fromLatin1(fone)))
+                f->setEditMask(QStringLiteral("(99)999999999;1;_"));
         if (data::Field *s = d.findField(QStringLiteral("Senha")))
             s->onGetText = [](data::Field &f, QString &t, bool) {
                 if (!f.oldValue().isNull())
@@ -114,8 +125,32 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
             data::abortOperation();
         }
     };
-    connect(ds, &data::ClientDataSet::stateChanged, this, [this] { ajustaCampos(); });
-    ajustaCampos();
+    DBLookupComboBox_Filial = listaDeFiliais(*this, m_licenca, QStringLiteral("Select Empresa,Filial,Cnpj,Sigla  from Filial"));
+    setFirstEdit(DBLookupComboBox_Filial);
+    somenteNaInclusao(*this, {QStringLiteral("Filial"), QStringLiteral("Login"), QStringLiteral("Senha")});
+
+    // checks on leaving a field keep the focus where the fault is; they read what is typed,
+    // which reaches the row only after them
+    auto *login = qobject_cast<QLineEdit *>(control(QStringLiteral("Login")));
+    auto *senha = qobject_cast<QLineEdit *>(control(QStringLiteral("Senha")));
+    if (login)
+        registers::aoSairDoCampo(login, [login] {
+            const QString l = login->text().trimmed().toUpper();
+            if (l == QLatin1String("ADMINISTRADOR") || l == QLatin1String("MASTER")) {
+                ui::showMessage(QStringLiteral("Usuário já Cadastrado no Sistema"));
+                login->setFocus();
+            }
+        });
+    // a saved user's password is not typed here: only a new one is checked
+    for (const char *campo : {"Senha", "Email", "TelefoneResidencial", "TelefoneCelular"})
+        if (QWidget *w = control(QString::fromLatin1(campo)); w && senha)
+            registers::aoSairDoCampo(w, [ds, senha] {
+                if (ds->state() != data::DataSetState::Insert || senha->text().trimmed().size() >= 2)
+                    return;
+                ui::showMessage(QStringLiteral("Senha Deverá ter no Minimo 2 Digitos"));
+                senha->setFocus();
+            });
+
     connect(ds, &data::ClientDataSet::scrolled, this, [this] { LeAcessos(); });
 
     // delete: the server takes the user's access rows along, in one transaction
@@ -194,6 +229,57 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         form->addRow(perfis);
     else if (auto *lay = qobject_cast<QBoxLayout *>(editPage()->layout()))
         lay->addLayout(perfis);
+    // the menu items of the profile chosen on the left, below the grids and over the whole
+    // page "Acessos Permitidos"
+    ClientDataSet_PerfisAcessos = new data::ClientDataSet(this);
+    ClientDataSet_PerfisAcessos->setRemoteServer(m_licenca);
+    ClientDataSet_PerfisAcessos->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    const auto arvore = [](const char *nome) {
+        auto *t = new QTreeWidget;
+        t->setObjectName(QString::fromLatin1(nome));
+        t->setHeaderHidden(true);
+        t->setMinimumHeight(120);
+        return t;
+    };
+    dxDBTreeView_Perfil = arvore("dxDBTreeView_Perfil");
+    dxDBTreeView_Acessos = arvore("dxDBTreeView_Acessos");
+    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout())) {
+        form->addRow(dxDBTreeView_Perfil);
+
+        // the rights and panel settings on a page of their own
+        auto *config = new QWidget;
+        config->setObjectName(QStringLiteral("TabSheet_Configuracoes"));
+        auto *configForm = new QFormLayout(config);
+        for (const char *campo : {"Ativo", "CadastraUsuario", "MenuFixo", "MostrarReceber", "MostrarPagar", "Inclui", "Exclui", "Altera",
+                                  "Cancela", "DiasVencidoCP", "DiasVencerCP", "DiasVencidoCR", "DiasVencerCR"}) {
+            QWidget *w = control(QString::fromLatin1(campo));
+            if (!w)
+                continue;
+            const QFormLayout::TakeRowResult linha = form->takeRow(w);
+            QWidget *rotulo = linha.labelItem ? linha.labelItem->widget() : nullptr;
+            delete linha.labelItem;
+            delete linha.fieldItem;
+            configForm->addRow(rotulo, w);
+        }
+
+        auto *acessos = new QWidget;
+        acessos->setObjectName(QStringLiteral("TabSheet_Acessos"));
+        auto *cabecalho = new QFormLayout;
+        for (const auto &[campo, rotulo] : {std::pair{"Login", "Login"}, {"UserId", "UserId"}, {"Nome", "Nome"}, {"Filial", "Filial"}}) {
+            auto *l = new QLabel(acessos);
+            l->setObjectName(QStringLiteral("Label_") + QLatin1String(campo));
+            cabecalho->addRow(QString::fromUtf8(rotulo), l);
+            m_cabecalho.append({QString::fromLatin1(campo), l});
+        }
+        auto *v = new QVBoxLayout(acessos);
+        v->addLayout(cabecalho);
+        v->addWidget(dxDBTreeView_Acessos, 1);
+        pageControl()->addTab(acessos, QStringLiteral("Acessos Permitidos"));
+        pageControl()->addTab(config, QStringLiteral("Configurações"));
+    }
+    connect(pageControl(), &QTabWidget::currentChanged, this, [this] { LeAcessos(); });
+    connect(ClientDataSet_Perfil, &data::ClientDataSet::scrolled, this, [this] { LeMenuDoPerfil(); });
+
     connect(DBGrid_Perfil, &QTableView::clicked, this, [this](const QModelIndex &i) { ClientDataSet_Perfil->setRecNo(i.row() + 1); });
     connect(DBGrid_UsuarioPerfil, &QTableView::clicked, this,
             [this](const QModelIndex &i) { ClientDataSet_UsuariosAcessos->setRecNo(i.row() + 1); });
@@ -202,14 +288,6 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
 }
 
 TForm_UsuarioCadastro::~TForm_UsuarioCadastro() = default;
-
-void TForm_UsuarioCadastro::ajustaCampos()
-{
-    const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-    for (const char *campo : {"Filial", "Login", "Senha"})
-        if (QWidget *w = control(QString::fromLatin1(campo)))
-            w->setEnabled(inserindo);
-}
 
 void TForm_UsuarioCadastro::showEvent(QShowEvent *e)
 {
@@ -239,11 +317,34 @@ void TForm_UsuarioCadastro::LeAcessos()
         ClientDataSet_Perfil->setCommandText(QStringLiteral("Select * from Perfis where Filial=:Filial"));
         ClientDataSet_Perfil->setParam(QStringLiteral("Filial"), valor(ds, "Filial"));
         ClientDataSet_Perfil->open();
+        LeMenuDoPerfil();
         m_licenca->appServer().call(QStringLiteral("ConsultaUsuariosAcessos"), {valor(ds, "UserId")});
         ClientDataSet_UsuariosAcessos->close();
         ClientDataSet_UsuariosAcessos->open();
     } catch (const std::exception &) {
     }
+}
+
+void TForm_UsuarioCadastro::LeMenuDoPerfil()
+{
+    for (const auto &[campo, rotulo] : std::as_const(m_cabecalho))
+        rotulo->setText(valor(dataSet(), campo.toLatin1().constData()));
+    dxDBTreeView_Perfil->clear();
+    dxDBTreeView_Acessos->clear();
+    if (!ClientDataSet_Perfil->active() || ClientDataSet_Perfil->isEmpty())
+        return;
+    try {
+        ClientDataSet_PerfisAcessos->close();
+        ClientDataSet_PerfisAcessos->setCommandText(
+            QStringLiteral("Select * from PerfisAcessos where Filial=:Filial and CodigoDoPerfil=:CodigoDoPerfil"));
+        ClientDataSet_PerfisAcessos->setParam(QStringLiteral("Filial"), valor(ClientDataSet_Perfil, "Filial"));
+        ClientDataSet_PerfisAcessos->setParam(QStringLiteral("CodigoDoPerfil"), valor(ClientDataSet_Perfil, "CodigoDoPerfil"));
+        ClientDataSet_PerfisAcessos->open();
+    } catch (const std::exception &) {
+        return;
+    }
+    preencheArvore(dxDBTreeView_Perfil, *ClientDataSet_PerfisAcessos);
+    preencheArvore(dxDBTreeView_Acessos, *ClientDataSet_PerfisAcessos);
 }
 
 bool TForm_UsuarioCadastro::ExcluiUsuario()

@@ -6,9 +6,12 @@
 
 #include "platform/ui/RegisterScreen.h"
 
+class QLabel;
 class QTableView;
+class QTreeWidget;
 
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBLookupComboBox; }
 
 namespace cv::launcher {
 
@@ -20,8 +23,12 @@ public:
 
     data::ClientDataSet *ClientDataSet_UsuariosAcessos;
     data::ClientDataSet *ClientDataSet_Perfil;
+    ui::DBLookupComboBox *DBLookupComboBox_Filial;   // the user's branch, chosen by its Sigla
     QTableView *DBGrid_Perfil;
     QTableView *DBGrid_UsuarioPerfil;
+    data::ClientDataSet *ClientDataSet_PerfisAcessos;   // menu items of the profile chosen on the left
+    QTreeWidget *dxDBTreeView_Perfil;
+    QTreeWidget *dxDBTreeView_Acessos;   // the same, on the page "Acessos Permitidos"
 
     // "Pesquisar" with a text (empty: every user).
     bool Pesquisa(const QString &texto);
@@ -31,13 +38,14 @@ public:
     bool IncluiPerfil();
     bool ExcluiPerfil();
     void LeAcessos();
+    void LeMenuDoPerfil();
 
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void ajustaCampos();   // branch, login and password are typed only for a new user
     remote::ConnectionBroker *m_licenca;
+    QList<std::pair<QString, QLabel *>> m_cabecalho;   // the user's fields shown read-only over his rights
     bool m_lido = false;
 };
 

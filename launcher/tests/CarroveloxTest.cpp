@@ -105,3 +105,25 @@ TEST_F(Janela, onlyTheActivePageShowsItsCaption)
         EXPECT_EQ(p->tabText(i).isEmpty(), i != 2) << i;
     EXPECT_EQ(p->tabText(2), QStringLiteral("Configurações"));
 }
+
+TEST_F(Janela, aSelectorPictureOrItsLabelsSelectTheirPage)
+{
+    janela.show();
+    const auto solta = [](QWidget *w) {
+        QMouseEvent soltou(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(w, &soltou);
+    };
+    solta(janela.Image_Usuario);
+    EXPECT_EQ(janela.RzPageControl_Selector->currentWidget(), janela.TabSheet_Usuarios);
+    // the sub-caption beside the picture does the same
+    QLabel *legenda = nullptr;
+    for (QLabel *l : janela.Image_Configuracao->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Configurações do Sistema"))
+            legenda = l;
+    ASSERT_TRUE(legenda);
+    solta(legenda);
+    EXPECT_EQ(janela.RzPageControl_Selector->currentWidget(), janela.TabSheet_Configuracoes);
+    if (const QString fotos = qEnvironmentVariable("CV_SHOTS"); !fotos.isEmpty())
+        janela.grab().save(fotos + QStringLiteral("/Carrovelox.png"));
+}

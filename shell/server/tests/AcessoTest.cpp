@@ -10,7 +10,10 @@
 #include "shell/HostIni.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <functional>
@@ -44,6 +47,9 @@ protected:
             s->close();
     }
 
+    // Each attempt is made as a user would: the branch chosen and left with Tab (which reloads
+    // the logins), the login chosen, the password typed, then "Acessar" clicked or Enter pressed,
+    // or "Cancelar" clicked or Escape pressed.
     bool login(const QList<Tentativa> &tentativas)
     {
         vistos = 0;
@@ -51,19 +57,33 @@ protected:
             auto &dlg = dynamic_cast<TForm_Login &>(d);
             bool fechou = false;
             QObject::connect(&dlg, &QDialog::finished, [&] { fechou = true; });
+            dlg.show();
+            QApplication::setActiveWindow(&dlg);
+            if (const QString fotos = qEnvironmentVariable("CV_SHOTS"); !fotos.isEmpty())
+                dlg.grab().save(fotos + QStringLiteral("/Login.png"));
             for (const Tentativa &t : tentativas) {
                 if (fechou)
                     break;
-                ++vistos;
+                const bool teclado = vistos++ % 2 == 1;   // every other attempt by keys alone
                 const int i = dlg.ComboBox_Filial->findText(t.filial, Qt::MatchStartsWith);
+                dlg.ComboBox_Filial->setFocus();
                 dlg.ComboBox_Filial->setCurrentIndex(t.filial.isEmpty() ? -1 : i);
-                dlg.ComboBox_FilialExit();
+                QTest::keyClick(dlg.ComboBox_Filial, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), dlg.ComboBox_Login);
                 dlg.ComboBox_Login->setCurrentIndex(dlg.ComboBox_Login->findText(t.login));
-                dlg.Edit_Senha->setText(t.senha);
-                if (t.cancela)
-                    dlg.BitBtn_CancelarClick();
-                else
-                    dlg.BitBtn_OkClick();
+                dlg.Edit_Senha->setFocus();
+                dlg.Edit_Senha->clear();
+                QTest::keyClicks(dlg.Edit_Senha, t.senha.toLower());
+                if (t.cancela) {
+                    if (teclado)
+                        QTest::keyClick(dlg.Edit_Senha, Qt::Key_Escape);
+                    else
+                        QTest::mouseClick(dlg.BitBtn_Cancelar, Qt::LeftButton);
+                } else if (teclado) {
+                    QTest::keyClick(dlg.Edit_Senha, Qt::Key_Return);
+                } else {
+                    QTest::mouseClick(dlg.BitBtn_Ok, Qt::LeftButton);
+                }
             }
             return fechou ? dlg.result() : int(QDialog::Rejected);
         });
