@@ -7,7 +7,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
-#include "registers/Comum.h"
+#include "platform/ui/FieldExit.h"
 #include "shell/Conexao.h"
 
 #include <QComboBox>
@@ -115,7 +115,7 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
 
     // leaving the code tells at once that its parent is missing or the code is taken
     if (auto *conta = qobject_cast<QLineEdit *>(control(QStringLiteral("Conta"))))
-        registers::aoSairDoCampo(conta, [this, ds, conta] {
+        ui::onFieldExit(conta, [this, ds, conta] {
             if (ds->state() != data::DataSetState::Insert || ComboBox_Nivel->currentText().trimmed() == QLatin1String("1"))
                 return;
             // what is typed reaches the row only after this check

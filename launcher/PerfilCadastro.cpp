@@ -7,7 +7,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
-#include "registers/Comum.h"
+#include "platform/ui/FieldExit.h"
 #include "shell/Conexao.h"
 
 #include <QComboBox>
@@ -129,7 +129,7 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
             pesquisa->setFocus();
     };
     connect(ok, &QPushButton::clicked, this, pesquisaDigitada);
-    registers::aoSairDoCampo(pesquisa, pesquisaDigitada, {ok, todos});
+    ui::onFieldExit(pesquisa, pesquisaDigitada, {ok, todos});
     connect(todos, &QPushButton::clicked, this, [this] { Pesquisa(QString()); });
 
     auto *arvores = new QHBoxLayout;
@@ -179,7 +179,7 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
         }
     }
     if (QWidget *descricao = control(QStringLiteral("DescricaoDoPerfil")))
-        registers::aoSairDoCampo(descricao, [this, ds] {
+        ui::onFieldExit(descricao, [this, ds] {
             if (ds->state() == data::DataSetState::Insert)
                 confirmar();
         });

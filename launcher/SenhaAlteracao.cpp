@@ -7,7 +7,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "registers/Comum.h"
+#include "platform/ui/FieldExit.h"
 #include "shell/Cifras.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -89,7 +89,7 @@ TForm_SenhaAlteracao::TForm_SenhaAlteracao(remote::ConnectionBroker *licenca, QW
     connect(Button_Alterar, &QPushButton::clicked, this, [this] { Altera(); });
     connect(Button_Fechar, &QPushButton::clicked, this, &QWidget::close);
     // leaving the confirmation changes the password as "Alterar" does; closing changes nothing
-    registers::aoSairDoCampo(Edit_Confirmacao, [this] { Altera(); }, {Button_Alterar, Button_Fechar});
+    ui::onFieldExit(Edit_Confirmacao, [this] { Altera(); }, {Button_Alterar, Button_Fechar});
     connect(Edit_SenhaAtual, &QLineEdit::editingFinished, this, [this] {
         Edit_NovaSenha->clear();
         Edit_Confirmacao->clear();

@@ -8,7 +8,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
-#include "registers/Comum.h"
+#include "platform/ui/FieldExit.h"
 #include "shell/Conexao.h"
 
 #include <QFormLayout>
@@ -134,7 +134,7 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     auto *login = qobject_cast<QLineEdit *>(control(QStringLiteral("Login")));
     auto *senha = qobject_cast<QLineEdit *>(control(QStringLiteral("Senha")));
     if (login)
-        registers::aoSairDoCampo(login, [login] {
+        ui::onFieldExit(login, [login] {
             const QString l = login->text().trimmed().toUpper();
             if (l == QLatin1String("ADMINISTRADOR") || l == QLatin1String("MASTER")) {
                 ui::showMessage(QStringLiteral("Usuário já Cadastrado no Sistema"));
@@ -144,7 +144,7 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     // a saved user's password is not typed here: only a new one is checked
     for (const char *campo : {"Senha", "Email", "TelefoneResidencial", "TelefoneCelular"})
         if (QWidget *w = control(QString::fromLatin1(campo)); w && senha)
-            registers::aoSairDoCampo(w, [ds, senha] {
+            ui::onFieldExit(w, [ds, senha] {
                 if (ds->state() != data::DataSetState::Insert || senha->text().trimmed().size() >= 2)
                     return;
                 ui::showMessage(QStringLiteral("Senha Deverá ter no Minimo 2 Digitos"));

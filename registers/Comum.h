@@ -5,6 +5,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Provider.h"
+#include "platform/ui/FieldExit.h"
 #include "platform/ui/RegisterScreen.h"
 
 #include <QList>
@@ -54,10 +55,11 @@ void camposPorLinha(data::ClientDataSet *ds, data::ProviderConnection *c, const 
 // A click on a title of `grade` orders its rows by that column.
 void ordenaPeloTitulo(QTableView *grade);
 
-// Runs `acao` when the user leaves `campo` (Tab, Shift+Tab, a click or a shortcut elsewhere in
-// the window), as the original's OnExit did; not when the focus moves by the program, to another
-// window or by a click on one of `exceto` (a button that runs the same action itself).
-void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto = {});
+// Runs `acao` when the user leaves `campo` (see ui::onFieldExit).
+inline void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto = {})
+{
+    ui::onFieldExit(campo, std::move(acao), std::move(exceto));
+}
 
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
