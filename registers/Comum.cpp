@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 #include "shell/Conexao.h"
@@ -166,6 +167,14 @@ private:
 void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto)
 {
     new SaidaDoCampo(campo, std::move(acao), std::move(exceto));
+}
+
+void gravaOCampo(QWidget *campo)
+{
+    if (auto *e = qobject_cast<ui::MaskEdit *>(campo))
+        e->finishTyping();
+    if (auto *c = ui::DataControl::of(campo))
+        c->commit();
 }
 
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)

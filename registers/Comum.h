@@ -59,6 +59,10 @@ void ordenaPeloTitulo(QTableView *grade);
 // window or by a click on one of `exceto` (a button that runs the same action itself).
 void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto = {});
 
+// Stores in its row what was typed into the data field `campo` (eleven digits in the CNPJ mask
+// laid out as a CPF first): the field does it itself only after the exit routines have run.
+void gravaOCampo(QWidget *campo);
+
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 

@@ -9,7 +9,6 @@
 #include "registers/Regras.h"
 #include "shell/ConsultaCidade2.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -100,7 +99,7 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         e->setEditMask(QStringLiteral("9999;0;_"));
     if (auto *uf = control(QStringLiteral("Uf"))) {
         uf->setObjectName(QStringLiteral("DBComboBox_Uf"));
-        uf->installEventFilter(this);
+        aoSairDoCampo(uf, [this] { ComboBox_UfExit(); });
     }
     // Folder button beside the field.
     if (auto *pasta = control(QStringLiteral("PastaDeAverbacao"))) {
@@ -167,13 +166,6 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     escolhePasta = [this](const QString &inicio) {
         return QFileDialog::getExistingDirectory(this, QString(), inicio, QFileDialog::ShowDirsOnly);
     };
-}
-
-bool TForm_FilialCadastro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Uf")))
-        ComboBox_UfExit();
-    return RegisterScreen::eventFilter(watched, event);
 }
 
 void TForm_FilialCadastro::ComboBox_UfExit()
