@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 #include "registers/TabelasFiscais.h"
 
 #include <QEvent>
@@ -52,7 +53,7 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
     ClientDataSet_Cfop = dataSet();
     const BarraDePesquisa barra = criaBarraDePesquisa(this, QString::fromUtf8("Pesquisa por Descrição"));
     Edit_Pesquisa = barra.edit;
-    Edit_Pesquisa->installEventFilter(this);
+    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {barra.ok});
     connect(Edit_Pesquisa, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());
@@ -83,6 +84,7 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
         if (auto *form = qobject_cast<QFormLayout *>(l))
             form->addRow(QString::fromUtf8("Históricos"), DBGrid_Historico);
 
+    BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Cfop")))
             w->setFocus();
@@ -91,8 +93,6 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
 
 bool TForm_Cfop::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit_Pesquisa && event->type() == QEvent::FocusOut)
-        Pesquisa();
     if (watched == DBGrid_Historico && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Delete) {

@@ -5,6 +5,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -91,8 +92,9 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());
     });
-    Edit_Pesquisa->installEventFilter(this);
+    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {ok});
     connect(ok, &QPushButton::clicked, this, &TForm_CidadeCadastro::Pesquisa);
+    BotoesDoCatalogo(this, {.primeiro = false, .teclaF1 = false});
     connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, &TForm_CidadeCadastro::ComboBox_PesquisarChange);
 
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("CodigoIBGE"))))
@@ -138,11 +140,10 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
     }
 }
 
-bool TForm_CidadeCadastro::eventFilter(QObject *watched, QEvent *event)
+void TForm_CidadeCadastro::showEvent(QShowEvent *event)
 {
-    if (watched == Edit_Pesquisa && event->type() == QEvent::FocusOut && !Edit_Pesquisa->text().isEmpty())
-        Pesquisa();
-    return RegisterScreen::eventFilter(watched, event);
+    RegisterScreen::showEvent(event);
+    Edit_Pesquisa->setFocus();
 }
 
 void TForm_CidadeCadastro::ComboBox_PesquisarChange()

@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 #include "registers/Regras.h"
 
 #include <QToolButton>
@@ -46,6 +47,7 @@ TForm_INSS::TForm_INSS(remote::ConnectionBroker *cadastro, QWidget *parent)
                 ds.field(i)->setDisplayFormat(QStringLiteral(",#0.00"));
         habilitaBotoes(!ds.isEditing());
     };
+    BotoesDoCatalogo(this, {.teclaF1 = false});
     connect(this, &RegisterScreen::afterNew, this, [this] { dataSet()->fieldByName(QStringLiteral("Codigo"))->setValue(QStringLiteral("001")); });
     connect(dataSet(), &ClientDataSet::recordChanged, this, [this](cv::data::Field *f) {
         if (!f || !dataSet()->isEditing() || f->fieldName().compare(QLatin1String("SalarioBaseMaximo"), Qt::CaseInsensitive) != 0)

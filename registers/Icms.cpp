@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -58,6 +59,7 @@ TForm_Icms::TForm_Icms(remote::ConnectionBroker *operacional, QWidget *parent)
     if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
         gl->insertWidget(0, barra);
     connect(pesquisar, &QPushButton::clicked, this, &TForm_Icms::Pesquisar);
+    BotoesDoCatalogo(this, {.teclaF1 = false});
 
     const data::DataPacket estados = consulta(m_config.connection, QStringLiteral("Select Uf,Estado from Estado Order by UF"));
     for (const auto &r : estados.rows)

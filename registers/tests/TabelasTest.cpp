@@ -4,6 +4,7 @@
 #include "platform/text/Windows1252.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Cfop.h"
+#include "registers/Classificacao.h"
 #include "registers/CidadeCadastro.h"
 #include "registers/INSS.h"
 #include "registers/IRRF.h"
@@ -20,7 +21,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -227,4 +232,116 @@ TEST_F(Tabelas, reductionBracketsGetDistinctCodes)
         t->confirmar();
     }
     EXPECT_EQ(scalar("SELECT group_concat(Codigo, ',') FROM (SELECT Codigo FROM IcmsCabrunel ORDER BY Codigo)").toString(), "001,002");
+}
+
+namespace {
+// Toolbar captions in their order.
+QStringList legendas(ui::RegisterScreen *t)
+{
+    QStringList l;
+    for (QAction *a : t->toolBar()->actions())
+        if (auto *b = qobject_cast<QToolButton *>(t->toolBar()->widgetForAction(a)))
+            l << b->text();
+    return l;
+}
+} // namespace
+
+// The tax tables have "Primeiro" and "Ultimo" around the previous and next-row buttons and
+// "Ajuda" before "&Fechar", F1 pressing it on the CFOP and classification screens only; the
+// city register has "Ultimo" and "Ajuda".
+TEST_F(Tabelas, taxTableToolbarsGoToTheFirstAndLastRowAndHaveAjuda)
+{
+    db->exec("INSERT INTO CFOP VALUES ('5353','SAIDA','PRESTACAO DE SERVICO DE TRANSPORTE'), ('6353','SAIDA','PRESTACAO INTERESTADUAL')");
+    const struct { ui::RegisterScreen *tela; bool primeiro; bool f1; } casos[] = {
+        {mostra(new TForm_Cfop(broker(remote::identity::Licenca))), true, true},
+        {mostra(new TForm_Classificacao(broker(remote::identity::Operacional))), true, true},
+        {mostra(new TForm_Icms(broker(remote::identity::Operacional))), true, false},
+        {mostra(new TForm_IRRF(broker(remote::identity::OperacionalCadastro))), true, false},
+        {mostra(new TForm_INSS(broker(remote::identity::OperacionalCadastro))), true, false},
+        {mostra(new TForm_CidadeCadastro(broker(remote::identity::Comercial))), false, false},
+    };
+    for (const auto &c : casos) {
+        const QString nome = c.tela->objectName();
+        const QStringList l = legendas(c.tela);
+        EXPECT_EQ(l.contains("Primeiro"), c.primeiro) << nome.toStdString();
+        EXPECT_EQ(l.indexOf("Ultimo"), l.indexOf("F1&1") + 1) << nome.toStdString();
+        EXPECT_EQ(l.indexOf("Ajuda"), l.indexOf("&Fechar") - 1) << nome.toStdString();
+        QApplication::setActiveWindow(c.tela);
+        c.tela->grid()->setFocus();
+        QSignalSpy ajuda(c.tela->button("ToolButton_Ajuda"), &QToolButton::clicked);
+        QTest::keyClick(c.tela->grid(), Qt::Key_F1);
+        EXPECT_EQ(ajuda.count(), c.f1 ? 1 : 0) << nome.toStdString();
+    }
+    ui::RegisterScreen *cfop = casos[0].tela;
+    ClientDataSet *ds = cfop->dataSet();
+    ASSERT_EQ(ds->recordCount(), 2);
+    cfop->button("ToolButton_Ultimo")->click();
+    EXPECT_EQ(ds->fieldByName("Cfop")->asString().trimmed(), "6353");
+    cfop->button("ToolButton_Primeiro")->click();
+    EXPECT_EQ(ds->fieldByName("Cfop")->asString().trimmed(), "5353");
+    foto(cfop, "CfopBarra");
+}
+
+// The CFOP and city searches run once when their text is left or "OK" is clicked; the city
+// search text has the focus at opening.
+TEST_F(Tabelas, cfopAndCitySearchesRunOnceFromTheirControls)
+{
+    auto *cfop = mostra(new TForm_Cfop(broker(remote::identity::Licenca)));
+    QApplication::setActiveWindow(cfop);
+    QApplication::processEvents();
+    cfop->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(cfop->Edit_Pesquisa, "xyz");
+    EXPECT_EQ(cfop->Edit_Pesquisa->text(), "XYZ");
+    QTest::mouseClick(cfop->findChild<QPushButton *>("Button_Ok"), Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{"Nenhum CFOP foi Encontrado para esta pesquisa"});
+    sink.clear();
+    cfop->grid()->setFocus();   // a focus the program moves searches nothing
+    EXPECT_TRUE(sink.texts().isEmpty());
+    cfop->Edit_Pesquisa->setFocus();
+    QTest::keyClick(cfop->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{"Nenhum CFOP foi Encontrado para esta pesquisa"});
+
+    sink.clear();
+    auto *cidade = mostra(new TForm_CidadeCadastro(broker(remote::identity::Comercial)));
+    QApplication::setActiveWindow(cidade);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), cidade->Edit_Pesquisa);
+    cidade->ComboBox_Pesquisar->setCurrentText("Codigo da cidade");
+    cidade->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(cidade->Edit_Pesquisa, "999999");
+    QTest::mouseClick(cidade->findChild<QPushButton *>("Button_Ok"), Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{"Nenhuma Cidade foi Encontrada para esta Pesquisa"});
+    EXPECT_EQ(QApplication::focusWidget(), cidade->Edit_Pesquisa);
+    sink.clear();
+    cidade->ComboBox_Pesquisar->setCurrentText("Cidade");
+    cidade->Edit_Pesquisa->clear();
+    QTest::keyClicks(cidade->Edit_Pesquisa, "camp");
+    QTest::keyClick(cidade->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(cidade->dataSet()->recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(cidade->grid()));
+}
+
+// Parameters typed while the brackets are browsed go out with F6 and with "&Confirmar F6 ".
+TEST_F(Tabelas, irrfParametersTypedAreSentByF6)
+{
+    auto *t = mostra(new TForm_IRRF(broker(remote::identity::OperacionalCadastro)));
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    auto *deducao = t->findChild<QLineEdit *>("DBEdit_DeducaoDependente");
+    ASSERT_TRUE(deducao);
+    deducao->setFocus();
+    QTest::keyClicks(deducao, "189,59");
+    EXPECT_TRUE(t->button("ToolButton_Salvar")->isEnabled());
+    QTest::keyClick(deducao, Qt::Key_F6);
+    EXPECT_DOUBLE_EQ(scalar("SELECT DeducaoDependente FROM IRRF WHERE Codigo='001'").toDouble(), 189.59);
+    EXPECT_FALSE(t->button("ToolButton_Salvar")->isEnabled());
+
+    auto *minimo = t->findChild<QLineEdit *>("DBEdit_ValorMinimoRetencao");
+    minimo->setFocus();
+    QTest::keyClicks(minimo, "10");
+    QTest::keyClick(minimo, Qt::Key_Tab);
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_DOUBLE_EQ(scalar("SELECT ValorMinimoRetencao FROM IRRF WHERE Codigo='001'").toDouble(), 10);
+    foto(t, "IRRF");
 }
