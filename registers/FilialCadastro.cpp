@@ -91,10 +91,6 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     ClientDataSet_Uf->setRemoteServer(conexao(licenca, Servidor::Licenca));
     ClientDataSet_Uf->setProviderName(QStringLiteral("DataSetProvider_Uf"));
 
-    if (auto *w = control(QStringLiteral("NotaFiscalFormulario")))
-        w->setEnabled(false);
-    if (auto *w = control(QStringLiteral("UsaPlanoDeContas")))
-        w->setEnabled(false);
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("EstabelecimentoFortes"))))
         e->setEditMask(QStringLiteral("9999;0;_"));
     if (auto *uf = control(QStringLiteral("Uf"))) {
@@ -141,13 +137,24 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         if (serie->asString() != novo)
             serie->setValue(novo.isEmpty() ? QVariant() : QVariant(novo));
     });
-    // The list of "NF Serviço" is open only on rows that already exist.
-    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+    // The list of "NF Serviço" is open only on rows that already exist; "Serie NF" follows it and
+    // the chart-of-accounts flag is kept elsewhere. The controls take their state from the row
+    // at every refresh, so this runs after them, on each.
+    const auto ajustaControles = [this] {
+        const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("NotaFiscalServico")))
-            w->setEnabled(dataSet()->state() != cv::data::DataSetState::Insert);
+            w->setEnabled(!inserindo);
         if (auto *w = control(QStringLiteral("Filial")))
-            w->setEnabled(dataSet()->state() == cv::data::DataSetState::Insert);
-    });
+            w->setEnabled(inserindo);
+        for (const char *f : {"NotaFiscalFormulario", "UsaPlanoDeContas"})
+            if (auto *w = control(QString::fromLatin1(f)))
+                w->setEnabled(false);
+    };
+    connect(dataSet(), &ClientDataSet::stateChanged, this, ajustaControles);
+    connect(dataSet(), &ClientDataSet::recordChanged, this, ajustaControles);
+    connect(dataSet(), &ClientDataSet::scrolled, this, ajustaControles);
+    connect(dataSet(), &ClientDataSet::dataSetChanged, this, ajustaControles);
+    ajustaControles();
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Empresa")))

@@ -78,7 +78,7 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     auto *t = mostra(new TForm_FilialCadastro(comercial(), licenca()));
     EXPECT_EQ(t->windowTitle(), "Cadastro de Filiais");
     EXPECT_EQ(t->dataSet()->recordCount(), 2);
-    t->novo();
+    t->button("ToolButton_Novo")->click();
     ClientDataSet *ds = t->dataSet();
     EXPECT_EQ(get(ds, "Bairro"), "CENTRO");
     EXPECT_EQ(ds->fieldByName("QuantidadeDeRE")->asInteger(), 10);
@@ -86,6 +86,11 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     for (const char *campo : {"NotaFiscalServico", "RoteirizarPeloGeomapas", "ForcarCheckList", "PagtoAgrupadoRE"})
         EXPECT_EQ(get(ds, campo), "NAO") << campo;
 
+    // on a new row "NF Serviço" is closed; "Serie NF" and the chart-of-accounts list never open
+    EXPECT_FALSE(t->control("NotaFiscalServico")->isEnabled());
+    auto *serie = qobject_cast<QLineEdit *>(t->control("NotaFiscalFormulario"));
+    EXPECT_TRUE(!serie->isEnabled() || serie->isReadOnly());
+    EXPECT_FALSE(t->control("UsaPlanoDeContas")->isEnabled());
     set(ds, "NotaFiscalServico", "SIM");
     EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "NFST");
     set(ds, "NotaFiscalServico", "NAO");
@@ -96,8 +101,21 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     set(ds, "Sigla", "RIB");
     set(ds, "Cidade", "RIBEIRAO PRETO");
     set(ds, "Uf", "SP");
-    t->confirmar();
+    t->button("ToolButton_Salvar")->click();
     EXPECT_EQ(scalar("SELECT Bairro || QuantidadeDeRE || QuantidadeDePacotes FROM FILIAL WHERE Filial='03'").toString(), "CENTRO10-1");
+
+    // on the stored row the user picks "SIM" in the list and "Serie NF" follows
+    auto *nf = qobject_cast<QComboBox *>(t->control("NotaFiscalServico"));
+    ASSERT_TRUE(nf->isEnabled());
+    t->pageControl()->setCurrentIndex(1);
+    nf->setFocus();
+    QTest::keyClick(nf, Qt::Key_Home);   // "SIM"
+    EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "NFST");
+    EXPECT_EQ(serie->text(), "NFST");
+    EXPECT_TRUE(!serie->isEnabled() || serie->isReadOnly());
+    EXPECT_FALSE(t->control("UsaPlanoDeContas")->isEnabled());
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT NotaFiscalFormulario FROM FILIAL WHERE Filial='03'").toString(), "NFST");
     foto(t, "FilialCadastro");
 }
 
