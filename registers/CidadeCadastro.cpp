@@ -101,8 +101,7 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
         e->setEditMask(QStringLiteral("99.999.99;1;_"));
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Dipam"))))
         e->setEditMask(QStringLiteral("9999;1;_"));
-    if (auto *w = control(QStringLiteral("CodigoDaCidade")))
-        w->setEnabled(false);
+    controlesFechados(this, {QStringLiteral("CodigoDaCidade")});
     auto *link = new QLabel(QStringLiteral("<a href=\"https://www.ibge.gov.br/home/geociencias/areaterritorial/area.shtm\">%1</a>")
                                 .arg(t("Descubra aqui o código de IBGE desta cidade")),
                             editPage());

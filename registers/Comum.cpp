@@ -177,6 +177,24 @@ void gravaOCampo(QWidget *campo)
         c->commit();
 }
 
+void aposCadaAtualizacao(ui::RegisterScreen *tela, std::function<void()> ajuste)
+{
+    data::ClientDataSet *ds = tela->dataSet();
+    for (auto sinal : {&data::ClientDataSet::stateChanged, &data::ClientDataSet::scrolled, &data::ClientDataSet::dataSetChanged})
+        QObject::connect(ds, sinal, tela, ajuste);
+    QObject::connect(ds, &data::ClientDataSet::recordChanged, tela, ajuste);
+    ajuste();
+}
+
+void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos)
+{
+    aposCadaAtualizacao(tela, [tela, campos] {
+        for (const QString &c : campos)
+            if (QWidget *w = tela->control(c))
+                w->setEnabled(false);
+    });
+}
+
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
 {
     auto *b = new QPushButton(texto, pai);

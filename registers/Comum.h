@@ -63,6 +63,12 @@ void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> 
 // laid out as a CPF first): the field does it itself only after the exit routines have run.
 void gravaOCampo(QWidget *campo);
 
+// Runs `ajuste` now and after every refresh of the screen's data controls (they take their
+// enabled state from the row each time): states of controls that depend on the screen go here.
+void aposCadaAtualizacao(ui::RegisterScreen *tela, std::function<void()> ajuste);
+// The controls of `campos` stay closed: the user never types into them.
+void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos);
+
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 

@@ -91,7 +91,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
             w->setFocus();
     });
     // "CNPJ Errado" only on rows that already exist; the code only while inserting.
-    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+    aposCadaAtualizacao(this, [this] {
         const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("AceitaCnpjErrado")))
             if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))

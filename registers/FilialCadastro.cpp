@@ -140,21 +140,14 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     // The list of "NF Serviço" is open only on rows that already exist; "Serie NF" follows it and
     // the chart-of-accounts flag is kept elsewhere. The controls take their state from the row
     // at every refresh, so this runs after them, on each.
-    const auto ajustaControles = [this] {
+    aposCadaAtualizacao(this, [this] {
         const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("NotaFiscalServico")))
             w->setEnabled(!inserindo);
         if (auto *w = control(QStringLiteral("Filial")))
             w->setEnabled(inserindo);
-        for (const char *f : {"NotaFiscalFormulario", "UsaPlanoDeContas"})
-            if (auto *w = control(QString::fromLatin1(f)))
-                w->setEnabled(false);
-    };
-    connect(dataSet(), &ClientDataSet::stateChanged, this, ajustaControles);
-    connect(dataSet(), &ClientDataSet::recordChanged, this, ajustaControles);
-    connect(dataSet(), &ClientDataSet::scrolled, this, ajustaControles);
-    connect(dataSet(), &ClientDataSet::dataSetChanged, this, ajustaControles);
-    ajustaControles();
+    });
+    controlesFechados(this, {QStringLiteral("NotaFiscalFormulario"), QStringLiteral("UsaPlanoDeContas")});
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Empresa")))

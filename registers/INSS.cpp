@@ -39,8 +39,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 TForm_INSS::TForm_INSS(remote::ConnectionBroker *cadastro, QWidget *parent)
     : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
-    if (auto *w = control(QStringLiteral("LimiteMaximo")))
-        w->setEnabled(false);
+    controlesFechados(this, {QStringLiteral("LimiteMaximo")});
     dataSet()->afterOpen = [this](ClientDataSet &ds) {
         for (int i = 0; i < ds.fieldCount(); ++i)
             if (ds.field(i)->dataType() == cv::data::FieldType::Float)

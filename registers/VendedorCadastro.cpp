@@ -64,8 +64,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_Vendedor = dataSet();
-    if (auto *w = control(QStringLiteral("Vendedor")))
-        w->setEnabled(false);   // the server gives the code
+    controlesFechados(this, {QStringLiteral("Vendedor")});   // the server gives the code
     if (auto *w = control(QStringLiteral("CnpjCpf")))
         aoSairDoCampo(w, [this] { DBEdit_CnpjCpfExit(); });
 

@@ -5,6 +5,8 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Cfop.h"
 #include "registers/Classificacao.h"
+#include "registers/EmpresaCadastro.h"
+#include "registers/VendedorCadastro.h"
 #include "registers/CidadeCadastro.h"
 #include "registers/INSS.h"
 #include "registers/IRRF.h"
@@ -344,4 +346,43 @@ TEST_F(Tabelas, irrfParametersTypedAreSentByF6)
     t->button("ToolButton_Salvar")->click();
     EXPECT_DOUBLE_EQ(scalar("SELECT ValorMinimoRetencao FROM IRRF WHERE Codigo='001'").toDouble(), 10);
     foto(t, "IRRF");
+}
+
+// Controls the user never changes stay closed on a stored row and while typing a new one.
+TEST_F(Tabelas, readOnlyControlsStayClosed)
+{
+    auto *inss = mostra(new TForm_INSS(broker(remote::identity::OperacionalCadastro)));
+    auto *cidade = mostra(new TForm_CidadeCadastro(broker(remote::identity::Comercial)));
+    cidade->ComboBox_Pesquisar->setCurrentText("Todas as cidades");
+    auto *vendedor = mostra(new TForm_VendedorCadastro(broker(remote::identity::Comercial)));
+    db->exec("INSERT INTO VENDEDOR (Filial, Vendedor, Nome) VALUES ('01', '001', 'ANA')");
+    vendedor->Edit_Pesquisa->setText("A");
+    vendedor->Pesquisa();
+    const struct { ui::RegisterScreen *tela; const char *campo; } casos[] = {
+        {inss, "LimiteMaximo"}, {cidade, "CodigoDaCidade"}, {vendedor, "Vendedor"}};
+    for (const auto &c : casos) {
+        QWidget *w = c.tela->control(QString::fromLatin1(c.campo));
+        c.tela->button("ToolButton_Novo")->click();
+        EXPECT_FALSE(w->isEnabled()) << c.campo;
+        c.tela->dataSet()->fieldByName(QString::fromLatin1(c.campo))->setValue(QStringLiteral("1"));
+        EXPECT_FALSE(w->isEnabled()) << c.campo;
+        c.tela->button("ToolButton_Cancelar")->click();
+        c.tela->dataSet()->first();
+        EXPECT_FALSE(w->isEnabled()) << c.campo;
+    }
+}
+
+// The company's code is typed only into a new row.
+TEST_F(Tabelas, companyCodeOpensOnlyOnANewRow)
+{
+    auto *t = mostra(new TForm_EmpresaCadastro(broker(remote::identity::Comercial)));
+    QWidget *empresa = t->control("Empresa");
+    EXPECT_FALSE(empresa->isEnabled());
+    t->button("ToolButton_Novo")->click();
+    EXPECT_TRUE(empresa->isEnabled());
+    t->button("ToolButton_Cancelar")->click();
+    EXPECT_FALSE(empresa->isEnabled());
+    t->dataSet()->edit();
+    t->dataSet()->fieldByName("RazaoSocial")->setValue("OUTRA");
+    EXPECT_FALSE(empresa->isEnabled());
 }
