@@ -386,3 +386,36 @@ TEST_F(Tabelas, companyCodeOpensOnlyOnANewRow)
     t->dataSet()->fieldByName("RazaoSocial")->setValue("OUTRA");
     EXPECT_FALSE(empresa->isEnabled());
 }
+
+// A CPF typed as eleven digits into the CNPJ mask and left is stored in the CPF layout; a
+// full CNPJ stays as typed.
+TEST_F(Tabelas, differentiatedRateCnpjOrCpfTypedAndSavedWithF6)
+{
+    auto *t = mostra(new TForm_IcmsDiferenciado(broker(remote::identity::OperacionalCadastro)));
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    const struct { const char *digitos; const char *guardado; } casos[] = {
+        {"52998224725", "529.982.247-25"}, {"11222333000181", "11.222.333/0001-81"}};
+    for (const auto &c : casos) {
+        QTest::keyClick(t->grid(), Qt::Key_F5);
+        QWidget *cnpj = t->control("Cnpj");
+        EXPECT_EQ(QApplication::focusWidget(), cnpj);
+        QTest::keyClicks(cnpj, QString::fromLatin1(c.digitos));
+        QTest::keyClick(cnpj, Qt::Key_Tab);
+        QWidget *aliquota = t->control("Aliquota");
+        aliquota->setFocus();
+        QTest::keyClicks(aliquota, "7");
+        QTest::keyClick(aliquota, Qt::Key_F6);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM IcmsDiferenciado WHERE Aliquota=7 AND TRIM(Cnpj)='%1'").arg(QLatin1String(c.guardado))).toInt(), 1)
+            << c.digitos;
+    }
+    // "Ajuda", also F1, before "&Fechar"
+    const QStringList l = legendas(t);
+    EXPECT_EQ(l.indexOf("Ajuda"), l.indexOf("&Fechar") - 1);
+    QSignalSpy ajuda(t->button("ToolButton_Ajuda"), &QToolButton::clicked);
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F1);
+    EXPECT_EQ(ajuda.count(), 1);
+    t->pageControl()->setCurrentIndex(0);
+    foto(t, "IcmsDiferenciado");
+}
