@@ -72,6 +72,9 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
         h.fieldByName(QStringLiteral("TipoDeOperacao"))->setValue(ClientDataSet_Cfop->fieldByName(QStringLiteral("TipoDeOperacao"))->value());
         h.fieldByName(QStringLiteral("Linha"))->setValue(QStringLiteral("%1").arg(ultima + 1, 3, 10, QLatin1Char('0')));
     };
+    // A line still being typed is posted before the CFOP is confirmed: sent while still in
+    // insertion, it stayed so, and deleting it then only dropped it here.
+    ClientDataSet_Cfop->beforePost = [this](ClientDataSet &) { gravaLinhaEmDigitacao(); };
     DBGrid_Historico = new QTableView(editPage());
     DBGrid_Historico->setObjectName(QStringLiteral("DBGrid_Historico"));
     auto *model = new cv::data::DataSetModel(DBGrid_Historico);
@@ -105,6 +108,24 @@ bool TForm_Cfop::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return RegisterScreen::eventFilter(watched, event);
+}
+
+bool TForm_Cfop::handleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_F6 && modifiers == Qt::NoModifier)
+        gravaLinhaEmDigitacao();   // then confirmed as on any register
+    return RegisterScreen::handleKey(key, modifiers);
+}
+
+void TForm_Cfop::gravaLinhaEmDigitacao()
+{
+    if (!ClientDataSet_Historico->isEditing())
+        return;
+    try {
+        ClientDataSet_Historico->post();
+    } catch (const std::exception &e) {
+        cv::ui::showMessage(QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm_Cfop::Pesquisa()

@@ -419,3 +419,35 @@ TEST_F(Tabelas, differentiatedRateCnpjOrCpfTypedAndSavedWithF6)
     t->pageControl()->setCurrentIndex(0);
     foto(t, "IcmsDiferenciado");
 }
+
+// The texts grid of a CFOP: Insert adds a line of the CFOP shown, Delete asks and removes it on
+// the server, or says the grid is empty.
+TEST_F(Tabelas, cfopTextLinesByTheKeysOfTheirGrid)
+{
+    db->exec("INSERT INTO CFOP VALUES ('5353','SAIDA','PRESTACAO DE SERVICO DE TRANSPORTE')");
+    auto *t = mostra(new TForm_Cfop(broker(remote::identity::Licenca)));
+    QApplication::setActiveWindow(t);
+    t->pageControl()->setCurrentIndex(1);
+    QTableView *textos = t->DBGrid_Historico;
+    textos->setFocus();
+    QTest::keyClick(textos, Qt::Key_Delete);
+    EXPECT_EQ(sink.texts(), QStringList{"Linha Vazia..."});
+    QTest::keyClick(textos, Qt::Key_Insert);
+    ClientDataSet *h = t->ClientDataSet_Historico;
+    ASSERT_EQ(h->recordCount(), 1);
+    EXPECT_EQ(h->fieldByName("Cfop")->asString().trimmed(), "5353");
+    EXPECT_EQ(h->fieldByName("Linha")->asString(), "001");
+    h->fieldByName("Historico")->setValue("TEXTO PADRAO");
+    QTest::keyClick(textos, Qt::Key_Insert);
+    h->fieldByName("Historico")->setValue("OUTRO");
+    QTest::keyClick(textos, Qt::Key_F6);   // the line still being typed
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM CfopHistorico").toInt(), 2);
+
+    sink.clear();
+    sink.answerYes();
+    textos->setFocus();
+    QTest::keyClick(textos, Qt::Key_Delete);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Confirma a exclusão desta Linha de Histórico do CFOP?")});
+    EXPECT_EQ(h->recordCount(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CfopHistorico").toInt(), 1);
+}
