@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace cv::registers {
@@ -192,6 +193,23 @@ void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos)
         for (const QString &c : campos)
             if (QWidget *w = tela->control(c))
                 w->setEnabled(false);
+    });
+}
+
+void registroNaGrade(ui::RegisterScreen *tela)
+{
+    QTableView *grade = tela->grid();
+    auto *modelo = qobject_cast<data::DataSetModel *>(grade->model());
+    if (modelo)
+        modelo->setReadOnly(false);
+    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    if (const int pagina = tela->pageControl()->indexOf(tela->editPage()); pagina >= 0)
+        tela->pageControl()->removeTab(pagina);
+    tela->pageControl()->setTabBarAutoHide(true);
+    QObject::connect(tela, &ui::RegisterScreen::afterNew, grade, [grade, modelo] {
+        grade->setFocus();
+        if (modelo && modelo->currentRow() >= 0)
+            grade->setCurrentIndex(modelo->index(modelo->currentRow(), 0));
     });
 }
 

@@ -69,6 +69,10 @@ void aposCadaAtualizacao(ui::RegisterScreen *tela, std::function<void()> ajuste)
 // The controls of `campos` stay closed: the user never types into them.
 void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos);
 
+// The register is worked in its grid alone: its cells are typed into, a new row waits there
+// with the focus on its first cell, and there is no edit page.
+void registroNaGrade(ui::RegisterScreen *tela);
+
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 

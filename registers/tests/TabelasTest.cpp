@@ -451,3 +451,33 @@ TEST_F(Tabelas, cfopTextLinesByTheKeysOfTheirGrid)
     EXPECT_EQ(h->recordCount(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CfopHistorico").toInt(), 1);
 }
+
+// ICMS rates and reduction brackets are typed straight into their grid: F5 gives a row there,
+// the cells take what is typed and F6 sends it.
+TEST_F(Tabelas, icmsAndReductionRowsTypedIntoTheGrid)
+{
+    auto *icms = mostra(new TForm_Icms(broker(remote::identity::Operacional)));
+    auto *reducao = mostra(new TForm_TabelaReducaoIcms(broker(remote::identity::Licenca)));
+    const struct { ui::RegisterScreen *tela; QStringList celulas; const char *sql; const char *lido; } casos[] = {
+        {icms, {"SP", "BA", "12", "7"}, "SELECT UFOrigem || UFDestino || AliquotaContribuinte || '/' || AliquotaNaoContribuinte FROM ICMS",
+         "SPBA12.0/7.0"},
+        {reducao, {"0", "1000", "15"}, "SELECT De || '/' || Ate || '/' || Valor FROM IcmsCabrunel", "0.0/1000.0/15.0"},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(c.tela->pageControl()->count(), 1);
+        QApplication::setActiveWindow(c.tela);
+        QApplication::processEvents();
+        QTableView *grade = c.tela->grid();
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_F5);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(grade));
+        for (const QString &v : c.celulas) {
+            for (const QChar ch : v)   // the first key opens the cell's editor, which takes the rest
+                QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        EXPECT_EQ(db->scalar(QString::fromLatin1(c.sql)).toString(), QString::fromLatin1(c.lido)) << c.tela->objectName().toStdString();
+        foto(c.tela, c.tela == icms ? "IcmsGrade" : "TabelaReducaoIcms");
+    }
+}
