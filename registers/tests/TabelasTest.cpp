@@ -169,7 +169,7 @@ TEST_F(Tabelas, ibgeImportReadsWindows1252AtItsPositions)
     arq.write(text::toWindows1252(linha("PI", "2209999", "SÃO JOÃO DO TESTE", "") + "\r\n" + linha("PI", "2201111", "NENHUMA", "NADA") + "\r\n"));
     arq.close();
     t->FilenameEdit_Nome->setText(nome);
-    EXPECT_EQ(t->Executar(), 1);
+    t->Button_Executar->click();
     EXPECT_EQ(sink.texts().last(), "Processo Finalizado com Sucesso...");
     EXPECT_EQ(scalar("SELECT CodigoIBGE FROM CIDADE WHERE CodigoDaCidade='900001'").toString(), "22.099.99");
     EXPECT_TRUE(scalar("SELECT CodigoIBGE FROM CIDADE WHERE CodigoDaCidade='900002'").isNull());
