@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 #include "registers/TabelasFiscais.h"
 
 #include <QEvent>
@@ -52,7 +53,7 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
     ClientDataSet_Cfop = dataSet();
     const BarraDePesquisa barra = criaBarraDePesquisa(this, QString::fromUtf8("Pesquisa por Descrição"));
     Edit_Pesquisa = barra.edit;
-    Edit_Pesquisa->installEventFilter(this);
+    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {barra.ok});
     connect(Edit_Pesquisa, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());
@@ -71,6 +72,9 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
         h.fieldByName(QStringLiteral("TipoDeOperacao"))->setValue(ClientDataSet_Cfop->fieldByName(QStringLiteral("TipoDeOperacao"))->value());
         h.fieldByName(QStringLiteral("Linha"))->setValue(QStringLiteral("%1").arg(ultima + 1, 3, 10, QLatin1Char('0')));
     };
+    // A line still being typed is posted before the CFOP is confirmed: sent while still in
+    // insertion, it stayed so, and deleting it then only dropped it here.
+    ClientDataSet_Cfop->beforePost = [this](ClientDataSet &) { gravaLinhaEmDigitacao(); };
     DBGrid_Historico = new QTableView(editPage());
     DBGrid_Historico->setObjectName(QStringLiteral("DBGrid_Historico"));
     auto *model = new cv::data::DataSetModel(DBGrid_Historico);
@@ -83,6 +87,7 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
         if (auto *form = qobject_cast<QFormLayout *>(l))
             form->addRow(QString::fromUtf8("Históricos"), DBGrid_Historico);
 
+    BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Cfop")))
             w->setFocus();
@@ -91,8 +96,6 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
 
 bool TForm_Cfop::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit_Pesquisa && event->type() == QEvent::FocusOut)
-        Pesquisa();
     if (watched == DBGrid_Historico && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Delete) {
@@ -105,6 +108,24 @@ bool TForm_Cfop::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return RegisterScreen::eventFilter(watched, event);
+}
+
+bool TForm_Cfop::handleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_F6 && modifiers == Qt::NoModifier)
+        gravaLinhaEmDigitacao();   // then confirmed as on any register
+    return RegisterScreen::handleKey(key, modifiers);
+}
+
+void TForm_Cfop::gravaLinhaEmDigitacao()
+{
+    if (!ClientDataSet_Historico->isEditing())
+        return;
+    try {
+        ClientDataSet_Historico->post();
+    } catch (const std::exception &e) {
+        cv::ui::showMessage(QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm_Cfop::Pesquisa()

@@ -26,6 +26,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void gravaLinhaEmDigitacao();
 };
 
 } // namespace cv::registers

@@ -5,6 +5,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -91,16 +92,16 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());
     });
-    Edit_Pesquisa->installEventFilter(this);
+    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {ok});
     connect(ok, &QPushButton::clicked, this, &TForm_CidadeCadastro::Pesquisa);
+    BotoesDoCatalogo(this, {.primeiro = false, .teclaF1 = false});
     connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, &TForm_CidadeCadastro::ComboBox_PesquisarChange);
 
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("CodigoIBGE"))))
         e->setEditMask(QStringLiteral("99.999.99;1;_"));
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Dipam"))))
         e->setEditMask(QStringLiteral("9999;1;_"));
-    if (auto *w = control(QStringLiteral("CodigoDaCidade")))
-        w->setEnabled(false);
+    controlesFechados(this, {QStringLiteral("CodigoDaCidade")});
     auto *link = new QLabel(QStringLiteral("<a href=\"https://www.ibge.gov.br/home/geociencias/areaterritorial/area.shtm\">%1</a>")
                                 .arg(t("Descubra aqui o código de IBGE desta cidade")),
                             editPage());
@@ -138,11 +139,10 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
     }
 }
 
-bool TForm_CidadeCadastro::eventFilter(QObject *watched, QEvent *event)
+void TForm_CidadeCadastro::showEvent(QShowEvent *event)
 {
-    if (watched == Edit_Pesquisa && event->type() == QEvent::FocusOut && !Edit_Pesquisa->text().isEmpty())
-        Pesquisa();
-    return RegisterScreen::eventFilter(watched, event);
+    RegisterScreen::showEvent(event);
+    Edit_Pesquisa->setFocus();
 }
 
 void TForm_CidadeCadastro::ComboBox_PesquisarChange()

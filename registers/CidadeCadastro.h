@@ -24,7 +24,7 @@ public:
     void Pesquisa();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     cv::remote::ConnectionBroker *m_comercial;

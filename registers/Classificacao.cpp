@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 namespace cv::registers {
 
@@ -31,6 +32,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 TForm_Classificacao::TForm_Classificacao(remote::ConnectionBroker *operacional, QWidget *parent)
     : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
 {
+    BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("ClassificaoFiscal")))
             w->setFocus();

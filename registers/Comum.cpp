@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 #include "shell/Conexao.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace cv::registers {
@@ -118,6 +120,49 @@ void ordenaPeloTitulo(QTableView *grade)
     QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, m, [m](int coluna) {
         if (m->dataSet() && m->dataSet()->active() && !m->dataSet()->isEditing())
             m->sort(coluna);
+    });
+}
+
+void gravaOCampo(QWidget *campo)
+{
+    if (auto *e = qobject_cast<ui::MaskEdit *>(campo))
+        e->finishTyping();
+    if (auto *c = ui::DataControl::of(campo))
+        c->commit();
+}
+
+void aposCadaAtualizacao(ui::RegisterScreen *tela, std::function<void()> ajuste)
+{
+    data::ClientDataSet *ds = tela->dataSet();
+    for (auto sinal : {&data::ClientDataSet::stateChanged, &data::ClientDataSet::scrolled, &data::ClientDataSet::dataSetChanged})
+        QObject::connect(ds, sinal, tela, ajuste);
+    QObject::connect(ds, &data::ClientDataSet::recordChanged, tela, ajuste);
+    ajuste();
+}
+
+void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos)
+{
+    aposCadaAtualizacao(tela, [tela, campos] {
+        for (const QString &c : campos)
+            if (QWidget *w = tela->control(c))
+                w->setEnabled(false);
+    });
+}
+
+void registroNaGrade(ui::RegisterScreen *tela)
+{
+    QTableView *grade = tela->grid();
+    auto *modelo = qobject_cast<data::DataSetModel *>(grade->model());
+    if (modelo)
+        modelo->setReadOnly(false);
+    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    if (const int pagina = tela->pageControl()->indexOf(tela->editPage()); pagina >= 0)
+        tela->pageControl()->removeTab(pagina);
+    tela->pageControl()->setTabBarAutoHide(true);
+    QObject::connect(tela, &ui::RegisterScreen::afterNew, grade, [grade, modelo] {
+        grade->setFocus();
+        if (modelo && modelo->currentRow() >= 0)
+            grade->setCurrentIndex(modelo->index(modelo->currentRow(), 0));
     });
 }
 

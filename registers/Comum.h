@@ -61,6 +61,20 @@ inline void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWid
     ui::onFieldExit(campo, std::move(acao), std::move(exceto));
 }
 
+// Stores in its row what was typed into the data field `campo` (eleven digits in the CNPJ mask
+// laid out as a CPF first): the field does it itself only after the exit routines have run.
+void gravaOCampo(QWidget *campo);
+
+// Runs `ajuste` now and after every refresh of the screen's data controls (they take their
+// enabled state from the row each time): states of controls that depend on the screen go here.
+void aposCadaAtualizacao(ui::RegisterScreen *tela, std::function<void()> ajuste);
+// The controls of `campos` stay closed: the user never types into them.
+void controlesFechados(ui::RegisterScreen *tela, const QStringList &campos);
+
+// The register is worked in its grid alone: its cells are typed into, a new row waits there
+// with the focus on its first cell, and there is no edit page.
+void registroNaGrade(ui::RegisterScreen *tela);
+
 // A named button with an optional tool tip.
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 

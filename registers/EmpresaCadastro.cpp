@@ -8,7 +8,6 @@
 #include "shell/Validacao.h"
 
 #include <QBuffer>
-#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QFileDialog>
@@ -67,7 +66,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     ClientDataSet_EmpresaCadastro = dataSet();
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Cnpj")))) {
         e->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
-        e->installEventFilter(this);
+        aoSairDoCampo(e, [this] { DBEdit_CnpjExit(); });
     }
 
     // Logo page: the picture and the edit button of its own navigator.
@@ -92,7 +91,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
             w->setFocus();
     });
     // "CNPJ Errado" only on rows that already exist; the code only while inserting.
-    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+    aposCadaAtualizacao(this, [this] {
         const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("AceitaCnpjErrado")))
             if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
@@ -108,17 +107,11 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     };
 }
 
-bool TForm_EmpresaCadastro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Cnpj")))
-        DBEdit_CnpjExit();
-    return RegisterScreen::eventFilter(watched, event);
-}
-
 void TForm_EmpresaCadastro::DBEdit_CnpjExit()
 {
     if (dataSet()->state() != cv::data::DataSetState::Insert)
         return;
+    gravaOCampo(control(QStringLiteral("Cnpj")));
     const QString cnpj = dataSet()->fieldByName(QStringLiteral("Cnpj"))->asString();
     bool vazio = true;   // the mask's literals alone are an empty CNPJ
     for (QChar ch : cnpj)

@@ -24,9 +24,6 @@ public:
     // Replaceable in tests: the picture file chosen, or empty when cancelled.
     std::function<QString()> escolheImagem;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void mostraLogo();
 };

@@ -9,7 +9,6 @@
 #include "registers/Regras.h"
 #include "shell/ConsultaCidade2.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -92,15 +91,11 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     ClientDataSet_Uf->setRemoteServer(conexao(licenca, Servidor::Licenca));
     ClientDataSet_Uf->setProviderName(QStringLiteral("DataSetProvider_Uf"));
 
-    if (auto *w = control(QStringLiteral("NotaFiscalFormulario")))
-        w->setEnabled(false);
-    if (auto *w = control(QStringLiteral("UsaPlanoDeContas")))
-        w->setEnabled(false);
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("EstabelecimentoFortes"))))
         e->setEditMask(QStringLiteral("9999;0;_"));
     if (auto *uf = control(QStringLiteral("Uf"))) {
         uf->setObjectName(QStringLiteral("DBComboBox_Uf"));
-        uf->installEventFilter(this);
+        aoSairDoCampo(uf, [this] { ComboBox_UfExit(); });
     }
     // Folder button beside the field.
     if (auto *pasta = control(QStringLiteral("PastaDeAverbacao"))) {
@@ -142,13 +137,17 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         if (serie->asString() != novo)
             serie->setValue(novo.isEmpty() ? QVariant() : QVariant(novo));
     });
-    // The list of "NF Serviço" is open only on rows that already exist.
-    connect(dataSet(), &ClientDataSet::stateChanged, this, [this] {
+    // The list of "NF Serviço" is open only on rows that already exist; "Serie NF" follows it and
+    // the chart-of-accounts flag is kept elsewhere. The controls take their state from the row
+    // at every refresh, so this runs after them, on each.
+    aposCadaAtualizacao(this, [this] {
+        const bool inserindo = dataSet()->state() == cv::data::DataSetState::Insert;
         if (auto *w = control(QStringLiteral("NotaFiscalServico")))
-            w->setEnabled(dataSet()->state() != cv::data::DataSetState::Insert);
+            w->setEnabled(!inserindo);
         if (auto *w = control(QStringLiteral("Filial")))
-            w->setEnabled(dataSet()->state() == cv::data::DataSetState::Insert);
+            w->setEnabled(inserindo);
     });
+    controlesFechados(this, {QStringLiteral("NotaFiscalFormulario"), QStringLiteral("UsaPlanoDeContas")});
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Empresa")))
@@ -167,13 +166,6 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     escolhePasta = [this](const QString &inicio) {
         return QFileDialog::getExistingDirectory(this, QString(), inicio, QFileDialog::ShowDirsOnly);
     };
-}
-
-bool TForm_FilialCadastro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && watched == control(QStringLiteral("Uf")))
-        ComboBox_UfExit();
-    return RegisterScreen::eventFilter(watched, event);
 }
 
 void TForm_FilialCadastro::ComboBox_UfExit()

@@ -28,9 +28,6 @@ public:
     std::function<QString(const QString &cidade, const QString &uf)> consultaCidade;
     std::function<QString(const QString &inicio)> escolhePasta;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     cv::remote::ConnectionBroker *m_comercial;
 };

@@ -93,7 +93,7 @@ QAction *acaoDoBotao(ui::RegisterScreen *tela, const char *nome, int desvio = 0)
 }
 } // namespace
 
-void BotoesDoCatalogo(ui::RegisterScreen *tela)
+void BotoesDoCatalogo(ui::RegisterScreen *tela, BotoesDeNavegacao botoes)
 {
     const auto vai = [tela](void (data::ClientDataSet::*para)()) {
         return [tela, para] {
@@ -102,17 +102,20 @@ void BotoesDoCatalogo(ui::RegisterScreen *tela)
                 (ds->*para)();
         };
     };
-    QObject::connect(botaoNaBarra(tela, "ToolButton_Primeiro", QStringLiteral("Primeiro"), acaoDoBotao(tela, "ToolButton_Anterior")),
-                     &QToolButton::clicked, tela, vai(&data::ClientDataSet::first));
+    if (botoes.primeiro)
+        QObject::connect(botaoNaBarra(tela, "ToolButton_Primeiro", QStringLiteral("Primeiro"), acaoDoBotao(tela, "ToolButton_Anterior")),
+                         &QToolButton::clicked, tela, vai(&data::ClientDataSet::first));
     QObject::connect(botaoNaBarra(tela, "ToolButton_Ultimo", QStringLiteral("Ultimo"), acaoDoBotao(tela, "ToolButton_Proximo", 1)),
                      &QToolButton::clicked, tela, vai(&data::ClientDataSet::last));
     tela->habilitaBotoes(tela->navegando());
-    BotaoDeAjuda(tela, QStringLiteral("Ajuda"));
+    BotaoDeAjuda(tela, QStringLiteral("Ajuda"), botoes.teclaF1);
 }
 
-QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda)
+QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool teclaF1)
 {
     auto *ajuda = botaoNaBarra(tela, "ToolButton_Ajuda", legenda, acaoDoBotao(tela, "ToolButton_Sair"));
+    if (!teclaF1)
+        return ajuda;
     // F1 stays on the screen: left to the main window it would start the remote assistance
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), tela);
     f1->setContext(Qt::WidgetWithChildrenShortcut);

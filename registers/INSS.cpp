@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 #include "registers/Regras.h"
 
 #include <QToolButton>
@@ -38,14 +39,14 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 TForm_INSS::TForm_INSS(remote::ConnectionBroker *cadastro, QWidget *parent)
     : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
-    if (auto *w = control(QStringLiteral("LimiteMaximo")))
-        w->setEnabled(false);
+    controlesFechados(this, {QStringLiteral("LimiteMaximo")});
     dataSet()->afterOpen = [this](ClientDataSet &ds) {
         for (int i = 0; i < ds.fieldCount(); ++i)
             if (ds.field(i)->dataType() == cv::data::FieldType::Float)
                 ds.field(i)->setDisplayFormat(QStringLiteral(",#0.00"));
         habilitaBotoes(!ds.isEditing());
     };
+    BotoesDoCatalogo(this, {.teclaF1 = false});
     connect(this, &RegisterScreen::afterNew, this, [this] { dataSet()->fieldByName(QStringLiteral("Codigo"))->setValue(QStringLiteral("001")); });
     connect(dataSet(), &ClientDataSet::recordChanged, this, [this](cv::data::Field *f) {
         if (!f || !dataSet()->isEditing() || f->fieldName().compare(QLatin1String("SalarioBaseMaximo"), Qt::CaseInsensitive) != 0)

@@ -5,8 +5,10 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 #include <QFormLayout>
+#include <QApplication>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,16 +95,29 @@ TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
         b->disconnect();
         connect(b, &QToolButton::clicked, this, &TForm_IRRF::ConfirmaTudo);
     }
+    connect(ClientDataSet_IRRF, &ClientDataSet::stateChanged, this, [this] { habilitaBotoes(navegando()); });
+    BotoesDoCatalogo(this, {.teclaF1 = false});
+}
+
+void TForm_IRRF::habilitaBotoes(bool navegando)
+{
+    RegisterScreen::habilitaBotoes(navegando);
+    if (QToolButton *b = button(QStringLiteral("ToolButton_Salvar")))
+        b->setEnabled(!navegando || (ClientDataSet_IRRF && ClientDataSet_IRRF->isEditing()));
 }
 
 void TForm_IRRF::ConfirmaTudo()
 {
     try {
+        // a parameter still being typed belongs to the row
+        if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
+            gravaOCampo(f);
         ClientDataSet *p = ClientDataSet_IRRF;
         if (p->active()) {
             p->checkBrowseMode();
             if (p->changeCount() > 0)
                 p->applyUpdates(0);
+            habilitaBotoes(navegando());
         }
     } catch (const std::exception &e) {
         cv::ui::showMessage(QString::fromUtf8(e.what()));

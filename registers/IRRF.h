@@ -12,11 +12,14 @@ class TForm_IRRF : public cv::ui::RegisterScreen {
 public:
     explicit TForm_IRRF(cv::remote::ConnectionBroker *cadastro = nullptr, QWidget *parent = nullptr);
 
-    cv::data::ClientDataSet *ClientDataSet_IRRF;        // parameters
+    cv::data::ClientDataSet *ClientDataSet_IRRF = nullptr;   // parameters
     cv::data::ClientDataSet *ClientDataSet_IRRFFaixa;   // brackets (the navigator's)
 
     // "Confirmar": the parameters first, then the brackets.
     void ConfirmaTudo();
+
+    // "Confirmar" also stays enabled while the parameters are being typed.
+    void habilitaBotoes(bool navegando) override;
 };
 
 } // namespace cv::registers

@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,7 +35,6 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
                                 {"AliquotaAcidente", "Seguro Acidente"}, {"AliquotaRoubo", "Seguro roubo"}};
     for (const auto &r : rotulos) {
         c.columns.append({QString::fromLatin1(r[0]), QString::fromUtf8(r[1]), 0, {}});
-        c.fields.append(campo(r[0], r[1]));
     }
     return c;
 }
@@ -58,6 +58,8 @@ TForm_Icms::TForm_Icms(remote::ConnectionBroker *operacional, QWidget *parent)
     if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
         gl->insertWidget(0, barra);
     connect(pesquisar, &QPushButton::clicked, this, &TForm_Icms::Pesquisar);
+    BotoesDoCatalogo(this, {.teclaF1 = false});
+    registroNaGrade(this);   // the rates are typed straight into the grid
 
     const data::DataPacket estados = consulta(m_config.connection, QStringLiteral("Select Uf,Estado from Estado Order by UF"));
     for (const auto &r : estados.rows)

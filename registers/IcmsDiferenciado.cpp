@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 
 namespace cv::registers {
 
@@ -31,6 +32,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 TForm_IcmsDiferenciado::TForm_IcmsDiferenciado(remote::ConnectionBroker *cadastro, QWidget *parent)
     : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
+    BotaoDeAjuda(this, QStringLiteral("Ajuda"));
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Cnpj")))
             w->setFocus();

@@ -111,6 +111,7 @@ TForm_RelatorioRemDesCnpjErrado::TForm_RelatorioRemDesCnpjErrado(remote::Connect
     Button_Imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     Button_Imprimir->setObjectName(QStringLiteral("Button_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    fechar->setObjectName(QStringLiteral("Button_Fechar"));
     botoes->addWidget(Button_Imprimir);
     botoes->addStretch();
     botoes->addWidget(fechar);

@@ -23,7 +23,6 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.columns = {{QStringLiteral("De"), QStringLiteral("De"), 100, QStringLiteral("0.00")},
                  {QStringLiteral("Ate"), QString::fromUtf8("Até"), 100, QStringLiteral("0.00")},
                  {QStringLiteral("Valor"), QStringLiteral("Valor Frete"), 100, QStringLiteral("0.00")}};
-    c.fields = {campo("De", "De"), campo("Ate", "Até"), campo("Valor", "Valor Frete")};
     return c;
 }
 
@@ -37,6 +36,7 @@ TForm_TabelaReducaoIcms::TForm_TabelaReducaoIcms(remote::ConnectionBroker *licen
             ds.fieldByName(QString::fromLatin1(f))->setDisplayFormat(QStringLiteral("0.00"));
         ds.fieldByName(QStringLiteral("Codigo"))->setRequired(false);
     };
+    registroNaGrade(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {
         try {
             dataSet()->fieldByName(QStringLiteral("Codigo"))

@@ -8,7 +8,6 @@
 #include "shell/Config.h"
 #include "shell/Validacao.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,10 +64,9 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_Vendedor = dataSet();
-    if (auto *w = control(QStringLiteral("Vendedor")))
-        w->setEnabled(false);   // the server gives the code
+    controlesFechados(this, {QStringLiteral("Vendedor")});   // the server gives the code
     if (auto *w = control(QStringLiteral("CnpjCpf")))
-        w->installEventFilter(this);
+        aoSairDoCampo(w, [this] { DBEdit_CnpjCpfExit(); });
 
     Edit_Senha = new QLineEdit(editPage());
     Edit_Senha->setObjectName(QStringLiteral("Edit_Senha"));
@@ -102,7 +100,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     Panel_LancarVendedores->setVisible(shell::Config().NomeFantasia.trimmed() == QLatin1String("TAVRIX"));
     if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
         gl->insertWidget(0, barra);
-    Edit_Pesquisa->installEventFilter(this);
+    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VendedorCadastro::Pesquisa);
     connect(Button_LancarVendedores, &QPushButton::clicked, this, &TForm_VendedorCadastro::Button_LancarVendedoresClick);
 
@@ -138,17 +136,6 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     dataSet()->afterPost = [this](ClientDataSet &) { QMetaObject::invokeMethod(this, &TForm_VendedorCadastro::gravaSenha, Qt::QueuedConnection); };
 }
 
-bool TForm_VendedorCadastro::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Edit_Pesquisa)
-            Pesquisa();
-        else if (watched == control(QStringLiteral("CnpjCpf")))
-            DBEdit_CnpjCpfExit();
-    }
-    return RegisterScreen::eventFilter(watched, event);
-}
-
 void TForm_VendedorCadastro::Pesquisa()
 {
     const QString t = Edit_Pesquisa->text();
@@ -167,6 +154,7 @@ bool TForm_VendedorCadastro::DBEdit_CnpjCpfExit()
     if (!ds->isEditing())
         return true;
     auto *edit = control(QStringLiteral("CnpjCpf"));
+    gravaOCampo(edit);
     const QString doc = ds->fieldByName(QStringLiteral("CnpjCpf"))->asString();
     if (ds->state() == DataSetState::Insert) {
         const auto achado = consulta(m_comercial, QStringLiteral("Select CnpjCpf from Vendedor where CnpjCpf=:CnpjCpf"),

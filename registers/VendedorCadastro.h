@@ -32,9 +32,6 @@ public:
     void Button_LancarVendedoresClick();
     void Button_AjudaClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void gravaSenha();
     cv::remote::ConnectionBroker *m_comercial;

@@ -7,10 +7,16 @@
 #include "registers/RelatorioConsiste.h"
 #include "registers/RelatorioRemDesCnpjErrado.h"
 #include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "shell/Validacao.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
+#include <QDir>
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -92,14 +98,20 @@ TEST_F(Consiste, reportListsTheChosenBranchOrAll)
 {
     tela->ComboBox_Tipo->setCurrentText("AMBOS");
     tela->ComboBox_Ativo->setCurrentText("TODOS");
-    tela->Listar();
-    ASSERT_EQ(tela->Verificar(), 3);
+    tela->Button_Listar->click();
+    ASSERT_TRUE(tela->Button_Verificar->isEnabled());
+    EXPECT_FALSE(tela->Button_Imprimir->isEnabled());
+    tela->Button_Verificar->click();
+    ASSERT_EQ(db->scalar("SELECT COUNT(*) FROM CNPJINSCRICAOERRADO").toInt(), 3);
+    ASSERT_TRUE(tela->Button_Imprimir->isEnabled());
 
     print::PageDocument visto;
     const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { visto = d; });
     tela->ComboBox_Filial->setCurrentText("NENHUMA");
-    tela->Imprimir();
+    tela->Button_Imprimir->click();
     ASSERT_EQ(visto.pages.size(), 1);
+    QDir().mkpath(test::binDir() + "/shots");
+    print::exportPdf(visto, test::binDir() + "/shots/RelatorioConsiste.pdf");
     auto aparados = [](const print::Page &pg) {
         QStringList r;
         for (const QString &t : pg.texts())
@@ -115,7 +127,7 @@ TEST_F(Consiste, reportListsTheChosenBranchOrAll)
 
     visto = {};
     tela->ComboBox_Filial->setCurrentText("02");
-    tela->Imprimir();
+    tela->Button_Imprimir->click();
     ASSERT_EQ(visto.pages.size(), 1);
     EXPECT_FALSE(aparados(visto.pages.first()).contains("11.222.333/0001-82"));
     EXPECT_TRUE(aparados(visto.pages.first()).contains("11.222.333/0001-81"));
@@ -191,4 +203,41 @@ TEST_F(Consiste, senderListingMarksWrongCnpjsAndPagesAtFiftyOneRows)
     EXPECT_EQ(celula(job.document().pages[0], 2, 60).text, "RELATÓRIO DESTINATARIO COM CNPJ ERRADO");
     EXPECT_EQ(celula(job.document().pages[0], 58, 34).text, "E49");   // 51 rows, lines 8 to 58
     EXPECT_EQ(celula(job.document().pages[1], 8, 34).text, "E50");
+}
+
+// The sender report of today's bills, asked for with its "Imprimir" button: the wrong CNPJ is
+// marked; a period without bills says so and prints nothing.
+TEST_F(Consiste, senderReportPrintedFromItsButton)
+{
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00";
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjRemetente, Servico, FilialOrigem, "
+                            "FilialDestino, Conhecimento, DataDeEmissao) VALUES "
+                            "('01','000000000001','UNI','11.222.333/0001-82','01','01','01','000001','%1'), "
+                            "('01','000000000002','UNI','529.982.247-25','01','01','01','000002','%1')").arg(hoje));
+    TForm_RelatorioRemDesCnpjErrado rel(&f.broker(remote::identity::Comercial));
+    rel.configuraImpressora = [](print::TextJob &) { return true; };
+    print::TextDocument impresso;
+    const auto antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        impresso = d;
+        return true;
+    });
+    rel.CheckBox_SomenteErrados->setChecked(true);
+    rel.findChild<QPushButton *>("Button_Imprimir")->click();
+    ASSERT_EQ(impresso.pages.size(), 1);
+    QStringList textos;
+    for (const auto &c : impresso.pages.first().cells)
+        textos << c.text;
+    EXPECT_TRUE(textos.contains("11.222.333/0001-82"));
+    EXPECT_TRUE(textos.contains("<--- Erro"));
+    EXPECT_FALSE(textos.contains("529.982.247-25"));   // right, and only the wrong ones asked
+    QDir().mkpath(test::binDir() + "/shots");
+    print::writeTextPdf(impresso, test::binDir() + "/shots/RelatorioRemDesCnpjErrado.pdf");
+
+    impresso = {};
+    rel.DateEdit_Inicio->setDate(QDate::currentDate().addDays(-10));
+    rel.DateEdit_Fim->setDate(QDate::currentDate().addDays(-5));
+    rel.findChild<QPushButton *>("Button_Imprimir")->click();
+    EXPECT_EQ(sink.texts().last(), "Não há Movimento para o Período Informado");
+    EXPECT_TRUE(impresso.pages.isEmpty());
+    print::setTextOutputHook(antes);
 }

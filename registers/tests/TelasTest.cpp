@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -75,7 +78,7 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     auto *t = mostra(new TForm_FilialCadastro(comercial(), licenca()));
     EXPECT_EQ(t->windowTitle(), "Cadastro de Filiais");
     EXPECT_EQ(t->dataSet()->recordCount(), 2);
-    t->novo();
+    t->button("ToolButton_Novo")->click();
     ClientDataSet *ds = t->dataSet();
     EXPECT_EQ(get(ds, "Bairro"), "CENTRO");
     EXPECT_EQ(ds->fieldByName("QuantidadeDeRE")->asInteger(), 10);
@@ -83,6 +86,11 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     for (const char *campo : {"NotaFiscalServico", "RoteirizarPeloGeomapas", "ForcarCheckList", "PagtoAgrupadoRE"})
         EXPECT_EQ(get(ds, campo), "NAO") << campo;
 
+    // on a new row "NF Serviço" is closed; "Serie NF" and the chart-of-accounts list never open
+    EXPECT_FALSE(t->control("NotaFiscalServico")->isEnabled());
+    auto *serie = qobject_cast<QLineEdit *>(t->control("NotaFiscalFormulario"));
+    EXPECT_TRUE(!serie->isEnabled() || serie->isReadOnly());
+    EXPECT_FALSE(t->control("UsaPlanoDeContas")->isEnabled());
     set(ds, "NotaFiscalServico", "SIM");
     EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "NFST");
     set(ds, "NotaFiscalServico", "NAO");
@@ -93,8 +101,21 @@ TEST_F(Telas, newBranchDefaultsAndServiceInvoiceSeries)
     set(ds, "Sigla", "RIB");
     set(ds, "Cidade", "RIBEIRAO PRETO");
     set(ds, "Uf", "SP");
-    t->confirmar();
+    t->button("ToolButton_Salvar")->click();
     EXPECT_EQ(scalar("SELECT Bairro || QuantidadeDeRE || QuantidadeDePacotes FROM FILIAL WHERE Filial='03'").toString(), "CENTRO10-1");
+
+    // on the stored row the user picks "SIM" in the list and "Serie NF" follows
+    auto *nf = qobject_cast<QComboBox *>(t->control("NotaFiscalServico"));
+    ASSERT_TRUE(nf->isEnabled());
+    t->pageControl()->setCurrentIndex(1);
+    nf->setFocus();
+    QTest::keyClick(nf, Qt::Key_Home);   // "SIM"
+    EXPECT_EQ(get(ds, "NotaFiscalFormulario"), "NFST");
+    EXPECT_EQ(serie->text(), "NFST");
+    EXPECT_TRUE(!serie->isEnabled() || serie->isReadOnly());
+    EXPECT_FALSE(t->control("UsaPlanoDeContas")->isEnabled());
+    t->button("ToolButton_Salvar")->click();
+    EXPECT_EQ(scalar("SELECT NotaFiscalFormulario FROM FILIAL WHERE Filial='03'").toString(), "NFST");
     foto(t, "FilialCadastro");
 }
 
@@ -246,4 +267,123 @@ TEST_F(Telas, sellerBulkLinksOnlyForItsInstallation)
     EXPECT_EQ(t->Label_Contador->text(), "1");
     EXPECT_FALSE(t->Button_LancarVendedores->isEnabled());
     EXPECT_EQ(scalar("SELECT Comissao FROM ClienteVendedor WHERE Vendedor='001'").toDouble(), 30);
+}
+
+// What the user types into the company's CNPJ and leaves with Tab is what is checked, once; a
+// focus the program moves checks nothing.
+TEST_F(Telas, companyCnpjTypedAndLeftWithTabIsTheOneChecked)
+{
+    auto *t = mostra(new TForm_EmpresaCadastro(comercial()));
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    t->button("ToolButton_Novo")->click();
+    QWidget *empresa = t->control("Empresa");
+    QWidget *cnpj = t->control("Cnpj");
+    EXPECT_EQ(QApplication::focusWidget(), empresa);
+    QTest::keyClicks(empresa, "09");
+    const struct { const char *digitos; const char *msg; } casos[] = {
+        {"11222333000182", "CNPJ ou CPF Está Incorreto, favor Verificar."},
+        {"", "CNPJ ou CPF não pode ser branco !"},
+        {"11222333000181", nullptr},
+    };
+    for (const auto &c : casos) {
+        sink.clear();
+        cnpj->setFocus();
+        QTest::keyClick(cnpj, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(cnpj, Qt::Key_Delete);
+        QTest::keyClick(cnpj, Qt::Key_Home);
+        QTest::keyClicks(cnpj, QString::fromLatin1(c.digitos));
+        QTest::keyClick(cnpj, Qt::Key_Tab);
+        EXPECT_EQ(sink.texts(), c.msg ? QStringList{QString::fromUtf8(c.msg)} : QStringList{}) << c.digitos;
+        EXPECT_EQ(QApplication::focusWidget() == empresa, c.msg != nullptr) << c.digitos;
+    }
+    // the wrong one is saved all the same when confirmed
+    sink.clear();
+    cnpj->setFocus();
+    QTest::keyClick(cnpj, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cnpj, Qt::Key_Delete);
+    QTest::keyClick(cnpj, Qt::Key_Home);
+    QTest::keyClicks(cnpj, "11222333000182");
+    t->grid()->setFocus();   // by the program: no check
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    QTest::keyClick(t->control("RazaoSocial"), Qt::Key_F6);
+    EXPECT_EQ(scalar("SELECT Cnpj FROM EMPRESA WHERE Empresa='09'").toString(), "11.222.333/0001-82");
+}
+
+// A seller's CPF typed as eleven digits and left is stored in the CPF layout and checked as
+// such; a second seller with it is refused once; "OK" searches once.
+TEST_F(Telas, sellerCpfTypedIntoTheCnpjMaskAndTheSearchWorkedByTheUser)
+{
+    auto *t = mostra(new TForm_VendedorCadastro(comercial()));
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    ClientDataSet *ds = t->dataSet();
+    QWidget *doc = t->control("CnpjCpf");
+    for (int vez = 0; vez < 2; ++vez) {
+        sink.clear();
+        QTest::keyClick(t->grid(), Qt::Key_F5);
+        set(ds, "Filial", "01");
+        QTest::keyClicks(t->control("Nome"), "ANA");
+        doc->setFocus();
+        QTest::keyClicks(doc, "52998224725");
+        QTest::keyClick(doc, Qt::Key_Tab);
+        EXPECT_EQ(get(ds, "CnpjCpf"), "529.982.247-25");
+        if (vez == 0) {
+            EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+            t->button("ToolButton_Salvar")->click();
+        } else {
+            EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Cnpj/Cpf já cadastrado para outro Vendedor!")});
+            EXPECT_EQ(QApplication::focusWidget(), doc);
+            t->button("ToolButton_Cancelar")->click();
+        }
+    }
+    EXPECT_EQ(scalar("SELECT CnpjCpf FROM VENDEDOR").toString(), "529.982.247-25");
+
+    sink.clear();
+    t->Edit_Pesquisa->setFocus();
+    QTest::keyClicks(t->Edit_Pesquisa, "ZZ");
+    QTest::mouseClick(t->Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Vendedor não Encontrado")});
+    sink.clear();
+    t->Edit_Pesquisa->setFocus();
+    t->Edit_Pesquisa->clear();
+    QTest::keyClicks(t->Edit_Pesquisa, "AN");
+    QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Tab);
+    EXPECT_EQ(ds->recordCount(), 1);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(t->grid()));
+}
+
+// The similar-cities question comes when the state list is left, not when its list opens.
+TEST_F(Telas, branchStateListAsksOnlyWhenLeft)
+{
+    auto *t = mostra(new TForm_FilialCadastro(comercial(), licenca()));
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    int consultas = 0;
+    t->consultaCidade = [&](const QString &, const QString &) {
+        ++consultas;
+        return QString();
+    };
+    t->pageControl()->setCurrentIndex(1);
+    QWidget *cidade = t->control("Cidade");
+    auto *uf = qobject_cast<QComboBox *>(t->control("Uf"));
+    ASSERT_TRUE(uf);
+    cidade->setFocus();
+    qobject_cast<QLineEdit *>(cidade)->selectAll();
+    QTest::keyClicks(cidade, "CAMPINA");
+    QTest::keyClick(cidade, Qt::Key_Tab);   // leaving the city asks nothing
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    uf->setFocus();
+    uf->showPopup();
+    QApplication::processEvents();
+    uf->hidePopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    sink.answerYes();
+    uf->setFocus();
+    QTest::keyClick(uf, Qt::Key_Tab);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não foi possível localizar esta Cidade no sistema, Deseja Visualizar Cidades com nome parecido?")});
+    EXPECT_EQ(consultas, 1);
+    foto(t, "FilialCadastroEdicao");
 }
