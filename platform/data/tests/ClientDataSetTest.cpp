@@ -965,6 +965,37 @@ TEST_F(Fixture, nestedDetailChangesTravelInsideTheMastersDelta)
     EXPECT_EQ(master.changeCount(), 0);
 }
 
+TEST_F(Fixture, aDetailRowSentWhileStillBeingTypedIsStoredAndItsLaterDeletionTravels)
+{
+    server.tables[QStringLiteral("Cotacoes")] = quotations();
+    ClientDataSet master;
+    master.setRemoteServer(&server);
+    master.setProviderName(QStringLiteral("Cotacoes"));
+    ClientDataSet detalhe;   // bound by name, as the screens bind their grids
+    detalhe.setDataSetField(&master, QStringLiteral("SQLDataSet_Itens"));
+    master.open();
+    ClientDataSet *itens = &detalhe;
+    master.edit();
+    master.fieldByName(QStringLiteral("Cliente"))->setValue(QStringLiteral("AA"));
+    itens->append();
+    itens->fieldByName(QStringLiteral("Cotacao"))->setValue(1);
+    itens->fieldByName(QStringLiteral("Item"))->setValue(3);
+    itens->fieldByName(QStringLiteral("Descricao"))->setValue(QStringLiteral("BARRIL"));
+    // the master confirmed and sent with its detail row still in insert
+    master.post();
+    EXPECT_EQ(master.applyUpdates(0), 0);
+    EXPECT_EQ(master.changeCount(), 0);
+    ASSERT_EQ(itens->recordCount(), 3);
+    itens->last();
+    EXPECT_EQ(itens->fieldByName(QStringLiteral("Descricao"))->asString(), QStringLiteral("BARRIL"));
+    itens->remove();
+    const Delta d = master.delta();
+    ASSERT_EQ(d.rows.size(), 1) << "the deletion of a stored row must reach the server";
+    ASSERT_EQ(d.rows[0].details.size(), 1);
+    ASSERT_EQ(d.rows[0].details[0].second.rows.size(), 1);
+    EXPECT_EQ(d.rows[0].details[0].second.rows[0].kind, UpdateKind::Delete);
+}
+
 TEST_F(Fixture, deletingANestedMasterDeletesItsDetailsAndCancelUpdatesBringsThemBack)
 {
     server.tables[QStringLiteral("Cotacoes")] = quotations();
