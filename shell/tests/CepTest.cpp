@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -350,3 +351,57 @@ TEST_F(Enderecos, cidadeConsultaRefusesAnUnknownMode)
 }
 
 } // namespace
+
+namespace {
+// Shows `janela` with `uf` already in `lista` (as left from before), puts the focus there and
+// presses Tab: the user passes through the state list without picking anything.
+void saiDaListaComTab(QWidget &janela, QComboBox *lista, const char *uf)
+{
+    lista->setCurrentText(QString::fromLatin1(uf));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    lista->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(lista, Qt::Key_Tab);
+    EXPECT_FALSE(lista->hasFocus());
+}
+} // namespace
+
+TEST_F(Enderecos, leavingTheStateListRunsTheStreetCityAndStateSearch)
+{
+    TForm_Cep dlg;
+    dlg.ComboBox_PesquisaPor->setCurrentIndex(TForm_Cep::PorRuaCidadeEstado);
+    dlg.Edit_Rua->setText(QStringLiteral("das flores"));
+    dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+    saiDaListaComTab(dlg, dlg.ComboBox_Uf, "RJ");
+    ASSERT_TRUE(dlg.ClientDataSet_Logradouro->active());
+    EXPECT_EQ(coluna(dlg.ClientDataSet_Logradouro, "NomeOficialDaLocalidade"), QStringList{QStringLiteral("SAO GONCALO")});
+    EXPECT_TRUE(dlg.Button_OK->isEnabled());
+    EXPECT_TRUE(mensagens.messages.isEmpty());
+
+    // Opening the list to pick a state is not leaving it.
+    mensagens.clear();
+    dlg.ComboBox_Uf->setFocus(Qt::OtherFocusReason);
+    dlg.ComboBox_Uf->showPopup();
+    dlg.ComboBox_Uf->hidePopup();
+    EXPECT_TRUE(mensagens.messages.isEmpty());
+}
+
+TEST_F(Enderecos, leavingTheStateListSearchesTheCityDialogs)
+{
+    {
+        shell::TForm_ConsultaCidadeEstado dlg;
+        dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+        saiDaListaComTab(dlg, dlg.ComboBox_Uf, "RJ");
+        EXPECT_EQ(coluna(dlg.ClientDataSet_Cidade, "Cidade"), QStringList{QStringLiteral("SAO GONCALO")});
+        EXPECT_TRUE(dlg.Button_OK->isEnabled());
+    }
+    {
+        shell::TForm_CidadeConsulta tela;
+        tela.Edit_CidadeUf->setText(QStringLiteral("sao"));
+        saiDaListaComTab(tela, tela.ComboBox_Uf, "SP");
+        ASSERT_TRUE(tela.ClientDataSet_CidadeConsulta->active());
+        EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"),
+                  QStringList({"SAO JOSE DOS CAMPOS", "SAO PAULO", "SAO_PAULO MIRIM"}));
+    }
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
