@@ -17,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,7 +48,14 @@ protected:
                                "('SP', 'SAO PAULO', 'BRAS', 'RUA', 'MARIAXJOSE', '03010002')"));
         c->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('900001', 'SP', 'SAO_PAULO MIRIM')"));
     }
-    void TearDown() override { shell::DefineBrokersDasConsultas(nullptr, nullptr); }
+    void TearDown() override
+    {
+        shell::DefineBrokersDasConsultas(nullptr, nullptr);
+        // These two outlive their closing and read through this test's server, which goes now.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Form_CidadeCon" || w->objectName() == u"Form_ConsultaRua")
+                delete w;
+    }
 
     static QStringList coluna(data::ClientDataSet *ds, const char *campo)
     {
@@ -403,5 +412,68 @@ TEST_F(Enderecos, leavingTheStateListSearchesTheCityDialogs)
         EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"),
                   QStringList({"SAO JOSE DOS CAMPOS", "SAO PAULO", "SAO_PAULO MIRIM"}));
     }
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+namespace {
+// Drives a name look-up as the user does: types `texto` into `campo`, leaves it with Tab (the
+// search puts the focus on the grid when several rows come), tries Escape (back to the search
+// field, the dialog stays), Tab again, then Down, F10 and F9, and presses OK. Returns the text
+// of column `coluna` of the row then highlighted, which the look-up must hand back.
+QString escolheComAsTeclas(QDialog &d, QLineEdit *campo, QTableView *grade, QPushButton *ok, const char *texto, int coluna)
+{
+    d.show();
+    if (!QTest::qWaitForWindowActive(&d))
+        return QStringLiteral("<not active>");
+    campo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(campo, QString::fromLatin1(texto));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    EXPECT_TRUE(grade->hasFocus());
+    EXPECT_GT(grade->model()->rowCount(), 2);
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClick(grade, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(campo->hasFocus());
+    QTest::keyClick(campo, Qt::Key_Tab);
+    grade->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    QTest::keyClick(grade, Qt::Key_F10);
+    EXPECT_EQ(grade->currentIndex().row(), 2);
+    QTest::keyClick(grade, Qt::Key_F9);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    const QString destacada = grade->model()->index(grade->currentIndex().row(), coluna).data().toString().trimmed();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    return destacada;
+}
+} // namespace
+
+TEST_F(Enderecos, cityAndStreetLookUpsReturnTheRowHighlightedWithTheKeys)
+{
+    QString esperada, cidade, uf;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_CidadeCon &>(d);
+            esperada = escolheComAsTeclas(dlg, dlg.Edit_Cidade, dlg.DBGrid_Cidade, dlg.Button_OK, "sao", 0);
+            return dlg.result();
+        });
+        shell::TForm_CidadeCon::SelecionaCidade(cidade, uf);
+    }
+    EXPECT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(cidade, esperada);
+
+    QString tipo, rua, bairro, localidade, ufRua, cep;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_ConsultaRua &>(d);
+            esperada = escolheComAsTeclas(dlg, dlg.Edit_Rua, dlg.DBGrid_Logradouro, dlg.Button_OK, "d", 5);
+            return dlg.result();
+        });
+        shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, rua, bairro, localidade, ufRua, cep);
+    }
+    EXPECT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(cep, esperada);
+    EXPECT_EQ(ufRua, QStringLiteral("SP"));
     EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
 }
