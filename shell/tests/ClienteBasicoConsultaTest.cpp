@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -248,3 +250,48 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
 }
 
 } // namespace
+
+// The quick look-up worked from the keyboard: type, Tab to "Pesquisar", Enter searches and goes
+// to OK, F10 and F9 move in the clients found, Enter on OK hands back the client highlighted.
+// Escape leaves without a client.
+TEST_F(ClienteConsultas, quickLookUpWorkedWithTheKeysReturnsTheHighlightedClient)
+{
+    QString destacado;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = dynamic_cast<TForm_ClienteBasicoConsulta &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(dlg.MaskEdit_Pesquisar->hasFocus());
+        QTest::keyClicks(dlg.MaskEdit_Pesquisar, QStringLiteral("textil"));
+        QTest::keyClick(dlg.MaskEdit_Pesquisar, Qt::Key_Tab);
+        EXPECT_TRUE(dlg.Button_Pesquisar->hasFocus());
+        QTest::keyClick(dlg.Button_Pesquisar, Qt::Key_Return);
+        EXPECT_GE(dlg.ClientDataSet_Cliente->recordCount(), 2);
+        EXPECT_TRUE(dlg.Button_OK->hasFocus());
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F10);
+        EXPECT_EQ(dlg.DBGrid_Clientes->currentIndex().row(), 1);
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F9);
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F10);
+        const QModelIndex linha = dlg.DBGrid_Clientes->currentIndex();
+        EXPECT_EQ(linha.row(), 1);
+        destacado = linha.siblingAtColumn(0).data().toString().trimmed();
+        QTest::keyClick(dlg.Button_OK, Qt::Key_Return);
+        return dlg.result();
+    });
+    EXPECT_EQ(shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QString()).trimmed(), destacado);
+    EXPECT_FALSE(destacado.isEmpty());
+
+    ui::ScopedModalRunner escape([&](QDialog &d) {
+        auto &dlg = dynamic_cast<TForm_ClienteBasicoConsulta &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Accepted);
+        EXPECT_GE(dlg.ClientDataSet_Cliente->recordCount(), 1);
+        QTest::keyClick(dlg.MaskEdit_Pesquisar, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        return dlg.result();
+    });
+    EXPECT_TRUE(shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QStringLiteral("textil"), QString()).isEmpty());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
