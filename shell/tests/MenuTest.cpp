@@ -18,7 +18,10 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QLineEdit>
@@ -392,6 +395,32 @@ TEST(Menu, favouritesBoxSwapsTheTreeAndPanelPlaces)
     QCoreApplication::processEvents();
     EXPECT_TRUE(j.menu.RzSizePanel_Favoritos->isVisible());
     EXPECT_EQ(j.menu.dxDBTreeView_Menu->height(), alturaComFavoritos);
+}
+
+// The About picture opens the About screen on top; its OK closes and releases it.
+TEST(Menu, aboutScreenOpensFromItsPictureAndOkReleasesIt)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    j.menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j.menu));
+    auto *imagem = j.menu.findChild<QToolButton *>(QStringLiteral("Image_Sobre"));
+    ASSERT_TRUE(imagem);
+    imagem->click();
+    QPointer<QWidget> sobre;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Form_Sobre" && w->isVisible())
+            sobre = w;
+    ASSERT_TRUE(sobre);
+    EXPECT_EQ(sobre->windowTitle(), QStringLiteral("Sobre o Carrovelox 3.0"));
+    EXPECT_TRUE(sobre->findChild<QLabel *>(QStringLiteral("Label_Complilacao"))->text().startsWith(QStringLiteral("Compilação em ")));
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : sobre->findChildren<QPushButton *>())
+        if (b->text() == u"OK")
+            ok = b;
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sobre.isNull());
 }
 
 #include "MenuTest.moc"
