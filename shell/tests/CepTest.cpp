@@ -477,3 +477,77 @@ TEST_F(Enderecos, cityAndStreetLookUpsReturnTheRowHighlightedWithTheKeys)
     EXPECT_EQ(ufRua, QStringLiteral("SP"));
     EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
 }
+
+// The other city dialogs, through their buttons and keys: the row highlighted is the one taken.
+TEST_F(Enderecos, cityDialogsTakeTheRowHighlightedThroughTheirButtonsAndKeys)
+{
+    // City code: "Outras Cidades", Down, F10, F9, "Aceitar a Cidade Selecionada".
+    QString esperado;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_ConsultaCidade2 &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        EXPECT_FALSE(dlg.Button_Aceitar->isEnabled());   // a partial name finds nothing
+        QTest::mouseClick(dlg.Button_OutrasCidades, Qt::LeftButton);
+        EXPECT_GT(dlg.DBGrid_Cidade->model()->rowCount(), 2);
+        EXPECT_TRUE(dlg.Button_Aceitar->isEnabled());
+        dlg.DBGrid_Cidade->setFocus();
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_Down);
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_F10);
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_F9);
+        EXPECT_EQ(dlg.DBGrid_Cidade->currentIndex().row(), 1);
+        esperado = dlg.DBGrid_Cidade->currentIndex().siblingAtColumn(0).data().toString().trimmed();
+        QTest::mouseClick(dlg.Button_Aceitar, Qt::LeftButton);
+        return dlg.result();
+    });
+    EXPECT_EQ(shell::ConsultaCidade2(QStringLiteral("SAO"), QStringLiteral("SP")).trimmed(), esperado);
+    EXPECT_FALSE(esperado.isEmpty());
+
+    // City and state: "Localizar", Down, OK; the caller reads the current row.
+    {
+        shell::TForm_ConsultaCidadeEstado dlg;
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+        dlg.ComboBox_Uf->setCurrentText(QStringLiteral("SP"));
+        QTest::mouseClick(dlg.Button_Localizar, Qt::LeftButton);
+        ASSERT_GT(dlg.DBGrid_Cidade->model()->rowCount(), 1);
+        dlg.activateWindow();   // the wait window took the activation; the desktop gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        EXPECT_TRUE(dlg.DBGrid_Cidade->hasFocus());
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_Down);
+        const int linha = dlg.DBGrid_Cidade->currentIndex().row();
+        EXPECT_EQ(linha, 1);
+        QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dlg.ClientDataSet_Cidade->fieldByName(QStringLiteral("Cidade"))->asString().trimmed(),
+                  dlg.DBGrid_Cidade->model()->index(linha, 2).data().toString().trimmed());
+    }
+
+    // Sector screen's city look-up: its "Ok", F11 and F10, and Enter in the grid accepts.
+    data::ClientDataSet cidades;
+    cidades.setRemoteServer(&f.broker(remote::identity::Licenca));
+    cidades.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    cidades.setCommandText(QStringLiteral("Select CodigoDaCidade, Uf, Cidade From CIDADE where 1 = 2"));
+    cidades.open();
+    shell::TForm_ConsultaCidade setor(&cidades);
+    setor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setor));
+    QTest::mouseClick(setor.Button_OkUf, Qt::LeftButton);
+    ASSERT_GT(cidades.recordCount(), 3);
+    QTableView *grade = setor.DBGrid_Cidade;
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Down);
+    QTest::keyClick(grade, Qt::Key_F11);
+    QTest::keyClick(grade, Qt::Key_F11);
+    QTest::keyClick(grade, Qt::Key_F10);
+    const int linha = grade->currentIndex().row();
+    EXPECT_EQ(linha, 2);
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_FALSE(setor.isVisible());
+    EXPECT_EQ(setor.result(), int(QDialog::Accepted));
+    EXPECT_EQ(cidades.fieldByName(QStringLiteral("CodigoDaCidade"))->asString().trimmed(),
+              cidades.valueAt(linha, cidades.fieldByName(QStringLiteral("CodigoDaCidade"))).toString().trimmed());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
