@@ -13,6 +13,7 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/Mdi.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/ServerFixture.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -549,5 +551,39 @@ TEST_F(Enderecos, cityDialogsTakeTheRowHighlightedThroughTheirButtonsAndKeys)
     EXPECT_EQ(setor.result(), int(QDialog::Accepted));
     EXPECT_EQ(cidades.fieldByName(QStringLiteral("CodigoDaCidade"))->asString().trimmed(),
               cidades.valueAt(linha, cidades.fieldByName(QStringLiteral("CodigoDaCidade"))).toString().trimmed());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// As a work screen of the main window: eight digits and Tab find the street and go to OK;
+// Escape, like "Fechar", closes the screen and its frame.
+TEST_F(Enderecos, postalCodeScreenWorkedWithTheKeysInTheMainWindow)
+{
+    for (const bool porEscape : {true, false}) {
+        SCOPED_TRACE(porEscape ? "Escape" : "Fechar");
+        QMdiArea area;
+        area.resize(900, 600);
+        auto *tela = new TForm_Cep;
+        ui::openInMdi(&area, tela);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_EQ(area.subWindowList().size(), 1);
+        tela->MaskEdit_Cep->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(tela->MaskEdit_Cep, QStringLiteral("13015001"));
+        QTest::keyClick(tela->MaskEdit_Cep, Qt::Key_Tab);
+        area.activateWindow();   // the wait window took the activation; the desktop gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_EQ(tela->ClientDataSet_Logradouro->recordCount(), 1);
+        EXPECT_EQ(tela->ClientDataSet_Logradouro->fieldByName(QStringLiteral("NomeOficialDoLogradouro"))->asString().trimmed(),
+                  QStringLiteral("BARAO DE JAGUARA"));
+        EXPECT_TRUE(tela->Button_OK->hasFocus());
+        if (porEscape)
+            QTest::keyClick(tela->Button_OK, Qt::Key_Escape);
+        else
+            QTest::mouseClick(tela->Button_Fechar, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+    }
     EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
 }
