@@ -6,6 +6,7 @@
 #include "shell/ConsultaCidadeEstado.h"
 #include "shell/ConsultaComum.h"
 #include "shell/ConsultaRua.h"
+#include "shell/NavegadorDeTeclas.h"
 
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -586,4 +587,23 @@ TEST_F(Enderecos, postalCodeScreenWorkedWithTheKeysInTheMainWindow)
         EXPECT_TRUE(area.subWindowList().isEmpty());
     }
     EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// With the program's keyboard navigator, Enter in the city field moves on as Tab: the search
+// runs and, one city found, waits on OK for a second Enter instead of taking it at once.
+TEST_F(Enderecos, enterInTheCityFieldSearchesAndWaitsOnOk)
+{
+    shell::NavegadorDeTeclas navegador;
+    shell::TForm_CidadeCon dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.Edit_Cidade->setFocus();
+    QTest::keyClicks(dlg.Edit_Cidade, QStringLiteral("campin"));
+    QTest::keyClick(dlg.Edit_Cidade, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.Button_OK->hasFocus());
+    EXPECT_EQ(dlg.ClientDataSet_Cidade->recordCount(), 1);
+    QTest::keyClick(dlg.Button_OK, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
 }
