@@ -205,6 +205,11 @@ void TForm_CentralDeDownload::monta(data::ProviderConnection &licenca)
         connect(atalho, &QShortcut::activated, b, &QPushButton::click);
         barra->addWidget(b);
     }
+    // "Ajuda" has no help of its own to show.
+    auto *ajuda = new QPushButton(QStringLiteral("Ajuda"), this);
+    ajuda->setObjectName(QStringLiteral("dxBarButton_Ajuda"));
+    ajuda->setFocusPolicy(Qt::NoFocus);
+    barra->addWidget(ajuda);
     layout->addLayout(barra);
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);

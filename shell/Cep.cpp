@@ -99,7 +99,7 @@ TForm_Cep::TForm_Cep(QWidget *parent) : QDialog(parent)
     connect(ComboBox_PesquisaPor, &QComboBox::currentIndexChanged, this, [this] { ComboBox_PesquisaPorChange(); });
     connect(MaskEdit_Cep, &QLineEdit::editingFinished, this, [this] { MaskEdit_CepExit(); });
     connect(Edit_Rua, &QLineEdit::editingFinished, this, [this] { Edit_RuaExit(); });
-    connect(ComboBox_Uf, &QComboBox::activated, this, [this] { ComboBox_UfExit(); });
+    AoSairDe(ComboBox_Uf, [this] { ComboBox_UfExit(); });
     connect(Button_Mais, &QPushButton::clicked, this, [this] { Button_MaisClick(); });
     connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);

@@ -107,7 +107,7 @@ TForm_CidadeConsulta::TForm_CidadeConsulta(QWidget *parent) : QWidget(parent)
     };
     aoSair(Edit_Codigo);
     aoSair(Edit_Cidade);
-    connect(ComboBox_Uf, &QComboBox::activated, this, [this] {
+    AoSairDe(ComboBox_Uf, [this] {
         if (!Edit_CidadeUf->text().trimmed().isEmpty())
             Pesquisa();
     });

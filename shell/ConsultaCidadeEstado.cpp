@@ -51,7 +51,7 @@ TForm_ConsultaCidadeEstado::TForm_ConsultaCidadeEstado(QWidget *parent) : QDialo
             ComboBox_Uf->addItem(ClientDataSet_Estado->fieldByName(QStringLiteral("Uf"))->asString().trimmed());
 
     connect(Button_Localizar, &QPushButton::clicked, this, [this] { Button_LocalizarClick(); });
-    connect(ComboBox_Uf, &QComboBox::activated, this, [this] { Button_LocalizarClick(); });
+    AoSairDe(ComboBox_Uf, [this] { Button_LocalizarClick(); });
     InstalaTeclasDeConsulta(this, ClientDataSet_Cidade, Qt::Key_F9, Qt::Key_F10);
     resize(460, 400);
 }

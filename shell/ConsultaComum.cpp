@@ -13,6 +13,7 @@
 #include "shell/Processa.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QShortcut>
@@ -147,6 +148,32 @@ bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera)
     if (espera)
         FechaProcessa();
     return !ds.isEmpty();
+}
+
+namespace {
+class FiltroDeSaida : public QObject {
+public:
+    FiltroDeSaida(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+                m_acao();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+} // namespace
+
+void AoSairDe(QWidget *campo, std::function<void()> acao)
+{
+    campo->installEventFilter(new FiltroDeSaida(campo, std::move(acao)));
 }
 
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima)

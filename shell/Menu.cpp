@@ -218,6 +218,7 @@ void TFORM_MENU::montaTela()
         m_atalhos << b;
     };
     extra("Image_Ajuda", "Obter Ajuda On-Line", [this] { iniciaAssistenciaRemota(); });
+    extra("Image_AAV3", "Ajuda On-Line", [this] { iniciaAssistenciaRemota(); });
     extra("Image_Sobre", "Sobre Carrovelox 3.0", [this] { Image_SobreClick(); });
     extra("Image_Impressoras", "Impressoras", [this] {
         QPrinter impressora;

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -147,7 +149,10 @@ PainelFinanceiro::PainelFinanceiro(Painel painel, data::ClientDataSet *vencidas,
     }
     Panel_Vencidas->setObjectName(pagar ? QStringLiteral("Panel_Vencidas") : QStringLiteral("Panel_VencidaCR"));
     Panel_AVencer->setObjectName(pagar ? QStringLiteral("Panel_AVencer") : QStringLiteral("Panel_AVencerCR"));
+    Panel_Hoje->setObjectName(pagar ? QStringLiteral("Panel_Hoje") : QStringLiteral("Panel_HojeCR"));
     Panel_Hoje->setText(pagar ? QStringLiteral("Contas a Pagar com Vencimento Hoje") : QStringLiteral("Contas a Receber com Vencimento Hoje"));
+    if (pagar)
+        Panel_Hoje->installEventFilter(this);
     connect(RzPageControl, &QTabWidget::currentChanged, this, &PainelFinanceiro::mudouPagina);
 }
 
@@ -171,6 +176,18 @@ void PainelFinanceiro::mostraHoje()
     Panel_AVencer->setText(legendaAVencer(m_painel, m_config));
     abrePainel(*m_ds[1], m_painel, Pagina::Hoje, m_dataDoServidor, m_config);
     atualizaTotal(Pagina::Hoje);
+}
+
+bool PainelFinanceiro::eventFilter(QObject *o, QEvent *e)
+{
+    // The payables window tells where it stands, so it can be placed by hand.
+    if (o == Panel_Hoje && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        const QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+        ui::showMessage(QStringLiteral("Esquerda ") + QString::number(janela->x()) + QStringLiteral(" - Topo ")
+                        + QString::number(janela->y()));
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void PainelFinanceiro::mudouPagina(int indice)

@@ -50,6 +50,9 @@ public:
     // Captions of the overdue and due-soon panels, and page 1 reloaded.
     void mostraHoje();
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void mudouPagina(int indice);
     void atualizaTotal(Pagina p);

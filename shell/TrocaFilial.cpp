@@ -125,6 +125,10 @@ void TForm_AlteraFilial::monta()
     BitBtn_Aceitar->setObjectName(QStringLiteral("BitBtn_Aceitar"));
     connect(BitBtn_Aceitar, &QPushButton::clicked, this, &TForm_AlteraFilial::BitBtn_AceitarClick);
     layout->addWidget(BitBtn_Aceitar);
+    // "Ajuda" has no help of its own to show.
+    auto *ajuda = new QPushButton(QStringLiteral("Ajuda"), this);
+    ajuda->setObjectName(QStringLiteral("dxBarButton_Ajuda"));
+    layout->addWidget(ajuda);
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(fechar);

@@ -200,6 +200,12 @@ TEST_F(Central, theRowChosenWithTheKeysIsTheOneDownloaded)
     pedidos.clear();
     tela.findChild<QPushButton *>(QStringLiteral("dxBarButton_Proximo"))->click();
     EXPECT_EQ(grade->currentIndex().row(), 1);
+    auto *ajuda = tela.findChild<QPushButton *>(QStringLiteral("dxBarButton_Ajuda"));
+    ASSERT_TRUE(ajuda);
+    EXPECT_EQ(ajuda->text(), QStringLiteral("Ajuda"));
+    ajuda->click();   // nothing of its own: the row and the screen stay
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(grade->currentIndex().row(), 1);
     if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
         tela.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/CentralDeDownload.png"));
     tela.dxBarButton_Atualizar->click();

@@ -6,6 +6,7 @@
 #include "shell/ConsultaCidadeEstado.h"
 #include "shell/ConsultaComum.h"
 #include "shell/ConsultaRua.h"
+#include "shell/NavegadorDeTeclas.h"
 
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -13,17 +14,22 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/Mdi.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -45,7 +51,14 @@ protected:
                                "('SP', 'SAO PAULO', 'BRAS', 'RUA', 'MARIAXJOSE', '03010002')"));
         c->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('900001', 'SP', 'SAO_PAULO MIRIM')"));
     }
-    void TearDown() override { shell::DefineBrokersDasConsultas(nullptr, nullptr); }
+    void TearDown() override
+    {
+        shell::DefineBrokersDasConsultas(nullptr, nullptr);
+        // These two outlive their closing and read through this test's server, which goes now.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Form_CidadeCon" || w->objectName() == u"Form_ConsultaRua")
+                delete w;
+    }
 
     static QStringList coluna(data::ClientDataSet *ds, const char *campo)
     {
@@ -350,3 +363,247 @@ TEST_F(Enderecos, cidadeConsultaRefusesAnUnknownMode)
 }
 
 } // namespace
+
+namespace {
+// Shows `janela` with `uf` already in `lista` (as left from before), puts the focus there and
+// presses Tab: the user passes through the state list without picking anything.
+void saiDaListaComTab(QWidget &janela, QComboBox *lista, const char *uf)
+{
+    lista->setCurrentText(QString::fromLatin1(uf));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    lista->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(lista, Qt::Key_Tab);
+    EXPECT_FALSE(lista->hasFocus());
+}
+} // namespace
+
+TEST_F(Enderecos, leavingTheStateListRunsTheStreetCityAndStateSearch)
+{
+    TForm_Cep dlg;
+    dlg.ComboBox_PesquisaPor->setCurrentIndex(TForm_Cep::PorRuaCidadeEstado);
+    dlg.Edit_Rua->setText(QStringLiteral("das flores"));
+    dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+    saiDaListaComTab(dlg, dlg.ComboBox_Uf, "RJ");
+    ASSERT_TRUE(dlg.ClientDataSet_Logradouro->active());
+    EXPECT_EQ(coluna(dlg.ClientDataSet_Logradouro, "NomeOficialDaLocalidade"), QStringList{QStringLiteral("SAO GONCALO")});
+    EXPECT_TRUE(dlg.Button_OK->isEnabled());
+    EXPECT_TRUE(mensagens.messages.isEmpty());
+
+    // Opening the list to pick a state is not leaving it.
+    mensagens.clear();
+    dlg.ComboBox_Uf->setFocus(Qt::OtherFocusReason);
+    dlg.ComboBox_Uf->showPopup();
+    dlg.ComboBox_Uf->hidePopup();
+    EXPECT_TRUE(mensagens.messages.isEmpty());
+}
+
+TEST_F(Enderecos, leavingTheStateListSearchesTheCityDialogs)
+{
+    {
+        shell::TForm_ConsultaCidadeEstado dlg;
+        dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+        saiDaListaComTab(dlg, dlg.ComboBox_Uf, "RJ");
+        EXPECT_EQ(coluna(dlg.ClientDataSet_Cidade, "Cidade"), QStringList{QStringLiteral("SAO GONCALO")});
+        EXPECT_TRUE(dlg.Button_OK->isEnabled());
+    }
+    {
+        shell::TForm_CidadeConsulta tela;
+        tela.Edit_CidadeUf->setText(QStringLiteral("sao"));
+        saiDaListaComTab(tela, tela.ComboBox_Uf, "SP");
+        ASSERT_TRUE(tela.ClientDataSet_CidadeConsulta->active());
+        EXPECT_EQ(coluna(tela.ClientDataSet_CidadeConsulta, "Cidade"),
+                  QStringList({"SAO JOSE DOS CAMPOS", "SAO PAULO", "SAO_PAULO MIRIM"}));
+    }
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+namespace {
+// Drives a name look-up as the user does: types `texto` into `campo`, leaves it with Tab (the
+// search puts the focus on the grid when several rows come), tries Escape (back to the search
+// field, the dialog stays), Tab again, then Down, F10 and F9, and presses OK. Returns the text
+// of column `coluna` of the row then highlighted, which the look-up must hand back.
+QString escolheComAsTeclas(QDialog &d, QLineEdit *campo, QTableView *grade, QPushButton *ok, const char *texto, int coluna)
+{
+    d.show();
+    if (!QTest::qWaitForWindowActive(&d))
+        return QStringLiteral("<not active>");
+    campo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(campo, QString::fromLatin1(texto));
+    QTest::keyClick(campo, Qt::Key_Tab);
+    EXPECT_TRUE(grade->hasFocus());
+    EXPECT_GT(grade->model()->rowCount(), 2);
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClick(grade, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(campo->hasFocus());
+    QTest::keyClick(campo, Qt::Key_Tab);
+    grade->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    QTest::keyClick(grade, Qt::Key_F10);
+    EXPECT_EQ(grade->currentIndex().row(), 2);
+    QTest::keyClick(grade, Qt::Key_F9);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+    const QString destacada = grade->model()->index(grade->currentIndex().row(), coluna).data().toString().trimmed();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    return destacada;
+}
+} // namespace
+
+TEST_F(Enderecos, cityAndStreetLookUpsReturnTheRowHighlightedWithTheKeys)
+{
+    QString esperada, cidade, uf;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_CidadeCon &>(d);
+            esperada = escolheComAsTeclas(dlg, dlg.Edit_Cidade, dlg.DBGrid_Cidade, dlg.Button_OK, "sao", 0);
+            return dlg.result();
+        });
+        shell::TForm_CidadeCon::SelecionaCidade(cidade, uf);
+    }
+    EXPECT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(cidade, esperada);
+
+    QString tipo, rua, bairro, localidade, ufRua, cep;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<shell::TForm_ConsultaRua &>(d);
+            esperada = escolheComAsTeclas(dlg, dlg.Edit_Rua, dlg.DBGrid_Logradouro, dlg.Button_OK, "d", 5);
+            return dlg.result();
+        });
+        shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, rua, bairro, localidade, ufRua, cep);
+    }
+    EXPECT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(cep, esperada);
+    EXPECT_EQ(ufRua, QStringLiteral("SP"));
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The other city dialogs, through their buttons and keys: the row highlighted is the one taken.
+TEST_F(Enderecos, cityDialogsTakeTheRowHighlightedThroughTheirButtonsAndKeys)
+{
+    // City code: "Outras Cidades", Down, F10, F9, "Aceitar a Cidade Selecionada".
+    QString esperado;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = dynamic_cast<shell::TForm_ConsultaCidade2 &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        EXPECT_FALSE(dlg.Button_Aceitar->isEnabled());   // a partial name finds nothing
+        QTest::mouseClick(dlg.Button_OutrasCidades, Qt::LeftButton);
+        EXPECT_GT(dlg.DBGrid_Cidade->model()->rowCount(), 2);
+        EXPECT_TRUE(dlg.Button_Aceitar->isEnabled());
+        dlg.DBGrid_Cidade->setFocus();
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_Down);
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_F10);
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_F9);
+        EXPECT_EQ(dlg.DBGrid_Cidade->currentIndex().row(), 1);
+        esperado = dlg.DBGrid_Cidade->currentIndex().siblingAtColumn(0).data().toString().trimmed();
+        QTest::mouseClick(dlg.Button_Aceitar, Qt::LeftButton);
+        return dlg.result();
+    });
+    EXPECT_EQ(shell::ConsultaCidade2(QStringLiteral("SAO"), QStringLiteral("SP")).trimmed(), esperado);
+    EXPECT_FALSE(esperado.isEmpty());
+
+    // City and state: "Localizar", Down, OK; the caller reads the current row.
+    {
+        shell::TForm_ConsultaCidadeEstado dlg;
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.Edit_Cidade->setText(QStringLiteral("sao"));
+        dlg.ComboBox_Uf->setCurrentText(QStringLiteral("SP"));
+        QTest::mouseClick(dlg.Button_Localizar, Qt::LeftButton);
+        ASSERT_GT(dlg.DBGrid_Cidade->model()->rowCount(), 1);
+        dlg.activateWindow();   // the wait window took the activation; the desktop gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        EXPECT_TRUE(dlg.DBGrid_Cidade->hasFocus());
+        QTest::keyClick(dlg.DBGrid_Cidade, Qt::Key_Down);
+        const int linha = dlg.DBGrid_Cidade->currentIndex().row();
+        EXPECT_EQ(linha, 1);
+        QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dlg.ClientDataSet_Cidade->fieldByName(QStringLiteral("Cidade"))->asString().trimmed(),
+                  dlg.DBGrid_Cidade->model()->index(linha, 2).data().toString().trimmed());
+    }
+
+    // Sector screen's city look-up: its "Ok", F11 and F10, and Enter in the grid accepts.
+    data::ClientDataSet cidades;
+    cidades.setRemoteServer(&f.broker(remote::identity::Licenca));
+    cidades.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    cidades.setCommandText(QStringLiteral("Select CodigoDaCidade, Uf, Cidade From CIDADE where 1 = 2"));
+    cidades.open();
+    shell::TForm_ConsultaCidade setor(&cidades);
+    setor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setor));
+    QTest::mouseClick(setor.Button_OkUf, Qt::LeftButton);
+    ASSERT_GT(cidades.recordCount(), 3);
+    QTableView *grade = setor.DBGrid_Cidade;
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Down);
+    QTest::keyClick(grade, Qt::Key_F11);
+    QTest::keyClick(grade, Qt::Key_F11);
+    QTest::keyClick(grade, Qt::Key_F10);
+    const int linha = grade->currentIndex().row();
+    EXPECT_EQ(linha, 2);
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_FALSE(setor.isVisible());
+    EXPECT_EQ(setor.result(), int(QDialog::Accepted));
+    EXPECT_EQ(cidades.fieldByName(QStringLiteral("CodigoDaCidade"))->asString().trimmed(),
+              cidades.valueAt(linha, cidades.fieldByName(QStringLiteral("CodigoDaCidade"))).toString().trimmed());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// As a work screen of the main window: eight digits and Tab find the street and go to OK;
+// Escape, like "Fechar", closes the screen and its frame.
+TEST_F(Enderecos, postalCodeScreenWorkedWithTheKeysInTheMainWindow)
+{
+    for (const bool porEscape : {true, false}) {
+        SCOPED_TRACE(porEscape ? "Escape" : "Fechar");
+        QMdiArea area;
+        area.resize(900, 600);
+        auto *tela = new TForm_Cep;
+        ui::openInMdi(&area, tela);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_EQ(area.subWindowList().size(), 1);
+        tela->MaskEdit_Cep->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(tela->MaskEdit_Cep, QStringLiteral("13015001"));
+        QTest::keyClick(tela->MaskEdit_Cep, Qt::Key_Tab);
+        area.activateWindow();   // the wait window took the activation; the desktop gives it back
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        ASSERT_EQ(tela->ClientDataSet_Logradouro->recordCount(), 1);
+        EXPECT_EQ(tela->ClientDataSet_Logradouro->fieldByName(QStringLiteral("NomeOficialDoLogradouro"))->asString().trimmed(),
+                  QStringLiteral("BARAO DE JAGUARA"));
+        EXPECT_TRUE(tela->Button_OK->hasFocus());
+        if (porEscape)
+            QTest::keyClick(tela->Button_OK, Qt::Key_Escape);
+        else
+            QTest::mouseClick(tela->Button_Fechar, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+    }
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// With the program's keyboard navigator, Enter in the city field moves on as Tab: the search
+// runs and, one city found, waits on OK for a second Enter instead of taking it at once.
+TEST_F(Enderecos, enterInTheCityFieldSearchesAndWaitsOnOk)
+{
+    shell::NavegadorDeTeclas navegador;
+    shell::TForm_CidadeCon dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.Edit_Cidade->setFocus();
+    QTest::keyClicks(dlg.Edit_Cidade, QStringLiteral("campin"));
+    QTest::keyClick(dlg.Edit_Cidade, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.Button_OK->hasFocus());
+    EXPECT_EQ(dlg.ClientDataSet_Cidade->recordCount(), 1);
+    QTest::keyClick(dlg.Button_OK, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+}

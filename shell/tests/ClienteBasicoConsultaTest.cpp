@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -248,3 +250,100 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
 }
 
 } // namespace
+
+// The quick look-up worked from the keyboard: type, Tab to "Pesquisar", Enter searches and goes
+// to OK, F10 and F9 move in the clients found, Enter on OK hands back the client highlighted.
+// Escape leaves without a client.
+TEST_F(ClienteConsultas, quickLookUpWorkedWithTheKeysReturnsTheHighlightedClient)
+{
+    QString destacado;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &dlg = dynamic_cast<TForm_ClienteBasicoConsulta &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(dlg.MaskEdit_Pesquisar->hasFocus());
+        QTest::keyClicks(dlg.MaskEdit_Pesquisar, QStringLiteral("textil"));
+        QTest::keyClick(dlg.MaskEdit_Pesquisar, Qt::Key_Tab);
+        EXPECT_TRUE(dlg.Button_Pesquisar->hasFocus());
+        QTest::keyClick(dlg.Button_Pesquisar, Qt::Key_Return);
+        EXPECT_GE(dlg.ClientDataSet_Cliente->recordCount(), 2);
+        EXPECT_TRUE(dlg.Button_OK->hasFocus());
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F10);
+        EXPECT_EQ(dlg.DBGrid_Clientes->currentIndex().row(), 1);
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F9);
+        QTest::keyClick(dlg.Button_OK, Qt::Key_F10);
+        const QModelIndex linha = dlg.DBGrid_Clientes->currentIndex();
+        EXPECT_EQ(linha.row(), 1);
+        destacado = linha.siblingAtColumn(0).data().toString().trimmed();
+        QTest::keyClick(dlg.Button_OK, Qt::Key_Return);
+        return dlg.result();
+    });
+    EXPECT_EQ(shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QString()).trimmed(), destacado);
+    EXPECT_FALSE(destacado.isEmpty());
+
+    ui::ScopedModalRunner escape([&](QDialog &d) {
+        auto &dlg = dynamic_cast<TForm_ClienteBasicoConsulta &>(d);
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Accepted);
+        EXPECT_GE(dlg.ClientDataSet_Cliente->recordCount(), 1);
+        QTest::keyClick(dlg.MaskEdit_Pesquisar, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        return dlg.result();
+    });
+    EXPECT_TRUE(shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QStringLiteral("textil"), QString()).isEmpty());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The small look-up from the keyboard: one client found puts the focus on OK and Enter takes it;
+// several put it on the grid, and OK takes the one highlighted with the arrows.
+TEST_F(ClienteConsultas, smallLookUpWorkedWithTheKeysTakesTheHighlightedClient)
+{
+    const auto digita = [](TForm_PesquisaCliente &dlg, const QString &texto, bool incremental = false) {
+        dlg.show();
+        if (!QTest::qWaitForWindowActive(&dlg))
+            return false;
+        EXPECT_TRUE(dlg.MaskEdit_Cliente->hasFocus());
+        if (incremental) {
+            QTest::mouseClick(dlg.CheckBox_Incremental, Qt::LeftButton, {}, QPoint(6, dlg.CheckBox_Incremental->height() / 2));
+            QTest::mouseClick(dlg.MaskEdit_Cliente, Qt::LeftButton);
+        }
+        QTest::keyClicks(dlg.MaskEdit_Cliente, texto);
+        QTest::keyClick(dlg.MaskEdit_Cliente, Qt::Key_Tab);
+        return true;
+    };
+    QString razao, cnpj;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_PesquisaCliente &>(d);
+            if (!digita(dlg, QStringLiteral("tecidos")))
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(dlg.Button_OK->hasFocus());
+            QTest::keyClick(dlg.Button_OK, Qt::Key_Return);
+            return dlg.result();
+        });
+        TForm_PesquisaCliente::SelecionaCliente(razao, cnpj);
+    }
+    EXPECT_EQ(cnpj.trimmed(), QStringLiteral("33.445.566/0001-86"));
+
+    QString destacado;
+    {
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_PesquisaCliente &>(d);
+            if (!digita(dlg, QStringLiteral("algodao"), true))
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(dlg.CheckBox_Incremental->isChecked());
+            EXPECT_TRUE(dlg.DBGrid_Cliente->hasFocus());
+            QTest::keyClick(dlg.DBGrid_Cliente, Qt::Key_Down);
+            EXPECT_EQ(dlg.DBGrid_Cliente->currentIndex().row(), 1);
+            destacado = dlg.DBGrid_Cliente->currentIndex().siblingAtColumn(0).data().toString().trimmed();
+            QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+            return dlg.result();
+        });
+        TForm_PesquisaCliente::SelecionaCliente(razao, cnpj);
+    }
+    EXPECT_FALSE(destacado.isEmpty());
+    EXPECT_EQ(cnpj.trimmed(), destacado);
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}

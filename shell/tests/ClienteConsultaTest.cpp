@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -170,3 +172,43 @@ TEST_F(ConsultaCompleta, blankBranchButtonFollowsRightsAndChangesNothing)
 }
 
 } // namespace
+
+// Worked from the keyboard: leaving the search field searches and goes to the grid; the arrows,
+// F9/F10 and the toolbar's "F10 " move the client whose details the other pages show; Escape
+// closes the screen.
+TEST_F(ConsultaCompleta, keysMoveTheClientShownAndEscapeCloses)
+{
+    TForm_ClienteConsultaCompleta tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.MaskEdit_Pesquisa->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(tela.MaskEdit_Pesquisa, QStringLiteral("zeta"));
+    QTest::keyClick(tela.MaskEdit_Pesquisa, Qt::Key_Tab);
+    ASSERT_EQ(tela.DBGrid_Clientes->model()->rowCount(), 3);
+    // The wait window took the activation for the search; the desktop gives it back.
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    EXPECT_TRUE(tela.DBGrid_Clientes->hasFocus());
+    const auto cnpjDaLinha = [&tela](int linha) {
+        return tela.DBGrid_Clientes->model()->index(linha, 1).data().toString().trimmed();
+    };
+    const auto mostrado = [&tela] { return tela.DBEdit_Cnpj->text().trimmed(); };
+    QTest::keyClick(tela.DBGrid_Clientes, Qt::Key_Down);
+    EXPECT_EQ(mostrado(), cnpjDaLinha(1));
+    QTest::keyClick(tela.DBGrid_Clientes, Qt::Key_F10);
+    EXPECT_EQ(tela.DBGrid_Clientes->currentIndex().row(), 2);
+    EXPECT_EQ(mostrado(), cnpjDaLinha(2));
+    QTest::keyClick(tela.DBGrid_Clientes, Qt::Key_F9);
+    EXPECT_EQ(tela.DBGrid_Clientes->currentIndex().row(), 1);
+    EXPECT_EQ(mostrado(), cnpjDaLinha(1));
+    QPushButton *proximo = nullptr;
+    for (QPushButton *b : tela.findChildren<QPushButton *>())
+        if (b->text() == u"F10 ")
+            proximo = b;
+    ASSERT_TRUE(proximo);
+    proximo->click();
+    EXPECT_EQ(mostrado(), cnpjDaLinha(2));
+    QTest::keyClick(tela.DBGrid_Clientes, Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_TRUE(mensagens.messages.isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+}

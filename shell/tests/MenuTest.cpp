@@ -2,6 +2,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
 #include "shell/Datas.h"
@@ -15,11 +16,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
+#include <QUrl>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -320,3 +328,99 @@ TEST(Menu, favouriteRemovedIsTheOneChosenWithTheKeys)
     ASSERT_EQ(j.favoritos(), 1);
     EXPECT_NE(j.menu.ClientDataSet_MenuFavoritos->fieldByName(QStringLiteral("DescricaoDoMenu"))->asString().trimmed(), escolhido);
 }
+
+namespace {
+// Stands in for the desktop's browser: keeps the addresses the program asks it to open.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    QStringList abertos;
+public slots:
+    void abre(const QUrl &url) { abertos << url.toString(); }
+};
+} // namespace
+
+// Without the remote-assistance program installed, every way to ask for on-line help opens the
+// address it is downloaded from.
+TEST(Menu, onlineHelpPicturesLabelAndF1OpenTheRemoteAssistanceDownload)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    ASSERT_FALSE(QFile::exists(os::installFolder() + QStringLiteral("/AA_v3.4.exe")));
+    Navegador navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &navegador, "abre");
+    j.menu.show();
+    j.menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.menu));
+    for (const char *nome : {"Image_Ajuda", "Image_AAV3"}) {
+        auto *b = j.menu.findChild<QToolButton *>(QString::fromLatin1(nome));
+        ASSERT_TRUE(b) << nome;
+        b->click();
+    }
+    EXPECT_EQ(j.menu.findChild<QToolButton *>(QStringLiteral("Image_AAV3"))->text(), QStringLiteral("Ajuda On-Line"));
+    j.menu.dxDBTreeView_Menu->setFocus();
+    QTest::keyClick(j.menu.dxDBTreeView_Menu, Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(navegador.abertos.size(), 3);
+    for (const QString &a : navegador.abertos)
+        EXPECT_TRUE(a.endsWith(QStringLiteral("/AA_v3.4.exe"))) << a.toStdString();
+}
+
+// With the favourites shown the tree sits on top and the favourites below the check box; hidden,
+// the tree takes the whole height and the check box goes to the bottom.
+TEST(Menu, favouritesBoxSwapsTheTreeAndPanelPlaces)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    j.menu.resize(1000, 700);
+    j.menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j.menu));
+    QWidget *lado = j.menu.RzSizePanel_Menu;
+    auto *painel = lado->findChild<QWidget *>(QStringLiteral("Panel_Favoritos"));
+    ASSERT_TRUE(painel);
+    QCheckBox *caixa = j.menu.CheckBox_Favoritos;
+    ASSERT_TRUE(caixa->isChecked());
+    QCoreApplication::processEvents();
+    const int alturaComFavoritos = j.menu.dxDBTreeView_Menu->height();
+    EXPECT_TRUE(j.menu.RzSizePanel_Favoritos->isVisible());
+    EXPECT_GT(j.menu.RzSizePanel_Favoritos->y(), painel->y());
+    EXPECT_LT(painel->geometry().bottom(), lado->height() - 20);
+
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(caixa->isChecked());
+    EXPECT_FALSE(j.menu.RzSizePanel_Favoritos->isVisible());
+    EXPECT_GE(painel->geometry().bottom(), lado->height() - 3);
+    EXPECT_GT(j.menu.dxDBTreeView_Menu->height(), alturaComFavoritos);
+
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(j.menu.RzSizePanel_Favoritos->isVisible());
+    EXPECT_EQ(j.menu.dxDBTreeView_Menu->height(), alturaComFavoritos);
+}
+
+// The About picture opens the About screen on top; its OK closes and releases it.
+TEST(Menu, aboutScreenOpensFromItsPictureAndOkReleasesIt)
+{
+    Janela j("JOAO", "1", "01", "Operacional");
+    j.menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j.menu));
+    auto *imagem = j.menu.findChild<QToolButton *>(QStringLiteral("Image_Sobre"));
+    ASSERT_TRUE(imagem);
+    imagem->click();
+    QPointer<QWidget> sobre;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"Form_Sobre" && w->isVisible())
+            sobre = w;
+    ASSERT_TRUE(sobre);
+    EXPECT_EQ(sobre->windowTitle(), QStringLiteral("Sobre o Carrovelox 3.0"));
+    EXPECT_TRUE(sobre->findChild<QLabel *>(QStringLiteral("Label_Complilacao"))->text().startsWith(QStringLiteral("Compilação em ")));
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : sobre->findChildren<QPushButton *>())
+        if (b->text() == u"OK")
+            ok = b;
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sobre.isNull());
+}
+
+#include "MenuTest.moc"

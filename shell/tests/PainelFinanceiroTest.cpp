@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -175,4 +176,35 @@ TEST(PainelFinanceiro, boxOpensThePanelOnlyForAllowedUsersAndStoresTheChoice)
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu.Image_Principal->subWindowList().isEmpty());
     EXPECT_EQ(valor("MostrarReceber"), QStringLiteral("NAO"));
+}
+
+TEST(PainelFinanceiro, clickOnTodaysPayablesPanelTellsTheWindowsPosition)
+{
+    ui::RecordingMessageSink sink;
+    TConfig c;
+    data::ClientDataSet ds[6];
+    QMdiArea area;
+    area.resize(900, 600);
+    auto *cp = new TForm_Form_CP(&ds[0], &ds[1], &ds[2], kHoje, c);
+    auto *cr = new TForm_Form_CR(&ds[3], &ds[4], &ds[5], kHoje, c);
+    QMdiSubWindow *janelaCp = area.addSubWindow(cp);
+    area.addSubWindow(cr)->move(200, 250);
+    janelaCp->move(30, 45);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    cp->RzPageControl->setCurrentIndex(int(Pagina::Hoje));
+    cr->RzPageControl->setCurrentIndex(int(Pagina::Hoje));
+
+    QLabel *hojeCp = cp->findChild<QLabel *>(QStringLiteral("Panel_Hoje"));
+    ASSERT_NE(hojeCp, nullptr);
+    EXPECT_EQ(hojeCp->text(), QStringLiteral("Contas a Pagar com Vencimento Hoje"));
+    QTest::mouseClick(hojeCp, Qt::LeftButton);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esquerda 30 - Topo 45")});
+
+    // The receivables window has no such message.
+    sink.clear();
+    QLabel *hojeCr = cr->findChild<QLabel *>(QStringLiteral("Panel_HojeCR"));
+    ASSERT_NE(hojeCr, nullptr);
+    QTest::mouseClick(hojeCr, Qt::LeftButton);
+    EXPECT_TRUE(sink.messages.isEmpty());
 }

@@ -97,6 +97,13 @@ TEST_F(Troca, theBranchChosenWithTheKeysIsTheOneTaken)
     QTest::keyClick(grade, Qt::Key_Down);
     ASSERT_EQ(grade->currentIndex().row(), 1);
     const QString escolhida = t->ClientDataSet_Filial->valueAt(1, t->ClientDataSet_Filial->fieldByName(QStringLiteral("Filial"))).toString().trimmed();
+    // "Ajuda" is there and leaves the choice alone.
+    auto *ajuda = t->findChild<QPushButton *>(QStringLiteral("dxBarButton_Ajuda"));
+    ASSERT_TRUE(ajuda);
+    EXPECT_EQ(ajuda->text(), QStringLiteral("Ajuda"));
+    ajuda->click();
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(grade->currentIndex().row(), 1);
     t->findChild<QPushButton *>(QStringLiteral("BitBtn_Aceitar"))->click();
     EXPECT_EQ(c.Filial, escolhida);
 }

@@ -11,6 +11,7 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -32,7 +33,8 @@ TEST(Autoriza, theServerChecksTheSupervisorsRightAndKeepsTheConsentForThatOperat
             EXPECT_EQ(t.windowTitle(), QStringLiteral("Cancelar Fatura"));
             ui::typeText(t.Edit_Login, QString::fromLatin1(login));
             ui::typeText(t.MaskEdit_Senha, QString::fromLatin1(senha));
-            return ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            (ok ? t.BitBtn_Ok : t.BitBtn_Cancelar)->click();
+            return t.result();
         });
         return SolicitaAutorizacao(QStringLiteral(" Cancelar Fatura "), direito);
     };
