@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -174,10 +175,11 @@ TEST_F(Central, theRowChosenWithTheKeysIsTheOneDownloaded)
     auto db = f.connection();
     for (const char *codigo : {"000001", "000002"})
         db->exec(QStringLiteral("Insert into CentralDeDownload (Codigo, Descricao, LocalNoFTP, NomeDoArquivo, DestinoLocal, Executar, "
-                                "TrocarNome, ParaQual, Sha256) values (:C, 'Arquivo', '/atualiza', :N, 'C:\\Carrovelox 3.0\\Util', "
-                                "'NAO', 'NAO', '', '')"),
+                                "TrocarNome, ParaQual, Sha256, DetalhamentoDoArquivo) values (:C, 'Arquivo', '/atualiza', :N, "
+                                "'C:\\Carrovelox 3.0\\Util', 'NAO', 'NAO', '', '', :D)"),
                  {data::Param{QStringLiteral("C"), QString::fromLatin1(codigo)},
-                  data::Param{QStringLiteral("N"), QStringLiteral("Arq%1.exe").arg(QString::fromLatin1(codigo).right(1))}});
+                  data::Param{QStringLiteral("N"), QStringLiteral("Arq%1.exe").arg(QString::fromLatin1(codigo).right(1))},
+                  data::Param{QStringLiteral("D"), QStringLiteral("Detalhes do %1").arg(QString::fromLatin1(codigo))}});
     TForm_CentralDeDownload tela(f.broker(remote::identity::Licenca));
     tela.show();
     tela.activateWindow();
@@ -206,6 +208,7 @@ TEST_F(Central, theRowChosenWithTheKeysIsTheOneDownloaded)
     ajuda->click();   // nothing of its own: the row and the screen stay
     EXPECT_TRUE(tela.isVisible());
     EXPECT_EQ(grade->currentIndex().row(), 1);
+    EXPECT_EQ(tela.findChild<QPlainTextEdit *>(QStringLiteral("DBMemo_Detalhamento"))->toPlainText(), QStringLiteral("Detalhes do 000002"));
     if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
         tela.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/CentralDeDownload.png"));
     tela.dxBarButton_Atualizar->click();
