@@ -38,6 +38,19 @@ bool entra(test::ServerFixture &f, const char *login, const char *senha)
         .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QString::fromLatin1(login), QString::fromLatin1(senha)), QString()})
         .toBool();
 }
+
+// The password change as JOAO opens it from the launcher: it closes (and frees) itself.
+launcher::TForm_SenhaAlteracao *trocaDeSenha(test::ServerFixture &f, QPointer<QWidget> &viva)
+{
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Filial = QStringLiteral("01");
+    auto *tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    viva = tela;
+    tela->show();
+    QApplication::setActiveWindow(tela);
+    return tela;
+}
 } // namespace
 
 TEST(UsuarioCadastro, aUserTypedOnTheScreenLogsInAndAShortPasswordIsRefused)
@@ -235,14 +248,9 @@ TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNo
     test::ServerFixtureOptions o;
     o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(o);
-    shell::Config().Login = QStringLiteral("JOAO");
-    shell::Config().Filial = QStringLiteral("01");
     ui::RecordingMessageSink sink;
-    auto *tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<QWidget> viva(tela);
-    tela->show();
-    QApplication::setActiveWindow(tela);
+    QPointer<QWidget> viva;
+    auto *tela = trocaDeSenha(f, viva);
     tela->Edit_SenhaAtual->setFocus();
     QTest::keyClicks(tela->Edit_SenhaAtual, "joao");
     QTest::keyClick(tela->Edit_SenhaAtual, Qt::Key_Tab);
@@ -266,11 +274,7 @@ TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNo
     EXPECT_FALSE(viva) << "the screen closes after the change";
 
     // a click on "Fechar" from the confirmation closes without changing anything
-    tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    viva = tela;
-    tela->show();
-    QApplication::setActiveWindow(tela);
+    tela = trocaDeSenha(f, viva);
     tela->Edit_SenhaAtual->setText(QStringLiteral("NOVA"));
     tela->Edit_NovaSenha->setText(QStringLiteral("OUTRA"));
     tela->Edit_Confirmacao->setFocus();
@@ -291,14 +295,9 @@ TEST(SenhaAlteracao, ctrlKInAPasswordFieldCapturesTheScreenAndEscapeCloses)
     QTemporaryDir casa;
     const QByteArray antes = qgetenv("CARROVELOX_HOME");
     qputenv("CARROVELOX_HOME", casa.path().toUtf8());
-    shell::Config().Login = QStringLiteral("JOAO");
-    shell::Config().Filial = QStringLiteral("01");
     ui::RecordingMessageSink sink;
-    auto *tela = new launcher::TForm_SenhaAlteracao(&f.broker(remote::identity::Licenca));
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<QWidget> viva(tela);
-    tela->show();
-    QApplication::setActiveWindow(tela);
+    QPointer<QWidget> viva;
+    auto *tela = trocaDeSenha(f, viva);
     tela->Edit_NovaSenha->setFocus();
     QTest::keyClicks(tela->Edit_NovaSenha, "ab");
     QTest::keyClick(tela->Edit_NovaSenha, Qt::Key_Home);
