@@ -2,11 +2,15 @@
 
 #include "platform/ui/ModalRunner.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv::shell;
@@ -161,14 +165,33 @@ TEST(Erro, HandlerShowsTheRowAndCorrectWritesTheTypedValue)
         EXPECT_EQ(e.windowTitle(), "Update Error - ClientDataSet_FilialCadastro");
         EXPECT_EQ(e.ErrorMsg->toPlainText(), "Violação de chave");
         e.show();
-        e.ConflictsOnly->setChecked(false);
-        e.escolhe(ReconcileAction::Correct);
+        QApplication::setActiveWindow(&e);
+        // All by the keys: Space on the filter, the arrows along the actions, F2 in the grid,
+        // Enter to store the typed text and Enter again for the default "OK".
+        e.ConflictsOnly->setFocus();
+        QTest::keyClick(e.ConflictsOnly, Qt::Key_Space);
+        EXPECT_FALSE(e.ConflictsOnly->isChecked());
+        auto *skip = e.ActionGroup->findChild<QRadioButton *>("Acao_Skip");
+        skip->setFocus();
+        QTest::keyClick(skip, Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(e.acaoEscolhida(), ReconcileAction::Correct);
         for (int c = 0; c < e.UpdateData->columnCount(); ++c)
             columns << e.UpdateData->horizontalHeaderItem(c)->text();
         for (int c = 0; c < e.UpdateData->columnCount(); ++c)
             cidadeRow << e.UpdateData->item(2, c)->text();
-        e.UpdateData->item(1, 1)->setText("SPA");   // Sigla, typed under Correct
-        e.accept();
+        e.UpdateData->setFocus();
+        e.UpdateData->setCurrentCell(1, 1);   // Sigla
+        QTest::keyClick(e.UpdateData, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        EXPECT_NE(editor, e.UpdateData);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "SPA");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.result(), 0) << "Enter in the cell only stores the text";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(e.result(), int(QDialog::Accepted));
         return e.result();
     });
     ds.first();
@@ -197,12 +220,28 @@ TEST(Erro, HandlerCancelAborts)
     ds.open();
     ds.onReconcileError = &TrataErroDeAtualizacao;
     server.refuse = [](const cv::data::DeltaRow &) { return QStringLiteral("recusado"); };
-    cv::ui::ScopedModalRunner runner([](QDialog &d) {
-        d.reject();
-        return d.result();
-    });
-    ds.remove();
-    EXPECT_EQ(ds.applyUpdates(0), 1);
-    EXPECT_EQ(ds.changeCount(), 1);   // kept as a pending change
-    EXPECT_EQ(server.table.rows.size(), 3);
+    // Escape is the "Cancel" key, and "Cancel" clicked does the same, whatever action is chosen.
+    for (bool teclado : {true, false}) {
+        SCOPED_TRACE(teclado ? "Escape" : "Cancel");
+        cv::ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &e = dynamic_cast<TForm_Erro &>(d);
+            e.show();
+            QApplication::setActiveWindow(&e);
+            e.ActionGroup->findChild<QRadioButton *>("Acao_Correct")->click();
+            e.UpdateData->setFocus();
+            if (teclado)
+                QTest::keyClick(e.UpdateData, Qt::Key_Escape);
+            else
+                e.findChild<QPushButton *>("CancelBtn")->click();
+            EXPECT_EQ(e.result(), int(QDialog::Rejected));
+            EXPECT_FALSE(e.isVisible());
+            return e.result();
+        });
+        if (teclado)
+            ds.remove();
+        EXPECT_EQ(ds.applyUpdates(0), 1);
+        EXPECT_EQ(ds.changeCount(), 1);   // kept as a pending change
+        EXPECT_EQ(server.table.rows.size(), 3);
+        EXPECT_EQ(runner.calls(), 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/KeyInput.h"
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv::shell;
@@ -26,6 +27,19 @@ TEST(PadraoMessage, ButtonsAndKeysAnswer)
         // Keys typed on the memo reach the same handler.
         {"Enter on memo", [](TForm_PadraoMessage &d) { cv::ui::pressKey(d.Memo, Qt::Key_Enter); }, true},
         {"closed", [](TForm_PadraoMessage &d) { d.reject(); }, false},
+        // Through the application, on whatever holds the focus: the hidden edit.
+        {"Enter typed", [](TForm_PadraoMessage &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, true},
+        {"Escape typed", [](TForm_PadraoMessage &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, false},
+        {"Alt+S", [](TForm_PadraoMessage &) {
+             // the mnemonic clicks a moment later
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+             QTest::qWait(300);
+         }, true},
+        {"Alt+N", [](TForm_PadraoMessage &) {
+             // the mnemonic clicks a moment later
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+             QTest::qWait(300);
+         }, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -38,7 +52,10 @@ TEST(PadraoMessage, ButtonsAndKeysAnswer)
             EXPECT_EQ(m.btnsim->text(), "&Sim");
             EXPECT_EQ(m.btnnao->text(), "&Não");
             m.show();
+            QApplication::setActiveWindow(&m);
+            EXPECT_EQ(QApplication::focusWidget(), m.txtfoco);
             c.act(m);
+            EXPECT_FALSE(m.isVisible());
             return m.result();
         });
         EXPECT_EQ(Confirma("Deseja excluir esse registro?"), c.answer);

@@ -14,12 +14,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include "platform/ui/KeyInput.h"
 
@@ -74,6 +76,17 @@ protected:
 
     void key(int k) { cv::ui::pressKey(screen->grid(), Qt::Key(k)); }
     bool enabled(const char *b) { return screen->button(b)->isEnabled(); }
+    // Picks an entry of the "&Exportar" drop-down, as the user does.
+    void exporta(const QString &entrada)
+    {
+        QMenu *menu = screen->button("ToolButton_Exportar")->menu();
+        ASSERT_NE(menu, nullptr);
+        QStringList entradas;
+        for (QAction *a : menu->actions())
+            entradas << a->text();
+        ASSERT_EQ(entradas, (QStringList{"Exportar para HTML", "Exportar para Excel"}));
+        menu->actions().at(int(entradas.indexOf(entrada)))->trigger();
+    }
 
     FakeServer server;
     cv::ui::RecordingMessageSink sink;
@@ -190,7 +203,9 @@ TEST_F(PadraoTest, PreviousAndNextEvenWhenClosed)
 
 TEST_F(PadraoTest, QuickSearchFollowsTheSortIgnoringCase)
 {
-    screen->grid()->horizontalHeader()->sectionClicked(1);   // sort by Nome
+    QHeaderView *titulos = screen->grid()->horizontalHeader();
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(1) + 5, titulos->height() / 2));   // sort by Nome
     ASSERT_EQ(ds->indexFieldNames(), "Nome");
     ds->last();
     screen->Edit_Pesquisa->setFocus();
@@ -229,7 +244,7 @@ TEST_F(PadraoTest, ExportsToHtml)
     QStringList opened;
     auto previous = cv::office::setFileOpener([&](const QString &p) { opened << p; return true; });
     screen->escolheArquivo = [&](bool) { return file; };
-    screen->exportaHtml();
+    exporta("Exportar para HTML");
     cv::office::setFileOpener(previous);
     EXPECT_EQ(opened, QStringList{file});
 
@@ -272,14 +287,14 @@ TEST_F(PadraoTest, ExportsToASpreadsheetAfterConfirming)
     screen->escolheArquivo = [&](bool) { return file; };
     {
         Answer no(false);
-        screen->exportaPlanilha();
+        exporta("Exportar para Excel");
         EXPECT_EQ(no.questions, QStringList{"Confirma a geração da planilha?"});
         EXPECT_FALSE(QFile::exists(file));
     }
     ds->last();
     {
         Answer yes(true);
-        screen->exportaPlanilha();
+        exporta("Exportar para Excel");
     }
     cv::office::setFileOpener(previous);
     EXPECT_EQ(ds->recNo(), 1);

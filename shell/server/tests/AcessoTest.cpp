@@ -1,5 +1,6 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "platform/os/IniFile.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QLineEdit>
@@ -182,4 +185,64 @@ TEST_F(AcessoTest, commandLineCredentialOrTheLaunchersTicket)
     a.Login = QStringLiteral("JOAO");
     EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket()));
     EXPECT_EQ(sink.texts(), QStringList{kNegado});
+}
+
+// The launcher's company choice, worked by the keys: the arrows move in the company list,
+// Enter is the default "OK" and Escape "Cancel"; the host and the port are those of the
+// company chosen, never of its position among the names.
+TEST_F(AcessoTest, theCompanyIsChosenWithTheKeysOfTheHostDialog)
+{
+    const QString ini = QDir(home.path()).filePath(QStringLiteral("Host.Ini"));
+    struct Caso {
+        const char *what;
+        QList<int> teclas;
+        QString host;
+        int porta;
+        QString lembrado;
+    } casos[] = {
+        {"Enter on the remembered", {Qt::Key_Return}, "srv-b", 302, "BETA"},
+        {"Down then Enter", {Qt::Key_Down, Qt::Key_Enter}, "srv-c", 303, "GAMA"},
+        {"Up twice then Enter", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, "srv-a", 301, "ALFA"},
+        {"Escape", {Qt::Key_Down, Qt::Key_Escape}, "", 0, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.what);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Host]\nServidor=srv-a\nNome=ALFA\nPorta=301\n"
+                "Servidor1=srv-b\nNome1=BETA\nPorta1=302\n"
+                "Servidor2=srv-c\nNome2=GAMA\nPorta2=303\n"
+                "[Login]\nHost=BETA\n");
+        f.close();
+        Config() = TConfig{};
+        QString titulo;
+        QStringList empresas;
+        ui::ScopedModalRunner runner([&](QDialog &d) {
+            auto &dlg = dynamic_cast<TForm_Host &>(d);
+            bool fechou = false;
+            QObject::connect(&dlg, &QDialog::finished, [&] { fechou = true; });
+            dlg.show();
+            QApplication::setActiveWindow(&dlg);
+            titulo = dlg.windowTitle();
+            if (const QString fotos = qEnvironmentVariable("CV_SHOTS"); !fotos.isEmpty())
+                dlg.grab().save(fotos + QStringLiteral("/Host.png"));
+            for (int i = 0; i < dlg.ComboBox->count(); ++i)
+                empresas << dlg.ComboBox->itemText(i);
+            EXPECT_EQ(QApplication::focusWidget(), dlg.ComboBox);
+            EXPECT_EQ(dlg.ComboBox->currentText(), QStringLiteral("BETA"));
+            for (int k : c.teclas)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+            EXPECT_TRUE(fechou);
+            return dlg.result();
+        });
+        EXPECT_EQ(LeHostIni(QStringLiteral("Console")), c.host);
+        EXPECT_EQ(runner.calls(), 1);
+        EXPECT_EQ(titulo, QStringLiteral("Console - Selecione a empresa desejada"));
+        EXPECT_EQ(empresas, (QStringList{"ALFA", "BETA", "GAMA"}));
+        if (!c.host.isEmpty()) {
+            EXPECT_EQ(Config().Host, c.host);
+            EXPECT_EQ(Config().Porta, c.porta);
+            EXPECT_EQ(os::IniFile(ini).readString(QStringLiteral("Login"), QStringLiteral("Host")), c.lembrado);
+        }
+    }
 }
