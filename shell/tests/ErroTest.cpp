@@ -176,6 +176,8 @@ TEST(Erro, HandlerShowsTheRowAndCorrectWritesTheTypedValue)
         QTest::keyClick(skip, Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         EXPECT_EQ(e.acaoEscolhida(), ReconcileAction::Correct);
+        if (const QString fotos = qEnvironmentVariable("CV_SHOTS"); !fotos.isEmpty())
+            e.grab().save(fotos + QStringLiteral("/Erro.png"));
         for (int c = 0; c < e.UpdateData->columnCount(); ++c)
             columns << e.UpdateData->horizontalHeaderItem(c)->text();
         for (int c = 0; c < e.UpdateData->columnCount(); ++c)
