@@ -35,16 +35,29 @@ QTreeWidgetItem *item(QTreeWidget *t, const char *id)
             return *it;
     return nullptr;
 }
+
+// The profile register of an administrator's session, shown on the demo database.
+class PerfilCadastro : public ::testing::Test {
+protected:
+    static test::ServerFixtureOptions comoAdministrador()
+    {
+        test::ServerFixtureOptions o;
+        o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
+        return o;
+    }
+    void SetUp() override
+    {
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+    }
+    test::ServerFixture f{comoAdministrador()};
+    ui::RecordingMessageSink sink;
+    launcher::TForm_PerfilCadastro tela{&f.broker(remote::identity::Licenca)};
+};
 } // namespace
 
-TEST(PerfilCadastro, grantsGoThroughTheServerAndARepeatedItemIsRefusedOnTheScreen)
+TEST_F(PerfilCadastro, grantsGoThroughTheServerAndARepeatedItemIsRefusedOnTheScreen)
 {
-    test::ServerFixtureOptions o;
-    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
-    test::ServerFixture f(o);
-    ui::RecordingMessageSink sink;
-    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
-    tela.show();
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_TRUE(ds->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0001")));
     tela.CarregaArvores();
@@ -126,14 +139,8 @@ TEST(MenuCadastro, aNewRowHangsUnderItsParentAndAMissingParentIsRefused)
     EXPECT_EQ(c->scalar(QStringLiteral("select Parent from Menu where Conta='950'")).toString(), QStringLiteral("0000"));
 }
 
-TEST(PerfilCadastro, searchByTypedTextNarrowsOrSaysTheProfileIsMissing)
+TEST_F(PerfilCadastro, searchByTypedTextNarrowsOrSaysTheProfileIsMissing)
 {
-    test::ServerFixtureOptions o;
-    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
-    test::ServerFixture f(o);
-    ui::RecordingMessageSink sink;
-    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
-    tela.show();
     const int todos = tela.dataSet()->recordCount();
     ASSERT_GE(todos, 2);
 
@@ -148,15 +155,8 @@ TEST(PerfilCadastro, searchByTypedTextNarrowsOrSaysTheProfileIsMissing)
     EXPECT_EQ(tela.dataSet()->recordCount(), todos);
 }
 
-TEST(PerfilCadastro, aProfileIsSearchedTypedAndGrantedThroughItsControls)
+TEST_F(PerfilCadastro, aProfileIsSearchedTypedAndGrantedThroughItsControls)
 {
-    test::ServerFixtureOptions o;
-    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
-    test::ServerFixture f(o);
-    ui::RecordingMessageSink sink;
-    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
-    tela.show();
-    QApplication::setActiveWindow(&tela);
     const int todos = tela.dataSet()->recordCount();
 
     // leaving the search text searches, once
@@ -271,15 +271,8 @@ TEST(MenuCadastro, fecharDisconnectsTheBillingServerTheLauncherOpenedForIt)
     EXPECT_FALSE(faturamento->connected());
 }
 
-TEST(PerfilCadastro, aSavedProfilesBranchAndCodeCannotBeTyped)
+TEST_F(PerfilCadastro, aSavedProfilesBranchAndCodeCannotBeTyped)
 {
-    test::ServerFixtureOptions o;
-    o.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
-    test::ServerFixture f(o);
-    ui::RecordingMessageSink sink;
-    launcher::TForm_PerfilCadastro tela(&f.broker(remote::identity::Licenca));
-    tela.show();
-    QApplication::setActiveWindow(&tela);
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_TRUE(ds->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0001")));
     tela.pageControl()->setCurrentIndex(1);
