@@ -187,6 +187,12 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Usuário não Cadastrado")});
     EXPECT_EQ(QApplication::focusWidget(), pesquisa);
 
+    // leaving a field with Tab: what the screen said
+    const auto saiDe = [&sink](QWidget *campo) {
+        sink.clear();
+        QTest::keyClick(campo, Qt::Key_Tab);
+        return sink.texts();
+    };
     QTest::keyClick(tela.grid(), Qt::Key_F5);
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_EQ(ds->state(), data::DataSetState::Insert);
@@ -200,9 +206,7 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     QTest::keyClick(filial, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), login);
     QTest::keyClicks(login, "master");
-    sink.clear();
-    QTest::keyClick(login, Qt::Key_Tab);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Usuário já Cadastrado no Sistema")});
+    EXPECT_EQ(saiDe(login), QStringList{QStringLiteral("Usuário já Cadastrado no Sistema")});
     EXPECT_EQ(QApplication::focusWidget(), login);
 
     login->clear();
@@ -210,15 +214,11 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     QTest::keyClick(login, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), senha);
     QTest::keyClicks(senha, "p");
-    sink.clear();
-    QTest::keyClick(senha, Qt::Key_Tab);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
+    EXPECT_EQ(saiDe(senha), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
     EXPECT_EQ(QApplication::focusWidget(), senha);
     // the e-mail checks the password too
     email->setFocus();
-    sink.clear();
-    QTest::keyClick(email, Qt::Key_Tab);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
+    EXPECT_EQ(saiDe(email), QStringList{QStringLiteral("Senha Deverá ter no Minimo 2 Digitos")});
     EXPECT_EQ(QApplication::focusWidget(), senha);
 
     QTest::keyClicks(senha, "e");
