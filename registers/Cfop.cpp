@@ -53,7 +53,7 @@ TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
     ClientDataSet_Cfop = dataSet();
     const BarraDePesquisa barra = criaBarraDePesquisa(this, QString::fromUtf8("Pesquisa por Descrição"));
     Edit_Pesquisa = barra.edit;
-    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {barra.ok});
+    ui::onFieldExit(Edit_Pesquisa, [this] { Pesquisa(); }, {barra.ok});
     connect(Edit_Pesquisa, &QLineEdit::textEdited, this, [this](const QString &s) {
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());

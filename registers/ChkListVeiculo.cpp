@@ -111,7 +111,7 @@ TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, r
     connect(BitBtn_PesquisaPlaca, &QPushButton::clicked, this, &TForm_ChkListVeiculo::PesquisaPlacaClick);
     // the plate is checked once each time the user leaves it
     if (QWidget *placa = control(QStringLiteral("Placa")))
-        aoSairDoCampo(placa, [this, placa] {
+        ui::onFieldExit(placa, [this, placa] {
             if (auto *c = ui::DataControl::of(placa))
                 c->commit();
             PlacaExit();

@@ -92,7 +92,7 @@ TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, 
         if (s != s.toUpper())
             Edit_Pesquisa->setText(s.toUpper());
     });
-    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {ok});
+    ui::onFieldExit(Edit_Pesquisa, [this] { Pesquisa(); }, {ok});
     connect(ok, &QPushButton::clicked, this, &TForm_CidadeCadastro::Pesquisa);
     BotoesDoCatalogo(this, {.primeiro = false, .teclaF1 = false});
     connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, &TForm_CidadeCadastro::ComboBox_PesquisarChange);

@@ -138,7 +138,7 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     connect(pesquisar, &QPushButton::clicked, this, [this] { pesquisa(false); });
     connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, [this] { pesquisa(false); });
     connect(todos, &QPushButton::clicked, this, [this] { pesquisa(true); });
-    aoSairDoCampo(Edit_Pesquisa, [this] { pesquisa(false); }, {pesquisar, todos});
+    ui::onFieldExit(Edit_Pesquisa, [this] { pesquisa(false); }, {pesquisar, todos});
 
     auto *imprimir = addToolButton(QStringLiteral("ToolButton_Imprimir"), QStringLiteral("Imprimir"), QString());
     connect(imprimir, &QToolButton::clicked, this, &TForm_ClienteAcesso::BitBtn_ImprimirClick);

@@ -259,7 +259,7 @@ void TForm_ClienteCadastro::montaPesquisa()
     else if (gridPage()->layout())
         gridPage()->layout()->addWidget(barra);
     connect(ok, &QPushButton::clicked, this, &TForm_ClienteCadastro::BitBtn_OkClick);
-    aoSairDoCampo(Edit_Pesquisa, [ok] { ok->setFocus(Qt::OtherFocusReason); }, {ok});
+    ui::onFieldExit(Edit_Pesquisa, [ok] { ok->setFocus(Qt::OtherFocusReason); }, {ok});
     connect(Edit_Pesquisa, &QLineEdit::returnPressed, this, &TForm_ClienteCadastro::BitBtn_OkClick);
     connect(ComboBox_TipoDePesquisa, &QComboBox::currentTextChanged, this, [this](const QString &tipo) {
         Edit_Pesquisa->clear();
@@ -669,7 +669,7 @@ void TForm_ClienteCadastro::montaPaginas()
         const auto procura = [this, pesquisa] { pesquisaVendedor(pesquisa->text()); };
         connect(okPesquisa, &QPushButton::clicked, this, procura);
         connect(pesquisa, &QLineEdit::returnPressed, this, procura);
-        aoSairDoCampo(pesquisa, procura, {okPesquisa});
+        ui::onFieldExit(pesquisa, procura, {okPesquisa});
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_NovoVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::novoVendedor);
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_GravaVendedor")), &QPushButton::clicked, this, &TForm_ClienteCadastro::gravaVendedor);
         connect(edicao->findChild<QPushButton *>(QStringLiteral("BitBtn_CancelaVendedor")), &QPushButton::clicked, this, [this] { ClientDataSet_CliVen->cancel(); });
@@ -736,7 +736,7 @@ void TForm_ClienteCadastro::montaPaginas()
         auto *situacao = fe.lista(QStringLiteral("Situacao"), QStringLiteral("Situação Serasa"),
                                   {QStringLiteral("NADA CONSTA"), QStringLiteral("SITUACAO IRREGULAR")});
         auto *historico = fe.memo(QStringLiteral("Historico"), QStringLiteral("Histórico"));
-        aoSairDoCampo(situacao, [historico] { historico->setFocus(Qt::OtherFocusReason); });
+        ui::onFieldExit(situacao, [historico] { historico->setFocus(Qt::OtherFocusReason); });
         v->addWidget(entrada);
         auto nav = navegadorDoDetalhe(p, v, se, entrada, "BitBtn_NovoSerasa", "BitBtn_GravaSerasa", "BitBtn_CancelaSerasa");
         auto *grava = nav.grava;

@@ -55,11 +55,6 @@ void camposPorLinha(data::ClientDataSet *ds, data::ProviderConnection *c, const 
 // A click on a title of `grade` orders its rows by that column.
 void ordenaPeloTitulo(QTableView *grade);
 
-// Runs `acao` when the user leaves `campo` (see ui::onFieldExit).
-inline void aoSairDoCampo(QWidget *campo, std::function<void()> acao, QList<QWidget *> exceto = {})
-{
-    ui::onFieldExit(campo, std::move(acao), std::move(exceto));
-}
 
 // Stores in its row what was typed into the data field `campo` (eleven digits in the CNPJ mask
 // laid out as a CPF first): the field does it itself only after the exit routines have run.

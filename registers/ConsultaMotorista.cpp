@@ -51,7 +51,7 @@ TForm_ConsultaMotorista::TForm_ConsultaMotorista(remote::ConnectionBroker *opera
     raiz->itemAt(raiz->count() - 1)->layout()->addWidget(BitBtn_Fechar);
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QDialog::reject);
     // "Cancelar" and "&Fechar" close without the search of leaving the name
-    aoSairDoCampo(Edit_Motorista, [this] { Edit_MotoristaExit(); }, {BitBtn_Cancelar, BitBtn_Fechar});
+    ui::onFieldExit(Edit_Motorista, [this] { Edit_MotoristaExit(); }, {BitBtn_Cancelar, BitBtn_Fechar});
     Edit_Motorista->installEventFilter(this);
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 360);

@@ -73,7 +73,7 @@ TForm_ConsultaMotoristaProprietario::TForm_ConsultaMotoristaProprietario(remote:
     BitBtn_Pesquisar->setDefault(true);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ConsultaMotoristaProprietario::BitBtn_PesquisarClick);
     // leaving the text, whichever way, leads to "Pesquisar"; the dialog's buttons still take their click
-    aoSairDoCampo(Edit_Pesquisa, [this] { BitBtn_Pesquisar->setFocus(Qt::OtherFocusReason); }, {BitBtn_Pesquisar, BitBtn_Ok, BitBtn_Cancelar});
+    ui::onFieldExit(Edit_Pesquisa, [this] { BitBtn_Pesquisar->setFocus(Qt::OtherFocusReason); }, {BitBtn_Pesquisar, BitBtn_Ok, BitBtn_Cancelar});
     // Enter in the edit presses the default button "Pesquisar": one search, the dialog stays
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(640, 380);

@@ -66,7 +66,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     ClientDataSet_EmpresaCadastro = dataSet();
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Cnpj")))) {
         e->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
-        aoSairDoCampo(e, [this] { DBEdit_CnpjExit(); });
+        ui::onFieldExit(e, [this] { DBEdit_CnpjExit(); });
     }
 
     // Logo page: the picture and the edit button of its own navigator.

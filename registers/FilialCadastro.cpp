@@ -95,7 +95,7 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         e->setEditMask(QStringLiteral("9999;0;_"));
     if (auto *uf = control(QStringLiteral("Uf"))) {
         uf->setObjectName(QStringLiteral("DBComboBox_Uf"));
-        aoSairDoCampo(uf, [this] { ComboBox_UfExit(); });
+        ui::onFieldExit(uf, [this] { ComboBox_UfExit(); });
     }
     // Folder button beside the field.
     if (auto *pasta = control(QStringLiteral("PastaDeAverbacao"))) {

@@ -27,7 +27,7 @@ TForm_VeiculoMarcaCadastro::TForm_VeiculoMarcaCadastro(remote::ConnectionBroker 
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     Edit_Consulta = BarraDeConsulta(this, QStringLiteral("Consulta"), Button_Ok);
     // a click on "OK" searches by itself, once
-    aoSairDoCampo(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
+    ui::onFieldExit(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoMarcaCadastro::Edit_ConsultaExit);
     ChaveDoServidor(this, "Marca");
     BotoesDoCatalogo(this);

@@ -37,7 +37,7 @@ TForm_VeiculoTipoCadastro::TForm_VeiculoTipoCadastro(remote::ConnectionBroker *o
     pageControl()->setTabText(1, QStringLiteral("Manutenção"));
     Edit_Consulta = BarraDeConsulta(this, QStringLiteral("Consulta"), Button_Ok);
     // a click on "OK" reloads every type by itself, without the search of leaving the text
-    aoSairDoCampo(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
+    ui::onFieldExit(Edit_Consulta, [this] { Edit_ConsultaExit(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VeiculoTipoCadastro::Button_OkClick);
     ChaveDoServidor(this, "Tipo");
     BotoesDoCatalogo(this);

@@ -66,7 +66,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     ClientDataSet_Vendedor = dataSet();
     controlesFechados(this, {QStringLiteral("Vendedor")});   // the server gives the code
     if (auto *w = control(QStringLiteral("CnpjCpf")))
-        aoSairDoCampo(w, [this] { DBEdit_CnpjCpfExit(); });
+        ui::onFieldExit(w, [this] { DBEdit_CnpjCpfExit(); });
 
     Edit_Senha = new QLineEdit(editPage());
     Edit_Senha->setObjectName(QStringLiteral("Edit_Senha"));
@@ -100,7 +100,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     Panel_LancarVendedores->setVisible(shell::Config().NomeFantasia.trimmed() == QLatin1String("TAVRIX"));
     if (auto *gl = qobject_cast<QVBoxLayout *>(gridPage()->layout()))
         gl->insertWidget(0, barra);
-    aoSairDoCampo(Edit_Pesquisa, [this] { Pesquisa(); }, {Button_Ok});
+    ui::onFieldExit(Edit_Pesquisa, [this] { Pesquisa(); }, {Button_Ok});
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_VendedorCadastro::Pesquisa);
     connect(Button_LancarVendedores, &QPushButton::clicked, this, &TForm_VendedorCadastro::Button_LancarVendedoresClick);
 

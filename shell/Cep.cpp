@@ -1,5 +1,6 @@
 #include "shell/Cep.h"
 
+#include "platform/ui/FieldExit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
@@ -99,7 +100,7 @@ TForm_Cep::TForm_Cep(QWidget *parent) : QDialog(parent)
     connect(ComboBox_PesquisaPor, &QComboBox::currentIndexChanged, this, [this] { ComboBox_PesquisaPorChange(); });
     connect(MaskEdit_Cep, &QLineEdit::editingFinished, this, [this] { MaskEdit_CepExit(); });
     connect(Edit_Rua, &QLineEdit::editingFinished, this, [this] { Edit_RuaExit(); });
-    AoSairDe(ComboBox_Uf, [this] { ComboBox_UfExit(); });
+    ui::onFieldExit(ComboBox_Uf, [this] { ComboBox_UfExit(); });
     connect(Button_Mais, &QPushButton::clicked, this, [this] { Button_MaisClick(); });
     connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "shell/CidadeConsulta.h"
 
+#include "platform/ui/FieldExit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -107,7 +108,7 @@ TForm_CidadeConsulta::TForm_CidadeConsulta(QWidget *parent) : QWidget(parent)
     };
     aoSair(Edit_Codigo);
     aoSair(Edit_Cidade);
-    AoSairDe(ComboBox_Uf, [this] {
+    ui::onFieldExit(ComboBox_Uf, [this] {
         if (!Edit_CidadeUf->text().trimmed().isEmpty())
             Pesquisa();
     });

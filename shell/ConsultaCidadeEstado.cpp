@@ -1,5 +1,6 @@
 #include "shell/ConsultaCidadeEstado.h"
 
+#include "platform/ui/FieldExit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -51,7 +52,7 @@ TForm_ConsultaCidadeEstado::TForm_ConsultaCidadeEstado(QWidget *parent) : QDialo
             ComboBox_Uf->addItem(ClientDataSet_Estado->fieldByName(QStringLiteral("Uf"))->asString().trimmed());
 
     connect(Button_Localizar, &QPushButton::clicked, this, [this] { Button_LocalizarClick(); });
-    AoSairDe(ComboBox_Uf, [this] { Button_LocalizarClick(); });
+    ui::onFieldExit(ComboBox_Uf, [this] { Button_LocalizarClick(); });
     InstalaTeclasDeConsulta(this, ClientDataSet_Cidade, Qt::Key_F9, Qt::Key_F10);
     resize(460, 400);
 }

@@ -150,32 +150,6 @@ bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera)
     return !ds.isEmpty();
 }
 
-namespace {
-class FiltroDeSaida : public QObject {
-public:
-    FiltroDeSaida(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) {}
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
-                m_acao();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_acao;
-};
-} // namespace
-
-void AoSairDe(QWidget *campo, std::function<void()> acao)
-{
-    campo->installEventFilter(new FiltroDeSaida(campo, std::move(acao)));
-}
-
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima)
 {
     auto atalho = [dialogo](const QKeySequence &k, std::function<void()> f) {

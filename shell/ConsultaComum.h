@@ -50,10 +50,6 @@ QHBoxLayout *LinhaOkCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&c
 // Escape closes (reject), F9/F10 (or the keys given) move in `ds`, Ctrl+K saves a screen capture.
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima);
 
-// Runs `acao` when the focus leaves `campo` for another control of its window (Tab, Shift+Tab, a
-// click elsewhere); opening the field's own drop-down or switching windows is not leaving it.
-void AoSairDe(QWidget *campo, std::function<void()> acao);
-
 // Every look-up screen class, for the menu dispatch.
 void RegistraTelasDeConsulta();
 
