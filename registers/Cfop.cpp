@@ -5,7 +5,6 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
-#include "registers/FrotaComum.h"
 #include "registers/TabelasFiscais.h"
 
 #include <QEvent>

@@ -17,6 +17,7 @@
 class QKeyEvent;
 class QPushButton;
 class QTableView;
+class QToolButton;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
@@ -88,5 +89,17 @@ bool teclaDoNavegador(int key, Qt::KeyboardModifiers modifiers);
 
 inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
 inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }
+
+// "Primeiro" and "Ultimo" around the previous and next-row buttons, usable while browsing, and
+// "Ajuda" before the close button. Some registers go without "Primeiro", or leave F1 to the
+// main window.
+struct BotoesDeNavegacao {
+    bool primeiro = true;
+    bool teclaF1 = true;
+};
+void BotoesDoCatalogo(ui::RegisterScreen *tela, BotoesDeNavegacao botoes = {});
+// A help button before the close button, also pressed by F1 unless told otherwise; it has no
+// work of its own, so the caller connects one when there is.
+QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool teclaF1 = true);
 
 } // namespace cv::registers

@@ -67,62 +67,6 @@ QString texto(const data::ClientDataSet *ds, const char *campo)
 
 namespace cv::registers {
 
-namespace {
-// A toolbar button placed at `lugar` (the end when null).
-QToolButton *botaoNaBarra(ui::RegisterScreen *tela, const char *nome, const QString &legenda, QAction *lugar)
-{
-    auto *b = new QToolButton(tela->toolBar());
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setFocusPolicy(Qt::TabFocus);
-    if (lugar)
-        tela->toolBar()->insertWidget(lugar, b);
-    else
-        tela->toolBar()->addWidget(b);
-    return b;
-}
-
-// The toolbar's action holding the button `nome`, or the one `desvio` places after it.
-QAction *acaoDoBotao(ui::RegisterScreen *tela, const char *nome, int desvio = 0)
-{
-    const QList<QAction *> acoes = tela->toolBar()->actions();
-    for (int i = 0; i < acoes.size(); ++i)
-        if (tela->toolBar()->widgetForAction(acoes[i]) == tela->button(QString::fromLatin1(nome)))
-            return acoes.value(i + desvio);
-    return nullptr;
-}
-} // namespace
-
-void BotoesDoCatalogo(ui::RegisterScreen *tela, BotoesDeNavegacao botoes)
-{
-    const auto vai = [tela](void (data::ClientDataSet::*para)()) {
-        return [tela, para] {
-            data::ClientDataSet *ds = tela->dataSet();
-            if (ds->active() && !ds->isEditing())
-                (ds->*para)();
-        };
-    };
-    if (botoes.primeiro)
-        QObject::connect(botaoNaBarra(tela, "ToolButton_Primeiro", QStringLiteral("Primeiro"), acaoDoBotao(tela, "ToolButton_Anterior")),
-                         &QToolButton::clicked, tela, vai(&data::ClientDataSet::first));
-    QObject::connect(botaoNaBarra(tela, "ToolButton_Ultimo", QStringLiteral("Ultimo"), acaoDoBotao(tela, "ToolButton_Proximo", 1)),
-                     &QToolButton::clicked, tela, vai(&data::ClientDataSet::last));
-    tela->habilitaBotoes(tela->navegando());
-    BotaoDeAjuda(tela, QStringLiteral("Ajuda"), botoes.teclaF1);
-}
-
-QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool teclaF1)
-{
-    auto *ajuda = botaoNaBarra(tela, "ToolButton_Ajuda", legenda, acaoDoBotao(tela, "ToolButton_Sair"));
-    if (!teclaF1)
-        return ajuda;
-    // F1 stays on the screen: left to the main window it would start the remote assistance
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), tela);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(f1, &QShortcut::activated, ajuda, &QToolButton::click);
-    return ajuda;
-}
-
 QLineEdit *BarraDeConsulta(ui::RegisterScreen *tela, const QString &rotulo, QPushButton *&ok)
 {
     auto *barra = new QWidget(tela->gridPage());

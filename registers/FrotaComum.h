@@ -49,17 +49,6 @@ ui::RegisterConfig ConfiguraCatalogo(const char *objeto, const char *legenda, re
                                      const char *sql, const char *chave, const char *rotuloChave, const char *rotuloDescricao);
 void ChaveDoServidor(ui::RegisterScreen *tela, const char *chave);
 
-// "Primeiro" and "Ultimo" around the previous and next-row buttons, usable while browsing, and
-// "Ajuda" before the close button. Some registers go without "Primeiro", or leave F1 to the
-// main window.
-struct BotoesDeNavegacao {
-    bool primeiro = true;
-    bool teclaF1 = true;
-};
-void BotoesDoCatalogo(ui::RegisterScreen *tela, BotoesDeNavegacao botoes = {});
-// A help button before the close button, also pressed by F1 unless told otherwise; it has no
-// work of its own, so the caller connects one when there is.
-QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool teclaF1 = true);
 
 } // namespace cv::registers
 

@@ -5,7 +5,6 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
-#include "registers/FrotaComum.h"
 
 #include <QFormLayout>
 #include <QApplication>

@@ -3,7 +3,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
-#include "registers/FrotaComum.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
