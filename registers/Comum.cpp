@@ -156,9 +156,7 @@ void registroNaGrade(ui::RegisterScreen *tela)
 {
     QTableView *grade = tela->grid();
     auto *modelo = qobject_cast<data::DataSetModel *>(grade->model());
-    if (modelo)
-        modelo->setReadOnly(false);
-    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    ui::makeGridEditable(grade);
     if (const int pagina = tela->pageControl()->indexOf(tela->editPage()); pagina >= 0)
         tela->pageControl()->removeTab(pagina);
     tela->pageControl()->setTabBarAutoHide(true);

@@ -4,7 +4,7 @@
 #include "freight/LeitorRemoto.h"
 #include "freight/telas/CotacaoImpressao.h"
 #include "freight/telas/CotacaoRegras.h"
-#include "freight/telas/GradeEditavel.h"
+#include "platform/ui/DataControls.h"
 #include "freight/telas/InformaFrete.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/data/ClientDataSet.h"
@@ -12,7 +12,6 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/ClienteBasico.h"
@@ -358,7 +357,7 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
          {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
          {QStringLiteral("Tabela"), QStringLiteral("Tabela"), 130, {}}},
         QStringLiteral("DBGrid_Itens"));
-    GradeEditavel(DBGrid_Itens);
+    ui::makeGridEditable(DBGrid_Itens);
     l->addWidget(DBGrid_Itens, 1);
 
     auto *botoes = new QHBoxLayout;
@@ -412,7 +411,7 @@ QWidget *TForm_CotacaoDeFrete::montaCubagem()
                                                {QStringLiteral("MetragemCubica"), QStringLiteral("M3"), 80, QStringLiteral("##0.000")},
                                                {QStringLiteral("PesoCubado"), QStringLiteral("Peso Cubado"), 90, QStringLiteral("###,##0.000")}},
                                               QStringLiteral("DBGrid_Cubagem"));
-    GradeEditavel(DBGrid_Cubagem);
+    ui::makeGridEditable(DBGrid_Cubagem);
     // Quick entry: leaving "Quantidade" goes on to the next measurement, leaving "Altura"
     // empty ends the entry (eventFilter).
     auto *entrada = new QHBoxLayout;

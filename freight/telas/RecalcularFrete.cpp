@@ -1,6 +1,6 @@
 #include "freight/telas/RecalcularFrete.h"
 
-#include "freight/telas/GradeEditavel.h"
+#include "platform/ui/DataControls.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -120,7 +120,7 @@ TForm_RecalcularFrete::TForm_RecalcularFrete(remote::ConnectionBroker *operacion
          {QStringLiteral("FretePercentual"), QStringLiteral("Percentual"), 90, QStringLiteral("##0.0000")},
          {QStringLiteral("FreteTotal"), QStringLiteral("Frete Total"), 110, QStringLiteral("###,##0.0000")}},
         QStringLiteral("DBGrid_Conhecimento"));
-    GradeEditavel(DBGrid_Conhecimento);
+    ui::makeGridEditable(DBGrid_Conhecimento);
     raiz->addWidget(DBGrid_Conhecimento, 1);
 
     auto *baixo = new QHBoxLayout;

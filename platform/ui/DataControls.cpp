@@ -1,9 +1,11 @@
 #include "platform/ui/DataControls.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/text/DateFormat.h"
 
 #include <QFocusEvent>
+#include <QTableView>
 
 namespace cv::ui {
 
@@ -358,6 +360,13 @@ void DBMemo::focusOutEvent(QFocusEvent *e)
 {
     commit();
     QPlainTextEdit::focusOutEvent(e);
+}
+
+void makeGridEditable(QTableView *grid)
+{
+    if (auto *m = qobject_cast<data::DataSetModel *>(grid->model()))
+        m->setReadOnly(false);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 } // namespace cv::ui

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+class QTableView;
+
 namespace cv::ui {
 
 // The binding every control shares.
@@ -125,5 +127,8 @@ protected:
 
 // Stores the value of every data control inside `root` that the user changed.
 void commitDataControls(QWidget *root);
+
+// A grid over a data set whose cells are typed into: a key starts editing the current cell.
+void makeGridEditable(QTableView *grid);
 
 } // namespace cv::ui
