@@ -6,6 +6,7 @@
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "registers/RegrasFrota.h"
+#include <QTabWidget>
 
 namespace cv::registers {
 

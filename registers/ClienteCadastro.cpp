@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QToolBar>
 
 namespace cv::registers {
 

@@ -10,6 +10,7 @@
 #include "shell/Menu.h"
 #include "shell/Sessao.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 // The server part of the quotations and the freight recalculation of bills of lading.
 
+#include <QDateTime>
 #include <QString>
 
 namespace cv::db { class Connection; class ProviderRegistry; }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <QDate>
 
 class QCheckBox;
 class QComboBox;

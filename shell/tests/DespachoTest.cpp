@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace cv;
 using namespace cv::shell;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
 
 using namespace cv::shell;
 

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace cv;
 using namespace cv::freight;

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 using namespace cv::net;
 using cv::net::test::FakeSmtpServer;

@@ -1,6 +1,8 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/ScreenRegistry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
