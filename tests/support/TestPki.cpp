@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -138,6 +140,22 @@ const TestPki &testPki()
 {
     static const TestPki pki = make();
     return pki;
+}
+
+bool xmlsecVerifies(const QString &file, const QString &idElement, const QString &trustedPem, QString *output)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (program.isEmpty())
+        throw std::runtime_error("xmlsec1 is not installed (scripts/setup.sh installs it)");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), trustedPem,
+                      QStringLiteral("--id-attr:Id"), idElement, file});
+    p.waitForFinished(60000);
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    if (output)
+        *output = out;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace cv::test

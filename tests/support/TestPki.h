@@ -23,4 +23,9 @@ struct TestPki
 
 const TestPki &testPki();
 
+// Runs the independent `xmlsec1 --verify` on a file, with `Id` registered as the ID
+// attribute of `idElement` ("infCte" or "uri:infCte") and `trustedPem` as the trusted CA.
+// True when the command accepts the signature; `output` receives what it printed.
+bool xmlsecVerifies(const QString &file, const QString &idElement, const QString &trustedPem, QString *output = nullptr);
+
 }  // namespace cv::test
