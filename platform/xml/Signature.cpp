@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 
+#include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/keys.h>
@@ -56,6 +57,8 @@ void initialiseXmlsec()
         if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
             throw XmlError(QStringLiteral("the XML signature library could not start"));
         xmlSecErrorsSetCallback(xmlsecErrorCallback);
+        // The tax authorities want signatures without line breaks.
+        xmlSecBase64SetDefaultLineSize(1 << 24);
     });
 }
 
@@ -82,6 +85,20 @@ void registerIds(xmlDocPtr doc, xmlNodePtr node)
             xmlFree(value);
         }
         registerIds(doc, n->children);
+    }
+}
+
+void removeBlankText(xmlNodePtr node)
+{
+    for (xmlNodePtr c = node->children; c;) {
+        xmlNodePtr next = c->next;
+        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            removeBlankText(c);
+        }
+        c = next;
     }
 }
 
@@ -141,6 +158,8 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
         fail(QStringLiteral("cannot attach the certificate"));
     }
 
+    // SignedInfo is signed as written: a later compaction of the document must not change it.
+    removeBlankText(sig);
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
     ctx->signKey = key;
     const int rc = xmlSecDSigCtxSign(ctx, sig);

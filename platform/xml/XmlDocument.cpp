@@ -241,7 +241,17 @@ QString Node::markup() const
         return (prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix) + QStringLiteral("=\"") + text() + QLatin1Char('"');
     }
     xmlBufferPtr buf = xmlBufferCreate();
-    xmlNodeDump(buf, m_node->doc, m_node, 0, 0);
+    if (m_node->type == XML_ELEMENT_NODE && m_node->parent && m_node->parent->type == XML_ELEMENT_NODE) {
+        // Copied out of its tree, the element declares the namespaces it inherited, so its
+        // markup stands as a document of its own.
+        xmlDocPtr holder = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+        xmlNodePtr copy = xmlDocCopyNode(m_node, holder, 1);
+        xmlDocSetRootElement(holder, copy);
+        xmlNodeDump(buf, holder, copy, 0, 0);
+        xmlFreeDoc(holder);
+    } else {
+        xmlNodeDump(buf, m_node->doc, m_node, 0, 0);
+    }
     QString out = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
     xmlBufferFree(buf);
     if (m_node->type == XML_ATTRIBUTE_NODE)
@@ -272,6 +282,11 @@ Node Node::firstChildElement() const
         if (c->type == XML_ELEMENT_NODE)
             return Node(c);
     return {};
+}
+
+int Node::line() const
+{
+    return m_node && !isNs(m_node) ? int(xmlGetLineNo(m_node)) : 0;
 }
 
 Node Node::parent() const

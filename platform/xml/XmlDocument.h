@@ -55,6 +55,7 @@ public:
     bool hasAttribute(const QString &name) const;
     Node firstChildElement() const;
     Node parent() const;
+    int line() const;              // where the node starts in the parsed text; 0 when unknown
     _xmlNode *raw() const { return m_node; }
 
 private:

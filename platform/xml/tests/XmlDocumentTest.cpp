@@ -62,10 +62,11 @@ TEST(XmlDocumentTest, XPathTable)
     struct Case { const char *xpath; int count; const char *firstText; const char *firstMarkup; };
     const Case cases[] = {
         {"/r:lote/d:doc", 2, "1Ação & cia", nullptr},
-        {"//d:doc[@Id='D2']/d:nome", 1, "Beta", "<nome>Beta</nome>"},
+        {"//d:doc[@Id='D2']/d:nome", 1, "Beta", "<nome xmlns=\"urn:doc\">Beta</nome>"},
         {"//d:doc/@Id", 2, "D1", "Id=\"D1\""},
-        {"//*[local-name()='num']", 2, "1", "<num>1</num>"},
-        {"//d:nome[1]", 2, "Ação & cia", "<nome>Ação &amp; cia</nome>"},
+        {"//*[local-name()='num']", 2, "1", "<num xmlns=\"urn:doc\">1</num>"},
+        {"//d:nome[1]", 2, "Ação & cia", "<nome xmlns=\"urn:doc\">Ação &amp; cia</nome>"},
+        {"/r:lote", 1, nullptr, nullptr},
         {"//d:inexistente", 0, nullptr, nullptr},
         {"//doc", 0, nullptr, nullptr},   // default namespace is not bound by XPath
     };
