@@ -166,6 +166,13 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
     xmlSecDSigCtxDestroy(ctx);   // also destroys the key
     if (rc < 0)
         fail(QStringLiteral("signing failed"));
+    // The certificate is written with a line break; it lies outside SignedInfo, so it can go.
+    if (xmlNodePtr certNode = xmlSecFindNode(sig, xs("X509Certificate"), xmlSecDSigNs)) {
+        xmlChar *b64 = xmlNodeGetContent(certNode);
+        const QByteArray clean = QByteArray(reinterpret_cast<const char *>(b64)).simplified().replace(' ', "");
+        xmlFree(b64);
+        xmlNodeSetContent(certNode, xs(clean.constData()));
+    }
 }
 
 VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles)

@@ -59,6 +59,7 @@ TEST(SchemaCacheTest, ValidDocumentAndEveryErrorWithItsLine)
 {
     Package p;
     SchemaCache cache;
+    const QString cwd = QDir::currentPath();
     EXPECT_TRUE(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>123</item></lista>"), p.root).isEmpty());
 
     const QByteArray bad =
@@ -77,6 +78,7 @@ TEST(SchemaCacheTest, ValidDocumentAndEveryErrorWithItsLine)
         EXPECT_FALSE(e.message.isEmpty());
     EXPECT_TRUE(errors[2].message.contains(QStringLiteral("outro")));
     EXPECT_EQ(cache.compiledCount(), 1);   // compiled once for both runs
+    EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
 TEST(SchemaCacheTest, IncludesOutsideThePackageAreRefused)

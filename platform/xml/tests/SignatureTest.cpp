@@ -43,6 +43,8 @@ TEST(SignatureTest, SignedDocumentHasTheFixedShape)
     };
     for (const Case &c : cases)
         EXPECT_EQ(doc.evaluateString(QString::fromUtf8(c.xpath), ns), QString::fromUtf8(c.value)) << c.xpath;
+    // One line: nothing a later compaction could change.
+    EXPECT_FALSE(doc.root().markup().contains(QLatin1Char('\n')));
     const QByteArray der = Certificate::openPkcs12(pki.validP12, pki.password).derCertificate();
     EXPECT_EQ(QByteArray::fromBase64(doc.evaluateString(QStringLiteral("//ds:X509Certificate"), ns).toLatin1()), der);
 }
