@@ -1,5 +1,5 @@
 #pragma once
-// The XML, text and file helpers the CT-e and MDF-e components own one object of each, in
+// The XML, text and file helpers of the CT-e and MDF-e components (each owns one object), in
 // place of an outside utility server. Texts are Unicode; files are UTF-8. Failures raise
 // UtilitariosError (English text; the components wrap it in their own exceptions).
 #include <QString>
