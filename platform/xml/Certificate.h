@@ -36,7 +36,7 @@ public:
     QString cnpj() const;             // the 14 digits after ":" in the common name; empty when none
     QDateTime notBefore() const;      // UTC
     QDateTime notAfter() const;       // UTC
-    bool isExpired(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;
+    bool isExpired(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;   // outside its validity
     bool hasPrivateKey() const;
     QByteArray derCertificate() const;
     QString fileName() const { return m_fileName; }
