@@ -1,0 +1,29 @@
+#pragma once
+// Enveloped XML signatures of the fiscal documents: C14N 2001-03-15, RSA-SHA1, SHA-1 digest,
+// transforms enveloped-signature and C14N, KeyInfo/X509Data/X509Certificate holding the
+// signing certificate. The Signature element follows the signed element inside its parent.
+#include "platform/xml/Certificate.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cv::xml {
+
+// Signs the element whose `Id` attribute equals `id`; raises XmlError when there is none
+// or signing fails, CertificateError when the certificate has no private key.
+void signEnveloped(Document &document, const QString &id, const Certificate &certificate);
+
+struct VerifyResult
+{
+    bool valid = false;
+    QString reason;          // why not, when not valid
+    QString signerSubject;   // common name of the certificate in KeyInfo
+};
+
+// Verifies the first Signature of the document. With trusted CA files (PEM), the
+// certificate in KeyInfo must chain to one of them; without, only the signature and
+// digests are checked against that certificate's key.
+VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles = {});
+
+}  // namespace cv::xml

@@ -1,0 +1,487 @@
+#include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlInternal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <mutex>
+
+namespace cv::xml {
+
+namespace {
+
+// No network, no external DTD or entity, entities left as references.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
+
+thread_local QString t_allowedFolder;
+
+QString fromXml(const xmlChar *text) { return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString(); }
+const xmlChar *bytes(const QByteArray &b) { return reinterpret_cast<const xmlChar *>(b.constData()); }
+
+xmlParserInputPtr guardedLoader(const char *url, const char *, xmlParserCtxtPtr ctxt)
+{
+    if (url && !t_allowedFolder.isEmpty()) {
+        const QString text = QString::fromUtf8(url);
+        QString path;
+        const QUrl parsed(text);
+        if (parsed.scheme() == QLatin1String("file"))
+            path = parsed.toLocalFile();
+        else if (parsed.scheme().isEmpty() || QDir::isAbsolutePath(text))
+            path = text;
+        if (!path.isEmpty()) {
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            if (!canonical.isEmpty() && canonical.startsWith(t_allowedFolder + QLatin1Char('/')))
+                return xmlNewInputFromFile(ctxt, QFile::encodeName(canonical).constData());
+        }
+    }
+    // Refused: the parser reports the entity as not loaded.
+    return nullptr;
+}
+
+void silentGeneric(void *, const char *, ...) {}
+
+void collect(void *ctx, xmlErrorPtr error)
+{
+    if (ctx && error)
+        static_cast<detail::ErrorCapture *>(ctx)->errors.append(detail::toCaptured(error));
+}
+
+void removeBlankText(xmlNodePtr node)
+{
+    bool hasElement = false;
+    for (xmlNodePtr c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            hasElement = true;
+    for (xmlNodePtr c = node->children; c;) {
+        xmlNodePtr next = c->next;
+        if (hasElement && c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            removeBlankText(c);
+        }
+        c = next;
+    }
+}
+
+xmlNsPtr asNs(xmlNodePtr n) { return reinterpret_cast<xmlNsPtr>(n); }
+bool isNs(xmlNodePtr n) { return n && n->type == XML_NAMESPACE_DECL; }
+
+// XPath hands out copies of namespace nodes that die with the result; keep the
+// declaration they stand for instead.
+xmlNodePtr keepable(xmlDocPtr doc, xmlNodePtr n)
+{
+    if (!isNs(n))
+        return n;
+    xmlNsPtr copy = asNs(n);
+    xmlNodePtr owner = reinterpret_cast<xmlNodePtr>(copy->next);
+    if (!owner || owner->type != XML_ELEMENT_NODE)
+        return nullptr;
+    xmlNsPtr original = xmlSearchNs(doc, owner, copy->prefix);
+    return reinterpret_cast<xmlNodePtr>(original);
+}
+
+struct XPathRun
+{
+    xmlXPathContextPtr ctx = nullptr;
+    xmlXPathObjectPtr obj = nullptr;
+    ~XPathRun()
+    {
+        if (obj)
+            xmlXPathFreeObject(obj);
+        if (ctx)
+            xmlXPathFreeContext(ctx);
+    }
+};
+
+void evaluate(XPathRun &run, xmlDocPtr doc, const QString &xpath, const Namespaces &namespaces)
+{
+    if (!doc)
+        throw XmlError(QStringLiteral("no document loaded"));
+    detail::ErrorCapture capture;
+    run.ctx = xmlXPathNewContext(doc);
+    for (const auto &[prefix, uri] : namespaces)
+        xmlXPathRegisterNs(run.ctx, bytes(prefix.toUtf8()), bytes(uri.toUtf8()));
+    run.obj = xmlXPathEvalExpression(bytes(xpath.toUtf8()), run.ctx);
+    if (!run.obj) {
+        const QString why = capture.firstMessage();
+        throw XmlError(QStringLiteral("invalid XPath expression %1: %2").arg(xpath, why.isEmpty() ? QStringLiteral("evaluation failed") : why));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+namespace detail {
+
+ErrorCapture::ErrorCapture()
+    : m_prevStructuredCtx(xmlStructuredErrorContext), m_prevStructured(xmlStructuredError),
+      m_prevGenericCtx(xmlGenericErrorContext), m_prevGeneric(xmlGenericError)
+{
+    initialise();
+    xmlSetGenericErrorFunc(nullptr, silentGeneric);
+    xmlSetStructuredErrorFunc(this, collect);
+}
+
+ErrorCapture::~ErrorCapture()
+{
+    xmlSetStructuredErrorFunc(m_prevStructuredCtx, m_prevStructured);
+    xmlSetGenericErrorFunc(m_prevGenericCtx, m_prevGeneric);
+}
+
+QString ErrorCapture::firstMessage() const { return errors.isEmpty() ? QString() : errors.first().message; }
+
+CapturedError toCaptured(const xmlError *error)
+{
+    CapturedError c;
+    c.message = QString::fromUtf8(error->message ? error->message : "unknown error").trimmed();
+    c.line = error->line;
+    c.column = error->int2;
+    return c;
+}
+
+AllowedFolder::AllowedFolder(const QString &folder) : m_previous(t_allowedFolder)
+{
+    t_allowedFolder = QFileInfo(folder).canonicalFilePath();
+}
+
+AllowedFolder::~AllowedFolder() { t_allowedFolder = m_previous; }
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------
+
+void initialise()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(guardedLoader);
+    });
+}
+
+XmlError::XmlError(const QString &reason, int line, int column)
+    : std::runtime_error(
+          (line > 0 ? QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(reason) : reason).toStdString()),
+      m_reason(reason), m_line(line), m_column(column)
+{
+}
+
+Namespaces parseNamespaces(const QString &declarations)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(xmlns:([A-Za-z_][\w.\-]*)\s*=\s*(?:"([^"]*)"|'([^']*)'))re"));
+    Namespaces out;
+    auto it = re.globalMatch(declarations);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.append({m.captured(1), m.captured(2).isNull() ? m.captured(3) : m.captured(2)});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+
+bool Node::isElement() const { return m_node && m_node->type == XML_ELEMENT_NODE; }
+
+QString Node::name() const
+{
+    if (!m_node)
+        return {};
+    if (isNs(m_node))
+        return fromXml(asNs(m_node)->prefix);
+    if (m_node->ns && m_node->ns->prefix && (m_node->type == XML_ELEMENT_NODE || m_node->type == XML_ATTRIBUTE_NODE))
+        return fromXml(m_node->ns->prefix) + QLatin1Char(':') + fromXml(m_node->name);
+    return fromXml(m_node->name);
+}
+
+QString Node::localName() const
+{
+    if (!m_node)
+        return {};
+    return isNs(m_node) ? fromXml(asNs(m_node)->prefix) : fromXml(m_node->name);
+}
+
+QString Node::namespaceUri() const
+{
+    if (!m_node || isNs(m_node))
+        return {};
+    return m_node->ns ? fromXml(m_node->ns->href) : QString();
+}
+
+QString Node::text() const
+{
+    if (!m_node)
+        return {};
+    if (isNs(m_node))
+        return fromXml(asNs(m_node)->href);
+    xmlChar *content = xmlNodeGetContent(m_node);
+    const QString out = fromXml(content);
+    xmlFree(content);
+    return out;
+}
+
+QString Node::markup() const
+{
+    if (!m_node)
+        return {};
+    if (isNs(m_node)) {
+        const QString prefix = fromXml(asNs(m_node)->prefix);
+        return (prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix) + QStringLiteral("=\"") + text() + QLatin1Char('"');
+    }
+    xmlBufferPtr buf = xmlBufferCreate();
+    if (m_node->type == XML_ELEMENT_NODE && m_node->parent && m_node->parent->type == XML_ELEMENT_NODE) {
+        // Copied out of its tree, the element declares the namespaces it inherited, so its
+        // markup stands as a document of its own.
+        xmlDocPtr holder = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+        xmlNodePtr copy = xmlDocCopyNode(m_node, holder, 1);
+        xmlDocSetRootElement(holder, copy);
+        xmlNodeDump(buf, holder, copy, 0, 0);
+        xmlFreeDoc(holder);
+    } else {
+        xmlNodeDump(buf, m_node->doc, m_node, 0, 0);
+    }
+    QString out = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    if (m_node->type == XML_ATTRIBUTE_NODE)
+        out = out.trimmed();
+    return out;
+}
+
+QString Node::attribute(const QString &name) const
+{
+    if (!isElement())
+        return {};
+    xmlChar *v = xmlGetProp(m_node, bytes(name.toUtf8()));
+    const QString out = fromXml(v);
+    xmlFree(v);
+    return out;
+}
+
+bool Node::hasAttribute(const QString &name) const
+{
+    return isElement() && xmlHasProp(m_node, bytes(name.toUtf8())) != nullptr;
+}
+
+Node Node::firstChildElement() const
+{
+    if (!isElement())
+        return {};
+    for (xmlNodePtr c = m_node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            return Node(c);
+    return {};
+}
+
+int Node::line() const
+{
+    return m_node && !isNs(m_node) ? int(xmlGetLineNo(m_node)) : 0;
+}
+
+Node Node::parent() const
+{
+    if (!m_node || isNs(m_node) || !m_node->parent || m_node->parent->type != XML_ELEMENT_NODE)
+        return {};
+    return Node(m_node->parent);
+}
+
+// ---------------------------------------------------------------------------------------
+
+Document::Document() = default;
+Document::~Document()
+{
+    if (m_doc)
+        xmlFreeDoc(m_doc);
+}
+Document::Document(Document &&other) noexcept : m_doc(std::exchange(other.m_doc, nullptr)) {}
+Document &Document::operator=(Document &&other) noexcept
+{
+    if (this != &other) {
+        if (m_doc)
+            xmlFreeDoc(m_doc);
+        m_doc = std::exchange(other.m_doc, nullptr);
+    }
+    return *this;
+}
+
+Document Document::parse(const QByteArray &text)
+{
+    detail::ErrorCapture capture;
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw XmlError(QStringLiteral("out of memory"));
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.constData(), int(text.size()), nullptr, nullptr, kParseOptions);
+    if (!doc || !ctxt->wellFormed) {
+        detail::CapturedError why;
+        if (const xmlError *e = xmlCtxtGetLastError(ctxt); e && e->message)
+            why = detail::toCaptured(e);
+        else if (!capture.errors.isEmpty())
+            why = capture.errors.first();
+        else
+            why.message = text.trimmed().isEmpty() ? QStringLiteral("empty document") : QStringLiteral("not well-formed");
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw XmlError(why.message, why.line, why.column);
+    }
+    xmlFreeParserCtxt(ctxt);
+    return Document(doc);
+}
+
+Document Document::parse(const QString &text)
+{
+    // A declared encoding would lie about the UTF-8 we hand over.
+    QString t = text;
+    static const QRegularExpression decl(QStringLiteral(R"(^\s*<\?xml[^>]*\?>)"));
+    const auto m = decl.match(t);
+    if (m.hasMatch() && m.captured(0).contains(QLatin1String("encoding"))) {
+        static const QRegularExpression enc(QStringLiteral(R"re(encoding\s*=\s*(["'])[^"']*\1)re"));
+        QString head = m.captured(0);
+        head.replace(enc, QStringLiteral("encoding=\"UTF-8\""));
+        t.replace(m.capturedStart(0), m.capturedLength(0), head);
+    }
+    return parse(t.toUtf8());
+}
+
+Document Document::parseFile(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw XmlError(QStringLiteral("cannot read %1: %2").arg(fileName, f.errorString()));
+    return parse(f.readAll());
+}
+
+bool Document::isWellFormed(const QByteArray &text)
+{
+    try {
+        parse(text);
+        return true;
+    } catch (const XmlError &) {
+        return false;
+    }
+}
+
+Node Document::root() const { return m_doc ? Node(xmlDocGetRootElement(m_doc)) : Node(); }
+
+QByteArray Document::toBytes(Format format) const
+{
+    if (!m_doc)
+        return {};
+    xmlDocPtr doc = m_doc;
+    if (format != Format::AsWritten) {
+        doc = xmlCopyDoc(m_doc, 1);
+        if (xmlNodePtr root = xmlDocGetRootElement(doc))
+            removeBlankText(root);
+    }
+    xmlBufferPtr buf = xmlBufferCreate();
+    const char *encoding = m_doc->encoding ? reinterpret_cast<const char *>(m_doc->encoding) : "UTF-8";
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, encoding, format == Format::Indented ? XML_SAVE_FORMAT : 0);
+    xmlSaveDoc(save, doc);
+    xmlSaveClose(save);
+    QByteArray out(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    if (doc != m_doc)
+        xmlFreeDoc(doc);
+    return out;
+}
+
+QString Document::toString(Format format) const
+{
+    // Text is UTF-8 whatever the document declared.
+    if (!m_doc)
+        return {};
+    xmlDocPtr doc = m_doc;
+    if (format != Format::AsWritten) {
+        doc = xmlCopyDoc(m_doc, 1);
+        if (xmlNodePtr root = xmlDocGetRootElement(doc))
+            removeBlankText(root);
+    }
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", format == Format::Indented ? XML_SAVE_FORMAT : 0);
+    xmlSaveDoc(save, doc);
+    xmlSaveClose(save);
+    QString out = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    if (doc != m_doc)
+        xmlFreeDoc(doc);
+    return out;
+}
+
+QByteArray Document::canonical() const
+{
+    if (!m_doc)
+        return {};
+    xmlChar *out = nullptr;
+    const int size = xmlC14NDocDumpMemory(m_doc, nullptr, XML_C14N_1_0, nullptr, 0, &out);
+    if (size < 0)
+        throw XmlError(QStringLiteral("canonicalisation failed"));
+    QByteArray result(reinterpret_cast<const char *>(out), size);
+    xmlFree(out);
+    return result;
+}
+
+QList<Node> Document::select(const QString &xpath, const Namespaces &namespaces) const
+{
+    XPathRun run;
+    evaluate(run, m_doc, xpath, namespaces);
+    QList<Node> out;
+    if (run.obj->type == XPATH_NODESET && run.obj->nodesetval) {
+        for (int i = 0; i < run.obj->nodesetval->nodeNr; ++i)
+            if (xmlNodePtr n = keepable(m_doc, run.obj->nodesetval->nodeTab[i]))
+                out.append(Node(n));
+    }
+    return out;
+}
+
+Node Document::selectOne(const QString &xpath, const Namespaces &namespaces) const
+{
+    const QList<Node> all = select(xpath, namespaces);
+    return all.isEmpty() ? Node() : all.first();
+}
+
+QString Document::evaluateString(const QString &xpath, const Namespaces &namespaces) const
+{
+    XPathRun run;
+    evaluate(run, m_doc, xpath, namespaces);
+    xmlChar *s = xmlXPathCastToString(run.obj);
+    const QString out = fromXml(s);
+    xmlFree(s);
+    return out;
+}
+
+static xmlNodePtr findById(xmlNodePtr node, const xmlChar *attr, const QByteArray &id)
+{
+    for (xmlNodePtr n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlChar *v = xmlGetNoNsProp(n, attr)) {
+            const bool match = id == reinterpret_cast<const char *>(v);
+            xmlFree(v);
+            if (match)
+                return n;
+        }
+        if (xmlNodePtr found = findById(n->children, attr, id))
+            return found;
+    }
+    return nullptr;
+}
+
+Node Document::elementById(const QString &id, const QString &attributeName) const
+{
+    if (!m_doc)
+        return {};
+    return Node(findById(xmlDocGetRootElement(m_doc), bytes(attributeName.toUtf8()), id.toUtf8()));
+}
+
+}  // namespace cv::xml

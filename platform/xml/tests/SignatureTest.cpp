@@ -1,0 +1,89 @@
+#include "platform/xml/Signature.h"
+#include "tests/support/TestPki.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv::xml;
+
+namespace {
+
+const QByteArray kDoc =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<envio xmlns=\"urn:teste\"><doc><infDoc Id=\"ID123\"><valor>10.00</valor><nome>Ação</nome></infDoc></doc></envio>";
+
+QString save(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
+TEST(SignatureTest, SignedDocumentHasTheFixedShape)
+{
+    const auto &pki = cv::test::testPki();
+    Document doc = Document::parse(kDoc);
+    signEnveloped(doc, QStringLiteral("ID123"), Certificate::openPkcs12(pki.validP12, pki.password));
+    const Namespaces ns = parseNamespaces(QStringLiteral("xmlns:t=\"urn:teste\" xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\""));
+    // The signature follows the signed element inside its parent.
+    EXPECT_EQ(doc.select(QStringLiteral("/t:envio/t:doc/t:infDoc/following-sibling::*[1][self::ds:Signature]"), ns).size(), 1);
+    struct Case { const char *xpath; const char *value; };
+    const Case cases[] = {
+        {"//ds:CanonicalizationMethod/@Algorithm", "http://www.w3.org/TR/2001/REC-xml-c14n-20010315"},
+        {"//ds:SignatureMethod/@Algorithm", "http://www.w3.org/2000/09/xmldsig#rsa-sha1"},
+        {"//ds:Reference/@URI", "#ID123"},
+        {"//ds:Transform[1]/@Algorithm", "http://www.w3.org/2000/09/xmldsig#enveloped-signature"},
+        {"//ds:Transform[2]/@Algorithm", "http://www.w3.org/TR/2001/REC-xml-c14n-20010315"},
+        {"//ds:DigestMethod/@Algorithm", "http://www.w3.org/2000/09/xmldsig#sha1"},
+        {"count(//ds:Transform)", "2"},
+        {"count(//ds:X509Certificate)", "1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(doc.evaluateString(QString::fromUtf8(c.xpath), ns), QString::fromUtf8(c.value)) << c.xpath;
+    // One line: nothing a later compaction could change.
+    EXPECT_FALSE(doc.root().markup().contains(QLatin1Char('\n')));
+    const QByteArray der = Certificate::openPkcs12(pki.validP12, pki.password).derCertificate();
+    EXPECT_EQ(QByteArray::fromBase64(doc.evaluateString(QStringLiteral("//ds:X509Certificate"), ns).toLatin1()), der);
+}
+
+TEST(SignatureTest, IndependentToolAcceptsOursAndRejectsTampering)
+{
+    const auto &pki = cv::test::testPki();
+    QTemporaryDir dir;
+    Document doc = Document::parse(kDoc);
+    signEnveloped(doc, QStringLiteral("ID123"), Certificate::openPkcs12(pki.validP12, pki.password));
+    const QByteArray signedXml = doc.toBytes();
+    QString out;
+    EXPECT_TRUE(cv::test::xmlsecVerifies(save(dir, QStringLiteral("ok.xml"), signedXml), QStringLiteral("infDoc"), pki.caPem, &out)) << out.toStdString();
+
+    QByteArray tampered = signedXml;
+    tampered.replace("10.00", "10.01");
+    EXPECT_FALSE(cv::test::xmlsecVerifies(save(dir, QStringLiteral("bad.xml"), tampered), QStringLiteral("infDoc"), pki.caPem, &out));
+    // Not trusted when the CA is another.
+    EXPECT_FALSE(cv::test::xmlsecVerifies(save(dir, QStringLiteral("ok2.xml"), signedXml), QStringLiteral("infDoc"), pki.otherCaPem, &out));
+
+    // Our verification agrees.
+    const Document reparsed = Document::parse(signedXml);
+    const VerifyResult good = verifySignature(reparsed, {pki.caPem});
+    EXPECT_TRUE(good.valid) << good.reason.toStdString();
+    EXPECT_EQ(good.signerSubject, pki.validSubject);
+    EXPECT_FALSE(verifySignature(Document::parse(tampered), {pki.caPem}).valid);
+    EXPECT_FALSE(verifySignature(reparsed, {pki.otherCaPem}).valid);
+    EXPECT_TRUE(verifySignature(reparsed).valid);   // integrity only
+}
+
+TEST(SignatureTest, FailuresAreReported)
+{
+    const auto &pki = cv::test::testPki();
+    Document doc = Document::parse(kDoc);
+    const Certificate cert = Certificate::openPkcs12(pki.validP12, pki.password);
+    EXPECT_THROW(signEnveloped(doc, QStringLiteral("OUTRO"), cert), XmlError);
+    Document rootOnly = Document::parse(QByteArray("<infDoc Id=\"A\"/>"));
+    EXPECT_THROW(signEnveloped(rootOnly, QStringLiteral("A"), cert), XmlError);   // no parent for the signature
+    EXPECT_FALSE(verifySignature(Document::parse(kDoc)).valid);                  // nothing signed
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "platform/xml/XmlDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using cv::xml::Document;
+using cv::xml::XmlError;
+
+namespace {
+
+const char *kSample =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<r:lote xmlns:r=\"urn:lote\" xmlns=\"urn:doc\">\n"
+    "  <doc Id=\"D1\"><num>1</num><nome>Ação &amp; cia</nome></doc>\n"
+    "  <doc Id=\"D2\"><num>2</num><nome>Beta</nome></doc>\n"
+    "</r:lote>\n";
+
+TEST(XmlDocumentTest, ParseErrorsCarryLineColumnAndReason)
+{
+    struct Case { const char *text; int line; };
+    const Case cases[] = {
+        {"<a>\n<b>\n</a>", 3},                   // mismatched tag
+        {"<a>\n\n  <b x=1/></a>", 3},            // unquoted attribute
+        {"", 0},                                 // empty text
+        {"<a></a><b/>", 1},                      // two roots
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Document::parse(QByteArray(c.text));
+            FAIL() << "parsed a document that is not well-formed";
+        } catch (const XmlError &e) {
+            EXPECT_FALSE(e.reason().isEmpty());
+            if (c.line > 0) {
+                EXPECT_EQ(e.line(), c.line);
+                EXPECT_GT(e.column(), 0);
+            }
+        }
+        EXPECT_FALSE(Document::isWellFormed(QByteArray(c.text)));
+    }
+    EXPECT_TRUE(Document::isWellFormed(kSample));
+}
+
+TEST(XmlDocumentTest, DeclaredEncodingIsHonoured)
+{
+    // "Ação" in Latin-1 bytes, declared as such.
+    const QByteArray latin1 = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>A") + char(0xE7) + char(0xE3) + "o</a>";
+    EXPECT_EQ(Document::parse(latin1).root().text(), QString::fromUtf8("Ação"));
+    // A QString is handed over as UTF-8 whatever its declaration says.
+    const QString text = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Ação</a>");
+    EXPECT_EQ(Document::parse(text).root().text(), QString::fromUtf8("Ação"));
+}
+
+TEST(XmlDocumentTest, XPathTable)
+{
+    const Document doc = Document::parse(QByteArray(kSample));
+    const QString ns = QStringLiteral("xmlns:r=\"urn:lote\" xmlns:d='urn:doc'");
+    struct Case { const char *xpath; int count; const char *firstText; const char *firstMarkup; };
+    const Case cases[] = {
+        {"/r:lote/d:doc", 2, "1Ação & cia", nullptr},
+        {"//d:doc[@Id='D2']/d:nome", 1, "Beta", "<nome xmlns=\"urn:doc\">Beta</nome>"},
+        {"//d:doc/@Id", 2, "D1", "Id=\"D1\""},
+        {"//*[local-name()='num']", 2, "1", "<num xmlns=\"urn:doc\">1</num>"},
+        {"//d:nome[1]", 2, "Ação & cia", "<nome xmlns=\"urn:doc\">Ação &amp; cia</nome>"},
+        {"/r:lote", 1, nullptr, nullptr},
+        {"//d:inexistente", 0, nullptr, nullptr},
+        {"//doc", 0, nullptr, nullptr},   // default namespace is not bound by XPath
+    };
+    const auto bindings = cv::xml::parseNamespaces(ns);
+    ASSERT_EQ(bindings.size(), 2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.xpath);
+        const auto nodes = doc.select(QString::fromUtf8(c.xpath), bindings);
+        ASSERT_EQ(nodes.size(), c.count);
+        const auto one = doc.selectOne(QString::fromUtf8(c.xpath), bindings);
+        EXPECT_EQ(one.isNull(), c.count == 0);
+        if (c.firstText)
+            EXPECT_EQ(nodes.first().text(), QString::fromUtf8(c.firstText));
+        if (c.firstMarkup)
+            EXPECT_EQ(nodes.first().markup(), QString::fromUtf8(c.firstMarkup));
+    }
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("count(//d:doc)"), bindings), QStringLiteral("2"));
+    EXPECT_EQ(doc.root().namespaceUri(), QStringLiteral("urn:lote"));
+    EXPECT_EQ(doc.root().localName(), QStringLiteral("lote"));
+    EXPECT_EQ(doc.root().name(), QStringLiteral("r:lote"));
+    EXPECT_EQ(doc.root().firstChildElement().attribute(QStringLiteral("Id")), QStringLiteral("D1"));
+    EXPECT_EQ(doc.elementById(QStringLiteral("D2")).firstChildElement().text(), QStringLiteral("2"));
+}
+
+TEST(XmlDocumentTest, NamespaceNodesOutliveTheQuery)
+{
+    const Document doc = Document::parse(QByteArray(kSample));
+    const auto nodes = doc.select(QStringLiteral("/*/namespace::*"));
+    QStringList seen;
+    for (const auto &n : nodes)
+        seen << n.name() + QLatin1Char('=') + n.text();
+    EXPECT_TRUE(seen.contains(QStringLiteral("r=urn:lote")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("=urn:doc")));
+}
+
+TEST(XmlDocumentTest, BadXPathRaises)
+{
+    const Document doc = Document::parse(QByteArray(kSample));
+    EXPECT_THROW(doc.select(QStringLiteral("//[")), XmlError);
+    EXPECT_THROW(doc.select(QStringLiteral("//q:doc")), XmlError);   // unbound prefix
+}
+
+TEST(XmlDocumentTest, SerialiseForms)
+{
+    const QByteArray text = "<a>\n  <b x=\"1\">t &amp; u</b>\n  <c>  mixed <d/> text </c>\n</a>";
+    const Document doc = Document::parse(text);
+    const QString asWritten = doc.toString();
+    EXPECT_TRUE(asWritten.contains(QStringLiteral("<a>\n  <b x=\"1\">t &amp; u</b>")));
+    const QString compact = doc.toString(Document::Format::Compact);
+    EXPECT_TRUE(compact.contains(QStringLiteral("<a><b x=\"1\">t &amp; u</b><c>  mixed <d/> text </c></a>"))) << compact.toStdString();
+    const QString indented = doc.toString(Document::Format::Indented);
+    EXPECT_TRUE(indented.contains(QStringLiteral("<a>\n  <b x=\"1\">t &amp; u</b>\n  <c>"))) << indented.toStdString();
+    // Serialising never changes the document.
+    EXPECT_EQ(doc.toString(), asWritten);
+    EXPECT_EQ(doc.canonical(), QByteArray("<a>\n  <b x=\"1\">t &amp; u</b>\n  <c>  mixed <d></d> text </c>\n</a>"));
+}
+
+// A document from a file or a web service must never make the parser read local files or
+// reach the network.
+TEST(XmlDocumentTest, ExternalEntitiesAndDtdsAreNeverRead)
+{
+    QTemporaryDir dir;
+    QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("SEGREDO-LOCAL");
+    secret.close();
+    QFile dtd(dir.filePath(QStringLiteral("local.dtd")));
+    ASSERT_TRUE(dtd.open(QIODevice::WriteOnly));
+    dtd.write("<!ATTLIST r padrao CDATA \"DO-DTD\">\n<!ENTITY dtdent \"DO-DTD\">");
+    dtd.close();
+
+    const QByteArray entity = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + QFile::encodeName(secret.fileName()) + "\">]><r>&x;</r>";
+    const Document withEntity = Document::parse(entity);
+    EXPECT_FALSE(withEntity.toString().contains(QStringLiteral("SEGREDO")));
+    EXPECT_FALSE(withEntity.root().text().contains(QStringLiteral("SEGREDO")));
+
+    const QByteArray localDtd = "<!DOCTYPE r SYSTEM \"" + QFile::encodeName(dtd.fileName()) + "\"><r/>";
+    EXPECT_FALSE(Document::parse(localDtd).root().hasAttribute(QStringLiteral("padrao")));
+
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    const QByteArray netDtd = "<!DOCTYPE r SYSTEM \"http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/x.dtd\"><r/>";
+    const Document fromNet = Document::parse(netDtd);
+    EXPECT_EQ(fromNet.root().localName(), QStringLiteral("r"));
+    EXPECT_FALSE(server.waitForNewConnection(200));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "tests/support/TestPki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <stdexcept>
+
+namespace cv::test {
+
+namespace {
+
+constexpr long kDay = 24L * 3600L;
+
+EVP_PKEY *newKey()
+{
+    EVP_PKEY *key = EVP_RSA_gen(2048);
+    if (!key)
+        throw std::runtime_error("RSA key generation failed");
+    return key;
+}
+
+void addExt(X509 *cert, X509 *issuer, int nid, const char *value)
+{
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION *ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+X509 *makeCert(EVP_PKEY *key, const QString &commonName, X509 *issuer, EVP_PKEY *issuerKey, long fromDays, long toDays, bool ca)
+{
+    static long serial = 1000;
+    X509 *cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), ++serial);
+    X509_gmtime_adj(X509_getm_notBefore(cert), fromDays * kDay);
+    X509_gmtime_adj(X509_getm_notAfter(cert), toDays * kDay);
+    X509_set_pubkey(cert, key);
+    X509_NAME *name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("BR"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("ICP-Teste"), -1, -1, 0);
+    const QByteArray cn = commonName.toUtf8();
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(cn.constData()), -1, -1, 0);
+    X509 *signer = issuer ? issuer : cert;
+    X509_set_issuer_name(cert, X509_get_subject_name(signer));
+    addExt(cert, signer, NID_basic_constraints, ca ? "critical,CA:TRUE" : "critical,CA:FALSE");
+    addExt(cert, signer, NID_key_usage, ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,nonRepudiation,keyEncipherment");
+    addExt(cert, signer, NID_subject_key_identifier, "hash");
+    if (!X509_sign(cert, issuerKey ? issuerKey : key, EVP_sha256()))
+        throw std::runtime_error("certificate signing failed");
+    return cert;
+}
+
+void writePem(X509 *cert, const QString &path)
+{
+    FILE *f = fopen(QFile::encodeName(path).constData(), "wb");
+    PEM_write_X509(f, cert);
+    fclose(f);
+}
+
+void writeP12(EVP_PKEY *key, X509 *cert, X509 *ca, const QString &name, const QString &password, const QString &path)
+{
+    STACK_OF(X509) *chain = sk_X509_new_null();
+    sk_X509_push(chain, ca);
+    const QByteArray pass = password.toUtf8();
+    const QByteArray friendly = name.toUtf8();
+    PKCS12 *p12 = PKCS12_create(pass.constData(), friendly.constData(), key, cert, chain, 0, 0, 0, 0, 0);
+    sk_X509_free(chain);
+    if (!p12)
+        throw std::runtime_error("PKCS#12 creation failed");
+    FILE *f = fopen(QFile::encodeName(path).constData(), "wb");
+    i2d_PKCS12_fp(f, p12);
+    fclose(f);
+    PKCS12_free(p12);
+}
+
+TestPki make()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/cv-pki-XXXXXX"));
+    TestPki pki;
+    pki.folder = dir.path();
+    pki.password = QStringLiteral("pw-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    const QDir d(pki.folder);
+
+    EVP_PKEY *caKey = newKey();
+    X509 *ca = makeCert(caKey, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -3650, 3650, true);
+    EVP_PKEY *otherKey = newKey();
+    X509 *otherCa = makeCert(otherKey, QStringLiteral("AC DESCONHECIDA"), nullptr, nullptr, -3650, 3650, true);
+
+    pki.validCnpj = QStringLiteral("11222333000181");
+    pki.validSubject = QStringLiteral("TRANSPORTES TESTE LTDA:") + pki.validCnpj;
+    pki.expiredSubject = QStringLiteral("TRANSPORTES VENCIDA LTDA:22333444000190");
+    pki.otherSubject = QStringLiteral("TRANSPORTES OUTRA AC LTDA:33444555000101");
+
+    EVP_PKEY *k1 = newKey();
+    X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -1, 365, false);
+    EVP_PKEY *k2 = newKey();
+    X509 *expired = makeCert(k2, pki.expiredSubject, ca, caKey, -730, -365, false);
+    EVP_PKEY *k3 = newKey();
+    X509 *other = makeCert(k3, pki.otherSubject, otherCa, otherKey, -1, 365, false);
+
+    pki.caPem = d.filePath(QStringLiteral("ca.pem"));
+    pki.otherCaPem = d.filePath(QStringLiteral("other-ca.pem"));
+    writePem(ca, pki.caPem);
+    writePem(otherCa, pki.otherCaPem);
+
+    struct Out { EVP_PKEY *k; X509 *c; X509 *issuer; QString base; QString *p12; QString *pem; };
+    const Out outs[] = {{k1, valid, ca, QStringLiteral("valido"), &pki.validP12, &pki.validPem},
+                        {k2, expired, ca, QStringLiteral("vencido"), &pki.expiredP12, &pki.expiredPem},
+                        {k3, other, otherCa, QStringLiteral("outra-ac"), &pki.otherCaP12, &pki.otherCaCertPem}};
+    for (const Out &o : outs) {
+        *o.p12 = d.filePath(o.base + QStringLiteral(".pfx"));
+        *o.pem = d.filePath(o.base + QStringLiteral(".pem"));
+        writeP12(o.k, o.c, o.issuer, o.base, pki.password, *o.p12);
+        writePem(o.c, *o.pem);
+    }
+    for (X509 *c : {ca, otherCa, valid, expired, other})
+        X509_free(c);
+    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3})
+        EVP_PKEY_free(k);
+    return pki;
+}
+
+}  // namespace
+
+const TestPki &testPki()
+{
+    static const TestPki pki = make();
+    return pki;
+}
+
+bool xmlsecVerifies(const QString &file, const QString &idElement, const QString &trustedPem, QString *output)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (program.isEmpty())
+        throw std::runtime_error("xmlsec1 is not installed (scripts/setup.sh installs it)");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), trustedPem,
+                      QStringLiteral("--id-attr:Id"), idElement, file});
+    p.waitForFinished(60000);
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    if (output)
+        *output = out;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+}  // namespace cv::test

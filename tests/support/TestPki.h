@@ -1,0 +1,31 @@
+#pragma once
+// A throwaway certificate authority and e-CNPJ certificates made once per test run (RSA-2048,
+// password-protected PKCS#12 plus PEM copies of the certificates for command-line checks).
+// Nothing here is committed; the folder disappears with the process.
+#include <QString>
+
+namespace cv::test {
+
+struct TestPki
+{
+    QString folder;
+    QString password;          // random per run
+    QString caPem;             // the test CA, trusted by the checks
+    QString otherCaPem;        // a CA nobody trusts
+    QString validP12, validPem;
+    QString expiredP12, expiredPem;
+    QString otherCaP12, otherCaCertPem;
+    QString validSubject;      // "NAME:CNPJ"
+    QString validCnpj;
+    QString expiredSubject;
+    QString otherSubject;
+};
+
+const TestPki &testPki();
+
+// Runs the independent `xmlsec1 --verify` on a file, with `Id` registered as the ID
+// attribute of `idElement` ("infCte" or "uri:infCte") and `trustedPem` as the trusted CA.
+// True when the command accepts the signature; `output` receives what it printed.
+bool xmlsecVerifies(const QString &file, const QString &idElement, const QString &trustedPem, QString *output = nullptr);
+
+}  // namespace cv::test
