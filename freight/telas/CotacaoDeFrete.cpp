@@ -6,6 +6,7 @@
 #include "freight/telas/CotacaoRegras.h"
 #include "platform/ui/DataControls.h"
 #include "freight/telas/InformaFrete.h"
+#include "freight/telas/LocalizarRota.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -1063,7 +1064,9 @@ bool TForm_CotacaoDeFrete::calculaCom(const QString &tabela, bool escolhida)
         return false;
     }
     NotaDaCotacao nota(p.CnpjDoCliente);
-    ContextoDaRota rota{leitor, escolhaDeRota(), &nota, nullptr};
+    // Several fitting routes are offered in the chooser, over this screen's operational server.
+    EscolhaPelaTela escolha(m_operacional);
+    ContextoDaRota rota{leitor, &escolha, &nota, nullptr};
     ContextoDoFrete contexto{leitor, &nota, nullptr};
     TFrete frete;
     if (!calculaFreteDoItem(p, rota, contexto, frete))
