@@ -74,8 +74,11 @@ void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, c
     int lin = corpo;
     QString filial;
     bool primeira = true;
+    int impressas = 0;
     for (const data::Row &r : veiculos.rows) {
         const Linha l{veiculos, r};
+        if (o.progresso)
+            o.progresso(++impressas);
         if (primeira || l("FilialEntregaColeta") != filial) {
             primeira = false;
             filial = l("FilialEntregaColeta");
@@ -155,8 +158,11 @@ void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const
     };
     cabecalho();
     int lin = 8;
+    int impressas = 0;
     for (const data::Row &r : saidas.rows) {
         const Linha l{saidas, r};
+        if (o.progresso)
+            o.progresso(++impressas);
         if (lin > 60) {
             job.newPage();
             cabecalho();

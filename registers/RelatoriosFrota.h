@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace cv::data { struct DataPacket; class ProviderConnection; }
 namespace cv::print { class TextJob; }
 
@@ -16,6 +18,7 @@ struct OpcoesRelatorioVeiculos {
     QString dataHora;     // the server's date and time, as printed on line 1
     QString ordenacao;    // the ordering's caption
     bool sintetico = false;
+    std::function<void(int)> progresso;   // told the number of rows printed so far
 };
 QString SqlRelatorioVeiculos(int ordenacao);   // 0 "Placa", 1 driver + type, 2 type + driver
 void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o);
@@ -25,6 +28,7 @@ struct OpcoesRelatorioSaidas {
     QString razaoSocial, endereco, cidadeUf;
     QString ordenacao, tipoDeVeiculo;
     QDate inicio, fim;
+    std::function<void(int)> progresso;   // told the number of rows printed so far
 };
 // Query text for the choices: ordering 0 quantity, 1 driver's name, 2 plate; tipo 0 own, 1 aggregated,
 // 2 all; ativo 0 active, 1 inactive, 2 all. The parameters go in `params`.
