@@ -32,6 +32,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -147,7 +149,9 @@ TEST_F(Cotacao, eachItemIsPricedOnItsOwnWeightAndTheQuotationStoresTheirSum)
     ASSERT_TRUE(t->confirmar());
 
     const QString onde = QStringLiteral(" FROM CotacaoItem WHERE Controle='000000000001' AND NotaFiscal='%1'");
-    // 100 kg and 50 kg at 1.00 a kilo: each on its own weight, not on the 150 kg of both
+    // 100 kg and 50 kg at 1.00 a kilo: each on its own weight, not on the 150 kg of both. Pricing
+    // every item on the whole quotation's weight quoted each as if it carried all of them; that
+    // was mended as a fault, against the older behaviour of 150 kg per item.
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000123")).toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000124")).toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteIcms" + onde.arg("00000123")).toDouble(), 12.0);
@@ -652,6 +656,34 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     QTest::keyClick(pessoa, Qt::Key_K, Qt::ControlModifier);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso")) << sink.messages[0].text.toStdString();
+}
+
+// "Imprimir" waits while the quotation or an item is being edited; F1 presses "Ajuda" and goes
+// no further.
+TEST_F(Cotacao, printWaitsForTheEditAndF1StaysOnTheScreen)
+{
+    auto *t = tela();
+    auto *imprimir = t->findChild<QPushButton *>("BitBtn_Imprimir");
+    auto *ajuda = t->findChild<QPushButton *>("BitBtn_Ajuda");
+    ASSERT_TRUE(imprimir && ajuda);
+    t->novo();
+    EXPECT_FALSE(imprimir->isEnabled());
+    item(t, "1", 10, 100);
+    ASSERT_TRUE(t->confirmar());
+    EXPECT_TRUE(imprimir->isEnabled());
+    t->ClientDataSet_CotacaoItem->edit();
+    EXPECT_FALSE(imprimir->isEnabled());
+    t->ClientDataSet_CotacaoItem->cancel();
+    EXPECT_TRUE(imprimir->isEnabled());
+
+    QSignalSpy ajudas(ajuda, &QPushButton::clicked);
+    sink.messages.clear();
+    t->DBGrid_Itens->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(t, &f1);
+    EXPECT_EQ(ajudas.count(), 1);
+    EXPECT_TRUE(f1.isAccepted());
+    EXPECT_TRUE(sink.messages.isEmpty());
 }
 
 // The measurements typed field by field: leaving "Quantidade" opens the next row, leaving
