@@ -8,6 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
+#include "shell/DiversosTela.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -139,9 +139,7 @@ TForm_LocalizarRota::TForm_LocalizarRota(const QList<RotaDeFrete> &rotas, const 
 
     // F9/F10 move in the tariffs; Ctrl+K captures the screen.
     shell::InstalaTeclasDeConsulta(this, ClientDataSet_Tarifa, Qt::Key_F9, Qt::Key_F10);
-    // F1 is this screen's help key: left to the main window it would start the remote assistance.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
+    shell::TeclaDeAjuda(this);
 
     connect(DBGrid_Rotas, &QTableWidget::currentCellChanged, this, [this](int linha) { mostraRota(linha); });
     if (!m_rotas.isEmpty()) {

@@ -10,8 +10,10 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "freight/telas/TabelaGeral.h"
 #include "shell/Config.h"
 #include "shell/Processa.h"
+#include "tests/support/JanelaQueContaF1.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -176,6 +178,23 @@ TEST_F(Reajuste, groupAndStandardLineRegistersThroughKeysAndToolbar)
     EXPECT_FALSE(g->control("Descricao")->isEnabled());
     QTest::keyClick(g->grid(), Qt::Key_F8);
     EXPECT_EQ(sink.texts().last(), "Tipo Cadastrado pelo Sistema não pode ser Excluido");
+
+    // F1 is the group register's help key and goes no further; so is the general-table picker's
+    {
+        test::JanelaQueContaF1 janela;
+        auto *grupos = new TForm_GrupoDeReajuste(&f.broker(remote::identity::Licenca), &janela);
+        grupos->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *picker = new TForm_TabelaGeral(&f.broker(remote::identity::Comercial), &janela);
+        picker->setWindowFlags(Qt::Widget);
+        janela.show();
+        janela.activateWindow();
+        QApplication::processEvents();
+        for (QWidget *w : {static_cast<QWidget *>(grupos->grid()), static_cast<QWidget *>(picker->DBGrid_TabelaGeral)}) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_F1);
+        }
+        EXPECT_EQ(janela.f1, 0);
+    }
 
     auto *o = mostra(new TForm_TabelaFreteCadastroObs(&f.broker(remote::identity::Comercial)));
     QApplication::setActiveWindow(o);
