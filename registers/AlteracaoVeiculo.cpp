@@ -130,8 +130,8 @@ void TForm_AlteracaoVeiculo::ImprimirClick()
     const shell::TConfig &cfg = shell::Config();
     ImprimeRelatorioSaidas(job, saidas,
                            {cfg.RazaoSocial, QStringList{cfg.TipoDeEndereco.trimmed(), cfg.Endereco.trimmed(), cfg.Numero.trimmed()}.join(u' '),
-                            cfg.Cidade.trimmed() + u'-' + cfg.Uf.trimmed(), ComboBox_Ordem->currentText(), ComboBox_Tipo->currentText(), inicio, fim,
-                            [this](int n) { ProgressBar->setValue(n); }});
+                            cfg.Cidade.trimmed() + u'-' + cfg.Uf.trimmed(), ComboBox_Ordem->currentText(), ComboBox_Tipo->currentText(), inicio, fim},
+                           [this](int n) { ProgressBar->setValue(n); });
     if (CheckBox_SalvarTxt->isChecked()) {
         QFile f(ArquivoTxt());
         QDir().mkpath(QFileInfo(f).absolutePath());

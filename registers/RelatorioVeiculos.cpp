@@ -105,8 +105,8 @@ void TForm_RelatorioVeiculos::ImprimirClick()
     if (!job.setup())
         return;
     job.open();
-    ImprimeRelatorioVeiculos(job, veiculos, {dataHora, ComboBox_Ordem->currentText(), CheckBox_Sintetico->isChecked(),
-                                             [this](int n) { ProgressBar->setValue(n); }});
+    ImprimeRelatorioVeiculos(job, veiculos, {dataHora, ComboBox_Ordem->currentText(), CheckBox_Sintetico->isChecked()},
+                             [this](int n) { ProgressBar->setValue(n); });
     job.close();
 }
 

@@ -18,22 +18,23 @@ struct OpcoesRelatorioVeiculos {
     QString dataHora;     // the server's date and time, as printed on line 1
     QString ordenacao;    // the ordering's caption
     bool sintetico = false;
-    std::function<void(int)> progresso;   // told the number of rows printed so far
 };
 QString SqlRelatorioVeiculos(int ordenacao);   // 0 "Placa", 1 driver + type, 2 type + driver
-void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o);
+// `progresso` is told the number of rows printed so far.
+void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o,
+                              const std::function<void(int)> &progresso = {});
 
 // Departures and last changes (132 columns).
 struct OpcoesRelatorioSaidas {
     QString razaoSocial, endereco, cidadeUf;
     QString ordenacao, tipoDeVeiculo;
     QDate inicio, fim;
-    std::function<void(int)> progresso;   // told the number of rows printed so far
 };
 // Query text for the choices: ordering 0 quantity, 1 driver's name, 2 plate; tipo 0 own, 1 aggregated,
 // 2 all; ativo 0 active, 1 inactive, 2 all. The parameters go in `params`.
 QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo);
-void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o);
+void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o,
+                            const std::function<void(int)> &progresso = {});
 
 // Where one vehicle stands: its latest delivery list that is neither cancelled nor waiting to be
 // printed, its departures since `desde`, and its status ("Carregado", "Vazio", ...).
