@@ -1,5 +1,7 @@
 #include "freight/telas/LocalizarRota.h"
 
+#include "freight/Consultas.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -60,7 +62,7 @@ TForm_LocalizarRota::TForm_LocalizarRota(const QList<RotaDeFrete> &rotas, const 
     ClientDataSet_Tarifa->setObjectName(QStringLiteral("ClientDataSet_Tarifa"));
     ClientDataSet_Tarifa->setRemoteServer(brokerOperacional(operacional));
     ClientDataSet_Tarifa->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ClientDataSet_Tarifa->setCommandText(QLatin1String(kConsultaTarifaDaRota));
+    ClientDataSet_Tarifa->setCommandText(QLatin1String(consultas::TarifasDaRotaEscolhida));
 
     auto *raiz = new QVBoxLayout(this);
     Panel_Rotas = new QGroupBox(QStringLiteral("Rotas do Conhecimento "), this);
@@ -114,7 +116,7 @@ TForm_LocalizarRota::TForm_LocalizarRota(const QList<RotaDeFrete> &rotas, const 
     Panel_Tarifa->setObjectName(QStringLiteral("Panel_Tarifa"));
     auto *tl = new QVBoxLayout(Panel_Tarifa);
     QList<data::DataSetModel::Column> colunas;
-    for (const QString &c : QString::fromLatin1(kConsultaTarifaDaRota).section(u' ', 1, 1).split(u','))
+    for (const QString &c : QString::fromLatin1(consultas::TarifasDaRotaEscolhida).section(u' ', 1, 1).split(u','))
         colunas.append({c, c, 0, {}});
     DBGrid_Tarifa = shell::CriaGradeConsulta(Panel_Tarifa, ClientDataSet_Tarifa, colunas, QStringLiteral("DBGrid_Tarifa"));
     tl->addWidget(DBGrid_Tarifa);

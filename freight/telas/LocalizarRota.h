@@ -1,7 +1,7 @@
 #pragma once
 // The route chooser TForm_LocalizarRota ("Rotas de Cálculo de Frete"): shown by the route
 // location when several routes fit; OK takes the current route, anything else none. The
-// tariff panel reads TabelaDeFreteTarifa of the current route through the operational
+// tariff panel reads TabelaDeFreteTarifa of the current route (consultas::TarifasDaRotaEscolhida) through the operational
 // server's generic provider (DataSetProvider_Geral).
 
 #include "freight/LocalizaRota.h"
@@ -21,12 +21,6 @@ namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::freight {
-
-inline constexpr auto kConsultaTarifaDaRota =
-    "Select PercentualSimplesNacional,De,Ate,UnidadeDeMedida,Operador,Valor,ValorMinimo,ValorExcedente,PesoExcedente,"
-    "FreteValorAte,FreteValorAcima,ValorDaNota,FreteValorMinimo,Cat,Despacho,PedagioAte,PedagioPeso,PedagioAcima,Gris,"
-    "GrisMinimo,Seguro,Outros,Taxas,ValorPorNotaFiscal,TaxaDeColeta,TaxaDeEntrega,ValorMinimoDoFrete,TabelaMaisIcms "
-    "from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota";
 
 class TForm_LocalizarRota : public QDialog {
     Q_OBJECT
