@@ -285,18 +285,26 @@ TEST_F(ClienteCadastro, automaticKeyAndAnUnchangedStoredKeySaveUnderNao)
     EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").toString().trimmed(), "IMPORTADA NOVA");
 }
 
+// Removing the brand saves the client: one whose stored key has wrong check digits (imported)
+// loses its brand too, under a branch that refuses wrong keys.
 TEST_F(ClienteCadastro, removingTheStoreBrandClearsItInTheTable)
 {
     shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
-    db->exec("UPDATE CLIENTE SET CodigoDaBandeira='00001', NumeroDoRoteiro='001' WHERE Cnpj='45.789.123/0001-91'");
+    db->exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Filial, Inscricao, Ativo, CodigoDaBandeira, NumeroDoRoteiro) "
+             "VALUES ('61.234.567/0001-18', 'IMPORTADA LTDA', 'IMPORTADA', '01', 'ISENTO', 'SIM', '00001', '001')");
     auto *t = abre();
-    pesquisa(t, "Fantasia", "DISTRIB");
+    // the brand catalogue as the list offers it
+    auto *lista = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_CodigoDaBandeira"));
+    ASSERT_TRUE(lista);
+    lista->addItem(QStringLiteral("00001"));
+    pesquisa(t, "Fantasia", "IMPORTADA");
     ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(lista->currentText(), "00001");
     sink.answerYes();
     t->BitBtn_ExcluirBandeiraClick();
-    EXPECT_EQ(sink.texts().first(), "Deseja excluir esta bandeira do Cliente DISTRIBUIDORA CENTRO?");
-    EXPECT_TRUE(scalar("SELECT CodigoDaBandeira FROM CLIENTE WHERE Cnpj='45.789.123/0001-91'").toString().trimmed().isEmpty())
-        << textos();
+    EXPECT_EQ(sink.texts().first(), "Deseja excluir esta bandeira do Cliente IMPORTADA?");
+    EXPECT_EQ(sink.texts().size(), 1) << textos();
+    EXPECT_TRUE(scalar("SELECT CodigoDaBandeira FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").toString().trimmed().isEmpty());
 }
 
 TEST_F(ClienteCadastro, releasingTheBranchIsRefusedForAClientWithAFreightTable)
