@@ -330,7 +330,7 @@ TEST_F(Reajuste, percentageTypedWithACommaOrADot)
     EXPECT_NEAR(valor(kDemo), 48.9 * 1.105, 0.01);
 }
 
-TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
+TEST_F(Reajuste, aFailedTableStopsTheRunWithTheServersError)
 {
     outraTabelaDoGrupo();
     db->exec("CREATE TRIGGER falha BEFORE UPDATE ON TabelaDeFreteTarifa WHEN NEW.Tabela = '" + kOutro +
