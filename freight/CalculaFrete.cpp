@@ -266,15 +266,6 @@ FimDoPasso Calculo::passo(const QString &rota, TFrete &saida)
             pedagio = t.PedagioAte;
         f.FretePedagio = comDesconto(pedagio, desconto, &DescontoDaRota::Pedagio);
 
-        // Only the larger of weight and value freight counts. Decided before the subtotal so
-        // the components kept still add up to the total and the tax follows them.
-        if (sim(t.ConsiderarMaiorValor)) {
-            if (f.FretePeso > f.FreteValor)
-                f.FreteValor = 0;
-            else
-                f.FretePeso = 0;
-        }
-
         // Simples Nacional charge.
         if (t.PercentualSimplesNacional > 0) {
             const double S = t.PercentualSimplesNacional;
@@ -314,6 +305,18 @@ FimDoPasso Calculo::passo(const QString &rota, TFrete &saida)
             f.FreteTotal = T / 0.93;
             f.FreteOutros += f.FreteTotal - T;
             valorDoImposto = 0;
+        }
+
+        // Larger of weight and value freight: decided after the total, which it leaves as it
+        // is; the dropped amount joins the one kept so the components still add up to it.
+        if (sim(t.ConsiderarMaiorValor)) {
+            if (f.FretePeso > f.FreteValor) {
+                f.FretePeso += f.FreteValor;
+                f.FreteValor = 0;
+            } else {
+                f.FreteValor += f.FretePeso;
+                f.FretePeso = 0;
+            }
         }
 
         if (instalacao::divideFretePeloFatorDivisorio(cfg)) {

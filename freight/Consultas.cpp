@@ -7,7 +7,8 @@ namespace cv::freight {
 QList<const char *> consultas::todas()
 {
     return {RelacionamentosDaRota, RotasDoGrupo, RelacionamentosDaVigencia, Rota, Desconto, Tarifas, Icms,
-            IcmsDiferenciado, AliquotaDeIss, ColetaPorPeso, Tabela, PrimeiraRota, ParesDeAcesso, TodasAsRotas};
+            IcmsDiferenciado, AliquotaDeIss, ColetaPorPeso, Tabela, PrimeiraRota, ParesDeAcesso, TodasAsRotas,
+            TarifasDaRotaEscolhida};
 }
 
 cv::data::OpenRequest montaConsultaDeRotas(const ConsultaDeRotas &c)

@@ -35,6 +35,12 @@ inline constexpr auto PrimeiraRota =
 inline constexpr auto ParesDeAcesso =
     "Select Distinct AcessarOrigem,AcessarDestino From TABELADEFRETEROTA where Tabela=:Cnpj";
 inline constexpr auto TodasAsRotas = "Select * From TABELADEFRETEROTA where Tabela=:Cnpj Order By Vigencia, Rota";
+// The tariff panel of the route chooser.
+inline constexpr auto TarifasDaRotaEscolhida =
+    "Select PercentualSimplesNacional,De,Ate,UnidadeDeMedida,Operador,Valor,ValorMinimo,ValorExcedente,PesoExcedente,"
+    "FreteValorAte,FreteValorAcima,ValorDaNota,FreteValorMinimo,Cat,Despacho,PedagioAte,PedagioPeso,PedagioAcima,Gris,"
+    "GrisMinimo,Seguro,Outros,Taxas,ValorPorNotaFiscal,TaxaDeColeta,TaxaDeEntrega,ValorMinimoDoFrete,TabelaMaisIcms "
+    "from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota";
 
 // Every named statement above, for the dialect check.
 QList<const char *> todas();

@@ -113,6 +113,9 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         ds->fieldByName(QStringLiteral("MenuFixo"))->setAsString(QStringLiteral("SIM"));
     });
     ds->beforePost = [](data::ClientDataSet &d) {
+        // the address is kept in lower case, however it was typed
+        if (data::Field *email = d.findField(QStringLiteral("Email")); email && email->asString() != email->asString().toLower())
+            email->setAsString(email->asString().toLower());
         if (d.state() != data::DataSetState::Insert)
             return;
         const QString login = d.fieldByName(QStringLiteral("Login"))->asString().trimmed().toUpper();

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace cv::registers {
@@ -62,6 +63,9 @@ TForm_AlteracaoVeiculo::TForm_AlteracaoVeiculo(remote::ConnectionBroker *operaci
     CheckBox_SalvarTxt = new QCheckBox(QStringLiteral("Salvar em TXT"), this);
     CheckBox_SalvarTxt->setObjectName(QStringLiteral("CheckBox_SalvarTxt"));
     form->addRow(QString(), CheckBox_SalvarTxt);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    form->addRow(QString(), ProgressBar);
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     imprimir->setObjectName(QStringLiteral("BitBtn_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
@@ -98,6 +102,8 @@ void TForm_AlteracaoVeiculo::ImprimirClick()
         return;
     }
     shell::FechaProcessa();
+    ProgressBar->setMaximum(std::max<int>(int(saidas.rows.size()), 1));
+    ProgressBar->setValue(0);
     if (saidas.rows.isEmpty()) {
         ui::showMessage(QStringLiteral("Não Existe Movimento para o Período Informado!!"));
         Edit_Inicio->setFocus();
@@ -124,7 +130,8 @@ void TForm_AlteracaoVeiculo::ImprimirClick()
     const shell::TConfig &cfg = shell::Config();
     ImprimeRelatorioSaidas(job, saidas,
                            {cfg.RazaoSocial, QStringList{cfg.TipoDeEndereco.trimmed(), cfg.Endereco.trimmed(), cfg.Numero.trimmed()}.join(u' '),
-                            cfg.Cidade.trimmed() + u'-' + cfg.Uf.trimmed(), ComboBox_Ordem->currentText(), ComboBox_Tipo->currentText(), inicio, fim});
+                            cfg.Cidade.trimmed() + u'-' + cfg.Uf.trimmed(), ComboBox_Ordem->currentText(), ComboBox_Tipo->currentText(), inicio, fim},
+                           [this](int n) { ProgressBar->setValue(n); });
     if (CheckBox_SalvarTxt->isChecked()) {
         QFile f(ArquivoTxt());
         QDir().mkpath(QFileInfo(f).absolutePath());

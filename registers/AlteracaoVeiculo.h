@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QProgressBar;
 
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
@@ -23,6 +24,7 @@ public:
     QComboBox *ComboBox_Tipo;
     QComboBox *ComboBox_Ativo;
     QCheckBox *CheckBox_SalvarTxt;
+    QProgressBar *ProgressBar;
 
     void ImprimirClick();
     // Where the text file goes.

@@ -4,6 +4,7 @@
 #include "platform/ui/RegisterScreen.h"
 #include "registers/Comum.h"
 #include "registers/ImportaClientes.h"
+#include "shell/DiversosTela.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget 
     : QWidget(parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     setObjectName(QStringLiteral("Form_AntigoNovo"));
+    shell::TeclaDeAjuda(this);
     setWindowTitle(QStringLiteral("Cadastro de Formulários"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *v = new QVBoxLayout(this);

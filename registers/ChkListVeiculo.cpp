@@ -256,8 +256,8 @@ void TForm_ChkListVeiculo::PlacaExit()
         c->post();
     }
     c->first();
+    // The situation waits for the user's first evaluation.
     m_placaAvaliada = placa;
-    AvaliacaoChange();
 }
 
 void TForm_ChkListVeiculo::PesquisaPlacaClick()

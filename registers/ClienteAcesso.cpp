@@ -7,6 +7,7 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "shell/DiversosTela.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
@@ -78,6 +79,7 @@ TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QW
     : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_ClienteLogin = dataSet();
+    shell::TeclaDeAjuda(this);
     ClientDataSet_ClienteLoginCnpj = new ClientDataSet(this);
     ClientDataSet_ClienteLoginCnpj->setObjectName(QStringLiteral("ClientDataSet_ClienteLoginCnpj"));
     ClientDataSet_ClienteLoginCnpj->setDataSetField(ClientDataSet_ClienteLogin, QStringLiteral("SQLDataSet_ClienteLoginCnpj"));

@@ -1123,11 +1123,20 @@ void TForm_ClienteCadastro::antesDeGravar()
         Edit_InscricaoExit();
     ClienteGravacao g{valor("Cnpj"), valor("Inscricao"), valor("Uf"), valor("Condicao"), valor("Cobranca"), valor("FaturamentoGrupo"),
                       valor("ClassificacaoFiscal"), valor("NumeroDoRoteiro")};
+    if (ds->state() == DataSetState::Insert) {
+        if (!m_chaveProposta.isEmpty() && g.cnpj.trimmed() == m_chaveProposta.trimmed())
+            g.origemDaChave = OrigemDaChave::Automatica;
+    } else if (g.cnpj.trimmed() == ds->fieldByName(QStringLiteral("Cnpj"))->oldValue().toString().trimmed()) {
+        g.origemDaChave = OrigemDaChave::Inalterada;
+    }
     const ResultadoGravacao r = RegrasDeGravacaoDoCliente(g, cfg.AceitaCnpjErrado, ClientePadronizaRoteiro(cfg.NomeFantasia));
     for (const QString &a : r.avisos)
         ui::showMessage(a);
     if (!r.gravar) {
-        ui::showMessage(r.mensagem);
+        if (r.erro)
+            ui::messageBox(r.mensagem, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
+        else
+            ui::showMessage(r.mensagem);
         pageControl()->setCurrentWidget(editPage());
         if (auto *w = findChild<QWidget *>(QStringLiteral("DBEdit_") + r.campo))
             w->setFocus();

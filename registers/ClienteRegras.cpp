@@ -82,13 +82,15 @@ ResultadoGravacao RegrasDeGravacaoDoCliente(ClienteGravacao &c, const QString &a
     ResultadoGravacao r;
     if (padronizaRoteiro) {
         bool ok = true;
+        const bool vazio = c.numeroDoRoteiro.trimmed().isEmpty();   // not a number either
         c.numeroDoRoteiro = NumeroComZeros(c.numeroDoRoteiro, 3, &ok);
-        if (!ok)
+        if (!ok || vazio)
             r.avisos << QStringLiteral("Utilize apenas números para este campo!");
     }
-    // The key check of the key field runs again: a key left wrong there never reaches the table.
+    // A key typed or changed is checked again, so one left wrong in the key field never reaches
+    // the table; the automatic proposal and a stored key pass as they are.
     const QString chave = c.cnpj.trimmed();
-    if (shell::SoNumeros(chave).isEmpty() || (aceitaCnpjErrado.trimmed() == u"NAO" && !shell::ValidaCnpjCpf(chave))) {
+    if (c.origemDaChave == OrigemDaChave::Digitada && aceitaCnpjErrado.trimmed() == u"NAO" && !shell::ValidaCnpjCpf(chave)) {
         r.gravar = false;
         r.mensagem = QStringLiteral("CNPJ ou CPF Está Incorreto, favor Verificar");
         r.campo = QStringLiteral("Cnpj");
@@ -100,6 +102,7 @@ ResultadoGravacao RegrasDeGravacaoDoCliente(ClienteGravacao &c, const QString &a
             r.gravar = false;
             r.mensagem = erro;
             r.campo = QStringLiteral("Inscricao");
+            r.erro = true;
             return r;
         }
     }

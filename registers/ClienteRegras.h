@@ -38,6 +38,10 @@ QString NumeroComZeros(const QString &texto, int largura, bool *ok);
 // Contact types whose value is free text; every other type is a telephone ("(99)9999-9999").
 bool ContatoSemMascaraDeTelefone(const QString &tipoDeContato);
 
+// Where the key being saved came from: typed or changed by the user, the automatic proposal
+// of a new client, or the key the stored client already had.
+enum class OrigemDaChave { Digitada, Automatica, Inalterada };
+
 // The values a save reads and rewrites.
 struct ClienteGravacao {
     QString cnpj;
@@ -48,17 +52,19 @@ struct ClienteGravacao {
     QString faturamentoGrupo;
     QString classificacaoFiscal;
     QString numeroDoRoteiro;
+    OrigemDaChave origemDaChave = OrigemDaChave::Digitada;
 };
 
 struct ResultadoGravacao {
     bool gravar = true;
     QString mensagem;        // shown before the save goes on (gravar) or instead of it
     QString campo;           // the field that receives the focus when the save stops
+    bool erro = false;       // the refusal is shown with the error icon
     QStringList avisos;      // messages shown while the save goes on
 };
 
 // The full register's save rules, in order: route number of the one installation that pads it,
-// the key checked again (unless wrong keys are accepted), the state registration of a CNPJ
+// a typed or changed key checked again (unless wrong keys are accepted), the state registration of a CNPJ
 // client, the CPF client's exemption and the cash client's billing terms.
 ResultadoGravacao RegrasDeGravacaoDoCliente(ClienteGravacao &c, const QString &aceitaCnpjErrado, bool padronizaRoteiro);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QKeyEvent>
@@ -274,6 +275,23 @@ QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool
     f1->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(f1, &QShortcut::activated, ajuda, &QToolButton::click);
     return ajuda;
+}
+
+void CodigoDoServidor(ui::RegisterScreen *tela, const QString &campo)
+{
+    auto esconde = [tela, campo] {
+        QWidget *w = tela->control(campo);
+        if (!w)
+            return;
+        const bool inserindo = tela->dataSet()->state() == data::DataSetState::Insert;
+        w->setVisible(!inserindo);
+        w->setEnabled(false);
+        if (auto *form = w->parentWidget() ? qobject_cast<QFormLayout *>(w->parentWidget()->layout()) : nullptr)
+            if (QWidget *rotulo = form->labelForField(w))
+                rotulo->setVisible(!inserindo);
+    };
+    QObject::connect(tela->dataSet(), &data::ClientDataSet::stateChanged, tela, esconde);
+    esconde();
 }
 
 } // namespace cv::registers

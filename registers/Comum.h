@@ -102,4 +102,8 @@ void BotoesDoCatalogo(ui::RegisterScreen *tela, BotoesDeNavegacao botoes = {});
 // work of its own, so the caller connects one when there is.
 QToolButton *BotaoDeAjuda(ui::RegisterScreen *tela, const QString &legenda, bool teclaF1 = true);
 
+// A code the server hands out: its field and label are hidden while a row is inserted and the
+// field is read-only otherwise.
+void CodigoDoServidor(ui::RegisterScreen *tela, const QString &campo);
+
 } // namespace cv::registers

@@ -35,6 +35,7 @@ TForm_FilialTransbordo::TForm_FilialTransbordo(remote::ConnectionBroker *operaci
     : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_FilialTransbordo = dataSet();
+    BotaoDeAjuda(this, QStringLiteral("Ajuda"));
     for (const char *f : {"FilialOrigem", "FilialDestino", "FilialTransbordo"})
         if (auto *e = qobject_cast<QLineEdit *>(control(QString::fromLatin1(f))))
             e->setMaxLength(2);

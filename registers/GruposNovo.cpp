@@ -9,6 +9,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 #include "registers/Comum.h"
+#include "shell/DiversosTela.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 
@@ -80,6 +81,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
     : QWidget(parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     setObjectName(QStringLiteral("Form_Grupos_Novo"));
+    shell::TeclaDeAjuda(this);
     setWindowTitle(QStringLiteral("Cadastro de Grupos"));
     setAttribute(Qt::WA_DeleteOnClose);
     const shell::TConfig &cfg = shell::Config();

@@ -32,14 +32,7 @@ TForm_LicencaParaTransportre::TForm_LicencaParaTransportre(remote::ConnectionBro
                           PesquisaDeCatalogo{QStringLiteral("LICENCAPARATRANSPORTE"), QStringLiteral("DescricaoDaLicenca"), QStringLiteral("Nenhuma Licenca para Transporte foi Encontrada")}, parent)
 {
     // the code once came from the tick counter and could repeat; the server numbers it now
-    auto esconde = [this] {
-        const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-        if (QWidget *w = control(QStringLiteral("CodigoDaLicenca"))) {
-            w->setVisible(!inserindo);
-            w->setEnabled(false);
-        }
-    };
-    connect(dataSet(), &data::ClientDataSet::stateChanged, this, esconde);
+    CodigoDoServidor(this, QStringLiteral("CodigoDaLicenca"));
     dataSet()->afterOpen = [](data::ClientDataSet &ds) {
         if (data::Field *f = ds.findField(QStringLiteral("CodigoDaLicenca")))
             f->setRequired(false);   // the server numbers the row when it is stored

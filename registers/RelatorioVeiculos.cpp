@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace cv::registers {
@@ -49,7 +51,18 @@ TForm_RelatorioVeiculos::TForm_RelatorioVeiculos(remote::ConnectionBroker *opera
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     imprimir->setObjectName(QStringLiteral("BitBtn_Imprimir"));
     auto *fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    form->addRow(imprimir, fechar);
+    fechar->setObjectName(QStringLiteral("BitBtn_Fechar"));
+    // "Ajuda" has no help page behind it; F1 presses it so the main window's F1 stays out.
+    BitBtn_Ajuda = new QPushButton(QStringLiteral("Ajuda"), this);
+    BitBtn_Ajuda->setObjectName(QStringLiteral("BitBtn_Ajuda"));
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    form->addRow(QString(), ProgressBar);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(imprimir);
+    botoes->addWidget(BitBtn_Ajuda);
+    botoes->addWidget(fechar);
+    form->addRow(botoes);
     connect(imprimir, &QPushButton::clicked, this, &TForm_RelatorioVeiculos::ImprimirClick);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     resize(460, 220);
@@ -73,6 +86,8 @@ void TForm_RelatorioVeiculos::ImprimirClick()
         return;
     }
     shell::FechaProcessa();
+    ProgressBar->setMaximum(std::max<int>(int(veiculos.rows.size()), 1));
+    ProgressBar->setValue(0);
     if (veiculos.rows.isEmpty()) {
         ui::showMessage(QStringLiteral("Sem Veículos para esta Filial"));
         return;
@@ -90,7 +105,8 @@ void TForm_RelatorioVeiculos::ImprimirClick()
     if (!job.setup())
         return;
     job.open();
-    ImprimeRelatorioVeiculos(job, veiculos, {dataHora, ComboBox_Ordem->currentText(), CheckBox_Sintetico->isChecked()});
+    ImprimeRelatorioVeiculos(job, veiculos, {dataHora, ComboBox_Ordem->currentText(), CheckBox_Sintetico->isChecked()},
+                             [this](int n) { ProgressBar->setValue(n); });
     job.close();
 }
 
@@ -98,6 +114,10 @@ void TForm_RelatorioVeiculos::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        BitBtn_Ajuda->click();
         return;
     }
     if (capturaNoCtrlK(this, e))

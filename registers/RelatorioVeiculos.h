@@ -5,6 +5,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QProgressBar;
+class QPushButton;
 
 namespace cv::remote { class ConnectionBroker; }
 
@@ -19,6 +21,8 @@ public:
     QComboBox *ComboBox_Ordem;
     QComboBox *ComboBox_TipoCadastro;
     QCheckBox *CheckBox_Sintetico;
+    QProgressBar *ProgressBar;
+    QPushButton *BitBtn_Ajuda;
 
     void ImprimirClick();
 

@@ -53,7 +53,8 @@ QString SqlRelatorioVeiculos(int ordenacao)
         + QLatin1String(ordens[qBound(0, ordenacao, 2)]);
 }
 
-void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, const OpcoesRelatorioVeiculos &o)
+void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, const OpcoesRelatorioVeiculos &o,
+                              const std::function<void(int)> &progresso)
 {
     const QString regua(133, u'-');
     const int corpo = o.sintetico ? 7 : 9;
@@ -74,8 +75,11 @@ void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, c
     int lin = corpo;
     QString filial;
     bool primeira = true;
+    int impressas = 0;
     for (const data::Row &r : veiculos.rows) {
         const Linha l{veiculos, r};
+        if (progresso)
+            progresso(++impressas);
         if (primeira || l("FilialEntregaColeta") != filial) {
             primeira = false;
             filial = l("FilialEntregaColeta");
@@ -133,7 +137,8 @@ QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo)
     return sql + QLatin1String(ordens[qBound(0, ordenacao, 2)]);
 }
 
-void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const OpcoesRelatorioSaidas &o)
+void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const OpcoesRelatorioSaidas &o,
+                            const std::function<void(int)> &progresso)
 {
     const QString regua(132, u'-');
     const auto cabecalho = [&] {
@@ -155,8 +160,11 @@ void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const
     };
     cabecalho();
     int lin = 8;
+    int impressas = 0;
     for (const data::Row &r : saidas.rows) {
         const Linha l{saidas, r};
+        if (progresso)
+            progresso(++impressas);
         if (lin > 60) {
             job.newPage();
             cabecalho();

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace cv::data { struct DataPacket; class ProviderConnection; }
 namespace cv::print { class TextJob; }
 
@@ -18,7 +20,9 @@ struct OpcoesRelatorioVeiculos {
     bool sintetico = false;
 };
 QString SqlRelatorioVeiculos(int ordenacao);   // 0 "Placa", 1 driver + type, 2 type + driver
-void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o);
+// `progresso` is told the number of rows printed so far.
+void ImprimeRelatorioVeiculos(print::TextJob &job, const data::DataPacket &veiculos, const OpcoesRelatorioVeiculos &o,
+                              const std::function<void(int)> &progresso = {});
 
 // Departures and last changes (132 columns).
 struct OpcoesRelatorioSaidas {
@@ -29,7 +33,8 @@ struct OpcoesRelatorioSaidas {
 // Query text for the choices: ordering 0 quantity, 1 driver's name, 2 plate; tipo 0 own, 1 aggregated,
 // 2 all; ativo 0 active, 1 inactive, 2 all. The parameters go in `params`.
 QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo);
-void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o);
+void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o,
+                            const std::function<void(int)> &progresso = {});
 
 // Where one vehicle stands: its latest delivery list that is neither cancelled nor waiting to be
 // printed, its departures since `desde`, and its status ("Carregado", "Vazio", ...).

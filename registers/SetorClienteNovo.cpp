@@ -10,6 +10,7 @@
 #include "platform/ui/RegisterScreen.h"
 #include "registers/Comum.h"
 #include "registers/FormularioDeCampos.h"
+#include "shell/DiversosTela.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/ConsultaCidade.h"
@@ -54,6 +55,7 @@ TForm_SetorCliente_Novo::TForm_SetorCliente_Novo(remote::ConnectionBroker *opera
     : QWidget(parent), m_operacional(conexao(operacional, Servidor::Operacional))
 {
     setObjectName(QStringLiteral("Form_SetorCliente_Novo"));
+    shell::TeclaDeAjuda(this);
     setWindowTitle(QStringLiteral("Cadastro de Setores"));
     setAttribute(Qt::WA_DeleteOnClose);
     ClientDataSet_Lista = novoDataSet(

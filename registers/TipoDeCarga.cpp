@@ -32,14 +32,7 @@ TForm_TipoDeCarga::TForm_TipoDeCarga(remote::ConnectionBroker *comercial, QWidge
                           PesquisaDeCatalogo{QStringLiteral("PERFILDACARGA"), QStringLiteral("Descricao"), QStringLiteral("Nenhum Perfil de Carga foi Encontrado")}, parent)
 {
     // the code once came from the tick counter and could repeat; the server numbers it now
-    auto esconde = [this] {
-        const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-        if (QWidget *w = control(QStringLiteral("CodigoPerfilCarga"))) {
-            w->setVisible(!inserindo);
-            w->setEnabled(false);
-        }
-    };
-    connect(dataSet(), &data::ClientDataSet::stateChanged, this, esconde);
+    CodigoDoServidor(this, QStringLiteral("CodigoPerfilCarga"));
     dataSet()->afterOpen = [](data::ClientDataSet &ds) {
         if (data::Field *f = ds.findField(QStringLiteral("CodigoPerfilCarga")))
             f->setRequired(false);   // the server numbers the row when it is stored

@@ -5,6 +5,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
 
+#include <QShortcut>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -65,6 +66,16 @@ void AbreAjuda(const QString &ArquivoDeAjuda, const QString &Topico)
     Q_UNUSED(Topico);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
         cv::ui::showMessage(QStringLiteral("Erro ao abrir o arquivo de Ajuda!"));
+}
+
+void TeclaDeAjuda(QWidget *tela, std::function<void()> ajuda)
+{
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), tela);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f1, &QShortcut::activated, tela, [ajuda = std::move(ajuda)] {
+        if (ajuda)
+            ajuda();
+    });
 }
 
 void CentralizaForm(QWidget *Form, QWidget *Imagem)

@@ -2,6 +2,8 @@
 // Shared routines bound to windows: screen capture, help, centring, printer, grey picture.
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class QLabel;
 class QListWidget;
@@ -16,6 +18,9 @@ QString CapturaTelaArquivo(QWidget *naoUsado = nullptr);   // the same without t
 // Opens <program folder>/<ArquivoDeAjuda>.chm in the desktop's viewer.
 void AbreAjuda(const QString &ArquivoDeAjuda, const QString &Topico);
 void CentralizaForm(QWidget *Form, QWidget *Imagem = nullptr);
+// F1 is the screen's own help key: it runs `ajuda` (nothing when empty) and stops there, so the
+// main window's F1 (the remote assistance) is not reached from inside the screen.
+void TeclaDeAjuda(QWidget *tela, std::function<void()> ajuda = {});
 QString ImpressoraPadrao();
 void ImagemEmCinza(QLabel *Imagem);
 // The check-list box form: its checked items.

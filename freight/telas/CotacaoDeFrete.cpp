@@ -6,6 +6,7 @@
 #include "freight/telas/CotacaoRegras.h"
 #include "platform/ui/DataControls.h"
 #include "freight/telas/InformaFrete.h"
+#include "freight/telas/LocalizarRota.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -230,8 +231,14 @@ TForm_CotacaoDeFrete::TForm_CotacaoDeFrete(remote::ConnectionBroker *licenca, re
     ComboBox_Email->installEventFilter(this);
     DBGrid_Cubagem->installEventFilter(this);
     ligaRegras();
-    connect(ClientDataSet_Cotacao, &ClientDataSet::stateChanged, this,
-            [this] { BitBtn_Imprimir->setEnabled(!ClientDataSet_Cotacao->isEditing()); });
+    // The letter prints what is stored: not while the quotation or one of its rows is being edited.
+    const auto imprimivel = [this] {
+        BitBtn_Imprimir->setEnabled(!ClientDataSet_Cotacao->isEditing() && !ClientDataSet_CotacaoItem->isEditing()
+                                    && !ClientDataSet_CotacaoCubagem->isEditing());
+    };
+    for (ClientDataSet *ds : {ClientDataSet_Cotacao, ClientDataSet_CotacaoItem, ClientDataSet_CotacaoCubagem})
+        connect(ds, &ClientDataSet::stateChanged, this, imprimivel);
+    imprimivel();
 }
 
 TForm_CotacaoDeFrete::~TForm_CotacaoDeFrete() = default;
@@ -1063,7 +1070,9 @@ bool TForm_CotacaoDeFrete::calculaCom(const QString &tabela, bool escolhida)
         return false;
     }
     NotaDaCotacao nota(p.CnpjDoCliente);
-    ContextoDaRota rota{leitor, escolhaDeRota(), &nota, nullptr};
+    // Several fitting routes are offered in the chooser, over this screen's operational server.
+    EscolhaPelaTela escolha(m_operacional);
+    ContextoDaRota rota{leitor, &escolha, &nota, nullptr};
     ContextoDoFrete contexto{leitor, &nota, nullptr};
     TFrete frete;
     if (!calculaFreteDoItem(p, rota, contexto, frete))
@@ -1167,7 +1176,7 @@ void TForm_CotacaoDeFrete::cubagem()
 
 void TForm_CotacaoDeFrete::imprimir()
 {
-    if (ClientDataSet_Cotacao->isEmpty() || ClientDataSet_Cotacao->isEditing())
+    if (ClientDataSet_Cotacao->isEmpty() || !BitBtn_Imprimir->isEnabled())
         return;
     ImprimeCotacao(true, s(ClientDataSet_Cotacao, "FilialLancamento"), s(ClientDataSet_Cotacao, "Controle"), m_licenca);
 }
@@ -1184,6 +1193,11 @@ void TForm_CotacaoDeFrete::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F10: navega(&ClientDataSet::prior); return;
     case Qt::Key_F11: navega(&ClientDataSet::next); return;
     case Qt::Key_F12: calcular(); return;
+    case Qt::Key_F1:
+        // help stays on this screen: left to the main window F1 would start the remote assistance
+        if (auto *ajuda = findChild<QPushButton *>(QStringLiteral("BitBtn_Ajuda")))
+            ajuda->click();
+        return;
     case Qt::Key_K:
         if (ctrl) {
             try {

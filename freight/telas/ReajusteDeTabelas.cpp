@@ -24,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -148,6 +150,9 @@ TForm_ReajusteDeTabelas::TForm_ReajusteDeTabelas(remote::ConnectionBroker *comer
         m_percentuais[size_t(i)] = new QLineEdit(QStringLiteral("0"));
         m_percentuais[size_t(i)]->setObjectName(QStringLiteral("Edit_Percentual%1").arg(i));
         m_percentuais[size_t(i)]->setAlignment(Qt::AlignRight);
+        // a number of percent with a comma or a dot for the decimals; nothing else can be typed
+        m_percentuais[size_t(i)]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,9}([,.][0-9]{0,4})?")), m_percentuais[size_t(i)]));
         grade->addWidget(new QLabel(QString::fromUtf8(kRotulos[i])), i % 10, (i / 10) * 2);
         grade->addWidget(m_percentuais[size_t(i)], i % 10, (i / 10) * 2 + 1);
     }
@@ -242,6 +247,17 @@ void TForm_ReajusteDeTabelas::RetiraDaLista()
     ds->mergeChangeLog();   // a working list: nothing goes to the server
 }
 
+double percentualDigitado(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == u'-')
+        return 0;
+    // the validator lets one separator through: a comma or a dot, both meaning the decimals
+    QString v = t;
+    v.replace(u'.', u',');
+    return text::parseNumber(v).value_or(0.0);
+}
+
 void TForm_ReajusteDeTabelas::definePercentual(int indice, double valor)
 {
     m_percentuais[size_t(indice)]->setText(text::floatToStr(valor));
@@ -282,7 +298,7 @@ int TForm_ReajusteDeTabelas::Reajustar()
         return 0;
     remote::Args base;
     for (int i = 0; i < 19; ++i)
-        base << text::parseNumber(m_percentuais[size_t(i)]->text()).value_or(0.0);
+        base << percentualDigitado(m_percentuais[size_t(i)]->text());
     shell::MostraProcessa(QStringLiteral("Agaurde...Reajustando Tabela de Frete!"));
     int feitas = 0;
     for (const QString &tabela : tabelas) {
@@ -292,10 +308,9 @@ int TForm_ReajusteDeTabelas::Reajustar()
         try {
             m_comercial->connection()->appServer().call(QStringLiteral("ReajustarTabelaDeFrete"), args);
         } catch (const data::RemoteError &e) {
-            // each table is its own transaction: the ones before stay raised, and the user is told where it stopped
-            shell::FechaProcessa();
-            ui::showMessage(QStringLiteral("Reajuste interrompido na tabela %1 (%2 de %3 reajustadas):\r%4")
-                                .arg(tabela).arg(feitas).arg(tabelas.size()).arg(e.message()));
+            // Each table is its own transaction: the ones before stay raised. The run ends with
+            // the server's error; the wait window stays until the next one closes it.
+            ui::showMessage(e.message());
             return feitas;
         }
         ++feitas;

@@ -21,6 +21,9 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::freight {
 
+// A percentage as typed in the readjustment: "10,5" and "10.5" are both ten and a half; empty is 0.
+double percentualDigitado(const QString &texto);
+
 class TForm_ReajusteDeTabelas : public QWidget {
     Q_OBJECT
 public:

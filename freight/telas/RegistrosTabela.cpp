@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/DiversosTela.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
 
@@ -86,6 +87,7 @@ TForm_GrupoDeReajuste::TForm_GrupoDeReajuste(remote::ConnectionBroker *licenca, 
     : RegisterScreen(grupos(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent)
 {
     ClientDataSet *ds = dataSet();
+    shell::TeclaDeAjuda(this);
     ds->afterOpen = [](ClientDataSet &d) {
         if (data::Field *f = d.findField(QStringLiteral("GrupoDeReajuste")))
             f->setRequired(false);   // the server numbers new groups

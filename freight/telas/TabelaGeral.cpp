@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/DiversosTela.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
 
@@ -17,6 +18,7 @@ TForm_TabelaGeral::TForm_TabelaGeral(remote::ConnectionBroker *comercial, QWidge
 {
     setObjectName(QStringLiteral("Form_TabelaGeral"));
     setWindowTitle(QStringLiteral("Tabela Geral"));
+    shell::TeclaDeAjuda(this);
     resize(560, 360);
     ClientDataSet_TabelaGeral = new data::ClientDataSet(this);
     ClientDataSet_TabelaGeral->setObjectName(QStringLiteral("ClientDataSet_TabelaGeral"));

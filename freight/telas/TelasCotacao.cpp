@@ -3,6 +3,7 @@
 
 #include "freight/telas/ConsultarCotacao.h"
 #include "freight/telas/CotacaoDeFrete.h"
+#include "freight/telas/LocalizarRota.h"
 #include "freight/telas/RecalcularFrete.h"
 #include "freight/telas/TabelaGeral.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -16,6 +17,8 @@ void registraTelasCotacao()
     ui::registerScreen(QStringLiteral("TForm_ConsultarCotacao"), [] { return new TForm_ConsultarCotacao; });
     ui::registerScreen(QStringLiteral("TForm_TabelaGeral"), [] { return new TForm_TabelaGeral; });
     ui::registerScreen(QStringLiteral("TForm_TabelaGeralCotacao"), [] { return new TForm_TabelaGeralCotacao; });
+    // The route location's callers that read through the session's servers choose in this screen.
+    instalaEscolhaDeRota();
 }
 
 } // namespace cv::freight

@@ -530,7 +530,8 @@ TEST_F(CalculaFreteTest, BranchGrossedUpWithoutIcms)
 TEST_F(CalculaFreteTest, LargerOfWeightAndValueFreightKeepsTheTotalTheSumOfItsComponents)
 {
     struct Caso { double peso, valor, fretePeso, freteValor; };
-    for (const Caso &c : {Caso{50, 50, 0, 50}, Caso{60, 50, 60, 0}, Caso{40, 50, 0, 50}}) {
+    // The total still holds both; the smaller amount moves into the larger one.
+    for (const Caso &c : {Caso{50, 50, 0, 100}, Caso{60, 50, 110, 0}, Caso{40, 50, 0, 90}}) {
         SCOPED_TRACE(c.peso);
         leitor.tarifasDeFrete.clear();
         TarifaDeFrete &t = precoFixo(c.peso);
@@ -544,6 +545,56 @@ TEST_F(CalculaFreteTest, LargerOfWeightAndValueFreightKeepsTheTotalTheSumOfItsCo
         EXPECT_DOUBLE_EQ(f.FreteValor, c.freteValor);
         EXPECT_DOUBLE_EQ(f.FreteTotal, f.somaDosComponentes());
         EXPECT_DOUBLE_EQ(f.FreteIcms, cv::text::roundMoney(f.FreteTotal * 0.12));
+    }
+}
+
+// The larger-value rule comes after the Simples charge, the subtotal, the tax and the minimum
+// freight, so none of them sees the dropped amount disappear. Each row worked by hand: invoice
+// 1000, weight freight 100 unless said, ad valorem = FreteValorAte % of 1000.
+TEST_F(CalculaFreteTest, LargerValueRuleAfterSimplesMinimumGrisAndTax)
+{
+    struct Caso {
+        const char *nome;
+        double peso, valor, simples, minimo, gris;
+        const char *cfop, *maisIcms;
+        double fretePeso, freteValor, outros, freteGris, icmsIss, total, icms;
+    };
+    const Caso casos[] = {
+        // B = 110, charge 110 - 105.60 = 4.40, T = 114.40
+        {"simples on both amounts", 100, 10, 4, 0, 0, "351", "NAO", 110, 0, 4.40, 0, 0, 114.40, 0},
+        // T = 180 is above the minimum of 150
+        {"minimum tested on both amounts", 100, 80, 0, 150, 0, "351", "NAO", 180, 0, 0, 0, 0, 180, 0},
+        // T = 130 below 150: the minimum takes everything, nothing is left to drop
+        {"minimum below the total of both", 100, 30, 0, 150, 0, "351", "NAO", 150, 0, 0, 0, 0, 150, 0},
+        // B = 110, T = 114.40 below 120: the minimum replaces the charge as well
+        {"simples and minimum", 100, 10, 4, 120, 0, "351", "NAO", 120, 0, 0, 0, 0, 120, 0},
+        // GRIS 0.5 % of 1000 = 5, T = 115
+        {"gris stays", 100, 10, 0, 0, 0.5, "351", "NAO", 110, 0, 0, 5, 0, 115, 0},
+        // T = 110, tax on top 110 / 0.88 - 110 = 15.00
+        {"tax on top of both amounts", 100, 10, 0, 0, 0, "353", "SIM", 110, 0, 0, 0, 15, 125, 15},
+        // T = 110, tax inside 110 × 12 % = 13.20
+        {"tax inside, value larger", 30, 80, 0, 0, 0, "353", "NAO", 0, 110, 0, 0, 0, 110, 13.20},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        leitor.tarifasDeFrete.clear();
+        TarifaDeFrete &t = precoFixo(c.peso);
+        t.FreteValorAte = c.valor / 10;
+        t.PercentualSimplesNacional = c.simples;
+        t.ValorMinimoDoFrete = c.minimo;
+        t.Gris = c.gris;
+        t.TabelaMaisIcms = QString::fromLatin1(c.maisIcms);
+        t.ConsiderarMaiorValor = QStringLiteral("SIM");
+        e.Cfop = QString::fromLatin1(c.cfop);
+        ASSERT_TRUE(calcula());
+        EXPECT_NEAR(f.FretePeso, c.fretePeso, 1e-9);
+        EXPECT_NEAR(f.FreteValor, c.freteValor, 1e-9);
+        EXPECT_NEAR(f.FreteOutros, c.outros, 1e-9);
+        EXPECT_NEAR(f.FreteGris, c.freteGris, 1e-9);
+        EXPECT_NEAR(f.FreteIcmsIss, c.icmsIss, 1e-9);
+        EXPECT_NEAR(f.FreteTotal, c.total, 1e-9);
+        EXPECT_NEAR(f.FreteIcms, c.icms, 1e-9);
+        EXPECT_NEAR(f.somaDosComponentes() + f.FreteIcmsIss, c.total, 1e-9);
     }
 }
 

@@ -228,6 +228,8 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     auto *nome = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("Nome")));
     nome->setFocus();
     QTest::keyClicks(nome, "pedro alves");
+    email->setFocus();
+    QTest::keyClicks(email, "Pedro.Alves@Empresa.COM.br");
     auto *celular = qobject_cast<QLineEdit *>(tela.control(QStringLiteral("TelefoneCelular")));
     celular->setFocus();
     celular->home(false);
@@ -241,6 +243,8 @@ TEST(UsuarioCadastro, leavingTheLoginOrThePasswordChecksThemAndTheKeysSaveTheUse
     EXPECT_TRUE(entra(f, "PEDRO", "PE"));
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select TelefoneCelular from USUARIO where Login='PEDRO'")).toString().trimmed(),
               QStringLiteral("(11)987654321"));
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Email from USUARIO where Login='PEDRO'")).toString().trimmed(),
+              QStringLiteral("pedro.alves@empresa.com.br"));
 }
 
 TEST(SenhaAlteracao, leavingTheConfirmationChangesThePasswordAndClosingChangesNothing)

@@ -192,6 +192,7 @@ TEST_F(ClienteCadastro, wrongStateRegistrationStopsTheSaveOfACnpjClient)
     set(ds, "Uf", "SP");
     t->confirmar();
     EXPECT_EQ(textos(), "Inscrição inválida para o Estado SP");
+    EXPECT_EQ(sink.messages.last().icon, ui::MessageIcon::Error);
     EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").isNull());
     sink.clear();
     set(ds, "Inscricao", "110.042.490.114");
@@ -255,6 +256,55 @@ TEST_F(ClienteCadastro, proposedKeyComesFromTheServerAndIsDroppedWhenTheKeyIsEnt
     EXPECT_NE(get(ds, "Cnpj").trimmed(), proposta);   // never the same proposal twice
     t->Edit_CnpjEnter();
     EXPECT_TRUE(get(ds, "Cnpj").trimmed().isEmpty());
+}
+
+// A branch that refuses wrong keys still saves a new client under the automatic key (whose
+// check digits are rarely right) and a stored client whose key has wrong check digits.
+TEST_F(ClienteCadastro, automaticKeyAndAnUnchangedStoredKeySaveUnderNao)
+{
+    shell::Config().MinutaAutomatica = QStringLiteral("SIM");
+    auto *t = abre();
+    ClientDataSet *ds = t->dataSet();
+    t->novo();
+    const QString proposta = get(ds, "Cnpj").trimmed();
+    ASSERT_EQ(proposta.size(), 18);
+    set(ds, "RazaoSocial", "AUTOMATICA LTDA");
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT RazaoSocial FROM CLIENTE WHERE Cnpj='" + proposta + "'").toString().trimmed(), "AUTOMATICA LTDA");
+
+    db->exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Filial, Inscricao, Ativo) "
+             "VALUES ('61.234.567/0001-18', 'IMPORTADA LTDA', 'IMPORTADA', '01', 'ISENTO', 'SIM')");
+    pesquisa(t, "Fantasia", "IMPORTADA");
+    ASSERT_EQ(ds->recordCount(), 1);
+    ds->edit();
+    set(ds, "Fantasia", "IMPORTADA NOVA");
+    sink.clear();
+    t->confirmar();
+    EXPECT_EQ(textos(), "");
+    EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").toString().trimmed(), "IMPORTADA NOVA");
+}
+
+// Removing the brand saves the client: one whose stored key has wrong check digits (imported)
+// loses its brand too, under a branch that refuses wrong keys.
+TEST_F(ClienteCadastro, removingTheStoreBrandClearsItInTheTable)
+{
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    db->exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Filial, Inscricao, Ativo, CodigoDaBandeira, NumeroDoRoteiro) "
+             "VALUES ('61.234.567/0001-18', 'IMPORTADA LTDA', 'IMPORTADA', '01', 'ISENTO', 'SIM', '00001', '001')");
+    auto *t = abre();
+    // the brand catalogue as the list offers it
+    auto *lista = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_CodigoDaBandeira"));
+    ASSERT_TRUE(lista);
+    lista->addItem(QStringLiteral("00001"));
+    pesquisa(t, "Fantasia", "IMPORTADA");
+    ASSERT_EQ(t->dataSet()->recordCount(), 1);
+    EXPECT_EQ(lista->currentText(), "00001");
+    sink.answerYes();
+    t->BitBtn_ExcluirBandeiraClick();
+    EXPECT_EQ(sink.texts().first(), "Deseja excluir esta bandeira do Cliente IMPORTADA?");
+    EXPECT_EQ(sink.texts().size(), 1) << textos();
+    EXPECT_TRUE(scalar("SELECT CodigoDaBandeira FROM CLIENTE WHERE Cnpj='61.234.567/0001-18'").toString().trimmed().isEmpty());
 }
 
 TEST_F(ClienteCadastro, releasingTheBranchIsRefusedForAClientWithAFreightTable)

@@ -43,8 +43,10 @@ TEST(ClienteRegras, saveRulesByPersonKindKeyStateRegistrationAndTerms)
          "NAO", false, "CNPJ ou CPF Está Incorreto, favor Verificar", "Cnpj", "ISENTO", "353", "BANCO", "002"},
         {"wrong cnpj accepted when the branch accepts it", {"61.234.567/0001-18", "ISENTO", "SP", "FATURADO", "BANCO", "002", "353", ""},
          "SIM", true, "", "", "ISENTO", "353", "BANCO", "002"},
-        {"empty key is never stored", {"  .   .   /    -  ", "ISENTO", "SP", "FATURADO", "BANCO", "002", "353", ""},
-         "SIM", false, "CNPJ ou CPF Está Incorreto, favor Verificar", "Cnpj", "ISENTO", "353", "BANCO", "002"},
+        {"empty key accepted when the branch accepts wrong keys", {"  .   .   /    -  ", "ISENTO", "SP", "FATURADO", "BANCO", "002", "353", ""},
+         "SIM", true, "", "", "ISENTO", "357", "BANCO", "002"},
+        {"empty key typed is refused", {"  .   .   /    -  ", "ISENTO", "SP", "FATURADO", "BANCO", "002", "353", ""},
+         "NAO", false, "CNPJ ou CPF Está Incorreto, favor Verificar", "Cnpj", "ISENTO", "353", "BANCO", "002"},
     };
     for (const auto &k : casos) {
         ClienteGravacao c = k.entrada;
@@ -61,6 +63,34 @@ TEST(ClienteRegras, saveRulesByPersonKindKeyStateRegistrationAndTerms)
     }
 }
 
+// The key is checked again at save only when the user typed or changed it and the branch refuses
+// wrong keys: a new client's automatic proposal (max + 1, rarely with right check digits) and a
+// stored client's key, imported or saved while wrong keys were accepted, pass.
+TEST(ClienteRegras, keyCheckedAtSaveOnlyWhenTypedOrChanged)
+{
+    const QString recusa = QStringLiteral("CNPJ ou CPF Está Incorreto, favor Verificar");
+    struct Caso { const char *nome; OrigemDaChave origem; const char *chave; const char *aceita; bool gravar; };
+    const Caso casos[] = {
+        {"new, typed wrong, NAO", OrigemDaChave::Digitada, "61.234.567/0001-18", "NAO", false},
+        {"new, typed wrong, SIM", OrigemDaChave::Digitada, "61.234.567/0001-18", "SIM", true},
+        {"new, typed right, NAO", OrigemDaChave::Digitada, "61.234.567/0001-17", "NAO", true},
+        {"new, automatic proposal, NAO", OrigemDaChave::Automatica, "61.234.567/0001-18", "NAO", true},
+        {"new, automatic proposal, SIM", OrigemDaChave::Automatica, "61.234.567/0001-18", "SIM", true},
+        {"edit, stored key unchanged, NAO", OrigemDaChave::Inalterada, "61.234.567/0001-18", "NAO", true},
+        {"edit, stored key unchanged, SIM", OrigemDaChave::Inalterada, "61.234.567/0001-18", "SIM", true},
+        {"edit, key changed to a wrong one, NAO", OrigemDaChave::Digitada, "61.234.567/0001-19", "NAO", false},
+        {"edit, key changed to a wrong one, SIM", OrigemDaChave::Digitada, "61.234.567/0001-19", "SIM", true},
+        {"new, empty key typed, SIM", OrigemDaChave::Digitada, "", "SIM", true},
+        {"new, empty key typed, NAO", OrigemDaChave::Digitada, "", "NAO", false},
+    };
+    for (const Caso &k : casos) {
+        ClienteGravacao c{QString::fromLatin1(k.chave), "ISENTO", "SP", "FATURADO", "BANCO", "002", "353", "", k.origem};
+        const ResultadoGravacao r = RegrasDeGravacaoDoCliente(c, QString::fromLatin1(k.aceita), false);
+        EXPECT_EQ(r.gravar, k.gravar) << k.nome;
+        EXPECT_EQ(r.mensagem, k.gravar ? QString() : recusa) << k.nome;
+    }
+}
+
 TEST(ClienteRegras, routeNumberIsPaddedOnlyWhereTheInstallationAsks)
 {
     ClienteGravacao c{"61.234.567/0001-17", "ISENTO", "SP", "FATURADO", "BANCO", "001", "353", "7"};
@@ -70,6 +100,9 @@ TEST(ClienteRegras, routeNumberIsPaddedOnlyWhereTheInstallationAsks)
     const ResultadoGravacao r = RegrasDeGravacaoDoCliente(c, "NAO", true);
     EXPECT_TRUE(r.gravar);
     EXPECT_EQ(r.avisos, QStringList{"Utilize apenas números para este campo!"});
+    EXPECT_EQ(c.numeroDoRoteiro, "000");
+    c.numeroDoRoteiro = " ";   // empty is not a number either
+    EXPECT_EQ(RegrasDeGravacaoDoCliente(c, "NAO", true).avisos, QStringList{"Utilize apenas números para este campo!"});
     EXPECT_EQ(c.numeroDoRoteiro, "000");
     c.numeroDoRoteiro = "9";
     RegrasDeGravacaoDoCliente(c, "NAO", ClientePadronizaRoteiro("GESTROVA"));

@@ -14,6 +14,7 @@
 #include "registers/FontePrazoDeEntregaRemota.h"
 #include "registers/FormularioCodigo.h"
 #include "registers/FormularioSerieFilial.h"
+#include "registers/LicencaParaTransportre.h"
 #include "registers/CadastroDeFeriado.h"
 #include "registers/PrazoDeEntrega.h"
 #include "registers/Regioes.h"
@@ -34,6 +35,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -408,6 +410,90 @@ TEST_F(Filiais, cargoProfileGetsItsCodeFromTheServerAndASearchWithoutRowsSaysSo)
     t->Todos();
     EXPECT_EQ(ds->recordCount(), 2);
     foto(t, "TipoDeCarga");
+}
+
+// The three catalogues with a description search, worked the same way: the search field has the
+// focus when the screen shows, a text that finds nothing says so and keeps the focus there, one
+// that finds rows hands it to the grid, "OK" lists all again; a code the server hands out is
+// hidden with its label while inserting, a typed code stays.
+TEST_F(Filiais, catalogueScreensSearchFocusAndCodeField)
+{
+    exec("INSERT INTO PERFILDACARGA (CodigoPerfilCarga, Descricao) VALUES ('001','CARGA SECA'),('002','CARGA VIVA')");
+    exec("INSERT INTO LICENCAPARATRANSPORTE (CodigoDaLicenca, DescricaoDaLicenca) VALUES ('001','AMBIENTAL'),('002','EXERCITO')");
+    exec("INSERT INTO TipoDeMaterial (TipoDeMaterial, Descricao) VALUES ('A','AREIA'),('B','BRITA')");
+    remote::ConnectionBroker *comercial = &f.broker(remote::identity::Comercial);
+    struct Caso {
+        const char *nome;
+        std::function<CadastroComPesquisa *()> cria;
+        const char *codigo, *acha, *semLinhas;
+        bool codigoDoServidor;
+    };
+    const Caso casos[] = {
+        {"cargo profile", [&] { return mostra(new TForm_TipoDeCarga(comercial)); }, "CodigoPerfilCarga", "CARGA S",
+         "Nenhum Perfil de Carga foi Encontrado", true},
+        {"transport licence", [&] { return mostra(new TForm_LicencaParaTransportre(comercial)); }, "CodigoDaLicenca", "AMB",
+         "Nenhuma Licenca para Transporte foi Encontrada", true},
+        {"merchandise type", [&] { return mostra(new TForm_TipoDeMercadoria(comercial)); }, "TipoDeMaterial", "BR",
+         "Nenhum Tipo de Material foi Encontrado", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        CadastroComPesquisa *t = c.cria();
+        t->activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(t->dataSet()->recordCount(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), t->Edit_Pesquisa);
+        sink.clear();
+        QTest::keyClicks(t->Edit_Pesquisa, "NADA");
+        QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Return);
+        EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(c.semLinhas)});
+        EXPECT_TRUE(t->dataSet()->isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), t->Edit_Pesquisa);
+        t->Edit_Pesquisa->clear();
+        QTest::keyClicks(t->Edit_Pesquisa, c.acha);
+        QTest::keyClick(t->Edit_Pesquisa, Qt::Key_Return);
+        EXPECT_EQ(t->dataSet()->recordCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), t->grid());
+        t->findChild<QPushButton *>("Button_OK")->click();
+        EXPECT_EQ(t->dataSet()->recordCount(), 2);
+
+        QWidget *codigo = t->control(QString::fromLatin1(c.codigo));
+        ASSERT_TRUE(codigo);
+        auto *form = qobject_cast<QFormLayout *>(codigo->parentWidget()->layout());
+        ASSERT_TRUE(form);
+        QWidget *rotulo = form->labelForField(codigo);
+        ASSERT_TRUE(rotulo);
+        t->novo();
+        EXPECT_EQ(codigo->isVisible(), !c.codigoDoServidor);
+        EXPECT_EQ(rotulo->isVisible(), !c.codigoDoServidor);
+        t->cancelar();
+        t->pageControl()->setCurrentWidget(t->editPage());
+        EXPECT_TRUE(codigo->isVisible());
+        EXPECT_TRUE(rotulo->isVisible());
+        t->close();
+    }
+}
+
+// The service types: the code takes the focus on insert, and a title click does not sort.
+TEST_F(Filiais, serviceTypeFocusesItsCodeAndDoesNotSortByTitle)
+{
+    exec("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao, PercentualValorDoServico) VALUES ('ZZ','A ULTIMA',1),('AA','Z PRIMEIRA',2)");
+    auto *t = mostra(new TForm_TipoDeServico(&f.broker(remote::identity::OperacionalCadastro)));
+    t->activateWindow();
+    QApplication::processEvents();
+    ClientDataSet *ds = t->dataSet();
+    ASSERT_EQ(ds->recordCount(), 2);
+    ds->first();
+    ASSERT_EQ(ds->fieldByName("Servico")->asString().trimmed(), "ZZ");   // as stored, not by code
+    QHeaderView *titulo = t->grid()->horizontalHeader();
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {}, QPoint(titulo->sectionViewportPosition(0) + 5, 5));
+    QApplication::processEvents();
+    ds->first();
+    EXPECT_EQ(ds->fieldByName("Servico")->asString().trimmed(), "ZZ");
+    t->grid()->setFocus();
+    QTest::keyClick(t->grid(), Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), t->control("Servico"));
+    t->cancelar();
 }
 
 TEST_F(Filiais, regionsScreenCreatesTheGenericClientOnceAndKeepsACityInOneRegionOfAClient)

@@ -254,6 +254,27 @@ TEST_F(FrotaCheckList, inspectionStartsFailedAndPassesWhenEveryFailingConditionI
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Esse registro está vinculado à viagem 00000042. Ele não pode ser excluído.")});
 }
 
+// Building the condition rows evaluates nothing: a check list none of whose conditions fails the
+// vehicle keeps "REPROVADO" until the user sets an evaluation.
+TEST_F(FrotaCheckList, situationWaitsForTheFirstEvaluation)
+{
+    db->exec(QStringLiteral("Insert into VeiculoCheckList (Placa, Filial, Codigo) values ('ABC-1234', '01', 1)"));
+    db->exec(QStringLiteral("Update CheckListItemCondicao set Reprova='NAO' where Filial='01' and Codigo=1"));
+    auto *t = mostra(new TForm_ChkListVeiculo);
+    ClientDataSet *ds = t->dataSet();
+    t->button(QStringLiteral("ToolButton_Novo"))->click();
+    set(ds, "Placa", "ABC-1234");
+    teste::sai(t->control(QStringLiteral("Placa")));
+    ClientDataSet *c = t->Condicoes();
+    ASSERT_EQ(c->recordCount(), 3);
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "REPROVADO");
+    auto *avaliacao = t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Avaliacao"));
+    ASSERT_TRUE(avaliacao);
+    avaliacao->setCurrentText(QStringLiteral("INADEQUADO"));
+    emit avaliacao->activated(avaliacao->currentIndex());
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "APROVADO");
+}
+
 TEST_F(FrotaCheckList, deletingAnInspectionFromTheToolbarReadsTheListAgain)
 {
     db->exec(QStringLiteral("Insert into VeiculoAvaliacao (Filial, Placa, Data, Situacao) values ('01', 'ABC-1234', '2026-06-10 00:00:00', 'APROVADO')"));

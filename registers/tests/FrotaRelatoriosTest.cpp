@@ -31,7 +31,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -217,6 +219,8 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     const QByteArray txt = f.readAll();
     EXPECT_TRUE(txt.contains("ABC-1234  111.444.777-35 JOSE DA SILVA"));
     EXPECT_TRUE(txt.contains("\r\n"));
+    EXPECT_EQ(t.ProgressBar->value(), t.ProgressBar->maximum());
+    EXPECT_GE(t.ProgressBar->value(), 1);
 
     // an empty period prints nothing
     sink.clear();
@@ -388,6 +392,14 @@ TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)
     const QStringList g = print::textGrid(saidas.first().pages.first(), saidas.first().settings);
     EXPECT_TRUE(g[1].contains("ORDENADO POR Tipo de Veículo + Nome do Motorista"));
     EXPECT_TRUE(g.join(u'\n').contains("Filial:  02"));
+    // the progress bar followed the two vehicles printed
+    EXPECT_EQ(t.ProgressBar->maximum(), 2);
+    EXPECT_EQ(t.ProgressBar->value(), 2);
+    // F1 presses "Ajuda"
+    QSignalSpy ajuda(t.BitBtn_Ajuda, &QPushButton::clicked);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&t, &f1);
+    EXPECT_EQ(ajuda.count(), 1);
 
     db->exec(QStringLiteral("Update Veiculo set VeiculoAtivo='SIM'"));
     t.ComboBox_TipoCadastro->setCurrentText(QStringLiteral("INATIVO"));

@@ -7,12 +7,15 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registers/AntigoNovo.h"
 #include "registers/ClienteAcesso.h"
+#include "registers/FilialTransbordo.h"
 #include "registers/SetorDoCliente.h"
 #include "registers/GruposNovo.h"
 #include "registers/Regiao.h"
 #include "registers/SetorClienteNovo.h"
 #include "registers/Telas.h"
+#include "tests/support/JanelaQueContaF1.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -389,6 +393,35 @@ TEST_F(TelasClientes, theScreensKeysDoWhatTheirButtonsDo)
 
     ui::screenHooks().capture = antes;
     EXPECT_EQ(capturas.join(" | ").toStdString(), "Form_SetorCliente_Novo - Cadastro de Setores | Form_Grupos_Novo - Cadastro de Grupos");
+}
+
+// F1 is each screen's help key: pressed inside the screen it stops there.
+TEST_F(TelasClientes, f1StaysInsideTheScreensThatNameIt)
+{
+    const struct { const char *nome; std::function<QWidget *(QWidget *)> cria; bool botaoAjuda; } telas[] = {
+        {"client logins", [this](QWidget *p) { return new TForm_ClienteAcesso(em(remote::identity::Comercial), p); }, false},
+        {"sectors", [this](QWidget *p) { return new TForm_SetorCliente_Novo(em(remote::identity::Operacional), p); }, false},
+        {"routing groups", [this](QWidget *p) { return new TForm_Grupos_Novo(em(remote::identity::OperacionalCadastro), p); }, false},
+        {"client import", [this](QWidget *p) { return new TForm_AntigoNovo(em(remote::identity::Comercial), p); }, false},
+        {"transshipment branches", [this](QWidget *p) { return new TForm_FilialTransbordo(em(remote::identity::Operacional), p); }, true},
+    };
+    for (const auto &t : telas) {
+        SCOPED_TRACE(t.nome);
+        test::JanelaQueContaF1 janela;
+        janela.resize(900, 640);
+        QWidget *tela = t.cria(&janela);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->resize(880, 620);
+        janela.show();
+        janela.activateWindow();
+        QApplication::processEvents();
+        QWidget *foco = tela->focusWidget() ? tela->focusWidget() : tela;
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_F1);
+        EXPECT_EQ(janela.f1, 0);
+        if (t.botaoAjuda)
+            EXPECT_TRUE(tela->findChild<QToolButton *>("ToolButton_Ajuda"));
+    }
 }
 
 TEST_F(TelasClientes, aNewSectorIsNeverOfTheGeomapsKindAndOnlyANewOneChoosesItsKind)

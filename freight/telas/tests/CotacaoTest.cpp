@@ -4,6 +4,7 @@
 #include "freight/telas/CotacaoDeFrete.h"
 #include "freight/telas/CotacaoImpressao.h"
 #include "freight/telas/InformaFrete.h"
+#include "freight/telas/LocalizarRota.h"
 #include "freight/telas/CotacaoRegras.h"
 #include "freight/telas/Telas.h"
 #include "platform/net/tests/FakeSmtpServer.h"
@@ -26,9 +27,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -144,7 +149,9 @@ TEST_F(Cotacao, eachItemIsPricedOnItsOwnWeightAndTheQuotationStoresTheirSum)
     ASSERT_TRUE(t->confirmar());
 
     const QString onde = QStringLiteral(" FROM CotacaoItem WHERE Controle='000000000001' AND NotaFiscal='%1'");
-    // 100 kg and 50 kg at 1.00 a kilo: each on its own weight, not on the 150 kg of both
+    // 100 kg and 50 kg at 1.00 a kilo: each on its own weight, not on the 150 kg of both. Pricing
+    // every item on the whole quotation's weight quoted each as if it carried all of them; that
+    // was mended as a fault, against the older behaviour of 150 kg per item.
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000123")).toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal" + onde.arg("00000124")).toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(scalar("SELECT FreteIcms" + onde.arg("00000123")).toDouble(), 12.0);
@@ -308,6 +315,8 @@ TEST_F(Cotacao, screensOpenByTheirClassNamesFromTheirMenuRows)
     for (const char *c : {"TForm_CotacaoDeFrete", "TForm_RecalcularFrete", "TForm_ConsultarCotacao", "TForm_TabelaGeral",
                           "TForm_TabelaGeralCotacao"})
         EXPECT_TRUE(ui::isScreenRegistered(QString::fromLatin1(c))) << c;
+    // and the route location of the program chooses in the chooser screen
+    EXPECT_TRUE(dynamic_cast<EscolhaPelaTela *>(escolhaDeRota()));
     for (const char *form : {"Form_CotacaoDeFrete", "Form_RecalcularFrete"})
         EXPECT_FALSE(scalar(QStringLiteral("SELECT Id FROM Menu WHERE Form='%1'").arg(QLatin1String(form))).isNull()) << form;
 }
@@ -341,6 +350,83 @@ TEST_F(Cotacao, generalTablePickedPricesAnItemTheClientsTableDoesNotReach)
     EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 20.0);
     EXPECT_EQ(get(it, "Tabela"), "GERAL TESTE");
     EXPECT_EQ(get(it, "Rota"), "00007");
+}
+
+// A payer with a route by state and one by state and city to Rio: both fit, F12 opens the
+// route chooser, and the route taken there prices the item.
+TEST_F(Cotacao, severalFittingRoutesAreChosenInTheRouteChooser)
+{
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, "
+         "Produto, Observacao, ObservacaoRota, Cubagem) VALUES ('" + kCliente + "', '001', '00002', 'UF', 'SP', 'UF + CIDADE', "
+         "'RJ RIO DE JANEIRO', 'ELETRONICOS', 'CAPITAL', 'ENTREGA AGENDADA', 0)");
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, UnidadeDeMedida, Operador, Ate, Valor, TabelaMaisIcms) "
+         "VALUES ('" + kCliente + "', '001', '00002', '00001', 'KG', 'X', 50, 3.0, 'NAO'), "
+         "('" + kCliente + "', '001', '00002', '00002', 'KG', 'X', 99999, 2.5, 'NAO')");
+    auto *t = tela();
+    t->novo();
+    item(t, "77", 80, 800);
+    ClientDataSet *it = t->ClientDataSet_CotacaoItem;
+    ASSERT_TRUE(t->confirmar());
+
+    auto valorDaTarifa = [](QDialog &d) {
+        auto *ds = d.findChild<ClientDataSet *>("ClientDataSet_Tarifa");
+        return ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("Valor"))->asFloat() : -1.0;
+    };
+    bool sair = false;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        EXPECT_EQ(d.objectName(), "Form_LocalizarRota");
+        EXPECT_EQ(d.windowTitle(), "Rotas de Cálculo de Frete");
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        auto *rotas = d.findChild<QTableWidget *>("DBGrid_Rotas");
+        if (!rotas) {
+            ADD_FAILURE() << "no route grid";
+            return int(QDialog::Rejected);
+        }
+        EXPECT_EQ(rotas->rowCount(), 2);
+        EXPECT_EQ(d.findChild<QLabel *>("Label_Destino")->text(), "RJ RIO DE JANEIRO");
+        EXPECT_EQ(rotas->item(0, 0)->text(), "00001");
+        EXPECT_EQ(rotas->item(1, 0)->text(), "00002   OBS");
+        EXPECT_EQ(rotas->item(1, 1)->text(), "UF\nUF + CIDADE");
+        EXPECT_EQ(rotas->item(1, 2)->text(), "SP\nRJ RIO DE JANEIRO");
+        EXPECT_EQ(rotas->item(1, 3)->text(), "CAPITAL\n  ELETRONICOS");
+        EXPECT_DOUBLE_EQ(valorDaTarifa(d), 1.0);   // the tariff of the first route
+        rotas->setFocus();
+        QTest::keyClick(rotas, Qt::Key_Down);
+        EXPECT_DOUBLE_EQ(valorDaTarifa(d), 3.0);
+        EXPECT_EQ(d.findChild<QPlainTextEdit *>("DBMemo_ObservacaoRota")->toPlainText(), "ENTREGA AGENDADA");
+        QTest::keyClick(rotas, Qt::Key_F10);
+        EXPECT_DOUBLE_EQ(valorDaTarifa(d), 2.5);
+        QTest::keyClick(rotas, Qt::Key_F9);
+        EXPECT_DOUBLE_EQ(valorDaTarifa(d), 3.0);
+        if (!sair) {
+            if (!QTest::qWaitForWindowExposed(&d))
+                ADD_FAILURE() << "chooser not shown";
+            foto(&d, "LocalizarRota");
+        }
+        QTest::keyClick(rotas, sair ? Qt::Key_Escape : Qt::Key_Return);
+        return d.result();
+    });
+    t->DBGrid_Itens->setFocus();
+    sink.messages.clear();
+    QTest::keyClick(t->DBGrid_Itens, Qt::Key_F12);
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(get(it, "Rota"), "00002");
+    EXPECT_DOUBLE_EQ(num(it, "FreteTotal"), 200.0);   // 80 kg in the second bracket at 2.50
+    ASSERT_TRUE(t->confirmar());
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM CotacaoItem").toDouble(), 200.0);
+    EXPECT_EQ(scalar("SELECT Rota FROM CotacaoItem").toString().trimmed(), "00002");
+
+    // leaving the chooser with Escape prices nothing and says nothing
+    sair = true;
+    sink.messages.clear();
+    EXPECT_FALSE(t->calcular());
+    EXPECT_EQ(runner.calls(), 2);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(get(it, "Rota"), "00002");
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM CotacaoItem").toDouble(), 200.0);
 }
 
 TEST_F(Cotacao, informedFreightIsWrittenIntoTheItem)
@@ -570,6 +656,34 @@ TEST_F(Cotacao, buttonsAndKeysAsTheUserReachesThem)
     QTest::keyClick(pessoa, Qt::Key_K, Qt::ControlModifier);
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso")) << sink.messages[0].text.toStdString();
+}
+
+// "Imprimir" waits while the quotation or an item is being edited; F1 presses "Ajuda" and goes
+// no further.
+TEST_F(Cotacao, printWaitsForTheEditAndF1StaysOnTheScreen)
+{
+    auto *t = tela();
+    auto *imprimir = t->findChild<QPushButton *>("BitBtn_Imprimir");
+    auto *ajuda = t->findChild<QPushButton *>("BitBtn_Ajuda");
+    ASSERT_TRUE(imprimir && ajuda);
+    t->novo();
+    EXPECT_FALSE(imprimir->isEnabled());
+    item(t, "1", 10, 100);
+    ASSERT_TRUE(t->confirmar());
+    EXPECT_TRUE(imprimir->isEnabled());
+    t->ClientDataSet_CotacaoItem->edit();
+    EXPECT_FALSE(imprimir->isEnabled());
+    t->ClientDataSet_CotacaoItem->cancel();
+    EXPECT_TRUE(imprimir->isEnabled());
+
+    QSignalSpy ajudas(ajuda, &QPushButton::clicked);
+    sink.messages.clear();
+    t->DBGrid_Itens->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(t, &f1);
+    EXPECT_EQ(ajudas.count(), 1);
+    EXPECT_TRUE(f1.isAccepted());
+    EXPECT_TRUE(sink.messages.isEmpty());
 }
 
 // The measurements typed field by field: leaving "Quantidade" opens the next row, leaving

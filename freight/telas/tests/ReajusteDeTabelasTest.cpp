@@ -10,7 +10,10 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "freight/telas/TabelaGeral.h"
 #include "shell/Config.h"
+#include "shell/Processa.h"
+#include "tests/support/JanelaQueContaF1.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -176,6 +179,23 @@ TEST_F(Reajuste, groupAndStandardLineRegistersThroughKeysAndToolbar)
     QTest::keyClick(g->grid(), Qt::Key_F8);
     EXPECT_EQ(sink.texts().last(), "Tipo Cadastrado pelo Sistema não pode ser Excluido");
 
+    // F1 is the group register's help key and goes no further; so is the general-table picker's
+    {
+        test::JanelaQueContaF1 janela;
+        auto *grupos = new TForm_GrupoDeReajuste(&f.broker(remote::identity::Licenca), &janela);
+        grupos->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *picker = new TForm_TabelaGeral(&f.broker(remote::identity::Comercial), &janela);
+        picker->setWindowFlags(Qt::Widget);
+        janela.show();
+        janela.activateWindow();
+        QApplication::processEvents();
+        for (QWidget *w : {static_cast<QWidget *>(grupos->grid()), static_cast<QWidget *>(picker->DBGrid_TabelaGeral)}) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_F1);
+        }
+        EXPECT_EQ(janela.f1, 0);
+    }
+
     auto *o = mostra(new TForm_TabelaFreteCadastroObs(&f.broker(remote::identity::Comercial)));
     QApplication::setActiveWindow(o);
     QApplication::processEvents();
@@ -286,7 +306,31 @@ TEST_F(Reajuste, searchTextOfBothScreensClearsOnEnteringAndTakesACpfOnLeaving)
     }
 }
 
-TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
+// A percentage is read with a comma or a dot for its decimals, never as 0; what is not a number
+// cannot be typed.
+TEST_F(Reajuste, percentageTypedWithACommaOrADot)
+{
+    const struct { const char *texto; double valor; } casos[] = {
+        {"10,5", 10.5}, {"10.5", 10.5}, {"0.0001", 0.0001}, {"-2,25", -2.25}, {"7", 7}, {"", 0}, {"-", 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_DOUBLE_EQ(percentualDigitado(QString::fromLatin1(c.texto)), c.valor) << c.texto;
+
+    auto *t = mostra(new TForm_ReajusteDeTabelas(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
+    t->Pesquisar("Fantasia", "MET");
+    ASSERT_EQ(t->ClientDataSet_Clientes->recordCount(), 1);
+    t->PageControl->setCurrentIndex(1);
+    auto *percentual = t->findChild<QLineEdit *>("Edit_Percentual0");
+    percentual->setFocus();
+    percentual->selectAll();
+    QTest::keyClicks(percentual, "1x0.5%");
+    EXPECT_EQ(percentual->text(), "10.5");
+    sink.answerYes();
+    EXPECT_EQ(t->Reajustar(), 1);
+    EXPECT_NEAR(valor(kDemo), 48.9 * 1.105, 0.01);
+}
+
+TEST_F(Reajuste, aFailedTableStopsTheRunWithTheServersError)
 {
     outraTabelaDoGrupo();
     db->exec("CREATE TRIGGER falha BEFORE UPDATE ON TabelaDeFreteTarifa WHEN NEW.Tabela = '" + kOutro +
@@ -299,8 +343,11 @@ TEST_F(Reajuste, aFailedTableStopsTheRunAndSaysWhere)
     t->definePercentual(0, 10);
     sink.answerYes();
     EXPECT_EQ(t->Reajustar(), 1);
-    EXPECT_TRUE(sink.texts().last().startsWith("Reajuste interrompido na tabela " + kOutro + " (1 de 2 reajustadas)"))
-        << sink.texts().last().toStdString();
+    // the run ends with the server's own error, and the wait window is left for the next close
+    EXPECT_TRUE(sink.texts().last().contains("falhou")) << sink.texts().last().toStdString();
+    EXPECT_FALSE(sink.texts().last().contains("Reajuste interrompido"));
+    EXPECT_TRUE(shell::Form_Processa());
+    shell::FechaProcessa();
     EXPECT_DOUBLE_EQ(valor(kDemo), 53.79);
     EXPECT_DOUBLE_EQ(valor(kOutro), 20);
 }
