@@ -998,7 +998,7 @@ void TForm_ClienteCadastro::mostraCliente(const QString &cnpj)
     ds->setParam(QStringLiteral("P0"), cnpj);
     abre();
     habilitaBotoes(true);
-    pageControl()->setCurrentWidget(editPage());
+    pageControl()->setCurrentWidget(editTab());
 }
 
 void TForm_ClienteCadastro::Edit_InscricaoExit()
@@ -1128,7 +1128,7 @@ void TForm_ClienteCadastro::antesDeGravar()
         ui::showMessage(a);
     if (!r.gravar) {
         ui::showMessage(r.mensagem);
-        pageControl()->setCurrentWidget(editPage());
+        pageControl()->setCurrentWidget(editTab());
         if (auto *w = findChild<QWidget *>(QStringLiteral("DBEdit_") + r.campo))
             w->setFocus();
         data::abortOperation();

@@ -3,12 +3,14 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/GridTitles.h"
 #include "platform/ui/MessageSink.h"
 
 #include <QApplication>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -78,10 +80,16 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
     m_pages->setObjectName(QStringLiteral("PageControl"));
     m_gridPage = new QWidget(m_pages);
     m_gridPage->setObjectName(QStringLiteral("TabSheet_Consulta"));
-    m_editPage = new QWidget(m_pages);
+    // The edit page scrolls: a form taller than the work area keeps every field in reach.
+    m_editTab = new QScrollArea(m_pages);
+    m_editTab->setObjectName(QStringLiteral("ScrollBox_Cadastro"));
+    m_editTab->setWidgetResizable(true);
+    m_editTab->setFrameShape(QFrame::NoFrame);
+    m_editPage = new QWidget;
     m_editPage->setObjectName(QStringLiteral("Panel_Cadastro"));
+    m_editTab->setWidget(m_editPage);
     m_pages->addTab(m_gridPage, c.consulta);
-    m_pages->addTab(m_editPage, c.cadastro);
+    m_pages->addTab(m_editTab, c.cadastro);
     layout->addWidget(m_pages, 1);
     buildGrid();
     buildFields();
@@ -138,6 +146,7 @@ void RegisterScreen::buildGrid()
     };
     connect(model, &QAbstractItemModel::modelReset, this, applyWidths);
     applyWidths();
+    keepTitlesWhole(m_grid->horizontalHeader());
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &RegisterScreen::ordenaPelaColuna);
 
     // The grid's row and the dataset's current row follow each other.
@@ -319,8 +328,10 @@ void RegisterScreen::novo()
                 break;
             }
     }
-    if (first && first->isEnabled())
+    if (first && first->isEnabled()) {
         first->setFocus();
+        m_editTab->ensureWidgetVisible(first);
+    }
 }
 
 void RegisterScreen::confirmar()

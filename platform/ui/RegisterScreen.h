@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -109,6 +110,7 @@ public:
     QTabWidget *pageControl() const { return m_pages; }
     QWidget *gridPage() const { return m_gridPage; }
     QWidget *editPage() const { return m_editPage; }   // the register's own fields go here
+    QScrollArea *editTab() const { return m_editTab; }  // the page control's page that scrolls editPage()
     QTableView *grid() const { return m_grid; }
     QToolBar *toolBar() const { return m_toolBar; }
     QToolButton *button(const QString &objectName) const;
@@ -169,6 +171,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QTabWidget *m_pages = nullptr;
     QWidget *m_gridPage = nullptr;
+    QScrollArea *m_editTab = nullptr;
     QWidget *m_editPage = nullptr;
     QTableView *m_grid = nullptr;
     QWidget *m_firstEdit = nullptr;

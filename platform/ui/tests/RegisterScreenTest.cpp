@@ -4,8 +4,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/Mdi.h"
 
 #include <QDialog>
+#include <QFormLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -366,4 +371,37 @@ TEST(RegisterDeclared, FieldsFromTheDeclaration)
         stored << (v.isNull() ? QString("<null>") : v.toString());
     EXPECT_EQ(stored, (QStringList{"04", "CWB", "<null>", "SIM", "RJ"}));
     EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+// A form taller than the work area: the sub-window fits the area and the edit page scrolls
+// to every field, the last one included.
+TEST_F(RegisterScreenTest, ATallFormFitsTheWorkAreaAndEveryFieldIsReachable)
+{
+    auto *tela = new RegisterScreen(config());
+    auto *form = new QFormLayout(tela->editPage());
+    QList<DBEdit *> campos;
+    for (int i = 0; i < 60; ++i) {
+        auto *e = new DBEdit(tela->editPage());
+        e->setObjectName(QStringLiteral("DBEdit_%1").arg(i));
+        e->setDataField(tela->dataSet(), "Sigla");
+        form->addRow(QStringLiteral("Campo %1").arg(i), e);
+        campos << e;
+    }
+    QMdiArea area;
+    area.resize(700, 420);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QMdiSubWindow *sub = openInMdi(&area, tela);
+    screen = tela;
+    EXPECT_LE(sub->height(), area.viewport()->height());
+    EXPECT_LE(sub->width(), area.viewport()->width());
+    tela->abre();
+    tela->novo();
+    EXPECT_EQ(tela->pageControl()->currentWidget(), tela->editTab());
+    campos.last()->setFocus();
+    tela->editTab()->ensureWidgetVisible(campos.last());
+    const QRect visto = tela->editTab()->viewport()->rect();
+    const QRect campo(campos.last()->mapTo(tela->editTab()->viewport(), QPoint(0, 0)), campos.last()->size());
+    EXPECT_TRUE(visto.contains(campo)) << campo.y() << " " << visto.height();
+    EXPECT_TRUE(campos.last()->isEnabled());
 }
