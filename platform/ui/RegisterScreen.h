@@ -10,12 +10,13 @@
 #include "platform/ui/LookupField.h"
 
 #include <QList>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 
-class QScrollArea;
+
 class QTabWidget;
 class QTableView;
 class QToolBar;
