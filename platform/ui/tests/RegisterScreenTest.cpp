@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -404,4 +406,45 @@ TEST_F(RegisterScreenTest, ATallFormFitsTheWorkAreaAndEveryFieldIsReachable)
     const QRect campo(campos.last()->mapTo(tela->editTab()->viewport(), QPoint(0, 0)), campos.last()->size());
     EXPECT_TRUE(visto.contains(campo)) << campo.y() << " " << visto.height();
     EXPECT_TRUE(campos.last()->isEnabled());
+}
+
+// The wheel over a list box of the form scrolls the form and leaves the value alone; once the
+// user is in the box, the wheel is the box's.
+TEST_F(RegisterScreenTest, TheWheelOverAListScrollsTheFormInsteadOfChangingIt)
+{
+    auto *tela = new RegisterScreen(config());
+    auto *form = new QFormLayout(tela->editPage());
+    QList<DBComboBox *> listas;
+    for (int i = 0; i < 40; ++i) {
+        auto *c = new DBComboBox(tela->editPage());
+        c->addItems({"AA", "BB", "CC"});
+        c->setDataField(tela->dataSet(), "Sigla");
+        form->addRow(QStringLiteral("Lista %1").arg(i), c);
+        listas << c;
+    }
+    screen = tela;
+    tela->resize(500, 300);
+    tela->show();
+    tela->abre();
+    tela->pageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QComboBox *alvo = listas.at(2);
+    const QString antes = alvo->currentText();
+    auto gira = [](QWidget *w) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    // a box scrolled under the pointer gets no Enter: the wheel must not give it the focus
+    for (QComboBox *c : listas)
+        EXPECT_EQ(c->focusPolicy(), Qt::StrongFocus);
+    gira(alvo);
+    EXPECT_EQ(alvo->currentText(), antes);
+    EXPECT_GT(tela->editTab()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(ds()->isEditing());
+    QApplication::setActiveWindow(tela);
+    alvo->setFocus();
+    ASSERT_TRUE(alvo->hasFocus());
+    gira(alvo);
+    EXPECT_NE(alvo->currentText(), antes);
 }
