@@ -2,6 +2,7 @@
 
 #include "appserver/Server.h"
 #include "appserver/Session.h"
+#include "appserver/db/Database.h"
 #include "platform/data/Provider.h"
 
 namespace cv::appserver {
@@ -30,6 +31,17 @@ void Server::registerSessionMethods()
         args.set(3, s.ticket()->token());
         args.set(4, config().databaseDisplayName);
         return {};
+    });
+
+    // BancoDeDadosDoServidor() -> the engine and version the server runs on ("SQLite 3.40.1",
+    // "PostgreSQL 15.6"), for the launcher's session labels. After the login only.
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("BancoDeDadosDoServidor"),
+                  [](CallContext &ctx, CallArgs &) -> QVariant {
+        db::Connection &c = ctx.db();
+        if (c.backend() == db::Backend::PostgreSQL)
+            return QStringLiteral("PostgreSQL ")
+                   + c.scalar(QStringLiteral("SELECT current_setting('server_version')")).toString().section(QLatin1Char(' '), 0, 0);
+        return QStringLiteral("SQLite ") + c.scalar(QStringLiteral("SELECT sqlite_version()")).toString();
     });
 
     m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"),

@@ -1,4 +1,5 @@
 #include "launcher/Carrovelox.h"
+#include "launcher/EditorHostIni.h"
 
 #include "launcher/ArvoreDeMenu.h"
 #include "launcher/AtualizaTudo.h"
@@ -31,6 +32,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
+#include <QIcon>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -52,6 +55,15 @@ const char *kMsgDados = "Houve um problema no acesso aos dados\rO Sistema será 
 const char *kEnderecoSuporte = "https://www.carrovelox.com.br/suporte";
 
 // A picture drawn here: a rounded plate in the tile's colour with its initial.
+QPixmap figura(const QColor &cor, const QString &texto, int lado);
+
+// The picture of a tile or selector: the icon theme's, drawn letters where the theme lacks it.
+QPixmap icone(const char *nome, const QColor &cor, const QString &texto, int lado)
+{
+    const QIcon i = QIcon::fromTheme(QString::fromLatin1(nome));
+    return i.isNull() ? figura(cor, texto, lado) : i.pixmap(lado, lado);
+}
+
 QPixmap figura(const QColor &cor, const QString &texto, int lado)
 {
     QPixmap p(lado, lado);
@@ -120,6 +132,10 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     pastaDoPrograma = QCoreApplication::applicationDirPath();
     abreEndereco = [](const QString &e) { QDesktopServices::openUrl(QUrl::fromUserInput(e)); };
     encerra = [this] { close(); };
+    editaHostIni = [this](const QString &caminho) {
+        EditorHostIni editor(caminho, this);
+        ui::runModal(editor);
+    };
     atualiza = [this](const LinhaVersao &l) {
         // the account is the server's setting, handed to this logged-in session only
         QString host, usuario, senha;
@@ -130,6 +146,19 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
         TForm_AtualizaTudo janela(l, std::make_unique<TransporteFtp>(host, usuario, senha), this);
         ui::runModal(janela);
     };
+
+    // the tiles' pictures come from the desktop's icon theme, or from the one the set-up installs
+    // (a desktop-less session has no theme, or only the bare "hicolor", and may not even look
+    // in the system's icon folders)
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QStringList pastas = QIcon::themeSearchPaths();
+        for (const QString &p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                          QStandardPaths::LocateDirectory))
+            if (!pastas.contains(p))
+                pastas << p;
+        QIcon::setThemeSearchPaths(pastas);
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
 
     auto *fundo = new QWidget(this);
     fundo->setObjectName(QStringLiteral("Fundo"));
@@ -149,7 +178,8 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     ligaClique(Image_Logo, [this] { LogoClick(); });
     Image_Sair = new QLabel(fundo);
     Image_Sair->setObjectName(QStringLiteral("Image_Sair"));
-    Image_Sair->setPixmap(figura(QColor(0xc0, 0x39, 0x2b), QStringLiteral("X"), 40));
+    Image_Sair->setPixmap(icone("application-exit", QColor(0xc0, 0x39, 0x2b), QStringLiteral("X"), 40));
+    Image_Sair->setProperty("icone", QStringLiteral("application-exit"));
     Image_Sair->setToolTip(QStringLiteral("Sair"));
     ligaClique(Image_Sair, [this] { SairClick(); });
     topo->addWidget(Image_Logo);
@@ -162,18 +192,19 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     auto *esquerda = new QVBoxLayout;
     corpo->addLayout(esquerda);
     esquerda->addWidget(criaSeletor(Image_Modulos, QStringLiteral("Image_Modulos"), QStringLiteral("Módulos"),
-                                    QStringLiteral("Aplicativos do Sistema"), 0, QColor(0x1f, 0x4e, 0x8c)));
+                                    QStringLiteral("Aplicativos do Sistema"), 0, QColor(0x1f, 0x4e, 0x8c), "applications-other"));
     esquerda->addWidget(criaSeletor(Image_Usuario, QStringLiteral("Image_Usuario"), QStringLiteral("Usuários"),
-                                    QStringLiteral("Controle de Usuários"), 1, QColor(0x2e, 0x8b, 0x57)));
+                                    QStringLiteral("Controle de Usuários"), 1, QColor(0x2e, 0x8b, 0x57), "system-users"));
     esquerda->addWidget(criaSeletor(Image_Configuracao, QStringLiteral("Image_Configuracao"), QStringLiteral("Configurações"),
-                                    QStringLiteral("Configurações do Sistema"), 2, QColor(0x6c, 0x6c, 0x6c)));
+                                    QStringLiteral("Configurações do Sistema"), 2, QColor(0x6c, 0x6c, 0x6c), "preferences-system"));
     esquerda->addWidget(criaSeletor(Image_Ajuda, QStringLiteral("Image_Ajuda"), QStringLiteral("Ajuda"),
-                                    QStringLiteral("Help do Sistema"), 3, QColor(0xe0, 0x7b, 0x00)));
+                                    QStringLiteral("Help do Sistema"), 3, QColor(0xe0, 0x7b, 0x00), "help-contents"));
     esquerda->addWidget(criaSeletor(Image_Sobre, QStringLiteral("Image_Sobre"), QStringLiteral("Sobre"),
-                                    QStringLiteral("Sobre a Vantorel"), 4, QColor(0x7b, 0x3f, 0x9e)));
+                                    QStringLiteral("Sobre a Vantorel"), 4, QColor(0x7b, 0x3f, 0x9e), "help-about"));
     esquerda->addSpacing(12);
     const auto sessao = [&](QLabel *&valor, const char *nome, const QString &rotulo) {
         auto *l = new QLabel(rotulo, fundo);
+        l->setObjectName(QString::fromLatin1(nome) + QStringLiteral("_Titulo"));
         l->setStyleSheet(QStringLiteral("color:#555"));
         valor = new QLabel(fundo);
         valor->setObjectName(QString::fromLatin1(nome));
@@ -185,7 +216,8 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     sessao(Label_Filial, "Label_Filial", QStringLiteral("Filial"));
     sessao(Label_Servidor, "Label_Servidor", QStringLiteral("Servidor"));
     sessao(Label_Porta, "Label_Porta", QStringLiteral("Porta"));
-    sessao(Label_BaseDeDados, "Label_BaseDeDados", QStringLiteral("Base de Dados SQL Server 2008"));
+    // the engine is named once the server has told it (after the login)
+    sessao(Label_BaseDeDados, "Label_BaseDeDados", QStringLiteral("Base de Dados"));
     esquerda->addStretch();
 
     RzPageControl_Selector = new QTabWidget(fundo);
@@ -201,11 +233,9 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     pagina(TabSheet_Configuracoes, "TabSheet_Configuracoes");
     pagina(TabSheet_Ajuda, "TabSheet_Ajuda");
     pagina(TabSheet_Sobre, "TabSheet_Sobre");
-    connect(RzPageControl_Selector, &QTabWidget::currentChanged, this, [this](int i) {
-        static const char *titulos[] = {"Módulos", "Usuários", "Configurações", "Ajuda", "Sobre"};
-        for (int k = 0; k < RzPageControl_Selector->count(); ++k)
-            RzPageControl_Selector->setTabText(k, k == i ? QString::fromUtf8(titulos[k]) : QString());
-    });
+    static const char *titulos[] = {"Módulos", "Usuários", "Configurações", "Ajuda", "Sobre"};
+    for (int k = 0; k < RzPageControl_Selector->count(); ++k)
+        RzPageControl_Selector->setTabText(k, QString::fromUtf8(titulos[k]));
 
     // module tiles
     auto *gm = new QGridLayout(TabSheet_Modulos);
@@ -219,25 +249,27 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
         {QStringLiteral("Transferência e "), QStringLiteral("Distribuição entre Filiais")},
         {QStringLiteral("Distribuição de Material"), QStringLiteral("Promocional")},
     };
+    static const char *icones[8] = {"document-print", "contact-new", "accessories-calculator", "accessories-dictionary",
+                                    "x-office-spreadsheet", "emblem-package", "network-transmit-receive", "emblem-mail"};
     const QColor cores[8] = {QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c), QColor(0x8c, 0x56, 0x4b), QColor(0xd6, 0x27, 0x28),
                              QColor(0x94, 0x67, 0xbd), QColor(0xff, 0x7f, 0x0e), QColor(0x17, 0xbe, 0xcf), QColor(0xbc, 0xbd, 0x22)};
     for (int i = 0; i < 8; ++i) {
         const QString modulo = QString::fromUtf8(TilesDeModulo[i].modulo);
-        QWidget *t = criaTile(QString::fromUtf8(TilesDeModulo[i].titulo), subs[i], cores[i], [this, modulo] { AbreModulo(modulo); });
+        QWidget *t = criaTile(QString::fromUtf8(TilesDeModulo[i].titulo), subs[i], cores[i], [this, modulo] { AbreModulo(modulo); }, icones[i]);
         t->setObjectName(QStringLiteral("Tile_") + modulo);
         gm->addWidget(t, i / 2, i % 2);
     }
 
     auto *gu = new QGridLayout(TabSheet_Usuarios);
-    gu->addWidget(criaTile(QStringLiteral("Usuários"), {QStringLiteral("Cadastro de Usuários")}, QColor(0x2e, 0x8b, 0x57), [this] { UsuariosClick(); }), 0, 0);
-    gu->addWidget(criaTile(QStringLiteral("Perfil"), {QStringLiteral("Perfil de Usuário")}, QColor(0x3c, 0x9d, 0x6a), [this] { PerfilClick(); }), 0, 1);
-    gu->addWidget(criaTile(QStringLiteral("Senhas"), {QStringLiteral("Gerenciamento de Senhas")}, QColor(0x4f, 0xaf, 0x7d), [this] { SenhasClick(); }), 1, 0);
+    gu->addWidget(criaTile(QStringLiteral("Usuários"), {QStringLiteral("Cadastro de Usuários")}, QColor(0x2e, 0x8b, 0x57), [this] { UsuariosClick(); }, "system-users"), 0, 0);
+    gu->addWidget(criaTile(QStringLiteral("Perfil"), {QStringLiteral("Perfil de Usuário")}, QColor(0x3c, 0x9d, 0x6a), [this] { PerfilClick(); }, "user-info"), 0, 1);
+    gu->addWidget(criaTile(QStringLiteral("Senhas"), {QStringLiteral("Gerenciamento de Senhas")}, QColor(0x4f, 0xaf, 0x7d), [this] { SenhasClick(); }, "dialog-password"), 1, 0);
     gu->setRowStretch(2, 1);
 
     auto *gc = new QGridLayout(TabSheet_Configuracoes);
-    gc->addWidget(criaTile(QStringLiteral("Servidor"), {QStringLiteral("Configuração do "), QStringLiteral("Servidor de Acesso")}, QColor(0x6c, 0x6c, 0x6c), [this] { ServidorClick(); }), 0, 0);
-    gc->addWidget(criaTile(QStringLiteral("CarroveloxUpDate"), {QStringLiteral("Atualização do Carrovelox")}, QColor(0x55, 0x55, 0x88), [this] { AtualizacaoClick(); }), 0, 1);
-    gc->addWidget(criaTile(QStringLiteral("Suporte OnLine"), {QStringLiteral("Solicitação de "), QStringLiteral("Suporte OnLIne")}, QColor(0x88, 0x55, 0x55), [this] { SuporteClick(); }), 1, 0);
+    gc->addWidget(criaTile(QStringLiteral("Servidor"), {QStringLiteral("Configuração do "), QStringLiteral("Servidor de Acesso")}, QColor(0x6c, 0x6c, 0x6c), [this] { ServidorClick(); }, "preferences-system-network"), 0, 0);
+    gc->addWidget(criaTile(QStringLiteral("CarroveloxUpDate"), {QStringLiteral("Atualização do Carrovelox")}, QColor(0x55, 0x55, 0x88), [this] { AtualizacaoClick(); }, "system-software-update"), 0, 1);
+    gc->addWidget(criaTile(QStringLiteral("Suporte OnLine"), {QStringLiteral("Solicitação de "), QStringLiteral("Suporte OnLIne")}, QColor(0x88, 0x55, 0x55), [this] { SuporteClick(); }, "help-browser"), 1, 0);
     gc->setRowStretch(2, 1);
 
     auto *ga = new QVBoxLayout(TabSheet_Ajuda);
@@ -308,14 +340,15 @@ bool TForm_Carrovelox::eventFilter(QObject *o, QEvent *e)
 }
 
 QWidget *TForm_Carrovelox::criaSeletor(QLabel *&imagem, const QString &nome, const QString &titulo, const QString &subtitulo,
-                                       int pagina, QColor cor)
+                                       int pagina, QColor cor, const char *tema)
 {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(2, 2, 2, 2);
     imagem = new QLabel(w);
     imagem->setObjectName(nome);
-    imagem->setPixmap(figura(cor, titulo, 36));
+    imagem->setPixmap(icone(tema, cor, titulo, 36));
+    imagem->setProperty("icone", QString::fromLatin1(tema));
     auto *textos = new QVBoxLayout;
     auto *t = new QLabel(QStringLiteral("<b>%1</b>").arg(titulo), w);
     auto *s = new QLabel(subtitulo, w);
@@ -330,12 +363,14 @@ QWidget *TForm_Carrovelox::criaSeletor(QLabel *&imagem, const QString &nome, con
     return w;
 }
 
-QWidget *TForm_Carrovelox::criaTile(const QString &titulo, const QStringList &sub, QColor cor, std::function<void()> acao)
+QWidget *TForm_Carrovelox::criaTile(const QString &titulo, const QStringList &sub, QColor cor, std::function<void()> acao, const char *tema)
 {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     auto *img = new QLabel(w);
-    img->setPixmap(figura(cor, titulo, 56));
+    img->setObjectName(QStringLiteral("Imagem"));
+    img->setPixmap(icone(tema, cor, titulo, 56));
+    img->setProperty("icone", QString::fromLatin1(tema));
     auto *v = new QVBoxLayout;
     auto *t = new QLabel(QStringLiteral("<span style='font-size:13pt;font-weight:bold'>%1</span>").arg(titulo.toHtmlEscaped()), w);
     v->addWidget(t);
@@ -465,6 +500,7 @@ bool TForm_Carrovelox::Entra(const QStringList &argumentos)
     }
     Label_Filial->setText(c.Filial);
     Label_Usuario->setText(c.Login);
+    mostraBancoDeDados();
     return true;
 }
 
@@ -528,6 +564,18 @@ void TForm_Carrovelox::CarregaAjuda()
     preencheArvore(dxDBTreeView_Menu, ds);
 }
 
+void TForm_Carrovelox::mostraBancoDeDados()
+{
+    auto *titulo = findChild<QLabel *>(QStringLiteral("Label_BaseDeDados_Titulo"));
+    try {
+        const QString motor = conexao().ConnectionBroker_Acesso->appServer().call(QStringLiteral("BancoDeDadosDoServidor")).toString();
+        if (titulo && !motor.trimmed().isEmpty())
+            titulo->setText(QStringLiteral("Base de Dados ") + motor.trimmed());
+    } catch (const std::exception &) {
+        // an older server that cannot tell leaves the plain caption
+    }
+}
+
 void TForm_Carrovelox::SairClick()
 {
     if (shell::Config().Login.trimmed() != QLatin1String("MASTER") && algumMenuAberto(pastaDeExecucao())) {
@@ -541,7 +589,7 @@ void TForm_Carrovelox::ServidorClick()
 {
     const QString ini = shell::caminhoDoHostIni();
     if (QFileInfo::exists(ini)) {
-        abreEndereco(QUrl::fromLocalFile(ini).toString());
+        editaHostIni(ini);
         return;
     }
     if (ui::askYesNo(QStringLiteral("Arquivo de configuração não foi encontrado! Deseja criar um agora?")))

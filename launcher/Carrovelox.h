@@ -62,6 +62,7 @@ public:
     std::function<bool(const Inicio &, QString *)> iniciador = [](const Inicio &i, QString *e) { return inicia(i, e); };
     std::function<void(const QString &)> abreEndereco;
     std::function<void()> encerra;
+    std::function<void(const QString &caminho)> editaHostIni;   // the "Servidor" tile's editor
     // The update of one outdated module file (the progress window by default).
     std::function<void(const LinhaVersao &)> atualiza;
     QString pastaDoPrograma;              // the launcher's own folder (Menu is started from it)
@@ -70,8 +71,11 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QWidget *criaSeletor(QLabel *&imagem, const QString &nome, const QString &titulo, const QString &subtitulo, int pagina, QColor cor);
-    QWidget *criaTile(const QString &titulo, const QStringList &sub, QColor cor, std::function<void()> acao);
+    QWidget *criaSeletor(QLabel *&imagem, const QString &nome, const QString &titulo, const QString &subtitulo, int pagina, QColor cor,
+                         const char *tema);
+    QWidget *criaTile(const QString &titulo, const QStringList &sub, QColor cor, std::function<void()> acao, const char *tema);
+    // Names the server's database engine and version under the session labels.
+    void mostraBancoDeDados();
     void ligaClique(QWidget *w, std::function<void()> acao);
     QHash<QObject *, std::function<void()>> m_cliques;
     QStatusBar *m_status;

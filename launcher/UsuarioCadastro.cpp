@@ -112,12 +112,24 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         ds->fieldByName(QStringLiteral("CadastraUsuario"))->setAsString(QStringLiteral("NAO"));
         ds->fieldByName(QStringLiteral("MenuFixo"))->setAsString(QStringLiteral("SIM"));
     });
+<<<<<<< HEAD
     ds->beforePost = [](data::ClientDataSet &d) {
         // the address is kept in lower case, however it was typed
         if (data::Field *email = d.findField(QStringLiteral("Email")); email && email->asString() != email->asString().toLower())
             email->setAsString(email->asString().toLower());
+=======
+    ds->beforePost = [this](data::ClientDataSet &d) {
+>>>>>>> helper/screens
         if (d.state() != data::DataSetState::Insert)
             return;
+        // Branch and login can be typed only now: a user saved without them could never log in.
+        for (const auto &[campo, mensagem] : {std::pair{"Filial", "Informe a Filial do Usuário"}, std::pair{"Login", "Informe o Login do Usuário"}})
+            if (d.fieldByName(QString::fromLatin1(campo))->asString().trimmed().isEmpty()) {
+                ui::showMessage(QString::fromUtf8(mensagem));
+                if (QWidget *w = control(QString::fromLatin1(campo)))
+                    w->setFocus();
+                data::abortOperation();
+            }
         const QString login = d.fieldByName(QStringLiteral("Login"))->asString().trimmed().toUpper();
         if (login == QLatin1String("ADMINISTRADOR") || login == QLatin1String("MASTER")) {
             ui::showMessage(QStringLiteral("Usuário já Cadastrado no Sistema"));

@@ -998,7 +998,7 @@ void TForm_ClienteCadastro::mostraCliente(const QString &cnpj)
     ds->setParam(QStringLiteral("P0"), cnpj);
     abre();
     habilitaBotoes(true);
-    pageControl()->setCurrentWidget(editPage());
+    pageControl()->setCurrentWidget(editTab());
 }
 
 void TForm_ClienteCadastro::Edit_InscricaoExit()
@@ -1137,7 +1137,7 @@ void TForm_ClienteCadastro::antesDeGravar()
             ui::messageBox(r.mensagem, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
         else
             ui::showMessage(r.mensagem);
-        pageControl()->setCurrentWidget(editPage());
+        pageControl()->setCurrentWidget(editTab());
         if (auto *w = findChild<QWidget *>(QStringLiteral("DBEdit_") + r.campo))
             w->setFocus();
         data::abortOperation();

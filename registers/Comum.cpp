@@ -158,7 +158,7 @@ void registroNaGrade(ui::RegisterScreen *tela)
     QTableView *grade = tela->grid();
     auto *modelo = qobject_cast<data::DataSetModel *>(grade->model());
     ui::makeGridEditable(grade);
-    if (const int pagina = tela->pageControl()->indexOf(tela->editPage()); pagina >= 0)
+    if (const int pagina = tela->pageControl()->indexOf(tela->editTab()); pagina >= 0)
         tela->pageControl()->removeTab(pagina);
     tela->pageControl()->setTabBarAutoHide(true);
     QObject::connect(tela, &ui::RegisterScreen::afterNew, grade, [grade, modelo] {

@@ -11,6 +11,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils zbar-tools xvfb x11-apps imagemagick cups-client unzip
   fonts-liberation fonts-liberation2 fonts-dejavu-core
+  adwaita-icon-theme
 )
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi

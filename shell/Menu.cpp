@@ -495,6 +495,12 @@ void TFORM_MENU::montaArvore()
         else
             dxDBTreeView_Menu->addTopLevelItem(item);
     }
+    if (itens.isEmpty() && m_config) {
+        // An empty tree would look like a fault; say why it is empty.
+        auto *aviso = new QTreeWidgetItem({QStringLiteral("Seu perfil não dá acesso a nenhum item do módulo ") + m_config->Modulo.trimmed()});
+        aviso->setFlags(Qt::NoItemFlags);
+        dxDBTreeView_Menu->addTopLevelItem(aviso);
+    }
     dxDBTreeView_Menu->blockSignals(false);
 }
 
@@ -624,9 +630,13 @@ void TFORM_MENU::abreAtalho(const QString &imagem)
     if (!a || !m_despacho)
         return;
     if (a->id) {
+        // The right behind a shortcut is the one behind the tree: the menu row it names, or
+        // any loaded row that opens the same screen (menu ids differ between modules).
+        const QString form = QString::fromLatin1(a->classe).mid(1);
         if (menuVazio()
-            || !ClientDataSet_Menu->locate(QStringLiteral("Id;Parent"), QVariantList{QString::fromLatin1(a->id), QString::fromLatin1(a->parent)},
-                                           data::LocateOption::PartialKey)) {
+            || (!ClientDataSet_Menu->locate(QStringLiteral("Id;Parent"), QVariantList{QString::fromLatin1(a->id), QString::fromLatin1(a->parent)},
+                                            data::LocateOption::PartialKey)
+                && !ClientDataSet_Menu->locate(QStringLiteral("Form"), form, data::LocateOption::CaseInsensitive))) {
             ui::showMessage(QStringLiteral("Desculpe! Seu Perfil não dá acesso a este item,\rFavor entrar em contato com o Administrador do Sistema."));
             return;
         }

@@ -138,3 +138,15 @@ TEST(ServerDb, ClockAndGenericProviderOverTheWire)
     EXPECT_EQ(r.packet.rows[0][0].toString(), QStringLiteral("01"));
     EXPECT_EQ(r.packet.fields[0].size, 2);
 }
+
+// The launcher names the engine the server really runs on, and only to a logged-in session.
+TEST(ServerDb, TheDatabaseEngineAndVersionAreToldAfterTheLogin)
+{
+    test::ServerFixture f;
+    const auto versao = f.connection()->scalar(QStringLiteral("SELECT sqlite_version()")).toString();
+    ASSERT_FALSE(versao.isEmpty());
+    EXPECT_EQ(f.broker(Acesso).appServer().call(QStringLiteral("BancoDeDadosDoServidor")).toString(), QStringLiteral("SQLite ") + versao);
+    remote::ConnectionBroker anonimo;
+    anonimo.setConnection(&f.anonymousSocket());
+    EXPECT_THROW(anonimo.appServer().call(QStringLiteral("BancoDeDadosDoServidor")), RemoteError);
+}

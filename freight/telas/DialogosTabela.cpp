@@ -428,7 +428,7 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Cadastrar"), tipo);
     v->addLayout(form);
-    auto *grade = gradeEditavel(&d, linhas, {col("Ordem", "Ordem", 50), col("Observacao", "Observacao", 500)}, "DBGrid_Observacoes");
+    auto *grade = gradeEditavel(&d, linhas, {col("Ordem", "Ordem", 50), col("Observacao", "Observação", 500)}, "DBGrid_Observacoes");
     if (data::Field *f = linhas->findField(QStringLiteral("Ordem")))
         f->setReadOnly(true);
     v->addWidget(grade);

@@ -450,7 +450,7 @@ void TForm_TabelaCadastro::montaCadastro()
     vo->addWidget(grade(obs, ClientDataSet_TabelaObs,
                         {{QStringLiteral("Tipo"), QStringLiteral("Tipo"), 90, {}},
                          {QStringLiteral("Ordem"), QStringLiteral("Ordem"), 50, {}},
-                         {QStringLiteral("Observacao"), QStringLiteral("Observacao"), 400, {}}},
+                         {QStringLiteral("Observacao"), QStringLiteral("Observação"), 400, {}}},
                         "DBGrid_Obs", true));
     auto *ho = new QHBoxLayout;
     auto *bObs = new QPushButton(QStringLiteral("Observações"));

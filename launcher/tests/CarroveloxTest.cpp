@@ -1,8 +1,15 @@
 #include "launcher/Carrovelox.h"
+#include "launcher/EditorHostIni.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 
+#include <QDialog>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -96,14 +103,77 @@ TEST_F(Janela, registersAndExitFollowTheSessionUsersRights)
     EXPECT_TRUE(encerrado);
 }
 
-TEST_F(Janela, onlyTheActivePageShowsItsCaption)
+// Every page keeps its caption whichever is active: a blank tab reads as a fault.
+TEST_F(Janela, everyPageShowsItsCaption)
 {
-    janela.SelecionaPagina(2);
     QTabWidget *p = janela.RzPageControl_Selector;
-    EXPECT_EQ(p->currentWidget(), janela.TabSheet_Configuracoes);
-    for (int i = 0; i < p->count(); ++i)
-        EXPECT_EQ(p->tabText(i).isEmpty(), i != 2) << i;
-    EXPECT_EQ(p->tabText(2), QStringLiteral("Configurações"));
+    const QStringList titulos{QStringLiteral("Módulos"), QStringLiteral("Usuários"), QStringLiteral("Configurações"), QStringLiteral("Ajuda"),
+                              QStringLiteral("Sobre")};
+    for (int ativa : {2, 0, 4}) {
+        janela.SelecionaPagina(ativa);
+        EXPECT_EQ(p->currentIndex(), ativa);
+        ASSERT_EQ(p->count(), titulos.size());
+        for (int i = 0; i < p->count(); ++i)
+            EXPECT_EQ(p->tabText(i), titulos[i]) << ativa << " " << i;
+    }
+}
+
+// The pictures of the tiles and selectors come from the installed icon theme, not letters.
+TEST_F(Janela, tilesAndSelectorsShowIconsOfTheTheme)
+{
+    QStringList nomes;
+    for (QLabel *l : janela.findChildren<QLabel *>())
+        if (const QString tema = l->property("icone").toString(); !tema.isEmpty()) {
+            nomes << tema;
+            EXPECT_TRUE(QIcon::hasThemeIcon(tema)) << tema.toStdString();
+        }
+    EXPECT_EQ(nomes.size(), 5 + 8 + 3 + 3 + 1);   // selectors, module, user and set-up tiles, exit
+}
+
+// The "Servidor" tile opens Host.Ini in the launcher's own editor; what is saved keeps the
+// file's encoding and line ends.
+TEST_F(Janela, theServerTileEditsHostIni)
+{
+    QFile ini(m_dir.filePath(QStringLiteral("Host.Ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Host]\r\nHost=127.0.0.1\r\n; Configura\xe7\xe3o\r\n");
+    ini.close();
+    QString visto;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto *editor = qobject_cast<launcher::EditorHostIni *>(&d);
+        if (!editor)
+            return 0;
+        visto = editor->Memo_Texto->toPlainText();
+        editor->Memo_Texto->setPlainText(visto.replace(QStringLiteral("127.0.0.1"), QStringLiteral("servidor.local")));
+        editor->Button_Salvar->click();
+        return d.result();
+    });
+    janela.ServidorClick();
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_TRUE(visto.contains(QStringLiteral("Configuração")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("[Host]\r\nHost=servidor.local\r\n; Configura\xe7\xe3o\r\n"));
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+// Closing the editor with unsaved changes asks first; No leaves the file as it was.
+TEST_F(Janela, closingTheHostIniEditorWithChangesAsksFirst)
+{
+    QFile ini(m_dir.filePath(QStringLiteral("Host.Ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Host]\r\nHost=a\r\n");
+    ini.close();
+    for (const auto resposta : {ui::MessageResult::No, ui::MessageResult::Yes}) {
+        sink.clear();
+        sink.defaultAnswer = resposta;
+        launcher::EditorHostIni editor(ini.fileName());
+        editor.Memo_Texto->setPlainText(QStringLiteral("[Host]\nHost=b\n"));
+        editor.Button_Fechar->click();
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Deseja gravar as alterações feitas em Host.Ini?")});
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ini.readAll(), resposta == ui::MessageResult::Yes ? QByteArray("[Host]\r\nHost=b\r\n") : QByteArray("[Host]\r\nHost=a\r\n"));
+        ini.close();
+    }
 }
 
 TEST_F(Janela, aSelectorPictureOrItsLabelsSelectTheirPage)

@@ -80,6 +80,34 @@ TEST(UsuarioCadastro, aUserTypedOnTheScreenLogsInAndAShortPasswordIsRefused)
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select Nivel from USUARIO where Login='PEDRO'")).toString(), QStringLiteral("1"));
 }
 
+// A new user needs the branch and the login, the only fields that cannot be changed later.
+TEST(UsuarioCadastro, aNewUserWithoutBranchOrLoginIsNotSaved)
+{
+    test::ServerFixture f;
+    ui::RecordingMessageSink sink;
+    launcher::TForm_UsuarioCadastro tela(&f.broker(remote::identity::Licenca));
+    tela.show();
+    data::ClientDataSet *ds = tela.dataSet();
+    ASSERT_TRUE(ds->active());
+    struct Caso {
+        const char *filial, *login, *mensagem;
+    };
+    for (const Caso &c : {Caso{"", "PEDRO", "Informe a Filial do Usuário"}, Caso{"  ", "PEDRO", "Informe a Filial do Usuário"},
+                          Caso{"01", "", "Informe o Login do Usuário"}, Caso{"01", "   ", "Informe o Login do Usuário"}}) {
+        SCOPED_TRACE(std::string(c.filial) + "/" + c.login);
+        sink.clear();
+        tela.novo();
+        ds->fieldByName(QStringLiteral("Filial"))->setAsString(QString::fromLatin1(c.filial));
+        ds->fieldByName(QStringLiteral("Login"))->setAsString(QString::fromLatin1(c.login));
+        ds->fieldByName(QStringLiteral("Senha"))->setAsString(QStringLiteral("PE"));
+        tela.confirmar();
+        EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(ds->isEditing());
+        tela.cancelar();
+    }
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("select count(*) from USUARIO")).toInt(), 4);
+}
+
 TEST(UsuarioCadastro, aUserHoldsOneProfilePerModuleAndDeletingHimTakesThemAlong)
 {
     test::ServerFixture f;

@@ -33,10 +33,11 @@ QMdiSubWindow *openInMdi(QMdiArea *area, QWidget *screen, const QRect &picture)
     sub->setWindowTitle(screen->windowTitle());
     sub->adjustSize();
     const QRect view = area->viewport()->rect();
-    // A screen wider or taller than the area shrinks to it, as far as its layout lets it, so
-    // no part of it opens out of reach.
+    // A screen wider or taller than the area shrinks to it, so no part of it opens out of
+    // reach: toolbars fold, tab bars and register pages scroll. Only a minimum the screen set
+    // itself stops it.
     if (view.isValid() && (sub->width() > view.width() || sub->height() > view.height()))
-        sub->resize(sub->size().boundedTo(view.size()).expandedTo(sub->minimumSizeHint()));
+        sub->resize(sub->size().boundedTo(view.size()).expandedTo(sub->minimumSize()));
     sub->move(centredOver(sub->size(), picture.isValid() ? picture : view, view));
     sub->show();
     area->setActiveSubWindow(sub);

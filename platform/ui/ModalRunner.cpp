@@ -1,6 +1,9 @@
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Mdi.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QScreen>
 
 namespace cv::ui {
 
@@ -12,10 +15,28 @@ ModalRunner &current()
 }
 } // namespace
 
+void placeOverParent(QDialog &dialog)
+{
+    QWidget *over = dialog.parentWidget() ? dialog.parentWidget()->window() : QApplication::activeWindow();
+    if (over == &dialog)
+        over = nullptr;
+    QScreen *screen = over ? over->screen() : dialog.screen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    QSize size = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
+    if (work.isValid() && (size.width() > work.width() || size.height() > work.height())) {
+        size = size.boundedTo(work.size());
+        dialog.resize(size);
+    }
+    // Without a window to sit over, Qt's own placement (centre of the screen) stands.
+    if (over && over->isVisible())
+        dialog.move(centredOver(size, over->geometry(), work));
+}
+
 int runModal(QDialog &dialog)
 {
     if (const auto &r = current())
         return r(dialog);
+    placeOverParent(dialog);
     return dialog.exec();
 }
 

@@ -13,6 +13,10 @@ using ModalRunner = std::function<int(QDialog &)>;
 // Shows `dialog` modally with the runner in force and returns the dialog's result code.
 int runModal(QDialog &dialog);
 
+// Centres `dialog` over its parent's window (the active window when it has none), no larger
+// than the screen's work area. runModal does it before showing a dialog.
+void placeOverParent(QDialog &dialog);
+
 // Replaces the runner; an empty function puts back the default (QDialog::exec).
 void setModalRunner(ModalRunner runner);
 

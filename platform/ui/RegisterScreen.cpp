@@ -3,12 +3,17 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/GridTitles.h"
 #include "platform/ui/MessageSink.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -27,6 +32,22 @@ private:
     RegisterScreen *m_tela;
 };
 
+
+namespace {
+// A scroll area that asks for its whole page: the window opens as large as the form wants and
+// the work area allows, and scrolls only beyond that (Qt's own hint stops at a few hundred pixels).
+class PaginaRolavel : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(f + verticalScrollBar()->sizeHint().width(), f);
+    }
+};
+} // namespace
 
 using cv::data::ClientDataSet;
 using cv::data::Field;
@@ -78,10 +99,16 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
     m_pages->setObjectName(QStringLiteral("PageControl"));
     m_gridPage = new QWidget(m_pages);
     m_gridPage->setObjectName(QStringLiteral("TabSheet_Consulta"));
-    m_editPage = new QWidget(m_pages);
+    // The edit page scrolls: a form taller than the work area keeps every field in reach.
+    m_editTab = new PaginaRolavel(m_pages);
+    m_editTab->setObjectName(QStringLiteral("ScrollBox_Cadastro"));
+    m_editTab->setWidgetResizable(true);
+    m_editTab->setFrameShape(QFrame::NoFrame);
+    m_editPage = new QWidget;
     m_editPage->setObjectName(QStringLiteral("Panel_Cadastro"));
+    m_editTab->setWidget(m_editPage);
     m_pages->addTab(m_gridPage, c.consulta);
-    m_pages->addTab(m_editPage, c.cadastro);
+    m_pages->addTab(m_editTab, c.cadastro);
     layout->addWidget(m_pages, 1);
     buildGrid();
     buildFields();
@@ -138,6 +165,7 @@ void RegisterScreen::buildGrid()
     };
     connect(model, &QAbstractItemModel::modelReset, this, applyWidths);
     applyWidths();
+    keepTitlesWhole(m_grid->horizontalHeader());
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &RegisterScreen::ordenaPelaColuna);
 
     // The grid's row and the dataset's current row follow each other.
@@ -319,8 +347,10 @@ void RegisterScreen::novo()
                 break;
             }
     }
-    if (first && first->isEnabled())
+    if (first && first->isEnabled()) {
         first->setFocus();
+        m_editTab->ensureWidgetVisible(first);
+    }
 }
 
 void RegisterScreen::confirmar()
@@ -428,6 +458,21 @@ bool RegisterScreen::eventFilter(QObject *watched, QEvent *event) { return QWidg
 
 bool RegisterScreen::teclaDaJanela(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Enter || event->type() == QEvent::Wheel) {
+        // The wheel over a list or number box the user has not entered scrolls the form; it
+        // must not change the value under the pointer (and put the row into edit). Such boxes
+        // take the focus from the wheel itself, so they lose that habit before they show.
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) || !m_editPage->isAncestorOf(w))
+            return false;
+        if (w->focusPolicy() == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        if (event->type() == QEvent::Wheel && !w->hasFocus()) {
+            QApplication::sendEvent(m_editTab->verticalScrollBar(), event);
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *w = qobject_cast<QWidget *>(watched);

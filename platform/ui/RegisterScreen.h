@@ -10,10 +10,12 @@
 #include "platform/ui/LookupField.h"
 
 #include <QList>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
 
 class QTabWidget;
 class QTableView;
@@ -109,6 +111,7 @@ public:
     QTabWidget *pageControl() const { return m_pages; }
     QWidget *gridPage() const { return m_gridPage; }
     QWidget *editPage() const { return m_editPage; }   // the register's own fields go here
+    QScrollArea *editTab() const { return m_editTab; }  // the page control's page that scrolls editPage()
     QTableView *grid() const { return m_grid; }
     QToolBar *toolBar() const { return m_toolBar; }
     QToolButton *button(const QString &objectName) const;
@@ -169,6 +172,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QTabWidget *m_pages = nullptr;
     QWidget *m_gridPage = nullptr;
+    QScrollArea *m_editTab = nullptr;
     QWidget *m_editPage = nullptr;
     QTableView *m_grid = nullptr;
     QWidget *m_firstEdit = nullptr;

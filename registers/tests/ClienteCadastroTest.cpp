@@ -619,9 +619,7 @@ TEST_F(ClienteCadastro, birthDateContactIsTypedInTheDateBoxAndShownReadOnlyOnIts
 
 TEST_F(ClienteCadastro, instructionsOfferedAreThoseOfTheBearerAccountsBank)
 {
-    db->exec("CREATE TABLE ContaBancaria (CodigoDaConta CHAR(3), Descricao VARCHAR(60), Banco CHAR(6))");
-    db->exec("CREATE TABLE BancoInstrucao (Banco CHAR(6), Codigo CHAR(6), Descricao VARCHAR(60))");
-    db->exec("INSERT INTO ContaBancaria VALUES ('001', 'CONTA AZUL', '341'), ('002', 'CONTA VERDE', '001')");
+    db->exec("INSERT INTO ContaBancaria (CodigoDaConta, Descricao, Banco) VALUES ('001', 'CONTA AZUL', '341'), ('002', 'CONTA VERDE', '001')");
     db->exec("INSERT INTO BancoInstrucao VALUES ('341', '01', 'PROTESTAR'), ('341', '02', 'NAO PROTESTAR'), ('001', '09', 'OUTRO BANCO')");
     auto *t = abre();
     QApplication::setActiveWindow(t);

@@ -540,6 +540,38 @@ TEST_F(FrotaTelas, consultationModeRefusesEveryChange)
     EXPECT_EQ(scalar("Select COUNT(*) from VeiculoHistorico where Placa='ABC-1234'").toInt(), 1);
 }
 
+// Each search kind of the register keeps its own rule: plates whole, names and descriptions
+// by their beginning (the "Motorista" vehicle search looks at the owner's name).
+TEST_F(FrotaTelas, eachSearchKindFollowsItsOwnRule)
+{
+    auto *t = mostra(new TForm_Motorista);
+    struct Caso {
+        int pagina, tipo;
+        const char *texto;
+        int achados;
+    };
+    const Caso casos[] = {
+        {1, 0, "ABC-1234", 1}, {1, 0, "abc1234", 1}, {1, 0, "ABC", 0},   // plate: whole, letter case and dash aside
+        {1, 1, "TRANSP", 2},   {1, 1, "MODELO", 0},                     // owner's name from its start
+        {1, 2, "CAMINHAO", 1}, {1, 2, "TOCO", 0},                       // type description
+        {1, 3, "TRAM", 1},     {1, 3, "MONTA", 0},                      // make description
+        {0, 2, "JOSE", 1},     {0, 2, "SILVA", 0},   {0, 2, "%", 0},    // person by name; "%" is a letter here
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.pagina) + "/" + std::to_string(c.tipo) + " " + c.texto);
+        sink.clear();
+        t->PageControl_Principal->setCurrentIndex(c.pagina);
+        QComboBox *tipo = c.pagina == 0 ? t->ComboBox_ConsultaMotorista : t->ComboBox_ConsultaVeiculo;
+        ui::MaskEdit *texto = c.pagina == 0 ? t->Edit_ConsultaMotorista : t->Edit_ConsultaVeiculo;
+        ClientDataSet *lista = c.pagina == 0 ? t->ClientDataSet_ConsultaMotorista : t->ClientDataSet_ConsultaVeiculo;
+        tipo->setCurrentIndex(c.tipo);
+        texto->setText(QString::fromLatin1(c.texto));
+        c.pagina == 0 ? t->PesquisaMotorista() : t->PesquisaVeiculo();
+        EXPECT_EQ(lista->active() ? lista->recordCount() : 0, c.achados);
+        EXPECT_EQ(sink.texts().size(), c.achados == 0 ? 1 : 0);
+    }
+}
+
 TEST_F(FrotaTelas, vehicleLookupByDriverOnlyActiveVehiclesAndCancelEmptiesBoth)
 {
     db->exec(QStringLiteral("Insert into Veiculo (Placa, Motorista, VeiculoAtivo) values ('XYZ9A87', '111.444.777-35', 'SIM'), "

@@ -105,6 +105,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0010", "0001", "Comum", "Consulta Relação de Entrega", "001.005", "Form_RelacaoDeEntregaNovoVRK"},
         {"0013", "0001", "Comum", "Consulta de Faturas", "001.006", "Form_ConsultaFaturas"},
         {"0533", "0001", "Comum", "Painel Gerencial", "001.007", "Form_PainelGerencial"},
+        {"0011", "0001", "Comum", "Consulta de Clientes", "001.009", "Form_ClienteConsultaCompleta"},
         {"0139", "0001", "Gerencial", "Cadastro de Motorista-Proprietário-Veículos", "001.008", "Form_Motorista"},
         {"0140", "0000", "Gerencial", "Movimento", "002", ""},
         {"0151", "0140", "Gerencial", "Relação de Entrega", "002.001", "Form_RelacaoDeEntregaNovoVRK"},

@@ -265,6 +265,57 @@ TEST(Menu, shortcutsFollowTheLoadedMenu)
     }
 }
 
+// The shortcut and the tree item of one screen answer from the same right, whatever Id the
+// module's menu gives that screen.
+TEST(Menu, shortcutsAndTreeAgreeInEveryModule)
+{
+    ui::registerScreen(QStringLiteral("TForm_ClienteConsultaCompleta"), [] { return new QWidget; });
+    ui::registerScreen(QStringLiteral("TForm_ConsultaTabelaFrete"), [] { return new QWidget; });
+    const QString recusa = QStringLiteral("Desculpe! Seu Perfil não dá acesso a este item,\rFavor entrar em contato com o Administrador do Sistema.");
+    auto comercial = [](test::ServerFixture &f) {
+        sql(f, QStringLiteral("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Conta, Form) values "
+                              "('0590', '0500', 'Comercial', 'Consulta de Tabelas de Frete', 'x', '001.090', 'Form_ConsultaTabelaFrete')"));
+        // JOAO's commercial profile holds the freight-table look-up only
+        sql(f, QStringLiteral("Insert into Perfis (Filial, CodigoDoPerfil, NomeDoModulo, DescricaoDoPerfil, CadastraUsuario) "
+                              "values ('01', '0003', 'Comercial', 'COMERCIAL', 'NAO')"));
+        sql(f, QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
+                              "Select '01', '0003', Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta from Menu where Id in ('0500', '0590')"));
+        sql(f, QStringLiteral("Insert into UsuariosAcessos (UserId, Filial, CodigoDoPerfil) values ('0003', '01', '0003')"));
+    };
+    struct Caso {
+        const char *login, *nivel;
+        bool clientes, tabela;
+    };
+    for (const Caso &caso : {Caso{"MASTER", "9", true, true}, Caso{"JOAO", "1", false, true}}) {
+        SCOPED_TRACE(caso.login);
+        Janela j(caso.login, caso.nivel, "01", "Comercial", comercial);
+        auto naArvore = [&](const char *texto) {
+            return !j.menu.dxDBTreeView_Menu->findItems(QString::fromUtf8(texto), Qt::MatchRecursive).isEmpty();
+        };
+        EXPECT_EQ(naArvore("Consulta de Clientes"), caso.clientes);
+        EXPECT_EQ(naArvore("Consulta de Tabelas de Frete"), caso.tabela);
+        for (const auto &[imagem, permitido] : {std::pair{"Image_Clientes", caso.clientes}, std::pair{"Image_TabelaDeFrete", caso.tabela}}) {
+            SCOPED_TRACE(imagem);
+            j.sink.clear();
+            const qsizetype antes = j.menu.Image_Principal->subWindowList().size();
+            j.menu.abreAtalho(QString::fromLatin1(imagem));
+            EXPECT_EQ(j.sink.texts().contains(recusa), !permitido);
+            EXPECT_EQ(j.menu.Image_Principal->subWindowList().size(), antes + (permitido ? 1 : 0));
+        }
+    }
+}
+
+TEST(Menu, aModuleWithoutItemsSaysSoInTheTree)
+{
+    Janela j("JOAO", "1", "01", "Coleta");
+    ASSERT_EQ(j.menu.dxDBTreeView_Menu->topLevelItemCount(), 1);
+    QTreeWidgetItem *linha = j.menu.dxDBTreeView_Menu->topLevelItem(0);
+    EXPECT_EQ(linha->text(0), QStringLiteral("Seu perfil não dá acesso a nenhum item do módulo Coleta"));
+    EXPECT_FALSE(linha->flags() & Qt::ItemIsEnabled);
+    j.menu.dxDBTreeView_ContaDblClick(false);
+    EXPECT_TRUE(j.menu.Image_Principal->subWindowList().isEmpty());
+}
+
 TEST(Menu, statusBarAfterDisplay)
 {
     Janela j("JOAO", "1", "01", "Operacional");

@@ -629,7 +629,6 @@ TEST_F(TabelaCadastro, searchTextClearsOnEnteringAndTakesACpfOnLeavingButNamesKe
 // long remark and the product chosen from its list are saved with the route.
 TEST_F(TabelaCadastro, routePageViewButtonsRemarkAndProductList)
 {
-    db->exec("CREATE TABLE ConhecimentoProduto (CodigoDoProduto VARCHAR(5), Descricao VARCHAR(50))");
     db->exec("INSERT INTO ConhecimentoProduto VALUES ('00001', 'ALIMENTOS'), ('00002', 'MAQUINAS')");
     auto *t = abre();
     t->AbreTabelaDeFrete(kDemo);

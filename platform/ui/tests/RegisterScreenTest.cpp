@@ -4,8 +4,15 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/Mdi.h"
 
 #include <QDialog>
+#include <QFormLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -366,4 +373,78 @@ TEST(RegisterDeclared, FieldsFromTheDeclaration)
         stored << (v.isNull() ? QString("<null>") : v.toString());
     EXPECT_EQ(stored, (QStringList{"04", "CWB", "<null>", "SIM", "RJ"}));
     EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+// A form taller than the work area: the sub-window fits the area and the edit page scrolls
+// to every field, the last one included.
+TEST_F(RegisterScreenTest, ATallFormFitsTheWorkAreaAndEveryFieldIsReachable)
+{
+    auto *tela = new RegisterScreen(config());
+    auto *form = new QFormLayout(tela->editPage());
+    QList<DBEdit *> campos;
+    for (int i = 0; i < 60; ++i) {
+        auto *e = new DBEdit(tela->editPage());
+        e->setObjectName(QStringLiteral("DBEdit_%1").arg(i));
+        e->setDataField(tela->dataSet(), "Sigla");
+        form->addRow(QStringLiteral("Campo %1").arg(i), e);
+        campos << e;
+    }
+    QMdiArea area;
+    area.resize(700, 420);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QMdiSubWindow *sub = openInMdi(&area, tela);
+    screen = tela;
+    EXPECT_LE(sub->height(), area.viewport()->height());
+    EXPECT_LE(sub->width(), area.viewport()->width());
+    tela->abre();
+    tela->novo();
+    EXPECT_EQ(tela->pageControl()->currentWidget(), tela->editTab());
+    campos.last()->setFocus();
+    tela->editTab()->ensureWidgetVisible(campos.last());
+    const QRect visto = tela->editTab()->viewport()->rect();
+    const QRect campo(campos.last()->mapTo(tela->editTab()->viewport(), QPoint(0, 0)), campos.last()->size());
+    EXPECT_TRUE(visto.contains(campo)) << campo.y() << " " << visto.height();
+    EXPECT_TRUE(campos.last()->isEnabled());
+}
+
+// The wheel over a list box of the form scrolls the form and leaves the value alone; once the
+// user is in the box, the wheel is the box's.
+TEST_F(RegisterScreenTest, TheWheelOverAListScrollsTheFormInsteadOfChangingIt)
+{
+    auto *tela = new RegisterScreen(config());
+    auto *form = new QFormLayout(tela->editPage());
+    QList<DBComboBox *> listas;
+    for (int i = 0; i < 40; ++i) {
+        auto *c = new DBComboBox(tela->editPage());
+        c->addItems({"AA", "BB", "CC"});
+        c->setDataField(tela->dataSet(), "Sigla");
+        form->addRow(QStringLiteral("Lista %1").arg(i), c);
+        listas << c;
+    }
+    screen = tela;
+    tela->resize(500, 300);
+    tela->show();
+    tela->abre();
+    tela->pageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QComboBox *alvo = listas.at(2);
+    const QString antes = alvo->currentText();
+    auto gira = [](QWidget *w) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    // a box scrolled under the pointer gets no Enter: the wheel must not give it the focus
+    for (QComboBox *c : listas)
+        EXPECT_EQ(c->focusPolicy(), Qt::StrongFocus);
+    gira(alvo);
+    EXPECT_EQ(alvo->currentText(), antes);
+    EXPECT_GT(tela->editTab()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(ds()->isEditing());
+    QApplication::setActiveWindow(tela);
+    alvo->setFocus();
+    ASSERT_TRUE(alvo->hasFocus());
+    gira(alvo);
+    EXPECT_NE(alvo->currentText(), antes);
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -77,6 +78,16 @@ TEST(Mdi, AScreenLargerThanTheAreaShrinksToItAsFarAsItsLayoutLets)
     EXPECT_LE(sub->width(), view.width());
     EXPECT_LE(sub->height(), view.height());
     EXPECT_EQ(sub->pos(), view.topLeft());
+
+    // a layout that would like more than the area still opens inside it
+    auto *larga = new TelaGrande;
+    larga->setObjectName("larga");
+    auto *l = new QHBoxLayout(larga);
+    auto *filho = new QWidget;
+    filho->setMinimumSize(900, 100);
+    l->addWidget(filho);
+    QMdiSubWindow *terceira = openInMdi(&area, larga);
+    EXPECT_LE(terceira->width(), view.width());
 
     auto *rigida = new TelaGrande;
     rigida->setMinimumSize(700, 100);
