@@ -112,14 +112,10 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         ds->fieldByName(QStringLiteral("CadastraUsuario"))->setAsString(QStringLiteral("NAO"));
         ds->fieldByName(QStringLiteral("MenuFixo"))->setAsString(QStringLiteral("SIM"));
     });
-<<<<<<< HEAD
-    ds->beforePost = [](data::ClientDataSet &d) {
+    ds->beforePost = [this](data::ClientDataSet &d) {
         // the address is kept in lower case, however it was typed
         if (data::Field *email = d.findField(QStringLiteral("Email")); email && email->asString() != email->asString().toLower())
             email->setAsString(email->asString().toLower());
-=======
-    ds->beforePost = [this](data::ClientDataSet &d) {
->>>>>>> helper/screens
         if (d.state() != data::DataSetState::Insert)
             return;
         // Branch and login can be typed only now: a user saved without them could never log in.
