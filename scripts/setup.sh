@@ -10,7 +10,7 @@ PKGS=(
   libcurl4-openssl-dev libzint-dev libqrencode-dev libzip-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils zbar-tools xvfb x11-apps imagemagick cups-client unzip
-  fonts-liberation fonts-liberation2 fonts-dejavu-core
+  fonts-liberation fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi

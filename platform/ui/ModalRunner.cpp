@@ -1,4 +1,5 @@
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WaitWindow.h"
 
 #include <QDialog>
 
@@ -14,6 +15,7 @@ ModalRunner &current()
 
 int runModal(QDialog &dialog)
 {
+    const WaitWindowsAside aside;
     if (const auto &r = current())
         return r(dialog);
     return dialog.exec();
