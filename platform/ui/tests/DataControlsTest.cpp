@@ -354,3 +354,36 @@ TEST(DataControls, AnUntouchedMaskStoresNoValue)
     edit.commit();
     EXPECT_TRUE(ds.fieldByName("Cnpj")->isNull()) << ds.fieldByName("Cnpj")->asString().toStdString();
 }
+
+// A click anywhere past what was typed into a mask starts typing at its first empty place,
+// and the edit is never narrower than its whole mask.
+TEST(MaskEdit, AClickIntoAnEmptyMaskTypesFromItsFirstPlace)
+{
+    struct Case {
+        const char *mask;
+        const char *keys;
+        const char *value;
+    } cases[] = {
+        {masks::Cnpj, "11222333000181", "11.222.333/0001-81"},
+        {masks::Cpf, "12345678909", "123.456.789-09"},
+        {masks::Cep, "01310100", "01310-100"},
+        {"(99)9999-9999;1;_", "1132345678", "(11)3234-5678"},
+        {masks::Data, "05062024", "05/06/2024"},
+    };
+    for (const Case &c : cases) {
+        QWidget window;
+        auto *edit = new MaskEdit(&window);
+        edit->setEditMask(QString::fromLatin1(c.mask));
+        edit->resize(10, edit->sizeHint().height());
+        window.show();
+        const EditMask m = EditMask::parse(QString::fromLatin1(c.mask));
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(m.display(QString()))) << c.mask;
+        // Clicked in the middle, then near the end.
+        for (int x : {edit->width() / 2, edit->width() - 4}) {
+            edit->setValue(QString());
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+            QTest::keyClicks(edit, c.keys);
+            EXPECT_EQ(edit->value().toStdString(), c.value) << c.mask << " clicked at " << x;
+        }
+    }
+}
