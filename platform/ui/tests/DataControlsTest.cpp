@@ -1,4 +1,5 @@
 #include "platform/ui/DataControls.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/LookupField.h"
 #include "platform/ui/MessageSink.h"
 
@@ -6,6 +7,8 @@
 #include "platform/data/ClientDataSet.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -386,4 +389,30 @@ TEST(MaskEdit, AClickIntoAnEmptyMaskTypesFromItsFirstPlace)
             EXPECT_EQ(edit->value().toStdString(), c.value) << c.mask << " clicked at " << x;
         }
     }
+}
+
+// Enter in a search text runs its search once, even inside a dialog whose default button
+// would otherwise take the key.
+TEST(KeyInput, EnterInASearchTextPressesItsSearchOnce)
+{
+    QDialog dialog;
+    auto *text = new QLineEdit(&dialog);
+    auto *search = new QPushButton("Pesquisar", &dialog);
+    auto *ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    int searches = 0, oks = 0;
+    QObject::connect(search, &QPushButton::clicked, [&] { ++searches; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    searchOnEnter(text, search);
+    dialog.show();
+    text->setFocus();
+    QTest::keyClicks(text, "TRANS");
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(text, Qt::Key(key));
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(dialog.isVisible());
+    search->setEnabled(false);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(searches, 2);
 }
