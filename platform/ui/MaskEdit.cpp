@@ -72,6 +72,13 @@ void MaskEdit::setValue(const QString &value)
     // The input mask lays characters in order and stops at a blank, so hand it the shown
     // form; an empty place given as the blank character stays empty.
     setText(m_mask.display(value));
+    // Set while the user is in the edit (a mask cleared on entering), typing goes on at the
+    // first empty place, not after the trailing blanks.
+    if (hasFocus()) {
+        const int first = firstEmptyPlace();
+        if (first >= 0)
+            setCursorPosition(first);
+    }
 }
 
 void MaskEdit::setCnpjCpf(bool on)

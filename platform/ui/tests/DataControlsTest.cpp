@@ -381,13 +381,18 @@ TEST(MaskEdit, AClickIntoAnEmptyMaskTypesFromItsFirstPlace)
         window.show();
         const EditMask m = EditMask::parse(QString::fromLatin1(c.mask));
         EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(m.display(QString()))) << c.mask;
-        // Clicked in the middle, then near the end.
-        for (int x : {edit->width() / 2, edit->width() - 4}) {
-            edit->setValue(QString());
-            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
-            QTest::keyClicks(edit, c.keys);
-            EXPECT_EQ(edit->value().toStdString(), c.value) << c.mask << " clicked at " << x;
-        }
+        // Clicked in the middle, then near the end; and cleared by the screen once entered.
+        for (bool clearedOnEntering : {false, true})
+            for (int x : {edit->width() / 2, edit->width() - 4}) {
+                edit->setValue(QString());
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+                if (clearedOnEntering) {
+                    edit->setCursorPosition(int(edit->text().size()));
+                    edit->setValue(QString());
+                }
+                QTest::keyClicks(edit, c.keys);
+                EXPECT_EQ(edit->value().toStdString(), c.value) << c.mask << " clicked at " << x << (clearedOnEntering ? " and cleared" : "");
+            }
     }
 }
 
