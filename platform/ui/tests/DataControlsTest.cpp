@@ -379,6 +379,7 @@ TEST(MaskEdit, AClickIntoAnEmptyMaskTypesFromItsFirstPlace)
         edit->setEditMask(QString::fromLatin1(c.mask));
         edit->resize(10, edit->sizeHint().height());
         window.show();
+        QApplication::setActiveWindow(&window);
         const EditMask m = EditMask::parse(QString::fromLatin1(c.mask));
         EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(m.display(QString()))) << c.mask;
         // Clicked in the middle, then near the end; and cleared by the screen once entered.
@@ -387,6 +388,7 @@ TEST(MaskEdit, AClickIntoAnEmptyMaskTypesFromItsFirstPlace)
                 edit->setValue(QString());
                 QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
                 if (clearedOnEntering) {
+                    ASSERT_TRUE(edit->hasFocus());
                     edit->setCursorPosition(int(edit->text().size()));
                     edit->setValue(QString());
                 }
