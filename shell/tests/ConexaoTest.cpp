@@ -16,7 +16,7 @@ using namespace cv;
 
 // A server that starts listening a moment after the program tries it is reached: the refused
 // attempts are repeated under the wait window, which is gone once connected.
-TEST(Conexao, ARefusedConnectionIsTriedAgainWhileTheServerStarts)
+TEST(EsperaPeloServidor, ARefusedConnectionIsTriedAgainWhileTheServerStarts)
 {
     test::ServerFixture f;
     const quint16 porta = test::freeTcpPort();
@@ -38,7 +38,7 @@ TEST(Conexao, ARefusedConnectionIsTriedAgainWhileTheServerStarts)
 }
 
 // Nobody listening: after the wait the refusal reaches the caller, and no wait window is left.
-TEST(Conexao, TheRefusalReachesTheCallerAfterTheWait)
+TEST(EsperaPeloServidor, TheRefusalReachesTheCallerAfterTheWait)
 {
     shell::TConfig &c = shell::Config();
     c.Host = QStringLiteral("127.0.0.1");
