@@ -138,11 +138,20 @@ bool DataControl::commitOrReport(bool report)
 }
 
 namespace {
-// Focus leaving because another window came forward is not the user leaving the field:
-// a refusal then waits for the next exit or for the confirmation.
+// Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
+// or moved by the program (a refused field taking it back) stores silently, so two refused
+// fields never pass the focus and their messages back and forth.
 bool userLeft(const QFocusEvent *e)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 

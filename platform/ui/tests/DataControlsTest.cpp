@@ -423,3 +423,30 @@ TEST(KeyInput, EnterInASearchTextPressesItsSearchOnce)
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(searches, 2);
 }
+
+// Two fields holding refused values: the focus one takes back does not make the other report,
+// so the messages never chase each other.
+TEST(DataControls, TwoRefusedFieldsDoNotPassTheFocusBackAndForth)
+{
+    auto ds = typedDataSet();
+    RecordingMessageSink sink;
+    QWidget window;
+    auto *a = new DBDateEdit(&window);
+    auto *b = new DBDateEdit(&window);
+    a->setDataField(ds.get(), "Emissao");
+    b->setDataField(ds.get(), "Emissao");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (DBDateEdit *e : {b, a}) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, "99999999");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    }
+    ASSERT_EQ(sink.messages.size(), 2);
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(sink.messages.size(), 2);
+    EXPECT_EQ(ds->fieldByName("Emissao")->asDate(), QDate(2024, 1, 2));
+}
