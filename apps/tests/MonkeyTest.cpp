@@ -135,23 +135,29 @@ TEST(Monkey, NoKeyOrLetterInAnyScreenLetsAnExceptionEscape)
             continue;
         ui::openInMdi(&area, screen);
         settle();
-        if (screen)
-            ui::pressKey(keyTarget(screen), Qt::Key_F5);
-        settle();
-        QList<QPointer<QWidget>> controls;
-        if (screen)
-            for (QWidget *w : screen->findChildren<QWidget *>())
-                if (editable(w))
-                    controls.append(w);
-        for (const QPointer<QWidget> &w : controls) {
-            if (!w || !screen || !w->isEnabled())
-                continue;
-            bringForward(w);
-            w->setFocus(Qt::TabFocusReason);
-            ui::typeText(w, overLong);
-            ++controlsTyped;
-            if (w)
-                ui::pressKey(w, Qt::Key_Tab);
+        // Once over the row shown, then over a new one.
+        for (bool novo : {false, true}) {
+            if (novo && screen)
+                ui::pressKey(keyTarget(screen), Qt::Key_F5);
+            settle();
+            QList<QPointer<QWidget>> controls;
+            if (screen)
+                for (QWidget *w : screen->findChildren<QWidget *>())
+                    if (editable(w))
+                        controls.append(w);
+            for (const QPointer<QWidget> &w : controls) {
+                if (!w || !screen || !w->isEnabled())
+                    continue;
+                bringForward(w);
+                w->setFocus(Qt::TabFocusReason);
+                ui::typeText(w, overLong);
+                ++controlsTyped;
+                if (w)
+                    ui::pressKey(w, Qt::Key_Tab);
+                settle();
+            }
+            if (screen)
+                ui::pressKey(keyTarget(screen), Qt::Key_F7);
             settle();
         }
         for (int key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_Escape}) {
