@@ -1,4 +1,5 @@
 #include "registers/EmpresaCadastro.h"
+#include "platform/os/InstallFolder.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -103,7 +104,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     connect(dataSet(), &ClientDataSet::dataSetChanged, this, &TForm_EmpresaCadastro::mostraLogo);
 
     escolheImagem = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), texto("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
+        return QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(), texto("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
     };
 }
 

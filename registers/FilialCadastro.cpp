@@ -164,7 +164,7 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
     }
     consultaCidade = [](const QString &cidade, const QString &uf) { return shell::ConsultaCidade2(cidade, uf); };
     escolhePasta = [this](const QString &inicio) {
-        return QFileDialog::getExistingDirectory(this, QString(), inicio, QFileDialog::ShowDirsOnly);
+        return QFileDialog::getExistingDirectory(this, QString(), os::dialogStartPath(inicio), QFileDialog::ShowDirsOnly);
     };
 }
 

@@ -1,4 +1,5 @@
 #include "registers/Ibge.h"
+#include "platform/os/InstallFolder.h"
 
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/Windows1252.h"
@@ -60,7 +61,7 @@ TForm_Ibge::TForm_Ibge(remote::ConnectionBroker *comercial, QWidget *parent)
 
     connect(FilenameEdit_Nome, &QLineEdit::textChanged, this, [this](const QString &s) { Button_Executar->setEnabled(!s.isEmpty()); });
     connect(procura, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), FilenameEdit_Nome->text());
+        const QString f = QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(FilenameEdit_Nome->text()));
         if (!f.isEmpty())
             FilenameEdit_Nome->setText(f);
     });

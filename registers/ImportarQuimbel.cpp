@@ -1,4 +1,5 @@
 #include "registers/ImportarQuimbel.h"
+#include "platform/os/InstallFolder.h"
 
 #include "platform/office/Dbf.h"
 #include "platform/ui/MessageSink.h"
@@ -64,7 +65,7 @@ TForm_ImportarQuimbel::TForm_ImportarQuimbel(remote::ConnectionBroker *comercial
     connect(importar, &QPushButton::clicked, this, &TForm_ImportarQuimbel::BitBtn_ImportarClick);
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     escolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Tabela dBASE (*.DBF *.dbf)"));
+        return QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(), QStringLiteral("Tabela dBASE (*.DBF *.dbf)"));
     };
 }
 

@@ -9,8 +9,8 @@ PKGS=(
   libxml2-dev libxml2-utils libxmlsec1-dev xmlsec1 libssl-dev openssl
   libcurl4-openssl-dev libzint-dev libqrencode-dev libzip-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils zbar-tools xvfb x11-apps imagemagick cups-client unzip
-  fonts-liberation fonts-liberation2 fonts-dejavu-core
+  poppler-utils zbar-tools xvfb x11-apps x11-utils imagemagick cups-client unzip
+  fonts-liberation fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   adwaita-icon-theme
 )
 SUDO=""

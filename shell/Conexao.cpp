@@ -5,8 +5,10 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/os/InstallFolder.h"
 #include "shell/Config.h"
+#include "shell/Processa.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 
 namespace cv::shell {
@@ -103,10 +105,53 @@ void TdmConexao::SocketConnection_LicencaBeforeConnect(remote::SocketConnection 
     socket.setPort(quint16(m_config.Porta));
 }
 
+namespace {
+int g_esperaPeloServidorMs = 10000;
+
+bool recusada(const std::exception &e)
+{
+    return QString::fromUtf8(e.what()).contains(QLatin1String("refused"), Qt::CaseInsensitive);
+}
+} // namespace
+
+void TdmConexao::setEsperaPeloServidor(int ms)
+{
+    g_esperaPeloServidorMs = ms;
+}
+
+void TdmConexao::abre(remote::SocketConnection &socket)
+{
+    // A server started a moment ago may still be applying its schema and seeding: a refused
+    // connection is tried again for a few seconds, with the wait window, before giving up.
+    QDeadlineTimer prazo(g_esperaPeloServidorMs);
+    bool mostrou = false;
+    for (;;) {
+        try {
+            socket.open();
+            break;
+        } catch (const std::exception &e) {
+            if (!recusada(e) || prazo.hasExpired()) {
+                if (mostrou)
+                    FechaProcessa();
+                throw;
+            }
+        }
+        if (!Form_Processa()) {
+            MostraProcessa(QStringLiteral("Aguarde! Conectando ao Servidor."));
+            mostrou = true;
+        }
+        QDeadlineTimer pausa(250);
+        while (!pausa.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    }
+    if (mostrou)
+        FechaProcessa();
+}
+
 void TdmConexao::conecta(remote::SocketConnection &socket, bool comModulo, const QString &sexto)
 {
     if (!socket.connected())
-        socket.open();
+        abre(socket);
     QString host = m_config.Host;
     int porta = m_config.Porta;
     QString senha = m_config.SenhaDoBancoDeDados;

@@ -44,6 +44,10 @@ public:
     // arguments, or six with the module (or `sexto` when given, as the start-up's product name).
     // What the server writes back lands in the session record. Throws data::RemoteError.
     void conecta(remote::SocketConnection &socket, bool comModulo, const QString &sexto = {});
+    // Opens `socket`; a refused connection is tried again until the wait for the server ends.
+    static void abre(remote::SocketConnection &socket);
+    // How long a refused connection is tried again (milliseconds; 10 s unless changed).
+    static void setEsperaPeloServidor(int ms);
 
     // Tests and embedded use: every socket runs in process against `server`.
     void setInProcessServer(remote::StreamAcceptor *server);

@@ -1,4 +1,5 @@
 #include "shell/Processa.h"
+#include "platform/ui/WaitWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ TForm_Processa::TForm_Processa(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form_Processa"));
+    cv::ui::markAsWaitWindow(this);
     setWindowTitle(QStringLiteral("P r o c e s s a n d o "));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(376, 103);
@@ -103,6 +105,7 @@ void TForm_Processa::closeEvent(QCloseEvent *event)
 {
     if (g_shown == this)
         g_shown = nullptr;
+    cv::ui::markAsWaitWindow(this, false);
     QWidget::closeEvent(event);
 }
 
@@ -135,6 +138,7 @@ void FechaProcessa()
     g_shown = nullptr;
     if (!w)
         return;
+    cv::ui::markAsWaitWindow(w, false);
     w->hide();
     delete w;
 }

@@ -2,6 +2,9 @@
 #include "shell/Conexao.h"
 #include "shell/Sessao.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Translations.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
@@ -15,7 +18,8 @@ const char *const kUso =
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    cv::ui::Application app(argc, argv);
+    cv::ui::installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Carrovelox 3.0"));
     const QStringList argumentos = app.arguments().mid(1);
     if (argumentos.size() == 1 && (argumentos[0] == QLatin1String("--help") || argumentos[0] == QLatin1String("-h"))) {

@@ -13,6 +13,9 @@
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Translations.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLockFile>
@@ -72,7 +75,8 @@ const char *const kUso =
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    cv::ui::Application app(argc, argv);
+    cv::ui::installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Carrovelox 3.0 - Menu"));
     const QStringList argumentos = app.arguments().mid(1);
     if (argumentos.size() == 1 && (argumentos[0] == QLatin1String("--help") || argumentos[0] == QLatin1String("-h"))) {

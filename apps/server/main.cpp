@@ -2,6 +2,7 @@
 #include "appserver/Server.h"
 #include "appserver/ServerOptions.h"
 #include "platform/os/InstallFolder.h"
+#include "platform/os/SafeApplication.h"
 #include "platform/os/Signals.h"
 
 #ifdef CV_HAVE_APPSERVER_DB
@@ -27,7 +28,7 @@ int fail(const QString &message, int code = 1)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    cv::os::SafeCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("carrovelox-server"));
     cv::appserver::ServerOptions options;
     QString error, usage;

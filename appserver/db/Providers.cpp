@@ -5,6 +5,7 @@
 #include "appserver/db/Schema.h"
 
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace cv::db {
@@ -372,6 +373,22 @@ public:
                                  QStringLiteral("Campo %1 não pode ser gravado por este provider").arg(lv.fields[i].name), {}};
     }
 
+    // A text key left empty, of blanks or of a mask's punctuation alone names no row: refused
+    // with the field's message, whatever the client let through.
+    void refuseBlankKeys(const Level &lv, const DeltaRow &row)
+    {
+        const Row &values = row.newValues;
+        for (int i = 0; i < lv.fields.size(); ++i) {
+            const FieldDef &f = lv.fields[i];
+            const bool text = f.type == FieldType::String || f.type == FieldType::FixedChar;
+            if (!lv.writable[i] || !f.key || !text || (row.kind == UpdateKind::Modify && !row.changed.testBit(i)))
+                continue;
+            const QString v = values.value(i).toString();
+            if (std::none_of(v.begin(), v.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+                throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(f.name), {}};
+        }
+    }
+
     QVariant storedValue(const Level &lv, int i, const Row &values)
     {
         QVariant v = values.value(i);
@@ -450,6 +467,7 @@ public:
                     }
                 }
             }
+            refuseBlankKeys(lv, row);
             QStringList cols, vals;
             Params p;
             for (int i = 0; i < lv.fields.size(); ++i) {
@@ -487,6 +505,8 @@ public:
             return after;
         }
         case UpdateKind::Modify: {
+            if (!row.newValues.isEmpty())
+                refuseBlankKeys(lv, row);
             QStringList sets;
             Params p;
             Row after = row.oldValues;

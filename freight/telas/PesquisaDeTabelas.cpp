@@ -1,6 +1,7 @@
 #include "freight/telas/PesquisaDeTabelas.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/ConsultaComum.h"
@@ -78,6 +79,7 @@ PainelDePesquisa CriaPainelDePesquisa(const QStringList &itens, const QString &i
     p.pesquisar = new QPushButton(QStringLiteral("Pesquisar"));
     p.pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
     h->addWidget(p.pesquisar);
+    ui::searchOnEnter(p.texto, p.pesquisar);
     std::function<void()> aoSair;
     if (validaAoSair)
         aoSair = [p] {

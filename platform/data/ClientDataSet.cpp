@@ -49,6 +49,11 @@ bool isRealType(FieldType t) { return t == FieldType::Float || t == FieldType::C
 bool isNumberType(FieldType t) { return isIntType(t) || isRealType(t); }
 bool isDateType(FieldType t) { return t == FieldType::Date || t == FieldType::DateTime || t == FieldType::Time; }
 
+bool hasLetterOrDigit(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 QString invalidValue(const QString &text, const QString &field)
 {
     return QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(text, field);
@@ -230,7 +235,7 @@ double Field::asFloat() const
             return 0;
         if (auto d = parseDecimal(v.toString()))
             return *d;
-        throw DataSetError(invalidValue(v.toString(), m_def.name));
+        throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
     }
     if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
         // Days since the platform's epoch, fractions for the time.
@@ -252,7 +257,7 @@ qint64 Field::asLargeInt() const
         bool ok = false;
         const qint64 i = v.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         return i;
     }
     return v.toLongLong();
@@ -272,7 +277,7 @@ QDateTime Field::asDateTime() const
             return {};
         const QDateTime dt = expr::parseDateTime(v.toString());
         if (!dt.isValid())
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         return dt;
     }
     default: return {};
@@ -323,17 +328,17 @@ QVariant Field::convertIn(const QVariant &v) const
             bool ok = false;
             i = s.toLongLong(&ok);
             if (!ok)
-                throw DataSetError(invalidValue(s, m_def.name));
+                throw DataSetError(invalidValue(s, m_def.name), m_def.name);
         } else if (vt == QMetaType::Double || vt == QMetaType::Float) {
             i = qRound64(v.toDouble());
         } else if (expr::isNumeric(v) || vt == QMetaType::Bool) {
             i = v.toLongLong();
         } else {
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         }
         if (t == FieldType::Integer || t == FieldType::AutoInc) {
             if (i < INT_MIN || i > INT_MAX)
-                throw DataSetError(invalidValue(QString::number(i), m_def.name));
+                throw DataSetError(invalidValue(QString::number(i), m_def.name), m_def.name);
             return int(i);
         }
         return qlonglong(i);
@@ -345,10 +350,10 @@ QVariant Field::convertIn(const QVariant &v) const
                 return {};
             if (auto d = parseDecimal(s))
                 return *d;
-            throw DataSetError(invalidValue(s, m_def.name));
+            throw DataSetError(invalidValue(s, m_def.name), m_def.name);
         }
         if (!expr::isNumeric(v))
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         return v.toDouble();
     }
     if (isDateType(t)) {
@@ -370,7 +375,7 @@ QVariant Field::convertIn(const QVariant &v) const
             dt = expr::parseDateTime(s);
         }
         if (!dt.isValid())
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         if (t == FieldType::Date) return dt.date();
         if (t == FieldType::Time) return dt.time();
         return dt;
@@ -384,7 +389,7 @@ QVariant Field::convertIn(const QVariant &v) const
                 return true;
             if (s == QLatin1String("FALSE") || s == QLatin1String("F") || s == QLatin1String("NAO") || s == QLatin1String("N") || s == QLatin1String("0"))
                 return false;
-            throw DataSetError(invalidValue(v.toString(), m_def.name));
+            throw DataSetError(invalidValue(v.toString(), m_def.name), m_def.name);
         }
         return v.toBool();
     }
@@ -1459,7 +1464,15 @@ void ClientDataSet::post()
             || f->m_def.type == FieldType::Nested)
             continue;
         if (r->values[f->m_slot].isNull())
-            throw DataSetError(QStringLiteral("O campo '%1' precisa ter um valor").arg(f->displayLabel()));
+            throw DataSetError(QStringLiteral("O campo '%1' precisa ter um valor").arg(f->displayLabel()), f->fieldName());
+    }
+    // A key of blanks or of a mask's punctuation alone names no row.
+    for (const auto &f : m_fields) {
+        if (f->m_kind != FieldKind::Data || !f->isKey() || !isTextType(f->m_def.type))
+            continue;
+        const QVariant &v = r->values[f->m_slot];
+        if (!v.isNull() && !hasLetterOrDigit(v.toString()))
+            throw DataSetError(QStringLiteral("O campo '%1' precisa ter um valor").arg(f->displayLabel()), f->fieldName());
     }
     if (m_state == DataSetState::Insert) {
         if (!m_logChanges) {

@@ -25,11 +25,14 @@ struct Store;
 // A dataset error the user is meant to read ("Campo 'X' não encontrado").
 class DataSetError : public std::runtime_error {
 public:
-    explicit DataSetError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit DataSetError(const QString &message, const QString &fieldName = {})
+        : std::runtime_error(message.toStdString()), m_message(message), m_fieldName(fieldName) {}
     const QString &message() const { return m_message; }
+    // The field the value was refused for, so a screen can put the focus back on it.
+    const QString &fieldName() const { return m_fieldName; }
 private:
     QString m_message;
+    QString m_fieldName;
 };
 
 // Thrown by abortOperation(): stops an operation without a message.

@@ -30,4 +30,13 @@ bool insideInstallFolder(const QString &path)
     return full == root || full.startsWith(root + QLatin1Char('/'));
 }
 
+QString dialogStartPath(const QString &wanted, const QString &subFolder)
+{
+    const QFileInfo w(wanted);
+    if (!wanted.isEmpty() && w.isAbsolute() && (w.isDir() || w.dir().exists()))
+        return wanted;
+    const QString base = subFolder.isEmpty() ? installFolder() : installSubFolder(subFolder);
+    return wanted.isEmpty() || w.isAbsolute() ? base : QDir(base).filePath(wanted);
+}
+
 } // namespace cv::os

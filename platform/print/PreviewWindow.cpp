@@ -1,4 +1,5 @@
 #include "platform/print/PreviewWindow.h"
+#include "platform/os/InstallFolder.h"
 
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -174,7 +175,7 @@ void previewPages(const PageDocument &doc, bool fitWidth)
     };
     src.save = [&doc](QWidget *parent) {
         const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como PDF"),
-                                                          doc.setup.title, QStringLiteral("PDF (*.pdf)"));
+                                                          cv::os::dialogStartPath(doc.setup.title), QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty())
             exportPdf(doc, path);
     };
@@ -203,7 +204,7 @@ bool defaultTextOutput(const TextDocument &doc)
     src.print = [&doc, send](QWidget *) { send(doc); };
     if (s.preview.showSave)
         src.save = [&doc](QWidget *parent) {
-            const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar"), doc.settings.title,
+            const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar"), cv::os::dialogStartPath(doc.settings.title),
                                                               QStringLiteral("PDF (*.pdf);;Texto (*.txt)"));
             if (path.isEmpty())
                 return;

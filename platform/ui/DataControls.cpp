@@ -3,9 +3,15 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <climits>
 
 namespace cv::ui {
 
@@ -102,15 +108,177 @@ void DataControl::storeText(const QString &text)
     f->setText(text);
 }
 
+bool DataControl::commitOrReport(bool report)
+{
+    const bool wasDirty = m_dirty;
+    QString message;
+    try {
+        commit();
+        return true;
+    } catch (const cv::data::SilentAbort &) {
+    } catch (const cv::data::DataSetError &e) {
+        message = e.message();
+    } catch (const cv::data::RemoteError &e) {
+        message = e.message();
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    }
+    // The typed text stays and is offered to the field again on the next attempt.
+    m_dirty = wasDirty;
+    if (!report)
+        return false;
+    QPointer<QWidget> w = widget();
+    if (!message.isEmpty())
+        showMessage(message);
+    QTimer::singleShot(0, w, [w] {
+        if (w && w->isEnabled() && w->isVisible())
+            w->setFocus(Qt::OtherFocusReason);
+    });
+    return false;
+}
+
+namespace {
+// Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
+// or moved by the program (a refused field taking it back) stores silently, so two refused
+// fields never pass the focus and their messages back and forth.
+bool userLeft(const QFocusEvent *e)
+{
+    switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void commitDataControls(QWidget *root)
 {
     if (!root)
         return;
-    if (DataControl *c = DataControl::of(root))
-        c->commit();
-    for (QWidget *w : root->findChildren<QWidget *>())
-        if (DataControl *c = DataControl::of(w))
+    QList<QWidget *> all{root};
+    all += root->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(all)) {
+        DataControl *c = DataControl::of(w);
+        if (!c)
+            continue;
+        try {
             c->commit();
+        } catch (...) {
+            if (w->isEnabled())
+                focusFieldControl(root, c->fieldName());
+            throw;
+        }
+    }
+}
+
+bool focusFieldControl(QWidget *root, const QString &fieldName)
+{
+    if (!root || fieldName.isEmpty())
+        return false;
+    QList<QWidget *> all{root};
+    all += root->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(all)) {
+        DataControl *c = DataControl::of(w);
+        if (!c || c->fieldName().compare(fieldName, Qt::CaseInsensitive) != 0 || !w->isEnabled())
+            continue;
+        // Every tab page on the way to the control comes forward.
+        for (QWidget *p = w; p && p != root->window(); p = p->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(p) >= 0)
+                    tabs->setCurrentWidget(p);
+        w->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// --- validator ----------------------------------------------------------------------------
+
+namespace {
+bool isInt(cv::data::FieldType t)
+{
+    using T = cv::data::FieldType;
+    return t == T::Integer || t == T::LargeInt || t == T::AutoInc;
+}
+bool isReal(cv::data::FieldType t)
+{
+    using T = cv::data::FieldType;
+    return t == T::Float || t == T::Currency || t == T::Decimal;
+}
+bool isDate(cv::data::FieldType t)
+{
+    using T = cv::data::FieldType;
+    return t == T::Date || t == T::Time || t == T::DateTime;
+}
+} // namespace
+
+FieldValidator::FieldValidator(const cv::data::FieldDef &def, QObject *parent)
+    : QValidator(parent), m_def(def)
+{
+}
+
+bool FieldValidator::needed(cv::data::FieldType type)
+{
+    return isInt(type) || isReal(type) || isDate(type);
+}
+
+QValidator::State FieldValidator::validate(QString &input, int &) const
+{
+    const QString t = input.trimmed();
+    if (isInt(m_def.type)) {
+        static const QRegularExpression rx(QStringLiteral("^-?\\d*$"));
+        if (!rx.match(t).hasMatch())
+            return Invalid;
+        const int digits = int(t.size()) - (t.startsWith(u'-') ? 1 : 0);
+        if (digits == 0)
+            return t.isEmpty() ? Acceptable : Intermediate;
+        if (digits > 18)
+            return Invalid;
+        const qint64 v = t.toLongLong();
+        if (m_def.type != cv::data::FieldType::LargeInt && (v < INT_MIN || v > INT_MAX))
+            return Invalid;
+        return Acceptable;
+    }
+    if (isReal(m_def.type)) {
+        static const QRegularExpression rx(QStringLiteral("^-?[\\d.]*(,\\d*)?$"));
+        if (!rx.match(t).hasMatch())
+            return Invalid;
+        const int comma = int(t.indexOf(u','));
+        const QString whole = comma < 0 ? t : t.left(comma);
+        const int decimals = comma < 0 ? 0 : int(t.size()) - comma - 1;
+        int places = -1;   // any number of decimals
+        if (m_def.precision > 0)
+            places = m_def.precision;
+        else if (m_def.type == cv::data::FieldType::Currency)
+            places = 2;
+        else if (m_def.type == cv::data::FieldType::Decimal && m_def.size > 0)
+            places = 0;
+        if (places >= 0 && decimals > places)
+            return Invalid;
+        if (places == 0 && comma >= 0)
+            return Invalid;
+        const int wholeDigits = int(std::count_if(whole.begin(), whole.end(), [](QChar c) { return c.isDigit(); }));
+        if (m_def.type == cv::data::FieldType::Decimal && m_def.size > 0 && wholeDigits > m_def.size - std::max(places, 0))
+            return Invalid;
+        if (wholeDigits > 15)
+            return Invalid;
+        if (t.isEmpty())
+            return Acceptable;
+        if (cv::text::parseNumber(t))
+            return Acceptable;
+        return Intermediate;
+    }
+    if (isDate(m_def.type)) {
+        static const QRegularExpression rx(QStringLiteral("^[\\d/: ]*$"));
+        if (!rx.match(input).hasMatch() || input.size() > 19)
+            return Invalid;
+        return t.isEmpty() ? Acceptable : Intermediate;
+    }
+    return Acceptable;
 }
 
 namespace {
@@ -130,7 +298,7 @@ DBEdit::DBEdit(QWidget *parent)
         if (!beginEdit())
             refresh();
     });
-    connect(this, &QLineEdit::returnPressed, this, [this] { commit(); });
+    connect(this, &QLineEdit::returnPressed, this, [this] { commitOrReport(); });
 }
 
 void DBEdit::refresh()
@@ -141,8 +309,18 @@ void DBEdit::refresh()
     setReadOnly(!f || f->readOnly());
     if (f && !cnpjCpf() && editMask().source() != f->editMask() && !f->editMask().isEmpty())
         setEditMask(f->editMask());
-    if (f && f->size() > 0 && editMask().isNull())
+    if (f && f->size() > 0 && editMask().isNull() && !FieldValidator::needed(f->dataType()))
         setMaxLength(f->size());
+    const bool wantsValidator = f && editMask().isNull() && FieldValidator::needed(f->dataType());
+    auto *current = dynamic_cast<const FieldValidator *>(validator());
+    if (!wantsValidator && current) {
+        setValidator(nullptr);
+        delete current;
+    } else if (wantsValidator && (!current || m_validatorField != f->fieldName() + u'/' + fieldTypeName(f->dataType()))) {
+        setValidator(new FieldValidator(f->def(), this));
+        delete current;
+        m_validatorField = f->fieldName() + u'/' + fieldTypeName(f->dataType());
+    }
     setValue(f ? (hasFocus() ? f->text() : f->displayText()) : QString());
     if (cnpjCpf() && !hasFocus())
         setCnpjCpf(true);   // the mask that fits the stored value
@@ -150,7 +328,22 @@ void DBEdit::refresh()
 
 void DBEdit::commit()
 {
-    storeText(value());
+    const QString v = value();
+    // A mask with nothing typed into it is no value, not its punctuation.
+    if (!editMask().isNull() && editMask().isEmpty(v))
+        storeValue(QVariant());
+    else
+        storeText(v);
+}
+
+void DBEdit::focusInEvent(QFocusEvent *e)
+{
+    // Numbers are edited without their display format ("R$", grouping of another kind).
+    if (const Field *f = field(); f && !m_dirty && editMask().isNull() && FieldValidator::needed(f->dataType())) {
+        Loading l(m_loading);
+        setValue(f->text());
+    }
+    MaskEdit::focusInEvent(e);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent *e)
@@ -159,7 +352,7 @@ void DBEdit::focusOutEvent(QFocusEvent *e)
     finishTyping();
     if (value() != before && !m_dirty)
         m_dirty = beginEdit();
-    commit();
+    commitOrReport(userLeft(e));
     QLineEdit::focusOutEvent(e);
 }
 
@@ -201,7 +394,7 @@ void DBDateEdit::commit()
 
 void DBDateEdit::focusOutEvent(QFocusEvent *e)
 {
-    commit();
+    commitOrReport(userLeft(e));
     MaskEdit::focusOutEvent(e);
 }
 
@@ -212,7 +405,7 @@ DBComboBox::DBComboBox(QWidget *parent)
 {
     connect(this, &QComboBox::activated, this, [this] {
         if (beginEdit())
-            commit();
+            commitOrReport();
         else
             refresh();
     });
@@ -246,7 +439,7 @@ DBLookupComboBox::DBLookupComboBox(QWidget *parent)
 {
     connect(this, &QComboBox::activated, this, [this] {
         if (beginEdit())
-            commit();
+            commitOrReport();
         else
             refresh();
     });
@@ -305,7 +498,7 @@ DBCheckBox::DBCheckBox(const QString &text, QWidget *parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] {
         if (beginEdit())
-            commit();
+            commitOrReport();
         else
             refresh();
     });
@@ -358,7 +551,7 @@ void DBMemo::commit()
 
 void DBMemo::focusOutEvent(QFocusEvent *e)
 {
-    commit();
+    commitOrReport(userLeft(e));
     QPlainTextEdit::focusOutEvent(e);
 }
 

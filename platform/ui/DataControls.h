@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QValidator>
 
 class QTableView;
 
@@ -31,6 +32,11 @@ public:
     virtual void commit() = 0;
 
     static DataControl *of(QWidget *w);   // the control behind a widget, or null
+
+    // commit() for the control's own handlers: a value the field refuses is reported with the
+    // field's message and the focus goes back to the control, the typed text kept. False then.
+    // Without `report` the refusal is silent (focus taken by another window).
+    bool commitOrReport(bool report = true);
 
 protected:
     // Called by a control when the user changes its value: the dataset goes into edit.
@@ -57,7 +63,10 @@ public:
     void commit() override;
 protected:
     QWidget *widget() override { return this; }
+    void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+private:
+    QString m_validatorField;
 };
 
 // Dates typed as "dd/mm/yyyy".
@@ -125,8 +134,26 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 };
 
-// Stores the value of every data control inside `root` that the user changed.
+// What a field of this kind can hold, checked as it is typed: whole numbers within the type's
+// range, numbers with Brazilian separators ("1.234,56") within the field's digits and decimals,
+// dates and times of digits and separators.
+class FieldValidator : public QValidator {
+public:
+    explicit FieldValidator(const cv::data::FieldDef &def, QObject *parent = nullptr);
+    State validate(QString &input, int &pos) const override;
+    // Whether the field's kind needs one (texts are held by the edit's length instead).
+    static bool needed(cv::data::FieldType type);
+private:
+    cv::data::FieldDef m_def;
+};
+
+// Stores the value of every data control inside `root` that the user changed. A value its
+// field refuses puts the focus on that control and the field's DataSetError goes on to the caller.
 void commitDataControls(QWidget *root);
+
+// Focuses the data control of `fieldName` inside `root`, bringing its tab page forward.
+// False when there is none.
+bool focusFieldControl(QWidget *root, const QString &fieldName);
 
 // A grid over a data set whose cells are typed into: a key starts editing the current cell.
 void makeGridEditable(QTableView *grid);

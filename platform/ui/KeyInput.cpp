@@ -1,10 +1,38 @@
 #include "platform/ui/KeyInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace cv::ui {
+
+namespace {
+class EnterPesquisa : public QObject {
+public:
+    EnterPesquisa(QLineEdit *texto, QAbstractButton *botao) : QObject(texto), m_botao(botao) { texto->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        if (m_botao && m_botao->isEnabled())
+            m_botao->click();
+        return true;
+    }
+private:
+    QPointer<QAbstractButton> m_botao;
+};
+} // namespace
+
+void searchOnEnter(QLineEdit *text, QAbstractButton *button)
+{
+    new EnterPesquisa(text, button);
+}
 
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {

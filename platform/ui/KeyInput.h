@@ -4,9 +4,15 @@
 #include <QString>
 #include <Qt>
 
+class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace cv::ui {
+
+// Enter or Return in a search text presses its search button (once: a dialog's default button
+// does not run too). For texts where Enter means nothing else.
+void searchOnEnter(QLineEdit *text, QAbstractButton *button);
 
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {});
 void typeText(QWidget *target, const QString &text);

@@ -36,8 +36,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    int maskWidth() const;        // pixels that show the whole mask
+    int firstEmptyPlace() const;  // -1 when every place is filled
+
     EditMask m_mask;
     bool m_upper = false;
     bool m_cnpjCpf = false;

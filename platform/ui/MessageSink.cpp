@@ -1,5 +1,6 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/WaitWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,7 +14,9 @@ class DialogSink : public MessageSink {
 public:
     MessageResult show(const Message &m) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        // A wait window steps aside while the box is up: it cannot be the box's parent.
+        QWidget *active = QApplication::activeWindow();
+        QMessageBox box(isWaitWindow(active) ? nullptr : active);
         box.setWindowTitle(m.caption.isEmpty() ? applicationTitle() : m.caption);
         // Messages break lines with a bare carriage return.
         QString text = m.text;

@@ -1,5 +1,6 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/WaitWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +35,7 @@ void placeOverParent(QDialog &dialog)
 
 int runModal(QDialog &dialog)
 {
+    const WaitWindowsAside aside;
     if (const auto &r = current())
         return r(dialog);
     placeOverParent(dialog);

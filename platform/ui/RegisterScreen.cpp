@@ -358,14 +358,26 @@ void RegisterScreen::confirmar()
     ClientDataSet *ds = m_config.dataSet;
     // What is being typed belongs to the row.
     if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f))
-        if (DataControl *c = DataControl::of(f))
-            guard([&] { c->commit(); });
-    commitDataControls(m_editPage);
+        if (DataControl *c = DataControl::of(f); c && !guard([&] { c->commit(); }))
+            return;
+    if (!guard([&] { commitDataControls(m_editPage); }))
+        return;
     m_toolBar->setFocus();
     if (!ds->active())
         return;
-    if (ds->isEditing() && !guard([&] { ds->post(); }))
+    // A field the row still refuses gets the focus back with its message.
+    QString refused;
+    if (ds->isEditing() && !guard([&] {
+            try {
+                ds->post();
+            } catch (const cv::data::DataSetError &e) {
+                refused = e.fieldName();
+                throw;
+            }
+        })) {
+        focusFieldControl(this, refused);
         return;
+    }
     if (m_config.applyAfterPost)
         aplica();
     habilitaBotoes(!ds->isEditing());

@@ -371,3 +371,42 @@ TEST_F(DbResolver, NamedProviderServesTheQueryItsSessionWasGiven)
     EXPECT_THROW(session->applyUpdates(QStringLiteral("ConsultaRE"), b.d, 0), cv::data::RemoteError);
     EXPECT_THROW(session->open(OpenRequest{QStringLiteral("DataSetProvider_Nenhum"), {}, {}, -1}), cv::data::RemoteError);
 }
+
+// A text key never reaches the table empty, blank or as a mask's bare punctuation; a key with
+// a digit in it, and a blank column that is no key, are stored.
+TEST_F(DbResolver, EmptyTextKeysAreRefusedWithTheFieldsMessage)
+{
+    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu from MenuCopia order by Id")));
+    ASSERT_FALSE(open.packet.rows.isEmpty());
+    const int before = count(QStringLiteral("select count(*) from MenuCopia"));
+    struct Case {
+        QVariant id;
+        bool refused;
+    } cases[] = {
+        {QVariant(), true}, {QString(), true}, {QStringLiteral("    "), true}, {QStringLiteral(" . -"), true},
+        {QStringLiteral("9 . "), false},
+    };
+    int stored = 0;
+    for (const Case &c : cases) {
+        DeltaBuilder b(open.packet.fields);
+        b.insert(1, {{"Id", c.id}, {"NomeDoModulo", "Operacional"}, {"DescricaoDoMenu", "   "}});
+        const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+        const std::string what = c.id.isNull() ? std::string("null") : ('"' + c.id.toString().toStdString() + '"');
+        if (c.refused) {
+            ASSERT_EQ(r.errorCount, 1) << what;
+            EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'Id' precisa ter um valor")) << what;
+        } else {
+            EXPECT_EQ(r.errorCount, 0) << what;
+            ++stored;
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia")), before + stored);
+
+    // Changing a key to blanks is refused the same way; the row keeps its key.
+    DeltaBuilder m(open.packet.fields);
+    m.modify(2, open.packet.rows[0], {{"Id", QStringLiteral("    ")}});
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), m.d, 0);
+    ASSERT_EQ(r.errorCount, 1);
+    EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'Id' precisa ter um valor"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '") + open.packet.rows[0].value(0).toString().trimmed() + u'\''), 1);
+}

@@ -484,6 +484,20 @@ TEST_F(TabelaCadastro, dialogButtonsTakeRowsAwayOrPostThemAndMarkTheTableChanged
     }
 }
 
+// Enter in the search text runs the search, as "Pesquisar" does.
+TEST_F(TabelaCadastro, enterInTheSearchTextSearches)
+{
+    auto *t = abre();
+    auto *por = t->findChild<QComboBox *>("ComboBox_PesquisarPor");
+    auto *texto = t->findChild<ui::MaskEdit *>("Edit_Pesquisa");
+    ASSERT_TRUE(por && texto);
+    por->setCurrentText("FANTASIA");
+    texto->setValue("METAL");
+    tecla(texto, Qt::Key_Return);
+    EXPECT_EQ(t->ClientDataSet_PesquisarCliente->recordCount(), 1);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
 // The search, the relationship dialog and the deletions as the user reaches them.
 TEST_F(TabelaCadastro, searchRelationshipsAndDeletionsThroughTheirButtonsAndKeys)
 {

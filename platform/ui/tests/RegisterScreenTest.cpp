@@ -447,4 +447,36 @@ TEST_F(RegisterScreenTest, TheWheelOverAListScrollsTheFormInsteadOfChangingIt)
     ASSERT_TRUE(alvo->hasFocus());
     gira(alvo);
     EXPECT_NE(alvo->currentText(), antes);
+// F6 on a row its field still refuses: the field's message, the row stays in edit, nothing is
+// sent, and the focus is on the control of that field, on its page.
+TEST_F(RegisterScreenTest, ARefusedFieldOnConfirmKeepsTheFocusWithItsMessage)
+{
+    build();
+    auto *filial = new DBEdit(screen->editPage());
+    filial->setObjectName("DBEdit_Filial");
+    screen->editPage()->layout()->addWidget(filial);
+    filial->setDataField(ds(), "Filial");
+    const int rows = ds()->recordCount();
+    const auto sent = server.table.rows.size();
+    key(Qt::Key_F5);
+    ASSERT_EQ(ds()->state(), DataSetState::Insert);
+    filial->setFocus();
+    QTest::keyClicks(filial, "  ");
+    sigla->setFocus();
+    QTest::keyClicks(sigla, "CPS");
+    screen->pageControl()->setCurrentIndex(0);
+    QTest::keyClick(sigla, Qt::Key_F6);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "O campo 'Filial' precisa ter um valor");
+    EXPECT_EQ(ds()->state(), DataSetState::Insert);
+    EXPECT_EQ(server.table.rows.size(), sent);
+    EXPECT_EQ(screen->pageControl()->currentWidget(), screen->editPage());
+    EXPECT_EQ(QApplication::focusWidget(), filial);
+
+    filial->selectAll();
+    QTest::keyClicks(filial, "04");
+    QTest::keyClick(filial, Qt::Key_F6);
+    EXPECT_EQ(sink.messages.size(), 1) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(ds()->state(), DataSetState::Browse);
+    EXPECT_EQ(ds()->recordCount(), rows + 1);
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The README's run command on a first start, headless: a fresh home folder, the programs of an
+# already built BUILD_DIR (no set-up, no build), a display of its own. Passes once the launcher
+# shows its login dialog; fails when run.sh ends first or the dialog never comes.
+# Usage: RunTest.sh <build dir>
+set -uo pipefail
+BUILD=$(cd "${1:?build dir}" && pwd)
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+WORK=$(mktemp -d /tmp/carrovelox-runtest.XXXXXX)
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null || { echo "RunTest: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
+done
+
+# A display and a port nobody uses now.
+for n in $(seq 150 250); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY_NUM=$n; break; }
+done
+PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+
+Xvfb ":$DISPLAY_NUM" -screen 0 1280x900x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+RUN=
+cleanup() {
+  # run.sh and what it started run in a process group of their own
+  [ -n "$RUN" ] && kill -- -"$RUN" 2>/dev/null
+  [ -n "$RUN" ] && wait "$RUN" 2>/dev/null
+  kill "$XVFB" 2>/dev/null
+  wait "$XVFB" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+for _ in $(seq 1 50); do
+  xwininfo -root -display ":$DISPLAY_NUM" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+mkdir -p "$WORK/home"
+HOME="$WORK/home" CARROVELOX_HOME="$WORK/home/Carrovelox 3.0" CARROVELOX_PORT=$PORT CARROVELOX_NO_BUILD=1 \
+  BUILD_DIR="$BUILD" DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK" \
+  setsid bash "$SRC/scripts/run.sh" >"$WORK/run.log" 2>&1 &
+RUN=$!
+
+for _ in $(seq 1 600); do
+  if xwininfo -root -tree -display ":$DISPLAY_NUM" 2>/dev/null | grep -q '"Login (Carrovelox'; then
+    echo "RunTest: the launcher shows its login dialog"
+    exit 0
+  fi
+  if ! kill -0 "$RUN" 2>/dev/null; then
+    echo "RunTest: run.sh ended before the login dialog"
+    cat "$WORK/run.log"
+    exit 1
+  fi
+  sleep 0.2
+done
+echo "RunTest: no login dialog after 120 s; windows:"
+xwininfo -root -tree -display ":$DISPLAY_NUM" | grep '"' | head -20
+cat "$WORK/run.log"
+exit 1
