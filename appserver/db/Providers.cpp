@@ -348,8 +348,8 @@ public:
             lv.writable[i] = true;
             if (f.key)
                 lv.keys.append(i);
-            if (f.type != FieldType::Memo && f.type != FieldType::Blob)
-                lv.where.append(i);
+            // memo and blob columns too: two users editing one text must not both succeed
+            lv.where.append(i);
         }
         if (lv.keys.isEmpty())
             lv.keys = lv.where;
@@ -419,7 +419,9 @@ public:
             }
         if (cols.isEmpty())
             return {};
-        const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p);
+        // read where the writes went (client writes run on their own connection on PostgreSQL)
+        const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p,
+                                        writeAccess());
         if (pk.rows.isEmpty())
             return {};
         Row r(lv.fields.size());
