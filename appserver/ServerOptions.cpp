@@ -16,7 +16,12 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
     const QCommandLineOption init(QStringLiteral("init"), QStringLiteral("Create or upgrade the database schema."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Seed the demo company, branch, users and menu."));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Log connections and calls to standard error."));
-    p.addOptions({port, address, database, init, demo, log});
+    const QCommandLineOption superuser(QStringLiteral("allow-superuser"),
+        QStringLiteral("Serve even when the PostgreSQL user is a superuser (never for a server of many workstations)."));
+    const QCommandLineOption idle(QStringLiteral("idle-minutes"),
+        QStringLiteral("Close a logged-in connection silent for this many minutes (default 0: never)."), QStringLiteral("minutes"),
+        QStringLiteral("0"));
+    p.addOptions({port, address, database, init, demo, log, superuser, idle});
     usage = p.helpText();
     if (!p.parse(args)) {
         error = p.errorText();
@@ -39,6 +44,13 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
     out.init = p.isSet(init);
     out.demo = p.isSet(demo);
     out.log = p.isSet(log);
+    out.allowSuperuser = p.isSet(superuser);
+    const int minutes = p.value(idle).toInt(&ok);
+    if (!ok || minutes < 0) {
+        error = QStringLiteral("invalid idle minutes: %1").arg(p.value(idle));
+        return false;
+    }
+    out.idleMinutes = minutes;
     return true;
 }
 

@@ -73,6 +73,52 @@ QString reconcileCode(const QString &dbCode)
     return QStringLiteral("error");
 }
 
+// One packet's bound: a client asking for every row (or a huge packet) gets them in packets of
+// at most this many rows and about this many bytes and fetches the rest as it reads on.
+constexpr int PacketRowCap = 50000;
+constexpr qsizetype PacketByteCap = 32 * 1024 * 1024;
+
+qsizetype approxBytes(const Row &r)
+{
+    qsizetype n = 0;
+    for (const QVariant &v : r) {
+        n += 16;
+        if (v.metaType().id() == QMetaType::QString)
+            n += v.toString().size() * 2;
+        else if (v.metaType().id() == QMetaType::QByteArray)
+            n += v.toByteArray().size();
+    }
+    return n;
+}
+
+// Up to `want` rows (-1: as many as the caps allow); one row over the caps is fetched too, so
+// the caller can tell whether more follow.
+QList<Row> fetchCapped(Cursor &c, int want, int *capped)
+{
+    const int limit = want < 0 || want > PacketRowCap ? PacketRowCap : want;
+    *capped = limit;
+    QList<Row> rows;
+    qsizetype bytes = 0;
+    while (rows.size() <= limit && !c.atEnd()) {
+        const int chunk = int(qMin<qsizetype>(limit + 1 - rows.size(), 500));
+        QList<Row> got = c.fetch(chunk);
+        if (got.isEmpty())
+            break;
+        for (auto &r : got) {
+            bytes += approxBytes(r);
+            rows.append(std::move(r));
+        }
+        if (bytes > PacketByteCap) {
+            // at least one row per packet; the row after the last one sent starts the next
+            if (rows.size() == 1)
+                rows += c.fetch(1);
+            *capped = qMax(1, int(rows.size()) - 1);
+            break;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 struct OpenCursorState {
@@ -234,10 +280,10 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     opener.remember(st.cursor->fields());
 
     OpenResult result;
-    const int n = request.packetRecords;
-    QList<Row> rows = st.cursor->fetch(n < 0 ? -1 : n + 1);
+    int n = request.packetRecords;
+    QList<Row> rows = fetchCapped(*st.cursor, n, &n);
     st.fields = st.cursor->fields();   // computed columns are typed by their first rows
-    if (n >= 0 && rows.size() > n) {
+    if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
     }
@@ -266,13 +312,16 @@ OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, in
         rows.append(*st.pending);
         st.pending.reset();
     }
-    const int n = packetRecords;
-    if (n < 0)
-        rows += st.cursor->fetch(-1);
-    else
-        rows += st.cursor->fetch(qMax(0, n + 1 - int(rows.size())));
+    int n = packetRecords;
+    {
+        int capped = 0;
+        const int wanted = n < 0 || n > PacketRowCap ? PacketRowCap : n;
+        QList<Row> more = fetchCapped(*st.cursor, qMax(0, wanted - int(rows.size())), &capped);
+        n = int(rows.size()) + capped;
+        rows += std::move(more);
+    }
     OpenResult result;
-    if (n >= 0 && rows.size() > n) {
+    if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
         result.cursor = cursor;

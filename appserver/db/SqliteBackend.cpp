@@ -381,12 +381,17 @@ public:
         m_guard.timedOut = false;
         sqlite3_set_authorizer(m_db, authorizer, &m_guard);
         sqlite3_progress_handler(m_db, 1000, progressGuard, &m_guard);
+        // no text or blob a client statement makes may outgrow one packet
+        m_ownerLength = sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, ClientValueLimit);
     }
     void guardOff()
     {
         sqlite3_set_authorizer(m_db, nullptr, nullptr);
         sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_ownerLength);
     }
+    static constexpr int ClientValueLimit = 32 * 1024 * 1024;
+    int m_ownerLength = 1000000000;
     void armDeadline()
     {
         const int ms = shared->options.clientStatementTimeoutMs;
