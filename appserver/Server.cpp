@@ -81,7 +81,12 @@ public:
 
     // Called once, on the connection's thread, when its session first runs as a logged-in user.
     std::function<void()> onLoggedIn;
-    bool loggedIn() const { return m_loggedIn; }
+    // A connection may be logged in by another one of its ticket, without a frame of its own.
+    bool loggedIn()
+    {
+        noteLogin();
+        return m_loggedIn;
+    }
     qint64 idleMs() const { return m_idle.elapsed(); }
 
     ~Dispatch() override
@@ -103,6 +108,7 @@ public:
             m_reader.append(bytes);
             QCborMap message;
             for (;;) {
+                noteLogin();
                 const auto st = m_reader.next(message);
                 if (st == remote::FrameReader::Status::NeedMore)
                     return;
@@ -111,7 +117,6 @@ public:
                     return;
                 }
                 handle(message);
-                noteLogin();
                 if (m_broken)
                     return;
             }

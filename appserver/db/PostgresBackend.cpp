@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <libpq-fe.h>
 
 namespace cv::db::detail {
@@ -48,6 +52,7 @@ DbError errorFrom(PGconn *conn, PGresult *res)
     if (state == QLatin1String("23502")) return DbError(QStringLiteral("not-null"), msg, QString::fromUtf8(PQresultErrorField(res, PG_DIAG_COLUMN_NAME)));
     if (state == QLatin1String("23514")) return DbError(QStringLiteral("check"), msg, constraint);
     if (state == QLatin1String("42501")) return DbError(QStringLiteral("denied"), msg);
+    if (state == QLatin1String("57014")) return DbError(QStringLiteral("timeout"), msg);
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
         return DbError(QStringLiteral("busy"), msg);
     if (state.startsWith(QLatin1String("08")) || PQstatus(conn) != CONNECTION_OK)
@@ -129,6 +134,90 @@ bool forbiddenFunction(const QString &word)
     return false;
 }
 
+// Cancels a client statement that outlives its time, COMMIT included: a held cursor's rows are
+// computed at COMMIT, where statement_timeout does not reach.
+class CancelTimer {
+public:
+    static CancelTimer &instance()
+    {
+        static CancelTimer t;
+        return t;
+    }
+    quint64 arm(int ms, PGcancel *cancel, std::shared_ptr<std::atomic<bool>> fired)
+    {
+        if (ms <= 0 || !cancel)
+            return 0;
+        std::lock_guard l(m_mutex);
+        const quint64 id = ++m_next;
+        m_entries.emplace(id, Entry{std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), cancel, std::move(fired)});
+        m_cv.notify_all();
+        return id;
+    }
+    // After it returns no cancel of this entry is in flight.
+    void disarm(quint64 id)
+    {
+        if (!id)
+            return;
+        std::lock_guard l(m_mutex);
+        m_entries.erase(id);
+    }
+
+private:
+    struct Entry {
+        std::chrono::steady_clock::time_point at;
+        PGcancel *cancel;
+        std::shared_ptr<std::atomic<bool>> fired;
+    };
+    CancelTimer() : m_thread([this] { loop(); }) {}
+    ~CancelTimer()
+    {
+        {
+            std::lock_guard l(m_mutex);
+            m_quit = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+    void loop()
+    {
+        std::unique_lock l(m_mutex);
+        while (!m_quit) {
+            if (m_entries.empty()) {
+                m_cv.wait(l);
+                continue;
+            }
+            auto first = m_entries.begin();
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+                if (it->second.at < first->second.at)
+                    first = it;
+            if (m_cv.wait_until(l, first->second.at) == std::cv_status::no_timeout)
+                continue;   // entries changed: look again
+            const auto now = std::chrono::steady_clock::now();
+            for (auto it = m_entries.begin(); it != m_entries.end();) {
+                if (it->second.at <= now) {
+                    char err[256];
+                    it->second.fired->store(true);
+                    PQcancel(it->second.cancel, err, sizeof err);
+                    it = m_entries.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<quint64, Entry> m_entries;
+    quint64 m_next = 0;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+struct Armed {
+    quint64 id;
+    ~Armed() { CancelTimer::instance().disarm(id); }
+};
+
 // Cancels whatever the owner connection or its client-role companion is running.
 struct CancelSet {
     std::mutex mutex;
@@ -203,10 +292,15 @@ public:
             }
         }
         m_cancel->add(m_conn);
+        m_ownCancel = PQgetCancel(m_conn);
+        if (clientSide)
+            clientTimeout();
     }
     ~PgConnection() override
     {
         m_client.reset();
+        if (m_ownCancel)
+            PQfreeCancel(m_ownCancel);
         PQfinish(m_conn);
     }
 
@@ -214,6 +308,10 @@ public:
     {
         raw("SET client_encoding = 'UTF8'; SET datestyle = 'ISO, YMD'; SET bytea_output = 'hex'; "
             "SET client_min_messages = warning");
+    }
+    void clientTimeout()
+    {
+        raw(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, shared->options.clientStatementTimeoutMs)).toUtf8().constData());
     }
 
     QString clientUrl() const
@@ -243,6 +341,7 @@ public:
     {
         raw("DISCARD ALL");
         settings();
+        clientTimeout();
     }
 
     Backend backend() const override { return Backend::PostgreSQL; }
@@ -287,13 +386,10 @@ public:
         raw("ROLLBACK");
     }
 
-    // The client side's own transaction: every client statement has the time limit.
     void beginClient()
     {
         raw("BEGIN");
         m_inTx = true;
-        const int ms = shared->options.clientStatementTimeoutMs;
-        raw(QStringLiteral("SET LOCAL statement_timeout = %1").arg(qMax(0, ms)).toUtf8().constData());
     }
 
     // The companion, in the owner's transaction when there is one (its savepoints included),
@@ -424,7 +520,7 @@ public:
         static const QRegularExpression escaped(QStringLiteral(R"(\bU&["'])"), QRegularExpression::CaseInsensitiveOption);
         if (prep.text.contains(escaped))
             throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: U& names"));
-        for (const auto &w : prep.words)
+        for (const auto &w : prep.words + prep.quotedNames)
             if (forbiddenFunction(w))
                 throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(w));
     }
@@ -438,6 +534,9 @@ public:
         checkClient(prep);
         PgConnection &c = clientSide();
         const bool own = !c.m_inTx;
+        const int ms = shared->options.clientStatementTimeoutMs;
+        auto fired = std::make_shared<std::atomic<bool>>(false);
+        Armed armed{CancelTimer::instance().arm(ms, c.m_ownCancel, fired)};
         if (own)
             c.beginClient();
         try {
@@ -448,6 +547,9 @@ public:
         } catch (...) {
             if (own)
                 c.rollback();
+            if (fired->load())
+                throw DbError(QStringLiteral("timeout"),
+                              QStringLiteral("the statement ran longer than %1 s and was stopped").arg(ms / 1000.0));
             throw;
         }
     }
@@ -604,6 +706,7 @@ public:
     std::unique_ptr<PgConnection> m_client;
     QStringList m_savepoints;   // open in the owner's transaction, outermost first
     std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
+    PGcancel *m_ownCancel = nullptr;
 };
 
 PgCursor::~PgCursor()

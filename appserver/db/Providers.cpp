@@ -98,14 +98,18 @@ QList<Row> fetchCapped(Cursor &c, int want, int *capped)
     const int limit = want < 0 || want > PacketRowCap ? PacketRowCap : want;
     *capped = limit;
     QList<Row> rows;
-    qsizetype bytes = 0;
+    qsizetype bytes = 0, widest = 0;
     while (rows.size() <= limit && !c.atEnd()) {
-        const int chunk = int(qMin<qsizetype>(limit + 1 - rows.size(), 500));
-        QList<Row> got = c.fetch(chunk);
+        // small steps once rows are wide, so a packet overshoots its bytes by little
+        qsizetype step = widest > 0 ? (PacketByteCap - bytes) / widest : 16;
+        step = qBound<qsizetype>(1, step, qMin<qsizetype>(500, limit + 1 - rows.size()));
+        QList<Row> got = c.fetch(int(step));
         if (got.isEmpty())
             break;
         for (auto &r : got) {
-            bytes += approxBytes(r);
+            const qsizetype n = approxBytes(r);
+            bytes += n;
+            widest = qMax(widest, n);
             rows.append(std::move(r));
         }
         if (bytes > PacketByteCap) {

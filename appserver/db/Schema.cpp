@@ -74,7 +74,6 @@ void grantClientRole(Connection &c)
         "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;"
         "DO $$ BEGIN IF NOT (SELECT rolcanlogin FROM pg_roles WHERE rolname = '%1') THEN ALTER ROLE %1 LOGIN; END IF; "
         "EXCEPTION WHEN insufficient_privilege THEN RAISE WARNING 'role %1 cannot log in: ALTER ROLE %1 LOGIN'; END $$;"
-        "DO $$ BEGIN IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = CURRENT_USER) THEN GRANT %1 TO CURRENT_USER; END IF; END $$;"
         // Functions that run SQL text of their own or reach files are open to PUBLIC; only the
         // functions' owner (a superuser) can close them, per database.
         "DO $$ DECLARE f regprocedure; BEGIN "
