@@ -15,7 +15,9 @@
 #include "appserver/tests/SecureServer.h"
 #include "tests/support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -334,5 +336,50 @@ TEST_P(SecurityEngine, PoolPastItsBoundAnswersServerBusyWithoutTheUrl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SecurityEngine, ::testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
+
+} // namespace
+
+namespace {
+
+// The real server will not serve a PostgreSQL database through a superuser login unless told
+// to: the guard on client SQL would then rest on a role the login could leave at will.
+TEST(SecurityServerStart, RefusesASuperuserDatabaseLoginUnlessAllowed)
+{
+    CV_REQUIRE_POSTGRES();
+    const QString server = QDir(cv::test::binDir()).filePath(QStringLiteral("carrovelox-server"));
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CARROVELOX_HOME"), home.path());
+    const QString port = QString::number(cv::test::freeTcpPort());
+    auto admin = db::Database::open(test::postgresUrl());
+    const QString name = QStringLiteral("cvsrv_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(name));
+    QUrl u(test::postgresUrl());
+    u.setPath(u'/' + name);
+    const QString url = u.toString();
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(server, {QStringLiteral("--port"), port, QStringLiteral("--database"), url});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_NE(p.exitCode(), 0);
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_TRUE(err.contains("superuser")) << err.toStdString();
+    }
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(server, {QStringLiteral("--port"), port, QStringLiteral("--database"), url, QStringLiteral("--init"),
+                     QStringLiteral("--allow-superuser")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray err;
+    for (int i = 0; i < 300 && !err.contains("listening"); ++i) {
+        p.waitForReadyRead(100);
+        err += p.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains("listening")) << err.toStdString();
+    p.terminate();
+    p.waitForFinished(15000);
+    admin->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
 
 } // namespace
