@@ -87,6 +87,7 @@ public:
         noteLogin();
         return m_loggedIn;
     }
+    bool saidHello() const { return bool(m_session); }
     qint64 idleMs() const { return m_idle.elapsed(); }
 
     ~Dispatch() override
@@ -685,6 +686,15 @@ void Server::startConnection(qintptr fd)
         // A connection that never logs in, or a logged-in one left silent past the idle limit,
         // gives its thread back.
         std::weak_ptr<Dispatch> weak = dispatch;
+        QTimer::singleShot(qMax(1, m_config.helloDeadlineMs), socket, [socket, weak, end]() mutable {
+            auto dp = weak.lock();
+            if (dp && !dp->saidHello()) {
+                qCWarning(lcServer).noquote() << "closing connection from" << socket->peerAddress().toString()
+                                              << ": silent past the deadline";
+                socket->abort();
+                end();
+            }
+        });
         QTimer::singleShot(qMax(1, m_config.loginDeadlineMs), socket, [socket, weak, end]() mutable {
             auto dp = weak.lock();
             if (dp && !dp->loggedIn()) {

@@ -25,7 +25,11 @@ struct ServerConfig {
     remote::FrameLimits limits{64 * 1024 * 1024, 64 * 1024 * 1024, 8 * 1024 * 1024, 64};
     // Answers a client leaves unread before its connection is dropped.
     qsizetype maxUnreadReplyBytes = 128 * 1024 * 1024;
-    int loginDeadlineMs = 30000;   // a connection not logged in by then is closed
+    // A connection that has not named its server (hello) by the first deadline, or not logged in
+    // by the second, is closed. The second is long: the login dialog stays open while the user
+    // types, and the workstation's sockets must keep the ticket they were given.
+    int helloDeadlineMs = 30000;
+    int loginDeadlineMs = 10 * 60 * 1000;
     int idleTimeoutMs = 0;         // a logged-in connection silent this long is closed; 0: never
     // Connections at once (further capped by the process's open-file limit), and connections
     // not yet logged in from one address: a flood from one address cannot crowd out the rest.

@@ -21,7 +21,10 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
     const QCommandLineOption idle(QStringLiteral("idle-minutes"),
         QStringLiteral("Close a logged-in connection silent for this many minutes (default 0: never)."), QStringLiteral("minutes"),
         QStringLiteral("0"));
-    p.addOptions({port, address, database, init, demo, log, superuser, idle});
+    const QCommandLineOption maxDb(QStringLiteral("max-db-connections"),
+        QStringLiteral("Database connections in use at once (default: 256 on SQLite, 45 on PostgreSQL)."), QStringLiteral("n"),
+        QStringLiteral("0"));
+    p.addOptions({port, address, database, init, demo, log, superuser, idle, maxDb});
     usage = p.helpText();
     if (!p.parse(args)) {
         error = p.errorText();
@@ -51,6 +54,12 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
         return false;
     }
     out.idleMinutes = minutes;
+    const int maxConnections = p.value(maxDb).toInt(&ok);
+    if (!ok || maxConnections < 0) {
+        error = QStringLiteral("invalid database connection count: %1").arg(p.value(maxDb));
+        return false;
+    }
+    out.maxDbConnections = maxConnections;
     return true;
 }
 

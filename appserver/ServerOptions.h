@@ -15,6 +15,7 @@ struct ServerOptions {
     bool log = false;
     bool allowSuperuser = false;   // PostgreSQL: serve even when the server's database user is a superuser
     int idleMinutes = 0;           // close logged-in connections silent this long; 0: never
+    int maxDbConnections = 0;      // database connections at once; 0: the back end's default
 };
 
 // Parses the arguments (argv[0] included). On a usage error returns false with `error` set;

@@ -68,7 +68,9 @@ int main(int argc, char **argv)
     std::shared_ptr<cv::appserver::DbService> service;
     try {
         QDir().mkpath(cv::os::installFolder());
-        auto database = cv::db::Database::open(url);
+        cv::db::DatabaseOptions dbOptions;
+        dbOptions.maxConnections = options.maxDbConnections;
+        auto database = cv::db::Database::open(url, dbOptions);
         if (options.init || options.demo) {
             auto c = database->connect();
             const QStringList applied = cv::db::applySchema(*c);

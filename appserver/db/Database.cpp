@@ -108,7 +108,7 @@ ConnectionHandle Database::acquire()
         std::unique_lock lock(m_pool->mutex);
         // Bounded, so a flood of sessions waits for the database instead of exhausting it;
         // the caller is told plainly, never which database it could not reach.
-        const int cap = qMax(1, m_options.maxConnections);
+        const int cap = m_options.maxConnections > 0 ? m_options.maxConnections : m_backend == Backend::SQLite ? 256 : 45;
         if (!m_pool->freed.wait_for(lock, std::chrono::milliseconds(qMax(0, m_options.acquireWaitMs)),
                                     [&] { return m_pool->out < cap; }))
             throw DbError(QStringLiteral("busy"), QStringLiteral("Server busy: too many users at once. Try again in a moment."));

@@ -99,8 +99,10 @@ struct DatabaseOptions {
     int maxIdle = 8;             // connections kept in the pool when returned
     // Longest a client statement may run (each fetch of rows counts afresh); 0: no limit.
     int clientStatementTimeoutMs = 30000;
-    // Connections the pool hands out at once; a caller past it waits, then gets "busy".
-    int maxConnections = 64;
+    // Connections the pool hands out at once; a caller past it waits, then gets "busy". 0: by
+    // back end (SQLite 256; PostgreSQL 45, each with its client-role companion, within the
+    // server's default of 100 backends).
+    int maxConnections = 0;
     int acquireWaitMs = 10000;
     // PostgreSQL: where client SQL logs in as `clientRole`. Empty: the server's URL with the role
     // as user and no password (libpq then reads it from the server account's password file).

@@ -13,6 +13,7 @@
 #include "platform/remote/SocketConnection.h"
 #include "appserver/tests/RawClient.h"
 #include "appserver/tests/SecureServer.h"
+#include "shell/Cifras.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -223,6 +224,13 @@ TEST_P(SecurityEngine, ReadOnlyCallsDoNotWaitForTheWriteLock)
     EXPECT_TRUE(joao.appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime().isValid());
     EXPECT_EQ(joao.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
     EXPECT_EQ(openSql(joao, QStringLiteral("select Filial from FILIAL where Filial = '01'")).packet.rows.size(), 1);
+    // a login reads the user's row and checks the hash holding no lock
+    test::RawClient anonymous(srv->server().serverPort());
+    ASSERT_TRUE(anonymous.hello());
+    const QCborMap r = anonymous.request(test::RawClient::call(
+        QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")), QString()}));
+    EXPECT_TRUE(r.value(QLatin1String("ok")).toBool()) << r.value(QLatin1String("msg")).toString().toStdString();
+    EXPECT_TRUE(r.value(QLatin1String("res")).toBool());
 }
 
 // Results come in bounded packets (rows and bytes); the client reaches every row by fetching on.

@@ -149,20 +149,27 @@ TEST_F(SecurityWire, UnfinishedFramesAreBoundedByTheLoginState)
     stillServing(*user);
 }
 
-// Connections that never log in are dropped at the login deadline; the logged-in user is not.
+// Connections that never say hello, or never log in, are dropped at their deadline; the logged-in
+// user is not.
 TEST_F(SecurityWire, SilentConnectionsAreDroppedAtTheLoginDeadline)
 {
-    appserver::ServerConfig config;
-    config.loginDeadlineMs = 500;
-    start(config);
-    auto user = loggedIn();
-    std::vector<std::unique_ptr<RawClient>> silent;
-    for (int i = 0; i < 6; ++i)
-        silent.push_back(std::make_unique<RawClient>(port()));
-    silent.front()->hello();   // a hello is no login
-    for (auto &s : silent)
-        EXPECT_TRUE(s->closedByServer(20000));
-    stillServing(*user);
+    // each deadline on its own: the other one far away
+    for (const bool hello : {false, true}) {
+        SCOPED_TRACE(hello ? "said hello, never logged in" : "never said a word");
+        appserver::ServerConfig config;
+        (hello ? config.loginDeadlineMs : config.helloDeadlineMs) = 500;
+        start(config);
+        auto user = loggedIn();
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (int i = 0; i < 6; ++i) {
+            silent.push_back(std::make_unique<RawClient>(port()));
+            if (hello)
+                EXPECT_TRUE(silent.back()->hello());
+        }
+        for (auto &s : silent)
+            EXPECT_TRUE(s->closedByServer(20000));
+        stillServing(*user);
+    }
 }
 
 // A flood of connections from one address is refused past its cap at once, while the logged-in
