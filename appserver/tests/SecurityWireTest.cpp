@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <QtEndian>
+#include <functional>
+#include <new>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -247,6 +249,50 @@ TEST_F(SecurityWire, DeltaCountsBeyondTheirFieldsAreRefused)
         EXPECT_EQ(r.value(QLatin1String("code")).toString(), QStringLiteral("protocol"));
     }
     stillServing(*user);
+}
+
+// A failure that escapes a request (memory exhausted, anything thrown) ends only the connection
+// that made it.
+TEST_F(SecurityWire, FailureEscapingARequestClosesOnlyItsConnection)
+{
+    start();
+    struct Case { const char *provider; std::function<void()> fail; };
+    const QList<Case> cases = {
+        {"DataSetProvider_SemMemoria", [] { throw std::bad_alloc(); }},
+        {"DataSetProvider_Excecao", [] { throw 42; }},
+    };
+    for (const auto &c : cases) {
+        db::ProviderDef def;
+        def.name = QLatin1String(c.provider);
+        def.sql = QStringLiteral("select Filial, Fone from FILIAL");
+        def.checkWrite = [fail = c.fail](const data::Delta &, const db::ProviderWriter &) { fail(); };
+        srv->providers().add(def);
+    }
+    auto user = loggedIn();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.provider);
+        auto attacker = loggedIn();
+        QCborMap row;
+        row[QLatin1String("id")] = 1;
+        row[QLatin1String("k")] = 2;
+        row[QLatin1String("cn")] = 1;
+        row[QLatin1String("o")] = QCborArray{QStringLiteral("01")};
+        row[QLatin1String("n")] = QCborArray{QStringLiteral("02")};
+        row[QLatin1String("c")] = QCborArray{0};
+        QCborMap field;
+        field[QLatin1String("n")] = QLatin1String("Filial");
+        QCborMap delta;
+        delta[QLatin1String("f")] = QCborArray{field};
+        delta[QLatin1String("r")] = QCborArray{row};
+        QCborMap apply;
+        apply[QLatin1String("op")] = QLatin1String("apply");
+        apply[QLatin1String("p")] = QLatin1String(c.provider);
+        apply[QLatin1String("d")] = delta;
+        apply[QLatin1String("x")] = 0;
+        attacker->send(apply);
+        EXPECT_TRUE(attacker->closedByServer(20000));
+        stillServing(*user);
+    }
 }
 
 // Mutated frames of real requests, from a fixed seed, sent by logged-in and anonymous
