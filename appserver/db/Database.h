@@ -93,7 +93,7 @@ private:
 };
 
 struct DatabaseOptions {
-    // PostgreSQL role the guarded client SQL runs under (SET LOCAL ROLE); the schema creates it.
+    // PostgreSQL role that client SQL logs in as, on a connection of its own; the schema grants it.
     QString clientRole = QStringLiteral("carrovelox_cliente");
     int busyTimeoutMs = 30000;   // SQLite: how long a writer waits for the lock
     int maxIdle = 8;             // connections kept in the pool when returned
