@@ -14,19 +14,44 @@ public:
         : m_database(std::move(database)), m_registry(std::move(providers)) {}
     ~DbSession() override
     {
+        {
+            std::lock_guard l(m_cancel->mutex);
+            m_cancel->cancel = nullptr;
+        }
         m_providers.reset();   // its cursors live on the connection
         if (m_connection && m_connection->inTransaction())
             m_connection->rollback();
     }
 
-    void begin() override { ensure().begin(db::TxMode::Write); }
-    void commit() override { ensure().commit(); }
+    void begin() override { m_inCall = true; }
+    void commit() override
+    {
+        m_inCall = false;
+        if (m_connection && m_connection->inTransaction())
+            m_connection->commit();
+    }
     void rollback() override
     {
+        m_inCall = false;
         if (m_connection)
             m_connection->rollback();
     }
-    db::Connection *connection() override { return &ensure(); }
+    db::Connection *connection() override { return &inCall(db::TxMode::Write); }
+    db::Connection *readConnection() override { return &inCall(db::TxMode::Read); }
+    void commitSoFar() override
+    {
+        if (m_connection && m_connection->inTransaction())
+            m_connection->commit();
+    }
+    std::function<void()> canceller() override
+    {
+        auto hook = m_cancel;
+        return [hook] {
+            std::lock_guard l(hook->mutex);
+            if (hook->cancel)
+                hook->cancel();
+        };
+    }
     data::ProviderConnection &providers() override { return *providerSession(); }
     db::ProviderSession *providerSession() override
     {
@@ -40,9 +65,26 @@ private:
         if (!m_connection) {
             m_connection = m_database->acquire();
             m_providers = std::make_unique<db::ProviderSession>(*m_connection, m_registry);
+            std::lock_guard l(m_cancel->mutex);
+            m_cancel->cancel = m_connection->canceller();
         }
         return *m_connection;
     }
+
+    db::Connection &inCall(db::TxMode mode)
+    {
+        db::Connection &c = ensure();
+        if (m_inCall && !c.inTransaction())
+            c.begin(mode);
+        return c;
+    }
+
+    struct CancelHook {
+        std::mutex mutex;
+        std::function<void()> cancel;
+    };
+    std::shared_ptr<CancelHook> m_cancel = std::make_shared<CancelHook>();
+    bool m_inCall = false;
 
     std::shared_ptr<db::Database> m_database;
     std::shared_ptr<const db::ProviderRegistry> m_registry;

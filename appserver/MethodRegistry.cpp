@@ -15,6 +15,20 @@ db::Connection &CallContext::db() const
     return *c;
 }
 
+db::Connection &CallContext::readDb() const
+{
+    db::Connection *c = m_database ? m_database->readConnection() : nullptr;
+    if (!c)
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("This server has no database"));
+    return *c;
+}
+
+void CallContext::commitNow() const
+{
+    if (m_database)
+        m_database->commitSoFar();
+}
+
 db::ProviderSession &CallContext::providers() const
 {
     db::ProviderSession *p = m_database ? m_database->providerSession() : nullptr;

@@ -52,6 +52,11 @@ public:
     const ServerClock &clock() const { return m_clock; }
     // The session's connection, inside the call's transaction. Throws on a server without one.
     db::Connection &db() const;
+    // The same for a method that only reads: its transaction never takes the write lock.
+    db::Connection &readDb() const;
+    // Commits the call's work so far; a later db() begins a new transaction. Slow work that
+    // needs no database (a password hash) runs after it, holding no lock.
+    void commitNow() const;
     // The session's providers, to set a named provider's query for the client to open.
     db::ProviderSession &providers() const;
     bool clientGone() const { return m_clientGone && m_clientGone(); }

@@ -10,6 +10,7 @@
 #include "platform/remote/ServerIdentities.h"
 
 #include <QCborArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -17,8 +18,19 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <new>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcServer, "cv.server", QtInfoMsg)
 
@@ -34,11 +46,49 @@ RemoteError denied(const QString &what)
     return RemoteError(QStringLiteral("denied"), QStringLiteral("Not logged in: %1 is refused before the login").arg(what));
 }
 
+// What the client is told when the database could not be reached: never where it is.
+const QString &databaseUnavailable()
+{
+    static const QString m = QStringLiteral("The database is not available right now. Try again in a moment.");
+    return m;
+}
+
+// A delta's changed-column count sizes a bit array before anything is checked; it can never be
+// more than the delta's own fields.
+void checkDeltaCounts(const QCborValue &delta)
+{
+    const QCborMap m = delta.toMap();
+    const qint64 fields = m.value(key("f")).toArray().size();
+    for (const auto &rv : m.value(key("r")).toArray()) {
+        const QCborMap rm = rv.toMap();
+        const qint64 cn = rm.value(key("cn")).toInteger();
+        if (cn < 0 || cn > fields)
+            throw RemoteError(QStringLiteral("protocol"),
+                              QStringLiteral("Delta row names %1 columns but has %2 fields").arg(cn).arg(fields));
+        for (const auto &dv : rm.value(key("d")).toArray())
+            checkDeltaCounts(dv.toArray().at(1));
+    }
+}
+
 // One connection: the hello, then requests answered in order.
 class Dispatch final : public remote::StreamHandler {
 public:
-    Dispatch(Server &server, remote::PeerLink &link)
-        : m_server(server), m_link(link), m_reader(server.config().maxFrameSize) {}
+    Dispatch(Server &server, remote::PeerLink &link, qintptr socketDescriptor = -1)
+        : m_server(server), m_link(link), m_reader(server.config().preLoginLimits), m_fd(socketDescriptor)
+    {
+        m_idle.start();
+    }
+
+    // Called once, on the connection's thread, when its session first runs as a logged-in user.
+    std::function<void()> onLoggedIn;
+    // A connection may be logged in by another one of its ticket, without a frame of its own.
+    bool loggedIn()
+    {
+        noteLogin();
+        return m_loggedIn;
+    }
+    bool saidHello() const { return bool(m_session); }
+    qint64 idleMs() const { return m_idle.elapsed(); }
 
     ~Dispatch() override
     {
@@ -53,23 +103,45 @@ public:
     {
         if (m_broken)
             return;
-        m_reader.append(bytes);
-        QCborMap message;
-        for (;;) {
-            const auto st = m_reader.next(message);
-            if (st == remote::FrameReader::Status::NeedMore)
-                return;
-            if (st == remote::FrameReader::Status::Error) {
-                drop(m_reader.error());
-                return;
+        // Whatever goes wrong while serving one connection ends that connection only.
+        try {
+            m_idle.start();
+            m_reader.append(bytes);
+            QCborMap message;
+            for (;;) {
+                noteLogin();
+                const auto st = m_reader.next(message);
+                if (st == remote::FrameReader::Status::NeedMore)
+                    return;
+                if (st == remote::FrameReader::Status::Error) {
+                    drop(m_reader.error());
+                    return;
+                }
+                handle(message);
+                if (m_broken)
+                    return;
             }
-            handle(message);
-            if (m_broken)
-                return;
+        } catch (const std::bad_alloc &) {
+            m_reader = remote::FrameReader(m_server.config().preLoginLimits);
+            drop(QStringLiteral("out of memory serving this connection"));
+        } catch (const std::exception &e) {
+            drop(QStringLiteral("failure: %1").arg(QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            drop(QStringLiteral("unknown failure"));
         }
     }
 
 private:
+    void noteLogin()
+    {
+        if (m_loggedIn || !m_session || !m_session->authenticated())
+            return;
+        m_loggedIn = true;
+        m_reader.setLimits(m_server.config().limits);
+        if (onLoggedIn)
+            onLoggedIn();
+    }
+
     void drop(const QString &why)
     {
         qCWarning(lcServer).noquote() << "closing connection from" << m_link.describe()
@@ -98,6 +170,10 @@ private:
             return;
         }
         QCborMap r;
+        // A statement the client no longer waits for is stopped, not left to hold the database.
+        std::shared_ptr<void> watch;
+        if (m_fd >= 0 && m_session->hasDatabase())
+            watch = m_server.watchPeer(m_fd, m_session->database().canceller());
         try {
             if (op == QLatin1String(remote::proto::OpCall))
                 r = call(m);
@@ -110,10 +186,18 @@ private:
             else
                 r = remote::proto::errorReply(QStringLiteral("protocol"), QStringLiteral("Unknown request %1").arg(op));
         } catch (const RemoteError &e) {
-            r = remote::proto::errorReply(e.code(), e.message());
+            if (e.code() == QLatin1String("connection")) {
+                qCWarning(lcServer).noquote() << "session" << m_session->id() << op << "database:" << e.message();
+                r = remote::proto::errorReply(e.code(), databaseUnavailable());
+            } else {
+                r = remote::proto::errorReply(e.code(), e.message());
+            }
+        } catch (const std::bad_alloc &) {
+            throw;   // the connection goes; a reply might need memory there is not
         } catch (const std::exception &e) {
             r = remote::proto::errorReply(QStringLiteral("error"), QString::fromLocal8Bit(e.what()));
         }
+        watch.reset();
         if (!r.value(key("ok")).toBool())
             qCDebug(lcServer).noquote() << "session" << m_session->id() << op << "failed:" << r.value(key("code")).toString()
                                         << r.value(key("msg")).toString();
@@ -149,7 +233,7 @@ private:
             if (m_server.config().database)
                 database = m_server.config().database->openSession(*identity);
         } catch (const std::exception &e) {
-            reply(remote::proto::errorReply(QStringLiteral("connection"), QString::fromLocal8Bit(e.what())), id);
+            reply(remote::proto::errorReply(QStringLiteral("connection"), databaseUnavailable()), id);
             drop(QStringLiteral("no database session: %1").arg(QString::fromLocal8Bit(e.what())));
             return;
         }
@@ -255,6 +339,7 @@ private:
         if (!m_session->authenticated())
             throw denied(QStringLiteral("ApplyUpdates"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "apply" << provider;
+        checkDeltaCounts(m.value(key("d")));
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
             const UserIdentity &u = m_session->user();
             ps->setWriter({u.login, u.level, u.branch});
@@ -273,14 +358,27 @@ private:
     QSet<qint64> m_preLoginCursors;
     bool m_compress = false;
     bool m_broken = false;
+    bool m_loggedIn = false;
+    const qintptr m_fd;
+    QElapsedTimer m_idle;
 };
 
 // --- TCP -----------------------------------------------------------------------------------
 
 class TcpLink final : public remote::PeerLink {
 public:
-    explicit TcpLink(QTcpSocket *s) : m_socket(s), m_peer(QStringLiteral("%1:%2").arg(s->peerAddress().toString()).arg(s->peerPort())) {}
-    void write(const QByteArray &bytes) override { m_socket->write(bytes); }
+    TcpLink(QTcpSocket *s, qsizetype maxUnread)
+        : m_socket(s), m_peer(QStringLiteral("%1:%2").arg(s->peerAddress().toString()).arg(s->peerPort())), m_maxUnread(maxUnread) {}
+    void write(const QByteArray &bytes) override
+    {
+        // A client that asks and never reads would make the server keep every answer.
+        if (m_socket->bytesToWrite() + bytes.size() > m_maxUnread) {
+            qCWarning(lcServer).noquote() << "closing connection from" << m_peer << ": answers left unread";
+            m_socket->abort();
+            return;
+        }
+        m_socket->write(bytes);
+    }
     void close() override { m_socket->disconnectFromHost(); }
     bool peerGone() override
     {
@@ -291,7 +389,36 @@ public:
 private:
     QTcpSocket *m_socket;
     QString m_peer;
+    qsizetype m_maxUnread;
 };
+
+QString peerAddressOf(qintptr fd)
+{
+#ifndef Q_OS_WIN
+    sockaddr_storage ss{};
+    socklen_t len = sizeof ss;
+    if (::getpeername(int(fd), reinterpret_cast<sockaddr *>(&ss), &len) == 0) {
+        QHostAddress a(reinterpret_cast<sockaddr *>(&ss));
+        bool v4 = false;
+        const quint32 ip4 = a.toIPv4Address(&v4);
+        return v4 ? QHostAddress(ip4).toString() : a.toString();
+    }
+#else
+    Q_UNUSED(fd);
+#endif
+    return QStringLiteral("?");
+}
+
+void closeDescriptor(qintptr fd)
+{
+#ifndef Q_OS_WIN
+    ::close(int(fd));
+#else
+    QTcpSocket s;
+    s.setSocketDescriptor(fd);
+    s.abort();
+#endif
+}
 
 class Listener final : public QTcpServer {
 public:
@@ -319,6 +446,36 @@ struct Server::Impl {
     QHash<QThread *, QObject *> connections;
     QList<QThread *> finished;
     bool stopping = false;
+    int open = 0;                        // connections being served
+    QHash<QString, int> pendingByAddress;   // not yet logged in, per peer address
+
+    // Calls in progress whose statement is cancelled if their client hangs up.
+    struct Watch {
+        qintptr fd;
+        std::function<void()> cancel;
+        bool fired = false;
+    };
+    std::mutex watchMutex;
+    std::condition_variable watchCv;
+    std::map<quint64, Watch> watches;
+    quint64 nextWatch = 0;
+    std::thread watchdog;
+    bool watchdogQuit = false;
+
+    void watchLoop()
+    {
+        std::unique_lock lock(watchMutex);
+        while (!watchdogQuit) {
+            watchCv.wait_for(lock, std::chrono::milliseconds(200));
+            for (auto &[id, w] : watches) {
+                if (!w.fired && remote::peerHasHungUp(w.fd)) {
+                    w.fired = true;
+                    if (w.cancel)
+                        w.cancel();
+                }
+            }
+        }
+    }
 };
 
 Server::Server(ServerConfig config) : m_config(std::move(config)), d(std::make_unique<Impl>())
@@ -326,7 +483,45 @@ Server::Server(ServerConfig config) : m_config(std::move(config)), d(std::make_u
     registerSessionMethods();
 }
 
-Server::~Server() { stop(); }
+Server::~Server()
+{
+    stop();
+    {
+        std::lock_guard lock(d->watchMutex);
+        d->watchdogQuit = true;
+    }
+    d->watchCv.notify_all();
+    if (d->watchdog.joinable())
+        d->watchdog.join();
+}
+
+std::shared_ptr<void> Server::watchPeer(qintptr socketDescriptor, std::function<void()> cancel)
+{
+    if (!cancel)
+        return {};
+    std::lock_guard lock(d->watchMutex);
+    if (!d->watchdog.joinable())
+        d->watchdog = std::thread([this] { d->watchLoop(); });
+    const quint64 id = ++d->nextWatch;
+    d->watches.emplace(id, Impl::Watch{socketDescriptor, std::move(cancel)});
+    // unregistering waits for a cancel in progress: the connection it cancels is still alive
+    return std::shared_ptr<void>(nullptr, [this, id](void *) {
+        std::lock_guard l(d->watchMutex);
+        d->watches.erase(id);
+    });
+}
+
+int Server::connectionCap() const
+{
+    int cap = qMax(1, m_config.maxConnections);
+#ifndef Q_OS_WIN
+    // Each connection holds a socket and may hold database files; keep room for the rest.
+    rlimit rl{};
+    if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+        cap = qMin<qint64>(cap, qMax<qint64>(8, (qint64(rl.rlim_cur) - 256) / 2));
+#endif
+    return cap;
+}
 
 int Server::sessionCount() const { return d->sessions.load(); }
 quint64 Server::sessionOpened()
@@ -397,6 +592,8 @@ void Server::startConnection(qintptr fd)
 {
     // Reap the threads of connections that ended since the last one.
     QList<QThread *> done;
+    const QString address = peerAddressOf(fd);
+    bool refused = false;
     {
         std::lock_guard lock(d->connMutex);
         done.swap(d->finished);
@@ -406,11 +603,33 @@ void Server::startConnection(qintptr fd)
             s.abort();
             return;
         }
+        // Refused before a thread or a socket object exists for it.
+        if (d->open >= connectionCap() || d->pendingByAddress.value(address) >= m_config.maxPendingPerAddress) {
+            refused = true;
+        } else {
+            ++d->open;
+            ++d->pendingByAddress[address];
+        }
     }
     for (QThread *t : done) {
         t->wait();
         delete t;
     }
+    if (refused) {
+        qCWarning(lcServer).noquote() << "refusing a connection from" << address << ": too many connections";
+        closeDescriptor(fd);
+        return;
+    }
+    // Counted once when the connection is logged in (it leaves the pending count) and once at its end.
+    auto pending = std::make_shared<bool>(true);
+    auto leavePending = [this, address, pending] {
+        std::lock_guard lock(d->connMutex);
+        if (!*pending)
+            return;
+        *pending = false;
+        if (--d->pendingByAddress[address] <= 0)
+            d->pendingByAddress.remove(address);
+    };
 
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("cv-server-conn"));
@@ -420,24 +639,30 @@ void Server::startConnection(qintptr fd)
         std::lock_guard lock(d->connMutex);
         d->connections.insert(thread, context);
     }
-    QObject::connect(thread, &QThread::finished, thread, [this, thread, context] {
+    QObject::connect(thread, &QThread::finished, thread, [this, thread, context, leavePending] {
         delete context;
+        leavePending();
         std::lock_guard lock(d->connMutex);
+        --d->open;
         d->connections.remove(thread);
         d->finished.append(thread);
         d->connCv.notify_all();
     }, Qt::DirectConnection);
     thread->start();
 
-    QMetaObject::invokeMethod(context, [this, context, fd, thread] {
+    QMetaObject::invokeMethod(context, [this, context, fd, thread, leavePending] {
         auto *socket = new QTcpSocket(context);
         if (!socket->setSocketDescriptor(fd)) {
             thread->quit();
             return;
         }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto link = std::make_shared<TcpLink>(socket);
-        auto handler = std::shared_ptr<remote::StreamHandler>(accept(*link));
+        // Bytes wait in the kernel (and the client is slowed) rather than in our memory.
+        socket->setReadBufferSize(1024 * 1024);
+        auto link = std::make_shared<TcpLink>(socket, m_config.maxUnreadReplyBytes);
+        auto dispatch = std::make_shared<Dispatch>(*this, *link, fd);
+        dispatch->onLoggedIn = leavePending;
+        auto handler = std::shared_ptr<remote::StreamHandler>(dispatch);
         auto ended = std::make_shared<bool>(false);
         auto end = [socket, link, handler, ended, thread, context]() mutable {
             if (*ended)
@@ -454,8 +679,45 @@ void Server::startConnection(qintptr fd)
         };
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, handler] { handler->received(socket->readAll()); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, end);
-        if (socket->state() != QAbstractSocket::ConnectedState)
+        if (socket->state() != QAbstractSocket::ConnectedState) {
             end();
+            return;
+        }
+        // A connection that never logs in, or a logged-in one left silent past the idle limit,
+        // gives its thread back.
+        std::weak_ptr<Dispatch> weak = dispatch;
+        QTimer::singleShot(qMax(1, m_config.helloDeadlineMs), socket, [socket, weak, end]() mutable {
+            auto dp = weak.lock();
+            if (dp && !dp->saidHello()) {
+                qCWarning(lcServer).noquote() << "closing connection from" << socket->peerAddress().toString()
+                                              << ": silent past the deadline";
+                socket->abort();
+                end();
+            }
+        });
+        QTimer::singleShot(qMax(1, m_config.loginDeadlineMs), socket, [socket, weak, end]() mutable {
+            auto dp = weak.lock();
+            if (dp && !dp->loggedIn()) {
+                qCWarning(lcServer).noquote() << "closing connection from" << socket->peerAddress().toString()
+                                              << ": no login within the deadline";
+                socket->abort();
+                end();
+            }
+        });
+        if (m_config.idleTimeoutMs > 0) {
+            auto *idle = new QTimer(socket);
+            const int limit = m_config.idleTimeoutMs;
+            idle->setInterval(qBound(50, limit / 4, 30000));
+            QObject::connect(idle, &QTimer::timeout, socket, [socket, weak, limit, end]() mutable {
+                auto dp = weak.lock();
+                if (dp && dp->loggedIn() && dp->idleMs() > limit) {
+                    qCWarning(lcServer).noquote() << "closing idle connection from" << socket->peerAddress().toString();
+                    socket->abort();
+                    end();
+                }
+            });
+            idle->start();
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/remote/Stream.h"
 
 #include <QHostAddress>
+#include <functional>
 #include <memory>
 
 namespace cv::appserver {
@@ -18,7 +19,22 @@ class Ticket;
 
 struct ServerConfig {
     std::shared_ptr<DatabaseService> database;   // null: a server without database (wire tests)
-    qsizetype maxFrameSize = remote::kDefaultMaxFrameSize;
+    // Frames before a session has logged in (Conectar, the login, the login dialog's reads)
+    // are small; a logged-in session may send deltas and large arguments.
+    remote::FrameLimits preLoginLimits{16 * 1024, 16 * 1024, 4096, 16};
+    remote::FrameLimits limits{64 * 1024 * 1024, 64 * 1024 * 1024, 8 * 1024 * 1024, 64};
+    // Answers a client leaves unread before its connection is dropped.
+    qsizetype maxUnreadReplyBytes = 128 * 1024 * 1024;
+    // A connection that has not named its server (hello) by the first deadline, or not logged in
+    // by the second, is closed. The second is long: the login dialog stays open while the user
+    // types, and the workstation's sockets must keep the ticket they were given.
+    int helloDeadlineMs = 30000;
+    int loginDeadlineMs = 10 * 60 * 1000;
+    int idleTimeoutMs = 0;         // a logged-in connection silent this long is closed; 0: never
+    // Connections at once (further capped by the process's open-file limit), and connections
+    // not yet logged in from one address: a flood from one address cannot crowd out the rest.
+    int maxConnections = 1000;
+    int maxPendingPerAddress = 32;
     // What Conectar hands back as the database name: never the real one.
     QString databaseDisplayName = QStringLiteral("Carrovelox");
 };
@@ -47,6 +63,10 @@ public:
     std::shared_ptr<Ticket> findTicket(const QString &token);
     quint64 sessionOpened();
     void sessionClosed();
+    // Runs `cancel` (from another thread) if the peer behind `socketDescriptor` hangs up before
+    // the returned watch is destroyed.
+    std::shared_ptr<void> watchPeer(qintptr socketDescriptor, std::function<void()> cancel);
+    int connectionCap() const;
 
 private:
     void registerSessionMethods();

@@ -16,7 +16,15 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
     const QCommandLineOption init(QStringLiteral("init"), QStringLiteral("Create or upgrade the database schema."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Seed the demo company, branch, users and menu."));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Log connections and calls to standard error."));
-    p.addOptions({port, address, database, init, demo, log});
+    const QCommandLineOption superuser(QStringLiteral("allow-superuser"),
+        QStringLiteral("Serve even when the PostgreSQL user is a superuser (never for a server of many workstations)."));
+    const QCommandLineOption idle(QStringLiteral("idle-minutes"),
+        QStringLiteral("Close a logged-in connection silent for this many minutes (default 0: never)."), QStringLiteral("minutes"),
+        QStringLiteral("0"));
+    const QCommandLineOption maxDb(QStringLiteral("max-db-connections"),
+        QStringLiteral("Database connections in use at once (default: 256 on SQLite, 45 on PostgreSQL)."), QStringLiteral("n"),
+        QStringLiteral("0"));
+    p.addOptions({port, address, database, init, demo, log, superuser, idle, maxDb});
     usage = p.helpText();
     if (!p.parse(args)) {
         error = p.errorText();
@@ -39,6 +47,19 @@ bool parseServerOptions(const QStringList &args, ServerOptions &out, QString &er
     out.init = p.isSet(init);
     out.demo = p.isSet(demo);
     out.log = p.isSet(log);
+    out.allowSuperuser = p.isSet(superuser);
+    const int minutes = p.value(idle).toInt(&ok);
+    if (!ok || minutes < 0) {
+        error = QStringLiteral("invalid idle minutes: %1").arg(p.value(idle));
+        return false;
+    }
+    out.idleMinutes = minutes;
+    const int maxConnections = p.value(maxDb).toInt(&ok);
+    if (!ok || maxConnections < 0) {
+        error = QStringLiteral("invalid database connection count: %1").arg(p.value(maxDb));
+        return false;
+    }
+    out.maxDbConnections = maxConnections;
     return true;
 }
 

@@ -13,6 +13,9 @@ struct ServerOptions {
     bool init = false;    // create or upgrade the schema
     bool demo = false;    // seed the demo company, branch, users and menu
     bool log = false;
+    bool allowSuperuser = false;   // PostgreSQL: serve even when the server's database user is a superuser
+    int idleMinutes = 0;           // close logged-in connections silent this long; 0: never
+    int maxDbConnections = 0;      // database connections at once; 0: the back end's default
 };
 
 // Parses the arguments (argv[0] included). On a usage error returns false with `error` set;

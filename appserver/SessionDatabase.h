@@ -4,6 +4,7 @@
 // The database layer's adapter (DbService) implements it; wire tests use a fake.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace cv::data { class ProviderConnection; }
@@ -15,11 +16,20 @@ namespace cv::appserver {
 class SessionDatabase {
 public:
     virtual ~SessionDatabase() = default;
+    // A call starts and ends. Its transaction begins only when the call first uses the
+    // database, so calls that never do (the clock, Conectar) take no lock at all.
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
-    // The session's connection (null in fakes without one).
+    // The session's connection, in the call's write transaction (null in fakes without one).
     virtual db::Connection *connection() = 0;
+    // The same, for a call that only reads: a read transaction that never waits for writers.
+    virtual db::Connection *readConnection() { return connection(); }
+    // Ends the call's transaction here, committing it; later use begins a new one. For work
+    // that must not hold the database (checking a password hash).
+    virtual void commitSoFar() {}
+    // Stops the statement in progress, from another thread (its client went away).
+    virtual std::function<void()> canceller() { return {}; }
     // The session's providers: open/fetchMore/applyUpdates of its identity.
     virtual data::ProviderConnection &providers() = 0;
     // The same providers, for methods that set a named provider's query (null in fakes).

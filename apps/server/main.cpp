@@ -16,12 +16,28 @@
 #include <QLoggingCategory>
 #include <cstdio>
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 int fail(const QString &message, int code = 1)
 {
     std::fprintf(stderr, "carrovelox-server: %s\n", qPrintable(message));
     return code;
+}
+
+// Every connection holds a descriptor; the server caps its connections by what is allowed.
+void raiseOpenFileLimit()
+{
+#ifndef Q_OS_WIN
+    rlimit rl{};
+    if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur < rl.rlim_max) {
+        rl.rlim_cur = rl.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &rl);
+    }
+#endif
 }
 
 } // namespace
@@ -42,8 +58,10 @@ int main(int argc, char **argv)
     if (options.log)
         QLoggingCategory::setFilterRules(QStringLiteral("cv.server.debug=true"));
     cv::os::quitOnTerminationSignals();
+    raiseOpenFileLimit();
 
     cv::appserver::ServerConfig config;
+    config.idleTimeoutMs = options.idleMinutes * 60 * 1000;
     const QString url = options.database.isEmpty()
         ? QStringLiteral("sqlite:") + QDir(cv::os::installFolder()).filePath(QStringLiteral("Carrovelox.db"))
         : options.database;
@@ -51,7 +69,9 @@ int main(int argc, char **argv)
     std::shared_ptr<cv::appserver::DbService> service;
     try {
         QDir().mkpath(cv::os::installFolder());
-        auto database = cv::db::Database::open(url);
+        cv::db::DatabaseOptions dbOptions;
+        dbOptions.maxConnections = options.maxDbConnections;
+        auto database = cv::db::Database::open(url, dbOptions);
         if (options.init || options.demo) {
             auto c = database->connect();
             const QStringList applied = cv::db::applySchema(*c);
@@ -59,6 +79,15 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "carrovelox-server: schema applied: %s\n", qPrintable(applied.join(QStringLiteral(", "))));
             if (options.demo)
                 cv::db::seedDemo(*c);
+        }
+        if (database->backend() == cv::db::Backend::PostgreSQL) {
+            auto c = database->acquire();
+            if (c->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool()
+                && !options.allowSuperuser)
+                return fail(QStringLiteral("the database user is a superuser: connect as the database owner (see README), "
+                                           "or pass --allow-superuser for a test database"));
+            // the client SQL role must log in now, not at the first user's query
+            c->query(QStringLiteral("SELECT 1"), {}, cv::db::Access::Client);
         }
         std::fprintf(stderr, "carrovelox-server: database %s\n", qPrintable(database->displayUrl()));
         service = std::make_shared<cv::appserver::DbService>(std::move(database));

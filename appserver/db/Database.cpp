@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -48,6 +50,8 @@ void Transaction::commit()
 
 struct Database::Pool {
     std::mutex mutex;
+    std::condition_variable freed;
+    int out = 0;   // handed out now
     std::vector<std::unique_ptr<Connection>> idle;
     std::shared_ptr<detail::Shared> shared;
 };
@@ -101,28 +105,54 @@ std::unique_ptr<Connection> Database::connect()
 ConnectionHandle Database::acquire()
 {
     {
-        std::lock_guard lock(m_pool->mutex);
+        std::unique_lock lock(m_pool->mutex);
+        // Bounded, so a flood of sessions waits for the database instead of exhausting it;
+        // the caller is told plainly, never which database it could not reach.
+        const int cap = m_options.maxConnections > 0 ? m_options.maxConnections : m_backend == Backend::SQLite ? 256 : 45;
+        if (!m_pool->freed.wait_for(lock, std::chrono::milliseconds(qMax(0, m_options.acquireWaitMs)),
+                                    [&] { return m_pool->out < cap; }))
+            throw DbError(QStringLiteral("busy"), QStringLiteral("Server busy: too many users at once. Try again in a moment."));
+        ++m_pool->out;
         if (!m_pool->idle.empty()) {
             auto c = std::move(m_pool->idle.back());
             m_pool->idle.pop_back();
             return ConnectionHandle(shared_from_this(), std::move(c));
         }
     }
-    return ConnectionHandle(shared_from_this(), connect());
+    try {
+        return ConnectionHandle(shared_from_this(), connect());
+    } catch (...) {
+        handBack();
+        throw;
+    }
+}
+
+void Database::handBack()
+{
+    {
+        std::lock_guard lock(m_pool->mutex);
+        --m_pool->out;
+    }
+    m_pool->freed.notify_one();
 }
 
 void Database::giveBack(std::unique_ptr<Connection> c)
 {
-    if (c->inTransaction()) {
-        try {
+    bool reuse = true;
+    try {
+        if (c->inTransaction())
             c->rollback();
-        } catch (...) {
-            return;   // a broken connection is not reused
-        }
+        c->reset();
+    } catch (...) {
+        reuse = false;   // a broken connection is not reused
     }
-    std::lock_guard lock(m_pool->mutex);
-    if (int(m_pool->idle.size()) < m_options.maxIdle)
-        m_pool->idle.push_back(std::move(c));
+    if (reuse) {
+        std::lock_guard lock(m_pool->mutex);
+        if (int(m_pool->idle.size()) < m_options.maxIdle)
+            m_pool->idle.push_back(std::move(c));
+    }
+    c.reset();
+    handBack();
 }
 
 ConnectionHandle::ConnectionHandle(std::shared_ptr<Database> db, std::unique_ptr<Connection> c)

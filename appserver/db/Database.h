@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace cv::db {
@@ -68,6 +69,12 @@ public:
     QVariant scalar(const QString &sql, const cv::data::Params &params = {});
     // Runs a script of several statements (schema files); Owner only, no parameters.
     virtual void execScript(const QString &sql) = 0;
+
+    // Stops the statement in progress from another thread (its client went away); the
+    // statement fails and the call rolls back. Safe to call at any time while the connection lives.
+    virtual std::function<void()> canceller() { return {}; }
+    // Leaves nothing of the last user's session state before the pool hands it out again.
+    virtual void reset() {}
 };
 
 // Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.
@@ -86,10 +93,20 @@ private:
 };
 
 struct DatabaseOptions {
-    // PostgreSQL role the guarded client SQL runs under (SET LOCAL ROLE); the schema creates it.
+    // PostgreSQL role that client SQL logs in as, on a connection of its own; the schema grants it.
     QString clientRole = QStringLiteral("carrovelox_cliente");
     int busyTimeoutMs = 30000;   // SQLite: how long a writer waits for the lock
     int maxIdle = 8;             // connections kept in the pool when returned
+    // Longest a client statement may run (each fetch of rows counts afresh); 0: no limit.
+    int clientStatementTimeoutMs = 30000;
+    // Connections the pool hands out at once; a caller past it waits, then gets "busy". 0: by
+    // back end (SQLite 256; PostgreSQL 45, each with its client-role companion, within the
+    // server's default of 100 backends).
+    int maxConnections = 0;
+    int acquireWaitMs = 10000;
+    // PostgreSQL: where client SQL logs in as `clientRole`. Empty: the server's URL with the role
+    // as user and no password (libpq then reads it from the server account's password file).
+    QString clientUrl;
 };
 
 class Database;
@@ -130,6 +147,7 @@ private:
     friend class ConnectionHandle;
     Database(Backend b, QString url, DatabaseOptions options);
     void giveBack(std::unique_ptr<Connection> c);
+    void handBack();
     struct Pool;
     Backend m_backend;
     QString m_url;

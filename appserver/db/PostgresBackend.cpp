@@ -1,8 +1,10 @@
 // PostgreSQL through libpq. Field metadata comes from PQftable/PQftablecol and the catalogue
-// (cached per database); client SQL runs under a restricted role (SET LOCAL ROLE) inside its
-// transaction, so the engine's own privileges refuse DDL and credential columns.
+// (cached per database). Client SQL runs on a second connection that logs in as the restricted
+// role itself, so the engine's own privileges refuse DDL and credential columns and nothing in
+// the statement can switch back to the owner.
 
 #include "appserver/db/Internal.h"
+#include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
 
 #include <QDate>
@@ -10,6 +12,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <libpq-fe.h>
 
 namespace cv::db::detail {
@@ -45,6 +52,7 @@ DbError errorFrom(PGconn *conn, PGresult *res)
     if (state == QLatin1String("23502")) return DbError(QStringLiteral("not-null"), msg, QString::fromUtf8(PQresultErrorField(res, PG_DIAG_COLUMN_NAME)));
     if (state == QLatin1String("23514")) return DbError(QStringLiteral("check"), msg, constraint);
     if (state == QLatin1String("42501")) return DbError(QStringLiteral("denied"), msg);
+    if (state == QLatin1String("57014")) return DbError(QStringLiteral("timeout"), msg);
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
         return DbError(QStringLiteral("busy"), msg);
     if (state.startsWith(QLatin1String("08")) || PQstatus(conn) != CONNECTION_OK)
@@ -105,6 +113,136 @@ QVariant valueOf(const FieldDef &f, const char *v, int len)
 
 std::atomic<qint64> cursorSerial{0};
 
+// Functions a client statement may not call: they run SQL text of their own, touch files or
+// other sessions, or change settings (statement_timeout, role) the guard relies on.
+bool forbiddenFunction(const QString &word)
+{
+    static const QStringList exact = {
+        QStringLiteral("set_config"), QStringLiteral("pg_read_file"), QStringLiteral("pg_read_binary_file"),
+        QStringLiteral("pg_ls_dir"), QStringLiteral("pg_stat_file"), QStringLiteral("pg_terminate_backend"),
+        QStringLiteral("pg_cancel_backend"), QStringLiteral("pg_reload_conf"), QStringLiteral("pg_rotate_logfile")};
+    static const QStringList prefixes = {
+        QStringLiteral("query_to_xml"), QStringLiteral("table_to_xml"), QStringLiteral("database_to_xml"),
+        QStringLiteral("schema_to_xml"), QStringLiteral("cursor_to_xml"), QStringLiteral("lo_"), QStringLiteral("dblink"),
+        QStringLiteral("pg_advisory"), QStringLiteral("pg_file_"), QStringLiteral("pg_ls_")};
+    const QString w = word.toLower();
+    if (exact.contains(w))
+        return true;
+    for (const auto &p : prefixes)
+        if (w.startsWith(p))
+            return true;
+    return false;
+}
+
+// Cancels a client statement that outlives its time, COMMIT included: a held cursor's rows are
+// computed at COMMIT, where statement_timeout does not reach.
+class CancelTimer {
+public:
+    static CancelTimer &instance()
+    {
+        static CancelTimer t;
+        return t;
+    }
+    quint64 arm(int ms, PGcancel *cancel, std::shared_ptr<std::atomic<bool>> fired)
+    {
+        if (ms <= 0 || !cancel)
+            return 0;
+        std::lock_guard l(m_mutex);
+        const quint64 id = ++m_next;
+        m_entries.emplace(id, Entry{std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), cancel, std::move(fired)});
+        m_cv.notify_all();
+        return id;
+    }
+    // After it returns no cancel of this entry is in flight.
+    void disarm(quint64 id)
+    {
+        if (!id)
+            return;
+        std::lock_guard l(m_mutex);
+        m_entries.erase(id);
+    }
+
+private:
+    struct Entry {
+        std::chrono::steady_clock::time_point at;
+        PGcancel *cancel;
+        std::shared_ptr<std::atomic<bool>> fired;
+    };
+    CancelTimer() : m_thread([this] { loop(); }) {}
+    ~CancelTimer()
+    {
+        {
+            std::lock_guard l(m_mutex);
+            m_quit = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+    void loop()
+    {
+        std::unique_lock l(m_mutex);
+        while (!m_quit) {
+            if (m_entries.empty()) {
+                m_cv.wait(l);
+                continue;
+            }
+            auto first = m_entries.begin();
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+                if (it->second.at < first->second.at)
+                    first = it;
+            if (m_cv.wait_until(l, first->second.at) == std::cv_status::no_timeout)
+                continue;   // entries changed: look again
+            const auto now = std::chrono::steady_clock::now();
+            for (auto it = m_entries.begin(); it != m_entries.end();) {
+                if (it->second.at <= now) {
+                    char err[256];
+                    it->second.fired->store(true);
+                    PQcancel(it->second.cancel, err, sizeof err);
+                    it = m_entries.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<quint64, Entry> m_entries;
+    quint64 m_next = 0;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+struct Armed {
+    quint64 id;
+    ~Armed() { CancelTimer::instance().disarm(id); }
+};
+
+// Cancels whatever the owner connection or its client-role companion is running.
+struct CancelSet {
+    std::mutex mutex;
+    QList<PGcancel *> handles;
+    ~CancelSet()
+    {
+        for (PGcancel *c : handles)
+            PQfreeCancel(c);
+    }
+    void add(PGconn *conn)
+    {
+        if (PGcancel *c = PQgetCancel(conn)) {
+            std::lock_guard l(mutex);
+            handles.append(c);
+        }
+    }
+    void cancelAll()
+    {
+        std::lock_guard l(mutex);
+        char err[256];
+        for (PGcancel *c : handles)
+            PQcancel(c, err, sizeof err);
+    }
+};
+
 } // namespace
 
 class PgConnection;
@@ -127,22 +265,84 @@ public:
 
 class PgConnection : public ConnectionBase {
 public:
-    explicit PgConnection(std::shared_ptr<Shared> s) : ConnectionBase(std::move(s))
+    // `clientSide`: the companion that logs in as the restricted role and runs client SQL only.
+    explicit PgConnection(std::shared_ptr<Shared> s, bool clientSide = false)
+        : ConnectionBase(std::move(s))
     {
-        m_conn = PQconnectdb(shared->url.toUtf8().constData());
+        const QString url = clientSide ? clientUrl() : shared->url;
+        m_conn = PQconnectdb(url.toUtf8().constData());
         if (PQstatus(m_conn) != CONNECTION_OK) {
             const QString msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
             PQfinish(m_conn);
             m_conn = nullptr;
-            QUrl u(shared->url);
+            QUrl u(url);
             u.setPassword(QString());
             throw DbError(QStringLiteral("connection"), QStringLiteral("cannot connect to %1: %2").arg(u.toString(), msg));
         }
         PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
+        settings();
+        if (clientSide) {
+            // A role that could read everything would make the guard a formality.
+            Result r(PQexec(m_conn, "SELECT rolsuper OR rolbypassrls FROM pg_roles WHERE rolname = session_user"));
+            if (PQresultStatus(r.r) != PGRES_TUPLES_OK || PQntuples(r.r) != 1 || PQgetvalue(r.r, 0, 0)[0] != 'f') {
+                PQfinish(m_conn);
+                m_conn = nullptr;
+                throw DbError(QStringLiteral("connection"),
+                              QStringLiteral("the client SQL role %1 must be a plain role, not a superuser").arg(roleName()));
+            }
+        }
+        m_cancel->add(m_conn);
+        m_ownCancel = PQgetCancel(m_conn);
+        if (clientSide)
+            clientTimeout();
+    }
+    ~PgConnection() override
+    {
+        m_client.reset();
+        if (m_ownCancel)
+            PQfreeCancel(m_ownCancel);
+        PQfinish(m_conn);
+    }
+
+    void settings()
+    {
         raw("SET client_encoding = 'UTF8'; SET datestyle = 'ISO, YMD'; SET bytea_output = 'hex'; "
             "SET client_min_messages = warning");
     }
-    ~PgConnection() override { PQfinish(m_conn); }
+    void clientTimeout()
+    {
+        raw(QStringLiteral("SET statement_timeout = %1").arg(qMax(0, shared->options.clientStatementTimeoutMs)).toUtf8().constData());
+    }
+
+    QString clientUrl() const
+    {
+        if (!shared->options.clientUrl.isEmpty())
+            return shared->options.clientUrl;
+        QUrl u(shared->url);
+        u.setUserName(roleName());
+        u.setPassword(QString());
+        return u.toString();
+    }
+
+    std::function<void()> canceller() override
+    {
+        auto set = m_cancel;
+        return [set] { set->cancelAll(); };
+    }
+
+    // Whatever a client statement changed in its session (settings, held cursors, advisory
+    // locks) goes before the next user gets the connection.
+    void reset() override
+    {
+        if (m_client && !m_client->m_inTx)
+            m_client->resetClient();
+    }
+    void resetClient()
+    {
+        raw("DISCARD ALL");
+        settings();
+        clientTimeout();
+    }
 
     Backend backend() const override { return Backend::PostgreSQL; }
 
@@ -153,20 +353,87 @@ public:
         Q_UNUSED(mode);   // read transactions may still carry client data changes
         raw("BEGIN");
         m_inTx = true;
+        m_savepoints.clear();
     }
     void commit() override
     {
         if (!m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("no transaction to commit"));
+        m_savepoints.clear();
+        if (m_client && m_client->m_inTx) {
+            try {
+                m_client->commit();
+            } catch (...) {
+                rollback();
+                throw;
+            }
+        }
         m_inTx = false;
         raw("COMMIT");
     }
     void rollback() override
     {
+        m_savepoints.clear();
+        if (m_client && m_client->m_inTx) {
+            try {
+                m_client->rollback();
+            } catch (...) {
+            }
+        }
         if (!m_inTx)
             return;
         m_inTx = false;
         raw("ROLLBACK");
+    }
+
+    void beginClient()
+    {
+        raw("BEGIN");
+        m_inTx = true;
+    }
+
+    // The companion, in the owner's transaction when there is one (its savepoints included),
+    // so a unit of work commits or rolls back both sides together.
+    PgConnection &clientSide()
+    {
+        if (!m_client) {
+            m_client = std::make_unique<PgConnection>(shared, true);
+            m_cancel->add(m_client->m_conn);
+        }
+        if (m_inTx && !m_client->m_inTx) {
+            m_client->beginClient();
+            for (const auto &sp : std::as_const(m_savepoints))
+                m_client->raw(("SAVEPOINT " + sp).toUtf8().constData());
+        }
+        return *m_client;
+    }
+
+    // Savepoints the owner sets are set on the companion too.
+    void followSavepoints(const QString &script)
+    {
+        for (QString part : script.split(u';')) {
+            part = part.simplified();
+            const QString up = part.toUpper();
+            QString name;
+            if (up.startsWith(QLatin1String("SAVEPOINT "))) {
+                name = part.mid(10).trimmed();
+                m_savepoints.append(name);
+            } else if (up.startsWith(QLatin1String("RELEASE SAVEPOINT "))) {
+                name = part.mid(18).trimmed();
+                const qsizetype i = m_savepoints.lastIndexOf(name);
+                if (i >= 0)
+                    m_savepoints.resize(i);
+            } else if (up.startsWith(QLatin1String("ROLLBACK TO SAVEPOINT "))) {
+                name = part.mid(22).trimmed();
+                const qsizetype i = m_savepoints.lastIndexOf(name);
+                if (i >= 0)
+                    m_savepoints.resize(i + 1);
+            } else {
+                continue;
+            }
+            if (m_client && m_client->m_inTx)
+                m_client->raw(part.toUtf8().constData());
+        }
     }
     bool inTransaction() const override { return m_inTx; }
 
@@ -184,6 +451,8 @@ public:
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
             throw errorFrom(m_conn, r.r);
+        if (m_inTx && sql.contains(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
+            followSavepoints(sql);
     }
 
     // Runs one statement with parameters; the caller owns the result.
@@ -245,36 +514,42 @@ public:
     {
         if (prep.statements > 1)
             throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
-        static const QStringList allowed = {QStringLiteral("SELECT"), QStringLiteral("WITH"), QStringLiteral("INSERT"),
-                                            QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("VALUES")};
-        if (!allowed.contains(prep.firstKeyword))
+        if (!clientStatementKinds().contains(prep.firstKeyword))
             throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(prep.firstKeyword));
-        // the role could otherwise be switched back through the session user's rights
-        if (prep.mentions(QStringLiteral("set_config")))
-            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: set_config"));
+        // names spelled with escapes would slip past the word check below
+        static const QRegularExpression escaped(QStringLiteral(R"(\bU&["'])"), QRegularExpression::CaseInsensitiveOption);
+        if (prep.text.contains(escaped))
+            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: U& names"));
+        for (const auto &w : prep.words + prep.quotedNames)
+            if (forbiddenFunction(w))
+                throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(w));
     }
 
+    // Client SQL runs on the companion: in its own transaction, or in the owner's.
     template <typename F>
     auto guarded(Access access, const sql::Prepared &prep, F &&work)
     {
         if (access == Access::Owner)
-            return work();
+            return work(*this);
         checkClient(prep);
-        const bool own = !m_inTx;
+        PgConnection &c = clientSide();
+        const bool own = !c.m_inTx;
+        const int ms = shared->options.clientStatementTimeoutMs;
+        auto fired = std::make_shared<std::atomic<bool>>(false);
+        Armed armed{CancelTimer::instance().arm(ms, c.m_ownCancel, fired)};
         if (own)
-            begin(TxMode::Write);
+            c.beginClient();
         try {
-            raw(QStringLiteral("SET LOCAL ROLE %1").arg(roleName()).toUtf8().constData());
-            auto result = work();
-            raw("SET LOCAL ROLE NONE");
+            auto result = work(c);
             if (own)
-                commit();
+                c.commit();
             return result;
         } catch (...) {
             if (own)
-                rollback();
-            else
-                try { raw("SET LOCAL ROLE NONE"); } catch (...) {}
+                c.rollback();
+            if (fired->load())
+                throw DbError(QStringLiteral("timeout"),
+                              QStringLiteral("the statement ran longer than %1 s and was stopped").arg(ms / 1000.0));
             throw;
         }
     }
@@ -377,13 +652,13 @@ public:
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
     {
         const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
-        return guarded(access, prep, [&] {
-            Result r(run(prep.text, prep, params));
+        return guarded(access, prep, [&](PgConnection &c) {
+            Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
             if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
-                throw errorFrom(m_conn, r.r);
+                throw errorFrom(c.m_conn, r.r);
             cv::data::DataPacket p;
-            p.fields = describe(r.r, prep.words);
+            p.fields = c.describe(r.r, prep.words);
             p.rows = rowsOf(r.r, p.fields);
             return p;
         });
@@ -392,11 +667,11 @@ public:
     qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
     {
         const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
-        return guarded(access, prep, [&] {
-            Result r(run(prep.text, prep, params));
+        return guarded(access, prep, [&](PgConnection &c) {
+            Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
             if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
-                throw errorFrom(m_conn, r.r);
+                throw errorFrom(c.m_conn, r.r);
             return qint64(QByteArray(PQcmdTuples(r.r)).toLongLong());
         });
     }
@@ -413,20 +688,25 @@ public:
             return std::make_unique<PgCursor>(this, QString(), p.fields, p.rows);
         }
         const QString name = QStringLiteral("cv_cursor_%1").arg(++cursorSerial);
-        return guarded(access, prep, [&]() -> std::unique_ptr<Cursor> {
-            // WITH HOLD keeps the rows after the transaction ends, under the rights checked now
-            Result r(run(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + prep.text, prep, params));
+        return guarded(access, prep, [&](PgConnection &c) -> std::unique_ptr<Cursor> {
+            // WITH HOLD keeps the rows after the transaction ends; a client cursor lives on the
+            // companion, so they are computed as the restricted role even at commit
+            Result r(c.run(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + prep.text, prep, params));
             if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
-                throw errorFrom(m_conn, r.r);
-            Result d(PQdescribePortal(m_conn, name.toUtf8().constData()));
+                throw errorFrom(c.m_conn, r.r);
+            Result d(PQdescribePortal(c.m_conn, name.toUtf8().constData()));
             if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
-                throw errorFrom(m_conn, d.r);
-            return std::make_unique<PgCursor>(this, name, describe(d.r, prep.words));
+                throw errorFrom(c.m_conn, d.r);
+            return std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep.words));
         });
     }
 
     PGconn *m_conn = nullptr;
     bool m_inTx = false;
+    std::unique_ptr<PgConnection> m_client;
+    QStringList m_savepoints;   // open in the owner's transaction, outermost first
+    std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
+    PGcancel *m_ownCancel = nullptr;
 };
 
 PgCursor::~PgCursor()

@@ -74,6 +74,56 @@ QString reconcileCode(const QString &dbCode)
     return QStringLiteral("error");
 }
 
+// One packet's bound: a client asking for every row (or a huge packet) gets them in packets of
+// at most this many rows and about this many bytes and fetches the rest as it reads on.
+constexpr int PacketRowCap = 50000;
+constexpr qsizetype PacketByteCap = 32 * 1024 * 1024;
+
+qsizetype approxBytes(const Row &r)
+{
+    qsizetype n = 0;
+    for (const QVariant &v : r) {
+        n += 16;
+        if (v.metaType().id() == QMetaType::QString)
+            n += v.toString().size() * 2;
+        else if (v.metaType().id() == QMetaType::QByteArray)
+            n += v.toByteArray().size();
+    }
+    return n;
+}
+
+// Up to `want` rows (-1: as many as the caps allow); one row over the caps is fetched too, so
+// the caller can tell whether more follow.
+QList<Row> fetchCapped(Cursor &c, int want, int *capped)
+{
+    const int limit = want < 0 || want > PacketRowCap ? PacketRowCap : want;
+    *capped = limit;
+    QList<Row> rows;
+    qsizetype bytes = 0, widest = 0;
+    while (rows.size() <= limit && !c.atEnd()) {
+        // small steps once rows are wide, so a packet overshoots its bytes by little
+        qsizetype step = widest > 0 ? (PacketByteCap - bytes) / widest : 16;
+        step = qBound<qsizetype>(1, step, qMin<qsizetype>(500, limit + 1 - rows.size()));
+        QList<Row> got = c.fetch(int(step));
+        if (got.isEmpty())
+            break;
+        for (auto &r : got) {
+            const qsizetype n = approxBytes(r);
+            bytes += n;
+            widest = qMax(widest, n);
+            rows.append(std::move(r));
+        }
+        if (bytes > PacketByteCap) {
+            // at least one row per packet; the row after the last one sent starts the next
+            if (rows.size() == 1)
+                rows += c.fetch(1);
+            *capped = qMax(1, int(rows.size()) - 1);
+            break;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 struct OpenCursorState {
@@ -235,10 +285,10 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     opener.remember(st.cursor->fields());
 
     OpenResult result;
-    const int n = request.packetRecords;
-    QList<Row> rows = st.cursor->fetch(n < 0 ? -1 : n + 1);
+    int n = request.packetRecords;
+    QList<Row> rows = fetchCapped(*st.cursor, n, &n);
     st.fields = st.cursor->fields();   // computed columns are typed by their first rows
-    if (n >= 0 && rows.size() > n) {
+    if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
     }
@@ -267,13 +317,16 @@ OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, in
         rows.append(*st.pending);
         st.pending.reset();
     }
-    const int n = packetRecords;
-    if (n < 0)
-        rows += st.cursor->fetch(-1);
-    else
-        rows += st.cursor->fetch(qMax(0, n + 1 - int(rows.size())));
+    int n = packetRecords;
+    {
+        int capped = 0;
+        const int wanted = n < 0 || n > PacketRowCap ? PacketRowCap : n;
+        QList<Row> more = fetchCapped(*st.cursor, qMax(0, wanted - int(rows.size())), &capped);
+        n = int(rows.size()) + capped;
+        rows += std::move(more);
+    }
     OpenResult result;
-    if (n >= 0 && rows.size() > n) {
+    if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
         result.cursor = cursor;
@@ -349,8 +402,8 @@ public:
             lv.writable[i] = true;
             if (f.key)
                 lv.keys.append(i);
-            if (f.type != FieldType::Memo && f.type != FieldType::Blob)
-                lv.where.append(i);
+            // memo and blob columns too: two users editing one text must not both succeed
+            lv.where.append(i);
         }
         if (lv.keys.isEmpty())
             lv.keys = lv.where;
@@ -436,7 +489,9 @@ public:
             }
         if (cols.isEmpty())
             return {};
-        const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p);
+        // read where the writes went (client writes run on their own connection on PostgreSQL)
+        const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p,
+                                        writeAccess());
         if (pk.rows.isEmpty())
             return {};
         Row r(lv.fields.size());

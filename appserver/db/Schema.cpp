@@ -69,9 +69,22 @@ void grantClientRole(Connection &c)
     role.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
     c.execScript(QStringLiteral(
         // Roles belong to the cluster: databases set up at the same moment may race to create it.
-        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN CREATE ROLE %1 NOLOGIN; END IF; "
+        // Client SQL logs in as this role itself, so it has no owner's rights to fall back to.
+        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN CREATE ROLE %1 LOGIN; END IF; "
         "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;"
-        "DO $$ BEGIN IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = CURRENT_USER) THEN GRANT %1 TO CURRENT_USER; END IF; END $$;"
+        "DO $$ BEGIN IF NOT (SELECT rolcanlogin FROM pg_roles WHERE rolname = '%1') THEN ALTER ROLE %1 LOGIN; END IF; "
+        "EXCEPTION WHEN insufficient_privilege THEN RAISE WARNING 'role %1 cannot log in: ALTER ROLE %1 LOGIN'; END $$;"
+        // Functions that run SQL text of their own or reach files are open to PUBLIC; only the
+        // functions' owner (a superuser) can close them, per database.
+        "DO $$ DECLARE f regprocedure; BEGIN "
+        "  FOR f IN SELECT p.oid::regprocedure FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+        "           WHERE n.nspname = 'pg_catalog' AND (p.proname ~ '^(query|table|database|schema|cursor)_to_xml' "
+        "              OR p.proname ~ '^lo_' OR p.proname ~ '^pg_(read|ls)_' OR p.proname ~ '^dblink' "
+        "              OR p.proname IN ('pg_read_file', 'pg_read_binary_file', 'pg_ls_dir', 'pg_stat_file')) LOOP "
+        "    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f); "
+        "  END LOOP; "
+        "EXCEPTION WHEN insufficient_privilege THEN "
+        "  RAISE WARNING 'run the schema once as a superuser to revoke the XML, file and large-object functions'; END $$;"
         "GRANT USAGE ON SCHEMA public TO %1;"
         "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1;").arg(role));
     const auto tables = c.query(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"));
@@ -125,6 +138,12 @@ QStringList clientReadOnlyTables()
             QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
             QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload"),
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor")};
+}
+
+QStringList clientStatementKinds()
+{
+    return {QStringLiteral("SELECT"), QStringLiteral("WITH"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+            QStringLiteral("DELETE"), QStringLiteral("VALUES")};
 }
 
 QStringList secretColumns()

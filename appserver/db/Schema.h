@@ -33,5 +33,7 @@ QStringList secretColumns();
 
 // Tables client SQL may read but never change (the counters, the schema's record).
 QStringList clientReadOnlyTables();
+// The statements client SQL may be (its first word): plain queries and data changes.
+QStringList clientStatementKinds();
 
 } // namespace cv::db

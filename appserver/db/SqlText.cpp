@@ -137,6 +137,8 @@ Prepared prepare(const QString &sql, Backend backend)
             out += placeholder(t);
             continue;
         }
+        if (t.kind == Token::Quoted && t.end - t.begin >= 2)
+            p.quotedNames.append(text(t).mid(1, t.end - t.begin - 2).toString().replace(QStringLiteral("\"\""), QStringLiteral("\"")));
         if (t.kind == Token::Word) {
             p.words.append(text(t).toString());
             if (backend == Backend::PostgreSQL && text(t).compare(u"LIKE", Qt::CaseInsensitive) == 0) {

@@ -14,6 +14,7 @@ struct Prepared {
     QString text;              // placeholders ?N (SQLite) or $N (PostgreSQL)
     QStringList paramNames;    // lower case, in placeholder order (SQLite: distinct names)
     QStringList words;         // every bare word as written, to recover the case of names
+    QStringList quotedNames;   // every "quoted" name, without its quotes
     QString firstKeyword;      // upper case
     int statements = 0;        // statements seen (separated by ';' outside literals)
     bool mentions(const QString &word) const;   // case-insensitive

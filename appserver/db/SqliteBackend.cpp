@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -109,7 +110,20 @@ struct GuardState {
     QStringList secretTables;
     QStringList readOnlyTables;
     QString refused;
+    QDeadlineTimer deadline = QDeadlineTimer::Forever;
+    bool timedOut = false;
 };
+
+// Stops a client statement that outlives its time; SQLite then fails it with SQLITE_INTERRUPT.
+int progressGuard(void *ud)
+{
+    auto *g = static_cast<GuardState *>(ud);
+    if (g->deadline.hasExpired()) {
+        g->timedOut = true;
+        return 1;
+    }
+    return 0;
+}
 
 int authorizer(void *ud, int action, const char *a, const char *b, const char *, const char *)
 {
@@ -120,8 +134,14 @@ int authorizer(void *ud, int action, const char *a, const char *b, const char *,
         return SQLITE_DENY;
     };
     switch (action) {
+    case SQLITE_FUNCTION: {
+        // fts3_tokenizer hands out and overwrites raw pointers
+        const QByteArray fn = QByteArray(b).toLower();
+        if (fn == "fts3_tokenizer" || fn == "load_extension")
+            return deny(QString::fromUtf8(b));
+        return SQLITE_OK;
+    }
     case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;
     case SQLITE_READ:
@@ -239,6 +259,7 @@ public:
     bool m_typed = false;
     bool m_end = false;
     bool m_pending = false;   // a row was stepped but not yet taken
+    bool m_client = false;    // stepped under the client guard
     QStringList m_words;
 };
 
@@ -346,24 +367,68 @@ public:
         }
     }
 
+    std::function<void()> canceller() override
+    {
+        sqlite3 *db = m_db;
+        return [db] { sqlite3_interrupt(db); };
+    }
+
+    // The client guard stays installed for as long as SQLite works on a client statement:
+    // some statements ask for their rights only when stepped (VACUUM INTO its ATTACH).
+    void guardOn()
+    {
+        m_guard.refused.clear();
+        m_guard.timedOut = false;
+        sqlite3_set_authorizer(m_db, authorizer, &m_guard);
+        sqlite3_progress_handler(m_db, 1000, progressGuard, &m_guard);
+        // no text or blob a client statement makes may outgrow one packet
+        m_ownerLength = sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, ClientValueLimit);
+    }
+    void guardOff()
+    {
+        sqlite3_set_authorizer(m_db, nullptr, nullptr);
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_ownerLength);
+    }
+    static constexpr int ClientValueLimit = 32 * 1024 * 1024;
+    int m_ownerLength = 1000000000;
+    void armDeadline()
+    {
+        const int ms = shared->options.clientStatementTimeoutMs;
+        m_guard.deadline = ms > 0 ? QDeadlineTimer(ms) : QDeadlineTimer(QDeadlineTimer::Forever);
+    }
+    [[noreturn]] void throwGuarded(int rc)
+    {
+        if (!m_guard.refused.isEmpty())
+            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(m_guard.refused));
+        if (m_guard.timedOut)
+            throw DbError(QStringLiteral("timeout"),
+                          QStringLiteral("the statement ran longer than %1 s and was stopped")
+                              .arg(shared->options.clientStatementTimeoutMs / 1000.0));
+        throw errorFrom(m_db, rc);
+    }
+
     std::unique_ptr<SqliteCursor> openSqliteCursor(const QString &sql, const cv::data::Params &params, Access access)
     {
         const sql::Prepared prep = sql::prepare(sql, Backend::SQLite);
-        if (access == Access::Client && prep.statements > 1)
+        const bool client = access == Access::Client;
+        if (client && prep.statements > 1)
             throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
+        if (client && !clientStatementKinds().contains(prep.firstKeyword))
+            throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(prep.firstKeyword));
         const QByteArray utf8 = prep.text.toUtf8();
         sqlite3_stmt *st = nullptr;
         const char *tail = nullptr;
-        if (access == Access::Client) {
-            m_guard.refused.clear();
-            sqlite3_set_authorizer(m_db, authorizer, &m_guard);
+        if (client) {
+            armDeadline();
+            guardOn();
         }
         const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), 0, &st, &tail);
-        if (access == Access::Client)
-            sqlite3_set_authorizer(m_db, nullptr, nullptr);
+        if (client)
+            guardOff();
         if (rc != SQLITE_OK) {
-            if (access == Access::Client && !m_guard.refused.isEmpty())
-                throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(m_guard.refused));
+            if (client)
+                throwGuarded(rc);
             throw errorFrom(m_db, rc);
         }
         if (!st)
@@ -373,6 +438,7 @@ public:
             throw DbError(access == Access::Client ? QStringLiteral("denied") : QStringLiteral("sql"),
                           QStringLiteral("only one statement per command text"));
         cur->m_words = prep.words;
+        cur->m_client = client;
         bind(st, prep, params);
         cur->describe();
         return cur;
@@ -468,17 +534,26 @@ bool SqliteCursor::step()
 {
     if (m_end)
         return false;
+    if (m_client)
+        m_conn->guardOn();
     const int rc = sqlite3_step(m_st);
+    if (m_client)
+        m_conn->guardOff();
     if (rc == SQLITE_ROW)
         return true;
     m_end = true;
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        if (m_client)
+            m_conn->throwGuarded(rc);
         throw errorFrom(m_conn->m_db, rc);
+    }
     return false;
 }
 
 QList<Row> SqliteCursor::fetch(int count)
 {
+    if (m_client)
+        m_conn->armDeadline();
     QList<Row> rows;
     const int n = int(m_fields.size());
     while (count < 0 || rows.size() < count) {

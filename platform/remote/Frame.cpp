@@ -1,6 +1,7 @@
 #include "platform/remote/Frame.h"
 
 #include <QCborParserError>
+#include <QCborStreamReader>
 #include <QCborValue>
 #include <QtEndian>
 #include <zlib.h>
@@ -56,6 +57,45 @@ bool inflateBody(const char *data, qsizetype size, qsizetype limit, QByteArray &
     const bool trailing = zs.avail_in != 0;
     inflateEnd(&zs);
     return !trailing;
+}
+// Walks the body without building values, so a frame that would decode to millions of items
+// or nest deep enough to exhaust the stack is refused for the price of reading its bytes.
+QString checkShape(const QByteArray &body, const FrameLimits &limits)
+{
+    QCborStreamReader r(body);
+    qsizetype items = 0;
+    int depth = 0;
+    while (r.lastError() == QCborError::NoError) {
+        if (!r.hasNext()) {
+            if (depth == 0)
+                break;
+            if (!r.leaveContainer())
+                break;
+            --depth;
+            continue;
+        }
+        if (++items > limits.items)
+            return QStringLiteral("frame holds more than %1 items").arg(limits.items);
+        if (r.isArray() || r.isMap()) {
+            if (++depth > limits.depth)
+                return QStringLiteral("frame nests deeper than %1 levels").arg(limits.depth);
+            if (!r.enterContainer())
+                break;
+        } else if (r.isString() || r.isByteArray()) {
+            // skip the bytes chunk by chunk, never more than the body holds
+            char buf[4096];
+            for (;;) {
+                const auto res = r.readStringChunk(buf, sizeof buf);
+                if (res.status != QCborStreamReader::Ok)
+                    break;
+            }
+        } else {
+            r.next();
+        }
+    }
+    if (r.lastError() != QCborError::NoError)
+        return QStringLiteral("malformed CBOR body: %1").arg(r.lastError().toString());
+    return {};
 }
 } // namespace
 
@@ -128,11 +168,16 @@ FrameReader::Status FrameReader::next(QCborMap &out)
     QCborValue value;
     if (flags & FlagCompressed) {
         QByteArray inflated;
-        if (!inflateBody(body, bodySize, m_max, inflated))
+        if (!inflateBody(body, bodySize, m_limits.inflated, inflated))
             return fail(QStringLiteral("bad compressed frame or inflated size over the limit"));
+        if (const QString bad = checkShape(inflated, m_limits); !bad.isEmpty())
+            return fail(bad);
         value = QCborValue::fromCbor(inflated, &err);
     } else {
-        value = QCborValue::fromCbor(QByteArray::fromRawData(body, bodySize), &err);
+        const QByteArray raw = QByteArray::fromRawData(body, bodySize);
+        if (const QString bad = checkShape(raw, m_limits); !bad.isEmpty())
+            return fail(bad);
+        value = QCborValue::fromCbor(raw, &err);
     }
     if (err.error != QCborError::NoError)
         return fail(QStringLiteral("malformed CBOR body: %1").arg(err.errorString()));

@@ -14,6 +14,15 @@ namespace cv::remote {
 
 inline constexpr int kProtocolVersion = 1;
 inline constexpr qsizetype kDefaultMaxFrameSize = 256 * 1024 * 1024;
+
+// What one frame may hold once read: its size on the wire, inflated, and the CBOR items and
+// nesting its body may decode to (checked before any value is built).
+struct FrameLimits {
+    qsizetype wire = kDefaultMaxFrameSize;
+    qsizetype inflated = kDefaultMaxFrameSize;
+    qsizetype items = 64 * 1024 * 1024;
+    int depth = 256;
+};
 inline constexpr quint16 kDefaultPort = 211;
 inline constexpr const char *kCompressorName = "intrcpt.DataCompressor";
 inline constexpr const char *kCompressorGuid = "{B249776C-E429-11D1-AAA4-00C04FA35CFA}";
@@ -29,7 +38,17 @@ QByteArray encodeFrame(const QCborMap &message, bool compress);
 // Splits a byte stream into frames.
 class FrameReader {
 public:
-    explicit FrameReader(qsizetype maxFrameSize = kDefaultMaxFrameSize) : m_max(maxFrameSize) {}
+    explicit FrameReader(qsizetype maxFrameSize = kDefaultMaxFrameSize) : m_max(maxFrameSize)
+    {
+        m_limits.wire = m_limits.inflated = maxFrameSize;
+    }
+    explicit FrameReader(const FrameLimits &limits) : m_max(limits.wire), m_limits(limits) {}
+    // Takes effect from the next frame (the server widens them once a session logs in).
+    void setLimits(const FrameLimits &limits)
+    {
+        m_limits = limits;
+        m_max = limits.wire;
+    }
     enum class Status { NeedMore, Frame, Error };
     void append(const QByteArray &bytes) { m_buffer.append(bytes); }
     // Takes the next whole frame off the buffer. After an Error the reader stays broken.
@@ -42,6 +61,7 @@ private:
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qsizetype m_max;
+    FrameLimits m_limits;
     QString m_error;
 };
 

@@ -26,9 +26,10 @@ QVariant existeLoginSenha(appserver::CallContext &ctx, appserver::CallArgs &args
     senha = senha.trimmed();
     if (login.isEmpty())
         return false;
-    const data::DataPacket rows = ctx.db().query(
+    const data::DataPacket rows = ctx.readDb().query(
         QStringLiteral("Select Senha, Nivel, Filial from USUARIO where Login=:P0"),
         {data::Param{QStringLiteral("P0"), login, data::FieldType::String}});
+    ctx.commitNow();   // the slow hash holds no lock
     if (rows.rows.isEmpty())
         return false;
     const data::Row &u = rows.rows.first();
@@ -73,9 +74,10 @@ QVariant autorizaOperacao(appserver::CallContext &ctx, appserver::CallArgs &args
     if (!DesembaralhaCredencial(args.text(0), login, senha))
         return QStringLiteral("NEGADO");
     login = login.trimmed();
-    const data::DataPacket rows = ctx.db().query(
+    const data::DataPacket rows = ctx.readDb().query(
         QStringLiteral("Select Senha, Inclui, Exclui, Altera, Cancela from USUARIO where Login=:P0"),
         {data::Param{QStringLiteral("P0"), login, data::FieldType::String}});
+    ctx.commitNow();   // the slow hash holds no lock
     if (rows.rows.isEmpty() || !db::verifyPassword(rows.rows.first().value(0).toString(), login, senha.trimmed()))
         return QStringLiteral("NEGADO");
     const int coluna = rows.indexOf(direito);
