@@ -13,7 +13,7 @@ void Server::registerSessionMethods()
     // server: the password slot carries this client's ticket instead (issued on its first
     // connection; presenting it links another connection to the same login) and the name
     // slot a display name. An unknown ticket (a value from Host.Ini, say) is ignored.
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("Conectar"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("Conectar"), MethodRight::beforeLogin(),
                   [this](CallContext &ctx, CallArgs &args) -> QVariant {
         if (args.size() < 5)
             throw data::RemoteError(QStringLiteral("protocol"), QStringLiteral("Conectar takes five or six arguments"));
@@ -32,9 +32,9 @@ void Server::registerSessionMethods()
         return {};
     });
 
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"), MethodRight::beforeLogin(),
                   [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now().date(); });
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataHoraDoServidor"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataHoraDoServidor"), MethodRight::beforeLogin(),
                   [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now(); });
 }
 

@@ -84,8 +84,6 @@ QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
 // Usuario, Senha, Assunto, ExigeConexaoSegura): level "9" users only.
 QVariant gravarContaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    if (ctx.session().user().level.trimmed() != QLatin1String("9"))
-        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
     ContaDeEmail conta;
     conta.EmailDeEnvio = a.text(2);
     conta.Nome = a.text(3);
@@ -115,11 +113,19 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
 {
     const QString comercial = identidade(remote::identity::Comercial);
     const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
-    server.methods().add(comercial, QStringLiteral("DuplicarTabela"), duplicarTabela);
-    server.methods().add(comercial, QStringLiteral("ReajustarTabelaDeFrete"), reajustarTabelaDeFrete);
-    server.methods().add(comercial, QStringLiteral("MarcaAlteracaoDaTabela"), marcaAlteracaoDaTabela);
-    server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), contaDeEmailDeEnvio);
-    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"), gravarContaDeEmailDeEnvio);
+    using appserver::MethodRight;
+    const MethodRight tabela = MethodRight::menu({QStringLiteral("Form_TabelaCadastro")});
+    server.methods().add(comercial, QStringLiteral("DuplicarTabela"), tabela, duplicarTabela);
+    server.methods().add(comercial, QStringLiteral("ReajustarTabelaDeFrete"), MethodRight::menu({QStringLiteral("Form_ReajusteDeTabelas")}),
+                         reajustarTabelaDeFrete);
+    server.methods().add(comercial, QStringLiteral("MarcaAlteracaoDaTabela"), tabela, marcaAlteracaoDaTabela);
+    server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), MethodRight::anyUser(), contaDeEmailDeEnvio);
+    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"),
+                         MethodRight::rule(QStringLiteral("level 9"), [](appserver::CallContext &ctx) {
+                             if (ctx.session().user().level.trimmed() != QLatin1String("9"))
+                                 throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
+                         }),
+                         gravarContaDeEmailDeEnvio);
     if (database) {
         registraProviders(*database);
         freight::server::preparaNumeracaoDosGrupos(database->database());

@@ -52,14 +52,14 @@ void exigeCadastroDeUsuarios(CallContext &ctx)
                           QStringLiteral("Você não tem Permissão de Cadastrar novos Usuários\rEntre em contato com o Administrador do Sistema..."));
 }
 
-void exigeCadastroDePerfis(const CallContext &ctx)
+void exigeCadastroDePerfis(CallContext &ctx)
 {
     if (!ehEmbutido(loginDaSessao(ctx)))
         throw RemoteError(QStringLiteral("denied"),
                           QStringLiteral("Você não tem Permissão de Cadastrar novos Perfis\rEntre em contato com o Administrador do Sistema..."));
 }
 
-void exigeMaster(const CallContext &ctx)
+void exigeMaster(CallContext &ctx)
 {
     if (loginDaSessao(ctx) != Master)
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER cadastra menus"));
@@ -69,7 +69,6 @@ void exigeMaster(const CallContext &ctx)
 // text, the users whose name starts with it. Sets DataSetProvider_Usuario for the session.
 QVariant consultaUsuarios(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     const QString t = args.text(0);
     data::Params p{texto(QStringLiteral("P0"), Master), texto(QStringLiteral("P1"), Administrador)};
     QString sql = QStringLiteral("Select * from USUARIO where Login<>:P0 and Login<>:P1");
@@ -85,7 +84,6 @@ QVariant consultaUsuarios(CallContext &ctx, CallArgs &args)
 // ConsultaUsuariosAcessos(UserId): the profiles a user holds, with module and description.
 QVariant consultaUsuariosAcessos(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     ctx.providers().setQuery(QLatin1String(ProviderUsuariosAcessos),
                              QStringLiteral("Select UA.*, P.NomeDoModulo, P.DescricaoDoPerfil from UsuariosAcessos UA "
                                             "left join Perfis P on (UA.Filial=P.Filial and UA.CodigoDoPerfil=P.CodigoDoPerfil) "
@@ -98,7 +96,6 @@ QVariant consultaUsuariosAcessos(CallContext &ctx, CallArgs &args)
 // nothing goes. The built-in logins are never deleted; false when no such user.
 QVariant excluiUsuario(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     const QString id = args.text(0);
     const data::Params p{texto(QStringLiteral("UserId"), id)};
     const QVariant login = ctx.db().scalar(QStringLiteral("Select Login from USUARIO where UserId=:UserId"), p);
@@ -115,7 +112,6 @@ QVariant excluiUsuario(CallContext &ctx, CallArgs &args)
 // ConsultaPerfis(Texto): profiles whose description starts with the text (all without one).
 QVariant consultaPerfis(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString t = args.text(0);
     if (t.isEmpty())
         ctx.providers().setQuery(QLatin1String(ProviderPerfis), QStringLiteral("Select * from Perfis"));
@@ -131,7 +127,6 @@ QVariant consultaPerfis(CallContext &ctx, CallArgs &args)
 // profile shares its branch and code). False when there was no such profile.
 QVariant deletaPerfil(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString filial = args.text(0).trimmed(), perfil = args.text(1).trimmed(), modulo = args.text(2).trimmed();
     const data::Params chave{texto(QStringLiteral("Filial"), filial), texto(QStringLiteral("Perfil"), perfil), texto(QStringLiteral("Modulo"), modulo)};
     if (!ctx.db().scalar(QStringLiteral("Select UserId from UsuariosAcessos where CodigoDoPerfil=:Perfil"), chave).isNull())
@@ -167,7 +162,6 @@ qint64 concedeLinha(CallContext &ctx, const QString &filial, const QString &perf
 // profile holds the item afterwards; false for an unknown profile or item.
 QVariant incluiPerfilAcesso(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString conta = args.text(0).trimmed(), modulo = args.text(1).trimmed();
     const QString filial = args.text(2).trimmed(), perfil = args.text(3).trimmed();
     if (conta.isEmpty() || !perfilExiste(ctx, filial, perfil))
@@ -203,7 +197,6 @@ QVariant incluiPerfilAcesso(CallContext &ctx, CallArgs &args)
 // keeps no rows whose parent is gone. False when the profile did not hold the item.
 QVariant deletaPerfilAcesso(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString conta = args.text(0).trimmed(), modulo = args.text(1).trimmed();
     const QString filial = args.text(2).trimmed(), perfil = args.text(3).trimmed();
     if (conta.isEmpty())
@@ -224,7 +217,6 @@ QVariant deletaPerfilAcesso(CallContext &ctx, CallArgs &args)
 // complete module); rows already held stay as they are.
 QVariant incluiPerfilAcessoCompleto(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString filial = args.text(0).trimmed(), perfil = args.text(1).trimmed(), modulo = args.text(2).trimmed();
     if (!perfilExiste(ctx, filial, perfil))
         return false;
@@ -295,7 +287,6 @@ QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
 // ConsultaMenuCadastro(NomeDoModulo): the menu register's rows, for "MASTER" only.
 QVariant consultaMenuCadastro(CallContext &ctx, CallArgs &args)
 {
-    exigeMaster(ctx);
     ctx.providers().setQuery(QLatin1String(ProviderMenuCadastro),
                              QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
                              {texto(QStringLiteral("NomeDoModulo"), args.text(0).trimmed()), texto(QStringLiteral("Comum"), QStringLiteral("Comum"))});
@@ -341,18 +332,23 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
 {
     const QString licenca = QLatin1String(remote::identity::Licenca.progId);
     auto &m = server.methods();
-    m.add(licenca, QStringLiteral("ConsultaUsuarios"), consultaUsuarios);
-    m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), consultaUsuariosAcessos);
-    m.add(licenca, QStringLiteral("ExcluiUsuario"), excluiUsuario);
-    m.add(licenca, QStringLiteral("ConsultaPerfis"), consultaPerfis);
-    m.add(licenca, QStringLiteral("DeletaPerfil"), deletaPerfil);
-    m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), incluiPerfilAcesso);
-    m.add(licenca, QStringLiteral("DeletaPerfilAcesso"), deletaPerfilAcesso);
-    m.add(licenca, QStringLiteral("IncluiPerfilAcessoCompleto"), incluiPerfilAcessoCompleto);
-    m.add(licenca, QStringLiteral("AlteraSenha"), alteraSenha);
-    m.add(licenca, QStringLiteral("UsuariosParaSenha"), usuariosParaSenha);
-    m.add(licenca, QStringLiteral("ConsultaMenuCadastro"), consultaMenuCadastro);
-    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ContaDeAtualizacao"), contaDeAtualizacao);
+    using appserver::MethodRight;
+    const MethodRight usuarios = MethodRight::rule(QStringLiteral("users register (built-in login or CadastraUsuario)"), exigeCadastroDeUsuarios);
+    const MethodRight perfis = MethodRight::rule(QStringLiteral("login MASTER/ADMINISTRADOR"), exigeCadastroDePerfis);
+    m.add(licenca, QStringLiteral("ConsultaUsuarios"), usuarios, consultaUsuarios);
+    m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), usuarios, consultaUsuariosAcessos);
+    m.add(licenca, QStringLiteral("ExcluiUsuario"), usuarios, excluiUsuario);
+    m.add(licenca, QStringLiteral("ConsultaPerfis"), perfis, consultaPerfis);
+    m.add(licenca, QStringLiteral("DeletaPerfil"), perfis, deletaPerfil);
+    m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), perfis, incluiPerfilAcesso);
+    m.add(licenca, QStringLiteral("DeletaPerfilAcesso"), perfis, deletaPerfilAcesso);
+    m.add(licenca, QStringLiteral("IncluiPerfilAcessoCompleto"), perfis, incluiPerfilAcessoCompleto);
+    // the method itself limits whose password a user may change
+    m.add(licenca, QStringLiteral("AlteraSenha"), MethodRight::anyUser(), alteraSenha);
+    m.add(licenca, QStringLiteral("UsuariosParaSenha"), MethodRight::anyUser(), usuariosParaSenha);
+    m.add(licenca, QStringLiteral("ConsultaMenuCadastro"), MethodRight::rule(QStringLiteral("login MASTER"), exigeMaster), consultaMenuCadastro);
+    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ContaDeAtualizacao"), MethodRight::anyUser(),
+          contaDeAtualizacao);
     if (!database)
         return;
 

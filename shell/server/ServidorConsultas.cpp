@@ -239,8 +239,8 @@ void semeiaConsultasDemo(db::Connection &c)
 void registraServidorConsultas(appserver::Server &server, appserver::DbService *database)
 {
     const QString licenca = QString::fromLatin1(remote::identity::Licenca.progId);
-    server.methods().add(licenca, QStringLiteral("ExisteCliente"), existeCliente);
-    server.methods().add(licenca, QStringLiteral("CidadeConsulta"), cidadeConsulta);
+    server.methods().add(licenca, QStringLiteral("ExisteCliente"), appserver::MethodRight::anyUser(), existeCliente);
+    server.methods().add(licenca, QStringLiteral("CidadeConsulta"), appserver::MethodRight::anyUser(), cidadeConsulta);
     if (!database)
         return;
     registraProvedores(*database);

@@ -89,14 +89,13 @@ QVariant autorizaOperacao(appserver::CallContext &ctx, appserver::CallArgs &args
 
 void registraServidorShell(appserver::Server &server, appserver::DbService *)
 {
-    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ExisteLoginSenha"),
-                         existeLoginSenha);
-    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("SenhaDaImagemDeLogin"),
-                         senhaDaImagemDeLogin);
-    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("UsuarioDaSessao"),
-                         usuarioDaSessao);
-    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("AutorizaOperacao"),
-                         autorizaOperacao);
+    using appserver::MethodRight;
+    const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
+    server.methods().add(todos, QStringLiteral("ExisteLoginSenha"), MethodRight::beforeLogin(), existeLoginSenha);
+    server.methods().add(todos, QStringLiteral("SenhaDaImagemDeLogin"), MethodRight::beforeLogin(), senhaDaImagemDeLogin);
+    server.methods().add(todos, QStringLiteral("UsuarioDaSessao"), MethodRight::beforeLogin(), usuarioDaSessao);
+    // the supervisor's own credential is the right it checks
+    server.methods().add(todos, QStringLiteral("AutorizaOperacao"), MethodRight::anyUser(), autorizaOperacao);
 }
 
 } // namespace cv::shell::server
