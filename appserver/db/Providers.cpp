@@ -90,6 +90,7 @@ struct ProviderSession::State {
     qint64 nextCursor = 0;
     QHash<QString, QHash<QString, FieldDef>> served;               // provider (lower) -> table.column -> metadata
     QSet<QString> servedClientSql;                                 // providers (lower) that ran a client statement
+    QHash<QString, QSet<QString>> servedKeys;                      // provider (lower) -> keys of the rows served
     ProviderWriter writer;
 };
 
@@ -116,6 +117,34 @@ void ProviderSession::setQuery(const QString &provider, const QString &sql, cons
 }
 
 namespace {
+
+// A row's identity by the values of its key columns, named so that field order does not matter.
+QString rowKey(const QList<FieldDef> &fields, const Row &row, const QList<int> &keys)
+{
+    QStringList parts;
+    for (int i : keys)
+        parts.append(fields[i].originColumn.toLower() + u'=' + row.value(i).toString().trimmed());
+    parts.sort();
+    return parts.join(QChar(0x1f));
+}
+
+QList<int> keyColumns(const QList<FieldDef> &fields)
+{
+    QList<int> keys;
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].key && !fields[i].originTable.isEmpty())
+            keys.append(i);
+    return keys;
+}
+
+void rememberKeys(QSet<QString> &served, const QList<FieldDef> &fields, const QList<Row> &rows)
+{
+    const QList<int> keys = keyColumns(fields);
+    if (keys.isEmpty())
+        return;
+    for (const Row &r : rows)
+        served.insert(rowKey(fields, r, keys));
+}
 
 class Opener {
 public:
@@ -203,11 +232,18 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     } else if (auto it = m_state->queries.constFind(def->name.toLower()); it != m_state->queries.cend()) {
         sql = it->first;
         params = it->second;
+        // the method's parameters are what its right was checked for: the client may repeat
+        // them, not change them
         for (const auto &p : request.params) {
-            bool replaced = false;
-            for (auto &q : params)
-                if (q.name.compare(p.name, Qt::CaseInsensitive) == 0) { q = p; replaced = true; }
-            if (!replaced)
+            bool set = false;
+            for (const auto &q : params)
+                if (q.name.compare(p.name, Qt::CaseInsensitive) == 0) {
+                    set = true;
+                    if (q.value.toString().trimmed() != p.value.toString().trimmed() || q.value.isNull() != p.value.isNull())
+                        throw RemoteError(QStringLiteral("denied"),
+                                          QStringLiteral("O parâmetro %1 de %2 é definido pelo servidor").arg(p.name, def->name));
+                }
+            if (!set)
                 params.append(p);
         }
     } else {
@@ -240,6 +276,13 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     if (n >= 0 && rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
+    }
+    if (def->servedRowsOnly) {
+        QSet<QString> &keys = m_state->servedKeys[def->name.toLower()];
+        keys.clear();
+        rememberKeys(keys, st.fields, rows);
+        if (st.pending)
+            rememberKeys(keys, st.fields, {*st.pending});
     }
     opener.addDetails(rows, st.fields, st.details);
     const QList<FieldDef> plain = st.fields;
@@ -277,6 +320,11 @@ OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, in
         result.more = true;
         result.cursor = cursor;
     }
+    if (const ProviderDef *def = m_registry->find(st.provider); def && def->servedRowsOnly) {
+        rememberKeys(m_state->servedKeys[def->name.toLower()], st.fields, rows);
+        if (st.pending)
+            rememberKeys(m_state->servedKeys[def->name.toLower()], st.fields, {*st.pending});
+    }
     Opener opener(m_conn, m_state->served[st.provider.toLower()]);
     opener.addDetails(rows, st.fields, st.details);
     result.packet.fields = st.fields;
@@ -294,8 +342,10 @@ namespace {
 
 class Resolver {
 public:
-    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql)
-        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql)
+    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql,
+             QSet<QString> *servedKeys = nullptr)
+        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql),
+          m_servedKeys(servedKeys)
     {
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
@@ -356,6 +406,15 @@ public:
         return lv;
     }
 
+    QString servedKey(const Level &lv, const Row &values) const
+    {
+        QList<int> keys;
+        for (int i : lv.keys)
+            if (lv.fields[i].key)
+                keys.append(i);
+        return keys.isEmpty() ? QString() : rowKey(lv.fields, values, keys);
+    }
+
     bool isSecret(const Level &lv, int i) const
     {
         return m_secret.contains(columnKey(lv.table, lv.fields[i].originColumn));
@@ -411,9 +470,10 @@ public:
         const QString where = whereClause(lv, keysFrom, lv.keys, p);
         QStringList cols;
         QList<int> idx;
+        // a conflict row goes back to the client: never with a credential in it
         for (int i = 0; i < lv.fields.size(); ++i)
-            if (lv.writable[i] || (!lv.fields[i].originTable.isEmpty() && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0
-                                   && !isSecret(lv, i))) {
+            if (!isSecret(lv, i) && (lv.writable[i] || (!lv.fields[i].originTable.isEmpty()
+                                                        && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0))) {
                 cols.append(lv.fields[i].originColumn);
                 idx.append(i);
             }
@@ -434,6 +494,7 @@ public:
         refuseSecretWrites(lv, row);
         if (lv.table.isEmpty())
             throw RowRefused{QStringLiteral("error"), QStringLiteral("Não há tabela para atualizar"), {}};
+
         switch (row.kind) {
         case UpdateKind::Unmodified:
             return row.oldValues;
@@ -568,6 +629,10 @@ public:
             }
             m_c.execScript(QStringLiteral("SAVEPOINT cv_row"));
             try {
+                const bool top = !masterLevel;
+                if (top && m_servedKeys && (row.kind == UpdateKind::Modify || row.kind == UpdateKind::Delete)
+                    && !m_servedKeys->contains(servedKey(lv, row.oldValues)))
+                    throw RowRefused{QStringLiteral("denied"), QStringLiteral("O registro não foi lido por esta sessão"), {}};
                 Row after;
                 if (row.kind == UpdateKind::Delete) {
                     applyDetails(lv, row, row.oldValues, details, path);
@@ -575,6 +640,8 @@ public:
                     after = applyRow(lv, row);
                 } else {
                     after = applyRow(lv, row);
+                    if (top && m_servedKeys && row.kind != UpdateKind::Unmodified)
+                        m_servedKeys->insert(servedKey(lv, after));
                     if (row.kind == UpdateKind::Insert) {
                         AppliedRow a;
                         a.rowId = row.rowId;
@@ -625,6 +692,7 @@ private:
     const QHash<QString, FieldDef> &m_served;
     int m_maxErrors;
     bool m_generic;
+    QSet<QString> *m_servedKeys;
     QStringList m_secret;
 };
 
@@ -679,7 +747,8 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
-    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()));
+    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
+               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr);
     Transaction tx(m_conn, TxMode::Write);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {

@@ -52,6 +52,9 @@ struct ProviderDef {
     // A right the rows carry: throws cv::data::RemoteError("denied") for a delta this writer may
     // not apply, before anything is written. Empty: every logged-in user may write.
     std::function<void(const cv::data::Delta &, const ProviderWriter &)> checkWrite;
+    // True: a change or delete reaches only rows this session was served through the provider
+    // (by their key), so old values copied from elsewhere cannot aim it at another row.
+    bool servedRowsOnly = false;
 };
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from

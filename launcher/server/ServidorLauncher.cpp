@@ -65,13 +65,20 @@ void exigeMaster(CallContext &ctx)
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER cadastra menus"));
 }
 
+// The register's columns: every one but the stored password, whose place holds an empty text
+// the screen types a new user's first password into (GravaSenhaInicial stores it).
+const char *const ColunasDoCadastro =
+    "Select UserId, Filial, Login, Nome, CAST(NULL AS VARCHAR(15)) AS Senha, Nivel, Ativo, CadastraUsuario, Email, "
+    "TelefoneResidencial, TelefoneCelular, MenuFixo, MostrarPagar, MostrarReceber, DiasVencidoCP, DiasVencerCP, "
+    "DiasVencidoCR, DiasVencerCR, InfoFinanceiraCP, InfoFinanceiraCR, Inclui, Altera, Exclui, Cancela from USUARIO";
+
 // ConsultaUsuarios(Texto): the user list of the register, without the built-in logins; with a
 // text, the users whose name starts with it. Sets DataSetProvider_Usuario for the session.
 QVariant consultaUsuarios(CallContext &ctx, CallArgs &args)
 {
     const QString t = args.text(0);
     data::Params p{texto(QStringLiteral("P0"), Master), texto(QStringLiteral("P1"), Administrador)};
-    QString sql = QStringLiteral("Select * from USUARIO where Login<>:P0 and Login<>:P1");
+    QString sql = QLatin1String(ColunasDoCadastro) + QStringLiteral(" where Login<>:P0 and Login<>:P1");
     if (!t.isEmpty()) {
         sql += QStringLiteral(" and Nome like :P2");
         p.append(texto(QStringLiteral("P2"), t + QLatin1Char('%')));
@@ -265,6 +272,52 @@ QVariant alteraSenha(CallContext &ctx, CallArgs &args)
     return true;
 }
 
+// GravaSenhaInicial(UserId, Credencial) -> Boolean: the first password of a user the register
+// has just stored (credential scrambled as at the login). Only for a user who has none yet and
+// is not a built-in login; a password that exists changes only through AlteraSenha.
+QVariant gravaSenhaInicial(CallContext &ctx, CallArgs &args)
+{
+    QString login, senha;
+    if (!shell::DesembaralhaCredencial(args.text(1), login, senha))
+        return false;
+    login = login.trimmed().toUpper();
+    senha = senha.trimmed();
+    if (senha.size() < 2 || senha.size() > 15)
+        throw RemoteError(QStringLiteral("error"), QStringLiteral("Senha Deverá ter no Minimo 2 Digitos"));
+    const data::DataPacket row = ctx.db().query(QStringLiteral("Select Login, Senha from USUARIO where UserId=:U"),
+                                                {texto(QStringLiteral("U"), args.text(0).trimmed())});
+    if (row.rows.isEmpty() || row.rows.first().value(0).toString().trimmed().toUpper() != login)
+        return false;
+    if (ehEmbutido(login) || !row.rows.first().value(1).toString().trimmed().isEmpty())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("A senha deste usuário só pode ser alterada pela troca de senha"));
+    ctx.db().exec(QStringLiteral("Update USUARIO set Senha=:Senha where UserId=:U and Senha is null"),
+                  {texto(QStringLiteral("Senha"), db::hashPassword(login, senha)), texto(QStringLiteral("U"), args.text(0).trimmed())});
+    return true;
+}
+
+// What a register's delta may do to USUARIO, checked before anything is written: never touch
+// the built-in logins, never write a password (the password methods do), and never give a level
+// above the writer's own (the built-in logins give any).
+void confereGravacaoDeUsuarios(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    const auto negado = [](const QString &m) { throw RemoteError(QStringLiteral("denied"), m); };
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Login"))) {
+        if (!r.carried)
+            negado(QStringLiteral("Login não informado"));
+        if (ehEmbutido(r.before.toString()) || ehEmbutido(r.after.toString()))
+            negado(QStringLiteral("Usuários Administrador e Master não podem ser alterados pelo cadastro"));
+    }
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Senha")))
+        if (r.kind != data::UpdateKind::Delete && r.carried && r.after != r.before)
+            negado(QStringLiteral("A senha só pode ser alterada pela troca de senha"));
+    if (ehEmbutido(w.login))
+        return;
+    const QString meu = w.level.trimmed();
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Nivel")))
+        if (r.kind != data::UpdateKind::Delete && r.carried && r.after.toString().trimmed() > meu)
+            negado(QStringLiteral("Nível acima do seu não pode ser concedido"));
+}
+
 // UsuariosParaSenha() -> "Filial-Login" entries, one a line: whose password the session user may
 // change.
 QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
@@ -338,6 +391,7 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
     m.add(licenca, QStringLiteral("ConsultaUsuarios"), usuarios, consultaUsuarios);
     m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), usuarios, consultaUsuariosAcessos);
     m.add(licenca, QStringLiteral("ExcluiUsuario"), usuarios, excluiUsuario);
+    m.add(licenca, QStringLiteral("GravaSenhaInicial"), usuarios, gravaSenhaInicial);
     m.add(licenca, QStringLiteral("ConsultaPerfis"), perfis, consultaPerfis);
     m.add(licenca, QStringLiteral("DeletaPerfil"), perfis, deletaPerfil);
     m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), perfis, incluiPerfilAcesso);
@@ -355,7 +409,10 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
     // Empty queries: each opens only after its method checked the right and set the query, and
     // the resolver writes only what this session was served.
     auto &p = database->providers(licenca);
-    p.add(db::ProviderDef{QLatin1String(ProviderUsuario), {}, false, false, {}, {{QStringLiteral("UserId"), ContadorUsuario}}});
+    db::ProviderDef usuario{QLatin1String(ProviderUsuario), {}, false, false, {}, {{QStringLiteral("UserId"), ContadorUsuario}}};
+    usuario.checkWrite = confereGravacaoDeUsuarios;
+    usuario.servedRowsOnly = true;
+    p.add(std::move(usuario));
     p.add(db::ProviderDef{QLatin1String(ProviderUsuariosAcessos), {}, false, false, {}, {}});
     p.add(db::ProviderDef{QLatin1String(ProviderPerfis), {}, false, false, {}, {{QStringLiteral("CodigoDoPerfil"), ContadorPerfil}}});
     p.add(db::ProviderDef{QLatin1String(ProviderMenuCadastro), {}, false, false, {}, {{QStringLiteral("Id"), QStringLiteral("Menu")}}});
