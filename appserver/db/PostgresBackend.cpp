@@ -249,6 +249,7 @@ public:
                                             QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("VALUES")};
         if (!allowed.contains(prep.firstKeyword))
             throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(prep.firstKeyword));
+        sql::refuseWholeTableChange(prep);
         // the role could otherwise be switched back through the session user's rights
         if (prep.mentions(QStringLiteral("set_config")))
             throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: set_config"));

@@ -39,6 +39,11 @@ void ProviderRegistry::add(ProviderDef def)
     m_defs.insert(key, std::move(def));
 }
 
+void ProviderRegistry::addTableRule(TableRule rule)
+{
+    m_tableRules.append(std::move(rule));
+}
+
 const ProviderDef *ProviderRegistry::find(const QString &name) const
 {
     auto it = m_defs.constFind(name.toLower());
@@ -343,9 +348,9 @@ namespace {
 class Resolver {
 public:
     Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql,
-             QSet<QString> *servedKeys = nullptr)
+             QSet<QString> *servedKeys = nullptr, QStringList ruledTables = {})
         : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql),
-          m_servedKeys(servedKeys)
+          m_servedKeys(servedKeys), m_ruled(std::move(ruledTables))
     {
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
@@ -358,7 +363,11 @@ public:
     // the tables client SQL may only read (users, rights, menu, versions) stay read-only. So are
     // the rows of a named provider that ran a client statement: its served columns are the
     // client's choice, and the provider's own rights would not stop a write to another table.
-    Access writeAccess() const { return m_generic ? Access::Client : Access::Owner; }
+    // A table whose rows carry a rule of their own was checked by it before the resolver began.
+    Access writeAccess(const QString &table) const
+    {
+        return m_generic && !m_ruled.contains(table, Qt::CaseInsensitive) ? Access::Client : Access::Owner;
+    }
 
     struct Level {
         QList<FieldDef> fields;    // delta's fields with the server's metadata where served
@@ -535,11 +544,11 @@ public:
             if (!autoCols.isEmpty()) {
                 QStringList ret;
                 for (int i : autoCols) ret.append(lv.fields[i].originColumn);
-                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p, writeAccess());
+                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p, writeAccess(lv.table));
                 for (int k = 0; k < autoCols.size() && !r.rows.isEmpty(); ++k)
                     after[autoCols[k]] = r.rows.first().value(k);
             } else {
-                m_c.exec(sql, p, writeAccess());
+                m_c.exec(sql, p, writeAccess(lv.table));
             }
             const Row cur = currentRow(lv, after);
             for (int i = 0; i < cur.size(); ++i)
@@ -564,7 +573,7 @@ public:
                 return after;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
             const qint64 n = m_c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(lv.table, sets.join(u','), where), p,
-                                      writeAccess());
+                                      writeAccess(lv.table));
             if (n == 0)
                 refuseChanged(lv, row.oldValues);
             const Row cur = currentRow(lv, after);
@@ -576,7 +585,7 @@ public:
         case UpdateKind::Delete: {
             Params p;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
-            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p, writeAccess()) == 0)
+            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p, writeAccess(lv.table)) == 0)
                 refuseChanged(lv, row.oldValues);
             return {};
         }
@@ -693,6 +702,7 @@ private:
     int m_maxErrors;
     bool m_generic;
     QSet<QString> *m_servedKeys;
+    QStringList m_ruled;
     QStringList m_secret;
 };
 
@@ -746,9 +756,14 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         return {};
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
+    QStringList ruled;
+    for (const TableRule &rule : m_registry->tableRules()) {
+        rule.check(delta, m_state->writer);
+        ruled += rule.tables;
+    }
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
     Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
-               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr);
+               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, ruled);
     Transaction tx(m_conn, TxMode::Write);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {

@@ -351,6 +351,8 @@ public:
         const sql::Prepared prep = sql::prepare(sql, Backend::SQLite);
         if (access == Access::Client && prep.statements > 1)
             throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
+        if (access == Access::Client)
+            sql::refuseWholeTableChange(prep);
         const QByteArray utf8 = prep.text.toUtf8();
         sqlite3_stmt *st = nullptr;
         const char *tail = nullptr;

@@ -97,6 +97,7 @@ void registraProviders(appserver::DbService &db)
                              "ChaveDoGrupo");
     grupo.checkWrite = gruposDaPropriaFilial;
     db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
+    db.addTableRule({{QStringLiteral("Grupo"), QStringLiteral("GrupoSetor")}, gruposDaPropriaFilial});
 }
 
 // Menu rows of these screens on the demo company; rows already there stay.

@@ -64,6 +64,7 @@ void registraProviders(appserver::DbService &db)
                         {{s("LinhaDeObservacao"), s("VeiculoHistorico")}}};
     veiculo.checkWrite = historicoSoDoAutor;
     add(ident::Operacional, veiculo);
+    db.addTableRule({{s("VeiculoHistorico")}, historicoSoDoAutor});
     // The advanced search reads the same history; its list never goes back.
     add(ident::Comercial, ProviderDef{s("DataSetProvider_VeiculoConsulta"), s("Select * from VEICULO"), true, true, {historico}, {}});
 

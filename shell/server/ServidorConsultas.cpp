@@ -146,6 +146,7 @@ void registraProvedores(appserver::DbService &database)
                      << detalhe("SQLDataSet_ClienteSerasa", "Select * from CLIENTESERASA where Cnpj=:Cnpj");
     cadastro.checkWrite = filialDoClienteSoDeQuemPode;
     com.add(cadastro);
+    database.addTableRule({{QStringLiteral("CLIENTE")}, filialDoClienteSoDeQuemPode});
     db::ProviderDef vendedores =
         def("DataSetProvider_CliVenCadastro",
             QStringLiteral("Select CliVen.*, Ven.Nome from CLIENTEVENDEDOR CliVen, VENDEDOR Ven where CliVen.Filial=Ven.Filial and "
