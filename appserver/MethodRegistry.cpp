@@ -108,6 +108,15 @@ MethodRight MethodRight::menu(const QStringList &forms)
     });
 }
 
+MethodRight MethodRight::consent(const QString &right, const QString &title)
+{
+    return MethodRight(QStringLiteral("supervisor's consent %1 for %2").arg(right, title), false, [right, title](CallContext &ctx) {
+        requireLogin(ctx);
+        if (!ctx.session().ticket()->consume(right + QLatin1Char('|') + title))
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Operação não autorizada pelo supervisor: %1").arg(title));
+    });
+}
+
 MethodRight MethodRight::rule(const QString &description, std::function<void(CallContext &)> check)
 {
     return MethodRight(description, false, [check = std::move(check)](CallContext &ctx) {

@@ -86,6 +86,9 @@ public:
     // menu's Form column, "Form_ClienteCadastro"); the built-in logins and level 9 see the
     // whole menu, so they pass.
     static MethodRight menu(const QStringList &forms);
+    // A supervisor's consent given through AutorizaOperacao for `right` ("Exclui", ...) on the
+    // operation `title`: each call spends one grant, so one consent allows one operation.
+    static MethodRight consent(const QString &right, const QString &title);
     // A rule of its own: `check` throws data::RemoteError("denied") to refuse.
     static MethodRight rule(const QString &description, std::function<void(CallContext &)> check);
 
