@@ -12,8 +12,12 @@ namespace cv::appserver {
 
 class LoginThrottle {
 public:
-    static constexpr int FreeFailures = 3;      // failures before any delay
-    static constexpr int LockFailures = 10;     // failures that lock the key
+    // failures of one login before any delay, and that lock it
+    static constexpr int FreeFailures = 3;
+    static constexpr int LockFailures = 10;
+    // an address serves several users (an office behind one router): it gets more
+    static constexpr int AddressFreeFailures = 10;
+    static constexpr int AddressLockFailures = 30;
     static constexpr int LockMinutes = 15;
 
     // Throws data::RemoteError("throttled") telling how long to wait when `login` or `address`
@@ -30,8 +34,8 @@ private:
         int failures = 0;
         QDateTime notBefore;
     };
-    void checkKey(const QString &key, const QDateTime &now) const;
-    void failKey(const QString &key, const QDateTime &now);
+    void checkKey(const QString &key, const QDateTime &now, int lockFailures) const;
+    void failKey(const QString &key, const QDateTime &now, int freeFailures, int lockFailures);
     mutable std::mutex m_mutex;
     QHash<QString, Entry> m_entries;
 };

@@ -311,8 +311,8 @@ TEST_P(Seguranca, failedLoginsAreThrottledAndInactiveUsersRefused)
         EXPECT_EQ(e.code(), QStringLiteral("throttled"));
         EXPECT_TRUE(e.message().contains(QLatin1String("aguarde"))) << e.message().toStdString();
     }
-    // another login from the same address waits too
-    EXPECT_THROW(existeLoginSenha(c, QStringLiteral("JOAO"), QStringLiteral("JOAO")), RemoteError);
+    // other logins from the same address are still served
+    EXPECT_TRUE(existeLoginSenha(conecta(remote::identity::Acesso), QStringLiteral("JOAO"), QStringLiteral("JOAO")).toBool());
 
     // guessing on, as fast as the waits allow, ends in a lock of minutes
     QDateTime t = t0;
@@ -331,10 +331,24 @@ TEST_P(Seguranca, failedLoginsAreThrottledAndInactiveUsersRefused)
     m_server->clock().set(t.addSecs(appserver::LoginThrottle::LockMinutes * 60 + 1));
     EXPECT_TRUE(existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("MARIA")).toBool());
 
+    // one address guessing at many logins waits too, whichever login it tries next
+    t = t.addSecs(3600 * 24);
+    m_server->clock().set(t);
+    for (int i = 0; i < appserver::LoginThrottle::AddressFreeFailures; ++i)
+        EXPECT_FALSE(existeLoginSenha(c, QStringLiteral("USUARIO%1").arg(i), QStringLiteral("CHUTE")).toBool());
+    EXPECT_THROW(existeLoginSenha(c, QStringLiteral("MASTER"), QStringLiteral("MASTER")), RemoteError);
+
     // an inactive user is refused on the server, at the login and as a supervisor
+    m_server->clock().set(t.addSecs(3600));
     banco()->exec(QStringLiteral("Update USUARIO set Ativo='NAO' where Login='JOAO'"));
     Cliente &d = conecta(remote::identity::Acesso);
-    EXPECT_THROW(existeLoginSenha(d, QStringLiteral("JOAO"), QStringLiteral("JOAO")), RemoteError);
+    try {
+        existeLoginSenha(d, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+        ADD_FAILURE() << "an inactive user logged in";
+    } catch (const RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("Inativo"))) << e.message().toStdString();
+    }
     EXPECT_EQ(d.call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
     banco()->exec(QStringLiteral("Update USUARIO set Ativo='NAO', Exclui='SIM' where Login='MARIA'"));
     EXPECT_EQ(c.call(QStringLiteral("AutorizaOperacao"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")),
