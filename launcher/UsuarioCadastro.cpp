@@ -102,6 +102,12 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         for (const char *fone : {"TelefoneResidencial", "TelefoneCelular"})
             if (data::Field *f = d.findField(QString::fromLatin1(fone)))
                 f->setEditMask(QStringLiteral("(99)999999999;1;_"));
+        // what was typed for a new user is not shown once the row is stored
+        if (data::Field *s = d.findField(QStringLiteral("Senha")))
+            s->onGetText = [&d](data::Field &, QString &t, bool) {
+                if (d.state() != data::DataSetState::Insert)
+                    t.clear();
+            };
     };
     connect(this, &ui::RegisterScreen::afterNew, this, [ds] {
         ds->fieldByName(QStringLiteral("Nivel"))->setAsString(QStringLiteral("1"));
