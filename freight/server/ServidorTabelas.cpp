@@ -42,7 +42,8 @@ void registraProviders(appserver::DbService &db)
 // ProximoCodigoDaTabelaDeFrete(Campo, Tabela, Vigencia, Rota) -> the next code of a freight
 // table's detail, zero-padded as the register shows it: "Rota" (5 digits, per table and
 // validity), "Tarifa" (5, per route), "Chave" of a route relationship (3, per table and
-// validity), "DivisaoDaTabela" (3, per table). A counter per scope, started from the codes
+// validity), "DivisaoDaTabela" (3, per table), and "Ordem" of a standard observation line (3, per
+// kind; Tabela carries the kind). A counter per scope, started from the codes
 // stored, hands them out, so two workstations editing one table never get the same code.
 QVariant proximoCodigoDaTabelaDeFrete(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
@@ -52,6 +53,7 @@ QVariant proximoCodigoDaTabelaDeFrete(appserver::CallContext &ctx, appserver::Ca
         {"Tarifa", "TabelaDeFreteTarifa", 5, {QStringLiteral("Tabela"), QStringLiteral("Vigencia"), QStringLiteral("Rota")}},
         {"Chave", "TabelaDeFreteRotaRelacionar", 3, {QStringLiteral("Tabela"), QStringLiteral("Vigencia")}},
         {"DivisaoDaTabela", "TabelaDeFreteDivisao", 3, {QStringLiteral("Tabela")}},
+        {"Ordem", "TabelaObservacao", 3, {QStringLiteral("Tipo")}},
     };
     const QString campo = a.text(0).trimmed();
     const QStringList valores{a.text(1).trimmed(), a.text(2).trimmed(), a.text(3).trimmed()};
@@ -209,7 +211,9 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
     server.methods().add(comercial, QStringLiteral("ReajustarTabelaDeFrete"), MethodRight::menu({QStringLiteral("Form_ReajusteDeTabelas")}),
                          reajustarTabelaDeFrete);
     server.methods().add(comercial, QStringLiteral("MarcaAlteracaoDaTabela"), tabela, marcaAlteracaoDaTabela);
-    server.methods().add(comercial, QStringLiteral("ProximoCodigoDaTabelaDeFrete"), tabela, proximoCodigoDaTabelaDeFrete);
+    server.methods().add(comercial, QStringLiteral("ProximoCodigoDaTabelaDeFrete"),
+                         MethodRight::menu({QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_TabelaFreteCadastroObs")}),
+                         proximoCodigoDaTabelaDeFrete);
     server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), MethodRight::anyUser(), contaDeEmailDeEnvio);
     // every user of the branch sends its tables and quotations; only from the branch's own address
     server.methods().add(todos, QStringLiteral("EnviarEmailDeEnvio"), MethodRight::anyUser(), enviarEmailDeEnvio);
