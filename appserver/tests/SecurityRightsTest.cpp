@@ -226,6 +226,7 @@ TEST_P(Seguranca, rowRulesHoldForTheGenericProviderAndClientSql)
         b->exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) values (:C, 'FONE', '1111')"), {texto("C", cnpj)});
         b->exec(QStringLiteral("Insert into TabelaDeFrete (Tabela) values ('T1')"));
         b->exec(QStringLiteral("Insert into TabelaDeFreteVigencia (Tabela, Vigencia) values ('T1', '000')"));
+        b->exec(QStringLiteral("Insert into VeiculoHistorico (Placa, LinhaDeObservacao, Usuario, Nome) values ('ABC1234', '000001', 'MARIA', 'DA MARIA')"));
     }
     const int contatos = banco()->scalar(QStringLiteral("Select count(*) from CLIENTECONTATO")).toInt();
     Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
@@ -248,6 +249,15 @@ TEST_P(Seguranca, rowRulesHoldForTheGenericProviderAndClientSql)
               0);
     EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from CLIENTE where Cnpj=:C"), {texto("C", cnpj)}).toString().trimmed(),
               QStringLiteral("CLIENTE B"));
+
+    // a vehicle history line is changed only by its author, and never by client SQL
+    const data::OpenResult hist = joao.open(geral, QStringLiteral("Select * from VeiculoHistorico where Placa='ABC1234'"));
+    EXPECT_THROW(joao.broker.applyUpdates(geral, altera(hist, QStringLiteral("LinhaDeObservacao"), QStringLiteral("000001"), QStringLiteral("Nome"),
+                                                        QStringLiteral("DO JOAO")),
+                                          0),
+                 RemoteError);
+    EXPECT_THROW(joao.open(geral, QStringLiteral("DELETE FROM VeiculoHistorico WHERE Placa='ABC1234'")), RemoteError);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nome from VeiculoHistorico where Placa='ABC1234'")).toString().trimmed(), QStringLiteral("DA MARIA"));
 
     // validity "000" of a freight table: MARIA (branch 02, level 3) may not touch it
     Cliente &maria = entra(remote::identity::Comercial, QStringLiteral("MARIA"), QStringLiteral("MARIA"));
