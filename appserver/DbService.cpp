@@ -101,9 +101,20 @@ db::ProviderRegistry &DbService::providers(const QString &identity)
 {
     std::lock_guard lock(m_mutex);
     auto &slot = m_providers[identity.toLower()];
-    if (!slot)
+    if (!slot) {
         slot = std::make_shared<db::ProviderRegistry>();
+        for (const auto &r : m_tableRules)
+            slot->addTableRule(r);
+    }
     return *slot;
+}
+
+void DbService::addTableRule(const db::TableRule &rule)
+{
+    std::lock_guard lock(m_mutex);
+    m_tableRules.append(rule);
+    for (auto &r : m_providers)
+        r->addTableRule(rule);
 }
 
 std::unique_ptr<SessionDatabase> DbService::openSession(const remote::ServerIdentity &identity)

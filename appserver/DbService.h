@@ -4,12 +4,13 @@
 // providers of its identity.
 
 #include "appserver/SessionDatabase.h"
+#include "appserver/db/Providers.h"
 
 #include <QHash>
 #include <memory>
 #include <mutex>
 
-namespace cv::db { class Database; class ProviderRegistry; }
+namespace cv::db { class Database; }
 
 namespace cv::appserver {
 
@@ -22,6 +23,8 @@ public:
     // The providers of one identity (by ProgID), created empty (the generic provider only)
     // on first use. Fill before serving.
     db::ProviderRegistry &providers(const QString &identity);
+    // A rule that rows of some tables carry on every identity's providers (the generic one too).
+    void addTableRule(const db::TableRule &rule);
 
     std::unique_ptr<SessionDatabase> openSession(const remote::ServerIdentity &identity) override;
 
@@ -29,6 +32,7 @@ private:
     std::shared_ptr<db::Database> m_database;
     std::mutex m_mutex;
     QHash<QString, std::shared_ptr<db::ProviderRegistry>> m_providers;
+    QList<db::TableRule> m_tableRules;
 };
 
 } // namespace cv::appserver

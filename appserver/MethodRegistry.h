@@ -1,14 +1,18 @@
 #pragma once
 // Remote methods by name. A subsystem registers (identity ProgID or "*", method name) ->
-// handler before the server starts serving; the server runs each call in one database
-// transaction: committed when the handler returns, rolled back when it throws (the client
-// then gets the error's code and message as a data::RemoteError).
+// (right, handler) before the server starts serving; the server checks the right inside the
+// call's database transaction and then runs the handler: committed when it returns, rolled
+// back when it throws (the client then gets the error's code and message as a
+// data::RemoteError). There is no registration without a right: a read open to every user
+// says so with MethodRight::anyUser().
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <shared_mutex>
 
 namespace cv::db { class Connection; class ProviderSession; }
@@ -70,19 +74,64 @@ private:
 
 using MethodHandler = std::function<QVariant(CallContext &, CallArgs &)>;
 
+// Who may call a method. Checked by the server before the handler runs; a refusal is a
+// data::RemoteError("denied").
+class MethodRight {
+public:
+    // Session set-up, the clock and the login checks: callable before the login.
+    static MethodRight beforeLogin();
+    // Any logged-in user: reads, and writes that act only on the caller's own settings.
+    static MethodRight anyUser();
+    // Users whose level (USUARIO.Nivel) is one of `levels` ("93": level 9 or 3); the built-in
+    // logins always pass.
+    static MethodRight levels(const QString &levels);
+    // Only these logins (compared without case).
+    static MethodRight logins(const QStringList &logins);
+    // The menu right of a screen: a profile the user holds lists one of these forms (the
+    // menu's Form column, "Form_ClienteCadastro"); the built-in logins and level 9 see the
+    // whole menu, so they pass.
+    static MethodRight menu(const QStringList &forms);
+    // A supervisor's consent given through AutorizaOperacao for `right` ("Exclui", ...) on the
+    // operation `title`: each call spends one grant, so one consent allows one operation.
+    static MethodRight consent(const QString &right, const QString &title);
+    // A rule of its own: `check` throws data::RemoteError("denied") to refuse.
+    static MethodRight rule(const QString &description, std::function<void(CallContext &)> check);
+
+    bool allowsBeforeLogin() const { return m_beforeLogin; }
+    // What the right asks, in words, for the list of methods.
+    const QString &description() const { return m_description; }
+    void check(CallContext &ctx) const;
+
+private:
+    MethodRight(QString description, bool beforeLogin, std::function<void(CallContext &)> check)
+        : m_description(std::move(description)), m_beforeLogin(beforeLogin), m_check(std::move(check)) {}
+    QString m_description;
+    bool m_beforeLogin = false;
+    std::function<void(CallContext &)> m_check;
+};
+
+struct RegisteredMethod {
+    QString identity;
+    QString method;
+    MethodRight right;
+    MethodHandler handler;
+};
+
 class MethodRegistry {
 public:
     static constexpr const char *AnyIdentity = "*";
     // A later registration of the same pair replaces the earlier one.
-    void add(const QString &identity, const QString &method, MethodHandler handler);
-    // The identity's own handler, else the one for every identity; method names compare
-    // case-insensitively, as late-bound calls did. Null when none.
-    MethodHandler find(const QString &identity, const QString &method) const;
+    void add(const QString &identity, const QString &method, MethodRight right, MethodHandler handler);
+    // The identity's own method, else the one for every identity; method names compare
+    // case-insensitively, as late-bound calls did. Empty when none.
+    std::optional<RegisteredMethod> find(const QString &identity, const QString &method) const;
+    // Every registration, ordered by identity and method.
+    QList<RegisteredMethod> all() const;
 
 private:
     static QString keyOf(const QString &identity, const QString &method);
     mutable std::shared_mutex m_mutex;
-    QHash<QString, MethodHandler> m_handlers;
+    QHash<QString, RegisteredMethod> m_methods;
 };
 
 } // namespace cv::appserver

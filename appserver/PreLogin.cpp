@@ -5,15 +5,6 @@
 namespace cv::appserver::prelogin {
 
 namespace {
-const QStringList &methods()
-{
-    static const QStringList m{QStringLiteral("Conectar"), QStringLiteral("ExisteLoginSenha"),
-                               QStringLiteral("DataDoServidor"), QStringLiteral("DataHoraDoServidor"),
-                               // the login picture's setting, and who a ticket already logged in
-                               QStringLiteral("SenhaDaImagemDeLogin"), QStringLiteral("UsuarioDaSessao")};
-    return m;
-}
-
 const QStringList &queries()
 {
     static const QStringList q{
@@ -31,11 +22,6 @@ const QStringList &queries()
     return q;
 }
 } // namespace
-
-bool allowsMethod(const QString &method)
-{
-    return methods().contains(method.trimmed(), Qt::CaseInsensitive);
-}
 
 bool allowsQuery(const QString &provider, const QString &sql)
 {

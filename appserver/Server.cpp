@@ -263,10 +263,10 @@ private:
                 throw RemoteError(QStringLiteral("protocol"), QStringLiteral("Reference argument %1 out of range").arg(i));
             items[i].byRef = true;
         }
-        if (!m_session->authenticated() && !prelogin::allowsMethod(method))
+        const std::optional<RegisteredMethod> found = m_server.methods().find(m_session->identityName(), method);
+        if (!m_session->authenticated() && (!found || !found->right.allowsBeforeLogin()))
             throw denied(method);
-        const MethodHandler handler = m_server.methods().find(m_session->identityName(), method);
-        if (!handler)
+        if (!found || !found->handler)
             throw RemoteError(QStringLiteral("not-found"),
                               QStringLiteral("Remote method %1 not found on %2").arg(method, m_session->identityName()));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "call" << method;
@@ -278,7 +278,8 @@ private:
         if (db)
             db->begin();
         try {
-            result = handler(ctx, args);
+            found->right.check(ctx);
+            result = found->handler(ctx, args);
             // Nobody waits for the answer any more: the caller saw a failure, so nothing of the
             // call may stay (the user would do it again).
             if (m_link.peerGone())

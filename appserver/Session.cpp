@@ -1,5 +1,6 @@
 #include "appserver/Session.h"
 
+#include "appserver/LoginThrottle.h"
 #include "appserver/SessionDatabase.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
@@ -36,6 +37,24 @@ bool Ticket::consume(const QString &operation, QString *supervisor)
     return true;
 }
 
+void Ticket::bindAddress(const QString &address)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_address.isNull())
+        m_address = address;
+}
+
+bool Ticket::presentedFrom(const QString &address, const QDateTime &now)
+{
+    std::lock_guard lock(m_mutex);
+    if (address != m_address)
+        return false;
+    if (m_lastPresented.isValid() && m_lastPresented.secsTo(now) > LifetimeSeconds)
+        return false;
+    m_lastPresented = now;
+    return true;
+}
+
 void Ticket::authenticate(const UserIdentity &user)
 {
     std::lock_guard lock(m_mutex);
@@ -47,6 +66,7 @@ Session::Session(quint64 id, const remote::ServerIdentity &identity, QString pee
                  std::unique_ptr<SessionDatabase> database)
     : m_id(id), m_identity(identity), m_peer(std::move(peer)), m_ticket(std::move(ticket)), m_database(std::move(database))
 {
+    m_ticket->bindAddress(LoginThrottle::addressOf(m_peer));
 }
 
 Session::~Session() = default;

@@ -4,8 +4,11 @@
 //
 // Sessions of one client are linked by a ticket: the opaque credential that Conectar hands
 // back in place of the database password. A connection that presents a known ticket joins it,
-// and when any session of a ticket authenticates, all of them run as that user.
+// and when any session of a ticket authenticates, all of them run as that user. A ticket is
+// bound to the address of the connection it was issued to, and lapses when nobody presented it
+// for Ticket::Lifetime.
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <atomic>
@@ -27,8 +30,14 @@ struct UserIdentity {
 
 class Ticket {
 public:
+    static constexpr qint64 LifetimeSeconds = 24 * 60 * 60;
+
     explicit Ticket(QString token) : m_token(std::move(token)) {}
     const QString &token() const { return m_token; }
+    // The first connection's address holds the ticket; set once.
+    void bindAddress(const QString &address);
+    // Whether a connection from `address` may join the ticket at `now`; true also renews it.
+    bool presentedFrom(const QString &address, const QDateTime &now);
     bool authenticated() const;
     UserIdentity user() const;
     void authenticate(const UserIdentity &user);
@@ -44,6 +53,8 @@ private:
     mutable std::mutex m_mutex;
     bool m_authenticated = false;
     UserIdentity m_user;
+    QString m_address;
+    QDateTime m_lastPresented;
     QHash<QString, QString> m_grants;
 };
 

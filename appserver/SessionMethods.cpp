@@ -1,6 +1,7 @@
 // The methods every server identity offers: the session set-up and the server clock.
 
 #include "appserver/Server.h"
+#include "appserver/LoginThrottle.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "platform/data/Provider.h"
@@ -13,15 +14,22 @@ void Server::registerSessionMethods()
     // Host, port and module come back as sent. The database password and name never leave the
     // server: the password slot carries this client's ticket instead (issued on its first
     // connection; presenting it links another connection to the same login) and the name
-    // slot a display name. An unknown ticket (a value from Host.Ini, say) is ignored.
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("Conectar"),
+    // slot a display name. An unknown ticket (a value from Host.Ini, say) is ignored, and so is
+    // one issued to another address or left unpresented past its lifetime.
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("Conectar"), MethodRight::beforeLogin(),
                   [this](CallContext &ctx, CallArgs &args) -> QVariant {
         if (args.size() < 5)
             throw data::RemoteError(QStringLiteral("protocol"), QStringLiteral("Conectar takes five or six arguments"));
         Session &s = ctx.session();
         const QString presented = args.text(3).trimmed();
+        const QString address = LoginThrottle::addressOf(s.peer());
+        if (presented.isEmpty() || presented == s.ticket()->token())
+            s.ticket()->presentedFrom(address, ctx.clock().now());
         if (!presented.isEmpty() && presented != s.ticket()->token()) {
-            if (std::shared_ptr<Ticket> t = findTicket(presented)) {
+            std::shared_ptr<Ticket> t = findTicket(presented);
+            if (t && !t->presentedFrom(address, ctx.clock().now()))
+                t.reset();
+            if (t) {
                 if (!s.authenticated())
                     s.joinTicket(std::move(t));
                 else if (t->authenticated() && t->user().login.compare(s.user().login, Qt::CaseInsensitive) != 0)
@@ -35,18 +43,18 @@ void Server::registerSessionMethods()
 
     // BancoDeDadosDoServidor() -> the engine and version the server runs on ("SQLite 3.40.1",
     // "PostgreSQL 15.6"), for the launcher's session labels. After the login only.
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("BancoDeDadosDoServidor"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("BancoDeDadosDoServidor"), MethodRight::anyUser(),
                   [](CallContext &ctx, CallArgs &) -> QVariant {
-        db::Connection &c = ctx.db();
+        db::Connection &c = ctx.readDb();
         if (c.backend() == db::Backend::PostgreSQL)
             return QStringLiteral("PostgreSQL ")
                    + c.scalar(QStringLiteral("SELECT current_setting('server_version')")).toString().section(QLatin1Char(' '), 0, 0);
         return QStringLiteral("SQLite ") + c.scalar(QStringLiteral("SELECT sqlite_version()")).toString();
     });
 
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataDoServidor"), MethodRight::beforeLogin(),
                   [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now().date(); });
-    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataHoraDoServidor"),
+    m_methods.add(QLatin1String(MethodRegistry::AnyIdentity), QStringLiteral("DataHoraDoServidor"), MethodRight::beforeLogin(),
                   [](CallContext &ctx, CallArgs &) -> QVariant { return ctx.clock().now(); });
 }
 

@@ -479,9 +479,16 @@ bool TForm_Carrovelox::Entra(const QStringList &argumentos)
                 return false;
             }
         }
-        const bool ok = conexao().ConnectionBroker_Licenca->appServer()
-                            .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(l, senha.trimmed()), QString()})
-                            .toBool();
+        bool ok = false;
+        try {
+            ok = conexao().ConnectionBroker_Licenca->appServer()
+                     .call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(l, senha.trimmed()), QString()})
+                     .toBool();
+        } catch (const data::RemoteError &e) {
+            // too many failed tries, an inactive user: the server says which
+            ui::showMessage(e.message());
+            return false;
+        }
         if (!ok) {
             ui::showMessage(QStringLiteral("Acesso Negado! Login ou Senha Inválida..."));
             return false;

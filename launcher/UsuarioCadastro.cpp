@@ -9,6 +9,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/FieldExit.h"
+#include "shell/Cifras.h"
 #include "shell/Conexao.h"
 
 #include <QFormLayout>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+#include <utility>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,9 +102,10 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
         for (const char *fone : {"TelefoneResidencial", "TelefoneCelular"})
             if (data::Field *f = d.findField(QString::fromLatin1(fone)))
                 f->setEditMask(QStringLiteral("(99)999999999;1;_"));
+        // what was typed for a new user is not shown once the row is stored
         if (data::Field *s = d.findField(QStringLiteral("Senha")))
-            s->onGetText = [](data::Field &f, QString &t, bool) {
-                if (!f.oldValue().isNull())
+            s->onGetText = [&d](data::Field &, QString &t, bool) {
+                if (d.state() != data::DataSetState::Insert)
                     t.clear();
             };
     };
@@ -135,9 +138,25 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
             ui::showMessage(QStringLiteral("Senha deverá ter no Minimo 2 Digitos"));
             data::abortOperation();
         }
+        m_loginNovo = login;
+        m_senhaNova = d.fieldByName(QStringLiteral("Senha"))->asString().trimmed();
     };
+    connect(this, &ui::RegisterScreen::afterApply, this, [this, ds](bool ok) {
+        if (m_senhaNova.isEmpty())
+            return;
+        const QString senha = std::exchange(m_senhaNova, QString());
+        if (!ok || !ds->locate(QStringLiteral("Login"), m_loginNovo))
+            return;
+        try {
+            m_licenca->appServer().call(QStringLiteral("GravaSenhaInicial"),
+                                        {valor(ds, "UserId"), shell::CredencialEmbaralhada(m_loginNovo, senha)});
+        } catch (const std::exception &e) {
+            ui::showMessage(QString::fromUtf8(e.what()));
+        }
+    });
     DBLookupComboBox_Filial = listaDeFiliais(*this, m_licenca, QStringLiteral("Select Empresa,Filial,Cnpj,Sigla  from Filial"));
     setFirstEdit(DBLookupComboBox_Filial);
+    // Senha is never served (an empty column): typed only for a new user, and sent by GravaSenhaInicial
     somenteNaInclusao(*this, {QStringLiteral("Filial"), QStringLiteral("Login"), QStringLiteral("Senha")});
 
     // checks on leaving a field keep the focus where the fault is; they read what is typed,

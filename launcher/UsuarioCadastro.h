@@ -47,6 +47,8 @@ private:
     remote::ConnectionBroker *m_licenca;
     QList<std::pair<QString, QLabel *>> m_cabecalho;   // the user's fields shown read-only over his rights
     bool m_lido = false;
+    // a new user's first password, stored by its own method once the row is stored
+    QString m_loginNovo, m_senhaNova;
 };
 
 } // namespace cv::launcher

@@ -35,9 +35,17 @@ QString credencial(const QString &login, const QString &senha)
     return CredencialEmbaralhada(login, senha).left(200);
 }
 
+// A refusal the server explains (too many failed tries, an inactive user) is shown as it says.
 bool existeLoginSenha(remote::ConnectionBroker &b, const QString &cred)
 {
-    return b.appServer().call(QStringLiteral("ExisteLoginSenha"), {cred, QString()}).toBool();
+    try {
+        return b.appServer().call(QStringLiteral("ExisteLoginSenha"), {cred, QString()}).toBool();
+    } catch (const data::RemoteError &e) {
+        if (e.code() != QLatin1String("throttled") && e.code() != QLatin1String("denied"))
+            throw;
+        ui::showMessage(e.message());
+        return false;
+    }
 }
 
 data::ClientDataSet *novoDataSet(QObject *parent, const char *nome)
@@ -191,15 +199,22 @@ void TForm_Login::Image1Click()
 {
     if (ComboBox_Login->currentText().trimmed() != QLatin1String("ADMINISTRADOR"))
         return;
+    // The server checks what was typed against the picture's shortcut and, when it is, has
+    // logged the session in; the shortcut itself never comes here.
+    bool entrou = false;
     try {
-        const QString senha = dmConexao().ConnectionBroker_Acesso->appServer()
-                                  .call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR")})
-                                  .toString();
-        if (!senha.isEmpty())
-            Edit_Senha->setText(senha);
-    } catch (const data::RemoteError &) {
-        // A server without the setting: the picture does nothing.
+        entrou = dmConexao().ConnectionBroker_Acesso->appServer()
+                     .call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR"), Edit_Senha->text()})
+                     .toBool();
+    } catch (const data::RemoteError &e) {
+        if (e.code() == QLatin1String("throttled"))
+            ui::showMessage(e.message());
     }
+    if (!entrou)
+        return;
+    m_entrouPelaImagem = true;
+    BitBtn_OkClick();
+    m_entrouPelaImagem = false;
 }
 
 void TForm_Login::BitBtn_CancelarClick()
@@ -223,7 +238,7 @@ void TForm_Login::BitBtn_OkClick()
     ++Tentativas;
     const QString login = ComboBox_Login->currentText();
     const QString filial = ComboBox_Filial->currentText().left(2);
-    Sucesso = existeLoginSenha(*dmConexao().ConnectionBroker_Acesso, credencial(login, Edit_Senha->text()));
+    Sucesso = m_entrouPelaImagem || existeLoginSenha(*dmConexao().ConnectionBroker_Acesso, credencial(login, Edit_Senha->text()));
     if (!Sucesso) {
         ui::showMessage(QString::fromUtf8(kMsgNegado));
         done(QDialog::Rejected);

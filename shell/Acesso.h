@@ -59,6 +59,9 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool m_entrouPelaImagem = false;   // the picture's shortcut already logged the session in
 };
 
 // Runs the login dialog; true when the user was accepted and the session loaded.

@@ -100,6 +100,14 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("this build has no database layer"));
 #endif
 
+    // settings that hold secrets: a default is a warning, never silence
+    if (qEnvironmentVariableIsEmpty("CARROVELOX_CHAVE_SEGREDOS"))
+        std::fprintf(stderr, "carrovelox-server: warning: CARROVELOX_CHAVE_SEGREDOS is not set; the stored mail passwords are "
+                             "encrypted with the built-in default key (see README)\n");
+    if (!qEnvironmentVariableIsEmpty("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS"))
+        std::fprintf(stderr, "carrovelox-server: warning: CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS is set: passwords are hashed with "
+                             "the test suites' round count; unset it on a real server\n");
+
     cv::appserver::Server server(config);
     // Every subsystem's remote methods and providers, before serving.
 #ifdef CV_HAVE_APPSERVER_DB

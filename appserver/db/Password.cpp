@@ -20,8 +20,23 @@ QByteArray derive(const QString &login, const QString &plain, const QByteArray &
 }
 } // namespace
 
+int passwordIterations()
+{
+    bool ok = false;
+    const int test = qEnvironmentVariableIntValue("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", &ok);
+    return ok && test > 0 ? test : 600000;
+}
+
+bool passwordNeedsRehash(const QString &stored)
+{
+    const QStringList parts = stored.trimmed().split(u'$');
+    return parts.size() == 4 && parts[0] == QLatin1String("pbkdf2-sha256") && parts[1].toInt() < passwordIterations();
+}
+
 QString hashPassword(const QString &login, const QString &plainPassword, int iterations)
 {
+    if (iterations <= 0)
+        iterations = passwordIterations();
     QByteArray salt(16, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), int(salt.size())) != 1)
         return {};

@@ -6,8 +6,15 @@
 
 namespace cv::db {
 
-QString hashPassword(const QString &login, const QString &plainPassword, int iterations = 120000);
+// Rounds of a new hash: 600,000. The test suites lower it through CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS
+// (set by the test main only; a server that sees it says so in its log).
+int passwordIterations();
+// `iterations` 0: passwordIterations().
+QString hashPassword(const QString &login, const QString &plainPassword, int iterations = 0);
 // False for a wrong password, another login, or a stored text that is not one of our hashes.
 bool verifyPassword(const QString &stored, const QString &login, const QString &plainPassword);
+// True for a stored hash made with fewer rounds than a new one gets: the login that just
+// proved the password stores it again.
+bool passwordNeedsRehash(const QString &stored);
 
 } // namespace cv::db

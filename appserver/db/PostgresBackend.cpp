@@ -523,6 +523,7 @@ public:
         for (const auto &w : prep.words + prep.quotedNames)
             if (forbiddenFunction(w))
                 throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(w));
+        sql::refuseWholeTableChange(prep);
     }
 
     // Client SQL runs on the companion: in its own transaction, or in the owner's.

@@ -40,6 +40,11 @@ void ProviderRegistry::add(ProviderDef def)
     m_defs.insert(key, std::move(def));
 }
 
+void ProviderRegistry::addTableRule(TableRule rule)
+{
+    m_tableRules.append(std::move(rule));
+}
+
 const ProviderDef *ProviderRegistry::find(const QString &name) const
 {
     auto it = m_defs.constFind(name.toLower());
@@ -141,6 +146,7 @@ struct ProviderSession::State {
     qint64 nextCursor = 0;
     QHash<QString, QHash<QString, FieldDef>> served;               // provider (lower) -> table.column -> metadata
     QSet<QString> servedClientSql;                                 // providers (lower) that ran a client statement
+    QHash<QString, QSet<QString>> servedKeys;                      // provider (lower) -> keys of the rows served
     ProviderWriter writer;
 };
 
@@ -167,6 +173,34 @@ void ProviderSession::setQuery(const QString &provider, const QString &sql, cons
 }
 
 namespace {
+
+// A row's identity by the values of its key columns, named so that field order does not matter.
+QString rowKey(const QList<FieldDef> &fields, const Row &row, const QList<int> &keys)
+{
+    QStringList parts;
+    for (int i : keys)
+        parts.append(fields[i].originColumn.toLower() + u'=' + row.value(i).toString().trimmed());
+    parts.sort();
+    return parts.join(QChar(0x1f));
+}
+
+QList<int> keyColumns(const QList<FieldDef> &fields)
+{
+    QList<int> keys;
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].key && !fields[i].originTable.isEmpty())
+            keys.append(i);
+    return keys;
+}
+
+void rememberKeys(QSet<QString> &served, const QList<FieldDef> &fields, const QList<Row> &rows)
+{
+    const QList<int> keys = keyColumns(fields);
+    if (keys.isEmpty())
+        return;
+    for (const Row &r : rows)
+        served.insert(rowKey(fields, r, keys));
+}
 
 class Opener {
 public:
@@ -254,11 +288,18 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     } else if (auto it = m_state->queries.constFind(def->name.toLower()); it != m_state->queries.cend()) {
         sql = it->first;
         params = it->second;
+        // the method's parameters are what its right was checked for: the client may repeat
+        // them, not change them
         for (const auto &p : request.params) {
-            bool replaced = false;
-            for (auto &q : params)
-                if (q.name.compare(p.name, Qt::CaseInsensitive) == 0) { q = p; replaced = true; }
-            if (!replaced)
+            bool set = false;
+            for (const auto &q : params)
+                if (q.name.compare(p.name, Qt::CaseInsensitive) == 0) {
+                    set = true;
+                    if (q.value.toString().trimmed() != p.value.toString().trimmed() || q.value.isNull() != p.value.isNull())
+                        throw RemoteError(QStringLiteral("denied"),
+                                          QStringLiteral("O parâmetro %1 de %2 é definido pelo servidor").arg(p.name, def->name));
+                }
+            if (!set)
                 params.append(p);
         }
     } else {
@@ -291,6 +332,13 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;
+    }
+    if (def->servedRowsOnly) {
+        QSet<QString> &keys = m_state->servedKeys[def->name.toLower()];
+        keys.clear();
+        rememberKeys(keys, st.fields, rows);
+        if (st.pending)
+            rememberKeys(keys, st.fields, {*st.pending});
     }
     opener.addDetails(rows, st.fields, st.details);
     const QList<FieldDef> plain = st.fields;
@@ -331,6 +379,11 @@ OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, in
         result.more = true;
         result.cursor = cursor;
     }
+    if (const ProviderDef *def = m_registry->find(st.provider); def && def->servedRowsOnly) {
+        rememberKeys(m_state->servedKeys[def->name.toLower()], st.fields, rows);
+        if (st.pending)
+            rememberKeys(m_state->servedKeys[def->name.toLower()], st.fields, {*st.pending});
+    }
     Opener opener(m_conn, m_state->served[st.provider.toLower()]);
     opener.addDetails(rows, st.fields, st.details);
     result.packet.fields = st.fields;
@@ -348,8 +401,10 @@ namespace {
 
 class Resolver {
 public:
-    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql)
-        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql)
+    Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql,
+             QSet<QString> *servedKeys = nullptr, QStringList ruledTables = {})
+        : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql),
+          m_servedKeys(servedKeys), m_ruled(std::move(ruledTables))
     {
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
@@ -362,7 +417,11 @@ public:
     // the tables client SQL may only read (users, rights, menu, versions) stay read-only. So are
     // the rows of a named provider that ran a client statement: its served columns are the
     // client's choice, and the provider's own rights would not stop a write to another table.
-    Access writeAccess() const { return m_generic ? Access::Client : Access::Owner; }
+    // A table whose rows carry a rule of their own was checked by it before the resolver began.
+    Access writeAccess(const QString &table) const
+    {
+        return m_generic && !m_ruled.contains(table, Qt::CaseInsensitive) ? Access::Client : Access::Owner;
+    }
 
     struct Level {
         QList<FieldDef> fields;    // delta's fields with the server's metadata where served
@@ -408,6 +467,15 @@ public:
         if (lv.keys.isEmpty())
             lv.keys = lv.where;
         return lv;
+    }
+
+    QString servedKey(const Level &lv, const Row &values) const
+    {
+        QList<int> keys;
+        for (int i : lv.keys)
+            if (lv.fields[i].key)
+                keys.append(i);
+        return keys.isEmpty() ? QString() : rowKey(lv.fields, values, keys);
     }
 
     bool isSecret(const Level &lv, int i) const
@@ -481,9 +549,10 @@ public:
         const QString where = whereClause(lv, keysFrom, lv.keys, p);
         QStringList cols;
         QList<int> idx;
+        // a conflict row goes back to the client: never with a credential in it
         for (int i = 0; i < lv.fields.size(); ++i)
-            if (lv.writable[i] || (!lv.fields[i].originTable.isEmpty() && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0
-                                   && !isSecret(lv, i))) {
+            if (!isSecret(lv, i) && (lv.writable[i] || (!lv.fields[i].originTable.isEmpty()
+                                                        && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0))) {
                 cols.append(lv.fields[i].originColumn);
                 idx.append(i);
             }
@@ -506,6 +575,7 @@ public:
         refuseSecretWrites(lv, row);
         if (lv.table.isEmpty())
             throw RowRefused{QStringLiteral("error"), QStringLiteral("Não há tabela para atualizar"), {}};
+
         switch (row.kind) {
         case UpdateKind::Unmodified:
             return row.oldValues;
@@ -547,11 +617,11 @@ public:
             if (!autoCols.isEmpty()) {
                 QStringList ret;
                 for (int i : autoCols) ret.append(lv.fields[i].originColumn);
-                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p, writeAccess());
+                const DataPacket r = m_c.query(sql + QStringLiteral(" RETURNING ") + ret.join(u','), p, writeAccess(lv.table));
                 for (int k = 0; k < autoCols.size() && !r.rows.isEmpty(); ++k)
                     after[autoCols[k]] = r.rows.first().value(k);
             } else {
-                m_c.exec(sql, p, writeAccess());
+                m_c.exec(sql, p, writeAccess(lv.table));
             }
             const Row cur = currentRow(lv, after);
             for (int i = 0; i < cur.size(); ++i)
@@ -578,7 +648,7 @@ public:
                 return after;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
             const qint64 n = m_c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(lv.table, sets.join(u','), where), p,
-                                      writeAccess());
+                                      writeAccess(lv.table));
             if (n == 0)
                 refuseChanged(lv, row.oldValues);
             const Row cur = currentRow(lv, after);
@@ -590,7 +660,7 @@ public:
         case UpdateKind::Delete: {
             Params p;
             const QString where = whereClause(lv, row.oldValues, lv.where, p);
-            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p, writeAccess()) == 0)
+            if (m_c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(lv.table, where), p, writeAccess(lv.table)) == 0)
                 refuseChanged(lv, row.oldValues);
             return {};
         }
@@ -643,6 +713,10 @@ public:
             }
             m_c.execScript(QStringLiteral("SAVEPOINT cv_row"));
             try {
+                const bool top = !masterLevel;
+                if (top && m_servedKeys && (row.kind == UpdateKind::Modify || row.kind == UpdateKind::Delete)
+                    && !m_servedKeys->contains(servedKey(lv, row.oldValues)))
+                    throw RowRefused{QStringLiteral("denied"), QStringLiteral("O registro não foi lido por esta sessão"), {}};
                 Row after;
                 if (row.kind == UpdateKind::Delete) {
                     applyDetails(lv, row, row.oldValues, details, path);
@@ -650,6 +724,8 @@ public:
                     after = applyRow(lv, row);
                 } else {
                     after = applyRow(lv, row);
+                    if (top && m_servedKeys && row.kind != UpdateKind::Unmodified)
+                        m_servedKeys->insert(servedKey(lv, after));
                     if (row.kind == UpdateKind::Insert) {
                         AppliedRow a;
                         a.rowId = row.rowId;
@@ -700,6 +776,8 @@ private:
     const QHash<QString, FieldDef> &m_served;
     int m_maxErrors;
     bool m_generic;
+    QSet<QString> *m_servedKeys;
+    QStringList m_ruled;
     QStringList m_secret;
 };
 
@@ -753,8 +831,14 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         return {};
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
+    QStringList ruled;
+    for (const TableRule &rule : m_registry->tableRules()) {
+        rule.check(delta, m_state->writer);
+        ruled += rule.tables;
+    }
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
-    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()));
+    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
+               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, ruled);
     Transaction tx(m_conn, TxMode::Write);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {

@@ -42,6 +42,9 @@ struct ProviderWriter {
     QString login, level, branch;
 };
 
+// Throws cv::data::RemoteError("denied") for a delta this writer may not apply.
+using WriteRule = std::function<void(const cv::data::Delta &, const ProviderWriter &)>;
+
 struct ProviderDef {
     QString name;
     QString sql;                           // empty: a method must set the query for the session
@@ -51,7 +54,10 @@ struct ProviderDef {
     QList<NumberedField> numbered;
     // A right the rows carry: throws cv::data::RemoteError("denied") for a delta this writer may
     // not apply, before anything is written. Empty: every logged-in user may write.
-    std::function<void(const cv::data::Delta &, const ProviderWriter &)> checkWrite;
+    WriteRule checkWrite;
+    // True: a change or delete reaches only rows this session was served through the provider
+    // (by their key), so old values copied from elsewhere cannot aim it at another row.
+    bool servedRowsOnly = false;
 };
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from
@@ -66,6 +72,15 @@ struct WrittenRow {
 };
 QList<WrittenRow> writtenRows(const cv::data::Delta &delta, const QString &table, const QString &column);
 
+// A right that rows of some tables carry whoever writes them: checked on every delta of every
+// provider (the generic one included), before anything is written. Those tables are read-only
+// to client SQL statements (clientReadOnlyTables); the resolver writes their rows, once the rule
+// let the delta through, with the server's rights.
+struct TableRule {
+    QStringList tables;
+    WriteRule check;
+};
+
 // The providers of one identity; the generic provider is always present. Fill before serving,
 // read concurrently afterwards.
 class ProviderRegistry {
@@ -73,8 +88,11 @@ public:
     ProviderRegistry();
     void add(ProviderDef def);
     const ProviderDef *find(const QString &name) const;   // case-insensitive
+    void addTableRule(TableRule rule);
+    const QList<TableRule> &tableRules() const { return m_tableRules; }
 private:
     QHash<QString, ProviderDef> m_defs;
+    QList<TableRule> m_tableRules;
 };
 
 // One session's providers on one connection. The resolver writes only columns this session was

@@ -137,7 +137,12 @@ QStringList clientReadOnlyTables()
     return {QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao"), QStringLiteral("USUARIO"), QStringLiteral("Perfis"),
             QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
             QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload"),
-            QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor")};
+            QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
+            // rows with a rule of their own (db::TableRule): written only through deltas it checks
+            QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
+            QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
+            QStringLiteral("TabelaDeFreteRotaDesconto"), QStringLiteral("TabelaDeFreteRotaRelacionar"),
+            QStringLiteral("TabelaDeFreteRotaRelacionarItem")};
 }
 
 QStringList clientStatementKinds()

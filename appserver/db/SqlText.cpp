@@ -96,6 +96,14 @@ bool Prepared::mentions(const QString &word) const
     return false;
 }
 
+void refuseWholeTableChange(const Prepared &prep)
+{
+    if ((prep.firstKeyword == QLatin1String("DELETE") || prep.firstKeyword == QLatin1String("UPDATE"))
+        && !prep.mentions(QStringLiteral("WHERE")))
+        throw DbError(QStringLiteral("denied"),
+                      QStringLiteral("%1 sem WHERE não é permitido: altera a tabela inteira").arg(prep.firstKeyword));
+}
+
 Prepared prepare(const QString &sql, Backend backend)
 {
     Prepared p;

@@ -22,6 +22,10 @@ struct Prepared {
 
 Prepared prepare(const QString &sql, Backend backend);
 
+// Client SQL may not change or delete every row of a table at once: an UPDATE or DELETE without
+// a WHERE throws DbError("denied").
+void refuseWholeTableChange(const Prepared &prep);
+
 // The old server's LIKE: case-insensitive, trailing blanks of the value ignored, % _ [a-z] [^a]
 // and an optional escape character.
 bool likeMatch(const QString &value, const QString &pattern, QChar escape = QChar());

@@ -416,6 +416,8 @@ public:
             throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
         if (client && !clientStatementKinds().contains(prep.firstKeyword))
             throw DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1").arg(prep.firstKeyword));
+        if (client)
+            sql::refuseWholeTableChange(prep);
         const QByteArray utf8 = prep.text.toUtf8();
         sqlite3_stmt *st = nullptr;
         const char *tail = nullptr;

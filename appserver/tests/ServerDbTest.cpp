@@ -39,7 +39,7 @@ data::OpenRequest query(const QString &sql, const data::Params &params = {}, con
 TEST(ServerDb, AMethodThatFailsHalfWayWritesNothing)
 {
     test::ServerFixture f;
-    f.server().methods().add(QStringLiteral("*"), QStringLiteral("GravaDois"), [](appserver::CallContext &ctx, appserver::CallArgs &args) -> QVariant {
+    f.server().methods().add(QStringLiteral("*"), QStringLiteral("GravaDois"), appserver::MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &args) -> QVariant {
         insertCounter(ctx.db(), QStringLiteral("TESTE A"));
         if (args.value(0).toBool())
             throw RemoteError(QStringLiteral("check"), QStringLiteral("parou no meio"));
@@ -67,7 +67,7 @@ TEST(ServerDb, AClientDroppedMidCallLeavesNothing)
     o.tcp = true;
     test::ServerFixture f(o);
     std::atomic<bool> finished{false};
-    f.server().methods().add(QStringLiteral("*"), QStringLiteral("GravaDevagar"), [&](appserver::CallContext &ctx, appserver::CallArgs &) -> QVariant {
+    f.server().methods().add(QStringLiteral("*"), QStringLiteral("GravaDevagar"), appserver::MethodRight::anyUser(), [&](appserver::CallContext &ctx, appserver::CallArgs &) -> QVariant {
         insertCounter(ctx.db(), QStringLiteral("TESTE A"));
         QElapsedTimer t;
         t.start();

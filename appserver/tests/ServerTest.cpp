@@ -130,14 +130,14 @@ protected:
         config.database = db;
         server = std::make_unique<Server>(config);
         // A stand-in for the credential check: "senha certa" logs in as MASTER.
-        server->methods().add(QStringLiteral("*"), QStringLiteral("ExisteLoginSenha"), [](CallContext &ctx, CallArgs &args) -> QVariant {
+        server->methods().add(QStringLiteral("*"), QStringLiteral("ExisteLoginSenha"), MethodRight::beforeLogin(), [](CallContext &ctx, CallArgs &args) -> QVariant {
             if (args.text(0) != QLatin1String("senha certa"))
                 return false;
             ctx.session().authenticate({QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")});
             return true;
         });
         // Hands every argument back, doubled where it can, and says who ran it.
-        server->methods().add(QStringLiteral("*"), QStringLiteral("Eco"), [](CallContext &ctx, CallArgs &args) -> QVariant {
+        server->methods().add(QStringLiteral("*"), QStringLiteral("Eco"), MethodRight::anyUser(), [](CallContext &ctx, CallArgs &args) -> QVariant {
             for (qsizetype i = 0; i < args.size(); ++i) {
                 const QVariant v = args.value(i);
                 switch (v.metaType().id()) {
@@ -152,13 +152,13 @@ protected:
             }
             return QStringLiteral("%1 em %2 sessao %3").arg(ctx.session().user().login, ctx.session().identityName()).arg(ctx.session().id());
         });
-        server->methods().add(QStringLiteral("*"), QStringLiteral("Falha"), [](CallContext &, CallArgs &) -> QVariant {
+        server->methods().add(QStringLiteral("*"), QStringLiteral("Falha"), MethodRight::anyUser(), [](CallContext &, CallArgs &) -> QVariant {
             throw RemoteError(QStringLiteral("conflict"), QStringLiteral("Fatura já gerada"));
         });
-        server->methods().add(QStringLiteral("*"), QStringLiteral("Quebra"), [](CallContext &, CallArgs &) -> QVariant {
+        server->methods().add(QStringLiteral("*"), QStringLiteral("Quebra"), MethodRight::anyUser(), [](CallContext &, CallArgs &) -> QVariant {
             throw std::runtime_error("divisão por zero");
         });
-        server->methods().add(QLatin1String(remote::identity::Coleta.progId), QStringLiteral("SoNaColeta"),
+        server->methods().add(QLatin1String(remote::identity::Coleta.progId), QStringLiteral("SoNaColeta"), MethodRight::anyUser(),
                               [](CallContext &, CallArgs &) -> QVariant { return 1; });
         if (GetParam() != Transport::InProcess) {
             QString error;
@@ -511,7 +511,7 @@ TEST_P(ServerFaultTest, ABadFrameClosesOnlyItsOwnConnection)
 TEST_P(ServerFaultTest, AClientThatLeavesMidCallLeavesNothingCommitted)
 {
     std::atomic<bool> sawLeave{false};
-    server->methods().add(QStringLiteral("*"), QStringLiteral("Lento"), [&](CallContext &ctx, CallArgs &) -> QVariant {
+    server->methods().add(QStringLiteral("*"), QStringLiteral("Lento"), MethodRight::anyUser(), [&](CallContext &ctx, CallArgs &) -> QVariant {
         QElapsedTimer t;
         t.start();
         while (!ctx.clientGone() && t.elapsed() < 5000)

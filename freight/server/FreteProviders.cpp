@@ -79,4 +79,12 @@ void registraProvidersDeFrete(cv::db::ProviderRegistry &registry)
     registry.add(def);
 }
 
+cv::db::TableRule regraDaVigenciaZero()
+{
+    return {{QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
+             QStringLiteral("TabelaDeFreteRotaDesconto"), QStringLiteral("TabelaDeFreteRotaRelacionar"),
+             QStringLiteral("TabelaDeFreteRotaRelacionarItem")},
+            vigenciaZeroSoDeAdministrador};
+}
+
 } // namespace cv::freight::server

@@ -193,8 +193,10 @@ void registraServidorCotacao(appserver::Server &server, appserver::DbService *da
 {
     const QString licenca = QLatin1String(remote::identity::Licenca.progId);
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
-    server.methods().add(licenca, QStringLiteral("BaixarCotacao"), baixarCotacao);
-    server.methods().add(operacional, QStringLiteral("GravarRecalculoDeFrete"), gravarRecalculoDeFrete);
+    using appserver::MethodRight;
+    server.methods().add(licenca, QStringLiteral("BaixarCotacao"), MethodRight::menu({QStringLiteral("Form_CotacaoDeFrete")}), baixarCotacao);
+    server.methods().add(operacional, QStringLiteral("GravarRecalculoDeFrete"), MethodRight::menu({QStringLiteral("Form_RecalcularFrete")}),
+                         gravarRecalculoDeFrete);
     if (!database)
         return;
     registraProviderDeCotacao(database->providers(licenca));

@@ -9,8 +9,10 @@ namespace {
 // The freight tables are kept through the commercial server.
 void registraServidorFrete(cv::appserver::Server &, cv::appserver::DbService *database)
 {
-    if (database)
-        cv::freight::server::registraProvidersDeFrete(database->providers(QLatin1String(cv::remote::identity::Comercial.progId)));
+    if (!database)
+        return;
+    cv::freight::server::registraProvidersDeFrete(database->providers(QLatin1String(cv::remote::identity::Comercial.progId)));
+    database->addTableRule(cv::freight::server::regraDaVigenciaZero());
 }
 } // namespace
 

@@ -7,8 +7,10 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "freight/server/ContaDeEmail.h"
+#include "platform/net/Smtp.h"
 #include "freight/server/TabelasDeFrete.h"
 #include "freight/server/TabelasDemo.h"
 #include "platform/remote/ServerIdentities.h"
@@ -37,6 +39,51 @@ void registraProviders(appserver::DbService &db)
                                           QStringLiteral("Select * from TABELAOBSERVACAO Order by Tipo,Ordem"), true, false, {}, {}});
 }
 
+// ProximoCodigoDaTabelaDeFrete(Campo, Tabela, Vigencia, Rota) -> the next code of a freight
+// table's detail, zero-padded as the register shows it: "Rota" (5 digits, per table and
+// validity), "Tarifa" (5, per route), "Chave" of a route relationship (3, per table and
+// validity), "DivisaoDaTabela" (3, per table), and "Ordem" of a standard observation line (3, per
+// kind; Tabela carries the kind). A counter per scope, started from the codes
+// stored, hands them out, so two workstations editing one table never get the same code.
+QVariant proximoCodigoDaTabelaDeFrete(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    struct Detalhe { const char *campo, *tabela; int largura; QStringList escopo; };
+    static const Detalhe detalhes[] = {
+        {"Rota", "TabelaDeFreteRota", 5, {QStringLiteral("Tabela"), QStringLiteral("Vigencia")}},
+        {"Tarifa", "TabelaDeFreteTarifa", 5, {QStringLiteral("Tabela"), QStringLiteral("Vigencia"), QStringLiteral("Rota")}},
+        {"Chave", "TabelaDeFreteRotaRelacionar", 3, {QStringLiteral("Tabela"), QStringLiteral("Vigencia")}},
+        {"DivisaoDaTabela", "TabelaDeFreteDivisao", 3, {QStringLiteral("Tabela")}},
+        {"Ordem", "TabelaObservacao", 3, {QStringLiteral("Tipo")}},
+    };
+    const QString campo = a.text(0).trimmed();
+    const QStringList valores{a.text(1).trimmed(), a.text(2).trimmed(), a.text(3).trimmed()};
+    for (const Detalhe &d : detalhes) {
+        if (campo.compare(QLatin1String(d.campo), Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList onde, nome{QStringLiteral("TF") + QLatin1String(d.campo)};
+        data::Params p;
+        for (int i = 0; i < d.escopo.size(); ++i) {
+            onde << QStringLiteral("%1=:E%2").arg(d.escopo[i]).arg(i);
+            p << data::Param{QStringLiteral("E%1").arg(i), valores[i], data::FieldType::String};
+            nome << valores[i];
+        }
+        qint64 maior = 0;
+        for (const data::Row &r : ctx.db().query(QStringLiteral("Select %1 from %2 where %3")
+                                                     .arg(QLatin1String(d.campo), QLatin1String(d.tabela), onde.join(QLatin1String(" and "))),
+                                                 p)
+                                      .rows)
+            maior = qMax(maior, r.value(0).toString().trimmed().toLongLong());
+        const QString contador = nome.join(u'|');
+        qint64 n = db::nextNumber(ctx.db(), contador);
+        if (n <= maior) {   // codes stored by another way (a copy, an import) come first
+            n = maior + 1;
+            db::setLastNumber(ctx.db(), contador, n);
+        }
+        return QStringLiteral("%1").arg(n, d.largura, 10, QLatin1Char('0'));
+    }
+    throw data::RemoteError(QStringLiteral("input"), QStringLiteral("Campo sem numeração: %1").arg(campo));
+}
+
 // Fills validity `vigencia` of the destination with the routes of the source's current
 // validity (see DuplicaTabela); true when copied. The source key travels by reference and
 // comes back as sent.
@@ -63,7 +110,8 @@ QVariant reajustarTabelaDeFrete(appserver::CallContext &ctx, appserver::CallArgs
 
 // ContaDeEmailDeEnvio(tipo, EmailDeEnvio, Nome, ServidorSmtp, Porta, Usuario, Senha, Assunto,
 // ExigeConexaoSegura; all but the first by reference): the account of the session user's
-// branch. False, with the references left empty, when the branch has none.
+// branch. False, with the references left empty, when the branch has none. The password slot
+// stays empty: the server sends the branch's mail itself (EnviarEmailDeEnvio).
 QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const auto conta = freight::server::leContaDeEmail(ctx.db(), ctx.session().user().branch, a.text(0));
@@ -74,9 +122,53 @@ QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
     a.set(3, conta->ServidorSmtp);
     a.set(4, conta->Porta);
     a.set(5, conta->Usuario);
-    a.set(6, conta->Senha);
+    a.set(6, QString());
     a.set(7, conta->Assunto);
     a.set(8, conta->ExigeConexaoSegura);
+    return true;
+}
+
+// EnviarEmailDeEnvio(tipo, Para, Assunto, Organizacao, Corpo, NomeDoAnexo, Anexo) -> Boolean:
+// sends a message through the session branch's account of `tipo`, from that account's address
+// and name, so the account's password never leaves the server. Para holds the addresses
+// separated by ";", Corpo the text lines separated by "\n"; no attachment when NomeDoAnexo is
+// empty. False when the branch has no such account; a refusal of the mail server is an error
+// ("smtp") carrying its text.
+QVariant enviarEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const auto conta = freight::server::leContaDeEmail(ctx.db(), ctx.session().user().branch, a.text(0));
+    if (!conta)
+        return false;
+    net::SmtpAccount smtp;
+    smtp.host = conta->ServidorSmtp.trimmed();
+    smtp.port = conta->Porta > 0 ? conta->Porta : 25;
+    smtp.user = conta->Usuario.trimmed();
+    smtp.password = conta->Senha.trimmed();
+    smtp.tls = conta->ExigeConexaoSegura.trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0;
+    net::MailMessage m;
+    m.fromName = conta->Nome.trimmed();
+    m.fromAddress = conta->EmailDeEnvio.trimmed();
+    for (const QString &p : a.text(1).split(u';', Qt::SkipEmptyParts))
+        m.to << p.trimmed();
+    if (m.to.isEmpty())
+        throw data::RemoteError(QStringLiteral("input"), QStringLiteral("Destinatário não informado"));
+    m.subject = a.text(2);
+    m.organization = a.text(3);
+    m.date = ctx.clock().now();
+    m.bodyLines = a.text(4).split(u'\n');
+    if (!a.text(5).trimmed().isEmpty()) {
+        net::MailAttachment anexo;
+        anexo.fileName = a.text(5).trimmed();
+        anexo.content = a.value(6).toByteArray();
+        if (anexo.fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("application/pdf");
+        m.attachments << anexo;
+    }
+    try {
+        net::sendMail(smtp, m);
+    } catch (const net::SmtpError &e) {
+        throw data::RemoteError(QStringLiteral("smtp"), e.message());
+    }
     return true;
 }
 
@@ -84,8 +176,6 @@ QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
 // Usuario, Senha, Assunto, ExigeConexaoSegura): level "9" users only.
 QVariant gravarContaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    if (ctx.session().user().level.trimmed() != QLatin1String("9"))
-        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
     ContaDeEmail conta;
     conta.EmailDeEnvio = a.text(2);
     conta.Nome = a.text(3);
@@ -115,11 +205,24 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
 {
     const QString comercial = identidade(remote::identity::Comercial);
     const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
-    server.methods().add(comercial, QStringLiteral("DuplicarTabela"), duplicarTabela);
-    server.methods().add(comercial, QStringLiteral("ReajustarTabelaDeFrete"), reajustarTabelaDeFrete);
-    server.methods().add(comercial, QStringLiteral("MarcaAlteracaoDaTabela"), marcaAlteracaoDaTabela);
-    server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), contaDeEmailDeEnvio);
-    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"), gravarContaDeEmailDeEnvio);
+    using appserver::MethodRight;
+    const MethodRight tabela = MethodRight::menu({QStringLiteral("Form_TabelaCadastro")});
+    server.methods().add(comercial, QStringLiteral("DuplicarTabela"), tabela, duplicarTabela);
+    server.methods().add(comercial, QStringLiteral("ReajustarTabelaDeFrete"), MethodRight::menu({QStringLiteral("Form_ReajusteDeTabelas")}),
+                         reajustarTabelaDeFrete);
+    server.methods().add(comercial, QStringLiteral("MarcaAlteracaoDaTabela"), tabela, marcaAlteracaoDaTabela);
+    server.methods().add(comercial, QStringLiteral("ProximoCodigoDaTabelaDeFrete"),
+                         MethodRight::menu({QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_TabelaFreteCadastroObs")}),
+                         proximoCodigoDaTabelaDeFrete);
+    server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), MethodRight::anyUser(), contaDeEmailDeEnvio);
+    // every user of the branch sends its tables and quotations; only from the branch's own address
+    server.methods().add(todos, QStringLiteral("EnviarEmailDeEnvio"), MethodRight::anyUser(), enviarEmailDeEnvio);
+    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"),
+                         MethodRight::rule(QStringLiteral("level 9"), [](appserver::CallContext &ctx) {
+                             if (ctx.session().user().level.trimmed() != QLatin1String("9"))
+                                 throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
+                         }),
+                         gravarContaDeEmailDeEnvio);
     if (database) {
         registraProviders(*database);
         freight::server::preparaNumeracaoDosGrupos(database->database());

@@ -3,6 +3,7 @@
 #include "freight/telas/CotacaoDeFrete.h"
 
 #include "freight/telas/CotacaoImpressao.h"
+#include "freight/telas/EmailDeEnvio.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
@@ -32,7 +33,7 @@ bool TForm_CotacaoDeFrete::enviarEmail()
         info(QStringLiteral("Não há Cotação para ser enviada!"));
         return false;
     }
-    // The account, password included, comes from the server to this session only.
+    // The account's public part comes from the server; the server itself sends the message.
     QString email, nome, servidor, usuario, senha, assunto, seguro;
     int porta = 0;
     bool existe = false;
@@ -61,12 +62,6 @@ bool TForm_CotacaoDeFrete::enviarEmail()
     QFile::remove(arquivo);
     const QString pdf = ImprimeCotacao(false, s(c, "FilialLancamento"), controle, m_licenca);
     const shell::TConfig &cfg = shell::Config();
-    net::SmtpAccount conta;
-    conta.host = servidor.trimmed();
-    conta.port = porta > 0 ? porta : 25;
-    conta.user = usuario.trimmed();
-    conta.password = senha.trimmed();
-    conta.tls = seguro.trimmed() == QLatin1String("SIM");
     net::MailMessage m;
     m.fromName = nome.trimmed();
     m.fromAddress = email.trimmed();
@@ -87,8 +82,8 @@ bool TForm_CotacaoDeFrete::enviarEmail()
     m.attachments.append(net::MailAttachment::fromFile(anexo));
     shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
     try {
-        net::sendMail(conta, m);
-    } catch (const net::SmtpError &e) {
+        EnviaEmailDeEnvio(*m_licenca, QStringLiteral("COTACAO"), m);
+    } catch (const data::RemoteError &e) {
         shell::FechaProcessa();
         cv::ui::messageBox(e.message(), cv::ui::applicationTitle(), cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Error);
         return false;

@@ -1,5 +1,7 @@
 #include "freight/telas/ImpressaoTabela.h"
 
+#include "freight/telas/EmailDeEnvio.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/net/Smtp.h"
@@ -454,7 +456,7 @@ TForm_TipoDeImpressaoTF::TForm_TipoDeImpressaoTF(remote::ConnectionBroker *comer
     setObjectName(QStringLiteral("Form_TipoDeImpressaoTF"));
     setWindowTitle(QStringLiteral("Tipo de Impressão de Tabela de Frete"));
     setAttribute(Qt::WA_DeleteOnClose);
-    envia = [](const net::SmtpAccount &a, const net::MailMessage &m) { net::sendMail(a, m); };
+    envia = [this](const net::MailMessage &m) { EnviaEmailDeEnvio(*m_comercial, QStringLiteral("TABELA DE FRETE"), m); };
     auto *v = new QVBoxLayout(this);
     Label_Tabela = new QLabel;
     Label_Tabela->setObjectName(QStringLiteral("Label_Tabela"));
@@ -644,12 +646,6 @@ bool TForm_TipoDeImpressaoTF::EnviarEmail()
     const QString pdf = GeraPdf();
     if (pdf.isEmpty())
         return false;
-    net::SmtpAccount conta;
-    conta.host = smtp;
-    conta.port = porta;
-    conta.user = usuario;
-    conta.password = senha;
-    conta.tls = segura.compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0;
     net::MailMessage m;
     m.date = agoraDoServidor(m_licenca);
     m.to = {destino};
@@ -669,7 +665,7 @@ bool TForm_TipoDeImpressaoTF::EnviarEmail()
     }
     shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
     try {
-        envia(conta, m);
+        envia(m);
     } catch (const std::exception &e) {
         shell::FechaProcessa();
         ui::showMessage(QString::fromUtf8(e.what()));

@@ -72,8 +72,9 @@ public:
     QLineEdit *Edit_Nome, *Edit_Telefone;
     QLabel *Label_Tabela, *Label_Nome;
 
-    // Replaceable in tests: how the message leaves (the SMTP client by default).
-    std::function<void(const net::SmtpAccount &, const net::MailMessage &)> envia;
+    // Replaceable in tests: how the message leaves (by default the server sends it through the
+    // branch's account).
+    std::function<void(const net::MailMessage &)> envia;
 
 private:
     remote::ConnectionBroker *m_comercial, *m_licenca;

@@ -166,12 +166,12 @@ TForm_TabelaFreteCadastroObs::TForm_TabelaFreteCadastroObs(remote::ConnectionBro
     }
 }
 
+// From the server's numbering, so two workstations never number a line alike.
 QString ProximaOrdemPadrao(remote::ConnectionBroker &comercial, const QString &tipo)
 {
-    const auto p = comercial.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                    QStringLiteral("Select Max(Ordem) As Linha From TabelaObservacao where Tipo=:Tipo"),
-                                                    {data::Param{QStringLiteral("Tipo"), tipo}}, -1});
-    return ProximoCodigo(p.packet.rows.isEmpty() ? QString() : p.packet.rows.first().value(0).toString(), 3);
+    return comercial.appServer()
+        .call(QStringLiteral("ProximoCodigoDaTabelaDeFrete"), {QStringLiteral("Ordem"), tipo, QString(), QString()})
+        .toString();
 }
 
 } // namespace cv::freight

@@ -663,7 +663,7 @@ void TForm_TabelaCadastro::ligaEventos()
     ClientDataSet_TabelaObs->onNewRecord = chaveDoMestre;
     ClientDataSet_RelRota->onNewRecord = [this, chaveDoMestre](ClientDataSet &ds) {
         chaveDoMestre(ds);
-        poe(&ds, "Chave", proximoCodigoDe(ClientDataSet_RelRota, "Chave", 3));
+        poe(&ds, "Chave", codigoNovo("Chave", ClientDataSet_RelRota, 3));
     };
     ClientDataSet_RelRotaItem->onNewRecord = [this, chaveDoMestre](ClientDataSet &ds) {
         chaveDoMestre(ds);
@@ -1132,6 +1132,18 @@ bool TForm_TabelaCadastro::gravaCabecalhoParaDetalhe()
     return true;
 }
 
+QString TForm_TabelaCadastro::codigoNovo(const char *nome, ClientDataSet *ds, int largura)
+{
+    const QString local = proximoCodigoDe(ds, nome, largura);
+    const QString servidor = m_comercial->appServer()
+                                 .call(QStringLiteral("ProximoCodigoDaTabelaDeFrete"),
+                                       {QString::fromLatin1(nome), campo(ClientDataSet_TabelaDeFrete, "Tabela"),
+                                        campo(ClientDataSet_TabelaDeFreteVigencia, "Vigencia"),
+                                        campo(ClientDataSet_TabelaDeFreteRota, "Rota")})
+                                 .toString();
+    return servidor > local ? servidor : local;
+}
+
 void TForm_TabelaCadastro::NovaVigencia()
 {
     ClientDataSet *v = ClientDataSet_TabelaDeFreteVigencia;
@@ -1154,7 +1166,7 @@ void TForm_TabelaCadastro::NovaDivisao()
     ClientDataSet *d = ClientDataSet_Divisao;
     if (!gravaCabecalhoParaDetalhe())
         return;
-    const QString codigo = proximoCodigoDe(d, "DivisaoDaTabela", 3);
+    const QString codigo = codigoNovo("DivisaoDaTabela", d, 3);
     d->append();
     poe(d, "DivisaoDaTabela", codigo);
 }
@@ -1233,7 +1245,7 @@ void TForm_TabelaCadastro::NovaRota()
             tarifas << linha;
         }
     }
-    const QString novaRota = proximoCodigoDe(r, "Rota", 5);
+    const QString novaRota = codigoNovo("Rota", r, 5);
 
     m_copiando = true;
     try {
@@ -1319,11 +1331,12 @@ void TForm_TabelaCadastro::NovaTarifa()
         for (const auto &c : copiadas)
             anterior << t->valueAt(ultima, t->fieldByName(c));
     }
+    const QString tarifa = codigoNovo("Tarifa", t, 5);
     t->append();
     poe(t, "Tabela", r->fieldByName(QStringLiteral("Tabela"))->value());
     poe(t, "Vigencia", r->fieldByName(QStringLiteral("Vigencia"))->value());
     poe(t, "Rota", r->fieldByName(QStringLiteral("Rota"))->value());
-    poe(t, "Tarifa", ProximoCodigo(maior, 5));
+    poe(t, "Tarifa", tarifa);
     poe(t, "Ate", FimDaEscala);
     if (ultima < 0) {
         poe(t, "De", 1.0);

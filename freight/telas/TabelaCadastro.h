@@ -98,6 +98,9 @@ protected:
 
 private:
     void montaPesquisa();
+    // A new detail code from the server's numbering (ProximoCodigoDaTabelaDeFrete), and never one
+    // the unsaved rows of `ds` already hold.
+    QString codigoNovo(const char *campo, data::ClientDataSet *ds, int largura);
     void montaCadastro();
     void montaRotas();
     void montaToolbar();

@@ -52,27 +52,33 @@ void exigeCadastroDeUsuarios(CallContext &ctx)
                           QStringLiteral("Você não tem Permissão de Cadastrar novos Usuários\rEntre em contato com o Administrador do Sistema..."));
 }
 
-void exigeCadastroDePerfis(const CallContext &ctx)
+void exigeCadastroDePerfis(CallContext &ctx)
 {
     if (!ehEmbutido(loginDaSessao(ctx)))
         throw RemoteError(QStringLiteral("denied"),
                           QStringLiteral("Você não tem Permissão de Cadastrar novos Perfis\rEntre em contato com o Administrador do Sistema..."));
 }
 
-void exigeMaster(const CallContext &ctx)
+void exigeMaster(CallContext &ctx)
 {
     if (loginDaSessao(ctx) != Master)
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER cadastra menus"));
 }
 
+// The register's columns: every one but the stored password, whose place holds an empty text
+// the screen types a new user's first password into (GravaSenhaInicial stores it).
+const char *const ColunasDoCadastro =
+    "Select UserId, Filial, Login, Nome, CAST(NULL AS VARCHAR(15)) AS Senha, Nivel, Ativo, CadastraUsuario, Email, "
+    "TelefoneResidencial, TelefoneCelular, MenuFixo, MostrarPagar, MostrarReceber, DiasVencidoCP, DiasVencerCP, "
+    "DiasVencidoCR, DiasVencerCR, InfoFinanceiraCP, InfoFinanceiraCR, Inclui, Altera, Exclui, Cancela from USUARIO";
+
 // ConsultaUsuarios(Texto): the user list of the register, without the built-in logins; with a
 // text, the users whose name starts with it. Sets DataSetProvider_Usuario for the session.
 QVariant consultaUsuarios(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     const QString t = args.text(0);
     data::Params p{texto(QStringLiteral("P0"), Master), texto(QStringLiteral("P1"), Administrador)};
-    QString sql = QStringLiteral("Select * from USUARIO where Login<>:P0 and Login<>:P1");
+    QString sql = QLatin1String(ColunasDoCadastro) + QStringLiteral(" where Login<>:P0 and Login<>:P1");
     if (!t.isEmpty()) {
         sql += QStringLiteral(" and Nome like :P2");
         p.append(texto(QStringLiteral("P2"), t + QLatin1Char('%')));
@@ -85,7 +91,6 @@ QVariant consultaUsuarios(CallContext &ctx, CallArgs &args)
 // ConsultaUsuariosAcessos(UserId): the profiles a user holds, with module and description.
 QVariant consultaUsuariosAcessos(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     ctx.providers().setQuery(QLatin1String(ProviderUsuariosAcessos),
                              QStringLiteral("Select UA.*, P.NomeDoModulo, P.DescricaoDoPerfil from UsuariosAcessos UA "
                                             "left join Perfis P on (UA.Filial=P.Filial and UA.CodigoDoPerfil=P.CodigoDoPerfil) "
@@ -98,7 +103,6 @@ QVariant consultaUsuariosAcessos(CallContext &ctx, CallArgs &args)
 // nothing goes. The built-in logins are never deleted; false when no such user.
 QVariant excluiUsuario(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDeUsuarios(ctx);
     const QString id = args.text(0);
     const data::Params p{texto(QStringLiteral("UserId"), id)};
     const QVariant login = ctx.db().scalar(QStringLiteral("Select Login from USUARIO where UserId=:UserId"), p);
@@ -115,7 +119,6 @@ QVariant excluiUsuario(CallContext &ctx, CallArgs &args)
 // ConsultaPerfis(Texto): profiles whose description starts with the text (all without one).
 QVariant consultaPerfis(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString t = args.text(0);
     if (t.isEmpty())
         ctx.providers().setQuery(QLatin1String(ProviderPerfis), QStringLiteral("Select * from Perfis"));
@@ -131,7 +134,6 @@ QVariant consultaPerfis(CallContext &ctx, CallArgs &args)
 // profile shares its branch and code). False when there was no such profile.
 QVariant deletaPerfil(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString filial = args.text(0).trimmed(), perfil = args.text(1).trimmed(), modulo = args.text(2).trimmed();
     const data::Params chave{texto(QStringLiteral("Filial"), filial), texto(QStringLiteral("Perfil"), perfil), texto(QStringLiteral("Modulo"), modulo)};
     if (!ctx.db().scalar(QStringLiteral("Select UserId from UsuariosAcessos where CodigoDoPerfil=:Perfil"), chave).isNull())
@@ -167,7 +169,6 @@ qint64 concedeLinha(CallContext &ctx, const QString &filial, const QString &perf
 // profile holds the item afterwards; false for an unknown profile or item.
 QVariant incluiPerfilAcesso(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString conta = args.text(0).trimmed(), modulo = args.text(1).trimmed();
     const QString filial = args.text(2).trimmed(), perfil = args.text(3).trimmed();
     if (conta.isEmpty() || !perfilExiste(ctx, filial, perfil))
@@ -203,7 +204,6 @@ QVariant incluiPerfilAcesso(CallContext &ctx, CallArgs &args)
 // keeps no rows whose parent is gone. False when the profile did not hold the item.
 QVariant deletaPerfilAcesso(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString conta = args.text(0).trimmed(), modulo = args.text(1).trimmed();
     const QString filial = args.text(2).trimmed(), perfil = args.text(3).trimmed();
     if (conta.isEmpty())
@@ -224,7 +224,6 @@ QVariant deletaPerfilAcesso(CallContext &ctx, CallArgs &args)
 // complete module); rows already held stay as they are.
 QVariant incluiPerfilAcessoCompleto(CallContext &ctx, CallArgs &args)
 {
-    exigeCadastroDePerfis(ctx);
     const QString filial = args.text(0).trimmed(), perfil = args.text(1).trimmed(), modulo = args.text(2).trimmed();
     if (!perfilExiste(ctx, filial, perfil))
         return false;
@@ -273,6 +272,52 @@ QVariant alteraSenha(CallContext &ctx, CallArgs &args)
     return true;
 }
 
+// GravaSenhaInicial(UserId, Credencial) -> Boolean: the first password of a user the register
+// has just stored (credential scrambled as at the login). Only for a user who has none yet and
+// is not a built-in login; a password that exists changes only through AlteraSenha.
+QVariant gravaSenhaInicial(CallContext &ctx, CallArgs &args)
+{
+    QString login, senha;
+    if (!shell::DesembaralhaCredencial(args.text(1), login, senha))
+        return false;
+    login = login.trimmed().toUpper();
+    senha = senha.trimmed();
+    if (senha.size() < 2 || senha.size() > 15)
+        throw RemoteError(QStringLiteral("error"), QStringLiteral("Senha Deverá ter no Minimo 2 Digitos"));
+    const data::DataPacket row = ctx.db().query(QStringLiteral("Select Login, Senha from USUARIO where UserId=:U"),
+                                                {texto(QStringLiteral("U"), args.text(0).trimmed())});
+    if (row.rows.isEmpty() || row.rows.first().value(0).toString().trimmed().toUpper() != login)
+        return false;
+    if (ehEmbutido(login) || !row.rows.first().value(1).toString().trimmed().isEmpty())
+        throw RemoteError(QStringLiteral("denied"), QStringLiteral("A senha deste usuário só pode ser alterada pela troca de senha"));
+    ctx.db().exec(QStringLiteral("Update USUARIO set Senha=:Senha where UserId=:U and Senha is null"),
+                  {texto(QStringLiteral("Senha"), db::hashPassword(login, senha)), texto(QStringLiteral("U"), args.text(0).trimmed())});
+    return true;
+}
+
+// What a register's delta may do to USUARIO, checked before anything is written: never touch
+// the built-in logins, never write a password (the password methods do), and never give a level
+// above the writer's own (the built-in logins give any).
+void confereGravacaoDeUsuarios(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    const auto negado = [](const QString &m) { throw RemoteError(QStringLiteral("denied"), m); };
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Login"))) {
+        if (!r.carried)
+            negado(QStringLiteral("Login não informado"));
+        if (ehEmbutido(r.before.toString()) || ehEmbutido(r.after.toString()))
+            negado(QStringLiteral("Usuários Administrador e Master não podem ser alterados pelo cadastro"));
+    }
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Senha")))
+        if (r.kind != data::UpdateKind::Delete && r.carried && r.after != r.before)
+            negado(QStringLiteral("A senha só pode ser alterada pela troca de senha"));
+    if (ehEmbutido(w.login))
+        return;
+    const QString meu = w.level.trimmed();
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("USUARIO"), QStringLiteral("Nivel")))
+        if (r.kind != data::UpdateKind::Delete && r.carried && r.after.toString().trimmed() > meu)
+            negado(QStringLiteral("Nível acima do seu não pode ser concedido"));
+}
+
 // UsuariosParaSenha() -> "Filial-Login" entries, one a line: whose password the session user may
 // change.
 QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
@@ -295,7 +340,6 @@ QVariant usuariosParaSenha(CallContext &ctx, CallArgs &)
 // ConsultaMenuCadastro(NomeDoModulo): the menu register's rows, for "MASTER" only.
 QVariant consultaMenuCadastro(CallContext &ctx, CallArgs &args)
 {
-    exigeMaster(ctx);
     ctx.providers().setQuery(QLatin1String(ProviderMenuCadastro),
                              QStringLiteral("Select * from Menu where NomeDoModulo=:NomeDoModulo or NomeDoModulo=:Comum"),
                              {texto(QStringLiteral("NomeDoModulo"), args.text(0).trimmed()), texto(QStringLiteral("Comum"), QStringLiteral("Comum"))});
@@ -341,25 +385,34 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
 {
     const QString licenca = QLatin1String(remote::identity::Licenca.progId);
     auto &m = server.methods();
-    m.add(licenca, QStringLiteral("ConsultaUsuarios"), consultaUsuarios);
-    m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), consultaUsuariosAcessos);
-    m.add(licenca, QStringLiteral("ExcluiUsuario"), excluiUsuario);
-    m.add(licenca, QStringLiteral("ConsultaPerfis"), consultaPerfis);
-    m.add(licenca, QStringLiteral("DeletaPerfil"), deletaPerfil);
-    m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), incluiPerfilAcesso);
-    m.add(licenca, QStringLiteral("DeletaPerfilAcesso"), deletaPerfilAcesso);
-    m.add(licenca, QStringLiteral("IncluiPerfilAcessoCompleto"), incluiPerfilAcessoCompleto);
-    m.add(licenca, QStringLiteral("AlteraSenha"), alteraSenha);
-    m.add(licenca, QStringLiteral("UsuariosParaSenha"), usuariosParaSenha);
-    m.add(licenca, QStringLiteral("ConsultaMenuCadastro"), consultaMenuCadastro);
-    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ContaDeAtualizacao"), contaDeAtualizacao);
+    using appserver::MethodRight;
+    const MethodRight usuarios = MethodRight::rule(QStringLiteral("users register (built-in login or CadastraUsuario)"), exigeCadastroDeUsuarios);
+    const MethodRight perfis = MethodRight::rule(QStringLiteral("login MASTER/ADMINISTRADOR"), exigeCadastroDePerfis);
+    m.add(licenca, QStringLiteral("ConsultaUsuarios"), usuarios, consultaUsuarios);
+    m.add(licenca, QStringLiteral("ConsultaUsuariosAcessos"), usuarios, consultaUsuariosAcessos);
+    m.add(licenca, QStringLiteral("ExcluiUsuario"), usuarios, excluiUsuario);
+    m.add(licenca, QStringLiteral("GravaSenhaInicial"), usuarios, gravaSenhaInicial);
+    m.add(licenca, QStringLiteral("ConsultaPerfis"), perfis, consultaPerfis);
+    m.add(licenca, QStringLiteral("DeletaPerfil"), perfis, deletaPerfil);
+    m.add(licenca, QStringLiteral("IncluiPerfilAcesso"), perfis, incluiPerfilAcesso);
+    m.add(licenca, QStringLiteral("DeletaPerfilAcesso"), perfis, deletaPerfilAcesso);
+    m.add(licenca, QStringLiteral("IncluiPerfilAcessoCompleto"), perfis, incluiPerfilAcessoCompleto);
+    // the method itself limits whose password a user may change
+    m.add(licenca, QStringLiteral("AlteraSenha"), MethodRight::anyUser(), alteraSenha);
+    m.add(licenca, QStringLiteral("UsuariosParaSenha"), MethodRight::anyUser(), usuariosParaSenha);
+    m.add(licenca, QStringLiteral("ConsultaMenuCadastro"), MethodRight::rule(QStringLiteral("login MASTER"), exigeMaster), consultaMenuCadastro);
+    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ContaDeAtualizacao"), MethodRight::anyUser(),
+          contaDeAtualizacao);
     if (!database)
         return;
 
     // Empty queries: each opens only after its method checked the right and set the query, and
     // the resolver writes only what this session was served.
     auto &p = database->providers(licenca);
-    p.add(db::ProviderDef{QLatin1String(ProviderUsuario), {}, false, false, {}, {{QStringLiteral("UserId"), ContadorUsuario}}});
+    db::ProviderDef usuario{QLatin1String(ProviderUsuario), {}, false, false, {}, {{QStringLiteral("UserId"), ContadorUsuario}}};
+    usuario.checkWrite = confereGravacaoDeUsuarios;
+    usuario.servedRowsOnly = true;
+    p.add(std::move(usuario));
     p.add(db::ProviderDef{QLatin1String(ProviderUsuariosAcessos), {}, false, false, {}, {}});
     p.add(db::ProviderDef{QLatin1String(ProviderPerfis), {}, false, false, {}, {{QStringLiteral("CodigoDoPerfil"), ContadorPerfil}}});
     p.add(db::ProviderDef{QLatin1String(ProviderMenuCadastro), {}, false, false, {}, {{QStringLiteral("Id"), QStringLiteral("Menu")}}});

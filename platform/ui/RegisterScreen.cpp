@@ -391,6 +391,7 @@ bool RegisterScreen::aplica()
         if (ds->changeCount() > 0)
             refused = ds->applyUpdates(0);
     });
+    emit afterApply(ok && refused == 0);
     return ok && refused == 0;
 }
 

@@ -146,6 +146,7 @@ public:
 signals:
     void afterNew();       // the new row exists: defaults go here
     void afterCancel();
+    void afterApply(bool ok);   // the change log went to the server (ok: nothing refused)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

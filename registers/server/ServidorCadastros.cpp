@@ -227,15 +227,18 @@ void registraServidorCadastros(appserver::Server &server, appserver::DbService *
     }
     auto &m = server.methods();
     const QString comercial = identidade(remote::identity::Comercial);
-    m.add(comercial, QStringLiteral("IncluirCnpjInscricaoErrado"), incluirCnpjInscricaoErrado);
-    m.add(comercial, QStringLiteral("LimparCnpjInscricaoErrado"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+    using appserver::MethodRight;
+    const MethodRight consiste = MethodRight::menu({QStringLiteral("Form_Consiste")});
+    const MethodRight vendedores = MethodRight::menu({QStringLiteral("Form_VendedorCadastro")});
+    m.add(comercial, QStringLiteral("IncluirCnpjInscricaoErrado"), consiste, incluirCnpjInscricaoErrado);
+    m.add(comercial, QStringLiteral("LimparCnpjInscricaoErrado"), consiste, [](appserver::CallContext &ctx, appserver::CallArgs &) {
         LimpaCnpjInscricaoErrado(ctx.db());
         return QVariant(true);
     });
-    m.add(comercial, QStringLiteral("InativarClientesCnpjErrado"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+    m.add(comercial, QStringLiteral("InativarClientesCnpjErrado"), consiste, [](appserver::CallContext &ctx, appserver::CallArgs &) {
         return QVariant(InativaClientesCnpjErrado(ctx.db()));
     });
-    m.add(comercial, QStringLiteral("LancarVendedores"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(comercial, QStringLiteral("LancarVendedores"), vendedores, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         const QString filial = a.text(0).trimmed();
         // the action belongs to one installation; the screen hides it elsewhere, the server refuses it
         if (ctx.db().scalar(QStringLiteral("Select Empresa from EMPRESA where TRIM(NomeFantasia)='TAVRIX'")).isNull())
@@ -244,18 +247,18 @@ void registraServidorCadastros(appserver::Server &server, appserver::DbService *
             throw data::RemoteError(QStringLiteral("not-found"), QStringLiteral("Filial %1 não cadastrada").arg(filial));
         return QVariant(LancaVendedores(ctx.db(), filial));
     });
-    m.add(comercial, QStringLiteral("AjudaVendedores"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
-        if (ctx.session().user().login.compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
-            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER"));
+    m.add(comercial, QStringLiteral("AjudaVendedores"), MethodRight::logins({QStringLiteral("MASTER")}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &) {
         return QVariant(AjudaVendedores(ctx.db()));
     });
-    m.add(comercial, QStringLiteral("AtualizarCodigosIbge"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(comercial, QStringLiteral("AtualizarCodigosIbge"), MethodRight::menu({QStringLiteral("Form_Ibge")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(AtualizaCodigosIbge(ctx.db(), a.text(0)));
     });
     const auto proximo = [](appserver::CallContext &ctx, appserver::CallArgs &a) { return QVariant(ProximoCodigo(ctx.db(), a.text(0))); };
-    m.add(comercial, QStringLiteral("ProximoCodigoCadastro"), proximo);
-    m.add(identidade(remote::identity::Licenca), QStringLiteral("ProximoCodigoCadastro"), proximo);
-    m.add(comercial, QStringLiteral("GravarSenhaVendedor"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    // a number handed out only moves a counter on; the row it keys is written under its own rights
+    m.add(comercial, QStringLiteral("ProximoCodigoCadastro"), MethodRight::anyUser(), proximo);
+    m.add(identidade(remote::identity::Licenca), QStringLiteral("ProximoCodigoCadastro"), MethodRight::anyUser(), proximo);
+    m.add(comercial, QStringLiteral("GravarSenhaVendedor"), vendedores, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(GravaSenhaVendedor(ctx.db(), a.text(0), a.text(1)));
     });
 }

@@ -97,6 +97,7 @@ void registraProviders(appserver::DbService &db)
                              "ChaveDoGrupo");
     grupo.checkWrite = gruposDaPropriaFilial;
     db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
+    db.addTableRule({{QStringLiteral("Grupo"), QStringLiteral("GrupoSetor")}, gruposDaPropriaFilial});
 }
 
 // Menu rows of these screens on the demo company; rows already there stay.
@@ -283,21 +284,22 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
     const QString operacional = identidade(remote::identity::Operacional);
     const QString cadastro = identidade(remote::identity::OperacionalCadastro);
 
-    m.add(comercial, QStringLiteral("ProximaChaveCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+    using appserver::MethodRight;
+    // a number handed out only moves a counter on; the row it keys is written under its own rights
+    m.add(comercial, QStringLiteral("ProximaChaveCliente"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &) {
         return QVariant(ProximaChaveCliente(ctx.db()));
     });
-    m.add(comercial, QStringLiteral("RenumerarCodigosClientes"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
-        if (ctx.session().user().login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
-            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente o usuário MASTER"));
+    m.add(comercial, QStringLiteral("RenumerarCodigosClientes"), MethodRight::logins({QStringLiteral("MASTER")}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &) {
         return QVariant(RenumeraCodigosClientes(ctx.db()));
     });
-    m.add(comercial, QStringLiteral("ProximoCodigoClientes"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(comercial, QStringLiteral("ProximoCodigoClientes"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(ProximoCodigoClientes(ctx.db(), a.text(0)));
     });
-    m.add(comercial, QStringLiteral("GravarSenhaClienteAcesso"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(comercial, QStringLiteral("GravarSenhaClienteAcesso"), MethodRight::menu({QStringLiteral("Form_ClienteAcesso")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(GravaSenhaClienteAcesso(ctx.db(), a.text(0), a.text(1)));
     });
-    m.add(operacional, QStringLiteral("GravarSetorDoCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(operacional, QStringLiteral("GravarSetorDoCliente"), MethodRight::menu({QStringLiteral("Form_ClienteEspecial")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(GravaSetorDoCliente(ctx.db(), a.text(0), a.text(1), a.text(2), a.text(3)));
     });
     // Another branch's groups only for level "3" and above (the screen offers only the own branch below it).
@@ -307,21 +309,24 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
             throw RemoteError(QStringLiteral("denied"), QStringLiteral("Somente a filial do usuário"));
     };
     // Sectors are deleted by level "9" and MASTER only, with their clients, ranges and group places.
-    m.add(operacional, QStringLiteral("ExcluirSetor"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    const MethodRight excluiSetor = MethodRight::rule(QStringLiteral("level 9 or MASTER"), [](appserver::CallContext &ctx) {
         const appserver::UserIdentity &u = ctx.session().user();
         if (u.level.trimmed() != u"9" && u.login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
             throw RemoteError(QStringLiteral("denied"),
                               QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
+    });
+    m.add(operacional, QStringLiteral("ExcluirSetor"), excluiSetor, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         const data::Params k{texto("K", a.text(0))};
         for (const char *t : {"SetorCliente", "SETORCEP", "GrupoSetor"})
             ctx.db().exec(QStringLiteral("Delete from %1 where ChaveDoSetor=:K").arg(QLatin1String(t)), k);
         return QVariant(ctx.db().exec(QStringLiteral("Delete from SETOR where ChaveDoSetor=:K"), k) > 0);
     });
-    m.add(cadastro, QStringLiteral("GravarOrdemDosGrupos"), [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    const MethodRight grupos = MethodRight::menu({QStringLiteral("Form_Grupos_Novo")});
+    m.add(cadastro, QStringLiteral("GravarOrdemDosGrupos"), grupos, [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
         filialPermitida(ctx, a.text(0));
         return QVariant(GravaOrdemDosGrupos(ctx.db(), a.text(0), a.text(1).split(u'\n', Qt::SkipEmptyParts)));
     });
-    m.add(cadastro, QStringLiteral("ExcluirGrupo"), [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(cadastro, QStringLiteral("ExcluirGrupo"), grupos, [filialPermitida](appserver::CallContext &ctx, appserver::CallArgs &a) {
         if (nivelMinimo(ctx.session().user()) < QLatin1String("3"))
             throw RemoteError(QStringLiteral("denied"),
                               QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
@@ -333,14 +338,15 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         ctx.db().exec(QStringLiteral("Delete from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
         return QVariant(true);
     });
-    m.add(comercial, QStringLiteral("ImportarClienteAntigo"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    const MethodRight importa = MethodRight::menu({QStringLiteral("Form_ImportarQuimbel")});
+    m.add(comercial, QStringLiteral("ImportarClienteAntigo"), importa, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         QVariantList v;
         for (qsizetype i = 0; i < a.size(); ++i)
             v << a.value(i);
         ImportaClienteAntigo(ctx.db(), v, ctx.clock().now());
         return QVariant(true);
     });
-    m.add(comercial, QStringLiteral("ImportarCliente"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(comercial, QStringLiteral("ImportarCliente"), importa, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         QStringList v;
         for (qsizetype i = 0; i < a.size(); ++i)
             v << a.text(i);

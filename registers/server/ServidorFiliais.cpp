@@ -170,14 +170,15 @@ void registraServidorFiliais(appserver::Server &server, appserver::DbService *da
     }
     auto &m = server.methods();
     const auto proximo = [](appserver::CallContext &ctx, appserver::CallArgs &a) { return QVariant(ProximoCodigoFiliais(ctx.db(), a.text(0))); };
-    m.add(ident(remote::identity::Operacional), QStringLiteral("ProximoCodigoFiliais"), proximo);
+    using appserver::MethodRight;
+    m.add(ident(remote::identity::Operacional), QStringLiteral("ProximoCodigoFiliais"), MethodRight::anyUser(), proximo);
     // AbrirRegioes(): the client "GENERICO" with its region "000001", created once.
-    m.add(ident(remote::identity::Operacional), QStringLiteral("AbrirRegioes"), [](appserver::CallContext &ctx, appserver::CallArgs &) {
+    m.add(ident(remote::identity::Operacional), QStringLiteral("AbrirRegioes"), MethodRight::menu({QStringLiteral("Form_Regioes")}), [](appserver::CallContext &ctx, appserver::CallArgs &) {
         GaranteRegiaoGenerica(ctx.db());
         return QVariant(true);
     });
     // AbrirFormularioSerieFilial() -> the branch the rows were limited to ("" for every branch).
-    m.add(ident(remote::identity::Operacional), QStringLiteral("AbrirFormularioSerieFilial"),
+    m.add(ident(remote::identity::Operacional), QStringLiteral("AbrirFormularioSerieFilial"), MethodRight::anyUser(),
           [](appserver::CallContext &ctx, appserver::CallArgs &) {
               const appserver::UserIdentity &u = ctx.session().user();
               const QString sql = ConsultaFormularioSerieFilial(u);

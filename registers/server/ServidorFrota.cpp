@@ -64,6 +64,7 @@ void registraProviders(appserver::DbService &db)
                         {{s("LinhaDeObservacao"), s("VeiculoHistorico")}}};
     veiculo.checkWrite = historicoSoDoAutor;
     add(ident::Operacional, veiculo);
+    db.addTableRule({{s("VeiculoHistorico")}, historicoSoDoAutor});
     // The advanced search reads the same history; its list never goes back.
     add(ident::Comercial, ProviderDef{s("DataSetProvider_VeiculoConsulta"), s("Select * from VEICULO"), true, true, {historico}, {}});
 
@@ -243,16 +244,17 @@ void registraServidorFrota(appserver::Server &server, appserver::DbService *data
     }
     auto &m = server.methods();
     namespace ident = remote::identity;
+    using appserver::MethodRight;
     // True when a driver/owner row has this key; the key comes back as it was sent.
-    m.add(identidade(ident::Licenca), s("ExisteMotoristaProprietario"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(identidade(ident::Licenca), s("ExisteMotoristaProprietario"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(!ctx.db().scalar(s("Select CnpjCpf from MOTORISTAPROPRIETARIO where CnpjCpf=:K"), {texto("K", a.text(0))}).isNull());
     });
-    m.add(identidade(ident::Coleta), s("DataEHoraDoServidor"),
+    m.add(identidade(ident::Coleta), s("DataEHoraDoServidor"), MethodRight::anyUser(),
           [](appserver::CallContext &ctx, appserver::CallArgs &) { return QVariant(ctx.clock().now()); });
-    m.add(identidade(ident::Operacional), s("VerificaVeiculo"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(identidade(ident::Operacional), s("VerificaVeiculo"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(VeiculoCadastrado(ctx.db(), a.text(0)));
     });
-    m.add(identidade(ident::OperacionalCadastro), s("MovimentoProduto"), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(identidade(ident::OperacionalCadastro), s("MovimentoProduto"), MethodRight::menu({s("Form_MovimentacaoProduto")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(MovimentaProduto(ctx.db(), a.text(0), a.text(1), a.text(2), a.value(3).toDouble(), a.text(4),
                                          ctx.session().user().login, ctx.clock().now()));
     });

@@ -146,6 +146,7 @@ void registraProvedores(appserver::DbService &database)
                      << detalhe("SQLDataSet_ClienteSerasa", "Select * from CLIENTESERASA where Cnpj=:Cnpj");
     cadastro.checkWrite = filialDoClienteSoDeQuemPode;
     com.add(cadastro);
+    database.addTableRule({{QStringLiteral("CLIENTE")}, filialDoClienteSoDeQuemPode});
     db::ProviderDef vendedores =
         def("DataSetProvider_CliVenCadastro",
             QStringLiteral("Select CliVen.*, Ven.Nome from CLIENTEVENDEDOR CliVen, VENDEDOR Ven where CliVen.Filial=Ven.Filial and "
@@ -239,8 +240,8 @@ void semeiaConsultasDemo(db::Connection &c)
 void registraServidorConsultas(appserver::Server &server, appserver::DbService *database)
 {
     const QString licenca = QString::fromLatin1(remote::identity::Licenca.progId);
-    server.methods().add(licenca, QStringLiteral("ExisteCliente"), existeCliente);
-    server.methods().add(licenca, QStringLiteral("CidadeConsulta"), cidadeConsulta);
+    server.methods().add(licenca, QStringLiteral("ExisteCliente"), appserver::MethodRight::anyUser(), existeCliente);
+    server.methods().add(licenca, QStringLiteral("CidadeConsulta"), appserver::MethodRight::anyUser(), cidadeConsulta);
     if (!database)
         return;
     registraProvedores(*database);

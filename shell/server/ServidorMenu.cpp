@@ -157,9 +157,11 @@ void registraServidorMenu(appserver::Server &server, appserver::DbService *datab
 {
     semeiaMenuDeDemonstracao(database);
     const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
-    server.methods().add(todos, QStringLiteral("AdicionarFavorito"), adicionarFavorito);
-    server.methods().add(todos, QStringLiteral("RemoverFavorito"), removerFavorito);
-    server.methods().add(todos, QStringLiteral("GravaMostrarFinanceiro"), gravaMostrarFinanceiro);
+    // each acts only on the session user's own rows
+    const auto proprio = appserver::MethodRight::anyUser();
+    server.methods().add(todos, QStringLiteral("AdicionarFavorito"), proprio, adicionarFavorito);
+    server.methods().add(todos, QStringLiteral("RemoverFavorito"), proprio, removerFavorito);
+    server.methods().add(todos, QStringLiteral("GravaMostrarFinanceiro"), proprio, gravaMostrarFinanceiro);
 }
 
 } // namespace cv::shell::server

@@ -51,6 +51,26 @@ TEST_F(ServidorTabelas, demoHasACompleteClientTableAndMenuRows)
     EXPECT_EQ(scalar("SELECT Form FROM Menu WHERE Id='0541'").toString(), "Form_ReajusteDeTabelas");
 }
 
+// Two workstations adding to one table get different codes, after the stored ones, each in its
+// own scope and width.
+TEST_F(ServidorTabelas, detailCodesComeFromTheServersNumberingPerScope)
+{
+    novaTabelaVazia();
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota) VALUES ('" + kNova + "', '001', '00007')");
+    remote::AppServer a = comercial(), b = f.socket(remote::identity::Comercial).appServer();
+    const auto codigo = [&](remote::AppServer &s, const char *campo, const char *rota = "") {
+        return s.call("ProximoCodigoDaTabelaDeFrete", {campo, kNova, "001", rota}).toString();
+    };
+    EXPECT_EQ(codigo(a, "Rota"), "00008");
+    EXPECT_EQ(codigo(b, "Rota"), "00009");
+    EXPECT_EQ(codigo(a, "Tarifa", "00007"), "00001");
+    EXPECT_EQ(codigo(b, "Tarifa", "00007"), "00002");
+    EXPECT_EQ(codigo(a, "Tarifa", "00008"), "00001");
+    EXPECT_EQ(codigo(a, "DivisaoDaTabela"), "001");
+    EXPECT_EQ(codigo(b, "Chave"), "001");
+    EXPECT_THROW(codigo(a, "Vigencia"), data::RemoteError);
+}
+
 TEST_F(ServidorTabelas, duplicarCopiesRoutesBracketsDiscountsAndRelationshipsOfTheCurrentValidity)
 {
     novaTabelaVazia();
@@ -170,7 +190,7 @@ TEST_F(ServidorTabelas, reajusteThatFailsHalfWayChangesNothing)
     EXPECT_THROW(comercial().call("ReajustarTabelaDeFrete", argumentosDeReajuste(kDemo, p, sim)), data::RemoteError);
 }
 
-TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndHandedOnlyToTheSession)
+TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndNeverHandedToTheClient)
 {
     auto as = comercial();
     EXPECT_TRUE(as.call("GravarContaDeEmailDeEnvio", {"01", "TABELA DE FRETE", "tabelas@transportes.com.br", "TABELAS", "smtp.transportes.com.br",
@@ -195,16 +215,17 @@ TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndHandedOnlyToTheSess
                                                  remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha),
                                                  remote::Arg::ref(assunto), remote::Arg::ref(segura)})
                     .toBool());
-    EXPECT_EQ(senha, "s3nh@ forte");
+    EXPECT_EQ(senha, QString()) << "the server sends the mail itself";
+    EXPECT_EQ(usuario, "tabelas");
     EXPECT_EQ(porta, 587);
     EXPECT_EQ(segura, "SIM");
     EXPECT_EQ(smtp, "smtp.transportes.com.br");
     EXPECT_FALSE(as.call("ContaDeEmailDeEnvio", {"RELATORIO", remote::Arg::ref(email)}).toBool());
     // an account stored before passwords were encrypted still answers
     db->exec("UPDATE TipoDeInformacao SET Senha='antiga' WHERE TipoDeInformacao='TABELA DE FRETE'");
-    as.call("ContaDeEmailDeEnvio", {"TABELA DE FRETE", remote::Arg::ref(email), remote::Arg::ref(nome), remote::Arg::ref(smtp),
-                                   remote::Arg::ref(porta), remote::Arg::ref(usuario), remote::Arg::ref(senha)});
-    EXPECT_EQ(senha, "antiga");
+    const auto antiga = freight::server::leContaDeEmail(*db, QStringLiteral("01"), QStringLiteral("TABELA DE FRETE"));
+    ASSERT_TRUE(antiga.has_value());
+    EXPECT_EQ(antiga->Senha, "antiga");
 }
 
 TEST(ServidorTabelasAcesso, onlyLevelNineStoresAMailAccount)

@@ -229,7 +229,7 @@ TEST_F(ImpressaoTabela, emailCarriesTheTablesPdfToTheAddressOfThatTableOnly)
 
     // a refused send is reported, not taken for success
     tela->Define(kDemo, QString(), QString(), QStringLiteral("METALURGICA PAULISTA LTDA"));
-    tela->envia = [](const net::SmtpAccount &, const net::MailMessage &) { throw net::SmtpError(QStringLiteral("550 caixa cheia")); };
+    tela->envia = [](const net::MailMessage &) { throw net::SmtpError(QStringLiteral("550 caixa cheia")); };
     EXPECT_FALSE(tela->EnviarEmail());
     EXPECT_EQ(sink.texts().last(), "550 caixa cheia");
 }

@@ -63,10 +63,16 @@ TEST(ServidorLauncher, aNewUserGetsANumberedIdAndLogsInWithThePasswordTyped)
     ds.fieldByName(QStringLiteral("Filial"))->setAsString(QStringLiteral("01"));
     ds.fieldByName(QStringLiteral("Login"))->setAsString(QStringLiteral("PEDRO"));
     ds.fieldByName(QStringLiteral("Nome"))->setAsString(QStringLiteral("PEDRO ALVES"));
-    ds.fieldByName(QStringLiteral("Senha"))->setAsString(QStringLiteral("SEGREDO"));
     ds.fieldByName(QStringLiteral("Nivel"))->setAsString(QStringLiteral("1"));
     ds.post();
     ASSERT_EQ(ds.applyUpdates(0), 0);
+    // the password is never a column of the register: the first one goes through its method, once
+    const QString credencial = shell::CredencialEmbaralhada(QStringLiteral("PEDRO"), QStringLiteral("SEGREDO"));
+    EXPECT_TRUE(chama(b, "GravaSenhaInicial", {QStringLiteral("0005"), credencial}).toBool());
+    EXPECT_EQ(codigoDoErro([&] { chama(b, "GravaSenhaInicial", {QStringLiteral("0005"), credencial}); }), QStringLiteral("denied"));
+    EXPECT_FALSE(chama(b, "GravaSenhaInicial", {QStringLiteral("0001"), credencial}).toBool());   // not PEDRO's row
+    const QString doMaster = shell::CredencialEmbaralhada(QStringLiteral("MASTER"), QStringLiteral("OUTRA"));
+    EXPECT_EQ(codigoDoErro([&] { chama(b, "GravaSenhaInicial", {QStringLiteral("0001"), doMaster}); }), QStringLiteral("denied"));
 
     // ids continue after the seeded 0001..0004; the stored password is a hash, not the text
     EXPECT_EQ(f.connection()->scalar(QStringLiteral("select UserId from USUARIO where Login='PEDRO'")).toString(), QStringLiteral("0005"));

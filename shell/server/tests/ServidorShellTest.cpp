@@ -64,15 +64,24 @@ TEST(ServidorShell, aSecondAcceptedCredentialTakesTheSessionOver)
     EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("MARIA"));
 }
 
-TEST(ServidorShell, theLoginPicturePasswordIsASettingEmptyByDefault)
+// The shortcut is checked on the server and never handed out: a right one logs the session in
+// as ADMINISTRADOR; with the setting empty nothing does.
+TEST(ServidorShell, theLoginPictureShortcutIsCheckedOnTheServerAndNeverRevealed)
 {
     test::ServerFixture f;
     remote::SocketConnection &s = f.anonymousSocket();
+    const auto imagem = [&](const char *login, const char *digitado) {
+        return s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QString::fromLatin1(login), QString::fromLatin1(digitado)});
+    };
     qunsetenv("CARROVELOX_SENHA_IMAGEM_ADMIN");
-    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR")}).toString(), QString());
+    EXPECT_FALSE(imagem("ADMINISTRADOR", "").toBool());
     qputenv("CARROVELOX_SENHA_IMAGEM_ADMIN", "SEGREDO");
-    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("ADMINISTRADOR")}).toString(),
-              QStringLiteral("SEGREDO"));
-    EXPECT_EQ(s.appServer().call(QStringLiteral("SenhaDaImagemDeLogin"), {QStringLiteral("JOAO")}).toString(), QString());
+    const QVariant errado = imagem("ADMINISTRADOR", "SEGREDX");
+    EXPECT_EQ(errado.metaType().id(), QMetaType::Bool);   // a yes or no, never the setting
+    EXPECT_FALSE(errado.toBool());
+    EXPECT_FALSE(imagem("JOAO", "SEGREDO").toBool());
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
+    EXPECT_TRUE(imagem("ADMINISTRADOR", "SEGREDO").toBool());
+    EXPECT_EQ(s.appServer().call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("ADMINISTRADOR"));
     qunsetenv("CARROVELOX_SENHA_IMAGEM_ADMIN");
 }

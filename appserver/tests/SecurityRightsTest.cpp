@@ -1,0 +1,464 @@
+// The rights half of the server's defences, tried as an outside client would: a socket speaking
+// the wire protocol over loopback TCP, logged in through the real credential check, on SQLite
+// and (when the test command started a cluster) PostgreSQL.
+
+#include "appserver/DbService.h"
+#include "appserver/LoginThrottle.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Password.h"
+#include "appserver/db/Schema.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/ServerIdentities.h"
+#include "platform/remote/SocketConnection.h"
+#include "shell/Cifras.h"
+#include "tests/support/TestEnv.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using appserver::MethodRight;
+using data::RemoteError;
+
+namespace {
+
+enum class Motor { SQLite, PostgreSQL };
+
+data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+
+// One client connection: Conectar, then (optionally) the login dialog's credential check.
+struct Cliente {
+    std::unique_ptr<remote::SocketConnection> socket = std::make_unique<remote::SocketConnection>();
+    remote::ConnectionBroker broker;
+    QString ticket;
+
+    QVariant call(const QString &m, const QList<remote::Arg> &a = {}) { return socket->appServer().call(m, a); }
+    data::OpenResult open(const QString &provider, const QString &sql, const data::Params &p = {})
+    {
+        return broker.open(data::OpenRequest{provider, sql, p, -1});
+    }
+};
+
+class Seguranca : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        std::shared_ptr<db::Database> database;
+        if (GetParam() == Motor::PostgreSQL) {
+            CV_REQUIRE_POSTGRES();
+            auto admin = db::Database::open(test::postgresUrl());
+            const QString nome = QStringLiteral("cvseguranca_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+            admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+            QUrl u(test::postgresUrl());
+            u.setPath(u'/' + nome);
+            database = db::Database::open(u.toString());
+        } else {
+            ASSERT_TRUE(m_dir.isValid());
+            database = db::Database::open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db")));
+        }
+        {
+            auto c = database->acquire();
+            db::applySchema(*c);
+            db::seedDemo(*c);
+        }
+        m_service = std::make_shared<appserver::DbService>(database);
+        appserver::ServerConfig config;
+        config.database = m_service;
+        m_server = std::make_unique<appserver::Server>(config);
+        appserver::registerServerModules(*m_server, m_service.get());
+        QString error;
+        ASSERT_TRUE(m_server->listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+    }
+
+    void TearDown() override
+    {
+        m_clientes.clear();
+        if (m_server)
+            m_server->stop();
+    }
+
+    db::ConnectionHandle banco() { return m_service->database().acquire(); }
+
+    Cliente &conecta(const remote::ServerIdentity &id, const QString &ticket = {})
+    {
+        auto c = std::make_unique<Cliente>();
+        c->socket->setServerName(QLatin1String(id.progId));
+        c->socket->setServerGuid(QLatin1String(id.guid));
+        c->socket->setHost(QStringLiteral("127.0.0.1"));
+        c->socket->setPort(m_server->serverPort());
+        c->socket->open();
+        QString host = QStringLiteral("localhost"), banco;
+        c->ticket = ticket;
+        int porta = 211;
+        c->call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), QStringLiteral("X"),
+                                             remote::Arg::ref(c->ticket), remote::Arg::ref(banco)});
+        c->broker.setConnection(c->socket.get());
+        m_clientes.push_back(std::move(c));
+        return *m_clientes.back();
+    }
+
+    QVariant existeLoginSenha(Cliente &c, const QString &login, const QString &senha)
+    {
+        return c.call(QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(login, senha), QString()});
+    }
+
+    Cliente &entra(const remote::ServerIdentity &id, const QString &login, const QString &senha)
+    {
+        Cliente &c = conecta(id);
+        EXPECT_TRUE(existeLoginSenha(c, login, senha).toBool()) << login.toStdString();
+        return c;
+    }
+
+    // A delta changing `coluna` to `valor` on the packet's row whose `chave` column holds `qual`.
+    static data::Delta altera(const data::OpenResult &r, const QString &chave, const QString &qual, const QString &coluna,
+                              const QVariant &valor)
+    {
+        data::Delta d;
+        d.fields = r.packet.fields;
+        int k = -1, c = -1;
+        for (int i = 0; i < d.fields.size(); ++i) {
+            if (d.fields[i].name.compare(chave, Qt::CaseInsensitive) == 0) k = i;
+            if (d.fields[i].name.compare(coluna, Qt::CaseInsensitive) == 0) c = i;
+        }
+        EXPECT_GE(k, 0);
+        EXPECT_GE(c, 0);
+        for (const data::Row &row : r.packet.rows) {
+            if (k < 0 || c < 0 || row.value(k).toString().trimmed() != qual)
+                continue;
+            data::DeltaRow dr;
+            dr.rowId = 1;
+            dr.kind = data::UpdateKind::Modify;
+            dr.oldValues = row;
+            dr.newValues = row;
+            dr.newValues[c] = valor;
+            dr.changed.resize(d.fields.size());
+            dr.changed.setBit(c);
+            d.rows.append(dr);
+        }
+        EXPECT_EQ(d.rows.size(), 1) << "no row " << qual.toStdString();
+        return d;
+    }
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<appserver::DbService> m_service;
+    std::unique_ptr<appserver::Server> m_server;
+    std::vector<std::unique_ptr<Cliente>> m_clientes;
+};
+
+const QString Licenca = QLatin1String(remote::identity::Licenca.progId);
+const QString Comercial = QLatin1String(remote::identity::Comercial.progId);
+
+// --- user register takeover --------------------------------------------------------------------
+
+TEST_P(Seguranca, theUserRegisterServesNoPasswordAndCannotBeAimedAtAnotherRow)
+{
+    banco()->exec(QStringLiteral("Update USUARIO set CadastraUsuario='SIM' where Login='JOAO'"));
+    Cliente &joao = entra(remote::identity::Licenca, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    ASSERT_TRUE(joao.call(QStringLiteral("ConsultaUsuarios"), {QString()}).toBool());
+    const data::OpenResult r = joao.open(QStringLiteral("DataSetProvider_Usuario"), {});
+    ASSERT_EQ(r.packet.rows.size(), 2);   // JOAO and MARIA, never the built-in logins
+    for (const data::Row &row : r.packet.rows)
+        for (const QVariant &v : row)
+            EXPECT_FALSE(v.toString().contains(QLatin1String("pbkdf2"))) << "a hash was served";
+    for (const data::FieldDef &f : r.packet.fields)
+        EXPECT_FALSE(f.originColumn.compare(QLatin1String("Senha"), Qt::CaseInsensitive) == 0) << "the password column was served";
+
+    // the client may not widen the method's query by sending its own values
+    EXPECT_THROW(joao.open(QStringLiteral("DataSetProvider_Usuario"), {}, {texto("P0", QStringLiteral("X"))}), RemoteError);
+
+    const QString hashDoMaster = banco()->scalar(QStringLiteral("Select Senha from USUARIO where Login='MASTER'")).toString();
+    struct Caso {
+        const char *nome;
+        data::Delta delta;
+    };
+    // MARIA's row rewritten as MASTER's: old values copied from elsewhere aim at an unserved row
+    data::Delta master = altera(r, QStringLiteral("Login"), QStringLiteral("MARIA"), QStringLiteral("Nome"), QStringLiteral("EU"));
+    for (int i = 0; i < master.fields.size(); ++i) {
+        if (master.fields[i].name == QLatin1String("UserId")) master.rows[0].oldValues[i] = master.rows[0].newValues[i] = QStringLiteral("0001");
+        if (master.fields[i].name == QLatin1String("Login")) master.rows[0].oldValues[i] = master.rows[0].newValues[i] = QStringLiteral("MASTER");
+    }
+    data::Delta senha = altera(r, QStringLiteral("Login"), QStringLiteral("MARIA"), QStringLiteral("Senha"), QStringLiteral("NOVA"));
+    for (data::FieldDef &f : senha.fields)
+        if (f.name == QLatin1String("Senha")) { f.originTable = QStringLiteral("USUARIO"); f.originColumn = QStringLiteral("Senha"); }
+    const Caso casos[] = {
+        {"MASTER's row", master},
+        {"a level above the writer's", altera(r, QStringLiteral("Login"), QStringLiteral("MARIA"), QStringLiteral("Nivel"), QStringLiteral("9"))},
+        {"the own level raised", altera(r, QStringLiteral("Login"), QStringLiteral("JOAO"), QStringLiteral("Nivel"), QStringLiteral("3"))},
+        {"a password", senha},
+    };
+    for (const Caso &c : casos) {
+        bool recusado = false;
+        try {
+            recusado = joao.broker.applyUpdates(QStringLiteral("DataSetProvider_Usuario"), c.delta, 0).errorCount > 0;
+        } catch (const RemoteError &e) {
+            recusado = e.code() == QLatin1String("denied");
+        }
+        EXPECT_TRUE(recusado) << c.nome;
+    }
+    auto b = banco();
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Senha from USUARIO where Login='MASTER'")).toString(), hashDoMaster);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nome from USUARIO where Login='MASTER'")).toString().trimmed(), QStringLiteral("USUARIO MASTER"));
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nivel from USUARIO where Login='MARIA'")).toString().trimmed(), QStringLiteral("3"));
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nivel from USUARIO where Login='JOAO'")).toString().trimmed(), QStringLiteral("1"));
+    EXPECT_FALSE(existeLoginSenha(conecta(remote::identity::Licenca), QStringLiteral("MARIA"), QStringLiteral("NOVA")).toBool());
+
+    // what the register may do still works: a served row's own fields, at the writer's level
+    const data::ApplyResult ok = joao.broker.applyUpdates(
+        QStringLiteral("DataSetProvider_Usuario"),
+        altera(r, QStringLiteral("Login"), QStringLiteral("JOAO"), QStringLiteral("Nome"), QStringLiteral("JOAO S")), 0);
+    EXPECT_EQ(ok.errorCount, 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nome from USUARIO where Login='JOAO'")).toString().trimmed(), QStringLiteral("JOAO S"));
+}
+
+// --- row rules through the generic provider and client SQL ------------------------------------
+
+TEST_P(Seguranca, rowRulesHoldForTheGenericProviderAndClientSql)
+{
+    const QString cnpj = QStringLiteral("99.888.777/0001-66");
+    {
+        auto b = banco();
+        b->exec(QStringLiteral("Insert into CLIENTE (Cnpj, Filial, RazaoSocial) values (:C, '01', 'CLIENTE A')"), {texto("C", cnpj)});
+        b->exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) values (:C, 'FONE', '1111')"), {texto("C", cnpj)});
+        b->exec(QStringLiteral("Insert into TabelaDeFrete (Tabela) values ('T1')"));
+        b->exec(QStringLiteral("Insert into TabelaDeFreteVigencia (Tabela, Vigencia) values ('T1', '000')"));
+        b->exec(QStringLiteral("Insert into VeiculoHistorico (Placa, LinhaDeObservacao, Usuario, Nome) values ('ABC1234', '000001', 'MARIA', 'DA MARIA')"));
+    }
+    const int contatos = banco()->scalar(QStringLiteral("Select count(*) from CLIENTECONTATO")).toInt();
+    Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+
+    // JOAO (level 1) may not move a client to another branch, whichever way he tries
+    const data::OpenResult clientes = joao.open(geral, QStringLiteral("Select * from CLIENTE where Cnpj=:C"), {texto("C", cnpj)});
+    EXPECT_THROW(joao.broker.applyUpdates(geral, altera(clientes, QStringLiteral("Cnpj"), cnpj, QStringLiteral("Filial"), QStringLiteral("02")), 0),
+                 RemoteError);
+    const char *sqls[] = {"UPDATE CLIENTE SET Filial='02' WHERE Cnpj<>''", "DELETE FROM CLIENTECONTATO", "UPDATE CLIENTECONTATO SET Nome='X'"};
+    for (const char *sql : sqls)
+        EXPECT_THROW(joao.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+    auto b = banco();
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj=:C"), {texto("C", cnpj)}).toString().trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from CLIENTECONTATO")).toInt(), contatos);
+
+    // a change the rule allows still goes through the generic provider
+    EXPECT_EQ(joao.broker.applyUpdates(geral, altera(clientes, QStringLiteral("Cnpj"), cnpj, QStringLiteral("RazaoSocial"), QStringLiteral("CLIENTE B")), 0)
+                  .errorCount,
+              0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from CLIENTE where Cnpj=:C"), {texto("C", cnpj)}).toString().trimmed(),
+              QStringLiteral("CLIENTE B"));
+
+    // a vehicle history line is changed only by its author, and never by client SQL
+    const data::OpenResult hist = joao.open(geral, QStringLiteral("Select * from VeiculoHistorico where Placa='ABC1234'"));
+    EXPECT_THROW(joao.broker.applyUpdates(geral, altera(hist, QStringLiteral("LinhaDeObservacao"), QStringLiteral("000001"), QStringLiteral("Nome"),
+                                                        QStringLiteral("DO JOAO")),
+                                          0),
+                 RemoteError);
+    EXPECT_THROW(joao.open(geral, QStringLiteral("DELETE FROM VeiculoHistorico WHERE Placa='ABC1234'")), RemoteError);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Nome from VeiculoHistorico where Placa='ABC1234'")).toString().trimmed(), QStringLiteral("DA MARIA"));
+
+    // validity "000" of a freight table: MARIA (branch 02, level 3) may not touch it
+    Cliente &maria = entra(remote::identity::Comercial, QStringLiteral("MARIA"), QStringLiteral("MARIA"));
+    const data::OpenResult vig = maria.open(geral, QStringLiteral("Select * from TabelaDeFreteVigencia where Tabela='T1'"));
+    EXPECT_THROW(maria.broker.applyUpdates(geral, altera(vig, QStringLiteral("Vigencia"), QStringLiteral("000"), QStringLiteral("Vigencia"),
+                                                         QStringLiteral("001")),
+                                           0),
+                 RemoteError);
+    EXPECT_THROW(maria.open(geral, QStringLiteral("DELETE FROM TabelaDeFreteVigencia WHERE Vigencia='000'")), RemoteError);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from TabelaDeFreteVigencia where Vigencia='000'")).toInt(), 1);
+}
+
+// --- methods and their rights ------------------------------------------------------------------
+
+TEST_P(Seguranca, methodsThatChangeDataCheckTheSessionsRight)
+{
+    banco()->exec(QStringLiteral("Insert into CNPJINSCRICAOERRADO (Cnpj) values ('11.111.111/1111-11')"));
+    Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    struct Caso {
+        const char *metodo;
+        QList<remote::Arg> args;
+    };
+    const Caso casos[] = {
+        {"GravarSenhaVendedor", {QStringLiteral("0001"), QStringLiteral("NOVA")}},
+        {"LimparCnpjInscricaoErrado", {}},
+        {"InativarClientesCnpjErrado", {}},
+        {"RenumerarCodigosClientes", {}},
+        {"AtualizarCodigosIbge", {QString()}},
+    };
+    for (const Caso &c : casos) {
+        try {
+            joao.call(QString::fromLatin1(c.metodo), c.args);
+            ADD_FAILURE() << c.metodo << " ran for JOAO";
+        } catch (const RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("denied")) << c.metodo;
+        }
+    }
+    EXPECT_EQ(banco()->scalar(QStringLiteral("Select count(*) from CNPJINSCRICAOERRADO")).toInt(), 1);
+
+    // the profile's menu right lets the same call through
+    auto b = banco();
+    b->exec(QStringLiteral("Insert into Menu (Id, Parent, NomeDoModulo, DescricaoDoMenu, Conta, Form) "
+                           "values ('0901', '0001', 'Operacional', 'Consistencia', '001.901', 'Form_Consiste')"));
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0901', '0001', 'Form_Consiste')"));
+    joao.call(QStringLiteral("LimparCnpjInscricaoErrado"));
+    EXPECT_EQ(banco()->scalar(QStringLiteral("Select count(*) from CNPJINSCRICAOERRADO")).toInt(), 0);
+}
+
+TEST_P(Seguranca, failedLoginsAreThrottledAndInactiveUsersRefused)
+{
+    const QDateTime t0(QDate(2026, 5, 4), QTime(8, 0));
+    m_server->clock().set(t0);
+    Cliente &c = conecta(remote::identity::Acesso);
+    for (int i = 0; i < appserver::LoginThrottle::FreeFailures; ++i)
+        EXPECT_FALSE(existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("CHUTE")).toBool());
+    // the next try, even the right one, waits
+    try {
+        existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("MARIA"));
+        ADD_FAILURE() << "no wait after three failures";
+    } catch (const RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("throttled"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("aguarde"))) << e.message().toStdString();
+    }
+    // other logins from the same address are still served
+    EXPECT_TRUE(existeLoginSenha(conecta(remote::identity::Acesso), QStringLiteral("JOAO"), QStringLiteral("JOAO")).toBool());
+
+    // guessing on, as fast as the waits allow, ends in a lock of minutes
+    QDateTime t = t0;
+    for (int i = appserver::LoginThrottle::FreeFailures; i < appserver::LoginThrottle::LockFailures; ++i) {
+        t = t.addSecs(3600);
+        m_server->clock().set(t);
+        EXPECT_FALSE(existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("CHUTE")).toBool());
+    }
+    m_server->clock().set(t.addSecs(60));
+    try {
+        existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("MARIA"));
+        ADD_FAILURE() << "no lock after ten failures";
+    } catch (const RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("bloqueado"))) << e.message().toStdString();
+    }
+    m_server->clock().set(t.addSecs(appserver::LoginThrottle::LockMinutes * 60 + 1));
+    EXPECT_TRUE(existeLoginSenha(c, QStringLiteral("MARIA"), QStringLiteral("MARIA")).toBool());
+
+    // one address guessing at many logins waits too, whichever login it tries next
+    t = t.addSecs(3600 * 24);
+    m_server->clock().set(t);
+    for (int i = 0; i < appserver::LoginThrottle::AddressFreeFailures; ++i)
+        EXPECT_FALSE(existeLoginSenha(c, QStringLiteral("USUARIO%1").arg(i), QStringLiteral("CHUTE")).toBool());
+    EXPECT_THROW(existeLoginSenha(c, QStringLiteral("MASTER"), QStringLiteral("MASTER")), RemoteError);
+
+    // an inactive user is refused on the server, at the login and as a supervisor
+    m_server->clock().set(t.addSecs(3600));
+    banco()->exec(QStringLiteral("Update USUARIO set Ativo='NAO' where Login='JOAO'"));
+    Cliente &d = conecta(remote::identity::Acesso);
+    try {
+        existeLoginSenha(d, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+        ADD_FAILURE() << "an inactive user logged in";
+    } catch (const RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("Inativo"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(d.call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
+    banco()->exec(QStringLiteral("Update USUARIO set Ativo='NAO', Exclui='SIM' where Login='MARIA'"));
+    EXPECT_EQ(c.call(QStringLiteral("AutorizaOperacao"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")),
+                                                          QStringLiteral("Exclui"), QStringLiteral("X")})
+                  .toString(),
+              QStringLiteral("NEGADO"));
+}
+
+TEST_P(Seguranca, aHashOfFewerRoundsIsStoredAgainAtTheNextLogin)
+{
+    banco()->exec(QStringLiteral("Update USUARIO set Senha=:S where Login='MARIA'"),
+                  {texto("S", db::hashPassword(QStringLiteral("MARIA"), QStringLiteral("MARIA"), 10))});
+    entra(remote::identity::Acesso, QStringLiteral("MARIA"), QStringLiteral("MARIA"));
+    const QString agora = banco()->scalar(QStringLiteral("Select Senha from USUARIO where Login='MARIA'")).toString();
+    EXPECT_TRUE(agora.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(db::passwordIterations()))) << agora.toStdString();
+    EXPECT_TRUE(existeLoginSenha(conecta(remote::identity::Acesso), QStringLiteral("MARIA"), QStringLiteral("MARIA")).toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Seguranca, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Motor> &i) { return i.param == Motor::SQLite ? "SQLite" : "PostgreSQL"; });
+
+// --- the rest needs no second engine -----------------------------------------------------------
+
+class SegurancaSqlite : public Seguranca {};
+
+// Every method carries a right; before the login only the session set-up, the clock and the
+// credential checks answer, and every other method refuses an anonymous connection.
+TEST_P(SegurancaSqlite, everyRegisteredMethodHasItsRight)
+{
+    const QStringList antesDoLogin{QStringLiteral("Conectar"), QStringLiteral("DataDoServidor"), QStringLiteral("DataHoraDoServidor"),
+                                   QStringLiteral("ExisteLoginSenha"), QStringLiteral("SenhaDaImagemDeLogin"),
+                                   QStringLiteral("UsuarioDaSessao")};
+    const QList<appserver::RegisteredMethod> todos = m_server->methods().all();
+    ASSERT_GT(todos.size(), 40);
+    QStringList lista;
+    for (const appserver::RegisteredMethod &m : todos) {
+        lista << m.identity + QLatin1Char(' ') + m.method + QStringLiteral(": ") + m.right.description();
+        EXPECT_FALSE(m.right.description().isEmpty()) << m.method.toStdString();
+        EXPECT_EQ(m.right.allowsBeforeLogin(), antesDoLogin.contains(m.method)) << m.method.toStdString();
+        if (m.right.allowsBeforeLogin())
+            continue;
+        const remote::ServerIdentity *id = m.identity == QLatin1String("*")
+            ? &remote::identity::Acesso
+            : remote::findServerIdentity(m.identity, {});
+        ASSERT_NE(id, nullptr) << m.identity.toStdString();
+        Cliente &anonimo = conecta(*id);
+        try {
+            anonimo.call(m.method, {QString(), QString(), QString()});
+            ADD_FAILURE() << m.method.toStdString() << " answered before the login";
+        } catch (const RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("denied")) << m.method.toStdString();
+        }
+    }
+    RecordProperty("methods", lista.join(QLatin1Char('\n')).toStdString());
+}
+
+// A supervisor's consent allows one operation: the method's right spends it.
+TEST_P(SegurancaSqlite, aSupervisorsConsentIsSpentByTheOperation)
+{
+    m_server->methods().add(QStringLiteral("*"), QStringLiteral("ExcluiTeste"), MethodRight::consent(QStringLiteral("Exclui"), QStringLiteral("TESTE")),
+                            [](appserver::CallContext &, appserver::CallArgs &) -> QVariant { return true; });
+    Cliente &joao = entra(remote::identity::Acesso, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    EXPECT_THROW(joao.call(QStringLiteral("ExcluiTeste")), RemoteError);
+    EXPECT_EQ(joao.call(QStringLiteral("AutorizaOperacao"), {shell::CredencialEmbaralhada(QStringLiteral("MASTER"), QStringLiteral("MASTER")),
+                                                             QStringLiteral("Exclui"), QStringLiteral("TESTE")})
+                  .toString(),
+              QStringLiteral("OK"));
+    EXPECT_TRUE(joao.call(QStringLiteral("ExcluiTeste")).toBool());
+    EXPECT_THROW(joao.call(QStringLiteral("ExcluiTeste")), RemoteError);
+}
+
+// A ticket joins only connections from its own address, and lapses unpresented.
+TEST_P(SegurancaSqlite, aBorrowedOrStaleTicketLogsNobodyIn)
+{
+    const QDateTime t0(QDate(2026, 5, 4), QTime(8, 0));
+    m_server->clock().set(t0);
+    Cliente &joao = entra(remote::identity::Acesso, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    // the same address, in time: the module's second connection runs as JOAO
+    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket).call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
+    m_server->clock().set(t0.addSecs(appserver::Ticket::LifetimeSeconds + 60));
+    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket).call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
+
+    appserver::Ticket t(QStringLiteral("x"));
+    t.bindAddress(appserver::LoginThrottle::addressOf(QStringLiteral("10.0.0.5:40312")));
+    t.bindAddress(QStringLiteral("10.0.0.9"));   // the first address holds
+    EXPECT_TRUE(t.presentedFrom(QStringLiteral("10.0.0.5"), t0));
+    EXPECT_FALSE(t.presentedFrom(QStringLiteral("10.0.0.9"), t0));
+}
+
+TEST(SenhaSegura, newHashesTakeAtLeast600000RoundsOutsideTheTestSuites)
+{
+    const QByteArray teste = qgetenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS");
+    qunsetenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS");
+    EXPECT_GE(db::passwordIterations(), 600000);
+    EXPECT_TRUE(db::passwordNeedsRehash(QStringLiteral("pbkdf2-sha256$120000$c2FsdA==$aGFzaA==")));
+    EXPECT_FALSE(db::passwordNeedsRehash(QStringLiteral("pbkdf2-sha256$600000$c2FsdA==$aGFzaA==")));
+    qputenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", teste);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoSqlite, SegurancaSqlite, ::testing::Values(Motor::SQLite),
+                         [](const ::testing::TestParamInfo<Motor> &) { return std::string("SQLite"); });
+
+} // namespace
