@@ -427,6 +427,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         return finish(faultEnvelope(QStringLiteral("Ação SOAP não reconhecida: ") + action), 500);
 
     xml::Document doc;
+    QString headerUF;
     try {
         const xml::Document env = xml::Document::parse(body);
         const QString ns = service->mdfe ? kMdfe : kCte;
@@ -435,6 +436,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (node.isNull())
             return finish(faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem")), 500);
         request.document = node.markup();
+        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
         doc = standalone(node);
     } catch (const xml::XmlError &e) {
         return finish(faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason()), 500);
@@ -452,10 +454,12 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     if (tpAmb.isEmpty())
         tpAmb = QStringLiteral("2");
     QString cUF = text(doc, QStringLiteral("cUF"));
+    if (cUF.isEmpty())
+        cUF = headerUF.isEmpty() ? QStringLiteral("35") : headerUF;
     const QString stamp = now();
     auto answer = [&](const QString &root, const QString &inner) {
         const QString doc = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(root, ns, version, inner);
-        return finish(envelope(*service, cUF.isEmpty() ? QStringLiteral("35") : cUF, version, doc), 200);
+        return finish(envelope(*service, cUF, version, doc), 200);
     };
     auto head = [&](int cStat, const QString &motivo) {
         return el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
@@ -490,10 +494,6 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         const QString docTag = mdfe ? QStringLiteral("MDFe") : QStringLiteral("CTe");
         const QString infTag = mdfe ? QStringLiteral("infMDFe") : QStringLiteral("infCte");
         const QList<xml::Node> nodes = doc.select(QStringLiteral("/*/*[local-name()='%1']").arg(docTag));
-        if (cUF.isEmpty() && !nodes.isEmpty())
-            cUF = text(standalone(nodes.first()), QStringLiteral("cUF"));
-        if (cUF.isEmpty())
-            cUF = QStringLiteral("35");
         auto rejected = [&](int cStat, const QString &motivo) {
             return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("cUF"), cUF)
                                     + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("cStat"), QString::number(cStat))
@@ -529,8 +529,6 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         const QString root = mdfe ? QStringLiteral("retConsReciMDFe") : QStringLiteral("retConsReciCTe");
         const QString nRec = text(doc, QStringLiteral("nRec"));
         auto it = d->receipts.find(nRec);
-        if (cUF.isEmpty())
-            cUF = it != d->receipts.end() ? it->cUF : nRec.left(2);
         auto reply = [&](int cStat, const QString &motivo, const QString &protocols) {
             return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
                                     + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("cStat"), QString::number(cStat))
@@ -586,7 +584,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             static const QHash<QString, QString> names{{QStringLiteral("110111"), QStringLiteral("Cancelamento")},
                                                        {QStringLiteral("110110"), QStringLiteral("Carta de Correcao")},
                                                        {QStringLiteral("110112"), QStringLiteral("Encerramento")},
-                                                       {QStringLiteral("110113"), QStringLiteral("EPEC")},
+                                                       {QStringLiteral("110113"), QStringLiteral("EPEC - Evento Previo de Emissao em Contingencia")},
                                                        {QStringLiteral("110114"), QStringLiteral("Inclusao Condutor")}};
             QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("cOrgao"), orgao)
                             + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
@@ -621,8 +619,6 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     }
     case Service::MdfeConsulta: {
         const QString key = text(doc, QStringLiteral("chMDFe"));
-        if (cUF.isEmpty())
-            cUF = key.left(2);
         auto known = d->authorised.find(key);
         if (known == d->authorised.end() || !known->mdfe)
             return answer(QStringLiteral("retConsSitMDFe"), head(217, QStringLiteral("Rejeição: MDF-e não consta na base de dados da SEFAZ"))
