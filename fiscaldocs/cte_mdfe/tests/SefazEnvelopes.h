@@ -61,15 +61,17 @@ inline QString envelope(FakeSefaz::Service service, const QString &document, con
         .arg(prefix, ns, version, document);
 }
 
-inline QString cteStatusRequest()
+inline QString cteStatusRequest(const QString &version = QStringLiteral("2.00"))
 {
-    return QStringLiteral("<consStatServCte xmlns=\"%1\" versao=\"2.00\"><tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServCte>").arg(kCte);
+    return QStringLiteral("<consStatServCte xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServCte>")
+        .arg(kCte, version);
 }
 
-inline QString receiptQuery(bool mdfe, const QString &nRec)
+inline QString receiptQuery(bool mdfe, const QString &nRec, const QString &cteVersion = QStringLiteral("2.00"))
 {
     return mdfe ? QStringLiteral("<consReciMDFe xmlns=\"%1\" versao=\"1.00\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciMDFe>").arg(kMdfe, nRec)
-                : QStringLiteral("<consReciCTe xmlns=\"%1\" versao=\"2.00\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciCTe>").arg(kCte, nRec);
+                : QStringLiteral("<consReciCTe xmlns=\"%1\" versao=\"%3\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciCTe>")
+                      .arg(kCte, nRec, cteVersion);
 }
 
 inline QString mdfeSituationQuery(const QString &key)

@@ -157,3 +157,19 @@ TEST(Soap, ResultElementContent)
         EXPECT_EQ(cv::net::soapResult(c.answer, c.element, c.ns), c.expected);
     }
 }
+
+TEST(Soap, AConnectionTheServerDropsIsATransportFailure)
+{
+    FakeSefaz sefaz;
+    sefaz.setRefuseConnections(true);
+    try {
+        cv::net::postSoap(connectionWith(cv::test::testPki().validP12), statusCall(sefaz));
+        ADD_FAILURE() << "answered while refusing";
+    } catch (const SoapError &e) {
+        EXPECT_EQ(e.kind(), SoapError::Kind::Transport);
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    sefaz.setRefuseConnections(false);
+    EXPECT_NO_THROW(cv::net::postSoap(connectionWith(cv::test::testPki().validP12), statusCall(sefaz)));
+    EXPECT_EQ(sefaz.requests().size(), 1);
+}
