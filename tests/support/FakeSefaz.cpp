@@ -119,7 +119,7 @@ struct Stored
 struct Receipt
 {
     bool mdfe = false;
-    QString version, tpAmb, cUF;
+    QString cUF;
     int pending = 0;
     QList<Stored> documents;     // the batch's documents; processed at the first 104
     QStringList protocols;       // protCTe/protMDFe markup once processed
@@ -153,7 +153,7 @@ struct FakeSefaz::Private
 
     void serve();
     void handle(int fd);
-    // Both 15 digits: the state's code, then the kind, then a counter.
+    // 15 digits each, with the state's code in them, as the authority numbers them.
     QString nextProtocol(const QString &cUF)
     {
         return QStringLiteral("1%1%2").arg(cUF.rightJustified(2, QLatin1Char('0')).left(2)).arg(++protocolCounter, 12, 10, QLatin1Char('0'));
@@ -503,8 +503,6 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             return rejected(225, QStringLiteral("Rejeição: Falha no Schema XML do lote de ") + docName);
         Receipt receipt;
         receipt.mdfe = mdfe;
-        receipt.version = version;
-        receipt.tpAmb = tpAmb;
         receipt.cUF = cUF;
         receipt.pending = d->pendingQueries;
         for (const xml::Node &n : nodes) {
