@@ -6,6 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 using cv::net::SoapCall;
 using cv::net::SoapConnection;
 using cv::net::SoapError;
@@ -42,6 +52,92 @@ SoapCall statusCall(const FakeSefaz &sefaz)
         .arg(FakeSefaz::namespaceOf(s));
     return {sefaz.url(s), envelope, FakeSefaz::actionOf(s), FakeSefaz::resultElementOf(s), FakeSefaz::namespaceOf(s)};
 }
+
+// An HTTP proxy for one CONNECT tunnel: it keeps the request's header and opens the tunnel
+// only with the expected Basic credentials.
+class TunnelProxy
+{
+public:
+    explicit TunnelProxy(QByteArray expectedAuthorization) : m_expected(std::move(expectedAuthorization))
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        ::listen(m_listen, 4);
+        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~TunnelProxy()
+    {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        m_thread.join();
+    }
+    quint16 port() const { return m_port; }
+    QByteArray header() const
+    {
+        std::lock_guard l(m_mutex);
+        return m_header;
+    }
+
+private:
+    void run()
+    {
+        const int client = ::accept(m_listen, nullptr, nullptr);
+        if (client < 0)
+            return;
+        QByteArray in;
+        char buf[4096];
+        while (!in.contains("\r\n\r\n")) {
+            const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+            if (n <= 0)
+                break;
+            in.append(buf, n);
+        }
+        {
+            std::lock_guard l(m_mutex);
+            m_header = in;
+        }
+        const QString target = QString::fromLatin1(in).section(QLatin1Char(' '), 1, 1);
+        const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(target.section(QLatin1Char(':'), 1, 1).toUShort());
+        if (!in.contains("Proxy-Authorization: Basic " + m_expected + "\r\n")
+            || ::connect(upstream, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+            const char refused[] = "HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n";
+            ::send(client, refused, sizeof refused - 1, MSG_NOSIGNAL);
+            ::close(upstream);
+            ::close(client);
+            return;
+        }
+        const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+        ::send(client, ok, sizeof ok - 1, MSG_NOSIGNAL);
+        pollfd fds[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+        for (bool open = true; open && ::poll(fds, 2, 10000) > 0;) {
+            for (int i = 0; i < 2 && open; ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP)))
+                    continue;
+                const ssize_t n = ::recv(fds[i].fd, buf, sizeof buf, 0);
+                open = n > 0 && ::send(fds[1 - i].fd, buf, size_t(n), MSG_NOSIGNAL) == n;
+            }
+        }
+        ::close(upstream);
+        ::close(client);
+    }
+
+    QByteArray m_expected;
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    QByteArray m_header;
+};
 
 }  // namespace
 
@@ -172,4 +268,31 @@ TEST(Soap, AConnectionTheServerDropsIsATransportFailure)
     sefaz.setRefuseConnections(false);
     EXPECT_NO_THROW(cv::net::postSoap(connectionWith(cv::test::testPki().validP12), statusCall(sefaz)));
     EXPECT_EQ(sefaz.requests().size(), 1);
+}
+
+TEST(Soap, GoesThroughTheConfiguredProxyWithItsUserAndPassword)
+{
+    const struct { const char *what; QString user, password; bool answers; } cases[] = {
+        {"right credentials", "usuario", "s3nha:proxy", true},
+        {"wrong password", "usuario", "outra", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSefaz sefaz;
+        TunnelProxy proxy(QByteArray("usuario:s3nha:proxy").toBase64());
+        SoapConnection conn = connectionWith(cv::test::testPki().validP12);
+        conn.proxy = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        conn.proxyUser = c.user;
+        conn.proxyPassword = c.password;
+        try {
+            const QString answer = cv::net::postSoap(conn, statusCall(sefaz));
+            EXPECT_TRUE(c.answers);
+            EXPECT_TRUE(answer.contains(QStringLiteral("<cStat>107</cStat>")));
+        } catch (const SoapError &e) {
+            EXPECT_FALSE(c.answers) << e.what();
+            EXPECT_EQ(e.kind(), SoapError::Kind::Transport);
+        }
+        EXPECT_TRUE(proxy.header().startsWith(QStringLiteral("CONNECT 127.0.0.1:%1 ").arg(sefaz.port()).toUtf8())) << proxy.header().toStdString();
+        EXPECT_EQ(sefaz.requests().size(), c.answers ? 1 : 0);
+    }
 }
