@@ -5,6 +5,7 @@
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,6 +23,16 @@ bool isStoreKind(xml::CertificateKind kind)
 QString Assinador::storeFolder() const
 {
     return m_program.pastaCertificados.isEmpty() ? os::installSubFolder(QStringLiteral("Certificados")) : m_program.pastaCertificados;
+}
+
+QString Assinador::trustedCaFile() const
+{
+    const QString file = m_program.arquivoCAsConfiaveis.isEmpty()
+                             ? QDir(storeFolder()).filePath(QStringLiteral("ac-confiaveis.pem"))
+                             : m_program.arquivoCAsConfiaveis;
+    if (!QFileInfo(file).isFile())
+        throw AssinadorError(QStringLiteral("Arquivo das autoridades certificadoras confiáveis não encontrado: %1").arg(file));
+    return file;
 }
 
 xml::Certificate Assinador::open(xml::CertificateKind kind, const QString &name, const QString &pin) const
@@ -74,6 +85,7 @@ QString Assinador::Sign(const QString &xmlText, const QString &id)
 QString Assinador::SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,
                             const QString &namespaceUri)
 {
+    const QString trusted = trustedCaFile();
     const xml::Certificate certificate = open(m_http.tipoCertificado, m_http.nomeCertificado, m_http.pin);
     QFile file(certificate.fileName());
     if (!file.open(QIODevice::ReadOnly))
@@ -81,7 +93,7 @@ QString Assinador::SendSoap(const QString &url, const QString &envelope, const Q
     net::SoapConnection connection;
     connection.clientPkcs12 = file.readAll();
     connection.clientPassword = m_http.pin;
-    connection.trustedCaFile = m_program.arquivoCAsConfiaveis;
+    connection.trustedCaFile = trusted;
     connection.proxy = m_http.proxy;
     connection.proxyUser = m_http.usuarioProxy;
     connection.proxyPassword = m_http.senhaProxy;

@@ -67,7 +67,9 @@ struct ProgramSettings
 {
     QString pastaDoPrograma;
     QString pastaCertificados;          // the store of the store kinds; empty: "Certificados" of the installation
-    QString arquivoCAsConfiaveis;       // PEM the tax authority's servers are checked against; empty: the system's
+    // PEM the tax authority's servers are checked against; empty: "ac-confiaveis.pem" in the
+    // installation's "Certificados" folder. There is no fallback to the system's authorities.
+    QString arquivoCAsConfiaveis;
 };
 
 struct PrintSettings
@@ -126,6 +128,7 @@ public:
 
 private:
     QString storeFolder() const;
+    QString trustedCaFile() const;
     xml::Certificate open(xml::CertificateKind kind, const QString &name, const QString &pin) const;
     RenderizadorRelatorio &renderizador();
 

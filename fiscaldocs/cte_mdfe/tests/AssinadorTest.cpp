@@ -1,5 +1,7 @@
 #include "fiscaldocs/cte_mdfe/Assinador.h"
 
+#include "platform/os/InstallFolder.h"
+
 #include "SefazEnvelopes.h"
 
 #include <QDir>
@@ -205,6 +207,24 @@ TEST_F(AssinadorTest, AnUnknownServerIsRefusedEvenWhenInvalidCertificatesAreToBe
     a.httpSettings().ignorarCertificadosInvalidos = true;
     EXPECT_THROW(post(sefaz, FakeSefaz::Service::CteStatusServico, sz::cteStatusRequest(), QStringLiteral("2.00")), AssinadorError);
     EXPECT_TRUE(sefaz.requests().isEmpty());
+}
+
+TEST_F(AssinadorTest, TheServerIsCheckedAgainstTheInstallationsTrustedFile)
+{
+    FakeSefaz sefaz;
+    a.programSettings().arquivoCAsConfiaveis.clear();
+    try {
+        post(sefaz, FakeSefaz::Service::CteStatusServico, sz::cteStatusRequest(), QStringLiteral("2.00"));
+        ADD_FAILURE() << "posted without a trusted file";
+    } catch (const AssinadorError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Arquivo das autoridades certificadoras confiáveis não encontrado"))) << e.what();
+    }
+    EXPECT_TRUE(sefaz.requests().isEmpty());
+
+    const QString folder = cv::os::installSubFolder(QStringLiteral("Certificados"));
+    ASSERT_TRUE(QFile::copy(cv::test::testPki().caPem, QDir(folder).filePath(QStringLiteral("ac-confiaveis.pem"))));
+    const QString answer = post(sefaz, FakeSefaz::Service::CteStatusServico, sz::cteStatusRequest(), QStringLiteral("2.00"));
+    EXPECT_EQ(sz::tag(answer, QStringLiteral("cStat")), QStringLiteral("107"));
 }
 
 TEST_F(AssinadorTest, ASignedBatchIsAuthorisedThroughTheFakeTaxAuthority)
