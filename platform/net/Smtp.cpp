@@ -1,4 +1,5 @@
 #include "platform/net/Smtp.h"
+#include "platform/net/CurlSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -125,8 +126,7 @@ QByteArray buildMime(const MailMessage &m)
 
 void sendMail(const SmtpAccount &account, const MailMessage &message)
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready)
+    if (!detail::curlReady())
         throw SmtpError(QStringLiteral("libcurl não inicializada"));
     QStringList recipients;
     for (const QStringList *list : {&message.to, &message.cc, &message.bcc})
@@ -138,7 +138,7 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
     if (account.host.trimmed().isEmpty())
         throw SmtpError(QStringLiteral("Servidor SMTP não informado"));
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const detail::CurlHandle curl = detail::newCurl();
     if (!curl)
         throw SmtpError(QStringLiteral("libcurl não inicializada"));
     CURL *c = curl.get();
@@ -176,9 +176,7 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        QString text = QString::fromUtf8(error).trimmed();
-        if (text.isEmpty())
-            text = QString::fromUtf8(curl_easy_strerror(rc));
+        QString text = detail::curlErrorText(rc, error);
         long code = 0;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
         if (code > 0)

@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 namespace cv::xml {
 
@@ -56,6 +57,13 @@ Certificate Certificate::openPkcs12(const QString &fileName, const QString &pass
     const bool ok = macOk && PKCS12_parse(p12, pass.constData(), &key, &cert, &chain) == 1;
     pass.fill('\0');
     PKCS12_free(p12);
+    // Without a key the parser matches no certificate to it and leaves them all in the
+    // chain: an export of the certificate alone, which must open and report no key.
+    if (ok && !key && !cert && chain) {
+        for (int i = 0; i < sk_X509_num(chain) && !cert; ++i)
+            if (X509_check_ca(sk_X509_value(chain, i)) == 0)
+                cert = sk_X509_delete(chain, i);
+    }
     if (chain)
         sk_X509_pop_free(chain, X509_free);
     if (!ok) {

@@ -40,7 +40,8 @@ void addExt(X509 *cert, X509 *issuer, int nid, const char *value)
     X509_EXTENSION_free(ext);
 }
 
-X509 *makeCert(EVP_PKEY *key, const QString &commonName, X509 *issuer, EVP_PKEY *issuerKey, long fromDays, long toDays, bool ca)
+X509 *makeCert(EVP_PKEY *key, const QString &commonName, X509 *issuer, EVP_PKEY *issuerKey, long fromDays, long toDays, bool ca,
+               const char *altNames = nullptr)
 {
     static long serial = 1000;
     X509 *cert = X509_new();
@@ -59,6 +60,8 @@ X509 *makeCert(EVP_PKEY *key, const QString &commonName, X509 *issuer, EVP_PKEY 
     addExt(cert, signer, NID_basic_constraints, ca ? "critical,CA:TRUE" : "critical,CA:FALSE");
     addExt(cert, signer, NID_key_usage, ca ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,nonRepudiation,keyEncipherment");
     addExt(cert, signer, NID_subject_key_identifier, "hash");
+    if (altNames)
+        addExt(cert, signer, NID_subject_alt_name, altNames);
     if (!X509_sign(cert, issuerKey ? issuerKey : key, EVP_sha256()))
         throw std::runtime_error("certificate signing failed");
     return cert;
@@ -68,6 +71,13 @@ void writePem(X509 *cert, const QString &path)
 {
     FILE *f = fopen(QFile::encodeName(path).constData(), "wb");
     PEM_write_X509(f, cert);
+    fclose(f);
+}
+
+void writeKeyPem(EVP_PKEY *key, const QString &path)
+{
+    FILE *f = fopen(QFile::encodeName(path).constData(), "wb");
+    PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
     fclose(f);
 }
 
@@ -127,9 +137,24 @@ TestPki make()
         writeP12(o.k, o.c, o.issuer, o.base, pki.password, *o.p12);
         writePem(o.c, *o.pem);
     }
-    for (X509 *c : {ca, otherCa, valid, expired, other})
+    // TLS servers on loopback: one the test CA vouches for, one only the unknown CA does.
+    const char *loopback = "IP:127.0.0.1,DNS:localhost";
+    EVP_PKEY *k4 = newKey();
+    X509 *server = makeCert(k4, QStringLiteral("localhost"), ca, caKey, -1, 365, false, loopback);
+    EVP_PKEY *k5 = newKey();
+    X509 *otherServer = makeCert(k5, QStringLiteral("localhost"), otherCa, otherKey, -1, 365, false, loopback);
+    pki.serverPem = d.filePath(QStringLiteral("servidor.pem"));
+    pki.serverKeyPem = d.filePath(QStringLiteral("servidor.key"));
+    pki.otherServerPem = d.filePath(QStringLiteral("servidor-outra-ac.pem"));
+    pki.otherServerKeyPem = d.filePath(QStringLiteral("servidor-outra-ac.key"));
+    writePem(server, pki.serverPem);
+    writeKeyPem(k4, pki.serverKeyPem);
+    writePem(otherServer, pki.otherServerPem);
+    writeKeyPem(k5, pki.otherServerKeyPem);
+
+    for (X509 *c : {ca, otherCa, valid, expired, other, server, otherServer})
         X509_free(c);
-    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3})
+    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3, k4, k5})
         EVP_PKEY_free(k);
     return pki;
 }

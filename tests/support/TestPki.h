@@ -15,6 +15,8 @@ struct TestPki
     QString validP12, validPem;
     QString expiredP12, expiredPem;
     QString otherCaP12, otherCaCertPem;
+    QString serverPem, serverKeyPem;             // TLS server on 127.0.0.1 of the test CA
+    QString otherServerPem, otherServerKeyPem;   // the same, of the CA nobody trusts
     QString validSubject;      // "NAME:CNPJ"
     QString validCnpj;
     QString expiredSubject;

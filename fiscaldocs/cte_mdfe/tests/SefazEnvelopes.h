@@ -1,0 +1,110 @@
+#pragma once
+// Documents and SOAP envelopes the fiscal tests post to the fake tax authority.
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "platform/xml/Certificate.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+#include "tests/support/FakeSefaz.h"
+#include "tests/support/TestPki.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace cv::test::sefaz {
+
+inline const QString kCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+inline const QString kMdfe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
+inline const QString kCteKey = QStringLiteral("35120511222333000181570010000001231000004563");
+inline const QString kMdfeKey = QStringLiteral("35120511222333000181580010000000101000007899");
+
+inline QString fixture(const char *name)
+{
+    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/") + QString::fromUtf8(name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture");
+    return QString::fromUtf8(f.readAll());
+}
+
+// The one-line form signed on the Id of `idElement`, without the declaration, ready to be
+// put inside a batch or an envelope.
+inline QString signedDocument(const QString &xml, const QString &idElement)
+{
+    fiscal::Utilitarios u;
+    const QString prepared = u.PrepareForSigning(xml);
+    xml::Document doc = xml::Document::parse(prepared);
+    const QString id = doc.evaluateString(QStringLiteral("string((//*[local-name()='%1'])[1]/@Id)").arg(idElement));
+    const auto &pki = testPki();
+    xml::signEnveloped(doc, id, xml::Certificate::openPkcs12(pki.validP12, pki.password));
+    return doc.root().markup();
+}
+
+inline QString cteBatch(const QString &signedCte, const QString &idLote = QStringLiteral("1"))
+{
+    return QStringLiteral("<enviCTe xmlns=\"%1\" versao=\"2.00\"><idLote>%2</idLote>%3</enviCTe>").arg(kCte, idLote, signedCte);
+}
+
+inline QString mdfeBatch(const QString &signedMdfe, const QString &idLote = QStringLiteral("1"))
+{
+    return QStringLiteral("<enviMDFe xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote>%3</enviMDFe>").arg(kMdfe, idLote, signedMdfe);
+}
+
+inline QString envelope(FakeSefaz::Service service, const QString &document, const QString &version)
+{
+    const bool mdfe = FakeSefaz::pathOf(service).startsWith(QLatin1String("/mdfe"));
+    const QString ns = FakeSefaz::namespaceOf(service);
+    const QString prefix = mdfe ? QStringLiteral("mdfe") : QStringLiteral("cte");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                          "<soap12:Header><%1CabecMsg xmlns=\"%2\"><cUF>35</cUF><versaoDados>%3</versaoDados></%1CabecMsg></soap12:Header>"
+                          "<soap12:Body><%1DadosMsg xmlns=\"%2\">%4</%1DadosMsg></soap12:Body></soap12:Envelope>")
+        .arg(prefix, ns, version, document);
+}
+
+inline QString cteStatusRequest(const QString &version = QStringLiteral("2.00"))
+{
+    return QStringLiteral("<consStatServCte xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServCte>")
+        .arg(kCte, version);
+}
+
+inline QString receiptQuery(bool mdfe, const QString &nRec, const QString &cteVersion = QStringLiteral("2.00"))
+{
+    return mdfe ? QStringLiteral("<consReciMDFe xmlns=\"%1\" versao=\"1.00\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciMDFe>").arg(kMdfe, nRec)
+                : QStringLiteral("<consReciCTe xmlns=\"%1\" versao=\"%3\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciCTe>")
+                      .arg(kCte, nRec, cteVersion);
+}
+
+inline QString mdfeSituationQuery(const QString &key)
+{
+    return QStringLiteral("<consSitMDFe xmlns=\"%1\" versao=\"1.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chMDFe>%2</chMDFe></consSitMDFe>")
+        .arg(kMdfe, key);
+}
+
+// The CT-e cancellation fixture turned into another event type, signed.
+inline QString cteEvent(const QString &type, const QString &key = kCteKey)
+{
+    QString xml = fixture("evCancCTe_v2.00.xml");
+    xml.replace(QStringLiteral("ID110111") + kCteKey, QStringLiteral("ID") + type + key);
+    xml.replace(QStringLiteral("<tpEvento>110111</tpEvento>"), QStringLiteral("<tpEvento>%1</tpEvento>").arg(type));
+    xml.replace(QStringLiteral("<chCTe>") + kCteKey, QStringLiteral("<chCTe>") + key);
+    return signedDocument(xml, QStringLiteral("infEvento"));
+}
+
+inline QString mdfeEvent(const QString &type, const QString &key = kMdfeKey)
+{
+    const QString xml = QStringLiteral(
+        "<eventoMDFe xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%301\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
+        "<CNPJ>11222333000181</CNPJ><chMDFe>%3</chMDFe><dhEvento>2012-05-11T10:00:00</dhEvento><tpEvento>%2</tpEvento>"
+        "<nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"1.00\"><evento><descEvento>Evento</descEvento></evento></detEvento>"
+        "</infEvento></eventoMDFe>").arg(kMdfe, type, key);
+    return signedDocument(xml, QStringLiteral("infEvento"));
+}
+
+// The text of the first element of that name in an answer.
+inline QString tag(const QString &xml, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("<%1(?:\\s[^>]*)?>([^<]*)</%1>").arg(name));
+    return re.match(xml).captured(1);
+}
+
+}  // namespace cv::test::sefaz

@@ -1,0 +1,635 @@
+#include "tests/support/FakeSefaz.h"
+
+#include "platform/os/IniFile.h"
+#include "platform/xml/SchemaCache.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestPki.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace cv::test {
+
+namespace {
+
+const QString kCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+const QString kMdfe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
+const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+const QString kVerAplic = QStringLiteral("SP-FAKE-1.0");
+
+struct ServiceInfo
+{
+    FakeSefaz::Service service;
+    bool mdfe;
+    const char *name;        // the WSDL's service name, also the path and the INI key's stem
+    const char *iniKey;
+    const char *operation;
+    const char *result;
+};
+
+const ServiceInfo kServices[] = {
+    {FakeSefaz::Service::CteStatusServico, false, "CteStatusServico", "CteStatusServico", "cteStatusServicoCT", "cteStatusServicoCTResult"},
+    {FakeSefaz::Service::CteRecepcao, false, "CteRecepcao", "CTeRecepcao", "cteRecepcaoLote", "cteRecepcaoLoteResult"},
+    {FakeSefaz::Service::CteRetRecepcao, false, "CteRetRecepcao", "CTeRetRecepcao", "cteRetRecepcao", "cteRetRecepcaoResult"},
+    {FakeSefaz::Service::CteInutilizacao, false, "CteInutilizacao", "CTeInutilizacao", "cteInutilizacaoCT", "cteInutilizacaoCTResult"},
+    {FakeSefaz::Service::CteRecepcaoEvento, false, "CteRecepcaoEvento", "CTeRecepcaoEvento", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
+    {FakeSefaz::Service::MdfeRecepcao, true, "MDFeRecepcao", "MDFeRecepcao", "mdfeRecepcaoLote", "mdfeRecepcaoLoteResult"},
+    {FakeSefaz::Service::MdfeRetRecepcao, true, "MDFeRetRecepcao", "MDFeRetRecepcao", "mdfeRetRecepcao", "mdfeRetRecepcaoResult"},
+    {FakeSefaz::Service::MdfeConsulta, true, "MDFeConsulta", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
+    {FakeSefaz::Service::MdfeRecepcaoEvento, true, "MDFeRecepcaoEvento", "MDFeRecepcaoEvento", "mdfeRecepcaoEvento", "mdfeRecepcaoEventoResult"},
+};
+
+const ServiceInfo &info(FakeSefaz::Service s)
+{
+    for (const ServiceInfo &i : kServices)
+        if (i.service == s)
+            return i;
+    throw std::logic_error("unknown service");
+}
+
+const ServiceInfo *infoByPath(const QString &path)
+{
+    for (const ServiceInfo &i : kServices)
+        if (path.compare(FakeSefaz::pathOf(i.service), Qt::CaseInsensitive) == 0)
+            return &i;
+    return nullptr;
+}
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString el(const QString &name, const QString &value)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(name, esc(value));
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The schema file of a root element in a version's package; the packages spell the
+// element's case differently from version to version.
+QString schemaFile(bool mdfe, const QString &version, const QString &root)
+{
+    const QDir dir(QDir(schemasDir()).filePath((mdfe ? QStringLiteral("MDFe_") : QStringLiteral("CTe_")) + version));
+    const QString wanted = root + QStringLiteral("_v") + version + QStringLiteral(".xsd");
+    for (const QString &f : dir.entryList({QStringLiteral("*.xsd")}, QDir::Files))
+        if (f.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir.filePath(f);
+    return {};
+}
+
+QString text(const xml::Document &doc, const QString &localName)
+{
+    return doc.evaluateString(QStringLiteral("normalize-space((//*[local-name()='%1'])[1])").arg(localName));
+}
+
+struct Stored
+{
+    QString key, digest, protocol, received;
+    bool mdfe = false;
+    bool cancelled = false;
+    bool closed = false;
+};
+
+struct Receipt
+{
+    bool mdfe = false;
+    QString cUF;
+    int pending = 0;
+    QList<Stored> documents;     // the batch's documents; processed at the first 104
+    QStringList protocols;       // protCTe/protMDFe markup once processed
+};
+
+}  // namespace
+
+struct FakeSefaz::Private
+{
+    SSL_CTX *ctx = nullptr;
+    int listenFd = -1;
+    int wake[2] = {-1, -1};
+    quint16 port = 0;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+
+    mutable std::mutex mutex;
+    std::condition_variable wakeUp;
+    int status = 107;
+    int pendingQueries = 1;
+    int delayMs = 0;
+    QString fault;
+    bool refuse = false;
+    QList<Request> requests;
+    qint64 receiptCounter = 0;
+    qint64 protocolCounter = 0;
+    QHash<QString, Receipt> receipts;
+    QHash<QString, Stored> authorised;
+
+    FakeSefaz *owner = nullptr;
+
+    void serve();
+    void handle(int fd);
+    // 15 digits each, with the state's code in them, as the authority numbers them.
+    QString nextProtocol(const QString &cUF)
+    {
+        return QStringLiteral("1%1%2").arg(cUF.rightJustified(2, QLatin1Char('0')).left(2)).arg(++protocolCounter, 12, 10, QLatin1Char('0'));
+    }
+    QString nextReceipt(const QString &cUF)
+    {
+        return QStringLiteral("%1%2").arg(cUF.rightJustified(2, QLatin1Char('0')).left(2) + QLatin1Char('1')).arg(++receiptCounter, 12, 10, QLatin1Char('0'));
+    }
+};
+
+FakeSefaz::FakeSefaz() : FakeSefaz(testPki().serverPem, testPki().serverKeyPem) {}
+
+FakeSefaz::FakeSefaz(const QString &serverPem, const QString &serverKeyPem) : d(std::make_unique<Private>())
+{
+    // A client that gave up on a late answer must not kill the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    d->ctx = SSL_CTX_new(TLS_server_method());
+    if (!d->ctx
+        || SSL_CTX_use_certificate_chain_file(d->ctx, QFile::encodeName(serverPem).constData()) != 1
+        || SSL_CTX_use_PrivateKey_file(d->ctx, QFile::encodeName(serverKeyPem).constData(), SSL_FILETYPE_PEM) != 1
+        || SSL_CTX_load_verify_locations(d->ctx, QFile::encodeName(testPki().caPem).constData(), nullptr) != 1)
+        throw std::runtime_error("FakeSefaz: TLS set-up failed");
+    SSL_CTX_set_client_CA_list(d->ctx, SSL_load_client_CA_file(QFile::encodeName(testPki().caPem).constData()));
+    SSL_CTX_set_verify(d->ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+
+    d->listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (d->listenFd < 0 || ::bind(d->listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
+        || ::listen(d->listenFd, 16) != 0 || ::getsockname(d->listenFd, reinterpret_cast<sockaddr *>(&addr), &len) != 0
+        || ::pipe(d->wake) != 0)
+        throw std::runtime_error("FakeSefaz: cannot listen on 127.0.0.1");
+    d->port = ntohs(addr.sin_port);
+    d->owner = this;
+    d->thread = std::thread([p = d.get()] { p->serve(); });
+}
+
+FakeSefaz::~FakeSefaz()
+{
+    d->stopping = true;
+    d->wakeUp.notify_all();
+    const char byte = 0;
+    (void)!::write(d->wake[1], &byte, 1);
+    if (d->thread.joinable())
+        d->thread.join();
+    ::close(d->listenFd);
+    ::close(d->wake[0]);
+    ::close(d->wake[1]);
+    SSL_CTX_free(d->ctx);
+}
+
+void FakeSefaz::Private::serve()
+{
+    while (!stopping) {
+        pollfd fds[2] = {{listenFd, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0)
+            continue;
+        if (stopping || (fds[1].revents & POLLIN))
+            break;
+        const int fd = ::accept(listenFd, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        bool refuseNow;
+        {
+            std::lock_guard lock(mutex);
+            refuseNow = refuse;
+        }
+        if (refuseNow) {
+            ::close(fd);
+            continue;
+        }
+        handle(fd);
+        ::close(fd);
+    }
+}
+
+void FakeSefaz::Private::handle(int fd)
+{
+    timeval tv{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    SSL *ssl = SSL_new(ctx);
+    SSL_set_fd(ssl, fd);
+    // A client without a certificate of the test CA ends here.
+    if (SSL_accept(ssl) != 1) {
+        ERR_clear_error();
+        SSL_free(ssl);
+        return;
+    }
+    QByteArray in;
+    qsizetype headerEnd = -1;
+    qsizetype contentLength = -1;
+    char buffer[16384];
+    while (true) {
+        if (headerEnd >= 0 && contentLength >= 0 && in.size() >= headerEnd + 4 + contentLength)
+            break;
+        const int n = SSL_read(ssl, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        in.append(buffer, n);
+        if (headerEnd < 0 && (headerEnd = in.indexOf("\r\n\r\n")) >= 0) {
+            static const QRegularExpression lengthRe(QStringLiteral("^content-length:\\s*(\\d+)"),
+                                                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+            const auto m = lengthRe.match(QString::fromLatin1(in.left(headerEnd)));
+            contentLength = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        }
+    }
+    if (headerEnd < 0) {
+        SSL_free(ssl);
+        return;
+    }
+    const QString head = QString::fromLatin1(in.left(headerEnd));
+    const QByteArray body = in.mid(headerEnd + 4);
+    const QString path = head.section(QLatin1Char(' '), 1, 1);
+    QString action;
+    static const QRegularExpression actionRe(QStringLiteral("action=\"([^\"]*)\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression soapActionRe(QStringLiteral("^soapaction:\\s*\"?([^\"\\r\\n]*)"),
+                                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    if (const auto m = actionRe.match(head); m.hasMatch())
+        action = m.captured(1);
+    else if (const auto m2 = soapActionRe.match(head); m2.hasMatch())
+        action = m2.captured(1);
+
+    int status = 200;
+    const QByteArray answer = owner->respond(path, action, body, &status);
+    int delay;
+    {
+        std::unique_lock lock(mutex);
+        delay = delayMs;
+        if (delay > 0)
+            wakeUp.wait_for(lock, std::chrono::milliseconds(delay), [this] { return stopping.load(); });
+    }
+    const QByteArray reason = status == 200 ? "OK" : status == 500 ? "Internal Server Error" : "Error";
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
+                     "Content-Type: application/soap+xml; charset=utf-8\r\n"
+                     "Content-Length: " + QByteArray::number(answer.size()) + "\r\n"
+                     "Connection: close\r\n\r\n" + answer;
+    SSL_write(ssl, out.constData(), int(out.size()));
+    SSL_shutdown(ssl);
+    ERR_clear_error();
+    SSL_free(ssl);
+}
+
+quint16 FakeSefaz::port() const { return d->port; }
+
+QString FakeSefaz::pathOf(Service service)
+{
+    const ServiceInfo &i = info(service);
+    return (i.mdfe ? QStringLiteral("/mdfe/") : QStringLiteral("/cte/")) + QLatin1String(i.name);
+}
+
+QString FakeSefaz::namespaceOf(Service service)
+{
+    const ServiceInfo &i = info(service);
+    return (i.mdfe ? kMdfe : kCte) + QStringLiteral("/wsdl/") + QLatin1String(i.name);
+}
+
+QString FakeSefaz::actionOf(Service service)
+{
+    return namespaceOf(service) + QLatin1Char('/') + QLatin1String(info(service).operation);
+}
+
+QString FakeSefaz::resultElementOf(Service service) { return QLatin1String(info(service).result); }
+
+QString FakeSefaz::url(Service service) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(d->port).arg(pathOf(service));
+}
+
+void FakeSefaz::writeCteServerList(const QString &fileName, const QStringList &states) const
+{
+    os::IniFile ini(fileName);
+    for (const QString &uf : states)
+        for (const ServiceInfo &i : kServices)
+            if (!i.mdfe)
+                ini.writeString(uf, QLatin1String(i.iniKey), url(i.service));
+    if (!ini.save())
+        throw std::runtime_error("FakeSefaz: cannot write the server list");
+}
+
+void FakeSefaz::writeMdfeServerList(const QString &fileName, const QStringList &states) const
+{
+    os::IniFile ini(fileName);
+    for (const QString &uf : states)
+        for (const ServiceInfo &i : kServices)
+            if (i.mdfe)
+                ini.writeString(uf, QLatin1String(i.iniKey), url(i.service));
+    if (!ini.save())
+        throw std::runtime_error("FakeSefaz: cannot write the server list");
+}
+
+void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->status = cStat; }
+void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
+void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
+void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
+void FakeSefaz::setRefuseConnections(bool refuse) { std::lock_guard l(d->mutex); d->refuse = refuse; }
+QList<FakeSefaz::Request> FakeSefaz::requests() const { std::lock_guard l(d->mutex); return d->requests; }
+void FakeSefaz::clearRequests() { std::lock_guard l(d->mutex); d->requests.clear(); }
+
+namespace {
+
+QByteArray envelope(const ServiceInfo &i, const QString &cUF, const QString &version, const QString &content)
+{
+    const QString wsdl = (i.mdfe ? kMdfe : kCte) + QStringLiteral("/wsdl/") + QLatin1String(i.name);
+    const QString cabec = i.mdfe ? QStringLiteral("mdfeCabecMsg") : QStringLiteral("cteCabecMsg");
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                           "<soap12:Envelope xmlns:soap12=\"%1\"><soap12:Header><%2 xmlns=\"%3\"><cUF>%4</cUF>"
+                           "<versaoDados>%5</versaoDados></%2></soap12:Header><soap12:Body><%6 xmlns=\"%3\">%7</%6>"
+                           "</soap12:Body></soap12:Envelope>")
+                .arg(kSoap12, cabec, wsdl, cUF, version, QLatin1String(i.result), content))
+        .toUtf8();
+}
+
+QByteArray faultEnvelope(const QString &reason)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"%1\"><soap12:Body>"
+                           "<soap12:Fault><soap12:Code><soap12:Value>soap12:Receiver</soap12:Value></soap12:Code>"
+                           "<soap12:Reason><soap12:Text xml:lang=\"pt-BR\">%2</soap12:Text></soap12:Reason></soap12:Fault>"
+                           "</soap12:Body></soap12:Envelope>")
+                .arg(kSoap12, esc(reason)))
+        .toUtf8();
+}
+
+// A copy of an element as a document of its own (the signature check reads the first one).
+xml::Document standalone(const xml::Node &node)
+{
+    return xml::Document::parse(node.markup());
+}
+
+bool signatureValid(const xml::Document &doc)
+{
+    if (doc.select(QStringLiteral("//*[local-name()='Signature']")).isEmpty())
+        return false;
+    return xml::verifySignature(doc, {testPki().caPem}).valid;
+}
+
+QString digestOf(const xml::Document &doc)
+{
+    return text(doc, QStringLiteral("DigestValue"));
+}
+
+bool schemaValid(const xml::Document &doc, bool mdfe, const QString &version, const QString &root)
+{
+    const QString file = schemaFile(mdfe, version, root);
+    if (file.isEmpty())
+        return false;
+    return xml::SchemaCache::instance().validate(doc, file).isEmpty();
+}
+
+}  // namespace
+
+QByteArray FakeSefaz::respond(const QString &path, const QString &action, const QByteArray &body, int *httpStatus)
+{
+    std::lock_guard lock(d->mutex);
+    Request request{path, action, body, {}, {}};
+    auto finish = [&](const QByteArray &answer, int status) {
+        request.answer = answer;
+        d->requests.append(request);
+        *httpStatus = status;
+        return answer;
+    };
+    if (!d->fault.isEmpty())
+        return finish(faultEnvelope(d->fault), 500);
+    const ServiceInfo *service = infoByPath(path);
+    if (!service)
+        return finish("<html><body>404 Not Found</body></html>", 404);
+    if (!action.contains(QStringLiteral("/wsdl/") + QLatin1String(service->name), Qt::CaseInsensitive))
+        return finish(faultEnvelope(QStringLiteral("Ação SOAP não reconhecida: ") + action), 500);
+
+    xml::Document doc;
+    QString headerUF;
+    try {
+        const xml::Document env = xml::Document::parse(body);
+        const QString ns = service->mdfe ? kMdfe : kCte;
+        const xml::Node node = env.selectOne(
+            QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(ns));
+        if (node.isNull())
+            return finish(faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem")), 500);
+        request.document = node.markup();
+        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
+        doc = standalone(node);
+    } catch (const xml::XmlError &e) {
+        return finish(faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason()), 500);
+    }
+
+    const bool mdfe = service->mdfe;
+    const QString docName = mdfe ? QStringLiteral("MDF-e") : QStringLiteral("CT-e");
+    const QString ns = mdfe ? kMdfe : kCte;
+    QString version = doc.root().attribute(QStringLiteral("versao"));
+    if (version.isEmpty())
+        version = text(doc, QStringLiteral("versao"));
+    if (version.isEmpty())
+        version = mdfe ? QStringLiteral("1.00") : QStringLiteral("2.00");
+    QString tpAmb = text(doc, QStringLiteral("tpAmb"));
+    if (tpAmb.isEmpty())
+        tpAmb = QStringLiteral("2");
+    QString cUF = text(doc, QStringLiteral("cUF"));
+    if (cUF.isEmpty())
+        cUF = headerUF.isEmpty() ? QStringLiteral("35") : headerUF;
+    const QString stamp = now();
+    auto answer = [&](const QString &root, const QString &inner) {
+        const QString doc = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(root, ns, version, inner);
+        return finish(envelope(*service, cUF, version, doc), 200);
+    };
+    auto head = [&](int cStat, const QString &motivo) {
+        return el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+               + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+    };
+    auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
+        const QString tag = mdfe ? QStringLiteral("protMDFe") : QStringLiteral("protCTe");
+        QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                        + el(mdfe ? QStringLiteral("chMDFe") : QStringLiteral("chCTe"), s.key)
+                        + el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
+        if (!s.protocol.isEmpty())
+            inner += el(QStringLiteral("nProt"), s.protocol);
+        if (!s.digest.isEmpty())
+            inner += el(QStringLiteral("digVal"), s.digest);
+        inner += el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+        return QStringLiteral("<%1 versao=\"%2\"><infProt>%3</infProt></%1>").arg(tag, version, inner);
+    };
+
+    switch (service->service) {
+    case Service::CteStatusServico: {
+        const QString motivo = d->status == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
+                               : d->status == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
+                                                  : QStringLiteral("Serviço em Operação");
+        QString inner = head(d->status, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
+        if (d->status == 107)
+            inner += el(QStringLiteral("tMed"), QStringLiteral("1"));
+        return answer(QStringLiteral("retConsStatServCte"), inner);
+    }
+    case Service::CteRecepcao:
+    case Service::MdfeRecepcao: {
+        const QString root = mdfe ? QStringLiteral("retEnviMDFe") : QStringLiteral("retEnviCte");
+        const QString docTag = mdfe ? QStringLiteral("MDFe") : QStringLiteral("CTe");
+        const QString infTag = mdfe ? QStringLiteral("infMDFe") : QStringLiteral("infCte");
+        const QList<xml::Node> nodes = doc.select(QStringLiteral("/*/*[local-name()='%1']").arg(docTag));
+        auto rejected = [&](int cStat, const QString &motivo) {
+            return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("cUF"), cUF)
+                                    + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("cStat"), QString::number(cStat))
+                                    + el(QStringLiteral("xMotivo"), motivo));
+        };
+        if (nodes.isEmpty() || !schemaValid(doc, mdfe, version, mdfe ? QStringLiteral("enviMDFe") : QStringLiteral("enviCTe")))
+            return rejected(225, QStringLiteral("Rejeição: Falha no Schema XML do lote de ") + docName);
+        Receipt receipt;
+        receipt.mdfe = mdfe;
+        receipt.cUF = cUF;
+        receipt.pending = d->pendingQueries;
+        for (const xml::Node &n : nodes) {
+            const xml::Document one = standalone(n);
+            if (!signatureValid(one))
+                return rejected(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+            Stored s;
+            s.mdfe = mdfe;
+            s.key = one.evaluateString(QStringLiteral("string((//*[local-name()='%1'])[1]/@Id)").arg(infTag)).mid(docTag.size());
+            s.digest = digestOf(one);
+            receipt.documents.append(s);
+        }
+        const QString nRec = d->nextReceipt(cUF);
+        d->receipts.insert(nRec, receipt);
+        return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("verAplic"), kVerAplic)
+                                + el(QStringLiteral("cStat"), QStringLiteral("103")) + el(QStringLiteral("xMotivo"), QStringLiteral("Lote recebido com sucesso"))
+                                + QStringLiteral("<infRec>") + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("dhRecbto"), stamp)
+                                + el(QStringLiteral("tMed"), QStringLiteral("1")) + QStringLiteral("</infRec>"));
+    }
+    case Service::CteRetRecepcao:
+    case Service::MdfeRetRecepcao: {
+        const QString root = mdfe ? QStringLiteral("retConsReciMDFe") : QStringLiteral("retConsReciCTe");
+        const QString nRec = text(doc, QStringLiteral("nRec"));
+        auto it = d->receipts.find(nRec);
+        auto reply = [&](int cStat, const QString &motivo, const QString &protocols) {
+            return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                                    + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("cStat"), QString::number(cStat))
+                                    + el(QStringLiteral("xMotivo"), motivo) + el(QStringLiteral("cUF"), cUF) + protocols);
+        };
+        if (it == d->receipts.end() || it->mdfe != mdfe)
+            return reply(106, QStringLiteral("Lote não localizado"), {});
+        if (it->pending > 0) {
+            --it->pending;
+            return reply(105, QStringLiteral("Lote em processamento"), {});
+        }
+        if (it->protocols.isEmpty()) {
+            for (Stored &s : it->documents) {
+                if (d->authorised.contains(s.key)) {
+                    Stored dup = s;
+                    dup.received = stamp;
+                    it->protocols << protocol(dup, 204, QStringLiteral("Rejeição: Duplicidade de ") + docName);
+                    continue;
+                }
+                s.protocol = d->nextProtocol(it->cUF);
+                s.received = stamp;
+                d->authorised.insert(s.key, s);
+                it->protocols << protocol(s, 100, QStringLiteral("Autorizado o uso do ") + docName);
+            }
+        }
+        return reply(104, QStringLiteral("Lote processado"), it->protocols.join(QString()));
+    }
+    case Service::CteInutilizacao: {
+        if (!schemaValid(doc, false, version, QStringLiteral("inutCTe")))
+            return answer(QStringLiteral("retInutCTe"), QStringLiteral("<infInut>") + head(225, QStringLiteral("Rejeição: Falha no Schema XML"))
+                                                            + el(QStringLiteral("cUF"), cUF) + QStringLiteral("</infInut>"));
+        if (!signatureValid(doc))
+            return answer(QStringLiteral("retInutCTe"), QStringLiteral("<infInut>") + head(297, QStringLiteral("Rejeição: Assinatura difere do calculado"))
+                                                            + el(QStringLiteral("cUF"), cUF) + QStringLiteral("</infInut>"));
+        QString inner = head(102, QStringLiteral("Inutilização de número homologado")) + el(QStringLiteral("cUF"), cUF);
+        for (const char *tag : {"ano", "CNPJ", "mod", "serie", "nCTIni", "nCTFin"})
+            inner += el(QLatin1String(tag), text(doc, QLatin1String(tag)));
+        inner += el(QStringLiteral("dhRecbto"), stamp) + el(QStringLiteral("nProt"), d->nextProtocol(cUF));
+        return answer(QStringLiteral("retInutCTe"), QStringLiteral("<infInut>") + inner + QStringLiteral("</infInut>"));
+    }
+    case Service::CteRecepcaoEvento:
+    case Service::MdfeRecepcaoEvento: {
+        const QString root = mdfe ? QStringLiteral("retEventoMDFe") : QStringLiteral("retEventoCTe");
+        const QString keyTag = mdfe ? QStringLiteral("chMDFe") : QStringLiteral("chCTe");
+        const QString key = text(doc, keyTag);
+        const QString type = text(doc, QStringLiteral("tpEvento"));
+        const QString sequence = text(doc, QStringLiteral("nSeqEvento"));
+        QString orgao = text(doc, QStringLiteral("cOrgao"));
+        if (orgao.isEmpty())
+            orgao = key.left(2);
+        cUF = orgao;
+        auto reply = [&](int cStat, const QString &motivo, bool registered) {
+            static const QHash<QString, QString> names{{QStringLiteral("110111"), QStringLiteral("Cancelamento")},
+                                                       {QStringLiteral("110110"), QStringLiteral("Carta de Correcao")},
+                                                       {QStringLiteral("110112"), QStringLiteral("Encerramento")},
+                                                       {QStringLiteral("110113"), QStringLiteral("EPEC - Evento Previo de Emissao em Contingencia")},
+                                                       {QStringLiteral("110114"), QStringLiteral("Inclusao Condutor")}};
+            QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("cOrgao"), orgao)
+                            + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+            QString id;
+            if (!key.isEmpty()) {
+                inner += el(keyTag, key) + el(QStringLiteral("tpEvento"), type) + el(QStringLiteral("xEvento"), names.value(type, type))
+                         + el(QStringLiteral("nSeqEvento"), sequence) + el(QStringLiteral("dhRegEvento"), stamp);
+                if (registered) {
+                    const QString prot = d->nextProtocol(orgao);
+                    inner += el(QStringLiteral("nProt"), prot);
+                    id = QStringLiteral(" Id=\"ID%1\"").arg(prot);
+                }
+            }
+            return answer(root, QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner));
+        };
+        if (!signatureValid(doc))
+            return reply(297, QStringLiteral("Rejeição: Assinatura difere do calculado"), false);
+        auto known = d->authorised.find(key);
+        const QString linked = QStringLiteral("Evento registrado e vinculado a ") + docName;
+        if (type == QLatin1String("110113"))     // the contingency event comes before any authorisation
+            return reply(135, linked, true);
+        if (known == d->authorised.end() || known->mdfe != mdfe)
+            return reply(217, QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docName), false);
+        if (type == QLatin1String("110111")) {
+            if (known->cancelled)
+                return reply(218, QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docName), false);
+            known->cancelled = true;
+        } else if (type == QLatin1String("110112")) {
+            known->closed = true;
+        }
+        return reply(135, linked, true);
+    }
+    case Service::MdfeConsulta: {
+        const QString key = text(doc, QStringLiteral("chMDFe"));
+        auto known = d->authorised.find(key);
+        if (known == d->authorised.end() || !known->mdfe)
+            return answer(QStringLiteral("retConsSitMDFe"), head(217, QStringLiteral("Rejeição: MDF-e não consta na base de dados da SEFAZ"))
+                                                                + el(QStringLiteral("cUF"), cUF));
+        const int cStat = known->cancelled ? 101 : known->closed ? 132 : 100;
+        const QString motivo = cStat == 101 ? QStringLiteral("Cancelamento de MDF-e homologado")
+                               : cStat == 132 ? QStringLiteral("Encerramento de MDF-e homologado")
+                                              : QStringLiteral("Autorizado o uso do MDF-e");
+        return answer(QStringLiteral("retConsSitMDFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do MDF-e")));
+    }
+    }
+    return finish(faultEnvelope(QStringLiteral("Serviço não atendido")), 500);
+}
+
+}  // namespace cv::test

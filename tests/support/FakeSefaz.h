@@ -1,0 +1,78 @@
+#pragma once
+// The tax authority's web services on loopback for the fiscal tests: HTTPS on 127.0.0.1 at a
+// free port, with a server certificate of the test CA, and a client certificate of that CA
+// required at the handshake. It answers the CT-e and MDF-e services with the answer
+// documents of the request's layout version and keeps every request for assertions.
+//
+//   cv::test::FakeSefaz sefaz;
+//   sefaz.writeCteServerList(dir.filePath("cteServidoresHom.ini"), {"SP"});
+//   ... post through the signer ...
+//   EXPECT_EQ(sefaz.requests().size(), 3);
+//
+// One thread serves the connections one after another, so answers come in request order.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace cv::test {
+
+class FakeSefaz
+{
+public:
+    enum class Service {
+        CteStatusServico, CteRecepcao, CteRetRecepcao, CteInutilizacao, CteRecepcaoEvento,
+        MdfeRecepcao, MdfeRetRecepcao, MdfeConsulta, MdfeRecepcaoEvento
+    };
+
+    struct Request
+    {
+        QString path;
+        QString action;         // from the Content-Type action parameter or SOAPAction
+        QByteArray envelope;
+        QString document;       // the fiscal document inside the body (markup)
+        QByteArray answer;      // what the fake sent back
+    };
+
+    // The server certificate of the test CA; `serverPem`/`serverKeyPem` give another one
+    // (a server that the client's trusted file does not know).
+    FakeSefaz();
+    FakeSefaz(const QString &serverPem, const QString &serverKeyPem);
+    ~FakeSefaz();
+    FakeSefaz(const FakeSefaz &) = delete;
+    FakeSefaz &operator=(const FakeSefaz &) = delete;
+
+    quint16 port() const;
+    QString url(Service service) const;
+
+    // The server lists the components read: one section per state, one key per service.
+    void writeCteServerList(const QString &fileName, const QStringList &states) const;
+    void writeMdfeServerList(const QString &fileName, const QStringList &states) const;
+
+    // Switches.
+    void setServiceStatus(int cStat);            // 107 (default), 108 or 109
+    void setPendingQueries(int count);           // receipt queries answered 105 first (default 1)
+    void setAnswerDelayMs(int ms);               // answer late
+    void setFault(const QString &reason);        // non-empty: every answer is a SOAP Fault
+    void setRefuseConnections(bool refuse);      // connections closed before the handshake
+
+    QList<Request> requests() const;
+    void clearRequests();
+
+    // The HTTP status and body the fake answers to a request on `path`; the server calls it
+    // for every request, tests may call it directly.
+    QByteArray respond(const QString &path, const QString &action, const QByteArray &envelope, int *httpStatus);
+
+    static QString pathOf(Service service);
+    static QString actionOf(Service service);
+    static QString resultElementOf(Service service);
+    static QString namespaceOf(Service service);      // of the result element
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace cv::test
