@@ -102,6 +102,14 @@ public:
     static bool PastaExiste(const QString &caminho);
 };
 
+// The general helper unit offers the same file operations as plain routines.
+inline bool ArquivoEmUso(const QString &arquivo) { return TfdCTEUtils::ArquivoEmUso(arquivo); }
+inline QString LerArquivoLiberado(const QString &arquivo,
+                                  std::chrono::milliseconds espera = TfdCTEUtils::kEsperaPorArquivo)
+{
+    return TfdCTEUtils::LerArquivoLiberado(arquivo, espera);
+}
+
 // ---- TfdCteXmlUtils ----------------------------------------------------------------
 class TfdCteXmlUtils
 {

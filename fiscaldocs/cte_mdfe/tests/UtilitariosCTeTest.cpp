@@ -288,6 +288,7 @@ TEST_F(UtilitariosCTeTest, FilesHeldByAnotherHolder)
         const QString message = QStringLiteral("Arquivo %1 em uso por outro processo.").arg(file);
         for (const auto &call : std::initializer_list<std::function<void()>>{
                  [&] { TfdCTEUtils::LerArquivoLiberado(file, 300ms); },
+                 [&] { LerArquivoLiberado(file, 300ms); },
                  [&] { TfdCTEUtils::GravarArquivo("novo", file, 300ms); }}) {
             const auto r = raised(call);
             ASSERT_TRUE(r.has_value());
@@ -296,11 +297,15 @@ TEST_F(UtilitariosCTeTest, FilesHeldByAnotherHolder)
         }
     }
     EXPECT_FALSE(TfdCTEUtils::ArquivoEmUso(file));
+    TfdStringList lista;
+    lista.LoadFromFile(file);
+    EXPECT_EQ(lista, (QStringList{QStringLiteral(u"<a>ç</a>"), "<b/>"}));
+    EXPECT_EQ(lista.Text(), QStringLiteral(u"<a>ç</a>\r\n<b/>\r\n"));
     // An old file in Windows-1252 still reads.
     write(file, QByteArray("a\xe7\xe3o"));
     EXPECT_EQ(TfdCTEUtils::LerArquivoLiberado(file), QStringLiteral(u"ação"));
     const QString missing = QDir(home()).filePath("nada.xml");
-    EXPECT_FALSE(TfdCTEUtils::ArquivoEmUso(missing));
+    EXPECT_FALSE(ArquivoEmUso(missing));
     EXPECT_THROW(TfdCTEUtils::LerArquivoLiberado(missing), std::runtime_error);
 }
 
