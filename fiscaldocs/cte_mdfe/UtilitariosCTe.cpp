@@ -113,7 +113,7 @@ QString TrocarAcentos(const QString &texto) { return Utilitarios().RemoveAccents
 QString DiretorioDaAplicacao()
 {
     const QString folder = withSeparator(QDir::toNativeSeparators(cv::os::installFolder()));
-    if (!QFileInfo(folder).isDir())
+    if (!TfdCTEUtils::PastaExiste(folder))
         throw EfdCTeDirNotFoundException(QStringLiteral("Não foi possível encontrar o Diretório Atual: %1").arg(folder));
     return folder;
 }
@@ -353,13 +353,7 @@ QString TfdCTEUtils::ResolverCaminho(const QString &caminho)
     }
 }
 
-QString TfdCTEUtils::PastaDoPrograma()
-{
-    const QString folder = withSeparator(QDir::toNativeSeparators(cv::os::installFolder()));
-    if (!PastaExiste(folder))
-        throw EfdCTeDirNotFoundException(QStringLiteral("Não foi possível encontrar o Diretório Atual: ") + folder);
-    return folder;
-}
+QString TfdCTEUtils::PastaDoPrograma() { return DiretorioDaAplicacao(); }
 
 bool TfdCTEUtils::PastaExiste(const QString &caminho) { return !caminho.isEmpty() && QFileInfo(caminho).isDir(); }
 
