@@ -35,7 +35,7 @@ class EfdCTeException : public EfdCTeBaseException
 public:
     explicit EfdCTeException(const QString &message, const QString &diretorioLog = {})
         : EfdCTeException("EfdCTeException", message, diretorioLog) {}
-    // The Delphi-style format of the platform ("%s", "%d", ...).
+    // The platform's format specifiers ("%s", "%d", ...).
     static EfdCTeException CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,
                                      const QString &diretorioLog = {})
     {

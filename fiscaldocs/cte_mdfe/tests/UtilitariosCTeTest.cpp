@@ -350,7 +350,7 @@ TEST_F(UtilitariosCTeTest, FoldersUnderTheInstallation)
     EXPECT_EQ(r->message, "Valor inesperado 5. Utilize: 0,1,2,3 ou 4");
 }
 
-// ---- SEFAZ answers and batches ------------------------------------------------------
+// ---- service answers and batches ----------------------------------------------------
 
 const QString kCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 const QString kKey = QStringLiteral("35120511222333000181570010000001231000004563");
