@@ -20,7 +20,7 @@ void TfdCustomXML::LoadXml(const QString &text)
 
 QString TfdCustomXML::Xml() const { return m_document.toString(); }
 
-void TfdCustomXML::SetSelectionNamespaces(const QString &declarations)
+void TfdCustomXML::SelectionNamespaces(const QString &declarations)
 {
     m_namespaces = cv::xml::parseNamespaces(declarations);
 }
@@ -33,7 +33,7 @@ bool TfdXPath::SelectSingleNode(const QString &xpath)
 
 bool TfdXPath::SelectNodes(const QString &xpath)
 {
-    m_nodeList = m_document.isNull() ? NodeList() : m_document.select(xpath, m_namespaces);
+    m_nodeList = m_document.isNull() ? Nodes() : m_document.select(xpath, m_namespaces);
     return !m_nodeList.isEmpty();
 }
 

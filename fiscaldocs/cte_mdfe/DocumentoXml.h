@@ -22,7 +22,7 @@ public:
     void LoadXml(const QString &text);
     QString Xml() const;   // as the XML layer writes it; empty for an empty document
     // Prefix bindings for the XPath queries: xmlns:p="uri" separated by blanks.
-    void SetSelectionNamespaces(const QString &declarations);
+    void SelectionNamespaces(const QString &declarations);
 
 protected:
     virtual void documentReplaced() {}
@@ -33,7 +33,7 @@ protected:
 class TfdXPath : public TfdCustomXML
 {
 public:
-    using NodeList = QList<cv::xml::Node>;
+    using Nodes = QList<cv::xml::Node>;
 
     // Evaluated from the document node; the result is kept as CurrentNode (null when
     // nothing matched). A bad expression raises cv::xml::XmlError.
@@ -43,8 +43,8 @@ public:
 
     cv::xml::Node CurrentNode() const { return m_currentNode; }
     void SetCurrentNode(const cv::xml::Node &node) { m_currentNode = node; }
-    NodeList GetNodeList() const { return m_nodeList; }
-    void SetNodeList(const NodeList &list) { m_nodeList = list; }
+    Nodes NodeList() const { return m_nodeList; }
+    void SetNodeList(const Nodes &list) { m_nodeList = list; }
     // The root element (what follows a declaration or processing instruction); null for
     // an empty document.
     void RootNode(cv::xml::Node &node) const;
@@ -55,7 +55,7 @@ protected:
 
 private:
     cv::xml::Node m_currentNode;
-    NodeList m_nodeList;
+    Nodes m_nodeList;
 };
 
 using TfdMDFeCustomXML = TfdCustomXML;

@@ -37,17 +37,17 @@ TEST(DocumentoXml, SelectionsKeepTheirResults)
 {
     TfdMDFeXPath doc;   // the MDF-e name is the same class
     doc.LoadXml(QStringLiteral("<?xml version=\"1.0\"?><r xmlns=\"urn:x\"><i>1</i><i>2</i></r>"));
-    doc.SetSelectionNamespaces(QStringLiteral("xmlns:p=\"urn:x\""));
+    doc.SelectionNamespaces(QStringLiteral("xmlns:p=\"urn:x\""));
     ASSERT_TRUE(doc.SelectSingleNode(QStringLiteral("/p:r/p:i[2]")));
     EXPECT_EQ(doc.CurrentNode().text(), "2");
     ASSERT_TRUE(doc.SelectNodes(QStringLiteral("//p:i")));
-    ASSERT_EQ(doc.GetNodeList().size(), 2);
-    EXPECT_EQ(doc.GetNodeList().at(0).text(), "1");
+    ASSERT_EQ(doc.NodeList().size(), 2);
+    EXPECT_EQ(doc.NodeList().at(0).text(), "1");
 
     EXPECT_FALSE(doc.SelectSingleNode(QStringLiteral("//p:nada")));
     EXPECT_TRUE(doc.CurrentNode().isNull());
     EXPECT_FALSE(doc.SelectNodes(QStringLiteral("//i")));   // unprefixed names are in no namespace
-    EXPECT_TRUE(doc.GetNodeList().isEmpty());
+    EXPECT_TRUE(doc.NodeList().isEmpty());
     EXPECT_THROW(doc.SelectSingleNode(QStringLiteral("//q:i")), cv::xml::XmlError);
 
     cv::xml::Node root;
