@@ -111,6 +111,8 @@ void evaluate(XPathRun &run, xmlDocPtr doc, const QString &xpath, const Namespac
         throw XmlError(QStringLiteral("no document loaded"));
     detail::ErrorCapture capture;
     run.ctx = xmlXPathNewContext(doc);
+    // A new context has no context node, so relative paths ("./a", ".//b") found nothing.
+    run.ctx->node = reinterpret_cast<xmlNodePtr>(doc);
     for (const auto &[prefix, uri] : namespaces)
         xmlXPathRegisterNs(run.ctx, bytes(prefix.toUtf8()), bytes(uri.toUtf8()));
     run.obj = xmlXPathEvalExpression(bytes(xpath.toUtf8()), run.ctx);

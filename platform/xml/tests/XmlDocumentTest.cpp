@@ -69,6 +69,9 @@ TEST(XmlDocumentTest, XPathTable)
         {"/r:lote", 1, nullptr, nullptr},
         {"//d:inexistente", 0, nullptr, nullptr},
         {"//doc", 0, nullptr, nullptr},   // default namespace is not bound by XPath
+        {"./r:lote/d:doc", 2, "1Ação & cia", nullptr},   // relative paths start at the document
+        {".//d:nome", 2, "Ação & cia", nullptr},
+        {"r:lote/*", 2, "1Ação & cia", nullptr},
     };
     const auto bindings = cv::xml::parseNamespaces(ns);
     ASSERT_EQ(bindings.size(), 2);

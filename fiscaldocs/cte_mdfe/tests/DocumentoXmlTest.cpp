@@ -1,0 +1,87 @@
+#include "fiscaldocs/cte_mdfe/DocumentoXml.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace cv::fiscal;
+
+namespace {
+
+TEST(DocumentoXml, LoadXmlRaisesWithReasonAndSourceAndLeavesAnEmptyDocument)
+{
+    TfdXPath doc;
+    doc.LoadXml(QStringLiteral("<a><b/></a>"));
+    ASSERT_TRUE(doc.SelectSingleNode(QStringLiteral("/a/b")));
+    struct Case { QString text; QString source; };
+    const Case cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("<a>\n<b></c>\n</a>"), QStringLiteral("<b></c>")},
+    };
+    for (const auto &c : cases) {
+        try {
+            doc.LoadXml(c.text);
+            ADD_FAILURE() << "loaded " << c.text.toStdString();
+        } catch (const cv::xml::XmlError &e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_TRUE(what.startsWith(QStringLiteral("could not load xml "))) << e.what();
+            EXPECT_TRUE(what.endsWith(QStringLiteral(" [") + c.source + QLatin1Char(']'))) << e.what();
+        }
+        EXPECT_TRUE(doc.Xml().isEmpty());
+        EXPECT_TRUE(doc.CurrentNode().isNull());   // nodes of the old document are gone
+        EXPECT_FALSE(doc.SelectSingleNode(QStringLiteral("/a")));
+    }
+}
+
+TEST(DocumentoXml, SelectionsKeepTheirResults)
+{
+    TfdMDFeXPath doc;   // the MDF-e name is the same class
+    doc.LoadXml(QStringLiteral("<?xml version=\"1.0\"?><r xmlns=\"urn:x\"><i>1</i><i>2</i></r>"));
+    doc.SelectionNamespaces(QStringLiteral("xmlns:p=\"urn:x\""));
+    ASSERT_TRUE(doc.SelectSingleNode(QStringLiteral("/p:r/p:i[2]")));
+    EXPECT_EQ(doc.CurrentNode().text(), "2");
+    ASSERT_TRUE(doc.SelectNodes(QStringLiteral("//p:i")));
+    ASSERT_EQ(doc.NodeList().size(), 2);
+    EXPECT_EQ(doc.NodeList().at(0).text(), "1");
+
+    EXPECT_FALSE(doc.SelectSingleNode(QStringLiteral("//p:nada")));
+    EXPECT_TRUE(doc.CurrentNode().isNull());
+    EXPECT_FALSE(doc.SelectNodes(QStringLiteral("//i")));   // unprefixed names are in no namespace
+    EXPECT_TRUE(doc.NodeList().isEmpty());
+    EXPECT_THROW(doc.SelectSingleNode(QStringLiteral("//q:i")), cv::xml::XmlError);
+
+    cv::xml::Node root;
+    doc.RootNode(root);
+    EXPECT_EQ(root.localName(), "r");
+    TfdXPath empty;
+    empty.RootNode(root);
+    EXPECT_TRUE(root.isNull());
+}
+
+TEST(DocumentoXml, TextRoutines)
+{
+    struct Case { const char *what; std::function<QString(const QString &)> run; QString in, out; };
+    const auto trocarBr = [](const QString &s) { QString t = s; TrocarBr(t); return t; };
+    const Case cases[] = {
+        {"compact three lines", CompactarXml, QStringLiteral("<a>\n  hello\n</a>"), QStringLiteral("<a> hello</a>")},
+        {"compact removes tabs inside a line", CompactarXml, QStringLiteral("<a>\tx\ty</a>\r\n<b/>"), QStringLiteral("<a>xy</a><b/>")},
+        {"compact keeps declaration and blanks inside a line", CompactarXml, QStringLiteral("<?xml version=\"1.0\"?>\n<a> <b/> </a>"),
+         QStringLiteral("<?xml version=\"1.0\"?><a> <b/> </a>")},
+        {"join lines", JuntarLinhasXml, QStringLiteral("  <a>\n\ttexto \r\n</a>\n"), QStringLiteral("<a>\r\n texto\r\n</a>\r\n")},
+        {"join keeps empty lines", JuntarLinhasXml, QStringLiteral("<a>\n\n</a>"), QStringLiteral("<a>\r\n\r\n</a>\r\n")},
+        {"br", trocarBr, QStringLiteral("a<br>b<BR>c<br>"), QStringLiteral("a\nb<BR>c\n")},
+        {"format XML", FormatarXml, QStringLiteral("<a>\n  <b>x</b>\n</a>"), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>x</b>\n</a>\n")},
+        {"format not XML", FormatarXml, QStringLiteral("<a><b>x</c>\n  y"), QStringLiteral("<a>\n<b>x</c> y")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.run(c.in), c.out) << c.what;
+}
+
+TEST(DocumentoXml, WellFormedNeverRaises)
+{
+    EXPECT_TRUE(XmlBemFormado(QStringLiteral("<a/>")));
+    for (const QString &bad : {QString(), QStringLiteral("<a>"), QStringLiteral("texto"), QStringLiteral("<a/><b/>")})
+        EXPECT_FALSE(XmlBemFormado(bad)) << bad.toStdString();
+}
+
+}  // namespace
