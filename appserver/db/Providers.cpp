@@ -560,7 +560,7 @@ public:
             return {};
         // read where the writes went (client writes run on their own connection on PostgreSQL)
         const DataPacket pk = m_c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), lv.table, where), p,
-                                        writeAccess());
+                                        writeAccess(lv.table));
         if (pk.rows.isEmpty())
             return {};
         Row r(lv.fields.size());

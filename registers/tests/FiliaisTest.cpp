@@ -467,7 +467,7 @@ TEST_F(Filiais, catalogueScreensSearchFocusAndCodeField)
         EXPECT_EQ(codigo->isVisible(), !c.codigoDoServidor);
         EXPECT_EQ(rotulo->isVisible(), !c.codigoDoServidor);
         t->cancelar();
-        t->pageControl()->setCurrentWidget(t->editPage());
+        t->pageControl()->setCurrentWidget(t->editTab());
         EXPECT_TRUE(codigo->isVisible());
         EXPECT_TRUE(rotulo->isVisible());
         t->close();

@@ -447,6 +447,8 @@ TEST_F(RegisterScreenTest, TheWheelOverAListScrollsTheFormInsteadOfChangingIt)
     ASSERT_TRUE(alvo->hasFocus());
     gira(alvo);
     EXPECT_NE(alvo->currentText(), antes);
+}
+
 // F6 on a row its field still refuses: the field's message, the row stays in edit, nothing is
 // sent, and the focus is on the control of that field, on its page.
 TEST_F(RegisterScreenTest, ARefusedFieldOnConfirmKeepsTheFocusWithItsMessage)
@@ -470,7 +472,7 @@ TEST_F(RegisterScreenTest, ARefusedFieldOnConfirmKeepsTheFocusWithItsMessage)
     EXPECT_EQ(sink.messages[0].text, "O campo 'Filial' precisa ter um valor");
     EXPECT_EQ(ds()->state(), DataSetState::Insert);
     EXPECT_EQ(server.table.rows.size(), sent);
-    EXPECT_EQ(screen->pageControl()->currentWidget(), screen->editPage());
+    EXPECT_EQ(screen->pageControl()->currentWidget(), screen->editTab());
     EXPECT_EQ(QApplication::focusWidget(), filial);
 
     filial->selectAll();
