@@ -16,6 +16,7 @@
 #include "shell/Cifras.h"
 #include "tests/support/TestEnv.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
@@ -394,6 +395,8 @@ TEST_P(SegurancaSqlite, everyRegisteredMethodHasItsRight)
     const QList<appserver::RegisteredMethod> todos = m_server->methods().all();
     ASSERT_GT(todos.size(), 40);
     QStringList lista;
+    // one anonymous connection per identity: the server caps connections that never log in
+    QHash<const remote::ServerIdentity *, Cliente *> anonimos;
     for (const appserver::RegisteredMethod &m : todos) {
         lista << m.identity + QLatin1Char(' ') + m.method + QStringLiteral(": ") + m.right.description();
         EXPECT_FALSE(m.right.description().isEmpty()) << m.method.toStdString();
@@ -404,7 +407,9 @@ TEST_P(SegurancaSqlite, everyRegisteredMethodHasItsRight)
             ? &remote::identity::Acesso
             : remote::findServerIdentity(m.identity, {});
         ASSERT_NE(id, nullptr) << m.identity.toStdString();
-        Cliente &anonimo = conecta(*id);
+        if (!anonimos.contains(id))
+            anonimos.insert(id, &conecta(*id));
+        Cliente &anonimo = *anonimos.value(id);
         try {
             anonimo.call(m.method, {QString(), QString(), QString()});
             ADD_FAILURE() << m.method.toStdString() << " answered before the login";
