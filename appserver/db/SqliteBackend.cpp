@@ -5,6 +5,7 @@
 #include "appserver/db/Internal.h"
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/WallTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -63,8 +64,11 @@ QDate dateArg(sqlite3_value *v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return {};
-    const QString s = text16(v).trimmed();
-    return QDate::fromString(s.left(10), Qt::ISODate);
+    const char *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    qsizetype n = sqlite3_value_bytes(v);
+    while (n > 0 && *p == ' ')
+        ++p, --n;
+    return cv::data::parseIsoDate(p, qMin<qsizetype>(n, 10));
 }
 
 void datePart(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -90,7 +94,7 @@ void dateDiff(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void nowFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, formatDateTime(QDateTime::currentDateTime()));
+    resultText(ctx, formatDateTime(cv::data::wallNow()));
 }
 
 void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -500,9 +504,11 @@ QList<Row> SqliteCursor::fetch(int count)
                 r.append(QVariant());
                 continue;
             }
-            auto txt = [&] {
-                return QString(static_cast<const QChar *>(sqlite3_column_text16(m_st, i)),
-                               sqlite3_column_bytes16(m_st, i) / 2);
+            // UTF-8 as stored: asking for UTF-16 would make SQLite convert into a buffer of its own first
+            const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_column_text(m_st, i)); };
+            const auto txt = [&] {
+                const char *p = utf8();
+                return QString::fromUtf8(p, sqlite3_column_bytes(m_st, i));
             };
             switch (f.type) {
             case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
@@ -515,15 +521,21 @@ QList<Row> SqliteCursor::fetch(int count)
             case FieldType::Boolean:
                 r.append(sqlite3_column_int(m_st, i) != 0);
                 break;
-            case FieldType::Date:
-                r.append(QDate::fromString(txt().left(10), Qt::ISODate));
+            case FieldType::Date: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoDate(p, qMin(10, sqlite3_column_bytes(m_st, i))));
                 break;
-            case FieldType::Time:
-                r.append(QTime::fromString(txt().left(8), QStringLiteral("HH:mm:ss")));
+            }
+            case FieldType::Time: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoTime(p, qMin(8, sqlite3_column_bytes(m_st, i))));
                 break;
-            case FieldType::DateTime:
-                r.append(parseDateTime(txt()));
+            }
+            case FieldType::DateTime: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoDateTime(p, sqlite3_column_bytes(m_st, i)));
                 break;
+            }
             case FieldType::Blob:
                 r.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i)));
                 break;

@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Expression.h"
+#include "platform/data/WallTime.h"
 
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -89,7 +90,7 @@ QString formatValue(const QVariant &v, FieldType type, const QString &format)
             return format.isEmpty() ? text::dateToStr(v.toDate()) : text::formatDate(format, v.toDate());
         return format.isEmpty() ? text::dateTimeToStr(v.toDateTime()) : text::formatDateTime(format, v.toDateTime());
     case QMetaType::QTime: {
-        const QDateTime dt(QDate(1899, 12, 30), v.toTime());
+        const QDateTime dt = wallDateTime(QDate(1899, 12, 30), v.toTime());
         return text::formatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format, dt);
     }
     case QMetaType::Bool:
@@ -234,8 +235,8 @@ double Field::asFloat() const
     }
     if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
         // Days since the platform's epoch, fractions for the time.
-        const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime dt = v.metaType().id() == QMetaType::QDate ? wallDateTime(v.toDate()) : toWall(v.toDateTime());
+        const QDateTime epoch = wallDateTime(QDate(1899, 12, 30));
         return double(epoch.msecsTo(dt)) / 86400000.0;
     }
     return v.toDouble();
@@ -264,9 +265,9 @@ QDateTime Field::asDateTime() const
 {
     const QVariant v = value();
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QDate: return v.toDate().startOfDay();
-    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case QMetaType::QDateTime: return toWall(v.toDateTime());
+    case QMetaType::QDate: return wallDateTime(v.toDate());
+    case QMetaType::QTime: return wallDateTime(QDate(1899, 12, 30), v.toTime());
     case QMetaType::QString: {
         if (v.toString().trimmed().isEmpty())
             return {};
@@ -353,9 +354,9 @@ QVariant Field::convertIn(const QVariant &v) const
     }
     if (isDateType(t)) {
         QDateTime dt;
-        if (vt == QMetaType::QDateTime) dt = v.toDateTime();
-        else if (vt == QMetaType::QDate) dt = v.toDate().startOfDay();
-        else if (vt == QMetaType::QTime) dt = QDateTime(QDate(1899, 12, 30), v.toTime());
+        if (vt == QMetaType::QDateTime) dt = toWall(v.toDateTime());
+        else if (vt == QMetaType::QDate) dt = wallDateTime(v.toDate());
+        else if (vt == QMetaType::QTime) dt = wallDateTime(QDate(1899, 12, 30), v.toTime());
         else if (vt == QMetaType::QString) {
             const QString s = v.toString().trimmed();
             if (s.isEmpty())
@@ -1067,7 +1068,7 @@ void ClientDataSet::open()
     OpenResult res = m_remote->open(req);
     m_more = res.more;
     m_cursor = res.cursor;
-    setData(res.packet);
+    setData(std::move(res.packet));
     if (afterOpen)
         afterOpen(*this);
     d->afterMove(true);
@@ -1107,6 +1108,11 @@ void ClientDataSet::Private::openDetailsOf()
 
 void ClientDataSet::setData(const DataPacket &packet)
 {
+    setData(DataPacket(packet));
+}
+
+void ClientDataSet::setData(DataPacket &&packet)
+{
     if (active())
         close();
     for (ClientDataSet *detail : std::as_const(d->nestedDetails))
@@ -1117,9 +1123,8 @@ void ClientDataSet::setData(const DataPacket &packet)
     d->parseAggregates();
     auto s = std::make_shared<Store>();
     s->ids = std::make_shared<qint64>(0);
-    QList<Row> rows = packet.rows;
     d->store = s;
-    d->loadRows(s, std::move(rows));
+    d->loadRows(s, std::move(packet.rows));
     s->users.push_back(this);
     m_state = DataSetState::Browse;
     m_modified = false;
