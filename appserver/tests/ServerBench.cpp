@@ -50,6 +50,7 @@ void fill(db::Connection &c)
 }
 
 Engine g_engines[2];
+std::unique_ptr<test::ServerFixture> g_compressed;
 
 Engine &engine(bool postgres)
 {
@@ -77,6 +78,7 @@ Engine &engine(bool postgres)
 
 void releaseEngines()
 {
+    g_compressed.reset();
     for (Engine &e : g_engines) {
         e.fixture.reset();   // its pool first, or the database is still in use
         if (!e.pgDatabase.isEmpty())
@@ -231,7 +233,7 @@ void Screen(benchmark::State &state)
 
 void Compressed(benchmark::State &state)
 {
-    static std::unique_ptr<test::ServerFixture> packed;
+    auto &packed = g_compressed;
     if (!packed) {
         test::ServerFixtureOptions o;
         o.tcp = true;
