@@ -154,6 +154,7 @@ struct ClientDataSet::Private {
     // Rebuilds the visible rows after the filter changed and tells the controls.
     void refilter();
     bool lessThan(const std::vector<SortKey> &keys, Record *a, Record *b) const;
+    void sortView(const std::vector<SortKey> &keys);
     bool accepts(Record *r);
     void rebuildView(Record *keep);
     int positionFor(Record *r) const;
@@ -579,6 +580,170 @@ bool ClientDataSet::Private::lessThan(const std::vector<SortKey> &keys, Record *
     return false;
 }
 
+namespace {
+
+// One sort key's values of every row, read once and laid out flat, so the n log n comparisons
+// touch no QVariant. Where the values are not all of one plain kind they stay QVariants and
+// compare as compareValues does; the plain kinds give the same order compareValues gives.
+struct KeyColumn {
+    enum Kind { Text, Real, Whole, Any } kind = Any;
+    bool desc = false;
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    std::vector<char> null;
+    std::vector<double> real;
+    std::vector<qint64> whole;
+    std::vector<QVariant> any;
+
+    int compare(int a, int b) const
+    {
+        if (null[a] || null[b])
+            return null[a] == null[b] ? 0 : (null[a] ? -1 : 1);
+        switch (kind) {
+        case Text: break;   // made ranks (Whole) when the column is read
+        case Real: return real[a] < real[b] ? -1 : (real[a] > real[b] ? 1 : 0);
+        case Whole: return whole[a] < whole[b] ? -1 : (whole[a] > whole[b] ? 1 : 0);
+        case Any: break;
+        }
+        return expr::compareValues(any[a], any[b], cs == Qt::CaseInsensitive);
+    }
+};
+
+// The flat kind a column's values sort as; Any when its values are of kinds compareValues
+// orders another way.
+KeyColumn::Kind flatKind(unsigned seen)
+{
+    enum : unsigned { SawText = 1, SawReal = 2, SawInt = 4, SawDate = 8, SawDateTime = 16, SawOther = 32 };
+    switch (seen) {
+    case SawText: return KeyColumn::Text;
+    case SawReal: case SawReal | SawInt: return KeyColumn::Real;   // ints among reals compare as reals
+    case SawInt: case SawDate: case SawDateTime: return KeyColumn::Whole;
+    default: return KeyColumn::Any;
+    }
+}
+
+unsigned kindBit(int type)
+{
+    switch (type) {
+    case QMetaType::QString: return 1;
+    case QMetaType::Double: return 2;
+    case QMetaType::LongLong: case QMetaType::Int: return 4;
+    case QMetaType::QDate: return 8;
+    case QMetaType::QDateTime: return 16;
+    default: return 32;
+    }
+}
+
+} // namespace
+
+void ClientDataSet::Private::sortView(const std::vector<SortKey> &keys)
+{
+    const int n = int(view.size());
+    std::vector<KeyColumn> cols(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        KeyColumn &c = cols[k];
+        c.desc = keys[k].desc;
+        c.cs = keys[k].ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        c.null.resize(size_t(n));
+        const int slot = keys[k].slot;
+        const bool stored = slot < dataSlots;
+        // calculated values are made once here, and kept while text views point into them
+        if (!stored) {
+            c.any.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                c.any[i] = recordValue(view[i], slot);
+        }
+        const auto valueOf = [&](int i) -> const QVariant & {
+            return stored ? std::as_const(view[i]->values).at(slot) : c.any[size_t(i)];
+        };
+        unsigned seen = 0;
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = valueOf(i);
+            c.null[i] = v.isNull();
+            if (!c.null[i])
+                seen |= kindBit(v.metaType().id());
+        }
+        c.kind = flatKind(seen);
+        switch (c.kind) {
+        case KeyColumn::Text: {
+            // Texts sort as the rank of their value among the column's distinct values: the
+            // texts are compared d log d times instead of at every step of the row sort.
+            QHash<QStringView, int> ids;
+            std::vector<QStringView> distinct;
+            std::vector<int> idOf(static_cast<size_t>(n), -1);
+            for (int i = 0; i < n; ++i) {
+                if (c.null[i])
+                    continue;
+                const QStringView t = *static_cast<const QString *>(valueOf(i).constData());
+                auto it = ids.constFind(t);
+                if (it == ids.cend()) {
+                    it = ids.insert(t, int(distinct.size()));
+                    distinct.push_back(t);
+                }
+                idOf[i] = *it;
+            }
+            std::vector<int> byText(distinct.size());
+            for (size_t i = 0; i < byText.size(); ++i)
+                byText[i] = int(i);
+            std::sort(byText.begin(), byText.end(), [&](int a, int b) { return distinct[a].compare(distinct[b], c.cs) < 0; });
+            std::vector<qint64> rank(distinct.size());
+            qint64 r = 0;
+            for (size_t i = 0; i < byText.size(); ++i) {
+                if (i > 0 && distinct[byText[i - 1]].compare(distinct[byText[i]], c.cs) != 0)
+                    ++r;   // texts equal without case share a rank
+                rank[byText[i]] = r;
+            }
+            c.kind = KeyColumn::Whole;
+            c.whole.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                if (!c.null[i])
+                    c.whole[i] = rank[idOf[i]];
+            break;
+        }
+        case KeyColumn::Real:
+            c.real.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                if (!c.null[i])
+                    c.real[i] = valueOf(i).toDouble();
+            break;
+        case KeyColumn::Whole:
+            c.whole.resize(size_t(n));
+            for (int i = 0; i < n; ++i) {
+                if (c.null[i])
+                    continue;
+                const QVariant &v = valueOf(i);
+                const int t = v.metaType().id();
+                c.whole[i] = t == QMetaType::QDate       ? static_cast<const QDate *>(v.constData())->toJulianDay()
+                             : t == QMetaType::QDateTime ? static_cast<const QDateTime *>(v.constData())->toMSecsSinceEpoch()
+                                                         : v.toLongLong();
+            }
+            break;
+        case KeyColumn::Any:
+            if (stored) {
+                c.any.resize(size_t(n));
+                for (int i = 0; i < n; ++i)
+                    c.any[i] = valueOf(i);
+            }
+            break;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (const KeyColumn &c : cols) {
+            const int r = c.compare(a, b);
+            if (r != 0)
+                return c.desc ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    QList<Record *> sorted;
+    sorted.reserve(n);
+    for (int i : order)
+        sorted.append(view[i]);
+    view = std::move(sorted);
+}
+
 bool ClientDataSet::Private::accepts(Record *r)
 {
     if (r->status == UpdateStatus::Deleted)
@@ -624,7 +789,7 @@ void ClientDataSet::Private::rebuildView(Record *keep)
     }
     const auto keys = sortKeys();
     if (!keys.empty())
-        std::stable_sort(view.begin(), view.end(), [&](Record *a, Record *b) { return lessThan(keys, a, b); });
+        sortView(keys);
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
         cur = view.isEmpty() ? -1 : 0;
