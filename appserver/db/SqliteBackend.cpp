@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace cv::db::detail {
 
@@ -244,6 +247,13 @@ public:
     bool m_end = false;
     bool m_pending = false;   // a row was stepped but not yet taken
     QStringList m_words;
+    // The last text read per column: a value repeated down the rows (a city, a status) is
+    // shared instead of converted and allocated again.
+    struct LastText {
+        std::string bytes;
+        QString text;
+    };
+    std::vector<LastText> m_last;
 };
 
 class SqliteConnection : public ConnectionBase {
@@ -485,6 +495,7 @@ QList<Row> SqliteCursor::fetch(int count)
 {
     QList<Row> rows;
     const int n = int(m_fields.size());
+    m_last.resize(size_t(n));
     while (count < 0 || rows.size() < count) {
         if (!m_pending && !step())
             break;
@@ -506,9 +517,15 @@ QList<Row> SqliteCursor::fetch(int count)
             }
             // UTF-8 as stored: asking for UTF-16 would make SQLite convert into a buffer of its own first
             const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_column_text(m_st, i)); };
-            const auto txt = [&] {
+            const auto txt = [&]() -> QString {
                 const char *p = utf8();
-                return QString::fromUtf8(p, sqlite3_column_bytes(m_st, i));
+                const int len = sqlite3_column_bytes(m_st, i);
+                LastText &last = m_last[size_t(i)];
+                if (!last.text.isNull() && std::string_view(last.bytes) == std::string_view(p, size_t(len)))
+                    return last.text;
+                last.bytes.assign(p, size_t(len));
+                last.text = f.type == FieldType::FixedChar ? padFixed(QString::fromUtf8(p, len), f.size) : QString::fromUtf8(p, len);
+                return last.text;
             };
             switch (f.type) {
             case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
@@ -540,7 +557,7 @@ QList<Row> SqliteCursor::fetch(int count)
                 r.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i)));
                 break;
             case FieldType::FixedChar:
-                r.append(padFixed(txt(), f.size));
+                r.append(txt());
                 break;
             default:
                 r.append(txt());

@@ -5,6 +5,8 @@
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
+#include <string>
+#include <vector>
 
 namespace cv::data {
 
@@ -179,6 +181,14 @@ private:
             fail("too many items");
     }
 
+    // The last text of a column, so a value repeated down the rows (a city, a status) is
+    // shared instead of decoded and allocated again.
+    struct LastText {
+        std::string bytes;
+        QString text;
+        bool set = false;
+    };
+
     void rows(DataPacket &p)
     {
         if (!m_r.isArray() || !m_r.enterContainer())
@@ -186,6 +196,7 @@ private:
         if (m_r.isLengthKnown())
             p.rows.reserve(qsizetype(qMin<quint64>(m_r.length(), 1u << 20)));
         const qsizetype width = p.fields.size();
+        std::vector<LastText> last(static_cast<size_t>(width));
         while (m_r.hasNext()) {
             count();
             if (!m_r.isArray() || !m_r.enterContainer())
@@ -194,7 +205,11 @@ private:
             row.reserve(width);
             while (m_r.hasNext()) {
                 count();
-                row.append(value());
+                const qsizetype col = row.size();
+                if (m_r.isString() && col < width)
+                    row.append(repeatedText(last[size_t(col)]));
+                else
+                    row.append(value());
             }
             if (!m_r.leaveContainer())
                 fail("malformed row");
@@ -204,17 +219,42 @@ private:
             fail("malformed rows");
     }
 
+    // The UTF-8 bytes of the text at the reader into m_bytes.
+    void utf8()
+    {
+        m_bytes.clear();
+        for (;;) {
+            const qsizetype chunk = m_r.currentStringChunkSize();
+            if (chunk < 0)
+                fail("malformed text");
+            const qsizetype at = qsizetype(m_bytes.size());
+            m_bytes.resize(size_t(at + chunk));
+            const auto r = m_r.readStringChunk(m_bytes.data() + at, chunk);
+            if (r.status == QCborStreamReader::EndOfString) {
+                m_bytes.resize(size_t(at));
+                return;
+            }
+            if (r.status != QCborStreamReader::Ok)
+                fail("malformed text");
+            m_bytes.resize(size_t(at + r.data));
+        }
+    }
+
+    QString repeatedText(LastText &last)
+    {
+        utf8();
+        if (!last.set || last.bytes != m_bytes) {
+            last.bytes = m_bytes;
+            last.text = QString::fromUtf8(m_bytes.data(), qsizetype(m_bytes.size()));
+            last.set = true;
+        }
+        return last.text;
+    }
+
     QString text()
     {
-        QString s;
-        auto r = m_r.readString();
-        while (r.status == QCborStreamReader::Ok) {
-            s += r.data;
-            r = m_r.readString();
-        }
-        if (r.status == QCborStreamReader::Error)
-            fail("malformed text");
-        return s;
+        utf8();
+        return QString::fromUtf8(m_bytes.data(), qsizetype(m_bytes.size()));
     }
 
     QByteArray bytes()
@@ -230,26 +270,13 @@ private:
         return b;
     }
 
-    // Dates and times are short ASCII texts: read them into a buffer, not a QString.
     template <typename F>
-    QVariant shortText(F parse)
+    QVariant dateText(F parse)
     {
         if (!m_r.isString())
             fail("date is not a text");
-        char buf[48];
-        qsizetype n = 0;
-        for (;;) {
-            const qsizetype chunk = m_r.currentStringChunkSize();
-            if (chunk < 0 || n + chunk > qsizetype(sizeof buf))
-                return parse(text().toLatin1());
-            const auto r = m_r.readStringChunk(buf + n, chunk);
-            if (r.status == QCborStreamReader::EndOfString)
-                break;
-            if (r.status == QCborStreamReader::Error)
-                fail("malformed text");
-            n += r.data;
-        }
-        return parse(QByteArray::fromRawData(buf, n));
+        utf8();
+        return parse(m_bytes.data(), qsizetype(m_bytes.size()));
     }
 
     QVariant value()
@@ -291,11 +318,11 @@ private:
             const QCborTag tag = m_r.toTag();
             m_r.next();
             if (tag == TagDateTime)
-                return shortText([](const QByteArray &s) { return QVariant(parseIsoDateTime(s.constData(), s.size())); });
+                return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoDateTime(s, n)); });
             if (tag == TagDate)
-                return shortText([](const QByteArray &s) { return QVariant(parseIsoDate(s.constData(), s.size())); });
+                return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoDate(s, n)); });
             if (tag == TagTime)
-                return shortText([](const QByteArray &s) { return QVariant(parseIsoTime(s.constData(), s.size())); });
+                return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoTime(s, n)); });
             if (tag == TagPacket)
                 return QVariant::fromValue(packet());
             return QCborValue(tag, QCborValue::fromCbor(m_r)).toVariant();
@@ -309,6 +336,7 @@ private:
     }
 
     QCborStreamReader m_r;
+    std::string m_bytes;
     PacketLimits m_limits;
     qint64 m_items = 0;
     int m_depth = 0;
