@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <ctime>
 
 using namespace cv;
 
@@ -191,6 +192,16 @@ void OpenOverLoopback(benchmark::State &state)
             state.SkipWithError("wrong row count");
 }
 
+// CPU time of the whole process (server and client threads): on a busy machine it shows what
+// the work costs where wall time also shows the waiting. The PostgreSQL server's own CPU is in
+// another process and counts in neither.
+qint64 processCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 // The three interleaved, so a busy machine weighs on all of them alike.
 void Ratios(benchmark::State &state)
 {
@@ -200,18 +211,24 @@ void Ratios(benchmark::State &state)
     Raw raw(e, state.range(0));
     remote::ConnectionBroker &b = e.fixture->broker();
     auto c = e.fixture->connection();
-    qint64 rawNs = 0, backendNs = 0, openNs = 0;
+    qint64 rawNs = 0, backendNs = 0, openNs = 0, rawCpu = 0, backendCpu = 0, openCpu = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        qint64 cpu = processCpuNs();
         benchmark::DoNotOptimize(raw.fetch());
         rawNs += t.nsecsElapsed();
+        rawCpu += processCpuNs() - cpu;
         t.restart();
+        cpu = processCpuNs();
         benchmark::DoNotOptimize(c->query(kSelect, {}, db::Access::Client));
         backendNs += t.nsecsElapsed();
+        backendCpu += processCpuNs() - cpu;
         t.restart();
+        cpu = processCpuNs();
         benchmark::DoNotOptimize(openInto(b, kSelect));
         openNs += t.nsecsElapsed();
+        openCpu += processCpuNs() - cpu;
     }
     const double n = double(state.iterations());
     state.counters["raw_ms"] = rawNs / 1e6 / n;
@@ -219,6 +236,8 @@ void Ratios(benchmark::State &state)
     state.counters["open_ms"] = openNs / 1e6 / n;
     state.counters["backend/raw"] = double(backendNs) / double(rawNs);
     state.counters["open/raw"] = double(openNs) / double(rawNs);
+    state.counters["cpu:backend/raw"] = double(backendCpu) / double(rawCpu);
+    state.counters["cpu:open/raw"] = double(openCpu) / double(rawCpu);
 }
 
 void Screen(benchmark::State &state)
