@@ -22,8 +22,8 @@ struct ServerFixtureOptions {
     bool tcp = false;           // loopback TCP instead of the in-process transport
     bool compressed = false;    // sockets ask for the compression interceptor
     bool seedDemo = true;       // the demo company, branches, users and menu
-    QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
     appserver::UserIdentity user{QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")};
+    QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
 };
 
 class ServerFixture {
