@@ -191,10 +191,13 @@ private:
 
     void rows(DataPacket &p)
     {
-        if (!m_r.isArray() || !m_r.enterContainer())
+        if (!m_r.isArray())
             fail("rows are not an array");
+        // a peer's announced count only sizes the buffer up to a bound
         if (m_r.isLengthKnown())
             p.rows.reserve(qsizetype(qMin<quint64>(m_r.length(), 1u << 20)));
+        if (!m_r.enterContainer())
+            fail("rows are not an array");
         const qsizetype width = p.fields.size();
         std::vector<LastText> last(static_cast<size_t>(width));
         while (m_r.hasNext()) {

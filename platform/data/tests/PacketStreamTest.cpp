@@ -28,7 +28,9 @@ DataPacket sample()
     p.rows = {{QStringLiteral("Ação  "), 10.25, true, QDate(2024, 2, 29), QTime(23, 59, 59, 999),
                wallDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 1)), QByteArray("\x00\xff", 2), QVariant::fromValue(detail)},
               {QVariant(), -1e300, false, QDate(1850, 1, 1), QTime(0, 0), wallDateTime(QDate(2015, 10, 18)), QByteArray(), QVariant()},
-              {QString(), qlonglong(-9007199254740993LL), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}};
+              {QString(), qlonglong(-9007199254740993LL), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+              {QStringLiteral(""), 0.0, QVariant(), QVariant(), QVariant(), QVariant(), QByteArray(""), QVariant()},
+              {QStringLiteral(""), 0.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}};
     return p;
 }
 
@@ -42,6 +44,19 @@ TEST(PacketStream, streamedPacketReadsBackEqualAndAsTheTreeForm)
     // the same bytes as the tree codec writes, so either reader understands either writer
     EXPECT_EQ(dataPacketFromCbor(QCborValue::fromCbor(bytes)), p);
     EXPECT_EQ(decodePacket(toCbor(p).toCbor()), p);
+}
+
+TEST(PacketStream, emptyPacketsAndEmptyNestedPacketsReadBack)
+{
+    DataPacket p = sample();
+    p.rows.clear();
+    EXPECT_EQ(decodePacket(encodePacket(p)), p);
+    DataPacket withEmptyDetail = sample();
+    DataPacket none;
+    none.fields = sample().fields;
+    withEmptyDetail.rows[0][7] = QVariant::fromValue(none);
+    EXPECT_EQ(decodePacket(encodePacket(withEmptyDetail)), withEmptyDetail);
+    EXPECT_EQ(decodePacket(encodePacket(DataPacket())), DataPacket());
 }
 
 TEST(PacketStream, dateTimesComeBackAsWallValues)
