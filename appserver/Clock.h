@@ -1,6 +1,7 @@
 #pragma once
 // The server's clock: what DataDoServidor, DataHoraDoServidor and every date stamped on the
-// server read. Tests fix it; in service it follows the machine's clock.
+// server read. Tests fix it; in service it follows the machine's clock. Its readings are
+// local wall-clock values without a zone, like every date-time the database holds.
 
 #include <QDateTime>
 #include <mutex>

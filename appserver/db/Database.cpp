@@ -1,6 +1,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Internal.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/WallTime.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -291,26 +292,12 @@ QString padFixed(const QString &s, int size)
 
 QString formatDateTime(const QDateTime &dt)
 {
-    return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return cv::data::formatIsoDateTime(dt);
 }
 
 QDateTime parseDateTime(const QString &s)
 {
-    QString t = s.trimmed();
-    t.replace(u'T', u' ');
-    // drop a zone suffix ("+00", "-03:00"): the server clock is local
-    static const QRegularExpression zone(QStringLiteral(R"([+-]\d\d(:?\d\d)?$)"));
-    if (t.size() > 19)
-        t.remove(zone);
-    if (t.size() == 10)
-        return QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0));
-    QDateTime dt = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (t.size() > 20 && t[19] == u'.') {
-        const QString frac = (t.mid(20) + QStringLiteral("000")).left(3);
-        dt = dt.addMSecs(frac.toInt());
-    }
-    return dt;
+    return cv::data::parseIsoDateTime(QStringView(s).trimmed());
 }
 
 } // namespace detail

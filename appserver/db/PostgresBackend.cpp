@@ -6,6 +6,7 @@
 #include "appserver/db/Internal.h"
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/WallTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <charconv>
 #include <libpq-fe.h>
 
 namespace cv::db::detail {
@@ -89,17 +91,25 @@ FieldDef fieldFromType(unsigned oid, int mod)
     return f;
 }
 
+template <typename T>
+T numberOf(const char *v, int len)
+{
+    T x{};
+    std::from_chars(v, v + len, x);
+    return x;
+}
+
 QVariant valueOf(const FieldDef &f, const char *v, int len)
 {
     switch (f.type) {
     case FieldType::Boolean: return v[0] == 't';
     case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
-        return qlonglong(QByteArray::fromRawData(v, len).toLongLong());
+        return qlonglong(numberOf<qint64>(v, len));
     case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
-        return QByteArray::fromRawData(v, len).toDouble();
-    case FieldType::Date: return QDate::fromString(QString::fromLatin1(v, len), Qt::ISODate);
-    case FieldType::Time: return QTime::fromString(QString::fromLatin1(v, qMin(len, 8)), QStringLiteral("HH:mm:ss"));
-    case FieldType::DateTime: return parseDateTime(QString::fromLatin1(v, len));
+        return numberOf<double>(v, len);
+    case FieldType::Date: return cv::data::parseIsoDate(v, len);
+    case FieldType::Time: return cv::data::parseIsoTime(v, qMin(len, 8));
+    case FieldType::DateTime: return cv::data::parseIsoDateTime(v, len);
     case FieldType::Blob: {
         // hex form "\x..."
         if (len >= 2 && v[0] == '\\' && v[1] == 'x')

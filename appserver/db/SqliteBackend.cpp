@@ -5,6 +5,7 @@
 #include "appserver/db/Internal.h"
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/WallTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,6 +14,9 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace cv::db::detail {
 
@@ -64,8 +68,11 @@ QDate dateArg(sqlite3_value *v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return {};
-    const QString s = text16(v).trimmed();
-    return QDate::fromString(s.left(10), Qt::ISODate);
+    const char *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    qsizetype n = sqlite3_value_bytes(v);
+    while (n > 0 && *p == ' ')
+        ++p, --n;
+    return cv::data::parseIsoDate(p, qMin<qsizetype>(n, 10));
 }
 
 void datePart(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -91,7 +98,7 @@ void dateDiff(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void nowFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    resultText(ctx, formatDateTime(QDateTime::currentDateTime()));
+    resultText(ctx, formatDateTime(cv::data::wallNow()));
 }
 
 void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -261,6 +268,13 @@ public:
     bool m_pending = false;   // a row was stepped but not yet taken
     bool m_client = false;    // stepped under the client guard
     QStringList m_words;
+    // The last text read per column: a value repeated down the rows (a city, a status) is
+    // shared instead of converted and allocated again.
+    struct LastText {
+        std::string bytes;
+        QString text;
+    };
+    std::vector<LastText> m_last;
 };
 
 class SqliteConnection : public ConnectionBase {
@@ -558,6 +572,7 @@ QList<Row> SqliteCursor::fetch(int count)
         m_conn->armDeadline();
     QList<Row> rows;
     const int n = int(m_fields.size());
+    m_last.resize(size_t(n));
     while (count < 0 || rows.size() < count) {
         if (!m_pending && !step())
             break;
@@ -577,9 +592,17 @@ QList<Row> SqliteCursor::fetch(int count)
                 r.append(QVariant());
                 continue;
             }
-            auto txt = [&] {
-                return QString(static_cast<const QChar *>(sqlite3_column_text16(m_st, i)),
-                               sqlite3_column_bytes16(m_st, i) / 2);
+            // UTF-8 as stored: asking for UTF-16 would make SQLite convert into a buffer of its own first
+            const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_column_text(m_st, i)); };
+            const auto txt = [&]() -> QString {
+                const char *p = utf8();
+                const int len = sqlite3_column_bytes(m_st, i);
+                LastText &last = m_last[size_t(i)];
+                if (!last.text.isNull() && std::string_view(last.bytes) == std::string_view(p, size_t(len)))
+                    return last.text;
+                last.bytes.assign(p, size_t(len));
+                last.text = f.type == FieldType::FixedChar ? padFixed(QString::fromUtf8(p, len), f.size) : QString::fromUtf8(p, len);
+                return last.text;
             };
             switch (f.type) {
             case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
@@ -592,20 +615,26 @@ QList<Row> SqliteCursor::fetch(int count)
             case FieldType::Boolean:
                 r.append(sqlite3_column_int(m_st, i) != 0);
                 break;
-            case FieldType::Date:
-                r.append(QDate::fromString(txt().left(10), Qt::ISODate));
+            case FieldType::Date: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoDate(p, qMin(10, sqlite3_column_bytes(m_st, i))));
                 break;
-            case FieldType::Time:
-                r.append(QTime::fromString(txt().left(8), QStringLiteral("HH:mm:ss")));
+            }
+            case FieldType::Time: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoTime(p, qMin(8, sqlite3_column_bytes(m_st, i))));
                 break;
-            case FieldType::DateTime:
-                r.append(parseDateTime(txt()));
+            }
+            case FieldType::DateTime: {
+                const char *p = utf8();
+                r.append(cv::data::parseIsoDateTime(p, sqlite3_column_bytes(m_st, i)));
                 break;
+            }
             case FieldType::Blob:
                 r.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i)));
                 break;
             case FieldType::FixedChar:
-                r.append(padFixed(txt(), f.size));
+                r.append(txt());
                 break;
             default:
                 r.append(txt());

@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Expression.h"
+#include "platform/data/WallTime.h"
 
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -94,7 +95,7 @@ QString formatValue(const QVariant &v, FieldType type, const QString &format)
             return format.isEmpty() ? text::dateToStr(v.toDate()) : text::formatDate(format, v.toDate());
         return format.isEmpty() ? text::dateTimeToStr(v.toDateTime()) : text::formatDateTime(format, v.toDateTime());
     case QMetaType::QTime: {
-        const QDateTime dt(QDate(1899, 12, 30), v.toTime());
+        const QDateTime dt = wallDateTime(QDate(1899, 12, 30), v.toTime());
         return text::formatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format, dt);
     }
     case QMetaType::Bool:
@@ -158,6 +159,7 @@ struct ClientDataSet::Private {
     // Rebuilds the visible rows after the filter changed and tells the controls.
     void refilter();
     bool lessThan(const std::vector<SortKey> &keys, Record *a, Record *b) const;
+    void sortView(const std::vector<SortKey> &keys);
     bool accepts(Record *r);
     void rebuildView(Record *keep);
     int positionFor(Record *r) const;
@@ -239,8 +241,8 @@ double Field::asFloat() const
     }
     if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
         // Days since the platform's epoch, fractions for the time.
-        const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime dt = v.metaType().id() == QMetaType::QDate ? wallDateTime(v.toDate()) : toWall(v.toDateTime());
+        const QDateTime epoch = wallDateTime(QDate(1899, 12, 30));
         return double(epoch.msecsTo(dt)) / 86400000.0;
     }
     return v.toDouble();
@@ -269,9 +271,9 @@ QDateTime Field::asDateTime() const
 {
     const QVariant v = value();
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QDate: return v.toDate().startOfDay();
-    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case QMetaType::QDateTime: return toWall(v.toDateTime());
+    case QMetaType::QDate: return wallDateTime(v.toDate());
+    case QMetaType::QTime: return wallDateTime(QDate(1899, 12, 30), v.toTime());
     case QMetaType::QString: {
         if (v.toString().trimmed().isEmpty())
             return {};
@@ -358,9 +360,9 @@ QVariant Field::convertIn(const QVariant &v) const
     }
     if (isDateType(t)) {
         QDateTime dt;
-        if (vt == QMetaType::QDateTime) dt = v.toDateTime();
-        else if (vt == QMetaType::QDate) dt = v.toDate().startOfDay();
-        else if (vt == QMetaType::QTime) dt = QDateTime(QDate(1899, 12, 30), v.toTime());
+        if (vt == QMetaType::QDateTime) dt = toWall(v.toDateTime());
+        else if (vt == QMetaType::QDate) dt = wallDateTime(v.toDate());
+        else if (vt == QMetaType::QTime) dt = wallDateTime(QDate(1899, 12, 30), v.toTime());
         else if (vt == QMetaType::QString) {
             const QString s = v.toString().trimmed();
             if (s.isEmpty())
@@ -583,6 +585,170 @@ bool ClientDataSet::Private::lessThan(const std::vector<SortKey> &keys, Record *
     return false;
 }
 
+namespace {
+
+// One sort key's values of every row, read once and laid out flat, so the n log n comparisons
+// touch no QVariant. Where the values are not all of one plain kind they stay QVariants and
+// compare as compareValues does; the plain kinds give the same order compareValues gives.
+struct KeyColumn {
+    enum Kind { Text, Real, Whole, Any } kind = Any;
+    bool desc = false;
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    std::vector<char> null;
+    std::vector<double> real;
+    std::vector<qint64> whole;
+    std::vector<QVariant> any;
+
+    int compare(int a, int b) const
+    {
+        if (null[a] || null[b])
+            return null[a] == null[b] ? 0 : (null[a] ? -1 : 1);
+        switch (kind) {
+        case Text: break;   // made ranks (Whole) when the column is read
+        case Real: return real[a] < real[b] ? -1 : (real[a] > real[b] ? 1 : 0);
+        case Whole: return whole[a] < whole[b] ? -1 : (whole[a] > whole[b] ? 1 : 0);
+        case Any: break;
+        }
+        return expr::compareValues(any[a], any[b], cs == Qt::CaseInsensitive);
+    }
+};
+
+// The flat kind a column's values sort as; Any when its values are of kinds compareValues
+// orders another way.
+KeyColumn::Kind flatKind(unsigned seen)
+{
+    enum : unsigned { SawText = 1, SawReal = 2, SawInt = 4, SawDate = 8, SawDateTime = 16, SawOther = 32 };
+    switch (seen) {
+    case SawText: return KeyColumn::Text;
+    case SawReal: case SawReal | SawInt: return KeyColumn::Real;   // ints among reals compare as reals
+    case SawInt: case SawDate: case SawDateTime: return KeyColumn::Whole;
+    default: return KeyColumn::Any;
+    }
+}
+
+unsigned kindBit(int type)
+{
+    switch (type) {
+    case QMetaType::QString: return 1;
+    case QMetaType::Double: return 2;
+    case QMetaType::LongLong: case QMetaType::Int: return 4;
+    case QMetaType::QDate: return 8;
+    case QMetaType::QDateTime: return 16;
+    default: return 32;
+    }
+}
+
+} // namespace
+
+void ClientDataSet::Private::sortView(const std::vector<SortKey> &keys)
+{
+    const int n = int(view.size());
+    std::vector<KeyColumn> cols(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        KeyColumn &c = cols[k];
+        c.desc = keys[k].desc;
+        c.cs = keys[k].ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        c.null.resize(size_t(n));
+        const int slot = keys[k].slot;
+        const bool stored = slot < dataSlots;
+        // calculated values are made once here, and kept while text views point into them
+        if (!stored) {
+            c.any.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                c.any[i] = recordValue(view[i], slot);
+        }
+        const auto valueOf = [&](int i) -> const QVariant & {
+            return stored ? std::as_const(view[i]->values).at(slot) : c.any[size_t(i)];
+        };
+        unsigned seen = 0;
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = valueOf(i);
+            c.null[i] = v.isNull();
+            if (!c.null[i])
+                seen |= kindBit(v.metaType().id());
+        }
+        c.kind = flatKind(seen);
+        switch (c.kind) {
+        case KeyColumn::Text: {
+            // Texts sort as the rank of their value among the column's distinct values: the
+            // texts are compared d log d times instead of at every step of the row sort.
+            QHash<QStringView, int> ids;
+            std::vector<QStringView> distinct;
+            std::vector<int> idOf(static_cast<size_t>(n), -1);
+            for (int i = 0; i < n; ++i) {
+                if (c.null[i])
+                    continue;
+                const QStringView t = *static_cast<const QString *>(valueOf(i).constData());
+                auto it = ids.constFind(t);
+                if (it == ids.cend()) {
+                    it = ids.insert(t, int(distinct.size()));
+                    distinct.push_back(t);
+                }
+                idOf[i] = *it;
+            }
+            std::vector<int> byText(distinct.size());
+            for (size_t i = 0; i < byText.size(); ++i)
+                byText[i] = int(i);
+            std::sort(byText.begin(), byText.end(), [&](int a, int b) { return distinct[a].compare(distinct[b], c.cs) < 0; });
+            std::vector<qint64> rank(distinct.size());
+            qint64 r = 0;
+            for (size_t i = 0; i < byText.size(); ++i) {
+                if (i > 0 && distinct[byText[i - 1]].compare(distinct[byText[i]], c.cs) != 0)
+                    ++r;   // texts equal without case share a rank
+                rank[byText[i]] = r;
+            }
+            c.kind = KeyColumn::Whole;
+            c.whole.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                if (!c.null[i])
+                    c.whole[i] = rank[idOf[i]];
+            break;
+        }
+        case KeyColumn::Real:
+            c.real.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                if (!c.null[i])
+                    c.real[i] = valueOf(i).toDouble();
+            break;
+        case KeyColumn::Whole:
+            c.whole.resize(size_t(n));
+            for (int i = 0; i < n; ++i) {
+                if (c.null[i])
+                    continue;
+                const QVariant &v = valueOf(i);
+                const int t = v.metaType().id();
+                c.whole[i] = t == QMetaType::QDate       ? static_cast<const QDate *>(v.constData())->toJulianDay()
+                             : t == QMetaType::QDateTime ? static_cast<const QDateTime *>(v.constData())->toMSecsSinceEpoch()
+                                                         : v.toLongLong();
+            }
+            break;
+        case KeyColumn::Any:
+            if (stored) {
+                c.any.resize(size_t(n));
+                for (int i = 0; i < n; ++i)
+                    c.any[i] = valueOf(i);
+            }
+            break;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (const KeyColumn &c : cols) {
+            const int r = c.compare(a, b);
+            if (r != 0)
+                return c.desc ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    QList<Record *> sorted;
+    sorted.reserve(n);
+    for (int i : order)
+        sorted.append(view[i]);
+    view = std::move(sorted);
+}
+
 bool ClientDataSet::Private::accepts(Record *r)
 {
     if (r->status == UpdateStatus::Deleted)
@@ -628,7 +794,7 @@ void ClientDataSet::Private::rebuildView(Record *keep)
     }
     const auto keys = sortKeys();
     if (!keys.empty())
-        std::stable_sort(view.begin(), view.end(), [&](Record *a, Record *b) { return lessThan(keys, a, b); });
+        sortView(keys);
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
         cur = view.isEmpty() ? -1 : 0;
@@ -1072,7 +1238,7 @@ void ClientDataSet::open()
     OpenResult res = m_remote->open(req);
     m_more = res.more;
     m_cursor = res.cursor;
-    setData(res.packet);
+    setData(std::move(res.packet));
     if (afterOpen)
         afterOpen(*this);
     d->afterMove(true);
@@ -1112,6 +1278,11 @@ void ClientDataSet::Private::openDetailsOf()
 
 void ClientDataSet::setData(const DataPacket &packet)
 {
+    setData(DataPacket(packet));
+}
+
+void ClientDataSet::setData(DataPacket &&packet)
+{
     if (active())
         close();
     for (ClientDataSet *detail : std::as_const(d->nestedDetails))
@@ -1122,9 +1293,8 @@ void ClientDataSet::setData(const DataPacket &packet)
     d->parseAggregates();
     auto s = std::make_shared<Store>();
     s->ids = std::make_shared<qint64>(0);
-    QList<Row> rows = packet.rows;
     d->store = s;
-    d->loadRows(s, std::move(rows));
+    d->loadRows(s, std::move(packet.rows));
     s->users.push_back(this);
     m_state = DataSetState::Browse;
     m_modified = false;

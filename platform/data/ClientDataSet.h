@@ -216,6 +216,7 @@ public:
     // The whole dataset as a packet (current values, nested rows included) and back.
     DataPacket data() const;
     void setData(const DataPacket &packet);   // opens it as rows read, with no change log
+    void setData(DataPacket &&packet);        // the same, taking the rows over
 
     // --- fields ----------------------------------------------------------------------------
     // Declared before open: calculated and look-up fields, or data fields whose settings the

@@ -1,4 +1,5 @@
 #include "platform/data/DataPacket.h"
+#include "platform/data/WallTime.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -13,41 +14,11 @@ namespace {
 constexpr auto TagDate = QCborTag(1000);
 constexpr auto TagTime = QCborTag(1001);
 constexpr auto TagPacket = QCborTag(1002);
-constexpr auto TagDateTime = QCborTag(1003);   // local date-time, no zone: "yyyy-MM-ddTHH:mm:ss.zzz"
+constexpr auto TagDateTime = QCborTag(1003);   // wall-clock date-time, no zone: "yyyy-MM-ddTHH:mm:ss.zzz"
 
-// Qt's format-driven parsing costs tens of microseconds a value, which dominated opening
-// large packets; the wire form has fixed positions, so read and write it directly.
 QString dateTimeText(const QDateTime &dt)
 {
-    if (!dt.isValid())
-        return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                             t.second(), t.msec());
-}
-
-QDateTime dateTimeFromText(const QString &s)
-{
-    const auto num = [&s](int from, int len, bool &ok) {
-        int v = 0;
-        for (int i = from; i < from + len; ++i) {
-            const char16_t c = s.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                ok = false;
-            v = v * 10 + (c - u'0');
-        }
-        return v;
-    };
-    if (s.size() == 23 && s.at(4) == u'-' && s.at(7) == u'-' && s.at(10) == u'T' && s.at(13) == u':' && s.at(16) == u':'
-        && s.at(19) == u'.') {
-        bool ok = true;
-        const QDate d(num(0, 4, ok), num(5, 2, ok), num(8, 2, ok));
-        const QTime t(num(11, 2, ok), num(14, 2, ok), num(17, 2, ok), num(20, 3, ok));
-        if (ok && d.isValid() && t.isValid())
-            return QDateTime(d, t);
-    }
-    return QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return dt.isValid() ? formatIsoDateTime(dt, 'T', true) : QString();
 }
 } // namespace
 
@@ -138,11 +109,11 @@ QVariant valueFromCbor(const QCborValue &c)
         const QCborTag tag = c.tag();
         const QCborValue inner = c.taggedValue();
         if (tag == TagDate)
-            return QDate::fromString(inner.toString(), Qt::ISODate);
+            return parseIsoDate(inner.toString());
         if (tag == TagTime)
-            return QTime::fromString(inner.toString(), QStringLiteral("HH:mm:ss.zzz"));
+            return parseIsoTime(inner.toString());
         if (tag == TagDateTime)
-            return dateTimeFromText(inner.toString());
+            return parseIsoDateTime(inner.toString());
         if (tag == TagPacket)
             return QVariant::fromValue(dataPacketFromCbor(inner));
         return c.toVariant();

@@ -1,5 +1,6 @@
 #include "platform/data/Expression.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/WallTime.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -319,9 +320,9 @@ bool isDateKind(const QVariant &v)
 QDateTime toDateTime(const QVariant &v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::QDate: return v.toDate().startOfDay();
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case QMetaType::QDate: return wallDateTime(v.toDate());
+    case QMetaType::QDateTime: return toWall(v.toDateTime());
+    case QMetaType::QTime: return wallDateTime(QDate(1899, 12, 30), v.toTime());
     case QMetaType::QString: return parseDateTime(v.toString());
     default: return {};
     }
@@ -428,13 +429,13 @@ QDateTime parseDateTime(const QString &text)
         if (fmt.contains(u'H')) {
             const QDateTime dt = QDateTime::fromString(s, fmt);
             if (dt.isValid())
-                return dt;
+                return toWall(dt);
         } else {
             QDate d = QDate::fromString(s, fmt);
             if (d.isValid()) {
                 if (fmt.endsWith(QLatin1String("yy")) && !fmt.endsWith(QLatin1String("yyyy")) && d.year() < 1950)
                     d = d.addYears(100);
-                return d.startOfDay();
+                return wallDateTime(d);
             }
         }
     }

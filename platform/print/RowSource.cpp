@@ -27,9 +27,19 @@ void PacketRowSource::next()
         ++m_row;
 }
 
+int PacketRowSource::column(const QString &field) const
+{
+    auto it = m_columns.constFind(field);
+    if (it != m_columns.cend())
+        return *it;
+    const int i = m_packet->indexOf(field);
+    m_columns.insert(field, i);
+    return i;
+}
+
 QVariant PacketRowSource::value(const QString &field) const
 {
-    const int i = m_packet->indexOf(field);
+    const int i = column(field);
     if (i < 0 || eof())
         return {};
     const data::Row &row = m_packet->rows[m_row];
@@ -64,11 +74,23 @@ void DataSetRowSource::next()
         m_ds->next();
 }
 
+const data::Field *DataSetRowSource::fieldNamed(const QString &field) const
+{
+    auto it = m_columns.constFind(field);
+    if (it != m_columns.cend() && *it < m_ds->fieldCount()
+        && m_ds->field(*it)->fieldName().compare(field, Qt::CaseInsensitive) == 0)
+        return m_ds->field(*it);
+    const data::Field *f = m_ds->findField(field);
+    if (f)
+        m_columns.insert(field, f->index());
+    return f;
+}
+
 QVariant DataSetRowSource::value(const QString &field) const
 {
     if (!m_ds || !m_ds->active())
         return {};
-    const data::Field *f = m_ds->findField(field);
+    const data::Field *f = fieldNamed(field);
     return f ? f->value() : QVariant();
 }
 
@@ -87,7 +109,7 @@ std::optional<QString> DataSetRowSource::fieldText(const QString &field) const
 {
     if (!m_ds || !m_ds->active())
         return QString();
-    const data::Field *f = m_ds->findField(field);
+    const data::Field *f = fieldNamed(field);
     if (!f)
         return QString();
     return f->displayText();

@@ -2,6 +2,7 @@
 // What the page-report engine needs of its data: rows in order, values by field name,
 // and the nested rows of a field (detail of a master row).
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -10,6 +11,7 @@
 namespace cv::data {
 struct DataPacket;
 class ClientDataSet;
+class Field;
 }
 
 namespace cv::print {
@@ -39,8 +41,10 @@ public:
     std::unique_ptr<RowSource> nested(const QString &field) const override;
 
 private:
+    int column(const QString &field) const;
     const data::DataPacket *m_packet;
     qsizetype m_row = 0;
+    mutable QHash<QString, int> m_columns;   // a band asks for the same names on every row
 };
 
 } // namespace cv::print
@@ -60,7 +64,9 @@ public:
     std::optional<QString> fieldText(const QString &field) const override;
 
 private:
+    const data::Field *fieldNamed(const QString &field) const;
     data::ClientDataSet *m_ds;
+    mutable QHash<QString, int> m_columns;   // checked on use: the dataset may reopen with other fields
 };
 
 } // namespace cv::print

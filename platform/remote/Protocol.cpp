@@ -1,5 +1,7 @@
 #include "platform/remote/Protocol.h"
 
+#include "platform/data/PacketStream.h"
+
 namespace cv::remote::proto {
 
 QCborMap okReply()
@@ -30,7 +32,8 @@ const QCborMap &checkReply(const QCborMap &reply)
 
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r)
 {
-    reply[key("pk")] = data::toCbor(r.packet);
+    // rows go straight to bytes, embedded as encoded CBOR: no value tree of every row
+    reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, data::encodePacket(r.packet));
     reply[key("more")] = r.more;
     reply[key("c")] = r.cursor;
 }
@@ -38,7 +41,7 @@ void writeOpenResult(QCborMap &reply, const data::OpenResult &r)
 data::OpenResult readOpenResult(const QCborMap &reply)
 {
     data::OpenResult r;
-    r.packet = data::dataPacketFromCbor(reply.value(key("pk")));
+    r.packet = data::decodePacket(reply.value(key("pk")).taggedValue().toByteArray());
     r.more = reply.value(key("more")).toBool();
     r.cursor = reply.value(key("c")).toInteger();
     return r;

@@ -16,7 +16,9 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the test database");
-    auto database = db::Database::open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db")));
+    auto database = db::Database::open(m_options.databaseUrl.isEmpty()
+                                           ? QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db"))
+                                           : m_options.databaseUrl);
     {
         auto c = database->connect();
         db::applySchema(*c);

@@ -23,6 +23,7 @@ struct ServerFixtureOptions {
     bool compressed = false;    // sockets ask for the compression interceptor
     bool seedDemo = true;       // the demo company, branches, users and menu
     appserver::UserIdentity user{QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")};
+    QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
 };
 
 class ServerFixture {

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "appserver/db/Schema.h"
+#include "platform/data/WallTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -130,7 +131,7 @@ TEST_F(DbBackend, DateFunctionsAndNow)
     EXPECT_EQ(p.rows[0][3].toInt(), 62);
     const QDateTime now = p.fields[4].type == FieldType::DateTime ? p.rows[0][4].toDateTime()
                                                                   : QDateTime::fromString(p.rows[0][4].toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_LT(qAbs(now.secsTo(cv::data::wallNow())), 5);   // both wall-clock readings
 }
 
 TEST_F(DbBackend, TextComparesLikeTheOldServer)

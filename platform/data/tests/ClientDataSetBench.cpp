@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/PacketStream.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -46,6 +47,23 @@ void OpenFromPacket(benchmark::State &state)
     }
 }
 BENCHMARK(OpenFromPacket)->Unit(benchmark::kMillisecond);
+
+// The two ends of the wire for the same rows: streamed to CBOR bytes, and read back.
+void PacketToCbor(benchmark::State &state)
+{
+    const DataPacket &p = packet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodePacket(p));
+}
+BENCHMARK(PacketToCbor)->Unit(benchmark::kMillisecond);
+
+void PacketFromCbor(benchmark::State &state)
+{
+    const QByteArray bytes = encodePacket(packet());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodePacket(bytes));
+}
+BENCHMARK(PacketFromCbor)->Unit(benchmark::kMillisecond);
 
 void SortTwoFields(benchmark::State &state)
 {

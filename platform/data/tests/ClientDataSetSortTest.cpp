@@ -1,0 +1,117 @@
+// The dataset's order is the order compareValues gives, stable among equal keys, whatever
+// layout the sort reads the keys through.
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Expression.h"
+#include "platform/data/WallTime.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv::data;
+
+namespace {
+
+FieldDef def(const char *name, FieldType t)
+{
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = t;
+    return f;
+}
+
+// Columns: Id, Nome (case and nulls vary), Valor (integers and reals mixed, as an inferred
+// column can come), Emissao, Quando, Misto (texts and numbers in one column).
+DataPacket rows()
+{
+    DataPacket p;
+    p.fields = {def("Id", FieldType::Integer), def("Nome", FieldType::String), def("Valor", FieldType::LargeInt),
+                def("Emissao", FieldType::Date), def("Quando", FieldType::DateTime), def("Misto", FieldType::String)};
+    const QString names[] = {QStringLiteral("beta"), QStringLiteral("Beta"), QStringLiteral("alfa"), QStringLiteral("BETA"),
+                             QStringLiteral("Ômega"), QStringLiteral("zeta"), QString()};
+    for (int i = 0; i < 60; ++i) {
+        const int k = (i * 37) % 11;
+        p.rows.append({qlonglong(i), names[k % 7].isNull() ? QVariant() : QVariant(names[k % 7]),
+                       k % 3 == 0 ? QVariant(qlonglong(k)) : (k % 3 == 1 ? QVariant(k + 0.5) : QVariant()),
+                       k % 4 ? QVariant(QDate(1899, 12, 30).addDays(k * 400)) : QVariant(),
+                       wallDateTime(QDate(2024, 2, 29), QTime(k % 5, 0)),
+                       k % 2 ? QVariant(QString::number(k)) : QVariant(qlonglong(k))});
+    }
+    return p;
+}
+
+} // namespace
+
+TEST(ClientDataSetSort, orderIsCompareValuesOrderAndStable)
+{
+    struct Case {
+        const char *fields;
+        QList<std::pair<int, bool>> keys;   // column, descending
+        bool caseInsensitive = false;
+    };
+    const Case cases[] = {
+        {"Nome", {{1, false}}},
+        {"Nome DESC;Valor", {{1, true}, {2, false}}},
+        {"Nome;Emissao DESC", {{1, false}, {3, true}}, true},
+        {"Valor;Quando DESC", {{2, false}, {4, true}}},
+        {"Emissao;Nome", {{3, false}, {1, false}}},
+        {"Misto;Valor DESC", {{5, false}, {2, true}}},
+    };
+    const DataPacket p = rows();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fields);
+        QList<int> expected;
+        for (int i = 0; i < p.rows.size(); ++i)
+            expected.append(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            for (const auto &[col, desc] : c.keys) {
+                const int r = expr::compareValues(p.rows[a][col], p.rows[b][col], c.caseInsensitive);
+                if (r != 0)
+                    return desc ? r > 0 : r < 0;
+            }
+            return false;
+        });
+
+        ClientDataSet ds;
+        ds.setData(p);
+        if (c.caseInsensitive) {
+            QStringList desc;
+            for (const auto &[col, d] : c.keys)
+                if (d)
+                    desc.append(p.fields[col].name);
+            QStringList names;
+            for (const auto &[col, d] : c.keys)
+                names.append(p.fields[col].name);
+            ds.addIndex({QStringLiteral("Ix"), names.join(u';'), desc.join(u';'), true});
+            ds.setIndexName(QStringLiteral("Ix"));
+        } else {
+            ds.setIndexFieldNames(QString::fromLatin1(c.fields));
+        }
+        QList<int> got;
+        for (ds.first(); !ds.eof(); ds.next())
+            got.append(ds.fieldByName(QStringLiteral("Id"))->asInteger());
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(ClientDataSetSort, calculatedKeyIsComputedOnceAndOrdersTheRows)
+{
+    ClientDataSet ds;
+    ds.addField(def("Rotulo", FieldType::String), FieldKind::Calculated);
+    int calls = 0;
+    ds.onCalcFields = [&](ClientDataSet &d) {
+        ++calls;
+        d.fieldByName(QStringLiteral("Rotulo"))->setValue(QStringLiteral("R%1").arg(99 - d.fieldByName(QStringLiteral("Id"))->asInteger(), 2, 10, QLatin1Char('0')));
+    };
+    DataPacket p;
+    p.fields = {def("Id", FieldType::Integer)};
+    for (int i = 0; i < 100; ++i)
+        p.rows.append(Row{qlonglong(i)});
+    ds.setData(p);
+    calls = 0;
+    ds.setIndexFieldNames(QStringLiteral("Rotulo"));
+    ds.first();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Id"))->asInteger(), 99);
+    ds.last();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Id"))->asInteger(), 0);
+    EXPECT_LE(calls, 100 + 2);   // once per row for the sort, not once per comparison
+}

@@ -1,0 +1,96 @@
+#include "platform/data/PacketStream.h"
+#include "platform/data/Provider.h"
+#include "platform/data/WallTime.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <gtest/gtest.h>
+
+using namespace cv::data;
+
+namespace {
+
+DataPacket sample()
+{
+    DataPacket detail;
+    detail.fields = {FieldDef{QStringLiteral("Item"), FieldType::Integer}, FieldDef{QStringLiteral("Quando"), FieldType::DateTime}};
+    detail.rows = {{qlonglong(1), wallDateTime(QDate(1899, 12, 30))}, {qlonglong(2), QVariant()}};
+    FieldDef nested{QStringLiteral("Itens"), FieldType::Nested};
+    nested.nestedFields = std::make_shared<QList<FieldDef>>(detail.fields);
+    FieldDef code{QStringLiteral("Controle"), FieldType::FixedChar, 12};
+    code.key = true;
+    code.originTable = QStringLiteral("Cotacao");
+
+    DataPacket p;
+    p.fields = {code, FieldDef{QStringLiteral("Valor"), FieldType::Currency, 0, 2}, FieldDef{QStringLiteral("Ativo"), FieldType::Boolean},
+                FieldDef{QStringLiteral("Emissao"), FieldType::Date}, FieldDef{QStringLiteral("Hora"), FieldType::Time},
+                FieldDef{QStringLiteral("Registro"), FieldType::DateTime}, FieldDef{QStringLiteral("Imagem"), FieldType::Blob}, nested};
+    p.rows = {{QStringLiteral("Ação  "), 10.25, true, QDate(2024, 2, 29), QTime(23, 59, 59, 999),
+               wallDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 1)), QByteArray("\x00\xff", 2), QVariant::fromValue(detail)},
+              {QVariant(), -1e300, false, QDate(1850, 1, 1), QTime(0, 0), wallDateTime(QDate(2015, 10, 18)), QByteArray(), QVariant()},
+              {QString(), qlonglong(-9007199254740993LL), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+              {QStringLiteral(""), 0.0, QVariant(), QVariant(), QVariant(), QVariant(), QByteArray(""), QVariant()},
+              {QStringLiteral(""), 0.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}};
+    return p;
+}
+
+} // namespace
+
+TEST(PacketStream, streamedPacketReadsBackEqualAndAsTheTreeForm)
+{
+    const DataPacket p = sample();
+    const QByteArray bytes = encodePacket(p);
+    EXPECT_EQ(decodePacket(bytes), p);
+    // the same bytes as the tree codec writes, so either reader understands either writer
+    EXPECT_EQ(dataPacketFromCbor(QCborValue::fromCbor(bytes)), p);
+    EXPECT_EQ(decodePacket(toCbor(p).toCbor()), p);
+}
+
+TEST(PacketStream, emptyPacketsAndEmptyNestedPacketsReadBack)
+{
+    DataPacket p = sample();
+    p.rows.clear();
+    EXPECT_EQ(decodePacket(encodePacket(p)), p);
+    DataPacket withEmptyDetail = sample();
+    DataPacket none;
+    none.fields = sample().fields;
+    withEmptyDetail.rows[0][7] = QVariant::fromValue(none);
+    EXPECT_EQ(decodePacket(encodePacket(withEmptyDetail)), withEmptyDetail);
+    EXPECT_EQ(decodePacket(encodePacket(DataPacket())), DataPacket());
+}
+
+TEST(PacketStream, dateTimesComeBackAsWallValues)
+{
+    const DataPacket back = decodePacket(encodePacket(sample()));
+    const QDateTime dt = back.rows[0][5].toDateTime();
+    EXPECT_EQ(dt.timeSpec(), Qt::UTC);
+    EXPECT_EQ(dt.time(), QTime(23, 59, 59, 1));
+}
+
+TEST(PacketStream, refusesWhatIsMalformedOrOverItsLimits)
+{
+    const QByteArray good = encodePacket(sample());
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        PacketLimits limits;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), {}},
+        {"not a map", QCborValue(42).toCbor(), {}},
+        {"cut short", good.left(good.size() / 2), {}},
+        {"rows not an array", QCborValue(QCborMap{{QStringLiteral("r"), 1}}).toCbor(), {}},
+        {"too many items", good, PacketLimits{10, 16}},
+        {"nested too deep", good, PacketLimits{-1, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            decodePacket(c.bytes, c.limits);
+            ADD_FAILURE() << "accepted";
+        } catch (const RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("protocol"));
+        }
+    }
+    EXPECT_NO_THROW(decodePacket(good, PacketLimits{1000, 2}));
+}
