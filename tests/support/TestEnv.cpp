@@ -1,5 +1,6 @@
 #include "tests/support/TestEnv.h"
 
+#include <QFile>
 #include <QTcpServer>
 
 namespace cv::test {
@@ -23,3 +24,16 @@ quint16 freeTcpPort()
 }
 
 } // namespace cv::test
+
+cv::test::TemporaryHome::TemporaryHome() : m_old(qgetenv("CARROVELOX_HOME"))
+{
+    qputenv("CARROVELOX_HOME", QFile::encodeName(m_dir.path()));
+}
+
+cv::test::TemporaryHome::~TemporaryHome()
+{
+    if (m_old.isEmpty())
+        qunsetenv("CARROVELOX_HOME");
+    else
+        qputenv("CARROVELOX_HOME", m_old);
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace cv::test {
 QString sourceDir();          // the repository root
@@ -7,6 +9,22 @@ QString binDir();             // where the three programs are built
 QString schemasDir();         // the official XML schemas beside the repository
 QString postgresUrl();        // the throwaway cluster of the test command; empty when none
 quint16 freeTcpPort();        // a loopback port nobody listens on right now
+
+// An installation folder of the test's own (CARROVELOX_HOME) for as long as it lives; the
+// previous setting comes back afterwards.
+class TemporaryHome
+{
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
 }
 
 // Skips a PostgreSQL test when the test command started no cluster (a developer running

@@ -13,6 +13,8 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 using cv::fiscal::Assinador;
@@ -56,17 +58,8 @@ class AssinadorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
         configure(cv::test::testPki().validP12, cv::test::testPki().password);
         a.programSettings().arquivoCAsConfiaveis = cv::test::testPki().caPem;
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
     }
     // As the components push them: the same name, PIN and kind into both settings objects.
     void configure(const QString &name, const QString &pin, Kind kind = Kind::File)
@@ -85,8 +78,7 @@ protected:
                           FakeSefaz::resultElementOf(service), FakeSefaz::namespaceOf(service));
     }
 
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    cv::test::TemporaryHome m_home;
     Assinador a;
 };
 

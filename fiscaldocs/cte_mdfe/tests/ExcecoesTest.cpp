@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,18 +22,6 @@ namespace {
 class ExcecoesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
-    }
     static QStringList logLines(const QString &folder)
     {
         QFile f(QDir(folder).filePath(QStringLiteral("cte_exception.log")));
@@ -43,9 +33,8 @@ protected:
         lines.removeLast();
         return lines;
     }
-    QTemporaryDir m_home;
+    cv::test::TemporaryHome m_home;
     QTemporaryDir m_logs;
-    QByteArray m_oldHome;
 };
 
 const QRegularExpression kLine(QStringLiteral(

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,18 +23,6 @@ namespace {
 class UtilitariosCTeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
-    }
     QString home() const { return QDir(m_home.path()).absolutePath(); }
     static void write(const QString &file, const QByteArray &bytes)
     {
@@ -40,8 +30,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    cv::test::TemporaryHome m_home;
 };
 
 // What a call raised: its class name and message; nullopt when it returned.

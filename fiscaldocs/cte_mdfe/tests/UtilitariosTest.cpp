@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,21 +20,8 @@ namespace {
 class UtilitariosTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
-    }
     QString home() const { return QDir(m_home.path()).canonicalPath(); }
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    cv::test::TemporaryHome m_home;
     Utilitarios u;
 };
 
