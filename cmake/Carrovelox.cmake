@@ -35,9 +35,9 @@ if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
 
-# Precompiled headers cost more than they save once sources are batched (measured); a
-# developer may still turn them on.
-set(CV_PCH none CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
+# The whole Qt modules as one precompiled header cost more to map into every compile than they
+# saved; the Qt classes most sources include still pay for themselves next to unity batches.
+set(CV_PCH narrow CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
 
 set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 

@@ -8,15 +8,17 @@
 # --clone   build a fresh clone of the checkout's HEAD (what CI sees) instead of the checkout
 # --ccache  let ccache serve hits; by default it is off, so the figures are a cold build's
 # --keep    keep the build folder (and the clone) afterwards
+# --keep-going  build what can be built past a failed step, and still print the figures
 # BUILD_TYPE (Release by default, as the test command builds) and JOBS (nproc) as elsewhere.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-src=$here clone=0 use_ccache=0 keep=0 jobs=${JOBS:-$(nproc)} build="" targets=()
+src=$here clone=0 use_ccache=0 keep=0 keep_going=0 jobs=${JOBS:-$(nproc)} build="" targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --clone) clone=1 ;;
     --ccache) use_ccache=1 ;;
     --keep) keep=1 ;;
+    --keep-going) keep_going=1 ;;
     --jobs) jobs=$2; shift ;;
     --source) src=$(cd "$2" && pwd); shift ;;
     --build) build=$2; shift ;;
@@ -51,12 +53,14 @@ echo "build-cost: load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) core
 timing=$work/time
 /usr/bin/time -f '%e %U %S' -o "$timing" bash -c '
   set -e
-  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "${@:5}" >"$2.configure.log"
-  if [ -n "$4" ]; then cmake --build "$2" -j "$3" --target $4; else cmake --build "$2" -j "$3"; fi
-' build-cost "$src" "$build" "$jobs" "${targets[*]:-}" "$@" >"$work/build.log" 2>&1 || {
-  tail -40 "$work/build.log"; echo "build-cost: the build failed" >&2; keep=1; exit 1; }
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "${@:6}" >"$2.configure.log"
+  k=(); [ "$5" = 1 ] && k=(-- -k 0)
+  if [ -n "$4" ]; then cmake --build "$2" -j "$3" --target $4 "${k[@]}"; else cmake --build "$2" -j "$3" "${k[@]}"; fi
+' build-cost "$src" "$build" "$jobs" "${targets[*]:-}" "$keep_going" "$@" >"$work/build.log" 2>&1 || {
+  grep -A5 FAILED "$work/build.log" | head -40; echo "build-cost: THE BUILD FAILED (log in $work/build.log)" >&2
+  keep=1; [ "$keep_going" = 1 ] || exit 1; }
 echo "build-cost: load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-read -r wall user sys <"$timing"
+read -r wall user sys < <(tail -1 "$timing")
 awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
   printf "wall %.0f s (%.1f min)   user %.0f s   system %.0f s   CPU %.1f min\n", w, w/60, u, s, (u+s)/60 }'
 
