@@ -14,9 +14,9 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CV_CCACHE_ENV} ${CCACHE_PROGRAM})
 endif()
 
-# The links of the test programs were a third of a clean build; lld does them in a fraction
-# of the time of the default linker.
-set(CV_LINKER lld CACHE STRING "Linker for -fuse-ld= (lld, mold, gold or empty for the default)")
+# The default linker took seven times the CPU of mold or lld on the test programs; mold was
+# the faster of the two.
+set(CV_LINKER mold CACHE STRING "Linker for -fuse-ld= (mold, lld, gold or empty for the default)")
 if(CV_LINKER)
   check_linker_flag(CXX "-fuse-ld=${CV_LINKER}" CV_HAVE_LINKER_${CV_LINKER})
   if(CV_HAVE_LINKER_${CV_LINKER})
