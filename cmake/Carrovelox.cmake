@@ -32,12 +32,15 @@ if(NOT DEFINED CMAKE_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # Measured on the shell's 43 sources: 255 s of CPU one by one, 77 s in eights, 52 s in
+  # sixteens, 39 s in thirty-twos; sixteen keeps a one-file change from recompiling a folder.
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
-# The whole Qt modules as one precompiled header cost more to map into every compile than they
-# saved; the Qt classes most sources include still pay for themselves next to unity batches.
-set(CV_PCH narrow CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
+# Precompiled headers no longer pay once sources are batched in sixteens (shell: 52 s of CPU
+# without, 53 s with the Qt classes most sources include, 74 s in eights with the whole Qt
+# modules); a developer may still turn them on.
+set(CV_PCH none CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
 
 set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
