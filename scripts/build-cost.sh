@@ -30,14 +30,15 @@ while [ $# -gt 0 ]; do
 done
 
 work=$(mktemp -d /tmp/carrovelox-cost.XXXXXX)
-cleanup() { [ "$keep" = 1 ] || rm -rf "$work"; }
+cleanup() { [ "$keep" = 1 ] || rm -rf "$work" "${build:-$work}"; }
 trap cleanup EXIT
 if [ "$clone" = 1 ]; then
   git clone -q --no-hardlinks "$src" "$work/src"
   git -C "$work/src" checkout -q "$(git -C "$src" rev-parse HEAD)"
   src=$work/src
 fi
-[ -n "$build" ] || build=$work/build
+# Inside the tree, as scripts/build.sh builds, so that ccache sees every path under its base.
+[ -n "$build" ] || build=$src/build-cost
 rm -rf "$build"
 
 if [ "$use_ccache" = 1 ]; then
