@@ -37,10 +37,10 @@ if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
-# Precompiled headers no longer pay once sources are batched in sixteens (shell: 52 s of CPU
-# without, 53 s with the Qt classes most sources include, 74 s in eights with the whole Qt
-# modules); a developer may still turn them on.
-set(CV_PCH none CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
+# The whole Qt modules as one precompiled header cost more to map into every compile than they
+# saved. The Qt classes most sources include still pay, mostly in the test files, which are
+# compiled one by one: a clean build took 15.0 CPU minutes with them, 23.0 without.
+set(CV_PCH narrow CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
 
 set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
