@@ -1,14 +1,46 @@
 # Build helpers shared by every folder.
 
+include(CheckLinkerFlag)
+
+# ccache is optional: the first build of a clone is cheap enough without it. With it, paths
+# are hashed relative to the checkout, so a second clone on the same machine hits the cache.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Precompiled headers and ccache get along only with these sloppiness settings.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      ${CCACHE_PROGRAM})
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CV_CCACHE_ENV
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CV_CCACHE_ENV} ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CV_CCACHE_ENV} ${CCACHE_PROGRAM})
 endif()
+
+# The default linker took seven times the CPU of mold or lld on the test programs; mold was
+# the faster of the two.
+set(CV_LINKER mold CACHE STRING "Linker for -fuse-ld= (mold, lld, gold or empty for the default)")
+if(CV_LINKER)
+  check_linker_flag(CXX "-fuse-ld=${CV_LINKER}" CV_HAVE_LINKER_${CV_LINKER})
+  if(CV_HAVE_LINKER_${CV_LINKER})
+    add_link_options("-fuse-ld=${CV_LINKER}")
+  else()
+    message(STATUS "Linker ${CV_LINKER} not found; using the default linker")
+  endif()
+endif()
+
+# Unity builds share the headers' parsing between the sources of a target; files in one batch
+# share a translation unit, so names in anonymous namespaces must differ between them.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  # Measured on the shell's 43 sources: 255 s of CPU one by one, 77 s in eights, 52 s in
+  # sixteens, 39 s in thirty-twos; sixteen keeps a one-file change from recompiling a folder.
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
+# The whole Qt modules as one precompiled header cost more to map into every compile than they
+# saved. The Qt classes most sources include still pay, mostly in the test files, which are
+# compiled one by one: a clean build took 15.0 CPU minutes with them, 23.0 without.
+set(CV_PCH narrow CACHE STRING "Precompiled Qt headers: none, narrow (the classes most sources include) or full")
 
 set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
@@ -34,20 +66,39 @@ function(cv_pch_holder kind)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the ${kind} precompiled header.\n")
   add_library(${holder} OBJECT ${source})
   target_compile_options(${holder} PRIVATE ${CV_WARNINGS})
+  # "full": the whole Qt modules; "narrow": the classes most sources include.
+  set(core <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
+           <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile>)
   if(kind STREQUAL "gui")
     target_link_libraries(${holder} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-    target_precompile_headers(${holder} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+    if(CV_PCH STREQUAL "full")
+      target_precompile_headers(${holder} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+    else()
+      target_precompile_headers(${holder} PRIVATE ${core} <QtGui/QKeyEvent>
+        <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton>
+        <QtWidgets/QToolButton> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QComboBox>
+        <QtWidgets/QCheckBox> <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QTabWidget>
+        <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QFormLayout>)
+    endif()
   elseif(kind STREQUAL "test")
     target_link_libraries(${holder} PRIVATE Qt6::Core GTest::gtest)
-    target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> <QtCore/QtCore>)
+    if(CV_PCH STREQUAL "full")
+      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> <QtCore/QtCore>)
+    else()
+      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> ${core})
+    endif()
   else()
     target_link_libraries(${holder} PRIVATE Qt6::Core)
-    target_precompile_headers(${holder} PRIVATE <QtCore/QtCore>)
+    if(CV_PCH STREQUAL "full")
+      target_precompile_headers(${holder} PRIVATE <QtCore/QtCore>)
+    else()
+      target_precompile_headers(${holder} PRIVATE ${core})
+    endif()
   endif()
 endfunction()
 
 function(cv_pch target kind)
-  if(kind STREQUAL "none")
+  if(NOT CV_PCH MATCHES "^(full|narrow)$" OR kind STREQUAL "none")
     return()
   elseif(NOT kind STREQUAL "gui" AND NOT kind STREQUAL "test")
     set(kind core)
@@ -57,7 +108,11 @@ function(cv_pch target kind)
 endfunction()
 
 # cv_test(<name> SOURCES ... DEPS ... [LABELS unit|db|gui|pg ...])
-# A GoogleTest executable whose cases CTest lists when it runs them.
+# GoogleTest cases that CTest lists and runs one by one. Linking a program per test file was
+# most of a clean build, so the cases of a folder (with its sub-folders) that share the same
+# labels go into one program, tests/cv_tests_<folder>_<labels>. <name> stays a target (an
+# object library of its sources) so that its compile definitions and dependencies still apply
+# to those sources alone.
 function(cv_test name)
   if(NOT CARROVELOX_TESTS)
     return()
@@ -66,15 +121,68 @@ function(cv_test name)
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} cv_test_support GTest::gtest GTest::gmock)
+  cv_test_program(program "${A_LABELS}")
+
+  # A source two tests of one program share (a fixture) is compiled once, with the first.
+  get_property(taken TARGET ${program} PROPERTY CV_TEST_SOURCES)
+  set(sources "")
+  set(needs_moc OFF)
+  foreach(source IN LISTS A_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(path IN_LIST taken)
+      continue()
+    endif()
+    list(APPEND sources ${path})
+    set_property(TARGET ${program} APPEND PROPERTY CV_TEST_SOURCES ${path})
+    if(EXISTS ${path})
+      file(STRINGS ${path} qobject REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+      if(qobject)
+        set(needs_moc ON)
+      endif()
+    endif()
+  endforeach()
+  if(NOT sources)
+    set(sources ${CMAKE_BINARY_DIR}/generated/cv_test_nothing.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "// Every source of this test is already in its program.\n")
+  endif()
+
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} cv_test_support GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # A moc step per test would cost more than the few tests that need one.
+  set_target_properties(${name} PROPERTIES AUTOMOC ${needs_moc} AUTORCC OFF)
   cv_pch(${name} test)
-  gtest_discover_tests(${name}
+  target_link_libraries(${program} PRIVATE ${name})
+endfunction()
+
+# The program a folder's tests with these labels join, made with its CTest discovery on the
+# first test that needs it.
+function(cv_test_program out labels)
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # The folder of the list the directory belongs to (billoflading/printouts is its own).
+  set(folder "")
+  foreach(candidate IN LISTS CARROVELOX_FOLDERS)
+    string(LENGTH "${candidate}" length)
+    string(LENGTH "${folder}" best)
+    if((here STREQUAL candidate OR here MATCHES "^${candidate}/") AND length GREATER best)
+      set(folder ${candidate})
+    endif()
+  endforeach()
+  if(NOT folder)
+    set(folder ${here})
+  endif()
+  string(JOIN _ suffix ${labels})
+  string(MAKE_C_IDENTIFIER "cv_tests_${folder}_${suffix}" program)
+  set(${out} ${program} PARENT_SCOPE)
+  if(TARGET ${program})
+    return()
+  endif()
+  add_executable(${program})
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${program}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # cv_benchmark(<name> SOURCES ... DEPS ...)

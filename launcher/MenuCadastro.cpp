@@ -43,8 +43,6 @@ QString contaDoPai(const QString &conta)
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
-
 const QStringList ModulosDoMenu{QStringLiteral("Coleta"),       QStringLiteral("Comercial"), QStringLiteral("Operacional"),
                                 QStringLiteral("Contabil"),     QStringLiteral("Gerencial"), QStringLiteral("Financeiro"),
                                 QStringLiteral("Servicos"),     QStringLiteral("Distribuicao"), QStringLiteral("Logistica"),
@@ -55,7 +53,7 @@ ui::EditField campo(const char *nome, const char *rotulo, bool maiusculas = fals
     return ui::editField(nome, rotulo, ui::EditKind::Text, {}, maiusculas);
 }
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+ui::RegisterConfig configuracaoMenuCadastro(remote::ConnectionBroker *licenca)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_CadastroDeMenu");
@@ -63,7 +61,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderMenuCadastro);
     c.captions.cadastro = QStringLiteral("Cadastro ");
-    c.columns = {coluna("Conta"), coluna("DescricaoDoMenu"), coluna("NomeDoModulo"), coluna("Form")};
+    c.columns = {ui::gridColumn("Conta"), ui::gridColumn("DescricaoDoMenu"), ui::gridColumn("NomeDoModulo"), ui::gridColumn("Form")};
     c.fields = {campo("Conta", "Conta", true), campo("DescricaoDoMenu", "Descrição do Menu"), campo("Comentario", "Comentário"),
                 campo("Form", "Form"), campo("Endereco", "Site")};
     c.openOnShow = false;
@@ -75,7 +73,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
 } // namespace
 
 TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QWidget *parent)
-    : ui::RegisterScreen(configuracao(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
+    : ui::RegisterScreen(configuracaoMenuCadastro(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
 {
     data::ClientDataSet *ds = dataSet();

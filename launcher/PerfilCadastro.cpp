@@ -29,16 +29,15 @@ const QStringList ModulosDePerfil{QStringLiteral("Coleta"),     QStringLiteral("
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+ui::RegisterConfig configuracaoPerfilCadastro(remote::ConnectionBroker *licenca)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_PerfilCadastro");
     c.caption = QStringLiteral("Cadastro de Perfil de Usuarios");
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderPerfis);
-    c.columns = {coluna("Filial"), coluna("CodigoDoPerfil", "Perfil"), coluna("NomeDoModulo", "Módulo"), coluna("DescricaoDoPerfil", "Descrição do Perfil")};
+    c.columns = {ui::gridColumn("Filial"), ui::gridColumn("CodigoDoPerfil", "Perfil"), ui::gridColumn("NomeDoModulo", "Módulo"), ui::gridColumn("DescricaoDoPerfil", "Descrição do Perfil")};
     c.fields = {ui::editField("CodigoDoPerfil", "Código do Perfil"),
                 ui::editField("DescricaoDoPerfil", "Descrição do Perfil"),
                 ui::editField("NomeDoModulo", "Modulo", ui::EditKind::Combo, ModulosDePerfil, false),
@@ -62,7 +61,7 @@ void abreGeral(data::ClientDataSet &ds, remote::ConnectionBroker *b, const QStri
 } // namespace
 
 TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QWidget *parent)
-    : ui::RegisterScreen(configuracao(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
+    : ui::RegisterScreen(configuracaoPerfilCadastro(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

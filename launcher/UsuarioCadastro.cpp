@@ -29,7 +29,6 @@ namespace cv::launcher {
 
 namespace {
 
-ui::GridColumn coluna(const char *campo, const char *titulo = "") { return ui::gridColumn(campo, titulo); }
 
 const QStringList SimNao{QStringLiteral("SIM"), QStringLiteral("NAO")};
 
@@ -43,14 +42,14 @@ ui::EditField lista(const char *campo, const char *rotulo, QStringList itens)
     return ui::editField(campo, rotulo, ui::EditKind::Combo, std::move(itens));
 }
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+ui::RegisterConfig configuracaoUsuarioCadastro(remote::ConnectionBroker *licenca)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_UsuarioCadastro");
     c.caption = QStringLiteral("Cadastro de Usuarios");
     c.connection = licenca;
     c.provider = QLatin1String(server::ProviderUsuario);
-    c.columns = {coluna("Filial"), coluna("Login"), coluna("Nome"), coluna("Nivel"), coluna("Ativo")};
+    c.columns = {ui::gridColumn("Filial"), ui::gridColumn("Login"), ui::gridColumn("Nome"), ui::gridColumn("Nivel"), ui::gridColumn("Ativo")};
     c.fields = {texto("Login", "Login"),
                 texto("Senha", "Senha"),
                 lista("Nivel", "Nível", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9")}),
@@ -85,7 +84,7 @@ QString valor(data::ClientDataSet *ds, const char *campo)
 } // namespace
 
 TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, QWidget *parent)
-    : ui::RegisterScreen(configuracao(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
+    : ui::RegisterScreen(configuracaoUsuarioCadastro(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca), parent),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

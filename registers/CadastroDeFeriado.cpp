@@ -24,7 +24,6 @@ namespace cv::registers {
 using cv::data::ClientDataSet;
 
 namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // The states as the UF list shows them ("SP   SAO PAULO"); the field keeps the two letters.
 const char *const NomesDosEstados[][2] = {
@@ -44,7 +43,7 @@ QStringList ufs()
             QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
 }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+cv::ui::RegisterConfig configuracaoCadastroDeFeriado(remote::ConnectionBroker *cadastro)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_CadastroDeFeriado");
@@ -72,7 +71,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_CadastroDeFeriado::TForm_CadastroDeFeriado(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
+    : RegisterScreen(configuracaoCadastroDeFeriado(conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     ClientDataSet_Feriado = dataSet();
     grid()->horizontalHeader()->setSectionsClickable(false);   // this register does not sort by title

@@ -12,7 +12,7 @@ namespace cv::registers {
 
 namespace {
 
-ui::RegisterConfig configuracao(const DefinicaoDoCatalogo &d, remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoCatalogoCheckList(const DefinicaoDoCatalogo &d, remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QString::fromLatin1(d.objeto);
@@ -39,7 +39,7 @@ ui::RegisterConfig configuracao(const DefinicaoDoCatalogo &d, remote::Connection
 } // namespace
 
 CatalogoCheckList::CatalogoCheckList(const DefinicaoDoCatalogo &def, remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(def, conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_def(def),
+    : RegisterScreen(configuracaoCatalogoCheckList(def, conexao(cadastro, Servidor::OperacionalCadastro)), parent), m_def(def),
       m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     dataSet()->setObjectName(QStringLiteral("ClientDataSet_") + QString::fromLatin1(def.tabela));

@@ -23,7 +23,7 @@ using cv::ui::EditKind;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+cv::ui::RegisterConfig configuracaoCfop(remote::ConnectionBroker *licenca)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Cfop");
@@ -47,7 +47,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
 } // namespace
 
 TForm_Cfop::TForm_Cfop(remote::ConnectionBroker *licenca, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(licenca, Servidor::Licenca)), parent)
+    : RegisterScreen(configuracaoCfop(conexao(licenca, Servidor::Licenca)), parent)
 {
     ClientDataSet_Cfop = dataSet();
     const BarraDePesquisa barra = criaBarraDePesquisa(this, QString::fromUtf8("Pesquisa por Descrição"));

@@ -28,7 +28,7 @@ using data::ClientDataSet;
 
 namespace {
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoCheckList(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_CheckList");
@@ -65,7 +65,7 @@ QTableView *gradeSimples(QWidget *pai, const char *nome, const QList<data::DataS
 } // namespace
 
 TForm_CheckList::TForm_CheckList(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent),
+    : RegisterScreen(configuracaoCheckList(conexao(cadastro, Servidor::OperacionalCadastro)), parent),
       m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro))
 {
     ClientDataSet_ChkList = dataSet();

@@ -30,7 +30,7 @@ namespace {
 
 const QString kLista = QStringLiteral("select VA.*, Fil.Sigla from VeiculoAvaliacao VA left join Filial Fil on (Fil.Filial=VA.Filial) where VA.Filial=:Filial ");
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoChkListVeiculo(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_ChkListVeiculo");
@@ -56,7 +56,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_ChkListVeiculo::TForm_ChkListVeiculo(remote::ConnectionBroker *cadastro, remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent),
+    : RegisterScreen(configuracaoChkListVeiculo(conexao(cadastro, Servidor::OperacionalCadastro)), parent),
       m_cadastro(conexao(cadastro, Servidor::OperacionalCadastro)), m_operacional(conexao(operacional, Servidor::Operacional))
 {
     ClientDataSet_VeiculoAvaliacao = dataSet();

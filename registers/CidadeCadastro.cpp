@@ -26,9 +26,8 @@ using cv::ui::EditKind;
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoCidadeCadastro(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_CidadeCadastro");
@@ -64,7 +63,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_CidadeCadastro::TForm_CidadeCadastro(remote::ConnectionBroker *comercial, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+    : RegisterScreen(configuracaoCidadeCadastro(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_Cidade = dataSet();
     ClientDataSet_Estado = new ClientDataSet(this);

@@ -30,14 +30,13 @@ using Col = cv::data::DataSetModel::Column;
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
 QString pressioneSimOuNao()
 {
     return t("Pressione o botão (Sim) se é isto que você deseja ou ") + u'\r' + t("Pressione o botão (Não) para cancelar esta operação");
 }
-data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+data::Param textoCidadesAtendidas(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 
-QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QString::fromLatin1(nome))->asString(); }
+QString campoCidadesAtendidas(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QString::fromLatin1(nome))->asString(); }
 
 const char *const SqlAtendidas =
     "Select Ate.*,Cid.Uf,Cid.Cidade, Fil.Sigla, Reg.Descricao from CIDADEATENDIDAPELAFILIAL Ate,CIDADE Cid, FILIAL Fil, REGIAO Reg "
@@ -265,7 +264,7 @@ TForm_CidadesAtendidas::TForm_CidadesAtendidas(remote::ConnectionBroker *operaci
     PageControl->addTab(regiao, t("Cadastro de Região"));
     connect(pesquisarRegiao, &QPushButton::clicked, this, [this] { CarregaFilial(filialEscolhida(ComboBox_FilialRegiao)); });
     auto mostraRegiao = [this] {
-        Label_Regiao->setText(ClientDataSet_Regiao->active() && !ClientDataSet_Regiao->isEmpty() ? campo(ClientDataSet_Regiao, "Descricao").trimmed()
+        Label_Regiao->setText(ClientDataSet_Regiao->active() && !ClientDataSet_Regiao->isEmpty() ? campoCidadesAtendidas(ClientDataSet_Regiao, "Descricao").trimmed()
                                                                                                 : QString());
     };
     connect(anterior, &QPushButton::clicked, this, [this, mostraRegiao] { ClientDataSet_Regiao->prior(); mostraRegiao(); });
@@ -328,12 +327,12 @@ void TForm_CidadesAtendidas::Pesquisar()
         if (Edit_CidadeConsulta->text().isEmpty())
             return;
         condicao = QStringLiteral("Cid.Uf=:P0 and Cid.Cidade Like :P1 ESCAPE '\\'");
-        p = {texto("P0", ComboBox_UfConsulta->currentText().trimmed()), texto("P1", shell::EscapaLike(Edit_CidadeConsulta->text()) + u'%')};
+        p = {textoCidadesAtendidas("P0", ComboBox_UfConsulta->currentText().trimmed()), textoCidadesAtendidas("P1", shell::EscapaLike(Edit_CidadeConsulta->text()) + u'%')};
     } else {
         if (filialEscolhida(ComboBox_FilialConsulta).trimmed().isEmpty())
             return;
         condicao = QStringLiteral("Fil.Filial=:P0");
-        p = {texto("P0", filialEscolhida(ComboBox_FilialConsulta))};
+        p = {textoCidadesAtendidas("P0", filialEscolhida(ComboBox_FilialConsulta))};
     }
     ClientDataSet *ds = ClientDataSet_Consulta;
     ds->close();
@@ -381,7 +380,7 @@ void TForm_CidadesAtendidas::descartaEncontradasJaAtendidas()
     const QString filial = filialEscolhida(ComboBox_Filial);
     achadas->first();
     while (!achadas->eof()) {
-        const QString codigo = campo(achadas, "CodigoDaCidade").trimmed();
+        const QString codigo = campoCidadesAtendidas(achadas, "CodigoDaCidade").trimmed();
         bool atendida = false;
         for (int r = 0; r < atendidas->recordCount() && !atendida; ++r)
             atendida = atendidas->valueAt(r, atendidas->fieldByName(QStringLiteral("CodigoDaCidade"))).toString().trimmed() == codigo
@@ -437,9 +436,9 @@ void TForm_CidadesAtendidas::anexaAtendida(const QString &filial, const QString 
     a->append();
     a->fieldByName(QStringLiteral("Filial"))->setValue(filial);
     a->fieldByName(QStringLiteral("Sigla"))->setValue(sigla);
-    a->fieldByName(QStringLiteral("CodigoDaCidade"))->setValue(campo(c, "CodigoDaCidade"));
-    a->fieldByName(QStringLiteral("Cidade"))->setValue(campo(c, "Cidade"));
-    a->fieldByName(QStringLiteral("Uf"))->setValue(campo(c, "Uf"));
+    a->fieldByName(QStringLiteral("CodigoDaCidade"))->setValue(campoCidadesAtendidas(c, "CodigoDaCidade"));
+    a->fieldByName(QStringLiteral("Cidade"))->setValue(campoCidadesAtendidas(c, "Cidade"));
+    a->fieldByName(QStringLiteral("Uf"))->setValue(campoCidadesAtendidas(c, "Uf"));
     a->fieldByName(QStringLiteral("Regiao"))->setValue(QStringLiteral("000002"));
     a->fieldByName(QStringLiteral("Descricao"))->setValue(QStringLiteral("INTERIOR"));
     a->post();
@@ -456,11 +455,11 @@ bool TForm_CidadesAtendidas::AdicionaCidade(bool peloBotao)
         ui::showMessage(QStringLiteral("Informe a Filial que voce deseja cadastrar esta cidade"));
         return false;
     }
-    const QString codigo = campo(c, "CodigoDaCidade");
+    const QString codigo = campoCidadesAtendidas(c, "CodigoDaCidade");
     try {
         const data::DataPacket existe = consulta(m_operacional,
                                                  QStringLiteral("Select Filial from CIDADEATENDIDAPELAFILIAL where Filial=:Filial and CodigoDaCidade=:CodigoDaCidade"),
-                                                 {texto("Filial", filial), texto("CodigoDaCidade", codigo)});
+                                                 {textoCidadesAtendidas("Filial", filial), textoCidadesAtendidas("CodigoDaCidade", codigo)});
         if (!existe.rows.isEmpty()) {
             ui::showMessage(t("Cidade já é atendida por esta Filial!"));
             return false;
@@ -518,9 +517,9 @@ void TForm_CidadesAtendidas::devolveParaEncontradas()
     ClientDataSet *a = ClientDataSet_CidadeAtendida;
     ClientDataSet *c = ClientDataSet_Cidades;
     c->append();
-    c->fieldByName(QStringLiteral("CodigoDaCidade"))->setValue(campo(a, "CodigoDaCidade"));
-    c->fieldByName(QStringLiteral("Uf"))->setValue(campo(a, "Uf"));
-    c->fieldByName(QStringLiteral("Cidade"))->setValue(campo(a, "Cidade"));
+    c->fieldByName(QStringLiteral("CodigoDaCidade"))->setValue(campoCidadesAtendidas(a, "CodigoDaCidade"));
+    c->fieldByName(QStringLiteral("Uf"))->setValue(campoCidadesAtendidas(a, "Uf"));
+    c->fieldByName(QStringLiteral("Cidade"))->setValue(campoCidadesAtendidas(a, "Cidade"));
     c->post();
 }
 
@@ -600,8 +599,8 @@ void TForm_CidadesAtendidas::AtribuiRegiao()
     if (!ClientDataSet_Regiao->active() || ClientDataSet_Regiao->isEmpty())
         return;
     a->edit();
-    a->fieldByName(QStringLiteral("Regiao"))->setValue(campo(ClientDataSet_Regiao, "Regiao"));
-    a->fieldByName(QStringLiteral("Descricao"))->setValue(campo(ClientDataSet_Regiao, "Descricao"));
+    a->fieldByName(QStringLiteral("Regiao"))->setValue(campoCidadesAtendidas(ClientDataSet_Regiao, "Regiao"));
+    a->fieldByName(QStringLiteral("Descricao"))->setValue(campoCidadesAtendidas(ClientDataSet_Regiao, "Descricao"));
     a->post();
     a->next();
 }

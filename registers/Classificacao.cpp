@@ -8,7 +8,7 @@ namespace cv::registers {
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoClassificacao(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Classificacao");
@@ -29,7 +29,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_Classificacao::TForm_Classificacao(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoClassificacao(conexao(operacional, Servidor::Operacional)), parent)
 {
     BotoesDoCatalogo(this);
     connect(this, &RegisterScreen::afterNew, this, [this] {

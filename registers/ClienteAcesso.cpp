@@ -28,7 +28,7 @@ using cv::data::ClientDataSet;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoClienteAcesso(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_ClienteAcesso");
@@ -76,7 +76,7 @@ void ImprimeClientesComAcesso(print::TextJob &job, const data::DataPacket &linha
 }
 
 TForm_ClienteAcesso::TForm_ClienteAcesso(remote::ConnectionBroker *comercial, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+    : RegisterScreen(configuracaoClienteAcesso(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_ClienteLogin = dataSet();
     shell::TeclaDeAjuda(this);

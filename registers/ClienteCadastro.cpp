@@ -111,7 +111,7 @@ NavegadorDoDetalhe navegadorDoDetalhe(QWidget *pagina, QVBoxLayout *v, ClientDat
     return n;
 }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoClienteCadastro(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_ClienteCadastro");
@@ -141,7 +141,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_ClienteCadastro::TForm_ClienteCadastro(remote::ConnectionBroker *comercial, remote::ConnectionBroker *licenca, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent),
+    : RegisterScreen(configuracaoClienteCadastro(conexao(comercial, Servidor::Comercial)), parent),
       m_comercial(conexao(comercial, Servidor::Comercial)),
       m_licenca(conexao(licenca, Servidor::Licenca))
 {

@@ -5,7 +5,7 @@
 namespace cv::registers {
 
 namespace {
-data::Param texto(const char *nome, const QString &valor) { return data::Param{QString::fromLatin1(nome), valor, data::FieldType::String}; }
+data::Param textoCodigoDoFormulario(const char *nome, const QString &valor) { return data::Param{QString::fromLatin1(nome), valor, data::FieldType::String}; }
 
 QStringList coluna(const data::DataPacket &p)
 {
@@ -21,17 +21,17 @@ QString CodigoDoFormularioDaFilial(data::ProviderConnection *c, const QString &f
 {
     const data::DataPacket p = consulta(c, QStringLiteral("Select CodigoDoFormulario From FormularioSerieFilial "
                                                           "where TipoDeFormulario=:P0 and Filial=:P1 and Serie=:P2"),
-                                        {texto("P0", tipoDeFormulario), texto("P1", filial), texto("P2", serie)});
+                                        {textoCodigoDoFormulario("P0", tipoDeFormulario), textoCodigoDoFormulario("P1", filial), textoCodigoDoFormulario("P2", serie)});
     return p.rows.isEmpty() ? QString() : p.rows.first().value(0).toString().trimmed();
 }
 
 QStringList SeriesDaFilial(data::ProviderConnection *c, const QString &filial, const QString &tipoDeFormulario, const QString &excetoSerie)
 {
-    data::Params p{texto("P0", filial), texto("P1", tipoDeFormulario)};
+    data::Params p{textoCodigoDoFormulario("P0", filial), textoCodigoDoFormulario("P1", tipoDeFormulario)};
     QString sql = QStringLiteral("Select Serie From FormularioSerieFilial where Filial=:P0 and TipoDeFormulario=:P1");
     if (!excetoSerie.isEmpty()) {
         sql += QStringLiteral(" and Serie<>:P2");
-        p.append(texto("P2", excetoSerie));
+        p.append(textoCodigoDoFormulario("P2", excetoSerie));
     }
     return coluna(consulta(c, sql, p));
 }
@@ -40,7 +40,7 @@ QStringList CodigosDoFormulario(data::ProviderConnection *c, const QString &tipo
 {
     return coluna(consulta(c, QStringLiteral("Select CodigoDoFormulario From FormularioCodigo where TipoDeFormulario=:P0 "
                                              "Order By CodigoDoFormulario"),
-                           {texto("P0", tipoDeFormulario)}));
+                           {textoCodigoDoFormulario("P0", tipoDeFormulario)}));
 }
 
 } // namespace cv::registers

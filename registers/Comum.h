@@ -87,6 +87,9 @@ bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e);
 // mouse alone: their handleKey answers true to swallow them.
 bool teclaDoNavegador(int key, Qt::KeyboardModifiers modifiers);
 
+// A text written in the source as UTF-8.
+inline QString t(const char *s) { return QString::fromUtf8(s); }
+
 inline QStringList simNao() { return {QStringLiteral("SIM"), QStringLiteral("NAO")}; }
 inline QStringList naoSim() { return {QStringLiteral("NAO"), QStringLiteral("SIM")}; }
 

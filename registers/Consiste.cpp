@@ -28,7 +28,6 @@ using cv::data::Param;
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 QPushButton *botao(QWidget *pai, QHBoxLayout *l, const char *nome, const char *texto)
 {

@@ -28,7 +28,7 @@ using cv::ui::EditKind;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoEmpresaCadastro(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_EmpresaCadastro");
@@ -57,12 +57,12 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
     return c;
 }
 
-QString texto(const char *s) { return QString::fromUtf8(s); }
+QString textoEmpresa(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
 
 TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent)
+    : RegisterScreen(configuracaoEmpresaCadastro(conexao(comercial, Servidor::Comercial)), parent)
 {
     ClientDataSet_EmpresaCadastro = dataSet();
     if (auto *e = qobject_cast<cv::ui::DBEdit *>(control(QStringLiteral("Cnpj")))) {
@@ -74,7 +74,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     auto *pagina = new QWidget(pageControl());
     pagina->setObjectName(QStringLiteral("TabSheet_Logo"));
     auto *l = new QVBoxLayout(pagina);
-    auto *editar = new QPushButton(texto("Editar"), pagina);
+    auto *editar = new QPushButton(textoEmpresa("Editar"), pagina);
     editar->setObjectName(QStringLiteral("DBNavigator_LogoEdit"));
     l->addWidget(editar, 0, Qt::AlignLeft);
     DBImage_LogoTipo = new QLabel(pagina);
@@ -83,7 +83,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     DBImage_LogoTipo->setAlignment(Qt::AlignCenter);
     DBImage_LogoTipo->setFrameShape(QFrame::Box);
     l->addWidget(DBImage_LogoTipo, 1);
-    pageControl()->addTab(pagina, texto("Logo Tipo da Empresa"));
+    pageControl()->addTab(pagina, textoEmpresa("Logo Tipo da Empresa"));
     connect(editar, &QPushButton::clicked, this, [this] { CarregaLogo(); });
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
@@ -104,7 +104,7 @@ TForm_EmpresaCadastro::TForm_EmpresaCadastro(remote::ConnectionBroker *comercial
     connect(dataSet(), &ClientDataSet::dataSetChanged, this, &TForm_EmpresaCadastro::mostraLogo);
 
     escolheImagem = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(), texto("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
+        return QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(), textoEmpresa("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
     };
 }
 
@@ -119,9 +119,9 @@ void TForm_EmpresaCadastro::DBEdit_CnpjExit()
         vazio = vazio && !ch.isLetterOrNumber();
     QString aviso;
     if (vazio)
-        aviso = texto("CNPJ ou CPF não pode ser branco !");
+        aviso = textoEmpresa("CNPJ ou CPF não pode ser branco !");
     else if (!shell::ValidaCnpjCpf(cnpj))
-        aviso = texto("CNPJ ou CPF Está Incorreto, favor Verificar.");
+        aviso = textoEmpresa("CNPJ ou CPF Está Incorreto, favor Verificar.");
     if (aviso.isEmpty())
         return;
     cv::ui::showMessage(aviso);
@@ -148,7 +148,7 @@ bool TForm_EmpresaCadastro::CarregaLogo()
     QImage imagem;
     if (!imagem.loadFromData(bytes, ext == QLatin1String("JPG") ? "JPG" : "BMP")) {
         ds->cancel();
-        cv::ui::showMessage(texto("Arquivo de imagem inválido."));
+        cv::ui::showMessage(textoEmpresa("Arquivo de imagem inválido."));
         return false;
     }
     ds->fieldByName(QStringLiteral("LogoTipo"))->setValue(bytes);

@@ -22,10 +22,10 @@ using cv::ui::EditKind;
 
 namespace {
 
-EditField texto(const char *field, const char *label) { return campo(field, label); }
+EditField textoFilial(const char *field, const char *label) { return campo(field, label); }
 EditField lista(const char *field, const char *label, QStringList items) { return campo(field, label, EditKind::Combo, std::move(items)); }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoFilialCadastro(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_FilialCadastro");
@@ -43,33 +43,33 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
                  {QStringLiteral("Cnpj"), QStringLiteral("CNPJ"), 130, {}},
                  {QStringLiteral("Cidade"), QStringLiteral("Cidade"), 200, {}},
                  {QStringLiteral("Uf"), QStringLiteral("UF"), 30, {}}};
-    EditField empresa = texto("Empresa", "Empresa");
+    EditField empresa = textoFilial("Empresa", "Empresa");
     empresa.kind = EditKind::Lookup;
     empresa.lookup = cv::ui::LookupSpec{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), QStringLiteral("NomeFantasia"),
                                         QStringLiteral("DataSetProvider_Geral"), QStringLiteral("TForm_EmpresaCadastro"), {}};
-    EditField estabelecimento = texto("EstabelecimentoFortes", "Estabelec.");
+    EditField estabelecimento = textoFilial("EstabelecimentoFortes", "Estabelec.");
     c.fields = {
-        empresa, texto("Filial", "Filial"), texto("Sigla", "Sigla"), texto("Cnpj", "CNPJ"), texto("Inscricao", "Inscricao"),
-        texto("TipoDeEndereco", "Endereço"), texto("Endereco", "Endereço"), texto("Numero", "Nº "), texto("Bairro", "Bairro"),
-        texto("Cidade", "Cidade"), lista("Uf", "UF", {}), texto("Cep", "Cep"), texto("Fone", "Telefone"), texto("Fax", "Fax"),
-        texto("Site", "Site"), texto("EMail", "E-Mail"),
-        lista("NotaFiscalServico", "NF Serviço", simNao()), texto("NotaFiscalFormulario", "Serie NF"),
+        empresa, textoFilial("Filial", "Filial"), textoFilial("Sigla", "Sigla"), textoFilial("Cnpj", "CNPJ"), textoFilial("Inscricao", "Inscricao"),
+        textoFilial("TipoDeEndereco", "Endereço"), textoFilial("Endereco", "Endereço"), textoFilial("Numero", "Nº "), textoFilial("Bairro", "Bairro"),
+        textoFilial("Cidade", "Cidade"), lista("Uf", "UF", {}), textoFilial("Cep", "Cep"), textoFilial("Fone", "Telefone"), textoFilial("Fax", "Fax"),
+        textoFilial("Site", "Site"), textoFilial("EMail", "E-Mail"),
+        lista("NotaFiscalServico", "NF Serviço", simNao()), textoFilial("NotaFiscalFormulario", "Serie NF"),
         lista("QuantidadeDeRE", "RE Abertas", QStringLiteral("1 2 3 4 5 6 7 8 9 10").split(u' ')),
         lista("LiberaDoctoVeiculoVencido", "Libera Documento Veículo Vencido", simNao()),
         lista("LiberaVeiculoInativo", "Libera Veículo Inativo", simNao()),
         lista("LiberaCnhVencida", "Libera Motorista CNH Vencida", simNao()),
-        texto("Observacao1", "Observação"), lista("PagtoAgrupadoRE", "Pagto Agrupado na Entrega", simNao()),
+        textoFilial("Observacao1", "Observação"), lista("PagtoAgrupadoRE", "Pagto Agrupado na Entrega", simNao()),
         lista("ForcarCheckList", "Forçar o cadastro de Check List", simNao()),
         lista("RoteirizarPeloGeomapas", "Geomapas", naoSim()),
-        texto("PercentualParceria", "% do Frete"), texto("ValorMinimoParceria", "(R$) Frete Minimo"),
-        texto("NfKgsAcima", "(Kgs) NF Acima de"), texto("ValorPorKilo", "(R$) Valor por Kilo"),
+        textoFilial("PercentualParceria", "% do Frete"), textoFilial("ValorMinimoParceria", "(R$) Frete Minimo"),
+        textoFilial("NfKgsAcima", "(Kgs) NF Acima de"), textoFilial("ValorPorKilo", "(R$) Valor por Kilo"),
         lista("BaixaColetaAutomatico", "Baixa Coleta Automárico", simNao()),
         lista("OptanteSimplesNacional", "Optante Simples Nacional", simNao()),
         lista("UsaPlanoDeContas", "Filial Utiliza Plano de Contas", simNao()),
-        texto("MensagemFatura1", "MSG Fatura"), texto("MensagemFatura2", "MSG Fatura"), texto("MensagemFatura3", "MSG Fatura"),
+        textoFilial("MensagemFatura1", "MSG Fatura"), textoFilial("MensagemFatura2", "MSG Fatura"), textoFilial("MensagemFatura3", "MSG Fatura"),
         lista("RegimePagtoAutonomo", "Regime Pagto Autonomo", {QStringLiteral("Automatico"), QStringLiteral("Manual")}),
-        texto("AIDF", "AIDF Filial"), texto("SerieFortes", "Serie"), estabelecimento,
-        texto("LimiteEmbarqueSeguro", "Limite Segurado por Viagem"), texto("PastaDeAverbacao", "Averbação"),
+        textoFilial("AIDF", "AIDF Filial"), textoFilial("SerieFortes", "Serie"), estabelecimento,
+        textoFilial("LimiteEmbarqueSeguro", "Limite Segurado por Viagem"), textoFilial("PastaDeAverbacao", "Averbação"),
         lista("RedespachoAutomatico", "Redespacho Automático", simNao()),
     };
     return c;
@@ -78,7 +78,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, remote::ConnectionBroker *licenca, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+    : RegisterScreen(configuracaoFilialCadastro(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_FilialCadastro = dataSet();
     ClientDataSet_Empresa = new ClientDataSet(this);

@@ -9,7 +9,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoFilialTransbordo(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_FilialTransbordo");
@@ -32,7 +32,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_FilialTransbordo::TForm_FilialTransbordo(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoFilialTransbordo(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_FilialTransbordo = dataSet();
     BotaoDeAjuda(this, QStringLiteral("Ajuda"));

@@ -6,7 +6,7 @@
 namespace cv::registers {
 
 namespace {
-data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+data::Param textoFontePrazo(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 data::Param data_(const char *nome, QDate d)
 {
     return data::Param{QString::fromLatin1(nome), QDateTime(d, QTime(0, 0)), data::FieldType::DateTime};
@@ -26,7 +26,7 @@ QDate FontePrazoDeEntregaRemota::DataDoServidor()
 std::optional<shell::Cidade> FontePrazoDeEntregaRemota::CidadePorCodigo(const QString &codigoDaCidade)
 {
     const data::DataPacket p = consulta(m_operacional, QStringLiteral("Select Cidade, Uf From CIDADE where CodigoDaCidade = :P0"),
-                                        {texto("P0", codigoDaCidade)});
+                                        {textoFontePrazo("P0", codigoDaCidade)});
     if (p.rows.isEmpty())
         return std::nullopt;
     return shell::Cidade{p.rows.first().value(0).toString().trimmed(), p.rows.first().value(1).toString().trimmed()};
@@ -37,7 +37,7 @@ std::optional<QString> FontePrazoDeEntregaRemota::RegiaoDoCliente(const QString 
     const data::DataPacket p = consulta(m_operacional,
                                         QStringLiteral("Select cliente RegiaoCliente, CodigoDaRegiao From RegioesNomeCidade "
                                                        "where cliente=:Cliente and CodigoDaCidade=:Cidade"),
-                                        {texto("Cliente", cliente), texto("Cidade", codigoDaCidade)});
+                                        {textoFontePrazo("Cliente", cliente), textoFontePrazo("Cidade", codigoDaCidade)});
     if (p.rows.isEmpty())
         return std::nullopt;
     return p.rows.first().value(1).toString();
@@ -49,8 +49,8 @@ std::optional<int> FontePrazoDeEntregaRemota::Prazo(const QString &cidadeOrigem,
     const data::DataPacket p = consulta(m_operacional,
                                         QStringLiteral("Select Prazo From PRAZODEENTREGA Where CidadeOrigem = :CidadeOrigem and UfOrigem = :UfOrigem "
                                                        "  and CodigoDaRegiao = :CodigoDaRegiao and Cliente = :Cliente "),
-                                        {texto("CidadeOrigem", cidadeOrigem), texto("UfOrigem", ufOrigem),
-                                         texto("CodigoDaRegiao", codigoDaRegiao), texto("Cliente", cliente)});
+                                        {textoFontePrazo("CidadeOrigem", cidadeOrigem), textoFontePrazo("UfOrigem", ufOrigem),
+                                         textoFontePrazo("CodigoDaRegiao", codigoDaRegiao), textoFontePrazo("Cliente", cliente)});
     if (p.rows.isEmpty() || p.rows.first().value(0).isNull())
         return std::nullopt;
     return p.rows.first().value(0).toInt();

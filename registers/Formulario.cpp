@@ -12,7 +12,7 @@ namespace cv::registers {
 QString perguntaExcluirFormulario() { return QStringLiteral("Deseja excluir este Formulário"); }
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoFormulario(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Formulario");
@@ -32,7 +32,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_Formulario::TForm_Formulario(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoFormulario(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_Formulario = dataSet();
     auto *banner = new QLabel(QStringLiteral("Cadastrar um movo tipo de formulário"), editPage());

@@ -53,7 +53,7 @@ QStringList tiposDeFormulario(data::ProviderConnection *c)
 }
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoFormularioCodigo(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_FormularioCodigo");
@@ -76,7 +76,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_FormularioCodigo::TForm_FormularioCodigo(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoFormularioCodigo(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_FormularioCodigo = dataSet();
     // the code is kept with four digits whatever was typed

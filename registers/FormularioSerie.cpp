@@ -9,7 +9,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoFormularioSerie(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_FormularioSerie");
@@ -32,7 +32,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_FormularioSerie::TForm_FormularioSerie(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoFormularioSerie(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_FormularioSerie = dataSet();
 }

@@ -15,7 +15,7 @@ using cv::data::ClientDataSet;
 using cv::ui::DBLookupComboBox;
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoFormularioSerieFilial(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_FormularioSerieFilial");
@@ -39,7 +39,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_FormularioSerieFilial::TForm_FormularioSerieFilial(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent), m_operacional(conexao(operacional, Servidor::Operacional))
+    : RegisterScreen(configuracaoFormularioSerieFilial(conexao(operacional, Servidor::Operacional)), parent), m_operacional(conexao(operacional, Servidor::Operacional))
 {
     ClientDataSet_FormularioSerieFilial = dataSet();
     const bool todas = shell::Config().Nivel.trimmed() == u"3";

@@ -13,7 +13,7 @@ using cv::data::ClientDataSet;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+cv::ui::RegisterConfig configuracaoINSS(remote::ConnectionBroker *cadastro)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_INSS");
@@ -36,7 +36,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_INSS::TForm_INSS(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoINSS(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
     controlesFechados(this, {QStringLiteral("LimiteMaximo")});
     dataSet()->afterOpen = [this](ClientDataSet &ds) {

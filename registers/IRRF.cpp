@@ -28,7 +28,7 @@ void formataValores(ClientDataSet &ds)
     }
 }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+cv::ui::RegisterConfig configuracaoIRRF(remote::ConnectionBroker *cadastro)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_IRRF");
@@ -48,7 +48,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoIRRF(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
     ClientDataSet_IRRFFaixa = dataSet();
     ClientDataSet_IRRFFaixa->afterOpen = [](ClientDataSet &ds) {

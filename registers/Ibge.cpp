@@ -18,7 +18,6 @@
 namespace cv::registers {
 
 namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
 constexpr int LinhasPorChamada = 500;   // one server call per block of localities
 }
 

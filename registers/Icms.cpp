@@ -16,7 +16,7 @@ using cv::data::ClientDataSet;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoIcms(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Icms");
@@ -41,7 +41,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_Icms::TForm_Icms(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoIcms(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_Icms = dataSet();
     auto *barra = new QWidget(gridPage());

@@ -8,7 +8,7 @@ namespace cv::registers {
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+cv::ui::RegisterConfig configuracaoIcmsDiferenciado(remote::ConnectionBroker *cadastro)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_IcmsDiferenciado");
@@ -29,7 +29,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_IcmsDiferenciado::TForm_IcmsDiferenciado(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoIcmsDiferenciado(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
     BotaoDeAjuda(this, QStringLiteral("Ajuda"));
     connect(this, &RegisterScreen::afterNew, this, [this] {

@@ -7,7 +7,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoLicencaParaTransportre(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_LicencaParaTransportre");
@@ -28,7 +28,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_LicencaParaTransportre::TForm_LicencaParaTransportre(remote::ConnectionBroker *comercial, QWidget *parent)
-    : CadastroComPesquisa(configuracao(conexao(comercial, Servidor::Comercial)),
+    : CadastroComPesquisa(configuracaoLicencaParaTransportre(conexao(comercial, Servidor::Comercial)),
                           PesquisaDeCatalogo{QStringLiteral("LICENCAPARATRANSPORTE"), QStringLiteral("DescricaoDaLicenca"), QStringLiteral("Nenhuma Licenca para Transporte foi Encontrada")}, parent)
 {
     // the code once came from the tick counter and could repeat; the server numbers it now

@@ -15,7 +15,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoPrazoDeEntrega(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_PrazoDeEntrega");
@@ -47,7 +47,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
 } // namespace
 
 TForm_PrazoDeEntrega::TForm_PrazoDeEntrega(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent),
+    : RegisterScreen(configuracaoPrazoDeEntrega(conexao(operacional, Servidor::Operacional)), parent),
       m_operacional(conexao(operacional, Servidor::Operacional)), m_licenca(conexao(licenca, Servidor::Licenca))
 {
     ClientDataSet_PrazoDeEntrega = dataSet();

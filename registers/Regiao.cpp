@@ -10,7 +10,7 @@ namespace cv::registers {
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoRegiao(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Regiao");
@@ -30,7 +30,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_Regiao::TForm_Regiao(remote::ConnectionBroker *comercial, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+    : RegisterScreen(configuracaoRegiao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     if (auto *w = control(QStringLiteral("Regiao")))
         w->setEnabled(false);

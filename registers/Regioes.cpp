@@ -27,8 +27,7 @@ using cv::data::ClientDataSet;
 using Col = cv::data::DataSetModel::Column;
 
 namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
-data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+data::Param textoRegioes(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 QString valor(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QString::fromLatin1(campo))->asString(); }
 } // namespace
 
@@ -312,7 +311,7 @@ void TForm_Regioes::Novo()
             ClientDataSet_Regioes->append();
             ClientDataSet_Regioes->fieldByName(QStringLiteral("Cliente"))->setValue(cnpj);
         }
-        const data::DataPacket nome = consulta(m_operacional, QStringLiteral("Select RazaoSocial From CLIENTE Where CNPJ = :P0"), {texto("P0", cnpj)});
+        const data::DataPacket nome = consulta(m_operacional, QStringLiteral("Select RazaoSocial From CLIENTE Where CNPJ = :P0"), {textoRegioes("P0", cnpj)});
         Label_RazaoSocial->setText(cnpj + QStringLiteral(" - ") + (nome.rows.isEmpty() ? QString() : nome.rows.first().value(0).toString().trimmed()));
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
@@ -419,7 +418,7 @@ void TForm_Regioes::MostraCidadesDaRegiao()
         const data::DataPacket p = consulta(m_operacional,
                                             QStringLiteral("Select cid.Cidade, cid.Uf, cid.CodigoDaCidade From RegioesNomeCidade rnc left join CIDADE cid "
                                                            "on (cid.codigodacidade=rnc.codigodacidade) Where rnc.CodigoDaRegiao = :Regiao and Cliente = :Cliente "),
-                                            {texto("Regiao", codigo), texto("Cliente", valor(ClientDataSet_Regioes, "Cliente"))});
+                                            {textoRegioes("Regiao", codigo), textoRegioes("Cliente", valor(ClientDataSet_Regioes, "Cliente"))});
         for (const auto &r : p.rows)
             nomes.insert(r.value(2).toString().trimmed(), r.value(0).toString().trimmed() + QStringLiteral(" - ") + r.value(1).toString().trimmed());
     } catch (const data::RemoteError &) {
@@ -461,7 +460,7 @@ bool TForm_Regioes::AdicionaCidade()
         }
     try {
         if (!consulta(m_operacional, QStringLiteral("Select CodigoDaCidade From REGIOESNOMECIDADE Where Cliente = :P0 and CodigoDaCidade = :P1"),
-                      {texto("P0", cliente), texto("P1", codigo)})
+                      {textoRegioes("P0", cliente), textoRegioes("P1", codigo)})
                  .rows.isEmpty()) {
             ui::showMessage(t("Cidade já está em outra região"));
             return false;

@@ -21,9 +21,8 @@ namespace cv::registers {
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
 
-int coluna(const cv::data::DataPacket &p, const char *nome)
+int colunaDoRelatorio(const cv::data::DataPacket &p, const char *nome)
 {
     for (int i = 0; i < p.fields.size(); ++i)
         if (p.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
@@ -53,8 +52,8 @@ int ListagemRemDes(cv::print::TextJob &job, const cv::data::DataPacket &linhas, 
         job.print(6, 1, t("CNPJ                             RAZÃO SOCIAL                                              CONTATO              "));
         job.print(7, 1, tracos);
     };
-    const int cCnpj = coluna(linhas, "Cnpj"), cRazao = coluna(linhas, "RazaoSocial"), cContato = coluna(linhas, "Contato"),
-              cNome = coluna(linhas, "Nome");
+    const int cCnpj = colunaDoRelatorio(linhas, "Cnpj"), cRazao = colunaDoRelatorio(linhas, "RazaoSocial"), cContato = colunaDoRelatorio(linhas, "Contato"),
+              cNome = colunaDoRelatorio(linhas, "Nome");
     auto valor = [](const cv::data::Row &r, int i) { return i >= 0 ? r.value(i).toString() : QString(); };
     cabecalho();
     int linha = 8, impressas = 0;

@@ -13,7 +13,7 @@ using data::Param;
 
 namespace {
 
-struct Linha {
+struct LinhaDoRelatorio {
     const DataPacket &p;
     const data::Row &r;
     QString operator()(const char *campo) const
@@ -28,7 +28,7 @@ struct Linha {
     }
 };
 
-QString junta(const QStringList &partes)
+QString juntaPartes(const QStringList &partes)
 {
     QStringList l;
     for (const QString &p : partes)
@@ -77,7 +77,7 @@ void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, c
     bool primeira = true;
     int impressas = 0;
     for (const data::Row &r : veiculos.rows) {
-        const Linha l{veiculos, r};
+        const LinhaDoRelatorio l{veiculos, r};
         if (progresso)
             progresso(++impressas);
         if (primeira || l("FilialEntregaColeta") != filial) {
@@ -110,7 +110,7 @@ void ImprimeRelatorioVeiculos(print::TextJob &job, const DataPacket &veiculos, c
             lin += 1;
             continue;
         }
-        job.print(lin + 1, 1, junta({l("TipoEndMot"), l("EndMot"), l("NumMot")}).left(48));
+        job.print(lin + 1, 1, juntaPartes({l("TipoEndMot"), l("EndMot"), l("NumMot")}).left(48));
         job.print(lin + 1, 52, l("CnhMot").left(19));
         job.print(lin + 1, 73, l("Proprietario"));
         job.print(lin + 1, 97, l("NomeProp").left(35));
@@ -162,7 +162,7 @@ void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const
     int lin = 8;
     int impressas = 0;
     for (const data::Row &r : saidas.rows) {
-        const Linha l{saidas, r};
+        const LinhaDoRelatorio l{saidas, r};
         if (progresso)
             progresso(++impressas);
         if (lin > 60) {

@@ -22,9 +22,8 @@ namespace cv::registers {
 using cv::data::ClientDataSet;
 
 namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoSemana(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Semana");
@@ -83,7 +82,7 @@ int ListagemDeSemanas(print::TextJob &job, const data::DataPacket &semanas, cons
 }
 
 TForm_Semana::TForm_Semana(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent)
+    : RegisterScreen(configuracaoSemana(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_Semana = dataSet();
     auto *barra = new QWidget(gridPage());

@@ -26,14 +26,13 @@ using cv::data::ClientDataSet;
 using Col = cv::data::DataSetModel::Column;
 
 namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
-data::Param texto(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+data::Param textoSetor(const char *nome, const QString &v) { return data::Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
 
 const char *const SqlBase = "Select Se.*, Cid.Uf, Cid.Cidade from SETOR Se Left Join CIDADE Cid on (Se.CodigoDaCidade=Cid.CodigoDaCidade) ";
 
 QString soCep(const QString &texto) { return shell::RemoveCaracteres(texto, QStringLiteral("+-/, ")); }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoSetor(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Setor");
@@ -70,12 +69,12 @@ bool FaixaDeCepJaCadastrada(data::ProviderConnection *c, const QString &cepInici
 {
     // any shared CEP counts, not only a range wholly inside a stored one
     return !consulta(c, QStringLiteral("Select * From SetorCep where CepInicial <= :CepFim and CepFinal >= :CepIni"),
-                     {texto("CepIni", cepInicial), texto("CepFim", cepFinal)})
+                     {textoSetor("CepIni", cepInicial), textoSetor("CepFim", cepFinal)})
                 .rows.isEmpty();
 }
 
 TForm_Setor::TForm_Setor(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent), m_operacional(conexao(operacional, Servidor::Operacional))
+    : RegisterScreen(configuracaoSetor(conexao(operacional, Servidor::Operacional)), parent), m_operacional(conexao(operacional, Servidor::Operacional))
 {
     ClientDataSet_Setor = dataSet();
     ClientDataSet_SetorCep = new ClientDataSet(this);
@@ -251,7 +250,7 @@ void TForm_Setor::Pesquisar()
     const QString nenhumBairro = t("Não existe nenhum Setor cadastrado para este Bairro / Cidade!");
     if (modo == u"BAIRRO" || modo == u"CIDADE") {
         const QString coluna = modo == u"BAIRRO" ? QStringLiteral("Se.Bairro") : QStringLiteral("Cid.Cidade");
-        abreCom(QStringLiteral("where %1 like :P0 ESCAPE '\\'").arg(coluna), {texto("P0", shell::EscapaLike(Edit_Texto->text()) + u'%')}, nenhumBairro);
+        abreCom(QStringLiteral("where %1 like :P0 ESCAPE '\\'").arg(coluna), {textoSetor("P0", shell::EscapaLike(Edit_Texto->text()) + u'%')}, nenhumBairro);
         if (dataSet()->isEmpty()) {
             Edit_Texto->clear();
             Edit_Texto->setFocus();
@@ -269,7 +268,7 @@ void TForm_Setor::Pesquisar()
         QString codigo;
         try {
             const data::DataPacket p = consulta(m_operacional, QStringLiteral("Select CodigoDaCidade From CIDADE where Uf=:Uf and Cidade=:Cidade"),
-                                                {texto("Uf", uf), texto("Cidade", cidade)});
+                                                {textoSetor("Uf", uf), textoSetor("Cidade", cidade)});
             if (!p.rows.isEmpty())
                 codigo = p.rows.first().value(0).toString();
         } catch (const data::RemoteError &e) {
@@ -281,7 +280,7 @@ void TForm_Setor::Pesquisar()
             return;
         }
         abreCom(QStringLiteral("where Se.CodigoDaCidade=:Cidade and Se.Bairro Like :Bairro ESCAPE '\\'"),
-                {texto("Cidade", codigo), texto("Bairro", shell::EscapaLike(Edit_Bairro->text().trimmed()) + u'%')},
+                {textoSetor("Cidade", codigo), textoSetor("Bairro", shell::EscapaLike(Edit_Bairro->text().trimmed()) + u'%')},
                 QStringLiteral("Nenhum Bairro foi Encontrado para esta pesquisa"));
     } else if (modo == u"SETOR GEOMAPAS") {
         abreCom(QStringLiteral("where Se.TipoDeSetor='GEO' "), {}, t("Não há Setor Geomapas cadastrado!"));
@@ -291,7 +290,7 @@ void TForm_Setor::Pesquisar()
         abreCom(QString(), {}, t("Não há nenhum setor cadastrado!"));
     } else if (modo == u"CEP") {
         abreCom(QStringLiteral("Left Join SETORCEP SeC on (Se.ChaveDoSetor=SeC.ChaveDoSetor)where :Cep between SeC.CepInicial and SeC.CepFinal"),
-                {texto("Cep", soCep(Edit_Cep->text()))}, t("Não existe nenhum setor cadastrado para este CEP"));
+                {textoSetor("Cep", soCep(Edit_Cep->text()))}, t("Não existe nenhum setor cadastrado para este CEP"));
     }
 }
 

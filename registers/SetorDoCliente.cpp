@@ -31,7 +31,7 @@ using data::Param;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *operacional)
+cv::ui::RegisterConfig configuracaoSetorDoCliente(remote::ConnectionBroker *operacional)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_ClienteEspecial");
@@ -94,7 +94,7 @@ QString SelecionaSetor(remote::ConnectionBroker *operacional)
 }
 
 TForm_ClienteEspecial::TForm_ClienteEspecial(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(operacional, Servidor::Operacional)), parent),
+    : RegisterScreen(configuracaoSetorDoCliente(conexao(operacional, Servidor::Operacional)), parent),
       m_operacional(conexao(operacional, Servidor::Operacional))
 {
     auto *form = qobject_cast<QFormLayout *>(editPage()->layout());

@@ -10,7 +10,7 @@ using cv::data::ClientDataSet;
 
 namespace {
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
+cv::ui::RegisterConfig configuracaoTabelaReducaoIcms(remote::ConnectionBroker *licenca)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_TabelaReducaoIcms");
@@ -29,7 +29,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *licenca)
 } // namespace
 
 TForm_TabelaReducaoIcms::TForm_TabelaReducaoIcms(remote::ConnectionBroker *licenca, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(licenca, Servidor::Licenca)), parent), m_licenca(conexao(licenca, Servidor::Licenca))
+    : RegisterScreen(configuracaoTabelaReducaoIcms(conexao(licenca, Servidor::Licenca)), parent), m_licenca(conexao(licenca, Servidor::Licenca))
 {
     dataSet()->afterOpen = [](ClientDataSet &ds) {
         for (const char *f : {"De", "Ate", "Valor"})

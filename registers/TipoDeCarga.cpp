@@ -7,7 +7,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoTipoDeCarga(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_TipoDeCarga");
@@ -28,7 +28,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_TipoDeCarga::TForm_TipoDeCarga(remote::ConnectionBroker *comercial, QWidget *parent)
-    : CadastroComPesquisa(configuracao(conexao(comercial, Servidor::Comercial)),
+    : CadastroComPesquisa(configuracaoTipoDeCarga(conexao(comercial, Servidor::Comercial)),
                           PesquisaDeCatalogo{QStringLiteral("PERFILDACARGA"), QStringLiteral("Descricao"), QStringLiteral("Nenhum Perfil de Carga foi Encontrado")}, parent)
 {
     // the code once came from the tick counter and could repeat; the server numbers it now

@@ -7,7 +7,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoTipoDeMercadoria(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_TipoDeMercadoria");
@@ -28,7 +28,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_TipoDeMercadoria::TForm_TipoDeMercadoria(remote::ConnectionBroker *comercial, QWidget *parent)
-    : CadastroComPesquisa(configuracao(conexao(comercial, Servidor::Comercial)),
+    : CadastroComPesquisa(configuracaoTipoDeMercadoria(conexao(comercial, Servidor::Comercial)),
                           PesquisaDeCatalogo{QStringLiteral("TipoDeMaterial"), QStringLiteral("Descricao"), QStringLiteral("Nenhum Tipo de Material foi Encontrado")}, parent)
 {
 }

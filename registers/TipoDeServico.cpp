@@ -10,7 +10,7 @@
 namespace cv::registers {
 
 namespace {
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+cv::ui::RegisterConfig configuracaoTipoDeServico(remote::ConnectionBroker *cadastro)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_TipoDeServico");
@@ -31,7 +31,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_TipoDeServico::TForm_TipoDeServico(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoTipoDeServico(conexao(cadastro, Servidor::OperacionalCadastro)), parent)
 {
     ClientDataSet_TipoDeServico = dataSet();
     grid()->horizontalHeader()->setSectionsClickable(false);   // this register does not sort by title

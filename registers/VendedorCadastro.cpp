@@ -27,9 +27,9 @@ using cv::ui::EditKind;
 
 namespace {
 
-QString texto(const char *s) { return QString::fromUtf8(s); }
+QString textoVendedor(const char *s) { return QString::fromUtf8(s); }
 
-cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
+cv::ui::RegisterConfig configuracaoVendedorCadastro(remote::ConnectionBroker *comercial)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_VendedorCadastro");
@@ -39,11 +39,11 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
     c.dataSet->setParam(QStringLiteral("Nome"), QString());   // opens empty
     c.connection = comercial;
     c.provider = QStringLiteral("DataSetProvider_Vendedor");
-    c.captions.cadastro = texto("Manutenção");
+    c.captions.cadastro = textoVendedor("Manutenção");
     c.deleteQuestion = QStringLiteral("Deseja excluir este Vendedor?");
     c.waitMessage = QStringLiteral("Aguarde! Pesquisando Vendedores");
     c.columns = {{QStringLiteral("Filial"), QStringLiteral("Filial"), 40, {}},
-                 {QStringLiteral("Vendedor"), texto("Código"), 60, {}},
+                 {QStringLiteral("Vendedor"), textoVendedor("Código"), 60, {}},
                  {QStringLiteral("Nome"), QStringLiteral("Nome"), 320, {}}};
     EditField filial = campo("Filial", "Filial", EditKind::Lookup);
     filial.lookup = cv::ui::LookupSpec{QStringLiteral("FILIAL"), QStringLiteral("Filial"), QStringLiteral("Sigla"),
@@ -61,7 +61,7 @@ cv::ui::RegisterConfig configuracao(remote::ConnectionBroker *comercial)
 } // namespace
 
 TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comercial, QWidget *parent)
-    : RegisterScreen(configuracao(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
+    : RegisterScreen(configuracaoVendedorCadastro(conexao(comercial, Servidor::Comercial)), parent), m_comercial(conexao(comercial, Servidor::Comercial))
 {
     ClientDataSet_Vendedor = dataSet();
     controlesFechados(this, {QStringLiteral("Vendedor")});   // the server gives the code
@@ -73,13 +73,13 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     Edit_Senha->setEchoMode(QLineEdit::Password);
     Edit_Senha->setMaxLength(20);
     if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
-        form->insertRow(4, texto("Senha (Executivo)"), Edit_Senha);
+        form->insertRow(4, textoVendedor("Senha (Executivo)"), Edit_Senha);
 
     // Search and the bulk action above the grid.
     auto *barra = new QWidget(gridPage());
     auto *h = new QHBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(texto("Pesquisa por Nome"), barra));
+    h->addWidget(new QLabel(textoVendedor("Pesquisa por Nome"), barra));
     Edit_Pesquisa = new QLineEdit(barra);
     Edit_Pesquisa->setObjectName(QStringLiteral("Edit_Pesquisa"));
     h->addWidget(Edit_Pesquisa, 1);
@@ -90,7 +90,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     Panel_LancarVendedores->setObjectName(QStringLiteral("Panel_LancarVendedores"));
     auto *hp = new QHBoxLayout(Panel_LancarVendedores);
     hp->setContentsMargins(0, 0, 0, 0);
-    Button_LancarVendedores = new QPushButton(texto("Lançar Vendedores"), Panel_LancarVendedores);
+    Button_LancarVendedores = new QPushButton(textoVendedor("Lançar Vendedores"), Panel_LancarVendedores);
     Button_LancarVendedores->setObjectName(QStringLiteral("Button_LancarVendedores"));
     Label_Contador = new QLabel(QStringLiteral("0"), Panel_LancarVendedores);
     Label_Contador->setObjectName(QStringLiteral("Label_Contador"));
@@ -131,7 +131,7 @@ TForm_VendedorCadastro::TForm_VendedorCadastro(remote::ConnectionBroker *comerci
     // The password goes once the row it belongs to is on the server.
     dataSet()->beforePost = [this](ClientDataSet &ds) {
         if (ds.fieldByName(QStringLiteral("Nome"))->asString().trimmed().isEmpty())
-            throw cv::data::RemoteError(QStringLiteral("validation"), texto("Informe o Nome do Vendedor"));
+            throw cv::data::RemoteError(QStringLiteral("validation"), textoVendedor("Informe o Nome do Vendedor"));
     };
     dataSet()->afterPost = [this](ClientDataSet &) { QMetaObject::invokeMethod(this, &TForm_VendedorCadastro::gravaSenha, Qt::QueuedConnection); };
 }
@@ -144,7 +144,7 @@ void TForm_VendedorCadastro::Pesquisa()
     ds->setParam(QStringLiteral("Nome"), t.isEmpty() ? QStringLiteral("%") : t + u'%');
     ds->open();
     if (ds->isEmpty())
-        cv::ui::showMessage(texto("Vendedor não Encontrado"));
+        cv::ui::showMessage(textoVendedor("Vendedor não Encontrado"));
     grid()->setFocus();
 }
 
@@ -160,14 +160,14 @@ bool TForm_VendedorCadastro::DBEdit_CnpjCpfExit()
         const auto achado = consulta(m_comercial, QStringLiteral("Select CnpjCpf from Vendedor where CnpjCpf=:CnpjCpf"),
                                      {data::Param{QStringLiteral("CnpjCpf"), doc}});
         if (!achado.rows.isEmpty()) {
-            cv::ui::showMessage(texto("Cnpj/Cpf já cadastrado para outro Vendedor!"));
+            cv::ui::showMessage(textoVendedor("Cnpj/Cpf já cadastrado para outro Vendedor!"));
             if (edit)
                 edit->setFocus();
             return false;
         }
     }
     if (!shell::ValidaCnpjCpf(doc)) {
-        cv::ui::showMessage(texto("CNPJ ou CPF Está Incorreto, favor Verificar"));
+        cv::ui::showMessage(textoVendedor("CNPJ ou CPF Está Incorreto, favor Verificar"));
         if (edit && edit->isEnabled())
             edit->setFocus();
         return false;

@@ -28,8 +28,8 @@ namespace cv::shell {
 
 namespace {
 
-const QString MascaraCnpj = QStringLiteral("99.999.999/9999-99;1;_");
-const QString MascaraCpf = QStringLiteral("999.999.999-99;1;_");
+const QString MascaraCnpjConsulta = QStringLiteral("99.999.999/9999-99;1;_");
+const QString MascaraCpfConsulta = QStringLiteral("999.999.999-99;1;_");
 
 data::ClientDataSet *novoDataSet(QObject *dono, remote::ConnectionBroker &broker, const char *provider)
 {
@@ -292,7 +292,7 @@ void TForm_ClienteConsultaCompleta::ComboBox_PesquisarPorChange()
 {
     const bool cnpj = ComboBox_PesquisarPor->currentIndex() == PorCnpj;
     ComboBox_Filial->setEnabled(!cnpj);
-    MaskEdit_Pesquisa->setEditMask(cnpj ? MascaraCnpj : QString());
+    MaskEdit_Pesquisa->setEditMask(cnpj ? MascaraCnpjConsulta : QString());
     MaskEdit_Pesquisa->setValue(QString());
 }
 
@@ -315,7 +315,7 @@ void TForm_ClienteConsultaCompleta::MaskEdit_PesquisaExit()
             return;
         const QString cpf = CpfDoTextoDoCnpj(texto);
         if (cpf != texto) {
-            MaskEdit_Pesquisa->setEditMask(MascaraCpf);
+            MaskEdit_Pesquisa->setEditMask(MascaraCpfConsulta);
             MaskEdit_Pesquisa->setValue(cpf);
             texto = cpf;
         }

@@ -3,6 +3,8 @@
 // Sections Host (Servidor, Nome, Porta, BancoDeDados, SenhaDoBancoDeDados, Compacta, and the
 // same keys numbered 1, 2, ... for further companies), TipoDeConexao, Login, Atualização.
 
+#include "shell/Formatacao.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -24,11 +26,7 @@ public:
     virtual void solicitaTermino() = 0;
 };
 
-// Raised when a port key holds no whole number.
-class ErroDeConversao : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A port key that holds no whole number raises the shared routines' ErroDeConversao.
 
 // Host.Ini's path: the installation folder plus "Host.Ini".
 QString caminhoDoHostIni();

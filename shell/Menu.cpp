@@ -80,7 +80,7 @@ QString texto(const data::ClientDataSet &ds, const char *campo)
     return f ? f->asString() : QString();
 }
 
-data::ClientDataSet *novoDataSet(QObject *dono, const char *nome)
+data::ClientDataSet *novoDataSetMenu(QObject *dono, const char *nome)
 {
     auto *ds = new data::ClientDataSet(dono);
     ds->setObjectName(QString::fromLatin1(nome));
@@ -88,7 +88,7 @@ data::ClientDataSet *novoDataSet(QObject *dono, const char *nome)
     return ds;
 }
 
-void abre(data::ClientDataSet &ds, const char *sql, std::initializer_list<std::pair<const char *, QString>> params)
+void abreMenu(data::ClientDataSet &ds, const char *sql, std::initializer_list<std::pair<const char *, QString>> params)
 {
     ds.close();
     ds.setCommandText(QString::fromLatin1(sql));
@@ -180,15 +180,15 @@ void TFORM_MENU::montaTela()
     setWindowState(Qt::WindowMaximized);
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
 
-    ClientDataSet_Menu = novoDataSet(this, "ClientDataSet_Menu");
-    ClientDataSet_MenuFavoritos = novoDataSet(this, "ClientDataSet_MenuFavoritos");
-    ClientDataSet_Geral = novoDataSet(this, "ClientDataSet_Geral");
-    ClientDataSet_VencidasCP = novoDataSet(this, "ClientDataSet_VencidasCP");
-    ClientDataSet_HojeCP = novoDataSet(this, "ClientDataSet_HojeCP");
-    ClientDataSet_AVencer = novoDataSet(this, "ClientDataSet_AVencer");
-    ClientDataSet_VencidasCR = novoDataSet(this, "ClientDataSet_VencidasCR");
-    ClientDataSet_HojeCR = novoDataSet(this, "ClientDataSet_HojeCR");
-    ClientDataSet_AVencerCR = novoDataSet(this, "ClientDataSet_AVencerCR");
+    ClientDataSet_Menu = novoDataSetMenu(this, "ClientDataSet_Menu");
+    ClientDataSet_MenuFavoritos = novoDataSetMenu(this, "ClientDataSet_MenuFavoritos");
+    ClientDataSet_Geral = novoDataSetMenu(this, "ClientDataSet_Geral");
+    ClientDataSet_VencidasCP = novoDataSetMenu(this, "ClientDataSet_VencidasCP");
+    ClientDataSet_HojeCP = novoDataSetMenu(this, "ClientDataSet_HojeCP");
+    ClientDataSet_AVencer = novoDataSetMenu(this, "ClientDataSet_AVencer");
+    ClientDataSet_VencidasCR = novoDataSetMenu(this, "ClientDataSet_VencidasCR");
+    ClientDataSet_HojeCR = novoDataSetMenu(this, "ClientDataSet_HojeCR");
+    ClientDataSet_AVencerCR = novoDataSetMenu(this, "ClientDataSet_AVencerCR");
 
     // top panel: shortcut pictures and the two panel boxes
     auto *botoes = new QToolBar(this);
@@ -449,18 +449,18 @@ void TFORM_MENU::CarregaMenu()
     const QString modulo = c.Modulo.trimmed();
     switch (caminhoDoMenu(c)) {
     case CaminhoDoMenu::Perfil: {
-        abre(*ClientDataSet_Geral, kPerfilDoUsuario, {{"NomeDoModulo", modulo}, {"UserId", c.UserId}});
+        abreMenu(*ClientDataSet_Geral, kPerfilDoUsuario, {{"NomeDoModulo", modulo}, {"UserId", c.UserId}});
         ClientDataSet_Geral->first();
         const QString filial = ClientDataSet_Geral->isEmpty() ? QString() : texto(*ClientDataSet_Geral, "Filial");
         c.CodigoDoPerfil = ClientDataSet_Geral->isEmpty() ? QString() : texto(*ClientDataSet_Geral, "CodigoDoPerfil");
-        abre(*ClientDataSet_Menu, kMenuDoPerfil, {{"Filial", filial}, {"CodigoDoPerfil", c.CodigoDoPerfil}, {"Id", QStringLiteral("0877")}});
+        abreMenu(*ClientDataSet_Menu, kMenuDoPerfil, {{"Filial", filial}, {"CodigoDoPerfil", c.CodigoDoPerfil}, {"Id", QStringLiteral("0877")}});
         break;
     }
     case CaminhoDoMenu::Completo:
-        abre(*ClientDataSet_Menu, kMenuCompleto, {{"NomeDoModulo", modulo}, {"Comum", QStringLiteral("Comum")}, {"Id", QStringLiteral("0877")}});
+        abreMenu(*ClientDataSet_Menu, kMenuCompleto, {{"NomeDoModulo", modulo}, {"Comum", QStringLiteral("Comum")}, {"Id", QStringLiteral("0877")}});
         break;
     case CaminhoDoMenu::CompletoCom0877:
-        abre(*ClientDataSet_Menu, kMenuDoMaster, {{"NomeDoModulo", modulo}, {"Comum", QStringLiteral("Comum")}});
+        abreMenu(*ClientDataSet_Menu, kMenuDoMaster, {{"NomeDoModulo", modulo}, {"Comum", QStringLiteral("Comum")}});
         break;
     }
     Adicionar_Favoritos->setEnabled(!semFavoritos(c) && !menuVazio());
@@ -521,7 +521,7 @@ LinhaDoMenu TFORM_MENU::linhaAtual() const
 void TFORM_MENU::CarregaFavoritos()
 {
     const TConfig &c = *m_config;
-    abre(*ClientDataSet_MenuFavoritos, kFavoritos, {{"UserId", c.UserId}, {"CodigoDoPerfil", c.CodigoDoPerfil}});
+    abreMenu(*ClientDataSet_MenuFavoritos, kFavoritos, {{"UserId", c.UserId}, {"CodigoDoPerfil", c.CodigoDoPerfil}});
     ClientDataSet_MenuFavoritos->setIndexFieldNames(QStringLiteral("DescricaoDoMenu"));
     favoritosAbertos();
 }
@@ -546,7 +546,7 @@ void TFORM_MENU::Adicionar_FavoritosClick()
     if (linha.Id.isEmpty())
         return;
     try {
-        abre(*ClientDataSet_Geral, kJaFavorito,
+        abreMenu(*ClientDataSet_Geral, kJaFavorito,
              {{"Id", linha.Id}, {"Parent", linha.Parent}, {"UserId", c.UserId}, {"CodigoDoPerfil", c.CodigoDoPerfil}});
         if (!ClientDataSet_Geral->isEmpty()) {
             ui::showMessage(QStringLiteral("Você já possui este item nos Favoritos deste Módulo"));

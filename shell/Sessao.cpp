@@ -104,7 +104,7 @@ void copiaPorPosicao(const data::ClientDataSet &ds, const Destino (&destinos)[N]
     }
 }
 
-void abre(data::ClientDataSet &ds, const char *sql, const QVariant &p0)
+void abreSessao(data::ClientDataSet &ds, const char *sql, const QVariant &p0)
 {
     ds.close();
     ds.setCommandText(QString::fromLatin1(sql));
@@ -121,19 +121,19 @@ bool CarregaSessao(const QString &Login, const QString &Filial, data::ProviderCo
         ds.setRemoteServer(&acesso);
         ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
 
-        abre(ds, "Select Cnpj, RazaoSocial from Empresa where Empresa=:P0", QStringLiteral("01"));
+        abreSessao(ds, "Select Cnpj, RazaoSocial from Empresa where Empresa=:P0", QStringLiteral("01"));
         c.CnpjDaMatriz = ds.isEmpty() ? QString() : cortado(ds.field(0)->asString(), 20);
         // The installation is the firm of the head company.
         c.CnpjDaInstalacao = c.CnpjDaMatriz;
         c.NomeDaInstalacao = ds.isEmpty() ? QString() : cortado(ds.field(1)->asString(), 60);
 
-        abre(ds, kConsultaFilial, Filial);
+        abreSessao(ds, kConsultaFilial, Filial);
         copiaPorPosicao(ds, kColunasFilial, c);
         c.AceitaIEErradaSim = !ds.isEmpty() && ds.fieldByName(QStringLiteral("AceitaIEErrada"))->asString() == QLatin1String("SIM");
         c.ForcarCheckListSim = !ds.isEmpty() && ds.fieldByName(QStringLiteral("ForcarCheckList"))->asString() == QLatin1String("SIM");
         c.DataManualCTe = dataManualCTe(c.VersaoManualCTe, c.DataManualCTe);
 
-        abre(ds, kConsultaUsuario, Login);
+        abreSessao(ds, kConsultaUsuario, Login);
         copiaPorPosicao(ds, kColunasUsuario, c);
         c.Login = cortado(Login, 15);
         // The record keeps the login exchange's credential, as the launcher reads it back.

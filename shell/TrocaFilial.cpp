@@ -23,7 +23,7 @@ namespace cv::shell {
 
 namespace {
 
-data::ProviderConnection &licencaDoPrograma()
+data::ProviderConnection &licencaDaTroca()
 {
     if (TFORM_MENU *m = FORM_MENU(); m && m->licenca())
         return *m->licenca();
@@ -51,7 +51,7 @@ QMdiArea *areaDe(QWidget *w)
 } // namespace
 
 TForm_AlteraFilial::TForm_AlteraFilial(QWidget *parent)
-    : TForm_AlteraFilial(licencaDoPrograma(), acessoDoPrograma(), configDoPrograma(), parent)
+    : TForm_AlteraFilial(licencaDaTroca(), acessoDoPrograma(), configDoPrograma(), parent)
 {
 }
 

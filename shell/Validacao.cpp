@@ -7,8 +7,8 @@ namespace cv::shell {
 
 namespace {
 
-bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-int valor(QChar c) { return ehDigito(c) ? c.unicode() - u'0' : 0; }
+bool ehDigitoValidacao(QChar c) { return c >= u'0' && c <= u'9'; }
+int valor(QChar c) { return ehDigitoValidacao(c) ? c.unicode() - u'0' : 0; }
 
 QChar digitoMod11(const QString &d, int n, const int *pesos)
 {
@@ -24,7 +24,7 @@ bool todosDigitos(const QString &s, int n)
     if (s.size() < n)
         return false;
     for (int i = 0; i < n; ++i)
-        if (!ehDigito(s[i]))
+        if (!ehDigitoValidacao(s[i]))
             return false;
     return true;
 }
@@ -100,7 +100,7 @@ bool ValidaCnpj(const QString &Digitos, bool Avisar)
 {
     QString d = completa(Digitos, 14);
     for (QChar &c : d)
-        if (!ehDigito(c))
+        if (!ehDigitoValidacao(c))
             c = u'0';
     const bool ok = DigitosCnpj(d.left(12)) == d.mid(12, 2);
     if (!ok && Avisar)
@@ -112,7 +112,7 @@ bool ValidaCpf(const QString &Digitos, bool Avisar)
 {
     QString d = completa(Digitos, 11);
     for (QChar &c : d)
-        if (!ehDigito(c))
+        if (!ehDigitoValidacao(c))
             c = u'0';
     const bool ok = DigitosCpf(d.left(9)) == d.mid(9, 2);
     if (!ok && Avisar)
@@ -191,7 +191,7 @@ int numero(QStringView s)
 
 int digito(const QString &s, int pos1)
 {
-    if (pos1 < 1 || pos1 > s.size() || !ehDigito(s[pos1 - 1]))
+    if (pos1 < 1 || pos1 > s.size() || !ehDigitoValidacao(s[pos1 - 1]))
         throw Falha{};
     return s[pos1 - 1].unicode() - u'0';
 }

@@ -31,7 +31,7 @@ QByteArray chave()
 
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-Param texto(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
+Param textoContaDeEmail(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
 
 } // namespace
 
@@ -84,7 +84,7 @@ std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString 
 {
     const auto p = c.query(QStringLiteral("Select EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, Usuario, Senha, Assunto, Porta, "
                                           "ExigeConexaoSegura from TipoDeInformacao where TipoDeInformacao=:P0 and Filial=:P1"),
-                           {texto("P0", tipo), texto("P1", filial)});
+                           {textoContaDeEmail("P0", tipo), textoContaDeEmail("P1", filial)});
     if (p.rows.isEmpty())
         return std::nullopt;
     const auto &r = p.rows.first();
@@ -103,13 +103,13 @@ std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString 
 
 void gravaContaDeEmail(cv::db::Connection &c, const QString &filial, const QString &tipo, const ContaDeEmail &conta)
 {
-    const cv::data::Params chaveP{texto("Filial", filial), texto("Tipo", tipo)};
+    const cv::data::Params chaveP{textoContaDeEmail("Filial", filial), textoContaDeEmail("Tipo", tipo)};
     c.exec(QStringLiteral("Delete from TipoDeInformacao where Filial=:Filial and TipoDeInformacao=:Tipo"), chaveP);
     cv::data::Params p = chaveP;
-    p << texto("EmailDeEnvio", conta.EmailDeEnvio) << texto("Nome", conta.Nome) << texto("ServidorSmtp", conta.ServidorSmtp)
-      << texto("ServidorPop3", conta.ServidorPop3) << texto("Usuario", conta.Usuario) << texto("Senha", cifraSegredo(conta.Senha))
-      << texto("Assunto", conta.Assunto) << Param{QStringLiteral("Porta"), conta.Porta, FieldType::Integer}
-      << texto("ExigeConexaoSegura", conta.ExigeConexaoSegura);
+    p << textoContaDeEmail("EmailDeEnvio", conta.EmailDeEnvio) << textoContaDeEmail("Nome", conta.Nome) << textoContaDeEmail("ServidorSmtp", conta.ServidorSmtp)
+      << textoContaDeEmail("ServidorPop3", conta.ServidorPop3) << textoContaDeEmail("Usuario", conta.Usuario) << textoContaDeEmail("Senha", cifraSegredo(conta.Senha))
+      << textoContaDeEmail("Assunto", conta.Assunto) << Param{QStringLiteral("Porta"), conta.Porta, FieldType::Integer}
+      << textoContaDeEmail("ExigeConexaoSegura", conta.ExigeConexaoSegura);
     c.exec(QStringLiteral("Insert into TipoDeInformacao (Filial, TipoDeInformacao, EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, "
                           "Usuario, Senha, Assunto, Porta, ExigeConexaoSegura) values (:Filial, :Tipo, :EmailDeEnvio, :Nome, "
                           ":ServidorSmtp, :ServidorPop3, :Usuario, :Senha, :Assunto, :Porta, :ExigeConexaoSegura)"),

@@ -89,7 +89,7 @@ ui::DBEdit *campo(QWidget *pai, ClientDataSet *ds, const char *nome, bool soLeit
     return e;
 }
 
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica = {})
+QPushButton *botaoDaCotacao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica = {})
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
@@ -204,12 +204,12 @@ TForm_CotacaoDeFrete::TForm_CotacaoDeFrete(remote::ConnectionBroker *licenca, re
         {"BitBtn_Ajuda", "Ajuda", [] {}},
     };
     for (const B &b : botoes) {
-        auto *w = botao(this, QLatin1String(b.nome), QString::fromUtf8(b.texto));
+        auto *w = botaoDaCotacao(this, QLatin1String(b.nome), QString::fromUtf8(b.texto));
         connect(w, &QPushButton::clicked, this, b.f);
         barra->addWidget(w);
     }
-    BitBtn_Imprimir = botao(this, QStringLiteral("BitBtn_Imprimir"), QStringLiteral("Imprimir"));
-    BitBtn_Email = botao(this, QStringLiteral("BitBtn_Email"), QStringLiteral("Enviar e-mail"), QStringLiteral("Enviar e-mail da Cotação"));
+    BitBtn_Imprimir = botaoDaCotacao(this, QStringLiteral("BitBtn_Imprimir"), QStringLiteral("Imprimir"));
+    BitBtn_Email = botaoDaCotacao(this, QStringLiteral("BitBtn_Email"), QStringLiteral("Enviar e-mail"), QStringLiteral("Enviar e-mail da Cotação"));
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { imprimir(); });
     connect(BitBtn_Email, &QPushButton::clicked, this, [this] { enviarEmail(); });
     barra->addWidget(BitBtn_Imprimir);
@@ -276,7 +276,7 @@ QWidget *TForm_CotacaoDeFrete::montaConsulta()
         }
         Edit_Cotacao->setText(shell::IncrementaComZeros(t, 0, 12));
     });
-    auto *ok = botao(w, QStringLiteral("BitBtn_Pesquisar"), QStringLiteral("OK"));
+    auto *ok = botaoDaCotacao(w, QStringLiteral("BitBtn_Pesquisar"), QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, [this] { pesquisa(); });
     linha->addWidget(ComboBox_Pesquisa);
     linha->addWidget(new QLabel(QStringLiteral("De"), w));
@@ -318,7 +318,7 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
     ++linha;
     auto *cliente = new QHBoxLayout;
     cliente->addWidget(campo(w, c, "CnpjDoCliente", true));
-    auto *bc = botao(w, QStringLiteral("BitBtn_Cliente"), QStringLiteral("..."), QStringLiteral("Consulta de Cliente"));
+    auto *bc = botaoDaCotacao(w, QStringLiteral("BitBtn_Cliente"), QStringLiteral("..."), QStringLiteral("Consulta de Cliente"));
     connect(bc, &QPushButton::clicked, this, [this] { consultaDeCliente(); });
     cliente->addWidget(bc);
     g->addWidget(new QLabel(QStringLiteral("Cliente"), w), linha, 0);
@@ -368,11 +368,11 @@ QWidget *TForm_CotacaoDeFrete::montaManutencao()
     l->addWidget(DBGrid_Itens, 1);
 
     auto *botoes = new QHBoxLayout;
-    auto *item = botao(w, QStringLiteral("BitBtn_NovoItem"), QStringLiteral("Novo Item"));
-    auto *f12 = botao(w, QStringLiteral("BitBtn_Calcular"), QStringLiteral("F12 ..."), QStringLiteral("Calcular o frete pela tabela do cliente"));
-    auto *geral = botao(w, QStringLiteral("BitBtn_Geral"), QStringLiteral("Geral"), QStringLiteral("Calcular por uma tabela geral"));
-    auto *inf = botao(w, QStringLiteral("BitBtn_InfFrete"), QStringLiteral("Inf. Frete"));
-    auto *cub = botao(w, QStringLiteral("BitBtn_Cubagem"), QStringLiteral("Cubagem"));
+    auto *item = botaoDaCotacao(w, QStringLiteral("BitBtn_NovoItem"), QStringLiteral("Novo Item"));
+    auto *f12 = botaoDaCotacao(w, QStringLiteral("BitBtn_Calcular"), QStringLiteral("F12 ..."), QStringLiteral("Calcular o frete pela tabela do cliente"));
+    auto *geral = botaoDaCotacao(w, QStringLiteral("BitBtn_Geral"), QStringLiteral("Geral"), QStringLiteral("Calcular por uma tabela geral"));
+    auto *inf = botaoDaCotacao(w, QStringLiteral("BitBtn_InfFrete"), QStringLiteral("Inf. Frete"));
+    auto *cub = botaoDaCotacao(w, QStringLiteral("BitBtn_Cubagem"), QStringLiteral("Cubagem"));
     connect(item, &QPushButton::clicked, this, [this] { novoItem(); });
     connect(f12, &QPushButton::clicked, this, [this] { calcular(); });
     connect(geral, &QPushButton::clicked, this, [this] { calcularGeral(); });

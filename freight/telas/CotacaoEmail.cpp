@@ -19,8 +19,8 @@
 namespace cv::freight {
 
 namespace {
-QString s(cv::data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); }
-void info(const QString &texto)
+QString campoDaCotacao(cv::data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); }
+void avisa(const QString &texto)
 {
     cv::ui::messageBox(texto, cv::ui::applicationTitle(), cv::ui::MessageButtons::Ok, cv::ui::MessageIcon::Information);
 }
@@ -29,8 +29,8 @@ void info(const QString &texto)
 bool TForm_CotacaoDeFrete::enviarEmail()
 {
     cv::data::ClientDataSet *c = ClientDataSet_Cotacao;
-    if (c->isEmpty() || s(c, "Controle").trimmed().isEmpty()) {
-        info(QStringLiteral("Não há Cotação para ser enviada!"));
+    if (c->isEmpty() || campoDaCotacao(c, "Controle").trimmed().isEmpty()) {
+        avisa(QStringLiteral("Não há Cotação para ser enviada!"));
         return false;
     }
     // The account's public part comes from the server; the server itself sends the message.
@@ -49,18 +49,18 @@ bool TForm_CotacaoDeFrete::enviarEmail()
         return false;
     }
     if (!existe) {
-        info(QStringLiteral("NÃO EXISTE UM E-MAIL DE ENVIO DE COTAÇÃO CONFIGURADO NA SUA FILIAL"));
+        avisa(QStringLiteral("NÃO EXISTE UM E-MAIL DE ENVIO DE COTAÇÃO CONFIGURADO NA SUA FILIAL"));
         return false;
     }
     const QString destino = ComboBox_Email->currentText().trimmed();
     if (destino.isEmpty()) {
-        info(QStringLiteral("Você precisa indicar um e-mail de destino da Cotação!"));
+        avisa(QStringLiteral("Você precisa indicar um e-mail de destino da Cotação!"));
         return false;
     }
-    const QString controle = s(c, "Controle");
+    const QString controle = campoDaCotacao(c, "Controle");
     const QString arquivo = arquivoDaCarta(controle);
     QFile::remove(arquivo);
-    const QString pdf = ImprimeCotacao(false, s(c, "FilialLancamento"), controle, m_licenca);
+    const QString pdf = ImprimeCotacao(false, campoDaCotacao(c, "FilialLancamento"), controle, m_licenca);
     const shell::TConfig &cfg = shell::Config();
     net::MailMessage m;
     m.fromName = nome.trimmed();
@@ -89,7 +89,7 @@ bool TForm_CotacaoDeFrete::enviarEmail()
         return false;
     }
     shell::FechaProcessa();
-    info(QStringLiteral("email envido com sucesso!"));
+    avisa(QStringLiteral("email envido com sucesso!"));
     return true;
 }
 

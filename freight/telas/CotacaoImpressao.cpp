@@ -185,7 +185,7 @@ using cv::print::BandType;
 using cv::print::FontSpec;
 using cv::print::ReportItem;
 
-FontSpec fonte(double pontos, bool negrito = false, const QString &familia = QStringLiteral("Arial"))
+FontSpec fonteDaCotacao(double pontos, bool negrito = false, const QString &familia = QStringLiteral("Arial"))
 {
     FontSpec f;
     f.family = familia;
@@ -194,7 +194,7 @@ FontSpec fonte(double pontos, bool negrito = false, const QString &familia = QSt
     return f;
 }
 
-ReportItem rotulo(double x, double y, double w, const QString &texto, const FontSpec &f = fonte(9),
+ReportItem rotuloDaCotacao(double x, double y, double w, const QString &texto, const FontSpec &f = fonteDaCotacao(9),
                   Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
 {
     ReportItem i = ReportItem::label(QString(), QRectF(x, y, w, f.pointSize * 0.5), texto, f);
@@ -232,27 +232,27 @@ std::unique_ptr<cv::print::Report> montaCarta(const DadosDaCarta &d, const shell
                 cheias.append(p.trimmed());
         return cheias.join(sep);
     };
-    it.append(rotulo(45, 0, 145, c.RazaoSocial, fonte(12, true)));
-    it.append(rotulo(45, 6, 145, junta({junta({c.TipoDeEndereco, c.Endereco}, QStringLiteral(" ")), c.Numero}, QStringLiteral(", "))));
-    it.append(rotulo(45, 10.5, 145, junta({c.Bairro, c.Cidade, c.Uf}, QStringLiteral(" - "))));
-    it.append(rotulo(45, 15, 145, junta({c.Cep.trimmed().isEmpty() ? QString() : QStringLiteral("CEP: ") + c.Cep,
+    it.append(rotuloDaCotacao(45, 0, 145, c.RazaoSocial, fonteDaCotacao(12, true)));
+    it.append(rotuloDaCotacao(45, 6, 145, junta({junta({c.TipoDeEndereco, c.Endereco}, QStringLiteral(" ")), c.Numero}, QStringLiteral(", "))));
+    it.append(rotuloDaCotacao(45, 10.5, 145, junta({c.Bairro, c.Cidade, c.Uf}, QStringLiteral(" - "))));
+    it.append(rotuloDaCotacao(45, 15, 145, junta({c.Cep.trimmed().isEmpty() ? QString() : QStringLiteral("CEP: ") + c.Cep,
                                          c.Fone.trimmed().isEmpty() ? QString() : QStringLiteral("Fone: ") + c.Fone},
                                         QStringLiteral("   "))));
     if (!c.Site.trimmed().isEmpty())
-        it.append(rotulo(45, 19.5, 145, QStringLiteral("visite nosso site ") + c.Site.trimmed()));
+        it.append(rotuloDaCotacao(45, 19.5, 145, QStringLiteral("visite nosso site ") + c.Site.trimmed()));
     it.append(ReportItem::line(QRectF(0, 25, 190, 0), 0.4));
 
     // Client and quotation.
-    it.append(rotulo(0, 28, 120, QStringLiteral("DADOS DO CLIENTE"), fonte(9, true)));
-    it.append(rotulo(0, 33, 120, d.RazaoSocial.trimmed(), fonte(9, true)));
-    it.append(rotulo(0, 37.5, 120, QStringLiteral("CNPJ: ") + d.CnpjDoCliente.trimmed()));
-    it.append(rotulo(0, 42, 120, d.TipoDeEndereco.trimmed() + u' ' + d.Endereco.trimmed() + u' ' + d.Numero.trimmed()));
-    it.append(rotulo(0, 46.5, 120, d.Bairro.trimmed() + QStringLiteral(" - ") + d.Cidade.trimmed() + QStringLiteral(" - ")
+    it.append(rotuloDaCotacao(0, 28, 120, QStringLiteral("DADOS DO CLIENTE"), fonteDaCotacao(9, true)));
+    it.append(rotuloDaCotacao(0, 33, 120, d.RazaoSocial.trimmed(), fonteDaCotacao(9, true)));
+    it.append(rotuloDaCotacao(0, 37.5, 120, QStringLiteral("CNPJ: ") + d.CnpjDoCliente.trimmed()));
+    it.append(rotuloDaCotacao(0, 42, 120, d.TipoDeEndereco.trimmed() + u' ' + d.Endereco.trimmed() + u' ' + d.Numero.trimmed()));
+    it.append(rotuloDaCotacao(0, 46.5, 120, d.Bairro.trimmed() + QStringLiteral(" - ") + d.Cidade.trimmed() + QStringLiteral(" - ")
                                        + d.Uf.trimmed() + QStringLiteral("  CEP: ") + d.Cep.trimmed()));
-    it.append(rotulo(125, 28, 65, QStringLiteral("REF. COTAÇÃO DE FRETE"), fonte(9, true)));
-    it.append(rotulo(125, 33, 65, QStringLiteral("COTAÇÃO nº ") + d.Controle.trimmed(), fonte(9, true)));
-    it.append(rotulo(125, 37.5, 65, QStringLiteral("Usuário Emissor ") + d.Usuario.trimmed()));
-    it.append(rotulo(125, 42, 65, QStringLiteral("Emissão em ") + (d.Data.isValid() ? d.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString())));
+    it.append(rotuloDaCotacao(125, 28, 65, QStringLiteral("REF. COTAÇÃO DE FRETE"), fonteDaCotacao(9, true)));
+    it.append(rotuloDaCotacao(125, 33, 65, QStringLiteral("COTAÇÃO nº ") + d.Controle.trimmed(), fonteDaCotacao(9, true)));
+    it.append(rotuloDaCotacao(125, 37.5, 65, QStringLiteral("Usuário Emissor ") + d.Usuario.trimmed()));
+    it.append(rotuloDaCotacao(125, 42, 65, QStringLiteral("Emissão em ") + (d.Data.isValid() ? d.Data.toString(QStringLiteral("dd/MM/yyyy")) : QString())));
     it.append(ReportItem::line(QRectF(0, 52, 190, 0), 0.2));
 
     // Covering text on the left, freight composition on the right.
@@ -260,11 +260,11 @@ std::unique_ptr<cv::print::Report> montaCarta(const DadosDaCarta &d, const shell
     memo.kind = ReportItem::Kind::Memo;
     memo.rectMm = QRectF(0, 54, 105, 115);
     memo.lines = textoDaCarta(d, c);
-    memo.font = fonte(9, false, QStringLiteral("Courier New"));
+    memo.font = fonteDaCotacao(9, false, QStringLiteral("Courier New"));
     it.append(memo);
 
     const TFrete s = somaDosItens(d.itens);
-    it.append(rotulo(115, 56, 75, QStringLiteral("COMPOSIÇÃO DO FRETE"), fonte(9, true)));
+    it.append(rotuloDaCotacao(115, 56, 75, QStringLiteral("COMPOSIÇÃO DO FRETE"), fonteDaCotacao(9, true)));
     const QList<std::pair<QString, double>> composicao{
         {QStringLiteral("FRETE PESO"), s.FretePeso},
         {QStringLiteral("FRETE VALOR"), s.FreteValor},
@@ -292,19 +292,19 @@ std::unique_ptr<cv::print::Report> montaCarta(const DadosDaCarta &d, const shell
             it.append(ReportItem::line(QRectF(115, y, 75, 0), 0.2));
             y += 1;
         }
-        it.append(rotulo(115, y, 50, nome, fonte(8.5, total)));
-        it.append(rotulo(160, y, 30, dinheiro(valor), fonte(8.5, total), Qt::AlignRight | Qt::AlignTop));
+        it.append(rotuloDaCotacao(115, y, 50, nome, fonteDaCotacao(8.5, total)));
+        it.append(rotuloDaCotacao(160, y, 30, dinheiro(valor), fonteDaCotacao(8.5, total), Qt::AlignRight | Qt::AlignTop));
         y += 5;
     }
 
     // The quoted invoices.
     const double yServicos = 172;
-    it.append(rotulo(0, yServicos, 190, QStringLiteral("SERVIÇOS CALCULADOS NESSA COTAÇÃO DE FRETE"), fonte(9, true)));
+    it.append(rotuloDaCotacao(0, yServicos, 190, QStringLiteral("SERVIÇOS CALCULADOS NESSA COTAÇÃO DE FRETE"), fonteDaCotacao(9, true)));
     ReportItem tabela;
     tabela.kind = ReportItem::Kind::Memo;
     tabela.rectMm = QRectF(0, yServicos + 6, 190, 95);
     tabela.lines = tabelaDaCarta(QList<LinhaDaCarta>(d.itens.cbegin(), d.itens.cend()));
-    tabela.font = fonte(7, false, QStringLiteral("Courier New"));
+    tabela.font = fonteDaCotacao(7, false, QStringLiteral("Courier New"));
     it.append(tabela);
 
     r->titles.append(b);

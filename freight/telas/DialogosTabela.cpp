@@ -61,7 +61,7 @@ QComboBox *combo(QWidget *pai, const char *nome, const QStringList &lista)
     return c;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoDoDialogo(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -254,8 +254,8 @@ bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
         if (!mostrados.contains(w))
             w->hide();
     auto *linha = new QHBoxLayout;
-    auto *ok = botao(&d, "BitBtn_OK", QStringLiteral("OK"));
-    auto *fechar = botao(&d, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    auto *ok = botaoDoDialogo(&d, "BitBtn_OK", QStringLiteral("OK"));
+    auto *fechar = botaoDoDialogo(&d, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     linha->addStretch();
     linha->addWidget(ok);
     linha->addWidget(fechar);
@@ -319,7 +319,7 @@ QString EscolheTabelaParaCopiar(TForm_TabelaCadastro &tela)
     CnpjLimpoAoEntrar(*cnpj);
     auto *nome = new QLabel(painel);
     nome->setObjectName(QStringLiteral("Label_RazaoSocial"));
-    auto *pesquisar = botao(painel, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
+    auto *pesquisar = botaoDoDialogo(painel, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
     hc->addWidget(cnpj);
     hc->addWidget(pesquisar);
     hc->addWidget(nome, 1);
@@ -353,9 +353,9 @@ QString EscolheTabelaParaCopiar(TForm_TabelaCadastro &tela)
     });
     QString escolhida;
     auto *linha = new QHBoxLayout;
-    auto *ok = botao(&d, "BitBtn_OK", QStringLiteral("OK"));
+    auto *ok = botaoDoDialogo(&d, "BitBtn_OK", QStringLiteral("OK"));
     ok->setDefault(true);
-    auto *sair = botao(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
+    auto *sair = botaoDoDialogo(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
     linha->addStretch();
     linha->addWidget(ok);
     linha->addWidget(sair);
@@ -433,12 +433,12 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
         f->setReadOnly(true);
     v->addWidget(grade);
     auto *nav = new QHBoxLayout;
-    auto *anterior = botao(&d, "Nav_Anterior", QStringLiteral("<"));
-    auto *proxima = botao(&d, "Nav_Proxima", QStringLiteral(">"));
-    auto *inserir = botao(&d, "Nav_Inserir", QStringLiteral("+"));
-    auto *excluir = botao(&d, "Nav_Excluir", QStringLiteral("-"));
-    auto *gravar = botao(&d, "Nav_Gravar", QStringLiteral("✓"));
-    auto *sair = botao(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
+    auto *anterior = botaoDoDialogo(&d, "Nav_Anterior", QStringLiteral("<"));
+    auto *proxima = botaoDoDialogo(&d, "Nav_Proxima", QStringLiteral(">"));
+    auto *inserir = botaoDoDialogo(&d, "Nav_Inserir", QStringLiteral("+"));
+    auto *excluir = botaoDoDialogo(&d, "Nav_Excluir", QStringLiteral("-"));
+    auto *gravar = botaoDoDialogo(&d, "Nav_Gravar", QStringLiteral("✓"));
+    auto *sair = botaoDoDialogo(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
     for (QWidget *w : {anterior, proxima, inserir, excluir, gravar})
         nav->addWidget(w);
     nav->addStretch();
@@ -514,10 +514,10 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
                                "DBGrid_Relacionamento", true));
     auto *navR = new QHBoxLayout;
     navegacao(d, navR, rel, QStringLiteral("Nav_Relacionamento"));
-    auto *novo = botao(&d, "Nav_NovoRelacionamento", QStringLiteral("+"));
+    auto *novo = botaoDoDialogo(&d, "Nav_NovoRelacionamento", QStringLiteral("+"));
     novo->setToolTip(QStringLiteral("Incluir novo Relacionamento"));
-    auto *excluiRel = botao(&d, "Nav_ExcluiRelacionamento", QStringLiteral("-"));
-    auto *gravaRel = botao(&d, "Nav_GravaRelacionamento", QStringLiteral("✓"));
+    auto *excluiRel = botaoDoDialogo(&d, "Nav_ExcluiRelacionamento", QStringLiteral("-"));
+    auto *gravaRel = botaoDoDialogo(&d, "Nav_GravaRelacionamento", QStringLiteral("✓"));
     navR->addWidget(novo);
     navR->addWidget(excluiRel);
     navR->addWidget(gravaRel);
@@ -529,7 +529,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
                                "DBGrid_RelacionamentoItem", true));
     auto *navI = new QHBoxLayout;
     navegacao(d, navI, itens, QStringLiteral("Nav_Item"));
-    auto *excluiItem = botao(&d, "Nav_ExcluiItem", QStringLiteral("-"));
+    auto *excluiItem = botaoDoDialogo(&d, "Nav_ExcluiItem", QStringLiteral("-"));
     navI->addWidget(excluiItem);
     navI->addStretch();
     v->addLayout(navI);
@@ -539,7 +539,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
                                 "DBGrid_Rotas", true);
     rotas->setToolTip(QStringLiteral("Clique duas vezes ou de enter para relacionar esta rota"));
     v->addWidget(rotas);
-    auto *sair = botao(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
+    auto *sair = botaoDoDialogo(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
     v->addWidget(sair);
     QObject::connect(rotas, &QTableView::doubleClicked, &d, [&tela] { RelacionaRotaAtual(tela); });
     new EnterComoDuploClique(rotas, [&tela] { RelacionaRotaAtual(tela); });
@@ -592,10 +592,10 @@ void EditaDesconto(TForm_TabelaCadastro &tela)
                                "DBGrid_Desconto", tela.somenteLeitura()));
     auto *nav = new QHBoxLayout;
     navegacao(d, nav, desc, QStringLiteral("Nav_"));
-    auto *inserir = botao(&d, "Nav_Inserir", QStringLiteral("+"));
-    auto *excluir = botao(&d, "Nav_Excluir", QStringLiteral("-"));
-    auto *gravar = botao(&d, "Nav_Gravar", QStringLiteral("✓"));
-    auto *sair = botao(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
+    auto *inserir = botaoDoDialogo(&d, "Nav_Inserir", QStringLiteral("+"));
+    auto *excluir = botaoDoDialogo(&d, "Nav_Excluir", QStringLiteral("-"));
+    auto *gravar = botaoDoDialogo(&d, "Nav_Gravar", QStringLiteral("✓"));
+    auto *sair = botaoDoDialogo(&d, "BitBtn_Sair", QStringLiteral("&Sair"));
     for (QWidget *w : {inserir, excluir, gravar})
         w->setEnabled(!tela.somenteLeitura());
     nav->addWidget(inserir);
@@ -658,7 +658,7 @@ void MostraRotasTarifas(TForm_TabelaCadastro &tela)
     h->addLayout(ladoRotas, 3);
     h->addLayout(ladoTarifas, 2);
     v->addLayout(h, 1);
-    auto *fechar = botao(&d, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    auto *fechar = botaoDoDialogo(&d, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     v->addWidget(fechar);
     QObject::connect(localizar, &QLineEdit::textEdited, &d, [rotas, localizar](const QString &t) {
         const QString alvo = t.toUpper();

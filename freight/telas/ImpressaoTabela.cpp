@@ -79,11 +79,11 @@ QString sqlDoLayout(LayoutDaTabela layout)
            QStringLiteral(" where TF.Tabela=:Tabela and TFR.Vigencia=:Vigencia order by TF.Tabela,TFR.Rota,TFT.Tarifa,TFR.Vigencia ");
 }
 
-QString t(const print::RowSource *r, const char *campo) { return r ? r->value(QString::fromLatin1(campo)).toString().trimmed() : QString(); }
+QString textoDaRota(const print::RowSource *r, const char *campo) { return r ? r->value(QString::fromLatin1(campo)).toString().trimmed() : QString(); }
 
 FontSpec fonte(double pt, bool negrito = false) { return FontSpec{QStringLiteral("Arial"), pt, negrito}; }
 
-ReportItem rotulo(const QString &texto, double x, double y, double w, double h, const FontSpec &f = fonte(8))
+ReportItem rotuloDaTabela(const QString &texto, double x, double y, double w, double h, const FontSpec &f = fonte(8))
 {
     return ReportItem::label({}, QRectF(x, y, w, h), texto, f);
 }
@@ -131,7 +131,7 @@ double cabecalhoDaEmpresa(Band &b, const shell::TConfig &e, double largura)
     };
     double y = 0;
     for (int i = 0; i < linhas.size(); ++i) {
-        b.items << rotulo(linhas[i], x, y, largura - x, 4, fonte(i == 0 ? 10 : 7.5, i == 0));
+        b.items << rotuloDaTabela(linhas[i], x, y, largura - x, 4, fonte(i == 0 ? 10 : 7.5, i == 0));
         y += i == 0 ? 5 : 3.5;
     }
     return std::max(y, logo.isNull() ? 0.0 : 21.0);
@@ -139,16 +139,16 @@ double cabecalhoDaEmpresa(Band &b, const shell::TConfig &e, double largura)
 
 QString percurso(const print::RowSource *r)
 {
-    return t(r, "CidadeOrigem") + u'/' + t(r, "UfOrigem") + QStringLiteral(" - ") + t(r, "CidadeDestino") + u'/' + t(r, "UfDestino");
+    return textoDaRota(r, "CidadeOrigem") + u'/' + textoDaRota(r, "UfOrigem") + QStringLiteral(" - ") + textoDaRota(r, "CidadeDestino") + u'/' + textoDaRota(r, "UfDestino");
 }
 
 // Observations of the table and the standard lines, in the table group's footer.
 // The footer prints after its group's last row: the table's remark is the one its header saw.
 void rodapeDeObservacoes(Band &b, const QStringList &gerais, double largura, std::shared_ptr<QString> observacao)
 {
-    b.items << rotulo(QStringLiteral("Observações da Tabela"), 0, 2, 60, 4, fonte(8, true));
+    b.items << rotuloDaTabela(QStringLiteral("Observações da Tabela"), 0, 2, 60, 4, fonte(8, true));
     b.items << expressao(0, 6, largura, 4, [observacao](const print::RowSource *) { return *observacao; });
-    b.items << rotulo(QStringLiteral("Observações Gerais"), 0, 11, 60, 4, fonte(8, true));
+    b.items << rotuloDaTabela(QStringLiteral("Observações Gerais"), 0, 11, 60, 4, fonte(8, true));
     ReportItem memo;
     memo.kind = ReportItem::Kind::Memo;
     memo.rectMm = QRectF(0, 15, largura, 4 * std::max<qsizetype>(1, gerais.size()));
@@ -163,22 +163,22 @@ void blocoDoCliente(Band &b, bool complemento, double largura, std::shared_ptr<Q
 {
     const double w = largura / 2;
     auto linha = [&](const char *titulo, double x, double y, std::function<QString(const print::RowSource *)> e) {
-        b.items << rotulo(QString::fromUtf8(titulo), x, y, 22, 4, fonte(7.5, true));
+        b.items << rotuloDaTabela(QString::fromUtf8(titulo), x, y, 22, 4, fonte(7.5, true));
         b.items << expressao(x + 22, y, w - 24, 4, std::move(e), fonte(7.5));
     };
     linha("Cliente", 0, 0, [observacao](const print::RowSource *r) {
-        *observacao = t(r, "Observacao2");
-        return t(r, "Tabela") + QStringLiteral("  ") + t(r, "RazaoSocial");
+        *observacao = textoDaRota(r, "Observacao2");
+        return textoDaRota(r, "Tabela") + QStringLiteral("  ") + textoDaRota(r, "RazaoSocial");
     });
     linha("Endereço", 0, 4, [](const print::RowSource *r) {
-        return QStringList{t(r, "TipoDeEndereco"), t(r, "Endereco"), t(r, "Numero")}.join(u' ').trimmed();
+        return QStringList{textoDaRota(r, "TipoDeEndereco"), textoDaRota(r, "Endereco"), textoDaRota(r, "Numero")}.join(u' ').trimmed();
     });
     if (complemento)
-        linha("Complemento", w, 4, [](const print::RowSource *r) { return t(r, "ComplementoEndereco"); });
-    linha("Bairro", 0, 8, [](const print::RowSource *r) { return t(r, "Bairro"); });
-    linha("Cidade", w, 8, [](const print::RowSource *r) { return t(r, "Cidade") + u'-' + t(r, "Uf"); });
-    linha("Telefone", 0, 12, [](const print::RowSource *r) { return t(r, "Contato") + QStringLiteral("  ") + t(r, "NomeContato"); });
-    linha("Vendedor", w, 12, [](const print::RowSource *r) { return t(r, "NomeVendedor"); });
+        linha("Complemento", w, 4, [](const print::RowSource *r) { return textoDaRota(r, "ComplementoEndereco"); });
+    linha("Bairro", 0, 8, [](const print::RowSource *r) { return textoDaRota(r, "Bairro"); });
+    linha("Cidade", w, 8, [](const print::RowSource *r) { return textoDaRota(r, "Cidade") + u'-' + textoDaRota(r, "Uf"); });
+    linha("Telefone", 0, 12, [](const print::RowSource *r) { return textoDaRota(r, "Contato") + QStringLiteral("  ") + textoDaRota(r, "NomeContato"); });
+    linha("Vendedor", w, 12, [](const print::RowSource *r) { return textoDaRota(r, "NomeVendedor"); });
     b.heightMm = 17;
 }
 
@@ -207,7 +207,7 @@ QList<double> colunas(Band &titulos, Band &detalhe, const QList<Coluna> &lista, 
             double coberta = w;
             for (int j = i + 1; j < lista.size() && !*lista[j].titulo; ++j)
                 coberta += lista[j].peso * largura / pesos;
-            ReportItem tit = rotulo(QString::fromUtf8(c.titulo), x, 0, coberta - 1, 7, fonte(6, true));
+            ReportItem tit = rotuloDaTabela(QString::fromUtf8(c.titulo), x, 0, coberta - 1, 7, fonte(6, true));
             tit.wordWrap = true;
             tit.align = (coberta > w ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop;
             titulos.items << tit;
@@ -253,35 +253,35 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
         rep->printIfEmpty = true;
         Band titulo(BandType::Title, 240);
         double y = cabecalhoDaEmpresa(titulo, e, W) + 4;
-        ReportItem cab = rotulo(QStringLiteral("T A B E L A   D E   F R E T E"), 0, y, W, 7, fonte(13, true));
+        ReportItem cab = rotuloDaTabela(QStringLiteral("T A B E L A   D E   F R E T E"), 0, y, W, 7, fonte(13, true));
         cab.align = Qt::AlignHCenter | Qt::AlignTop;
         titulo.items << cab;
         y += 9;
-        titulo.items << rotulo(e.Cidade.trimmed() + u'-' + e.Uf.trimmed() + u',' + QLocale(QLocale::Portuguese, QLocale::Brazil)
+        titulo.items << rotuloDaTabela(e.Cidade.trimmed() + u'-' + e.Uf.trimmed() + u',' + QLocale(QLocale::Portuguese, QLocale::Brazil)
                                                                                            .toString(agora, QStringLiteral("dd/MM/yyyy hh:mm")),
                                0, y, W, 4);
         y += 6;
-        titulo.items << rotulo(QStringLiteral("prezado(a) "), 0, y, W, 4);
+        titulo.items << rotuloDaTabela(QStringLiteral("prezado(a) "), 0, y, W, 4);
         y += 5;
         auto linha = [&](const char *tit, std::function<QString(const print::RowSource *)> ex) {
-            titulo.items << rotulo(QString::fromUtf8(tit), 0, y, 28, 4, fonte(8, true));
+            titulo.items << rotuloDaTabela(QString::fromUtf8(tit), 0, y, 28, 4, fonte(8, true));
             titulo.items << expressao(28, y, W - 28, 4, std::move(ex));
             y += 4.5;
         };
-        linha("CLIENTE ", [](const print::RowSource *r) { return t(r, "RazaoSocial"); });
+        linha("CLIENTE ", [](const print::RowSource *r) { return textoDaRota(r, "RazaoSocial"); });
         linha("ENDEREÇO", [](const print::RowSource *r) {
-            return QStringList{t(r, "TipoDeEndereco"), t(r, "Endereco"), t(r, "Numero")}.join(u' ').trimmed();
+            return QStringList{textoDaRota(r, "TipoDeEndereco"), textoDaRota(r, "Endereco"), textoDaRota(r, "Numero")}.join(u' ').trimmed();
         });
-        linha("BAIRRO", [](const print::RowSource *r) { return t(r, "Bairro"); });
-        linha("CIDADE", [](const print::RowSource *r) { return t(r, "Cidade") + u'-' + t(r, "Uf"); });
-        linha("TELEFONE", [](const print::RowSource *r) { return t(r, "Contato") + QStringLiteral("  ") + t(r, "NomeContato"); });
+        linha("BAIRRO", [](const print::RowSource *r) { return textoDaRota(r, "Bairro"); });
+        linha("CIDADE", [](const print::RowSource *r) { return textoDaRota(r, "Cidade") + u'-' + textoDaRota(r, "Uf"); });
+        linha("TELEFONE", [](const print::RowSource *r) { return textoDaRota(r, "Contato") + QStringLiteral("  ") + textoDaRota(r, "NomeContato"); });
         y += 2;
-        titulo.items << rotulo(QStringLiteral("Pela presente proposta, apresentamos para vossa apreciação e analise de nossos preços para transporte de"), 0, y, W, 4);
+        titulo.items << rotuloDaTabela(QStringLiteral("Pela presente proposta, apresentamos para vossa apreciação e analise de nossos preços para transporte de"), 0, y, W, 4);
         y += 4;
-        titulo.items << rotulo(QStringLiteral("mercadorias conforme abaixo:"), 0, y, W, 4);
+        titulo.items << rotuloDaTabela(QStringLiteral("mercadorias conforme abaixo:"), 0, y, W, 4);
         y += 6;
         linha("Percurso", [](const print::RowSource *r) { return r && !r->eof() ? percurso(r) : QString(); });
-        titulo.items << rotulo(QStringLiteral("TARIFA PARA O PERCURSO"), 0, y, W, 5, fonte(9, true));
+        titulo.items << rotuloDaTabela(QStringLiteral("TARIFA PARA O PERCURSO"), 0, y, W, 5, fonte(9, true));
         y += 6;
         const QList<Coluna> valores = {
             {"Unidade Medida", "UnidadeDeMedida", "", 0}, {"De", "De", "0.00", 0}, {"Até", "Ate", "0.00", 0},
@@ -297,7 +297,7 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
         for (int i = 0; i < valores.size(); ++i) {
             const double x = (i % 2) * (W / 2);
             const double yy = y + (i / 2) * 4.5;
-            titulo.items << rotulo(QString::fromUtf8(valores[i].titulo), x, yy, 40, 4, fonte(8, true));
+            titulo.items << rotuloDaTabela(QString::fromUtf8(valores[i].titulo), x, yy, 40, 4, fonte(8, true));
             const QString campo = QString::fromLatin1(valores[i].campo), formato = QString::fromLatin1(valores[i].formato);
             titulo.items << expressao(x + 40, yy, 40, 4, [campo, formato](const print::RowSource *r) {
                 if (!r || r->eof())
@@ -306,11 +306,11 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
                 if (v.isNull())
                     return QString();
                 const QString texto = print::displayText(v, formato);
-                return campo == QLatin1String("Valor") ? t(r, "Operador") + u' ' + texto : texto;
+                return campo == QLatin1String("Valor") ? textoDaRota(r, "Operador") + u' ' + texto : texto;
             }, fonte(8), Qt::AlignRight | Qt::AlignTop);
         }
         y += (valores.size() + 1) / 2 * 4.5 + 4;
-        titulo.items << rotulo(QStringLiteral("OBSERVAÇÕES GERAIS"), 0, y, W, 5, fonte(9, true));
+        titulo.items << rotuloDaTabela(QStringLiteral("OBSERVAÇÕES GERAIS"), 0, y, W, 5, fonte(9, true));
         y += 5;
         ReportItem memo;
         memo.kind = ReportItem::Kind::Memo;
@@ -319,8 +319,8 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
         memo.font = fonte(8);
         titulo.items << memo;
         y += memo.rectMm.height() + 6;
-        titulo.items << rotulo(QStringLiteral("Atenciosamente,"), 0, y, W, 4);
-        titulo.items << rotulo(e.RazaoSocial.trimmed(), 0, y + 8, W, 4, fonte(8, true));
+        titulo.items << rotuloDaTabela(QStringLiteral("Atenciosamente,"), 0, y, W, 4);
+        titulo.items << rotuloDaTabela(e.RazaoSocial.trimmed(), 0, y + 8, W, 4, fonte(8, true));
         titulo.heightMm = y + 14;
         rep->titles << titulo;
         rep->detail.enabled = false;
@@ -335,7 +335,7 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
     Band &cab = rep->pageHeader;
     cab.enabled = true;
     double y = cabecalhoDaEmpresa(cab, e, W);
-    ReportItem titulo = rotulo(QStringLiteral("TABELA DE FRETE/ROTAS E TARIFAS"), 0, y + 1, W, 6, fonte(11, true));
+    ReportItem titulo = rotuloDaTabela(QStringLiteral("TABELA DE FRETE/ROTAS E TARIFAS"), 0, y + 1, W, 6, fonte(11, true));
     titulo.align = Qt::AlignHCenter | Qt::AlignTop;
     cab.items << titulo;
     cab.items << ReportItem::systemData(QStringLiteral("pagina"), QRectF(W - 40, 0, 40, 4), print::SystemData::PageOfPages,
@@ -350,13 +350,13 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
     print::Group porRota;
     porRota.field = QStringLiteral("Rota");
     Band &hr = porRota.header;
-    hr.items << rotulo(QStringLiteral("Rota/Percurso"), 0, 1, 24, 4, fonte(7.5, true));
-    hr.items << expressao(24, 1, W / 2 - 24, 4, [](const print::RowSource *r) { return t(r, "Rota") + QStringLiteral("  ") + percurso(r); },
+    hr.items << rotuloDaTabela(QStringLiteral("Rota/Percurso"), 0, 1, 24, 4, fonte(7.5, true));
+    hr.items << expressao(24, 1, W / 2 - 24, 4, [](const print::RowSource *r) { return textoDaRota(r, "Rota") + QStringLiteral("  ") + percurso(r); },
                           fonte(7.5, true));
-    hr.items << rotulo(QStringLiteral("Produto"), W / 2, 1, 16, 4, fonte(7.5, true));
-    hr.items << expressao(W / 2 + 16, 1, W / 4 - 16, 4, [](const print::RowSource *r) { return t(r, "Produto"); });
-    hr.items << rotulo(QStringLiteral("Região"), W * 3 / 4, 1, 14, 4, fonte(7.5, true));
-    hr.items << expressao(W * 3 / 4 + 14, 1, W / 4 - 14, 4, [](const print::RowSource *r) { return t(r, "Observacao"); });
+    hr.items << rotuloDaTabela(QStringLiteral("Produto"), W / 2, 1, 16, 4, fonte(7.5, true));
+    hr.items << expressao(W / 2 + 16, 1, W / 4 - 16, 4, [](const print::RowSource *r) { return textoDaRota(r, "Produto"); });
+    hr.items << rotuloDaTabela(QStringLiteral("Região"), W * 3 / 4, 1, 14, 4, fonte(7.5, true));
+    hr.items << expressao(W * 3 / 4 + 14, 1, W / 4 - 14, 4, [](const print::RowSource *r) { return textoDaRota(r, "Observacao"); });
     Band titulos(BandType::Child, 8);
     if (inteira) {
         colunas(titulos, rep->detail,
@@ -380,8 +380,8 @@ std::unique_ptr<print::Report> RelatorioDaTabela(LayoutDaTabela layout, const Da
                                          {"TX COLETA", "TaxaDeColeta", "0.00", 1}, {"ICMS", "AliquotaContribuinte", "0.00", 1},
                                          {"FRETE MIN", "ValorMinimoDoFrete", "0.00", 1}},
                                         W);
-        rep->detail.items << rotulo(QStringLiteral("KG"), x[2], 0, 5, 4, fonte(6.5));
-        rep->detail.items << rotulo(QStringLiteral("%"), x[10] - 1.3, 0, 3, 4, fonte(6.5));
+        rep->detail.items << rotuloDaTabela(QStringLiteral("KG"), x[2], 0, 5, 4, fonte(6.5));
+        rep->detail.items << rotuloDaTabela(QStringLiteral("%"), x[10] - 1.3, 0, 3, 4, fonte(6.5));
     }
     hr.children << titulos;
     hr.heightMm = 6;
@@ -400,15 +400,15 @@ std::unique_ptr<print::Report> RelatorioDaCapa(const QString &cliente, const QSt
     const double W = rep->setup.printableMm().width();
     Band b(BandType::Title, 200);
     double y = cabecalhoDaEmpresa(b, e, W) + 10;
-    b.items << rotulo(e.Cidade.trimmed() + u'-' + e.Uf.trimmed() + u',' +
+    b.items << rotuloDaTabela(e.Cidade.trimmed() + u'-' + e.Uf.trimmed() + u',' +
                           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(agora, QStringLiteral("dd/MM/yyyy hh:mm")),
                       0, y, W, 5, fonte(10));
     y += 12;
     const std::pair<QString, QString> destinatario[] = {
         {QStringLiteral("Á"), cliente}, {QStringLiteral("A/C SR(a)"), pessoa}, {QStringLiteral("CONTATO"), contato}};
     for (const auto &[titulo, texto] : destinatario) {
-        b.items << rotulo(titulo, 0, y, 24, 5, fonte(10, true));
-        b.items << rotulo(texto, 24, y, W - 24, 5, fonte(10, true));
+        b.items << rotuloDaTabela(titulo, 0, y, 24, 5, fonte(10, true));
+        b.items << rotuloDaTabela(texto, 24, y, W - 24, 5, fonte(10, true));
         y += 6;
     }
     y += 6;
@@ -416,10 +416,10 @@ std::unique_ptr<print::Report> RelatorioDaCapa(const QString &cliente, const QSt
                              QStringLiteral("Pela presente proposta, apresentamos para vossa apreciação e analise de nossos preços"),
                              QStringLiteral("para transporte de mercadorias conforme anexo:"), QString(),
                              QStringLiteral("Qualquer dúvida, estaremos a disposição."), QString(), QStringLiteral("Atenciosamente,")}) {
-        b.items << rotulo(l, 0, y, W, 5, fonte(10));
+        b.items << rotuloDaTabela(l, 0, y, W, 5, fonte(10));
         y += 6;
     }
-    b.items << rotulo(e.RazaoSocial.trimmed(), 0, y + 8, W, 5, fonte(10, true));
+    b.items << rotuloDaTabela(e.RazaoSocial.trimmed(), 0, y + 8, W, 5, fonte(10, true));
     rep->titles << b;
     rep->detail.enabled = false;
     rep->detail.heightMm = 0;

@@ -47,7 +47,7 @@ const char *const kRotulos[19] = {"Valor (Frete Peso)", "Valor Mínimo", "Valor 
 const char *const kClientes =
     "Select Cli.Cnpj, Cli.Filial, Cli.RazaoSocial, Cli.Endereco, Cli.Numero, Cli.Cidade, Cli.Uf From CLIENTE Cli, TABELADEFRETE Tab where ";
 
-QString campo(ClientDataSet *ds, const char *nome)
+QString campoDoReajuste(ClientDataSet *ds, const char *nome)
 {
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QString::fromLatin1(nome))->asString().trimmed() : QString();
 }
@@ -159,8 +159,8 @@ TForm_ReajusteDeTabelas::TForm_ReajusteDeTabelas(remote::ConnectionBroker *comer
     rv->addLayout(grade);
     rv->addStretch();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
-        m_titulo->setText(m_escolha == Escolha::Geral ? campo(ClientDataSet_TabelaGeral, "Tabela")
-                                                      : campo(ClientDataSet_Clientes, "RazaoSocial"));
+        m_titulo->setText(m_escolha == Escolha::Geral ? campoDoReajuste(ClientDataSet_TabelaGeral, "Tabela")
+                                                      : campoDoReajuste(ClientDataSet_Clientes, "RazaoSocial"));
     });
 
     auto *botoes = new QHBoxLayout;
@@ -273,7 +273,7 @@ QStringList TForm_ReajusteDeTabelas::tabelasEscolhidas() const
         return out;
     const char *chave = m_escolha == Escolha::Geral ? "Tabela" : "Cnpj";
     if (m_escolha == Escolha::Geral || (m_escolha == Escolha::Clientes && !CheckBox_TodosOsClientes->isChecked())) {
-        out << campo(ds, chave);
+        out << campoDoReajuste(ds, chave);
         return out;
     }
     for (int i = 0; i < ds->recordCount(); ++i)
@@ -289,7 +289,7 @@ int TForm_ReajusteDeTabelas::Reajustar()
     QString pergunta;
     switch (m_escolha) {
     case Escolha::Clientes:
-        pergunta = QStringLiteral("Deseja Reajustar a tabela do cliente ") + campo(ClientDataSet_Clientes, "RazaoSocial") + u'?';
+        pergunta = QStringLiteral("Deseja Reajustar a tabela do cliente ") + campoDoReajuste(ClientDataSet_Clientes, "RazaoSocial") + u'?';
         break;
     case Escolha::Grupo: pergunta = QStringLiteral("Deseja Reajustar o grupo ") + ComboBox_Grupo->currentText().trimmed() + u'?'; break;
     case Escolha::Geral: pergunta = QStringLiteral("Deseja Reajustar a Tabela Geral?"); break;

@@ -50,9 +50,9 @@ QString chaveDoDestino(const QString &uf, const QString &cidade) { return uf + u
 namespace {
 using cv::data::ClientDataSet;
 using cv::data::Field;
-double n(ClientDataSet *ds, const char *c) { return ds->fieldByName(QLatin1String(c))->asFloat(); }
-void set(ClientDataSet *ds, const char *c, const QVariant &v) { ds->fieldByName(QLatin1String(c))->setValue(v); }
-QString s(ClientDataSet *ds, const char *c) { return ds->fieldByName(QLatin1String(c))->asString(); }
+double numeroDoCampo(ClientDataSet *ds, const char *c) { return ds->fieldByName(QLatin1String(c))->asFloat(); }
+void gravaNoCampo(ClientDataSet *ds, const char *c, const QVariant &v) { ds->fieldByName(QLatin1String(c))->setValue(v); }
+QString textoDoCampo(ClientDataSet *ds, const char *c) { return ds->fieldByName(QLatin1String(c))->asString(); }
 } // namespace
 
 TForm_RecalcularFrete::TForm_RecalcularFrete(remote::ConnectionBroker *operacional, QWidget *parent)
@@ -165,15 +165,15 @@ void TForm_RecalcularFrete::liga()
         if (m_ligando)
             return;
         m_ligando = true;
-        set(f.dataSet(), "FreteTotal", totalDoPercentual(f.asFloat(), n(f.dataSet(), "ValorDaNota")));
+        gravaNoCampo(f.dataSet(), "FreteTotal", totalDoPercentual(f.asFloat(), numeroDoCampo(f.dataSet(), "ValorDaNota")));
         m_ligando = false;
     };
     total->onChange = [this](Field &f) {
         if (m_ligando)
             return;
-        if (const auto p = percentualDoTotal(f.asFloat(), n(f.dataSet(), "ValorDaNota"))) {
+        if (const auto p = percentualDoTotal(f.asFloat(), numeroDoCampo(f.dataSet(), "ValorDaNota"))) {
             m_ligando = true;
-            set(f.dataSet(), "FretePercentual", *p);
+            gravaNoCampo(f.dataSet(), "FretePercentual", *p);
             m_ligando = false;
         }
     };
@@ -188,7 +188,7 @@ void TForm_RecalcularFrete::setCliente(const QString &cnpj)
     q.setCommandText(QStringLiteral("Select Cnpj, RazaoSocial From CLIENTE where Cnpj=:P0"));
     q.setParam(QStringLiteral("P0"), cnpj);
     q.open();
-    Label_Cliente->setText(cnpj.trimmed() + QStringLiteral("  ") + (q.isEmpty() ? QString() : s(&q, "RazaoSocial").trimmed()));
+    Label_Cliente->setText(cnpj.trimmed() + QStringLiteral("  ") + (q.isEmpty() ? QString() : textoDoCampo(&q, "RazaoSocial").trimmed()));
 }
 
 bool TForm_RecalcularFrete::localizar()
@@ -234,7 +234,7 @@ void TForm_RecalcularFrete::alterarTodos()
     const double p = cv::text::roundHalfEven(cv::text::parseNumber(Edit_Percentual->text().trimmed()).value_or(0), 4);
     porLinha([this, p] {
         ClientDataSet_Conhecimento->edit();
-        set(ClientDataSet_Conhecimento, "FretePercentual", p);
+        gravaNoCampo(ClientDataSet_Conhecimento, "FretePercentual", p);
         ClientDataSet_Conhecimento->post();
     });
 }
@@ -243,7 +243,7 @@ void TForm_RecalcularFrete::zerarFrete()
 {
     porLinha([this] {
         ClientDataSet_Conhecimento->edit();
-        set(ClientDataSet_Conhecimento, "FreteTotal", 0.0);
+        gravaNoCampo(ClientDataSet_Conhecimento, "FreteTotal", 0.0);
         ClientDataSet_Conhecimento->post();
     });
 }
@@ -256,7 +256,7 @@ void TForm_RecalcularFrete::calcular()
     tabela.setCommandText(QLatin1String(kPercentualDoRemetente));
     porLinha([this, &tabela] {
         ClientDataSet *ds = ClientDataSet_Conhecimento;
-        const QString uf = s(ds, "Uf"), cidade = s(ds, "Cidade");
+        const QString uf = textoDoCampo(ds, "Uf"), cidade = textoDoCampo(ds, "Cidade");
         tabela.close();
         tabela.setParam(QStringLiteral("P0"), m_cliente);
         tabela.setParam(QStringLiteral("P1"), chaveDoDestino(uf, cidade));
@@ -267,9 +267,9 @@ void TForm_RecalcularFrete::calcular()
         }
         const double valor = tabela.fieldByName(QStringLiteral("Valor"))->asFloat();
         ds->edit();
-        set(ds, "FretePercentual", valor);
+        gravaNoCampo(ds, "FretePercentual", valor);
         m_ligando = true;   // the total of the table's percentage keeps its four decimals
-        set(ds, "FreteTotal", totalCalculado(valor, n(ds, "ValorDaNota")));
+        gravaNoCampo(ds, "FreteTotal", totalCalculado(valor, numeroDoCampo(ds, "ValorDaNota")));
         m_ligando = false;
         ds->post();
     });

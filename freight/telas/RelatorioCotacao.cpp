@@ -66,14 +66,14 @@ ConsultaMontada MontaConsultaDeCotacoes(const FiltroDeCotacoes &f)
 
 namespace {
 
-QString t(const print::RowSource *r, const char *campo) { return r ? r->value(QString::fromLatin1(campo)).toString().trimmed() : QString(); }
+QString textoDaLinha(const print::RowSource *r, const char *campo) { return r ? r->value(QString::fromLatin1(campo)).toString().trimmed() : QString(); }
 
-ReportItem rotulo(const QString &texto, double x, double y, double w, double h, double pt = 7, bool negrito = false)
+ReportItem rotuloDoRelatorio(const QString &texto, double x, double y, double w, double h, double pt = 7, bool negrito = false)
 {
     return ReportItem::label({}, QRectF(x, y, w, h), texto, FontSpec{QStringLiteral("Arial"), pt, negrito});
 }
 
-ReportItem expressao(double x, double w, std::function<QString(const print::RowSource *)> e, bool direita = false, bool negrito = false)
+ReportItem expressaoDoRelatorio(double x, double w, std::function<QString(const print::RowSource *)> e, bool direita = false, bool negrito = false)
 {
     ReportItem i;
     i.kind = ReportItem::Kind::Expression;
@@ -102,21 +102,21 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
 
     Band &cab = rep->columnHeader;
     cab.enabled = true;
-    cab.items << rotulo(e.RazaoSocial.trimmed(), 0, 0, W / 2, 5, 10, true)
-              << rotulo(QStringList{e.TipoDeEndereco.trimmed(), e.Endereco.trimmed(), e.Numero.trimmed()}.join(u' '), 0, 5, W / 2, 4)
-              << rotulo(e.Cidade.trimmed() + u' ' + e.Uf.trimmed(), 0, 9, W / 2, 4)
-              << rotulo(QStringLiteral("Impresso em ") + agora.toString(QStringLiteral("dd/MM/yyyy hh:mm")), W - 60, 0, 60, 4)
+    cab.items << rotuloDoRelatorio(e.RazaoSocial.trimmed(), 0, 0, W / 2, 5, 10, true)
+              << rotuloDoRelatorio(QStringList{e.TipoDeEndereco.trimmed(), e.Endereco.trimmed(), e.Numero.trimmed()}.join(u' '), 0, 5, W / 2, 4)
+              << rotuloDoRelatorio(e.Cidade.trimmed() + u' ' + e.Uf.trimmed(), 0, 9, W / 2, 4)
+              << rotuloDoRelatorio(QStringLiteral("Impresso em ") + agora.toString(QStringLiteral("dd/MM/yyyy hh:mm")), W - 60, 0, 60, 4)
               << ReportItem::systemData({}, QRectF(W - 60, 4, 60, 4), print::SystemData::PageNumber, QStringLiteral("Página "));
-    ReportItem titulo = rotulo(QStringLiteral("RELATÓRIO DE COTAÇÕES DE FRETE"), 0, 14, W, 5, 11, true);
+    ReportItem titulo = rotuloDoRelatorio(QStringLiteral("RELATÓRIO DE COTAÇÕES DE FRETE"), 0, 14, W, 5, 11, true);
     titulo.align = Qt::AlignHCenter | Qt::AlignTop;
     cab.items << titulo;
     const QString periodo = (f.situacao == QLatin1String("Fechada") && f.dataDeFechamento ? QStringLiteral("Fechamento  ") : QStringLiteral("Emissão     ")) +
                             f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     const QString cliente = f.cnpj.isEmpty() ? QStringLiteral("Clientes - Todos")
                                              : QStringLiteral("Cliente - ") + f.cnpj + QStringLiteral(" -  ") + nomeDoCliente;
-    cab.items << rotulo(periodo, 0, 20, W / 2, 4)
-              << rotulo(QStringLiteral("Cotações Emitidas na Filial ") + tituloFilial.left(30), 0, 24, W, 4)
-              << rotulo(cliente + QStringLiteral(" - Status da Cotação ") + f.situacao + QStringLiteral(" - Usuários ") + f.usuario, 0, 28, W, 4);
+    cab.items << rotuloDoRelatorio(periodo, 0, 20, W / 2, 4)
+              << rotuloDoRelatorio(QStringLiteral("Cotações Emitidas na Filial ") + tituloFilial.left(30), 0, 24, W, 4)
+              << rotuloDoRelatorio(cliente + QStringLiteral(" - Status da Cotação ") + f.situacao + QStringLiteral(" - Usuários ") + f.usuario, 0, 28, W, 4);
     struct Coluna { const char *titulo; const char *campo; double largura; bool direita; };
     // the widths leave room for the freight column at the right edge
     const QList<Coluna> colunas = {{"EMISSÃO", "Data", 18, false},      {"COTAÇÃO", "Controle", 20, false}, {"CNPJ", "CnpjDoCliente", 28, false},
@@ -126,18 +126,18 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
                                    {"FIL", "FilialCTe", 6, false},      {"CT-e", "Conhecimento", 14, false}};
     double x = 0;
     for (const auto &c : colunas) {
-        cab.items << rotulo(QString::fromUtf8(c.titulo), x, 33, c.largura, 4, 6.5, true);
+        cab.items << rotuloDoRelatorio(QString::fromUtf8(c.titulo), x, 33, c.largura, 4, 6.5, true);
         const QString campo = QString::fromLatin1(c.campo);
-        rep->detail.items << expressao(x, c.largura - 0.5, [campo](const print::RowSource *r) {
+        rep->detail.items << expressaoDoRelatorio(x, c.largura - 0.5, [campo](const print::RowSource *r) {
             const QVariant v = r ? r->value(campo) : QVariant();
             return v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) : v.toString().trimmed();
         });
         x += c.largura;
     }
-    ReportItem tituloDoFrete = rotulo(QStringLiteral("Frete Cotação"), x, 33, W - x, 4, 6.5, true);
+    ReportItem tituloDoFrete = rotuloDoRelatorio(QStringLiteral("Frete Cotação"), x, 33, W - x, 4, 6.5, true);
     tituloDoFrete.align = Qt::AlignRight | Qt::AlignTop;
     cab.items << tituloDoFrete;
-    rep->detail.items << expressao(x, W - x, [totais, dinheiro](const print::RowSource *r) {
+    rep->detail.items << expressaoDoRelatorio(x, W - x, [totais, dinheiro](const print::RowSource *r) {
         const double v = r ? r->value(QStringLiteral("FreteSomaItem")).toDouble() : 0;
         totais->filial += v;
         return dinheiro(v);
@@ -147,12 +147,12 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
 
     print::Group porFilial;
     porFilial.field = QStringLiteral("FilialLancamento");
-    porFilial.header.items << expressao(0, 80, [](const print::RowSource *r) { return t(r, "FilialLancamento") + QStringLiteral(" - ") + t(r, "SiglaEmitente"); },
+    porFilial.header.items << expressaoDoRelatorio(0, 80, [](const print::RowSource *r) { return textoDaLinha(r, "FilialLancamento") + QStringLiteral(" - ") + textoDaLinha(r, "SiglaEmitente"); },
                                         false, true);
     porFilial.header.heightMm = 5;
     Band &rodape = porFilial.footer;
-    rodape.items << rotulo(QStringLiteral("TOTAL FILIAL -->"), x - 40, 0, 40, 4, 7, true)
-                 << expressao(x, W - x, [totais, dinheiro](const print::RowSource *) {
+    rodape.items << rotuloDoRelatorio(QStringLiteral("TOTAL FILIAL -->"), x - 40, 0, 40, 4, 7, true)
+                 << expressaoDoRelatorio(x, W - x, [totais, dinheiro](const print::RowSource *) {
                         const QString texto = dinheiro(totais->filial);
                         totais->geral += totais->filial;
                         totais->filial = 0;
@@ -161,12 +161,12 @@ std::unique_ptr<print::Report> RelatorioDeCotacoes(print::PacketRowSource &linha
     rodape.heightMm = 6;
     rep->groups << porFilial;
     rep->summary.enabled = true;
-    rep->summary.items << rotulo(QStringLiteral("TOTAL GERAL -->"), x - 40, 1, 40, 4, 7, true)
-                       << expressao(x, W - x, [totais, dinheiro](const print::RowSource *) { return dinheiro(totais->geral); }, true, true);
+    rep->summary.items << rotuloDoRelatorio(QStringLiteral("TOTAL GERAL -->"), x - 40, 1, 40, 4, 7, true)
+                       << expressaoDoRelatorio(x, W - x, [totais, dinheiro](const print::RowSource *) { return dinheiro(totais->geral); }, true, true);
     rep->summary.items.last().rectMm.moveTop(1);
     rep->summary.heightMm = 6;
     rep->pageFooter.enabled = true;
-    ReportItem site = rotulo(e.Site.trimmed(), 0, 0, W, 4);
+    ReportItem site = rotuloDoRelatorio(e.Site.trimmed(), 0, 0, W, 4);
     site.align = Qt::AlignHCenter | Qt::AlignTop;
     rep->pageFooter.items << site;
     rep->pageFooter.heightMm = 5;

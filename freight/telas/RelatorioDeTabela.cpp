@@ -24,7 +24,7 @@ namespace cv::freight {
 using data::ClientDataSet;
 
 namespace {
-QString campo(ClientDataSet *ds, const char *nome)
+QString campoDoRelatorio(ClientDataSet *ds, const char *nome)
 {
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QString::fromLatin1(nome))->asString().trimmed() : QString();
 }
@@ -134,9 +134,9 @@ void TForm_RelatorioDeTabela::Imprimir()
         return;
     }
     if (m_geral)
-        imprimeTabela(campo(ds, "Tabela"), QString(), QString(), QStringLiteral("TABELA GERAL"));
+        imprimeTabela(campoDoRelatorio(ds, "Tabela"), QString(), QString(), QStringLiteral("TABELA GERAL"));
     else
-        imprimeTabela(campo(ds, "Cnpj"), QString(), QString(), campo(ds, "RazaoSocial"));
+        imprimeTabela(campoDoRelatorio(ds, "Cnpj"), QString(), QString(), campoDoRelatorio(ds, "RazaoSocial"));
 }
 
 void TForm_RelatorioDeTabela::keyPressEvent(QKeyEvent *event)

@@ -49,7 +49,7 @@ const QStringList kBases = {QStringLiteral("PESO"), QStringLiteral("FRETE TOTAL"
                             QStringLiteral("EXCEDENTE"), QStringLiteral("VALOR FIXO")};
 const QStringList kTipos = {QStringLiteral("%"), QStringLiteral("FIXO"), QStringLiteral("*")};
 
-QString campo(ClientDataSet *ds, const char *nome)
+QString campoDaTransferencia(ClientDataSet *ds, const char *nome)
 {
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QString::fromLatin1(nome))->asString().trimmed() : QString();
 }
@@ -64,7 +64,7 @@ bool existeOuAvisa(remote::ConnectionBroker *c, const QString &sql, const QStrin
     return false;
 }
 
-ClientDataSet *aninhado(QObject *dono, const char *nome, ClientDataSet *mestre, const char *campoAninhado)
+ClientDataSet *aninhadoNaTransferencia(QObject *dono, const char *nome, ClientDataSet *mestre, const char *campoAninhado)
 {
     auto *ds = new ClientDataSet(dono);
     ds->setObjectName(QString::fromLatin1(nome));
@@ -78,7 +78,7 @@ ClientDataSet *aninhado(QObject *dono, const char *nome, ClientDataSet *mestre, 
     return ds;
 }
 
-QTableView *grade(QWidget *pai, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, const QString &nome, bool leitura)
+QTableView *gradeDaTransferencia(QWidget *pai, ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, const QString &nome, bool leitura)
 {
     if (leitura)
         return shell::CriaGradeConsulta(pai, ds, colunas, nome);
@@ -95,7 +95,7 @@ QTableView *grade(QWidget *pai, ClientDataSet *ds, const QList<data::DataSetMode
     return g;
 }
 
-ui::DBComboBox *lista(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela, const QStringList &itens)
+ui::DBComboBox *listaDaTransferencia(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela, const QStringList &itens)
 {
     auto *c = new ui::DBComboBox(pai);
     c->setObjectName(QStringLiteral("DBComboBox_") + campoDaTabela);
@@ -104,7 +104,7 @@ ui::DBComboBox *lista(QWidget *pai, ClientDataSet *ds, const QString &campoDaTab
     return c;
 }
 
-ui::DBEdit *edit(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela)
+ui::DBEdit *editDaTransferencia(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela)
 {
     auto *e = new ui::DBEdit(pai);
     e->setObjectName(QStringLiteral("DBEdit_") + campoDaTabela);
@@ -118,8 +118,8 @@ ui::DBEdit *edit(QWidget *pai, ClientDataSet *ds, const QString &campoDaTabela)
 void ligaTipoEBase(ClientDataSet *ds, QWidget *baseAcima, QWidget *baseOutros)
 {
     const auto mostra = [ds, baseAcima, baseOutros] {
-        baseAcima->setVisible(campo(ds, "TipoDeCalculoAcima") != QLatin1String("FIXO"));
-        baseOutros->setVisible(campo(ds, "TipoDeCalculoOutrosValores") != QLatin1String("FIXO"));
+        baseAcima->setVisible(campoDaTransferencia(ds, "TipoDeCalculoAcima") != QLatin1String("FIXO"));
+        baseOutros->setVisible(campoDaTransferencia(ds, "TipoDeCalculoOutrosValores") != QLatin1String("FIXO"));
     };
     QObject::connect(ds, &ClientDataSet::scrolled, baseAcima, mostra);
     QObject::connect(ds, &ClientDataSet::dataSetChanged, baseAcima, mostra);
@@ -165,11 +165,11 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
         if (data::Field *f = d.findField(QStringLiteral("ID_Tabela")))
             f->setRequired(false);
     };
-    ClientDataSet_FreteRedFx = aninhado(this, "ClientDataSet_FreteRedFx", ClientDataSet_FreteRed, "SQLDataSet_FreteRedFx");
-    ClientDataSet_FreteRedCli = aninhado(this, "ClientDataSet_FreteRedCli", ClientDataSet_FreteRed, "SQLDataSet_FreteRedCli");
-    ClientDataSet_FreteRedReg = aninhado(this, "ClientDataSet_FreteRedReg", ClientDataSet_FreteRed, "SQLDataSet_FreteRedReg");
-    ClientDataSet_FreteRedCliFx = aninhado(this, "ClientDataSet_FreteRedCliFx", ClientDataSet_FreteRedCli, "SQLDataSet_FreteRedCliFx");
-    ClientDataSet_FreteRedRegFx = aninhado(this, "ClientDataSet_FreteRedRegFx", ClientDataSet_FreteRedReg, "SQLDataSet_FreteRedRegFx");
+    ClientDataSet_FreteRedFx = aninhadoNaTransferencia(this, "ClientDataSet_FreteRedFx", ClientDataSet_FreteRed, "SQLDataSet_FreteRedFx");
+    ClientDataSet_FreteRedCli = aninhadoNaTransferencia(this, "ClientDataSet_FreteRedCli", ClientDataSet_FreteRed, "SQLDataSet_FreteRedCli");
+    ClientDataSet_FreteRedReg = aninhadoNaTransferencia(this, "ClientDataSet_FreteRedReg", ClientDataSet_FreteRed, "SQLDataSet_FreteRedReg");
+    ClientDataSet_FreteRedCliFx = aninhadoNaTransferencia(this, "ClientDataSet_FreteRedCliFx", ClientDataSet_FreteRedCli, "SQLDataSet_FreteRedCliFx");
+    ClientDataSet_FreteRedRegFx = aninhadoNaTransferencia(this, "ClientDataSet_FreteRedRegFx", ClientDataSet_FreteRedReg, "SQLDataSet_FreteRedRegFx");
     ClientDataSet_FreteRed->onNewRecord = [](ClientDataSet &d) {
         d.fieldByName(QStringLiteral("FilialOrigem"))->setValue(shell::Config().Filial);
         d.fieldByName(QStringLiteral("FaixaBase"))->setValue(QStringLiteral("PESO"));
@@ -199,7 +199,7 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
     auto *consulta = new QWidget;
     auto *cv = new QVBoxLayout(consulta);
     auto c = [](const char *f, const char *t, int w) { return data::DataSetModel::Column{QString::fromLatin1(f), QString::fromUtf8(t), w, {}}; };
-    cv->addWidget(grade(consulta, ClientDataSet_FreteRed,
+    cv->addWidget(gradeDaTransferencia(consulta, ClientDataSet_FreteRed,
                         {c("FilialOrigem", "Origem", 50), c("SiglaOrigem", ".", 60), c("FilialDestino", "Destino", 140),
                          c("SiglaDestino", ".", 60), c("CargaFracionadaOuCompleta", "Tipo de Carga", 100), c("FaixaBase", "Faixa-Base", 110),
                          data::DataSetModel::Column{QStringLiteral("ValorMinimo"), QStringLiteral("Valor mínimo"), 90, QStringLiteral(",#0.00")}},
@@ -210,18 +210,18 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
     auto *mv = new QVBoxLayout(manut);
     auto *topo = new QFormLayout;
     m_topo = topo;
-    auto *origem = edit(manut, ClientDataSet_FreteRed, QStringLiteral("FilialOrigem"));
+    auto *origem = editDaTransferencia(manut, ClientDataSet_FreteRed, QStringLiteral("FilialOrigem"));
     m_origem = origem;
     origem->installEventFilter(this);
     topo->addRow(QStringLiteral("Origem"), origem);
-    auto *tipoDestino = lista(manut, ClientDataSet_FreteRed, QStringLiteral("ParceiroFilial"), {QStringLiteral("FILIAL"), QStringLiteral("PARCEIRO")});
+    auto *tipoDestino = listaDaTransferencia(manut, ClientDataSet_FreteRed, QStringLiteral("ParceiroFilial"), {QStringLiteral("FILIAL"), QStringLiteral("PARCEIRO")});
     topo->addRow(QStringLiteral("Destino"), tipoDestino);
-    m_destinoFilial = lista(manut, ClientDataSet_FreteRed, QStringLiteral("FilialDestino"), {});
+    m_destinoFilial = listaDaTransferencia(manut, ClientDataSet_FreteRed, QStringLiteral("FilialDestino"), {});
     topo->addRow(QStringLiteral("Filial"), m_destinoFilial);
     m_painelCnpj = new QWidget(manut);
     auto *hc = new QHBoxLayout(m_painelCnpj);
     hc->setContentsMargins(0, 0, 0, 0);
-    m_destinoCnpj = edit(m_painelCnpj, ClientDataSet_FreteRed, QStringLiteral("FilialDestino"));
+    m_destinoCnpj = editDaTransferencia(m_painelCnpj, ClientDataSet_FreteRed, QStringLiteral("FilialDestino"));
     m_destinoCnpj->setObjectName(QStringLiteral("DBEdit_Parceiro"));
     m_destinoCnpj->installEventFilter(this);
     auto *busca = new QPushButton(QStringLiteral("..."), m_painelCnpj);
@@ -233,12 +233,12 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
         ClientDataSet *ds = ClientDataSet_FreteRed;
         if (ds->state() == DataSetState::Browse && !ds->isEmpty())
             ds->edit();
-        const QString achado = consultaCliente(QStringLiteral("CNPJ"), campo(ds, "FilialDestino"), QStringLiteral("Selecione o parceiro"));
+        const QString achado = consultaCliente(QStringLiteral("CNPJ"), campoDaTransferencia(ds, "FilialDestino"), QStringLiteral("Selecione o parceiro"));
         if (!achado.isEmpty() && ds->isEditing())
             ds->fieldByName(QStringLiteral("FilialDestino"))->setValue(achado.left(20));
     });
     topo->addRow(QStringLiteral("Tipo de Carga"),
-                 lista(manut, ClientDataSet_FreteRed, QStringLiteral("CargaFracionadaOuCompleta"), {QStringLiteral("FRACIONADA"), QStringLiteral("COMPLETA")}));
+                 listaDaTransferencia(manut, ClientDataSet_FreteRed, QStringLiteral("CargaFracionadaOuCompleta"), {QStringLiteral("FRACIONADA"), QStringLiteral("COMPLETA")}));
     mv->addLayout(topo);
     connect(ClientDataSet_FreteRed, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
         if (!f || f->fieldName().compare(QLatin1String("ParceiroFilial"), Qt::CaseInsensitive) == 0)
@@ -263,7 +263,7 @@ TForm_TabelaDePrecoTransferencia::TForm_TabelaDePrecoTransferencia(remote::Conne
                         std::function<void()> novo) {
         auto *w = new QWidget;
         auto *vv = new QVBoxLayout(w);
-        vv->addWidget(grade(w, ds, cols, QStringLiteral("DBGrid_") + QString::fromLatin1(nome), true));
+        vv->addWidget(gradeDaTransferencia(w, ds, cols, QStringLiteral("DBGrid_") + QString::fromLatin1(nome), true));
         auto *h = new QHBoxLayout;
         auto *incluir = new QPushButton(QStringLiteral("+"), w);
         incluir->setObjectName(QStringLiteral("BitBtn_Novo") + QString::fromLatin1(nome));
@@ -298,7 +298,7 @@ QWidget *TForm_TabelaDePrecoTransferencia::painelDeValores(ClientDataSet *ds, Cl
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("Panel_") + QString::fromLatin1(nome));
     auto *g = new QGridLayout(w);
-    auto *bandas = grade(w, faixas,
+    auto *bandas = gradeDaTransferencia(w, faixas,
                          {data::DataSetModel::Column{QStringLiteral("Faixa"), QStringLiteral("Faixa"), 80, {}},
                           data::DataSetModel::Column{QStringLiteral("Valor"), QStringLiteral("Valor"), 80, QStringLiteral(",#0.00")},
                           data::DataSetModel::Column{QStringLiteral("TipoDeCalculoValor"), QStringLiteral("Tipo"), 50, {}},
@@ -324,9 +324,9 @@ QWidget *TForm_TabelaDePrecoTransferencia::painelDeValores(ClientDataSet *ds, Cl
     auto *f = new QFormLayout;
     auto grupo = [&](const char *titulo, const QString &valor, const QString &tipo, const QString &base, const QStringList &bases) {
         auto *h = new QHBoxLayout;
-        h->addWidget(edit(w, ds, valor));
-        h->addWidget(lista(w, ds, tipo, kTipos));
-        auto *escolhaDaBase = lista(w, ds, base, bases);
+        h->addWidget(editDaTransferencia(w, ds, valor));
+        h->addWidget(listaDaTransferencia(w, ds, tipo, kTipos));
+        auto *escolhaDaBase = listaDaTransferencia(w, ds, base, bases);
         h->addWidget(escolhaDaBase);
         h->addStretch();
         f->addRow(QString::fromUtf8(titulo), h);
@@ -340,10 +340,10 @@ QWidget *TForm_TabelaDePrecoTransferencia::painelDeValores(ClientDataSet *ds, Cl
     QWidget *baseOutros = grupo("Outros valores", QStringLiteral("OutrosValores"), QStringLiteral("TipoDeCalculoOutrosValores"),
                                 QStringLiteral("BaseDeCalculoOutrosValores"), basesCurtas);
     ligaTipoEBase(ds, baseAcima, baseOutros);
-    f->addRow(QStringLiteral("Valor mínimo a ser cobrado:"), edit(w, ds, QStringLiteral("ValorMinimo")));
-    f->addRow(QStringLiteral("Pagar maior valor"), lista(w, ds, QStringLiteral("PagaMaiorValor"), {QStringLiteral("SIM"), QStringLiteral("NAO")}));
+    f->addRow(QStringLiteral("Valor mínimo a ser cobrado:"), editDaTransferencia(w, ds, QStringLiteral("ValorMinimo")));
+    f->addRow(QStringLiteral("Pagar maior valor"), listaDaTransferencia(w, ds, QStringLiteral("PagaMaiorValor"), {QStringLiteral("SIM"), QStringLiteral("NAO")}));
     f->addRow(QStringLiteral("Faixa-Base"),
-              lista(w, ds, QStringLiteral("FaixaBase"), {QStringLiteral("PESO"), QStringLiteral("FRETE TOTAL"), QStringLiteral("VALOR DA NOTA")}));
+              listaDaTransferencia(w, ds, QStringLiteral("FaixaBase"), {QStringLiteral("PESO"), QStringLiteral("FRETE TOTAL"), QStringLiteral("VALOR DA NOTA")}));
     g->addLayout(f, 0, 1, 6, 2);
     return w;
 }
@@ -377,7 +377,7 @@ void TForm_TabelaDePrecoTransferencia::Abre()
 // Every branch but the row's origin can be a destination.
 void TForm_TabelaDePrecoTransferencia::carregaDestinos()
 {
-    QString origem = campo(ClientDataSet_FreteRed, "FilialOrigem");
+    QString origem = campoDaTransferencia(ClientDataSet_FreteRed, "FilialOrigem");
     if (origem.isEmpty())
         origem = shell::Config().Filial;
     m_destinoFilial->clear();
@@ -394,7 +394,7 @@ void TForm_TabelaDePrecoTransferencia::carregaDestinos()
 
 void TForm_TabelaDePrecoTransferencia::mostraDestino()
 {
-    const bool parceiro = campo(ClientDataSet_FreteRed, "ParceiroFilial") == QLatin1String("PARCEIRO");
+    const bool parceiro = campoDaTransferencia(ClientDataSet_FreteRed, "ParceiroFilial") == QLatin1String("PARCEIRO");
     m_topo->setRowVisible(m_painelCnpj, parceiro);
     m_topo->setRowVisible(m_destinoFilial, !parceiro);
 }
@@ -518,14 +518,14 @@ void TForm_TabelaDePrecoTransferencia::ExcluiLinha(ClientDataSet *ds)
 bool TForm_TabelaDePrecoTransferencia::VerificaOrigem()
 {
     return existeOuAvisa(m_comercial, QStringLiteral("select Filial from Filial where Filial=:Filial "), QStringLiteral("Filial"),
-                         campo(ClientDataSet_FreteRed, "FilialOrigem"),
+                         campoDaTransferencia(ClientDataSet_FreteRed, "FilialOrigem"),
                          QStringLiteral("Filial não encontrada! É necessário informar uma filial já cadastrada!"));
 }
 
 bool TForm_TabelaDePrecoTransferencia::VerificaParceiro()
 {
     return existeOuAvisa(m_comercial, QStringLiteral("select Cnpj from Cliente where Cnpj=:Chave "), QStringLiteral("Chave"),
-                         campo(ClientDataSet_FreteRed, "FilialDestino"), QStringLiteral("Parceria não encontrada! Informe outro Cnpj!"));
+                         campoDaTransferencia(ClientDataSet_FreteRed, "FilialDestino"), QStringLiteral("Parceria não encontrada! Informe outro Cnpj!"));
 }
 
 // Leaving the origin or the partner checks that it is registered; an unknown origin keeps the focus.

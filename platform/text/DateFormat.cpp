@@ -186,7 +186,7 @@ void append(std::u16string &out, std::u16string_view f, QDate date, QTime time, 
     }
 }
 
-QString toQString(const std::u16string &s)
+QString dateText(const std::u16string &s)
 {
     return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
 }
@@ -205,7 +205,7 @@ QString formatDateTime(QStringView pattern, const QDateTime &value)
     std::u16string out;
     out.reserve(size_t(pattern.size()) + 8);
     append(out, view(pattern), value.date(), value.time(), 0);
-    return toQString(out);
+    return dateText(out);
 }
 
 QString formatDate(QStringView pattern, QDate value)
@@ -214,7 +214,7 @@ QString formatDate(QStringView pattern, QDate value)
         return {};
     std::u16string out;
     append(out, view(pattern), value, QTime(0, 0), 0);
-    return toQString(out);
+    return dateText(out);
 }
 
 QString dateToStr(QDate value)
@@ -223,7 +223,7 @@ QString dateToStr(QDate value)
         return {};
     std::u16string out;
     shortDate(out, value);
-    return toQString(out);
+    return dateText(out);
 }
 
 QString dateTimeToStr(const QDateTime &value)

@@ -333,7 +333,7 @@ void appendGeneral(std::u16string &out, double v, int precision, Separators sep)
     appendFixed(out, r, decimals, sep, false);
 }
 
-QString toQString(const std::u16string &s)
+QString numberText(const std::u16string &s)
 {
     return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
 }
@@ -344,7 +344,7 @@ QString floatToStr(double value, Separators sep)
 {
     std::u16string out;
     appendGeneral(out, value, 15, sep);
-    return toQString(out);
+    return numberText(out);
 }
 
 // ---- format specifiers -----------------------------------------------------------------
@@ -516,7 +516,7 @@ QString format(QStringView fmt, std::initializer_list<FormatArg> args, Separator
         if (pad > 0 && left)
             out.append(size_t(pad), u' ');
     }
-    return toQString(out);
+    return numberText(out);
 }
 
 // ---- rounding --------------------------------------------------------------------------

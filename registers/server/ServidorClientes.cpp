@@ -28,8 +28,8 @@ using data::RemoteError;
 
 namespace {
 
-Param texto(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
-QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
+Param textoClientes(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
+QString identidadeClientes(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
 
 // Digits of a key laid out as a CNPJ or a CPF; empty for any other text.
 QString digitosDaChave(const QString &chave)
@@ -66,22 +66,22 @@ void gruposDaPropriaFilial(const data::Delta &delta, const db::ProviderWriter &w
         }
 }
 
-void registraProviders(appserver::DbService &db)
+void registraProvidersClientes(appserver::DbService &db)
 {
     namespace ident = remote::identity;
     db::ProviderDef coleta{QStringLiteral("DataSetProvider_ClienteCol"), {}, true, false, {}, {}};
     coleta.details << detalhe("SQLDataSet_ClienteColContato", "Select Cnpj, TipoDeContato, Contato, Nome, Data from CLIENTECONTATO where Cnpj=:Cnpj", "Cnpj")
                    << detalhe("SQLDataSet_ClienteColEndereco",
                               "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep from ClienteColeta where Cnpj=:Cnpj", "Cnpj");
-    db.providers(identidade(ident::Coleta)).add(coleta);
+    db.providers(identidadeClientes(ident::Coleta)).add(coleta);
 
-    db.providers(identidade(ident::Comercial))
+    db.providers(identidadeClientes(ident::Comercial))
         .add(db::ProviderDef{QStringLiteral("DataSetProvider_Regiao"), QStringLiteral("Select * From REGIAO"), false, false, {}, {}});
     // The password never travels: the screen sends it to GravarSenhaClienteAcesso, which keeps a hash.
     db::ProviderDef login{QStringLiteral("DataSetProvider_ClienteLogin"),
                           QStringLiteral("Select Codigo, Login From CLIENTEACESSOLOGIN where Login like :Login ESCAPE '\\'"), false, false, {}, {}};
     login.details << detalhe("SQLDataSet_ClienteLoginCnpj", "Select Codigo, Cnpj from CLIENTEACESSOCNPJ where Codigo=:Codigo", "Codigo");
-    db.providers(identidade(ident::Comercial)).add(login);
+    db.providers(identidadeClientes(ident::Comercial)).add(login);
 
     // The sector with its clients; keys and codes from the same counters as the sector register's.
     db::ProviderDef setor{QStringLiteral("DataSetProvider_SetorCliente_Novo"),
@@ -90,13 +90,13 @@ void registraProviders(appserver::DbService &db)
                           false, false, {},
                           {{QStringLiteral("ChaveDoSetor"), QStringLiteral("ChaveDoSetor")}, {QStringLiteral("CodigoDoSetor"), QStringLiteral("CodigoDoSetor")}}};
     setor.details << detalhe("SQLDataSet_SetorCliente", "Select * from SetorCliente where ChaveDoSetor=:ChaveDoSetor", "ChaveDoSetor");
-    db.providers(identidade(ident::Operacional)).add(setor);
+    db.providers(identidadeClientes(ident::Operacional)).add(setor);
 
     db::ProviderDef grupo{QStringLiteral("DataSetProvider_Grupo_Novo"), {}, true, false, {}, {{QStringLiteral("ChaveDoGrupo"), QStringLiteral("Grupo")}}};
     grupo.details << detalhe("SQLDataSet_GrupoSetor_Novo", "Select * from GrupoSetor where ChaveDoGrupo=:ChaveDoGrupo order by OrdemDoSetor",
                              "ChaveDoGrupo");
     grupo.checkWrite = gruposDaPropriaFilial;
-    db.providers(identidade(ident::OperacionalCadastro)).add(grupo);
+    db.providers(identidadeClientes(ident::OperacionalCadastro)).add(grupo);
     db.addTableRule({{QStringLiteral("Grupo"), QStringLiteral("GrupoSetor")}, gruposDaPropriaFilial});
 }
 
@@ -140,8 +140,8 @@ int RenumeraCodigosClientes(db::Connection &c)
     for (const auto &row : clientes.rows) {
         ++codigo;
         c.exec(QStringLiteral("UpDate Cliente set CodigoDoCliente=:CodigoDoCliente where Cnpj=:Cnpj"),
-               {texto("CodigoDoCliente", QStringLiteral("%1").arg(codigo, 12, 10, QLatin1Char('0'))),
-                texto("Cnpj", row.value(0).toString())});
+               {textoClientes("CodigoDoCliente", QStringLiteral("%1").arg(codigo, 12, 10, QLatin1Char('0'))),
+                textoClientes("Cnpj", row.value(0).toString())});
     }
     return int(clientes.rows.size());
 }
@@ -160,18 +160,18 @@ QString ProximoCodigoClientes(db::Connection &c, const QString &contador)
         const QString codigo = QStringLiteral("%1").arg(db::nextNumber(c, contador), 6, 10, QLatin1Char('0'));
         if (codigo.size() > 6)
             throw RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de %1 esgotados").arg(contador));
-        if (c.scalar(existe, {texto("C", codigo)}).isNull())
+        if (c.scalar(existe, {textoClientes("C", codigo)}).isNull())
             return codigo;
     }
 }
 
 bool GravaSenhaClienteAcesso(db::Connection &c, const QString &codigo, const QString &senha)
 {
-    const QVariant login = c.scalar(QStringLiteral("Select Login from CLIENTEACESSOLOGIN where Codigo=:C"), {texto("C", codigo)});
+    const QVariant login = c.scalar(QStringLiteral("Select Login from CLIENTEACESSOLOGIN where Codigo=:C"), {textoClientes("C", codigo)});
     if (login.isNull())
         return false;
     c.exec(QStringLiteral("Update CLIENTEACESSOLOGIN set Senha=:S where Codigo=:C"),
-           {texto("S", db::hashPassword(login.toString().trimmed(), senha.trimmed().toUpper())), texto("C", codigo)});
+           {textoClientes("S", db::hashPassword(login.toString().trimmed(), senha.trimmed().toUpper())), textoClientes("C", codigo)});
     return true;
 }
 
@@ -179,14 +179,14 @@ bool GravaSetorDoCliente(db::Connection &c, const QString &cnpj, const QString &
                          const QString &codigoDaCidade)
 {
     return c.exec(QStringLiteral("update cliente set TipoDeSetor = :P0, CodigoDoSetor = :P1, CodigoDaCidade = :P2 where CNPJ = :P4"),
-                  {texto("P0", tipoDeSetor), texto("P1", codigoDoSetor), texto("P2", codigoDaCidade), texto("P4", cnpj)}) > 0;
+                  {textoClientes("P0", tipoDeSetor), textoClientes("P1", codigoDoSetor), textoClientes("P2", codigoDaCidade), textoClientes("P4", cnpj)}) > 0;
 }
 
 int GravaOrdemDosGrupos(db::Connection &c, const QString &filial, const QStringList &chaves)
 {
     int mudados = 0;
     for (int i = 0; i < chaves.size(); ++i) {
-        const data::DataPacket g = c.query(QStringLiteral("Select Filial, OrdemDoGrupo from Grupo where ChaveDoGrupo=:K"), {texto("K", chaves[i])});
+        const data::DataPacket g = c.query(QStringLiteral("Select Filial, OrdemDoGrupo from Grupo where ChaveDoGrupo=:K"), {textoClientes("K", chaves[i])});
         if (g.rows.isEmpty())
             throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Grupo %1 não existe").arg(chaves[i].trimmed()));
         if (g.rows.first().value(0).toString().trimmed() != filial.trimmed())
@@ -194,7 +194,7 @@ int GravaOrdemDosGrupos(db::Connection &c, const QString &filial, const QStringL
         const QString ordem = QStringLiteral("%1").arg(i + 1, 10, 10, QLatin1Char('0'));
         if (g.rows.first().value(1).toString().trimmed() == ordem)
             continue;
-        c.exec(QStringLiteral("Update Grupo set OrdemDoGrupo=:O where ChaveDoGrupo=:K"), {texto("O", ordem), texto("K", chaves[i])});
+        c.exec(QStringLiteral("Update Grupo set OrdemDoGrupo=:O where ChaveDoGrupo=:K"), {textoClientes("O", ordem), textoClientes("K", chaves[i])});
         ++mudados;
     }
     return mudados;
@@ -215,7 +215,7 @@ void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTim
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Cliente sem CNPJ/CPF"));
     QString cidade = k.cidade.trimmed();
     QString uf = k.uf.trimmed();
-    if (c.query(QStringLiteral("Select Cidade,Uf from Cidade where Cidade=:Cidade and Uf=:Uf"), {texto("Cidade", cidade), texto("Uf", uf)})
+    if (c.query(QStringLiteral("Select Cidade,Uf from Cidade where Cidade=:Cidade and Uf=:Uf"), {textoClientes("Cidade", cidade), textoClientes("Uf", uf)})
             .rows.isEmpty()) {
         cidade = QStringLiteral("SAO PAULO");
         uf = QStringLiteral("SP");
@@ -228,17 +228,17 @@ void ImportaCliente(db::Connection &c, const ClienteImportado &k, const QDateTim
                "AvisoDeDebito, AgruparPor, PrazoApartirDa, Cadastro) values (:Cnpj, :Filial, :Inscricao, :Fantasia, :RazaoSocial, "
                ":Endereco, :Bairro, :Cidade, :Uf, :Cep, :Endereco, :Bairro, :Cidade, :Uf, :Cep, 'FATURADO', 'BANCO', '001', 30, 'SIM', "
                "'NAO', '352', 'NAO', 'SIM', 'CLIENTE', 'NAO', 'NAO', 'NAO', 'NAO', 'FATURA', 'FATURA', :Cadastro)"),
-           {texto("Cnpj", k.cnpj.left(20)), texto("Filial", k.filial), texto("Inscricao", ie.left(20)), texto("Fantasia", k.nome.left(10)),
-            texto("RazaoSocial", k.nome.left(60)), texto("Endereco", k.endereco.left(60)), texto("Bairro", k.bairro.left(60)),
-            texto("Cidade", cidade), texto("Uf", uf), texto("Cep", k.cep.left(9)),
+           {textoClientes("Cnpj", k.cnpj.left(20)), textoClientes("Filial", k.filial), textoClientes("Inscricao", ie.left(20)), textoClientes("Fantasia", k.nome.left(10)),
+            textoClientes("RazaoSocial", k.nome.left(60)), textoClientes("Endereco", k.endereco.left(60)), textoClientes("Bairro", k.bairro.left(60)),
+            textoClientes("Cidade", cidade), textoClientes("Uf", uf), textoClientes("Cep", k.cep.left(9)),
             Param{QStringLiteral("Cadastro"), cadastro, FieldType::DateTime}});
     c.exec(QStringLiteral("Insert into CLIENTECOLETA (Cnpj,Endereco,Bairro,Cidade,Uf,Cep)  Values (:Cnpj,:Endereco,:Bairro,:Cidade,:Uf,:Cep) "),
-           {texto("Cnpj", k.cnpj.left(20)), texto("Endereco", k.endereco.left(60)), texto("Bairro", k.bairro.left(60)), texto("Cidade", cidade),
-            texto("Uf", uf), texto("Cep", k.cep.left(9))});
+           {textoClientes("Cnpj", k.cnpj.left(20)), textoClientes("Endereco", k.endereco.left(60)), textoClientes("Bairro", k.bairro.left(60)), textoClientes("Cidade", cidade),
+            textoClientes("Uf", uf), textoClientes("Cep", k.cep.left(9))});
     if (!k.telefone.trimmed().isEmpty())
         c.exec(QStringLiteral("Insert Into CLIENTECONTATO (Cnpj,TipoDeContato,Contato,Nome) Values (:Cnpj,:TipoDeContato,:Contato,:Nome)"),
-               {texto("Cnpj", k.cnpj.left(20)), texto("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")),
-                texto("Contato", k.telefone.trimmed().left(60)), texto("Nome", k.contato.trimmed().left(60))});
+               {textoClientes("Cnpj", k.cnpj.left(20)), textoClientes("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")),
+                textoClientes("Contato", k.telefone.trimmed().left(60)), textoClientes("Nome", k.contato.trimmed().left(60))});
 }
 
 void ImportaClienteAntigo(db::Connection &c, const QVariantList &v, const QDateTime &agora)
@@ -263,9 +263,9 @@ void ImportaClienteAntigo(db::Connection &c, const QVariantList &v, const QDateT
                 d = v.value(i).toDate().startOfDay();
             p << Param{n, d.isValid() ? d : agora, FieldType::DateTime};
         } else if (n == u"ClassificacaoFiscal")
-            p << texto("ClassificacaoFiscal", v.value(i).toString().trimmed().isEmpty() ? QStringLiteral("353") : v.value(i).toString().left(10));
+            p << textoClientes("ClassificacaoFiscal", v.value(i).toString().trimmed().isEmpty() ? QStringLiteral("353") : v.value(i).toString().left(10));
         else
-            p << texto(colunas[i], v.value(i).toString().left(larguras[i]));
+            p << textoClientes(colunas[i], v.value(i).toString().left(larguras[i]));
     }
     c.exec(QStringLiteral("Insert into CLIENTE (%1) values (%2)").arg(nomes.join(u','), marcas.join(u',')), p);
 }
@@ -275,14 +275,14 @@ namespace {
 void registraServidorClientes(appserver::Server &server, appserver::DbService *database)
 {
     if (database) {
-        registraProviders(*database);
+        registraProvidersClientes(*database);
         auto c = database->database().acquire();
         semeiaMenu(*c);
     }
     auto &m = server.methods();
-    const QString comercial = identidade(remote::identity::Comercial);
-    const QString operacional = identidade(remote::identity::Operacional);
-    const QString cadastro = identidade(remote::identity::OperacionalCadastro);
+    const QString comercial = identidadeClientes(remote::identity::Comercial);
+    const QString operacional = identidadeClientes(remote::identity::Operacional);
+    const QString cadastro = identidadeClientes(remote::identity::OperacionalCadastro);
 
     using appserver::MethodRight;
     // a number handed out only moves a counter on; the row it keys is written under its own rights
@@ -316,7 +316,7 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
                               QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
     });
     m.add(operacional, QStringLiteral("ExcluirSetor"), excluiSetor, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
-        const data::Params k{texto("K", a.text(0))};
+        const data::Params k{textoClientes("K", a.text(0))};
         for (const char *t : {"SetorCliente", "SETORCEP", "GrupoSetor"})
             ctx.db().exec(QStringLiteral("Delete from %1 where ChaveDoSetor=:K").arg(QLatin1String(t)), k);
         return QVariant(ctx.db().exec(QStringLiteral("Delete from SETOR where ChaveDoSetor=:K"), k) > 0);
@@ -330,12 +330,12 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         if (nivelMinimo(ctx.session().user()) < QLatin1String("3"))
             throw RemoteError(QStringLiteral("denied"),
                               QStringLiteral("Somente Usuário com direitos de Administrador está autorizado a deletar Setores"));
-        const QVariant filial = ctx.db().scalar(QStringLiteral("Select Filial from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        const QVariant filial = ctx.db().scalar(QStringLiteral("Select Filial from Grupo where ChaveDoGrupo=:K"), {textoClientes("K", a.text(0))});
         if (filial.isNull())
             return QVariant(false);
         filialPermitida(ctx, filial.toString());
-        ctx.db().exec(QStringLiteral("Delete from GrupoSetor where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
-        ctx.db().exec(QStringLiteral("Delete from Grupo where ChaveDoGrupo=:K"), {texto("K", a.text(0))});
+        ctx.db().exec(QStringLiteral("Delete from GrupoSetor where ChaveDoGrupo=:K"), {textoClientes("K", a.text(0))});
+        ctx.db().exec(QStringLiteral("Delete from Grupo where ChaveDoGrupo=:K"), {textoClientes("K", a.text(0))});
         return QVariant(true);
     });
     const MethodRight importa = MethodRight::menu({QStringLiteral("Form_ImportarQuimbel")});

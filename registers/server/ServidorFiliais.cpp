@@ -57,7 +57,7 @@ void formulariosDaPropriaFilial(const data::Delta &delta, const db::ProviderWrit
     }
 }
 
-void registraProviders(appserver::DbService &db)
+void registraProvidersFiliais(appserver::DbService &db)
 {
     namespace id = remote::identity;
     auto add = [&](const remote::ServerIdentity &i, ProviderDef d) { db.providers(ident(i)).add(std::move(d)); };
@@ -164,7 +164,7 @@ QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario)
 void registraServidorFiliais(appserver::Server &server, appserver::DbService *database)
 {
     if (database) {
-        registraProviders(*database);
+        registraProvidersFiliais(*database);
         auto c = database->database().acquire();
         SemeiaMenuFiliais(*c);
     }

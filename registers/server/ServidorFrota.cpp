@@ -25,8 +25,8 @@ using data::Param;
 
 namespace {
 
-Param texto(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
-QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
+Param textoFrota(const char *name, const QString &v) { return Param{QString::fromLatin1(name), v, FieldType::String}; }
+QString identidadeFrota(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
 QString s(const char *t) { return QString::fromUtf8(t); }
 
 // A vehicle's history line is removed only by MASTER, ADMINISTRADOR or level "9", and removed or
@@ -45,12 +45,12 @@ void historicoSoDoAutor(const data::Delta &delta, const db::ProviderWriter &w)
     }
 }
 
-void registraProviders(appserver::DbService &db)
+void registraProvidersFrota(appserver::DbService &db)
 {
     using db::DetailDef;
     using db::ProviderDef;
     namespace ident = remote::identity;
-    auto add = [&](const remote::ServerIdentity &id, ProviderDef def) { db.providers(identidade(id)).add(std::move(def)); };
+    auto add = [&](const remote::ServerIdentity &id, ProviderDef def) { db.providers(identidadeFrota(id)).add(std::move(def)); };
 
     const DetailDef observacoes{s("SQLDataSet_MotoristaObservacao"), s("Select * from MotoristaObservacao where CnpjCpf=:CnpjCpf order by Linha"),
                                 {{s("CnpjCpf"), s("CnpjCpf")}}, {}};
@@ -97,20 +97,20 @@ void registraProviders(appserver::DbService &db)
 double saldo(db::Connection &c, const QString &filial, const QString &produto)
 {
     return c.scalar(s("Select Saldo from CHECKLISTPRODUTOESTOQUE where Filial=:F and CodigoDoProduto=:P"),
-                    {texto("F", filial), texto("P", produto)}).toDouble();
+                    {textoFrota("F", filial), textoFrota("P", produto)}).toDouble();
 }
 
 void garanteContador(db::Connection &c, const QString &nome, qint64 minimo)
 {
-    c.exec(s("Insert into Numeracao (Nome, Ultimo) Select :N, 0 where not exists (Select 1 from Numeracao where Nome=:N)"), {texto("N", nome)});
-    c.exec(s("Update Numeracao set Ultimo=:U where Nome=:N and Ultimo<:U"), {texto("N", nome), Param{s("U"), minimo, FieldType::LargeInt}});
+    c.exec(s("Insert into Numeracao (Nome, Ultimo) Select :N, 0 where not exists (Select 1 from Numeracao where Nome=:N)"), {textoFrota("N", nome)});
+    c.exec(s("Update Numeracao set Ultimo=:U where Nome=:N and Ultimo<:U"), {textoFrota("N", nome), Param{s("U"), minimo, FieldType::LargeInt}});
 }
 
 } // namespace
 
 bool VeiculoCadastrado(db::Connection &c, const QString &placa)
 {
-    return !c.scalar(s("Select Placa from VEICULO where Placa=:Placa"), {texto("Placa", placa.trimmed())}).isNull();
+    return !c.scalar(s("Select Placa from VEICULO where Placa=:Placa"), {textoFrota("Placa", placa.trimmed())}).isNull();
 }
 
 // Rules of a movement: a positive quantity of a registered product between registered branches
@@ -129,32 +129,32 @@ QString MovimentaProduto(db::Connection &c, const QString &produto, const QStrin
     if (origem == destino)
         return s("Filial de origem e de destino não podem ser a mesma");
     db::Transaction tx(c);
-    if (c.scalar(s("Select CodigoDoProduto from CHECKLISTPRODUTO where CodigoDoProduto=:P"), {texto("P", produto)}).isNull())
+    if (c.scalar(s("Select CodigoDoProduto from CHECKLISTPRODUTO where CodigoDoProduto=:P"), {textoFrota("P", produto)}).isNull())
         return s("Produto não cadastrado");
     for (const QString &f : {origem, destino}) {
         if (f.isEmpty())
             continue;
-        if (f == QLatin1String("FR") || c.scalar(s("Select Filial from FILIAL where Filial=:F"), {texto("F", f)}).isNull())
+        if (f == QLatin1String("FR") || c.scalar(s("Select Filial from FILIAL where Filial=:F"), {textoFrota("F", f)}).isNull())
             return s("Filial %1 não cadastrada").arg(f);
     }
     const Param q{s("Q"), quantidade, FieldType::Float};
     if (!origem.isEmpty()) {
         const qint64 n = c.exec(s("Update CHECKLISTPRODUTOESTOQUE set Saldo=Saldo-:Q where Filial=:F and CodigoDoProduto=:P and Saldo>=:Q"),
-                                {q, texto("F", origem), texto("P", produto)});
+                                {q, textoFrota("F", origem), textoFrota("P", produto)});
         if (n == 0)
             return s("Quantidade informada é superior a existente no estoque");
     }
     if (!destino.isEmpty())
         c.exec(s("Insert into CHECKLISTPRODUTOESTOQUE (Filial, CodigoDoProduto, Saldo) values (:F, :P, :Q) "
                  "on conflict (Filial, CodigoDoProduto) do update set Saldo=CHECKLISTPRODUTOESTOQUE.Saldo+excluded.Saldo"),
-               {q, texto("F", destino), texto("P", produto)});
+               {q, textoFrota("F", destino), textoFrota("P", produto)});
     const qint64 numero = db::nextNumber(c, s("CheckListProdutoMovimento"));
     c.exec(s("Insert into CHECKLISTPRODUTOMOVIMENTO (Movimento, CodigoDoProduto, FilialOrigem, FilialDestino, Quantidade, Referente, DataHora, Usuario) "
              "values (:M, :P, :O, :D, :Q, :R, :H, :U)"),
-           {Param{s("M"), numero, FieldType::LargeInt}, texto("P", produto),
+           {Param{s("M"), numero, FieldType::LargeInt}, textoFrota("P", produto),
             Param{s("O"), origem.isEmpty() ? QVariant() : QVariant(origem), FieldType::String},
-            Param{s("D"), destino.isEmpty() ? QVariant() : QVariant(destino), FieldType::String}, q, texto("R", referente.left(100)), Param{s("H"), quando, FieldType::DateTime},
-            texto("U", usuario.left(15))});
+            Param{s("D"), destino.isEmpty() ? QVariant() : QVariant(destino), FieldType::String}, q, textoFrota("R", referente.left(100)), Param{s("H"), quando, FieldType::DateTime},
+            textoFrota("U", usuario.left(15))});
     tx.commit();
     return {};
 }
@@ -238,7 +238,7 @@ namespace {
 void registraServidorFrota(appserver::Server &server, appserver::DbService *database)
 {
     if (database) {
-        registraProviders(*database);
+        registraProvidersFrota(*database);
         auto c = database->database().connect();
         SemeiaFrotaDeDemonstracao(*c);
     }
@@ -246,15 +246,15 @@ void registraServidorFrota(appserver::Server &server, appserver::DbService *data
     namespace ident = remote::identity;
     using appserver::MethodRight;
     // True when a driver/owner row has this key; the key comes back as it was sent.
-    m.add(identidade(ident::Licenca), s("ExisteMotoristaProprietario"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
-        return QVariant(!ctx.db().scalar(s("Select CnpjCpf from MOTORISTAPROPRIETARIO where CnpjCpf=:K"), {texto("K", a.text(0))}).isNull());
+    m.add(identidadeFrota(ident::Licenca), s("ExisteMotoristaProprietario"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        return QVariant(!ctx.db().scalar(s("Select CnpjCpf from MOTORISTAPROPRIETARIO where CnpjCpf=:K"), {textoFrota("K", a.text(0))}).isNull());
     });
-    m.add(identidade(ident::Coleta), s("DataEHoraDoServidor"), MethodRight::anyUser(),
+    m.add(identidadeFrota(ident::Coleta), s("DataEHoraDoServidor"), MethodRight::anyUser(),
           [](appserver::CallContext &ctx, appserver::CallArgs &) { return QVariant(ctx.clock().now()); });
-    m.add(identidade(ident::Operacional), s("VerificaVeiculo"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(identidadeFrota(ident::Operacional), s("VerificaVeiculo"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(VeiculoCadastrado(ctx.db(), a.text(0)));
     });
-    m.add(identidade(ident::OperacionalCadastro), s("MovimentoProduto"), MethodRight::menu({s("Form_MovimentacaoProduto")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(identidadeFrota(ident::OperacionalCadastro), s("MovimentoProduto"), MethodRight::menu({s("Form_MovimentacaoProduto")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(MovimentaProduto(ctx.db(), a.text(0), a.text(1), a.text(2), a.value(3).toDouble(), a.text(4),
                                          ctx.session().user().login, ctx.clock().now()));
     });

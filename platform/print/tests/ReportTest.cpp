@@ -4,6 +4,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 
+#include "tests/support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv::print;
@@ -11,9 +13,6 @@ using cv::data::DataPacket;
 using cv::data::FieldDef;
 using cv::data::FieldType;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 
+#include "tests/support/PrintQString.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace cv::print;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Puts the process in a locale whose separators are the opposite of Brazil's, so a test
 // proves the formatter never looks at the workstation's settings.
+#include "tests/support/PrintQString.h"
+
 #include <QLocale>
 #include <QString>
 #include <clocale>
 #include <ostream>
 
-// Readable failures for texts.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace cv::text::test {
 struct ForeignLocale {
