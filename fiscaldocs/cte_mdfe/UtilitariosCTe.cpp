@@ -30,7 +30,7 @@ QString decodeFile(const QByteArray &bytes)
     return utf8.hasError() ? cv::text::fromWindows1252(bytes) : text;
 }
 
-QString withSeparator(QString folder)
+QString comBarraFinal(QString folder)
 {
     IncluirBarraFinal(folder);
     return folder;
@@ -112,7 +112,7 @@ QString TrocarAcentos(const QString &texto) { return Utilitarios().RemoveAccents
 
 QString DiretorioDaAplicacao()
 {
-    const QString folder = withSeparator(QDir::toNativeSeparators(cv::os::installFolder()));
+    const QString folder = comBarraFinal(QDir::toNativeSeparators(cv::os::installFolder()));
     if (!TfdCTEUtils::PastaExiste(folder))
         throw EfdCTeDirNotFoundException(QStringLiteral("Não foi possível encontrar o Diretório Atual: %1").arg(folder));
     return folder;

@@ -10,11 +10,6 @@
 namespace cv::data {
 
 namespace {
-// CBOR tags of our own for the value kinds CBOR has no standard tag for.
-constexpr auto TagDate = QCborTag(1000);
-constexpr auto TagTime = QCborTag(1001);
-constexpr auto TagPacket = QCborTag(1002);
-constexpr auto TagDateTime = QCborTag(1003);   // wall-clock date-time, no zone: "yyyy-MM-ddTHH:mm:ss.zzz"
 
 QString dateTimeText(const QDateTime &dt)
 {
@@ -91,15 +86,15 @@ QCborValue valueToCbor(const QVariant &v)
         return QCborValue(v.toDouble());
     case QMetaType::QString: return QCborValue(v.toString());
     case QMetaType::QByteArray: return QCborValue(v.toByteArray());
-    case QMetaType::QDate: return QCborValue(TagDate, v.toDate().toString(Qt::ISODate));
-    case QMetaType::QTime: return QCborValue(TagTime, v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
+    case QMetaType::QDate: return QCborValue(packet_tag::Date, v.toDate().toString(Qt::ISODate));
+    case QMetaType::QTime: return QCborValue(packet_tag::Time, v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
     case QMetaType::QDateTime:
-        return QCborValue(TagDateTime, dateTimeText(v.toDateTime()));
+        return QCborValue(packet_tag::DateTime, dateTimeText(v.toDateTime()));
     default:
         break;
     }
     if (v.metaType() == QMetaType::fromType<DataPacket>())
-        return QCborValue(TagPacket, toCbor(v.value<DataPacket>()));
+        return QCborValue(packet_tag::Packet, toCbor(v.value<DataPacket>()));
     return QCborValue(v.toString());
 }
 
@@ -108,13 +103,13 @@ QVariant valueFromCbor(const QCborValue &c)
     if (c.isTag()) {
         const QCborTag tag = c.tag();
         const QCborValue inner = c.taggedValue();
-        if (tag == TagDate)
+        if (tag == packet_tag::Date)
             return parseIsoDate(inner.toString());
-        if (tag == TagTime)
+        if (tag == packet_tag::Time)
             return parseIsoTime(inner.toString());
-        if (tag == TagDateTime)
+        if (tag == packet_tag::DateTime)
             return parseIsoDateTime(inner.toString());
-        if (tag == TagPacket)
+        if (tag == packet_tag::Packet)
             return QVariant::fromValue(dataPacketFromCbor(inner));
         return c.toVariant();
     }

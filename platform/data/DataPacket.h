@@ -14,6 +14,15 @@
 
 namespace cv::data {
 
+// CBOR tags of our own for the value kinds CBOR has no standard tag for; the tree codec and
+// the streaming codec write the same bytes.
+namespace packet_tag {
+inline constexpr auto Date = QCborTag(1000);
+inline constexpr auto Time = QCborTag(1001);
+inline constexpr auto Packet = QCborTag(1002);
+inline constexpr auto DateTime = QCborTag(1003);   // wall-clock date-time, no zone: "yyyy-MM-ddTHH:mm:ss.zzz"
+}
+
 enum class FieldType : quint8 {
     String,     // VARCHAR(n): assigned text is cut to n
     FixedChar,  // CHAR(n): comes back blank-padded to n

@@ -12,11 +12,6 @@ namespace cv::data {
 
 namespace {
 
-// Kept in step with the tree codec of DataPacket.cpp.
-constexpr auto TagDate = QCborTag(1000);
-constexpr auto TagTime = QCborTag(1001);
-constexpr auto TagPacket = QCborTag(1002);
-constexpr auto TagDateTime = QCborTag(1003);
 
 char *digits(char *o, int v, int n)
 {
@@ -74,7 +69,7 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
     case QMetaType::QByteArray: w.append(*static_cast<const QByteArray *>(v.constData())); return;
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        w.append(TagDate);
+        w.append(packet_tag::Date);
         if (d.isValid() && d.year() > 0 && d.year() <= 9999)
             w.append(QLatin1StringView(buf, dateText(buf, d) - buf));
         else
@@ -83,7 +78,7 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
     }
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        w.append(TagTime);
+        w.append(packet_tag::Time);
         if (t.isValid())
             w.append(QLatin1StringView(buf, timeText(buf, t) - buf));
         else
@@ -92,7 +87,7 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
     }
     case QMetaType::QDateTime: {
         const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
-        w.append(TagDateTime);
+        w.append(packet_tag::DateTime);
         const QDate d = dt.date();
         if (dt.isValid() && d.year() > 0 && d.year() <= 9999) {
             char *o = dateText(buf, d);
@@ -107,7 +102,7 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
         break;
     }
     if (v.metaType() == QMetaType::fromType<DataPacket>()) {
-        w.append(TagPacket);
+        w.append(packet_tag::Packet);
         writePacket(w, *static_cast<const DataPacket *>(v.constData()));
         return;
     }
@@ -320,13 +315,13 @@ private:
         case QCborStreamReader::Tag: {
             const QCborTag tag = m_r.toTag();
             m_r.next();
-            if (tag == TagDateTime)
+            if (tag == packet_tag::DateTime)
                 return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoDateTime(s, n)); });
-            if (tag == TagDate)
+            if (tag == packet_tag::Date)
                 return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoDate(s, n)); });
-            if (tag == TagTime)
+            if (tag == packet_tag::Time)
                 return dateText([](const char *s, qsizetype n) { return QVariant(parseIsoTime(s, n)); });
-            if (tag == TagPacket)
+            if (tag == packet_tag::Packet)
                 return QVariant::fromValue(packet());
             return QCborValue(tag, QCborValue::fromCbor(m_r)).toVariant();
         }

@@ -88,7 +88,7 @@ void registerIds(xmlDocPtr doc, xmlNodePtr node)
     }
 }
 
-void removeBlankText(xmlNodePtr node)
+void removeEveryBlankText(xmlNodePtr node)
 {
     for (xmlNodePtr c = node->children; c;) {
         xmlNodePtr next = c->next;
@@ -96,7 +96,7 @@ void removeBlankText(xmlNodePtr node)
             xmlUnlinkNode(c);
             xmlFreeNode(c);
         } else if (c->type == XML_ELEMENT_NODE) {
-            removeBlankText(c);
+            removeEveryBlankText(c);
         }
         c = next;
     }
@@ -159,7 +159,7 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
     }
 
     // SignedInfo is signed as written: a later compaction of the document must not change it.
-    removeBlankText(sig);
+    removeEveryBlankText(sig);
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
     ctx->signKey = key;
     const int rc = xmlSecDSigCtxSign(ctx, sig);

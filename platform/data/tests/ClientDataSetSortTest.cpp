@@ -11,7 +11,7 @@ using namespace cv::data;
 
 namespace {
 
-FieldDef def(const char *name, FieldType t)
+FieldDef campoDeOrdem(const char *name, FieldType t)
 {
     FieldDef f;
     f.name = QString::fromLatin1(name);
@@ -24,8 +24,8 @@ FieldDef def(const char *name, FieldType t)
 DataPacket rows()
 {
     DataPacket p;
-    p.fields = {def("Id", FieldType::Integer), def("Nome", FieldType::String), def("Valor", FieldType::LargeInt),
-                def("Emissao", FieldType::Date), def("Quando", FieldType::DateTime), def("Misto", FieldType::String)};
+    p.fields = {campoDeOrdem("Id", FieldType::Integer), campoDeOrdem("Nome", FieldType::String), campoDeOrdem("Valor", FieldType::LargeInt),
+                campoDeOrdem("Emissao", FieldType::Date), campoDeOrdem("Quando", FieldType::DateTime), campoDeOrdem("Misto", FieldType::String)};
     const QString names[] = {QStringLiteral("beta"), QStringLiteral("Beta"), QStringLiteral("alfa"), QStringLiteral("BETA"),
                              QStringLiteral("Ômega"), QStringLiteral("zeta"), QString()};
     for (int i = 0; i < 60; ++i) {
@@ -96,14 +96,14 @@ TEST(ClientDataSetSort, orderIsCompareValuesOrderAndStable)
 TEST(ClientDataSetSort, calculatedKeyIsComputedOnceAndOrdersTheRows)
 {
     ClientDataSet ds;
-    ds.addField(def("Rotulo", FieldType::String), FieldKind::Calculated);
+    ds.addField(campoDeOrdem("Rotulo", FieldType::String), FieldKind::Calculated);
     int calls = 0;
     ds.onCalcFields = [&](ClientDataSet &d) {
         ++calls;
         d.fieldByName(QStringLiteral("Rotulo"))->setValue(QStringLiteral("R%1").arg(99 - d.fieldByName(QStringLiteral("Id"))->asInteger(), 2, 10, QLatin1Char('0')));
     };
     DataPacket p;
-    p.fields = {def("Id", FieldType::Integer)};
+    p.fields = {campoDeOrdem("Id", FieldType::Integer)};
     for (int i = 0; i < 100; ++i)
         p.rows.append(Row{qlonglong(i)});
     ds.setData(p);
