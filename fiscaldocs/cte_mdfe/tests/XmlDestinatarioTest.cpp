@@ -311,6 +311,50 @@ TEST_F(XmlDestinatarioTest, CancellationFileOfARegisteredEvent)
     EXPECT_EQ(r2->message, QStringLiteral(u"O conteúdo fo Log de Retorno de Cancelamento é inválido"));
 }
 
+// The older request, identified by "ID" and the key, answered 101.
+TEST_F(XmlDestinatarioTest, CancellationFileOfTheOlderLayout)
+{
+    CV_REQUIRE_SCHEMAS();
+    const QString key = keyNumber(801);
+    const QString pedido = sz::signedDocument(
+        QStringLiteral("<cancCTe xmlns=\"%1\" versao=\"1.04\"><infCanc Id=\"ID%2\"><tpAmb>2</tpAmb><xServ>CANCELAR</xServ>"
+                       "<chCTe>%2</chCTe><nProt>135000000000001</nProt><xJust>Servico nao prestado ao tomador</xJust></infCanc></cancCTe>")
+            .arg(sz::kCte, key),
+        QStringLiteral("infCanc"));
+    const QString retorno = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<retCancCTe xmlns=\"%1\" versao=\"1.04\"><infCanc><tpAmb>2</tpAmb><cUF>35</cUF>"
+        "<verAplic>SP-CTe</verAplic><cStat>101</cStat><xMotivo>Cancelamento de CT-e homologado</xMotivo><chCTe>%2</chCTe>"
+        "<dhRecbto>2012-05-11T10:00:00</dhRecbto><nProt>135000000000009</nProt></infCanc></retCancCTe>\r\n").arg(sz::kCte, key);
+    TfdCTeXmlCancelamentoDestinatario c;
+    c.SetChave(key);
+    c.SetLogPedido(pedido);
+    c.SetLogRetorno(retorno);
+    c.SetTemplate(templateText("1.04", "cancxml_dest.xml"));
+    EXPECT_EQ(c.IdDoPedido(key, pedido), QStringLiteral("ID") + key);
+    QString xml;
+    ASSERT_FALSE(raised([&] { xml = c.Gerar(); }));
+    EXPECT_FALSE(xml.contains(QStringLiteral("\r\n")));
+    const QString file = xmlDir() + key + "-can.xml";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+    }
+    // The package names an included file with other letter case than the file has; a copy
+    // under the included name lets it compile on a case-sensitive file system.
+    const QString package = home() + QStringLiteral("/Esquemas/CTe_1.04");
+    QDir().mkpath(package);
+    for (const QString &name : QDir(schema("CTe_1.04")).entryList({QStringLiteral("*.xsd")}, QDir::Files))
+        QFile::copy(schema("CTe_1.04") + QLatin1Char('/') + name, package + QLatin1Char('/') + name);
+    QFile::copy(package + QStringLiteral("/cancCteTiposBasico_v1.04.xsd"), package + QStringLiteral("/cancCTeTiposBasico_v1.04.xsd"));
+    QString erros;
+    EXPECT_FALSE(raised([&] {
+        TfdCteXmlUtils::ValidarEsquema(readFile(file), sz::kCte, erros, package + QStringLiteral("/procCancCTe_v1.04.xsd"));
+    })) << erros.toStdString();
+    QString out;
+    EXPECT_TRUE(cv::test::xmlsecVerifies(file, sz::kCte + QStringLiteral(":infCanc"), cv::test::testPki().caPem, &out)) << out.toStdString();
+}
+
 TEST_F(XmlDestinatarioTest, LogReaders)
 {
     TfdCTeXMLLogs logs;
