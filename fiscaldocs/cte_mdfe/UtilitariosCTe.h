@@ -130,9 +130,36 @@ public:
     bool ValorPorXPath(const QString &xml, const QString &xpath, QString &valor);
     QString ExtrairNRec(const QString &retorno);
 
+    // Every reason goes to Erros, one per line, also when the call raises with the first.
+    static void ValidarEsquema(const QString &xml, const QString &namespaceUri, QString &erros,
+                               const QString &arquivoEsquema);
+    // The document names its schema in schemaLocation; only that name inside PastaEsquemas
+    // is used (never an absolute path, "..", or a URL).
+    static void ValidarEsquemaPorPasta(const QString &xml, const QString &pastaEsquemas, QString &erros);
+
 private:
     QString chaveDeUmaResposta(const QString &texto);
     Utilitarios m_utilitarios;
+};
+
+// ---- TfdSchemaValidator -----------------------------------------------------------
+// Schemas are read from their own folder by the shared schema cache; the process's current
+// folder is never changed, so validations may run at the same time.
+class TfdSchemaValidator : public TfdCustomXML
+{
+public:
+    QString PastaEsquemas() const { return m_pastaEsquemas; }
+    // A relative folder is taken under the program folder; a missing one raises
+    // EfdCTeSchemaNotFoundException.
+    void SetPastaEsquemas(const QString &pasta);
+    void AdicionarEsquema(const QString &namespaceUri, const QString &arquivo);
+    void Validar(QStringList *lista);
+    QString ErrosComoTexto();
+
+private:
+    QString esquemaDoDocumento() const;
+    QString m_pastaEsquemas;
+    QList<QPair<QString, QString>> m_esquemas;   // (namespace, file)
 };
 
 // ---- text classes ------------------------------------------------------------------
