@@ -29,6 +29,18 @@ thread_local QString t_allowedFolder;
 QString fromXml(const xmlChar *text) { return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString(); }
 const xmlChar *bytes(const QByteArray &b) { return reinterpret_cast<const xmlChar *>(b.constData()); }
 
+// The published schema packages were written on a file system blind to case: an include may
+// spell a file name in another case than the file has.
+QString existingPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QDir folder = info.absoluteDir();
+    const QStringList same = folder.entryList({info.fileName()}, QDir::Files);   // filters ignore case
+    return same.size() == 1 ? QFileInfo(folder.filePath(same.first())).canonicalFilePath() : QString();
+}
+
 xmlParserInputPtr guardedLoader(const char *url, const char *, xmlParserCtxtPtr ctxt)
 {
     if (url && !t_allowedFolder.isEmpty()) {
@@ -40,7 +52,7 @@ xmlParserInputPtr guardedLoader(const char *url, const char *, xmlParserCtxtPtr 
         else if (parsed.scheme().isEmpty() || QDir::isAbsolutePath(text))
             path = text;
         if (!path.isEmpty()) {
-            const QString canonical = QFileInfo(path).canonicalFilePath();
+            const QString canonical = existingPath(path);
             if (!canonical.isEmpty() && canonical.startsWith(t_allowedFolder + QLatin1Char('/')))
                 return xmlNewInputFromFile(ctxt, QFile::encodeName(canonical).constData());
         }

@@ -35,7 +35,7 @@ const QByteArray kRoot =
 struct Package
 {
     QTemporaryDir dir;
-    QString root, outside, escape, network;
+    QString root, outside, escape, network, otherCase, otherCaseEscape;
     QTcpServer server;
     Package()
     {
@@ -49,6 +49,10 @@ struct Package
         write(escape, QByteArray(kRoot).replace("sub/types.xsd", "../types.xsd"));
         outside = pkg + QStringLiteral("/absolute.xsd");
         write(outside, QByteArray(kRoot).replace("sub/types.xsd", QFile::encodeName(dir.filePath(QStringLiteral("types.xsd")))));
+        otherCase = pkg + QStringLiteral("/othercase.xsd");
+        write(otherCase, QByteArray(kRoot).replace("sub/types.xsd", "sub/TYPES.xsd"));
+        otherCaseEscape = pkg + QStringLiteral("/othercaseescape.xsd");
+        write(otherCaseEscape, QByteArray(kRoot).replace("sub/types.xsd", "../Types.xsd"));
         server.listen(QHostAddress::LocalHost, 0);
         network = pkg + QStringLiteral("/network.xsd");
         write(network, QByteArray(kRoot).replace("sub/types.xsd", "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/types.xsd"));
@@ -86,13 +90,23 @@ TEST(SchemaCacheTest, IncludesOutsideThePackageAreRefused)
     Package p;
     SchemaCache cache;
     const QString cwd = QDir::currentPath();
-    for (const QString &schema : {p.escape, p.outside, p.network}) {
+    for (const QString &schema : {p.escape, p.outside, p.network, p.otherCaseEscape}) {
         SCOPED_TRACE(schema.toStdString());
         EXPECT_THROW(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>123</item></lista>"), schema), XmlError);
     }
     EXPECT_FALSE(p.server.waitForNewConnection(200));
     EXPECT_EQ(QDir::currentPath(), cwd);
     EXPECT_EQ(cache.compiledCount(), 0);
+}
+
+// An include spelled in another case than its file (as the published packages do) is found
+// inside the package.
+TEST(SchemaCacheTest, AnIncludeSpelledInAnotherCaseIsFoundInsideThePackage)
+{
+    Package p;
+    SchemaCache cache;
+    EXPECT_TRUE(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>123</item></lista>"), p.otherCase).isEmpty());
+    EXPECT_EQ(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>12</item></lista>"), p.otherCase).size(), 1);
 }
 
 TEST(SchemaCacheTest, MissingSchemaFileRaises)
