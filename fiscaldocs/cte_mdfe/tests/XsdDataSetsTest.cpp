@@ -303,4 +303,358 @@ TEST_F(XsdTest, ResolveExistingFile)
     EXPECT_THROW(XsdSchemaList::ResolveExistingFile(path + QStringLiteral(".nada"), resolved), EfdXSDFileNotFound);
 }
 
+// --- the walk --------------------------------------------------------------------------------
+
+class XsdWalkTest : public XsdTest
+{
+protected:
+    std::unique_ptr<XsdCustomDataset> build(XsdVariant v, const QByteArray &body, const QString &element = QStringLiteral("r"),
+                                            const QString &startNode = {})
+    {
+        auto e = v == XsdVariant::CTe ? std::unique_ptr<XsdCustomDataset>(new TfdCTeCustomXsdDataset)
+                                      : std::unique_ptr<XsdCustomDataset>(new TfdMDFeCustomXsdDataset);
+        e->SetXsdFile(schema(QStringLiteral("main.xsd"), body));
+        e->StartNode = startNode;
+        e->BuildFromSchema(element);
+        return e;
+    }
+};
+
+TEST_F(XsdWalkTest, OnlyRepeatingElementsGetDataSets)
+{
+    struct Case { const char *maxOccurs; bool ownDataSet; };
+    for (const Case c : {Case{"1", false}, Case{"abc", false}, Case{"2", true}, Case{"unbounded", true}}) {
+        SCOPED_TRACE(c.maxOccurs);
+        auto e = build(XsdVariant::MDFe,
+                       "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"a\" maxOccurs=\"" + QByteArray(c.maxOccurs) + "\"><xs:complexType><xs:sequence>"
+                       "<xs:element name=\"v\" type=\"xs:string\"/></xs:sequence></xs:complexType></xs:element>"
+                       "</xs:sequence></xs:complexType></xs:element>");
+        ASSERT_TRUE(e->Generated());
+        XsdClientDataSet *root = e->RootDataSet();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->objectName(), QStringLiteral("r"));
+        EXPECT_TRUE(root->XPath.isEmpty());
+        if (!c.ownDataSet) {
+            EXPECT_EQ(dataSetNames(*e), QStringList{QStringLiteral("r")});
+            EXPECT_EQ(fieldNames(root), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("v")}));
+            EXPECT_EQ(FieldByXPath(root, QStringLiteral("r/a/v"))->name(), QStringLiteral("v"));
+            continue;
+        }
+        EXPECT_EQ(dataSetNames(*e), (QStringList{QStringLiteral("r"), QStringLiteral("a")}));
+        XsdClientDataSet *a = e->DataSetByXPath(QStringLiteral("R/A"));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->MasterName, QStringLiteral("r"));
+        EXPECT_EQ(a->masterSource(), root);
+        EXPECT_EQ(fieldNames(a), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("XSDDS_ID_r"), QStringLiteral("v")}));
+        EXPECT_EQ(a->findXsdField(QStringLiteral("XSDDS_ID_r"))->XPathText(), QStringLiteral("r/a"));
+        EXPECT_EQ(fieldNames(root), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("a")}));
+        const XsdField *link = root->findXsdField(QStringLiteral("a"));
+        EXPECT_EQ(link->kind(), XsdField::Kind::Link);
+        EXPECT_EQ(link->XsdType, QStringLiteral("FieldLink"));
+        EXPECT_EQ(link->XPathText(), QStringLiteral("r/a"));
+        EXPECT_TRUE(root->active() && a->active());
+        // The detail hangs off the root by its handle.
+        a->append();
+        a->findXsdField(QStringLiteral("v"))->field()->setAsString(QStringLiteral("x"));
+        a->post();
+        EXPECT_EQ(root->recordCount(), 1);
+        EXPECT_EQ(a->fieldByName(QStringLiteral("XSDDS_ID_r"))->asInteger(), 1);
+    }
+}
+
+TEST_F(XsdWalkTest, NothingAboveTheStartElementOrAfterItsEnd)
+{
+    auto e = build(XsdVariant::MDFe,
+                   "<xs:element name=\"top\"><xs:complexType><xs:sequence>"
+                   "<xs:element name=\"rep\" maxOccurs=\"unbounded\"><xs:complexType><xs:sequence>"
+                   "<xs:element name=\"pre\" type=\"xs:string\"/>"
+                   "<xs:element name=\"s\"><xs:complexType><xs:sequence><xs:element name=\"v\" type=\"xs:string\"/>"
+                   "</xs:sequence><xs:attribute name=\"Id\" type=\"xs:ID\"/></xs:complexType></xs:element>"
+                   "<xs:element name=\"post\" type=\"xs:string\"/>"
+                   "</xs:sequence></xs:complexType></xs:element>"
+                   "<xs:element name=\"after\" type=\"xs:string\"/>"
+                   "</xs:sequence></xs:complexType></xs:element>",
+                   QStringLiteral("top"), QStringLiteral("s"));
+    EXPECT_EQ(dataSetNames(*e), QStringList{QStringLiteral("s")});
+    EXPECT_EQ(e->RootParentXPath(), QStringLiteral("top/rep"));
+    const XsdClientDataSet *s = e->RootDataSet();
+    EXPECT_EQ(fieldNames(s), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("v"), QStringLiteral("Id")}));
+    EXPECT_EQ(s->findXsdField(QStringLiteral("v"))->XPathText(), QStringLiteral("s/v"));
+    EXPECT_EQ(s->findXsdField(QStringLiteral("Id"))->XPathText(), QStringLiteral("s/@Id"));
+    EXPECT_EQ(s->findXsdField(QStringLiteral("Id"))->XsdType, QStringLiteral("xs:ID"));
+    EXPECT_TRUE(e->Finished());
+}
+
+TEST_F(XsdWalkTest, SameNameSiblingsAndTheDefaultNamesOfEachVariant)
+{
+    const QByteArray body = "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+                            "<xs:element name=\"x\" type=\"xs:string\"/><xs:element name=\"x\" type=\"xs:string\"/>"
+                            "<xs:element name=\"x\" type=\"xs:string\"/></xs:sequence></xs:complexType></xs:element>";
+    auto mdfe = build(XsdVariant::MDFe, body);
+    EXPECT_EQ(fieldNames(mdfe->RootDataSet()),
+              (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("x"), QStringLiteral("x1"), QStringLiteral("x2")}));
+    auto cte = build(XsdVariant::CTe, body);
+    EXPECT_EQ(fieldNames(cte->RootDataSet()),
+              (QStringList{QStringLiteral("HANDLE"), QStringLiteral("Campo2"), QStringLiteral("Campo3"), QStringLiteral("Campo4")}));
+    EXPECT_EQ(cte->RootDataSet()->findXsdField(QStringLiteral("Campo3"))->field()->displayLabel(), QStringLiteral("x"));
+    EXPECT_TRUE(cte->RootDataSet()->findXsdField(QStringLiteral("Campo3"))->XsdType.isEmpty());
+}
+
+TEST_F(XsdWalkTest, SimpleTypesUnionListAndFieldLength)
+{
+    const QByteArray body =
+        "<xs:simpleType name=\"T60\"><xs:restriction base=\"xs:string\"><xs:maxLength value=\"60\"/></xs:restriction></xs:simpleType>"
+        "<xs:simpleType name=\"T2000\"><xs:restriction base=\"xs:string\"><xs:maxLength value=\"2000\"/></xs:restriction></xs:simpleType>"
+        "<xs:simpleType name=\"TDer\"><xs:restriction base=\"t:T60\"/></xs:simpleType>"
+        "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+        "<xs:element name=\"a\" type=\"t:T60\"/><xs:element name=\"b\" type=\"t:T2000\"/><xs:element name=\"d\" type=\"t:TDer\"/>"
+        "<xs:element name=\"u\"><xs:simpleType><xs:union memberTypes=\"xs:int xs:date\"/></xs:simpleType></xs:element>"
+        "<xs:element name=\"l\"><xs:simpleType><xs:list itemType=\"xs:int\"/></xs:simpleType></xs:element>"
+        "</xs:sequence></xs:complexType></xs:element>";
+    auto e = std::make_unique<TfdMDFeCustomXsdDataset>();
+    e->SetXsdFile(schema(QStringLiteral("main.xsd"), body));
+    e->UseFieldLength = true;
+    e->BuildFromSchema(QStringLiteral("r"));
+    const XsdClientDataSet *r = e->RootDataSet();
+    EXPECT_EQ(fieldNames(r), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("a"), QStringLiteral("b"),
+                                          QStringLiteral("d"), QStringLiteral("u")}));
+    EXPECT_EQ(r->findXsdField(QStringLiteral("a"))->field()->size(), 60);
+    EXPECT_EQ(r->findXsdField(QStringLiteral("a"))->XsdType, QStringLiteral("xs:string"));
+    EXPECT_EQ(r->findXsdField(QStringLiteral("b"))->kind(), XsdField::Kind::Memo);
+    EXPECT_EQ(r->findXsdField(QStringLiteral("d"))->field()->size(), 60);
+    EXPECT_EQ(r->findXsdField(QStringLiteral("u"))->field()->size(), 255);
+    EXPECT_EQ(r->findXsdField(QStringLiteral("u"))->XsdType, QStringLiteral("string"));
+    EXPECT_EQ(r->findXsdField(QStringLiteral("a"))->field()->displayWidth(), 20);
+
+    // Without the switch every value field is 255 characters.
+    e->UseFieldLength = false;
+    e->BuildFromSchema(QStringLiteral("r"));
+    EXPECT_EQ(e->RootDataSet()->findXsdField(QStringLiteral("b"))->kind(), XsdField::Kind::String);
+    EXPECT_EQ(e->RootDataSet()->findXsdField(QStringLiteral("a"))->field()->size(), 255);
+}
+
+TEST_F(XsdWalkTest, ChoiceSimpleContentAndIgnoredXPaths)
+{
+    const QByteArray body =
+        "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+        "<xs:choice><xs:element name=\"CNPJ\" type=\"xs:string\"/><xs:element name=\"CPF\" type=\"xs:string\"/></xs:choice>"
+        "<xs:element name=\"sc\"><xs:complexType><xs:simpleContent><xs:extension base=\"xs:string\">"
+        "<xs:attribute name=\"unit\" type=\"xs:string\"/></xs:extension></xs:simpleContent></xs:complexType></xs:element>"
+        "<xs:element name=\"infAdic\" minOccurs=\"0\"><xs:complexType><xs:sequence>"
+        "<xs:element name=\"obs\" type=\"xs:string\" maxOccurs=\"5\"/></xs:sequence></xs:complexType></xs:element>"
+        "</xs:sequence></xs:complexType></xs:element>";
+    auto e = std::make_unique<TfdMDFeCustomXsdDataset>();
+    e->SetXsdFile(schema(QStringLiteral("main.xsd"), body));
+    e->BuildFromSchema(QStringLiteral("r"));
+    EXPECT_EQ(fieldNames(e->RootDataSet()),
+              (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("obs")}));
+    EXPECT_EQ(dataSetNames(*e), (QStringList{QStringLiteral("r"), QStringLiteral("obs")}));
+
+    e->IgnoredXPaths = QStringList{QStringLiteral("R/INFADIC")};
+    e->BuildFromSchema(QStringLiteral("r"));
+    EXPECT_EQ(fieldNames(e->RootDataSet()),
+              (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("CNPJ"), QStringLiteral("CPF")}));
+    EXPECT_EQ(dataSetNames(*e), QStringList{QStringLiteral("r")});
+    EXPECT_EQ(e->IgnoredXPaths, QStringList{QStringLiteral("R/INFADIC")});
+}
+
+TEST_F(XsdWalkTest, IncludesAreLoadedOnceAndOnlyFromThePackage)
+{
+    QTemporaryDir outside;
+    QFile foreign(QDir(outside.path()).filePath(QStringLiteral("fora.xsd")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:t\"/>");
+    foreign.close();
+    schema(QStringLiteral("tipos.xsd"), "<xs:include schemaLocation=\"main.xsd\"/>"
+                                        "<xs:simpleType name=\"T\"><xs:restriction base=\"xs:string\"/></xs:simpleType>");
+    const QString main = schema(QStringLiteral("main.xsd"),
+                                "<xs:include schemaLocation=\"main.xsd\"/><xs:include schemaLocation=\"tipos.xsd\"/>"
+                                "<xs:include schemaLocation=\"tipos.xsd\"/><xs:include schemaLocation=\"falta.xsd\"/>"
+                                "<xs:include schemaLocation=\"" + QFile::encodeName(QDir(m_files.path()).relativeFilePath(foreign.fileName())) + "\"/>"
+                                "<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"t:T\"/>"
+                                "</xs:sequence></xs:complexType></xs:element>");
+    TfdMDFeCustomXsdDataset e;
+    e.SetXsdFile(main);
+    e.BuildFromSchema(QStringLiteral("r"));
+    ASSERT_EQ(e.XmlSchemas().Count(), 2);
+    EXPECT_EQ(e.XmlSchemas().Items(0)->FileName, QStringLiteral("main.xsd"));
+    EXPECT_EQ(e.XmlSchemas().Items(1)->FileName, QStringLiteral("tipos.xsd"));
+    EXPECT_EQ(e.RootDataSet()->findXsdField(QStringLiteral("a"))->XsdType, QStringLiteral("xs:string"));
+}
+
+TEST_F(XsdWalkTest, FailingBuildsLeaveTheComponentCleared)
+{
+    const QByteArray good = "<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"xs:string\"/>"
+                            "</xs:sequence></xs:complexType></xs:element>";
+    const QByteArray badRef = "<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"t:Nada\"/>"
+                              "</xs:sequence></xs:complexType></xs:element>";
+    struct Case { QByteArray body; QString element; QString start; QString message; };
+    const Case cases[] = {
+        {badRef, QStringLiteral("r"), {}, QStringLiteral("Referência \"t:Nada\" não encontrada")},
+        {good, QStringLiteral("x"), {}, QStringLiteral("Nome do elemento \"x\" não encontrado no Schema XML")},
+        {good, QStringLiteral("r"), QStringLiteral("zz"), QStringLiteral("Nó de início \"zz\" não encontrado no Schema XML")},
+        {"<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"q:T\"/>"
+         "</xs:sequence></xs:complexType></xs:element>", QStringLiteral("r"), {}, QStringLiteral("Referência \"q:T\" não encontrada")},
+    };
+    for (XsdVariant v : {XsdVariant::CTe, XsdVariant::MDFe}) {
+        for (const Case &c : cases) {
+            auto e = v == XsdVariant::CTe ? std::unique_ptr<XsdCustomDataset>(new TfdCTeCustomXsdDataset)
+                                          : std::unique_ptr<XsdCustomDataset>(new TfdMDFeCustomXsdDataset);
+            e->SetXsdFile(schema(QStringLiteral("ok.xsd"), good));
+            e->BuildFromSchema(QStringLiteral("r"));
+            ASSERT_TRUE(e->Generated());
+            e->SetXsdFile(schema(QStringLiteral("bad.xsd"), c.body));
+            e->StartNode = c.start;
+            SCOPED_TRACE(c.message.toStdString());
+            try {
+                e->BuildFromSchema(c.element);
+                ADD_FAILURE() << "built";
+            } catch (const EfdXSDException &ex) {
+                if (v == XsdVariant::CTe && c.message.startsWith(QStringLiteral("Referência \"q")))
+                    EXPECT_EQ(ex.message(), QStringLiteral("Não foi encontrado namespace com o prefixo \"q\""));
+                else
+                    EXPECT_EQ(ex.message(), c.message);
+            }
+            EXPECT_FALSE(e->Generated());
+            EXPECT_EQ(e->DataSets().Count(), 0);
+            EXPECT_EQ(e->RootDataSet(), nullptr);
+            EXPECT_EQ(e->XmlSchemas().Count(), 0);
+        }
+    }
+    TfdMDFeCustomXsdDataset empty;
+    try { empty.BuildFromSchema(QStringLiteral("r")); ADD_FAILURE(); }
+    catch (const EfdXSDMDFeException &ex) { EXPECT_EQ(ex.message(), QStringLiteral("Arquivo XSD não configurado.")); }
+    TfdCTeCustomXsdDataset cte;
+    EXPECT_THROW(cte.SetXsdFile(QDir(m_files.path()).filePath(QStringLiteral("nada.xsd"))), EfdXSDFileNotFound);
+    TfdMDFeCustomXsdDataset mdfe;
+    EXPECT_NO_THROW(mdfe.SetXsdFile(QDir(m_files.path()).filePath(QStringLiteral("nada.xsd"))));
+    EXPECT_THROW(mdfe.BuildFromSchema(QStringLiteral("r")), EfdXSDFileNotFound);
+}
+
+TEST_F(XsdWalkTest, MappedNamesReplaceTheDefaultNames)
+{
+    const QByteArray body = "<xs:element name=\"top\"><xs:complexType><xs:sequence>"
+                            "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+                            "<xs:element name=\"cUF\" type=\"xs:string\"/><xs:element name=\"cMun\" type=\"xs:string\"/>"
+                            "<xs:element name=\"x\" type=\"xs:string\"/>"
+                            "</xs:sequence></xs:complexType></xs:element></xs:sequence></xs:complexType></xs:element>";
+    const QString ini = write(QStringLiteral("map.ini"),
+                              "[top]\ncUF_B02=top/r/cUF\nmun_B03=/r/cMun\n[r]\nCTeUF=top/r/cUF\n");
+    TfdMDFeCustomXsdDataset mdfe;
+    mdfe.SetXsdFile(schema(QStringLiteral("main.xsd"), body));
+    mdfe.SetMappingFileName(ini);
+    mdfe.StartNode = QStringLiteral("r");
+    mdfe.BuildFromSchema(QStringLiteral("top"));
+    EXPECT_EQ(fieldNames(mdfe.RootDataSet()),
+              (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("cUF_B02"), QStringLiteral("mun_B03"), QStringLiteral("x")}));
+    EXPECT_EQ(mdfe.RootDataSet()->findXsdField(QStringLiteral("cUF_B02"))->XPathText(), QStringLiteral("r/cUF"));
+
+    TfdCTeCustomXsdDataset cte;
+    cte.SetXsdFile(schema(QStringLiteral("main.xsd"), body));
+    cte.SetMappingFileName(ini);
+    cte.StartNode = QStringLiteral("r");
+    cte.BuildFromSchema(QStringLiteral("top"));
+    EXPECT_EQ(fieldNames(cte.RootDataSet()),
+              (QStringList{QStringLiteral("HANDLE"), QStringLiteral("CTeUF"), QStringLiteral("Campo3"), QStringLiteral("Campo4")}));
+}
+
+TEST_F(XsdWalkTest, NamespacesOfQualifiedElements)
+{
+    const QByteArray body = "<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"xs:string\"/>"
+                            "</xs:sequence></xs:complexType></xs:element>";
+    TfdMDFeCustomXsdDataset unq;
+    unq.SetXsdFile(schema(QStringLiteral("u.xsd"), body));
+    unq.BuildFromSchema(QStringLiteral("r"));
+    EXPECT_EQ(unq.NamespaceOf(QStringLiteral("r")), QStringLiteral("urn:t"));
+    EXPECT_EQ(unq.NamespaceOf(QStringLiteral("r/a")), QString());
+    EXPECT_EQ(unq.UsedNamespaces, QStringList{QStringLiteral("xmlns=\"urn:t\"")});
+    EXPECT_EQ(unq.PrefixOf(QStringLiteral("r"), true), QStringLiteral(":"));
+    EXPECT_EQ(unq.PrefixOf(QStringLiteral("r"), false), QStringLiteral("default:"));
+    EXPECT_EQ(unq.PrefixOf(QStringLiteral("r/a"), false), QString());
+
+    TfdMDFeCustomXsdDataset q;
+    q.SetXsdFile(schema(QStringLiteral("q.xsd"), body, "elementFormDefault=\"qualified\""));
+    q.BuildFromSchema(QStringLiteral("r"));
+    EXPECT_EQ(q.NamespaceOf(QStringLiteral("r/a")), QStringLiteral("urn:t"));
+}
+
+// --- the published schemas ----------------------------------------------------------------------
+
+QString schemasFolder() { return QStringLiteral(CV_SCHEMAS_FOR_TESTS); }
+
+// Every element and attribute declared in the package, read straight from the files.
+struct PackageNames
+{
+    QSet<QString> elements, attributes, repeating;
+};
+
+PackageNames readPackage(const QString &folder)
+{
+    PackageNames names;
+    const cv::xml::Namespaces ns{{QStringLiteral("xs"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}};
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.xsd")})) {
+        const auto doc = cv::xml::Document::parseFile(QDir(folder).filePath(file));
+        for (const auto &n : doc.select(QStringLiteral("//xs:element[@name]"), ns))
+            names.elements.insert(n.attribute(QStringLiteral("name")));
+        for (const auto &n : doc.select(QStringLiteral("//xs:attribute[@name]"), ns))
+            names.attributes.insert(n.attribute(QStringLiteral("name")));
+        for (const auto &n : doc.select(QStringLiteral("//xs:element[@maxOccurs='unbounded' or number(@maxOccurs) > 1]"), ns))
+            names.repeating.insert(n.attribute(QStringLiteral("name")));
+    }
+    return names;
+}
+
+TEST_F(XsdTest, PublishedBatchSchemasBuildIntoDataSetsThatNameTheirNodes)
+{
+    struct Case { XsdVariant variant; const char *file; const char *element; const char *someDataSet; const char *someField;
+                  const char *fieldDataSet; };
+    const Case cases[] = {
+        {XsdVariant::CTe, "CTe_2.00/enviCTe_v2.00.xsd", "enviCTe", "enviCTe/CTe/infCte/infCTeNorm/infCarga/infQ",
+         "enviCTe/CTe/infCte/ide/cUF", "enviCTe/CTe"},
+        {XsdVariant::MDFe, "MDFe_1.00/enviMDFe_v1.00.xsd", "enviMDFe",
+         "enviMDFe/MDFe/infMDFe/infDoc/infMunDescarga", "enviMDFe/MDFe/infMDFe/ide/cUF", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QDir(schemasFolder()).filePath(QString::fromUtf8(c.file));
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        auto e = c.variant == XsdVariant::CTe ? std::unique_ptr<XsdCustomDataset>(new TfdCTeCustomXsdDataset)
+                                              : std::unique_ptr<XsdCustomDataset>(new TfdMDFeCustomXsdDataset);
+        e->SetXsdFile(path);
+        e->BuildFromSchema(QString::fromUtf8(c.element));
+        ASSERT_TRUE(e->Generated());
+        EXPECT_GT(e->DataSets().Count(), 3);
+        EXPECT_NE(e->DataSetByXPath(QString::fromUtf8(c.someDataSet)), nullptr);
+        EXPECT_NE(FieldByXPath(e->DataSetByXPath(QString::fromUtf8(c.fieldDataSet)), QString::fromUtf8(c.someField)), nullptr);
+        EXPECT_EQ(e->DataSetByXPath(QStringLiteral("enviCTe/CTe/infCte/ide")), nullptr);
+        const PackageNames names = readPackage(QFileInfo(path).path());
+        int values = 0;
+        for (int i = 0; i < e->DataSets().Count(); ++i) {
+            const XsdClientDataSet *ds = e->DataSets().Items(i);
+            EXPECT_TRUE(ds->active());
+            if (ds != e->RootDataSet()) {
+                const QString last = ds->XPath.section(QLatin1Char('/'), -1);
+                EXPECT_TRUE(names.repeating.contains(last)) << ds->XPath.toStdString();
+            }
+            for (int f = 0; f < ds->xsdFieldCount(); ++f) {
+                const XsdField *x = ds->xsdField(f);
+                if (x->kind() == XsdField::Kind::Handle || x->kind() == XsdField::Kind::Link)
+                    continue;
+                ++values;
+                ASSERT_EQ(x->XPath().size(), 1);
+                const QString last = x->XPath().first().section(QLatin1Char('/'), -1);
+                if (last.startsWith(QLatin1Char('@')))
+                    EXPECT_TRUE(names.attributes.contains(last.mid(1))) << x->XPathText().toStdString();
+                else
+                    EXPECT_TRUE(names.elements.contains(last)) << x->XPathText().toStdString();
+                EXPECT_TRUE(x->XPath().first().startsWith(QString::fromUtf8(c.element) + QLatin1Char('/')));
+            }
+        }
+        EXPECT_GT(values, 100);
+        // Nothing of the signature that follows the document.
+        EXPECT_EQ(FieldByXPath(e->RootDataSet(), QStringLiteral("DigestValue")), nullptr);
+    }
+}
+
 }  // namespace
