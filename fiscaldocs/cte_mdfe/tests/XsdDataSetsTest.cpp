@@ -216,7 +216,7 @@ TEST_F(XsdTest, FieldByXPathAndIndexOfValue)
 TEST_F(XsdTest, MappingFileNamesByExactSectionAndValue)
 {
     const QString ini = write(QStringLiteral("map.ini"),
-                              "[enviMDFe]\ncUF_B02=enviMDFe/MDFe/infMDFe/ide/cUF\nOutro=X\n[dois]\nz=w\n");
+                              "solta=fora\n[enviMDFe]\n; comentario=nao\ncUF_B02=enviMDFe/MDFe/infMDFe/ide/cUF\r\nOutro=X\n\n[dois]\nz=w\n");
     XsdMappingFile map(XsdVariant::MDFe);
     map.LoadFromFile(ini);
     EXPECT_FALSE(map.IsEmpty());
