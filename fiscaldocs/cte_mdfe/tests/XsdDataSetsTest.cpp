@@ -211,6 +211,20 @@ TEST_F(XsdTest, FieldByXPathAndIndexOfValue)
     EXPECT_EQ(IndexOfValue(list, QStringLiteral("semSeparador")), -1);
 }
 
+TEST_F(XsdTest, FieldKindForEachPlatformType)
+{
+    using cv::data::FieldType;
+    using K = XsdField::Kind;
+    const std::pair<FieldType, K> cases[] = {
+        {FieldType::String, K::String}, {FieldType::Memo, K::String}, {FieldType::FixedChar, K::String},
+        {FieldType::Integer, K::Integer}, {FieldType::Float, K::Currency}, {FieldType::Currency, K::Currency},
+        {FieldType::Decimal, K::Currency}, {FieldType::Date, K::DateTime}, {FieldType::Time, K::DateTime},
+        {FieldType::DateTime, K::DateTime}, {FieldType::Boolean, K::Other}, {FieldType::LargeInt, K::Other},
+    };
+    for (const auto &[type, kind] : cases)
+        EXPECT_EQ(xsdFieldKindFor(type), kind) << int(type);
+}
+
 // --- mapping file ----------------------------------------------------------------------------
 
 TEST_F(XsdTest, MappingFileNamesByExactSectionAndValue)
