@@ -491,6 +491,7 @@ void XsdCustomDataset::Clear()
     m_depth = 0;
     m_master = m_current = m_root = nullptr;
     m_currentSchema = nullptr;
+    m_typeStack.clear();
     m_generated = false;
 }
 
@@ -886,10 +887,15 @@ void XsdCustomDataset::walkElement(const Node &node, QString parentXPath)
         if (IsBuiltInType(type)) {
             CreateField(m_current, name, fieldSize(node), bidirecional, xpath, type);
         } else {
+            // A type that holds itself would be walked for ever.
+            if (m_typeStack.contains(type))
+                raise(QStringLiteral("Referência \"%1\" recursiva no Schema XML").arg(type));
+            m_typeStack.append(type);
             XsdSchema *keep = m_currentSchema;
             const Node def = FindTypeReference(type);
             WalkNode(def, name, xpath);
             m_currentSchema = keep;
+            m_typeStack.removeLast();
         }
         leaveElement(saved);
     } else if (node.hasAttribute(QStringLiteral("ref"))) {

@@ -373,6 +373,7 @@ private:
     XsdClientDataSet *m_root = nullptr, *m_master = nullptr, *m_current = nullptr;
     XsdSchema *m_currentSchema = nullptr;
     QSet<QString> m_ignored;   // lower case
+    QStringList m_typeStack;   // named types being walked, outermost first
 };
 
 // The two variants' public names.

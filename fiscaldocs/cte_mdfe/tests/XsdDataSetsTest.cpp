@@ -573,6 +573,44 @@ TEST_F(XsdWalkTest, MappedNamesReplaceTheDefaultNames)
               (QStringList{QStringLiteral("HANDLE"), QStringLiteral("CTeUF"), QStringLiteral("Campo3"), QStringLiteral("Campo4")}));
 }
 
+TEST_F(XsdWalkTest, TypesThatHoldEachOtherMakeAnAssociativeDataSet)
+{
+    const QByteArray body =
+        "<xs:complexType name=\"TA\"><xs:sequence><xs:element name=\"nome\" type=\"xs:string\"/>"
+        "<xs:element name=\"b\" type=\"TB\" maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType>"
+        "<xs:complexType name=\"TB\"><xs:sequence><xs:element name=\"cod\" type=\"xs:string\"/>"
+        "<xs:element name=\"a\" type=\"TA\" maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType>"
+        "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+        "<xs:element name=\"a\" type=\"TA\" maxOccurs=\"unbounded\"/></xs:sequence></xs:complexType></xs:element>";
+    auto mdfe = build(XsdVariant::MDFe, body);
+    EXPECT_EQ(dataSetNames(*mdfe), (QStringList{QStringLiteral("r"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a_b")}));
+    XsdClientDataSet *a = mdfe->DataSetByName(QStringLiteral("a"));
+    XsdClientDataSet *b = mdfe->DataSetByName(QStringLiteral("b"));
+    XsdClientDataSet *ab = mdfe->DataSetByName(QStringLiteral("a_b"));
+    EXPECT_EQ(a->masterSource(), mdfe->RootDataSet());
+    // The bidirectional dataset hangs from no master and has no master handle.
+    EXPECT_EQ(b->masterSource(), nullptr);
+    EXPECT_EQ(fieldNames(b), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("cod"), QStringLiteral("a")}));
+    EXPECT_TRUE(b->findXsdField(QStringLiteral("a"))->Bidirecional);
+    EXPECT_TRUE(a->findXsdField(QStringLiteral("b"))->Bidirecional);
+    EXPECT_EQ(a->AssociationName, QStringLiteral("a_b"));
+    EXPECT_EQ(b->AssociationName, QStringLiteral("a_b"));
+    EXPECT_TRUE(ab->Associativo);
+    EXPECT_EQ(ab->TypeName, QStringLiteral("TA_TB"));
+    EXPECT_EQ(ab->MasterName, QStringLiteral("a"));
+    EXPECT_EQ(ab->masterSource(), a);
+    EXPECT_EQ(fieldNames(ab), (QStringList{QStringLiteral("XSDDS_ID"), QStringLiteral("XSDDS_ID_a"), QStringLiteral("XSDDS_ID_b")}));
+    EXPECT_TRUE(ab->active());
+
+    // Without associations the same schema would be walked for ever.
+    try {
+        build(XsdVariant::CTe, body);
+        ADD_FAILURE() << "built";
+    } catch (const EfdXSDException &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Referência \"TA\" recursiva no Schema XML"));
+    }
+}
+
 TEST_F(XsdWalkTest, NamespacesOfQualifiedElements)
 {
     const QByteArray body = "<xs:element name=\"r\"><xs:complexType><xs:sequence><xs:element name=\"a\" type=\"xs:string\"/>"
