@@ -45,6 +45,24 @@ void IniFile::load()
         tail.removeLast();
 }
 
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const Section &s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+QList<QPair<QString, QString>> IniFile::entries(const QString &section) const
+{
+    QList<QPair<QString, QString>> out;
+    if (const Section *s = find(section))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty())
+                out.append({l.key, l.value});
+    return out;
+}
+
 IniFile::Section *IniFile::find(const QString &section)
 {
     for (auto &s : m_sections)

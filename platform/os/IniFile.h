@@ -3,6 +3,8 @@
 // the order they were written, comments and blank lines kept, keys compared without case.
 
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QString>
 
 namespace cv::os {
@@ -13,6 +15,10 @@ public:
 
     const QString &path() const { return m_path; }
     bool exists() const;
+
+    // Section names and one section's key=value entries, in file order.
+    QStringList sections() const;
+    QList<QPair<QString, QString>> entries(const QString &section) const;
 
     QString readString(const QString &section, const QString &key, const QString &def = {}) const;
     bool hasKey(const QString &section, const QString &key) const;

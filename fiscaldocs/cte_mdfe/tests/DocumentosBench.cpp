@@ -1,5 +1,6 @@
 // Cost of the steps every CT-e goes through: the one-line form, signing and validation.
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "fiscaldocs/cte_mdfe/XsdDataSets.h"
 #include "platform/xml/SchemaCache.h"
 #include "platform/xml/Signature.h"
 #include "tests/support/TestPki.h"
@@ -81,5 +82,49 @@ void BM_CompileCteSchema(benchmark::State &state)
 BENCHMARK(BM_CompileCteSchema)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The datasets of a CT-e batch are built from the published schema before any document.
+void BM_BuildCteBatchDataSets(benchmark::State &state)
+{
+    const QString schema = QStringLiteral(CV_SCHEMAS_FOR_BENCH "/CTe_2.00/enviCTe_v2.00.xsd");
+    if (!QFile::exists(schema)) {
+        state.SkipWithError("official schemas not found");
+        return;
+    }
+    cv::fiscal::TfdCTeCustomXsdDataset engine;
+    engine.SetXsdFile(schema);
+    for (auto _ : state) {
+        engine.BuildFromSchema(QStringLiteral("enviCTe"));
+        benchmark::DoNotOptimize(engine.DataSets().Count());
+    }
+}
+BENCHMARK(BM_BuildCteBatchDataSets)->Unit(benchmark::kMillisecond);
+
+// One record of the CT-e dataset with ten text fields written: what filling a document costs.
+void BM_AppendCteRecord(benchmark::State &state)
+{
+    const QString schema = QStringLiteral(CV_SCHEMAS_FOR_BENCH "/CTe_2.00/enviCTe_v2.00.xsd");
+    if (!QFile::exists(schema)) {
+        state.SkipWithError("official schemas not found");
+        return;
+    }
+    cv::fiscal::TfdCTeCustomXsdDataset engine;
+    engine.SetXsdFile(schema);
+    engine.BuildFromSchema(QStringLiteral("enviCTe"));
+    auto *cte = engine.DataSetByName(QStringLiteral("CTe"));
+    const QString value = QStringLiteral("35");
+    for (auto _ : state) {
+        cte->append();
+        for (int i = 2; i < 12; ++i)
+            cte->field(i)->setAsString(value);
+        cte->post();
+        if (cte->recordCount() >= 1000) {
+            state.PauseTiming();
+            cte->emptyDataSet();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_AppendCteRecord)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
