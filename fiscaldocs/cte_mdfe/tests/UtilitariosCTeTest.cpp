@@ -9,6 +9,8 @@
 
 #include "tests/support/TestEnv.h"
 
+#include "fiscaldocs/cte_mdfe/tests/Levantada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +20,9 @@ using namespace cv::fiscal;
 using namespace std::chrono_literals;
 
 namespace {
+
+using cv::fiscal::test::Raised;
+using cv::fiscal::test::raised;
 
 // Each test runs with its own installation folder (exceptions log there).
 class UtilitariosCTeTest : public ::testing::Test
@@ -34,17 +39,6 @@ protected:
 };
 
 // What a call raised: its class name and message; nullopt when it returned.
-struct Raised { QString className, message; };
-std::optional<Raised> raised(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const EfdCTeBaseException &e) {
-        return Raised{QString::fromLatin1(e.className()), e.message()};
-    }
-    return std::nullopt;
-}
-
 const QString kCnpj = QStringLiteral("11222333000181");
 
 TEST_F(UtilitariosCTeTest, AccessKeys)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "fiscaldocs/cte_mdfe/tests/Levantada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +21,9 @@ namespace sefaz = cv::test::sefaz;
 
 namespace {
 
+using cv::fiscal::test::Raised;
+using cv::fiscal::test::raised;
+
 #define CV_REQUIRE_SCHEMAS()                                                                  \
     do {                                                                                      \
         if (!QDir(cv::test::schemasDir()).exists(QStringLiteral("CTe_2.00/enviCTe_v2.00.xsd"))) \
@@ -27,19 +32,6 @@ namespace {
 
 QString cte200() { return QDir(cv::test::schemasDir()).filePath(QStringLiteral("CTe_2.00")); }
 QString enviCTe() { return QDir(cte200()).filePath(QStringLiteral("enviCTe_v2.00.xsd")); }
-
-struct Raised { QString className, message; };
-std::optional<Raised> raised(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const EfdCTeBaseException &e) {
-        return Raised{QString::fromLatin1(e.className()), e.message()};
-    } catch (const cv::xml::XmlError &e) {
-        return Raised{QStringLiteral("XmlError"), e.reason()};
-    }
-    return std::nullopt;
-}
 
 QString validBatch() { return sefaz::cteBatch(sefaz::signedDocument(sefaz::fixture("cte_v2.00.xml"), QStringLiteral("infCte"))); }
 

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "fiscaldocs/cte_mdfe/tests/Levantada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +22,9 @@ using cv::test::FakeSefaz;
 namespace sz = cv::test::sefaz;
 
 namespace {
+
+using cv::fiscal::test::Raised;
+using cv::fiscal::test::raised;
 
 #define CV_REQUIRE_SCHEMAS()                                                                     \
     do {                                                                                         \
@@ -38,17 +43,6 @@ QString readFile(const QString &name)
 QString templateText(const char *version, const char *name)
 {
     return readFile(QStringLiteral(CV_CTE_TEMPLATES "/%1/%2").arg(QLatin1String(version), QLatin1String(name)));
-}
-
-struct Raised { QString className, message; };
-std::optional<Raised> raised(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const EfdCTeBaseException &e) {
-        return Raised{QString::fromLatin1(e.className()), e.message()};
-    }
-    return std::nullopt;
 }
 
 // The fixture's CT-e under another access key, signed.
