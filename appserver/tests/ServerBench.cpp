@@ -150,6 +150,8 @@ int openInto(remote::ConnectionBroker &b, const QString &sql)
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ds.setCommandText(sql);
     ds.open();
+    // the server sends big results in capped packets; the benchmark wants every row on the client
+    while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
     return ds.recordCount();
 }
 
