@@ -4,7 +4,8 @@
 #include "platform/data/WallTime.h"
 
 #include <QCborStreamReader>
-#include <QCborStreamWriter>
+#include <QtEndian>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,61 +46,147 @@ char *timeText(char *o, QTime t)
     return digits(o, t.msec(), 3);
 }
 
-void writePacket(QCborStreamWriter &w, const DataPacket &p);
+// The rows are written straight into the output buffer: going through QCborStreamWriter costs a
+// QIODevice write per item, which was a large part of an open. The bytes are the ones the tree
+// codec writes (smallest heads, doubles as 64 bits, definite lengths), so the wire stays the same.
+class Out {
+public:
+    explicit Out(QByteArray &b) : m_b(b) {}
 
-void writeValue(QCborStreamWriter &w, const QVariant &v)
+    void head(quint8 major, quint64 v)
+    {
+        const quint8 m = quint8(major << 5);
+        char buf[9];
+        int n;
+        if (v < 24) {
+            buf[0] = char(m | v);
+            n = 1;
+        } else if (v <= 0xff) {
+            buf[0] = char(m | 24);
+            buf[1] = char(v);
+            n = 2;
+        } else if (v <= 0xffff) {
+            buf[0] = char(m | 25);
+            qToBigEndian(quint16(v), buf + 1);
+            n = 3;
+        } else if (v <= 0xffffffffu) {
+            buf[0] = char(m | 26);
+            qToBigEndian(quint32(v), buf + 1);
+            n = 5;
+        } else {
+            buf[0] = char(m | 27);
+            qToBigEndian(v, buf + 1);
+            n = 9;
+        }
+        m_b.append(buf, n);
+    }
+    void integer(qint64 i) { i >= 0 ? head(0, quint64(i)) : head(1, quint64(-1 - i)); }
+    void real(double d)
+    {
+        char buf[9];
+        buf[0] = char(0xfb);
+        quint64 bits;
+        memcpy(&bits, &d, sizeof bits);
+        qToBigEndian(bits, buf + 1);
+        m_b.append(buf, 9);
+    }
+    void null() { m_b.append(char(0xf6)); }
+    void boolean(bool b) { m_b.append(char(b ? 0xf5 : 0xf4)); }
+    void tag(QCborTag t) { head(6, quint64(t)); }
+    void array(quint64 n) { head(4, n); }
+    void map(quint64 n) { head(5, n); }
+    void latin1(const char *s, qsizetype n)   // ASCII only
+    {
+        head(3, quint64(n));
+        m_b.append(s, n);
+    }
+    void text(QStringView s)
+    {
+        // ASCII texts (most of them) need no conversion buffer
+        const qsizetype n = s.size();
+        const char16_t *u = s.utf16();
+        qsizetype i = 0;
+        while (i < n && u[i] < 0x80)
+            ++i;
+        if (i == n) {
+            head(3, quint64(n));
+            const qsizetype at = m_b.size();
+            m_b.resize(at + n);
+            char *o = m_b.data() + at;
+            for (qsizetype k = 0; k < n; ++k)
+                o[k] = char(u[k]);
+            return;
+        }
+        const QByteArray utf8 = s.toUtf8();
+        head(3, quint64(utf8.size()));
+        m_b.append(utf8);
+    }
+    void bytes(const QByteArray &b)
+    {
+        head(2, quint64(b.size()));
+        m_b.append(b);
+    }
+    void raw(const QByteArray &cbor) { m_b.append(cbor); }
+
+private:
+    QByteArray &m_b;
+};
+
+void writePacket(Out &w, const DataPacket &p);
+
+void writeValue(Out &w, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
-        w.append(nullptr);
+        w.null();
         return;
     }
     char buf[32];
     switch (v.metaType().id()) {
-    case QMetaType::Bool: w.append(*static_cast<const bool *>(v.constData())); return;
-    case QMetaType::LongLong: w.append(qint64(*static_cast<const qlonglong *>(v.constData()))); return;
+    case QMetaType::Bool: w.boolean(*static_cast<const bool *>(v.constData())); return;
+    case QMetaType::LongLong: w.integer(qint64(*static_cast<const qlonglong *>(v.constData()))); return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-        w.append(qint64(v.toLongLong()));
+        w.integer(qint64(v.toLongLong()));
         return;
     case QMetaType::ULongLong:
     case QMetaType::ULong:
-        w.append(qint64(v.toULongLong()));
+        w.integer(qint64(v.toULongLong()));
         return;
-    case QMetaType::Double: w.append(*static_cast<const double *>(v.constData())); return;
-    case QMetaType::Float: w.append(double(v.toFloat())); return;
-    case QMetaType::QString: w.append(QStringView(*static_cast<const QString *>(v.constData()))); return;
-    case QMetaType::QByteArray: w.append(*static_cast<const QByteArray *>(v.constData())); return;
+    case QMetaType::Double: w.real(*static_cast<const double *>(v.constData())); return;
+    case QMetaType::Float: w.real(double(v.toFloat())); return;
+    case QMetaType::QString: w.text(QStringView(*static_cast<const QString *>(v.constData()))); return;
+    case QMetaType::QByteArray: w.bytes(*static_cast<const QByteArray *>(v.constData())); return;
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        w.append(TagDate);
+        w.tag(TagDate);
         if (d.isValid() && d.year() > 0 && d.year() <= 9999)
-            w.append(QLatin1StringView(buf, dateText(buf, d) - buf));
+            w.latin1(buf, dateText(buf, d) - buf);
         else
-            w.append(d.toString(Qt::ISODate));
+            w.text(d.toString(Qt::ISODate));
         return;
     }
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        w.append(TagTime);
+        w.tag(TagTime);
         if (t.isValid())
-            w.append(QLatin1StringView(buf, timeText(buf, t) - buf));
+            w.latin1(buf, timeText(buf, t) - buf);
         else
-            w.append(QLatin1StringView());
+            w.latin1(buf, 0);
         return;
     }
     case QMetaType::QDateTime: {
         const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
-        w.append(TagDateTime);
+        w.tag(TagDateTime);
         const QDate d = dt.date();
         if (dt.isValid() && d.year() > 0 && d.year() <= 9999) {
             char *o = dateText(buf, d);
             *o++ = 'T';
-            w.append(QLatin1StringView(buf, timeText(o, dt.time()) - buf));
+            w.latin1(buf, timeText(o, dt.time()) - buf);
         } else {
-            w.append(QLatin1StringView());
+            w.latin1(buf, 0);
         }
         return;
     }
@@ -107,28 +194,25 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
         break;
     }
     if (v.metaType() == QMetaType::fromType<DataPacket>()) {
-        w.append(TagPacket);
+        w.tag(TagPacket);
         writePacket(w, *static_cast<const DataPacket *>(v.constData()));
         return;
     }
-    w.append(v.toString());
+    w.text(v.toString());
 }
 
-void writePacket(QCborStreamWriter &w, const DataPacket &p)
+void writePacket(Out &w, const DataPacket &p)
 {
-    w.startMap(2);
-    w.append(QLatin1StringView("f"));
-    toCbor(p.fields).toCbor(w);
-    w.append(QLatin1StringView("r"));
-    w.startArray(quint64(p.rows.size()));
+    w.map(2);
+    w.latin1("f", 1);
+    w.raw(toCbor(p.fields).toCbor());
+    w.latin1("r", 1);
+    w.array(quint64(p.rows.size()));
     for (const Row &r : p.rows) {
-        w.startArray(quint64(r.size()));
+        w.array(quint64(r.size()));
         for (const QVariant &v : r)
             writeValue(w, v);
-        w.endArray();
     }
-    w.endArray();
-    w.endMap();
 }
 
 class Reader {
@@ -350,7 +434,9 @@ private:
 QByteArray encodePacket(const DataPacket &p)
 {
     QByteArray out;
-    QCborStreamWriter w(&out);
+    if (!p.rows.isEmpty())
+        out.reserve(p.rows.size() * (p.rows.front().size() * 10 + 1) + 512);
+    Out w(out);
     writePacket(w, p);
     return out;
 }
