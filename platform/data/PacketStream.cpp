@@ -52,53 +52,53 @@ char *timeText(char *o, QTime t)
 class Out {
 public:
     explicit Out(QByteArray &b) : m_b(b) {}
+    ~Out() { m_b.resize(m_used); }
 
     void head(quint8 major, quint64 v)
     {
         const quint8 m = quint8(major << 5);
-        char buf[9];
-        int n;
+        char *o = room(9);
         if (v < 24) {
-            buf[0] = char(m | v);
-            n = 1;
+            o[0] = char(m | v);
+            m_used += 1;
         } else if (v <= 0xff) {
-            buf[0] = char(m | 24);
-            buf[1] = char(v);
-            n = 2;
+            o[0] = char(m | 24);
+            o[1] = char(v);
+            m_used += 2;
         } else if (v <= 0xffff) {
-            buf[0] = char(m | 25);
-            qToBigEndian(quint16(v), buf + 1);
-            n = 3;
+            o[0] = char(m | 25);
+            qToBigEndian(quint16(v), o + 1);
+            m_used += 3;
         } else if (v <= 0xffffffffu) {
-            buf[0] = char(m | 26);
-            qToBigEndian(quint32(v), buf + 1);
-            n = 5;
+            o[0] = char(m | 26);
+            qToBigEndian(quint32(v), o + 1);
+            m_used += 5;
         } else {
-            buf[0] = char(m | 27);
-            qToBigEndian(v, buf + 1);
-            n = 9;
+            o[0] = char(m | 27);
+            qToBigEndian(v, o + 1);
+            m_used += 9;
         }
-        m_b.append(buf, n);
     }
     void integer(qint64 i) { i >= 0 ? head(0, quint64(i)) : head(1, quint64(-1 - i)); }
     void real(double d)
     {
-        char buf[9];
-        buf[0] = char(0xfb);
+        char *o = room(9);
+        o[0] = char(0xfb);
         quint64 bits;
         memcpy(&bits, &d, sizeof bits);
-        qToBigEndian(bits, buf + 1);
-        m_b.append(buf, 9);
+        qToBigEndian(bits, o + 1);
+        m_used += 9;
     }
-    void null() { m_b.append(char(0xf6)); }
-    void boolean(bool b) { m_b.append(char(b ? 0xf5 : 0xf4)); }
+    void byte(quint8 b) { *room(1) = char(b); ++m_used; }
+    void null() { byte(0xf6); }
+    void boolean(bool b) { byte(b ? 0xf5 : 0xf4); }
     void tag(QCborTag t) { head(6, quint64(t)); }
     void array(quint64 n) { head(4, n); }
     void map(quint64 n) { head(5, n); }
     void latin1(const char *s, qsizetype n)   // ASCII only
     {
         head(3, quint64(n));
-        m_b.append(s, n);
+        put(s, n);
     }
     void text(QStringView s)
     {
@@ -110,26 +110,40 @@ public:
             ++i;
         if (i == n) {
             head(3, quint64(n));
-            const qsizetype at = m_b.size();
-            m_b.resize(at + n);
-            char *o = m_b.data() + at;
+            char *o = room(n);
             for (qsizetype k = 0; k < n; ++k)
                 o[k] = char(u[k]);
+            m_used += n;
             return;
         }
         const QByteArray utf8 = s.toUtf8();
         head(3, quint64(utf8.size()));
-        m_b.append(utf8);
+        put(utf8.constData(), utf8.size());
     }
     void bytes(const QByteArray &b)
     {
         head(2, quint64(b.size()));
-        m_b.append(b);
+        put(b.constData(), b.size());
     }
-    void raw(const QByteArray &cbor) { m_b.append(cbor); }
+    void raw(const QByteArray &cbor) { put(cbor.constData(), cbor.size()); }
 
 private:
+    // at least n free bytes after what was written
+    char *room(qsizetype n)
+    {
+        if (m_b.size() - m_used < n)
+            m_b.resize(qMax(m_used + n, m_b.size() * 2 + 256));
+        return m_b.data() + m_used;
+    }
+    void put(const char *s, qsizetype n)
+    {
+        if (n > 0)
+            memcpy(room(n), s, size_t(n));
+        m_used += n;
+    }
+
     QByteArray &m_b;
+    qsizetype m_used = 0;
 };
 
 void writePacket(Out &w, const DataPacket &p);
@@ -435,9 +449,11 @@ QByteArray encodePacket(const DataPacket &p)
 {
     QByteArray out;
     if (!p.rows.isEmpty())
-        out.reserve(p.rows.size() * (p.rows.front().size() * 10 + 1) + 512);
-    Out w(out);
-    writePacket(w, p);
+        out.resize(p.rows.size() * (p.rows.front().size() * 10 + 1) + 512);
+    {
+        Out w(out);
+        writePacket(w, p);
+    }
     return out;
 }
 
