@@ -48,6 +48,9 @@ void fill(db::Connection &c)
                 {QStringLiteral("c"), QStringLiteral("SAO PAULO")}, {QStringLiteral("v"), i * 1.25},
                 {QStringLiteral("q"), QDateTime(QDate(2015, 7, 22), QTime(16, 30), Qt::UTC).addSecs(i)}});
     c.commit();
+    // planner statistics as a live database has them; a fresh table without them made the
+    // screen's range on the key a full scan on PostgreSQL until autovacuum happened to run
+    c.execScript(QStringLiteral("ANALYZE BenchLinhas"));
 }
 
 Engine g_engines[2];
