@@ -89,10 +89,11 @@ qsizetype approxBytes(const Row &r)
     qsizetype n = 0;
     for (const QVariant &v : r) {
         n += 16;
+        // read in place: a copy per value only to take its size cost two atomic counts
         if (v.metaType().id() == QMetaType::QString)
-            n += v.toString().size() * 2;
+            n += static_cast<const QString *>(v.constData())->size() * 2;
         else if (v.metaType().id() == QMetaType::QByteArray)
-            n += v.toByteArray().size();
+            n += static_cast<const QByteArray *>(v.constData())->size();
     }
     return n;
 }

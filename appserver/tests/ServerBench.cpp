@@ -48,6 +48,9 @@ void fill(db::Connection &c)
                 {QStringLiteral("c"), QStringLiteral("SAO PAULO")}, {QStringLiteral("v"), i * 1.25},
                 {QStringLiteral("q"), QDateTime(QDate(2015, 7, 22), QTime(16, 30), Qt::UTC).addSecs(i)}});
     c.commit();
+    // planner statistics as a live database has them; a fresh table without them made the
+    // screen's range on the key a full scan on PostgreSQL until autovacuum happened to run
+    c.execScript(QStringLiteral("ANALYZE BenchLinhas"));
 }
 
 Engine g_engines[2];
@@ -150,6 +153,8 @@ int openInto(remote::ConnectionBroker &b, const QString &sql)
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ds.setCommandText(sql);
     ds.open();
+    // the server sends big results in capped packets; the benchmark wants every row on the client
+    while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
     return ds.recordCount();
 }
 

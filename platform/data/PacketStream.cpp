@@ -4,7 +4,8 @@
 #include "platform/data/WallTime.h"
 
 #include <QCborStreamReader>
-#include <QCborStreamWriter>
+#include <QtEndian>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,61 +41,161 @@ char *timeText(char *o, QTime t)
     return digits(o, t.msec(), 3);
 }
 
-void writePacket(QCborStreamWriter &w, const DataPacket &p);
+// The rows are written straight into the output buffer: going through QCborStreamWriter costs a
+// QIODevice write per item, which was a large part of an open. The bytes are the ones the tree
+// codec writes (smallest heads, doubles as 64 bits, definite lengths), so the wire stays the same.
+class Out {
+public:
+    explicit Out(QByteArray &b) : m_b(b) {}
+    ~Out() { m_b.resize(m_used); }
 
-void writeValue(QCborStreamWriter &w, const QVariant &v)
+    void head(quint8 major, quint64 v)
+    {
+        const quint8 m = quint8(major << 5);
+        char *o = room(9);
+        if (v < 24) {
+            o[0] = char(m | v);
+            m_used += 1;
+        } else if (v <= 0xff) {
+            o[0] = char(m | 24);
+            o[1] = char(v);
+            m_used += 2;
+        } else if (v <= 0xffff) {
+            o[0] = char(m | 25);
+            qToBigEndian(quint16(v), o + 1);
+            m_used += 3;
+        } else if (v <= 0xffffffffu) {
+            o[0] = char(m | 26);
+            qToBigEndian(quint32(v), o + 1);
+            m_used += 5;
+        } else {
+            o[0] = char(m | 27);
+            qToBigEndian(v, o + 1);
+            m_used += 9;
+        }
+    }
+    void integer(qint64 i) { i >= 0 ? head(0, quint64(i)) : head(1, quint64(-1 - i)); }
+    void real(double d)
+    {
+        char *o = room(9);
+        o[0] = char(0xfb);
+        quint64 bits;
+        memcpy(&bits, &d, sizeof bits);
+        qToBigEndian(bits, o + 1);
+        m_used += 9;
+    }
+    void byte(quint8 b) { *room(1) = char(b); ++m_used; }
+    void null() { byte(0xf6); }
+    void boolean(bool b) { byte(b ? 0xf5 : 0xf4); }
+    void tag(QCborTag t) { head(6, quint64(t)); }
+    void array(quint64 n) { head(4, n); }
+    void map(quint64 n) { head(5, n); }
+    void latin1(const char *s, qsizetype n)   // ASCII only
+    {
+        head(3, quint64(n));
+        put(s, n);
+    }
+    void text(QStringView s)
+    {
+        // ASCII texts (most of them) need no conversion buffer
+        const qsizetype n = s.size();
+        const char16_t *u = s.utf16();
+        qsizetype i = 0;
+        while (i < n && u[i] < 0x80)
+            ++i;
+        if (i == n) {
+            head(3, quint64(n));
+            char *o = room(n);
+            for (qsizetype k = 0; k < n; ++k)
+                o[k] = char(u[k]);
+            m_used += n;
+            return;
+        }
+        const QByteArray utf8 = s.toUtf8();
+        head(3, quint64(utf8.size()));
+        put(utf8.constData(), utf8.size());
+    }
+    void bytes(const QByteArray &b)
+    {
+        head(2, quint64(b.size()));
+        put(b.constData(), b.size());
+    }
+    void raw(const QByteArray &cbor) { put(cbor.constData(), cbor.size()); }
+
+private:
+    // at least n free bytes after what was written
+    char *room(qsizetype n)
+    {
+        if (m_b.size() - m_used < n)
+            m_b.resize(qMax(m_used + n, m_b.size() * 2 + 256));
+        return m_b.data() + m_used;
+    }
+    void put(const char *s, qsizetype n)
+    {
+        if (n > 0)
+            memcpy(room(n), s, size_t(n));
+        m_used += n;
+    }
+
+    QByteArray &m_b;
+    qsizetype m_used = 0;
+};
+
+void writePacket(Out &w, const DataPacket &p);
+
+void writeValue(Out &w, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
-        w.append(nullptr);
+        w.null();
         return;
     }
     char buf[32];
     switch (v.metaType().id()) {
-    case QMetaType::Bool: w.append(*static_cast<const bool *>(v.constData())); return;
-    case QMetaType::LongLong: w.append(qint64(*static_cast<const qlonglong *>(v.constData()))); return;
+    case QMetaType::Bool: w.boolean(*static_cast<const bool *>(v.constData())); return;
+    case QMetaType::LongLong: w.integer(qint64(*static_cast<const qlonglong *>(v.constData()))); return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-        w.append(qint64(v.toLongLong()));
+        w.integer(qint64(v.toLongLong()));
         return;
     case QMetaType::ULongLong:
     case QMetaType::ULong:
-        w.append(qint64(v.toULongLong()));
+        w.integer(qint64(v.toULongLong()));
         return;
-    case QMetaType::Double: w.append(*static_cast<const double *>(v.constData())); return;
-    case QMetaType::Float: w.append(double(v.toFloat())); return;
-    case QMetaType::QString: w.append(QStringView(*static_cast<const QString *>(v.constData()))); return;
-    case QMetaType::QByteArray: w.append(*static_cast<const QByteArray *>(v.constData())); return;
+    case QMetaType::Double: w.real(*static_cast<const double *>(v.constData())); return;
+    case QMetaType::Float: w.real(double(v.toFloat())); return;
+    case QMetaType::QString: w.text(QStringView(*static_cast<const QString *>(v.constData()))); return;
+    case QMetaType::QByteArray: w.bytes(*static_cast<const QByteArray *>(v.constData())); return;
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        w.append(packet_tag::Date);
+        w.tag(packet_tag::Date);
         if (d.isValid() && d.year() > 0 && d.year() <= 9999)
-            w.append(QLatin1StringView(buf, dateText(buf, d) - buf));
+            w.latin1(buf, dateText(buf, d) - buf);
         else
-            w.append(d.toString(Qt::ISODate));
+            w.text(d.toString(Qt::ISODate));
         return;
     }
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        w.append(packet_tag::Time);
+        w.tag(packet_tag::Time);
         if (t.isValid())
-            w.append(QLatin1StringView(buf, timeText(buf, t) - buf));
+            w.latin1(buf, timeText(buf, t) - buf);
         else
-            w.append(QLatin1StringView());
+            w.latin1(buf, 0);
         return;
     }
     case QMetaType::QDateTime: {
         const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
-        w.append(packet_tag::DateTime);
+        w.tag(packet_tag::DateTime);
         const QDate d = dt.date();
         if (dt.isValid() && d.year() > 0 && d.year() <= 9999) {
             char *o = dateText(buf, d);
             *o++ = 'T';
-            w.append(QLatin1StringView(buf, timeText(o, dt.time()) - buf));
+            w.latin1(buf, timeText(o, dt.time()) - buf);
         } else {
-            w.append(QLatin1StringView());
+            w.latin1(buf, 0);
         }
         return;
     }
@@ -102,28 +203,25 @@ void writeValue(QCborStreamWriter &w, const QVariant &v)
         break;
     }
     if (v.metaType() == QMetaType::fromType<DataPacket>()) {
-        w.append(packet_tag::Packet);
+        w.tag(packet_tag::Packet);
         writePacket(w, *static_cast<const DataPacket *>(v.constData()));
         return;
     }
-    w.append(v.toString());
+    w.text(v.toString());
 }
 
-void writePacket(QCborStreamWriter &w, const DataPacket &p)
+void writePacket(Out &w, const DataPacket &p)
 {
-    w.startMap(2);
-    w.append(QLatin1StringView("f"));
-    toCbor(p.fields).toCbor(w);
-    w.append(QLatin1StringView("r"));
-    w.startArray(quint64(p.rows.size()));
+    w.map(2);
+    w.latin1("f", 1);
+    w.raw(toCbor(p.fields).toCbor());
+    w.latin1("r", 1);
+    w.array(quint64(p.rows.size()));
     for (const Row &r : p.rows) {
-        w.startArray(quint64(r.size()));
+        w.array(quint64(r.size()));
         for (const QVariant &v : r)
             writeValue(w, v);
-        w.endArray();
     }
-    w.endArray();
-    w.endMap();
 }
 
 class Reader {
@@ -345,8 +443,12 @@ private:
 QByteArray encodePacket(const DataPacket &p)
 {
     QByteArray out;
-    QCborStreamWriter w(&out);
-    writePacket(w, p);
+    if (!p.rows.isEmpty())
+        out.resize(p.rows.size() * (p.rows.front().size() * 10 + 1) + 512);
+    {
+        Out w(out);
+        writePacket(w, p);
+    }
     return out;
 }
 

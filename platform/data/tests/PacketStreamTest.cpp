@@ -5,6 +5,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace cv::data;
 
@@ -93,4 +94,29 @@ TEST(PacketStream, refusesWhatIsMalformedOrOverItsLimits)
         }
     }
     EXPECT_NO_THROW(decodePacket(good, PacketLimits{1000, 2}));
+}
+
+// The wire is deterministic and one: the streamed bytes are exactly the tree codec's, for every
+// kind of value and every size of CBOR head (1, 2, 3, 5 and 9 bytes, both signs).
+TEST(PacketStream, streamedBytesAreTheTreeCodecsBytes)
+{
+    const QVariant values[] = {
+        qlonglong(0), qlonglong(23), qlonglong(24), qlonglong(255), qlonglong(256), qlonglong(65535),
+        qlonglong(65536), qlonglong(4294967295LL), qlonglong(4294967296LL), qlonglong(-1), qlonglong(-24),
+        qlonglong(-25), qlonglong(-256), qlonglong(-257), qlonglong(-65537), qlonglong(-4294967297LL),
+        std::numeric_limits<qlonglong>::min(), std::numeric_limits<qlonglong>::max(), 42, 1.25, 0.5, -0.0, 1e300,
+        std::numeric_limits<double>::infinity(), true, false, QVariant(), QString(), QStringLiteral("SAO PAULO"),
+        QStringLiteral("Ação"), QString(300, u'x'), QString(70000, u'y'), QByteArray("\x00\x01", 2), QByteArray(300, 'z'),
+        QDate(2024, 2, 29), QDate(1899, 12, 30), QTime(23, 59, 59, 999), QTime(0, 0),
+        wallDateTime(QDate(1899, 12, 30)), wallDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 1)), QDateTime(),
+    };
+    for (const QVariant &v : values) {
+        SCOPED_TRACE(v.toString().left(40).toStdString());
+        DataPacket p;
+        p.fields = {FieldDef{QStringLiteral("V"), FieldType::String}};
+        p.rows = {{v}, {v, v}};
+        EXPECT_EQ(encodePacket(p), toCbor(p).toCbor());
+    }
+    const DataPacket whole = sample();
+    EXPECT_EQ(encodePacket(whole), toCbor(whole).toCbor());
 }
