@@ -219,3 +219,7 @@ function(cv_make_server_modules)
   target_include_directories(cv_server_modules PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(cv_server_modules PUBLIC cv_appserver ${targets})
 endfunction()
+
+# The official XML schema packages the system ships for its installations' "Esquemas" folder;
+# the fiscal code and its tests validate against them.
+set(CV_SCHEMAS_DIR "${CMAKE_SOURCE_DIR}/fiscaldocs/esquemas")

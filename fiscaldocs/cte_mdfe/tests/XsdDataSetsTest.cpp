@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "tests/support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv::fiscal;
@@ -633,7 +635,7 @@ TEST_F(XsdWalkTest, NamespacesOfQualifiedElements)
 
 // --- the published schemas ----------------------------------------------------------------------
 
-QString schemasFolder() { return QStringLiteral(CV_SCHEMAS_FOR_TESTS); }
+QString schemasFolder() { return cv::test::schemasDir(); }
 
 // Every element and attribute declared in the package, read straight from the files.
 struct PackageNames
