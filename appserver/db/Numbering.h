@@ -2,6 +2,8 @@
 // Counters handed out by the database inside the caller's transaction: two sessions never get
 // the same number, and a rolled-back transaction gives its number back (no gaps).
 
+#include "platform/data/Provider.h"
+
 #include <QString>
 
 namespace cv::db {
@@ -15,5 +17,15 @@ qint64 nextNumber(Connection &c, const QString &counter);
 // Sets the last number handed out, so the next one is value + 1 (for counters that continue an
 // older numbering).
 void setLastNumber(Connection &c, const QString &counter, qint64 value);
+
+// A line number under one master row: the greatest `column` of the rows of `table` that match
+// `group` plus one, zero-padded to `width` ("001" first). The caller holds the master's row lock
+// (lockRow), so two sessions appending under one master queue instead of reading the same
+// greatest value. Needs the caller's write transaction.
+QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group);
+
+// Takes the write lock of the rows of `table` matching `keys` (column = value, parameters named
+// after the columns) until the caller's transaction ends. Returns the number of rows locked.
+qint64 lockRow(Connection &c, const QString &table, const cv::data::Params &keys);
 
 } // namespace cv::db
