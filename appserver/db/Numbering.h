@@ -4,6 +4,8 @@
 
 #include "platform/data/Provider.h"
 
+#include "appserver/db/Database.h"
+
 #include <QString>
 
 namespace cv::db {
@@ -22,10 +24,12 @@ void setLastNumber(Connection &c, const QString &counter, qint64 value);
 // `group` plus one, zero-padded to `width` ("001" first). The caller holds the master's row lock
 // (lockRow), so two sessions appending under one master queue instead of reading the same
 // greatest value. Needs the caller's write transaction.
-QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group);
+// `access`: the connection the caller's writes to `table` go through, so its own rows count.
+QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group,
+                    Access access = Access::Owner);
 
 // Takes the write lock of the rows of `table` matching `keys` (column = value, parameters named
 // after the columns) until the caller's transaction ends. Returns the number of rows locked.
-qint64 lockRow(Connection &c, const QString &table, const cv::data::Params &keys);
+qint64 lockRow(Connection &c, const QString &table, const cv::data::Params &keys, Access access = Access::Owner);
 
 } // namespace cv::db

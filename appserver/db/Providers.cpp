@@ -590,8 +590,8 @@ public:
         }
         if (group.isEmpty() || m_master->table.isEmpty())
             throw RowRefused{QStringLiteral("error"), QStringLiteral("Detalhe sem vínculo com o mestre"), {}};
-        lockRow(m_c, m_master->table, lock);
-        return nextInGroup(m_c, lv.table, lv.fields[i].originColumn, width, group);
+        lockRow(m_c, m_master->table, lock, writeAccess(m_master->table));
+        return nextInGroup(m_c, lv.table, lv.fields[i].originColumn, width, group, writeAccess(lv.table));
     }
 
     // Returns the row's values after the change (server-assigned ones included).

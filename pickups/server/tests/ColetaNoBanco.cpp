@@ -39,7 +39,12 @@ protected:
     // The register's dataset: keys left to the server.
     static void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &controle = QStringLiteral("-"))
     {
-        ds.setRemoteServer(&s);
+            ds.setRemoteServer(&s);
+        if (!ds.onReconcileError)
+            ds.onReconcileError = [](data::ReconcileEvent &e) {
+                ADD_FAILURE() << e.error.code.toStdString() << ": " << e.error.message.toStdString();
+                return data::ReconcileAction::Cancel;
+            };
         ds.setProviderName(pickups::server::ProviderColeta);
         ds.setCommandText("Select * From Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle");
         ds.setParam("FilialLancamento", "01");
