@@ -76,6 +76,21 @@ db::ProviderDef providerDeColeta()
     return def;
 }
 
+db::TableRule regraDaColetaUsadaPorCte()
+{
+    return {{QStringLiteral("Coleta")}, [](const cv::data::Delta &delta, const db::ProviderWriter &) {
+                for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("Coleta"), QStringLiteral("FilialCte"))) {
+                    if (r.kind == cv::data::UpdateKind::Insert)
+                        continue;
+                    if (!r.carried)
+                        throw cv::data::RemoteError(QStringLiteral("denied"),
+                                                    QStringLiteral("Alteração de coleta sem o campo FilialCte"));
+                    if (!r.before.toString().trimmed().isEmpty())
+                        throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8(MensagemUsadaPorCte));
+                }
+            }};
+}
+
 QString criaHistorico(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &usuario,
                       const QString &historico)
 {
@@ -256,6 +271,7 @@ void registraServidorColeta(appserver::Server &server, appserver::DbService *dat
     if (!database)
         return;
     database->providers(coleta).add(providerDeColeta());
+    database->addTableRule(regraDaColetaUsadaPorCte());
     auto c = database->database().acquire();
     semeiaColeta(*c);
 }

@@ -24,6 +24,11 @@ inline constexpr auto ProviderColeta = "DataSetProvider_Coleta";
 // a change to an order a bill of lading uses is refused.
 db::ProviderDef providerDeColeta();
 
+// Every provider, the generic one included: an order whose stored FilialCte is not empty is
+// neither changed nor deleted, and a change that leaves FilialCte out is refused (the stored
+// row must agree with the FilialCte a change carries).
+db::TableRule regraDaColetaUsadaPorCte();
+
 // Appends one history line with the order's next Sequencia ("001" first), the order row locked
 // so concurrent appends queue. Returns the Sequencia written.
 QString criaHistorico(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &usuario,

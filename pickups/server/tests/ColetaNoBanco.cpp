@@ -25,6 +25,7 @@ protected:
     {
         DbTest::SetUp();
         registry->add(pickups::server::providerDeColeta());
+        registry->addTableRule(pickups::server::regraDaColetaUsadaPorCte());
     }
     QVariant scalar(const QString &sql) { return conn->scalar(sql); }
     QString texto(const QString &sql) { return scalar(sql).toString().trimmed(); }
@@ -224,27 +225,60 @@ TEST_F(ColetaNoBanco, anOrderABillUsesRefusesChangesUntilTheBillFreesIt)
 {
     ordem("000000000005", "COLETA EFETUADA", "01");
     auto s = sessao(*conn);
+    const QString mensagem = QString::fromUtf8(pickups::MensagemUsadaPorCte);
+    auto recusada = [&](ClientDataSet &ds) {
+        try {
+            ds.applyUpdates(0);
+        } catch (const data::RemoteError &e) {
+            return QString::fromStdString(e.what()).contains(mensagem) ? mensagem : QString::fromStdString(e.what());
+        }
+        return QStringLiteral("aceita");
+    };
+    struct Caso { const char *provider, *sql; };
+    // the pickup provider, and the generic one a client statement could aim at the table
+    for (const Caso &c : {Caso{pickups::server::ProviderColeta, "Select * From Coleta where Controle=:Controle"},
+                          Caso{db::GenericProvider, "Select FilialLancamento, Controle, Pessoa, FilialCte From Coleta where Controle=:Controle"}}) {
+        ClientDataSet ds;
+        ds.setRemoteServer(s.get());
+        ds.setProviderName(QLatin1String(c.provider));
+        ds.setCommandText(QLatin1String(c.sql));
+        ds.setParam("Controle", "000000000005");
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        // even a client that says the order is free
+        ds.edit();
+        ds.fieldByName("Pessoa")->setValue("OUTRA");
+        ds.fieldByName("FilialCte")->setValue(QVariant());
+        ds.post();
+        EXPECT_EQ(recusada(ds), mensagem) << c.provider;
+    }
+    {
+        // a change that leaves the bill's column out cannot say the order is free
+        ClientDataSet ds;
+        ds.setRemoteServer(s.get());
+        ds.setProviderName(QLatin1String(db::GenericProvider));
+        ds.setCommandText("Select FilialLancamento, Controle, Pessoa From Coleta where Controle=:Controle");
+        ds.setParam("Controle", "000000000005");
+        ds.open();
+        ds.edit();
+        ds.fieldByName("Pessoa")->setValue("OUTRA");
+        ds.post();
+        EXPECT_NE(recusada(ds), "aceita");
+    }
+    EXPECT_EQ(texto("SELECT FilialCte FROM Coleta"), "01");
+    EXPECT_EQ(texto("SELECT Pessoa FROM Coleta"), "");
+
+    // a new observation line is a change to the order too
     ClientDataSet ds;
     QString recusa;
     ds.onReconcileError = [&](data::ReconcileEvent &e) { recusa = e.error.message; return data::ReconcileAction::Cancel; };
     abre(ds, *s, "000000000005");
-    ASSERT_EQ(ds.recordCount(), 1);
-    // even a client that says the order is free
-    ds.edit();
-    ds.fieldByName("Pessoa")->setValue("OUTRA");
-    ds.fieldByName("FilialCte")->setValue(QVariant());
-    ds.post();
-    EXPECT_EQ(ds.applyUpdates(0), 1);
-    EXPECT_EQ(recusa, QString::fromUtf8(pickups::MensagemUsadaPorCte));
-    EXPECT_EQ(texto("SELECT FilialCte FROM Coleta"), "01");
-    // a new observation line is a change to the order too
     ClientDataSet *obs = ds.fieldByName("SQLDataSet_Observacao")->nestedDataSet();
-    recusa.clear();
     obs->append();
     obs->fieldByName("Observacao")->setValue("NAO");
     obs->post();
     EXPECT_EQ(ds.applyUpdates(0), 1);
-    EXPECT_EQ(recusa, QString::fromUtf8(pickups::MensagemUsadaPorCte));
+    EXPECT_EQ(recusa, mensagem);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ColetaObservacao").toInt(), 0);
 
     {
