@@ -75,6 +75,14 @@ QString historico::baixaAutomatica(const QString &login)
     return QString::fromUtf8("BAIXA AUTOMATICA REALIZADA PELO SISTEMA - OBS -> USUÁRIO DO OPERACIONAL ") + login.trimmed();
 }
 
+QDateTime dataDaColeta(const QVariant &armazenada)
+{
+    if (armazenada.isNull())
+        return {};
+    const QDateTime d = armazenada.toDateTime();
+    return d.isValid() && d.date() != QDate(1899, 12, 30) ? d : QDateTime();
+}
+
 double metragemCubica(double largura, double altura, double comprimento, int quantidade)
 {
     return cv::text::roundHalfEven(largura * altura * comprimento * quantidade, 3);

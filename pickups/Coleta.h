@@ -2,7 +2,9 @@
 // The pickup order's states, the moves between them, its history texts and a cubage row's
 // cubic metres. No widgets and no database: the screens and the server both use these.
 
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace cv::pickups {
@@ -40,6 +42,10 @@ QString baixaAutomatica(const QString &login);
 } // namespace historico
 
 inline constexpr auto MensagemUsadaPorCte = "Impossível Alterar...Coleta já foi utilizada por um CT-e!";
+
+// DataDaColeta as readers show it: nothing for an order not collected, also for an older row
+// that stored the zero date (30/12/1899) in its place.
+QDateTime dataDaColeta(const QVariant &armazenada);
 
 // Largura x Altura x Comprimento x Quantidade to the thousandth, halves to even.
 double metragemCubica(double largura, double altura, double comprimento, int quantidade);

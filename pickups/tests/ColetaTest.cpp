@@ -65,3 +65,18 @@ TEST(Coleta, cubicMetresToTheThousandthHalvesToEven)
     for (const Caso &c : casos)
         EXPECT_DOUBLE_EQ(metragemCubica(c.l, c.a, c.c, c.q), c.m3) << c.l << "x" << c.a << "x" << c.c << "x" << c.q;
 }
+
+TEST(Coleta, zeroDateOfOlderRowsReadsAsNoDate)
+{
+    const QDateTime dia(QDate(2026, 12, 17), QTime(0, 0));
+    struct Caso { QVariant armazenada; QDateTime lida; };
+    const Caso casos[] = {
+        {QVariant(), QDateTime()},
+        {QVariant(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), QDateTime()},
+        {QVariant(QDate(1899, 12, 30)), QDateTime()},
+        {QVariant(dia), dia},
+        {QVariant(QDateTime(QDate(1899, 12, 31), QTime(0, 0))), QDateTime(QDate(1899, 12, 31), QTime(0, 0))},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(dataDaColeta(c.armazenada), c.lida) << c.armazenada.toString().toStdString();
+}
