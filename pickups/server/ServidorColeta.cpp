@@ -14,6 +14,7 @@
 #include "pickups/Coleta.h"
 #include "pickups/Consultas.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include <QDateTime>
 
@@ -137,15 +138,6 @@ cv::data::DataPacket coletasPendentesImpressas(db::Connection &c, const QString 
 
 namespace {
 
-void menu(db::Connection &c, const char *id, const char *parent, const QString &descricao, const char *conta, const char *form)
-{
-    db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")},
-                        {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
-                         QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"), QStringLiteral("Form")},
-                        {QString::fromLatin1(id), QString::fromLatin1(parent), QStringLiteral("Operacional"), descricao, descricao,
-                         QString::fromLatin1(conta), QString(), QString::fromLatin1(form)});
-}
-
 void ins(db::Connection &c, const char *tabela, const QStringList &chaves, const QStringList &colunas, const QVariantList &valores)
 {
     db::insertIfMissing(c, QString::fromLatin1(tabela), chaves, colunas, valores);
@@ -223,14 +215,16 @@ void semeiaDemo(db::Connection &c)
 void semeiaColeta(db::Connection &c)
 {
     db::Transaction tx(c);
-    menu(c, "0940", "0000", QStringLiteral("Coletas"), "094", "");
-    menu(c, "0941", "0940", QStringLiteral("Cadastro de Coletas"), "094.001", "Form_ColetaCadastro");
-    menu(c, "0942", "0940", QStringLiteral("Baixar Ordem de Coleta"), "094.002", "Form_ColetaBaixar");
-    menu(c, "0943", "0940", QStringLiteral("Cancelar Ordem de Coleta"), "094.003", "Form_ColetaCancelar");
-    menu(c, "0944", "0940", QStringLiteral("Estorno de Baixa e Cancelamento de Coleta"), "094.004", "Form_ColetaEstornar");
-    menu(c, "0945", "0940", QStringLiteral("Gerar Coletas Automáticas"), "094.005", "Form_ColetaAutomatica");
-    menu(c, "0946", "0940", QStringLiteral("Impressão de Ordem de Coleta"), "094.006", "Form_ColetaAguardandoImpressao");
-    menu(c, "0947", "0940", QStringLiteral("Consulta de Ordem de Coleta"), "094.007", "Form_ColetaConsulta");
+    registers::server::SemeiaMenuOperacional(c, {
+        {"0940", "0000", "Coletas", "094", ""},
+        {"0941", "0940", "Cadastro de Coletas", "094.001", "Form_ColetaCadastro"},
+        {"0942", "0940", "Baixar Ordem de Coleta", "094.002", "Form_ColetaBaixar"},
+        {"0943", "0940", "Cancelar Ordem de Coleta", "094.003", "Form_ColetaCancelar"},
+        {"0944", "0940", "Estorno de Baixa e Cancelamento de Coleta", "094.004", "Form_ColetaEstornar"},
+        {"0945", "0940", "Gerar Coletas Automáticas", "094.005", "Form_ColetaAutomatica"},
+        {"0946", "0940", "Impressão de Ordem de Coleta", "094.006", "Form_ColetaAguardandoImpressao"},
+        {"0947", "0940", "Consulta de Ordem de Coleta", "094.007", "Form_ColetaConsulta"},
+    });
     if (db::isDemoDatabase(c))
         semeiaDemo(c);
     tx.commit();
