@@ -616,7 +616,8 @@ public:
                 for (int i = 0; i < lv.fields.size(); ++i) {
                     if (lv.fields[i].name.compare(n.field, Qt::CaseInsensitive) != 0 || !lv.writable[i])
                         continue;
-                    if (!row.newValues[i].toString().trimmed().isEmpty())
+                    // a detail's copy of its master's key is never renumbered
+                    if ((!n.always || m_master) && !row.newValues[i].toString().trimmed().isEmpty())
                         continue;
                     const int width = lv.fields[i].size;
                     if (n.perMaster && m_master) {

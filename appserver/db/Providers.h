@@ -34,12 +34,14 @@ struct DetailDef {
 // `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id). With `counterFrom`
 // the counter is `counter` + "." + that field's trimmed value in the row (one counter per
 // branch). With `perMaster` (detail levels) the number is the greatest stored under the same
-// master plus one, the master row locked first.
+// master plus one, the master row locked first. With `always` the server numbers a top-level
+// row whatever the client sent.
 struct NumberedField {
     QString field;
     QString counter;
     QString counterFrom = {};
     bool perMaster = false;
+    bool always = false;
 };
 
 // A field of a new top-level row the server fills from the session, whatever the client sent.

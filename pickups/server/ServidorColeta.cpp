@@ -60,8 +60,9 @@ db::ProviderDef providerDeColeta()
                   coleta, {}},
     };
     def.numbered = {
-        {QStringLiteral("Controle"), QStringLiteral("Coleta.Controle"), QStringLiteral("FilialLancamento")},
-        {QStringLiteral("Coleta"), QStringLiteral("Coleta.Coleta"), QStringLiteral("FilialLancamento")},
+        // a number a workstation chose would collide with a later one of the counter
+        {QStringLiteral("Controle"), QStringLiteral("Coleta.Controle"), QStringLiteral("FilialLancamento"), false, true},
+        {QStringLiteral("Coleta"), QStringLiteral("Coleta.Coleta"), QStringLiteral("FilialLancamento"), false, true},
         {QStringLiteral("Ordem"), {}, {}, true},
         {QStringLiteral("Linha"), {}, {}, true},
         {QStringLiteral("Sequencia"), {}, {}, true},

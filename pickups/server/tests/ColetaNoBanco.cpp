@@ -104,6 +104,12 @@ TEST_F(ColetaNoBanco, twoSessionsNumberTheirOrdersWithoutRepeatsOrGaps)
         abre(ds, *s);
         for (int i = 0; i < porSessao; ++i) {
             novaOrdem(ds, "99", "INTRUSO");
+            if (k == 1) {   // a workstation that still sends numbers of its own
+                ds.edit();
+                ds.fieldByName("Controle")->setValue("000000000999");
+                ds.fieldByName("Coleta")->setValue("00000999");
+                ds.post();
+            }
             erros += ds.applyUpdates(0);
             devolvidos[k].append(ds.fieldByName("Controle")->asString() + u'/' + ds.fieldByName("Coleta")->asString());
         }
