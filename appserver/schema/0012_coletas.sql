@@ -110,6 +110,14 @@ CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (
     RelacaoDeEntrega CHAR(8) NOT NULL,
     FilialLancamento CHAR(2) NOT NULL,
     Controle CHAR(12) NOT NULL,
+    FilialOrigem CHAR(2),
+    Coleta CHAR(8),
+    CnpjRemetente VARCHAR(20),
+    Peso FLOAT,
+    Volumes FLOAT,
+    SituacaoImpressao VARCHAR(20),
+    SituacaoDaColeta VARCHAR(60),
+    Remetente VARCHAR(60),
     CONSTRAINT PK_RelacaoDeEntregaColeta PRIMARY KEY (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle)
 );
 CREATE INDEX IF NOT EXISTS IX_RelacaoDeEntregaColeta_Coleta ON RelacaoDeEntregaColeta (FilialLancamento, Controle);

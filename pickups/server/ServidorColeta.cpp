@@ -148,7 +148,7 @@ void ins(db::Connection &c, const char *tabela, const QStringList &chaves, const
 void ordemDemo(db::Connection &c, const QString &filial, const char *situacao, const char *impressao, const QDate &dia,
                const char *nota, bool comCte)
 {
-    const QString remetente = QStringLiteral("61.234.567/0001-17");
+    const QString remetente = QStringLiteral("77.889.900/0001-66");
     if (c.scalar(QStringLiteral("Select Count(*) From Coleta where FilialLancamento=:F and NotaFiscal=:N"),
                  {p("F", filial), p("N", QLatin1String(nota))}).toInt() > 0)
         return;
@@ -162,9 +162,9 @@ void ordemDemo(db::Connection &c, const QString &filial, const char *situacao, c
                "TipoDeEnderecoRemetente, EnderecoRemetente, NumeroRemetente, BairroRemetente, CidadeRemetente, UfRemetente, "
                "CepRemetente, TelefoneRemetente, CobrarTarifaDeColeta, TarifaDeColeta, SituacaoDaColeta, DataDaColeta, "
                "SituacaoImpressao, FilialCte, ControleCte) Values (:F, :C, '01', :F, :N, 'UNI', 'NAO', :Dia, :DiaHora, :Dia, '08:00', "
-               "'12:00 AS 13:00', '18:00', 'DESTINATÁRIO INFORMADO', :Rem, '33.445.566/0001-86', '02', 'MASTER', 'ANA PEREIRA', "
-               "'CIF', :Nota, 'CONF NF', 'VOLUMES', 2, 35, 0.12, 'RUA', 'DOS METALURGICOS', '250', 'BRAS', 'SAO PAULO', 'SP', "
-               "'03010-000', '(11)3333-4444', 'NAO', 0, :Situacao, :Data, :Impressao, :FCte, :CCte)"),
+               "'12:00 AS 13:00', '18:00', 'DESTINATÁRIO INFORMADO', :Rem, '61.234.567/0001-17', '01', 'MASTER', 'MARIA SOUZA', "
+               "'CIF', :Nota, 'CONF NF', 'VOLUMES', 2, 35, 0.12, 'AVENIDA', 'ANDRADE NEVES', '45', 'CENTRO', 'CAMPINAS', 'SP', "
+               "'13013-160', '(19)3232-4545', 'NAO', 0, :Situacao, :Data, :Impressao, :FCte, :CCte)"),
            {p("F", filial), p("C", controle), p("N", numero), p("Dia", QDateTime(dia, QTime(0, 0))),
             p("DiaHora", QDateTime(dia, QTime(9, 30))), p("Rem", remetente), p("Nota", QLatin1String(nota)),
             p("Situacao", QLatin1String(situacao)), p("Data", efetuada ? QVariant(QDateTime(dia, QTime(0, 0))) : QVariant()),
@@ -193,17 +193,17 @@ void semeiaDemo(db::Connection &c)
     ins(c, "ClienteColeta", {QStringLiteral("Cnpj")},
         {QStringLiteral("Cnpj"), QStringLiteral("TipoDeEndereco"), QStringLiteral("Endereco"), QStringLiteral("Numero"),
          QStringLiteral("Bairro"), QStringLiteral("Cidade"), QStringLiteral("Uf"), QStringLiteral("Cep"), QStringLiteral("ColetaComplemento")},
-        {QStringLiteral("61.234.567/0001-17"), QStringLiteral("RUA"), QStringLiteral("DOS METALURGICOS"), QStringLiteral("250"),
-         QStringLiteral("BRAS"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("03010-000"),
+        {QStringLiteral("77.889.900/0001-66"), QStringLiteral("AVENIDA"), QStringLiteral("ANDRADE NEVES"), QStringLiteral("45"),
+         QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13013-160"),
          QStringLiteral("PORTARIA 2")});
     const QStringList contato{QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")};
     const QStringList chaveContato{QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")};
     ins(c, "CLIENTECONTATO", chaveContato, contato,
-        {QStringLiteral("61.234.567/0001-17"), QStringLiteral("TELEFONE DE COLETA"), QStringLiteral("(11)3333-4444"),
-         QStringLiteral("ANA PEREIRA")});
+        {QStringLiteral("77.889.900/0001-66"), QStringLiteral("TELEFONE DE COLETA"), QStringLiteral("(19)3232-4545"),
+         QStringLiteral("MARIA SOUZA")});
     ins(c, "CLIENTECONTATO", chaveContato, contato,
-        {QStringLiteral("61.234.567/0001-17"), QStringLiteral("E-MAIL COLETA"), QStringLiteral("expedicao@metpaulista.com.br"),
-         QStringLiteral("ANA PEREIRA")});
+        {QStringLiteral("77.889.900/0001-66"), QStringLiteral("E-MAIL COLETA"), QStringLiteral("expedicao@cemporcentoalgodao.com.br"),
+         QStringLiteral("MARIA SOUZA")});
     const QDate hoje = QDate::currentDate();
     ordemDemo(c, QStringLiteral("01"), "AGUARDANDO COLETAR", "AGUARDANDO IMPRESSAO", hoje, "00001001", false);
     ordemDemo(c, QStringLiteral("01"), "AGUARDANDO COLETAR", "IMPRESSAO EFETUADA", hoje.addDays(-1), "00001002", false);
