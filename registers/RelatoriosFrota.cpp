@@ -227,8 +227,8 @@ SituacaoDoVeiculo CalculaSituacao(data::ProviderConnection *c, const QString &pl
                                                  .append(lista)
                                                  .append(" and not C.DataDeEntrega is null")
                                                  .constData());
-            u.coletasFeitas = conta(QByteArray("Select count(*) from RelacaoDeEntregaColeta R join Coleta C on (C.Filial=R.FilialColeta and "
-                                               "C.Coleta=R.Coleta)")
+            u.coletasFeitas = conta(QByteArray("Select count(*) from RelacaoDeEntregaColeta R join Coleta C on (C.FilialLancamento=R.FilialLancamento "
+                                               "and C.Controle=R.Controle)")
                                         .append(lista)
                                         .append(" and not C.DataDaColeta is null")
                                         .constData());

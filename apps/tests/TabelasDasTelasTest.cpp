@@ -55,9 +55,7 @@ QMap<QString, QSet<QString>> tabelasNasTelas()
 TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
 {
     const QMap<QString, const char *> aguardando = {
-        {QStringLiteral("COLETA"), "pickups (the vehicle reports' last pickup)"},
         {QStringLiteral("RELACAODEENTREGA"), "delivery (the vehicle search's status, departures report)"},
-        {QStringLiteral("RELACAODEENTREGACOLETA"), "delivery"},
         {QStringLiteral("RELACAODEENTREGACONHECIMENTO"), "delivery"},
         {QStringLiteral("CONTAPAGAR"), "finance (the main window's payables panel)"},
         {QStringLiteral("CONTAPAGARDUPLICATA"), "finance"},

@@ -23,4 +23,40 @@ void setLastNumber(Connection &c, const QString &counter, qint64 value)
            {cv::data::Param{QStringLiteral("Nome"), counter}, cv::data::Param{QStringLiteral("Valor"), value}});
 }
 
+namespace {
+
+QString whereOf(const cv::data::Params &keys)
+{
+    QStringList parts;
+    for (const auto &k : keys)
+        parts.append(QStringLiteral("%1 = :%1").arg(k.name));
+    return parts.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group,
+                    Access access)
+{
+    if (!c.inTransaction())
+        throw DbError(QStringLiteral("sql"), QStringLiteral("numbering needs the caller's transaction"));
+    const QString where = group.isEmpty() ? QString() : QStringLiteral(" WHERE ") + whereOf(group);
+    const cv::data::DataPacket pk = c.query(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(column, table, where), group, access);
+    const QVariant greatest = pk.rows.isEmpty() ? QVariant() : pk.rows.first().value(0);
+    bool ok = true;
+    const QString stored = greatest.toString().trimmed();
+    const qint64 last = stored.isEmpty() ? 0 : stored.toLongLong(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("sql"), QStringLiteral("%1.%2 não numérico: %3").arg(table, column, stored));
+    return QStringLiteral("%1").arg(last + 1, width, 10, QLatin1Char('0'));
+}
+
+qint64 lockRow(Connection &c, const QString &table, const cv::data::Params &keys, Access access)
+{
+    if (keys.isEmpty())
+        throw DbError(QStringLiteral("sql"), QStringLiteral("lockRow sem chave"));
+    // an update that changes nothing takes the row lock on every engine
+    return c.exec(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(table, keys.first().name, whereOf(keys)), keys, access);
+}
+
 } // namespace cv::db

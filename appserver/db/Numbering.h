@@ -2,6 +2,10 @@
 // Counters handed out by the database inside the caller's transaction: two sessions never get
 // the same number, and a rolled-back transaction gives its number back (no gaps).
 
+#include "platform/data/Provider.h"
+
+#include "appserver/db/Database.h"
+
 #include <QString>
 
 namespace cv::db {
@@ -15,5 +19,17 @@ qint64 nextNumber(Connection &c, const QString &counter);
 // Sets the last number handed out, so the next one is value + 1 (for counters that continue an
 // older numbering).
 void setLastNumber(Connection &c, const QString &counter, qint64 value);
+
+// A line number under one master row: the greatest `column` of the rows of `table` that match
+// `group` plus one, zero-padded to `width` ("001" first). The caller holds the master's row lock
+// (lockRow), so two sessions appending under one master queue instead of reading the same
+// greatest value. Needs the caller's write transaction.
+// `access`: the connection the caller's writes to `table` go through, so its own rows count.
+QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group,
+                    Access access = Access::Owner);
+
+// Takes the write lock of the rows of `table` matching `keys` (column = value, parameters named
+// after the columns) until the caller's transaction ends. Returns the number of rows locked.
+qint64 lockRow(Connection &c, const QString &table, const cv::data::Params &keys, Access access = Access::Owner);
 
 } // namespace cv::db

@@ -413,6 +413,7 @@ public:
 
     ApplyResult result;
     bool aborted = false;
+    ProviderWriter writer;
 
     // Rows the generic provider sends back are written under the same guard as client SQL, so
     // the tables client SQL may only read (users, rights, menu, versions) stay read-only. So are
@@ -570,6 +571,30 @@ public:
         return r;
     }
 
+    static int fieldIndex(const Level &lv, const QString &name)
+    {
+        for (int i = 0; i < lv.fields.size(); ++i)
+            if (lv.fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+
+    // The detail's greatest stored value under its master plus one, with the master row locked.
+    QString nextUnderMaster(const Level &lv, const Row &values, int i, int width)
+    {
+        Params group, lock;
+        for (const auto &l : m_links) {
+            const int di = fieldIndex(lv, l.detailField), mi = fieldIndex(*m_master, l.masterField);
+            if (di < 0 || mi < 0)
+                continue;
+            group.append(Param{lv.fields[di].originColumn, values.value(di)});
+            lock.append(Param{m_master->fields[mi].originColumn, m_masterRow->value(mi)});
+        }
+        if (group.isEmpty() || m_master->table.isEmpty())
+            throw RowRefused{QStringLiteral("error"), QStringLiteral("Detalhe sem vínculo com o mestre"), {}};
+        lockRow(m_c, m_master->table, lock, writeAccess(m_master->table));
+        return nextInGroup(m_c, lv.table, lv.fields[i].originColumn, width, group, writeAccess(lv.table));
+    }
+
     // Returns the row's values after the change (server-assigned ones included).
     Row applyRow(const Level &lv, DeltaRow row)
     {
@@ -581,16 +606,35 @@ public:
         case UpdateKind::Unmodified:
             return row.oldValues;
         case UpdateKind::Insert: {
+            row.newValues.resize(std::max<qsizetype>(row.newValues.size(), lv.fields.size()));
+            if (!m_master)
+                for (const auto &st : m_def.stamped) {
+                    const int i = fieldIndex(lv, st.field);
+                    if (i >= 0 && lv.writable[i])
+                        row.newValues[i] = st.from == StampedField::From::Login ? writer.login : writer.branch;
+                }
             for (const auto &n : m_def.numbered) {
                 for (int i = 0; i < lv.fields.size(); ++i) {
                     if (lv.fields[i].name.compare(n.field, Qt::CaseInsensitive) != 0 || !lv.writable[i])
                         continue;
-                    if (row.newValues.size() <= i) row.newValues.resize(lv.fields.size());
-                    if (row.newValues[i].toString().trimmed().isEmpty()) {
-                        const qint64 next = nextNumber(m_c, n.counter);
-                        const int width = lv.fields[i].size;
-                        row.newValues[i] = width > 0 ? QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0')) : QString::number(next);
+                    // a detail's copy of its master's key is never renumbered
+                    if ((!n.always || m_master) && !row.newValues[i].toString().trimmed().isEmpty())
+                        continue;
+                    const int width = lv.fields[i].size;
+                    if (n.perMaster && m_master) {
+                        row.newValues[i] = nextUnderMaster(lv, row.newValues, i, width > 0 ? width : 3);
+                        continue;
                     }
+                    QString counter = n.counter;
+                    if (!n.counterFrom.isEmpty()) {
+                        const int from = fieldIndex(lv, n.counterFrom);
+                        const QString part = from >= 0 ? row.newValues.value(from).toString().trimmed() : QString();
+                        if (part.isEmpty())
+                            throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(n.counterFrom), {}};
+                        counter += u'.' + part;
+                    }
+                    const qint64 next = nextNumber(m_c, counter);
+                    row.newValues[i] = width > 0 ? QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0')) : QString::number(next);
                 }
             }
             refuseBlankKeys(lv, row);
@@ -715,6 +759,17 @@ public:
             m_c.execScript(QStringLiteral("SAVEPOINT cv_row"));
             try {
                 const bool top = !masterLevel;
+                m_master = masterLevel;
+                m_masterRow = masterRow;
+                m_links = links;
+                if (top && m_def.checkStored && row.kind != UpdateKind::Insert) {
+                    Params key;
+                    for (int k : lv.keys)
+                        key.append(Param{lv.fields[k].originColumn, row.oldValues.value(k), lv.fields[k].type});
+                    const QString refused = m_def.checkStored(m_c, key);
+                    if (!refused.isEmpty())
+                        throw RowRefused{QStringLiteral("denied"), refused, {}};
+                }
                 if (top && m_servedKeys && (row.kind == UpdateKind::Modify || row.kind == UpdateKind::Delete)
                     && !m_servedKeys->contains(servedKey(lv, row.oldValues)))
                     throw RowRefused{QStringLiteral("denied"), QStringLiteral("O registro não foi lido por esta sessão"), {}};
@@ -780,6 +835,9 @@ private:
     QSet<QString> *m_servedKeys;
     QStringList m_ruled;
     QStringList m_secret;
+    const Level *m_master = nullptr;
+    const Row *m_masterRow = nullptr;
+    QList<DetailDef::Link> m_links;
 };
 
 } // namespace
@@ -840,6 +898,7 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
     Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
                def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, ruled);
+    r.writer = m_state->writer;
     Transaction tx(m_conn, TxMode::Write);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {

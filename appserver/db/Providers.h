@@ -31,11 +31,31 @@ struct DetailDef {
 };
 
 // A key the server hands out on insert when the client leaves it empty: the next number of
-// `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id).
+// `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id). With `counterFrom`
+// the counter is `counter` + "." + that field's trimmed value in the row (one counter per
+// branch). With `perMaster` (detail levels) the number is the greatest stored under the same
+// master plus one, the master row locked first. With `always` the server numbers a top-level
+// row whatever the client sent.
 struct NumberedField {
     QString field;
     QString counter;
+    QString counterFrom = {};
+    bool perMaster = false;
+    bool always = false;
 };
+
+// A field of a new top-level row the server fills from the session, whatever the client sent.
+struct StampedField {
+    enum class From { Login, Branch };
+    QString field;
+    From from;
+};
+
+class Connection;
+// Checked in the write transaction for each stored top-level row a delta changes, deletes or
+// whose details it changes, by its key columns and old values; a non-empty result refuses the
+// row with that message.
+using StoredRowCheck = std::function<QString(Connection &, const cv::data::Params &key)>;
 
 // The logged-in user a session writes for, as the server knows it (never as the client says).
 struct ProviderWriter {
@@ -52,6 +72,8 @@ struct ProviderDef {
     bool readOnly = false;                 // refuses applyUpdates
     QList<DetailDef> details;
     QList<NumberedField> numbered;
+    QList<StampedField> stamped;
+    StoredRowCheck checkStored;
     // A right the rows carry: throws cv::data::RemoteError("denied") for a delta this writer may
     // not apply, before anything is written. Empty: every logged-in user may write.
     WriteRule checkWrite;

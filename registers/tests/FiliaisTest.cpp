@@ -1081,6 +1081,7 @@ TEST_F(Filiais, weeksSearchedAndPrintedThroughTheirButtons)
 TEST_F(Filiais, branchLayoutRowsOfAnotherLevelAreTheSessionBranchsAndASeriesPickedLimitsTheCodes)
 {
     shell::Config().Nivel = QStringLiteral("1");
+    exec("DELETE FROM FormularioSerieFilial");   // the demo's pickup series aside
     exec("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES ('02','UNI','CTRC','0001'),('01','UNI','CTRC','0002')");
     auto *t = mostra(new TForm_FormularioSerieFilial(operacional()));
     EXPECT_EQ(t->dataSet()->recordCount(), 1);

@@ -50,8 +50,7 @@ const char *const kTabelasDeEntrega =
     "Situacao VARCHAR(30), Placa VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaConhecimento (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), "
     "FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), Conhecimento VARCHAR(10));"
-    "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialColeta CHAR(2), Coleta VARCHAR(10));"
-    "CREATE TABLE IF NOT EXISTS Coleta (Filial CHAR(2), Coleta VARCHAR(10), DataDaColeta DATETIME);";
+    "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialLancamento CHAR(2), Controle CHAR(12));";
 
 class FrotaRelatorios : public ::testing::Test {
 protected:
@@ -249,9 +248,12 @@ TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)
              {data::Param{"C", QString::number(i)}, data::Param{"D", i <= 2 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
     }
     for (int i = 1; i <= 2; ++i) {
-        exec("Insert into RelacaoDeEntregaColeta values ('01', 'RE', '11', '01', :C)", {data::Param{"C", QString::number(i)}});
-        exec("Insert into Coleta values ('01', :C, :D)",
-             {data::Param{"C", QString::number(i)}, data::Param{"D", i == 1 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
+        exec("Insert into RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) values ('01', 'RE', '11', '01', :C)",
+             {data::Param{"C", QString::number(i)}});
+        exec("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, CadastroDestinatario, "
+             "CnpjRemetente, DataDaColeta) values ('01', :C, '01', '01', :C, :P, :P, 'NÃO INFORMADO', '61.234.567/0001-17', :D)",
+             {data::Param{"C", QString::number(i)}, data::Param{"P", QDateTime(hoje, QTime(0, 0)), data::FieldType::DateTime},
+              data::Param{"D", i == 1 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
     }
     remote::ConnectionBroker *b = &f.broker(remote::identity::Comercial);
     SituacaoDoVeiculo s = CalculaSituacao(b, QStringLiteral("ABC-1234"), QStringLiteral("SIM"), hoje.addDays(-30));

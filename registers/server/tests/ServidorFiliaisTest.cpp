@@ -220,6 +220,7 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsFollowTheUsersLevel)
         test::ServerFixtureOptions o;
         o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QString::fromLatin1(nivel), QString::fromLatin1(filial)};
         test::ServerFixture f(o);
+        f.connection()->exec(QStringLiteral("DELETE FROM FormularioSerieFilial"));   // the demo's pickup series aside
         f.connection()->exec(QStringLiteral("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES "
                                             "('01','UNI','CTRC','0001'), ('02','UNI','CTRC','0003'), ('02','COL','COLETA','0001')"));
         auto &broker = f.broker(remote::identity::Operacional);
@@ -291,6 +292,7 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsAreWrittenOnlyForTheOwnBranchBelowLev
         o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QString::fromLatin1(k.nivel), QStringLiteral("02")};
         test::ServerFixture f(o);
         auto db = f.connection();
+        db->exec(QStringLiteral("DELETE FROM FormularioSerieFilial"));   // the demo's pickup series aside
         db->exec(QStringLiteral("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES "
                                 "('02','UNI','CTRC','0003')"));
         auto &broker = f.broker(remote::identity::Operacional);

@@ -1,0 +1,59 @@
+#pragma once
+// The pickup subsystem's SQL texts, in the dialect both engines take. Parameters are named.
+
+namespace cv::pickups::consulta {
+
+// An order by its printed number in a branch (the number zero-padded to 8).
+inline constexpr auto ColetaPorNumero =
+    "Select FilialLancamento, Controle, CnpjRemetente, SituacaoDaColeta From Coleta "
+    "where FilialOrigem=:FilialOrigem and Coleta=:Coleta";
+
+// The sender's open, printed orders that announced one of the bill's invoice numbers.
+inline constexpr auto ColetasDoRemetentePorNotaFiscal =
+    "Select FilialLancamento, Controle From Coleta where CnpjRemetente=:CnpjRemetente and "
+    "SituacaoDaColeta='AGUARDANDO COLETAR' and SituacaoImpressao='IMPRESSAO EFETUADA' and "
+    "NotaFiscal in (:NotaFiscal01,:NotaFiscal02,:NotaFiscal03,:NotaFiscal04,:NotaFiscal05,"
+    ":NotaFiscal06,:NotaFiscal07,:NotaFiscal08,:NotaFiscal09,:NotaFiscal10)";
+
+// All of a sender's open, printed orders, as the invoice entry's chooser lists them.
+inline constexpr auto ColetasPendentesImpressasDoRemetente =
+    "Select C.FilialLancamento,C.Controle,C.Coleta,C.SerieDaColeta,C.PedidoDataHora,C.Natureza,C.Especie,C.Volumes,C.Peso, "
+    "Des.Cidade CidadeDes, Des.Uf UfDes,Des.RazaoSocial RazaoSocialDes,Rem.RazaoSocial RazaoSocialRem, C.NotaFiscal, "
+    "C.CnpjRemetente,C.CnpjDestinatario,C.Usuario,C.Uf UfInformada,C.Cidade CidadeInformada,C.Pedido, "
+    "C.CobrarTarifaDeColeta,C.TarifaDeColeta From Coleta C "
+    "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) "
+    "where C.CnpjRemetente=:CnpjRemetente and C.SituacaoImpressao='IMPRESSAO EFETUADA' "
+    "and C.SituacaoDaColeta='AGUARDANDO COLETAR' Order By C.FilialLancamento, C.Controle";
+
+inline constexpr auto SituacaoParaBaixa =
+    "Select SituacaoDaColeta From Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto BaixaColeta =
+    "Update Coleta Set SituacaoDaColeta='COLETA EFETUADA', DataDaColeta=:DataDaColeta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto VinculaAoCte =
+    "Update Coleta Set FilialCte=:FilialCte, ControleCte=:ControleCte "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto LiberaDoCte =
+    "Update Coleta Set FilialCte=Null, ControleCte=Null where FilialCte=:FilialCte and ControleCte=:ControleCte";
+
+inline constexpr auto MaiorSequenciaDoHistorico =
+    "Select Max(Sequencia) From ColetaHistorico where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto InsereHistorico =
+    "Insert Into ColetaHistorico (FilialLancamento, Controle, Sequencia, Usuario, Historico) "
+    "Values (:FilialLancamento, :Controle, :Sequencia, :Usuario, :Historico)";
+
+// The delivery lists that carry an order (the cancellation refuses it).
+inline constexpr auto RelacaoDaColeta =
+    "Select Filial, Serie, RelacaoDeEntrega From RelacaoDeEntregaColeta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Filial, RelacaoDeEntrega";
+
+inline constexpr const char *Todas[] = {
+    ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
+    BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
+};
+
+} // namespace cv::pickups::consulta
