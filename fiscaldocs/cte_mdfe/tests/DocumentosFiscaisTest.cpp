@@ -48,13 +48,6 @@ QString fixture(const char *name)
 
 QString schema(const char *relative) { return QDir(cv::test::schemasDir()).filePath(QString::fromUtf8(relative)); }
 
-#define CV_REQUIRE_SCHEMAS()                                                                  \
-    do {                                                                                      \
-        if (!QDir(cv::test::schemasDir()).exists(QStringLiteral("CTe_2.00/cte_v2.00.xsd")))   \
-            GTEST_SKIP() << "official schemas not found in " << cv::test::schemasDir().toStdString() \
-                         << " (set CARROVELOX_SCHEMAS_DIR)";                                  \
-    } while (0)
-
 // The components' sequence: the one-line form, then the signature on the element's Id.
 QString signedXml(Utilitarios &u, const QString &xml, const QString &idElement, bool compact = true)
 {
@@ -76,7 +69,6 @@ protected:
 
 TEST_F(DocumentosFiscaisTest, SignedDocumentsPassTheirSchemasAndTheIndependentCheck)
 {
-    CV_REQUIRE_SCHEMAS();
     const auto &pki = cv::test::testPki();
     for (const Kind &k : kKinds) {
         SCOPED_TRACE(k.fixture);
@@ -141,7 +133,6 @@ QString cteWithThreeFaults(int *lines)
 
 TEST_F(DocumentosFiscaisTest, EveryErrorWithItsLine)
 {
-    CV_REQUIRE_SCHEMAS();
     int lines[3];
     const QString xml = signedXml(u, cteWithThreeFaults(lines), QStringLiteral("infCte"), false);
     QStringList reasons;
@@ -161,7 +152,6 @@ TEST_F(DocumentosFiscaisTest, EveryErrorWithItsLine)
 
 TEST_F(DocumentosFiscaisTest, WrongNamespaceOrMissingArgumentsRaise)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString xml = signedXml(u, fixture("mdfe_v1.00.xml"), QStringLiteral("infMDFe"));
     QStringList reasons;
     EXPECT_THROW(u.ValidateSchema(xml, kCteNs, schema("MDFe_1.00/mdfe_v1.00.xsd"), &reasons), UtilitariosError);
@@ -174,7 +164,6 @@ TEST_F(DocumentosFiscaisTest, WrongNamespaceOrMissingArgumentsRaise)
 
 TEST_F(DocumentosFiscaisTest, EightThreadsGiveTheSingleThreadedResults)
 {
-    CV_REQUIRE_SCHEMAS();
     struct Job { QByteArray xml; QString schema; };
     QList<Job> jobs;
     for (const Kind &k : kKinds) {

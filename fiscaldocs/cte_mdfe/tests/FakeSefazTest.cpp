@@ -35,8 +35,6 @@ QString tampered(QString signedXml)
 
 TEST(FakeSefaz, EveryAnswerValidatesAgainstItsOfficialSchema)
 {
-    if (!QDir(cv::test::schemasDir()).exists(QStringLiteral("CTe_2.00/retEnviCTe_v2.00.xsd")))
-        GTEST_SKIP() << "official schemas not found in " << cv::test::schemasDir().toStdString();
     FakeSefaz sefaz;
     QString nRec;
     const QString cte = cteSigned(), mdfe = mdfeSigned();

@@ -24,12 +24,6 @@ namespace {
 using cv::fiscal::test::Raised;
 using cv::fiscal::test::raised;
 
-#define CV_REQUIRE_SCHEMAS()                                                                  \
-    do {                                                                                      \
-        if (!QDir(cv::test::schemasDir()).exists(QStringLiteral("CTe_2.00/enviCTe_v2.00.xsd"))) \
-            GTEST_SKIP() << "official schemas not found in " << cv::test::schemasDir().toStdString(); \
-    } while (0)
-
 QString cte200() { return QDir(cv::test::schemasDir()).filePath(QStringLiteral("CTe_2.00")); }
 QString enviCTe() { return QDir(cte200()).filePath(QStringLiteral("enviCTe_v2.00.xsd")); }
 
@@ -86,7 +80,6 @@ protected:
 
 TEST_F(ValidadorEsquemaTest, ValidBatchGivesNoErrors)
 {
-    CV_REQUIRE_SCHEMAS();
     QString erros = QStringLiteral("left from before");
     EXPECT_FALSE(raised([&] { TfdCteXmlUtils::ValidarEsquema(validBatch(), sefaz::kCte, erros, enviCTe()); }));
     EXPECT_TRUE(erros.isEmpty()) << erros.toStdString();
@@ -94,7 +87,6 @@ TEST_F(ValidadorEsquemaTest, ValidBatchGivesNoErrors)
 
 TEST_F(ValidadorEsquemaTest, EveryReasonListedAndTheFirstRaised)
 {
-    CV_REQUIRE_SCHEMAS();
     QString erros;
     const auto r = raised([&] { TfdCteXmlUtils::ValidarEsquema(batchWithThreeFaults(), sefaz::kCte, erros, enviCTe()); });
     ASSERT_TRUE(r);
@@ -110,7 +102,6 @@ TEST_F(ValidadorEsquemaTest, EveryReasonListedAndTheFirstRaised)
 
 TEST_F(ValidadorEsquemaTest, ArgumentsCheckedBeforeAnyParse)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString notXml = QStringLiteral("<enviCTe><unclosed>");
     const QString missing = QDir(home()).filePath(QStringLiteral("nada.xsd"));
     const QString noFolder = QDir(home()).filePath(QStringLiteral("semPasta"));
@@ -143,7 +134,6 @@ TEST_F(ValidadorEsquemaTest, ArgumentsCheckedBeforeAnyParse)
 
 TEST_F(ValidadorEsquemaTest, RelativeSchemaFolderIsUnderTheInstallationAndTheCurrentFolderStays)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString pasta = copySchemas(QStringLiteral("Esquemas"));
     const QString before = QDir::currentPath();
 
@@ -167,7 +157,6 @@ TEST_F(ValidadorEsquemaTest, RelativeSchemaFolderIsUnderTheInstallationAndTheCur
 
 TEST_F(ValidadorEsquemaTest, SchemaLocationsOutsideTheFolderAreRefused)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString pasta = copySchemas(QStringLiteral("Esquemas"));
     // A schema that accepts anything, beside the folder, and a link to it from inside.
     QDir().mkpath(QDir(home()).filePath(QStringLiteral("etc")));
@@ -211,7 +200,6 @@ TEST_F(ValidadorEsquemaTest, SchemaLocationsOutsideTheFolderAreRefused)
 
 TEST_F(ValidadorEsquemaTest, EightThreadsAgreeWithOne)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString pasta = copySchemas(QStringLiteral("Esquemas"));
     const QString documents[] = {validBatch(), batchWithThreeFaults(),
                                  withLocation(batchWithThreeFaults(), QStringLiteral("enviCTe_v2.00.xsd"))};

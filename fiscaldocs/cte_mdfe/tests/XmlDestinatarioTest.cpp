@@ -26,12 +26,6 @@ namespace {
 using cv::fiscal::test::Raised;
 using cv::fiscal::test::raised;
 
-#define CV_REQUIRE_SCHEMAS()                                                                     \
-    do {                                                                                         \
-        if (!QDir(cv::test::schemasDir()).exists(QStringLiteral("CTe_2.00/procCTe_v2.00.xsd")))   \
-            GTEST_SKIP() << "official schemas not found in " << cv::test::schemasDir().toStdString(); \
-    } while (0)
-
 QString schema(const char *relative) { return QDir(cv::test::schemasDir()).filePath(QString::fromUtf8(relative)); }
 
 QString readFile(const QString &name)
@@ -159,7 +153,6 @@ protected:
 
 TEST_F(XmlDestinatarioTest, ReceiptWritesTheAuthorisedAndConsumesTheirIndexFiles)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString k1 = keyNumber(501), k2 = keyNumber(502), k3 = keyNumber(503);
     // k3 authorised before, so the second batch gets two authorisations and a duplicate.
     const QString first = sendBatch({k3}, QStringLiteral("1"));
@@ -208,7 +201,6 @@ TEST_F(XmlDestinatarioTest, NumbersThatAreNeitherReceiptNorKey)
 
 TEST_F(XmlDestinatarioTest, SituationAnswerRebuildsTheProtocolAndADigestMismatchWritesTheErrorFile)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString k1 = keyNumber(601), k2 = keyNumber(602);
     const QString receiptLog = queryReceipt(sendBatch({k1, k2}, QStringLiteral("3")));
     const QString receiptAnswer = readFile(receiptLog);
@@ -246,7 +238,6 @@ TEST_F(XmlDestinatarioTest, SituationAnswerRebuildsTheProtocolAndADigestMismatch
 
 TEST_F(XmlDestinatarioTest, CancellationFileOfARegisteredEvent)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString k1 = keyNumber(701);
     queryReceipt(sendBatch({k1}, QStringLiteral("4")));
     const QString pedido = sz::cteEvent(QStringLiteral("110111"), k1);
@@ -308,7 +299,6 @@ TEST_F(XmlDestinatarioTest, CancellationFileOfARegisteredEvent)
 // The older request, identified by "ID" and the key, answered 101.
 TEST_F(XmlDestinatarioTest, CancellationFileOfTheOlderLayout)
 {
-    CV_REQUIRE_SCHEMAS();
     const QString key = keyNumber(801);
     const QString pedido = sz::signedDocument(
         QStringLiteral("<cancCTe xmlns=\"%1\" versao=\"1.04\"><infCanc Id=\"ID%2\"><tpAmb>2</tpAmb><xServ>CANCELAR</xServ>"
