@@ -126,8 +126,9 @@ TEST_F(ValidadorEsquemaTest, ArgumentsCheckedBeforeAnyParse)
         const auto r = raised([&] { c.call(erros); });
         ASSERT_TRUE(r);
         EXPECT_EQ(r->className, c.className);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(r->message, c.message);
+        }
         EXPECT_TRUE(erros.isEmpty());
     }
 }
