@@ -641,13 +641,17 @@ void Server::startConnection(qintptr fd)
         d->connections.insert(thread, context);
     }
     QObject::connect(thread, &QThread::finished, thread, [this, thread, context, leavePending] {
-        delete context;
         leavePending();
-        std::lock_guard lock(d->connMutex);
-        --d->open;
-        d->connections.remove(thread);
-        d->finished.append(thread);
-        d->connCv.notify_all();
+        {
+            // Unlisted before its context goes: stop() posts to every context still listed.
+            // Whoever takes the thread from `finished` waits for the rest of this.
+            std::lock_guard lock(d->connMutex);
+            --d->open;
+            d->connections.remove(thread);
+            d->finished.append(thread);
+            d->connCv.notify_all();
+        }
+        delete context;
     }, Qt::DirectConnection);
     thread->start();
 

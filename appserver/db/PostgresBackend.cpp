@@ -200,7 +200,10 @@ private:
             for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
                 if (it->second.at < first->second.at)
                     first = it;
-            if (m_cv.wait_until(l, first->second.at) == std::cv_status::no_timeout)
+            // A copy: the wait reads the deadline again after waking, when disarm() may have
+            // erased the entry it lived in.
+            const auto at = first->second.at;
+            if (m_cv.wait_until(l, at) == std::cv_status::no_timeout)
                 continue;   // entries changed: look again
             const auto now = std::chrono::steady_clock::now();
             for (auto it = m_entries.begin(); it != m_entries.end();) {
