@@ -114,7 +114,8 @@ QVariant reajustarTabelaDeFrete(appserver::CallContext &ctx, appserver::CallArgs
 // stays empty: the server sends the branch's mail itself (EnviarEmailDeEnvio).
 QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    const auto conta = freight::server::leContaDeEmail(ctx.db(), ctx.session().user().branch, a.text(0));
+    const auto conta = freight::server::leContaDeEmail(ctx.readDb(), ctx.session().user().branch, a.text(0));
+    ctx.commitNow();   // the talk with the mail server holds no transaction
     if (!conta)
         return false;
     a.set(1, conta->EmailDeEnvio);
@@ -136,7 +137,8 @@ QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
 // ("smtp") carrying its text.
 QVariant enviarEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    const auto conta = freight::server::leContaDeEmail(ctx.db(), ctx.session().user().branch, a.text(0));
+    const auto conta = freight::server::leContaDeEmail(ctx.readDb(), ctx.session().user().branch, a.text(0));
+    ctx.commitNow();   // the talk with the mail server holds no transaction
     if (!conta)
         return false;
     net::SmtpAccount smtp;

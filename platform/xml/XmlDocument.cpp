@@ -388,26 +388,34 @@ bool Document::isWellFormed(const QByteArray &text)
 
 Node Document::root() const { return m_doc ? Node(xmlDocGetRootElement(m_doc)) : Node(); }
 
-QByteArray Document::toBytes(Format format) const
+namespace {
+// The document written in the given encoding; every format but "as written" drops the blank
+// text between elements first, on a copy.
+QByteArray serialise(xmlDocPtr source, Document::Format format, const char *encoding)
 {
-    if (!m_doc)
-        return {};
-    xmlDocPtr doc = m_doc;
-    if (format != Format::AsWritten) {
-        doc = xmlCopyDoc(m_doc, 1);
+    xmlDocPtr doc = source;
+    if (format != Document::Format::AsWritten) {
+        doc = xmlCopyDoc(source, 1);
         if (xmlNodePtr root = xmlDocGetRootElement(doc))
             removeBlankText(root);
     }
     xmlBufferPtr buf = xmlBufferCreate();
-    const char *encoding = m_doc->encoding ? reinterpret_cast<const char *>(m_doc->encoding) : "UTF-8";
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, encoding, format == Format::Indented ? XML_SAVE_FORMAT : 0);
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, encoding, format == Document::Format::Indented ? XML_SAVE_FORMAT : 0);
     xmlSaveDoc(save, doc);
     xmlSaveClose(save);
     QByteArray out(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
     xmlBufferFree(buf);
-    if (doc != m_doc)
+    if (doc != source)
         xmlFreeDoc(doc);
     return out;
+}
+} // namespace
+
+QByteArray Document::toBytes(Format format) const
+{
+    if (!m_doc)
+        return {};
+    return serialise(m_doc, format, m_doc->encoding ? reinterpret_cast<const char *>(m_doc->encoding) : "UTF-8");
 }
 
 QString Document::toString(Format format) const
@@ -415,21 +423,7 @@ QString Document::toString(Format format) const
     // Text is UTF-8 whatever the document declared.
     if (!m_doc)
         return {};
-    xmlDocPtr doc = m_doc;
-    if (format != Format::AsWritten) {
-        doc = xmlCopyDoc(m_doc, 1);
-        if (xmlNodePtr root = xmlDocGetRootElement(doc))
-            removeBlankText(root);
-    }
-    xmlBufferPtr buf = xmlBufferCreate();
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", format == Format::Indented ? XML_SAVE_FORMAT : 0);
-    xmlSaveDoc(save, doc);
-    xmlSaveClose(save);
-    QString out = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
-    if (doc != m_doc)
-        xmlFreeDoc(doc);
-    return out;
+    return QString::fromUtf8(serialise(m_doc, format, "UTF-8"));
 }
 
 QByteArray Document::canonical() const

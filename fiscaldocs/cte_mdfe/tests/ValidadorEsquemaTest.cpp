@@ -52,18 +52,6 @@ QString withLocation(const QString &batch, const QString &location)
 class ValidadorEsquemaTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
-    }
     QString home() const { return QDir(m_home.path()).absolutePath(); }
     // The CT-e 2.00 schemas copied to a folder of the installation.
     QString copySchemas(const QString &relative)
@@ -74,8 +62,7 @@ protected:
             QFile::copy(QDir(cte200()).filePath(name), QDir(target).filePath(name));
         return target;
     }
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    cv::test::TemporaryHome m_home;
 };
 
 TEST_F(ValidadorEsquemaTest, ValidBatchGivesNoErrors)

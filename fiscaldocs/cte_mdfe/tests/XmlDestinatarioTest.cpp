@@ -59,8 +59,6 @@ class XmlDestinatarioTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
         QDir(home()).mkpath(QStringLiteral("XML"));
         QDir(home()).mkpath(QStringLiteral("Log"));
         const auto &pki = cv::test::testPki();
@@ -71,13 +69,6 @@ protected:
         a.httpSettings().pin = pki.password;
         a.programSettings().arquivoCAsConfiaveis = pki.caPem;
         sefaz.setPendingQueries(0);
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
     }
     QString home() const { return QDir(m_home.path()).absolutePath(); }
     QString xmlDir() const { return home() + QStringLiteral("/XML/"); }
@@ -143,8 +134,7 @@ protected:
             << out.toStdString();
     }
 
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
+    cv::test::TemporaryHome m_home;
     FakeSefaz sefaz;
     Assinador a;
     Utilitarios u;

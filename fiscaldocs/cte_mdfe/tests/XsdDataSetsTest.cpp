@@ -20,18 +20,6 @@ namespace {
 class XsdTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_oldHome = qgetenv("CARROVELOX_HOME");
-        qputenv("CARROVELOX_HOME", QFile::encodeName(m_home.path()));
-    }
-    void TearDown() override
-    {
-        if (m_oldHome.isEmpty())
-            qunsetenv("CARROVELOX_HOME");
-        else
-            qputenv("CARROVELOX_HOME", m_oldHome);
-    }
     QString write(const QString &name, const QByteArray &text)
     {
         const QString path = QDir(m_files.path()).filePath(name);
@@ -46,9 +34,8 @@ protected:
         return write(name, "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
                            "xmlns:t=\"urn:t\" targetNamespace=\"urn:t\" " + extra + ">" + body + "</xs:schema>");
     }
-    QTemporaryDir m_home;
+    cv::test::TemporaryHome m_home;
     QTemporaryDir m_files;
-    QByteArray m_oldHome;
 };
 
 std::unique_ptr<XsdClientDataSet> plainDataSet(XsdVariant v, const QString &name = QStringLiteral("ds"))
