@@ -11,6 +11,7 @@
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
 #include "shell/PaginaWeb.h"
+#include "apps/tests/SessaoDoDemo.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -27,26 +28,7 @@ using namespace cv;
 TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
 {
     test::ServerFixture f;
-    shell::TdmConexao &m = shell::dmConexao();
-    m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
-    m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
-    m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
-    m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
-    m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
-    shell::TConfig &c = shell::Config();
-    c.Login = QStringLiteral("MASTER");
-    c.Nivel = QStringLiteral("9");
-    c.Filial = QStringLiteral("01");
-    c.RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
-    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-
-    // web-page screens hand their address to the desktop, which a test machine lacks
-    shell::setAbreEndereco([](const QUrl &) { return true; });
-    shell::InstalaBaseDasTelas();
-    shell::registraTelasDoShell();
-    shell::RegistraTelasDeConsulta();
-    registers::registraTelasCadastros();
-    freight::registraTelasFrete();
+    shell::TConfig &c = test::abreSessaoDoDemo(f);
 
     QMdiArea area;
     area.resize(1280, 900);

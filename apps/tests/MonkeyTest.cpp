@@ -19,6 +19,7 @@
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
 #include "shell/PaginaWeb.h"
+#include "apps/tests/SessaoDoDemo.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QAbstractSpinBox>
@@ -79,27 +80,9 @@ QWidget *keyTarget(QWidget *screen)
 TEST(Monkey, NoKeyOrLetterInAnyScreenLetsAnExceptionEscape)
 {
     test::ServerFixture f;
-    shell::TdmConexao &m = shell::dmConexao();
-    for (auto [broker, identity] : {std::pair{m.ConnectionBroker_Operacional, remote::identity::Operacional},
-                                    std::pair{m.ConnectionBroker_OperacionalCadastro, remote::identity::OperacionalCadastro},
-                                    std::pair{m.ConnectionBroker_Licenca, remote::identity::Licenca},
-                                    std::pair{m.ConnectionBroker_Coleta, remote::identity::Coleta},
-                                    std::pair{m.ConnectionBroker_Comercial, remote::identity::Comercial},
-                                    std::pair{m.ConnectionBroker_Acesso, remote::identity::Acesso}})
-        broker->setConnection(&f.socket(identity));
-    shell::TConfig &c = shell::Config();
-    c.Login = QStringLiteral("MASTER");
-    c.Nivel = QStringLiteral("9");
-    c.Filial = QStringLiteral("01");
-    c.RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
-    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-
-    shell::setAbreEndereco([](const QUrl &) { return true; });
-    shell::InstalaBaseDasTelas();
-    shell::registraTelasDoShell();
-    shell::RegistraTelasDeConsulta();
-    registers::registraTelasCadastros();
-    freight::registraTelasFrete();
+    test::abreSessaoDoDemo(f);
+    // the launcher's screens are in the registry too
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
     launcher::registraTelasDoLauncher();
 
     ui::RecordingMessageSink sink;

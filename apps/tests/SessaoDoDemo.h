@@ -1,0 +1,46 @@
+#pragma once
+// The main program's session on the demo database as the screen walks need it: MASTER of
+// branch 01 connected to the fixture's server, a fixed clock, and every built screen of the
+// shell, the registers and the freight tables in the registry.
+
+#include "freight/telas/Telas.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "registers/Telas.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Padrao.h"
+#include "shell/PaginaWeb.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace cv::test {
+
+inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
+{
+    shell::TdmConexao &m = shell::dmConexao();
+    m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
+    m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
+    m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
+    m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
+    m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    shell::TConfig &c = shell::Config();
+    c.Login = QStringLiteral("MASTER");
+    c.Nivel = QStringLiteral("9");
+    c.Filial = QStringLiteral("01");
+    c.RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
+    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+
+    // web-page screens hand their address to the desktop, which a test machine lacks
+    shell::setAbreEndereco([](const QUrl &) { return true; });
+    shell::InstalaBaseDasTelas();
+    shell::registraTelasDoShell();
+    shell::RegistraTelasDeConsulta();
+    registers::registraTelasCadastros();
+    freight::registraTelasFrete();
+    return c;
+}
+
+} // namespace cv::test
