@@ -115,11 +115,14 @@ QuadroDeMovimentoDeColeta::QuadroDeMovimentoDeColeta(MovimentoDeColeta movimento
         edit->setFocusPolicy(Qt::ClickFocus);
         edit->setDataField(ClientDataSet_Coleta, QLatin1String(c.campo));
         rotulo->setBuddy(edit);
-        const bool largo = i == 0;   // the sender's name takes the whole line
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16);
+        // the sender's name and the state take a whole line
+        const bool largo = qstrcmp(c.campo, "RazaoSocial") == 0 || qstrcmp(c.campo, "SituacaoDaColeta") == 0;
         if (largo) {
-            grade->addWidget(rotulo, 0, 0);
-            grade->addWidget(edit, 0, 1, 1, 3);
-            i = 2;
+            i += i % 2;
+            grade->addWidget(rotulo, i / 2, 0);
+            grade->addWidget(edit, i / 2, 1, 1, 3);
+            i += 2;
             continue;
         }
         grade->addWidget(rotulo, i / 2, (i % 2) * 2);
@@ -149,6 +152,7 @@ QuadroDeMovimentoDeColeta::QuadroDeMovimentoDeColeta(MovimentoDeColeta movimento
         caixa.setWindowTitle(t);
         caixa.setLabelText(pergunta);
         caixa.setTextValue(QString());
+        caixa.resize(caixa.fontMetrics().horizontalAdvance(QString(TamanhoDaObservacaoDigitada, u'M')) * 2 / 3, caixa.sizeHint().height());
         return ui::runModal(caixa) == QDialog::Accepted ? caixa.textValue() : QString();
     };
 
