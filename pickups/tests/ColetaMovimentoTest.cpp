@@ -6,6 +6,7 @@
 #include "pickups/ColetaEstornar.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
@@ -160,7 +161,7 @@ TEST_F(ColetaMovimentoTela, cancellationAndReversalAskTheirReason)
     EXPECT_EQ(contagem("ColetaObservacao", "000000000915"), 3);   // cancellation, its reason, reversal
 
     sink.clear();
-    t.BitBtn_Gravar->click();
+    ui::pressKey(&t, Qt::Key_F6);   // F6 presses the save button
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Coleta não esta Cancelada ou Baixada")});
 }
 
