@@ -6,14 +6,14 @@ namespace {
 
 QString curtaDaBaixa(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-QString carimbo(const QDateTime &agora)
+QString carimboDaBaixa(const QDateTime &agora)
 {
     return agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 QString linhaDaBaixa(const QDateTime &agora, const QString &texto)
 {
-    return (carimbo(agora) + texto).left(TamanhoDaLinhaDeObservacao);
+    return (carimboDaBaixa(agora) + texto).left(TamanhoDaLinhaDeObservacao);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 using cv::data::Param;
 using cv::data::Params;
 
-Param pm(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
+Param parametroDaBaixa(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
 
 QString relacaoQueLeva(db::Connection &c, const Params &chave)
 {
@@ -34,7 +34,7 @@ ResultadoDoMovimento movimentaColeta(db::Connection &c, const AutorDoMovimento &
 {
     const QString naoEncontrada = QString::fromUtf8(pedido.movimento == MovimentoDeColeta::Baixa ? mensagem::NaoEncontradaBaixa
                                                                                                  : mensagem::NaoEncontrada);
-    const Params chave{pm("FilialLancamento", filialLancamento.trimmed()), pm("Controle", controle.trimmed())};
+    const Params chave{parametroDaBaixa("FilialLancamento", filialLancamento.trimmed()), parametroDaBaixa("Controle", controle.trimmed())};
     // an order of another branch is, for this session, not there
     if (filialLancamento.trimmed() != autor.filial.trimmed() || db::lockRow(c, QStringLiteral("Coleta"), chave) == 0)
         throw data::RemoteError(QStringLiteral("not-found"), naoEncontrada);
@@ -51,14 +51,14 @@ ResultadoDoMovimento movimentaColeta(db::Connection &c, const AutorDoMovimento &
     if (r.recusado())
         throw data::RemoteError(QStringLiteral("refused"), r.recusa);
 
-    Params colunas{pm("SituacaoDaColeta", r.situacaoDaColeta), pm("SituacaoImpressao", r.situacaoImpressao)};
+    Params colunas{parametroDaBaixa("SituacaoDaColeta", r.situacaoDaColeta), parametroDaBaixa("SituacaoImpressao", r.situacaoImpressao)};
     if (r.gravaData)
-        colunas.append(pm("DataDaColeta", r.dataDaColeta.isValid() ? QVariant(QDateTime(r.dataDaColeta, QTime(0, 0)))
+        colunas.append(parametroDaBaixa("DataDaColeta", r.dataDaColeta.isValid() ? QVariant(QDateTime(r.dataDaColeta, QTime(0, 0)))
                                                                     : QVariant(QMetaType(QMetaType::QDateTime))));
     c.exec(QString::fromUtf8(r.gravaData ? consulta::MovimentaColetaComData : consulta::MovimentaColeta), colunas + chave);
     for (const QString &linha : r.observacoes) {
         const QString numero = db::nextInGroup(c, QStringLiteral("ColetaObservacao"), QStringLiteral("Linha"), 3, chave);
-        c.exec(QString::fromUtf8(consulta::InsereObservacao), chave + Params{pm("Linha", numero), pm("Observacao", linha)});
+        c.exec(QString::fromUtf8(consulta::InsereObservacao), chave + Params{parametroDaBaixa("Linha", numero), parametroDaBaixa("Observacao", linha)});
     }
     for (const QString &h : r.historicos)
         criaHistorico(c, filialLancamento.trimmed(), controle.trimmed(), autor.login, h);
