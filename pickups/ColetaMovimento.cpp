@@ -18,6 +18,7 @@
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -30,6 +31,15 @@
 #include <QVBoxLayout>
 
 namespace cv::pickups {
+
+class TeclasDoMovimento : public QObject {
+public:
+    explicit TeclasDoMovimento(QuadroDeMovimentoDeColeta *tela) : QObject(tela), m_tela(tela) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *alvo, QEvent *e) override { return m_tela->teclaDaTela(alvo, e); }
+
+private:
+    QuadroDeMovimentoDeColeta *m_tela;
+};
 
 namespace {
 
@@ -145,6 +155,7 @@ QuadroDeMovimentoDeColeta::QuadroDeMovimentoDeColeta(MovimentoDeColeta movimento
     connect(BitBtn_Gravar, &QPushButton::clicked, this, &QuadroDeMovimentoDeColeta::gravar);
     ui::searchOnEnter(Edit_Coleta, Button_Pesquisar);
     ui::onFieldExit(Edit_Coleta, [this] { completaNumero(); }, {Button_Pesquisar});
+    new TeclasDoMovimento(this);
     shell::TeclaDeAjuda(this, [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), m_topico); });
 
     perguntaObservacao = [this](const QString &t, const QString &pergunta) {
@@ -356,30 +367,34 @@ void QuadroDeMovimentoDeColeta::aposGravar()
     Edit_Coleta->setFocus();
 }
 
-void QuadroDeMovimentoDeColeta::keyPressEvent(QKeyEvent *e)
+bool QuadroDeMovimentoDeColeta::teclaDaTela(QObject *alvo, QEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Escape:
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *w = qobject_cast<QWidget *>(alvo);
+    // keys of a dialog over the screen (the remark's box) are the dialog's
+    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && k->key() == Qt::Key_Escape) {
         close();
-        return;
-    case Qt::Key_F6:
+        return true;
+    }
+    if (mods == Qt::NoModifier && k->key() == Qt::Key_F6) {
         if (BitBtn_Gravar->isEnabled())
             BitBtn_Gravar->click();
-        return;
-    case Qt::Key_K:
-        if (e->modifiers() & Qt::ControlModifier) {
-            try {
-                shell::CapturaTela(this);
-            } catch (const std::exception &erro) {
-                ui::showMessage(QString::fromUtf8(erro.what()));
-            }
-            return;
-        }
-        break;
-    default:
-        break;
+        return true;
     }
-    QWidget::keyPressEvent(e);
+    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
+        try {
+            shell::CapturaTela(this);
+        } catch (const std::exception &erro) {
+            ui::showMessage(QString::fromUtf8(erro.what()));
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace cv::pickups

@@ -48,7 +48,6 @@ public:
 protected:
     QuadroDeMovimentoDeColeta(MovimentoDeColeta movimento, const char *nome, const QString &titulo, const QString &botao,
                               const QString &topicoDeAjuda, remote::ConnectionBroker *coleta, QWidget *parent);
-    void keyPressEvent(QKeyEvent *e) override;
 
     // The branch the search uses.
     virtual QString filialDaPesquisa() const;
@@ -64,6 +63,9 @@ private:
     QString relacaoDeEntrega() const;
     QDateTime agoraNoServidor() const;
     void aposGravar();
+    // Esc, F6 and Ctrl+K wherever the focus is inside the screen (an edit would take Ctrl+K).
+    bool teclaDaTela(QObject *alvo, QEvent *e);
+    friend class TeclasDoMovimento;
 
     MovimentoDeColeta m_movimento;
     QString m_topico;

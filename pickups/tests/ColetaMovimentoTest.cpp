@@ -11,8 +11,11 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -190,6 +193,26 @@ TEST_F(ColetaMovimentoTela, whatChangedAfterTheScreensCheckIsRefusedByTheServer)
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Lançamento não efetuado")});
     EXPECT_EQ(coluna("SituacaoDaColeta", "000000000916"), "CANCELADA");
     EXPECT_EQ(contagem("ColetaObservacao", "000000000916"), 0);
+}
+
+TEST_F(ColetaMovimentoTela, keysReachTheScreenFromItsNumberField)
+{
+    test::TemporaryHome home;
+    QPointer<TForm_ColetaCancelar> t = new TForm_ColetaCancelar(coleta);
+    t->show();
+    QApplication::setActiveWindow(t);
+    if (QApplication::activeWindow() != t)
+        GTEST_SKIP() << "no active window on this platform";
+    t->Edit_Coleta->setFocus();
+    t->Edit_Coleta->setText("16");
+    // an edit takes Ctrl+K for itself unless the screen sees it first
+    ui::pressKey(t->Edit_Coleta, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("Tela Capturada com Sucesso na pasta ")) << sink.messages[0].text.toStdString();
+    EXPECT_EQ(t->Edit_Coleta->text(), "16");
+    ui::pressKey(t->Edit_Coleta, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(t.isNull());
 }
 
 } // namespace
