@@ -51,9 +51,36 @@ inline constexpr auto RelacaoDaColeta =
     "Select Filial, Serie, RelacaoDeEntrega From RelacaoDeEntregaColeta "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Filial, RelacaoDeEntrega";
 
+// The order the write-off, cancellation and reversal screens show: one of the branch by its
+// printed number, with its sender's name (an order whose sender is not registered is not found).
+inline constexpr auto OrdemDaBaixaPorNumero =
+    "Select Col.FilialLancamento, Col.Controle, Col.Empresa, Col.FilialOrigem, Col.Coleta, Col.ColetaAutomatica, Col.Pedido, "
+    "Col.PedidoDataHora, Col.DataParaColeta, Col.Usuario, Col.CadastroDestinatario, Col.CnpjRemetente, Col.CnpjDestinatario, "
+    "Col.Pessoa, Col.CifFob, Col.NotaFiscal, Col.Natureza, Col.Especie, Col.Volumes, Col.Peso, Col.RetirarAte, Col.Uf, Col.Cidade, "
+    "Col.SituacaoImpressao, Col.DataDaColeta, Col.SituacaoDaColeta, Col.FilialCte, Cli.RazaoSocial From Coleta Col "
+    "inner join Cliente Cli on (Col.CnpjRemetente=Cli.Cnpj) where Col.FilialLancamento=:FilialLancamento and Col.Coleta=:Coleta";
+
+// What the server re-reads, under the order's lock, before it moves the order.
+inline constexpr auto ColetaParaMovimento =
+    "Select SituacaoDaColeta, SituacaoImpressao, Pedido, DataDaColeta, FilialCte From Coleta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto MovimentaColeta =
+    "Update Coleta Set SituacaoDaColeta=:SituacaoDaColeta, SituacaoImpressao=:SituacaoImpressao "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto MovimentaColetaComData =
+    "Update Coleta Set SituacaoDaColeta=:SituacaoDaColeta, SituacaoImpressao=:SituacaoImpressao, DataDaColeta=:DataDaColeta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr auto InsereObservacao =
+    "Insert Into ColetaObservacao (FilialLancamento, Controle, Linha, Observacao) "
+    "Values (:FilialLancamento, :Controle, :Linha, :Observacao)";
+
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
+    OrdemDaBaixaPorNumero, ColetaParaMovimento, MovimentaColeta, MovimentaColetaComData, InsereObservacao,
 };
 
 } // namespace cv::pickups::consulta

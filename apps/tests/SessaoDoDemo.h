@@ -1,9 +1,10 @@
 #pragma once
 // The main program's session on the demo database as the screen walks need it: MASTER of
 // branch 01 connected to the fixture's server, a fixed clock, and every built screen of the
-// shell, the registers and the freight tables in the registry.
+// shell, the registers, the freight tables and the pickups in the registry.
 
 #include "freight/telas/Telas.h"
+#include "pickups/TelasDeMovimento.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Telas.h"
 #include "shell/Conexao.h"
@@ -40,6 +41,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     shell::RegistraTelasDeConsulta();
     registers::registraTelasCadastros();
     freight::registraTelasFrete();
+    pickups::registraTelasDeMovimentoDeColeta();
     return c;
 }
 

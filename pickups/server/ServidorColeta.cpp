@@ -13,6 +13,7 @@
 #include "appserver/db/Schema.h"
 #include "pickups/Coleta.h"
 #include "pickups/Consultas.h"
+#include "pickups/server/BaixaDeColeta.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -262,6 +263,7 @@ void registraServidorColeta(appserver::Server &server, appserver::DbService *dat
     using appserver::MethodRight;
     server.methods().add(coleta, QStringLiteral("CriarHistoricoDeColeta"), MethodRight::menu(telasQueEscrevemHistorico()),
                          criarHistoricoDeColeta);
+    registraMovimentosDeColeta(server);
     server.methods().add(coleta, QStringLiteral("DataEHoraDoServidor"), MethodRight::anyUser(), dataEHoraDoServidor);
     if (!database)
         return;

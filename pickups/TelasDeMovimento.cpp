@@ -1,0 +1,17 @@
+#include "pickups/TelasDeMovimento.h"
+
+#include "pickups/ColetaBaixar.h"
+#include "pickups/ColetaCancelar.h"
+#include "pickups/ColetaEstornar.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace cv::pickups {
+
+void registraTelasDeMovimentoDeColeta()
+{
+    ui::registerScreen(QStringLiteral("TForm_ColetaBaixar"), [] { return new TForm_ColetaBaixar; });
+    ui::registerScreen(QStringLiteral("TForm_ColetaCancelar"), [] { return new TForm_ColetaCancelar; });
+    ui::registerScreen(QStringLiteral("TForm_ColetaEstornar"), [] { return new TForm_ColetaEstornar; });
+}
+
+} // namespace cv::pickups

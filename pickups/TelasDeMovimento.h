@@ -1,0 +1,9 @@
+#pragma once
+// Puts the write-off, cancellation and reversal screens in the screen registry under their
+// class names, so the menu dispatch opens them. Called once at start.
+
+namespace cv::pickups {
+
+void registraTelasDeMovimentoDeColeta();
+
+} // namespace cv::pickups
