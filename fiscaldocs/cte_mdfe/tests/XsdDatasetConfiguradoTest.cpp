@@ -204,4 +204,155 @@ TEST_F(ConfiguradoTest, MappingTemplate)
     EXPECT_EQ(lines, expected);
 }
 
+// --- whole batches on the official schemas --------------------------------------------------
+
+struct Batch
+{
+    const char *fixture, *package, *element, *modalSchema, *idElement, *version;
+    QString ns;
+};
+
+const Batch kBatches[] = {
+    {"cte_v2.00.xml", "CTe_2.00", "enviCTe", "cteModalRodoviario_v2.00.xsd", "infCte", "2.00",
+     QStringLiteral("http://www.portalfiscal.inf.br/cte")},
+    {"mdfe_v1.00.xml", "MDFe_1.00", "enviMDFe", "mdfeModalRodoviario_v1.00.xsd", "infMDFe", "1.00",
+     QStringLiteral("http://www.portalfiscal.inf.br/mdfe")},
+};
+
+QString fixtureText(const char *name)
+{
+    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/") + QString::fromUtf8(name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture");
+    return QString::fromUtf8(f.readAll());
+}
+
+QString canonicalOf(const QString &xml)
+{
+    Utilitarios u;
+    return QString::fromUtf8(cv::xml::Document::parse(u.PrepareForSigning(xml)).canonical());
+}
+
+// The TX2 text of what the datasets hold, with the template's command words.
+void tx2Of(XsdDatasetConfigurado &c, XsdClientDataSet *ds, QStringList &out)
+{
+    int index = 0;
+    while (c.DataSets().Items(index) != ds)
+        ++index;
+    const QString suffix = index == 0 ? QString() : ds->objectName().toUpper();
+    for (ds->first(); !ds->eof(); ds->next()) {
+        out << QStringLiteral("INCLUIR") + suffix;
+        // A field line belongs to the last command's dataset: the record's own fields first.
+        QList<XsdClientDataSet *> details;
+        for (int i = 0; i < ds->xsdFieldCount(); ++i) {
+            XsdField *f = ds->xsdField(i);
+            if (f->kind() == XsdField::Kind::Link) {
+                const QString link = f->XPath().constLast();
+                XsdClientDataSet *detail = c.variant() == XsdVariant::MDFe
+                                               ? c.DataSetByXPath(link)
+                                               : c.DataSetByName(link.mid(link.lastIndexOf(QLatin1Char('/')) + 1));
+                if (detail)
+                    details << detail;
+            } else if (f->kind() != XsdField::Kind::Handle && !f->field()->asString().isEmpty()) {
+                out << f->name() + QLatin1Char('=') + f->field()->asString();
+            }
+        }
+        for (XsdClientDataSet *detail : details)
+            tx2Of(c, detail, out);
+        out << QStringLiteral("SALVAR") + suffix;
+    }
+}
+
+class LoteTest : public ConfiguradoTest
+{
+protected:
+    // The package copied into the installation folder, with a mapping file beside it.
+    QString package(const Batch &b, const QString &iniName, const QString &xsd, const QString &element)
+    {
+        const QString from = QDir(cv::test::schemasDir()).filePath(QString::fromUtf8(b.package));
+        const QString to = QDir(m_home.path()).filePath(QStringLiteral("Schemas/") + QString::fromUtf8(b.package));
+        QDir().mkpath(to);
+        for (const QString &name : QDir(from).entryList(QDir::Files))
+            if (!QFileInfo::exists(QDir(to).filePath(name)))
+                QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+        return write(QStringLiteral("Schemas/%1/%2").arg(QString::fromUtf8(b.package), iniName),
+                     QStringLiteral("[XML]\nXsdFile=%1\nXSDElementName=%2\n").arg(xsd, element).toUtf8());
+    }
+    static std::unique_ptr<XsdDatasetConfigurado> configured(XsdVariant v, const QString &ini)
+    {
+        auto c = std::make_unique<XsdDatasetConfigurado>(v);
+        c->SetConfigSection(QStringLiteral("XML"));
+        c->SetMappingFileName(ini);
+        return c;
+    }
+};
+
+TEST_F(LoteTest, BatchesGoThroughTheDataSetsAndBackToValidSignedXml)
+{
+    Utilitarios u;
+    const auto &pki = cv::test::testPki();
+    for (const Batch &b : kBatches) {
+        SCOPED_TRACE(b.fixture);
+        const XsdVariant v = QByteArray(b.package).startsWith("MDFe") ? XsdVariant::MDFe : XsdVariant::CTe;
+        QString document = fixtureText(b.fixture);
+        document.remove(0, document.indexOf(QLatin1Char('\n')) + 1);   // its declaration
+        const qsizetype modalStart = document.indexOf(QStringLiteral("<rodo>"));
+        const qsizetype modalEnd = document.indexOf(QStringLiteral("</rodo>")) + 7;
+        ASSERT_GT(modalStart, 0);
+        const QString modal = QString(document.mid(modalStart, modalEnd - modalStart))
+                                  .replace(QStringLiteral("<rodo>"), QStringLiteral("<rodo xmlns=\"%1\">").arg(b.ns));
+        const QString batch = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\"><idLote>1</idLote>%4</%1>")
+                                  .arg(QString::fromUtf8(b.element), b.ns, QString::fromUtf8(b.version), document);
+
+        auto lote = configured(v, package(b, QStringLiteral("lote.ini"), QString::fromUtf8(b.element) + QStringLiteral("_v%1.xsd").arg(QString::fromUtf8(b.version)),
+                                          QString::fromUtf8(b.element)));
+        lote->LoadFromXmlText(batch);
+        auto rodo = configured(v, package(b, QStringLiteral("rodo.ini"), QString::fromUtf8(b.modalSchema), QStringLiteral("rodo")));
+        rodo->LoadFromXmlText(modal);
+        QString loteXml, rodoXml;
+        lote->GetXml(loteXml);
+        rodo->GetXml(rodoXml);
+        EXPECT_EQ(canonicalOf(rodoXml), canonicalOf(modal));
+
+        // The modal document goes inside infModal, as the layout dataset puts it.
+        const QString emptyModal = QStringLiteral("<infModal versaoModal=\"%1\"/>").arg(QString::fromUtf8(b.version));
+        ASSERT_TRUE(loteXml.contains(emptyModal)) << loteXml.toStdString();
+        QString whole = loteXml;
+        whole.replace(emptyModal, emptyModal.chopped(2) + QLatin1Char('>') + rodoXml + QStringLiteral("</infModal>"));
+        EXPECT_EQ(canonicalOf(whole), canonicalOf(batch));
+
+        // Signed, the written batch passes its schema.
+        const QString prepared = u.PrepareForSigning(whole);
+        QString id;
+        u.SelectNode(prepared, QStringLiteral("//*[local-name()='%1']/@Id").arg(QString::fromUtf8(b.idElement)), {}, -1, id);
+        ASSERT_FALSE(id.isEmpty());
+        cv::xml::Document signedDoc = cv::xml::Document::parse(prepared);
+        cv::xml::signEnveloped(signedDoc, id, cv::xml::Certificate::openPkcs12(pki.validP12, pki.password));
+        QStringList reasons;
+        const QString schema = QDir(cv::test::schemasDir())
+                                   .filePath(QStringLiteral("%1/%2_v%3.xsd").arg(QString::fromUtf8(b.package), QString::fromUtf8(b.element),
+                                                                                  QString::fromUtf8(b.version)));
+        EXPECT_NO_THROW(u.ValidateSchema(signedDoc.toString(), b.ns, schema, &reasons)) << reasons.join('\n').toStdString();
+
+        // The same documents from TX2 give the same XML.
+        for (auto *source : {lote.get(), rodo.get()}) {
+            QStringList mapping, tx2;
+            source->WriteMappingTemplate(mapping);
+            const QString ini = package(b, QStringLiteral("tx2.ini"), QString(), QString());
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(mapping.join(QStringLiteral("\r\n")).toUtf8());
+            f.close();
+            tx2Of(*source, source->RootDataSet(), tx2);
+            EXPECT_GT(tx2.size(), 5);
+            auto fromTx2 = configured(v, ini);
+            fromTx2->LoadFromTx2Text(tx2.join(QStringLiteral("\r\n")));
+            QString expected, got;
+            source->GetXml(expected);
+            fromTx2->GetXml(got);
+            EXPECT_EQ(got, expected);
+        }
+    }
+}
+
 }  // namespace
