@@ -301,6 +301,45 @@ TEST_F(ConversoresTest, IndexedXPathNumbersEachLevel)
     EXPECT_EQ(writer.IndexedXPath(item), QStringLiteral("doc/inf/item[2]"));
 }
 
+TEST_F(ConversoresTest, BidirectionalAssociationWritesOnlyTheAssociatedRecords)
+{
+    // a holds b and b holds a: the engine links them through the associative dataset a_b.
+    const QByteArray schema = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:t" targetNamespace="urn:t" elementFormDefault="qualified">
+ <xs:complexType name="TA"><xs:sequence><xs:element name="nome" type="xs:string"/>
+  <xs:element name="b" type="TB" maxOccurs="unbounded"/></xs:sequence></xs:complexType>
+ <xs:complexType name="TB"><xs:sequence><xs:element name="cod" type="xs:string"/>
+  <xs:element name="a" type="TA" maxOccurs="unbounded"/></xs:sequence></xs:complexType>
+ <xs:element name="r"><xs:complexType><xs:sequence><xs:element name="a" type="TA" maxOccurs="unbounded"/></xs:sequence></xs:complexType></xs:element>
+</xs:schema>
+)";
+    TfdXSDMDFeDataset c;
+    c.SetXsdFile(write(QStringLiteral("ab.xsd"), schema));
+    c.BuildFromSchema(QStringLiteral("r"));
+    XsdClientDataSet *a = c.DataSetByName(QStringLiteral("a"));
+    XsdClientDataSet *b = c.DataSetByName(QStringLiteral("b"));
+    XsdClientDataSet *ab = c.DataSetByName(QStringLiteral("a_b"));
+    ASSERT_TRUE(a && b && ab);
+    a->append();
+    a->fieldByName(QStringLiteral("nome"))->setAsString(QStringLiteral("A1"));
+    a->post();
+    for (const char *cod : {"B1", "B2", "B3"}) {
+        b->append();
+        b->fieldByName(QStringLiteral("cod"))->setAsString(QString::fromLatin1(cod));
+        b->post();
+    }
+    for (int bHandle : {3, 1}) {
+        ab->append();
+        ab->fieldByName(QStringLiteral("XSDDS_ID_a"))->setAsInteger(1);
+        ab->fieldByName(QStringLiteral("XSDDS_ID_b"))->setAsInteger(bHandle);
+        ab->post();
+    }
+    XsdConvertXmlToDataSet writer(&c);
+    QString xml;
+    writer.GetXml(xml);
+    EXPECT_EQ(xml, QStringLiteral("<r xmlns=\"urn:t\"><a><nome>A1</nome><b><cod>B1</cod></b><b><cod>B3</cod></b></a></r>"));
+}
+
 // --- TX2 -------------------------------------------------------------------------------------
 
 TEST_F(ConversoresTest, Tx2TextFillsTheDataSets)
