@@ -213,7 +213,14 @@ void XsdConvertFactory::GetXml(QString &xml)
     }
     if (declaration.trimmed() == QLatin1String("xmlns=\"\""))
         declaration.clear();
-    document.LoadXml(QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration));
+    const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
+    document.LoadXml(rootText);
+    // The parser takes an unbound prefix as a mere name; as a document it is not XML.
+    Node top;
+    document.RootNode(top);
+    if (!prefix.isEmpty() && !top.isNull() && !top.raw()->ns)
+        throw cv::xml::XmlError(QStringLiteral("could not load xml Namespace prefix %1 is not defined [%2]")
+                                    .arg(prefix.chopped(1), rootText));
 
     QStringList bindings;
     for (const QString &entry : e.UsedNamespaces) {
@@ -236,7 +243,6 @@ void XsdConvertFactory::GetXml(QString &xml)
     }
     document.SelectSingleNode(QStringLiteral("*"));
     WriteDataSet(rootDataSet, document, QString());
-    Node top;
     document.RootNode(top);
     xml = e.XMLHeader + top.markup();
 }

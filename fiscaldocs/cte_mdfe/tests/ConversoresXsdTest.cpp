@@ -277,6 +277,14 @@ TEST_F(ConversoresTest, WriterRefusals)
     ASSERT_TRUE(noDataSet);
     EXPECT_EQ(noDataSet->message, QStringLiteral("DataSet deve estar instanciado."));
 
+    // A default namespace cannot be written as a prefix: the root element is not XML.
+    c->UseNamespacePrefixes = true;
+    auto prefixed = failure([&] { xmlOf(*c); });
+    ASSERT_TRUE(prefixed);
+    EXPECT_EQ(prefixed->type, QStringLiteral("XmlError"));
+    EXPECT_TRUE(prefixed->message.contains(QStringLiteral("<default:doc xmlns=\"urn:t\"/>"))) << prefixed->message.toStdString();
+    c->UseNamespacePrefixes = false;
+
     c->RootDataSet()->findXsdField(QStringLiteral("cUF"))->XPath().clear();
     c->Handler(QStringLiteral("doc"))->AppendIfBrowsing();
     auto noXPath = failure([&] { xmlOf(*c); });

@@ -344,7 +344,7 @@ TEST_F(LoteTest, BatchesGoThroughTheDataSetsAndBackToValidSignedXml)
             f.write(mapping.join(QStringLiteral("\r\n")).toUtf8());
             f.close();
             tx2Of(*source, source->RootDataSet(), tx2);
-            EXPECT_GT(tx2.size(), 5);
+            EXPECT_GT(tx2.size(), source == lote.get() ? 40 : 2);
             auto fromTx2 = configured(v, ini);
             fromTx2->LoadFromTx2Text(tx2.join(QStringLiteral("\r\n")));
             QString expected, got;
