@@ -296,6 +296,15 @@ TEST_F(LoteTest, BatchesGoThroughTheDataSetsAndBackToValidSignedXml)
         const XsdVariant v = QByteArray(b.package).startsWith("MDFe") ? XsdVariant::MDFe : XsdVariant::CTe;
         QString document = fixtureText(b.fixture);
         document.remove(0, document.indexOf(QLatin1Char('\n')) + 1);   // its declaration
+        // More records of the repeating groups (each fixture has one of the two): a second
+        // quantity of the CT-e; a second place of unloading with two documents in the MDF-e.
+        document.replace(QStringLiteral("</infCarga>"),
+                         QStringLiteral("<infQ><cUnid>03</cUnid><tpMed>UNIDADES</tpMed><qCarga>10.0000</qCarga></infQ></infCarga>"));
+        document.replace(QStringLiteral("</infDoc>"),
+                         QStringLiteral("<infMunDescarga><cMunDescarga>3543402</cMunDescarga><xMunDescarga>RIBEIRAO PRETO</xMunDescarga>"
+                                        "<infCTe><chCTe>35120511222333000181570010000001241000004568</chCTe></infCTe>"
+                                        "<infCTe><chCTe>35120511222333000181570010000001251000004573</chCTe></infCTe>"
+                                        "</infMunDescarga></infDoc>"));
         const qsizetype modalStart = document.indexOf(QStringLiteral("<rodo>"));
         const qsizetype modalEnd = document.indexOf(QStringLiteral("</rodo>")) + 7;
         ASSERT_GT(modalStart, 0);
