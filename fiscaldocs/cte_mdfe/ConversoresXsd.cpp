@@ -1,0 +1,679 @@
+#include "fiscaldocs/cte_mdfe/ConversoresXsd.h"
+
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <libxml/tree.h>
+
+namespace cv::fiscal {
+
+using cv::xml::Node;
+
+namespace {
+
+const xmlChar *convXml(const QByteArray &bytes) { return reinterpret_cast<const xmlChar *>(bytes.constData()); }
+
+// One pass, so "&amp;lt;" becomes "&lt;" and is not decoded twice.
+QString convDecodeEntitiesOnce(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const std::pair<QLatin1String, QChar> entities[] = {
+        {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+    };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        bool done = false;
+        if (text.at(i) == QLatin1Char('&'))
+            for (const auto &[entity, ch] : entities)
+                if (QStringView(text).mid(i).startsWith(entity)) {
+                    out += ch;
+                    i += entity.size();
+                    done = true;
+                    break;
+                }
+        if (!done)
+            out += text.at(i++);
+    }
+    return out;
+}
+
+bool convIsCData(const QString &v)
+{
+    return v.startsWith(QLatin1String("<![CDATA[")) && v.endsWith(QLatin1String("]]>"));
+}
+
+// The namespace `uri` with `prefix` in scope at `node`, declared on `declareOn` when missing.
+xmlNsPtr convNamespaceFor(xmlNodePtr node, xmlNodePtr declareOn, const QString &uri, const QString &prefix)
+{
+    const QByteArray href = uri.toUtf8();
+    for (xmlNodePtr n = node; n && n->type == XML_ELEMENT_NODE; n = n->parent)
+        for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
+            if (xmlStrEqual(ns->href, convXml(href))
+                && (prefix.isEmpty() ? ns->prefix == nullptr
+                                     : ns->prefix && QString::fromUtf8(reinterpret_cast<const char *>(ns->prefix)) == prefix))
+                return ns;
+    const QByteArray p = prefix.toUtf8();
+    return xmlNewNs(declareOn, convXml(href), prefix.isEmpty() ? nullptr : convXml(p));
+}
+
+QStringList convSplitLines(const QString &text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    // A final line break ends the last line; it opens no new one.
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool convBlank(const QString &line)
+{
+    for (QChar c : line)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+bool convIsValueField(const XsdField *f)
+{
+    return f->kind() != XsdField::Kind::Handle && f->kind() != XsdField::Kind::Link;
+}
+
+}  // namespace
+
+// --- base ------------------------------------------------------------------------------------
+
+XsdConvertFactory::XsdConvertFactory(XsdCustomDataset *xsdDataSet)
+    : m_xsdDataSet(xsdDataSet),
+      m_variant(xsdDataSet ? xsdDataSet->variant() : XsdVariant::CTe),
+      m_mappingFile(m_variant)
+{
+}
+
+XsdConvertFactory::~XsdConvertFactory() = default;
+
+void XsdConvertFactory::raise(const QString &message) const
+{
+    if (m_variant == XsdVariant::MDFe)
+        throw EfdXSDMDFeException(message);
+    throw EfdXSDException(message);
+}
+
+std::unique_ptr<XsdConvertFactory> XsdConvertFactory::CreateConverter(XsdFileType type, XsdCustomDataset *xsdDataSet)
+{
+    switch (type) {
+    case XsdFileType::ftTx2:
+        return std::make_unique<XsdConvertTx2ToDataSet>(xsdDataSet);
+    case XsdFileType::ftXml:
+        return std::make_unique<XsdConvertXmlToDataSet>(xsdDataSet);
+    case XsdFileType::ftDatabase:
+        if (xsdDataSet && xsdDataSet->variant() == XsdVariant::MDFe)
+            return std::make_unique<XsdConvertDatasetToXsdDataSet>(xsdDataSet);
+        return nullptr;
+    case XsdFileType::ftRec:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void XsdConvertFactory::ConvertDataSet(cv::data::ClientDataSet *)
+{
+    raise(QStringLiteral("Este conversor não converte datasets."));
+}
+
+void XsdConvertFactory::LoadMapping()
+{
+    if (!m_xsdDataSet || m_xsdDataSet->MappingFileName().isEmpty())
+        return;
+    m_mappingFile.LoadFromFile(m_xsdDataSet->MappingFileName());
+    m_mappingFile.SectionValues(QStringLiteral("comandos"), Commands);
+    const QString root = m_xsdDataSet->RootDataSet() ? m_xsdDataSet->RootDataSet()->objectName() : QString();
+    m_mappingFile.SectionValues(root, FieldNames);
+    for (QString &line : Commands)
+        line = line.toLower();
+    for (QString &line : FieldNames)
+        line = line.toLower();
+}
+
+void XsdConvertFactory::CheckDataSets(XsdCustomDataset *xsdDataSet, const QString &name) const
+{
+    if (!xsdDataSet)
+        raise(QStringLiteral("Lista de datasets não está criada ou atribuída."));
+    if (!xsdDataSet->Generated())
+        raise(QStringLiteral("Datasets não foram gerados."));
+    if (xsdDataSet->DataSets().Count() == 0)
+        raise(QStringLiteral("Não há datasets na lista."));
+    if (name.isEmpty() || xsdDataSet->IgnoreUnknownElements)
+        return;
+    bool found = xsdDataSet->DataSetByName(name) != nullptr;
+    if (!found && m_variant == XsdVariant::MDFe)
+        found = xsdDataSet->DataSetByXPath(name) != nullptr;
+    if (!found)
+        raise(QStringLiteral("DataSet \"%1\" não encontrado na lista.").arg(name));
+}
+
+void XsdConvertFactory::SetAttribute(TfdXPath &, const QString &name, const Node &node, const QString &value) const
+{
+    if (node.isNull() || !node.isElement())
+        raise(QStringLiteral("Erro desconhecido na geração do XML"));
+    xmlNodePtr element = node.raw();
+    // A namespace declaration is a declaration, not an attribute of that name.
+    if (name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"))) {
+        const QString prefix = name == QLatin1String("xmlns") ? QString() : name.mid(6);
+        const QByteArray href = value.toUtf8();
+        for (xmlNsPtr ns = element->nsDef; ns; ns = ns->next) {
+            const bool same = prefix.isEmpty() ? ns->prefix == nullptr
+                                               : ns->prefix && QString::fromUtf8(reinterpret_cast<const char *>(ns->prefix)) == prefix;
+            if (same) {
+                xmlFree(const_cast<xmlChar *>(ns->href));
+                ns->href = xmlStrdup(convXml(href));
+                return;
+            }
+        }
+        const QByteArray p = prefix.toUtf8();
+        xmlNewNs(element, convXml(href), prefix.isEmpty() ? nullptr : convXml(p));
+        return;
+    }
+    const QByteArray v = value.toUtf8();
+    const int colon = int(name.indexOf(QLatin1Char(':')));
+    if (colon > 0) {
+        const QByteArray prefix = name.left(colon).toUtf8();
+        if (xmlNsPtr ns = xmlSearchNs(element->doc, element, convXml(prefix))) {
+            const QByteArray local = name.mid(colon + 1).toUtf8();
+            xmlSetNsProp(element, ns, convXml(local), convXml(v));
+            return;
+        }
+    }
+    // xmlSetProp takes the value as text: the document escapes it when written.
+    const QByteArray n = name.toUtf8();
+    xmlSetProp(element, convXml(n), convXml(v));
+}
+
+void XsdConvertFactory::GetXml(QString &xml)
+{
+    CheckDataSets(m_xsdDataSet, QString());
+    XsdCustomDataset &e = *m_xsdDataSet;
+    TfdXPath document;
+    const QString root = e.RootDataSet() ? e.RootDataSet()->objectName() : e.DataSets().Items(0)->objectName();
+    XsdClientDataSet *rootDataSet = e.RootDataSet() ? e.RootDataSet() : e.DataSets().Items(0);
+    const QString uri = e.NamespaceOf(root);
+    QString prefix, declaration;
+    if (e.UseNamespacePrefixes) {
+        prefix = e.PrefixOf(root, false);
+        const QString name = e.XmlSchemas().Count() > 0 ? e.XmlSchemas().Items(0)->PrefixOfNamespace(uri) : QStringLiteral("xmlns");
+        declaration = QStringLiteral(" %1=\"%2\"").arg(name, uri);
+    } else {
+        declaration = QStringLiteral(" xmlns=\"%1\"").arg(uri);
+    }
+    if (declaration.trimmed() == QLatin1String("xmlns=\"\""))
+        declaration.clear();
+    const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
+    document.LoadXml(rootText);
+    // The parser takes an unbound prefix as a mere name; as a document it is not XML.
+    Node top;
+    document.RootNode(top);
+    if (!prefix.isEmpty() && !top.isNull() && !top.raw()->ns)
+        throw cv::xml::XmlError(QStringLiteral("could not load xml Namespace prefix %1 is not defined [%2]")
+                                    .arg(prefix.chopped(1), rootText));
+
+    QStringList bindings;
+    for (const QString &entry : e.UsedNamespaces) {
+        const int eq = int(entry.indexOf(QLatin1Char('=')));
+        QString name = eq < 0 ? entry : entry.left(eq);
+        if (name == QLatin1String("xmlns"))
+            name = QStringLiteral("xmlns:default");
+        bindings << name + (eq < 0 ? QString() : entry.mid(eq));
+    }
+    document.SelectionNamespaces(bindings.join(QLatin1Char(' ')).trimmed());
+
+    document.SelectSingleNode(QStringLiteral("*"));
+    for (const QString &line : e.RootAttributes) {
+        const int eq = int(line.indexOf(QLatin1Char('=')));
+        if (line.trimmed().isEmpty())
+            continue;
+        QString value = eq < 0 ? QString() : line.mid(eq + 1);
+        value.remove(QLatin1Char('"'));
+        SetAttribute(document, eq < 0 ? line : line.left(eq), document.CurrentNode(), value);
+    }
+    document.SelectSingleNode(QStringLiteral("*"));
+    WriteDataSet(rootDataSet, document, QString());
+    document.RootNode(top);
+    xml = e.XMLHeader + top.markup();
+}
+
+void XsdConvertFactory::WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &document, QString associationName)
+{
+    if (!dataSet)
+        raise(QStringLiteral("DataSet deve estar instanciado."));
+    XsdCustomDataset &e = *m_xsdDataSet;
+    dataSet->first();
+    while (!dataSet->eof()) {
+        BeforeReadRecord(dataSet);
+        for (int i = 0; i < dataSet->xsdFieldCount(); ++i) {
+            XsdField *f = dataSet->xsdField(i);
+            if (f->kind() == XsdField::Kind::Handle)
+                continue;
+            if (f->XPath().isEmpty())
+                raise(QStringLiteral("XPath para o campo \"%1\" está vazio.").arg(f->name()));
+            if (f->kind() == XsdField::Kind::Link) {
+                const QString link = f->XPath().constLast();
+                if (m_variant == XsdVariant::MDFe && f->Bidirecional) {
+                    // The link back to where the writing came from.
+                    if (f->name().compare(associationName, Qt::CaseInsensitive) == 0)
+                        continue;
+                    associationName = dataSet->objectName();
+                }
+                XsdClientDataSet *detail = m_variant == XsdVariant::MDFe
+                                               ? e.DataSetByXPath(link)
+                                               : e.DataSetByName(link.mid(link.lastIndexOf(QLatin1Char('/')) + 1));
+                // A link beside an associative dataset may lead nowhere: nothing to write.
+                if (!detail)
+                    continue;
+                if (m_variant == XsdVariant::MDFe && !detail->AssociationName.isEmpty()) {
+                    XsdClientDataSet *assoc = e.DataSetByName(detail->AssociationName);
+                    if (assoc && assoc->MasterName != detail->objectName()) {
+                        try {
+                            const QString id = dataSet->handleFieldName();
+                            cv::data::Field *own = dataSet->findField(id);
+                            if (own && !own->isNull()) {
+                                assoc->setFilter(QStringLiteral("%1%2 = %3").arg(assoc->handlePrefix(), dataSet->objectName())
+                                                     .arg(own->asInteger()));
+                                assoc->setFiltered(true);
+                            }
+                            QStringList conditions;
+                            cv::data::Field *toDetail = assoc->fieldByName(assoc->handlePrefix() + detail->objectName());
+                            for (assoc->first(); !assoc->eof(); assoc->next())
+                                if (!toDetail->isNull())
+                                    conditions << QStringLiteral("%1 = %2").arg(id).arg(toDetail->asInteger());
+                            detail->setFilter(conditions.join(QStringLiteral(" or ")));
+                            detail->setFiltered(!conditions.isEmpty());
+                        } catch (const std::exception &) {
+                            raise(QStringLiteral("Erro ao filtrar associação bidirecional"));
+                        }
+                    }
+                }
+                WriteDataSet(detail, document, associationName);
+                continue;
+            }
+            if (!f->GenerateFieldInXML)
+                continue;
+            int index = 0;
+            ChooseXPath(f, index);
+            WriteFieldValue(dataSet->XPath, f->XPath().at(index), dataSet, document, f);
+        }
+        dataSet->next();
+    }
+}
+
+QString XsdConvertFactory::IndexedXPath(XsdClientDataSet *dataSet) const
+{
+    if (!dataSet)
+        return {};
+    QString out;
+    if (!dataSet->XPath.isEmpty())
+        out = QStringLiteral("%1[%2]").arg(dataSet->XPath).arg(dataSet->recNo());
+    if (auto *master = dynamic_cast<XsdClientDataSet *>(dataSet->masterSource())) {
+        if (!master->XPath.isEmpty())
+            out.remove(master->XPath);
+        out.prepend(IndexedXPath(master));
+    }
+    return out;
+}
+
+void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QString &fieldXPath, XsdClientDataSet *dataSet,
+                                        TfdXPath &document, XsdField *field)
+{
+    XsdCustomDataset &e = *m_xsdDataSet;
+    QStringList query, plain;
+    if (dataSetXPath.isEmpty()) {
+        query = plain = fieldXPath.split(QLatin1Char('/'));
+    } else {
+        QString rest = fieldXPath;
+        rest.remove(dataSetXPath);
+        query = (IndexedXPath(dataSet) + rest).split(QLatin1Char('/'));
+        plain = (dataSetXPath + rest).split(QLatin1Char('/'));
+    }
+    const QString raw = field->field() ? field->field()->asString() : QString();
+    const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
+    const QString value = cdata ? raw : convDecodeEntitiesOnce(raw);
+
+    const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
+    QString q, qp;
+    for (int i = 0; i < query.size() && i < plain.size(); ++i) {
+        const QString &segment = plain.at(i);
+        const QString path = plain.mid(0, i + 1).join(QLatin1Char('/'));
+        const bool attribute = segment.startsWith(QLatin1Char('@'));
+        const QString name = attribute ? query.at(i) : e.PrefixOf(path, false) + query.at(i);
+        if (!q.isEmpty())
+            q += QLatin1Char('/');
+        q += name;
+        if (!document.SelectSingleNode(q)) {
+            if (!document.SelectSingleNode(i == 0 ? QStringLiteral("*") : qp))
+                unknown();
+            const Node parent = document.CurrentNode();
+            if (attribute) {
+                SetAttribute(document, segment.mid(1), parent, value);
+            } else {
+                const QString uri = e.NamespaceOf(path);
+                QString prefix;
+                if (e.UseNamespacePrefixes && e.RootDataSet()) {
+                    prefix = e.PrefixOf(path, true);
+                    prefix.chop(1);   // the colon; ":" alone stands for the default namespace
+                }
+                const QByteArray local = segment.toUtf8();
+                xmlNodePtr element = xmlNewDocNode(parent.raw()->doc, nullptr, convXml(local), nullptr);
+                xmlAddChild(parent.raw(), element);
+                if (!uri.isEmpty()) {
+                    xmlNodePtr top = xmlDocGetRootElement(parent.raw()->doc);
+                    xmlSetNs(element, convNamespaceFor(element, e.UseNamespacePrefixes ? top : element, uri, prefix));
+                } else if (xmlNsPtr inherited = xmlSearchNs(parent.raw()->doc, parent.raw(), nullptr);
+                           inherited && inherited->href && *inherited->href) {
+                    // An element of no namespace under a default one needs it undone.
+                    xmlNewNs(element, convXml(QByteArray()), nullptr);
+                }
+                if (cdata) {
+                    const QByteArray inner = raw.mid(9, raw.size() - 12).toUtf8();
+                    xmlAddChild(element, xmlNewCDataBlock(element->doc, convXml(inner), inner.size()));
+                } else if (i == query.size() - 1 || i == plain.size() - 1) {
+                    const QByteArray text = value.toUtf8();
+                    xmlAddChild(element, xmlNewDocText(element->doc, convXml(text)));
+                }
+            }
+            if (!document.SelectSingleNode(q))
+                unknown();
+        }
+        if (!qp.isEmpty())
+            qp += QLatin1Char('/');
+        qp += name;
+    }
+}
+
+void XsdConvertFactory::ChooseXPath(XsdField *field, int &index) const
+{
+    const int count = int(field->XPath().size());
+    if (!m_xsdDataSet || !m_xsdDataSet->OnBeforeGenerateNode) {
+        if (count > 1)
+            raise(QStringLiteral("Campo \"%1\" possui mais de um XPath.").arg(field->name()));
+        return;
+    }
+    m_xsdDataSet->OnBeforeGenerateNode(field->field(), index);
+    if (index == -1)
+        raise(QStringLiteral("XPath não escolhido para o campo \"%1\".").arg(field->name()));
+    if (index < 0 || index >= count)
+        raise(QStringLiteral("XPath escolhido para o campo \"%1\" inexistente.").arg(field->name()));
+}
+
+void XsdConvertFactory::BeforeReadRecord(XsdClientDataSet *dataSet) const
+{
+    if (m_xsdDataSet && m_xsdDataSet->OnBeforeReadRecord) {
+        m_xsdDataSet->OnBeforeReadRecord(dataSet);
+        return;
+    }
+    for (int i = 0; i < dataSet->xsdFieldCount(); ++i)
+        if (convIsValueField(dataSet->xsdField(i)))
+            dataSet->xsdField(i)->GenerateFieldInXML = true;
+}
+
+// --- TX2 -------------------------------------------------------------------------------------
+
+XsdConvertTx2ToDataSet::XsdConvertTx2ToDataSet(XsdCustomDataset *xsdDataSet) : XsdConvertFactory(xsdDataSet)
+{
+    LoadMapping();
+}
+
+void XsdConvertTx2ToDataSet::SetFileName(const QString &fileName)
+{
+    XsdConvertFactory::SetFileName(fileName);
+    Lines.clear();
+    if (!QFileInfo(fileName).isFile())
+        raise(QStringLiteral("Arquivo %1 não encontrado").arg(fileName));
+    Utilitarios utilitarios;
+    Lines = convSplitLines(utilitarios.ReadText(fileName));
+}
+
+void XsdConvertTx2ToDataSet::SetFileContent(const QString &text)
+{
+    XsdConvertFactory::SetFileContent(text);
+    Lines = convSplitLines(text);
+}
+
+bool XsdConvertTx2ToDataSet::IsCommandLine(int index) const
+{
+    return index >= 0 && index < Lines.size() && IndexOfValue(Commands, Lines.at(index)) >= 0;
+}
+
+int XsdConvertTx2ToDataSet::ExecuteCommand(int commandIndex)
+{
+    const QString &entry = Commands.at(commandIndex);
+    const QString name = entry.left(entry.indexOf(QLatin1Char('=')));
+    const QString dataSetName = name.left(name.indexOf(QLatin1Char('.')));
+    QString operation = name;
+    operation.remove(dataSetName + QLatin1Char('.'));
+    CheckDataSets(XsdDataSet(), dataSetName);
+    XsdDataSetList &list = XsdDataSet()->DataSets();
+    for (int i = 0; i < list.Count(); ++i) {
+        XsdClientDataSet *ds = list.Items(i);
+        const bool match = ds->objectName().compare(dataSetName, Qt::CaseInsensitive) == 0
+                           || (variant() == XsdVariant::MDFe && ds->XPath.compare(dataSetName, Qt::CaseInsensitive) == 0);
+        if (!match)
+            continue;
+        if (operation == QLatin1String("insert"))
+            ds->append();
+        else if (operation == QLatin1String("post"))
+            ds->post();
+        return i;
+    }
+    return list.Count();
+}
+
+void XsdConvertTx2ToDataSet::SetFieldValue(int dataSetIndex, const QString &line)
+{
+    CheckDataSets(XsdDataSet(), QString());
+    const int eq = int(line.indexOf(QLatin1Char('=')));
+    const QString name = (eq < 0 ? line : line.left(eq)).trimmed();
+    const QString value = eq < 0 ? QString() : line.mid(eq + 1);
+    XsdClientDataSet *ds = XsdDataSet()->DataSets().Items(dataSetIndex);
+    XsdField *f = ds->findXsdField(name);
+    if (!f || !f->field())
+        raise(QStringLiteral("Campo \"%1\" não encontrado no DataSet \"%2\".").arg(name, ds->objectName()));
+    f->field()->setAsString(value);
+}
+
+void XsdConvertTx2ToDataSet::Execute()
+{
+    if (Lines.isEmpty())
+        raise(QStringLiteral("Arquivo Tx2 não atribuído."));
+    if (!XsdDataSet() || XsdDataSet()->MappingFileName().isEmpty())
+        raise(QStringLiteral("Arquivo de mapeamento não atribuído."));
+    int start = 0;
+    while (start < Lines.size() && !IsCommandLine(start))
+        ++start;
+    if (start == Lines.size())
+        raise(QStringLiteral("Nenhum comando encontrado no texto TX2."));
+
+    QStringList knownNames;
+    for (const QString &entry : std::as_const(FieldNames))
+        knownNames << entry.left(entry.indexOf(QLatin1Char('=')));
+    int current = -1;
+    for (int i = start; i < Lines.size(); ++i) {
+        const QString &line = Lines.at(i);
+        if (convBlank(line))
+            continue;
+        try {
+            const int command = IndexOfValue(Commands, line);
+            if (command >= 0) {
+                current = ExecuteCommand(command);
+                continue;
+            }
+            const int eq = int(line.indexOf(QLatin1Char('=')));
+            const QString name = eq < 0 ? QString() : line.left(eq);
+            if (!knownNames.contains(name.toLower())) {
+                if (XsdDataSet()->IgnoreUnknownElements)
+                    continue;
+                raise(QStringLiteral("Campo inválido: %1\rLinha %2").arg(name).arg(i + 1));
+            }
+            if (current == -1)
+                raise(QStringLiteral("Campo não pode ser gravado sem atribuir um comando antes."));
+            // The command named a dataset the engine ignores: so are its fields.
+            if (current >= XsdDataSet()->DataSets().Count())
+                continue;
+            SetFieldValue(current, line);
+        } catch (const EfdXSDTx2EmptyParent &) {
+            throw;
+        } catch (const EfdXSDEmptyParent &failure) {
+            throw EfdXSDTx2EmptyParent(QStringLiteral("Erro ao carregar o arquivo Tx2: \r\n") + failure.message());
+        }
+    }
+}
+
+// --- XML -------------------------------------------------------------------------------------
+
+XsdConvertXmlToDataSet::XsdConvertXmlToDataSet(XsdCustomDataset *xsdDataSet) : XsdConvertFactory(xsdDataSet) {}
+
+void XsdConvertXmlToDataSet::SetFileName(const QString &fileName)
+{
+    XsdConvertFactory::SetFileName(fileName);
+    if (fileName.isEmpty())
+        return;
+    if (!QFileInfo(fileName).isFile())
+        raise(QStringLiteral("Arquivo %1 não encontrado").arg(fileName));
+    Utilitarios utilitarios;
+    m_document.LoadXml(utilitarios.ReadText(fileName));
+}
+
+void XsdConvertXmlToDataSet::SetFileContent(const QString &text)
+{
+    XsdConvertFactory::SetFileContent(text);
+    m_document.LoadXml(text);
+}
+
+bool XsdConvertXmlToDataSet::IsLeafNode(const Node &node) const
+{
+    if (node.isNull())
+        return false;
+    xmlNodePtr first = node.raw()->children;
+    if (!first || first->next)
+        return false;
+    return first->type == XML_TEXT_NODE || first->type == XML_CDATA_SECTION_NODE;
+}
+
+XsdClientDataSet *XsdConvertXmlToDataSet::FindDataSetFor(const QString &name, const QString &xpath) const
+{
+    XsdDataSetList &list = XsdDataSet()->DataSets();
+    for (int i = 0; i < list.Count(); ++i) {
+        XsdClientDataSet *ds = list.Items(i);
+        if (variant() == XsdVariant::CTe) {
+            if (ds->objectName() == name)
+                return ds;
+        } else if (ds->XPath.isEmpty() ? ds->objectName() == name : ds->XPath == xpath) {
+            return ds;
+        }
+    }
+    return nullptr;
+}
+
+void XsdConvertXmlToDataSet::ReadNode(const Node &node, const QString &xpath)
+{
+    if (node.isNull())
+        return;
+    xmlNodePtr raw = node.raw();
+    const bool isElement = raw->type == XML_ELEMENT_NODE;
+    const bool hasAttributes = isElement && raw->properties;
+    if (!raw->children && (variant() == XsdVariant::CTe || !hasAttributes))
+        return;
+    const auto childPath = [&xpath](const QString &local) { return xpath.isEmpty() ? local : xpath + QLatin1Char('/') + local; };
+    const auto attributePath = [&xpath](const QString &local) {
+        return xpath.isEmpty() ? QLatin1Char('@') + local : xpath + QStringLiteral("/@") + local;
+    };
+
+    if (XsdClientDataSet *ds = isElement ? FindDataSetFor(node.localName(), xpath) : nullptr) {
+        XsdClientDataSet *previous = CurrentDataSet;
+        CurrentDataSet = ds;
+        ds->append();
+        for (xmlAttrPtr a = raw->properties; a; a = a->next) {
+            const Node attr(reinterpret_cast<xmlNodePtr>(a));
+            ReadNode(attr, attributePath(attr.localName()));
+        }
+        for (xmlNodePtr c = raw->children; c; c = c->next) {
+            const Node child(c);
+            ReadNode(child, childPath(child.localName()));
+        }
+        ds->post();
+        CurrentDataSet = previous;
+        return;
+    }
+    if (IsLeafNode(node)) {
+        if (XsdField *f = FieldByXPath(CurrentDataSet, xpath); f && f->field()) {
+            QString text = node.text();
+            if (variant() == XsdVariant::MDFe && raw->children->type == XML_CDATA_SECTION_NODE)
+                text = QStringLiteral("<![CDATA[%1]]>").arg(text);
+            f->field()->setAsString(text);
+        }
+        return;
+    }
+    for (xmlNodePtr c = raw->children; c; c = c->next) {
+        const Node child(c);
+        ReadNode(child, childPath(child.localName()));
+    }
+    if (!CurrentDataSet || !isElement)
+        return;
+    for (xmlAttrPtr a = raw->properties; a; a = a->next) {
+        const Node attr(reinterpret_cast<xmlNodePtr>(a));
+        if (XsdField *f = FieldByXPath(CurrentDataSet, attributePath(attr.localName())); f && f->field())
+            f->field()->setAsString(attr.text());
+    }
+}
+
+void XsdConvertXmlToDataSet::Execute()
+{
+    if (!XsdDataSet() || XsdDataSet()->DataSets().Count() == 0)
+        raise(QStringLiteral("Dataset ainda não foi criado"));
+    if (m_document.Xml().isEmpty())
+        raise(QStringLiteral("XML está vazio."));
+    Node top;
+    m_document.RootNode(top);
+    XsdClientDataSet *root = XsdDataSet()->RootDataSet() ? XsdDataSet()->RootDataSet() : XsdDataSet()->DataSets().Items(0);
+    if (top.isNull() || top.localName() != root->objectName())
+        throw EfdXSDEmptyParent(QStringLiteral("Estrutura do XML não corresponde à estrutura da lista de datasets gerada"));
+    CurrentDataSet = nullptr;
+    ReadNode(top, top.localName());
+}
+
+// --- dataset ---------------------------------------------------------------------------------
+
+void XsdConvertDatasetToXsdDataSet::Execute()
+{
+    raise(QStringLiteral("O conversor de datasets converte por ConvertDataSet; não há arquivo a converter."));
+}
+
+void XsdConvertDatasetToXsdDataSet::ConvertDataSet(cv::data::ClientDataSet *source)
+{
+    LoadMapping();
+    if (!source || !XsdDataSet())
+        return;
+    XsdClientDataSet *target = XsdDataSet()->DataSetByName(source->objectName());
+    if (!target)
+        return;
+    for (source->first(); !source->eof(); source->next()) {
+        for (int i = 0; i < source->fieldCount(); ++i) {
+            cv::data::Field *from = source->field(i);
+            if (from->isNull())
+                continue;
+            cv::data::Field *to = target->findField(from->fieldName());
+            if (!to)
+                continue;
+            if (!target->isEditing())
+                target->append();
+            to->setValue(from->value());
+        }
+        target->post();
+    }
+}
+
+}  // namespace cv::fiscal
