@@ -3,6 +3,8 @@
 #include "Levantada.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -301,4 +303,48 @@ TEST_F(CustomCTeTest, FolderSettingsResolveUnderTheInstallation)
     EXPECT_EQ(c.ConfigINI().path(), QDir::toNativeSeparators(naInstalacao("cteConfig.ini")));
     c.SetVersao(QStringLiteral("1"));
     EXPECT_EQ(c.Versao(), "4.7.10.27060");
+}
+
+TEST_F(CustomCTeTest, TheShippedRequestTemplatesFillIntoValidRequestsOfEachLayout)
+{
+    TfdCTeEventos c;
+    const auto &pki = cv::test::testPki();
+    const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+    const auto preencher = [](QString modelo, const QStringList &valores) {
+        for (const QString &v : valores)
+            modelo.replace(modelo.indexOf(QLatin1String("%s")), 2, v);
+        return modelo;
+    };
+    const auto esquema = [](const QString &versao, const QString &nome) {
+        // The packages spell the root's case differently from version to version.
+        const QDir pasta(QDir(cv::test::schemasDir()).filePath(QStringLiteral("CTe_") + versao));
+        for (const QString &f : pasta.entryList({QStringLiteral("*.xsd")}, QDir::Files))
+            if (f.compare(nome + QStringLiteral("_v") + versao + QStringLiteral(".xsd"), Qt::CaseInsensitive) == 0)
+                return pasta.filePath(f);
+        return QString();
+    };
+    for (const QString versao : {QStringLiteral("1.03"), QStringLiteral("1.04"), QStringLiteral("2.00")}) {
+        SCOPED_TRACE(versao.toStdString());
+        const QString pasta = c.DiretorioTemplates() + versao + QLatin1Char('/');
+        Utilitarios u;
+        u.ValidateSchema(preencher(c.CarregarTemplate(pasta + "status.xml"), {versao, "2"}), ns, esquema(versao, "consStatServCte"));
+        u.ValidateSchema(preencher(c.CarregarTemplate(pasta + "consultarecibo.xml"), {"2", "351000002731944"}), ns,
+                         esquema(versao, "consReciCte"));
+
+        const QString id = QStringLiteral("ID351122233300018157001000000010000000010");
+        const QString infInut = preencher(c.CarregarTemplate(pasta + "inutilizarct.xml"),
+                                          {id, "2", "35", "11", "11222333000181", "57", "1", "10", "10", "NUMERACAO NAO UTILIZADA"});
+        const QString inut = u.PrepareForSigning(preencher(c.CarregarTemplate(pasta + "assinar_inutilizacao.xml"), {infInut, QString()}));
+        cv::xml::Document doc = cv::xml::Document::parse(inut);
+        cv::xml::signEnveloped(doc, id, cv::xml::Certificate::openPkcs12(pki.validP12, pki.password));
+        u.ValidateSchema(doc.toString(), ns, esquema(versao, "inutCte"));
+
+        // The envelopes carry the state code, the version and the request.
+        for (const char *envelope : {"status_soap.xml", "enviarct_soap.xml", "consultarecibo_soap.xml", "inutilizarct_soap.xml"}) {
+            const cv::xml::Document env = cv::xml::Document::parse(
+                preencher(c.CarregarTemplate(pasta + QLatin1String(envelope)), {"35", versao, "<consStatServCte xmlns=\"" + ns + "\"/>"}));
+            EXPECT_EQ(env.evaluateString("string(//*[local-name()='versaoDados'])"), versao) << envelope;
+            EXPECT_EQ(env.evaluateString("count(//*[local-name()='Body']/*/*[local-name()='consStatServCte'])"), "1") << envelope;
+        }
+    }
 }
