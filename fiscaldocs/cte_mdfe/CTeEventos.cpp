@@ -30,6 +30,22 @@ QString preencherModeloEvento(const QString &modelo, const QStringList &valores)
 
 bool contemAcentos(const QString &texto) { return texto != TrocarAcentos(texto); }
 
+// Accents replaced everywhere but in the correction letter's conditions of use: the layout
+// accepts that literal only as published, and even its unaccented form holds a "ç".
+QString trocarAcentosDoEvento(const QString &xml)
+{
+    static const QRegularExpression condicoes(QStringLiteral("<xCondUso>.*?</xCondUso>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = condicoes.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out += TrocarAcentos(xml.mid(from, m.capturedStart() - from)) + m.captured();
+        from = m.capturedEnd();
+    }
+    return out + TrocarAcentos(xml.mid(from));
+}
+
 }  // namespace
 
 // ---- TfdEventosXMLUtils --------------------------------------------------------------
@@ -200,7 +216,7 @@ void TfdCTeEventos::GerarXMLEvento(const QString &xmlDocumento, const QString &d
 void TfdCTeEventos::AssinarEvento(const QString &xml, const QString &templateAssinatura, QString &xmlAssinado)
 {
     CarregarCertificado();
-    QString x = TrocarAcentos(xml);
+    QString x = trocarAcentosDoEvento(xml);
     x = preencherModeloEvento(CompactarXml(CarregarTemplateEvento(templateAssinatura)), {textoDaVersao(), x, QString()});
     x = UtilityServer().PrepareForSigning(x);
     x.replace(QStringLiteral("&amp;quot;"), QStringLiteral("&quot;"));

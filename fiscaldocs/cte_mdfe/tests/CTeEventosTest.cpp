@@ -24,7 +24,11 @@ const QString kJustificativa = QStringLiteral("PRESTACAO DE SERVICO NAO REALIZAD
 const QString kCorrecoes = QStringLiteral(
     "<evCCeCTe><descEvento>Carta de Correcao</descEvento><infCorrecao><grupoAlterado>ide</grupoAlterado>"
     "<campoAlterado>natOp</campoAlterado><valorAlterado>PRESTACAO DE SERVICO DE TRANSPORTE</valorAlterado></infCorrecao>"
-    "<xCondUso>A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89</xCondUso></evCCeCTe>");
+    "<xCondUso>A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de "
+    "carta de correcao, para regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de servico "
+    "de transporte, desde que o erro nao esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: "
+    "base de calculo, aliquota, diferenca de preco, quantidade, valor da prestacao;II - a correcao de dados cadastrais que "
+    "implique mudança do emitente, tomador, remetente ou do destinatario;III - a data de emissao ou de saida.</xCondUso></evCCeCTe>");
 
 QString lerArquivo(const QString &arquivo)
 {
@@ -180,6 +184,11 @@ TEST_F(CTeEventosTest, ARegisteredCorrectionLetterWritesItsRecipientFile)
     const cv::xml::Document doc = cv::xml::Document::parse(proc);
     EXPECT_EQ(doc.evaluateString("string(//*[local-name()='infEvento']/@Id)"), "ID110110" + sz::kCteKey + "01");
     EXPECT_EQ(doc.evaluateString("string(//*[local-name()='retEventoCTe']//*[local-name()='cStat'])"), "135");
+    // The conditions of use keep the published spelling, which the detail's schema demands.
+    QString detalhe = doc.selectOne("//*[local-name()='evCCeCTe']").markup();
+    if (!detalhe.contains("xmlns"))
+        detalhe.replace("<evCCeCTe>", "<evCCeCTe xmlns=\"" + sz::kCte + "\">");
+    EXPECT_EQ(motivosDoEsquema(detalhe, "evCCeCTe_v2.00.xsd"), QString());
 
     // Without logs no recipient file is written.
     QFile::remove(arquivo);
