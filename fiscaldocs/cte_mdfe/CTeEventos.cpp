@@ -10,7 +10,7 @@ namespace cv::fiscal {
 
 namespace {
 
-const QString kNamespaceCTe = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+const QString kNamespaceDosEventos = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 const QString kFormatoEvento = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 // Each "%s" in turn takes the next value; a value's own "%s" stays as it is.
@@ -28,7 +28,7 @@ QString preencherModeloEvento(const QString &modelo, const QStringList &valores)
     return out + modelo.mid(from);
 }
 
-bool contemAcentos(const QString &texto) { return texto != TrocarAcentos(texto); }
+bool eventoContemAcentos(const QString &texto) { return texto != TrocarAcentos(texto); }
 
 // Accents replaced everywhere but in the correction letter's conditions of use: the layout
 // accepts that literal only as published, and even its unaccented form holds a "ç".
@@ -129,7 +129,7 @@ void TfdEventos::PreencherLocalList()
     TfdCustomCTe::PreencherLocalList();
 }
 
-QString TfdEventos::NamespaceEventos() const { return kNamespaceCTe; }
+QString TfdEventos::NamespaceEventos() const { return kNamespaceDosEventos; }
 
 void TfdEventos::IdDoEvento(const QString &chave, const QString &tipoEvento, const QString &sequencia, QString &id) const
 {
@@ -249,8 +249,8 @@ QString TfdCTeEventos::enviar(const QString &assinado)
     const QString url = UrlRecepcaoEvento();
     const QString envelope = EnvelopeEvento(assinado);
     try {
-        return Signer().SendSoap(url, envelope, kNamespaceCTe + QStringLiteral("/wsdl/CteRecepcaoEvento"),
-                                 QStringLiteral("cteRecepcaoEventoResult"), kNamespaceCTe);
+        return Signer().SendSoap(url, envelope, kNamespaceDosEventos + QStringLiteral("/wsdl/CteRecepcaoEvento"),
+                                 QStringLiteral("cteRecepcaoEventoResult"), kNamespaceDosEventos);
     } catch (const AssinadorError &e) {
         throw EfdCTeException(e.message());
     }
@@ -263,15 +263,15 @@ void TfdCTeEventos::EnviarCancelamento(const QString &chave, const QString &prot
     using U = TfdEventosXMLUtils;
     if (chave.size() != 44 || !U::ContemSoDigitos(chave))
         throw EfdCTeCheckParams(QStringLiteral("A chave do CTe deve possuir exatamente 44 digitos"));
-    if (contemAcentos(chave))
+    if (eventoContemAcentos(chave))
         throw EfdCTeCheckParams(QStringLiteral(u"A chave do CTe não pode conter acento(s): %1").arg(chave));
     if (protocolo.size() != 15 || !U::ContemSoDigitos(protocolo))
         throw EfdCTeCheckParams(QStringLiteral(u"O número do protocolo deve conter exatamente 15 digitos"));
-    if (contemAcentos(protocolo))
+    if (eventoContemAcentos(protocolo))
         throw EfdCTeCheckParams(QStringLiteral(u"Número do Protocolo não pode conter acentos: %1").arg(protocolo));
     if (justificativa.size() < 15 || justificativa.size() > 255)
         throw EfdCTeCheckParams(QStringLiteral("A Justificativa deve conter entre 15 e 255 caracteres"));
-    if (contemAcentos(justificativa))
+    if (eventoContemAcentos(justificativa))
         throw EfdCTeCheckParams(QStringLiteral(u"Justificativa não pode conter acentos: %1").arg(justificativa));
     if (dataHoraEvento.size() != 19)
         throw EfdCTeCheckParams(QStringLiteral("O campo Data e Hora do evento deve ter o formato: dd/mm/aaaa hh:mm:ss"));
@@ -325,7 +325,7 @@ void TfdCTeEventos::EnviarCartaCorrecaoEvento(const QString &chave, const QStrin
 {
     if (chave.size() != 44 || !TfdEventosXMLUtils::ContemSoDigitos(chave))
         throw EfdCTeCheckParams(QStringLiteral(u"A chave do CTe deve possuir exatamente 44 números"));
-    if (contemAcentos(chave))
+    if (eventoContemAcentos(chave))
         throw EfdCTeCheckParams(QStringLiteral(u"A chave do CTe não pode conter acento(s): %1").arg(chave));
     if (dataHoraEvento.size() != 19)
         throw EfdCTeCheckParams(QStringLiteral("O campo Data e Hora do evento deve ter o formato: dd/mm/aaaa hh:mm:ss"));

@@ -14,13 +14,13 @@ namespace {
 const QString kRecursosDoCTe = QStringLiteral(":/cte_mdfe/instalacao");
 
 // The text up to and including its last separator.
-QString parteDaPasta(const QString &caminho)
+QString pastaDoCaminhoDaBase(const QString &caminho)
 {
     const qsizetype at = std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
     return at < 0 ? QString() : caminho.left(at + 1);
 }
 
-QString parteDoNome(const QString &caminho)
+QString nomeDoCaminhoDaBase(const QString &caminho)
 {
     const qsizetype at = std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
     return caminho.mid(at + 1);
@@ -126,7 +126,7 @@ QString TfdCustomCTe::DiretorioTemplates()
 {
     if (m_diretorioTemplates.isEmpty())
         m_diretorioTemplates = QStringLiteral("Templates\\");
-    return parteDaPasta(TfdCTEUtils::ResolverCaminho(m_diretorioTemplates));
+    return pastaDoCaminhoDaBase(TfdCTEUtils::ResolverCaminho(m_diretorioTemplates));
 }
 
 void TfdCustomCTe::SetDiretorioTemplates(const QString &pasta)
@@ -139,7 +139,7 @@ QString TfdCustomCTe::DiretorioEsquemas()
 {
     if (m_diretorioEsquemas.isEmpty())
         m_diretorioEsquemas = QStringLiteral("\\Esquemas");
-    return parteDaPasta(TfdCTEUtils::ResolverCaminho(m_diretorioEsquemas));
+    return pastaDoCaminhoDaBase(TfdCTEUtils::ResolverCaminho(m_diretorioEsquemas));
 }
 
 QString TfdCustomCTe::DiretorioLog()
@@ -166,7 +166,7 @@ QString TfdCustomCTe::ArquivoServidoresProd()
 os::IniFile &TfdCustomCTe::ServersIni()
 {
     const QString arquivo = m_ambiente == TAmbienteKind::akProducao ? ArquivoServidoresProd() : ArquivoServidoresHom();
-    const QString nomeCompleto = TfdCTEUtils::ResolverCaminho(parteDaPasta(arquivo)) + parteDoNome(arquivo);
+    const QString nomeCompleto = TfdCTEUtils::ResolverCaminho(pastaDoCaminhoDaBase(arquivo)) + nomeDoCaminhoDaBase(arquivo);
     if (!QFileInfo(nomeCompleto).isFile())
         throw EfdCTeFileNotFoundException(QStringLiteral(u"O arquivo de servidores informado não existe: %1").arg(nomeCompleto));
     if (!m_serversIni || m_serversIni->path() != nomeCompleto)
