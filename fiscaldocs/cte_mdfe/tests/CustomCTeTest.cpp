@@ -76,7 +76,7 @@ TEST_F(CustomCTeTest, LocalAcceptsOnlyAStateOfTheListAndGivesItsCode)
     EXPECT_EQ(c.Local(), "SP");
     c.SetLocal(QStringLiteral("RJ"));
     EXPECT_EQ(c.CodigoUFLocal(), "33");
-    // The exception of this part goes to the program folder's exception log.
+    // The failure is on record in the program folder's exception log.
     EXPECT_TRUE(ler(naInstalacao("cte_exception.log")).contains("EfdCTeException : Valor inv"));
 }
 
