@@ -420,3 +420,41 @@ TEST(TfdEventosTest, IdAndCleaningOfTheSignedEvent)
     EXPECT_EQ(e.LimparXmlEvento(assinado),
               "<eventoCTe><Signature><SignatureValue>abcdef</SignatureValue><KeyInfo>MIIX</KeyInfo></Signature></eventoCTe>");
 }
+
+TEST_F(CTeEventosTest, AnEventWithoutIdIsRefusedAndRecipientFilesGoWhereAsked)
+{
+    QString assinado;
+    const auto r = raised([&] { m_eventos->AssinarEvento(QStringLiteral("<semId/>"), QStringLiteral("assinarEvento.xml"), assinado); });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->className, "EfdCTeSignatureException");
+    EXPECT_EQ(r->message, QStringLiteral(u"Campo Id não encontrado para o Evento"));
+    const QString log = lerArquivo(naInstalacao("cte_exception.log"));
+    EXPECT_TRUE(log.contains("EfdCTeAssinarEventoException : Campo Id"));
+    EXPECT_TRUE(log.contains("EfdCTeSignatureException : Campo Id"));
+
+    const QString evento = sz::cteEvent(QStringLiteral("110113"));
+    const QString resposta = QStringLiteral("<retEventoCTe xmlns=\"%1\" versao=\"2.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe>").arg(sz::kCte);
+    QString xml;
+    // A file name given is used as it is.
+    const QString dado = naInstalacao("Outros/epec.xml");
+    QDir().mkpath(naInstalacao("Outros"));
+    m_eventos->GerarXMLEventoDestinatario(sz::kCteKey, evento, resposta, 0, dado, xml);
+    EXPECT_TRUE(xml.contains("<procEventoCTe") && xml.contains("<retEventoCTe"));
+    EXPECT_EQ(QString(lerArquivo(dado)).remove('\r'), QString(xml).remove('\r'));
+    // Otherwise the key and the event's suffix name it; a key that is not digits names nothing.
+    const struct { int tipo; const char *sufixo; } tipos[] = {{0, "epec"}, {1, "cce"}, {2, "mult"}};
+    for (const auto &t : tipos) {
+        m_eventos->GerarXMLEventoDestinatario(sz::kCteKey, evento, resposta, t.tipo, QString(), xml);
+        EXPECT_TRUE(QFile::exists(naInstalacao("XML_CTe/" + sz::kCteKey + "-" + QLatin1String(t.sufixo) + ".xml"))) << t.sufixo;
+    }
+    const auto fora = raised([&] { m_eventos->GerarXMLEventoDestinatario(QStringLiteral("../../fora"), evento, resposta, 1, QString(), xml); });
+    ASSERT_TRUE(fora);
+    EXPECT_EQ(fora->className, "EfdCTeCheckParams");
+    EXPECT_EQ(m_destinatarios.size(), 4);
+
+    // A state missing from the server list has no address either.
+    m_eventos->SetUF(QStringLiteral("RJ"));
+    const auto semEstado = raised([&] { m_eventos->UrlRecepcaoEvento(); });
+    ASSERT_TRUE(semEstado);
+    EXPECT_EQ(semEstado->className, "EfdCTeAddressException");
+}
