@@ -78,6 +78,11 @@ QString Utilitarios::LogFileName(const QString &suffix, const QString &id)
     return stampName(nextLogTime(QDateTime::currentDateTime()), suffix, id);
 }
 
+QString Utilitarios::LogFileNameAt(const QDateTime &at, const QString &suffix, const QString &id)
+{
+    return stampName(at, suffix, id);
+}
+
 QString Utilitarios::WriteLog(const QString &xml, const QString &suffix, const QString &id, const QString &fileName,
                               const QString &folder)
 {

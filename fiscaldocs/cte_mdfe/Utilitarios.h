@@ -2,6 +2,7 @@
 // The XML, text and file helpers of the CT-e and MDF-e components (each owns one object), in
 // place of an outside utility server. Texts are Unicode; files are UTF-8. Failures raise
 // UtilitariosError (English text; the components wrap it in their own exceptions).
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ public:
     // "YYYY-MM-DD-HH-NN-SS-Z[-id]-suffix.xml", milliseconds without leading zeros; two calls
     // of one process never give the same name.
     QString LogFileName(const QString &suffix, const QString &id);
+    // The same form for a given moment, without the uniqueness (a component's own clock).
+    static QString LogFileNameAt(const QDateTime &at, const QString &suffix, const QString &id);
     // Writes `xml` as UTF-8 into `folder` (created; relative to the installation folder)
     // under `fileName`, or under LogFileName(suffix, id) when empty. A name already taken is
     // never overwritten: the next free millisecond is taken. Returns the full name written,
