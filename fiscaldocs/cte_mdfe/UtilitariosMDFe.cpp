@@ -20,7 +20,7 @@ const char *const kCodigosUFMDFe[] = {"AC=12", "AL=27", "AP=16", "AM=13", "BA=29
                                       "PB=25", "PR=41", "PE=26", "PI=22", "RJ=33", "RN=24", "RS=43",
                                       "RO=11", "RR=14", "SC=42", "SP=35", "SE=28", "TO=17", "AN=91"};
 
-struct ElementoNoTexto
+struct ElementoMDFeNoTexto
 {
     QString nomeLocal;
     qsizetype inicio = 0;
@@ -28,7 +28,7 @@ struct ElementoNoTexto
     int profundidade = 0;     // the root is 0
 };
 
-QString localDe(const QString &nome)
+QString nomeLocalMDFe(const QString &nome)
 {
     const qsizetype dois = nome.indexOf(QLatin1Char(':'));
     return dois < 0 ? nome : nome.mid(dois + 1);
@@ -36,9 +36,9 @@ QString localDe(const QString &nome)
 
 // Every element's span in the text, in document order. Only called on text the parser
 // accepted, so the tags are balanced.
-QList<ElementoNoTexto> elementosMDFeNoTexto(const QString &xml)
+QList<ElementoMDFeNoTexto> elementosMDFeNoTexto(const QString &xml)
 {
-    QList<ElementoNoTexto> out;
+    QList<ElementoMDFeNoTexto> out;
     QList<QPair<QString, qsizetype>> abertos;
     const qsizetype n = xml.size();
     qsizetype i = 0;
@@ -64,7 +64,7 @@ QList<ElementoNoTexto> elementosMDFeNoTexto(const QString &xml)
             if (abertos.isEmpty())
                 return {};
             const auto [nome, inicio] = abertos.takeLast();
-            out.append({localDe(nome), inicio, fim, int(abertos.size())});
+            out.append({nomeLocalMDFe(nome), inicio, fim, int(abertos.size())});
             i = fim;
         } else {
             qsizetype j = i + 1;
@@ -87,13 +87,13 @@ QList<ElementoNoTexto> elementosMDFeNoTexto(const QString &xml)
                 ++k;
             const QString nome = xml.mid(i + 1, k - i - 1);
             if (xml.at(j - 1) == QLatin1Char('/'))
-                out.append({localDe(nome), i, j + 1, int(abertos.size())});
+                out.append({nomeLocalMDFe(nome), i, j + 1, int(abertos.size())});
             else
                 abertos.append({nome, i});
             i = j + 1;
         }
     }
-    std::sort(out.begin(), out.end(), [](const ElementoNoTexto &a, const ElementoNoTexto &b) { return a.inicio < b.inicio; });
+    std::sort(out.begin(), out.end(), [](const ElementoMDFeNoTexto &a, const ElementoMDFeNoTexto &b) { return a.inicio < b.inicio; });
     return out;
 }
 
@@ -217,7 +217,7 @@ QStringList ElementosFilhosDaRaiz(const QString &xml)
     if (!bemFormadoMDFe(xml))
         return {};
     QStringList out;
-    for (const ElementoNoTexto &e : elementosMDFeNoTexto(xml))
+    for (const ElementoMDFeNoTexto &e : elementosMDFeNoTexto(xml))
         if (e.profundidade == 1)
             out << xml.mid(e.inicio, e.fim - e.inicio);
     return out;
@@ -227,7 +227,7 @@ QString PrimeiroElementoComoTexto(const QString &xml, const QString &nomeLocal)
 {
     if (!bemFormadoMDFe(xml))
         return {};
-    for (const ElementoNoTexto &e : elementosMDFeNoTexto(xml))
+    for (const ElementoMDFeNoTexto &e : elementosMDFeNoTexto(xml))
         if (e.nomeLocal == nomeLocal)
             return xml.mid(e.inicio, e.fim - e.inicio);
     return {};

@@ -40,7 +40,7 @@ QString lerArquivoMDFe(const QString &name)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-struct Destinatario { QString arquivo, xml; TTipoXMLDestinatario tipo; };
+struct DestinatarioMDFe { QString arquivo, xml; TTipoXMLDestinatario tipo; };
 
 class MDFeTest : public ::testing::Test
 {
@@ -118,7 +118,7 @@ protected:
     FakeSefaz sefaz;
     TfdMDFe mdfe;
     QStringList progresso;
-    QList<Destinatario> destinatarios;
+    QList<DestinatarioMDFe> destinatarios;
 };
 
 TEST_F(MDFeTest, ABatchIsSignedSentAuthorisedAndWrittenAsTheRecipientFile)
@@ -135,13 +135,17 @@ TEST_F(MDFeTest, ABatchIsSignedSentAuthorisedAndWrittenAsTheRecipientFile)
     EXPECT_EQ(mdfe.TipoCertificado, TCertificadoKind::ckFile);
 
     progresso.clear();
+    QStringList registrados;
+    mdfe.OnLog = [&](const QString &sufixo, const QString &id, const QString &arquivo) {
+        registrados << sufixo + QLatin1Char(' ') + id + QLatin1Char(' ') + QFileInfo(arquivo).fileName();
+    };
     const QString retorno = enviar(lote);
     EXPECT_EQ(sz::tag(retorno, QStringLiteral("cStat")), QStringLiteral("103")) << retorno.toStdString();
     const QString nRec = sz::tag(retorno, QStringLiteral("nRec"));
     ASSERT_EQ(nRec.size(), 15);
-    EXPECT_TRUE(progresso.contains(QStringLiteral("EnviarMDFe: Valor atribuido à tag idLote: 0001")));
-    EXPECT_EQ(progresso.first(), QStringLiteral("EnviarMDFe: aNumLote = 0001"));
-    EXPECT_EQ(progresso.last(), QStringLiteral("EnviarMDFe: Comunicação realizada"));
+    EXPECT_EQ(progresso, (QStringList{"EnviarMDFe: aNumLote = 0001", "EnviarMDFe: Valor atribuido à tag idLote: 0001",
+                                      "EnviarMDFe: Iniciando validação do lote", "EnviarMDFe: Iniciando comunicação",
+                                      "EnviarMDFe: Comunicação realizada"}));
     const auto pedidos = sefaz.requests();
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos.at(0).action, FakeSefaz::actionOf(FakeSefaz::Service::MdfeRecepcao));
@@ -152,6 +156,9 @@ TEST_F(MDFeTest, ABatchIsSignedSentAuthorisedAndWrittenAsTheRecipientFile)
     EXPECT_EQ(lerArquivoMDFe(xmlDir() + key), indice);
     EXPECT_EQ(lerArquivoMDFe(xmlDir() + nRec), indice);
     EXPECT_EQ(logsWith(QStringLiteral("rec")).size(), 1);
+    ASSERT_EQ(registrados.size(), 2);
+    EXPECT_EQ(registrados.at(0), QStringLiteral("env-lot 0001 ") + logsWith(QStringLiteral("env-lot")).first());
+    EXPECT_EQ(registrados.at(1), QStringLiteral("rec 0001 ") + logsWith(QStringLiteral("rec")).first());
 
     QString recibo;
     mdfe.ConsultarReciboMDFe(nRec, recibo);
@@ -168,13 +175,20 @@ TEST_F(MDFeTest, ABatchIsSignedSentAuthorisedAndWrittenAsTheRecipientFile)
     EXPECT_EQ(destinatarios.at(0).tipo, TTipoXMLDestinatario::tpEnvio);
     EXPECT_FALSE(QFileInfo::exists(xmlDir() + key));
     EXPECT_FALSE(QFileInfo::exists(xmlDir() + nRec));
-    EXPECT_TRUE(progresso.contains(QStringLiteral("GerarXMLDestinatarioMDFe: aNumDoc = %1 / aTipo = ConsultarReciboMDFe").arg(nRec)));
-    EXPECT_TRUE(progresso.contains(QStringLiteral("GerarXMLDestinatarioMDFe: Iniciando geração com a chave: ") + key));
+    EXPECT_EQ(progresso, (QStringList{QStringLiteral("ConsultarReciboMDFe: aNumRecibo = ") + nRec,
+                                      "ConsultarReciboMDFe: Iniciando validação do esquema", "ConsultarReciboMDFe: Iniciando comunicação",
+                                      "ConsultarReciboMDFe: Comunicação realizada",
+                                      "ConsultarReciboMDFe: Iniciando geração do XML Destinatário",
+                                      QStringLiteral("GerarXMLDestinatarioMDFe: aNumDoc = %1 / aTipo = ConsultarReciboMDFe").arg(nRec),
+                                      QStringLiteral("GerarXMLDestinatarioMDFe: Iniciando geração com a chave: ") + key,
+                                      "GerarXMLDestinatarioMDFe: XML destinatário gerado"}));
     EXPECT_EQ(logsWith(QStringLiteral("ped-rec")).size(), 2);
     EXPECT_EQ(logsWith(QStringLiteral("pro-rec")).size(), 2);
 
     // The file: valid, signed as sent, verifiable by an independent tool.
     const QString texto = lerArquivoMDFe(arquivo);
+    if (const QString pasta = qEnvironmentVariable("CV_XML_OUT"); !pasta.isEmpty())
+        QFile::copy(arquivo, QDir(pasta).filePath(key + QStringLiteral("-mdfe.xml")));
     QString linhas = destinatarios.at(0).xml;
     linhas.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!linhas.endsWith(QStringLiteral("\r\n")))
@@ -223,8 +237,15 @@ TEST_F(MDFeTest, TheSituationQueryWritesTheFileWhileTheKeysIndexExists)
     processarNaSefaz(nRec);
 
     QString situacao;
+    progresso.clear();
     mdfe.ConsultarMDFe(key, situacao);
     EXPECT_EQ(sz::tag(situacao, QStringLiteral("cStat")), QStringLiteral("100"));
+    EXPECT_EQ(progresso, (QStringList{QStringLiteral("ConsultarMDFe: aChaveMDFe = ") + key, "ConsultarMDFe: Iniciando validação do esquema",
+                                      "ConsultarMDFe: Iniciando comunicação", "ConsultarMDFe: Comunicação realizada",
+                                      "ConsultarMDFe: Iniciando geração do XML Destinatário",
+                                      QStringLiteral("GerarXMLDestinatarioMDFe: aNumDoc = %1 / aTipo = ConsultarMDFe").arg(key),
+                                      QStringLiteral("GerarXMLDestinatarioMDFe: Iniciando geração com a chave: ") + key,
+                                      "GerarXMLDestinatarioMDFe: XML destinatário gerado"}));
     ASSERT_EQ(destinatarios.size(), 1);
     EXPECT_EQ(destinatarios.at(0).tipo, TTipoXMLDestinatario::tpEnvio);
     const QString arquivo = xmlDir() + key + QStringLiteral("-mdfe.xml");
