@@ -53,7 +53,7 @@ public:
     void SetDiretorioLog(const QString &v) { m_diretorioLog = v; }
 
     bool ValidarEsquemaAntesEnvio = false;
-    int TimeOut = 0;
+    int TimeOut = 0;   // seconds of the SOAP call (0: the transport's 60)
     TVersaoManualMDFe VersaoManual = TVersaoManualMDFe::vm10;
 
     QString DiretorioXmlDestinatario() const; // resolved
@@ -61,7 +61,7 @@ public:
 
     QString NomeCertificado;
     QString PinCode;
-    QString Proxy, UsuarioProxy, SenhaProxy;
+    QString Proxy, UsuarioProxy, SenhaProxy;   // passed to the SOAP call
     QString CaracteresRemoverAcentos;
 
     int MaxSizeLoteEnvio() const { return m_maxSizeLoteEnvio; }
@@ -80,7 +80,7 @@ public:
     TCertificadoKind TipoCertificado = TCertificadoKind::ckMemory;
 
     TOnLogEventMDFe OnLog;
-    TOnCheckCertificateEventMDFe OnCheckCertificate;
+    TOnCheckCertificateEventMDFe OnCheckCertificate;   // offered the name before every certificate check
     TOnProgressMDFe OnProgress;
     TOnXmlDestinatarioEventMDFe OnXmlDestinatario;
 
