@@ -595,6 +595,7 @@ QString TfdMDFe::MontarXmlDestinatario(const QString &chave, const QString &logE
         if (!arquivoDestino.isEmpty()) {
             TfdStringList linhas;
             linhas.SetText(xml);
+            QDir().mkpath(QFileInfo(arquivoDestino).absolutePath());
             try {
                 linhas.SaveToFile(arquivoDestino);
             } catch (const std::runtime_error &e) {

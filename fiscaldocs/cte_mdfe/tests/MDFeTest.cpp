@@ -536,6 +536,27 @@ TEST_F(MDFeTest, RecipientFileRefusals)
     EXPECT_TRUE(destinatarios.isEmpty());
 }
 
+TEST_F(MDFeTest, TheRecipientFileKeepsTheDocumentAndProtocolAsWritten)
+{
+    // Quote entities, single quotes and blanks a parser would write differently: the file
+    // must hold both pieces exactly, and the protocol loses only its repeated declaration.
+    const QString key = sz::kMdfeKey;
+    const QString documento = QStringLiteral(
+        "<MDFe><infMDFe  versao='1.00' Id=\"MDFe%1\"><xObs>a &quot;b&quot; &#39;c&#39; &amp; d</xObs></infMDFe>"
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><DigestValue>abc=</DigestValue></Signature></MDFe>").arg(key);
+    const QString envio = QStringLiteral("<?xml version=\"1.0\"?>\n<enviMDFe xmlns=\"%1\" versao=\"1.00\"><idLote>7</idLote>%2</enviMDFe>")
+                              .arg(sz::kMdfe, documento);
+    const QString protocolo = QStringLiteral("<protMDFe versao=\"1.00\"%1><infProt Id='ID1'><chMDFe>%2</chMDFe><digVal>abc=</digVal>"
+                                             "<cStat>100</cStat><xMotivo>Autorizado &quot;ok&quot;</xMotivo></infProt></protMDFe>");
+    const QString retorno = QStringLiteral("<retConsSitMDFe xmlns=\"%1\" versao=\"1.00\"><cStat>100</cStat>%2</retConsSitMDFe>")
+                                .arg(sz::kMdfe, protocolo.arg(QStringLiteral(" xmlns=\"%1\"").arg(sz::kMdfe), key));
+    const QString xml = mdfe.MontarXmlDestinatario(key, envio, retorno, xmlDir() + key + QStringLiteral("-mdfe.xml"));
+    EXPECT_TRUE(xml.contains(QStringLiteral("versao=\"1.00\">") + documento + protocolo.arg(QString(), key) + QStringLiteral("</mdfeProc>")))
+        << xml.toStdString();
+    ASSERT_EQ(destinatarios.size(), 1);
+    EXPECT_TRUE(lerArquivoMDFe(xmlDir() + key + QStringLiteral("-mdfe.xml")).contains(documento));
+}
+
 TEST_F(MDFeTest, TemplatesAndSchemaMapping)
 {
     struct Case { const char *name; std::function<void()> prepare; std::function<void()> call; const char *className; QString message; };
