@@ -151,6 +151,14 @@ struct FakeSefaz::Private
 
     FakeSefaz *owner = nullptr;
 
+    // MDF-e: the status of the protocols of a processed batch (100 authorises).
+    int mdfeProtocolStatus = 100;
+    template <typename Protocol>
+    QString mdfeProtocolOtherThanAuthorised(const Stored &s, const Protocol &protocol) const
+    {
+        return protocol(s, mdfeProtocolStatus, QStringLiteral("MDF-e nao autorizado (%1)").arg(mdfeProtocolStatus));
+    }
+
     void serve();
     void handle(int fd);
     // 15 digits each, with the state's code in them, as the authority numbers them.
@@ -348,6 +356,7 @@ void FakeSefaz::writeMdfeServerList(const QString &fileName, const QStringList &
         throw std::runtime_error("FakeSefaz: cannot write the server list");
 }
 
+void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
 void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->status = cStat; }
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
@@ -548,6 +557,10 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                 }
                 s.protocol = d->nextProtocol(it->cUF);
                 s.received = stamp;
+                if (mdfe && d->mdfeProtocolStatus != 100) {
+                    it->protocols << d->mdfeProtocolOtherThanAuthorised(s, protocol);
+                    continue;
+                }
                 d->authorised.insert(s.key, s);
                 it->protocols << protocol(s, 100, QStringLiteral("Autorizado o uso do ") + docName);
             }

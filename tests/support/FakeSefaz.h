@@ -57,6 +57,9 @@ public:
     void setAnswerDelayMs(int ms);               // answer late
     void setFault(const QString &reason);        // non-empty: every answer is a SOAP Fault
     void setRefuseConnections(bool refuse);      // connections closed before the handshake
+    // MDF-e: the cStat of the protocols of a processed batch; 100 (default) authorises, any
+    // other leaves the documents unauthorised.
+    void setMdfeProtocolStatus(int cStat);
 
     QList<Request> requests() const;
     void clearRequests();
