@@ -256,8 +256,12 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
     liga("BitBtn_Rua", [this] { BitBtn_RuaClick(); });
     liga("BitBtn_Cidade", [this] { BitBtn_CidadeClick(); });
     liga("BitBtn_EnderecoColeta", [this] { BitBtn_EnderecoColetaClick(); });
-    for (ClientDataSet *ds : {ClientDataSet_Cliente, ClientDataSet_Contato, ClientDataSet_Endereco})
-        connect(ds, &ClientDataSet::stateChanged, this, [this] { ajustaBotoes(); });
+    // after the controls, which take their read-only state from the field each time they refresh
+    for (ClientDataSet *ds : {ClientDataSet_Cliente, ClientDataSet_Contato, ClientDataSet_Endereco}) {
+        for (auto sinal : {&ClientDataSet::stateChanged, &ClientDataSet::scrolled, &ClientDataSet::dataSetChanged})
+            connect(ds, sinal, this, [this] { ajustaBotoes(); });
+        connect(ds, &ClientDataSet::recordChanged, this, [this] { ajustaBotoes(); });
+    }
 
     consultaRua = [](QString &tipo, QString &r, QString &bairro, QString &cid, QString &uf, QString &cepRua) {
         shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, r, bairro, cid, uf, cepRua);

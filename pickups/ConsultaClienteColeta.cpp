@@ -134,10 +134,9 @@ TForm_ConsultaClienteColeta::TForm_ConsultaClienteColeta(remote::ConnectionBroke
     for (auto [campo, rotulo] : {std::pair{"Cnpj", "CNPJ/CPF"}, {"Inscricao", "Inscrição"}, {"Fantasia", "Fantasia"},
                                  {"RazaoSocial", "Razão Social"}, {"TipoDeEndereco", "Tipo"}, {"Endereco", "Endereço"}, {"Numero", "Num."},
                                  {"Bairro", "Bairro"}, {"Cidade", "Cidade"}, {"Uf", "UF"}, {"Cep", "CEP"}})
-        f.texto(QString::fromLatin1(campo), QString::fromUtf8(rotulo))->setReadOnly(true);
+        f.texto(QString::fromLatin1(campo), QString::fromUtf8(rotulo));
     auto *contato = new ui::DBEdit(dados);
     contato->setObjectName(QStringLiteral("DBEdit_Contato"));
-    contato->setReadOnly(true);
     contato->setDataField(ClientDataSet_Contato, QStringLiteral("Contato"));
     f.poe(QStringLiteral("Contato"), contato);
     Label_Classificacao = new QLabel(dados);
@@ -208,8 +207,12 @@ TForm_ConsultaClienteColeta::TForm_ConsultaClienteColeta(remote::ConnectionBroke
         const QString d = descricoes.value(codigo);
         Label_Classificacao->setText(d.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + d);
     });
-    for (ClientDataSet *ds : {ClientDataSet_Cliente, ClientDataSet_Endereco})
-        connect(ds, &ClientDataSet::stateChanged, this, [this] { ajustaBotoes(); });
+    // after the controls, which take their read-only state from the field each time they refresh
+    for (ClientDataSet *ds : {ClientDataSet_Cliente, ClientDataSet_Contato, ClientDataSet_Endereco}) {
+        for (auto sinal : {&ClientDataSet::stateChanged, &ClientDataSet::scrolled, &ClientDataSet::dataSetChanged})
+            connect(ds, sinal, this, [this] { ajustaBotoes(); });
+        connect(ds, &ClientDataSet::recordChanged, this, [this] { ajustaBotoes(); });
+    }
 
     consultaRua = [](QString &tipo, QString &r, QString &bairro, QString &cidade, QString &uf, QString &cep) {
         shell::TForm_ConsultaRua::SelecionaLogradouro(tipo, r, bairro, cidade, uf, cep);
@@ -226,14 +229,16 @@ bool TForm_ConsultaClienteColeta::temCliente() const { return ClientDataSet_Clie
 
 void TForm_ConsultaClienteColeta::ajustaBotoes()
 {
+    const bool editavel = enderecoEditavel();
+    for (auto *e : findChildren<ui::DBEdit *>())
+        e->setReadOnly(e->dataSet() != ClientDataSet_Endereco || !editavel);
     BitBtn_Ok->setEnabled(temCliente() && !ClientDataSet_Cliente->isEditing() && !ClientDataSet_Endereco->isEditing());
 }
 
 void TForm_ConsultaClienteColeta::Ativa()
 {
     const bool editavel = enderecoEditavel();
-    for (auto *e : findChild<QGroupBox *>(QStringLiteral("GroupBox_EnderecoDeColeta"))->findChildren<ui::DBEdit *>())
-        e->setReadOnly(!editavel);
+    ajustaBotoes();
     findChild<QPushButton *>(QStringLiteral("BitBtn_ConsultaEndereco"))->setVisible(editavel);
     findChild<QPushButton *>(QStringLiteral("BitBtn_Mesmo"))->setVisible(editavel);
     PageControl_Cliente->setCurrentIndex(0);

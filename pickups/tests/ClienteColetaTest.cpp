@@ -187,7 +187,7 @@ TEST_F(ClientesDaColeta, changeReadsTheClientWithItsPickupAddressAndAnyOtherMode
     const QString r = cadastra("Alteração", "77.889.900/0001-66", "TELEFONE DE COLETA", "", [&](TForm_ClienteColeta &d) {
         EXPECT_EQ(get(d.ClientDataSet_Cliente, "Fantasia"), "100% ALGODAO");
         EXPECT_EQ(get(d.ClientDataSet_Endereco, "ColetaComplemento"), "PORTARIA 2");
-        EXPECT_EQ(get(d.ClientDataSet_Contato, "TipoDeContato"), "TELEFONE DE COLETA");
+        EXPECT_EQ(d.ClientDataSet_Contato->recordCount(), 2);
         EXPECT_TRUE(d.findChild<ui::DBEdit *>("DBEdit_Cnpj")->isReadOnly());
         foto(d, "ClienteColeta");
         clica(d, "BitBtn_Ok");
@@ -322,6 +322,7 @@ TEST_F(ClientesDaColeta, lookUpByNameListsAtOnceOrWaitsAndIncrementalFindsTheTex
         EXPECT_EQ(d.Label_Encontrados->text(), "Encontrado 1 Clientes");
         EXPECT_FALSE(d.findChild<QPushButton *>("BitBtn_Mesmo")->isVisibleTo(&d));
         EXPECT_TRUE(d.findChild<ui::DBEdit *>("DBEdit_ColetaEndereco")->isReadOnly());
+        EXPECT_TRUE(d.findChild<ui::DBEdit *>("DBEdit_Fantasia")->isReadOnly());
         clica(d, "BitBtn_Ok");
     });
     EXPECT_EQ(r, "45.789.123/0001-91");
@@ -359,7 +360,7 @@ TEST_F(ClientesDaColeta, lookUpByTelephoneFindsOnlyPickupContactsAndTypedWildcar
         });
     }
     struct Caso { const char *texto; bool incremental; int achados; };
-    for (const Caso &c : {Caso{"100%", false, 1}, Caso{"%ALGODAO", false, 0}, Caso{"J_SE", false, 0}, Caso{"0%", true, 1}}) {
+    for (const Caso &c : {Caso{"100%", false, 1}, Caso{"%ALGODAO", false, 0}, Caso{"J_SE", false, 0}, Caso{"00%", true, 1}}) {
         pesquisa("FANTASIA", QString::fromLatin1(c.texto), "NAO", "SIM", [&](TForm_ConsultaClienteColeta &d) {
             d.CheckBox_Incremental->setChecked(c.incremental);
             d.MaskEdit_Pesquisar->setValue(QString::fromLatin1(c.texto));
@@ -387,6 +388,8 @@ TEST_F(ClientesDaColeta, pickupAddressSavedFromTheLookUpStaysWhenTheDialogIsCanc
     const QString r = pesquisa("RAZÃO SOCIAL", "TECIDOS", "SIM", "NAO", [&](TForm_ConsultaClienteColeta &d) {
         ASSERT_EQ(get(d.ClientDataSet_Cliente, "Cnpj"), "33.445.566/0001-86");
         EXPECT_TRUE(d.findChild<QPushButton *>("BitBtn_Mesmo")->isVisibleTo(&d));
+        EXPECT_FALSE(d.findChild<ui::DBEdit *>("DBEdit_ColetaEndereco")->isReadOnly());
+        EXPECT_TRUE(d.findChild<ui::DBEdit *>("DBEdit_RazaoSocial")->isReadOnly());
         clica(d, "BitBtn_Mesmo");
         foto(d, "ConsultaClienteColeta");
         // a cancelled street look-up leaves it as it is
