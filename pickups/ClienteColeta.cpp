@@ -41,6 +41,8 @@ QPushButton *botaoCli(QWidget *pai, const char *nome, const QString &texto)
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
+    if (texto == u"...")
+        b->setMaximumWidth(32);
     return b;
 }
 
