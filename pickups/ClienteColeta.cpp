@@ -349,7 +349,12 @@ void TForm_ClienteColeta::leCliente(const QString &cnpj)
     ds->close();
     ds->setCommandText(QString::fromUtf8(SelecaoDoCadastroDeCliente) + QStringLiteral("where Cnpj=:Cnpj"));
     ds->setParam(QStringLiteral("Cnpj"), cnpj);
-    ds->open();
+    try {
+        ds->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
     if (auto *e = findChild<ui::DBEdit *>(QStringLiteral("DBEdit_Cnpj")))
         e->setEditMask(QString::fromLatin1(cnpj.trimmed().size() == 14 ? registers::MascaraCpf : registers::MascaraCnpj));
     lembraPrincipal();
@@ -420,7 +425,14 @@ void TForm_ClienteColeta::Edit_CnpjExit(const QString &digitado)
     if (shell::SoNumeros(digitado).isEmpty())
         return;
     const QString chave = shell::CpfDoTextoDoCnpj(digitado).trimmed();
-    if (!registers::consulta(m_coleta, QString::fromUtf8(ClientePorCnpj), {Param{QStringLiteral("Cnpj"), chave}}).rows.isEmpty()) {
+    bool existe = false;
+    try {
+        existe = !registers::consulta(m_coleta, QString::fromUtf8(ClientePorCnpj), {Param{QStringLiteral("Cnpj"), chave}}).rows.isEmpty();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    if (existe) {
         leCliente(chave);
         foco(QStringLiteral("DBEdit_Fantasia"));
         ajustaBotoes();
@@ -486,8 +498,13 @@ void TForm_ClienteColeta::Edit_CepColetaExit()
     ClientDataSet *end = ClientDataSet_Endereco;
     if (!end->isEditing() || campoDe(end, "Cep").trimmed().isEmpty())
         return;
-    const data::DataPacket r = registers::consulta(m_licenca, QString::fromUtf8(LogradouroPorCep),
-                                                   {Param{QStringLiteral("P0"), campoDe(end, "Cep").trimmed()}});
+    data::DataPacket r;
+    try {
+        r = registers::consulta(m_licenca, QString::fromUtf8(LogradouroPorCep), {Param{QStringLiteral("P0"), campoDe(end, "Cep").trimmed()}});
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
     if (r.rows.isEmpty())
         return;
     EnderecoDeCliente rua = enderecoDoLogradouro(r.rows.first());
@@ -600,8 +617,18 @@ void TForm_ClienteColeta::BitBtn_GravarClick()
     // what the focused box holds is stored first, so an empty registration becomes "ISENTO"
     ui::commitDataControls(this);
     Edit_InscricaoExit();
-    if (!ds->active() || ds->isEmpty())
+    const bool digitando = ds->isEditing() || ClientDataSet_Contato->isEditing() || ClientDataSet_Endereco->isEditing();
+    if (!digitando && (ds->changeCount() == 0 || ds->isEmpty())) {
+        // nothing typed: only a deletion may still wait for the server
+        if (ds->changeCount() > 0)
+            try {
+                ds->applyUpdates(0);
+            } catch (const data::RemoteError &e) {
+                ui::showMessage(e.message());
+            }
+        ajustaBotoes();
         return;
+    }
     ClienteColetaGravacao g{valor("Cnpj"), valor("Inscricao"), valor("Uf"), valor("ClassificacaoFiscal")};
     const ResultadoDaGravacaoColeta r = regrasDaGravacaoColeta(g, ds->isEditing());
     if (!r.gravar) {

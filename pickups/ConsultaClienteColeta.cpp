@@ -422,6 +422,15 @@ void TForm_ConsultaClienteColeta::BitBtn_OkClick()
     accept();
 }
 
+void TForm_ConsultaClienteColeta::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    QWidget *alvo = BitBtn_Ok;
+    if (enderecoEditavel() && PageControl_Cliente->currentIndex() == 0)
+        alvo = findChild<QWidget *>(QStringLiteral("DBEdit_ColetaCep"));
+    alvo->setFocus();
+}
+
 bool TForm_ConsultaClienteColeta::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {

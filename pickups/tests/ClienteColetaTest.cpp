@@ -417,3 +417,36 @@ TEST_F(ClientesDaColeta, pickupAddressSavedFromTheLookUpStaysWhenTheDialogIsCanc
     });
     EXPECT_EQ(sql("SELECT Endereco || '/' || Numero FROM ClienteColeta WHERE Cnpj='33.445.566/0001-86'"), "ANDRADE NEVES/77");
 }
+
+TEST_F(ClientesDaColeta, supplierKeyTypedReadsAKnownClientOrKeepsTheNewRowAndAnEmptyBoxChangesNothing)
+{
+    const QString r = cadastra("Inclusão", "", "", "Fornecedor", [&](TForm_ClienteColeta &d) {
+        ClientDataSet *ds = d.ClientDataSet_Cliente;
+        set(ds, "Fantasia", "FORNECEDOR NOVO");
+        d.Edit_CnpjExit("  .   .   /    -  ");
+        EXPECT_EQ(get(ds, "Fantasia"), "FORNECEDOR NOVO");
+        d.Edit_CnpjExit("22.333.444/0001-81");
+        EXPECT_EQ(get(ds, "Cnpj"), "22.333.444/0001-81");
+        EXPECT_EQ(get(ds, "Fantasia"), "FORNECEDOR NOVO");   // the row being typed takes the new key
+        d.Edit_CnpjExit("123.456.789-09");
+        EXPECT_EQ(get(ds, "Fantasia"), "JOSE DA SILVA");       // a registered one is read instead
+        EXPECT_FALSE(ds->isEditing());
+        clica(d, "BitBtn_Ok");
+    });
+    EXPECT_EQ(r, "123.456.789-09");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='22.333.444/0001-81'"), "0");
+}
+
+TEST_F(ClientesDaColeta, deletedClientReachesTheServerWithTheNextSave)
+{
+    sink.answerYes();
+    cadastra("Alteração", "10.203.040/0001-94", "", "", [&](TForm_ClienteColeta &d) {
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(&d, &f8);
+        EXPECT_TRUE(d.ClientDataSet_Cliente->isEmpty());
+        EXPECT_EQ(sql("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='10.203.040/0001-94'"), "1");
+        clica(d, "BitBtn_Gravar");
+        d.reject();
+    });
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='10.203.040/0001-94'"), "0");
+}
