@@ -270,16 +270,33 @@ TEST_F(ClientesDaColeta, newMainPostalCodeFillsAnEmptyPickupAddressAndLeavesADif
         d.reject();
     });
     cadastra("Inclusão", "11.444.777/0001-61", "", "CNPJ", [&](TForm_ClienteColeta &d) {
-        set(d.ClientDataSet_Cliente, "Cep", "13015001");
-        d.Edit_CepExit();
+        d.show();
+        QApplication::processEvents();
+        const auto digita = [&](const char *caixa, const char *texto) {
+            auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(caixa));
+            e->setFocus();
+            QApplication::processEvents();
+            QTest::keyClicks(e, QString::fromLatin1(texto));
+        };
+        // typed as the user does: the postal code fills both addresses, the number goes to the pickup one too
+        digita("DBEdit_Fantasia", "LOJA NOVA");
+        digita("DBEdit_Cep", "13015001");
+        digita("DBEdit_Numero", "10");
         EXPECT_EQ(get(d.ClientDataSet_Endereco, "Endereco"), "BARAO DE JAGUARA");
         EXPECT_EQ(get(d.ClientDataSet_Endereco, "Cep"), "13015001");
+        digita("DBEdit_Contato", "1932321000");
+        digita("DBEdit_ContatoNome", "PEDRO");
         // still equal to the main address: it follows the next correction too
         set(d.ClientDataSet_Cliente, "Cep", "13013160");
         d.Edit_CepExit();
         EXPECT_EQ(get(d.ClientDataSet_Endereco, "Endereco"), "ANDRADE NEVES");
-        d.reject();
+        clica(d, "BitBtn_Gravar");
+        clica(d, "BitBtn_Ok");
     });
+    EXPECT_EQ(sql("SELECT Endereco || '/' || Numero || '/' || Cep FROM ClienteColeta WHERE Cnpj='11.444.777/0001-61'"),
+              "ANDRADE NEVES/10/13013160");
+    EXPECT_EQ(sql("SELECT TipoDeContato || '/' || Contato FROM CLIENTECONTATO WHERE Cnpj='11.444.777/0001-61'"),
+              "TELEFONE COMERCIAL/(19)3232-1000");
 }
 
 TEST_F(ClientesDaColeta, wrongKeyIsRefusedOnTheScreenAndByTheServerWhenTheCompanyDoesNotAcceptIt)
