@@ -210,6 +210,18 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
     contato->setEditMask(QStringLiteral("(99)9999-9999;1;_"));
     contato->setDataField(ClientDataSet_Contato, QStringLiteral("Contato"));
     f.poe(QStringLiteral("Telefone"), contato);
+    // an e-mail or site contact shown through the telephone mask would look empty and be typed over
+    const auto mascaraDoContato = [this, contato] {
+        ClientDataSet *c = ClientDataSet_Contato;
+        const QString tipo = c->active() && !c->isEmpty() ? campoDe(c, "TipoDeContato") : TipoDeContato;
+        const QString mascara = registers::ContatoSemMascaraDeTelefone(tipo) ? QString() : QStringLiteral("(99)9999-9999;1;_");
+        if (contato->editMask().source() != mascara) {
+            contato->setEditMask(mascara);
+            contato->refresh();
+        }
+    };
+    connect(ClientDataSet_Contato, &ClientDataSet::scrolled, contato, mascaraDoContato);
+    connect(ClientDataSet_Contato, &ClientDataSet::dataSetChanged, contato, mascaraDoContato);
     auto *nome = new ui::DBEdit(corpo);
     nome->setObjectName(QStringLiteral("DBEdit_ContatoNome"));
     nome->setUpperCase(true);
@@ -355,6 +367,9 @@ void TForm_ClienteColeta::leCliente(const QString &cnpj)
         ui::showMessage(e.message());
         return;
     }
+    // the caller's kind of contact is the one shown, when the client has one
+    if (!ClientDataSet_Contato->isEmpty())
+        ClientDataSet_Contato->locate(QStringLiteral("TipoDeContato"), TipoDeContato);
     if (auto *e = findChild<ui::DBEdit *>(QStringLiteral("DBEdit_Cnpj")))
         e->setEditMask(QString::fromLatin1(cnpj.trimmed().size() == 14 ? registers::MascaraCpf : registers::MascaraCnpj));
     lembraPrincipal();

@@ -188,6 +188,12 @@ TEST_F(ClientesDaColeta, changeReadsTheClientWithItsPickupAddressAndAnyOtherMode
         EXPECT_EQ(get(d.ClientDataSet_Cliente, "Fantasia"), "100% ALGODAO");
         EXPECT_EQ(get(d.ClientDataSet_Endereco, "ColetaComplemento"), "PORTARIA 2");
         EXPECT_EQ(d.ClientDataSet_Contato->recordCount(), 2);
+        // the caller's kind of contact is shown; an e-mail is shown without the telephone mask
+        auto *fone = d.findChild<ui::DBEdit *>("DBEdit_Contato");
+        EXPECT_EQ(get(d.ClientDataSet_Contato, "TipoDeContato"), "TELEFONE DE COLETA");
+        EXPECT_EQ(fone->value(), "(19)3232-4545");
+        d.ClientDataSet_Contato->locate("TipoDeContato", "E-MAIL COLETA");
+        EXPECT_EQ(fone->value().trimmed(), "expedicao@cemporcentoalgodao.com.br");
         EXPECT_TRUE(d.findChild<ui::DBEdit *>("DBEdit_Cnpj")->isReadOnly());
         foto(d, "ClienteColeta");
         clica(d, "BitBtn_Ok");
