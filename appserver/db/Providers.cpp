@@ -900,6 +900,8 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
                def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, ruled);
     r.writer = m_state->writer;
     Transaction tx(m_conn, TxMode::Write);
+    if (def->checkWriteStored)
+        def->checkWriteStored(m_conn, delta, m_state->writer);
     r.applyLevel(delta, def->details, {}, nullptr, nullptr, {});
     if (r.aborted) {
         // all or nothing once the refusals pass the limit

@@ -77,6 +77,9 @@ struct ProviderDef {
     // A right the rows carry: throws cv::data::RemoteError("denied") for a delta this writer may
     // not apply, before anything is written. Empty: every logged-in user may write.
     WriteRule checkWrite;
+    // A write right that depends on stored settings: runs in the write transaction, before any
+    // row is written, and refuses the whole delta by throwing cv::data::RemoteError("denied").
+    std::function<void(Connection &, const cv::data::Delta &, const ProviderWriter &)> checkWriteStored;
     // True: a change or delete reaches only rows this session was served through the provider
     // (by their key), so old values copied from elsewhere cannot aim it at another row.
     bool servedRowsOnly = false;

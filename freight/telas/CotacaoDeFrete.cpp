@@ -15,7 +15,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
-#include "registers/ClienteBasico.h"
+#include "pickups/ClienteColeta.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -914,8 +914,8 @@ void TForm_CotacaoDeFrete::consultaDeCliente()
             if (cadastraCliente)
                 cadastraCliente(formatado);
             else
-                registers::CadastraClienteBasico(QStringLiteral("Inclusão"), formatado, QStringLiteral("TELEFONE DE COMERCIAL"),
-                                                 QStringLiteral("Inclusão de Cliente"), false);
+                pickups::CadastraClienteDaColeta(QStringLiteral("Inclusão"), formatado, QStringLiteral("TELEFONE DE COMERCIAL"),
+                                                 QStringLiteral("Inclusão de Cliente"), QStringLiteral("CNPJ"));
         }
         cnpj = formatado;
     }

@@ -14,6 +14,7 @@
 #include "appserver/db/Password.h"
 #include "appserver/db/Providers.h"
 #include "platform/remote/ServerIdentities.h"
+#include "shell/Validacao.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -66,13 +67,39 @@ void gruposDaPropriaFilial(const data::Delta &delta, const db::ProviderWriter &w
         }
 }
 
+// The pickups' client dialogs register parties on the spot: where the company does not accept
+// wrong keys, a new or re-keyed client needs right check digits whatever the workstation checked.
+void cnpjDoClienteColetaValido(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &w)
+{
+    QList<db::WrittenRow> chaves;
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("CLIENTE"), QStringLiteral("Cnpj")))
+        if (r.carried && (r.kind == data::UpdateKind::Insert
+                          || (r.kind == data::UpdateKind::Modify && r.after.toString().trimmed() != r.before.toString().trimmed())))
+            chaves << r;
+    if (chaves.isEmpty())
+        return;
+    const QString aceita = c.scalar(QStringLiteral("Select Emp.AceitaCnpjErrado From Filial Fil, Empresa Emp where Fil.Empresa=Emp.Empresa "
+                                                   "and Fil.Filial=:Filial"),
+                                    {textoClientes("Filial", w.branch)})
+                               .toString()
+                               .trimmed();
+    if (aceita != u"NAO")
+        return;
+    for (const db::WrittenRow &r : chaves)
+        if (!shell::ValidaCnpjCpf(r.after.toString().trimmed()))
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("Cnpj/Cpf do Remetente não é válido!"));
+}
+
 void registraProvidersClientes(appserver::DbService &db)
 {
     namespace ident = remote::identity;
     db::ProviderDef coleta{QStringLiteral("DataSetProvider_ClienteCol"), {}, true, false, {}, {}};
     coleta.details << detalhe("SQLDataSet_ClienteColContato", "Select Cnpj, TipoDeContato, Contato, Nome, Data from CLIENTECONTATO where Cnpj=:Cnpj", "Cnpj")
                    << detalhe("SQLDataSet_ClienteColEndereco",
-                              "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep from ClienteColeta where Cnpj=:Cnpj", "Cnpj");
+                              "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ColetaComplemento from ClienteColeta "
+                              "where Cnpj=:Cnpj",
+                              "Cnpj");
+    coleta.checkWriteStored = cnpjDoClienteColetaValido;
     db.providers(identidadeClientes(ident::Coleta)).add(coleta);
 
     db.providers(identidadeClientes(ident::Comercial))

@@ -7,6 +7,7 @@
 #include "freight/telas/LocalizarRota.h"
 #include "freight/telas/CotacaoRegras.h"
 #include "freight/telas/Telas.h"
+#include "pickups/ClienteColeta.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -478,6 +479,31 @@ TEST_F(Cotacao, clientTypedWhenTheLookUpFindsNone)
         if (c.mensagem)
             EXPECT_EQ(sink.messages.last().text, QString::fromUtf8(c.mensagem)) << c.digitado;
     }
+}
+
+TEST_F(Cotacao, unknownClientIsRegisteredThroughThePickupClientRegister)
+{
+    pickups::DefineBrokersDosClientesDaColeta(&f.broker(remote::identity::Coleta), &f.broker(remote::identity::Licenca));
+    auto *t = tela();
+    t->consultaCliente = [] { return QString(); };
+    QStringList vistos;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        if (auto *pergunta = qobject_cast<QInputDialog *>(&d)) {
+            pergunta->setTextValue(QStringLiteral("11444777000161"));
+            return int(QDialog::Accepted);
+        }
+        auto &cadastro = dynamic_cast<pickups::TForm_ClienteColeta &>(d);
+        vistos << d.windowTitle() << get(cadastro.ClientDataSet_Cliente, "Cnpj");
+        cadastro.ClientDataSet_Contato->append();
+        vistos << get(cadastro.ClientDataSet_Contato, "TipoDeContato");
+        d.reject();
+        return d.result();
+    });
+    sink.answerYes();
+    t->novo();
+    pickups::DefineBrokersDosClientesDaColeta(nullptr, nullptr);
+    EXPECT_EQ(runner.calls(), 2);
+    EXPECT_EQ(vistos.join(" | "), "Inclusão de Cliente | 11.444.777/0001-61 | TELEFONE DE COMERCIAL");
 }
 
 TEST_F(Cotacao, letterGoesByMailToTheAddressChosen)
