@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (const char *linha : {"'77.889.900/0001-66', '100% ALGODAO', 'CEM POR CENTO ALGODAO LTDA', 'ALGOD'",
                                   "'123.456.789-09', 'JOSE DA SILVA', 'JOSE DA SILVA', 'JSILVA'",
                                   "'45.789.123/0001-91', 'DISTRIBUIDORA CENTRO', 'DISTRIBUIDORA CENTRO S/A', 'DISCEN'"})
