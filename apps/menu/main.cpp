@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/CentralDeDownload.h"
 #include "freight/telas/Telas.h"
+#include "pickups/ImprimeOrdemDeColeta.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -89,6 +90,7 @@ int main(int argc, char **argv)
     RegistraTelasDeConsulta();
     cv::registers::registraTelasCadastros();
     cv::freight::registraTelasFrete();
+    cv::pickups::registraImpressaoDeColeta();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -4,6 +4,7 @@
 // shell, the registers and the freight tables in the registry.
 
 #include "freight/telas/Telas.h"
+#include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Telas.h"
 #include "shell/Conexao.h"
@@ -40,6 +41,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     shell::RegistraTelasDeConsulta();
     registers::registraTelasCadastros();
     freight::registraTelasFrete();
+    pickups::registraImpressaoDeColeta();
     return c;
 }
 
