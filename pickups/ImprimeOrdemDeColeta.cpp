@@ -36,7 +36,7 @@ QList<EntradaDeLayout> &tabelaDeLayouts()
 }
 
 // Runs one layout; false with the message of the failure.
-bool executa(const EntradaDeLayout &e, TForm_Col &form, bool visualizar, QString &mensagem)
+bool executaLayoutDeColeta(const EntradaDeLayout &e, TForm_Col &form, bool visualizar, QString &mensagem)
 {
     QString dito;
     const print::MessageHook anterior = print::setPrintMessageHook(nullptr);
@@ -124,7 +124,7 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
                     aExecutar << &e;
         for (const EntradaDeLayout *e : aExecutar) {
             QString mensagem;
-            if (!executa(*e, form, Visualizar, mensagem) && r.situacao != ResultadoDaImpressao::Falhou) {
+            if (!executaLayoutDeColeta(*e, form, Visualizar, mensagem) && r.situacao != ResultadoDaImpressao::Falhou) {
                 r.situacao = ResultadoDaImpressao::Falhou;
                 r.mensagem = mensagem;
             } else if (r.situacao == ResultadoDaImpressao::SemLayout) {

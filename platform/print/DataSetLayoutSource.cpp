@@ -24,7 +24,7 @@ void DataSetLayoutSource::addLookup(const QString &name, std::function<QStringLi
 namespace {
 
 // Fields of a closed dataset, of an empty one or absent from it print as empty.
-const Field *readable(const ClientDataSet *ds, const QString &name)
+const Field *readableField(const ClientDataSet *ds, const QString &name)
 {
     if (!ds || !ds->active() || ds->isEmpty())
         return nullptr;
@@ -35,19 +35,19 @@ const Field *readable(const ClientDataSet *ds, const QString &name)
 
 QString DataSetLayoutSource::text(const QString &field) const
 {
-    const Field *f = readable(m_record, field);
+    const Field *f = readableField(m_record, field);
     return f ? f->asString() : QString();
 }
 
 double DataSetLayoutSource::number(const QString &field) const
 {
-    const Field *f = readable(m_record, field);
+    const Field *f = readableField(m_record, field);
     return f ? f->asFloat() : 0.0;
 }
 
 bool DataSetLayoutSource::isNull(const QString &field) const
 {
-    const Field *f = readable(m_record, field);
+    const Field *f = readableField(m_record, field);
     return !f || f->isNull();
 }
 
@@ -79,13 +79,13 @@ const ClientDataSet *DataSetLayoutSource::at(const QString &list, int row) const
 
 QString DataSetLayoutSource::rowText(const QString &list, int row, const QString &field) const
 {
-    const Field *f = readable(at(list, row), field);
+    const Field *f = readableField(at(list, row), field);
     return f ? f->asString() : QString();
 }
 
 double DataSetLayoutSource::rowNumber(const QString &list, int row, const QString &field) const
 {
-    const Field *f = readable(at(list, row), field);
+    const Field *f = readableField(at(list, row), field);
     return f ? f->asFloat() : 0.0;
 }
 
