@@ -1,7 +1,8 @@
 #pragma once
-// Dot-matrix layouts as tables (namespace cv::print::layout): a page set-up and an ordered list of items that render into a
+// Dot-matrix layouts as tables: a page set-up and an ordered list of items that render into a
 // TextJob. A layout is a C++ declaration in its subsystem, one per code; only what a table
-// cannot say is a named custom step.
+// cannot say is a named custom step. Its tests render it from a fixture record with
+// layoutGrid() and compare the lines with a golden file (tests/support/GoldenGrid.h).
 //
 //   const TextLayout exemplo{
 //       {.lines = 33, .columns = 93, .pitch = Pitch::S12cpp,
@@ -24,6 +25,7 @@
 // row being printed (col), cuts, joins and numbers by mask (Num). Conditions (Cond) are named
 // predicates of the data source or tests on values. Lines are absolute, or relative to the
 // running line (run(n)) that items advance for blocks that move down with the data.
+// Items print in table order, so a later item overstrikes an earlier one at the same place.
 
 #include "platform/print/TextJob.h"
 
