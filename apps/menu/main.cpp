@@ -5,6 +5,7 @@
 #include "shell/CentralDeDownload.h"
 #include "freight/telas/Telas.h"
 #include "pickups/TelasDeMovimento.h"
+#include "pickups/ImprimeOrdemDeColeta.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
     cv::registers::registraTelasCadastros();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
+    cv::pickups::registraImpressaoDeColeta();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -5,6 +5,7 @@
 
 #include "freight/telas/Telas.h"
 #include "pickups/TelasDeMovimento.h"
+#include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Telas.h"
 #include "shell/Conexao.h"
@@ -42,6 +43,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     registers::registraTelasCadastros();
     freight::registraTelasFrete();
     pickups::registraTelasDeMovimentoDeColeta();
+    pickups::registraImpressaoDeColeta();
     return c;
 }
 

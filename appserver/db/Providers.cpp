@@ -330,6 +330,12 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     int n = request.packetRecords;
     QList<Row> rows = fetchCapped(*st.cursor, n, &n);
     st.fields = st.cursor->fields();   // computed columns are typed by their first rows
+    for (const FieldDef &declared : def->computedFields)
+        for (FieldDef &f : st.fields)
+            if (f.readOnly && f.name.compare(declared.name, Qt::CaseInsensitive) == 0) {
+                f.type = declared.type;
+                f.size = declared.size;
+            }
     if (rows.size() > n) {
         st.pending = rows.takeLast();
         result.more = true;

@@ -83,6 +83,8 @@ struct ProviderDef {
     // True: a change or delete reaches only rows this session was served through the provider
     // (by their key), so old values copied from elsewhere cannot aim it at another row.
     bool servedRowsOnly = false;
+    // Type and size of computed columns (a composed text) by name, which SQLite cannot report.
+    QList<cv::data::FieldDef> computedFields = {};
 };
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from

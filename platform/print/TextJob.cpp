@@ -131,14 +131,19 @@ void TextJob::print(int line, int column, const QString &text, int style)
     put(line, column, text, style);
 }
 
-void TextJob::printNumber(int line, int column, const QString &mask, double value, int style)
+QString maskedNumber(const QString &mask, double value)
 {
     const qsizetype semi = mask.indexOf(u';');
     const qsizetype width = semi < 0 ? mask.size() : semi;
     QString s = cv::text::formatFloat(mask, value);
     if (s.size() < width)
         s.prepend(QString(width - s.size(), u' '));
-    put(line, column, s, style);
+    return s;
+}
+
+void TextJob::printNumber(int line, int column, const QString &mask, double value, int style)
+{
+    put(line, column, maskedNumber(mask, value), style);
 }
 
 void TextJob::printCentered(int line, int column, const QString &text, int style)

@@ -80,6 +80,10 @@ enum class RightEdge {
     EndsBefore,  // the last character is in column N - 1
 };
 
+// A number by mask as printNumber writes it: padded on the left with blanks to the mask's
+// length (up to a ';'), never cut.
+QString maskedNumber(const QString &mask, double value);
+
 // Characters per inch of a write: its pitch bit, else the job's default; expanded halves it.
 double charsPerInch(int style, Pitch defaultPitch);
 // Width of a text in cells of the default pitch (rounded up).
