@@ -1,12 +1,16 @@
 // The invoice entry's providers through the in-process server and the real wire, on the demo
-// database: the bill under the server's key, the guards for the generic provider, and the party
-// and pickup providers the entry opens.
+// database (SQLite, or a fresh database of the test command's PostgreSQL cluster): the bill
+// under the server's key, the guards for the generic provider, and the party and pickup
+// providers the entry opens.
 #include "appserver/db/Database.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
+#include <QUrl>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -14,9 +18,46 @@ using data::ClientDataSet;
 
 namespace {
 
+// The database the server of one test runs on, created before the server and dropped after it.
+struct BancoDoServidor {
+    BancoDoServidor()
+    {
+#ifdef CV_TEST_POSTGRES
+        if (test::postgresUrl().isEmpty())
+            return;
+        nome = QStringLiteral("cvlanc_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+        QUrl u(test::postgresUrl());
+        u.setPath(u'/' + nome);
+        opcoes.databaseUrl = u.toString();
+#endif
+    }
+    ~BancoDoServidor()
+    {
+        if (!nome.isEmpty())
+            db::Database::open(test::postgresUrl())->acquire()->execScript(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
+    }
+    QString nome;
+    test::ServerFixtureOptions opcoes;
+};
+
 class ServidorLancamento : public ::testing::Test {
 protected:
-    void SetUp() override { f.setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7))); }
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)));
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
     QVariant scalar(const QString &sql, const data::Params &p = {}) { return db->scalar(sql, p); }
 
     void recolhe(ClientDataSet &ds)
@@ -27,8 +68,9 @@ protected:
         };
     }
 
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
+    BancoDoServidor banco;
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
     QStringList recusas;
 };
 
@@ -36,7 +78,7 @@ TEST_F(ServidorLancamento, aBillTravelsWithItsDetailsAndComesBackUnderTheServers
 {
     ClientDataSet ds;
     recolhe(ds);
-    ds.setRemoteServer(&f.broker(remote::identity::Operacional));
+    ds.setRemoteServer(&f->broker(remote::identity::Operacional));
     ds.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
     ds.setCommandText("Select * From CONHECIMENTO where FilialLancamento= :FilialLancamento and Controle= :Controle");
     ds.setParam("FilialLancamento", "01");
@@ -70,7 +112,7 @@ TEST_F(ServidorLancamento, aBillTravelsWithItsDetailsAndComesBackUnderTheServers
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle='090507'").toInt(), 0);
 
     ClientDataSet de;
-    de.setRemoteServer(&f.broker(remote::identity::Operacional));
+    de.setRemoteServer(&f->broker(remote::identity::Operacional));
     de.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
     de.setCommandText("Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle");
     de.setParam("FilialLancamento", "01");
@@ -84,7 +126,7 @@ TEST_F(ServidorLancamento, aBillTravelsWithItsDetailsAndComesBackUnderTheServers
 
     // the provider serves its own statement only, not a wider one a workstation sends
     ClientDataSet todos;
-    todos.setRemoteServer(&f.broker(remote::identity::Operacional));
+    todos.setRemoteServer(&f->broker(remote::identity::Operacional));
     todos.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
     todos.setCommandText("Select * From CONHECIMENTO");
     EXPECT_THROW(todos.open(), std::exception);
@@ -99,7 +141,7 @@ TEST_F(ServidorLancamento, theGenericProviderCannotDeleteAPrintedBillNorEditASen
                             "('01', '000000000902', '01', '01', '01', 'UNI', '00000902', '100', 'AGUARDANDO IMPRESSAO')"));
     ClientDataSet ds;
     recolhe(ds);
-    ds.setRemoteServer(&f.broker(remote::identity::Operacional));
+    ds.setRemoteServer(&f->broker(remote::identity::Operacional));
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ds.setCommandText("Select * From CONHECIMENTO where Controle in ('000000000901', '000000000902') Order By Controle");
     ds.open();
@@ -120,8 +162,9 @@ TEST_F(ServidorLancamento, thePartyAndPickupProvidersAnswerOnTheirServers)
 {
     ClientDataSet pagador;
     recolhe(pagador);
-    pagador.setRemoteServer(&f.broker(remote::identity::Operacional));
+    pagador.setRemoteServer(&f->broker(remote::identity::Operacional));
     pagador.setProviderName(QLatin1String(invoices::server::ProviderResponsavelPeloFrete));
+    pagador.setCommandText("Select RazaoSocial, Condicao From CLIENTE where Cnpj=:Cnpj");
     pagador.setParam("Cnpj", "77.889.900/0001-66");
     pagador.open();
     ASSERT_EQ(pagador.recordCount(), 1);
@@ -134,7 +177,7 @@ TEST_F(ServidorLancamento, thePartyAndPickupProvidersAnswerOnTheirServers)
     EXPECT_THROW(pagador.applyUpdates(0), std::exception);
 
     ClientDataSet remetente;
-    remetente.setRemoteServer(&f.broker(remote::identity::Licenca));
+    remetente.setRemoteServer(&f->broker(remote::identity::Licenca));
     remetente.setProviderName(QStringLiteral("DataSetProvider_ClienteLicenca"));
     remetente.setCommandText("Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial From CLIENTE where Cnpj= :Cnpj");
     remetente.setParam("CNPJ", "77.889.900/0001-66");
@@ -145,7 +188,7 @@ TEST_F(ServidorLancamento, thePartyAndPickupProvidersAnswerOnTheirServers)
     EXPECT_GE(contato->recordCount(), 1);
 
     ClientDataSet coletas;
-    coletas.setRemoteServer(&f.broker(remote::identity::OperacionalCadastro));
+    coletas.setRemoteServer(&f->broker(remote::identity::OperacionalCadastro));
     coletas.setProviderName(QLatin1String(invoices::server::ProviderMostrarColeta));
     coletas.setCommandText("Select C.FilialLancamento, C.Controle, C.Coleta, C.NotaFiscal, C.CnpjRemetente From COLETA C "
                            "where C.CnpjRemetente=:CnpjRemetente and C.SituacaoImpressao=:SituacaoImpressao and "
