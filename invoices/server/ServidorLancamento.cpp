@@ -6,6 +6,7 @@
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
 #include "invoices/Consultas.h"
 #include "platform/remote/ServerIdentities.h"
@@ -20,6 +21,9 @@ using cv::db::DetailDef;
 using LinkLanc = DetailDef::Link;
 
 QString textoLanc(const char *t) { return QString::fromUtf8(t); }
+
+// The provider appends "." + the bill's FilialLancamento, as proximoControleDoConhecimento does.
+constexpr auto ContadorDoControle = "Conhecimento.Controle";
 
 // Every detail of a bill: stored under the bill's FilialLancamento + Controle.
 DetailDef detalheDoConhecimento(const char *campo, const char *tabela, const char *ordem = nullptr)
@@ -70,7 +74,7 @@ db::ProviderDef providerDeConhecimento()
     };
     // The workstation's key is made from its clock and repeats between workstations and days.
     def.numbered = {
-        {QStringLiteral("Controle"), QStringLiteral("Conhecimento.Controle"), QStringLiteral("FilialLancamento"), false, true,
+        {QStringLiteral("Controle"), QLatin1String(ContadorDoControle), QStringLiteral("FilialLancamento"), false, true,
          {QStringLiteral("Conhecimento")}},
         {QStringLiteral("Ordem"), {}, {}, true},
         {QStringLiteral("Linha"), {}, {}, true},
@@ -85,6 +89,12 @@ db::ProviderDef providerDeConhecimento()
                                     valorDaColuna(chave, "Controle").toString());
     };
     return def;
+}
+
+QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLancamento)
+{
+    const qint64 n = db::nextNumber(c, QLatin1String(ContadorDoControle) + u'.' + filialLancamento.trimmed());
+    return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
 }
 
 QString recusaDoConhecimento(db::Connection &c, const QString &table, bool exclusao, const QString &filialLancamento,

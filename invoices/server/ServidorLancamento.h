@@ -25,6 +25,10 @@ inline constexpr auto MensagemAgrupado = "Conhecimento foi Agrupado e não poder
 // bill's key; a packet is stored whole or not at all.
 db::ProviderDef providerDeConhecimento();
 
+// The next Controle of a bill entered at `filialLancamento`, from the counter the provider uses
+// (12 digits), for every other writer of new bills. Needs the caller's write transaction.
+QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLancamento);
+
 // Every provider, the generic one included, for CONHECIMENTO and ConhecimentoNotaFiscal: neither
 // a "UNI" bill whose stored CodigoDoErroCte SEFAZ will not take again nor its invoices change,
 // and a bill stored as cancelled, printed or grouped is not deleted. Through

@@ -296,6 +296,11 @@ TEST_F(LancamentoNoBanco, aBrokenDetailRollsTheWholePacketBack)
     novoConhecimento(outro);
     ASSERT_EQ(outro.applyUpdates(0), 0);
     EXPECT_EQ(outro.fieldByName("Controle")->asString(), "000000000001");
+    // other writers of new bills draw from the same counter
+    db::Transaction tx(*conn);
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*conn, QStringLiteral("01")), "000000000002");
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*conn, QStringLiteral("02")), "000000000001");
+    tx.commit();
 }
 
 // A detail row the workstation keys to another bill is stored under the bill it travels with.
