@@ -3,9 +3,11 @@
 // under the server's key, the guards for the generic provider, and the party and pickup
 // providers the entry opens.
 #include "appserver/db/Database.h"
+#include "invoices/Consultas.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "shell/ConsultaComum.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -202,6 +204,28 @@ TEST_F(ServidorLancamento, thePartyAndPickupProvidersAnswerOnTheirServers)
     ClientDataSet *obs = coletas.fieldByName("SQLDataSet_MostrarColetaObs")->nestedDataSet();
     ASSERT_EQ(obs->recordCount(), 1);
     EXPECT_EQ(obs->fieldByName("Observacao")->asString(), "PORTARIA 2 - PROCURAR ALMOXARIFADO");
+}
+
+} // namespace
+
+namespace {
+
+// The confirm's served-city check as a workstation sends it, through the generic provider.
+TEST_F(ServidorLancamento, theServedCityCheckRunsAsClientSql)
+{
+    db->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('990002', 'SP', :C)"),
+             {{QStringLiteral("C"), QString::fromUtf8("SÃO JOSÉ DOS CAMPOS")}});
+    db->exec(QStringLiteral("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) VALUES ('01', '990002')"));
+    for (const auto &[digitado, linhas] : {std::pair<const char *, int>{"sao jose dos campos", 1}, {"SÃO JOSÉ", 1}, {"jose_dos", 0}}) {
+        ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QString::fromUtf8(invoices::consulta::CidadeAtendida));
+        ds.setParam("Uf", "SP");
+        ds.setParam("Cidade", QLatin1Char('%') + shell::EscapaLike(QString::fromUtf8(digitado)) + QLatin1Char('%'));
+        ds.open();
+        EXPECT_EQ(ds.recordCount(), linhas) << digitado;
+    }
 }
 
 } // namespace
