@@ -768,6 +768,8 @@ public:
             // change or delete reaches only rows stored under that master
             bool foreign = false;
             if (masterLevel && masterRow && row.kind != UpdateKind::Unmodified) {
+                if (row.kind == UpdateKind::Modify && row.newValues.isEmpty())
+                    row.newValues = row.oldValues;   // the same values the resolver would write
                 if (row.kind != UpdateKind::Delete)
                     row.newValues.resize(lv.fields.size());
                 for (const auto &l : links) {
