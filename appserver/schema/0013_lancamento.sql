@@ -4,12 +4,12 @@
 -- bill still carries its provisional key, before the bill exists).
 
 -- The complementary CT-e check finds a bill by the access key CT-e issuing writes here.
-ALTER TABLE CONHECIMENTO ADD COLUMN DACTE VARCHAR(50);
+ALTER TABLE CONHECIMENTO ADD COLUMN DACTE VARCHAR(50) NULL;
 CREATE INDEX IX_CONHECIMENTO_DACTE ON CONHECIMENTO (DACTE);
 
 -- The city from which a branch's delivery deadlines count; a new entry starts from it.
-ALTER TABLE FILIAL ADD COLUMN UFPrazoDeEntrega VARCHAR(2);
-ALTER TABLE FILIAL ADD COLUMN CidadePrazoDeEntrega VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN UFPrazoDeEntrega VARCHAR(2) NULL;
+ALTER TABLE FILIAL ADD COLUMN CidadePrazoDeEntrega VARCHAR(60) NULL;
 
 -- NotaFiscal holds 12: the entry pads to 8, other subsystems write longer numbers.
 CREATE TABLE ConhecimentoNotaFiscal (

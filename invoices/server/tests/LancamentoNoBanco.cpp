@@ -511,6 +511,17 @@ TEST_F(LancamentoNoBanco, everyNamedStatementRunsAndTheCityComparisonIgnoresCase
         conn->rollback();
     }
 
+    // the complemented CT-e's key compares as every text column does: case and trailing blanks aside
+    conhecimento("000000000090", "UNI", {}, "AGUARDANDO IMPRESSAO");
+    conn->exec(QStringLiteral("UPDATE CONHECIMENTO SET DACTE='35261277889900000166570010000000901000000907' "
+                              "WHERE Controle='000000000090'"));
+    EXPECT_EQ(conn->query(QString::fromUtf8(q::CTeComplementar),
+                          {P("DACTE", "35261277889900000166570010000000901000000907  ")}).rows.size(), 1);
+    // the branch's deadline city is found however it was typed
+    conn->exec(QStringLiteral("INSERT INTO FILIAL (Filial, Empresa, UFPrazoDeEntrega, CidadePrazoDeEntrega) "
+                              "VALUES ('07', '01', 'sp', 'campinas ')"));
+    EXPECT_EQ(conn->scalar(QString::fromUtf8(q::CidadeDoPrazoDaFilial), {P("Filial", "07")}).toString().trimmed(), "000002");
+
     // "São Paulo" typed in any case and without accents finds the served city; a typed "%" does not
     // stand for anything
     conn->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('990001', 'SP', :C)"),
