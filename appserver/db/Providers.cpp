@@ -279,7 +279,20 @@ OpenResult ProviderSession::open(const OpenRequest &request)
     QString sql;
     Params params;
     Access access = Access::Owner;
-    if (!request.commandText.trimmed().isEmpty()) {
+    // a named provider takes its own statement back however the screen spaces or cases it
+    auto ownStatement = [&] {
+        auto squeezed = [](const QString &t) {
+            QString out;
+            for (QChar ch : t)
+                if (!ch.isSpace()) out += ch.toLower();
+            return out;
+        };
+        return !def->sql.isEmpty() && squeezed(request.commandText) == squeezed(def->sql);
+    };
+    if (!request.commandText.trimmed().isEmpty() && !def->allowCommandText && ownStatement()) {
+        sql = def->sql;
+        params = request.params;
+    } else if (!request.commandText.trimmed().isEmpty()) {
         if (!def->allowCommandText)
             throw RemoteError(QStringLiteral("denied"), QStringLiteral("Provider %1 não aceita SQL do cliente").arg(def->name));
         sql = request.commandText;
@@ -409,10 +422,12 @@ namespace {
 class Resolver {
 public:
     Resolver(Connection &c, const ProviderDef &def, const QHash<QString, FieldDef> &served, int maxErrors, bool clientSql,
-             QSet<QString> *servedKeys = nullptr, QStringList ruledTables = {})
+             QSet<QString> *servedKeys = nullptr, QList<TableRule> rules = {})
         : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql),
-          m_servedKeys(servedKeys), m_ruled(std::move(ruledTables))
+          m_servedKeys(servedKeys), m_rules(std::move(rules))
     {
+        for (const auto &r : m_rules)
+            m_ruled += r.tables;
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
     }
@@ -627,6 +642,7 @@ public:
                     if ((!n.always || m_master) && !row.newValues[i].toString().trimmed().isEmpty())
                         continue;
                     const int width = lv.fields[i].size;
+                    const QString placeholder = row.newValues[i].toString().trimmed();
                     if (n.perMaster && m_master) {
                         row.newValues[i] = nextUnderMaster(lv, row.newValues, i, width > 0 ? width : 3);
                         continue;
@@ -641,6 +657,11 @@ public:
                     }
                     const qint64 next = nextNumber(m_c, counter);
                     row.newValues[i] = width > 0 ? QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0')) : QString::number(next);
+                    for (const QString &other : n.placeholderIn) {
+                        const int o = fieldIndex(lv, other);
+                        if (o >= 0 && !placeholder.isEmpty() && row.newValues.value(o).toString().trimmed() == placeholder)
+                            row.newValues[o] = row.newValues[i];
+                    }
                 }
             }
             refuseBlankKeys(lv, row);
@@ -749,21 +770,40 @@ public:
         for (DeltaRow row : delta.rows) {
             if (aborted)
                 return;
-            // details of a new master take its (possibly server-assigned) link values
-            if (masterLevel && masterRow && row.kind == UpdateKind::Insert) {
-                row.newValues.resize(lv.fields.size());
+            // every detail row takes its master's (possibly server-assigned) link values, and a
+            // change or delete reaches only rows stored under that master
+            bool foreign = false;
+            if (masterLevel && masterRow && row.kind != UpdateKind::Unmodified) {
+                if (row.kind == UpdateKind::Modify && row.newValues.isEmpty())
+                    row.newValues = row.oldValues;   // the same values the resolver would write
+                if (row.kind != UpdateKind::Delete)
+                    row.newValues.resize(lv.fields.size());
                 for (const auto &l : links) {
                     int mi = -1, di = -1;
                     for (int i = 0; i < masterLevel->fields.size(); ++i)
                         if (masterLevel->fields[i].name.compare(l.masterField, Qt::CaseInsensitive) == 0) mi = i;
                     for (int i = 0; i < lv.fields.size(); ++i)
                         if (lv.fields[i].name.compare(l.detailField, Qt::CaseInsensitive) == 0) di = i;
-                    if (mi >= 0 && di >= 0)
-                        row.newValues[di] = masterRow->value(mi);
+                    if (mi < 0 || di < 0)
+                        continue;
+                    const QVariant master = masterRow->value(mi);
+                    if (row.kind != UpdateKind::Insert && !master.isNull()
+                        && row.oldValues.value(di).toString().trimmed() != master.toString().trimmed())
+                        foreign = true;
+                    if (row.kind == UpdateKind::Insert) {
+                        row.newValues[di] = master;
+                    } else if (row.kind == UpdateKind::Modify) {
+                        row.newValues[di] = master;
+                        if (row.changed.size() > di)
+                            row.changed.setBit(di, row.oldValues.value(di) != master);
+                    }
                 }
             }
             m_c.execScript(QStringLiteral("SAVEPOINT cv_row"));
             try {
+                if (foreign)
+                    throw RowRefused{QStringLiteral("denied"), QStringLiteral("O detalhe não pertence a este registro"), {}};
+                checkRuledRow(lv, row);
                 const bool top = !masterLevel;
                 m_master = masterLevel;
                 m_masterRow = masterRow;
@@ -814,6 +854,36 @@ public:
         }
     }
 
+    // The stored checks of the table rules over this row, by origin column.
+    void checkRuledRow(const Level &lv, const DeltaRow &row)
+    {
+        if (row.kind == UpdateKind::Unmodified || lv.table.isEmpty())
+            return;
+        auto valuesOf = [&](const Row &values) {
+            Params p;
+            for (int i = 0; i < lv.fields.size(); ++i)
+                if (!lv.fields[i].originTable.isEmpty() && lv.fields[i].originTable.compare(lv.table, Qt::CaseInsensitive) == 0)
+                    p.append(Param{lv.fields[i].originColumn, values.value(i), lv.fields[i].type});
+            return p;
+        };
+        for (const TableRule &rule : m_rules) {
+            if (!rule.checkStored || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
+                continue;
+            QString refused = rule.checkStored(m_c, lv.table, row.kind,
+                                               valuesOf(row.kind == UpdateKind::Insert ? row.newValues : row.oldValues));
+            if (refused.isEmpty() && row.kind == UpdateKind::Modify && !row.newValues.isEmpty()) {
+                Row moved = row.oldValues;
+                moved.resize(lv.fields.size());
+                for (int i = 0; i < lv.fields.size(); ++i)
+                    if (row.changed.size() > i && row.changed.testBit(i))
+                        moved[i] = row.newValues.value(i);
+                refused = rule.checkStored(m_c, lv.table, UpdateKind::Insert, valuesOf(moved));
+            }
+            if (!refused.isEmpty())
+                throw RowRefused{QStringLiteral("denied"), refused, {}};
+        }
+    }
+
     void applyDetails(const Level &lv, const DeltaRow &row, const Row &masterValues, const QList<DetailDef> &details,
                       const QList<int> &path)
     {
@@ -839,6 +909,7 @@ private:
     int m_maxErrors;
     bool m_generic;
     QSet<QString> *m_servedKeys;
+    QList<TableRule> m_rules;
     QStringList m_ruled;
     QStringList m_secret;
     const Level *m_master = nullptr;
@@ -896,14 +967,12 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         return {};
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
-    QStringList ruled;
-    for (const TableRule &rule : m_registry->tableRules()) {
-        rule.check(delta, m_state->writer);
-        ruled += rule.tables;
-    }
+    for (const TableRule &rule : m_registry->tableRules())
+        if (rule.check)
+            rule.check(delta, m_state->writer);
     const QHash<QString, FieldDef> served = m_state->served.value(def->name.toLower());
-    Resolver r(m_conn, *def, served, maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
-               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, ruled);
+    Resolver r(m_conn, *def, served, def->allOrNothing ? 0 : maxErrors, m_state->servedClientSql.contains(def->name.toLower()),
+               def->servedRowsOnly ? &m_state->servedKeys[def->name.toLower()] : nullptr, m_registry->tableRules());
     r.writer = m_state->writer;
     Transaction tx(m_conn, TxMode::Write);
     if (def->checkWriteStored)

@@ -35,13 +35,15 @@ struct DetailDef {
 // the counter is `counter` + "." + that field's trimmed value in the row (one counter per
 // branch). With `perMaster` (detail levels) the number is the greatest stored under the same
 // master plus one, the master row locked first. With `always` the server numbers a top-level
-// row whatever the client sent.
+// row whatever the client sent; the fields named in `placeholderIn` that held the value the
+// client sent as this field's placeholder take the new number too.
 struct NumberedField {
     QString field;
     QString counter;
     QString counterFrom = {};
     bool perMaster = false;
     bool always = false;
+    QStringList placeholderIn = {};
 };
 
 // A field of a new top-level row the server fills from the session, whatever the client sent.
@@ -68,7 +70,8 @@ using WriteRule = std::function<void(const cv::data::Delta &, const ProviderWrit
 struct ProviderDef {
     QString name;
     QString sql;                           // empty: a method must set the query for the session
-    bool allowCommandText = false;         // true: the client's SQL is run (guarded)
+    bool allowCommandText = false;         // true: the client's SQL is run (guarded); false: only
+                                           // `sql` itself, whatever its spacing and case
     bool readOnly = false;                 // refuses applyUpdates
     QList<DetailDef> details;
     QList<NumberedField> numbered;
@@ -85,6 +88,8 @@ struct ProviderDef {
     bool servedRowsOnly = false;
     // Type and size of computed columns (a composed text) by name, which SQLite cannot report.
     QList<cv::data::FieldDef> computedFields = {};
+    // True: a packet is stored whole or not at all, whatever error limit the client sent.
+    bool allOrNothing = false;
 };
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from
@@ -103,9 +108,16 @@ QList<WrittenRow> writtenRows(const cv::data::Delta &delta, const QString &table
 // provider (the generic one included), before anything is written. Those tables are read-only
 // to client SQL statements (clientReadOnlyTables); the resolver writes their rows, once the rule
 // let the delta through, with the server's rights.
+// `checkStored` reads the database in the write transaction for each row of those tables a
+// delta inserts, changes or deletes, at any depth: `values` are the row's columns (by origin
+// column) as stored before the change, or as sent for an insert; a change that moves a row is
+// checked again with its new values as an insert. A non-empty result refuses the row with it.
+using StoredTableCheck = std::function<QString(Connection &, const QString &table, cv::data::UpdateKind kind,
+                                               const cv::data::Params &values)>;
 struct TableRule {
     QStringList tables;
     WriteRule check;
+    StoredTableCheck checkStored = {};
 };
 
 // The providers of one identity; the generic provider is always present. Fill before serving,

@@ -6,6 +6,7 @@
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
 #include "platform/data/WallTime.h"
+#include "platform/text/Windows1252.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -99,6 +100,17 @@ void dateDiff(sqlite3_context *ctx, int, sqlite3_value **argv)
 void nowFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
     resultText(ctx, formatDateTime(cv::data::wallNow()));
+}
+
+// semacento(text): the shared accent table, so "semacento(a) like semacento(b)" ignores accents
+// as the PostgreSQL function of the same name does.
+void accentFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    resultText(ctx, cv::text::removeAccents(text16(argv[0])));
 }
 
 void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -310,6 +322,7 @@ public:
         sqlite3_create_function(m_db, "now", 0, SQLITE_UTF8, nullptr, nowFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "upper", 1, det, reinterpret_cast<void *>(1), caseFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "lower", 1, det, nullptr, caseFunction, nullptr, nullptr);
+        sqlite3_create_function(m_db, "semacento", 1, det, nullptr, accentFunction, nullptr, nullptr);
         execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"));
 
         for (const auto &t : clientReadOnlyTables())

@@ -410,3 +410,51 @@ TEST_F(DbResolver, EmptyTextKeysAreRefusedWithTheFieldsMessage)
     EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'Id' precisa ter um valor"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '") + open.packet.rows[0].value(0).toString().trimmed() + u'\''), 1);
 }
+
+// A detail row reaches only rows stored under the master it travels with: one aimed at another
+// master's rows is refused, and a change of its link is stored under its own master.
+TEST_F(DbResolver, DetailRowsStayUnderTheMasterTheyTravelWith)
+{
+    conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('um')"));
+    conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('dois')"));
+    conn->exec(QStringLiteral("insert into PedidoItem (Pedido, Item, Produto, Quantidade) values (1, 1, 'CAIXA', 3)"));
+    conn->exec(QStringLiteral("insert into PedidoItem (Pedido, Item, Produto, Quantidade) values (2, 1, 'SACO', 4)"));
+    const QString provider = QStringLiteral("DataSetProvider_Pedido");
+    auto open = session->open(OpenRequest{provider, {}, {}, -1});
+    ASSERT_EQ(open.packet.rows.size(), 2);
+    const int nested = open.packet.indexOf(QStringLiteral("SQLDataSet_Itens"));
+    const auto &itemFields = *open.packet.fields[nested].nestedFields;
+    const Row itemDoUm = open.packet.rows[0][nested].value<DataPacket>().rows.value(0);
+    const Row itemDoDois = open.packet.rows[1][nested].value<DataPacket>().rows.value(0);
+    auto unmodified = [&](DeltaBuilder &m, int id) -> DeltaRow & {
+        DeltaRow r;
+        r.rowId = id;
+        r.kind = UpdateKind::Unmodified;
+        r.oldValues = open.packet.rows[0];
+        m.d.rows.append(r);
+        return m.d.rows.last();
+    };
+
+    for (const bool apagar : {false, true}) {
+        DeltaBuilder m(open.packet.fields);
+        DeltaBuilder d(itemFields);
+        if (apagar)
+            d.remove(2, itemDoDois);
+        else
+            d.modify(2, itemDoDois, {{"Produto", "ALHEIO"}});
+        unmodified(m, 1).details.append({nested, d.d});
+        const ApplyResult r = session->applyUpdates(provider, m.d, 0);
+        ASSERT_EQ(r.errorCount, 1) << apagar;
+        EXPECT_EQ(r.errors[0].code, QStringLiteral("denied"));
+        EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = 2 and Produto = 'SACO'")), 1);
+    }
+
+    DeltaBuilder m(open.packet.fields);
+    DeltaBuilder d(itemFields);
+    d.modify(3, itemDoUm, {{"Pedido", 2}, {"Item", 2}});
+    unmodified(m, 1).details.append({nested, d.d});
+    const ApplyResult r = session->applyUpdates(provider, m.d, 0);
+    ASSERT_EQ(r.errorCount, 0) << qPrintable(r.errors.value(0).message);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = 1 and Item = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = 2")), 1);
+}

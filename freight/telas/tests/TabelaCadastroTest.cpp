@@ -683,10 +683,13 @@ TEST_F(TabelaCadastro, routePageViewButtonsRemarkAndProductList)
 
     auto *produto = t->findChild<QComboBox *>("DBLookupComboBox_Produto");
     ASSERT_TRUE(produto);
-    ASSERT_EQ(produto->count(), 2);
-    EXPECT_EQ(produto->itemText(1), "00002 - MAQUINAS");
-    produto->setCurrentIndex(1);
-    emit produto->activated(1);
+    // every product of the catalogue, the demo's default "00000" included
+    ASSERT_EQ(produto->count(), db->scalar("SELECT COUNT(*) FROM ConhecimentoProduto").toInt());
+    const int maquinas = produto->findText("00002 - MAQUINAS");
+    ASSERT_GE(maquinas, 0);
+    EXPECT_GE(produto->findText("00001 - ALIMENTOS"), 0);
+    produto->setCurrentIndex(maquinas);
+    emit produto->activated(maquinas);
     auto *memo = t->findChild<QPlainTextEdit *>("DBMemo_ObservacaoRota");
     ASSERT_TRUE(memo && memo->isVisibleTo(t));
     memo->setFocus();

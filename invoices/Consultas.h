@@ -1,0 +1,153 @@
+#pragma once
+// The invoice entry's SQL texts, in the dialect both engines take: parameters by name, dates as
+// parameters, typed text in LIKE escaped by the caller (shell::EscapaLike, escape "\"), and
+// "semacento(a) like semacento(b)" where a comparison ignores case and accents.
+
+namespace cv::invoices::consulta {
+
+// --- the bill and its look-ups ------------------------------------------------------------
+
+inline constexpr auto Conhecimento =
+    "Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto FilialOrigem =
+    "Select Fil.Cidade, Fil.UF, Fil.NotaFiscalServico, Fil.NotaFiscalFormulario, Cid.CodigoDaCidade, Fil.RoteirizarPeloGeomapas "
+    "From FILIAL Fil, CIDADE Cid where (Fil.Filial=:Filial) and (Fil.Uf=Cid.Uf and Fil.Cidade=Cid.Cidade)";
+inline constexpr auto FilialDestino = "Select Sigla From FILIAL where Filial=:Filial";
+inline constexpr auto Serie =
+    "Select TipoDeFormulario, Serie From FORMULARIOSERIEFILIAL where ((Filial=:Filial) and (TipoDeFormulario='CTRC' or "
+    "TipoDeFormulario='MINUTA' or TipoDeFormulario='NFST' or TipoDeFormulario='NF'))";
+inline constexpr auto CtrcServico = "Select * from CONHECIMENTOSERVICO where Servico<>'99'";
+inline constexpr auto ConhecimentoProduto = "Select * from ConhecimentoProduto";
+inline constexpr auto TabelaDoVeiculo = "Select * From TABELAPAGAMENTOAUTONOMOS where Filial=:Filial";
+inline constexpr auto ClienteEdi = "Select Cnpj From OCORRENCIACLIENTE";
+inline constexpr auto LocalColetaEntrega =
+    "Select Col.Uf as UfCol, Col.Cidade as CidadeCol, Ent.Uf as UfEnt, Ent.Cidade as CidadeEnt From CIDADE Col, CIDADE Ent "
+    "where Col.CodigoDaCidade=:Coleta and Ent.CodigoDaCidade=:Entrega";
+inline constexpr auto CalcularDeAte =
+    "Select De.Uf as UfDe, De.Cidade as CidadeDe, Ate.Uf as UfAte, Ate.Cidade as CidadeAte From CIDADE De, CIDADE Ate "
+    "where De.CodigoDaCidade=:De and Ate.CodigoDaCidade=:Ate";
+// The repeated-invoice warning: the bills that already carry the sender's invoice.
+inline constexpr auto ExisteNf =
+    "Select C.FilialLancamento,C.Controle,C.Conhecimento,CNF.SerieDaNota,CNF.Servico,C.SituacaoDaImpressaoDoCtrc "
+    "from Conhecimento C left join ConhecimentoNotaFiscal CNF on (C.FilialLancamento=CNF.FilialLancamento and "
+    "C.Controle=CNF.Controle) where CNF.Cnpj=:Cnpj and CNF.Servico=:Servico and CNF.NotaFiscal=:NotaFiscal and "
+    "CNF.SerieDaNota=:SerieDaNota";
+inline constexpr auto CTeComplementar = "Select DACTE from Conhecimento where DACTE=:DACTE";
+inline constexpr auto CotacaoItens = "Select * From CotacaoItem where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+// --- parties ---------------------------------------------------------------------------------
+
+inline constexpr auto Remetente =
+    "Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, "
+    "ClassificacaoFiscal, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, BloqueioIndividual From CLIENTE "
+    "where Cnpj=:Cnpj";
+inline constexpr auto Destinatario =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ClassificacaoFiscal, "
+    "TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, FilialRotaAlternativa, BloqueioIndividual From CLIENTE "
+    "where Cnpj=:Cnpj";
+inline constexpr auto Consignatario =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ClassificacaoFiscal, "
+    "TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, FilialRotaAlternativa From CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto ResponsavelPeloFrete = "Select RazaoSocial, Condicao From CLIENTE where Cnpj=:Cnpj";
+
+// --- searches of stored bills ----------------------------------------------------------------
+
+#define CV_LANCAMENTO_PESQUISA                                                                                        \
+    "Select Cnh.SituacaoDaImpressaoDoCtrc, Cnh.Volumes, Cnh.FilialLancamento, Cnh.Controle, Cnh.DataDeCadastro, "    \
+    "Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, Cnh.Conhecimento, Cnh.SerieDoConhecimento "      \
+    "From CONHECIMENTO Cnh left join CLIENTE Rem on (Rem.Cnpj=Cnh.CnpjRemetente) "                                   \
+    "left join CLIENTE Des on (Des.Cnpj=Cnh.CnpjDestinatario) "
+inline constexpr auto PesquisaPorControle = CV_LANCAMENTO_PESQUISA
+    "where Cnh.FilialLancamento=:FilialLancamento and Cnh.Controle=:Controle";
+inline constexpr auto PesquisaPorDocumento = CV_LANCAMENTO_PESQUISA "where Cnh.Conhecimento=:Conhecimento";
+inline constexpr auto PesquisaPorPeriodo = CV_LANCAMENTO_PESQUISA
+    "where Cnh.FilialLancamento=:FilialLancamento and Cnh.DataDeCadastro>=:DataDeCadastro and "
+    "Cnh.DataDeCadastro<=:DataDeCadastro1 Order by Cnh.DataDeCadastro";
+#undef CV_LANCAMENTO_PESQUISA
+
+#define CV_LANCAMENTO_PESQUISA_CLIENTE                                                                                \
+    "Select Cnh.SituacaoDaImpressaoDoCtrc, Cnh.Volumes, Cnh.FilialLancamento, Cnh.Controle, Cnh.DataDeCadastro, "    \
+    "Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, Cnh.Conhecimento, Cnh.SerieDoConhecimento "      \
+    "From CONHECIMENTO Cnh, CLIENTE Rem, CLIENTE Des where Cnh.FilialLancamento=:FilialLancamento and "              \
+    "Cnh.DataDeCadastro>=:DataInicial and Cnh.DataDeCadastro<=:DataFinal and Cnh.CnpjRemetente=Rem.Cnpj and "        \
+    "Cnh.CnpjDestinatario=Des.Cnpj and "
+inline constexpr auto PesquisaPorRemetente = CV_LANCAMENTO_PESQUISA_CLIENTE "Cnh.CnpjRemetente=:CnpjRemetente";
+inline constexpr auto PesquisaPorDestinatario = CV_LANCAMENTO_PESQUISA_CLIENTE "Cnh.CnpjDestinatario=:CnpjRemetente";
+#undef CV_LANCAMENTO_PESQUISA_CLIENTE
+
+// The client of a name search: the typed text escaped, followed by "%".
+inline constexpr auto ClientePorFantasia =
+    "Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, "
+    "ClassificacaoFiscal, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, BloqueioIndividual From CLIENTE "
+    "where Fantasia Like :Fantasia ESCAPE '\\'";
+inline constexpr auto ClientePorRazaoSocial =
+    "Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, "
+    "ClassificacaoFiscal, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, BloqueioIndividual From CLIENTE "
+    "where RazaoSocial Like :RazaoSocial ESCAPE '\\'";
+
+// --- set-up ----------------------------------------------------------------------------------
+
+inline constexpr auto TabelaDeNaoCadastrados = "Select Tabela From TABELADEFRETE where ClienteNaoCadastrado=:ClienteNaoCadastrado";
+inline constexpr auto CidadeDoPrazoDaFilial =
+    "Select Cid.CodigoDaCidade From Cidade Cid Left Join Filial Fil on (Fil.UFPrazoDeEntrega=Cid.Uf and "
+    "Fil.CidadePrazoDeEntrega=Cid.Cidade) where Fil.Filial=:Filial";
+inline constexpr auto CidadeDoPrazoDaFilialNaCidade =
+    "Select Cid.CodigoDaCidade From Cidade Cid Left Join Filial Fil on (Fil.UFPrazoDeEntrega=Cid.Uf and "
+    "Fil.CidadePrazoDeEntrega=Cid.Cidade) where Fil.Filial=:Filial and (Fil.UFPrazoDeEntrega=:Uf and "
+    "Fil.CidadePrazoDeEntrega=:Cidade)";
+inline constexpr auto CodigoDaCidade = "Select CodigoDaCidade from Cidade where Cidade=:Cidade and Uf=:Uf";
+inline constexpr auto AidfDaFilial = "Select AIDF from Filial where Filial=:Filial";
+
+// --- the confirm -----------------------------------------------------------------------------
+
+// A served city of the recipient: its name ignoring case and accents, "%" + name + "%" escaped.
+inline constexpr auto CidadeAtendida =
+    "Select C.Cidade, C.Uf from CidadeAtendidaPelaFilial CAPF left join Cidade C on (CAPF.CodigoDaCidade=C.CodigoDaCidade) "
+    "where C.Uf=:Uf and semacento(C.Cidade) like semacento(:Cidade) ESCAPE '\\'";
+inline constexpr auto ContasAReceberDoConhecimento =
+    "Select Count(*) from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto DocumentoJaCadastrado =
+    "Select Controle From CONHECIMENTO where FilialOrigem=:FilialOrigem and Conhecimento=:Conhecimento and "
+    "SerieDoConhecimento=:SerieDoConhecimento";
+inline constexpr auto FechaItemDaCotacao =
+    "Update CotacaoItem Set Situacao='FECHADA' where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Sequencia=:Sequencia";
+inline constexpr auto ItensAbertosDaCotacao =
+    "Select Controle From CotacaoItem where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao='ABERTA'";
+inline constexpr auto FechaCotacao =
+    "Update Cotacao Set Situacao='FECHADA' where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto PercentualIcmsDoPagador = "Select PercentualICMS from Cliente where Cnpj=:Cnpj";
+inline constexpr auto NaoDeveReduzir = "Select * from CNPJQueNaoDeveReduzir where Cnpj=:Cnpj";
+inline constexpr auto TotaisDasNotas =
+    "Select sum(Peso) Peso, Sum(Volumes) Volumes, Sum(ValorDaNota) ValorDaNota from ConhecimentoNotaFiscal "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto GravaTotais =
+    "Update Conhecimento set Peso=:Peso, Volumes=:Volumes, ValorDaNota=:ValorDaNota, CTEAlterado=:CTEAlterado, "
+    "Percentual=:Percentual where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+// --- CT-e lock and deletion --------------------------------------------------------------------
+
+inline constexpr auto ReEnviaDoErro =
+    "Select ReEnvia from SpedErros where CodigoDoErro=:CodigoDoErro and (Sped=:Sped1 or Sped=:Sped2)";
+inline constexpr auto SituacaoGravada =
+    "Select SituacaoDaImpressaoDoCtrc from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// What the server's guards read of a stored bill.
+inline constexpr auto TravaDoConhecimento =
+    "Select SerieDoConhecimento, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc from CONHECIMENTO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+// --- history and redispatch ----------------------------------------------------------------------
+
+inline constexpr auto InsereHistorico =
+    "Insert into ConhecimentoHistoricoNova (FilialLancamento,Controle,Filial,Data,Usuario,Historico) "
+    "values (:FilialLancamento,:Controle,:Filial,:Data,:Usuario,:Historico)";
+inline constexpr auto RedespachoDaFilial =
+    "Select CnpjRedespacho from FilialRedespacho where FilialOrigem=:FilialOrigem and FilialDestino=:FilialDestino";
+
+// --- pickups -------------------------------------------------------------------------------------
+
+inline constexpr auto ObservacoesDaColeta =
+    "Select FilialLancamento, Controle, Linha, Observacao From ColetaObservacao "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Linha";
+
+} // namespace cv::invoices::consulta

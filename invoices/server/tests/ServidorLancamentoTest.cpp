@@ -1,0 +1,231 @@
+// The invoice entry's providers through the in-process server and the real wire, on the demo
+// database (SQLite, or a fresh database of the test command's PostgreSQL cluster): the bill
+// under the server's key, the guards for the generic provider, and the party and pickup
+// providers the entry opens.
+#include "appserver/db/Database.h"
+#include "invoices/Consultas.h"
+#include "invoices/server/ServidorLancamento.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "shell/ConsultaComum.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QUrl>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using data::ClientDataSet;
+
+namespace {
+
+// The database the server of one test runs on, created before the server and dropped after it.
+struct BancoDoServidor {
+    BancoDoServidor()
+    {
+#ifdef CV_TEST_POSTGRES
+        if (test::postgresUrl().isEmpty())
+            return;
+        nome = QStringLiteral("cvlanc_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
+        QUrl u(test::postgresUrl());
+        u.setPath(u'/' + nome);
+        opcoes.databaseUrl = u.toString();
+#endif
+    }
+    ~BancoDoServidor()
+    {
+        if (!nome.isEmpty())
+            db::Database::open(test::postgresUrl())->acquire()->execScript(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
+    }
+    QString nome;
+    test::ServerFixtureOptions opcoes;
+};
+
+class ServidorLancamento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)));
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
+    QVariant scalar(const QString &sql, const data::Params &p = {}) { return db->scalar(sql, p); }
+
+    void recolhe(ClientDataSet &ds)
+    {
+        ds.onReconcileError = [this](data::ReconcileEvent &e) {
+            recusas.append(e.error.message);
+            return data::ReconcileAction::Cancel;
+        };
+    }
+
+    BancoDoServidor banco;
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    QStringList recusas;
+};
+
+TEST_F(ServidorLancamento, aBillTravelsWithItsDetailsAndComesBackUnderTheServersKey)
+{
+    ClientDataSet ds;
+    recolhe(ds);
+    ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+    ds.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
+    ds.setCommandText("Select * From CONHECIMENTO where FilialLancamento= :FilialLancamento and Controle= :Controle");
+    ds.setParam("FilialLancamento", "01");
+    ds.setParam("Controle", "000000000000");
+    ds.open();
+    ASSERT_TRUE(ds.isEmpty());
+    ds.append();
+    for (const auto &[campo, valor] : {std::pair<const char *, const char *>{"FilialLancamento", "01"}, {"Controle", "090507"},
+                                       {"Servico", "01"}, {"FilialOrigem", "01"}, {"FilialDestino", "01"},
+                                       {"SerieDoConhecimento", "UNI"}, {"Conhecimento", "090507"}, {"CodigoDoProduto", "00000"}})
+        ds.fieldByName(campo)->setValue(QLatin1String(valor));
+    ds.post();
+    ClientDataSet *notas = ds.fieldByName("SQLDataSet_CnhNotaFiscal")->nestedDataSet();
+    notas->open();
+    for (const char *k : {"FilialLancamento", "Controle"})
+        notas->fieldByName(k)->setRequired(false);
+    notas->append();
+    notas->fieldByName("Cnpj")->setValue("77.889.900/0001-66");
+    notas->fieldByName("NotaFiscal")->setValue("00001002");
+    notas->fieldByName("SerieDaNota")->setValue("UNI");
+    notas->fieldByName("Servico")->setValue("01");
+    notas->fieldByName("Volumes")->setValue(2);
+    notas->post();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+
+    const QString controle = ds.fieldByName("Controle")->asString();
+    ASSERT_EQ(controle.size(), 12);
+    EXPECT_NE(controle, "090507      ");
+    EXPECT_EQ(ds.fieldByName("Usuario")->asString().trimmed(), "MASTER");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle='090507'").toInt(), 0);
+
+    ClientDataSet de;
+    de.setRemoteServer(&f->broker(remote::identity::Operacional));
+    de.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
+    de.setCommandText("Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle");
+    de.setParam("FilialLancamento", "01");
+    de.setParam("Controle", controle);
+    de.open();
+    ASSERT_EQ(de.recordCount(), 1);
+    EXPECT_EQ(de.fieldByName("Conhecimento")->asString().trimmed(), controle);
+    ClientDataSet *lidas = de.fieldByName("SQLDataSet_CnhNotaFiscal")->nestedDataSet();
+    ASSERT_EQ(lidas->recordCount(), 1);
+    EXPECT_EQ(lidas->fieldByName("NotaFiscal")->asString(), "00001002");
+
+    // the provider serves its own statement only, not a wider one a workstation sends
+    ClientDataSet todos;
+    todos.setRemoteServer(&f->broker(remote::identity::Operacional));
+    todos.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
+    todos.setCommandText("Select * From CONHECIMENTO");
+    EXPECT_THROW(todos.open(), std::exception);
+}
+
+// The generic provider meets the same guards as the entry's own.
+TEST_F(ServidorLancamento, theGenericProviderCannotDeleteAPrintedBillNorEditASentOne)
+{
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc) VALUES "
+                            "('01', '000000000901', '01', '01', '01', 'UNI', '00000901', NULL, 'DOCUMENTO IMPRESSO'), "
+                            "('01', '000000000902', '01', '01', '01', 'UNI', '00000902', '100', 'AGUARDANDO IMPRESSAO')"));
+    ClientDataSet ds;
+    recolhe(ds);
+    ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText("Select * From CONHECIMENTO where Controle in ('000000000901', '000000000902') Order By Controle");
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);
+    ds.remove();   // the printed one
+    ds.edit();     // the sent one
+    ds.fieldByName("Natureza")->setValue("SUCATA");
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(-1), 2);
+    EXPECT_TRUE(recusas.contains(QString::fromUtf8(invoices::server::MensagemImpresso))) << recusas.join(u'\n').toStdString();
+    EXPECT_TRUE(recusas.contains(QString::fromUtf8(invoices::server::MensagemCteEnviado))) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONHECIMENTO WHERE Controle in ('000000000901', '000000000902')").toInt(), 2);
+    EXPECT_TRUE(scalar("SELECT Natureza FROM CONHECIMENTO WHERE Controle='000000000902'").isNull());
+}
+
+// The parties and the sender's pending pickups, each on the server the entry opens it from.
+TEST_F(ServidorLancamento, thePartyAndPickupProvidersAnswerOnTheirServers)
+{
+    ClientDataSet pagador;
+    recolhe(pagador);
+    pagador.setRemoteServer(&f->broker(remote::identity::Operacional));
+    pagador.setProviderName(QLatin1String(invoices::server::ProviderResponsavelPeloFrete));
+    pagador.setCommandText("Select RazaoSocial, Condicao From CLIENTE where Cnpj=:Cnpj");
+    pagador.setParam("Cnpj", "77.889.900/0001-66");
+    pagador.open();
+    ASSERT_EQ(pagador.recordCount(), 1);
+    EXPECT_FALSE(pagador.fieldByName("RazaoSocial")->asString().trimmed().isEmpty());
+    EXPECT_EQ(pagador.fieldByName("Condicao")->size(), 10);
+    // the payer is read, never written through this provider
+    pagador.edit();
+    pagador.fieldByName("RazaoSocial")->setValue("OUTRA");
+    pagador.post();
+    EXPECT_THROW(pagador.applyUpdates(0), std::exception);
+
+    ClientDataSet remetente;
+    remetente.setRemoteServer(&f->broker(remote::identity::Licenca));
+    remetente.setProviderName(QStringLiteral("DataSetProvider_ClienteLicenca"));
+    remetente.setCommandText("Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial From CLIENTE where Cnpj= :Cnpj");
+    remetente.setParam("CNPJ", "77.889.900/0001-66");
+    remetente.open();
+    ASSERT_EQ(remetente.recordCount(), 1);
+    ClientDataSet *contato = remetente.fieldByName("SQLDataSet_Contato")->nestedDataSet();
+    ASSERT_NE(contato, nullptr);
+    EXPECT_GE(contato->recordCount(), 1);
+
+    ClientDataSet coletas;
+    coletas.setRemoteServer(&f->broker(remote::identity::OperacionalCadastro));
+    coletas.setProviderName(QLatin1String(invoices::server::ProviderMostrarColeta));
+    coletas.setCommandText("Select C.FilialLancamento, C.Controle, C.Coleta, C.NotaFiscal, C.CnpjRemetente From COLETA C "
+                           "where C.CnpjRemetente=:CnpjRemetente and C.SituacaoImpressao=:SituacaoImpressao and "
+                           "C.SituacaoDaColeta=:SituacaoDaColeta");
+    coletas.setParam("CnpjRemetente", "77.889.900/0001-66");
+    coletas.setParam("SituacaoImpressao", "IMPRESSAO EFETUADA");
+    coletas.setParam("SituacaoDaColeta", "AGUARDANDO COLETAR");
+    coletas.open();
+    ASSERT_EQ(coletas.recordCount(), 1);
+    EXPECT_EQ(coletas.fieldByName("NotaFiscal")->asString().trimmed(), "00001002");
+    ClientDataSet *obs = coletas.fieldByName("SQLDataSet_MostrarColetaObs")->nestedDataSet();
+    ASSERT_EQ(obs->recordCount(), 1);
+    EXPECT_EQ(obs->fieldByName("Observacao")->asString(), "PORTARIA 2 - PROCURAR ALMOXARIFADO");
+}
+
+} // namespace
+
+namespace {
+
+// The confirm's served-city check as a workstation sends it, through the generic provider.
+TEST_F(ServidorLancamento, theServedCityCheckRunsAsClientSql)
+{
+    db->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('990002', 'SP', :C)"),
+             {{QStringLiteral("C"), QString::fromUtf8("SÃO JOSÉ DOS CAMPOS")}});
+    db->exec(QStringLiteral("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) VALUES ('01', '990002')"));
+    for (const auto &[digitado, linhas] : {std::pair<const char *, int>{"sao jose dos campos", 1}, {"SÃO JOSÉ", 1}, {"jose_dos", 0}}) {
+        ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QString::fromUtf8(invoices::consulta::CidadeAtendida));
+        ds.setParam("Uf", "SP");
+        ds.setParam("Cidade", QLatin1Char('%') + shell::EscapaLike(QString::fromUtf8(digitado)) + QLatin1Char('%'));
+        ds.open();
+        EXPECT_EQ(ds.recordCount(), linhas) << digitado;
+    }
+}
+
+} // namespace
