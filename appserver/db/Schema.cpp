@@ -44,7 +44,7 @@ QList<SchemaFile> schemaFiles(Backend b)
 // The few words each back end spells its own way.
 QString forBackend(QString sql, Backend b)
 {
-    static const QRegularExpression text(QStringLiteral(R"(\b((?:VAR)?CHAR\s*\(\s*\d+\s*\)|TEXT)(?=\s*(?:NOT\b|NULL\b|DEFAULT\b|,|\n|\)|$)))"),
+    static const QRegularExpression text(QStringLiteral(R"(\b((?:VAR)?CHAR\s*\(\s*\d+\s*\)|TEXT)(?=\s*(?:NOT\b|NULL\b|DEFAULT\b|,|;|\n|\)|$)))"),
                                          QRegularExpression::CaseInsensitiveOption);
     const bool pg = b == Backend::PostgreSQL;
     sql.replace(text, pg ? QStringLiteral("\\1 COLLATE ci") : QStringLiteral("\\1 COLLATE CI"));

@@ -134,6 +134,24 @@ TEST_F(DbBackend, DateFunctionsAndNow)
     EXPECT_LT(qAbs(now.secsTo(cv::data::wallNow())), 5);   // both wall-clock readings
 }
 
+// A column added by ALTER TABLE at the end of its statement compares like every other text column.
+TEST_F(DbBackend, EveryTextColumnOfTheSchemaComparesIgnoringCase)
+{
+    if (backend() == Backend::PostgreSQL) {
+        const auto sem = conn->query(QStringLiteral(
+            "select table_name, column_name from information_schema.columns where table_schema = current_schema() "
+            "and data_type in ('character varying', 'character', 'text') and coalesce(collation_name, '') <> 'ci' "
+            "and table_name <> 'schemaversao' order by 1, 2"));   // the schema files' own record
+        QStringList nomes;
+        for (const auto &r : sem.rows)
+            nomes << r.value(0).toString() + u'.' + r.value(1).toString();
+        EXPECT_TRUE(nomes.isEmpty()) << qPrintable(nomes.join(u' '));
+    }
+    // the same column through a comparison, on either engine
+    conn->exec(QStringLiteral("insert into ESTADO (Uf, Estado) values ('ZZ', 'Teste Minusculo')"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Uf from ESTADO where Estado = 'TESTE MINUSCULO'")).toString(), QStringLiteral("ZZ"));
+}
+
 TEST_F(DbBackend, TextComparesLikeTheOldServer)
 {
     const char *rows[][3] = {{"0001", "Coleta", "Cadastro de Coletas"}, {"0002", "COLETA ", "cadastro"},
