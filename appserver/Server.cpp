@@ -313,7 +313,8 @@ private:
         if (preLogin && !prelogin::allowsQuery(req.provider, req.commandText))
             throw denied(QStringLiteral("this query"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "open" << req.provider;
-        const data::OpenResult res = m_session->database().providers().open(req);
+        db::ProviderSession *ps = m_session->database().providerSession();
+        const data::OpenResult res = ps ? ps->openForWire(req) : m_session->database().providers().open(req);
         if (preLogin && res.more)
             m_preLoginCursors.insert(res.cursor);
         QCborMap r = remote::proto::okReply();
@@ -327,8 +328,10 @@ private:
         const qint64 cursor = m.value(key("c")).toInteger();
         if (!m_session->authenticated() && !m_preLoginCursors.contains(cursor))
             throw denied(QStringLiteral("fetching"));
-        const data::OpenResult res =
-            m_session->database().providers().fetchMore(provider, cursor, int(m.value(key("n")).toInteger(-1)));
+        const int n = int(m.value(key("n")).toInteger(-1));
+        db::ProviderSession *ps = m_session->database().providerSession();
+        const data::OpenResult res = ps ? ps->fetchMoreForWire(provider, cursor, n)
+                                        : m_session->database().providers().fetchMore(provider, cursor, n);
         QCborMap r = remote::proto::okReply();
         remote::proto::writeOpenResult(r, res);
         return r;

@@ -135,6 +135,10 @@ public:
     cv::data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
     cv::data::ApplyResult applyUpdates(const QString &provider, const cv::data::Delta &delta,
                                        int maxErrors) override;
+    // The same two for the server's wire: the packet comes as CBOR bytes in OpenResult::encoded,
+    // its rows written from the database cursor with no row values in between where they can be.
+    cv::data::OpenResult openForWire(const cv::data::OpenRequest &request);
+    cv::data::OpenResult fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords);
 
     void closeCursors();                   // drops every open cursor of the session
 
@@ -142,6 +146,8 @@ public:
     void setWriter(ProviderWriter writer);
 
 private:
+    cv::data::OpenResult openAs(const cv::data::OpenRequest &request, bool wire);
+    cv::data::OpenResult fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, bool wire);
     struct State;
     Connection &m_conn;
     std::shared_ptr<const ProviderRegistry> m_registry;

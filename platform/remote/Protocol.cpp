@@ -33,7 +33,7 @@ const QCborMap &checkReply(const QCborMap &reply)
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r)
 {
     // rows go straight to bytes, embedded as encoded CBOR: no value tree of every row
-    reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, data::encodePacket(r.packet));
+    reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, r.encoded.isNull() ? data::encodePacket(r.packet) : r.encoded);
     reply[key("more")] = r.more;
     reply[key("c")] = r.cursor;
 }
