@@ -313,12 +313,22 @@ private:
         if (preLogin && !prelogin::allowsQuery(req.provider, req.commandText))
             throw denied(QStringLiteral("this query"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "open" << req.provider;
-        db::ProviderSession *ps = m_session->database().providerSession();
-        const data::OpenResult res = ps ? ps->openForWire(req) : m_session->database().providers().open(req);
-        if (preLogin && res.more)
-            m_preLoginCursors.insert(res.cursor);
         QCborMap r = remote::proto::okReply();
-        remote::proto::writeOpenResult(r, res);
+        bool more = false;
+        qint64 cursor = 0;
+        if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            const db::ProviderSession::WirePacket res = ps->openForWire(req);
+            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+            more = res.more;
+            cursor = res.cursor;
+        } else {
+            const data::OpenResult res = m_session->database().providers().open(req);
+            remote::proto::writeOpenResult(r, res);
+            more = res.more;
+            cursor = res.cursor;
+        }
+        if (preLogin && more)
+            m_preLoginCursors.insert(cursor);
         return r;
     }
 
@@ -329,11 +339,13 @@ private:
         if (!m_session->authenticated() && !m_preLoginCursors.contains(cursor))
             throw denied(QStringLiteral("fetching"));
         const int n = int(m.value(key("n")).toInteger(-1));
-        db::ProviderSession *ps = m_session->database().providerSession();
-        const data::OpenResult res = ps ? ps->fetchMoreForWire(provider, cursor, n)
-                                        : m_session->database().providers().fetchMore(provider, cursor, n);
         QCborMap r = remote::proto::okReply();
-        remote::proto::writeOpenResult(r, res);
+        if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            const db::ProviderSession::WirePacket res = ps->fetchMoreForWire(provider, cursor, n);
+            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+        } else {
+            remote::proto::writeOpenResult(r, m_session->database().providers().fetchMore(provider, cursor, n));
+        }
         return r;
     }
 

@@ -272,17 +272,29 @@ private:
 
 } // namespace
 
-OpenResult ProviderSession::open(const OpenRequest &request) { return openAs(request, false); }
-OpenResult ProviderSession::openForWire(const OpenRequest &request) { return openAs(request, true); }
+OpenResult ProviderSession::open(const OpenRequest &request) { return openAs(request, nullptr); }
+
+ProviderSession::WirePacket ProviderSession::openForWire(const OpenRequest &request)
+{
+    WirePacket w;
+    const OpenResult r = openAs(request, &w.bytes);
+    w.more = r.more;
+    w.cursor = r.cursor;
+    return w;
+}
 
 OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
 {
-    return fetchMoreAs(provider, cursor, packetRecords, false);
+    return fetchMoreAs(provider, cursor, packetRecords, nullptr);
 }
 
-OpenResult ProviderSession::fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords)
+ProviderSession::WirePacket ProviderSession::fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords)
 {
-    return fetchMoreAs(provider, cursor, packetRecords, true);
+    WirePacket w;
+    const OpenResult r = fetchMoreAs(provider, cursor, packetRecords, &w.bytes);
+    w.more = r.more;
+    w.cursor = r.cursor;
+    return w;
 }
 
 namespace {
@@ -305,15 +317,17 @@ QByteArray streamPacket(Cursor &c, int want, bool &more)
     return w.finish(c.fields());
 }
 
-void toWireForm(OpenResult &r)
+void toWireForm(OpenResult &r, QByteArray *wire)
 {
-    r.encoded = cv::data::encodePacket(r.packet);
+    if (!wire)
+        return;
+    *wire = cv::data::encodePacket(r.packet);
     r.packet = DataPacket();
 }
 
 } // namespace
 
-OpenResult ProviderSession::openAs(const OpenRequest &request, bool wire)
+OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
 {
     const ProviderDef *def = m_registry->find(request.provider);
     if (!def)
@@ -371,7 +385,7 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, bool wire)
     OpenResult result;
     int n = request.packetRecords;
     if (wire && streamable(*st.cursor, st.details, def->servedRowsOnly)) {
-        result.encoded = streamPacket(*st.cursor, n, result.more);
+        *wire = streamPacket(*st.cursor, n, result.more);
         st.fields = st.cursor->fields();
         if (result.more) {
             result.cursor = ++m_state->nextCursor;
@@ -403,12 +417,11 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, bool wire)
         st.fields = plain;
         m_state->cursors.emplace(result.cursor, std::move(st));
     }
-    if (wire)
-        toWireForm(result);
+    toWireForm(result, wire);
     return result;
 }
 
-OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, bool wire)
+OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, QByteArray *wire)
 {
     auto it = m_state->cursors.find(cursor);
     if (it == m_state->cursors.end() || it->second.provider.compare(provider, Qt::CaseInsensitive) != 0)
@@ -418,7 +431,7 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
         const ProviderDef *def = m_registry->find(st.provider);
         if (streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
             OpenResult result;
-            result.encoded = streamPacket(*st.cursor, packetRecords, result.more);
+            *wire = streamPacket(*st.cursor, packetRecords, result.more);
             if (result.more)
                 result.cursor = cursor;
             else
@@ -458,8 +471,7 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
     result.packet.rows = std::move(rows);
     if (!result.more)
         m_state->cursors.erase(it);
-    if (wire)
-        toWireForm(result);
+    toWireForm(result, wire);
     return result;
 }
 

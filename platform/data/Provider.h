@@ -43,9 +43,6 @@ struct OpenRequest {
 
 struct OpenResult {
     DataPacket packet;
-    // The packet already as CBOR bytes (the server's wire form, rows written straight from the
-    // database); when set, `packet` is empty and the bytes are sent as they are.
-    QByteArray encoded;
     bool more = false;       // rows remain on the server for fetchMore
     qint64 cursor = 0;       // the server's handle for fetchMore
 };
