@@ -13,12 +13,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QtEndian>
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <limits>
-#include <string>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -291,14 +287,6 @@ public:
     PGresult *m_ahead = nullptr;
     int m_aheadRow = 0;
     qsizetype m_widest = 0;   // bytes of the widest row written, to size the next chunk
-
-    // Rows written into packets are fetched in binary, which spares the server its text output,
-    // when every column is of a type read here the way its text would read.
-    void learnBinary(PGresult *described);
-    void writeBinary(cv::data::PacketWriter &w, int row, int column);
-    void writeAheadRow(cv::data::PacketWriter &w, int row);
-    QList<Oid> m_types;
-    bool m_binary = false;
 };
 
 class PgConnection : public ConnectionBase {
@@ -736,9 +724,7 @@ public:
             Result d(PQdescribePortal(c.m_conn, name.toUtf8().constData()));
             if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
                 throw errorFrom(c.m_conn, d.r);
-            auto cur = std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep.words));
-            cur->learnBinary(d.r);
-            return cur;
+            return std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep.words));
         });
     }
 
@@ -772,15 +758,7 @@ QList<Row> PgCursor::fetch(int count)
     if (m_ahead) {
         // rows a packet left in the chunk it stopped in come first
         const int take = count < 0 ? aheadLeft() : qMin(count, aheadLeft());
-        if (PQfformat(m_ahead, 0) == 1) {
-            // binary rows read as the packet they would have been written into
-            cv::data::PacketWriter w;
-            for (int i = m_aheadRow; i < m_aheadRow + take; ++i)
-                writeAheadRow(w, i);
-            ahead = cv::data::decodePacket(w.finish(m_fields)).rows;
-        } else {
-            ahead = PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
-        }
+        ahead = PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
         m_aheadRow += take;
         if (aheadLeft() == 0)
             dropAhead();
@@ -800,195 +778,6 @@ QList<Row> PgCursor::fetch(int count)
     return ahead.isEmpty() ? rows : ahead + rows;
 }
 
-namespace {
-constexpr Oid OidBool = 16, OidBytea = 17, OidInt8 = 20, OidInt2 = 21, OidInt4 = 23, OidText = 25, OidFloat8 = 701,
-              OidBpchar = 1042, OidVarchar = 1043, OidDate = 1082, OidTime = 1083, OidTimestamp = 1114, OidNumeric = 1700;
-constexpr qint64 UsecPerDay = 86400000000LL;
-
-// Days since 2000-01-01 as a civil date (proleptic Gregorian).
-void civilFromDays(qint64 days, cv::data::WallParts &p)
-{
-    qint64 z = days + 10957 + 719468;   // to days since 0000-03-01
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
-    p.day = int(doy - (153 * mp + 2) / 5 + 1);
-    p.month = int(mp < 10 ? mp + 3 : mp - 9);
-    p.year = int(yoe + era * 400 + (p.month <= 2 ? 1 : 0));
-}
-
-// The text PostgreSQL's numeric output gives for a binary numeric: the same digits, so the
-// value reads the same as from a text result.
-std::string numericText(const char *v, int len)
-{
-    if (len < 8)
-        return {};
-    const int ndigits = qFromBigEndian<qint16>(v), weight = qFromBigEndian<qint16>(v + 2);
-    const quint16 sign = qFromBigEndian<quint16>(v + 4);
-    const int dscale = qFromBigEndian<qint16>(v + 6);
-    if (sign == 0xC000)
-        return "NaN";
-    if (sign == 0xD000)
-        return "Infinity";
-    if (sign == 0xF000)
-        return "-Infinity";
-    if (len < 8 + 2 * ndigits)
-        return {};
-    const auto digit = [&](int d) { return d >= 0 && d < ndigits ? int(qFromBigEndian<qint16>(v + 8 + 2 * d)) : 0; };
-    std::string out;
-    if (sign == 0x4000)
-        out += '-';
-    int d = 0;
-    if (weight < 0) {
-        d = weight + 1;
-        out += '0';
-    } else {
-        for (d = 0; d <= weight; ++d) {
-            const int dig = digit(d);
-            char buf[8];
-            const int n = std::snprintf(buf, sizeof buf, d == 0 ? "%d" : "%04d", dig);
-            out.append(buf, size_t(n));
-        }
-    }
-    if (dscale > 0) {
-        out += '.';
-        std::string frac;
-        for (int i = 0; i < dscale; ++d, i += 4) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "%04d", digit(d));
-            frac += buf;
-        }
-        out += frac.substr(0, size_t(dscale));
-    }
-    return out;
-}
-} // namespace
-
-void PgCursor::learnBinary(PGresult *described)
-{
-    m_types.clear();
-    m_binary = true;
-    for (int j = 0; j < PQnfields(described) && j < m_fields.size(); ++j) {
-        const Oid t = PQftype(described, j);
-        m_types.append(t);
-        const FieldType f = m_fields[j].type;
-        const bool intField = f == FieldType::Integer || f == FieldType::LargeInt || f == FieldType::AutoInc;
-        const bool realField = f == FieldType::Float || f == FieldType::Currency || f == FieldType::Decimal;
-        bool ok = false;
-        switch (t) {
-        case OidBool: ok = f == FieldType::Boolean; break;
-        case OidInt2: case OidInt4: case OidInt8: ok = intField || realField; break;
-        case OidFloat8: ok = realField; break;
-        case OidNumeric: ok = intField || realField; break;
-        case OidText: case OidVarchar: case OidBpchar:
-            ok = f == FieldType::String || f == FieldType::FixedChar || f == FieldType::Memo;
-            break;
-        case OidBytea: ok = f == FieldType::Blob; break;
-        case OidDate: ok = f == FieldType::Date; break;
-        case OidTime: ok = f == FieldType::Time; break;
-        case OidTimestamp: ok = f == FieldType::DateTime; break;
-        default: break;
-        }
-        if (!ok)
-            m_binary = false;
-    }
-    if (m_types.size() != m_fields.size())
-        m_binary = false;
-}
-
-void PgCursor::writeBinary(cv::data::PacketWriter &w, int row, int column)
-{
-    const char *v = PQgetvalue(m_ahead, row, column);
-    const int len = PQgetlength(m_ahead, row, column);
-    const FieldDef &f = m_fields[column];
-    const bool intField = f.type == FieldType::Integer || f.type == FieldType::LargeInt || f.type == FieldType::AutoInc;
-    switch (m_types[column]) {
-    case OidBool: w.boolean(len > 0 && v[0] != 0); return;
-    case OidInt2: case OidInt4: case OidInt8: {
-        const qint64 i = len == 2 ? qFromBigEndian<qint16>(v) : len == 4 ? qFromBigEndian<qint32>(v) : qFromBigEndian<qint64>(v);
-        if (intField)
-            w.integer(i);
-        else
-            w.real(double(i));
-        return;
-    }
-    case OidFloat8: {
-        const quint64 bits = qFromBigEndian<quint64>(v);
-        double d;
-        memcpy(&d, &bits, sizeof d);
-        w.real(d);
-        return;
-    }
-    case OidNumeric: {
-        const std::string t = numericText(v, len);
-        if (intField)
-            w.integer(numberOf<qint64>(t.data(), int(t.size())));
-        else
-            w.real(numberOf<double>(t.data(), int(t.size())));
-        return;
-    }
-    case OidBytea: w.bytes(v, len); return;
-    case OidBpchar:
-        if (f.type == FieldType::FixedChar) {
-            w.text(padFixed(QString::fromUtf8(v, len), f.size));
-            return;
-        }
-        w.utf8(v, len);
-        return;
-    case OidText: case OidVarchar:
-        if (f.type == FieldType::FixedChar)
-            w.text(padFixed(QString::fromUtf8(v, len), f.size));
-        else
-            w.utf8(v, len);
-        return;
-    case OidDate: {
-        cv::data::WallParts p;
-        const qint32 days = qFromBigEndian<qint32>(v);
-        if (days != std::numeric_limits<qint32>::min() && days != std::numeric_limits<qint32>::max()) {
-            civilFromDays(days, p);
-            p.valid = p.year >= 1 && p.year <= 9999;
-        }
-        w.date(p);
-        return;
-    }
-    case OidTime: {
-        // the text road reads hours, minutes and seconds only
-        const qint64 us = qFromBigEndian<qint64>(v);
-        cv::data::WallParts p;
-        p.hour = int(us / 3600000000LL);
-        p.minute = int(us / 60000000LL % 60);
-        p.second = int(us / 1000000 % 60);
-        p.valid = p.hour < 24;
-        w.time(p);
-        return;
-    }
-    case OidTimestamp: {
-        const qint64 us = qFromBigEndian<qint64>(v);
-        cv::data::WallParts p;
-        if (us != std::numeric_limits<qint64>::min() && us != std::numeric_limits<qint64>::max()) {
-            qint64 days = us / UsecPerDay, rest = us % UsecPerDay;
-            if (rest < 0) {
-                rest += UsecPerDay;
-                --days;
-            }
-            civilFromDays(days, p);
-            p.hour = int(rest / 3600000000LL);
-            p.minute = int(rest / 60000000LL % 60);
-            p.second = int(rest / 1000000 % 60);
-            p.msec = int(rest / 1000 % 1000);
-            p.valid = p.year >= 1 && p.year <= 9999;
-        }
-        w.dateTime(p);
-        return;
-    }
-    default:
-        w.null();   // learnBinary lets no other type through
-        return;
-    }
-}
-
 void PgCursor::dropAhead()
 {
     PQclear(m_ahead);
@@ -1001,8 +790,7 @@ bool PgCursor::fetchAhead(int count)
     dropAhead();
     if (m_end)
         return false;
-    const QByteArray sql = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8();
-    Result r(PQexecParams(m_conn->m_conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, m_binary ? 1 : 0));
+    Result r(PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
     if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
         throw errorFrom(m_conn->m_conn, r.r);
     if (PQntuples(r.r) < count)
@@ -1020,54 +808,18 @@ bool PgCursor::hasMoreRows()
     return aheadLeft() > 0 || (!m_end && fetchAhead(1));
 }
 
-void PgCursor::writeAheadRow(cv::data::PacketWriter &w, int i)
-{
-    const int m = int(m_fields.size());
-    const bool binary = PQfformat(m_ahead, 0) == 1;
-    w.beginRow(m);
-    for (int j = 0; j < m; ++j) {
-        if (PQgetisnull(m_ahead, i, j)) {
-            w.null();
-            continue;
-        }
-        if (binary) {
-            writeBinary(w, i, j);
-            continue;
-        }
-        const char *v = PQgetvalue(m_ahead, i, j);
-        const int len = PQgetlength(m_ahead, i, j);
-        const FieldDef &f = m_fields[j];
-        switch (f.type) {
-        case FieldType::Boolean: w.boolean(v[0] == 't'); break;
-        case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
-            w.integer(numberOf<qint64>(v, len));
-            break;
-        case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
-            w.real(numberOf<double>(v, len));
-            break;
-        case FieldType::Date: w.date(cv::data::parseIsoDateParts(v, len)); break;
-        case FieldType::Time: w.time(cv::data::parseIsoTimeParts(v, qMin(len, 8))); break;
-        case FieldType::DateTime: w.dateTime(cv::data::parseIsoDateTimeParts(v, len)); break;
-        case FieldType::Blob:
-        case FieldType::FixedChar:
-            w.value(valueOf(f, v, len));
-            break;
-        default: w.utf8(v, len); break;
-        }
-    }
-}
-
 // Values as fetch() reads them (text results, by column index), written as the packet writer
 // would write those values, with no QVariant or QString made on the way.
 int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
 {
+    const int m = int(m_fields.size());
     int written = 0;
     while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
         if (aheadLeft() == 0) {
             // chunks small enough that a wide row does not hold megabytes in one result
             const qsizetype room = byteCap - w.size();
             qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
-            chunk = std::clamp<qsizetype>(chunk, 1, 10000);
+            chunk = std::clamp<qsizetype>(chunk, 1, 2000);
             if (count >= 0)
                 chunk = qMin<qsizetype>(chunk, count - written);
             if (!fetchAhead(int(chunk)))
@@ -1075,7 +827,33 @@ int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
         }
         const int i = m_aheadRow++;
         const qsizetype before = w.size();
-        writeAheadRow(w, i);
+        w.beginRow(m);
+        for (int j = 0; j < m; ++j) {
+            if (PQgetisnull(m_ahead, i, j)) {
+                w.null();
+                continue;
+            }
+            const char *v = PQgetvalue(m_ahead, i, j);
+            const int len = PQgetlength(m_ahead, i, j);
+            const FieldDef &f = m_fields[j];
+            switch (f.type) {
+            case FieldType::Boolean: w.boolean(v[0] == 't'); break;
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
+                w.integer(numberOf<qint64>(v, len));
+                break;
+            case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
+                w.real(numberOf<double>(v, len));
+                break;
+            case FieldType::Date: w.date(cv::data::parseIsoDateParts(v, len)); break;
+            case FieldType::Time: w.time(cv::data::parseIsoTimeParts(v, qMin(len, 8))); break;
+            case FieldType::DateTime: w.dateTime(cv::data::parseIsoDateTimeParts(v, len)); break;
+            case FieldType::Blob:
+            case FieldType::FixedChar:
+                w.value(valueOf(f, v, len));
+                break;
+            default: w.utf8(v, len); break;
+            }
+        }
         m_widest = qMax(m_widest, w.size() - before);
         ++written;
     }
