@@ -819,7 +819,7 @@ int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
             // chunks small enough that a wide row does not hold megabytes in one result
             const qsizetype room = byteCap - w.size();
             qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
-            chunk = std::clamp<qsizetype>(chunk, 1, 2000);
+            chunk = std::clamp<qsizetype>(chunk, 1, 10000);
             if (count >= 0)
                 chunk = qMin<qsizetype>(chunk, count - written);
             if (!fetchAhead(int(chunk)))
