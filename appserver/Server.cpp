@@ -313,11 +313,22 @@ private:
         if (preLogin && !prelogin::allowsQuery(req.provider, req.commandText))
             throw denied(QStringLiteral("this query"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "open" << req.provider;
-        const data::OpenResult res = m_session->database().providers().open(req);
-        if (preLogin && res.more)
-            m_preLoginCursors.insert(res.cursor);
         QCborMap r = remote::proto::okReply();
-        remote::proto::writeOpenResult(r, res);
+        bool more = false;
+        qint64 cursor = 0;
+        if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            const db::ProviderSession::WirePacket res = ps->openForWire(req);
+            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+            more = res.more;
+            cursor = res.cursor;
+        } else {
+            const data::OpenResult res = m_session->database().providers().open(req);
+            remote::proto::writeOpenResult(r, res);
+            more = res.more;
+            cursor = res.cursor;
+        }
+        if (preLogin && more)
+            m_preLoginCursors.insert(cursor);
         return r;
     }
 
@@ -327,10 +338,14 @@ private:
         const qint64 cursor = m.value(key("c")).toInteger();
         if (!m_session->authenticated() && !m_preLoginCursors.contains(cursor))
             throw denied(QStringLiteral("fetching"));
-        const data::OpenResult res =
-            m_session->database().providers().fetchMore(provider, cursor, int(m.value(key("n")).toInteger(-1)));
+        const int n = int(m.value(key("n")).toInteger(-1));
         QCborMap r = remote::proto::okReply();
-        remote::proto::writeOpenResult(r, res);
+        if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            const db::ProviderSession::WirePacket res = ps->fetchMoreForWire(provider, cursor, n);
+            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+        } else {
+            remote::proto::writeOpenResult(r, m_session->database().providers().fetchMore(provider, cursor, n));
+        }
         return r;
     }
 

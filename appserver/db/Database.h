@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace cv::data { class PacketWriter; }
+
 namespace cv::db {
 
 enum class Backend { SQLite, PostgreSQL };
@@ -45,6 +47,14 @@ public:
     // Up to `count` more rows (count < 0: all that remain).
     virtual QList<cv::data::Row> fetch(int count) = 0;
     virtual bool atEnd() const = 0;
+
+    // Rows written straight into a packet, no row values in between, for back ends that can
+    // (streamsRows()). Up to `count` rows, stopping after the row that takes the packet past
+    // `byteCap` bytes; returns the rows written. fields() are final only after the first call.
+    virtual bool streamsRows() const { return false; }
+    virtual int writeRows(cv::data::PacketWriter &, int /*count*/, qsizetype /*byteCap*/) { return 0; }
+    // True when another row follows; it may be read ahead and kept for the next fetch or write.
+    virtual bool hasMoreRows() { return !atEnd(); }
 };
 
 class Connection {

@@ -6,12 +6,14 @@
 #include "appserver/db/Internal.h"
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/PacketStream.h"
 #include "platform/data/WallTime.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -267,13 +269,24 @@ public:
     ~PgCursor() override;
     const QList<FieldDef> &fields() const override { return m_fields; }
     QList<Row> fetch(int count) override;
-    bool atEnd() const override { return m_end; }
+    bool atEnd() const override { return m_end && !aheadLeft(); }
+    bool streamsRows() const override { return !m_name.isEmpty(); }
+    int writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap) override;
+    bool hasMoreRows() override;
+
+    int aheadLeft() const { return m_ahead ? PQntuples(m_ahead) - m_aheadRow : 0; }
+    bool fetchAhead(int count);   // false at the end
+    void dropAhead();
 
     PgConnection *m_conn;
     QString m_name;
     QList<FieldDef> m_fields;
     QList<Row> m_buffer;   // rows of a statement that is no query (RETURNING)
     bool m_end = false;
+    // Rows fetched but not yet written: a packet stops at its byte cap inside a fetched chunk.
+    PGresult *m_ahead = nullptr;
+    int m_aheadRow = 0;
+    qsizetype m_widest = 0;   // bytes of the widest row written, to size the next chunk
 };
 
 class PgConnection : public ConnectionBase {
@@ -648,12 +661,12 @@ public:
         return loaded.value(key);
     }
 
-    static QList<Row> rowsOf(PGresult *res, const QList<FieldDef> &fields)
+    static QList<Row> rowsOf(PGresult *res, const QList<FieldDef> &fields, int from = 0, int to = -1)
     {
         QList<Row> rows;
-        const int n = PQntuples(res), m = int(fields.size());
-        rows.reserve(n);
-        for (int i = 0; i < n; ++i) {
+        const int n = to < 0 ? PQntuples(res) : to, m = int(fields.size());
+        rows.reserve(qMax(0, n - from));
+        for (int i = from; i < n; ++i) {
             Row r;
             r.reserve(m);
             for (int j = 0; j < m; ++j)
@@ -725,6 +738,7 @@ public:
 
 PgCursor::~PgCursor()
 {
+    dropAhead();
     if (!m_name.isEmpty() && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
         if (PQtransactionStatus(m_conn->m_conn) != PQTRANS_INERROR)
             PQclear(PQexec(m_conn->m_conn, ("CLOSE " + m_name).toUtf8().constData()));
@@ -740,8 +754,19 @@ QList<Row> PgCursor::fetch(int count)
         m_end = m_buffer.isEmpty();
         return rows;
     }
+    QList<Row> ahead;
+    if (m_ahead) {
+        // rows a packet left in the chunk it stopped in come first
+        const int take = count < 0 ? aheadLeft() : qMin(count, aheadLeft());
+        ahead = PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
+        m_aheadRow += take;
+        if (aheadLeft() == 0)
+            dropAhead();
+        if (count >= 0 && (count -= take) == 0)
+            return ahead;
+    }
     if (m_end)
-        return {};
+        return ahead;
     const QString sql = count < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(m_name)
                                   : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name);
     Result r(PQexec(m_conn->m_conn, sql.toUtf8().constData()));
@@ -750,7 +775,91 @@ QList<Row> PgCursor::fetch(int count)
     auto rows = PgConnection::rowsOf(r.r, m_fields);
     if (count < 0 || rows.size() < count)
         m_end = true;
-    return rows;
+    return ahead.isEmpty() ? rows : ahead + rows;
+}
+
+void PgCursor::dropAhead()
+{
+    PQclear(m_ahead);
+    m_ahead = nullptr;
+    m_aheadRow = 0;
+}
+
+bool PgCursor::fetchAhead(int count)
+{
+    dropAhead();
+    if (m_end)
+        return false;
+    Result r(PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
+    if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
+        throw errorFrom(m_conn->m_conn, r.r);
+    if (PQntuples(r.r) < count)
+        m_end = true;
+    if (PQntuples(r.r) == 0)
+        return false;
+    std::swap(m_ahead, r.r);
+    return true;
+}
+
+bool PgCursor::hasMoreRows()
+{
+    if (m_name.isEmpty())
+        return !atEnd();
+    return aheadLeft() > 0 || (!m_end && fetchAhead(1));
+}
+
+// Values as fetch() reads them (text results, by column index), written as the packet writer
+// would write those values, with no QVariant or QString made on the way.
+int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
+{
+    const int m = int(m_fields.size());
+    int written = 0;
+    while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
+        if (aheadLeft() == 0) {
+            // chunks small enough that a wide row does not hold megabytes in one result
+            const qsizetype room = byteCap - w.size();
+            qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
+            chunk = std::clamp<qsizetype>(chunk, 1, 10000);
+            if (count >= 0)
+                chunk = qMin<qsizetype>(chunk, count - written);
+            if (!fetchAhead(int(chunk)))
+                break;
+        }
+        const int i = m_aheadRow++;
+        const qsizetype before = w.size();
+        w.beginRow(m);
+        for (int j = 0; j < m; ++j) {
+            if (PQgetisnull(m_ahead, i, j)) {
+                w.null();
+                continue;
+            }
+            const char *v = PQgetvalue(m_ahead, i, j);
+            const int len = PQgetlength(m_ahead, i, j);
+            const FieldDef &f = m_fields[j];
+            switch (f.type) {
+            case FieldType::Boolean: w.boolean(v[0] == 't'); break;
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
+                w.integer(numberOf<qint64>(v, len));
+                break;
+            case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
+                w.real(numberOf<double>(v, len));
+                break;
+            case FieldType::Date: w.date(cv::data::parseIsoDateParts(v, len)); break;
+            case FieldType::Time: w.time(cv::data::parseIsoTimeParts(v, qMin(len, 8))); break;
+            case FieldType::DateTime: w.dateTime(cv::data::parseIsoDateTimeParts(v, len)); break;
+            case FieldType::Blob:
+            case FieldType::FixedChar:
+                w.value(valueOf(f, v, len));
+                break;
+            default: w.utf8(v, len); break;
+            }
+        }
+        m_widest = qMax(m_widest, w.size() - before);
+        ++written;
+    }
+    if (aheadLeft() == 0)
+        dropAhead();
+    return written;
 }
 
 std::unique_ptr<Connection> openPostgres(std::shared_ptr<Shared> shared)

@@ -3,6 +3,7 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
+#include "platform/data/PacketStream.h"
 
 #include <QSet>
 #include <algorithm>
@@ -271,7 +272,62 @@ private:
 
 } // namespace
 
-OpenResult ProviderSession::open(const OpenRequest &request)
+OpenResult ProviderSession::open(const OpenRequest &request) { return openAs(request, nullptr); }
+
+ProviderSession::WirePacket ProviderSession::openForWire(const OpenRequest &request)
+{
+    WirePacket w;
+    const OpenResult r = openAs(request, &w.bytes);
+    w.more = r.more;
+    w.cursor = r.cursor;
+    return w;
+}
+
+OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
+{
+    return fetchMoreAs(provider, cursor, packetRecords, nullptr);
+}
+
+ProviderSession::WirePacket ProviderSession::fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords)
+{
+    WirePacket w;
+    const OpenResult r = fetchMoreAs(provider, cursor, packetRecords, &w.bytes);
+    w.more = r.more;
+    w.cursor = r.cursor;
+    return w;
+}
+
+namespace {
+
+// Rows of a plain result go from the cursor into the packet bytes; rows that carry details or
+// whose keys are remembered are needed as values, and go the long way.
+bool streamable(const Cursor &c, const QList<DetailDef> &details, bool servedRowsOnly)
+{
+    return c.streamsRows() && details.isEmpty() && !servedRowsOnly;
+}
+
+// The packet's bytes with at most `want` rows (-1: as many as the caps allow); `more` tells
+// whether rows remain on the cursor.
+QByteArray streamPacket(Cursor &c, int want, bool &more)
+{
+    const int limit = want < 0 || want > PacketRowCap ? PacketRowCap : want;
+    cv::data::PacketWriter w;
+    c.writeRows(w, limit, PacketByteCap);
+    more = c.hasMoreRows();   // before the fields: a row read ahead may still type a computed column
+    return w.finish(c.fields());
+}
+
+void toWireForm(OpenResult &r, QByteArray *wire)
+{
+    if (!wire)
+        return;
+    *wire = cv::data::encodePacket(r.packet);
+    r.packet = DataPacket();
+}
+
+} // namespace
+
+OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
 {
     const ProviderDef *def = m_registry->find(request.provider);
     if (!def)
@@ -341,6 +397,15 @@ OpenResult ProviderSession::open(const OpenRequest &request)
 
     OpenResult result;
     int n = request.packetRecords;
+    if (wire && streamable(*st.cursor, st.details, def->servedRowsOnly)) {
+        *wire = streamPacket(*st.cursor, n, result.more);
+        st.fields = st.cursor->fields();
+        if (result.more) {
+            result.cursor = ++m_state->nextCursor;
+            m_state->cursors.emplace(result.cursor, std::move(st));
+        }
+        return result;
+    }
     QList<Row> rows = fetchCapped(*st.cursor, n, &n);
     st.fields = st.cursor->fields();   // computed columns are typed by their first rows
     for (const FieldDef &declared : def->computedFields)
@@ -371,15 +436,28 @@ OpenResult ProviderSession::open(const OpenRequest &request)
         st.fields = plain;
         m_state->cursors.emplace(result.cursor, std::move(st));
     }
+    toWireForm(result, wire);
     return result;
 }
 
-OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
+OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, QByteArray *wire)
 {
     auto it = m_state->cursors.find(cursor);
     if (it == m_state->cursors.end() || it->second.provider.compare(provider, Qt::CaseInsensitive) != 0)
         throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Cursor %1 de %2 não está aberto").arg(cursor).arg(provider));
     OpenCursorState &st = it->second;
+    if (wire && !st.pending) {
+        const ProviderDef *def = m_registry->find(st.provider);
+        if (streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
+            OpenResult result;
+            *wire = streamPacket(*st.cursor, packetRecords, result.more);
+            if (result.more)
+                result.cursor = cursor;
+            else
+                m_state->cursors.erase(it);
+            return result;
+        }
+    }
     QList<Row> rows;
     if (st.pending) {
         rows.append(*st.pending);
@@ -412,6 +490,7 @@ OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, in
     result.packet.rows = std::move(rows);
     if (!result.more)
         m_state->cursors.erase(it);
+    toWireForm(result, wire);
     return result;
 }
 

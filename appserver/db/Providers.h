@@ -152,6 +152,15 @@ public:
     cv::data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
     cv::data::ApplyResult applyUpdates(const QString &provider, const cv::data::Delta &delta,
                                        int maxErrors) override;
+    // The same two for the server's wire: the packet as its CBOR bytes, its rows written from the
+    // database cursor with no row values in between where the back end can.
+    struct WirePacket {
+        QByteArray bytes;
+        bool more = false;
+        qint64 cursor = 0;
+    };
+    WirePacket openForWire(const cv::data::OpenRequest &request);
+    WirePacket fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords);
 
     void closeCursors();                   // drops every open cursor of the session
 
@@ -159,6 +168,9 @@ public:
     void setWriter(ProviderWriter writer);
 
 private:
+    // With `wire` set the packet goes there as bytes and the result's packet stays empty.
+    cv::data::OpenResult openAs(const cv::data::OpenRequest &request, QByteArray *wire);
+    cv::data::OpenResult fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, QByteArray *wire);
     struct State;
     Connection &m_conn;
     std::shared_ptr<const ProviderRegistry> m_registry;

@@ -5,6 +5,7 @@
 #include "appserver/db/Internal.h"
 #include "appserver/db/Schema.h"
 #include "appserver/db/SqlText.h"
+#include "platform/data/PacketStream.h"
 #include "platform/data/WallTime.h"
 #include "platform/text/Windows1252.h"
 
@@ -267,9 +268,26 @@ public:
     const QList<FieldDef> &fields() const override { return m_fields; }
     QList<Row> fetch(int count) override;
     bool atEnd() const override { return m_end; }
+    bool streamsRows() const override { return true; }
+    int writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap) override;
+    bool hasMoreRows() override;
 
     void describe();
     bool step();   // false at the end
+    void inferType(int column, int storage);
+
+    // The client guard held over a batch of steps, not put on and off for every row.
+    class Batch {
+    public:
+        explicit Batch(SqliteCursor &c);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+    private:
+        SqliteCursor &m_c;
+        bool m_outer;
+    };
+    bool m_inBatch = false;
 
     SqliteConnection *m_conn;
     sqlite3_stmt *m_st;
@@ -563,10 +581,11 @@ bool SqliteCursor::step()
 {
     if (m_end)
         return false;
-    if (m_client)
+    const bool guard = m_client && !m_inBatch;
+    if (guard)
         m_conn->guardOn();
     const int rc = sqlite3_step(m_st);
-    if (m_client)
+    if (guard)
         m_conn->guardOff();
     if (rc == SQLITE_ROW)
         return true;
@@ -579,10 +598,129 @@ bool SqliteCursor::step()
     return false;
 }
 
+SqliteCursor::Batch::Batch(SqliteCursor &c) : m_c(c), m_outer(!c.m_inBatch)
+{
+    if (m_outer && m_c.m_client)
+        m_c.m_conn->guardOn();
+    m_c.m_inBatch = true;
+}
+
+SqliteCursor::Batch::~Batch()
+{
+    if (!m_outer)
+        return;
+    m_c.m_inBatch = false;
+    if (m_c.m_client)
+        m_c.m_conn->guardOff();
+}
+
+// A computed column takes its type from its first value that is not null.
+void SqliteCursor::inferType(int column, int storage)
+{
+    if (!m_inferred[column] || m_typed || storage == SQLITE_NULL)
+        return;
+    m_fields[column].type = storage == SQLITE_INTEGER ? FieldType::LargeInt
+                          : storage == SQLITE_FLOAT ? FieldType::Float
+                          : storage == SQLITE_BLOB ? FieldType::Blob : FieldType::String;
+    m_inferred[column] = false;
+}
+
+bool SqliteCursor::hasMoreRows()
+{
+    if (m_pending)
+        return true;
+    if (m_end)
+        return false;
+    Batch batch(*this);
+    m_pending = step();
+    if (m_pending && !m_typed) {
+        for (int i = 0; i < m_fields.size(); ++i)
+            inferType(i, sqlite3_column_type(m_st, i));
+        m_typed = true;
+    }
+    return m_pending;
+}
+
+// The same values fetch() gives, written as the packet writer would write them, with no
+// QVariant or QString made for them on the way (texts go as the stored UTF-8).
+int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
+{
+    if (m_client)
+        m_conn->armDeadline();
+    Batch batch(*this);
+    const int n = int(m_fields.size());
+    int written = 0;
+    while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
+        if (!m_pending && !step())
+            break;
+        m_pending = false;
+        w.beginRow(n);
+        for (int i = 0; i < n; ++i) {
+            const int st = sqlite3_column_type(m_st, i);
+            inferType(i, st);
+            if (st == SQLITE_NULL) {
+                w.null();
+                continue;
+            }
+            const FieldDef &f = m_fields[i];
+            const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_column_text(m_st, i)); };
+            switch (f.type) {
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
+                if (st == SQLITE_FLOAT)
+                    w.real(sqlite3_column_double(m_st, i));
+                else
+                    w.integer(sqlite3_column_int64(m_st, i));
+                break;
+            case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
+                w.real(sqlite3_column_double(m_st, i));
+                break;
+            case FieldType::Boolean:
+                w.boolean(sqlite3_column_int(m_st, i) != 0);
+                break;
+            case FieldType::Date: {
+                const char *p = utf8();
+                w.date(cv::data::parseIsoDateParts(p, qMin(10, sqlite3_column_bytes(m_st, i))));
+                break;
+            }
+            case FieldType::Time: {
+                const char *p = utf8();
+                w.time(cv::data::parseIsoTimeParts(p, qMin(8, sqlite3_column_bytes(m_st, i))));
+                break;
+            }
+            case FieldType::DateTime: {
+                const char *p = utf8();
+                w.dateTime(cv::data::parseIsoDateTimeParts(p, sqlite3_column_bytes(m_st, i)));
+                break;
+            }
+            case FieldType::Blob: {
+                const char *p = static_cast<const char *>(sqlite3_column_blob(m_st, i));
+                w.bytes(p, sqlite3_column_bytes(m_st, i));
+                break;
+            }
+            case FieldType::FixedChar: {
+                const char *p = utf8();
+                w.text(padFixed(QString::fromUtf8(p, sqlite3_column_bytes(m_st, i)), f.size));
+                break;
+            }
+            default: {
+                const char *p = utf8();
+                w.utf8(p, sqlite3_column_bytes(m_st, i));
+                break;
+            }
+            }
+        }
+        ++written;
+    }
+    if (written > 0)
+        m_typed = true;
+    return written;
+}
+
 QList<Row> SqliteCursor::fetch(int count)
 {
     if (m_client)
         m_conn->armDeadline();
+    Batch batch(*this);
     QList<Row> rows;
     const int n = int(m_fields.size());
     m_last.resize(size_t(n));
@@ -595,12 +733,7 @@ QList<Row> SqliteCursor::fetch(int count)
         for (int i = 0; i < n; ++i) {
             const int st = sqlite3_column_type(m_st, i);
             FieldDef &f = m_fields[i];
-            if (m_inferred[i] && !m_typed && st != SQLITE_NULL) {
-                f.type = st == SQLITE_INTEGER ? FieldType::LargeInt
-                       : st == SQLITE_FLOAT ? FieldType::Float
-                       : st == SQLITE_BLOB ? FieldType::Blob : FieldType::String;
-                m_inferred[i] = false;
-            }
+            inferType(i, st);
             if (st == SQLITE_NULL) {
                 r.append(QVariant());
                 continue;

@@ -1,7 +1,9 @@
 // Opening 100,000 rows of five columns, measured against the engine's own cost: the rows
-// fetched through the engine's C API (the baseline), through our back end, and opened over
-// loopback TCP into a ClientDataSet. The "Ratios" counters are what the goals are set on
-// (backend/raw at most 2, open/raw at most 5); "Screen" is a typical 1,000-row screen open.
+// fetched through the engine's C API (the baseline), through our back end into the packet bytes
+// the server sends, and opened over loopback TCP into a ClientDataSet. The "Ratios" counters are
+// what the goals are set on (backend/raw at most 2, open/raw at most 5); "rows/raw" is the back
+// end's rows as values (Connection::query), which the server's open no longer goes through where
+// the back end streams. "Screen" is a typical 1,000-row screen open.
 // SQLite always; PostgreSQL too when CARROVELOX_TEST_PG names a cluster.
 
 #include "appserver/DbService.h"
@@ -9,6 +11,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/PacketStream.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
 
@@ -20,6 +23,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <ctime>
+#include <limits>
 
 using namespace cv;
 
@@ -138,6 +142,29 @@ struct Raw {
     PGconn *conn = nullptr;
 };
 
+// The back end's share of an open: the rows from the database into a packet's bytes, the way
+// the server's wire path does it (streamed where the back end can, rows then encoded elsewhere).
+// One packet of every row: the packet caps are the provider's, not the back end's.
+qint64 backendPacket(db::Connection &c)
+{
+    auto cur = c.openCursor(kSelect, {}, db::Access::Client);
+    QByteArray bytes;
+    qint64 rows = 0;
+    if (cur->streamsRows()) {
+        data::PacketWriter w;
+        rows = cur->writeRows(w, -1, std::numeric_limits<qsizetype>::max());
+        bytes = w.finish(cur->fields());
+    } else {
+        data::DataPacket p;
+        p.rows = cur->fetch(-1);
+        p.fields = cur->fields();
+        rows = p.rows.size();
+        bytes = data::encodePacket(p);
+    }
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
 data::OpenRequest request(const QString &sql)
 {
     data::OpenRequest r;
@@ -183,7 +210,7 @@ void Backend(benchmark::State &state)
         return;
     auto c = engine(state.range(0)).fixture->connection();
     for (auto _ : state)
-        if (c->query(kSelect, {}, db::Access::Client).rows.size() != kRows)
+        if (backendPacket(*c) != kRows)
             state.SkipWithError("wrong row count");
 }
 
@@ -216,7 +243,7 @@ void Ratios(benchmark::State &state)
     Raw raw(e, state.range(0));
     remote::ConnectionBroker &b = e.fixture->broker();
     auto c = e.fixture->connection();
-    qint64 rawNs = 0, backendNs = 0, openNs = 0, rawCpu = 0, backendCpu = 0, openCpu = 0;
+    qint64 rawNs = 0, backendNs = 0, rowsNs = 0, openNs = 0, rawCpu = 0, backendCpu = 0, openCpu = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -226,9 +253,12 @@ void Ratios(benchmark::State &state)
         rawCpu += processCpuNs() - cpu;
         t.restart();
         cpu = processCpuNs();
-        benchmark::DoNotOptimize(c->query(kSelect, {}, db::Access::Client));
+        benchmark::DoNotOptimize(backendPacket(*c));
         backendNs += t.nsecsElapsed();
         backendCpu += processCpuNs() - cpu;
+        t.restart();
+        benchmark::DoNotOptimize(c->query(kSelect, {}, db::Access::Client));
+        rowsNs += t.nsecsElapsed();
         t.restart();
         cpu = processCpuNs();
         benchmark::DoNotOptimize(openInto(b, kSelect));
@@ -240,6 +270,7 @@ void Ratios(benchmark::State &state)
     state.counters["backend_ms"] = backendNs / 1e6 / n;
     state.counters["open_ms"] = openNs / 1e6 / n;
     state.counters["backend/raw"] = double(backendNs) / double(rawNs);
+    state.counters["rows/raw"] = double(rowsNs) / double(rawNs);
     state.counters["open/raw"] = double(openNs) / double(rawNs);
     state.counters["cpu:backend/raw"] = double(backendCpu) / double(rawCpu);
     state.counters["cpu:open/raw"] = double(openCpu) / double(rawCpu);

@@ -6,6 +6,8 @@
 #include <QCborStreamReader>
 #include <QtEndian>
 #include <cstring>
+#include <limits>
+#include <QFloat16>
 #include <string>
 #include <vector>
 
@@ -21,25 +23,30 @@ char *digits(char *o, int v, int n)
     return o + n;
 }
 
-char *dateText(char *o, QDate d)
+char *dateText(char *o, int y, int m, int d)
 {
-    o = digits(o, d.year(), 4);
+    o = digits(o, y, 4);
     *o++ = '-';
-    o = digits(o, d.month(), 2);
+    o = digits(o, m, 2);
     *o++ = '-';
-    return digits(o, d.day(), 2);
+    return digits(o, d, 2);
 }
 
-char *timeText(char *o, QTime t)
+char *timeText(char *o, int h, int mi, int s, int ms)
 {
-    o = digits(o, t.hour(), 2);
+    o = digits(o, h, 2);
     *o++ = ':';
-    o = digits(o, t.minute(), 2);
+    o = digits(o, mi, 2);
     *o++ = ':';
-    o = digits(o, t.second(), 2);
+    o = digits(o, s, 2);
     *o++ = '.';
-    return digits(o, t.msec(), 3);
+    return digits(o, ms, 3);
 }
+
+
+} // namespace
+
+namespace packet_out {
 
 // The rows are written straight into the output buffer: going through QCborStreamWriter costs a
 // QIODevice write per item, which was a large part of an open. The bytes are the ones the tree
@@ -121,6 +128,23 @@ public:
         put(b.constData(), b.size());
     }
     void raw(const QByteArray &cbor) { put(cbor.constData(), cbor.size()); }
+    void utf8(const char *s, qsizetype n)   // valid UTF-8
+    {
+        head(3, quint64(n));
+        put(s, n);
+    }
+    void bytes(const char *p, qsizetype n)
+    {
+        head(2, quint64(n));
+        put(p, n);
+    }
+    qsizetype used() const { return m_used; }
+    QByteArray take()
+    {
+        m_b.resize(m_used);
+        m_used = 0;
+        return std::exchange(m_b, QByteArray());
+    }
 
 private:
     // at least n free bytes after what was written
@@ -141,7 +165,41 @@ private:
     qsizetype m_used = 0;
 };
 
+} // namespace packet_out
+
+namespace {
+
+using packet_out::Out;
+
 void writePacket(Out &w, const DataPacket &p);
+
+void writeDate(Out &w, const WallParts &p)
+{
+    char buf[16];
+    w.tag(packet_tag::Date);
+    w.latin1(buf, p.valid ? dateText(buf, p.year, p.month, p.day) - buf : 0);
+}
+
+void writeTime(Out &w, const WallParts &p)
+{
+    char buf[16];
+    w.tag(packet_tag::Time);
+    w.latin1(buf, p.valid ? timeText(buf, p.hour, p.minute, p.second, p.msec) - buf : 0);
+}
+
+// Years outside 1..9999 have no four-digit text: they travel empty, as invalid values do.
+void writeDateTime(Out &w, const WallParts &p)
+{
+    char buf[32];
+    w.tag(packet_tag::DateTime);
+    if (!p.valid || p.year <= 0 || p.year > 9999) {
+        w.latin1(buf, 0);
+        return;
+    }
+    char *o = dateText(buf, p.year, p.month, p.day);
+    *o++ = 'T';
+    w.latin1(buf, timeText(o, p.hour, p.minute, p.second, p.msec) - buf);
+}
 
 void writeValue(Out &w, const QVariant &v)
 {
@@ -149,7 +207,6 @@ void writeValue(Out &w, const QVariant &v)
         w.null();
         return;
     }
-    char buf[32];
     switch (v.metaType().id()) {
     case QMetaType::Bool: w.boolean(*static_cast<const bool *>(v.constData())); return;
     case QMetaType::LongLong: w.integer(qint64(*static_cast<const qlonglong *>(v.constData()))); return;
@@ -169,34 +226,32 @@ void writeValue(Out &w, const QVariant &v)
     case QMetaType::QString: w.text(QStringView(*static_cast<const QString *>(v.constData()))); return;
     case QMetaType::QByteArray: w.bytes(*static_cast<const QByteArray *>(v.constData())); return;
     case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        w.tag(packet_tag::Date);
-        if (d.isValid() && d.year() > 0 && d.year() <= 9999)
-            w.latin1(buf, dateText(buf, d) - buf);
-        else
+        const QDate d = *static_cast<const QDate *>(v.constData());
+        int y = 0, m = 0, day = 0;
+        d.getDate(&y, &m, &day);
+        if (d.isValid() && y > 0 && y <= 9999)
+            writeDate(w, {y, m, day, 0, 0, 0, 0, true});
+        else {
+            w.tag(packet_tag::Date);
             w.text(d.toString(Qt::ISODate));
+        }
         return;
     }
     case QMetaType::QTime: {
-        const QTime t = v.toTime();
-        w.tag(packet_tag::Time);
-        if (t.isValid())
-            w.latin1(buf, timeText(buf, t) - buf);
-        else
-            w.latin1(buf, 0);
+        const QTime t = *static_cast<const QTime *>(v.constData());
+        const int ms = t.msecsSinceStartOfDay();
+        writeTime(w, {0, 0, 0, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000, t.isValid()});
         return;
     }
     case QMetaType::QDateTime: {
         const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
-        w.tag(packet_tag::DateTime);
-        const QDate d = dt.date();
-        if (dt.isValid() && d.year() > 0 && d.year() <= 9999) {
-            char *o = dateText(buf, d);
-            *o++ = 'T';
-            w.latin1(buf, timeText(o, dt.time()) - buf);
-        } else {
-            w.latin1(buf, 0);
+        WallParts p;
+        if (dt.isValid()) {
+            dt.date().getDate(&p.year, &p.month, &p.day);
+            const int ms = dt.time().msecsSinceStartOfDay();
+            p = {p.year, p.month, p.day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000, true};
         }
+        writeDateTime(w, p);
         return;
     }
     default:
@@ -223,6 +278,256 @@ void writePacket(Out &w, const DataPacket &p)
             writeValue(w, v);
     }
 }
+
+// Strict UTF-8 (no overlong forms, surrogates or code points past U+10FFFF), so bytes that pass
+// are the bytes QString would give back.
+bool isCleanUtf8(const unsigned char *s, qsizetype n)
+{
+    if (n >= 3 && s[0] == 0xef && s[1] == 0xbb && s[2] == 0xbf)
+        return false;   // a byte order mark is left to QString's rules
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf)
+            more = 1;
+        else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            if (c == 0xe0)
+                lo = 0xa0;
+            else if (c == 0xed)
+                hi = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            if (c == 0xf0)
+                lo = 0x90;
+            else if (c == 0xf4)
+                hi = 0x8f;
+        } else {
+            return false;
+        }
+        if (i + more >= n)
+            return false;
+        if (s[i + 1] < lo || s[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= more; ++k)
+            if (s[i + k] < 0x80 || s[i + k] > 0xbf)
+                return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// Reads the packets this system writes (definite lengths, our own tags) straight from the bytes,
+// several times faster than a general CBOR reader. Anything else, well-formed or not, it leaves
+// to the general reader below by throwing Unsupported, so both give the same packets and errors.
+class FastReader {
+public:
+    struct Unsupported {};
+
+    FastReader(const QByteArray &cbor, const PacketLimits &limits)
+        : m_p(cbor.constData()), m_end(cbor.constData() + cbor.size()), m_limits(limits) {}
+
+    DataPacket packet()
+    {
+        if (++m_depth > m_limits.maxDepth)
+            throw Unsupported();
+        const Head h = head();
+        if (h.major != 5)
+            throw Unsupported();
+        DataPacket p;
+        for (quint64 i = 0; i < h.arg; ++i) {
+            count();
+            const Head k = head();
+            if (k.major != 3 || k.arg != 1 || m_p >= m_end)
+                throw Unsupported();
+            const char key = *m_p++;
+            if (key == 'f') {
+                const char *start = m_p;
+                skip(0);
+                const QCborValue defs = QCborValue::fromCbor(QByteArray::fromRawData(start, m_p - start));
+                p.fields = fieldDefsFromCbor(defs);
+                count(p.fields.size());
+            } else if (key == 'r') {
+                rows(p);
+            } else {
+                throw Unsupported();
+            }
+        }
+        --m_depth;
+        return p;
+    }
+
+private:
+    struct Head {
+        quint8 major;
+        quint8 info;
+        quint64 arg;
+    };
+
+    void need(quint64 n) const
+    {
+        if (quint64(m_end - m_p) < n)
+            throw Unsupported();
+    }
+
+    Head head()
+    {
+        need(1);
+        const quint8 b = quint8(*m_p++);
+        Head h{quint8(b >> 5), quint8(b & 0x1f), quint64(b & 0x1f)};
+        switch (h.info) {
+        case 24: need(1); h.arg = quint8(*m_p); m_p += 1; break;
+        case 25: need(2); h.arg = qFromBigEndian<quint16>(m_p); m_p += 2; break;
+        case 26: need(4); h.arg = qFromBigEndian<quint32>(m_p); m_p += 4; break;
+        case 27: need(8); h.arg = qFromBigEndian<quint64>(m_p); m_p += 8; break;
+        default:
+            if (h.info > 27)
+                throw Unsupported();   // indefinite lengths, break, reserved
+        }
+        return h;
+    }
+
+    void count(qint64 n = 1)
+    {
+        m_items += n;
+        if (m_limits.maxItems >= 0 && m_items > m_limits.maxItems)
+            throw Unsupported();
+    }
+
+    // Steps over one item.
+    void skip(int depth)
+    {
+        if (depth > 256)
+            throw Unsupported();
+        const Head h = head();
+        switch (h.major) {
+        case 2:
+        case 3: need(h.arg); m_p += h.arg; break;
+        case 4: for (quint64 i = 0; i < h.arg; ++i) skip(depth + 1); break;
+        case 5: for (quint64 i = 0; i < h.arg * 2; ++i) skip(depth + 1); break;
+        case 6: skip(depth + 1); break;
+        default: break;
+        }
+    }
+
+    struct LastText {
+        const char *p = nullptr;
+        qsizetype n = -1;
+        QString text;
+    };
+
+    void rows(DataPacket &p)
+    {
+        const Head h = head();
+        if (h.major != 4)
+            throw Unsupported();
+        p.rows.reserve(qsizetype(qMin<quint64>(h.arg, 1u << 20)));
+        const qsizetype width = p.fields.size();
+        std::vector<LastText> last(static_cast<size_t>(width));
+        for (quint64 i = 0; i < h.arg; ++i) {
+            count();
+            const Head r = head();
+            if (r.major != 4)
+                throw Unsupported();
+            Row row;
+            row.reserve(qsizetype(qMin<quint64>(r.arg, 4096)));
+            for (quint64 col = 0; col < r.arg; ++col) {
+                count();
+                need(1);
+                if (quint8(*m_p) >> 5 == 3 && qsizetype(col) < width)
+                    row.append(repeatedText(last[size_t(col)]));
+                else
+                    row.append(value());
+            }
+            p.rows.append(std::move(row));
+        }
+    }
+
+    std::pair<const char *, qsizetype> string(const Head &h)
+    {
+        need(h.arg);
+        const char *s = m_p;
+        m_p += h.arg;
+        return {s, qsizetype(h.arg)};
+    }
+
+    QString repeatedText(LastText &last)
+    {
+        const auto [s, n] = string(head());
+        if (last.n != n || memcmp(last.p, s, size_t(n)) != 0) {
+            last.text = QString::fromUtf8(s, n);
+            last.p = s;
+            last.n = n;
+        }
+        return last.text;
+    }
+
+    QVariant value()
+    {
+        const Head h = head();
+        switch (h.major) {
+        case 0:
+            if (h.arg > quint64(std::numeric_limits<qint64>::max()))
+                throw Unsupported();
+            return QVariant(qlonglong(h.arg));
+        case 1:
+            if (h.arg > quint64(std::numeric_limits<qint64>::max()))
+                throw Unsupported();
+            return QVariant(qlonglong(-1 - qint64(h.arg)));
+        case 2: {
+            const auto [s, n] = string(h);
+            return QByteArray(s, n);
+        }
+        case 3: {
+            const auto [s, n] = string(h);
+            return QString::fromUtf8(s, n);
+        }
+        case 6: {
+            const QCborTag tag = QCborTag(h.arg);
+            if (tag == packet_tag::Packet)
+                return QVariant::fromValue(packet());
+            if (tag != packet_tag::DateTime && tag != packet_tag::Date && tag != packet_tag::Time)
+                throw Unsupported();
+            const Head t = head();
+            if (t.major != 3)
+                throw Unsupported();
+            const auto [s, n] = string(t);
+            if (tag == packet_tag::DateTime)
+                return parseIsoDateTime(s, n);
+            if (tag == packet_tag::Date)
+                return parseIsoDate(s, n);
+            return parseIsoTime(s, n);
+        }
+        case 7:
+            switch (h.info) {
+            case 20: return false;
+            case 21: return true;
+            case 22:
+            case 23: return {};
+            case 25: { const quint16 b = quint16(h.arg); qfloat16 f; memcpy(static_cast<void *>(&f), &b, 2); return double(float(f)); }
+            case 26: { const quint32 b = quint32(h.arg); float f; memcpy(&f, &b, 4); return double(f); }
+            case 27: { const quint64 b = h.arg; double d; memcpy(&d, &b, 8); return d; }
+            default: break;
+            }
+            break;
+        default:
+            break;
+        }
+        throw Unsupported();
+    }
+
+    const char *m_p;
+    const char *m_end;
+    PacketLimits m_limits;
+    qint64 m_items = 0;
+    int m_depth = 0;
+};
 
 class Reader {
 public:
@@ -440,6 +745,56 @@ private:
 
 } // namespace
 
+struct PacketWriter::Buffer {
+    QByteArray bytes;
+    Out out{bytes};
+};
+
+PacketWriter::PacketWriter() : m_b(std::make_unique<Buffer>()) {}
+PacketWriter::~PacketWriter() = default;
+
+void PacketWriter::beginRow(int width)
+{
+    m_b->out.array(quint64(width));
+    ++m_rows;
+}
+void PacketWriter::null() { m_b->out.null(); }
+void PacketWriter::boolean(bool b) { m_b->out.boolean(b); }
+void PacketWriter::integer(qint64 i) { m_b->out.integer(i); }
+void PacketWriter::real(double d) { m_b->out.real(d); }
+void PacketWriter::text(QStringView s) { m_b->out.text(s); }
+void PacketWriter::utf8(const char *s, qsizetype n)
+{
+    if (isCleanUtf8(reinterpret_cast<const unsigned char *>(s), n))
+        m_b->out.utf8(s, n);
+    else
+        m_b->out.text(QString::fromUtf8(s, n));
+}
+void PacketWriter::bytes(const char *p, qsizetype n) { m_b->out.bytes(p, n); }
+void PacketWriter::date(const WallParts &p) { writeDate(m_b->out, p); }
+void PacketWriter::time(const WallParts &p) { writeTime(m_b->out, p); }
+void PacketWriter::dateTime(const WallParts &p) { writeDateTime(m_b->out, p); }
+void PacketWriter::value(const QVariant &v) { writeValue(m_b->out, v); }
+qsizetype PacketWriter::size() const { return m_b->out.used(); }
+
+QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
+{
+    QByteArray head;
+    {
+        Out h(head);
+        h.map(2);
+        h.latin1("f", 1);
+        h.raw(toCbor(fields).toCbor());
+        h.latin1("r", 1);
+        h.array(quint64(m_rows));
+    }
+    QByteArray out = m_b->out.take();
+    m_rows = 0;
+    // the rows had to come first: the field types of computed columns are known only after them
+    out.insert(0, head);
+    return out;
+}
+
 QByteArray encodePacket(const DataPacket &p)
 {
     QByteArray out;
@@ -454,6 +809,10 @@ QByteArray encodePacket(const DataPacket &p)
 
 DataPacket decodePacket(const QByteArray &cbor, const PacketLimits &limits)
 {
+    try {
+        return FastReader(cbor, limits).packet();
+    } catch (const FastReader::Unsupported &) {
+    }
     Reader r(cbor, limits);
     DataPacket p = r.packet();
     r.finish();

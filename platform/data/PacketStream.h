@@ -4,12 +4,49 @@
 // would give, so either side may read them as a tree too.
 
 #include "platform/data/DataPacket.h"
+#include "platform/data/WallTime.h"
 
 #include <QByteArray>
+#include <memory>
 
 namespace cv::data {
 
 QByteArray encodePacket(const DataPacket &p);
+
+// A packet written row by row from where the values lie (a database cursor's columns), with
+// no row of QVariants in between; finish() gives the bytes encodePacket gives for the same
+// rows. Each row starts with beginRow and then takes exactly `width` values.
+class PacketWriter {
+public:
+    PacketWriter();
+    ~PacketWriter();
+    PacketWriter(const PacketWriter &) = delete;
+    PacketWriter &operator=(const PacketWriter &) = delete;
+
+    void beginRow(int width);
+    void null();
+    void boolean(bool b);
+    void integer(qint64 i);
+    void real(double d);
+    void text(QStringView s);
+    // Text as UTF-8 bytes; bytes that are not valid UTF-8 go through QString as text() would.
+    void utf8(const char *s, qsizetype n);
+    void bytes(const char *p, qsizetype n);
+    void date(const WallParts &p);
+    void time(const WallParts &p);
+    void dateTime(const WallParts &p);
+    void value(const QVariant &v);   // any other value, as encodePacket writes it
+
+    int rows() const { return m_rows; }
+    qsizetype size() const;          // bytes of the rows so far
+    // The whole packet; the writer is empty afterwards.
+    QByteArray finish(const QList<FieldDef> &fields);
+
+private:
+    struct Buffer;
+    std::unique_ptr<Buffer> m_b;
+    int m_rows = 0;
+};
 
 // What a packet from a peer may hold before it is refused; every value, row, field definition
 // and map entry counts as an item, every packet nested inside a value as a level.

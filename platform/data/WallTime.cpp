@@ -25,30 +25,31 @@ struct Text {
     }
 };
 
+// Date parts at the start; valid only when they name a real day.
 template <typename C>
-QDate dateAt(const Text<C> &t)
+bool dateAt(const Text<C> &t, WallParts &p)
 {
     if (t.at(4) != u'-' || t.at(7) != u'-')
-        return {};
-    const int y = t.num(0, 4), m = t.num(5, 2), d = t.num(8, 2);
-    if (y < 0 || m < 0 || d < 0)
-        return {};
-    return QDate(y, m, d);
+        return false;
+    p.year = t.num(0, 4);
+    p.month = t.num(5, 2);
+    p.day = t.num(8, 2);
+    return p.year >= 0 && p.month >= 0 && p.day >= 0 && QDate::isValid(p.year, p.month, p.day);
 }
 
 // The time starting at `from`; `end` receives where it stopped.
 template <typename C>
-QTime timeAt(const Text<C> &t, qsizetype from, qsizetype &end)
+bool timeAt(const Text<C> &t, qsizetype from, qsizetype &end, WallParts &p)
 {
     const int h = t.num(from, 2), mi = t.num(from + 3, 2);
     if (h < 0 || mi < 0 || t.at(from + 2) != u':')
-        return {};
+        return false;
     int s = 0, ms = 0;
     end = from + 5;
     if (t.at(end) == u':') {
         s = t.num(end + 1, 2);
         if (s < 0)
-            return {};
+            return false;
         end += 3;
         if (t.at(end) == u'.' || t.at(end) == u',') {
             qsizetype i = end + 1;
@@ -57,13 +58,17 @@ QTime timeAt(const Text<C> &t, qsizetype from, qsizetype &end)
                 if (digits < 3)
                     ms = ms * 10 + (t.at(i) - u'0');
             if (digits == 0)
-                return {};
+                return false;
             for (; digits < 3; ++digits)
                 ms *= 10;
             end = i;
         }
     }
-    return QTime(h, mi, s, ms);
+    p.hour = h;
+    p.minute = mi;
+    p.second = s;
+    p.msec = ms;
+    return QTime::isValid(h, mi, s, ms);
 }
 
 template <typename C>
@@ -84,36 +89,46 @@ bool zoneOrEnd(const Text<C> &t, qsizetype from)
 }
 
 template <typename C>
-QDate date(const Text<C> &t)
+WallParts dateParts(const Text<C> &t)
 {
-    return t.n == 10 ? dateAt(t) : QDate();
+    WallParts p;
+    p.valid = t.n == 10 && dateAt(t, p);
+    return p;
 }
 
 template <typename C>
-QTime time(const Text<C> &t)
+WallParts timeParts(const Text<C> &t)
 {
+    WallParts p;
     qsizetype end = 0;
-    const QTime v = timeAt(t, 0, end);
-    return end == t.n ? v : QTime();
+    p.valid = timeAt(t, 0, end, p) && end == t.n;
+    return p;
 }
 
 template <typename C>
-QDateTime dateTime(Text<C> t)
+WallParts dateTimeParts(Text<C> t)
 {
+    WallParts p;
     while (t.n > 0 && t.at(t.n - 1) == u' ')
         --t.n;
-    const QDate d = dateAt(t);
-    if (!d.isValid())
-        return {};
-    if (t.n == 10)
-        return wallDateTime(d);
+    if (!dateAt(t, p))
+        return p;
+    if (t.n == 10) {
+        p.valid = true;
+        return p;
+    }
     if (t.at(10) != u' ' && t.at(10) != u'T')
-        return {};
+        return p;
     qsizetype end = 0;
-    const QTime tm = timeAt(t, 11, end);
-    if (!tm.isValid() || !zoneOrEnd(t, end))
-        return {};
-    return wallDateTime(d, tm);
+    p.valid = timeAt(t, 11, end, p) && zoneOrEnd(t, end);
+    return p;
+}
+
+QDate dateOf(const WallParts &p) { return p.valid ? QDate(p.year, p.month, p.day) : QDate(); }
+QTime timeOf(const WallParts &p) { return p.valid ? QTime(p.hour, p.minute, p.second, p.msec) : QTime(); }
+QDateTime dateTimeOf(const WallParts &p)
+{
+    return p.valid ? wallDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec)) : QDateTime();
 }
 
 void put(char16_t *&o, int v, int digits)
@@ -127,12 +142,16 @@ void put(char16_t *&o, int v, int digits)
 
 QDateTime wallNow() { return toWall(QDateTime::currentDateTime()); }
 
-QDate parseIsoDate(QStringView s) { return date(Text<char16_t>{s.utf16(), s.size()}); }
-QDate parseIsoDate(const char *s, qsizetype len) { return date(Text<char>{s, len}); }
-QTime parseIsoTime(QStringView s) { return time(Text<char16_t>{s.utf16(), s.size()}); }
-QTime parseIsoTime(const char *s, qsizetype len) { return time(Text<char>{s, len}); }
-QDateTime parseIsoDateTime(QStringView s) { return dateTime(Text<char16_t>{s.utf16(), s.size()}); }
-QDateTime parseIsoDateTime(const char *s, qsizetype len) { return dateTime(Text<char>{s, len}); }
+WallParts parseIsoDateParts(const char *s, qsizetype len) { return dateParts(Text<char>{s, len}); }
+WallParts parseIsoTimeParts(const char *s, qsizetype len) { return timeParts(Text<char>{s, len}); }
+WallParts parseIsoDateTimeParts(const char *s, qsizetype len) { return dateTimeParts(Text<char>{s, len}); }
+
+QDate parseIsoDate(QStringView s) { return dateOf(dateParts(Text<char16_t>{s.utf16(), s.size()})); }
+QDate parseIsoDate(const char *s, qsizetype len) { return dateOf(parseIsoDateParts(s, len)); }
+QTime parseIsoTime(QStringView s) { return timeOf(timeParts(Text<char16_t>{s.utf16(), s.size()})); }
+QTime parseIsoTime(const char *s, qsizetype len) { return timeOf(parseIsoTimeParts(s, len)); }
+QDateTime parseIsoDateTime(QStringView s) { return dateTimeOf(dateTimeParts(Text<char16_t>{s.utf16(), s.size()})); }
+QDateTime parseIsoDateTime(const char *s, qsizetype len) { return dateTimeOf(parseIsoDateTimeParts(s, len)); }
 
 QString formatIsoDate(QDate d)
 {

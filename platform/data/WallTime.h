@@ -31,6 +31,16 @@ QTime parseIsoTime(const char *s, qsizetype len);
 QDateTime parseIsoDateTime(QStringView s);
 QDateTime parseIsoDateTime(const char *s, qsizetype len);
 
+// The same readings in parts, for roads that write them on without building Qt values; a
+// reading that would give an invalid value has `valid` false.
+struct WallParts {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    bool valid = false;
+};
+WallParts parseIsoDateParts(const char *s, qsizetype len);
+WallParts parseIsoTimeParts(const char *s, qsizetype len);
+WallParts parseIsoDateTimeParts(const char *s, qsizetype len);
+
 // "yyyy-MM-dd<sep>HH:mm:ss", with ".zzz" when there are milliseconds or `millis` is set.
 QString formatIsoDateTime(const QDateTime &dt, char sep = ' ', bool millis = false);
 QString formatIsoDate(QDate d);

@@ -32,10 +32,15 @@ const QCborMap &checkReply(const QCborMap &reply)
 
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r)
 {
+    writeOpenResult(reply, data::encodePacket(r.packet), r.more, r.cursor);
+}
+
+void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor)
+{
     // rows go straight to bytes, embedded as encoded CBOR: no value tree of every row
-    reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, data::encodePacket(r.packet));
-    reply[key("more")] = r.more;
-    reply[key("c")] = r.cursor;
+    reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, packet);
+    reply[key("more")] = more;
+    reply[key("c")] = cursor;
 }
 
 data::OpenResult readOpenResult(const QCborMap &reply)

@@ -29,6 +29,8 @@ QCborMap errorReply(const QString &code, const QString &message);
 const QCborMap &checkReply(const QCborMap &reply);
 
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r);
+// The same with the packet already as its CBOR bytes (PacketStream's form).
+void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor);
 data::OpenResult readOpenResult(const QCborMap &reply);
 
 } // namespace cv::remote::proto

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "appserver/db/Schema.h"
+#include "platform/data/PacketStream.h"
 #include "platform/data/WallTime.h"
 
 #include <QDate>
@@ -291,4 +292,73 @@ TEST_F(DbBackend, TransactionRollsBackUnlessCommitted)
     }
     auto other = db->acquire();
     EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from Menu")).toInt(), 1);
+}
+
+// Rows a cursor writes straight into packets are the rows fetch() gives, in the bytes the packet
+// codec writes for them, whatever the packet sizes; a byte cap stops a packet after the row that
+// passes it, and the row read ahead to tell whether more follow is not lost.
+TEST_F(DbBackend, RowsWrittenIntoPacketsAreTheRowsFetched)
+{
+    createTestTables();
+    const QString insert = QStringLiteral(
+        "insert into TesteTipos (Nome, Sigla, Valor, Peso, Fator, Quantidade, Total, Emissao, Registro, Observacao, Imagem, Ativo) "
+        "values (:Nome, :Sigla, :Valor, :Peso, :Fator, :Quantidade, :Total, :Emissao, :Registro, :Obs, :Imagem, :Ativo)");
+    struct Row {
+        QString nome;
+        QVariant sigla, valor, quantidade, emissao, registro, obs, imagem, ativo;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Ação Çedilha ✓"), QStringLiteral("AB"), -1234567.89, 42, QDate(2024, 2, 29),
+         cv::data::wallDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)), QStringLiteral("linha\ncom quebra"),
+         QByteArray("\x00\x01\xff", 3), true},
+        {QStringLiteral("MEIA-NOITE"), QVariant(), QVariant(), QVariant(), QDate(1899, 12, 30),
+         cv::data::wallDateTime(QDate(1899, 12, 30)), QVariant(), QByteArray(""), false},
+        {QString(""), QStringLiteral("XYZ"), 0.0, -7, QVariant(), QVariant(), QString(""), QVariant(), QVariant()},
+        {QStringLiteral("SAO PAULO"), QStringLiteral("SP"), 10.5, 0, QDate(2015, 10, 18),
+         cv::data::wallDateTime(QDate(2015, 10, 18), QTime(0, 0, 1)), QString(500, u'x'), QByteArray(300, 'z'), true},
+        {QStringLiteral("SAO PAULO"), QStringLiteral("SP"), 123456.789, 1000000, QDate(9999, 12, 31),
+         cv::data::wallDateTime(QDate(1, 1, 1), QTime(12, 0)), QVariant(), QVariant(), false},
+    };
+    for (const Row &r : rows)
+        conn->exec(insert, {P(QStringLiteral("Nome"), r.nome), P(QStringLiteral("Sigla"), r.sigla), P(QStringLiteral("Valor"), r.valor),
+                            P(QStringLiteral("Peso"), r.valor), P(QStringLiteral("Fator"), r.valor),
+                            P(QStringLiteral("Quantidade"), r.quantidade), P(QStringLiteral("Total"), r.quantidade),
+                            P(QStringLiteral("Emissao"), r.emissao), P(QStringLiteral("Registro"), r.registro),
+                            P(QStringLiteral("Obs"), r.obs), P(QStringLiteral("Imagem"), r.imagem), P(QStringLiteral("Ativo"), r.ativo)});
+    const QString sql = QStringLiteral("select t.*, Quantidade * 2 as Dobro, Nome || '!' as Grito from TesteTipos t order by Codigo");
+    cv::data::DataPacket all;
+    {
+        auto cur = conn->openCursor(sql, {}, Access::Client);
+        all.rows = cur->fetch(-1);
+        all.fields = cur->fields();
+    }
+    ASSERT_EQ(all.rows.size(), 5);
+    ASSERT_EQ(all.rows[0][1].toString(), QStringLiteral("Ação Çedilha ✓"));
+
+    for (const int step : {1, 2, 5, 50}) {
+        SCOPED_TRACE(step);
+        auto cur = conn->openCursor(sql, {}, Access::Client);
+        ASSERT_TRUE(cur->streamsRows());
+        qsizetype at = 0;
+        do {
+            cv::data::PacketWriter w;
+            const int n = cur->writeRows(w, step, 1 << 20);
+            ASSERT_GT(n, 0);
+            cv::data::DataPacket expected;
+            expected.fields = all.fields;
+            expected.rows = all.rows.mid(at, n);
+            const QByteArray bytes = w.finish(cur->fields());
+            EXPECT_EQ(bytes, cv::data::encodePacket(expected));
+            EXPECT_EQ(cv::data::decodePacket(bytes), expected);
+            at += n;
+        } while (cur->hasMoreRows());
+        EXPECT_EQ(at, all.rows.size());
+    }
+
+    auto cur = conn->openCursor(sql, {}, Access::Client);
+    cv::data::PacketWriter w;
+    EXPECT_EQ(cur->writeRows(w, -1, 1), 1);
+    EXPECT_TRUE(cur->hasMoreRows());
+    EXPECT_EQ(cur->fetch(-1), all.rows.mid(1));
+    EXPECT_FALSE(cur->hasMoreRows());
 }

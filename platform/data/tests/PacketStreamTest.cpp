@@ -3,6 +3,7 @@
 #include "platform/data/WallTime.h"
 
 #include <QCborMap>
+#include <QCborStreamWriter>
 #include <QCborValue>
 #include <gtest/gtest.h>
 #include <limits>
@@ -119,4 +120,98 @@ TEST(PacketStream, streamedBytesAreTheTreeCodecsBytes)
     }
     const DataPacket whole = sample();
     EXPECT_EQ(encodePacket(whole), toCbor(whole).toCbor());
+}
+
+// A row written value by value from raw column bytes is the row encodePacket writes for the
+// values those bytes read as: texts in UTF-8 (broken sequences as QString mends them) and ISO
+// readings in parts (impossible ones as invalid values).
+TEST(PacketStream, rowsWrittenFromRawValuesAreTheCodecsBytes)
+{
+    struct Text { const char *what; QByteArray utf8; };
+    const Text texts[] = {
+        {"ascii", "SAO PAULO"},
+        {"accents", "A\xc3\xa7\xc3\xa3o \xe2\x9c\x93 \xf0\x9f\x9a\x9a"},
+        {"empty", ""},
+        {"cut sequence", "Cami\xc3"},
+        {"lone continuation", "\x80x"},
+        {"overlong", "\xc0\xaf"},
+        {"surrogate", "\xed\xa0\x80"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80"},
+        {"byte order mark", "\xef\xbb\xbfX"},
+        {"embedded nul", QByteArray("a\0b", 3)},
+    };
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.what);
+        PacketWriter w;
+        w.beginRow(1);
+        w.utf8(t.utf8.constData(), t.utf8.size());
+        DataPacket p;
+        p.fields = {FieldDef{QStringLiteral("T"), FieldType::String}};
+        p.rows = {{QString::fromUtf8(t.utf8)}};
+        EXPECT_EQ(w.finish(p.fields), encodePacket(p));
+    }
+
+    struct Reading { const char *text; FieldType type; QVariant value; };
+    const Reading readings[] = {
+        {"2024-02-29", FieldType::Date, QDate(2024, 2, 29)},
+        {"1899-12-30", FieldType::Date, QDate(1899, 12, 30)},
+        {"2023-02-29", FieldType::Date, QDate()},
+        {"0000-01-01", FieldType::Date, QDate()},
+        {"23:59:59.999", FieldType::Time, QTime(23, 59, 59, 999)},
+        {"00:00", FieldType::Time, QTime(0, 0)},
+        {"24:00:00", FieldType::Time, QTime()},
+        {"2015-07-22 16:30:00", FieldType::DateTime, wallDateTime(QDate(2015, 7, 22), QTime(16, 30))},
+        {"1899-12-30", FieldType::DateTime, wallDateTime(QDate(1899, 12, 30))},
+        {"2024-02-29T23:59:59.5-03:00", FieldType::DateTime, wallDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 500))},
+        {"2024-13-01 00:00:00", FieldType::DateTime, QDateTime()},
+        {"", FieldType::DateTime, QDateTime()},
+    };
+    for (const Reading &r : readings) {
+        SCOPED_TRACE(r.text);
+        const qsizetype n = qsizetype(strlen(r.text));
+        PacketWriter w;
+        w.beginRow(1);
+        if (r.type == FieldType::Date)
+            w.date(parseIsoDateParts(r.text, n));
+        else if (r.type == FieldType::Time)
+            w.time(parseIsoTimeParts(r.text, n));
+        else
+            w.dateTime(parseIsoDateTimeParts(r.text, n));
+        DataPacket p;
+        p.fields = {FieldDef{QStringLiteral("D"), r.type}};
+        p.rows = {{r.value}};
+        EXPECT_EQ(w.finish(p.fields), encodePacket(p));
+    }
+}
+
+// Packets in forms this system does not write (indefinite lengths, tags of others) still read
+// as the general CBOR reader reads them.
+TEST(PacketStream, packetsInOtherCborFormsReadAsBefore)
+{
+    QByteArray indefinite;
+    {
+        QCborStreamWriter w(&indefinite);
+        w.startMap();
+        w.append(QLatin1String("f"));
+        toCbor(QList<FieldDef>{FieldDef{QStringLiteral("A"), FieldType::String}, FieldDef{QStringLiteral("B"), FieldType::Integer}})
+            .toCbor(w);
+        w.append(QLatin1String("r"));
+        w.startArray();
+        w.startArray();
+        w.append(QLatin1String("x"));
+        w.append(qint64(1));
+        w.endArray();
+        w.startArray(2);
+        w.append(QCborTag(32));
+        w.append(QLatin1String("http://a"));
+        w.append(2.5f);
+        w.endArray();
+        w.endArray();
+        w.endMap();
+    }
+    const DataPacket p = decodePacket(indefinite);
+    EXPECT_EQ(p, dataPacketFromCbor(QCborValue::fromCbor(indefinite)));
+    ASSERT_EQ(p.rows.size(), 2);
+    EXPECT_EQ(p.rows[0], (Row{QStringLiteral("x"), qlonglong(1)}));
+    EXPECT_EQ(p.rows[1][1].toDouble(), 2.5);
 }
