@@ -93,10 +93,10 @@ inline QString cteEvent(const QString &type, const QString &key = kCteKey)
 inline QString mdfeEvent(const QString &type, const QString &key = kMdfeKey)
 {
     const QString xml = QStringLiteral(
-        "<eventoMDFe xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%301\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
+        "<eventoMDFe xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%3%4\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
         "<CNPJ>11222333000181</CNPJ><chMDFe>%3</chMDFe><dhEvento>2012-05-11T10:00:00</dhEvento><tpEvento>%2</tpEvento>"
         "<nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"1.00\"><evento><descEvento>Evento</descEvento></evento></detEvento>"
-        "</infEvento></eventoMDFe>").arg(kMdfe, type, key);
+        "</infEvento></eventoMDFe>").arg(kMdfe, type, key, QStringLiteral("01"));
     return signedDocument(xml, QStringLiteral("infEvento"));
 }
 
