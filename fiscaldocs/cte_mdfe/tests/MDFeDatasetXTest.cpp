@@ -246,6 +246,12 @@ TEST_F(MDFeDatasetXTest, ARoadManifestIsBuiltSignedAndAuthorised)
     EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, sz::kMdfe + QStringLiteral(":infMDFe"), cv::test::testPki().caPem, &saida))
         << saida.toStdString();
 
+    // The batch as signed, for a look outside the tests.
+    if (const QString pasta = qEnvironmentVariable("CV_XML_OUT"); !pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        QFile::copy(arquivo, QDir(pasta).filePath(chave + QStringLiteral("-enviMDFe.xml")));
+    }
+
     sefaz.setPendingQueries(0);
     QString retorno, recibo;
     mdfe.EnviarMDFe(QStringLiteral("123"), assinado, retorno);
@@ -260,6 +266,10 @@ TEST_F(MDFeDatasetXTest, ARoadManifestIsBuiltSignedAndAuthorised)
                       QStringLiteral("2014-03-27"), QStringLiteral("31"), QStringLiteral("3106200"), QString(), encerramento);
     EXPECT_EQ(sz::tag(encerramento, QStringLiteral("cStat")), QStringLiteral("135")) << encerramento.toStdString();
     EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/XML/") + chave + QStringLiteral("-enc.xml")));
+    if (const QString pasta = qEnvironmentVariable("CV_XML_OUT"); !pasta.isEmpty())
+        for (const char *sufixo : {"-mdfe.xml", "-enc.xml"})
+            QFile::copy(home() + QStringLiteral("/XML/") + chave + QString::fromLatin1(sufixo),
+                        QDir(pasta).filePath(chave + QString::fromLatin1(sufixo)));
 }
 
 TEST_F(MDFeDatasetXTest, AnIdTheCallerSetIsKept)
