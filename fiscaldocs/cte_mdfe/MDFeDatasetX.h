@@ -11,6 +11,9 @@
 //   ds.DefinirCampo("cUF_5", "35"); ds.IncluirGrupo("infMunCarrega"); ... ds.SalvarGrupo("infMunCarrega");
 //   ds.SalvarDocumento(); QString xml; ds.ObterLoteXml(xml);
 //
+// - MappingFileName and ConfigSection take effect when the engine is built
+//   (CarregarConfiguracao, or the first operation); IdLote and Versao reach the batch at
+//   every operation once the document exists.
 // - Fields are found in the innermost open group first, then outwards to the document; a
 //   group by its tag name, among the groups of the open ones first (names repeat in the
 //   layout: infUnidTransp).
