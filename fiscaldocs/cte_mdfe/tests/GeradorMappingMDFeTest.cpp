@@ -2,6 +2,8 @@
 // manifest screens and the print rely on.
 #include "fiscaldocs/cte_mdfe/GeradorMappingMDFe.h"
 
+#include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
+
 #include "platform/os/IniFile.h"
 #include "tests/support/TestEnv.h"
 
@@ -87,6 +89,46 @@ TEST(GeradorMappingMDFeTest, PinnedNamesAndNoNameTwiceInASection)
         EXPECT_TRUE(QFileInfo::exists(QDir(esquemasMDFe()).filePath(ini.readString(QString::fromLatin1(secao), QStringLiteral("XsdFile")))))
             << secao;
     }
+}
+
+// Every name of a part's field section is a field the engine builds from that part: the
+// XPaths are written as the engine walks the schema.
+TEST(GeradorMappingMDFeTest, TheEngineNamesEveryFieldOfEachPartFromTheFile)
+{
+    cv::test::TemporaryHome home;
+    const QDir esquemas(QDir(home.path()).filePath(QStringLiteral("Esquemas/1.00")));
+    ASSERT_TRUE(QDir().mkpath(esquemas.path()));
+    for (const QFileInfo &f : QDir(esquemasMDFe()).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(f.filePath(), esquemas.filePath(f.fileName())));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CV_MDFE_MAPPING), esquemas.filePath(QStringLiteral("Mapping.txt"))));
+    const cv::os::IniFile ini(esquemas.filePath(QStringLiteral("Mapping.txt")));
+
+    for (const char *secao : {"XMLENVIO", "MODAL_RODO", "MODAL_AEREO", "MODAL_AQUAV", "MODAL_FERROV", "DAMDFE"}) {
+        cv::fiscal::TfdXSDMDFeDataset motor;
+        motor.SetConfigSection(QString::fromLatin1(secao));
+        motor.SetMappingFileName(esquemas.filePath(QStringLiteral("Mapping.txt")));
+        ASSERT_NO_THROW(motor.BuildDataSets()) << secao;
+        QSet<QString> construidos;
+        for (int i = 0; i < motor.DataSets().Count(); ++i) {
+            const cv::fiscal::XsdClientDataSet *ds = motor.DataSets().Items(i);
+            EXPECT_NE(ds->objectName(), QStringLiteral("Signature")) << secao;
+            for (int j = 0; j < ds->xsdFieldCount(); ++j)
+                construidos.insert(ds->xsdField(j)->name());
+        }
+        const auto campos = ini.entries(ini.readString(QString::fromLatin1(secao), QStringLiteral("FieldNamesSection")));
+        ASSERT_FALSE(campos.isEmpty()) << secao;
+        for (const auto &[nome, caminho] : campos)
+            EXPECT_TRUE(construidos.contains(nome)) << secao << " " << nome.toStdString() << "=" << caminho.toStdString();
+    }
+    // The print reads the document's and the protocol's fields from one group.
+    cv::fiscal::TfdXSDMDFeDataset damdfe;
+    damdfe.SetConfigSection(QStringLiteral("DAMDFE"));
+    damdfe.SetMappingFileName(esquemas.filePath(QStringLiteral("Mapping.txt")));
+    damdfe.BuildDataSets();
+    const cv::fiscal::XsdClientDataSet *proc = damdfe.DataSetByName(QStringLiteral("mdfeProc"));
+    ASSERT_NE(proc, nullptr);
+    for (const char *nome : {"tpEmis_15", "nProt_9", "infCpl_127", "versao_protMDFe_2"})
+        EXPECT_NE(proc->findXsdField(QString::fromLatin1(nome)), nullptr) << nome;
 }
 
 TEST(GeradorMappingMDFeTest, AMissingSchemaIsReported)
