@@ -333,11 +333,19 @@ TEST_F(MDFeEventosTest, TheDriverInclusionFileAndAnUnsignedEvent)
     EXPECT_EQ(r->className, QStringLiteral("EfdMDFeAssinaturaException"));
     EXPECT_TRUE(sefaz.requests().isEmpty());
 
+    // A detail its own schema refuses is answered 215, and the caller gets the answer only.
+    QString recusado;
+    mdfe.EnviarEvento(key, QStringLiteral("TESTE"),
+                      sz::mdfeEvent(QStringLiteral("110111")).remove(QStringLiteral("<xJust>Erro na emissao do manifesto</xJust>")), {}, {},
+                      recusado);
+    EXPECT_EQ(sz::tag(recusado, QStringLiteral("cStat")), QStringLiteral("215")) << recusado.toStdString();
+    EXPECT_EQ(destinatarios.size(), 1);
+
     // With no suffixes the logs take the defaults.
     QString retorno;
     mdfe.EnviarEvento(key, QStringLiteral("TESTE"), sz::mdfeEvent(QStringLiteral("110111")), {}, {}, retorno);
-    EXPECT_EQ(logs().filter(key + QStringLiteral("-env-lot.xml")).size(), 1);
-    EXPECT_EQ(logs().filter(key + QStringLiteral("-rec.xml")).size(), 1);
+    EXPECT_EQ(logs().filter(key + QStringLiteral("-env-lot.xml")).size(), 2);
+    EXPECT_EQ(logs().filter(key + QStringLiteral("-rec.xml")).size(), 2);
 }
 
 }  // namespace
