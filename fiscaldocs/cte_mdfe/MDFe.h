@@ -112,6 +112,26 @@ public:
     Assinador &ObterAssinador();
     Utilitarios &ObterUtilitarios();
 
+    // ---- events: cancellation (110111) and closing (110112) -------------------------------
+    // Every placeholder value is written XML-escaped, so a justification cannot change the
+    // event's structure. A key names the recipient file: only digits are accepted there.
+    void VerificarParametrosDoEvento(const QString &chave, const QString &fusoHorario, const QString &dataHora,
+                                     const QString &sequencia);
+    void CancelarMDFe(const QString &Chave, const QString &Protocolo, const QString &Justificativa,
+                      const QString &DataHoraEvento, const QString &SequenciaEvento, const QString &FusoHorario,
+                      QString &Retorno);
+    void EncerrarMDFe(const QString &Chave, const QString &Protocolo, const QString &DataHoraEvento,
+                      const QString &SequenciaEvento, const QString &DataEncerramento, const QString &CodigoUF,
+                      const QString &CodigoMunicipio, const QString &FusoHorario, QString &Retorno);
+    void AssinarEventoMDFe(const QString &aXml, QString &XmlAssinado);
+    void EnviarEvento(const QString &Chave, const QString &Descricao, const QString &XmlEvento, QString SufixoEnvio,
+                      QString SufixoRetorno, QString &Retorno);
+    void ValidarEventoParaEnvio(const QString &Xml);
+    void GerarXMLEventoDestinatarioMDFe(const QString &Chave, TTipoOperacaoMDFe Tipo, const QString &XmlEvento,
+                                        const QString &Retorno, QString &Xml);
+    // "ID" + type + key + the sequence padded to 2 digits.
+    QString IdDoEventoMDFe(const QString &tipoEvento, const QString &chave, const QString &sequencia);
+
 private:
     void progresso(const QString &texto);
     void AtribuirIdLote(QString &xml, const QString &numLote);

@@ -927,6 +927,14 @@ void XsdCustomDataset::WalkNode(const Node &node, const QString &name, QString p
 {
     if (node.isNull() || m_finished || !node.isElement())
         return;
+    // A type looked up below makes its schema current only for its own walk: the prefixes
+    // of the nodes after this one are read in this node's schema.
+    struct RestoreSchema
+    {
+        XsdSchema *&current;
+        XsdSchema *saved;
+        ~RestoreSchema() { current = saved; }
+    } restore{m_currentSchema, m_currentSchema};
     const QString kind = node.localName();
     if (!understood(kind))
         return;

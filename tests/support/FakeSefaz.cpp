@@ -415,6 +415,36 @@ bool schemaValid(const xml::Document &doc, bool mdfe, const QString &version, co
     return xml::SchemaCache::instance().validate(doc, file).isEmpty();
 }
 
+// MDF-e events as the authority screens them before anything else: the envelope by its
+// schema, and the detail of the events this fake knows by the detail's own schema. Empty
+// when both pass.
+QString mdfeEventSchemaRejection(const xml::Document &doc)
+{
+    if (!schemaValid(doc, true, QStringLiteral("1.00"), QStringLiteral("eventoMDFe")))
+        return QStringLiteral("Rejeição: Falha no Schema XML do evento");
+    static const QHash<QString, QString> details{{QStringLiteral("110111"), QStringLiteral("evCancMDFe")},
+                                                 {QStringLiteral("110112"), QStringLiteral("evEncMDFe")},
+                                                 {QStringLiteral("110114"), QStringLiteral("evIncCondutorMDFe")}};
+    const QString expected = details.value(text(doc, QStringLiteral("tpEvento")));
+    if (expected.isEmpty())
+        return {};
+    const QString fault = QStringLiteral("Rejeição: Falha no Schema XML específico do evento");
+    const xml::Node detail = doc.selectOne(QStringLiteral("//*[local-name()='detEvento']/*[1]"));
+    if (detail.isNull() || detail.localName() != expected)
+        return fault;
+    // The detail inherits its namespace from the event: as a document of its own it says so.
+    QString markup = detail.markup();
+    if (!markup.startsWith(QLatin1Char('<') + expected + QStringLiteral(" xmlns=")))
+        markup.insert(1 + expected.size(), QStringLiteral(" xmlns=\"%1\"").arg(kMdfe));
+    try {
+        if (!schemaValid(xml::Document::parse(markup), true, QStringLiteral("1.00"), expected))
+            return fault;
+    } catch (const xml::XmlError &) {
+        return fault;
+    }
+    return {};
+}
+
 }  // namespace
 
 QByteArray FakeSefaz::respond(const QString &path, const QString &action, const QByteArray &body, int *httpStatus)
@@ -611,6 +641,9 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             }
             return answer(root, QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner));
         };
+        if (mdfe)
+            if (const QString rejection = mdfeEventSchemaRejection(doc); !rejection.isEmpty())
+                return reply(215, rejection, false);
         if (!signatureValid(doc))
             return reply(297, QStringLiteral("Rejeição: Assinatura difere do calculado"), false);
         auto known = d->authorised.find(key);

@@ -90,13 +90,24 @@ inline QString cteEvent(const QString &type, const QString &key = kCteKey)
     return signedDocument(xml, QStringLiteral("infEvento"));
 }
 
+// A signed MDF-e event of that type, with the detail its own schema asks for.
 inline QString mdfeEvent(const QString &type, const QString &key = kMdfeKey)
 {
+    QString detail = QStringLiteral("<evento><descEvento>Evento</descEvento></evento>");
+    if (type == QLatin1String("110111"))
+        detail = QStringLiteral("<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>135120000000001</nProt>"
+                                "<xJust>Erro na emissao do manifesto</xJust></evCancMDFe>");
+    else if (type == QLatin1String("110112"))
+        detail = QStringLiteral("<evEncMDFe><descEvento>Encerramento</descEvento><nProt>135120000000001</nProt>"
+                                "<dtEnc>2012-05-12</dtEnc><cUF>35</cUF><cMun>3509502</cMun></evEncMDFe>");
+    else if (type == QLatin1String("110114"))
+        detail = QStringLiteral("<evIncCondutorMDFe><descEvento>Inclusao Condutor</descEvento><condutor><xNome>MOTORISTA TESTE</xNome>"
+                                "<CPF>12345678909</CPF></condutor></evIncCondutorMDFe>");
     const QString xml = QStringLiteral(
-        "<eventoMDFe xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%301\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
+        "<eventoMDFe xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%3%4\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
         "<CNPJ>11222333000181</CNPJ><chMDFe>%3</chMDFe><dhEvento>2012-05-11T10:00:00</dhEvento><tpEvento>%2</tpEvento>"
-        "<nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"1.00\"><evento><descEvento>Evento</descEvento></evento></detEvento>"
-        "</infEvento></eventoMDFe>").arg(kMdfe, type, key);
+        "<nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"1.00\">%5</detEvento>"
+        "</infEvento></eventoMDFe>").arg(kMdfe, type, key, QStringLiteral("01"), detail);
     return signedDocument(xml, QStringLiteral("infEvento"));
 }
 

@@ -1,0 +1,336 @@
+#include "fiscaldocs/cte_mdfe/MDFeDatasetX.h"
+
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <libxml/tree.h>
+
+namespace cv::fiscal::mdfe {
+
+namespace {
+
+using cv::data::DataSetState;
+
+bool ehCampoDeValorDoAdaptador(const XsdField *f)
+{
+    return f->kind() != XsdField::Kind::Handle && f->kind() != XsdField::Kind::Link;
+}
+
+void gravarNoRegistroDoAdaptador(XsdClientDataSet *ds)
+{
+    if (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)
+        ds->post();
+}
+
+void editarNoAdaptador(XsdClientDataSet *ds)
+{
+    if (ds->state() == DataSetState::Browse) {
+        if (ds->recordCount() == 0)
+            throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s sem ocorrência aberta."), {ds->objectName()});
+        ds->edit();
+    }
+}
+
+// An occurrence with no value and no inner occurrence.
+bool ocorrenciaVaziaNoAdaptador(XsdCustomDataset &motor, XsdClientDataSet *ds)
+{
+    for (int i = 0; i < ds->xsdFieldCount(); ++i) {
+        XsdField *f = ds->xsdField(i);
+        if (ehCampoDeValorDoAdaptador(f) && f->field() && !f->field()->asString().isEmpty())
+            return false;
+    }
+    for (int i = 0; i < motor.DataSets().Count(); ++i) {
+        XsdClientDataSet *d = motor.DataSets().Items(i);
+        if (d->masterSource() == ds && d->recordCount() > 0)
+            return false;
+    }
+    return true;
+}
+
+QString valorNoLoteDoAdaptador(const cv::xml::Document &doc, const QString &caminho)
+{
+    QString xpath = QStringLiteral("string(//*[local-name()='infMDFe']");
+    for (const QString &passo : caminho.split(QLatin1Char('/')))
+        xpath += QStringLiteral("/*[local-name()='%1']").arg(passo);
+    return doc.evaluateString(xpath + QLatin1Char(')')).trimmed();
+}
+
+}  // namespace
+
+TfdMDFeDatasetX::TfdMDFeDatasetX()
+{
+    // The mapping file and the templates the manifest screens rely on.
+    cv::fiscal::InstalarArquivosDoCTe();
+}
+
+TfdMDFeDatasetX::~TfdMDFeDatasetX() = default;
+
+QString TfdMDFeDatasetX::ConfigSection()
+{
+    if (m_configSection.isEmpty())
+        m_configSection = QStringLiteral("XMLENVIO");
+    return m_configSection;
+}
+
+QString TfdMDFeDatasetX::Versao()
+{
+    if (m_versao.isEmpty())
+        m_versao = kVersaoMDFe;
+    return m_versao;
+}
+
+void TfdMDFeDatasetX::enviarConfiguracao()
+{
+    if (!m_diretorioLogErro.isEmpty())
+        DefinirPastaDoLogDeExcecaoMDFe(TfdMDFeUtils::ResolverCaminho(m_diretorioLogErro));
+}
+
+TfdXSDMDFeDataset &TfdMDFeDatasetX::lote()
+{
+    enviarConfiguracao();
+    if (!m_lote) {
+        auto lote = std::make_unique<TfdXSDMDFeDataset>();
+        lote->SetConfigSection(ConfigSection());
+        lote->SetMappingFileName(m_mappingFileName);
+        lote->BuildDataSets();
+        m_lote = std::move(lote);
+    }
+    return *m_lote;
+}
+
+TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
+{
+    const QString chave = nome.toLower();
+    if (auto it = m_modais.find(chave); it != m_modais.end())
+        return it->second.get();
+    if (!criar || !kNomesDosModais.contains(chave))
+        return nullptr;
+    auto m = std::make_unique<TfdXSDMDFeDataset>();
+    m->SetConfigSection(QStringLiteral("MODAL_") + chave.toUpper());
+    m->SetMappingFileName(m_mappingFileName);
+    m->BuildDataSets();
+    return m_modais.emplace(chave, std::move(m)).first->second.get();
+}
+
+void TfdMDFeDatasetX::CarregarConfiguracao()
+{
+    m_abertos.clear();
+    m_modais.clear();
+    m_lote.reset();
+    lote();
+}
+
+void TfdMDFeDatasetX::PrepararLote()
+{
+    TfdXSDMDFeDataset &l = lote();
+    m_abertos.clear();
+    for (int i = 0; i < l.DataSets().Count(); ++i)
+        l.DataSets().Items(i)->cancel();
+    l.DataSets().EmptyAll();
+    for (auto &[nome, m] : m_modais) {
+        for (int i = 0; i < m->DataSets().Count(); ++i)
+            m->DataSets().Items(i)->cancel();
+        m->DataSets().EmptyAll();
+    }
+}
+
+void TfdMDFeDatasetX::gravarCabecalho()
+{
+    XsdClientDataSet *raiz = lote().RootDataSet();
+    if (!raiz || raiz->recordCount() == 0)
+        return;
+    const QString elemento = raiz->objectName();
+    const std::pair<QString, QString> campos[] = {{elemento + QStringLiteral("/idLote"), m_idLote},
+                                                  {elemento + QStringLiteral("/@versao"), Versao()}};
+    for (const auto &[caminho, valor] : campos)
+        if (XsdField *f = FieldByXPath(raiz, caminho); f && f->field()) {
+            editarNoAdaptador(raiz);
+            f->field()->setAsString(valor);
+        }
+}
+
+void TfdMDFeDatasetX::IncluirDocumento()
+{
+    XsdClientDataSet *raiz = lote().RootDataSet();
+    if (!raiz)
+        throw EfdMDFeDataSetException(QStringLiteral("Configuração do lote sem grupo principal."));
+    fecharGruposAte(0);
+    gravarNoRegistroDoAdaptador(raiz);
+    // The batch carries one MDF-e.
+    if (raiz->recordCount() >= kMaximoDeMDFeNoLote)
+        throw EfdMDFeTamanhoMaximoException::CreateFmt(QStringLiteral("O Lote não pode possuir mais de %d nota."),
+                                                       {kMaximoDeMDFeNoLote});
+    raiz->append();
+    gravarCabecalho();
+}
+
+void TfdMDFeDatasetX::SalvarDocumento()
+{
+    lote();
+    fecharGruposAte(0);
+    gravarCabecalho();
+    if (XsdClientDataSet *raiz = m_lote->RootDataSet())
+        gravarNoRegistroDoAdaptador(raiz);
+}
+
+XsdClientDataSet *TfdMDFeDatasetX::grupoPorNome(const QString &nome)
+{
+    QList<XsdCustomDataset *> motores{m_lote.get()};
+    for (auto &[n, m] : m_modais)
+        motores << m.get();
+    const auto procurar = [&](const std::function<bool(XsdClientDataSet *)> &aceita) -> XsdClientDataSet * {
+        for (XsdCustomDataset *motor : std::as_const(motores))
+            for (int i = 0; i < motor->DataSets().Count(); ++i) {
+                XsdClientDataSet *d = motor->DataSets().Items(i);
+                if (d->objectName().compare(nome, Qt::CaseInsensitive) == 0 && aceita(d))
+                    return d;
+            }
+        return nullptr;
+    };
+    // Among the groups of the open ones, innermost first; then the batch's own groups.
+    for (qsizetype i = m_abertos.size() - 1; i >= 0; --i)
+        if (XsdClientDataSet *d = procurar([&](XsdClientDataSet *c) { return c->masterSource() == m_abertos.at(i); }))
+            return d;
+    if (XsdClientDataSet *d = procurar([&](XsdClientDataSet *c) { return c->masterSource() == m_lote->RootDataSet(); }))
+        return d;
+    if (TfdXSDMDFeDataset *m = modal(nome, true))
+        return m->RootDataSet();
+    // A group whose enclosing one was closed belongs to that one's current occurrence.
+    return procurar([](XsdClientDataSet *) { return true; });
+}
+
+void TfdMDFeDatasetX::IncluirGrupo(const QString &Grupo)
+{
+    TfdXSDMDFeDataset &l = lote();
+    if (!l.RootDataSet() || l.RootDataSet()->recordCount() == 0)
+        throw EfdMDFeDataSetException(QStringLiteral("Nenhum documento incluído no lote."));
+    XsdClientDataSet *ds = grupoPorNome(Grupo);
+    if (!ds)
+        throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não encontrado no mapeamento."), {Grupo});
+    // The enclosing occurrence is stored first, so the new one belongs to it.
+    if (auto *master = static_cast<XsdClientDataSet *>(ds->masterSource()))
+        gravarNoRegistroDoAdaptador(master);
+    gravarNoRegistroDoAdaptador(ds);
+    ds->append();
+    m_abertos.append(ds);
+}
+
+void TfdMDFeDatasetX::fecharGruposAte(int nivel)
+{
+    while (m_abertos.size() > nivel) {
+        XsdClientDataSet *ds = m_abertos.takeLast();
+        gravarNoRegistroDoAdaptador(ds);
+        XsdCustomDataset *motor = m_lote.get();
+        for (auto &[n, m] : m_modais)
+            if (m->RootDataSet() == ds || m->DataSets().FindByName(ds->objectName()) == ds)
+                motor = m.get();
+        if (ds->recordCount() > 0 && ocorrenciaVaziaNoAdaptador(*motor, ds))
+            ds->remove();
+    }
+}
+
+void TfdMDFeDatasetX::SalvarGrupo(const QString &Grupo)
+{
+    lote();
+    for (qsizetype i = m_abertos.size() - 1; i >= 0; --i)
+        if (m_abertos.at(i)->objectName().compare(Grupo, Qt::CaseInsensitive) == 0) {
+            fecharGruposAte(int(i));
+            return;
+        }
+    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não está aberto."), {Grupo});
+}
+
+void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
+{
+    TfdXSDMDFeDataset &l = lote();
+    QList<XsdClientDataSet *> onde = m_abertos;
+    if (l.RootDataSet() && !onde.contains(l.RootDataSet()))
+        onde.prepend(l.RootDataSet());
+    for (qsizetype i = onde.size() - 1; i >= 0; --i) {
+        XsdClientDataSet *ds = onde.at(i);
+        XsdField *f = ds->findXsdField(Nome);
+        if (!f || !ehCampoDeValorDoAdaptador(f) || !f->field())
+            continue;
+        editarNoAdaptador(ds);
+        if (Valor.isEmpty())
+            f->field()->clear();
+        else
+            f->field()->setAsString(Valor);
+        return;
+    }
+    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {Nome});
+}
+
+void TfdMDFeDatasetX::inserirModais(QString &xml)
+{
+    QList<QString> partes;
+    for (auto &[nome, m] : m_modais) {
+        XsdClientDataSet *raiz = m->RootDataSet();
+        if (!raiz || raiz->recordCount() == 0)
+            continue;
+        QString parte;
+        m->GetXml(parte);
+        partes << parte;
+    }
+    if (partes.isEmpty())
+        return;
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    const cv::xml::Node infModal = doc.selectOne(QStringLiteral("//*[local-name()='infModal']"));
+    if (infModal.isNull())
+        throw EfdMDFeDataSetException(QStringLiteral("Grupo infModal não informado: defina o campo versaoModal."));
+    for (const QString &parte : std::as_const(partes)) {
+        const cv::xml::Document modalDoc = cv::xml::Document::parse(parte);
+        xmlNodePtr copia = xmlDocCopyNode(modalDoc.root().raw(), doc.raw(), 1);
+        xmlAddChild(infModal.raw(), copia);
+    }
+    xml = doc.toString();
+}
+
+void TfdMDFeDatasetX::completarChave(QString &xml)
+{
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    const cv::xml::Node inf = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']"));
+    if (inf.isNull() || !inf.attribute(QStringLiteral("Id")).isEmpty())
+        return;
+    QString chave;
+    try {
+        chave = TfdCTEUtils::ChaveDeAcesso(
+            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/cUF")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/dhEmi")).left(10),
+            valorNoLoteDoAdaptador(doc, QStringLiteral("emit/CNPJ")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/mod")),
+            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/serie")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/nMDF")),
+            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/tpEmis")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/cMDF")));
+    } catch (const EfdException &e) {
+        throw EfdMDFeDataSetException(QStringLiteral("Não foi possível gerar a chave do MDF-e: ") + e.message());
+    } catch (const std::exception &e) {
+        throw EfdMDFeDataSetException(QStringLiteral("Não foi possível gerar a chave do MDF-e: ") + QString::fromUtf8(e.what()));
+    }
+    const QByteArray id = (QStringLiteral("MDFe") + chave).toUtf8();
+    xmlSetProp(inf.raw(), reinterpret_cast<const xmlChar *>("Id"), reinterpret_cast<const xmlChar *>(id.constData()));
+    // A wrong check digit is refused by the authority: the key's own replaces the caller's.
+    const cv::xml::Node cdv = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']/*[local-name()='ide']/*[local-name()='cDV']"));
+    if (!cdv.isNull()) {
+        const QByteArray digito = chave.right(1).toUtf8();
+        xmlNodeSetContent(cdv.raw(), reinterpret_cast<const xmlChar *>(digito.constData()));
+    }
+    xml = doc.toString();
+}
+
+void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
+{
+    TfdXSDMDFeDataset &l = lote();
+    Xml.clear();
+    for (XsdClientDataSet *ds : std::as_const(m_abertos))
+        gravarNoRegistroDoAdaptador(ds);
+    gravarCabecalho();
+    if (XsdClientDataSet *raiz = l.RootDataSet())
+        gravarNoRegistroDoAdaptador(raiz);
+    QString xml;
+    l.GetXml(xml);
+    inserirModais(xml);
+    completarChave(xml);
+    Xml = xml;
+}
+
+}  // namespace cv::fiscal::mdfe

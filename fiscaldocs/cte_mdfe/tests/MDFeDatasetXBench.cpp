@@ -1,0 +1,68 @@
+// Cost of building a road MDF-e through the adapter, from the first field to the batch XML,
+// by the number of CT-e keys it carries (a manifest may carry thousands).
+#include "fiscaldocs/cte_mdfe/MDFeDatasetX.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using cv::fiscal::mdfe::TfdMDFeDatasetX;
+
+void montar(TfdMDFeDatasetX &ds, int chaves)
+{
+    ds.PrepararLote();
+    ds.SetIdLote(QStringLiteral("1"));
+    ds.IncluirDocumento();
+    const std::pair<const char *, const char *> ide[] = {
+        {"versao_2", "1.00"}, {"cUF_5", "35"}, {"tpAmb_6", "2"}, {"tpEmit_7", "1"}, {"mod_8", "58"}, {"serie_9", "1"},
+        {"nMDF_10", "1"}, {"cMDF_11", "00000001"}, {"cDV_12", "1"}, {"modal_13", "1"}, {"dhEmi_14", "2014-03-26T00:00:00"},
+        {"tpEmis_15", "1"}, {"procEmi_16", "0"}, {"verProc_17", "1.0"}, {"UFIni_18", "SP"}, {"UFFim_19", "SP"},
+        {"CNPJ_27", "11222333000181"}, {"IE_28", "111222333444"}, {"xNome_29", "TESTE"}, {"versaoModal_43", "1.00"}};
+    for (const auto &[nome, valor] : ide)
+        ds.DefinirCampo(QString::fromLatin1(nome), QString::fromLatin1(valor));
+    ds.IncluirGrupo(QStringLiteral("rodo"));
+    ds.DefinirCampo(QStringLiteral("RNTRC_rodo_2"), QStringLiteral("00000000"));
+    ds.SalvarGrupo(QStringLiteral("rodo"));
+    ds.IncluirGrupo(QStringLiteral("infMunDescarga"));
+    ds.DefinirCampo(QStringLiteral("cMunDescarga_46"), QStringLiteral("3509502"));
+    for (int i = 0; i < chaves; ++i) {
+        ds.IncluirGrupo(QStringLiteral("infCTe"));
+        ds.DefinirCampo(QStringLiteral("chCTe_49"), QStringLiteral("3514031122233300018157001%1").arg(i, 19, 10, QLatin1Char('0')));
+        ds.SalvarGrupo(QStringLiteral("infCTe"));
+    }
+    ds.SalvarGrupo(QStringLiteral("infMunDescarga"));
+    ds.SalvarDocumento();
+}
+
+void BM_MDFePeloAdaptador(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+    TfdMDFeDatasetX ds;
+    ds.SetMappingFileName(QStringLiteral("Esquemas\\1.00\\Mapping.txt"));
+    ds.CarregarConfiguracao();
+    for (auto _ : state) {
+        montar(ds, int(state.range(0)));
+        QString xml;
+        ds.ObterLoteXml(xml);
+        benchmark::DoNotOptimize(xml);
+    }
+}
+BENCHMARK(BM_MDFePeloAdaptador)->Arg(3)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_CarregarConfiguracao(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+    TfdMDFeDatasetX ds;
+    ds.SetMappingFileName(QStringLiteral("Esquemas\\1.00\\Mapping.txt"));
+    for (auto _ : state)
+        ds.CarregarConfiguracao();
+}
+BENCHMARK(BM_CarregarConfiguracao)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
