@@ -129,22 +129,22 @@ private:
 // How a part is numbered: the batch numbers from infCte = 1 and keeps bare names above it;
 // a modal part numbers everything from where the batch stopped; the DACTE part numbers its
 // infCte as the batch does and the nodes above it from where the modal parts stopped.
-enum class Regime { Lote, Modal, Dacte };
+enum class RegimeDeNumeracao { Lote, Modal, Dacte };
 
 // One walk of an element: the field lines (name=XPath) and the repeating datasets met.
 class Numeracao
 {
 public:
-    Numeracao(const DefinicoesDoEsquema &defs, Regime regime, int ultimo, QStringList ignorados)
-        : m_defs(defs), m_regime(regime), m_ultimoFora(ultimo), m_dentro(regime == Regime::Modal),
+    Numeracao(const DefinicoesDoEsquema &defs, RegimeDeNumeracao regime, int ultimo, QStringList ignorados)
+        : m_defs(defs), m_regime(regime), m_ultimoFora(ultimo), m_dentro(regime == RegimeDeNumeracao::Modal),
           m_ignorados(std::move(ignorados))
     {
-        if (regime == Regime::Modal)
+        if (regime == RegimeDeNumeracao::Modal)
             m_ultimoDentro = ultimo;
     }
 
     void percorrer(const QString &raiz) { elemento(m_defs.elemento(raiz), QString()); }
-    int ultimo() const { return m_regime == Regime::Lote ? m_ultimoDentro : std::max(m_ultimoDentro, m_ultimoFora); }
+    int ultimo() const { return m_regime == RegimeDeNumeracao::Lote ? m_ultimoDentro : std::max(m_ultimoDentro, m_ultimoFora); }
     QStringList campos, dataSets;
 
 private:
@@ -152,7 +152,7 @@ private:
     {
         if (m_dentro)
             return nome + QLatin1Char('_') + QString::number(++m_ultimoDentro);
-        if (m_regime == Regime::Dacte)
+        if (m_regime == RegimeDeNumeracao::Dacte)
             return nome + QLatin1Char('_') + QString::number(++m_ultimoFora);
         return nome;
     }
@@ -208,13 +208,13 @@ private:
     }
 
     const DefinicoesDoEsquema &m_defs;
-    Regime m_regime;
+    RegimeDeNumeracao m_regime;
     int m_ultimoDentro = 0, m_ultimoFora;
     bool m_dentro;
     QStringList m_ignorados;
 };
 
-void banner(QStringList &linhas, const QString &titulo)
+void bannerDoMapping(QStringList &linhas, const QString &titulo)
 {
     const QString estrelas = QStringLiteral(";") + QString(99, QLatin1Char('*'));
     linhas << estrelas << QStringLiteral(";") + titulo << estrelas;
@@ -223,7 +223,7 @@ void banner(QStringList &linhas, const QString &titulo)
 // The [comandos] words: INCLUIR/SALVAR for a CT-e, INCLUIR/SALVAR + the part's name for the
 // others; a modal part's datasets are named with their group, since two groups may share one.
 // A name met twice in one part (infUnidCarga under each document kind) is one dataset.
-void comandos(QStringList &linhas, const QString &grupo, const QStringList &dataSets, QStringList &palavras)
+void comandosDoMapping(QStringList &linhas, const QString &grupo, const QStringList &dataSets, QStringList &palavras)
 {
     QStringList vistos;
     for (const QString &d : dataSets) {
@@ -244,7 +244,7 @@ void comandos(QStringList &linhas, const QString &grupo, const QStringList &data
     }
 }
 
-void configuracao(QStringList &linhas, const QString &secao, const QString &arquivo, const QString &elemento,
+void secaoDeConfiguracao(QStringList &linhas, const QString &secao, const QString &arquivo, const QString &elemento,
                   const QString &ignorados)
 {
     linhas << QStringLiteral("[") + secao + QStringLiteral("]") << QStringLiteral("XsdFile=") + arquivo
@@ -270,46 +270,46 @@ QString GerarMappingCte(const QString &pastaEsquemas, const QString &versao)
     const QString assinaturasDacte = QStringLiteral("cteProc/CTe/Signature;cteProc/protCTe/Signature");
 
     DefinicoesDoEsquema envio(pastaEsquemas, layout.envio);
-    Numeracao lote(envio, Regime::Lote, 0, {assinaturaEnvio});
+    Numeracao lote(envio, RegimeDeNumeracao::Lote, 0, {assinaturaEnvio});
     lote.percorrer(QStringLiteral("enviCTe"));
     int ultimo = lote.ultimo();
     std::deque<DefinicoesDoEsquema> esquemasModais;
     std::deque<Numeracao> numeracoesModais;
     for (const ParteDoLayout &m : layout.modais) {
         esquemasModais.emplace_back(pastaEsquemas, m.arquivo);
-        numeracoesModais.emplace_back(esquemasModais.back(), Regime::Modal, ultimo, QStringList());
+        numeracoesModais.emplace_back(esquemasModais.back(), RegimeDeNumeracao::Modal, ultimo, QStringList());
         Numeracao &n = numeracoesModais.back();
         n.percorrer(m.elemento);
         ultimo = n.ultimo();
     }
     DefinicoesDoEsquema proc(pastaEsquemas, layout.dacte);
-    Numeracao dacte(proc, Regime::Dacte, ultimo, assinaturasDacte.split(QLatin1Char(';')));
+    Numeracao dacte(proc, RegimeDeNumeracao::Dacte, ultimo, assinaturasDacte.split(QLatin1Char(';')));
     dacte.percorrer(QStringLiteral("cteProc"));
 
     QStringList l;
-    banner(l, QStringLiteral("        ARQUIVO DE MAPEAMENTO - CT-e ") + versao);
+    bannerDoMapping(l, QStringLiteral("        ARQUIVO DE MAPEAMENTO - CT-e ") + versao);
     l << QStringLiteral("; Gerado a partir dos esquemas oficiais do layout por cv_gerar_mapping_cte; nao editar a mao.") << QString();
-    banner(l, QStringLiteral("Configuracoes para a geracao do XML"));
-    configuracao(l, QStringLiteral("XMLENVIO"), layout.envio, QStringLiteral("enviCTe"), assinaturaEnvio);
+    bannerDoMapping(l, QStringLiteral("Configuracoes para a geracao do XML"));
+    secaoDeConfiguracao(l, QStringLiteral("XMLENVIO"), layout.envio, QStringLiteral("enviCTe"), assinaturaEnvio);
     for (const ParteDoLayout &m : layout.modais)
-        configuracao(l, m.secao, m.arquivo, m.elemento, QString());
-    configuracao(l, QStringLiteral("DACTE"), layout.dacte, QStringLiteral("cteProc"), assinaturasDacte);
+        secaoDeConfiguracao(l, m.secao, m.arquivo, m.elemento, QString());
+    secaoDeConfiguracao(l, QStringLiteral("DACTE"), layout.dacte, QStringLiteral("cteProc"), assinaturasDacte);
 
-    banner(l, QStringLiteral("Nomes dos comandos para os respectivos datasets (para uso nos arquivos TX2)"));
+    bannerDoMapping(l, QStringLiteral("Nomes dos comandos para os respectivos datasets (para uso nos arquivos TX2)"));
     l << QStringLiteral("[comandos]");
     QStringList palavras;
-    comandos(l, QStringLiteral("enviCTe"), lote.dataSets, palavras);
+    comandosDoMapping(l, QStringLiteral("enviCTe"), lote.dataSets, palavras);
     for (qsizetype i = 0; i < layout.modais.size(); ++i)
-        comandos(l, layout.modais[i].elemento, numeracoesModais[size_t(i)].dataSets, palavras);
+        comandosDoMapping(l, layout.modais[i].elemento, numeracoesModais[size_t(i)].dataSets, palavras);
     l << QString();
 
-    banner(l, QStringLiteral("Esquemas de validacao de cada comando"));
+    bannerDoMapping(l, QStringLiteral("Esquemas de validacao de cada comando"));
     l << QStringLiteral("[ValidarXML]");
     for (const auto &[comando, arquivo] : layout.validacao)
         l << comando + QLatin1Char('=') + arquivo;
     l << QString();
 
-    banner(l, QStringLiteral("Nomes dos Campos do XML"));
+    bannerDoMapping(l, QStringLiteral("Nomes dos Campos do XML"));
     l << QStringLiteral("[enviCTe]") << lote.campos << QString();
     for (qsizetype i = 0; i < layout.modais.size(); ++i)
         l << QStringLiteral("[") + layout.modais[i].elemento + QStringLiteral("]") << numeracoesModais[size_t(i)].campos
