@@ -100,6 +100,7 @@ QStringList rodoviario(const QString &nCT, const QString &cCT, const QString &ie
                   QStringLiteral("infQ/tpMed=PESO BRUTO"),
                   QStringLiteral("infQ/qCarga=120.0000"),
                   QStringLiteral("SalvarParte=infQ"),
+                  QStringLiteral("IncluirParte=infQ"),
                   QStringLiteral("infQ/cUnid=03"),
                   QStringLiteral("infQ/tpMed=UNIDADES"),
                   QStringLiteral("infQ/qCarga=10.0000"),
@@ -387,4 +388,127 @@ TEST_F(CTeDataSetTest, Tx2CommandsSearchAndBatchDefaults)
               QStringLiteral("Versão do Manual informada: 3.00 não é suportada. \rUtilize: 1.03, 1.04 ou 2.00"));
     EXPECT_EQ(mensagemDe([&] { lote->LoadFromTx2File(m_home.path() + QStringLiteral("/nada.tx2")); }),
               QStringLiteral("Arquivo \"%1/nada.tx2\" não foi encontrado.").arg(m_home.path()));
+}
+
+// --- the batch XML -------------------------------------------------------------------------
+
+TEST_F(CTeDataSetTest, RoadBatchOfTwoBuiltFieldByFieldValidatesOnceSigned)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    // The second CT-e leaves the sender's IE and the recipient's IE empty.
+    const QStringList linhas = rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QStringLiteral("222333444555"),
+                                          QStringLiteral("333444555666"))
+                               + rodoviario(QStringLiteral("124"), QStringLiteral("00000457"), QString(), QString());
+    campoACampo(*lote, linhas);
+    ASSERT_EQ(lote->QuantidadeCTe(), 2);
+    QString xml;
+    lote->LoteCTe(xml);
+
+    const QString assinado = assinarEValidar(xml, esquema(QStringLiteral("CTe_2.00"), QStringLiteral("enviCTe_v2.00.xsd")));
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    const cv::xml::Namespaces ns{{QStringLiteral("c"), kNs}};
+    const QList<cv::xml::Node> infCte = doc.select(QStringLiteral("//c:infCte"), ns);
+    ASSERT_EQ(infCte.size(), 2);
+    for (const cv::xml::Node &i : infCte) {
+        // Id written ahead of versao.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^<infCte (xmlns=\"[^\"]+\" )?Id=\"CTe\\d{44}\" versao=\"2.00\">")).match(i.markup()).hasMatch())
+            << i.markup().left(80).toStdString();
+        const QString chave = i.attribute(QStringLiteral("Id")).mid(3);
+        EXPECT_EQ(chave.right(1), TfdCTEUtils::DigitoVerificador(chave.left(43), 9));
+        EXPECT_EQ(doc.evaluateString(QStringLiteral("string(.//c:ide/c:cDV)"), ns).isEmpty(), false);
+        EXPECT_TRUE(chave.startsWith(QStringLiteral("351205112223330001815700100000012")));
+    }
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[2]//c:ide/c:cDV)"), ns),
+              infCte[1].attribute(QStringLiteral("Id")).right(1));
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:rem/c:IE[.='']"), ns).size(), 1);
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:dest/c:IE[.='']"), ns).size(), 1);
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:rem/c:IE[.='222333444555']"), ns).size(), 1);
+    EXPECT_FALSE(xml.contains(QStringLiteral("VAZIO")));
+    EXPECT_EQ(doc.select(QStringLiteral("//c:infQ"), ns).size(), 4);
+
+    // Each road part is bare inside its infModal and valid on its own.
+    EXPECT_EQ(xml.count(QStringLiteral("<rodo>")), 2);
+    const QList<cv::xml::Node> rodos = doc.select(QStringLiteral("//c:infModal/c:rodo"), ns);
+    ASSERT_EQ(rodos.size(), 2);
+    Utilitarios u;
+    for (const cv::xml::Node &r : rodos) {
+        QStringList razoes;
+        EXPECT_NO_THROW(u.ValidateSchema(r.markup(), kNs, esquema(QStringLiteral("CTe_2.00"), QStringLiteral("cteModalRodoviario_v2.00.xsd")),
+                                         &razoes))
+            << razoes.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(assinado.isEmpty());
+
+    // The same batch from a TX2 text comes out the same.
+    auto doTx2 = novo(QStringLiteral("2.00"));
+    doTx2->LoadFromTx2Text(tx2(*doTx2, linhas));
+    QString xmlTx2;
+    doTx2->LoteCTe(xmlTx2);
+    // The TX2 text carries no batch id: it gets "0".
+    EXPECT_TRUE(xmlTx2.contains(QStringLiteral("<idLote>0</idLote>")));
+    xmlTx2.replace(QStringLiteral("<idLote>0</idLote>"), QStringLiteral("<idLote>77</idLote>"));
+    EXPECT_EQ(xmlTx2.toStdString(), xml.toStdString());
+}
+
+TEST_F(CTeDataSetTest, KeysAndRegistrationsOfTheBatch)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    QStringList linhas = rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QString(), QString());
+    linhas.removeLast();   // SALVAR
+    linhas << QStringLiteral("infCte/exped/xNome=SEM DOCUMENTO") << QStringLiteral("SALVAR");
+    campoACampo(*lote, linhas);
+    // A filled Id stays as it is.
+    lote->Incluir();
+    preencher(*lote, QStringLiteral("infCte/@Id"), QStringLiteral("CTe00000000000000000000000000000000000000000000"));
+    preencher(*lote, QStringLiteral("infCte/ide/cDV"), QStringLiteral("7"));
+    lote->Salvar();
+    QString xml;
+    lote->LoteCTe(xml);
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    const cv::xml::Namespaces ns{{QStringLiteral("c"), kNs}};
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[2]/c:infCte/@Id)"), ns),
+              QStringLiteral("CTe00000000000000000000000000000000000000000000"));
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[2]//c:cDV)"), ns), QStringLiteral("7"));
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:exped/c:IE"), ns).size(), 0);   // no CNPJ or CPF
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:exped/c:xNome"), ns).size(), 1);
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:rem/c:IE[.='']"), ns).size(), 1);   // the sender always
+    // The second CT-e has no modal values: an empty infModal.
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal/*"), ns).size(), 0);
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal"), ns).size(), 0);   // not even its versaoModal
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:infModal/c:rodo/c:RNTRC"), ns).size(), 1);
+}
+
+TEST_F(CTeDataSetTest, OnlyOneModalPerCTe)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    QStringList linhas = rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QStringLiteral("1"), QStringLiteral("2"));
+    linhas.insert(linhas.size() - 1, QStringLiteral("aereo/nMinu=123456789"));
+    campoACampo(*lote, linhas);
+    QString xml;
+    EXPECT_EQ(mensagemDe([&] { lote->LoteCTe(xml); }), QStringLiteral("Favor preencher com dados somente um modal"));
+}
+
+// Moving between CT-e shows each one's own modal record.
+TEST_F(CTeDataSetTest, ModalRecordFollowsTheCurrentCTe)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    const QString rntrc = lote->NomeDoCampo(QStringLiteral("rodo/RNTRC"));
+    for (const char *valor : {"11111111", "22222222", "33333333"}) {
+        lote->Incluir();
+        lote->Campo(rntrc)->setText(QString::fromLatin1(valor));
+        lote->Salvar();
+    }
+    XsdClientDataSet *rodo = lote->LocalizarDataSet(QStringLiteral("rodo"));
+    lote->Primeiro();
+    EXPECT_EQ(rodo->recordCount(), 1);
+    EXPECT_EQ(rodo->findField(rntrc)->text(), QStringLiteral("11111111"));
+    lote->Ultimo();
+    EXPECT_EQ(rodo->findField(rntrc)->text(), QStringLiteral("33333333"));
+    lote->Anterior();
+    EXPECT_EQ(rodo->findField(rntrc)->text(), QStringLiteral("22222222"));
+    lote->Proximo();
+    lote->Proximo();
+    EXPECT_TRUE(lote->FimCTe());
+    lote->EsvaziarDataSets();
+    EXPECT_EQ(lote->QuantidadeCTe(), 0);
 }
