@@ -459,6 +459,7 @@ TEST_F(CTeDataSetTest, KeysAndRegistrationsOfTheBatch)
     campoACampo(*lote, linhas);
     // A filled Id stays as it is.
     lote->Incluir();
+    preencher(*lote, QStringLiteral("infModal/@versaoModal"), QStringLiteral("2.00"));
     preencher(*lote, QStringLiteral("infCte/@Id"), QStringLiteral("CTe00000000000000000000000000000000000000000000"));
     preencher(*lote, QStringLiteral("infCte/ide/cDV"), QStringLiteral("7"));
     lote->Salvar();
@@ -473,8 +474,8 @@ TEST_F(CTeDataSetTest, KeysAndRegistrationsOfTheBatch)
     EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:exped/c:xNome"), ns).size(), 1);
     EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:rem/c:IE[.='']"), ns).size(), 1);   // the sender always
     // The second CT-e has no modal values: an empty infModal.
-    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal/*"), ns).size(), 0);
-    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal"), ns).size(), 0);   // not even its versaoModal
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal[@versaoModal='2.00']"), ns).size(), 1);
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:infModal/node()"), ns).size(), 0);
     EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:infModal/c:rodo/c:RNTRC"), ns).size(), 1);
 }
 
@@ -511,4 +512,36 @@ TEST_F(CTeDataSetTest, ModalRecordFollowsTheCurrentCTe)
     EXPECT_TRUE(lote->FimCTe());
     lote->EsvaziarDataSets();
     EXPECT_EQ(lote->QuantidadeCTe(), 0);
+}
+
+TEST_F(CTeDataSetTest, EarlierLayoutsValidateOnceSigned)
+{
+    const struct
+    {
+        const char *versao, *pasta, *esquema;
+    } casos[] = {{"1.04", "CTe_1.04", "enviCte_v1.04.xsd"}, {"1.03", "CTe_1.03", "enviCte_v1.03.xsd"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.versao);
+        const QString versao = QString::fromLatin1(c.versao);
+        auto lote = novo(versao);
+        QStringList linhas = rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QString(), QStringLiteral("333444555666"), versao);
+        // The sender's documents sit inside rem in these layouts.
+        linhas.insert(linhas.indexOf(QStringLiteral("infCte/dest/CNPJ=55666777000153")),
+                      QStringLiteral("infCte/rem/infNFe/chave=35120544555666000172550010000001231000004560"));
+        if (versao == QLatin1String("1.03")) {
+            // Older names of the same nodes; no infModal: the road part is inside the CT-e.
+            for (QString &l : linhas)
+                l.replace(QStringLiteral("Env="), QStringLiteral("Emi="))
+                    .replace(QStringLiteral("ICMS00"), QStringLiteral("CST00"))
+                    .replace(QStringLiteral("vCarga="), QStringLiteral("vMerc="))
+                    .replace(QStringLiteral("cCT=00000456"), QStringLiteral("cCT=000000456"))
+                    .replace(QStringLiteral("RNTRC=12345678"), QStringLiteral("RNTRC=00000012345678"));
+            linhas.removeIf([](const QString &l) { return l.startsWith(QLatin1String("infModal")); });
+        }
+        campoACampo(*lote, linhas);
+        QString xml;
+        lote->LoteCTe(xml);
+        assinarEValidar(xml, esquema(QString::fromLatin1(c.pasta), QString::fromLatin1(c.esquema)));
+        EXPECT_FALSE(xml.contains(QStringLiteral("VAZIO")));
+    }
 }
