@@ -224,13 +224,11 @@ XsdClientDataSetHandler *TfdCTeDataSet::Parte(const QString &nome)
     VerificarDataSets();
     const QStringList partes = nome.split(QLatin1Char('.'));
     if (partes.size() == 2) {
-        TfdXSDDatasetCTe *grupo = nullptr;
-        try {
-            grupo = GrupoDeDataSets(partes[0]);
-        } catch (const EfdCTeDataSetError &) {
+        // A modal group this layout does not have is no result; any other name is the
+        // group look-up's failure.
+        if (nomesDosModais().contains(partes[0], Qt::CaseInsensitive) && !grupoModal(partes[0]))
             throw EfdCTeDataSetError(QStringLiteral("Parte \"%1\" não foi encontrada").arg(nome));
-        }
-        return grupo->Handler(partes[1]);
+        return GrupoDeDataSets(partes[0])->Handler(partes[1]);
     }
     if (partes.size() == 1)
         for (TfdXSDDatasetCTe *g : m_grupos)

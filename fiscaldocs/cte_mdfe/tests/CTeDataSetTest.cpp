@@ -305,6 +305,10 @@ TEST_F(CTeDataSetTest, EditingModesAndParts)
     for (const char *nome : {"a.b.c", "naoexiste", "enviCTe.naoexiste"})
         EXPECT_NE(mensagemDe([&] { lote->Parte(QString::fromLatin1(nome)); }), QStringLiteral("<no exception>")) << nome;
     EXPECT_EQ(mensagemDe([&] { lote->Parte(QStringLiteral("a.b.c")); }), QStringLiteral("Parte \"a.b.c\" não foi encontrada"));
+    EXPECT_EQ(mensagemDe([&] { lote->Parte(QStringLiteral("enviCTe.naoexiste")); }), QStringLiteral("DataSet naoexiste não foi encontrado"));
+    auto v103 = novo(QStringLiteral("1.03"));
+    EXPECT_EQ(mensagemDe([&] { v103->Parte(QStringLiteral("rodo.veic")); }), QStringLiteral("Parte \"rodo.veic\" não foi encontrada"));
+    EXPECT_EQ(v103->Parte(QStringLiteral("veic"))->dataSet()->objectName(), QStringLiteral("veic"));   // inside the batch in 1.03
     EXPECT_EQ(mensagemDe([&] { lote->Campo(QStringLiteral("naoexiste_1")); }), QStringLiteral("Campo \"naoexiste_1\" não encontrado"));
     EXPECT_THROW(lote->Campo(QStringLiteral("HANDLE")), std::bad_cast);
     EXPECT_TRUE(lote->ExisteCampo(cUnid.toUpper()));
@@ -544,4 +548,56 @@ TEST_F(CTeDataSetTest, EarlierLayoutsValidateOnceSigned)
         assinarEValidar(xml, esquema(QString::fromLatin1(c.pasta), QString::fromLatin1(c.esquema)));
         EXPECT_FALSE(xml.contains(QStringLiteral("VAZIO")));
     }
+}
+
+// Each failure leaves its log line where it belongs: the component's folder or the program's.
+TEST_F(CTeDataSetTest, FailuresAreLoggedInTheirFolders)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    const QString pastaDoComponente = m_home.path() + QStringLiteral("/LogErro/");
+    QDir().mkpath(pastaDoComponente);
+    lote->DiretorioLogErro = pastaDoComponente;
+    const auto linhas = [](const QString &pasta) {
+        QFile f(pasta + QStringLiteral("cte_exception.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                           : QStringList();
+    };
+    const struct
+    {
+        std::function<void()> falha;
+        bool noComponente;
+        const char *classe;
+    } casos[] = {
+        {[&] { lote->Campo(QStringLiteral("nada_0")); }, true, "EfdCTeDataSetError"},
+        {[&] { lote->Parte(QStringLiteral("nada")); }, false, "EfdCTeDataSetError"},
+        {[&] { lote->EditarParte(QStringLiteral("infQ")); }, true, "EfdCTeException"},
+        {[&] { lote->LoadFromTx2File(QStringLiteral("nada.tx2")); }, true, "EfdCTeFileNotFoundException"},
+        {[&] { lote->GrupoDeDataSets(QStringLiteral("nada")); }, false, "EfdCTeDataSetError"},
+    };
+    for (const auto &c : casos) {
+        const int antesComponente = int(linhas(pastaDoComponente).size());
+        const int antesPrograma = int(linhas(m_home.path() + QLatin1Char('/')).size());
+        EXPECT_NE(mensagemDe(c.falha), QStringLiteral("<no exception>"));
+        const QStringList depois = linhas(c.noComponente ? pastaDoComponente : m_home.path() + QLatin1Char('/'));
+        ASSERT_EQ(depois.size(), (c.noComponente ? antesComponente : antesPrograma) + 1) << c.classe;
+        EXPECT_TRUE(depois.last().contains(QStringLiteral(" - %1 : ").arg(QString::fromLatin1(c.classe)))) << depois.last().toStdString();
+        EXPECT_EQ(linhas(c.noComponente ? m_home.path() + QLatin1Char('/') : pastaDoComponente).size(),
+                  c.noComponente ? antesPrograma : antesComponente);
+    }
+}
+
+// Layout 1.03 reads TX2 through the schema dataset's own converter, with the INCLUIR/SALVAR
+// words of the mapping file.
+TEST_F(CTeDataSetTest, Tx2OfLayout103GoesThroughTheConverter)
+{
+    auto lote = novo(QStringLiteral("1.03"));
+    const QString nCT = lote->NomeDoCampo(QStringLiteral("infCte/ide/nCT"));
+    const QString cUnid = lote->NomeDoCampo(QStringLiteral("infQ/cUnid"));
+    lote->LoadFromTx2Text(QStringLiteral("INCLUIR\r\n%1=9\r\nINCLUIRINFQ\r\n%2=01\r\nSALVARINFQ\r\nINCLUIRINFQ\r\n%2=02\r\nSALVARINFQ\r\nSALVAR\r\n")
+                              .arg(nCT, cUnid));
+    EXPECT_EQ(lote->QuantidadeCTe(), 1);
+    EXPECT_EQ(lote->LocalizarDataSet(QStringLiteral("infQ"))->recordCount(), 2);
+    QString xml;
+    lote->GrupoDeDataSets(QStringLiteral("enviCTe"))->GetXml(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<nCT>9</nCT>"))) << xml.toStdString();
 }
