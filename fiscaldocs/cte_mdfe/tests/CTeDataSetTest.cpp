@@ -106,7 +106,7 @@ QStringList rodoviario(const QString &nCT, const QString &cCT, const QString &ie
                   QStringLiteral("infQ/qCarga=10.0000"),
                   QStringLiteral("SalvarParte=infQ"),
                   QStringLiteral("infModal/@versaoModal=") + versao,
-                  QStringLiteral("rodo/RNTRC=12345678"),
+                  QStringLiteral("rodo/RNTRC=12345") + nCT,
                   QStringLiteral("rodo/dPrev=2012-05-11"),
                   QStringLiteral("rodo/lota=0"),
                   QStringLiteral("SALVAR")};
@@ -432,6 +432,8 @@ TEST_F(CTeDataSetTest, RoadBatchOfTwoBuiltFieldByFieldValidatesOnceSigned)
 
     // Each road part is bare inside its infModal and valid on its own.
     EXPECT_EQ(xml.count(QStringLiteral("<rodo>")), 2);
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[1]//c:rodo/c:RNTRC)"), ns), QStringLiteral("12345123"));
+    EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[2]//c:rodo/c:RNTRC)"), ns), QStringLiteral("12345124"));
     const QList<cv::xml::Node> rodos = doc.select(QStringLiteral("//c:infModal/c:rodo"), ns);
     ASSERT_EQ(rodos.size(), 2);
     Utilitarios u;
@@ -539,7 +541,7 @@ TEST_F(CTeDataSetTest, EarlierLayoutsValidateOnceSigned)
                     .replace(QStringLiteral("ICMS00"), QStringLiteral("CST00"))
                     .replace(QStringLiteral("vCarga="), QStringLiteral("vMerc="))
                     .replace(QStringLiteral("cCT=00000456"), QStringLiteral("cCT=000000456"))
-                    .replace(QStringLiteral("RNTRC=12345678"), QStringLiteral("RNTRC=00000012345678"));
+                    .replace(QStringLiteral("RNTRC="), QStringLiteral("RNTRC=000000"));
             linhas.removeIf([](const QString &l) { return l.startsWith(QLatin1String("infModal")); });
         }
         campoACampo(*lote, linhas);
