@@ -426,6 +426,18 @@ void TfdCTeDataSet::Cancelar()
 void TfdCTeDataSet::AoCriarDataSetLote(XsdClientDataSet *dataSet)
 {
     TfdCteXmlUtils::AjustarTamanhoDosCampos(*dataSet);
+    // The table above names fields of one layout and reaches the platform fields, which the
+    // dataset makes only after this hook from its declared fields: the long free texts of
+    // every layout get their sizes here, found by their nodes.
+    static const QList<QPair<QString, int>> tamanhos{{QStringLiteral("/infCte/compl/xObs"), 2000},
+                                                      {QStringLiteral("/infCte/imp/infAdFisco"), 2000},
+                                                      {QStringLiteral("/impComp/infAdFisco"), 1000}};
+    for (int i = 0; i < dataSet->xsdFieldCount(); ++i) {
+        XsdField *f = dataSet->xsdField(i);
+        for (const auto &[fim, tamanho] : tamanhos)
+            if (f->kind() == XsdField::Kind::String && f->XPath().value(0).endsWith(fim))
+                f->SetSize(tamanho);
+    }
 }
 
 void TfdCTeDataSet::AoCriarDataSetModal(XsdClientDataSet *dataSet)

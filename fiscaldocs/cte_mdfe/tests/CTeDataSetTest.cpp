@@ -387,6 +387,8 @@ TEST_F(CTeDataSetTest, Tx2CommandsSearchAndBatchDefaults)
               QStringLiteral("Comando inválido: \"NAOEXISTE\"\rLinha 2"));
     EXPECT_TRUE(mensagemDe([&] { lote->LoadFromTx2Text(QStringLiteral("INCLUIR\r\nxyz_1=2")); })
                     .startsWith(QStringLiteral("Erro: \"Campo \"xyz_1\" não encontrado\" - DataSet não encontrado")));
+    // A text with neither a command nor a blank line has nowhere to start.
+    EXPECT_NE(mensagemDe([&] { lote->LoadFromTx2Text(QStringLiteral("%1=1\r\n%1=2").arg(nCT)); }), QStringLiteral("<no exception>"));
     lote->SetVersao(QStringLiteral("3.00"));
     EXPECT_EQ(mensagemDe([&] { lote->LoadFromTx2Text(QStringLiteral("INCLUIR")); }),
               QStringLiteral("Versão do Manual informada: 3.00 não é suportada. \rUtilize: 1.03, 1.04 ou 2.00"));
@@ -602,4 +604,20 @@ TEST_F(CTeDataSetTest, Tx2OfLayout103GoesThroughTheConverter)
     QString xml;
     lote->GrupoDeDataSets(QStringLiteral("enviCTe"))->GetXml(xml);
     EXPECT_TRUE(xml.contains(QStringLiteral("<nCT>9</nCT>"))) << xml.toStdString();
+}
+
+// Free texts the layouts allow beyond 255 characters are kept whole.
+TEST_F(CTeDataSetTest, LongFreeTextsAreKeptWhole)
+{
+    for (const char *versao : {"1.03", "1.04", "2.00"}) {
+        SCOPED_TRACE(versao);
+        auto lote = novo(QString::fromLatin1(versao));
+        lote->Incluir();
+        const QString longo = QString(1500, QLatin1Char('x'));
+        preencher(*lote, QStringLiteral("infCte/compl/xObs"), longo);
+        preencher(*lote, QStringLiteral("infCte/imp/infAdFisco"), longo);
+        lote->Salvar();
+        EXPECT_EQ(lote->Campo(lote->NomeDoCampo(QStringLiteral("infCte/compl/xObs")))->text(), longo);
+        EXPECT_EQ(lote->Campo(lote->NomeDoCampo(QStringLiteral("infCte/imp/infAdFisco")))->text(), longo);
+    }
 }
