@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -175,4 +176,28 @@ TEST(MappingCte, ShippedSchemasMatchTheSharedCopyByteForByte)
         ++comparados;
     }
     EXPECT_GT(comparados, 60);
+}
+
+// Every schema a section or a command names is installed beside the mapping file.
+TEST(MappingCte, NamedSchemasAreInstalledBesideTheMapping)
+{
+    cv::test::TemporaryHome home;
+    InstalarArquivosDoCTe();
+    for (const QString &versao : VersoesDoMappingCte()) {
+        const QDir pasta(QDir(home.path()).filePath(QStringLiteral("Esquemas/") + versao));
+        const cv::os::IniFile ini(pasta.filePath(QStringLiteral("MappingCte.txt")));
+        QStringList nomeados;
+        for (const QString &s : ini.sections())
+            if (!ini.readString(s, QStringLiteral("XsdFile")).isEmpty())
+                nomeados << ini.readString(s, QStringLiteral("XsdFile"));
+        for (const auto &[comando, arquivo] : ini.entries(QStringLiteral("ValidarXML")))
+            nomeados << arquivo;
+        EXPECT_GE(nomeados.size(), versao == QLatin1String("1.03") ? 6 : 11) << versao.toStdString();
+        for (const QString &n : nomeados)
+            EXPECT_TRUE(QFileInfo(pasta.filePath(n)).isFile()) << versao.toStdString() << " " << n.toStdString();
+        EXPECT_EQ(ini.readString(QStringLiteral("ValidarXML"), QStringLiteral("EVENTO")).isEmpty(), versao != QLatin1String("2.00"));
+    }
+    EXPECT_EQ(cv::os::IniFile(QDir(home.path()).filePath(QStringLiteral("Esquemas/2.00/MappingCte.txt")))
+                  .readString(QStringLiteral("ValidarXML"), QStringLiteral("EVENTO")),
+              QStringLiteral("eventoCTe_v2.00.xsd"));
 }
