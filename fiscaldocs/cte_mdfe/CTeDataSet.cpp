@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace cv::fiscal {
