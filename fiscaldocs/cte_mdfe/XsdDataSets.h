@@ -77,6 +77,8 @@ public:
     const QString &name() const { return m_name; }
     Kind kind() const { return m_kind; }
     int size() const { return m_size; }
+    // Before the dataset is created (OnBeforeCreateNewDataSet): the size its field gets.
+    void SetSize(int size) { m_size = size; }
     XsdClientDataSet *owner() const { return m_owner; }
     // The platform field once the dataset is created; null before.
     cv::data::Field *field() const;

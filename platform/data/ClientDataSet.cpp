@@ -1674,7 +1674,12 @@ void ClientDataSet::post()
     d->view.removeAt(oldPos);
     bool moved = false;
     if (d->accepts(r)) {
-        int pos = d->positionFor(r);
+        // A row whose sort keys still fit where it stands keeps its place among its equals.
+        const auto keys = d->sortKeys();
+        const bool fits = keys.empty()
+                          || ((oldPos == 0 || !d->lessThan(keys, r, d->view[oldPos - 1]))
+                              && (oldPos >= int(d->view.size()) || !d->lessThan(keys, d->view[oldPos], r)));
+        int pos = fits ? oldPos : d->positionFor(r);
         if (pos < 0)
             pos = oldPos;
         d->view.insert(pos, r);

@@ -115,3 +115,32 @@ TEST(ClientDataSetSort, calculatedKeyIsComputedOnceAndOrdersTheRows)
     EXPECT_EQ(ds.fieldByName(QStringLiteral("Id"))->asInteger(), 0);
     EXPECT_LE(calls, 100 + 2);   // once per row for the sort, not once per comparison
 }
+
+// Editing a value outside the sort keys leaves the row where it stands, so a walk that edits
+// as it goes still meets every row once.
+TEST(ClientDataSetSort, anEditedRowKeepsItsPlaceAmongEqualKeys)
+{
+    DataPacket p;
+    p.fields = {campoDeOrdem("Grupo", FieldType::Integer), campoDeOrdem("Nome", FieldType::String)};
+    for (const char *n : {"a", "b", "c"})
+        p.rows.append({qlonglong(1), QString::fromLatin1(n)});
+    p.rows.append({qlonglong(0), QStringLiteral("z")});
+    ClientDataSet ds;
+    ds.setData(p);
+    ds.setIndexFieldNames(QStringLiteral("Grupo"));
+    QStringList visitados;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Nome"))->setAsString(ds.fieldByName(QStringLiteral("Nome"))->asString().toUpper());
+        ds.post();
+        visitados << ds.fieldByName(QStringLiteral("Nome"))->asString();
+    }
+    EXPECT_EQ(visitados, (QStringList{QStringLiteral("Z"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    // A changed key still moves the row to its new place.
+    ds.first();
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Grupo"))->setAsInteger(2);
+    ds.post();
+    ds.last();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("Z"));
+}
