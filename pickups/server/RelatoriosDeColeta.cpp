@@ -155,8 +155,9 @@ void registraRelatoriosDeColeta(appserver::Server &server, appserver::DbService 
     database->providers(coleta).add(def);
     auto c = database->database().acquire();
     db::Transaction tx(*c);
+    // DescricaoDoMenu holds 50 characters
     registers::server::SemeiaMenuOperacional(*c, {
-        {"0948", "0940", "Relatório de Coletas Emitidas do Cliente num Período", "094.008", "Form_ColetaRelatorio03"},
+        {"0948", "0940", "Coletas Emitidas do Cliente num Período", "094.008", "Form_ColetaRelatorio03"},
         {"0949", "0940", "Relatório de Coletas não Efetuadas", "094.009", "Form_ColetaRelatorio02Setor"},
     });
     tx.commit();
