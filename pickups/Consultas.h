@@ -77,10 +77,50 @@ inline constexpr auto InsereObservacao =
     "Insert Into ColetaObservacao (FilialLancamento, Controle, Linha, Observacao) "
     "Values (:FilialLancamento, :Controle, :Linha, :Observacao)";
 
+// The client movement report: the orders of one branch in a period where the client is the
+// sender (or the recipient, with the recipient only by left join), joined with those where it
+// is the recipient; UNION keeps each row once.
+inline constexpr auto ColetasDoClienteComoParte =
+    "Select Col.Coleta, Col.PedidoDataHora, Col.DataDaColeta, Col.Volumes, Col.Peso, Col.Uf, Col.Cidade, "
+    "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario From Coleta Col "
+    "inner join Cliente Reme on (Col.CnpjRemetente=Reme.Cnpj) left outer join Cliente Dest on (Col.CnpjDestinatario=Dest.Cnpj) "
+    "where Col.FilialOrigem=:P0 and %1=:P1 and Col.SituacaoDaColeta<>'CANCELADA' and Col.Pedido>=:P2 and Col.Pedido<=:P3 ";
+inline constexpr auto ColetasDoClienteComoDestinatario =
+    "Union Select Col.Coleta, Col.PedidoDataHora, Col.DataDaColeta, Col.Volumes, Col.Peso, Col.Uf, Col.Cidade, "
+    "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario From Coleta Col "
+    "inner join Cliente Reme on (Col.CnpjRemetente=Reme.Cnpj) inner join Cliente Dest on (Col.CnpjDestinatario=Dest.Cnpj) "
+    "where Col.FilialOrigem=:P4 and Col.CnpjDestinatario=:P5 and Col.SituacaoDaColeta<>'CANCELADA' and Col.Pedido>=:P6 "
+    "and Col.Pedido<=:P7";
+
+// The report of pickups not carried out: the base text, then its pieces in this order.
+inline constexpr auto ColetasDoSetor =
+    "Select Col.Usuario, Col.Placa,Col.DataDaColeta,Col.FilialDestino,Col.BairroRemetente,Col.CidadeRemetente,Col.UfRemetente,"
+    "Col.TelefoneRemetente,Col.Coleta,Col.DataHoraImpressao, Col.PedidoDataHora, Col.DataParaColeta,  Col.Volumes, Col.Peso, "
+    "Dest.Uf, Dest.Cidade,Col.Pessoa, Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario,G.NomeDoGrupo, "
+    "S.Bairro BairroSetor From  (Coleta Col left join GrupoSetor GS on (GS.ChaveDoSetor=Col.ChaveDoSetor) left join Grupo G "
+    "on (G.OrdemDoGrupo=GS.ChaveDoGrupo) left join Setor S on (S.ChaveDoSetor=Col.ChaveDoSetor) Left Outer Join Cliente Dest "
+    "On (Col.CnpjDestinatario=Dest.Cnpj)), Cliente Reme where ((Col.FilialLancamento=:FilialLancamento and "
+    "(Col.CnpjRemetente=Reme.Cnpj)) ";
+inline constexpr auto ColetasDoSetorUmRemetente = " and Col.CnpjRemetente=:CnpjRemetente ";
+inline constexpr auto ColetasDoSetorUmDestinatario = " and Col.CnpjDestinatario=:CnpjDestinatario ";
+inline constexpr auto ColetasDoSetorPeriodo = " and Col.Pedido>=:Inicio and Col.Pedido<=:Fim ";
+inline constexpr auto ColetasDoSetorSituacao = "and Col.SituacaoDaColeta=:SituacaoDaColeta) ";
+inline constexpr auto ColetasDoSetorDestino = "and Col.FilialDestino=:FilialDestino ";
+inline constexpr auto ColetasDoSetorTodasAsSituacoes = ")";
+
+// The client's name and address at the head of the movement report, and the name the sector
+// report shows for a typed CNPJ.
+inline constexpr auto ClienteDoRelatorio =
+    "Select Cnpj, RazaoSocial, TipoDeEndereco,Endereco,Numero,Bairro,Cidade,Uf,Cep From Cliente where Cnpj=:Cnpj";
+inline constexpr auto NomeDoCliente = "Select RazaoSocial from Cliente where Cnpj=:Cnpj";
+inline constexpr auto TodasAsFiliais = "Select Filial, Sigla From Filial Order By Filial";
+inline constexpr auto FilialDaSessao = "Select Filial, Sigla From Filial where Filial=:P0";
+
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
     OrdemDaBaixaPorNumero, ColetaParaMovimento, MovimentaColeta, MovimentaColetaComData, InsereObservacao,
+    ClienteDoRelatorio, NomeDoCliente, TodasAsFiliais, FilialDaSessao,
 };
 
 } // namespace cv::pickups::consulta

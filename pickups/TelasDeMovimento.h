@@ -1,6 +1,6 @@
 #pragma once
-// Puts the write-off, cancellation and reversal screens in the screen registry under their
-// class names, so the menu dispatch opens them. Called once at start.
+// Puts the write-off, cancellation and reversal screens and the pickup reports in the screen
+// registry under their class names, so the menu dispatch opens them. Called once at start.
 
 namespace cv::pickups {
 

@@ -41,6 +41,13 @@ QString cannotWrite(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+// An office suite on the desktop marks a file it has open with a lock file beside it and holds
+// no lock the system would refuse a write by: overwriting would pull the sheet from under the user.
+bool heldOpenByOfficeSuite(const QFileInfo &target)
+{
+    return QFileInfo::exists(target.absolutePath() + QStringLiteral("/.~lock.") + target.fileName() + QLatin1Char('#'));
+}
+
 } // namespace
 
 void writeXlsx(const QString &path, const QList<Sheet> &sheets)
@@ -48,6 +55,8 @@ void writeXlsx(const QString &path, const QList<Sheet> &sheets)
     const QFileInfo target(path);
     // A file held open by another program must fail here, before anything is written.
     if (target.exists()) {
+        if (heldOpenByOfficeSuite(target))
+            throw SpreadsheetError(cannotWrite(path));
         QFile probe(path);
         if (!probe.open(QIODevice::ReadWrite))
             throw SpreadsheetError(cannotWrite(path));

@@ -85,6 +85,25 @@ TEST(Spreadsheet, ReportsFilesThatCannotBeWritten)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
+TEST(Spreadsheet, LeavesAFileTheOfficeSuiteHoldsOpenAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Coleta.xlsx");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        QFile lock(dir.filePath(".~lock.Coleta.xlsx#"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    EXPECT_THROW(writeXlsx(path, {sample()}), SpreadsheetError);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    // the lock of another file does not count, and a new file has nothing to lose
+    EXPECT_NO_THROW(writeXlsx(dir.filePath("Outra.xlsx"), {sample()}));
+}
+
 TEST(Spreadsheet, ReplacesAnExistingFileAndOpensThroughTheHook)
 {
     QTemporaryDir dir;
