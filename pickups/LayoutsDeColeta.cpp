@@ -70,12 +70,6 @@ QList<LayoutItem> barrasColeta(int coluna, std::initializer_list<std::pair<int, 
     return out;
 }
 
-QList<LayoutItem> operator+(QList<LayoutItem> a, const QList<LayoutItem> &b)
-{
-    a.append(b);
-    return a;
-}
-
 LayoutPage paginaColeta(int linhas, int colunas, Pitch pitch = Pitch::S12cpp, int zoom = 98)
 {
     LayoutPage p;
@@ -115,11 +109,10 @@ void setorDaColeta0001(LayoutContext &c)
 // The sector line of 0007: group and district of the order's sector.
 void setorDaColeta0007(LayoutContext &c)
 {
-    const QString grupo = c.source.lookup(QStringLiteral("grupoDoSetor")).value(0);
-    const QStringList bairro = c.source.lookup(QStringLiteral("bairroDoSetor"));
-    QString texto = bairro.value(0).trimmed();
-    if (!c.source.lookup(QStringLiteral("grupoDoSetor")).isEmpty())
-        texto = grupo.trimmed() + " - " + texto;
+    const QStringList grupo = c.source.lookup(QStringLiteral("grupoDoSetor"));
+    QString texto = c.source.lookup(QStringLiteral("bairroDoSetor")).value(0).trimmed();
+    if (!grupo.isEmpty())
+        texto = grupo.value(0).trimmed() + " - " + texto;
     if (!texto.trimmed().isEmpty())
         c.job.print(31, 35, "SETOR " + texto.trimmed(), Bold);
     else
