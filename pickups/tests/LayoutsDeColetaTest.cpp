@@ -15,6 +15,8 @@
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -450,4 +452,24 @@ TEST(InstalacaoDaColeta, namesCompareTrimmedExactAndCaseSensitive)
     EXPECT_TRUE(i::coletaSemSetorNaoLocalizado("STEVIRA"));
     EXPECT_TRUE(i::coletaSemCabecalhoDaFilial("LONVERDE"));
     EXPECT_FALSE(i::coletaSemCabecalhoDaFilial("Lonverde"));
+}
+
+TEST_F(LayoutsDeColetaTest, theFormsRenderToPdfPagesOfTheirOwn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    observacoes({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
+                 "X", "Y", "Z", "AA", "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK"});
+    for (const auto &[codigo, paginas] : {std::pair{"0001", 1}, std::pair{"1000", 1}, std::pair{"0004", 2}}) {
+        SCOPED_TRACE(codigo);
+        const QList<TextDocument> docs = imprime(codigo);
+        ASSERT_EQ(docs.size(), 1);
+        const QString pdf = pasta.filePath(QStringLiteral("%1.pdf").arg(codigo));
+        ASSERT_TRUE(print::writeTextPdf(docs.first(), pdf));
+        QFile arquivo(pdf);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = arquivo.readAll();
+        EXPECT_TRUE(conteudo.startsWith("%PDF-"));
+        EXPECT_TRUE(conteudo.contains("/Count " + QByteArray::number(paginas)));
+    }
 }
