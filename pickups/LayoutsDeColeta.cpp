@@ -224,7 +224,9 @@ const TextLayout &layout0001()
     return l;
 }
 
-// Pre-printed form: values only.
+// Pre-printed forms (0002, 0003, 0005, 0008, 0009, 1000) carry values only. Where the form's
+// own position of a value is not known, the place chosen keeps its block's anchor and stays
+// inside the page; the tables below are the record of those choices.
 const TextLayout &layout0002()
 {
     static const TextLayout l{
