@@ -115,12 +115,35 @@ inline constexpr auto ClienteDoRelatorio =
 inline constexpr auto NomeDoCliente = "Select RazaoSocial from Cliente where Cnpj=:Cnpj";
 inline constexpr auto TodasAsFiliais = "Select Filial, Sigla From Filial Order By Filial";
 inline constexpr auto FilialDaSessao = "Select Filial, Sigla From Filial where Filial=:P0";
+// The printed order's sector: the sector whose postal-code range holds the pickup place's CEP
+// (digits only, as the street table keeps it), when that CEP is a known street's.
+inline constexpr auto SetorPorCep =
+    "Select S.CodigoDoSetor, S.Bairro From SETOR S inner join SETORCEP SC on (S.ChaveDoSetor=SC.ChaveDoSetor) "
+    "inner join LOGRADOURO L on (L.CepDoLogradouro>=SC.CepInicial and L.CepDoLogradouro<=SC.CepFinal) "
+    "where L.CepDoLogradouro=:Cep Order By S.CodigoDoSetor";
+
+// The branch that serves a city, with its abbreviation.
+inline constexpr auto FilialQueAtendeACidade =
+    "Select Fil.Filial, Fil.Sigla From CidadeAtendidaPelaFilial Ate, CIDADE Cid, FILIAL Fil "
+    "where Ate.CodigoDaCidade=Cid.CodigoDaCidade and Ate.Filial=Fil.Filial and Cid.Uf=:Uf and Cid.Cidade=:Cidade "
+    "Order By Fil.Filial";
+
+inline constexpr auto GrupoDoSetor =
+    "Select G.NomeDoGrupo From Grupo G, GrupoSetor GS where G.OrdemDoGrupo=GS.ChaveDoGrupo and GS.ChaveDoSetor=:ChaveDoSetor "
+    "Order By G.NomeDoGrupo";
+
+inline constexpr auto BairroDoSetor = "Select Bairro From SETOR where ChaveDoSetor=:ChaveDoSetor";
+
+inline constexpr auto VeiculoDaColeta =
+    "Select Placa, SegundaPlaca, Motorista, RG, CNH, Telefone, TipoDeVeiculo From Coleta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
     OrdemDaBaixaPorNumero, ColetaParaMovimento, MovimentaColeta, MovimentaColetaComData, InsereObservacao,
     ClienteDoRelatorio, NomeDoCliente, TodasAsFiliais, FilialDaSessao,
+    SetorPorCep, FilialQueAtendeACidade, GrupoDoSetor, BairroDoSetor, VeiculoDaColeta,
 };
 
 } // namespace cv::pickups::consulta

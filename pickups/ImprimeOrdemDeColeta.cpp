@@ -1,6 +1,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 
 #include "pickups/Col.h"
+#include "pickups/LayoutsDeColeta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -27,10 +28,18 @@ QList<EntradaDeLayout> &tabelaDeLayouts()
 {
     // the text layouts and page reports register here as they are built
     static QList<EntradaDeLayout> tabela{
-        {QStringLiteral("0001"), {}}, {QStringLiteral("0002"), {}}, {QStringLiteral("0003"), {}},
-        {QStringLiteral("0004"), {}}, {QStringLiteral("0005"), {}}, {QStringLiteral("0007"), {}},
-        {QStringLiteral("0008"), {}}, {QStringLiteral("0009"), {}}, {QStringLiteral("0010"), {}, true},
-        {QStringLiteral("0011"), {}, true}, {QStringLiteral("1000"), {}}, {QStringLiteral("0012"), {}, true},
+        {QStringLiteral("0001"), layoutDeTextoParaImpressao(QStringLiteral("0001"))},
+        {QStringLiteral("0002"), layoutDeTextoParaImpressao(QStringLiteral("0002"))},
+        {QStringLiteral("0003"), layoutDeTextoParaImpressao(QStringLiteral("0003"))},
+        {QStringLiteral("0004"), layoutDeTextoParaImpressao(QStringLiteral("0004"))},
+        {QStringLiteral("0005"), layoutDeTextoParaImpressao(QStringLiteral("0005"))},
+        {QStringLiteral("0007"), layoutDeTextoParaImpressao(QStringLiteral("0007"))},
+        {QStringLiteral("0008"), layoutDeTextoParaImpressao(QStringLiteral("0008"))},
+        {QStringLiteral("0009"), layoutDeTextoParaImpressao(QStringLiteral("0009"))},
+        {QStringLiteral("0010"), {}, true},
+        {QStringLiteral("0011"), {}, true},
+        {QStringLiteral("1000"), layoutDeTextoParaImpressao(QStringLiteral("1000"))},
+        {QStringLiteral("0012"), {}, true},
     };
     return tabela;
 }
@@ -146,6 +155,7 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
 bool imprimeLayoutDeTexto(const print::layout::TextLayout &layout, TForm_Col &form, bool visualizar)
 {
     print::layout::DataSetLayoutSource fonte(form.ClientDataSet_ColetaImp);
+    preparaFonteDaColeta(fonte, form);
     return print::layout::printLayout(layout, fonte, visualizar);
 }
 

@@ -125,6 +125,13 @@ Text lookupColumn(const QString &lookup, int column)
     return Text([lookup, column](const LayoutContext &c) { return c.source.lookup(lookup).value(column); });
 }
 
+Text rowField(const QString &list, int row, const QString &field)
+{
+    return Text([list, row, field](const LayoutContext &c) {
+        return row >= 0 && row < c.source.rowCount(list) ? c.source.rowText(list, row, field) : QString();
+    });
+}
+
 Num num(const QString &field)
 {
     return Num([field](const LayoutContext &c) { return c.source.number(field); });
@@ -306,17 +313,25 @@ struct ItemRenderer {
         int line = x.firstLine.resolve(c);
         const int last = x.lastLine <= 0 ? 0 : x.firstLine.running ? line + (x.lastLine - x.firstLine.line) : x.lastLine;
         const auto full = [&] { return last > 0 && line > last; };
+        const auto turnPage = [&] {
+            if (last == 0 && x.nextPageLine > 0 && line > c.job.settings().lines) {
+                c.job.newPage();
+                line = x.nextPageLine;
+            }
+        };
         for (int r = 0; r < count && !full(); ++r) {
             const LayoutContext rc = rowContext(c, x.list, r);
             const QString text = x.item(rc);
             if (x.stopAtBlank && text.trimmed().isEmpty())
                 break;
             if (x.prefixes.isEmpty()) {
+                turnPage();
                 c.job.print(line++, x.column, x.width > 0 ? text.left(x.width) : text, x.style);
                 continue;
             }
             for (int i = 0; i < x.prefixes.size() && !full(); ++i) {
                 const QString piece = x.width > 0 ? text.mid(qsizetype(i) * x.width, x.width) : (i == 0 ? text : QString());
+                turnPage();
                 c.job.print(line, x.column, x.prefixes[i](rc) + piece, x.style);
                 if (i == 0 || !piece.trimmed().isEmpty() || x.blankPieceKeepsLine)
                     ++line;

@@ -123,6 +123,8 @@ Text dayOf(const Text &date);
 Text monthNameOf(const Text &date);
 Text yearOf(const Text &date);
 Text lookupColumn(const QString &lookup, int column);   // column from 0; empty without a row
+// A field of the list's row `row` (from 0) outside a list item: empty when there is no such row.
+Text rowField(const QString &list, int row, const QString &field);
 
 Num num(const QString &field);
 Num numCol(const QString &field);
@@ -200,7 +202,8 @@ QList<Place> consecutive(LinePos line, int column, int count);
 // With several prefixes each row prints that many pieces of `width`, one per line; a later
 // piece that is blank leaves its line to the next row when `blankPieceKeepsLine` is false.
 // `stopAtBlank` ends the list at the first blank row. The running line ends on the line after
-// the last one printed when `movesRunning`.
+// the last one printed when `movesRunning`. Without a last line, `nextPageLine` makes a list
+// that passes the page's last line go on on a new page from that line (0: past the page).
 struct Lines {
     QString list;
     Text item;
@@ -214,6 +217,7 @@ struct Lines {
     bool movesRunning = false;
     int style = 0;
     Cond condition;
+    int nextPageLine = 0;
 };
 
 // Sets the running line (absolute, or relative to itself).

@@ -167,6 +167,10 @@ QList<Case> cases()
           cell(run(0), 1, "FIM"), SetLine{run(-4)}, cell(run(0), 10, "VOLTA"),
           custom("passo", [](LayoutContext &c) { c.job.print(c.line + 5, 1, "CUSTOM " + QString::number(c.line)); })},
          "         VOLTA\nTOPO\n  A\n  B\nFIM\nCUSTOM 1"},
+        {"a field of a list row read outside the list; a missing row is empty", 2, {"PRIMEIRA", "SEGUNDA"},
+         {cell(1, 1, rowField("Obs", 0, "Observacao") + "|" + rowField("Notas", 1, "NotaFiscal")),
+          cell(2, 1, rowField("Obs", 2, "Observacao") + "|" + rowField("Obs", -1, "Observacao") + "|")},
+         "PRIMEIRA|202\n||"},
         {"overstrike: later writes land over earlier ones", 0, {},
          {cell(1, 1, "(   ) CIF"), cell(1, 3, "X"), cell(1, 8, "F").when(named("nao"))},
          "( X ) CIF"},
@@ -231,6 +235,25 @@ TEST(TextLayout, pageSettingsFollowTheirNamedPredicates)
     EXPECT_TRUE(renderLayout(TextLayout{p, {}}, *r.source, false).settings().preview.enabled);
     p.alwaysPreview = false;
     EXPECT_FALSE(renderLayout(TextLayout{p, {}}, *r.source, false).settings().preview.enabled);
+}
+
+TEST(TextLayout, aListWithoutALastLineGoesOnOnANewPageFromItsLine)
+{
+    QStringList obs;
+    for (int i = 1; i <= 9; ++i)
+        obs << QStringLiteral("L%1").arg(i);
+    Record r(0, obs);
+    // six lines a page: four on the first from line 3, five on the next from line 2
+    const QStringList grid = layoutGrid(page({cell(1, 1, "TOPO"), Lines{.list = "Obs", .item = col("Observacao"), .firstLine = 3,
+                                                                         .column = 1, .nextPageLine = 2}}),
+                                        *r.source);
+    EXPECT_EQ(grid, QStringList({"TOPO", "", "L1", "L2", "L3", "L4", "\f", "", "L5", "L6", "L7", "L8", "L9"}));
+    // pieces of one row split across the break as well
+    Record longa(0, {"AAAABBBBCCCC"});
+    const QStringList pecas = layoutGrid(page({Lines{.list = "Obs", .item = col("Observacao"), .firstLine = 5, .column = 1,
+                                                     .width = 4, .prefixes = {"1:", "2:", "3:"}, .nextPageLine = 1}}),
+                                         *longa.source);
+    EXPECT_EQ(pecas, QStringList({"", "", "", "", "1:AAAA", "2:BBBB", "\f", "3:CCCC", "", "", "", "", ""}));
 }
 
 TEST(TextLayout, anUnknownPredicateOrListReadOutsideAListIsAnError)
