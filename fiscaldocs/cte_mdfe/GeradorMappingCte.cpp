@@ -18,17 +18,6 @@ namespace {
 
 using cv::xml::Node;
 
-QList<Node> filhosDoEsquema(const Node &node)
-{
-    QList<Node> out;
-    if (node.isNull())
-        return out;
-    for (xmlNode *c = node.raw()->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            out.append(Node(c));
-    return out;
-}
-
 QString semPrefixo(const QString &nome)
 {
     return nome.section(QLatin1Char(':'), -1);
@@ -107,7 +96,7 @@ private:
             throw EfdException(QStringLiteral("Esquema \"%1\" não encontrado").arg(caminho));
         m_documentos.push_back(cv::xml::Document::parseFile(caminho));
         const Node raiz = m_documentos.back().root();
-        for (const Node &c : filhosDoEsquema(raiz)) {
+        for (const Node &c : raiz.childElements()) {
             const QString k = c.localName(), nome = c.attribute(QStringLiteral("name"));
             // The first definition of a name wins, as the file itself comes before its includes.
             if (k == QLatin1String("element") && !m_elementos.contains(nome))
@@ -115,7 +104,7 @@ private:
             else if ((k == QLatin1String("complexType") || k == QLatin1String("simpleType")) && !m_tipos.contains(nome))
                 m_tipos.insert(nome, c);
         }
-        for (const Node &c : filhosDoEsquema(raiz))
+        for (const Node &c : raiz.childElements())
             if (c.localName() == QLatin1String("include") || c.localName() == QLatin1String("import"))
                 carregar(c.attribute(QStringLiteral("schemaLocation")));
     }
@@ -177,7 +166,7 @@ private:
         if (el.hasAttribute(QStringLiteral("type"))) {
             tipo = m_defs.tipo(el.attribute(QStringLiteral("type")));
         } else {
-            for (const Node &c : filhosDoEsquema(el))
+            for (const Node &c : el.childElements())
                 if (c.localName() == QLatin1String("complexType") || c.localName() == QLatin1String("simpleType"))
                     tipo = c;
         }
@@ -185,7 +174,7 @@ private:
             campos.append(numerado + QLatin1Char('=') + caminho);
         } else {
             // Attributes are numbered right after their element, ahead of its children.
-            for (const Node &c : filhosDoEsquema(tipo))
+            for (const Node &c : tipo.childElements())
                 if (c.localName() == QLatin1String("attribute")) {
                     const QString a = c.attribute(QStringLiteral("name"));
                     campos.append(nomeDe(a) + QLatin1Char('=') + caminho + QStringLiteral("/@") + a);
@@ -198,7 +187,7 @@ private:
 
     void particula(const Node &no, const QString &caminho)
     {
-        for (const Node &c : filhosDoEsquema(no)) {
+        for (const Node &c : no.childElements()) {
             const QString k = c.localName();
             if (k == QLatin1String("element"))
                 elemento(c, caminho);

@@ -18,17 +18,6 @@ namespace {
 
 using cv::xml::Node;
 
-QList<Node> filhosNoEsquemaMDFe(const Node &node)
-{
-    QList<Node> out;
-    if (node.isNull())
-        return out;
-    for (xmlNode *c = node.raw()->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            out.append(Node(c));
-    return out;
-}
-
 QString localMDFe(const QString &nome) { return nome.section(QLatin1Char(':'), -1); }
 
 // The top-level definitions of a schema and of everything it includes.
@@ -57,7 +46,7 @@ private:
             throw EfdMDFeArquivoNaoEncontradoException(QStringLiteral("Esquema \"%1\" não encontrado").arg(caminho));
         m_documentos.push_back(cv::xml::Document::parseFile(caminho));
         const Node raiz = m_documentos.back().root();
-        for (const Node &c : filhosNoEsquemaMDFe(raiz)) {
+        for (const Node &c : raiz.childElements()) {
             const QString k = c.localName(), nome = c.attribute(QStringLiteral("name"));
             if (k == QLatin1String("element") && !m_elementos.contains(nome))
                 m_elementos.insert(nome, c);
@@ -65,7 +54,7 @@ private:
                 m_tipos.insert(nome, c);
         }
         // Only the package's own files: the signature's schema is never walked.
-        for (const Node &c : filhosNoEsquemaMDFe(raiz))
+        for (const Node &c : raiz.childElements())
             if (c.localName() == QLatin1String("include"))
                 carregar(c.attribute(QStringLiteral("schemaLocation")));
     }
@@ -133,14 +122,14 @@ private:
         if (el.hasAttribute(QStringLiteral("type"))) {
             tipo = m_defs.tipo(el.attribute(QStringLiteral("type")));
         } else {
-            for (const Node &c : filhosNoEsquemaMDFe(el))
+            for (const Node &c : el.childElements())
                 if (c.localName() == QLatin1String("complexType") || c.localName() == QLatin1String("simpleType"))
                     tipo = c;
         }
         if (tipo.isNull() || tipo.localName() == QLatin1String("simpleType")) {
             campos.append(numerado + QLatin1Char('=') + caminho);
         } else {
-            for (const Node &c : filhosNoEsquemaMDFe(tipo))
+            for (const Node &c : tipo.childElements())
                 if (c.localName() == QLatin1String("attribute")) {
                     const QString a = c.attribute(QStringLiteral("name"));
                     campos.append(nomeDe(a) + QLatin1Char('=') + caminho + QStringLiteral("/@") + a);
@@ -152,7 +141,7 @@ private:
 
     void particula(const Node &no, const QString &caminho)
     {
-        for (const Node &c : filhosNoEsquemaMDFe(no)) {
+        for (const Node &c : no.childElements()) {
             const QString k = c.localName();
             if (k == QLatin1String("element"))
                 elemento(c, caminho);

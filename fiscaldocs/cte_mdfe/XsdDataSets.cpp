@@ -21,17 +21,6 @@ namespace {
 
 const QString kXsdNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 
-QList<Node> childElements(const Node &node)
-{
-    QList<Node> out;
-    if (node.isNull())
-        return out;
-    for (xmlNode *c = node.raw()->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE)
-            out.append(Node(c));
-    return out;
-}
-
 // A quote would end the literal of the query; such a name names no schema node anyway.
 bool quotable(const QString &name) { return !name.contains(QLatin1Char('\'')) && !name.contains(QLatin1Char('"')); }
 
@@ -571,7 +560,7 @@ bool XsdCustomDataset::understood(const QString &n) const
 
 bool XsdCustomDataset::IsSimpleContent(const Node &node) const
 {
-    for (const Node &c : childElements(node))
+    for (const Node &c : node.childElements())
         if (understood(c.localName()))
             return false;
     return true;
@@ -607,7 +596,7 @@ int XsdCustomDataset::fieldSize(const Node &node) const
     if (m_variant != XsdVariant::MDFe || !UseFieldLength)
         return 255;
     // The first maxLength facet below the node, in document order.
-    QList<Node> pending = childElements(node);
+    QList<Node> pending = node.childElements();
     while (!pending.isEmpty()) {
         const Node n = pending.takeFirst();
         if (n.localName() == QLatin1String("maxLength") && n.hasAttribute(QStringLiteral("value"))) {
@@ -615,7 +604,7 @@ int XsdCustomDataset::fieldSize(const Node &node) const
             const int v = n.attribute(QStringLiteral("value")).trimmed().toInt(&ok);
             return ok ? v : 255;
         }
-        pending = childElements(n) + pending;
+        pending = n.childElements() + pending;
     }
     return 255;
 }
@@ -910,7 +899,7 @@ void XsdCustomDataset::walkElement(const Node &node, QString parentXPath)
         if (IsSimpleContent(node)) {
             CreateField(m_current, name, 255, false, xpath, QString());
         } else {
-            for (const Node &c : childElements(node))
+            for (const Node &c : node.childElements())
                 WalkNode(c, name, xpath);
         }
         leaveElement(saved);
@@ -954,13 +943,13 @@ void XsdCustomDataset::WalkNode(const Node &node, const QString &name, QString p
                 WalkNode(def, attr, xpath);
             }
         } else {
-            for (const Node &c : childElements(node))
+            for (const Node &c : node.childElements())
                 WalkNode(c, attr, xpath);
         }
         return;
     }
     if (kind == QLatin1String("simpleType")) {
-        for (const Node &c : childElements(node)) {
+        for (const Node &c : node.childElements()) {
             const QString ck = c.localName();
             if (ck == QLatin1String("restriction") && c.hasAttribute(QStringLiteral("base"))) {
                 const QString base = c.attribute(QStringLiteral("base"));
@@ -982,12 +971,12 @@ void XsdCustomDataset::WalkNode(const Node &node, const QString &name, QString p
             const Node def = FindTypeReference(node.attribute(QStringLiteral("base")));
             WalkNode(def, m_elementName, parentXPath);
         }
-        for (const Node &c : childElements(node))
+        for (const Node &c : node.childElements())
             WalkNode(c, QString(), parentXPath);
         return;
     }
     // complexType, sequence, choice, all, complexContent: a choice yields every alternative.
-    for (const Node &c : childElements(node))
+    for (const Node &c : node.childElements())
         WalkNode(c, QString(), parentXPath);
 }
 

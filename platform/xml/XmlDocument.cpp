@@ -288,6 +288,17 @@ bool Node::hasAttribute(const QString &name) const
     return isElement() && xmlHasProp(m_node, bytes(name.toUtf8())) != nullptr;
 }
 
+QList<Node> Node::childElements() const
+{
+    QList<Node> out;
+    if (!isElement())
+        return out;
+    for (xmlNodePtr c = m_node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            out.append(Node(c));
+    return out;
+}
+
 Node Node::firstChildElement() const
 {
     if (!isElement())

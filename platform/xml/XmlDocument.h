@@ -54,6 +54,7 @@ public:
     QString attribute(const QString &name) const;
     bool hasAttribute(const QString &name) const;
     Node firstChildElement() const;
+    QList<Node> childElements() const;   // in document order; none for a node that is no element
     Node parent() const;
     int line() const;              // where the node starts in the parsed text; 0 when unknown
     _xmlNode *raw() const { return m_node; }
