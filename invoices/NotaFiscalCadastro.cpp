@@ -154,7 +154,16 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     ClientDataSet_CnhCalcularDeAte = novoDataSet(this, "ClientDataSet_CnhCalcularDeAte", m_operacional, ProviderGeralLanc);
     ClientDataSet_Geral = novoDataSet(this, "ClientDataSet_Geral", m_operacional, ProviderGeralLanc);
 
-    ClientDataSet_Conhecimento->afterOpen = [this](ClientDataSet &) { avaliaTrava(); };
+    ClientDataSet_Conhecimento->afterOpen = [this](ClientDataSet &) {
+        // the server stores every detail row under the bill's key
+        for (ClientDataSet *d : {ClientDataSet_CnhNotaFiscal, ClientDataSet_Cubagem, ClientDataSet_LocalDeEntrega,
+                                 ClientDataSet_LocalDeSaida, ClientDataSet_CnhRedespacho, ClientDataSet_CnhAEmbarcar,
+                                 ClientDataSet_CnhColeta, ClientDataSet_ConhecimentoAFaturar, ClientDataSet_Observacao})
+            for (const char *chave : {"FilialLancamento", "Controle"})
+                if (data::Field *f = d->findField(QLatin1String(chave)))
+                    f->setRequired(false);
+        avaliaTrava();
+    };
     ClientDataSet_Conhecimento->afterScroll = [this](ClientDataSet &) { avaliaTrava(); };
     // The lock holds against every writer on this screen, not only the visible controls.
     auto recusa = [this](ClientDataSet &) {

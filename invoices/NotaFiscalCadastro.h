@@ -11,6 +11,7 @@
 
 #include "freight/NotaEmLancamento.h"
 
+#include <QDate>
 #include <QSet>
 #include <QWidget>
 #include <functional>
