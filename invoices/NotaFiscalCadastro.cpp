@@ -20,6 +20,7 @@
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -238,7 +239,8 @@ void TForm_NotaFiscalCadastro::montaBarra()
         auto *b = new QToolButton(barra);
         b->setObjectName(QLatin1String(nome));
         b->setText(utf(texto));
-        barra->addWidget(b);
+        // a tool bar shows or hides its widgets through their actions
+        b->setProperty("cvAcao", QVariant::fromValue(static_cast<QObject *>(barra->addWidget(b))));
         return b;
     };
     ToolButton_Fechar = botao("ToolButton_Fechar", "&Fechar");
@@ -291,7 +293,8 @@ void TForm_NotaFiscalCadastro::montaBarra()
             c->applyUpdates(0);
         });
     });
-    ToolButton_Etiquetas->setVisible(instalacao::botaoDeEtiquetas(shell::Config()));
+    if (auto *acao = qobject_cast<QAction *>(ToolButton_Etiquetas->property("cvAcao").value<QObject *>()))
+        acao->setVisible(instalacao::botaoDeEtiquetas(shell::Config()));
 }
 
 void TForm_NotaFiscalCadastro::montaPesquisa(QWidget *p)

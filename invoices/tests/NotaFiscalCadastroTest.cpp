@@ -183,6 +183,8 @@ TEST_F(Lancamento, pagesControlsAndSetUp)
     EXPECT_EQ(t->findChild<QComboBox *>(QStringLiteral("DBComboBox_Percentual"))->count(), 20);
     EXPECT_FALSE(t->ToolButton_Confirmar->isEnabled());
     EXPECT_TRUE(t->ToolButton_Novo->isEnabled());
+    EXPECT_FALSE(t->ToolButton_Etiquetas->isVisible());   // one installation's
+    EXPECT_TRUE(t->ToolButton_Ajuda->isVisible());
 }
 
 TEST_F(Lancamento, searchesFindTheirBillsAndSayWhenNothingCame)
