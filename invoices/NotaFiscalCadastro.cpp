@@ -11,6 +11,7 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/KeyInput.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/ClienteBasicoConsulta.h"
@@ -34,6 +35,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -154,6 +157,17 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     ClientDataSet_CnhLocalColetaEntrega = novoDataSet(this, "ClientDataSet_CnhLocalColetaEntrega", m_operacional, ProviderGeralLanc);
     ClientDataSet_CnhCalcularDeAte = novoDataSet(this, "ClientDataSet_CnhCalcularDeAte", m_operacional, ProviderGeralLanc);
     ClientDataSet_Geral = novoDataSet(this, "ClientDataSet_Geral", m_operacional, ProviderGeralLanc);
+    ClientDataSet_Cotacao = novoDataSet(this, "ClientDataSet_Cotacao", m_operacional, ProviderGeralLanc);
+    ClientDataSet_CotacaoItem = novoDataSet(this, "ClientDataSet_CotacaoItem", m_operacional, ProviderGeralLanc);
+    auto itensDaCotacao = [this](ClientDataSet &cot) {
+        if (cot.isEmpty()) {
+            ClientDataSet_CotacaoItem->close();
+            return;
+        }
+        reabre(ClientDataSet_CotacaoItem, q::CotacaoItens, {campo(&cot, "FilialLancamento"), campo(&cot, "Controle")});
+    };
+    ClientDataSet_Cotacao->afterOpen = itensDaCotacao;
+    ClientDataSet_Cotacao->afterScroll = itensDaCotacao;
 
     ClientDataSet_Conhecimento->afterOpen = [this](ClientDataSet &) {
         // the server stores every detail row under the bill's key
@@ -268,6 +282,13 @@ void TForm_NotaFiscalCadastro::montaBarra()
         }
     };
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
+    for (QToolButton *b : {ToolButton_Configurar, ToolButton_Impressora})
+        connect(b, &QToolButton::clicked, this, [this] {
+            QPrinter impressora;
+            QPrintDialog dialogo(&impressora, this);
+            dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Lancamento"));
+            ui::runModal(dialogo);
+        });
     connect(ToolButton_Proximo, &QToolButton::clicked, this, [c] { c->next(); });
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [c] { c->prior(); });
     connect(ToolButton_Ultimo, &QToolButton::clicked, this, [c] { c->last(); });
@@ -610,6 +631,10 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
                                                  QStringLiteral("DBGrid_Observacao"));
     DBGrid_Observacao->setMaximumHeight(110);
     l->addWidget(DBGrid_Observacao);
+    ui::onFieldExit(DBGrid_Observacao, [this] {
+        if (instalacao::servicoPrimeiro(shell::Config()))
+            BitBtn_Consignatario->setFocus();
+    });
     connect(nf, &ClientDataSet::dataSetChanged, this, [this] {
         Label_Totais->setText(QStringLiteral("%1 notas").arg(ClientDataSet_CnhNotaFiscal->recordCount()));
     });

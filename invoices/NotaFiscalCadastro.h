@@ -59,6 +59,8 @@ public:
     data::ClientDataSet *ClientDataSet_Pesquisa, *ClientDataSet_FilialOrigem, *ClientDataSet_FilialDestino, *ClientDataSet_Serie,
         *ClientDataSet_CtrcServico, *ClientDataSet_ConhecimentoProduto, *ClientDataSet_TabelaDoVeiculo, *ClientDataSet_ClienteEdi,
         *ClientDataSet_CnhLocalColetaEntrega, *ClientDataSet_CnhCalcularDeAte, *ClientDataSet_Geral;
+    // The quotations the freight side lists (it sets their command) and the items of the current one.
+    data::ClientDataSet *ClientDataSet_Cotacao, *ClientDataSet_CotacaoItem;
 
     // --- screen state -------------------------------------------------------------------------
     bool ModoCalculoDeFrete = false;

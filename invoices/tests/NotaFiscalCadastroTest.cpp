@@ -11,6 +11,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
 #include "shell/Despacho.h"
+#include "platform/ui/Mdi.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -446,10 +449,46 @@ TEST_F(Lancamento, remarkLinesAreNumberedFromTheLast)
     o->cancel();
 }
 
-TEST_F(Lancamento, registeredForTheMenu)
+TEST_F(Lancamento, theMenuOpensOneScreenAndBringsItBackWithTheNewFlags)
 {
     invoices::registraTelasDeLancamento();
-    EXPECT_TRUE(ui::isScreenRegistered(QStringLiteral("TForm_NotaFiscalCadastro")));
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, shell::Config());
+    auto linha = [](const char *id) {
+        shell::LinhaDoMenu l;
+        l.Id = QLatin1String(id);
+        l.Form = QStringLiteral("Form_NotaFiscalCadastro");
+        return l;
+    };
+    QWidget *primeira = despacho.despacha(linha("0286"));
+    QApplication::processEvents();
+    ASSERT_NE(primeira, nullptr);
+    QWidget *segunda = despacho.despacha(linha("0301"));
+    QApplication::processEvents();
+    EXPECT_EQ(segunda, primeira);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    auto *t = qobject_cast<TForm_NotaFiscalCadastro *>(primeira);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->ModoNumeroManual);
+    EXPECT_TRUE(t->Panel_Ctrtc->isHidden());   // set-up ran under "0286"
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+}
+
+TEST_F(Lancamento, quotationItemsFollowTheCurrentQuotation)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle) VALUES ('01','000000000007'), ('01','000000000008')");
+    exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia) VALUES ('01','000000000007','000001'), "
+         "('01','000000000008','000001'), ('01','000000000008','000002')");
+    auto *t = tela();
+    t->ClientDataSet_Cotacao->setCommandText(QStringLiteral("Select FilialLancamento, Controle From Cotacao Order By Controle"));
+    t->ClientDataSet_Cotacao->open();
+    EXPECT_EQ(t->ClientDataSet_CotacaoItem->recordCount(), 1);
+    t->ClientDataSet_Cotacao->next();
+    EXPECT_EQ(t->ClientDataSet_CotacaoItem->recordCount(), 2);
+    EXPECT_EQ(get(t->ClientDataSet_CotacaoItem, "Controle"), "000000000008");
 }
 
 } // namespace
