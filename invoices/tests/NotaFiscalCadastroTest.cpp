@@ -1,6 +1,8 @@
 // The invoice entry screen against the in-process server: menu modes, the searches of stored
 // bills, loading a bill with its parties and places, the CT-e lock, the keys, the field checks
 // and the bill the freight engine reads.
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "freight/NotaEmLancamento.h"
 #include "invoices/NotaFiscalCadastro.h"
@@ -12,6 +14,7 @@
 #include "shell/Config.h"
 #include "shell/Despacho.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/RegisterScreen.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -489,6 +492,127 @@ TEST_F(Lancamento, quotationItemsFollowTheCurrentQuotation)
     t->ClientDataSet_Cotacao->next();
     EXPECT_EQ(t->ClientDataSet_CotacaoItem->recordCount(), 2);
     EXPECT_EQ(get(t->ClientDataSet_CotacaoItem, "Controle"), "000000000008");
+}
+
+TEST_F(Lancamento, installationsShapeTheScreenAtCreationAndSetUp)
+{
+    struct Caso {
+        const char *nome;
+        const char *filial;
+        bool kzw, unidade, etiquetas, fator, entrega, pit;
+        int percentuais;
+        const char *serie, *produto;
+    } casos[] = {
+        {"DEMONSTRACAO", "01", false, false, false, false, true, false, 20, "UNI", "00000"},
+        {"KZW TRANSPORTES", "01", true, false, false, false, true, false, 20, "UNI", "00000"},
+        {"CABRUNEL", "01", false, true, false, false, false, false, 20, "UNI", "00000"},
+        {"CABRUNEL", "02", false, false, false, false, false, false, 20, "UNI", "00000"},
+        {"CABRUNEL ", "01", false, false, false, false, false, false, 20, "UNI", "00000"},   // exact for the panel
+        {"ZNQ", "01", false, false, true, false, true, false, 20, "UNI", "00000"},
+        {"CALVENTO", "01", false, false, false, false, true, false, 100, "UNI", "00000"},
+        {"ZANQUESA", "01", false, false, false, true, true, false, 20, "UNI", ""},
+        {"ZEMBA", "01", false, false, false, false, true, false, 20, "NF", "00000"},
+        {"ZEMBA ", "01", false, false, false, false, true, false, 20, "UNI", "00000"},
+        {"VRK TRANSPORTES", "01", false, false, false, false, true, true, 20, "UNI", "00000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string("[") + c.nome + "] " + c.filial);
+        shell::Config().NomeFantasia = QLatin1String(c.nome);
+        shell::Config().Filial = QLatin1String(c.filial);
+        auto *t = tela();
+        EXPECT_EQ(!t->Panel_Kzw->isHidden(), c.kzw);
+        EXPECT_EQ(!t->Panel_Unidade->isHidden(), c.unidade);
+        EXPECT_EQ(t->ToolButton_Etiquetas->isVisible(), c.etiquetas);
+        EXPECT_EQ(!t->DBComboBox_FatorDivisorio->isHidden(), c.fator);
+        EXPECT_EQ(!t->CheckBox_DisponibilizarEntrega->isHidden(), c.entrega);
+        EXPECT_EQ(!t->DBEdit_OrdemDeCompra->isHidden(), c.pit);
+        EXPECT_EQ(t->DBComboBox_Percentual->count(), c.percentuais);
+        EXPECT_EQ(t->SeriePadrao, QLatin1String(c.serie));
+        EXPECT_EQ(t->ProdutoPadrao, QLatin1String(c.produto));
+        t->close();
+    }
+}
+
+TEST_F(Lancamento, debtorClientsAreMarkedAtCreationWhenTheSessionAsks)
+{
+    QList<QVariant> recebidos;
+    f.server().methods().add(QString::fromLatin1(remote::identity::Faturamento.progId), QStringLiteral("BloqueiaClienteDeverdor"),
+                             appserver::MethodRight::anyUser(), [&](appserver::CallContext &, appserver::CallArgs &a) -> QVariant {
+                                 recebidos << a.value(0);
+                                 return {};
+                             });
+    QStringList espera;
+    const ui::ScreenHooks salvos = ui::screenHooks();
+    ui::screenHooks().showWait = [&](const QString &m) { espera << m; };
+    ui::screenHooks().hideWait = [&] { espera << QStringLiteral("fim"); };
+    shell::Config().DiasDeTolerancia = 5;
+    shell::Config().BloqueiaClienteDevedor = QStringLiteral("NAO");
+    tela();
+    EXPECT_TRUE(recebidos.isEmpty());
+    shell::Config().BloqueiaClienteDevedor = QStringLiteral("SIM");
+    tela();
+    ui::screenHooks() = salvos;
+    ASSERT_EQ(recebidos.size(), 1);
+    EXPECT_DOUBLE_EQ(recebidos[0].toDouble(), 5.0);
+    EXPECT_EQ(espera, QStringList({QStringLiteral("Aguarde...Atualizando CNPJ Devedor..."), QStringLiteral("fim")}));
+}
+
+TEST_F(Lancamento, theIcmsChordOfOneInstallationChecksThePayer)
+{
+    shell::Config().NomeFantasia = QStringLiteral("CALVENTO");
+    shell::Config().ICMSLiberado = QStringLiteral("SIM");
+    auto *t = tela();
+    procuraControle(t, "01", "2");   // payer ALFA
+    t->PageControl->setCurrentIndex(3);
+    QTest::keyClick(t->PageControl, Qt::Key_Tab);   // not this installation's key
+    EXPECT_TRUE(t->Panel_Icms->isHidden());
+    QTest::keyPress(t->PageControl, Qt::Key_I);
+    EXPECT_TRUE(t->Panel_Icms->isHidden());
+    QTest::keyPress(t->PageControl, Qt::Key_C);
+    EXPECT_FALSE(t->Panel_Icms->isHidden());
+    QTest::keyRelease(t->PageControl, Qt::Key_C);
+    QTest::keyRelease(t->PageControl, Qt::Key_I);
+
+    exec("INSERT INTO CNPJQueNaoDeveReduzir (Cnpj) VALUES ('11.111.111/0001-11')");
+    sink.messages.clear();
+    QTest::keyPress(t->PageControl, Qt::Key_C);
+    QTest::keyPress(t->PageControl, Qt::Key_I);
+    EXPECT_TRUE(t->Panel_Icms->isHidden());
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Este Cliente não pode ter o valor reduzido!"));
+    EXPECT_EQ(t->DBComboBox_Percentual->currentText(), "100");
+    EXPECT_EQ(t->DBComboBox_CTEAlterado->currentText(), "NAO");
+    QTest::keyRelease(t->PageControl, Qt::Key_I);
+    QTest::keyRelease(t->PageControl, Qt::Key_C);
+}
+
+TEST_F(Lancamento, purchaseOrderOfOneInstallationIsPaddedAndWarnedWhenRepeated)
+{
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    exec("UPDATE CONHECIMENTO SET OrdemDeCompra='000000000555' WHERE Controle='000000000003'");
+    auto *t = tela();
+    procuraControle(t, "01", "2");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    struct Caso {
+        const char *digitado;
+        bool aceita;
+        const char *fica, *mensagem;
+    } casos[] = {
+        {"42", true, "000000000042", nullptr},
+        {"555", false, "000000000555", "Ordem de Compra já Cadastrada!"},
+        {"4A", false, "4A", "Digite apenas números para este campo!"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        sink.messages.clear();
+        c->edit();
+        c->fieldByName(QStringLiteral("OrdemDeCompra"))->setAsString(QLatin1String(k.digitado));
+        EXPECT_EQ(t->confereOrdemDeCompra(), k.aceita);
+        EXPECT_EQ(get(c, "OrdemDeCompra"), QLatin1String(k.fica));
+        if (k.mensagem)
+            EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(k.mensagem));
+        else
+            EXPECT_TRUE(sink.messages.isEmpty());
+    }
 }
 
 } // namespace
