@@ -299,6 +299,12 @@ TEST_F(Lancamento, loadingABillFillsPartiesAndPlacesAndLeavingOnItDoesNotReload)
     EXPECT_EQ(t->Label_CalculadoAte->text(), "NITEROI - RJ");
     EXPECT_EQ(t->MaskEdit_Remetente->text(), "11.111.111/0001-11");
     EXPECT_EQ(t->ClientDataSet_CnhNotaFiscal->recordCount(), 1);
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty())
+        for (int i = 0; i < 4; ++i) {
+            t->PageControl->setCurrentIndex(i);
+            QApplication::processEvents();
+            t->grab().save(shots + QStringLiteral("/Lancamento_%1.png").arg(i));
+        }
 
     // a document search lists two bills; leaving the page on another row loads it
     t->PageControl->setCurrentIndex(0);
