@@ -4,7 +4,9 @@
 // the operational server; parties through DataSetProvider_ClienteLicenca of the general data
 // server and DataSetProvider_ResponsavelPeloFrete; searches and look-ups through the generic
 // provider with the named statements of invoices/Consultas.h. Opened from the menu rows
-// "0283", "0286" and "0301" (Form_NotaFiscalCadastro), which set the two modes.
+// "0283", "0286" and "0301" (Form_NotaFiscalCadastro) by whoever's profile holds them; the
+// rows set the two modes. The server refuses changes to a bill whose CT-e is locked whatever
+// this screen shows.
 //
 // The ICMS panel of one installation opens on the chord of the letter keys I and C held down
 // together.
