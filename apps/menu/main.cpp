@@ -6,6 +6,7 @@
 #include "freight/telas/Telas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
+#include "invoices/NotaFiscalCadastro.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();
+    cv::invoices::registraTelasDeLancamento();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -54,7 +54,12 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
         QApplication::processEvents();
         if (construida) {
             EXPECT_NE(tela, nullptr) << onde;
-            EXPECT_TRUE(sink.messages.isEmpty()) << onde << ": " << sink.texts().join(u'|').toStdString();
+            // the invoice entry tells once that the NF-e download library is not installed here
+            QStringList textos = sink.texts();
+            if (nome == QLatin1String("Form_NotaFiscalCadastro"))
+                textos.removeOne(QString::fromUtf8("Você não possui os arquivos necessário para utilizar este recurso!\r"
+                                                   "Entre em contato com o Administrador do Sistema"));
+            EXPECT_TRUE(textos.isEmpty()) << onde << ": " << textos.join(u'|').toStdString();
             ++abertas;
             if (tela && !shots.isEmpty())
                 (tela->window() == tela ? tela : area.viewport())->grab().save(shots + u'/' + linha.Id + u'_' + nome + ".png");

@@ -1,0 +1,43 @@
+#include "invoices/Instalacao.h"
+
+#include "shell/Config.h"
+
+namespace cv::invoices::instalacao {
+
+namespace {
+
+bool aparadoEm(const shell::TConfig &c, std::initializer_list<const char *> nomes)
+{
+    const QString n = c.NomeFantasia.trimmed();
+    for (const char *nome : nomes)
+        if (n == QLatin1String(nome))
+            return true;
+    return false;
+}
+
+bool exatoEm(const shell::TConfig &c, std::initializer_list<const char *> nomes)
+{
+    for (const char *nome : nomes)
+        if (c.NomeFantasia == QLatin1String(nome))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool painelKzw(const shell::TConfig &c) { return aparadoEm(c, {"KZW TRANSPORTES", "XDR"}); }
+bool semDisponibilizarParaEntrega(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}); }
+bool dataDeCadastroEditavel(const shell::TConfig &c) { return aparadoEm(c, {"GESTROVA", "PELVENCO"}); }
+bool ordemDeCompraDoPit(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
+bool botaoDeEtiquetas(const shell::TConfig &c) { return aparadoEm(c, {"ZNQ"}); }
+bool percentualDeUmEmUm(const shell::TConfig &c) { return aparadoEm(c, {"CALVENTO"}); }
+bool fatorDivisorio(const shell::TConfig &c) { return aparadoEm(c, {"ZANQUESA"}); }
+bool naoConfereAPlaca(const shell::TConfig &c) { return aparadoEm(c, {"GORTESCA"}); }
+
+bool serieNf(const shell::TConfig &c) { return exatoEm(c, {"ZEMBA"}); }
+bool servicoPrimeiro(const shell::TConfig &c) { return exatoEm(c, {"KELBUTO", "ZHVW", "ZHVSSA"}); }
+bool painelDeUnidade(const shell::TConfig &c) { return exatoEm(c, {"CABRUNEL"}) && c.Filial == QLatin1String("01"); }
+bool pedidosDeCompra(const shell::TConfig &c) { return exatoEm(c, {"GESTROVA", "PELVENCO"}); }
+bool paletes(const shell::TConfig &c) { return exatoEm(c, {"STEVIRA", "ZANQUESA"}); }
+
+} // namespace cv::invoices::instalacao

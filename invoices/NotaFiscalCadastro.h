@@ -1,0 +1,189 @@
+#pragma once
+// TForm_NotaFiscalCadastro ("Lançamento de Notas Fiscais"): the shippers' invoices a branch is
+// to carry, one bill of lading with its nested details through DataSetProvider_Conhecimento of
+// the operational server; parties through DataSetProvider_ClienteLicenca of the general data
+// server and DataSetProvider_ResponsavelPeloFrete; searches and look-ups through the generic
+// provider with the named statements of invoices/Consultas.h. Opened from the menu rows
+// "0283", "0286" and "0301" (Form_NotaFiscalCadastro) by whoever's profile holds them; the
+// rows set the two modes. The server refuses changes to a bill whose CT-e is locked whatever
+// this screen shows.
+//
+// The ICMS panel of one installation opens on the chord of the letter keys I and C held down
+// together.
+
+#include "freight/NotaEmLancamento.h"
+
+#include <QDate>
+#include <QSet>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBEdit; class DBComboBox; class DBLookupComboBox; class MaskEdit; }
+
+namespace cv::invoices {
+
+// Whether the NF-e download library can be used; unset: it cannot.
+void setBibliotecaNFeDisponivel(std::function<bool()> disponivel);
+
+class TForm_NotaFiscalCadastro : public QWidget, public freight::NotaEmLancamento {
+    Q_OBJECT
+    Q_PROPERTY(bool CalculoDeFrete READ modoCalculoDeFrete WRITE setModoCalculoDeFrete)
+    Q_PROPERTY(bool ManutencaoDeConhecimento READ modoNumeroManual WRITE setModoNumeroManual)
+public:
+    // Null brokers: the session's (dmConexao).
+    explicit TForm_NotaFiscalCadastro(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *licenca = nullptr,
+                                      remote::ConnectionBroker *faturamento = nullptr, QWidget *parent = nullptr);
+    ~TForm_NotaFiscalCadastro() override;
+
+    bool modoCalculoDeFrete() const { return ModoCalculoDeFrete; }
+    void setModoCalculoDeFrete(bool v) { ModoCalculoDeFrete = v; }
+    bool modoNumeroManual() const { return ModoNumeroManual; }
+    void setModoNumeroManual(bool v) { ModoNumeroManual = v; }
+
+    // --- data ---------------------------------------------------------------------------------
+    data::ClientDataSet *ClientDataSet_Conhecimento, *ClientDataSet_CnhNotaFiscal, *ClientDataSet_Cubagem,
+        *ClientDataSet_LocalDeEntrega, *ClientDataSet_LocalDeSaida, *ClientDataSet_CnhRedespacho, *ClientDataSet_CnhAEmbarcar,
+        *ClientDataSet_CnhColeta, *ClientDataSet_ConhecimentoAFaturar, *ClientDataSet_Observacao;
+    data::ClientDataSet *ClientDataSet_Remetente, *ClientDataSet_Destinatario, *ClientDataSet_Consignatario,
+        *ClientDataSet_ResponsavelPeloFrete;
+    data::ClientDataSet *ClientDataSet_Pesquisa, *ClientDataSet_FilialOrigem, *ClientDataSet_FilialDestino, *ClientDataSet_Serie,
+        *ClientDataSet_CtrcServico, *ClientDataSet_ConhecimentoProduto, *ClientDataSet_TabelaDoVeiculo, *ClientDataSet_ClienteEdi,
+        *ClientDataSet_CnhLocalColetaEntrega, *ClientDataSet_CnhCalcularDeAte, *ClientDataSet_Geral;
+    // The quotations the freight side lists (it sets their command) and the items of the current one.
+    data::ClientDataSet *ClientDataSet_Cotacao, *ClientDataSet_CotacaoItem;
+
+    // --- screen state -------------------------------------------------------------------------
+    bool ModoCalculoDeFrete = false;
+    bool ModoNumeroManual = false;
+    bool FreteCalculado = false;
+    QString SeriePadrao, TabelaDeNaoCadastrados, CidadeDoPrazoDeEntrega, UltimoRemetente, UltimoDestinatario,
+        ProximaLinhaDeObservacao, ColetaVinculadaFilial, ColetaVinculadaControle, ProdutoPadrao, AidfDaFilial;
+    QDate DataDeReferencia;
+    bool BibliotecaNFe = false;
+
+    // --- controls -----------------------------------------------------------------------------
+    QTabWidget *PageControl;
+    QComboBox *ComboBox_Pesquisar;
+    QWidget *Panel_Numero, *Panel_Periodo, *Panel_Cliente, *Panel_CalcularFrete;
+    QLabel *Label_Numero;
+    QLineEdit *MaskEdit_FilialControle, *MaskEdit_Controle, *Edit_Cliente;
+    QDateEdit *DateEdit_PeriodoInicial, *DateEdit_PeriodoFinal, *DateEdit_ClienteInicial, *DateEdit_ClienteFinal;
+    QPushButton *BitBtn_PesquisarNumero, *BitBtn_PesquisarPeriodo, *BitBtn_PesquisarCliente, *BitBtn_CalcularFrete;
+    QCheckBox *CheckBox_CalculoAutomatico;
+    QTableView *DBGrid_Pesquisa;
+
+    QLineEdit *MaskEdit_Remetente, *MaskEdit_Destinatario, *Edit_DANFE;
+    QComboBox *ComboBox_Remetente, *ComboBox_Destinatario;
+    QCheckBox *CheckBox_ManterRemetente, *CheckBox_ManterDestinatario;
+    QLabel *Label_RemetenteDados, *Label_DestinatarioDados;
+    QPushButton *BitBtn_Pagina;
+
+    ui::DBEdit *DBEdit_FilialLancamento, *DBEdit_Controle, *DBEdit_Usuario, *DBEdit_DataDeCadastro, *DBEdit_Natureza,
+        *DBEdit_Especie, *DBEdit_Modal, *DBEdit_Coleta, *DBEdit_FilialDestino, *DBEdit_ResponsavelPeloFrete, *DBEdit_ChaveDoSetor;
+    ui::DBComboBox *DBComboBox_CifFob, *DBComboBox_FatorDivisorio;
+    ui::DBLookupComboBox *DBLookupComboBox_Serie, *DBLookupComboBox_Servico, *DBLookupComboBox_Produto,
+        *DBLookupComboBox_TabelaDoVeiculo;
+    QLabel *Label_Servico, *Label_FatorDivisorio, *Label_Palete, *Label_Pedido, *Label_OrdemDeCompra, *Label_Pit,
+        *Label_PagadorNome, *Label_FreteTotal, *Label_Totais;
+    QTableView *DBGrid_NotaFiscal, *DBGrid_Observacao;
+    ui::DBEdit *DBEdit_NotaFiscal, *DBEdit_SerieDaNota, *DBEdit_Volumes, *DBEdit_Peso, *DBEdit_ValorDaNota, *DBEdit_Unidades,
+        *DBEdit_QuantidadeDePalete, *DBEdit_OrdemDeCompraAlternativo, *DBEdit_PedidoDeCompra, *DBEdit_DANFE;
+    ui::DBEdit *DBEdit_FreteTotal, *DBEdit_FreteTotalComplementar;
+    QPushButton *BitBtn_Calcular, *BitBtn_F12Calcular, *BitBtn_F12CalcularComplementar, *BitBtn_InformarFrete,
+        *BitBtn_InformarFreteComplementar, *BitBtn_F11TabGeral, *BitBtn_F11TabGeralComplementar, *BitBtn_TabelaGeral,
+        *BitBtn_Rotas, *BitBtn_RotasComplementar, *BitBtn_Cotacao, *BitBtn_CotacaoComplementar, *BitBtn_TodasRotas,
+        *BitBtn_FreteCombinado, *BitBtn_Cubagem, *BitBtn_ExcluirNFe;
+
+    ui::DBEdit *DBEdit_PlacaDoVeiculo, *DBEdit_SegundaPlaca, *DBEdit_OrdemDeCompra, *DBEdit_PrevisaoDeEntrega, *DBEdit_Cfop,
+        *DBEdit_Conhecimento, *DBEdit_DataDeEmissao, *DBEdit_Tabela, *DBEdit_Vigencia, *DBEdit_Rota, *DBEdit_Tarifa,
+        *DBEdit_FreteAdeme, *DBEdit_Carreto, *DBEdit_Adiantamento, *DBEdit_Pedagio, *DBEdit_SegundaPlacaKzw;
+    ui::DBComboBox *DBComboBox_CTEAlterado, *DBComboBox_Percentual, *DBComboBox_RedespachoCifFob;
+    QLabel *Label_LocalDeColeta, *Label_LocalDeEntrega, *Label_CalculadoDe, *Label_CalculadoAte, *Label_Consignatario;
+    QPushButton *BitBtn_AlterarCidadeColeta, *BitBtn_Consignatario, *BitBtn_LocalDeSaida, *BitBtn_LocalDeEntrega,
+        *BitBtn_Redespacho, *BitBtn_DestinoDoCalculo;
+    QWidget *Panel_Ctrtc, *Panel_Kzw, *Panel_Icms, *Panel_Unidade;
+    QCheckBox *CheckBox_DisponibilizarFaturamento, *CheckBox_DisponibilizarEntrega, *CheckBox_Unidades;
+
+    QCheckBox *CheckBox_Leitor, *CheckBox_LeituraAutomatica;
+    QToolButton *ToolButton_Fechar, *ToolButton_Configurar, *ToolButton_Proximo, *ToolButton_Anterior, *ToolButton_Ultimo,
+        *ToolButton_Novo, *ToolButton_Deletar, *ToolButton_Confirmar, *ToolButton_Cancelar, *ToolButton_Ajuda,
+        *ToolButton_Etiquetas, *ToolButton_Calculadora, *ToolButton_Impressora, *ToolButton_ImpMinuta;
+
+    // --- steps --------------------------------------------------------------------------------
+    void CMFormSetup();                    // once the window is visible
+    void ComboBox_PesquisarChange();
+    // The searches; false when nothing came (the message shown) or the text is no number.
+    bool pesquisaPorControle();
+    bool pesquisaPorDocumento();
+    bool pesquisaPorPeriodo();
+    bool pesquisaPorCliente();
+    void PosicionarRemetenteDestinatario();
+    void BitBtn_PaginaClick();
+    bool Calote();
+    bool conferePlaca();
+    bool confereSegundaPlaca();
+    bool confereOrdemDeCompra();
+    bool travado() const { return m_travado; }
+    // Navigator buttons, enabled by the bill's state and the CT-e lock.
+    void atualizaNavegador();
+    void chaveDoIcms();                    // both chord keys down
+
+    // Replaceable in tests: the client look-up by kind, text and title (Cnpj, empty when left).
+    std::function<QString(const QString &tipo, const QString &texto, const QString &titulo)> consultaCliente;
+    // Actions of the parties and the freight side, set by the screens that own them.
+    std::function<void()> alteraRemetente, alteraDestinatario;
+
+    // freight::NotaEmLancamento
+    int FatorDivisorio() const override;
+    QString SerieDoConhecimento() const override;
+    QString CodigoDoProduto() const override;
+    QString CnpjRemetente() const override;
+    double CalculaTaxaDeColeta(const QString &cnpjRemetente) override;
+    freight::ChaveDaColeta ColetaDoConhecimento() const override;
+    freight::ChaveDaColeta ColetaDaTarifaDeColeta() const override;
+    double TarifaDeColeta() const override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void montaPesquisa(QWidget *pagina);
+    void montaPartes(QWidget *pagina);
+    void montaDados(QWidget *pagina);
+    void montaComplementares(QWidget *pagina);
+    void montaBarra();
+    void criacao();
+    void reabre(data::ClientDataSet *ds, const char *sql, const QVariantList &valores);
+    QString primeiroValor(const char *sql, const QList<std::pair<QString, QVariant>> &params);
+    bool mostraPesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params, const char *vazio);
+    void avaliaTrava();
+    void aplicaTrava(bool travado);
+    void aoMudarDePagina(int pagina);
+    bool teclaDaTela(QKeyEvent *k);
+    QString campo(data::ClientDataSet *ds, const char *nome) const;
+
+    remote::ConnectionBroker *m_operacional, *m_licenca, *m_faturamento;
+    bool m_montada = false;
+    bool m_travado = false;
+    int m_paginaAnterior = 0;
+    QSet<int> m_teclasDoAcorde;
+};
+
+// Registers "TForm_NotaFiscalCadastro" in the screen registry.
+void registraTelasDeLancamento();
+
+} // namespace cv::invoices
