@@ -131,7 +131,7 @@ TEST_F(NFSaidaImpressaoTest, layout0003ReadsTheInvoiceItsPartiesAndItsObservatio
     EXPECT_EQ(em(1, 46, 82), "          6,00");
     EXPECT_EQ(em(1, 51, 2), "TRANSPORTES RAPIDOS SA");
     EXPECT_EQ(em(1, 51, 55), "1");
-    EXPECT_EQ(em(1, 60, 2), "LOJA    - 0042");
+    EXPECT_EQ(em(1, 60, 2), "LOJA    - 0042      ");   // the store number is a fixed-width column
 }
 
 TEST_F(NFSaidaImpressaoTest, otherLayoutsAndCodesWithoutOne)
