@@ -100,17 +100,20 @@ void TForm_NFSaidaImpressao::preparaFonte(print::layout::DataSetLayoutSource &fo
     fonte.addPredicate(QStringLiteral("Reimpressao"), [reimpressao] { return reimpressao; });
 }
 
+remote::ConnectionBroker &BrokerDaLogistica()
+{
+    if (g_brokerDaNotaDeSaida)
+        return *g_brokerDaNotaDeSaida;
+    shell::TdmConexao &dm = shell::dmConexao();
+    if (!dm.SocketConnection_Logistica->connected())
+        dm.conecta(*dm.SocketConnection_Logistica, true);
+    return *dm.ConnectionBroker_Logistica;
+}
+
 TForm_NFSaidaImpressao &Form_NFSaidaImpressao()
 {
     if (!g_formNFSaida) {
-        remote::ConnectionBroker *logistica = g_brokerDaNotaDeSaida;
-        if (!logistica) {
-            shell::TdmConexao &dm = shell::dmConexao();
-            if (!dm.SocketConnection_Logistica->connected())
-                dm.conecta(*dm.SocketConnection_Logistica, true);
-            logistica = dm.ConnectionBroker_Logistica;
-        }
-        g_formNFSaida = new TForm_NFSaidaImpressao(logistica);
+        g_formNFSaida = new TForm_NFSaidaImpressao(&BrokerDaLogistica());
         // kept until the program ends, and gone before the application object is
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_formNFSaida.data(), &QObject::deleteLater);
     }

@@ -35,6 +35,9 @@ private:
 };
 
 TForm_NFSaidaImpressao &Form_NFSaidaImpressao();
+// The logistics server's broker of the print and the look-ups (connected when needed), or the
+// one a test put in its place.
+remote::ConnectionBroker &BrokerDaLogistica();
 // Tests: the broker a holder created from now on uses instead of dmConexao's logistics broker
 // (null: dmConexao's), and dropping the current holder.
 void DefineBrokerDaNotaDeSaida(remote::ConnectionBroker *logistica);
