@@ -13,8 +13,10 @@
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -125,7 +127,7 @@ TEST_F(PesquisasDaNotaTest, carrierStaysOnTopAndReturnsTheChosenCnpj)
         });
         PesquisaTransportadora(cnpj);
     }
-    EXPECT_EQ(cnpj, "22.000.000/0001-00");
+    EXPECT_EQ(cnpj, "22.000.000/0001-00  ");   // the register's fixed-width key, as stored
     {
         ui::ScopedModalRunner r([](QDialog &d) {
             d.reject();
@@ -140,7 +142,7 @@ TEST_F(PesquisasDaNotaTest, cfopByDescriptionWithTheTypedTextTakenLiterally)
 {
     exec("Insert Into CFOP (Cfop, TipoDeOperacao, Descricao) Values ('5102', 'SAIDA', 'VENDA 50% DESCONTO'), "
          "('5103', 'SAIDA', 'VENDA 500 UNIDADES'), ('1102', 'ENTRADA', 'COMPRA 50% DESCONTO')");
-    exec("Insert Into CfopHistorico (Cfop, TipoDeOperacao, Historico) Values ('5102', 'SAIDA', 'CRIADO EM 2020')");
+    exec("Insert Into CfopHistorico (Cfop, TipoDeOperacao, Linha, Historico) Values ('5102', 'SAIDA', '001', 'CRIADO EM 2020')");
     QString descricao = "x", cfop = "y";
     {
         ui::ScopedModalRunner r([this](QDialog &d) {
