@@ -122,7 +122,7 @@ CREATE TABLE OBSERVACAONOTAFISCALLINHA (
         REFERENCES OBSERVACAONOTAFISCAL (CodigoDaObs) ON DELETE CASCADE
 );
 
--- An observation stays while invoices link it: the link has no text of its own.
+-- The link carries the observation's code only; its texts are read from the observation.
 CREATE TABLE NotaFiscalDeSaidaObs (
     FilialLancamento CHAR(2) NOT NULL,
     Controle CHAR(12) NOT NULL,
@@ -130,8 +130,7 @@ CREATE TABLE NotaFiscalDeSaidaObs (
     CodigoDaObs CHAR(4) NOT NULL,
     CONSTRAINT PK_NotaFiscalDeSaidaObs PRIMARY KEY (FilialLancamento, Controle, Sequencia),
     CONSTRAINT FK_NotaFiscalDeSaidaObs FOREIGN KEY (FilialLancamento, Controle)
-        REFERENCES NOTAFISCALDESAIDA (FilialLancamento, Controle) ON DELETE CASCADE,
-    CONSTRAINT FK_NotaFiscalDeSaidaObs_Obs FOREIGN KEY (CodigoDaObs) REFERENCES OBSERVACAONOTAFISCAL (CodigoDaObs)
+        REFERENCES NOTAFISCALDESAIDA (FilialLancamento, Controle) ON DELETE CASCADE
 );
 
 -- The clients that carry for the carrier; their names are in CLIENTE.
