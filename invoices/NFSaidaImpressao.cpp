@@ -19,8 +19,8 @@ namespace cv::invoices {
 
 namespace {
 
-namespace sql = cv::invoices::consulta::notasaida;
-namespace lista = cv::invoices::notasaida::lista;
+namespace sqlNotaSaida = cv::invoices::consulta::notasaida;
+namespace listaNotaSaida = cv::invoices::notasaida::lista;
 
 remote::ConnectionBroker *g_brokerDaNotaDeSaida = nullptr;
 QPointer<TForm_NFSaidaImpressao> g_formNFSaida;
@@ -47,11 +47,11 @@ TForm_NFSaidaImpressao::TForm_NFSaidaImpressao(remote::ConnectionBroker *logisti
     ClientDataSet_NFSaidaImp->setParam(QStringLiteral("FilialLancamento"), QString());
     ClientDataSet_NFSaidaImp->setParam(QStringLiteral("Controle"), QString());
     const char *geral = "DataSetProvider_Geral";
-    ClientDataSet_Destinatario = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Destinatario", geral, sql::Cliente);
-    ClientDataSet_Cliente = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Cliente", geral, sql::Cliente);
-    ClientDataSet_Transportadora = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Transportadora", geral, sql::Transportadora);
-    ClientDataSet_ObsLinha = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_ObsLinha", geral, sql::ObservacoesImp);
-    ClientDataSet_NfEntrada = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_NfEntrada", geral, sql::NotasDeEntradaImp);
+    ClientDataSet_Destinatario = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Destinatario", geral, sqlNotaSaida::Cliente);
+    ClientDataSet_Cliente = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Cliente", geral, sqlNotaSaida::Cliente);
+    ClientDataSet_Transportadora = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_Transportadora", geral, sqlNotaSaida::Transportadora);
+    ClientDataSet_ObsLinha = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_ObsLinha", geral, sqlNotaSaida::ObservacoesImp);
+    ClientDataSet_NfEntrada = dataSetDaNotaDeSaida(this, logistica, "ClientDataSet_NfEntrada", geral, sqlNotaSaida::NotasDeEntradaImp);
 }
 
 void TForm_NFSaidaImpressao::abre(data::ClientDataSet &ds, const QString &primeiro, const QString &controle)
@@ -86,11 +86,11 @@ bool TForm_NFSaidaImpressao::abreNota(const QString &filialLancamento, const QSt
 
 void TForm_NFSaidaImpressao::preparaFonte(print::layout::DataSetLayoutSource &fonte, bool reimpressao) const
 {
-    fonte.addList(QLatin1String(lista::Destinatario), ClientDataSet_Destinatario);
-    fonte.addList(QLatin1String(lista::Cliente), ClientDataSet_Cliente);
-    fonte.addList(QLatin1String(lista::Transportadora), ClientDataSet_Transportadora);
-    fonte.addList(QLatin1String(lista::Observacoes), ClientDataSet_ObsLinha);
-    fonte.addList(QLatin1String(lista::NotasDeEntrada), ClientDataSet_NfEntrada);
+    fonte.addList(QLatin1String(listaNotaSaida::Destinatario), ClientDataSet_Destinatario);
+    fonte.addList(QLatin1String(listaNotaSaida::Cliente), ClientDataSet_Cliente);
+    fonte.addList(QLatin1String(listaNotaSaida::Transportadora), ClientDataSet_Transportadora);
+    fonte.addList(QLatin1String(listaNotaSaida::Observacoes), ClientDataSet_ObsLinha);
+    fonte.addList(QLatin1String(listaNotaSaida::NotasDeEntrada), ClientDataSet_NfEntrada);
     fonte.addLookup(QLatin1String(notasaida::consulta::DataDoServidor), [] {
         const QVariant v = shell::BrokerLicenca().appServer().call(QStringLiteral("DataDoServidor"));
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();

@@ -26,7 +26,7 @@ namespace cv::invoices {
 
 namespace {
 
-namespace sql = cv::invoices::consulta::notasaida;
+namespace sqlNotaSaida = cv::invoices::consulta::notasaida;
 
 data::ClientDataSet *dataSetDaPesquisa(QObject *dono, remote::ConnectionBroker *broker, const char *nome, const char *provider,
                                        const char *comando)
@@ -48,7 +48,7 @@ QPushButton *botaoDaPesquisa(QWidget *pai, const char *nome, const QString &text
     return b;
 }
 
-QLineEdit *editMaiusculo(QWidget *pai, const char *nome)
+QLineEdit *editMaiusculoDaPesquisa(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
@@ -99,7 +99,7 @@ TForm_ObsNF::TForm_ObsNF(remote::ConnectionBroker *logistica, QWidget *parent) :
     barra->addWidget(BitBtn_Anterior);
     barra->addWidget(BitBtn_Proximo);
     barra->addWidget(new QLabel(QStringLiteral("Código"), this));
-    Edit_CodigoDaObs = editMaiusculo(this, "Edit_CodigoDaObs");
+    Edit_CodigoDaObs = editMaiusculoDaPesquisa(this, "Edit_CodigoDaObs");
     Edit_CodigoDaObs->setMaxLength(4);
     Edit_CodigoDaObs->setFixedWidth(60);
     barra->addWidget(Edit_CodigoDaObs);
@@ -179,7 +179,7 @@ TForm_ConsultaTransportadora::TForm_ConsultaTransportadora(remote::ConnectionBro
     setWindowTitle(QStringLiteral("Consulta de Transportadora"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     ClientDataSet_Transportadora =
-        dataSetDaPesquisa(this, logistica, "ClientDataSet_Transportadora", "DataSetProvider_Geral", sql::Transportadoras);
+        dataSetDaPesquisa(this, logistica, "ClientDataSet_Transportadora", "DataSetProvider_Geral", sqlNotaSaida::Transportadoras);
     auto *raiz = new QVBoxLayout(this);
     DBGrid_Transportadora = shell::CriaGradeConsulta(this, ClientDataSet_Transportadora,
                                                      {{QStringLiteral("RazaoSocial"), QStringLiteral("Razão Social"), 420, {}}},
@@ -213,13 +213,13 @@ TForm_ConsultaCfop::TForm_ConsultaCfop(remote::ConnectionBroker *logistica, QWid
 {
     setObjectName(QStringLiteral("Form_ConsultaCfop"));
     setWindowTitle(QStringLiteral("Consulta de CFOP por Descrição"));
-    ClientDataSet_Cfop = dataSetDaPesquisa(this, logistica, "ClientDataSet_Cfop", "DataSetProvider_Geral", sql::CfopPorDescricao);
+    ClientDataSet_Cfop = dataSetDaPesquisa(this, logistica, "ClientDataSet_Cfop", "DataSetProvider_Geral", sqlNotaSaida::CfopPorDescricao);
     ClientDataSet_Historico =
-        dataSetDaPesquisa(this, logistica, "ClientDataSet_Historico", "DataSetProvider_Geral", sql::HistoricoDoCfop);
+        dataSetDaPesquisa(this, logistica, "ClientDataSet_Historico", "DataSetProvider_Geral", sqlNotaSaida::HistoricoDoCfop);
     auto *raiz = new QVBoxLayout(this);
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Descrição"), this));
-    Edit_Descricao = editMaiusculo(this, "Edit_Descricao");
+    Edit_Descricao = editMaiusculoDaPesquisa(this, "Edit_Descricao");
     linha->addWidget(Edit_Descricao, 1);
     raiz->addLayout(linha);
     DBGrid_Cfop = shell::CriaGradeConsulta(this, ClientDataSet_Cfop,
@@ -351,7 +351,7 @@ TForm_SelecionarResponsavel::TForm_SelecionarResponsavel(remote::ConnectionBroke
     setObjectName(QStringLiteral("Form_SelecionarResponsavel"));
     setWindowTitle(QStringLiteral("Selecionar Responsaveis"));
     ClientDataSet_Responsavel =
-        dataSetDaPesquisa(this, licenca, "ClientDataSet_Responsavel", "DataSetProvider_Geral", sql::Responsaveis);
+        dataSetDaPesquisa(this, licenca, "ClientDataSet_Responsavel", "DataSetProvider_Geral", sqlNotaSaida::Responsaveis);
     auto *raiz = new QVBoxLayout(this);
     TreeView_Responsavel = new QTreeWidget(this);
     TreeView_Responsavel->setObjectName(QStringLiteral("TreeView_Responsavel"));
@@ -379,7 +379,7 @@ bool TForm_SelecionarResponsavel::abre(const QString &filial, const QString &cnp
         data::ClientDataSet direitos;
         direitos.setRemoteServer(ds.remoteServer());
         direitos.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        direitos.setCommandText(QString::fromUtf8(sql::ResponsaveisDoProduto));
+        direitos.setCommandText(QString::fromUtf8(sqlNotaSaida::ResponsaveisDoProduto));
         direitos.paramByName(QStringLiteral("Filial")).value = filial;
         direitos.paramByName(QStringLiteral("Cnpj")).value = cnpj;
         direitos.paramByName(QStringLiteral("CodigoDoProduto")).value = codigoDoProduto;

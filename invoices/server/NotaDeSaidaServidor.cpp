@@ -8,7 +8,7 @@
 
 namespace cv::invoices::server {
 
-namespace sql = cv::invoices::consulta::notasaida;
+namespace sqlNotaSaida = cv::invoices::consulta::notasaida;
 
 db::ProviderDef providerDeImpressaoDeNotaDeSaida()
 {
@@ -17,12 +17,12 @@ db::ProviderDef providerDeImpressaoDeNotaDeSaida()
                              {QStringLiteral("Controle"), QStringLiteral("Controle")}};
     db::ProviderDef def;
     def.name = QLatin1String(ProviderNFSaidaImp);
-    def.sql = QString::fromUtf8(sql::NotaImp);
+    def.sql = QString::fromUtf8(sqlNotaSaida::NotaImp);
     def.readOnly = true;
     def.details = {
-        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpItem"), QString::fromUtf8(sql::ItensImp), daNota, {}},
-        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpCfop"), QString::fromUtf8(sql::CfopsImp), daNota, {}},
-        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpPedido"), QString::fromUtf8(sql::PedidoImp),
+        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpItem"), QString::fromUtf8(sqlNotaSaida::ItensImp), daNota, {}},
+        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpCfop"), QString::fromUtf8(sqlNotaSaida::CfopsImp), daNota, {}},
+        db::DetailDef{QStringLiteral("SQLDataSet_NFSaidaImpPedido"), QString::fromUtf8(sqlNotaSaida::PedidoImp),
                       {{QStringLiteral("FilialLancamentoPedido"), QStringLiteral("FilialLancamento")},
                        {QStringLiteral("ControlePedido"), QStringLiteral("Controle")}},
                       {}},
@@ -34,9 +34,9 @@ db::ProviderDef providerDeObservacaoDeNotaFiscal()
 {
     db::ProviderDef def;
     def.name = QLatin1String(ProviderObsNotaFiscal);
-    def.sql = QString::fromUtf8(sql::Observacoes);
+    def.sql = QString::fromUtf8(sqlNotaSaida::Observacoes);
     def.readOnly = true;
-    def.details = {db::DetailDef{QStringLiteral("SQLDataSet_ObsNotaFiscalLinha"), QString::fromUtf8(sql::LinhasDaObservacao),
+    def.details = {db::DetailDef{QStringLiteral("SQLDataSet_ObsNotaFiscalLinha"), QString::fromUtf8(sqlNotaSaida::LinhasDaObservacao),
                                  {{QStringLiteral("CodigoDaObs"), QStringLiteral("CodigoDaObs")}}, {}}};
     return def;
 }
