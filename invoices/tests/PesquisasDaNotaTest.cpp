@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -153,6 +155,11 @@ TEST_F(PesquisasDaNotaTest, cfopByDescriptionWithTheTypedTextTakenLiterally)
             EXPECT_FALSE(c.BitBtn_Ok->isEnabled());
             digita(c.Edit_Descricao, "VENDA");
             EXPECT_EQ(c.ClientDataSet_Cfop->recordCount(), 2);
+            for (auto [tecla, registro] : {std::pair{Qt::Key_F10, 2}, {Qt::Key_F10, 2}, {Qt::Key_F9, 1}}) {
+                QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+                QApplication::sendEvent(&d, &e);
+                EXPECT_EQ(c.ClientDataSet_Cfop->recNo(), registro);
+            }
             digita(c.Edit_Descricao, "50%");   // the percent sign is text, not a wildcard
             EXPECT_EQ(c.ClientDataSet_Cfop->recordCount(), 1);
             c.CheckBox_Historico->setChecked(true);
