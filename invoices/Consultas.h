@@ -151,3 +151,60 @@ inline constexpr auto ObservacoesDaColeta =
     "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Linha";
 
 } // namespace cv::invoices::consulta
+
+// --- outgoing invoices: print data and the shared look-ups -----------------------------------------
+
+namespace cv::invoices::consulta::notasaida {
+
+inline constexpr auto NotaImp = "Select * from NOTAFISCALDESAIDA where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// Each item with what the forms print of its product, packaging and campaign product.
+inline constexpr auto ItensImp =
+    "Select I.FilialLancamento, I.Controle, I.Sequencia, I.CodigoDoProduto, I.Quantidade, I.ValorUnitario, I.TotalDoItem, "
+    "I.AliquotaDeIcms, I.Icms, I.Unidade, P.CodigoDoProdutoCliente, P.Descricao, P.ImprimeKitNaNf, E.Conteudo, "
+    "V.DescricaoDoProduto, V.CodigoDoCliente From NOTAFISCALDESAIDAITEM I "
+    "left join PRODUTO P on (P.Filial=I.FilialLancamento and P.CodigoDoProduto=I.CodigoDoProduto) "
+    "left join ProdutoEmbalagem E on (E.CodigoDoProduto=I.CodigoDoProduto and E.Unidade=I.Unidade) "
+    "left join ProdutoVRK V on (V.Filial=I.FilialLancamento and V.CodigoDoProduto=I.CodigoDoProduto) "
+    "where I.FilialLancamento=:FilialLancamento and I.Controle=:Controle Order By I.Sequencia";
+inline constexpr auto CfopsImp =
+    "Select NFC.Cfop, C.Descricao From NOTAFISCALDESAIDACFOP NFC left join CFOP C on (C.Cfop=NFC.Cfop and "
+    "C.TipoDeOperacao=NFC.TipoDeOperacao) where NFC.FilialLancamento=:FilialLancamento and NFC.Controle=:Controle "
+    "Order By NFC.TipoDeOperacao, NFC.Cfop";
+inline constexpr auto PedidoImp = "Select Pedido From Pedido where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto Cliente =
+    "Select Cnpj, Inscricao, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, Prazo, NumeroDaLoja, "
+    "NumeroDoRoteiro From CLIENTE Where Cnpj=:Cnpj";
+inline constexpr auto Transportadora =
+    "Select RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cnpj, Inscricao From CLIENTE Where Cnpj=:Cnpj";
+inline constexpr auto ObservacoesImp =
+    "Select Distinct NFSOBS.CodigoDaObs, OBSLinha.Sequencia, OBSLinha.Linha From NOTAFISCALDESAIDAOBS NFSOBS, "
+    "OBSERVACAONOTAFISCALLINHA OBSLinha where NFSOBS.FilialLancamento=:FilialLancamento and NFSOBS.Controle=:Controle and "
+    "NFSOBS.CodigoDaObs=OBSLinha.CodigoDaObs Order By NFSOBS.CodigoDaObs,OBSLinha.Sequencia";
+inline constexpr auto NotasDeEntradaImp =
+    "Select NFE.NotaFiscal, NFE.Emissao, NFE.Unidade, NFE.Quantidade, NFE.ValorUnitario, NFE.ValorDaNota, "
+    "PRO.CodigoDoProdutoCliente, PRO.Descricao From NotaFiscalDeSaidaNfEntrada NFE left join PRODUTO PRO on "
+    "(PRO.CodigoDoProduto=NFE.CodigoDoProduto and PRO.Filial=NFE.FilialLancamento) "
+    "where NFE.FilialLancamento=:FilialLancamento and NFE.Controle=:Controle Order By NFE.Sequencia";
+
+inline constexpr auto Observacoes = "Select * from OBSERVACAONOTAFISCAL";
+inline constexpr auto LinhasDaObservacao =
+    "Select * from OBSERVACAONOTAFISCALLINHA where CodigoDaObs=:CodigoDaObs Order By Sequencia";
+inline constexpr auto Transportadoras =
+    "Select Cli.Cnpj, Cli.RazaoSocial From CLIENTE Cli, TRANSPORTADORAS Trans Where Trans.Cnpj = Cli.Cnpj Order by Cli.RazaoSocial";
+// The typed description goes in escaped (shell::EscapaLike), between "%".
+inline constexpr auto CfopPorDescricao =
+    "Select Cfop,TipoDeOperacao,Descricao from CFOP where Descricao Like :Descricao escape '\\' and TipoDeOperacao=:TipoDeOperacao";
+inline constexpr auto HistoricoDoCfop = "Select Historico from CFOPHISTORICO where Cfop=:Cfop and TipoDeOperacao=:TipoDeOperacao";
+// The tree needs no password: the columns are named so Senha never leaves the server.
+inline constexpr auto Responsaveis =
+    "Select Filial, Cnpj, CodigoDoResponsavel, Parente, Nivel, EfetuaLogin, Responsavel From CLIENTERESPONSAVEL "
+    "Where Filial=:Filial and Cnpj=:Cnpj";
+inline constexpr auto ResponsaveisDoProduto =
+    "Select CodigoDoResponsavel From PRODUTOESTOQUERESPONSAVEL Where Filial=:Filial and Cnpj=:Cnpj and "
+    "CodigoDoProduto=:CodigoDoProduto";
+
+inline constexpr const char *Todas[] = {NotaImp, ItensImp, CfopsImp, PedidoImp, Cliente, Transportadora, ObservacoesImp,
+                                        NotasDeEntradaImp, Observacoes, LinhasDaObservacao, Transportadoras,
+                                        CfopPorDescricao, HistoricoDoCfop, Responsaveis, ResponsaveisDoProduto};
+
+} // namespace cv::invoices::consulta::notasaida

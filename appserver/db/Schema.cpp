@@ -154,7 +154,7 @@ QStringList clientStatementKinds()
 QStringList secretColumns()
 {
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
-            QStringLiteral("VENDEDOR.Senha")};
+            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -83,6 +83,16 @@ Text masked(const QString &mask, const Num &n)
     return Text([mask, n](const LayoutContext &c) { return maskedNumber(mask, n(c)); });
 }
 
+Text formatted(const QString &mask, const Num &n)
+{
+    return Text([mask, n](const LayoutContext &c) { return cv::text::formatFloat(mask, n(c)); });
+}
+
+Text padLeft(int width, const Text &t)
+{
+    return Text([width, t](const LayoutContext &c) { return t(c).rightJustified(width, QLatin1Char(' ')); });
+}
+
 namespace {
 
 // "dd/mm/yyyy" at the start of a date's text; anything else has no parts.
@@ -356,6 +366,13 @@ struct ItemRenderer {
 
 } // namespace
 
+void renderItems(const QList<LayoutItem> &items, LayoutContext &c)
+{
+    ItemRenderer render{c};
+    for (const LayoutItem &item : items)
+        std::visit(render, item);
+}
+
 TextJob renderLayout(const TextLayout &layout, const LayoutSource &source, bool preview)
 {
     TextJob job;
@@ -375,9 +392,7 @@ TextJob renderLayout(const TextLayout &layout, const LayoutSource &source, bool 
     s.preview.zoom = p.zoom.pick(source);
     s.preview.caption = s.title;
     job.open();
-    ItemRenderer render{c};
-    for (const LayoutItem &item : layout.items)
-        std::visit(render, item);
+    renderItems(layout.items, c);
     return job;
 }
 

@@ -118,6 +118,10 @@ Text upper(const Text &t);               // a to z only; accented letters stay a
 Text join(const QString &sep, QList<Text> parts);
 // Rounded to the mask's decimals, grouped, padded on the left to the mask's length, never cut.
 Text masked(const QString &mask, const Num &n);
+// By mask with Brazilian separators, not padded; with padLeft for "left-padded to N" fields.
+Text formatted(const QString &mask, const Num &n);
+// Blanks in front up to `width`; a longer text is never cut.
+Text padLeft(int width, const Text &t);
 // Day ("dd"), month name and year ("yyyy") taken from a date's text "dd/mm/yyyy...".
 Text dayOf(const Text &date);
 Text monthNameOf(const Text &date);
@@ -235,6 +239,10 @@ struct Custom {
 Custom custom(const QString &name, std::function<void(LayoutContext &)> run, Cond condition = {});
 
 using LayoutItem = std::variant<Cell, Grid, Pieces, Lines, SetLine, Custom>;
+
+// Renders items in order into the context's job; a custom step uses it to repeat a block
+// (the header of every page of a form whose items run over several pages).
+void renderItems(const QList<LayoutItem> &items, LayoutContext &c);
 
 
 // ---- page set-up ------------------------------------------------------------------------

@@ -53,6 +53,8 @@ void DbTest::TearDown()
 
 void DbTest::createTestTables()
 {
+    // the sales orders' own Pedido table gives way to the test pair of the same name
+    conn->execScript(QStringLiteral("DROP TABLE IF EXISTS Pedido"));
     execSchemaText(*conn, QStringLiteral(R"(
 CREATE TABLE TesteTipos (
     Codigo AUTOINC,

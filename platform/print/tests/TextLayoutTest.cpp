@@ -171,6 +171,18 @@ QList<Case> cases()
          {cell(1, 1, rowField("Obs", 0, "Observacao") + "|" + rowField("Notas", 1, "NotaFiscal")),
           cell(2, 1, rowField("Obs", 2, "Observacao") + "|" + rowField("Obs", -1, "Observacao") + "|")},
          "PRIMEIRA|202\n||"},
+        {"formatted numbers padded to a width shorter or longer than their mask, never cut", 0, {},
+         {cell(1, 1, padLeft(9, formatted("###,##0.0000", num("Peso"))) + "|"),
+          cell(2, 1, padLeft(3, formatted("###", num("Volumes"))) + "|"), cell(3, 1, padLeft(2, fld("Nome")) + "|")},
+         "1.234,5000|\n  7|\n  Transportes Acme  |"},
+        {"a custom step repeats a block on a new page", 0, {},
+         {custom("paginas", [](LayoutContext &c) {
+             const QList<LayoutItem> topo{cell(1, 1, trim(fld("Nome"))), cell(2, 3, fld("CifFob"))};
+             renderItems(topo, c);
+             c.job.newPage();
+             renderItems(topo, c);
+         })},
+         "Transportes Acme\n  CIF\n\n\n\n\n\f\nTransportes Acme\n  CIF"},
         {"overstrike: later writes land over earlier ones", 0, {},
          {cell(1, 1, "(   ) CIF"), cell(1, 3, "X"), cell(1, 8, "F").when(named("nao"))},
          "( X ) CIF"},
