@@ -56,7 +56,8 @@ SelecaoDoRelatorio selecaoNotasRecebidas(const EscolhasNotasRecebidas &e)
     const bool deposito = e.tipo == TipoDeRelatorio::EmDeposito;
     SelecaoDoRelatorio s;
     s.sql = QString::fromUtf8(consulta::NotasRecebidas);
-    // kept as the report always read it: this combination lists only a client sent to itself
+    // kept as the report always read it: this combination lists only when both parties are the
+    // same client, and then everything that client received
     s.sql += QLatin1String(e.fornecedor == TipoDeFornecedor::Loja && deposito ? consulta::NotasRecebidasLojaEmDeposito
                                                                              : consulta::NotasRecebidasPorPar);
     s.params = {textoNr("CnpjRemetente", e.cnpjRemetente), textoNr("CnpjDestinatario", e.cnpjDestinatario),

@@ -80,7 +80,7 @@ void PainelDaParte::Carrega(const QString &cnpj)
             m_parte = ParteDoRelatorio{v(0), v(1), v(2), v(3), v(4), v(6), v(7)};
         }
     } catch (const data::RemoteError &e) {
-        ui::messageBox(e.message, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
+        ui::messageBox(e.message(), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
     }
     Edit_Cnpj->setText(m_parte.Cnpj);
     Edit_RazaoSocial->setText(m_parte.RazaoSocial.trimmed());
@@ -192,7 +192,7 @@ void PainelDeEmail::CarregaContatos()
     try {
         ClientDataSet_Contato->open();
     } catch (const data::RemoteError &e) {
-        ui::messageBox(e.message, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
+        ui::messageBox(e.message(), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
         return;
     }
     data::Field *m = ClientDataSet_Contato->fieldByName(QStringLiteral("Marcada"));
@@ -239,7 +239,10 @@ QString PainelDeEmail::destinatarios() const
 QString PainelDeEmail::Envia(const print::TextDocument &doc, const QString &nome, const QString &segundaLinha)
 {
     const QString caminho = arquivoDoRelatorio(pastaDeRelatorios(), nome);
-    const QByteArray texto = print::plainText(doc);
+    // the file keeps its accents in Windows-1252, whatever the printer's setting
+    print::TextDocument arquivo = doc;
+    arquivo.settings.accents = print::Accents::Keep;
+    const QByteArray texto = print::plainText(arquivo);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size())
         throw std::runtime_error(f.errorString().toStdString());
@@ -258,7 +261,7 @@ QString PainelDeEmail::Envia(const print::TextDocument &doc, const QString &nome
             throw std::runtime_error("Conta de e-mail de envio não configurada na filial");
     } catch (const data::RemoteError &e) {
         shell::FechaProcessa();
-        throw std::runtime_error(e.message.toStdString());
+        throw std::runtime_error(e.message().toStdString());
     }
     return caminho;
 }
@@ -312,7 +315,7 @@ QList<NotaRecebida> TelaDeNotasRecebidas::leNotas(const SelecaoDoRelatorio &s, c
     ds->params().clear();
     ds->setCommandText(s.sql);
     for (const data::Param &p : s.params)
-        ds->params().append(p);
+        ds->setParam(p.name, p.value);
     QList<NotaRecebida> notas;
     if (!shell::AbreComEspera(*ds, espera)) {
         if (ds->active())

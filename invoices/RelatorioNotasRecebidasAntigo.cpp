@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,7 +93,7 @@ bool TForm_RelatorioNotasRecebidasAntigo::Imprimir()
                 m_operacional.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), frete.sql, frete.params, -1});
             cab.frete = r.packet.rows.isEmpty() ? 0.0 : r.packet.rows.first().value(0).toDouble();
         } catch (const data::RemoteError &x) {
-            ui::messageBox(x.message, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
+            ui::messageBox(x.message(), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
             return false;
         }
     }

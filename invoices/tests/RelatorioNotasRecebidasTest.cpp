@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -92,7 +93,7 @@ protected:
         for (const print::TextPage &p : impressos.last().pages) {
             const QStringList g = print::textGrid(p, impressos.last().settings);
             for (int l = 11; l <= 65 && l <= g.size(); ++l)
-                if (g[l - 1].mid(14, 8).startsWith(u'8'))
+                if (g[l - 1].mid(14, 4) == QLatin1String("0008"))
                     out << g[l - 1].mid(14, 8);
         }
         return out;
@@ -138,14 +139,15 @@ TEST_F(RelatorioNotasRecebidas, listsThePairsInvoicesByKindAndPeriod)
     EXPECT_EQ(notasImpressas(), QStringList({"00080004"}));
 }
 
-TEST_F(RelatorioNotasRecebidas, aStoreInDepositListsOnlyAClientSentToItself)
+TEST_F(RelatorioNotasRecebidas, aStoreInDepositListsOnlyWhenBothPartiesAreTheSameClient)
 {
     const qsizetype antes = impressos.size();
     EXPECT_FALSE(tela(Loja, Cliente)->Imprimir());
     EXPECT_EQ(sink.messages.last().text, "Não há Dados para o Período Informado!");
     EXPECT_EQ(impressos.size(), antes);
+    // with the same client on both sides, every invoice that client received in the deposit
     ASSERT_TRUE(tela(Cliente, Cliente)->Imprimir());
-    EXPECT_EQ(notasImpressas(), QStringList({"00080005"}));
+    EXPECT_EQ(notasImpressas(), QStringList({"00080001", "00080002", "00080003", "00080005"}));
     // a cancelled printer set-up prints nothing
     aceitaConfiguracao = false;
     EXPECT_FALSE(tela(Cliente, Cliente)->Imprimir());
@@ -192,7 +194,9 @@ TEST_F(RelatorioNotasRecebidas, theReportGoesByMailAsTheSavedTextFile)
     QFile salvo(arquivo);
     ASSERT_TRUE(salvo.open(QIODevice::ReadOnly)) << arquivo.toStdString();
     const QByteArray bytes = salvo.readAll();
-    EXPECT_EQ(bytes, print::plainText(impressos.last()));
+    print::TextDocument comAcentos = impressos.last();
+    comAcentos.settings.accents = print::Accents::Keep;
+    EXPECT_EQ(bytes, print::plainText(comAcentos));
     EXPECT_TRUE(bytes.contains("Notas em Dep\xf3sito\r\n")) << "Windows-1252 with CR LF";
     const QByteArray dados = sessoes[0].data;
     EXPECT_TRUE(dados.contains(bytes.toBase64().left(60))) << "the attachment is the saved file";
