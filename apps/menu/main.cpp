@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/CentralDeDownload.h"
 #include "freight/telas/Telas.h"
+#include "invoices/TelasDeNotasRecebidas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "registers/Telas.h"
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();
+    cv::invoices::registraTelasDeNotasRecebidas();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -4,6 +4,7 @@
 // shell, the registers, the freight tables and the pickups in the registry.
 
 #include "freight/telas/Telas.h"
+#include "invoices/TelasDeNotasRecebidas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -44,6 +45,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     freight::registraTelasFrete();
     pickups::registraTelasDeMovimentoDeColeta();
     pickups::registraImpressaoDeColeta();
+    invoices::registraTelasDeNotasRecebidas();
     return c;
 }
 

@@ -2,7 +2,9 @@
 // fresh database of the test command's PostgreSQL cluster), and the search other screens call,
 // with its per-mode filter and messages.
 #include "appserver/db/Database.h"
+#include "invoices/Consultas.h"
 #include "invoices/CtrcNf.h"
+#include "invoices/NotasRecebidas.h"
 #include "invoices/server/ServidorNotasRecebidas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -276,6 +278,39 @@ TEST_F(NFMaisDeUma, nothingFoundGivesTheModesMessageAndEmptyKeys)
     escolha.escolher = QStringLiteral("000000000805");
     invoices::PesquisaConhecimentoPelaNota(numero, QStringLiteral("COMUM"), filial);
     EXPECT_EQ(numero.trimmed(), "000000000805");
+}
+
+} // namespace
+
+namespace {
+
+// The reports' statements, every variant, run on this engine with their parameters.
+TEST_F(NFMaisDeUma, theReportStatementsRunOnThisEngine)
+{
+    using namespace invoices;
+    QList<SelecaoDoRelatorio> selecoes;
+    for (auto fornecedor : {TipoDeFornecedor::Loja, TipoDeFornecedor::Fabrica})
+        for (auto tipo : {TipoDeRelatorio::EmDeposito, TipoDeRelatorio::Entregue})
+            for (auto ordem : {OrdemDeSaida::NotaFiscal, OrdemDeSaida::DataSaidaEntrada, OrdemDeSaida::MinutaControle}) {
+                EscolhasNotasRecebidas e{fornecedor, tipo, ordem, QDate(2026, 11, 1), QDate(2026, 12, 31),
+                                         QStringLiteral("61.234.567/0001-17"), QStringLiteral("77.889.900/0001-66")};
+                selecoes << selecaoNotasRecebidas(e);
+            }
+    for (auto data : {DataDoAntigo::Emissao, DataDoAntigo::Cadastro}) {
+        const EscolhasNotasRecebidasAntigo e{QStringLiteral("77.889.900/0001-66"), QDate(2026, 11, 1), QDate(2026, 12, 31), data};
+        selecoes << selecaoNotasRecebidasAntigo(e) << selecaoFreteRecebidoAntigo(e);
+    }
+    int linhas = 0;
+    for (const SelecaoDoRelatorio &s : selecoes) {
+        EXPECT_NO_THROW(linhas += int(db->query(s.sql, s.params).rows.size())) << s.sql.toStdString();
+    }
+    EXPECT_GT(linhas, 0);
+    const auto consulta = [&](const char *sql, const data::Params &ps) { return db->query(QString::fromUtf8(sql), ps).rows.size(); };
+    EXPECT_EQ(consulta(invoices::consulta::OcorrenciaNaoSolucionada,
+                       {p("P0", QStringLiteral("01")), p("P1", QStringLiteral("000000000803")), p("P2", QStringLiteral("NAO"))}),
+              1);
+    EXPECT_EQ(consulta(invoices::consulta::ContatosDoRelatorio, {p("Cnpj", QStringLiteral("x")), p("TipoDeContato", QStringLiteral("E-MAIL"))}), 0);
+    EXPECT_EQ(consulta(invoices::consulta::ParteDoRelatorio, {p("Cnpj", QStringLiteral("77.889.900/0001-66"))}), 1);
 }
 
 } // namespace
