@@ -48,7 +48,8 @@ PainelDaParte::PainelDaParte(const QString &rotulo, const QString &nome, remote:
     Edit_Cnpj = new QLineEdit;
     Edit_Cnpj->setObjectName(QStringLiteral("Edit_Cnpj") + nome);
     Edit_Cnpj->setReadOnly(true);
-    Edit_Cnpj->setMaximumWidth(150);
+    Edit_Cnpj->setMinimumWidth(150);
+    Edit_Cnpj->setMaximumWidth(170);
     BitBtn_Consulta = new QPushButton(QStringLiteral("..."));
     BitBtn_Consulta->setObjectName(QStringLiteral("BitBtn_") + nome);
     BitBtn_Consulta->setMaximumWidth(30);
@@ -84,6 +85,9 @@ void PainelDaParte::Carrega(const QString &cnpj)
     }
     Edit_Cnpj->setText(m_parte.Cnpj);
     Edit_RazaoSocial->setText(m_parte.RazaoSocial.trimmed());
+    // the start of a name that does not fit is what tells it apart
+    Edit_Cnpj->setCursorPosition(0);
+    Edit_RazaoSocial->setCursorPosition(0);
     emit mudou();
 }
 

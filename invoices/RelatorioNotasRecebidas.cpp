@@ -79,7 +79,7 @@ TForm_RelatorioNotasRecebidas::TForm_RelatorioNotasRecebidas(remote::ConnectionB
     botoes->addWidget(BitBtn_Fechar);
     v->addLayout(botoes);
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    resize(720, 600);
+    resize(820, 640);
 }
 
 EscolhasNotasRecebidas TForm_RelatorioNotasRecebidas::escolhas() const

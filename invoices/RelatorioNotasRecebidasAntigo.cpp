@@ -62,7 +62,7 @@ TForm_RelatorioNotasRecebidasAntigo::TForm_RelatorioNotasRecebidasAntigo(remote:
     botoes->addWidget(BitBtn_Fechar);
     v->addLayout(botoes);
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    resize(680, 520);
+    resize(820, 560);
 }
 
 EscolhasNotasRecebidasAntigo TForm_RelatorioNotasRecebidasAntigo::escolhas() const

@@ -16,6 +16,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QTableView>
 #include <QUrl>
 #include <QUuid>
@@ -69,6 +70,8 @@ protected:
         for (const char *c : {"000000000801", "000000000802", "000000000803", "000000000804"})
             nota(c, "00004711");
         nota("000000000805", "00004712");
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao) SELECT '01', 'NORMAL' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM CONHECIMENTOSERVICO WHERE Servico='01')"));
         embarque("000000000802", "02", "AGUARDANDO EMBARQUE");
         embarque("000000000804", "01", "");
         embarque("000000000805", "02", "EM TRANSITO");
@@ -166,6 +169,7 @@ TEST_F(NFMaisDeUma, theListCarriesThePartiesServiceAndEmbarkation)
     EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("ValorDaNota"))->asFloat(), 1500.25);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("Volumes"))->asInteger(), 3);
     const QString servico = db->scalar(QStringLiteral("Select Descricao from CONHECIMENTOSERVICO where Servico='01'")).toString();
+    ASSERT_FALSE(servico.trimmed().isEmpty());
     EXPECT_EQ(ds.fieldByName(QStringLiteral("DescricaoServico"))->asString().trimmed(), servico.trimmed());
     // the client sends no SQL of its own
     ClientDataSet outro;
@@ -210,6 +214,10 @@ struct EscolhaNoDialogo {
             controles << ds->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
             situacoes << ds->fieldByName(QStringLiteral("SituacaoDupla"))->asString();
         }
+        // the dialog as the user sees it, for review
+        QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+        d.resize(1060, 300);
+        d.grab().save(test::binDir() + QStringLiteral("/shots/CtrcNf.png"));
         if (escolher.isEmpty() || !ds->locate(QStringLiteral("Controle"), escolher))
             return QDialog::Rejected;
         return QDialog::Accepted;
