@@ -149,8 +149,15 @@ PainelDeEmail::PainelDeEmail(remote::ConnectionBroker &licenca, QWidget *parent)
         Edit_OutroEmail->setText(t.toLower());
         Edit_OutroEmail->setCursorPosition(pos);
     });
-    connect(Button_Marcar, &QPushButton::clicked, this, [this] { Marca(Sim); });
-    connect(Button_Desmarcar, &QPushButton::clicked, this, [this] { Marca(Nao); });
+    const auto marcaPeloBotao = [this](const QString &marca) {
+        if (!ClientDataSet_Contato->active() || ClientDataSet_Contato->isEmpty()) {
+            ui::showMessage(QStringLiteral("Não há Registro Selecionado..."));
+            return;
+        }
+        Marca(marca);
+    };
+    connect(Button_Marcar, &QPushButton::clicked, this, [marcaPeloBotao] { marcaPeloBotao(Sim); });
+    connect(Button_Desmarcar, &QPushButton::clicked, this, [marcaPeloBotao] { marcaPeloBotao(Nao); });
     connect(DBGrid_Contato, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() != 0 || !ClientDataSet_Contato->active() || ClientDataSet_Contato->isEmpty())
             return;
@@ -207,11 +214,8 @@ void PainelDeEmail::CarregaContatos()
 void PainelDeEmail::Marca(const QString &marca)
 {
     data::ClientDataSet *ds = ClientDataSet_Contato;
-    if (!ds->active() || ds->isEmpty()) {
-        if (sender())
-            ui::showMessage(QStringLiteral("Não há Registro Selecionado..."));
+    if (!ds->active() || ds->isEmpty())
         return;
-    }
     const data::Bookmark atual = ds->getBookmark();
     for (ds->first(); !ds->eof(); ds->next()) {
         ds->edit();

@@ -166,6 +166,14 @@ TEST_F(RelatorioNotasRecebidas, theReportGoesByMailAsTheSavedTextFile)
                  {{QStringLiteral("Cnpj"), Loja}, {QStringLiteral("C"), QLatin1String(c)}});
     EXPECT_NE(db->scalar(QStringLiteral("Select Senha from TipoDeInformacao where TipoDeInformacao='RELATORIO'")).toString(), "pa55-rel");
 
+    // a party without e-mail contacts: nothing to mark
+    auto *semContatos = tela(Cliente, Cliente);
+    semContatos->Email->CheckBox_Email->setChecked(true);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    semContatos->Email->Button_Marcar->click();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages.last().text, "Não há Registro Selecionado...");
+
     auto *t = tela(Loja, Cliente);
     t->RadioGroup_Tipo->setCurrentIndex(1);
     EXPECT_FALSE(t->Email->Button_Marcar->isEnabled());
