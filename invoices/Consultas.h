@@ -208,3 +208,62 @@ inline constexpr const char *Todas[] = {NotaImp, ItensImp, CfopsImp, PedidoImp, 
                                         CfopPorDescricao, HistoricoDoCfop, Responsaveis, ResponsaveisDoProduto};
 
 } // namespace cv::invoices::consulta::notasaida
+// --- bills by shipper invoice number and the received-invoices report --------------------------
+
+namespace cv::invoices::consulta {
+
+// The bills carrying one invoice number, with their parties, service, embarkation row and
+// delivery date; the server appends the mode's condition and the order.
+inline constexpr auto NFMaisDeUma =
+    "Select CNF.FilialLancamento, CNF.Controle, CNF.Cnpj, CNF.NotaFiscal, CNF.SerieDaNota, CNF.ValorDaNota, CNF.Volumes, "
+    "CNF.Peso, C.DataDeEmissao, Rem.RazaoSocial as RazaoSocialRem, Des.RazaoSocial as RazaoSocialDes, Emb.Situacao, "
+    "C.DataDeEntrega, Emb.FilialAtual, Srv.Descricao as DescricaoServico "
+    "from ConhecimentoNotaFiscal CNF inner join Conhecimento C on (C.FilialLancamento=CNF.FilialLancamento and "
+    "C.Controle=CNF.Controle) left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) "
+    "left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario) "
+    "left join ConhecimentoAEmbarcar Emb on (Emb.FilialLancamento=C.FilialLancamento and Emb.Controle=C.Controle) "
+    "left join ConhecimentoServico Srv on (Srv.Servico=C.Servico) "
+    "where CNF.NotaFiscal=:NotaFiscal";
+inline constexpr auto NFMaisDeUmaNaoEntregue = " and C.DataDeEntrega is null";
+inline constexpr auto NFMaisDeUmaEmEmbarque = " and Emb.Controle is not null and C.DataDeEntrega is null";
+inline constexpr auto NFMaisDeUmaOrdem = " Order by C.DataDeEmissao, CNF.FilialLancamento, CNF.Controle";
+
+// The bill's unsolved occurrence that its state shows.
+inline constexpr auto OcorrenciaNaoSolucionada =
+    "Select O.Descricao from ConhecimentoOcorrencia CO, Ocorrencia O where CO.SerieDaOcorrencia=O.SerieDaOcorrencia and "
+    "CO.CodigoDaOcorrencia=O.CodigoDaOcorrencia and CO.FilialLancamento=:P0 and CO.Controle=:P1 and CO.Solucionada=:P2";
+
+inline constexpr auto ParteDoRelatorio =
+    "Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto ContatosDoRelatorio =
+    "Select Nome Marcada,Nome,Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+
+// Received invoices, current version: the conditions, dates and order are appended.
+inline constexpr auto NotasRecebidas =
+    "Select C.Controle,C.DataDeCadastro,C.DataDeEmissao,C.Conhecimento,C.FreteTotal,CNF.OrdemDeCompraAlternativo,CNF.Cnpj,"
+    "CNF.NotaFiscal,CNF.Volumes,CNF.Peso,CNF.ValorDaNota from ConhecimentoNotaFiscal CNF left join Conhecimento C on "
+    "(CNF.Filiallancamento=C.FilialLancamento and CNF.Controle=C.Controle) ";
+inline constexpr auto NotasRecebidasPorPar =
+    "where C.CnpjRemetente=:CnpjRemetente and C.CnpjDestinatario=:CnpjDestinatario and CNF.MinutaGerada=:MinutaGerada and "
+    " C.SerieDoConhecimento=:SerieDoConhecimento ";
+// "Loja" with "Notas em Depósito": the recipient is compared with both parties.
+inline constexpr auto NotasRecebidasLojaEmDeposito =
+    "where C.CnpjDestinatario=:CnpjRemetente and C.CnpjDestinatario=:CnpjDestinatario and CNF.MinutaGerada=:MinutaGerada and "
+    "C.SerieDoConhecimento=:SerieDoConhecimento ";
+inline constexpr auto NotasRecebidasInicio = " and C.DataDeCadastro>=:Inicio ";
+inline constexpr auto NotasRecebidasFim = "  and C.DataDeCadastro<=:Fim ";
+
+// Received invoices, older version.
+inline constexpr auto NotasRecebidasAntigo =
+    "Select C.Conhecimento,C.FreteTotal,CNF.OrdemDeCompraAlternativo,CNF.Cnpj,CNF.NotaFiscal,CNF.Volumes,CNF.Peso,"
+    "CNF.ValorDaNota from ConhecimentoNotaFiscal CNF left join Conhecimento C on (CNF.FilialLancamento=C.FilialLancamento "
+    "and CNF.Controle=C.Controle) where C.CnpjDestinatario=:Cnpj  and SerieDoConhecimento=:SerieDoConhecimento ";
+inline constexpr auto NotasRecebidasAntigoEmissao = " and C.DataDeEmissao>=:Inicio and C.DataDeEmissao<=:Fim ";
+inline constexpr auto NotasRecebidasAntigoCadastro = " and C.DataDeCadastro>=:Inicio and C.DataDeCadastro<=:Fim ";
+inline constexpr auto NotasRecebidasAntigoOrdem = " Order by C.Conhecimento ";
+inline constexpr auto FreteRecebidoAntigo =
+    "Select Sum(FreteTotal) FreteTotal from Conhecimento where CnpjDestinatario=:Cnpj and SerieDoConhecimento=:SerieDoConhecimento ";
+inline constexpr auto FreteRecebidoAntigoEmissao = " and DataDeEmissao>=:Inicio and DataDeEmissao<=:Fim ";
+inline constexpr auto FreteRecebidoAntigoCadastro = " and DataDeCadastro>=:Inicio and DataDeCadastro<=:Fim ";
+
+} // namespace cv::invoices::consulta

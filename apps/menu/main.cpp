@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/CentralDeDownload.h"
 #include "freight/telas/Telas.h"
+#include "invoices/TelasDeNotasRecebidas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();
     cv::invoices::registraTelasDeLancamento();
+    cv::invoices::registraTelasDeNotasRecebidas();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -5,6 +5,7 @@
 
 #include "freight/telas/Telas.h"
 #include "invoices/NotaFiscalCadastro.h"
+#include "invoices/TelasDeNotasRecebidas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -46,6 +47,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     pickups::registraTelasDeMovimentoDeColeta();
     pickups::registraImpressaoDeColeta();
     invoices::registraTelasDeLancamento();
+    invoices::registraTelasDeNotasRecebidas();
     return c;
 }
 
