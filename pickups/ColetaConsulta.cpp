@@ -93,6 +93,7 @@ ui::DBEdit *campoSoLeitura(QWidget *pai, data::ClientDataSet *ds, const QString 
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);
     e->setDataField(ds, campo);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("AGUARDANDO COLETAR")) + 16);
     return e;
 }
 
@@ -107,6 +108,19 @@ void grade(QGridLayout *g, QWidget *pai, data::ClientDataSet *ds, const CampoDaC
         g->addWidget(rotulo, i / colunas, (i % colunas) * 2);
         g->addWidget(e, i / colunas, (i % colunas) * 2 + 1);
     }
+}
+
+// The party's first contact, beside its postal code.
+QLineEdit *contatoDaParte(QGridLayout *g, const char *nome)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    const int linha = int((std::size(kCamposDaParte) - 1) / 2);
+    g->addWidget(new QLabel(QStringLiteral("Contato")), linha, 2);
+    g->addWidget(e, linha, 3);
+    return e;
 }
 
 QDateEdit *dataDaConsulta(const char *nome)
@@ -275,6 +289,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     auto *gr = new QGridLayout;
     grade(gr, TabSheet_RemetenteDestinatario, ClientDataSet_Remetente, kCamposDaParte, std::size(kCamposDaParte), 2,
           QStringLiteral("Remetente"));
+    Edit_ContatoRemetente = contatoDaParte(gr, "Edit_ContatoRemetente");
     rl->addLayout(gr);
     Label_Destinatario = new QLabel;
     Label_Destinatario->setObjectName(QStringLiteral("Label_Destinatario"));
@@ -285,6 +300,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     gd->setContentsMargins(0, 0, 0, 0);
     grade(gd, Panel_Destinatario, ClientDataSet_Destinatario, kCamposDaParte, std::size(kCamposDaParte), 2,
           QStringLiteral("Destinatario"));
+    Edit_ContatoDestinatario = contatoDaParte(gd, "Edit_ContatoDestinatario");
     rl->addWidget(Panel_Destinatario);
     Panel_Cidade = new QWidget;
     Panel_Cidade->setObjectName(QStringLiteral("Panel_Cidade"));
@@ -574,6 +590,8 @@ void TForm_ColetaConsulta::limpaOrdem()
     for (data::ClientDataSet *ds : {ClientDataSet_Remetente, ClientDataSet_Destinatario, ClientDataSet_Conhecimento, ClientDataSet_Relacao})
         ds->close();
     Label_Destinatario->clear();
+    Edit_ContatoRemetente->clear();
+    Edit_ContatoDestinatario->clear();
     Panel_Destinatario->hide();
     Panel_Cidade->hide();
     Label_Proprietario->clear();
@@ -581,11 +599,21 @@ void TForm_ColetaConsulta::limpaOrdem()
 
 bool TForm_ColetaConsulta::temOrdem() const { return ClientDataSet_Coleta->active() && !ClientDataSet_Coleta->isEmpty(); }
 
-void TForm_ColetaConsulta::leParte(data::ClientDataSet *ds, const QString &cnpj)
+void TForm_ColetaConsulta::leParte(data::ClientDataSet *ds, const QString &cnpj, QLineEdit *contato)
 {
     ds->close();
+    contato->clear();
     ds->setParam(QStringLiteral("Cnpj"), cnpj);
     ds->open();
+    if (ds->isEmpty())
+        return;
+    if (data::Field *f = ds->findField(QStringLiteral("SQLDataSet_Contato"))) {
+        data::ClientDataSet *contatos = f->nestedDataSet();
+        if (!contatos->active())
+            contatos->open();
+        contatos->first();
+        contato->setText(textoDaConsulta(contatos, "Contato").trimmed());
+    }
 }
 
 bool TForm_ColetaConsulta::mostraOrdem()
@@ -605,13 +633,13 @@ bool TForm_ColetaConsulta::mostraOrdem()
             limpaOrdem();
             return false;
         }
-        leParte(ClientDataSet_Remetente, textoDaConsulta(ClientDataSet_Coleta, "CnpjRemetente"));
+        leParte(ClientDataSet_Remetente, textoDaConsulta(ClientDataSet_Coleta, "CnpjRemetente"), Edit_ContatoRemetente);
         const QString cadastro = textoDaConsulta(ClientDataSet_Coleta, "CadastroDestinatario").trimmed();
         ClientDataSet_Destinatario->close();
         Panel_Destinatario->setVisible(cadastro == QString::fromUtf8("DESTINATÁRIO INFORMADO"));
         Panel_Cidade->setVisible(cadastro == QStringLiteral("CIDADE INFORMADA"));
         if (Panel_Destinatario->isVisibleTo(TabSheet_RemetenteDestinatario)) {
-            leParte(ClientDataSet_Destinatario, textoDaConsulta(ClientDataSet_Coleta, "CnpjDestinatario"));
+            leParte(ClientDataSet_Destinatario, textoDaConsulta(ClientDataSet_Coleta, "CnpjDestinatario"), Edit_ContatoDestinatario);
             Label_Destinatario->setText(QString::fromUtf8("Informar destinatário"));
         } else if (Panel_Cidade->isVisibleTo(TabSheet_RemetenteDestinatario)) {
             Label_Destinatario->setText(QStringLiteral("Informar cidade destino"));

@@ -61,6 +61,8 @@ public:
     QPushButton *Button_PesquisarCliente = nullptr;
     QTableView *DBGrid_Coletas = nullptr;
 
+    QLineEdit *Edit_ContatoRemetente = nullptr;
+    QLineEdit *Edit_ContatoDestinatario = nullptr;
     QLabel *Label_Destinatario = nullptr;   // the order's choice: informed recipient, city or none
     QWidget *Panel_Destinatario = nullptr;
     QWidget *Panel_Cidade = nullptr;
@@ -110,7 +112,7 @@ private:
     bool doRemetente() const;
     void escolheCliente(const QString &cnpj);
     bool abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params);
-    void leParte(data::ClientDataSet *ds, const QString &cnpj);
+    void leParte(data::ClientDataSet *ds, const QString &cnpj, QLineEdit *contato);
     void limpaOrdem();
 
     remote::ConnectionBroker *m_coleta;

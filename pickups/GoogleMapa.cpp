@@ -39,7 +39,7 @@ QUrl enderecoDoMapa(const QString &servidor, const QString &textoDoEndereco)
     QUrl url(servidor.trimmed());
     url.setPath(QStringLiteral("/maps"));
     // QUrlQuery leaves "&" and "#" as delimiters; encode the value ourselves
-    url.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(textoDoEndereco)), QUrl::StrictMode);
+    url.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(textoDoEndereco, ",")), QUrl::StrictMode);
     return url;
 }
 

@@ -253,6 +253,9 @@ TEST_F(ColetaConsultaTela, showsAnOrderWithPartiesBillsAndHistory)
     db->exec(QStringLiteral("INSERT INTO ConhecimentoColeta (FilialLancamento, Controle, FilialLancamentoColeta, ControleColeta, Coleta) "
                             "VALUES ('02', '000000000900', '02', '000000000123', '00000123')"));
 
+    db->exec(QStringLiteral("INSERT INTO ClienteContato (Cnpj, TipoDeContato, Contato) VALUES (:C, 'COMERCIAL', 'MARTA')"),
+             {{"C", kRemetente}});
+
     TForm_ColetaConsulta t(coleta, licenca);
     filial(t, "02");
     t.ComboBox_Pesquisar->setCurrentIndex(TForm_ColetaConsulta::PorPeriodo);
@@ -267,6 +270,8 @@ TEST_F(ColetaConsultaTela, showsAnOrderWithPartiesBillsAndHistory)
     EXPECT_EQ(campo(t.ClientDataSet_Coleta, "Controle"), QStringLiteral("000000000123"));
     EXPECT_EQ(campo(t.ClientDataSet_Remetente, "RazaoSocial"), QStringLiteral("FLORES DISTRIBUIDORA LTDA"));
     EXPECT_EQ(campo(t.ClientDataSet_Destinatario, "RazaoSocial"), QStringLiteral("DESTINO COMERCIO LTDA"));
+    EXPECT_EQ(t.Edit_ContatoRemetente->text(), QStringLiteral("MARTA"));
+    EXPECT_EQ(t.Edit_ContatoDestinatario->text(), QString());
     EXPECT_TRUE(t.Panel_Destinatario->isVisibleTo(t.TabSheet_RemetenteDestinatario));
     EXPECT_FALSE(t.Panel_Cidade->isVisibleTo(t.TabSheet_RemetenteDestinatario));
     ASSERT_EQ(t.ClientDataSet_Conhecimento->recordCount(), 1);

@@ -95,7 +95,7 @@ TEST_F(GoogleMapaTest, hostComesFromHostIniWhenSet)
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(servidorDeMapas(), QStringLiteral("http://mapas.exemplo.test:8080"));
     const QUrl u = enderecoDoMapa(servidorDeMapas(), QStringLiteral("X,Y"));
-    EXPECT_EQ(u.toString(), QStringLiteral("http://mapas.exemplo.test:8080/maps?q=X%2CY"));
+    EXPECT_EQ(u.toString(), QStringLiteral("http://mapas.exemplo.test:8080/maps?q=X,Y"));
 }
 
 } // namespace
