@@ -9,6 +9,7 @@
 #include "pickups/Col.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/ClienteBasicoConsulta.h"
@@ -264,6 +265,13 @@ TEST_F(ColetaConsultaTela, showsAnOrderWithPartiesBillsAndHistory)
     ASSERT_EQ(resultado(t).size(), 3);
     EXPECT_FALSE(t.temOrdem());
 
+    // Enter in the result grid shows the row under the cursor
+    t.ClientDataSet_Pesquisa->setRecNo(3);
+    ui::pressKey(t.DBGrid_Coletas, Qt::Key_Return);
+    ASSERT_TRUE(t.temOrdem());
+    EXPECT_EQ(campo(t.ClientDataSet_Coleta, "Controle"), QStringLiteral("000000000127"));
+    t.ClientDataSet_Pesquisa->first();
+
     // leaving the search page shows the current row's order
     t.PageControl->setCurrentWidget(t.TabSheet_Dados);
     ASSERT_TRUE(t.temOrdem());
@@ -300,6 +308,22 @@ TEST_F(ColetaConsultaTela, showsAnOrderWithPartiesBillsAndHistory)
     t.ToolButton_Anterior->click();
     EXPECT_EQ(campo(t.ClientDataSet_Coleta, "Controle"), QStringLiteral("000000000123"));
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'/').toStdString();
+
+    // help follows the page
+    const std::pair<QWidget *, QString> topicos[] = {{t.TabSheet_Pesquisa, "Pesquisa"},
+                                                     {t.TabSheet_RemetenteDestinatario, QString::fromUtf8("RemetenteDestinatário")},
+                                                     {t.TabSheet_Dados, "DadosdaColeta"},
+                                                     {t.TabSheet_Historico, "ConsultarOrdemDeColeta"}};
+    for (const auto &[pagina, topico] : topicos) {
+        t.PageControl->setCurrentWidget(pagina);
+        EXPECT_EQ(t.topicoDeAjuda(), topico);
+    }
+
+    // the delivery lists' page says their table is missing until that subsystem brings it
+    sink.clear();
+    t.PageControl->setCurrentWidget(t.TabSheet_RelacaoDeEntrega);
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts().first().contains(QStringLiteral("RelacaoDeEntrega"))) << sink.texts().first().toStdString();
 }
 
 TEST_F(ColetaConsultaTela, reprintRecordsNothingAndSaysWhyItCannotPrint)
@@ -337,6 +361,22 @@ TEST_F(ColetaConsultaTela, reprintRecordsNothingAndSaysWhyItCannotPrint)
               QStringLiteral("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(historicos(), historicosAntes);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'/').toStdString();
+
+    // a failed print is said once, whether the layout said why or not
+    struct Falha {
+        const char *nome;
+        std::function<bool()> layout;
+        QString mensagem;
+    } falhas[] = {
+        {"silent", [] { return false; }, QString::fromUtf8("A impressão da coleta falhou.")},
+        {"throws", []() -> bool { throw std::runtime_error("impressora desligada"); }, QStringLiteral("impressora desligada")},
+    };
+    for (const Falha &falha : falhas) {
+        sink.clear();
+        defineLayoutDeColeta(QStringLiteral("0001"), [&falha](TForm_Col &, bool) { return falha.layout(); });
+        EXPECT_FALSE(t.Imprimir()) << falha.nome;
+        EXPECT_EQ(sink.texts(), QStringList{falha.mensagem}) << falha.nome;
+    }
     defineLayoutDeColeta(QStringLiteral("0001"), antes);
 }
 
