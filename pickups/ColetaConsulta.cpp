@@ -267,6 +267,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     Edit_Cliente->setMinimumWidth(Edit_Cliente->fontMetrics().horizontalAdvance(QString(36, u'M')));
     cl->addWidget(Edit_Cliente);
     SpeedButton_Cliente = botaoDaConsulta("SpeedButton_Cliente", QStringLiteral("..."));
+    SpeedButton_Cliente->setFixedWidth(SpeedButton_Cliente->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     cl->addWidget(SpeedButton_Cliente);
     DateEdit_ClienteInicial = dataDaConsulta("DateEdit_ClienteInicial");
     cl->addWidget(DateEdit_ClienteInicial);
