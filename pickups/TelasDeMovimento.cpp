@@ -2,6 +2,7 @@
 
 #include "pickups/ColetaBaixar.h"
 #include "pickups/ColetaCancelar.h"
+#include "pickups/ColetaConsulta.h"
 #include "pickups/ColetaEstornar.h"
 #include "pickups/ColetaRelatorio02Setor.h"
 #include "pickups/ColetaRelatorio03.h"
@@ -16,6 +17,7 @@ void registraTelasDeMovimentoDeColeta()
     ui::registerScreen(QStringLiteral("TForm_ColetaEstornar"), [] { return new TForm_ColetaEstornar; });
     ui::registerScreen(QStringLiteral("TForm_ColetaRelatorio03"), [] { return new TForm_ColetaRelatorio03; });
     ui::registerScreen(QStringLiteral("TForm_ColetaRelatorio02Setor"), [] { return new TForm_ColetaRelatorio02Setor; });
+    registraColetaConsulta();
 }
 
 } // namespace cv::pickups

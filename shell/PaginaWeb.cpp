@@ -39,6 +39,8 @@ const struct { const char *entrada, *metodo; } kTiposCorreio[] = {
 
 } // namespace
 
+bool abreEndereco(const QUrl &url) { return abridor()(url); }
+
 void setAbreEndereco(std::function<bool(const QUrl &)> abre)
 {
     abridor() = abre ? std::move(abre) : [](const QUrl &u) { return QDesktopServices::openUrl(u); };

@@ -24,6 +24,8 @@ QUrl enderecoDaConsultaDoCorreio(int indice);
 
 // Opens URLs; tests replace it.
 void setAbreEndereco(std::function<bool(const QUrl &)> abre);
+// Opens `url` through that opener; false when the desktop could not open it.
+bool abreEndereco(const QUrl &url);
 
 class TForm_PaginaWeb : public QWidget {
     Q_OBJECT
