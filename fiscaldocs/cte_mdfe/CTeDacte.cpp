@@ -265,12 +265,13 @@ void TfdCTeDacte::CarregarDados()
         throw EfdCTeReportException(
             QStringLiteral("XML para impressão do Dacte está vazio, ou não é um XML válido para impressão"));
     const bool comProtocolo = xml.contains(QStringLiteral("<nProt>"));
-    const QString abertura = QStringLiteral("<cteProc xmlns=\"") + kNamespaceCTe + QStringLiteral("\">");
+    // The extracted text starts at infCte: the CTe element opens here in both cases.
+    const QString abertura = QStringLiteral("<cteProc xmlns=\"") + kNamespaceCTe + QStringLiteral("\"><CTe>");
     const bool debug = parametro(QStringLiteral("DebugMode")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
     for (int i = 0; i < n; ++i) {
         const QString texto = comProtocolo
                                   ? abertura + m_xmlUtils.ExtrairCTeDoLote(i, xml, true) + QStringLiteral("</cteProc>")
-                                  : abertura + QStringLiteral("<CTe>") + m_xmlUtils.ExtrairCTeDoLote(i, xml, false)
+                                  : abertura + m_xmlUtils.ExtrairCTeDoLote(i, xml, false)
                                         + QStringLiteral("</CTe></cteProc>");
         m_dados->LoadFromXmlText(texto);
         if (XsdClientDataSet *seg = m_dados->DataSetByName(QStringLiteral("seg")); seg && seg->recordCount() == 0) {
