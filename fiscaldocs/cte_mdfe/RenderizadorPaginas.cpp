@@ -147,6 +147,17 @@ void RenderizadorPaginas::exportar(const PrintSettings &settings)
     }
 }
 
+RenderizadorPaginas &InstalarRenderizadorDePaginas()
+{
+    static const std::shared_ptr<RenderizadorPaginas> padrao = [] {
+        auto r = std::make_shared<RenderizadorPaginas>();
+        RegistrarLayoutsDacte(*r);
+        Assinador::setRenderizadorPadrao(r);
+        return r;
+    }();
+    return *padrao;
+}
+
 void RegistrarLayoutsDacte(RenderizadorPaginas &renderizador)
 {
     renderizador.registrarLayout(QStringLiteral("retrato.rtm"), [](const PrintSettings &s) { return PaginasDoDacte(s, false); });

@@ -57,6 +57,10 @@ private:
     QStringList m_gerados;
 };
 
+// The process's page renderer with the DACTE layouts, made the signers' default on the first
+// call; other documents register their layouts on it.
+RenderizadorPaginas &InstalarRenderizadorDePaginas();
+
 // "retrato.rtm" (portrait) and "paisagem.rtm" (landscape).
 void RegistrarLayoutsDacte(RenderizadorPaginas &renderizador);
 // The DACTE pages of report data and settings, in the given orientation.

@@ -191,3 +191,20 @@ TEST_F(DacteImpressaoTest, DesignWritesTheDataBesideTheTemplateAndPreviews)
                             + QStringLiteral("/Esquemas/2.00/MappingCte.txt\n"));
     EXPECT_THROW(dacte.Imprimir(), EfdCTeException);
 }
+
+TEST_F(DacteImpressaoTest, SignersWithoutTheirOwnRendererUseTheInstalledOne)
+{
+    Assinador semRenderizador;
+    semRenderizador.printSettings().modelo = QStringLiteral("nenhum.rtm");
+    semRenderizador.printSettings().salvarComo = saida.filePath(QStringLiteral("x.pdf"));
+    RenderizadorPaginas &padrao = InstalarRenderizadorDePaginas();
+    EXPECT_EQ(&padrao, &InstalarRenderizadorDePaginas());
+    try {
+        semRenderizador.ExportReport();
+        ADD_FAILURE() << "sem exceção";
+    } catch (const AssinadorError &e) {
+        // The installed renderer answered: it knows no such template.
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nenhum.rtm"))) << e.message().toStdString();
+    }
+    Assinador::setRenderizadorPadrao(nullptr);
+}
