@@ -17,9 +17,9 @@ using cv::data::Field;
 
 namespace {
 
-const QString kNamespaceCTe = QStringLiteral("http://www.portalfiscal.inf.br/cte");
-const QString kRaiz = QStringLiteral("cteProc");
-const QStringList kModais{QStringLiteral("rodo"),  QStringLiteral("aereo"), QStringLiteral("aquav"),
+const QString kDacteNamespace = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+const QString kDacteRaiz = QStringLiteral("cteProc");
+const QStringList kDacteModais{QStringLiteral("rodo"),  QStringLiteral("aereo"), QStringLiteral("aquav"),
                           QStringLiteral("ferrov"), QStringLiteral("duto"),  QStringLiteral("multimodal")};
 
 // The field of `ds` whose node's XPath ends with one of `sufixos` (case ignored); null when none.
@@ -108,8 +108,8 @@ int TfdCTeDacte::executar(Operacao operacao)
         m_ordemModais.clear();
         const int n = m_versao == TVersaoManualCTe::vm200 ? 6 : 5;
         for (int i = 0; i < n; ++i) {
-            m_modais[kModais[i]] = std::make_unique<TfdXSDDatasetCTe>();
-            m_ordemModais << kModais[i];
+            m_modais[kDacteModais[i]] = std::make_unique<TfdXSDDatasetCTe>();
+            m_ordemModais << kDacteModais[i];
         }
         CarregarParametros();
         CarregarDados();
@@ -156,7 +156,7 @@ void TfdCTeDacte::liberarDataSets()
     }
 }
 
-XsdClientDataSet *TfdCTeDacte::raiz() const { return m_dados->RootDataSet() ? m_dados->RootDataSet() : m_dados->DataSetByName(kRaiz); }
+XsdClientDataSet *TfdCTeDacte::raiz() const { return m_dados->RootDataSet() ? m_dados->RootDataSet() : m_dados->DataSetByName(kDacteRaiz); }
 
 QString TfdCTeDacte::ArquivoModelo()
 {
@@ -171,7 +171,7 @@ void TfdCTeDacte::CarregarParametros()
         bool ok = false;
         const int copias = v.trimmed().toInt(&ok);
         if (!ok)
-            throw EfdCTeException(QStringLiteral("'%1' is not a valid integer value").arg(v));
+            throw EfdCTeException(QStringLiteral("'%1' não é um valor inteiro válido").arg(v));
         ps.copias = copias;
     }
     if (const QString v = parametro(QStringLiteral("Impressora")); !v.isEmpty())
@@ -184,8 +184,7 @@ void TfdCTeDacte::CarregarParametros()
     const QString rtm = parametro(QStringLiteral("ArquivoRtm"));
     ps.modelo = rtm.isEmpty() ? ArquivoModelo() : rtm;
     ps.logotipo = parametro(QStringLiteral("LogotipoEmitente"));
-    if (const QString v = parametro(QStringLiteral("VersaoManual")); !v.isEmpty())
-        SetVersaoManual(TfdCTEUtils::TextoParaVersaoManual(v));
+    SetVersaoManual(TfdCTEUtils::TextoParaVersaoManual(parametro(QStringLiteral("VersaoManual"))));
 
     const bool prever = parametro(QStringLiteral("PreverDacte")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
     if (const QString v = parametro(QStringLiteral("FraseContingencia")); !v.trimmed().isEmpty())
@@ -218,7 +217,7 @@ void TfdCTeDacte::VerificarModelos()
 void TfdCTeDacte::AoCriarDataSet(XsdClientDataSet *dataSet)
 {
     const QString nome = dataSet->objectName();
-    if (nome.compare(kRaiz, Qt::CaseInsensitive) == 0) {
+    if (nome.compare(kDacteRaiz, Qt::CaseInsensitive) == 0) {
         for (const char *campo : {"FraseHomologacao", "FraseContingencia", "CodBarAdicional"}) {
             XsdField *f = dataSet->addXsdField(QLatin1String(campo), XsdField::Kind::String, 100);
             f->SetXPath({nome + QLatin1Char('/') + QLatin1String(campo)});
@@ -266,7 +265,7 @@ void TfdCTeDacte::CarregarDados()
             QStringLiteral("XML para impressão do Dacte está vazio, ou não é um XML válido para impressão"));
     const bool comProtocolo = xml.contains(QStringLiteral("<nProt>"));
     // The extracted text starts at infCte: the CTe element opens here in both cases.
-    const QString abertura = QStringLiteral("<cteProc xmlns=\"") + kNamespaceCTe + QStringLiteral("\"><CTe>");
+    const QString abertura = QStringLiteral("<cteProc xmlns=\"") + kDacteNamespace + QStringLiteral("\"><CTe>");
     const bool debug = parametro(QStringLiteral("DebugMode")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
     for (int i = 0; i < n; ++i) {
         const QString texto = comProtocolo
@@ -594,7 +593,7 @@ void TfdCTeDacte::CarregarModais()
                     QStringLiteral("Conteúdo dos modais inválido (encontrado mais de um nó de modal)"));
             modalXml = filhos.first().markup();
             modalNome = filhos.first().localName();
-            if (!kModais.contains(modalNome))
+            if (!kDacteModais.contains(modalNome))
                 throw EfdCTeReportException::CreateFmt(
                     QStringLiteral("Modal presente no XmlTomadorServico não é suportado: \"%s\""), {modalNome});
         }
@@ -604,7 +603,7 @@ void TfdCTeDacte::CarregarModais()
             // The part's element carries no namespace declaration of its own once cut out.
             if (!modalXml.contains(QStringLiteral("xmlns=")))
                 modalXml.insert(modalXml.indexOf(QLatin1Char('<')) + 1 + modalNome.size(),
-                                QStringLiteral(" xmlns=\"") + kNamespaceCTe + QLatin1Char('"'));
+                                QStringLiteral(" xmlns=\"") + kDacteNamespace + QLatin1Char('"'));
             modal->LoadFromXmlText(modalXml);
             XsdClientDataSet *primeiro = modal->RootDataSet();
             if (primeiro && primeiro->findField(link) && primeiro->recordCount() > 0) {

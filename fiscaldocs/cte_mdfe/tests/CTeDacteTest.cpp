@@ -254,11 +254,12 @@ TEST_F(CTeDacteTest, FailuresReachTheCallerAsCTeExceptionsWithTheirLogLine)
     const QList<Caso> casos{
         {ok, QStringLiteral("<CTe><nada/></CTe>"),
          QStringLiteral("XML para impressão do Dacte está vazio, ou não é um XML válido para impressão")},
-        {QStringLiteral("ModeloRetrato=r.rtm\nMappingFileName=") + m_home.path() + QStringLiteral("/nao.txt"), cteDeTeste(),
+        {QStringLiteral("ModeloRetrato=r.rtm\nVersaoManual=2.00\nMappingFileName=") + m_home.path() + QStringLiteral("/nao.txt"), cteDeTeste(),
          QStringLiteral("MappingFile não configurado ou arquivo inexistente.")},
         {QStringLiteral("VersaoManual=2.00\nMappingFileName=") + m_home.path() + QStringLiteral("/Esquemas/2.00/MappingCte.txt"),
          cteDeTeste(), QStringLiteral("Modelos paisagem e retrato não configurados. Favor configurar ao menos um dos dois.\r\n")},
         {ok + QStringLiteral("QtdeCopias=duas\n"), cteDeTeste(), QStringLiteral("duas")},
+        {QStringLiteral("ModeloRetrato=r.rtm\nVersaoManual=3.00"), cteDeTeste(), QStringLiteral("Versão do Manual informada: 3.00")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.mensagem.toStdString());

@@ -187,7 +187,7 @@ TEST_F(DacteImpressaoTest, DesignWritesTheDataBesideTheTemplateAndPreviews)
     EXPECT_TRUE(mensagem.contains(QStringLiteral("retrato.json")));
 
     // A template no layout answers to fails as the printer's exception.
-    dacte.DefinirParametros(QStringLiteral("ArquivoRtm=outro.rtm\nModeloRetrato=r\nMappingFileName=") + m_home.path()
+    dacte.DefinirParametros(QStringLiteral("ArquivoRtm=outro.rtm\nModeloRetrato=r\nVersaoManual=2.00\nMappingFileName=") + m_home.path()
                             + QStringLiteral("/Esquemas/2.00/MappingCte.txt\n"));
     EXPECT_THROW(dacte.Imprimir(), EfdCTeException);
 }
