@@ -249,7 +249,9 @@ private:
         static const QStringList servicos{QStringLiteral("NORMAL"), QStringLiteral("SUBCONTRATAÇÃO"), QStringLiteral("REDESPACHO"),
                                           QStringLiteral("REDESPACHO INTERMEDIÁRIO"), QStringLiteral("SERVIÇO VINCULADO A MULTIMODAL")};
         const int tpCTe = v(QStringLiteral("ide/tpCTe")).toInt(), tpServ = v(QStringLiteral("ide/tpServ")).toInt();
-        caixa(xd, yi + 8, wd / 3, 8, QStringLiteral("MODAL"), QStringLiteral("RODOVIÁRIO"), Qt::AlignHCenter, 7);
+        static const QStringList modais{QString(), QStringLiteral("RODOVIÁRIO"), QStringLiteral("AÉREO"), QStringLiteral("AQUAVIÁRIO"),
+                                        QStringLiteral("FERROVIÁRIO"), QStringLiteral("DUTOVIÁRIO"), QStringLiteral("MULTIMODAL")};
+        caixa(xd, yi + 8, wd / 3, 8, QStringLiteral("MODAL"), modais.value(v(QStringLiteral("ide/modal")).toInt()), Qt::AlignHCenter, 7);
         caixa(xd + wd / 3, yi + 8, wd / 3, 8, QStringLiteral("TIPO DO CT-E"), tipos.value(tpCTe), Qt::AlignHCenter, 7);
         caixa(xd + 2 * wd / 3, yi + 8, wd / 3, 8, QStringLiteral("TIPO DO SERVIÇO"), servicos.value(tpServ), Qt::AlignHCenter, 7);
         y += h;

@@ -113,7 +113,7 @@ TEST_F(DacteImpressaoTest, AuthorisedDocumentReadsBackFromThePdf)
          {QStringLiteral("3512 0511 2223 3300 0181 5700 1000 0001 2310 0000 4563"), QStringLiteral("135120000012345"),
           QStringLiteral("TRANSPORTES TESTE LTDA"), QStringLiteral("INDUSTRIA REMETENTE SA"),
           QStringLiteral("COMERCIO DESTINATARIO LTDA"), QStringLiteral("150,00"), QStringLiteral("120"),
-          QStringLiteral("SEM VALOR FISCAL"), QStringLiteral("FRAGIL"), QStringLiteral("12345678")})
+          QStringLiteral("SEM VALOR FISCAL"), QStringLiteral("FRAGIL"), QStringLiteral("12345678"), QStringLiteral("RODOVIÁRIO")})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
     // The delimiter became a line break: the two parts are not on one line.
     EXPECT_FALSE(texto.contains(QStringLiteral("DOCA 3|FRAGIL")));
