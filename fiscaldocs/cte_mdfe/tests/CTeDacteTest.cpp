@@ -196,6 +196,17 @@ TEST_F(CTeDacteTest, EarlierDocumentsKeepAPageAndContinue)
     }
 }
 
+TEST_F(CTeDacteTest, EarlierIssuerWithCpfShowsElevenDigits)
+{
+    QString xml = comDocumentosAnteriores(cteDeTeste(), 1);
+    xml.replace(QStringLiteral("<emiDocAnt><CNPJ>44555666000172</CNPJ>"), QStringLiteral("<emiDocAnt><CPF>12345678909</CPF>"));
+    TfdCTeDacte dacte(&assinador, &utilitarios);
+    exportar(dacte, QStringLiteral("2.00"), xml);
+    ds(dacte, QStringLiteral("cteProc"))->first();
+    EXPECT_EQ(coluna(ds(dacte, QStringLiteral("DocumentosOriginarios")), QStringLiteral("CpfCnpjChave")),
+              QStringList{QStringLiteral("123.456.789-09")});
+}
+
 TEST_F(CTeDacteTest, ContingencyCodeOnlyUnderFsDa)
 {
     for (const char *tpEmis : {"5", "1"}) {
