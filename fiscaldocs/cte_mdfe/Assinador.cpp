@@ -142,8 +142,23 @@ QDateTime Assinador::CertificateExpiry()
     return open(m_signer.tipoCertificado, m_signer.nomeCertificado, m_signer.pin).notAfter().toLocalTime();
 }
 
+namespace {
+std::shared_ptr<RenderizadorRelatorio> &assinadorRenderizadorPadrao()
+{
+    static std::shared_ptr<RenderizadorRelatorio> padrao;
+    return padrao;
+}
+}  // namespace
+
+void Assinador::setRenderizadorPadrao(std::shared_ptr<RenderizadorRelatorio> renderizador)
+{
+    assinadorRenderizadorPadrao() = std::move(renderizador);
+}
+
 RenderizadorRelatorio &Assinador::renderizador()
 {
+    if (!m_renderizador && assinadorRenderizadorPadrao())
+        return *assinadorRenderizadorPadrao();
     if (!m_renderizador)
         throw AssinadorError(QStringLiteral("Nenhum renderizador de relatórios foi configurado para o DACTE e o DAMDFE."));
     return *m_renderizador;

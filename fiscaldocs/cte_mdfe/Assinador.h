@@ -106,6 +106,8 @@ public:
     PrintSettings &printSettings() { return m_print; }
 
     void setRenderizador(std::shared_ptr<RenderizadorRelatorio> renderizador) { m_renderizador = std::move(renderizador); }
+    // Used by every signer without its own; the programs install the page renderer at start.
+    static void setRenderizadorPadrao(std::shared_ptr<RenderizadorRelatorio> renderizador);
 
     // Fired with the certificate's subject after a successful CheckCertificate.
     std::function<void(const QString &)> OnCertificateChecked;

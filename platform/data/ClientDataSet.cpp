@@ -2250,6 +2250,11 @@ void ClientDataSet::setMasterSource(ClientDataSet *master, const QString &master
         d->refreshFromMaster();
 }
 
+QString ClientDataSet::masterFields() const
+{
+    return d->masterFields.join(u';');
+}
+
 void ClientDataSet::setDataSetField(ClientDataSet *master, const QString &nestedFieldName)
 {
     close();

@@ -293,6 +293,7 @@ public:
     // detail shows instead the rows whose index fields equal the master's values.
     void setMasterSource(ClientDataSet *master, const QString &masterFields);
     ClientDataSet *masterSource() const { return m_master; }
+    QString masterFields() const;       // "A;B", as given to setMasterSource
     // Nested: this dataset shows the detail rows of master's current row in its Nested field.
     void setDataSetField(ClientDataSet *master, const QString &nestedFieldName);
     Field *dataSetField() const;

@@ -1,0 +1,210 @@
+// The DACTE as a user gets it: PDF and PNG pages read back by outside tools (pdftotext,
+// pdfinfo, pdftoppm, zbarimg).
+#include "fiscaldocs/cte_mdfe/Assinador.h"
+#include "fiscaldocs/cte_mdfe/CTeDacte.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv::fiscal;
+
+namespace {
+
+const QString kChave = QStringLiteral("35120511222333000181570010000001231000004563");
+
+QString cteAutorizado(const QString &tpAmb = QStringLiteral("2"), const QString &tpEmis = QStringLiteral("1"))
+{
+    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QString cte = QString::fromUtf8(f.readAll());
+    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
+    cte.replace(QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>%1</tpAmb>").arg(tpAmb));
+    cte.replace(QStringLiteral("<tpEmis>1</tpEmis>"), QStringLiteral("<tpEmis>%1</tpEmis>").arg(tpEmis));
+    cte.replace(QStringLiteral("<emit>"), QStringLiteral("<compl><xObs>ENTREGAR NO DOCA 3|FRAGIL</xObs></compl><emit>"));
+    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
+           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>%1</tpAmb><verAplic>SP-CTE</verAplic><chCTe>%2</chCTe>"
+                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
+                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
+                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
+                 .arg(tpAmb, kChave);
+}
+
+QString comDocumentos(QString xml, int n)
+{
+    QString docs = QStringLiteral("<docAnt><emiDocAnt><CNPJ>44555666000172</CNPJ><IE>1</IE><UF>SP</UF><xNome>X</xNome><idDocAnt>");
+    for (int i = 1; i <= n; ++i)
+        docs += QStringLiteral("<idDocAntPap><tpDoc>00</tpDoc><serie>1</serie><nDoc>%1</nDoc><dEmi>2012-05-01</dEmi></idDocAntPap>")
+                    .arg(2000 + i);
+    docs += QStringLiteral("</idDocAnt></emiDocAnt></docAnt>");
+    return xml.replace(QStringLiteral("<infModal"), docs + QStringLiteral("<infModal"));
+}
+
+QString rodar(const QString &programa, const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every code zbarimg finds on the pages of a PDF.
+QStringList codigosDoPdf(const QString &pdf, const QString &pasta)
+{
+    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
+    QStringList codigos;
+    for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
+        for (const QString &linha : rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
+            if (linha.contains(QLatin1Char(':')))
+                codigos << linha.section(QLatin1Char(':'), 1);
+    return codigos;
+}
+
+class DacteImpressaoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstalarArquivosDoCTe();
+        RegistrarLayoutsDacte(*renderizador);
+        assinador.setRenderizador(renderizador);
+        ASSERT_TRUE(saida.isValid());
+        saida.setAutoRemove(qEnvironmentVariableIsEmpty("CV_DACTE_MANTER"));
+    }
+
+    QString exportar(const QString &xml, const QString &extra = {}, const QString &nome = QStringLiteral("dacte.pdf"))
+    {
+        TfdCTeDacte dacte(&assinador, &utilitarios);
+        dacte.DefinirParametros(QStringLiteral("ModeloRetrato=Retrato.RTM\nModeloPaisagem=paisagem.rtm\nVersaoManual=2.00\n"
+                                               "LineDelimiter=|\nMappingFileName=")
+                                + m_home.path() + QStringLiteral("/Esquemas/2.00/MappingCte.txt\nSalvarComo=") + saida.filePath(nome)
+                                + QLatin1Char('\n') + extra);
+        dacte.DefinirXml(xml);
+        EXPECT_EQ(dacte.Exportar(), 0);
+        return renderizador->arquivosGerados().value(0);
+    }
+
+    cv::test::TemporaryHome m_home;
+    QTemporaryDir saida{QStringLiteral("/tmp/dacte-saida-XXXXXX")};
+    Assinador assinador;
+    Utilitarios utilitarios;
+    std::shared_ptr<RenderizadorPaginas> renderizador = std::make_shared<RenderizadorPaginas>();
+};
+
+}  // namespace
+
+TEST_F(DacteImpressaoTest, AuthorisedDocumentReadsBackFromThePdf)
+{
+    const QString pdf = exportar(cteAutorizado());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString &esperado :
+         {QStringLiteral("3512 0511 2223 3300 0181 5700 1000 0001 2310 0000 4563"), QStringLiteral("135120000012345"),
+          QStringLiteral("TRANSPORTES TESTE LTDA"), QStringLiteral("INDUSTRIA REMETENTE SA"),
+          QStringLiteral("COMERCIO DESTINATARIO LTDA"), QStringLiteral("150,00"), QStringLiteral("120"),
+          QStringLiteral("SEM VALOR FISCAL"), QStringLiteral("FRAGIL"), QStringLiteral("12345678"), QStringLiteral("RODOVIÁRIO")})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    // The delimiter became a line break: the two parts are not on one line.
+    EXPECT_FALSE(texto.contains(QStringLiteral("DOCA 3|FRAGIL")));
+    EXPECT_EQ(codigosDoPdf(pdf, saida.path()), QStringList{kChave});
+    EXPECT_TRUE(rodar(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))));
+}
+
+TEST_F(DacteImpressaoTest, ProductionHasNoWatermarkAndFsDaPrintsItsSecondCode)
+{
+    const QString producao = rodar(QStringLiteral("pdftotext"), {exportar(cteAutorizado(QStringLiteral("1"))), QStringLiteral("-")});
+    EXPECT_FALSE(producao.contains(QStringLiteral("SEM VALOR FISCAL")));
+
+    const QString pdf = exportar(cteAutorizado(QStringLiteral("1"), QStringLiteral("5")), {}, QStringLiteral("fsda.pdf"));
+    QDir().mkpath(saida.filePath(QStringLiteral("fsda")));
+    const QStringList codigos = codigosDoPdf(pdf, saida.filePath(QStringLiteral("fsda")));
+    ASSERT_EQ(codigos.size(), 2) << codigos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(codigos.contains(kChave));
+    const QString adicional = codigos.first() == kChave ? codigos.last() : codigos.first();
+    EXPECT_EQ(adicional.size(), 36);
+    EXPECT_TRUE(adicional.startsWith(QStringLiteral("355")));
+    EXPECT_TRUE(rodar(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Contingência")));
+}
+
+TEST_F(DacteImpressaoTest, TwentyEarlierDocumentsPrintAContinuationPage)
+{
+    const QString pdf = exportar(comDocumentos(cteAutorizado(), 20));
+    EXPECT_TRUE(rodar(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    const QString pagina2 = rodar(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pagina2.contains(QStringLiteral("CONTINUAÇÃO")));
+    EXPECT_TRUE(pagina2.contains(QStringLiteral("1/2020")));
+    EXPECT_FALSE(pagina2.contains(QStringLiteral("1/2008\n")));
+    EXPECT_TRUE(pagina2.contains(QStringLiteral("2/2")));
+}
+
+TEST_F(DacteImpressaoTest, LandscapeTemplateAndPngPages)
+{
+    QString xml = cteAutorizado();
+    xml.replace(QStringLiteral("<tpImp>1</tpImp>"), QStringLiteral("<tpImp>2</tpImp>"));
+    const QString pdf = exportar(xml);
+    EXPECT_TRUE(rodar(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Page size:\\s+842(\\.\\d+)? x 595"))));
+    EXPECT_EQ(codigosDoPdf(pdf, saida.path()), QStringList{kChave});
+
+    exportar(comDocumentos(cteAutorizado(), 20), QStringLiteral("FormatoExportacao=2\n"), QStringLiteral("paginas.png"));
+    const QStringList pngs = renderizador->arquivosGerados();
+    ASSERT_EQ(pngs.size(), 2);
+    EXPECT_TRUE(pngs[0].endsWith(QStringLiteral("paginas_1.png")));
+    const QString lido = rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pngs[0]});
+    EXPECT_TRUE(lido.contains(kChave)) << lido.toStdString();
+}
+
+TEST_F(DacteImpressaoTest, DesignWritesTheDataBesideTheTemplateAndPreviews)
+{
+    int previstas = 0;
+    auto antesPreview = cv::print::setPagePreviewHook([&](const cv::print::PageDocument &d) { previstas += int(d.pages.size()); });
+    QString mensagem;
+    auto antesMensagem = cv::print::setPrintMessageHook([&](const QString &m) { mensagem = m; });
+    TfdCTeDacte dacte(&assinador, &utilitarios);
+    dacte.DefinirParametros(QStringLiteral("ModeloRetrato=C:\\Modelos\\retrato.rtm\nVersaoManual=2.00\nMappingFileName=") + m_home.path()
+                            + QStringLiteral("/Esquemas/2.00/MappingCte.txt\n"));
+    dacte.DefinirXml(cteAutorizado());
+    EXPECT_EQ(dacte.Editar(), 0);
+    EXPECT_EQ(dacte.Visualizar(), 0);
+    cv::print::setPagePreviewHook(antesPreview);
+    cv::print::setPrintMessageHook(antesMensagem);
+    EXPECT_EQ(previstas, 2);
+    const QString dados = m_home.path() + QStringLiteral("/Templates/retrato.json");
+    QFile f(dados);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("[{\"Name\":\"cteProc\""));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("retrato.json")));
+
+    // A template no layout answers to fails as the printer's exception.
+    dacte.DefinirParametros(QStringLiteral("ArquivoRtm=outro.rtm\nModeloRetrato=r\nVersaoManual=2.00\nMappingFileName=") + m_home.path()
+                            + QStringLiteral("/Esquemas/2.00/MappingCte.txt\n"));
+    EXPECT_THROW(dacte.Imprimir(), EfdCTeException);
+}
+
+TEST_F(DacteImpressaoTest, SignersWithoutTheirOwnRendererUseTheInstalledOne)
+{
+    Assinador semRenderizador;
+    semRenderizador.printSettings().modelo = QStringLiteral("nenhum.rtm");
+    semRenderizador.printSettings().salvarComo = saida.filePath(QStringLiteral("x.pdf"));
+    RenderizadorPaginas &padrao = InstalarRenderizadorDePaginas();
+    EXPECT_EQ(&padrao, &InstalarRenderizadorDePaginas());
+    try {
+        semRenderizador.ExportReport();
+        ADD_FAILURE() << "sem exceção";
+    } catch (const AssinadorError &e) {
+        // The installed renderer answered: it knows no such template.
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nenhum.rtm"))) << e.message().toStdString();
+    }
+    Assinador::setRenderizadorPadrao(nullptr);
+}
