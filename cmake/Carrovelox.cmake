@@ -155,6 +155,17 @@ function(cv_test name)
   target_link_libraries(${program} PRIVATE ${name})
 endfunction()
 
+# One test on both engines: <name> on SQLite (label db) and <name>Pg on the test command's
+# PostgreSQL cluster (label pg), the same sources built with CV_TEST_POSTGRES.
+function(cv_test_both_engines name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cv_test(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS db)
+  cv_test(${name}Pg SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS pg)
+  if(TARGET ${name}Pg)
+    target_compile_definitions(${name}Pg PRIVATE CV_TEST_POSTGRES=1)
+  endif()
+endfunction()
+
 # The program a folder's tests with these labels join, made with its CTest discovery on the
 # first test that needs it.
 function(cv_test_program out labels)
