@@ -299,6 +299,23 @@ TelaDeNotasRecebidas::TelaDeNotasRecebidas(remote::ConnectionBroker *operacional
 
 TelaDeNotasRecebidas::~TelaDeNotasRecebidas() = default;
 
+void TelaDeNotasRecebidas::montaRodape(QVBoxLayout *v, PainelDaParte *dono, const std::function<void()> &imprimir)
+{
+    Email->cnpjDosContatos = [dono] { return dono->parte().Cnpj; };
+    connect(dono, &PainelDaParte::mudou, this, [this] {
+        if (Email->enviar())
+            Email->CarregaContatos();
+    });
+    v->addWidget(Email, 1);
+    v->addWidget(ProgressBar);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn_Imprimir);
+    botoes->addWidget(BitBtn_Fechar);
+    v->addLayout(botoes);
+    connect(BitBtn_Imprimir, &QPushButton::clicked, this, imprimir);
+}
+
 void TelaDeNotasRecebidas::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {

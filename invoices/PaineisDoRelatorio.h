@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace cv::data { class ClientDataSet; }
 namespace cv::print { struct TextDocument; class TextJob; }
@@ -106,6 +107,9 @@ protected:
     // The rows of `s` under the wait window; empty with the message when there are none.
     QList<NotaRecebida> leNotas(const SelecaoDoRelatorio &s, const QString &espera);
     QString dataHoraDoServidor();
+    // The lower part both screens share: the e-mail panel (its addressees are `dono`'s contacts),
+    // the progress bar and the buttons, "&Imprimir" running `imprimir`.
+    void montaRodape(QVBoxLayout *v, PainelDaParte *dono, const std::function<void()> &imprimir);
     // Set-up dialog, pages, e-mail, close. False when cancelled or the e-mail failed.
     bool imprime(int colunas, const std::function<void(print::TextJob &, const std::function<void()> &)> &paginas,
                  const QString &nomeDoArquivo, const QString &segundaLinha);

@@ -66,19 +66,7 @@ TForm_RelatorioNotasRecebidas::TForm_RelatorioNotasRecebidas(remote::ConnectionB
     v->addWidget(Remetente);
     v->addWidget(Destinatario);
     // the addressees are the sender's
-    Email->cnpjDosContatos = [this] { return Remetente->parte().Cnpj; };
-    connect(Remetente, &PainelDaParte::mudou, this, [this] {
-        if (Email->enviar())
-            Email->CarregaContatos();
-    });
-    v->addWidget(Email, 1);
-    v->addWidget(ProgressBar);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BitBtn_Imprimir);
-    botoes->addWidget(BitBtn_Fechar);
-    v->addLayout(botoes);
-    connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    montaRodape(v, Remetente, [this] { Imprimir(); });
     resize(820, 640);
 }
 

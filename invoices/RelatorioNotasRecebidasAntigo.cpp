@@ -49,19 +49,7 @@ TForm_RelatorioNotasRecebidasAntigo::TForm_RelatorioNotasRecebidasAntigo(remote:
     CheckBox_SemFrete->setObjectName(QStringLiteral("CheckBox_SemFrete"));
     escolhas->addRow(CheckBox_SemFrete);
     v->addLayout(escolhas);
-    Email->cnpjDosContatos = [this] { return Cliente->parte().Cnpj; };
-    connect(Cliente, &PainelDaParte::mudou, this, [this] {
-        if (Email->enviar())
-            Email->CarregaContatos();
-    });
-    v->addWidget(Email, 1);
-    v->addWidget(ProgressBar);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BitBtn_Imprimir);
-    botoes->addWidget(BitBtn_Fechar);
-    v->addLayout(botoes);
-    connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    montaRodape(v, Cliente, [this] { Imprimir(); });
     resize(820, 560);
 }
 
