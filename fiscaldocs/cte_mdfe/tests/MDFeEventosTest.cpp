@@ -8,28 +8,19 @@
 #include <QDir>
 #include <QFile>
 
+#include "fiscaldocs/cte_mdfe/tests/Levantada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
 using namespace cv::fiscal::mdfe;
+using cv::fiscal::test::raised;
 using cv::test::FakeSefaz;
 namespace sz = cv::test::sefaz;
 
 namespace {
-
-struct LevantadaNoEvento { QString className, message; };
-
-std::optional<LevantadaNoEvento> levantadaNoEvento(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const EfdMDFeBaseException &e) {
-        return LevantadaNoEvento{QString::fromLatin1(e.className()), e.message()};
-    }
-    return std::nullopt;
-}
 
 QString lerArquivoDoEvento(const QString &name)
 {
@@ -264,7 +255,7 @@ TEST_F(MDFeEventosTest, ArgumentsAreRefusedBeforeAnyXml)
     for (const Case &c : cases) {
         sefaz.clearRequests();
         QString retorno;
-        const auto r = levantadaNoEvento([&] {
+        const auto r = raised([&] {
             mdfe.CancelarMDFe(c.chave, QStringLiteral("135120000000001"), c.justificativa, c.dataHora, c.sequencia, c.fuso, retorno);
         });
         if (!c.className) {
@@ -280,7 +271,7 @@ TEST_F(MDFeEventosTest, ArgumentsAreRefusedBeforeAnyXml)
         EXPECT_TRUE(sefaz.requests().isEmpty()) << c.name;
         // The closing shares the checks, except the justification's.
         if (c.justificativa.size() >= 15) {
-            const auto e = levantadaNoEvento([&] {
+            const auto e = raised([&] {
                 mdfe.EncerrarMDFe(c.chave, QStringLiteral("135120000000001"), c.dataHora, c.sequencia, QStringLiteral("2012-05-12"),
                                   QStringLiteral("35"), QStringLiteral("3509502"), c.fuso, retorno);
             });
@@ -292,18 +283,18 @@ TEST_F(MDFeEventosTest, ArgumentsAreRefusedBeforeAnyXml)
     EXPECT_TRUE(logs().filter(QStringLiteral("-can-env")).size() == 2);   // the two accepted cases only
 
     QString xml;
-    const auto consulta = levantadaNoEvento(
+    const auto consulta = raised(
         [&] { mdfe.GerarXMLEventoDestinatarioMDFe(key, TTipoOperacaoMDFe::toConsulta, QStringLiteral("<a/>"), QStringLiteral("<b/>"), xml); });
     ASSERT_TRUE(consulta);
     EXPECT_EQ(consulta->className, QStringLiteral("EfdMDFeCheckParamsException"));
     EXPECT_EQ(consulta->message,
               QStringLiteral("Tipo de Operação informada incorretamente, informar toCancelamento ou toEncerramento."));
-    const auto curta = levantadaNoEvento(
+    const auto curta = raised(
         [&] { mdfe.GerarXMLEventoDestinatarioMDFe(key.left(43), TTipoOperacaoMDFe::toCancelamento, QStringLiteral("<a/>"), QStringLiteral("<b/>"), xml); });
     ASSERT_TRUE(curta);
     EXPECT_EQ(curta->message, QStringLiteral("A chave deve contem exatamente 44 caracteres."));
     // A key names the file: no path in it.
-    const auto caminho = levantadaNoEvento([&] {
+    const auto caminho = raised([&] {
         mdfe.GerarXMLEventoDestinatarioMDFe(QStringLiteral("../") + key.left(41), TTipoOperacaoMDFe::toCancelamento, QStringLiteral("<a/>"),
                                             QStringLiteral("<b/>"), xml);
     });
@@ -323,7 +314,7 @@ TEST_F(MDFeEventosTest, TheDriverInclusionFileAndAnUnsignedEvent)
     EXPECT_TRUE(xml.contains(QStringLiteral("<eventoMDFe><a/></eventoMDFe><retEventoMDFe/></procEventoMDFe>"))) << xml.toStdString();
 
     // An event without its signature never leaves.
-    const auto r = levantadaNoEvento([&] {
+    const auto r = raised([&] {
         QString retorno;
         mdfe.EnviarEvento(key, QStringLiteral("TESTE"), sz::mdfeEvent(QStringLiteral("110111")).remove(QRegularExpression(
                                                             QStringLiteral("<Signature.*</Signature>"))),

@@ -11,28 +11,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "fiscaldocs/cte_mdfe/tests/Levantada.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
 using namespace cv::fiscal::mdfe;
+using cv::fiscal::test::raised;
 using cv::test::FakeSefaz;
 namespace sz = cv::test::sefaz;
 
 namespace {
-
-struct LevantadaMDFe { QString className, message; };
-
-std::optional<LevantadaMDFe> levantadaMDFe(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const EfdMDFeBaseException &e) {
-        return LevantadaMDFe{QString::fromLatin1(e.className()), e.message()};
-    }
-    return std::nullopt;
-}
 
 QString lerArquivoMDFe(const QString &name)
 {
@@ -295,7 +286,7 @@ TEST_F(MDFeTest, ConfigurationCheck)
         m.SetArquivoServidoresHom(QStringLiteral("servidoresHom.ini"));
         m.SetArquivoServidoresProd(QStringLiteral("servidoresProd.ini"));
         c.change(m);
-        const auto r = levantadaMDFe([&] { m.VerificarConfiguracao(); });
+        const auto r = raised([&] { m.VerificarConfiguracao(); });
         if (c.message.isEmpty()) {
             EXPECT_FALSE(r) << c.name << ": " << r->message.toStdString();
             EXPECT_TRUE(QFileInfo(home() + QStringLiteral("/Log")).isDir()) << c.name;
@@ -312,7 +303,7 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
     const QString lote = loteAssinado();
     mdfe.UF = QStringLiteral("RJ");
     const QString lista = QDir::toNativeSeparators(home() + QStringLiteral("/servidoresHom.ini"));
-    const auto envio = levantadaMDFe([&] { enviar(lote); });
+    const auto envio = raised([&] { enviar(lote); });
     ASSERT_TRUE(envio);
     EXPECT_EQ(envio->className, QStringLiteral("EfdMDFeEnviarMDFeException"));
     EXPECT_EQ(envio->message, QStringLiteral("Servidor para MDFeRecepcao não definido no arquivo: ") + lista);
@@ -321,7 +312,7 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
     EXPECT_TRUE(log.contains(QStringLiteral(" -  EfdMDFeEnviarMDFeException : Servidor para MDFeRecepcao")));
 
     QString situacao;
-    const auto consulta = levantadaMDFe([&] { mdfe.ConsultarMDFe(sz::kMdfeKey, situacao); });
+    const auto consulta = raised([&] { mdfe.ConsultarMDFe(sz::kMdfeKey, situacao); });
     ASSERT_TRUE(consulta);
     EXPECT_EQ(consulta->className, QStringLiteral("EfdMDFeEnderecoNaoEncontradoException"));
     EXPECT_EQ(consulta->message, QStringLiteral("Servidor para MDFeConsulta não definido no arquivo: ") + lista);
@@ -329,7 +320,7 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
 
     mdfe.SetArquivoServidoresHom(QStringLiteral("servidoresHom.ini"));
     QFile::remove(home() + QStringLiteral("/servidoresHom.ini"));
-    const auto semLista = levantadaMDFe([&] { mdfe.EnderecoDoServico(QStringLiteral("MDFeConsulta")); });
+    const auto semLista = raised([&] { mdfe.EnderecoDoServico(QStringLiteral("MDFeConsulta")); });
     ASSERT_TRUE(semLista);
     EXPECT_EQ(semLista->className, QStringLiteral("EfdMDFeArquivoNaoEncontradoException"));
     EXPECT_EQ(semLista->message, QStringLiteral("O arquivo de servidores informado não existe: ") + lista);
@@ -353,19 +344,19 @@ TEST_F(MDFeTest, SigningEdgeCases)
     QString dois = sz::fixture("mdfe_v1.00.xml");
     dois.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>")));
     dois = sz::mdfeBatch(dois + outro);
-    const auto r = levantadaMDFe([&] { assinar(dois); });
+    const auto r = raised([&] { assinar(dois); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->className, QStringLiteral("EfdMDFeTamanhoMaximoException"));
     EXPECT_EQ(r->message, QStringLiteral("O Lote não pode possuir mais de 1 nota."));
 
-    const auto vazio = levantadaMDFe([&] { assinar(QStringLiteral("  \r\n")); });
+    const auto vazio = raised([&] { assinar(QStringLiteral("  \r\n")); });
     ASSERT_TRUE(vazio);
     EXPECT_EQ(vazio->className, QStringLiteral("EfdMDFeCheckParamsException"));
     EXPECT_EQ(vazio->message, QStringLiteral("Favor informar o XML para assinatura"));
 
     // A certificate that cannot sign is refused before anything is signed.
     mdfe.NomeCertificado = cv::test::testPki().expiredP12;
-    const auto vencido = levantadaMDFe([&] { assinar(sz::fixture("mdfe_v1.00.xml")); });
+    const auto vencido = raised([&] { assinar(sz::fixture("mdfe_v1.00.xml")); });
     ASSERT_TRUE(vencido);
     EXPECT_EQ(vencido->className, QStringLiteral("EfdMDFeChecaCertificadoException"));
     EXPECT_TRUE(vencido->message.startsWith(QStringLiteral("Certificado vencido em"))) << vencido->message.toStdString();
@@ -395,10 +386,10 @@ TEST_F(MDFeTest, BatchNumber)
     EXPECT_EQ(sz::tag(sefaz.requests().last().document, QStringLiteral("idLote")), QStringLiteral("123"));
     EXPECT_FALSE(progresso.filter(QStringLiteral("idLote")).size());
 
-    const auto letras = levantadaMDFe([&] { enviar(lote, QStringLiteral("00A1")); });
+    const auto letras = raised([&] { enviar(lote, QStringLiteral("00A1")); });
     ASSERT_TRUE(letras);
     EXPECT_EQ(letras->message, QStringLiteral("Número de lote deve ter somente números: 00A1"));
-    const auto vazio = levantadaMDFe([&] { enviar(QString(), QStringLiteral("1")); });
+    const auto vazio = raised([&] { enviar(QString(), QStringLiteral("1")); });
     ASSERT_TRUE(vazio);
     EXPECT_EQ(vazio->message, QStringLiteral("Favor preencher o parâmetro aXmlMDFe"));
 }
@@ -417,7 +408,7 @@ TEST_F(MDFeTest, BatchSizeLimit)
 
     QString maior = exato;
     maior.insert(maior.indexOf(QStringLiteral("<!--")) + 4, QLatin1Char('x'));
-    const auto r = levantadaMDFe([&] { enviar(maior); });
+    const auto r = raised([&] { enviar(maior); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->className, QStringLiteral("EfdMDFeTamanhoLoteException"));
     EXPECT_EQ(r->message, QStringLiteral("O Lote de MDFes possui 500,0009765625 KB ultrapassando o limite de 500 KB."));
@@ -427,7 +418,7 @@ TEST_F(MDFeTest, BatchSizeLimit)
     EXPECT_EQ(sz::tag(enviar(exato), QStringLiteral("cStat")), QStringLiteral("103"));
 
     mdfe.SetMaxSizeLoteEnvio(1);
-    const auto pequeno = levantadaMDFe([&] { enviar(lote); });
+    const auto pequeno = raised([&] { enviar(lote); });
     ASSERT_TRUE(pequeno);
     EXPECT_EQ(pequeno->className, QStringLiteral("EfdMDFeTamanhoLoteException"));
 }
@@ -436,11 +427,11 @@ TEST_F(MDFeTest, AnUnsignedBatchIsNotSent)
 {
     QString bare = sz::fixture("mdfe_v1.00.xml");
     bare.remove(QRegularExpression(QStringLiteral("<\\?xml[^>]*\\?>")));
-    const auto r = levantadaMDFe([&] { enviar(sz::mdfeBatch(bare)); });
+    const auto r = raised([&] { enviar(sz::mdfeBatch(bare)); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->className, QStringLiteral("EfdMDFeAssinaturaException"));
     EXPECT_EQ(r->message, QStringLiteral("O MDFe não possui assinatura"));
-    const auto texto = levantadaMDFe([&] { enviar(QStringLiteral("não é xml")); });
+    const auto texto = raised([&] { enviar(QStringLiteral("não é xml")); });
     ASSERT_TRUE(texto);
     EXPECT_EQ(texto->className, QStringLiteral("EfdMDFeXMLInvalidoException"));
     EXPECT_TRUE(sefaz.requests().isEmpty());
@@ -452,7 +443,7 @@ TEST_F(MDFeTest, ReceiptQueryArgumentsAndAnUnauthorisedProtocol)
     struct Case { const char *numero, *message; };
     for (const Case &c : {Case{"35100000000001", "Número do Recibo deve ter exatamente 15 dígitos: 35100000000001"},
                           Case{"35100000000000A", "Número do Recibo deve ter somente números: 35100000000000A"}}) {
-        const auto r = levantadaMDFe([&] { mdfe.ConsultarReciboMDFe(QString::fromLatin1(c.numero), retorno); });
+        const auto r = raised([&] { mdfe.ConsultarReciboMDFe(QString::fromLatin1(c.numero), retorno); });
         ASSERT_TRUE(r) << c.numero;
         EXPECT_EQ(r->className, QStringLiteral("EfdMDFeCheckParamsException"));
         EXPECT_EQ(r->message, QString::fromUtf8(c.message));
@@ -460,7 +451,7 @@ TEST_F(MDFeTest, ReceiptQueryArgumentsAndAnUnauthorisedProtocol)
     EXPECT_TRUE(logs().isEmpty());
     for (const Case &c : {Case{"3512051122233300018158001000000010100000789A", "Chave da MDFe deve ter somente números: 3512051122233300018158001000000010100000789A"},
                           Case{"3512", "ID da MDFe deve conter exatamente 44 dígitos: 3512"}}) {
-        const auto r = levantadaMDFe([&] { mdfe.ConsultarMDFe(QString::fromLatin1(c.numero), retorno); });
+        const auto r = raised([&] { mdfe.ConsultarMDFe(QString::fromLatin1(c.numero), retorno); });
         ASSERT_TRUE(r) << c.numero;
         EXPECT_EQ(r->message, QString::fromUtf8(c.message));
     }
@@ -521,7 +512,7 @@ TEST_F(MDFeTest, RecipientFileRefusals)
          QStringLiteral("Não é possível gerar o XML destinatário com a operação informada: CancelamentoMDFe")},
     };
     for (const Case &c : cases) {
-        const auto r = levantadaMDFe(c.call);
+        const auto r = raised(c.call);
         ASSERT_TRUE(r) << c.name;
         EXPECT_EQ(r->className, QLatin1String(c.className)) << c.name;
         EXPECT_EQ(r->message, c.message) << c.name;
@@ -579,7 +570,7 @@ TEST_F(MDFeTest, TemplatesAndSchemaMapping)
     EXPECT_NO_THROW(mdfe.ValidarEsquema(sz::receiptQuery(true, QStringLiteral("351000000000001")), QStringLiteral("CONSULTARECIBO")));
     for (const Case &c : cases) {
         c.prepare();
-        const auto r = levantadaMDFe(c.call);
+        const auto r = raised(c.call);
         ASSERT_TRUE(r) << c.name;
         EXPECT_EQ(r->className, QLatin1String(c.className)) << c.name;
         if (!c.message.isEmpty())
@@ -604,7 +595,7 @@ TEST_F(MDFeTest, FoldersAndTheErrorLog)
     m.SetDiretorioLogErro(QStringLiteral("Erros"));
     EXPECT_EQ(PastaDoLogDeExcecaoMDFe(), QDir::toNativeSeparators(home() + QStringLiteral("/Erros/")));
     m.UF.clear();
-    EXPECT_TRUE(levantadaMDFe([&] { m.VerificarConfiguracao(); }));
+    EXPECT_TRUE(raised([&] { m.VerificarConfiguracao(); }));
     EXPECT_TRUE(lerArquivoMDFe(home() + QStringLiteral("/Erros/mdfe_exception.log")).contains(QStringLiteral("O campo UF está vazio.")));
     EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/mdfe_exception.log")));
 }
