@@ -44,6 +44,11 @@ set(CV_PCH narrow CACHE STRING "Precompiled Qt headers: none, narrow (the classe
 
 set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# The test sources are most of a clean build, and optimising them bought nothing: they spend
+# their time in the (optimised) product code, the database and the GUI. Unoptimised, the
+# largest batch of test sources compiled in 14 s of CPU instead of 29.
+set(CV_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flags of the test sources (empty: the build type's)")
+
 # cv_library(<name> SOURCES ... [DEPS ...] [PCH core|gui|none])
 # One static library per folder. PCH picks the Qt headers to precompile.
 function(cv_library name)
@@ -82,6 +87,8 @@ function(cv_pch_holder kind)
     endif()
   elseif(kind STREQUAL "test")
     target_link_libraries(${holder} PRIVATE Qt6::Core GTest::gtest)
+    # Its users are compiled so, and a precompiled header serves only the same options.
+    target_compile_options(${holder} PRIVATE ${CV_TEST_OPTIMIZE})
     if(CV_PCH STREQUAL "full")
       target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> <QtCore/QtCore>)
     else()
@@ -148,7 +155,7 @@ function(cv_test name)
 
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PUBLIC ${A_DEPS} cv_test_support GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE ${CV_WARNINGS})
+  target_compile_options(${name} PRIVATE ${CV_WARNINGS} ${CV_TEST_OPTIMIZE})
   # A moc step per test would cost more than the few tests that need one.
   set_target_properties(${name} PROPERTIES AUTOMOC ${needs_moc} AUTORCC OFF)
   cv_pch(${name} test)
