@@ -76,6 +76,10 @@ using MethodHandler = std::function<QVariant(CallContext &, CallArgs &)>;
 
 // Who may call a method. Checked by the server before the handler runs; a refusal is a
 // data::RemoteError("denied").
+// Whether a profile the user holds lists one of these screens (the menu's Form column,
+// "Form_ClienteCadastro"); the built-in logins and level 9 see the whole menu.
+bool hasMenuRight(db::Connection &c, const QString &login, const QString &level, const QStringList &forms);
+
 class MethodRight {
 public:
     // Session set-up, the clock and the login checks: callable before the login.

@@ -946,7 +946,12 @@ public:
             return p;
         };
         for (const TableRule &rule : m_rules) {
-            if (!rule.checkStored || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
+            if (!rule.tables.contains(lv.table, Qt::CaseInsensitive))
+                continue;
+            if (!rule.writers.isEmpty() && !rule.writers.contains(m_def.name, Qt::CaseInsensitive))
+                throw RowRefused{QStringLiteral("denied"),
+                                 QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
+            if (!rule.checkStored)
                 continue;
             QString refused = rule.checkStored(m_c, lv.table, row.kind,
                                                valuesOf(row.kind == UpdateKind::Insert ? row.newValues : row.oldValues));
@@ -1044,6 +1049,10 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Provider %1 é somente leitura").arg(def->name));
     if (delta.isEmpty())
         return {};
+    if (!def->writeMenu.isEmpty()
+        && !(m_state->writer.menuRight && m_state->writer.menuRight(m_conn, def->writeMenu)))
+        throw RemoteError(QStringLiteral("denied"),
+                          QStringLiteral("Usuário sem acesso para gravar por %1").arg(def->name));
     if (def->checkWrite)
         def->checkWrite(delta, m_state->writer);
     for (const TableRule &rule : m_registry->tableRules())

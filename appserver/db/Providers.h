@@ -62,6 +62,9 @@ using StoredRowCheck = std::function<QString(Connection &, const cv::data::Param
 // The logged-in user a session writes for, as the server knows it (never as the client says).
 struct ProviderWriter {
     QString login, level, branch;
+    // Whether the user may use one of these screens (the menu's Form names), read on the
+    // session's connection; unset: no menu right at all.
+    std::function<bool(Connection &, const QStringList &forms)> menuRight = {};
 };
 
 // Throws cv::data::RemoteError("denied") for a delta this writer may not apply.
@@ -90,6 +93,9 @@ struct ProviderDef {
     QList<cv::data::FieldDef> computedFields = {};
     // True: a packet is stored whole or not at all, whatever error limit the client sent.
     bool allOrNothing = false;
+    // The screens (menu Form names) whose users may write through this provider; empty: every
+    // logged-in user. Checked before anything is written.
+    QStringList writeMenu = {};
 };
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from
@@ -114,10 +120,14 @@ QList<WrittenRow> writtenRows(const cv::data::Delta &delta, const QString &table
 // checked again with its new values as an insert. A non-empty result refuses the row with it.
 using StoredTableCheck = std::function<QString(Connection &, const QString &table, cv::data::UpdateKind kind,
                                                const cv::data::Params &values)>;
+// `writers`, when not empty, are the only providers whose deltas may write rows of those tables
+// (any other, the generic one included, has each such row refused): rows that only a provider's
+// numbering, keys and guards may store.
 struct TableRule {
     QStringList tables;
     WriteRule check;
     StoredTableCheck checkStored = {};
+    QStringList writers = {};
 };
 
 // The providers of one identity; the generic provider is always present. Fill before serving,

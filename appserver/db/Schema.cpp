@@ -142,7 +142,15 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
             QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
             QStringLiteral("TabelaDeFreteRotaDesconto"), QStringLiteral("TabelaDeFreteRotaRelacionar"),
-            QStringLiteral("TabelaDeFreteRotaRelacionarItem")};
+            QStringLiteral("TabelaDeFreteRotaRelacionarItem"),
+            // the bill of lading and the pickup order with their detail rows: written only
+            // through their own providers and the server's methods
+            QStringLiteral("CONHECIMENTO"), QStringLiteral("ConhecimentoCubagem"), QStringLiteral("ConhecimentoNotaFiscal"),
+            QStringLiteral("ConhecimentoRedespacho"), QStringLiteral("ConhecimentoLocalDeEntrega"),
+            QStringLiteral("ConhecimentoLocalDeSaida"), QStringLiteral("ConhecimentoAEmbarcar"), QStringLiteral("ConhecimentoColeta"),
+            QStringLiteral("ConhecimentoAFaturar"), QStringLiteral("ConhecimentoObservacao"),
+            QStringLiteral("ConhecimentoHistoricoNova"), QStringLiteral("Coleta"), QStringLiteral("ColetaObservacao"),
+            QStringLiteral("ColetaHistorico"), QStringLiteral("ColetaCubagem")};
 }
 
 QStringList clientStatementKinds()

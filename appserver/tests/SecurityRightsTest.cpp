@@ -271,6 +271,94 @@ TEST_P(Seguranca, rowRulesHoldForTheGenericProviderAndClientSql)
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from TabelaDeFreteVigencia where Vigencia='000'")).toInt(), 1);
 }
 
+// The bill of lading and the pickup order are stored only through their providers, by users of
+// the screens that write them; neither the generic provider nor client SQL reaches them.
+TEST_P(Seguranca, billsAndPickupsAreWrittenOnlyThroughTheirProvidersByUsersOfTheirScreens)
+{
+    {
+        auto b = banco();
+        b->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                               "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) values "
+                               "('01', '000000000777', '01', '01', '01', 'UNI', '00000777', 'AGUARDANDO IMPRESSAO')"));
+        b->exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, "
+                               "DataParaColeta, CadastroDestinatario, CnpjRemetente, SituacaoDaColeta) values "
+                               "('01', '000000000555', '01', '01', '00000555', :D, :D, 'NAO INFORMADO', '77.889.900/0001-66', "
+                               "'AGUARDANDO COLETAR')"),
+                {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 10), QTime(0, 0)), data::FieldType::DateTime}});
+    }
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    const QString conhecimento = QStringLiteral("DataSetProvider_Conhecimento");
+    const QString coleta = QStringLiteral("DataSetProvider_Coleta");
+    const QString sqlDoConhecimento =
+        QStringLiteral("Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle");
+    const data::Params chaveDoConhecimento{texto("FilialLancamento", QStringLiteral("01")), texto("Controle", QStringLiteral("000000000777"))};
+    auto natureza = [this] { return banco()->scalar(QStringLiteral("Select Natureza from CONHECIMENTO where Controle='000000000777'")); };
+    auto situacao = [this] {
+        return banco()->scalar(QStringLiteral("Select SituacaoDaColeta from Coleta where Controle='000000000555'")).toString().trimmed();
+    };
+
+    struct Caso {
+        const remote::ServerIdentity &servidor;
+        QString provider, sql;
+        data::Params params;
+        QString chave, qual, coluna;
+    };
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    Cliente &joaoNaColeta = entra(remote::identity::Coleta, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    const Caso pelaGeral[] = {
+        {remote::identity::Operacional, geral, QStringLiteral("Select * from CONHECIMENTO where Controle='000000000777'"), {},
+         QStringLiteral("Controle"), QStringLiteral("000000000777"), QStringLiteral("Natureza")},
+        {remote::identity::Coleta, geral,
+         QStringLiteral("Select FilialLancamento, Controle, FilialCte, SituacaoDaColeta from Coleta where Controle='000000000555'"), {},
+         QStringLiteral("Controle"), QStringLiteral("000000000555"), QStringLiteral("SituacaoDaColeta")},
+    };
+    for (const Caso &c : pelaGeral) {
+        Cliente &quem = &c.servidor == &remote::identity::Operacional ? joao : joaoNaColeta;
+        const data::OpenResult r = quem.open(c.provider, c.sql, c.params);
+        const data::ApplyResult a =
+            quem.broker.applyUpdates(c.provider, altera(r, c.chave, c.qual, c.coluna, QStringLiteral("COLETA EFETUADA")), 0);
+        EXPECT_EQ(a.errorCount, 1) << c.sql.toStdString();
+    }
+    for (const char *sql : {"UPDATE CONHECIMENTO SET Natureza='SUCATA'", "DELETE FROM ConhecimentoNotaFiscal",
+                            "INSERT INTO CONHECIMENTO (FilialLancamento, Controle) VALUES ('01', '000000000001')"})
+        EXPECT_THROW(joao.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+    for (const char *sql : {"UPDATE Coleta SET SituacaoDaColeta='COLETA EFETUADA'", "DELETE FROM ColetaHistorico"})
+        EXPECT_THROW(joaoNaColeta.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+    EXPECT_TRUE(natureza().isNull());
+    EXPECT_EQ(situacao(), QStringLiteral("AGUARDANDO COLETAR"));
+
+    // the bill's own provider, for a user without the invoice entry on his menu
+    const data::OpenResult conh = joao.open(conhecimento, sqlDoConhecimento, chaveDoConhecimento);
+    try {
+        joao.broker.applyUpdates(conhecimento, altera(conh, QStringLiteral("Controle"), QStringLiteral("000000000777"),
+                                                      QStringLiteral("Natureza"), QStringLiteral("SUCATA")),
+                                 0);
+        ADD_FAILURE() << "JOAO wrote a bill without the entry's menu right";
+    } catch (const RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+    }
+    EXPECT_TRUE(natureza().isNull());
+
+    // with the entry on his profile the same packet is stored
+    auto b = banco();
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) "
+                           "values ('01', '0001', '0283', '0140', 'Form_NotaFiscalCadastro')"));
+    EXPECT_EQ(joao.broker
+                  .applyUpdates(conhecimento, altera(conh, QStringLiteral("Controle"), QStringLiteral("000000000777"),
+                                                     QStringLiteral("Natureza"), QStringLiteral("SUCATA")),
+                                0)
+                  .errorCount,
+              0);
+    EXPECT_EQ(natureza().toString().trimmed(), QStringLiteral("SUCATA"));
+    // a pickup screen is not on his menu: the order's provider still refuses him
+    const data::OpenResult col = joaoNaColeta.open(
+        coleta, QStringLiteral("Select * From Coleta where Controle='000000000555'"));
+    EXPECT_THROW(joaoNaColeta.broker.applyUpdates(coleta, altera(col, QStringLiteral("Controle"), QStringLiteral("000000000555"),
+                                                                 QStringLiteral("Motorista"), QStringLiteral("X")),
+                                                  0),
+                 RemoteError);
+}
+
 // --- methods and their rights ------------------------------------------------------------------
 
 TEST_P(Seguranca, methodsThatChangeDataCheckTheSessionsRight)

@@ -82,6 +82,7 @@ db::ProviderDef providerDeConhecimento()
     def.stamped = {{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch},
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
     def.allOrNothing = true;
+    def.writeMenu = {QStringLiteral("Form_NotaFiscalCadastro")};
     // through the entry's own provider nothing of a locked bill changes, its details included
     def.checkStored = [](db::Connection &c, const Params &chave) -> QString {
         return recusaDoConhecimento(c, QStringLiteral("ConhecimentoNotaFiscal"), false,
@@ -142,6 +143,17 @@ db::TableRule regraDoConhecimentoTravado()
         return recusaDoConhecimento(c, table, kind == cv::data::UpdateKind::Delete, filial.toString(), controle.toString());
     };
     return regra;
+}
+
+db::TableRule regraDoConhecimentoSoPeloProvider()
+{
+    // the bill's server key, stamps and guards are the provider's; other writes go by methods
+    return {{QStringLiteral("CONHECIMENTO"), QStringLiteral("ConhecimentoCubagem"), QStringLiteral("ConhecimentoNotaFiscal"),
+             QStringLiteral("ConhecimentoRedespacho"), QStringLiteral("ConhecimentoLocalDeEntrega"),
+             QStringLiteral("ConhecimentoLocalDeSaida"), QStringLiteral("ConhecimentoAEmbarcar"),
+             QStringLiteral("ConhecimentoColeta"), QStringLiteral("ConhecimentoAFaturar"),
+             QStringLiteral("ConhecimentoObservacao"), QStringLiteral("ConhecimentoHistoricoNova")},
+            {}, {}, {QLatin1String(ProviderConhecimento)}};
 }
 
 db::ProviderDef providerDeResponsavelPeloFrete()
@@ -211,6 +223,7 @@ void registraServidorLancamento(cv::appserver::Server &, cv::appserver::DbServic
     database->providers(operacional).add(providerDeResponsavelPeloFrete());
     database->providers(cadastro).add(providerDeMostrarColeta());
     database->addTableRule(regraDoConhecimentoTravado());
+    database->addTableRule(regraDoConhecimentoSoPeloProvider());
     auto c = database->database().acquire();
     semeiaLancamento(*c);
 }

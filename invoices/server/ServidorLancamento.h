@@ -35,6 +35,10 @@ QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLa
 // DataSetProvider_Conhecimento no detail of a locked bill changes either.
 db::TableRule regraDoConhecimentoTravado();
 
+// The bill and its detail tables are written only through DataSetProvider_Conhecimento (its
+// server key, stamps and guards) and by server methods; every other provider is refused.
+db::TableRule regraDoConhecimentoSoPeloProvider();
+
 // The refusal text for a row of `table` (CONHECIMENTO or one of its details) of the bill
 // FilialLancamento + Controle, read from the stored rows; empty when allowed.
 QString recusaDoConhecimento(db::Connection &c, const QString &table, bool exclusao, const QString &filialLancamento,

@@ -38,6 +38,21 @@ Params chave(const QString &filial, const QString &controle)
 
 } // namespace
 
+const QStringList &telasQueEscrevemHistorico()
+{
+    static const QStringList telas{QStringLiteral("Form_ColetaCadastro"), QStringLiteral("Form_ColetaBaixar"),
+                                   QStringLiteral("Form_ColetaCancelar"), QStringLiteral("Form_ColetaEstornar"),
+                                   QStringLiteral("Form_ColetaAutomatica"), QStringLiteral("Form_ColetaAguardandoImpressao")};
+    return telas;
+}
+
+db::TableRule regraDaColetaSoPeloProvider()
+{
+    return {{QStringLiteral("Coleta"), QStringLiteral("ColetaObservacao"), QStringLiteral("ColetaHistorico"),
+             QStringLiteral("ColetaCubagem")},
+            {}, {}, {QLatin1String(ProviderColeta)}};
+}
+
 db::ProviderDef providerDeColeta()
 {
     const QList<Link> coleta{{QStringLiteral("FilialLancamento"), QStringLiteral("FilialLancamento")},
@@ -71,6 +86,7 @@ db::ProviderDef providerDeColeta()
     // a new order belongs to the session's branch and user, whatever the workstation sent
     def.stamped = {{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch},
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
+    def.writeMenu = telasQueEscrevemHistorico();
     def.checkStored = [](db::Connection &c, const Params &key) -> QString {
         const QVariant cte = c.scalar(QStringLiteral("Select FilialCte From Coleta where FilialLancamento=:FilialLancamento and "
                                                      "Controle=:Controle"), key);
@@ -239,14 +255,6 @@ namespace {
 using namespace cv;
 using namespace cv::pickups::server;
 
-const QStringList &telasQueEscrevemHistorico()
-{
-    static const QStringList telas{QStringLiteral("Form_ColetaCadastro"), QStringLiteral("Form_ColetaBaixar"),
-                                   QStringLiteral("Form_ColetaCancelar"), QStringLiteral("Form_ColetaEstornar"),
-                                   QStringLiteral("Form_ColetaAutomatica"), QStringLiteral("Form_ColetaAguardandoImpressao")};
-    return telas;
-}
-
 // (FilialLancamento, Controle, login, text): one history line; it names the session's login,
 // not the one the workstation passes.
 QVariant criarHistoricoDeColeta(appserver::CallContext &ctx, appserver::CallArgs &args)
@@ -269,6 +277,7 @@ void registraServidorColeta(appserver::Server &server, appserver::DbService *dat
         return;
     database->providers(coleta).add(providerDeColeta());
     database->addTableRule(regraDaColetaUsadaPorCte());
+    database->addTableRule(regraDaColetaSoPeloProvider());
     auto c = database->database().acquire();
     semeiaColeta(*c);
 }

@@ -29,6 +29,13 @@ db::ProviderDef providerDeColeta();
 // row must agree with the FilialCte a change carries).
 db::TableRule regraDaColetaUsadaPorCte();
 
+// The order and its observation, history and cubage rows are written only through
+// DataSetProvider_Coleta (its numbers, stamps and guards) and by server methods.
+db::TableRule regraDaColetaSoPeloProvider();
+
+// The pickup screens whose users may write orders and their history.
+const QStringList &telasQueEscrevemHistorico();
+
 // Appends one history line with the order's next Sequencia ("001" first), the order row locked
 // so concurrent appends queue. Returns the Sequencia written.
 QString criaHistorico(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &usuario,

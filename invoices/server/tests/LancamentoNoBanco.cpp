@@ -22,6 +22,9 @@ using data::ClientDataSet;
 
 namespace {
 
+// The writer holds the screens the providers ask for; the menu right itself is tried over the wire.
+bool podeUsarAsTelas(db::Connection &, const QStringList &) { return true; }
+
 constexpr auto Provisoria = "090507";   // the workstation's clock digits at 09:05:07
 
 const char *const Detalhes[] = {"SQLDataSet_Cubagem",        "SQLDataSet_CnhNotaFiscal",        "SQLDataSet_CnhRedespacho",
@@ -37,6 +40,7 @@ protected:
             return;
         registry->add(invoices::server::providerDeConhecimento());
         registry->addTableRule(invoices::server::regraDoConhecimentoTravado());
+        registry->addTableRule(invoices::server::regraDoConhecimentoSoPeloProvider());
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('100', 'CT-e', 'NAO')"));
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('101', 'Ambos', 'NAO ')"));
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('225', 'Ambos', 'SIM')"));
@@ -49,7 +53,7 @@ protected:
     std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01", const char *login = "ANA")
     {
         auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial)});
+        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial), podeUsarAsTelas});
         return s;
     }
 

@@ -19,6 +19,9 @@ using data::ClientDataSet;
 
 namespace {
 
+// The writer holds the screens the providers ask for; the menu right itself is tried over the wire.
+bool podeUsarAsTelas(db::Connection &, const QStringList &) { return true; }
+
 class ColetaNoBanco : public DbTest {
 protected:
     void SetUp() override
@@ -26,6 +29,7 @@ protected:
         DbTest::SetUp();
         registry->add(pickups::server::providerDeColeta());
         registry->addTableRule(pickups::server::regraDaColetaUsadaPorCte());
+        registry->addTableRule(pickups::server::regraDaColetaSoPeloProvider());
     }
     QVariant scalar(const QString &sql) { return conn->scalar(sql); }
     QString texto(const QString &sql) { return scalar(sql).toString().trimmed(); }
@@ -33,7 +37,7 @@ protected:
     std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *login = "ANA")
     {
         auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QLatin1String(login), QStringLiteral("1"), QStringLiteral("01")});
+        s->setWriter({QLatin1String(login), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelas});
         return s;
     }
 
