@@ -267,3 +267,13 @@ inline constexpr auto FreteRecebidoAntigoEmissao = " and DataDeEmissao>=:Inicio 
 inline constexpr auto FreteRecebidoAntigoCadastro = " and DataDeCadastro>=:Inicio and DataDeCadastro<=:Fim ";
 
 } // namespace cv::invoices::consulta
+
+// --- forwarding carriers -----------------------------------------------------------------------
+
+namespace cv::invoices::consulta::redespacho {
+
+// The register's two searches: the typed text escaped for LIKE, then "%"; any case.
+inline constexpr auto PorFantasia = "Select * From REDESPACHO where upper(Fantasia) Like upper(:Empresa) ESCAPE '\\'";
+inline constexpr auto PorEmpresa = "Select * From REDESPACHO where upper(Empresa) Like upper(:Empresa) ESCAPE '\\'";
+
+} // namespace cv::invoices::consulta::redespacho

@@ -5,6 +5,7 @@
 #include "shell/CentralDeDownload.h"
 #include "freight/telas/Telas.h"
 #include "invoices/TelasDeNotasRecebidas.h"
+#include "invoices/Redespacho.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     cv::pickups::registraImpressaoDeColeta();
     cv::invoices::registraTelasDeLancamento();
     cv::invoices::registraTelasDeNotasRecebidas();
+    cv::invoices::registraTelaDeRedespacho();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -6,6 +6,7 @@
 #include "appserver/db/tests/DbFixture.h"
 #include "invoices/Consultas.h"
 #include "invoices/server/ServidorLancamento.h"
+#include "invoices/server/ServidorRedespacho.h"
 #include "platform/data/ClientDataSet.h"
 #include "shell/ConsultaComum.h"
 
@@ -539,6 +540,60 @@ TEST_F(LancamentoNoBanco, everyNamedStatementRunsAndTheCityComparisonIgnoresCase
         const QString padrao = QLatin1Char('%') + shell::EscapaLike(QString::fromUtf8(b.digitado).trimmed()) + QLatin1Char('%');
         EXPECT_EQ(conn->query(QString::fromUtf8(q::CidadeAtendida), {P("Uf", "SP"), P("Cidade", padrao)}).rows.size(), b.linhas)
             << b.digitado;
+    }
+}
+
+// The forwarding-carrier register's store: codes from the branch's own counter (carriers made in
+// one second no longer share one), the session's branch whatever the workstation sent, and the two
+// searches matching the typed text literally and in any case on each engine.
+TEST_F(LancamentoNoBanco, forwardingCarriersAreNumberedPerBranchAndFoundLiterally)
+{
+    registry->add(invoices::server::providerDeRedespacho());
+    auto s = sessao(*conn, "02");
+    ClientDataSet ds;
+    ds.setRemoteServer(s.get());
+    ds.setProviderName(QLatin1String(invoices::server::ProviderRedespacho));
+    ds.onReconcileError = [this](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    };
+    ds.setCommandText("Select * From REDESPACHO");
+    ds.open();
+    for (const char *campo : {"FilialLancamento", "Codigo"})
+        ds.fieldByName(campo)->setRequired(false);
+    for (const auto &[fantasia, empresa] : {std::pair{"TRANS_SUL", "TRANS SUL LTDA"}, std::pair{"T%CARGAS", "POR CENTO CARGAS"},
+                                           std::pair{"transvale", "VALE TRANSPORTES"}}) {
+        ds.append();
+        ds.fieldByName("FilialLancamento")->setValue("01");   // what an older workstation sent
+        ds.fieldByName("Codigo")->setValue("090507");         // its clock digits
+        ds.fieldByName("Fantasia")->setValue(fantasia);
+        ds.fieldByName("Empresa")->setValue(empresa);
+        ds.post();
+    }
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM REDESPACHO WHERE FilialLancamento='02'").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT Codigo FROM REDESPACHO WHERE Fantasia='transvale'").toString(), "000003");
+
+    namespace r = invoices::consulta::redespacho;
+    const struct {
+        const char *sql, *digitado;
+        QStringList achadas;
+    } buscas[] = {
+        {r::PorFantasia, "trans", {"TRANS_SUL", "transvale"}},
+        {r::PorFantasia, "TRANS_", {"TRANS_SUL"}},      // "_" typed is a character
+        {r::PorFantasia, "T%", {"T%CARGAS"}},
+        {r::PorFantasia, "", {"T%CARGAS", "TRANS_SUL", "transvale"}},
+        {r::PorEmpresa, "vale", {"transvale"}},
+        {r::PorEmpresa, "TRANS SUL X", {}},
+    };
+    for (const auto &b : buscas) {
+        const data::DataPacket achou =
+            conn->query(QString::fromUtf8(b.sql), {P("Empresa", shell::EscapaLike(QString::fromUtf8(b.digitado)) + QLatin1Char('%'))});
+        QStringList nomes;
+        for (const auto &row : achou.rows)
+            nomes << row.value(2).toString().trimmed();
+        nomes.sort();
+        EXPECT_EQ(nomes, b.achadas) << b.digitado;
     }
 }
 
