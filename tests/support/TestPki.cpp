@@ -14,6 +14,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <cstdio>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace cv::test {
@@ -22,11 +24,33 @@ namespace {
 
 constexpr long kDay = 24L * 3600L;
 
-EVP_PKEY *newKey()
+// Key `n` of the test PKI. Every test program is a process of its own, and seven RSA-2048 keys
+// were most of the CPU a fiscal test took; so the keys are kept for the user in the temporary
+// folder and only the certificates, whose dates follow the clock, are made per process. A key is
+// written under another name and renamed, so a process reads a whole key or none.
+EVP_PKEY *newKey(int n)
 {
+    const QString pasta = QDir::temp().filePath(QStringLiteral("cv-test-keys-%1").arg(::getuid()));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("chave%1.pem").arg(n));
+    if (FILE *f = fopen(QFile::encodeName(arquivo).constData(), "rb")) {
+        EVP_PKEY *key = PEM_read_PrivateKey(f, nullptr, nullptr, nullptr);
+        fclose(f);
+        if (key)
+            return key;
+    }
     EVP_PKEY *key = EVP_RSA_gen(2048);
     if (!key)
         throw std::runtime_error("RSA key generation failed");
+    QDir().mkpath(pasta);
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString provisorio = arquivo + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate64(), 0, 16);
+    if (FILE *f = fopen(QFile::encodeName(provisorio).constData(), "wb")) {
+        const bool escrito = PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        fclose(f);
+        if (!escrito || !QFile::setPermissions(provisorio, QFile::ReadOwner | QFile::WriteOwner)
+            || std::rename(QFile::encodeName(provisorio).constData(), QFile::encodeName(arquivo).constData()) != 0)
+            QFile::remove(provisorio);
+    }
     return key;
 }
 
@@ -105,9 +129,9 @@ TestPki make()
     pki.password = QStringLiteral("pw-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
     const QDir d(pki.folder);
 
-    EVP_PKEY *caKey = newKey();
+    EVP_PKEY *caKey = newKey(1);
     X509 *ca = makeCert(caKey, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -3650, 3650, true);
-    EVP_PKEY *otherKey = newKey();
+    EVP_PKEY *otherKey = newKey(2);
     X509 *otherCa = makeCert(otherKey, QStringLiteral("AC DESCONHECIDA"), nullptr, nullptr, -3650, 3650, true);
 
     pki.validCnpj = QStringLiteral("11222333000181");
@@ -115,11 +139,11 @@ TestPki make()
     pki.expiredSubject = QStringLiteral("TRANSPORTES VENCIDA LTDA:22333444000190");
     pki.otherSubject = QStringLiteral("TRANSPORTES OUTRA AC LTDA:33444555000101");
 
-    EVP_PKEY *k1 = newKey();
+    EVP_PKEY *k1 = newKey(3);
     X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -1, 365, false);
-    EVP_PKEY *k2 = newKey();
+    EVP_PKEY *k2 = newKey(4);
     X509 *expired = makeCert(k2, pki.expiredSubject, ca, caKey, -730, -365, false);
-    EVP_PKEY *k3 = newKey();
+    EVP_PKEY *k3 = newKey(5);
     X509 *other = makeCert(k3, pki.otherSubject, otherCa, otherKey, -1, 365, false);
 
     pki.caPem = d.filePath(QStringLiteral("ca.pem"));
@@ -139,9 +163,9 @@ TestPki make()
     }
     // TLS servers on loopback: one the test CA vouches for, one only the unknown CA does.
     const char *loopback = "IP:127.0.0.1,DNS:localhost";
-    EVP_PKEY *k4 = newKey();
+    EVP_PKEY *k4 = newKey(6);
     X509 *server = makeCert(k4, QStringLiteral("localhost"), ca, caKey, -1, 365, false, loopback);
-    EVP_PKEY *k5 = newKey();
+    EVP_PKEY *k5 = newKey(7);
     X509 *otherServer = makeCert(k5, QStringLiteral("localhost"), otherCa, otherKey, -1, 365, false, loopback);
     pki.serverPem = d.filePath(QStringLiteral("servidor.pem"));
     pki.serverKeyPem = d.filePath(QStringLiteral("servidor.key"));
