@@ -124,9 +124,7 @@ void TfdMDFeDamdfe::PrepararXml()
     QString mdfe;
     if (!m_utilitarios->SelectNode(ps.xmlDocumento, QStringLiteral(".//*[local-name()=\"MDFe\"]"), {}, 0, mdfe))
         throw EfdMDFeReportException(QStringLiteral("Conteúdo do XML é inválido"));
-    // In the MDF-e namespace, as an authorised document's root is: the schema datasets read
-    // the document by its namespace.
-    ps.xmlDocumento = QStringLiteral("<mdfeProc xmlns=\"%1\">").arg(kNamespaceMDFe) + mdfe + QStringLiteral("</mdfeProc>");
+    ps.xmlDocumento = QStringLiteral("<mdfeProc>") + mdfe + QStringLiteral("</mdfeProc>");
 }
 
 QString TfdMDFeDamdfe::ArquivoModelo()
@@ -274,8 +272,6 @@ void TfdMDFeDamdfe::CarregarModais()
     }
 
     QStringList nomes;
-    for (const ClientDataSet *ds : m_relatorio)
-        nomes << ds->objectName();
     for (int i = 0; i < m_dados->DataSets().Count(); ++i)
         nomes << m_dados->DataSets().Items(i)->objectName();
     for (const QString &nome : kNomesDosModais) {
@@ -283,7 +279,7 @@ void TfdMDFeDamdfe::CarregarModais()
         // A document without infModal still gets the parts' datasets, empty.
         const QString texto = nome.compare(modalDoDocumento, Qt::CaseInsensitive) == 0 && !modalXml.isEmpty()
                                   ? modalXml
-                                  : QStringLiteral("<%1 xmlns=\"%2\"></%1>").arg(nome, kNamespaceMDFe);
+                                  : QStringLiteral("<%1></%1>").arg(nome);
         modal->SetConfigSection(QStringLiteral("MODAL_") + nome.toUpper());
         modal->SetMappingFileName(m_dados->MappingFileName());
         modal->LoadFromXmlText(texto);
