@@ -165,6 +165,12 @@ TEST_F(DamdfeTest, ComponentFailuresArriveAsTheirDocumentedClasses)
 {
     MDFeDeTeste modal5;
     modal5.modal = QStringLiteral("5");
+    MDFeDeTeste aereo;
+    aereo.comRodo = false;
+    const QString semModal = MDFeDeTeste().autorizado().remove(QStringLiteral("<modal>1</modal>"));
+    const QString parteDesconhecida = aereo.autorizado().replace(QStringLiteral("aereo>"), QStringLiteral("outro>"));
+    const QString doisModais = MDFeDeTeste().autorizado().replace(
+        QStringLiteral("</infModal>"), QStringLiteral("</infModal><infModal versaoModal=\"1.00\"><rodo/></infModal>"));
     TfdMDFe semModelo;
     semModelo.ObterAssinador().setRenderizador(renderizador);
     struct Caso { const char *nome; std::function<void()> chamada; QString classe, mensagem; };
@@ -177,6 +183,12 @@ TEST_F(DamdfeTest, ComponentFailuresArriveAsTheirDocumentedClasses)
          QStringLiteral("Modelos paisagem e retrato não configurados. Favor configurar ao menos um dos dois.")},
         {"modal 5", [&] { mdfe.ImprimirMDFe(modal5.autorizado()); }, QStringLiteral("EfdMDFeReportException"),
          QStringLiteral("Modal presente no Xml não é suportado: \"5\"")},
+        {"sem modal", [&] { mdfe.ImprimirMDFe(semModal); }, QStringLiteral("EfdMDFeReportException"),
+         QStringLiteral("Não foi possível descobrir o modal utilizado (campo \"modal\" não foi encontrado)")},
+        {"parte desconhecida", [&] { mdfe.ImprimirMDFe(parteDesconhecida); }, QStringLiteral("EfdMDFeReportException"),
+         QStringLiteral("Modal presente no Xml não é suportado: \"outro\"")},
+        {"dois modais", [&] { mdfe.ImprimirMDFe(doisModais); }, QStringLiteral("EfdMDFeReportException"),
+         QStringLiteral("Conteúdo dos modais inválido (encontrado mais de um nó de modal)")},
         {"sem MDFe", [&] { mdfe.VisualizarMDFe(QStringLiteral("<enviMDFe><idLote>1</idLote></enviMDFe>")); },
          QStringLiteral("EfdMDFeReportException"), QStringLiteral("Conteúdo do XML é inválido")},
     };
