@@ -187,9 +187,8 @@ void TfdMDFeDamdfe::AoCriarDataSet(XsdClientDataSet *dataSet)
         AntesDeGravar(ds);
     };
     AjustarTamanhoDosCamposMDFe(*dataSet);
-    // The mapping numbers its fields its own way: the free texts are found by their node,
-    // and the protocol field must hold the contingency phrase.
-    for (const char *sufixo : {"infAdic/infAdFisco", "infAdic/infCpl", "infProt/nProt"})
+    // The mapping numbers its fields its own way: the free texts are found by their node.
+    for (const char *sufixo : {"infAdic/infAdFisco", "infAdic/infCpl"})
         if (XsdField *f = damdfeCampo(*dataSet, QLatin1String(sufixo)))
             f->SetSize(2000);
 }

@@ -237,6 +237,20 @@ TEST_F(DamdfeTest, SignedBatchIsWrappedInMdfeProcAndPreviewed)
     EXPECT_TRUE(valorPorXPath(raiz, QStringLiteral("infProt/nProt")).isEmpty());
     EXPECT_EQ(renderizador->recebido.copias, 2);
     EXPECT_EQ(renderizador->recebido.modelo, QStringLiteral("damdfe_retrato.rtm"));
+
+    // Without infModal the road part is still there, empty, and the free text keeps its length.
+    MDFeDeTeste longo;
+    longo.infCpl = QString(600, QLatin1Char('X'));
+    QString semInfModal = longo.autorizado();
+    semInfModal.remove(semInfModal.indexOf(QStringLiteral("<infModal")),
+                       semInfModal.indexOf(QStringLiteral("</infModal>")) + 11 - semInfModal.indexOf(QStringLiteral("<infModal")));
+    visualizar(semInfModal);
+    ClientDataSet *rodo = ds(QStringLiteral("rodo"));
+    ASSERT_NE(rodo, nullptr);
+    EXPECT_LE(rodo->recordCount(), 1);
+    raiz = ds(QStringLiteral("mdfeProc"));
+    raiz->first();
+    EXPECT_EQ(valorPorXPath(raiz, QStringLiteral("infAdic/infCpl")).size(), 600);
 }
 
 TEST_F(DamdfeTest, RoadModalLoadsFromItsContentAndTheOthersFromEmptyElements)
