@@ -21,33 +21,7 @@ using cv::print::PageItem;
 
 namespace {
 
-// Numbered field names of one mapping section, found by the end of their node's XPath.
-class DacteCampos
-{
-public:
-    DacteCampos(const XsdMappingFile &mapping, const QString &secao)
-    {
-        for (const auto &e : mapping.entries())
-            if (e.Section.compare(secao, Qt::CaseInsensitive) == 0)
-                m_entradas << qMakePair(e.Name, e.Value);
-    }
-    QString nome(const QString &sufixo) const
-    {
-        const QString s = QLatin1Char('/') + sufixo;
-        for (const auto &[nome, xpath] : m_entradas)
-            if (xpath.endsWith(s, Qt::CaseInsensitive) || xpath.compare(sufixo, Qt::CaseInsensitive) == 0)
-                return nome;
-        return {};
-    }
-    QString valor(const RegistroRelatorio &r, const QString &sufixo) const
-    {
-        const QString n = nome(sufixo);
-        return n.isEmpty() ? QString() : r.valor(n).trimmed();
-    }
-
-private:
-    QList<QPair<QString, QString>> m_entradas;
-};
+using DacteCampos = CamposDoRelatorio;
 
 QString dacteDinheiro(const QString &v)
 {
@@ -83,14 +57,6 @@ QString dacteDataHora(const QString &xml)
 {
     const QDateTime d = QDateTime::fromString(xml.left(19), Qt::ISODate);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : xml;
-}
-
-QString dacteChaveFormatada(const QString &chave)
-{
-    QStringList grupos;
-    for (int i = 0; i < chave.size(); i += 4)
-        grupos << chave.mid(i, 4);
-    return grupos.join(QLatin1Char(' '));
 }
 
 class DesenhoDacte
@@ -265,7 +231,7 @@ private:
         if (!chave.isEmpty())
             codigoDeBarras(m_x0, y + 2, meio, 15, chave);
         texto(QRectF(m_x0 + 1, y + 19, meio - 2, 3), QStringLiteral("CHAVE DE ACESSO"), 5);
-        texto(QRectF(m_x0 + 1, y + 22, meio - 2, 5), dacteChaveFormatada(chave), 8.5, true, Qt::AlignHCenter | Qt::AlignTop);
+        texto(QRectF(m_x0 + 1, y + 22, meio - 2, 5), ChaveEmGrupos(chave), 8.5, true, Qt::AlignHCenter | Qt::AlignTop);
         texto(QRectF(m_x0 + 1, y + 28, meio - 2, 6),
               QStringLiteral("Consulta de autenticidade no portal nacional do CT-e ou no site da SEFAZ autorizadora"), 5.5,
               false, Qt::AlignHCenter | Qt::AlignTop, true);
@@ -277,7 +243,7 @@ private:
         if (!codigo.isEmpty()) {
             codigoDeBarras(xd, yp + 1, wd, 12, codigo);
             texto(QRectF(xd + 1, yp + 13.5, wd - 2, 3), QStringLiteral("DADOS DO CT-E"), 5);
-            texto(QRectF(xd + 1, yp + 16, wd - 2, 4), dacteChaveFormatada(codigo), 7.5, true, Qt::AlignHCenter | Qt::AlignTop);
+            texto(QRectF(xd + 1, yp + 16, wd - 2, 4), ChaveEmGrupos(codigo), 7.5, true, Qt::AlignHCenter | Qt::AlignTop);
             yp += 20.5;
         }
         if (!nProt.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "fiscaldocs/cte_mdfe/MDFe.h"
 
+#include "fiscaldocs/cte_mdfe/MDFeDamdfe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/NumberFormat.h"
@@ -607,6 +609,105 @@ QString TfdMDFe::MontarXmlDestinatario(const QString &chave, const QString &logE
         QFile::remove(arquivoDoIndice(chave));
     }
     return xml;
+}
+
+// ---- the DAMDFE -----------------------------------------------------------------------
+
+namespace {
+
+QString mensagemDoDamdfe(const std::exception &e)
+{
+    if (const auto *x = dynamic_cast<const EfdException *>(&e))
+        return x->message();
+    if (const auto *d = dynamic_cast<const cv::data::DataSetError *>(&e))
+        return d->message();
+    return mensagemMDFe(e);
+}
+
+}  // namespace
+
+TfdMDFeDamdfe &TfdMDFe::Damdfe()
+{
+    if (!m_damdfe)
+        m_damdfe = std::make_unique<TfdMDFeDamdfe>(&ObterAssinador(), &ObterUtilitarios());
+    return *m_damdfe;
+}
+
+void TfdMDFe::definirParametroDamdfe(const QString &nome, const QString &valor)
+{
+    const QString prefixo = nome + QLatin1Char('=');
+    for (qsizetype i = 0; i < m_parametrosDamdfe.size(); ++i) {
+        if (!m_parametrosDamdfe[i].startsWith(prefixo, Qt::CaseInsensitive))
+            continue;
+        if (valor.isEmpty())
+            m_parametrosDamdfe.removeAt(i);
+        else
+            m_parametrosDamdfe[i] = prefixo + valor;
+        return;
+    }
+    if (!valor.isEmpty())
+        m_parametrosDamdfe << prefixo + valor;
+}
+
+void TfdMDFe::MontarParametrosDamdfe()
+{
+    const TDAMDFESettings &s = m_damdfeSettings;
+    m_parametrosDamdfe.clear();
+    m_parametrosDamdfe << QStringLiteral("MappingFile=") + comBarraMDFe(comBarraMDFe(DiretorioEsquemas()) + kVersaoMDFe)
+                              + QStringLiteral("Mapping.txt")
+                       << QStringLiteral("ModeloRetrato=") + TfdMDFeUtils::ResolverCaminho(s.ModeloRetrato)
+                       << QStringLiteral("ModeloPaisagem=") + TfdMDFeUtils::ResolverCaminho(s.ModeloPaisagem)
+                       << QStringLiteral("VersaoManual=") + kVersaoMDFe
+                       << QStringLiteral("QtdeCopias=") + QString::number(s.QtdeCopias)
+                       << QStringLiteral("FraseContingencia=") + s.FraseContingencia
+                       << QStringLiteral("ModeloImpressao=") + OrientacaoParaTexto(s.Orientacao())
+                       << QStringLiteral("LogotipoEmitente=") + TfdMDFeUtils::ResolverCaminho(s.LogotipoEmitente)
+                       << QStringLiteral("LineDelimiter=") + s.LineDelimiter;
+}
+
+void TfdMDFe::ImprimirMDFe(const QString &aXMLDestinatario, const QString &Modelo, const QString &Impressora)
+{
+    if (aXMLDestinatario.isEmpty())
+        throw EfdMDFeCheckParamsException(QStringLiteral("O parâmetro aXMLDestinatario não pode ser vazio"));
+    try {
+        progresso(QStringLiteral("ImprimirMDFe: Carregando as configurações"));
+        MontarParametrosDamdfe();
+        if (!Modelo.isEmpty()) {
+            progresso(cv::text::format(u"ImprimirMDFe: Imprimindo usando modelo %s", {Modelo}));
+            definirParametroDamdfe(QStringLiteral("ArquivoRtm"), Modelo);
+        }
+        definirParametroDamdfe(QStringLiteral("Impressora"), Impressora);
+        TfdMDFeDamdfe &damdfe = Damdfe();
+        damdfe.DefinirParametros(m_parametrosDamdfe.join(QStringLiteral("\r\n")));
+        damdfe.DefinirXml(aXMLDestinatario);
+        progresso(QStringLiteral("ImprimirMDFe: Iniciando impressão do MDFe"));
+        damdfe.Imprimir();
+    } catch (const std::exception &e) {
+        throw EfdMDFeReportException(mensagemDoDamdfe(e));
+    }
+    progresso(QStringLiteral("ImprimirMDFe: Impressão do MDFe finalizada"));
+}
+
+void TfdMDFe::VisualizarMDFe(const QString &aXML, const QString &Modelo)
+{
+    if (aXML.isEmpty())
+        throw EfdMDFeCheckParamsException(QStringLiteral("Favor preencher o campo aXML"));
+    try {
+        progresso(QStringLiteral("VisualizarMDFe: Carregando as configurações"));
+        MontarParametrosDamdfe();
+        if (!Modelo.isEmpty()) {
+            progresso(cv::text::format(u"VisualizarMDFe: Visualizando arquivo %s", {Modelo}));
+            definirParametroDamdfe(QStringLiteral("ArquivoRtm"), Modelo);
+        }
+        TfdMDFeDamdfe &damdfe = Damdfe();
+        damdfe.DefinirParametros(m_parametrosDamdfe.join(QStringLiteral("\r\n")));
+        damdfe.DefinirXml(aXML);
+        progresso(QStringLiteral("VisualizarMDFe: Iniciando visualização do MDFe"));
+        damdfe.Visualizar();
+    } catch (const std::exception &e) {
+        throw EfdMDFeReportException(mensagemDoDamdfe(e));
+    }
+    progresso(QStringLiteral("VisualizarMDFe: Visualização do MDFe finalizada"));
 }
 
 }  // namespace cv::fiscal::mdfe

@@ -15,6 +15,7 @@
 //   names its log by file name only, inside DiretorioLog.
 // - Paths are resolved under the installation folder and never leave it.
 #include "fiscaldocs/cte_mdfe/Assinador.h"
+#include "fiscaldocs/cte_mdfe/DAMDFESettings.h"
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
 
@@ -28,6 +29,8 @@ class IniFile;
 }
 
 namespace cv::fiscal::mdfe {
+
+class TfdMDFeDamdfe;
 
 class TfdMDFe
 {
@@ -85,6 +88,7 @@ public:
     TOnXmlDestinatarioEventMDFe OnXmlDestinatario;
 
     TfdEmailSettings &EmailSettings();
+    TDAMDFESettings &DAMDFESettings() { return m_damdfeSettings; }
     static QString Versao() { return QStringLiteral("2.7.8.25444"); }
 
     // ---- operations ---------------------------------------------------------------------
@@ -132,7 +136,21 @@ public:
     // "ID" + type + key + the sequence padded to 2 digits.
     QString IdDoEventoMDFe(const QString &tipoEvento, const QString &chave, const QString &sequencia);
 
+    // ---- the DAMDFE ---------------------------------------------------------------------
+    // `aXMLDestinatario`: the authorised MDF-e with its protocol (or a signed batch). Modelo
+    // replaces the configured template; an empty Impressora sends no printer. Every failure
+    // after the argument check arrives as EfdMDFeReportException with its message.
+    void ImprimirMDFe(const QString &aXMLDestinatario, const QString &Modelo = {}, const QString &Impressora = {});
+    void VisualizarMDFe(const QString &aXML, const QString &Modelo = {});
+    // Rebuilds the printer's parameter lines from DAMDFESettings.
+    void MontarParametrosDamdfe();
+    const QStringList &ParametrosDamdfe() const { return m_parametrosDamdfe; }
+    // Created on the first print with this component's signer and utility objects.
+    TfdMDFeDamdfe &Damdfe();
+
 private:
+    // A Name=Value line by name: replaced in place, added at the end, or removed when empty.
+    void definirParametroDamdfe(const QString &nome, const QString &valor);
     void progresso(const QString &texto);
     void AtribuirIdLote(QString &xml, const QString &numLote);
     void ValidarLoteParaEnvio(const QString &xml);
@@ -148,6 +166,9 @@ private:
     std::unique_ptr<Assinador> m_assinador;
     std::unique_ptr<Utilitarios> m_utilitarios;
     std::unique_ptr<TfdEmailSettings> m_email;
+    TDAMDFESettings m_damdfeSettings;
+    QStringList m_parametrosDamdfe;
+    std::unique_ptr<TfdMDFeDamdfe> m_damdfe;
     std::unique_ptr<cv::os::IniFile> m_servidores;
     QStringList m_codigosUF;
 };

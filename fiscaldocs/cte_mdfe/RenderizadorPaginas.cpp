@@ -1,5 +1,6 @@
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 
+#include "fiscaldocs/cte_mdfe/XsdDataSets.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
@@ -62,6 +63,36 @@ QHash<QString, QList<RegistroRelatorio>> LerDadosRelatorio(const QString &json)
     for (const QJsonValue &v : doc.array())
         r.insert(v.toObject().value(QStringLiteral("Name")).toString(), rendLerDataSet(v.toObject()));
     return r;
+}
+
+CamposDoRelatorio::CamposDoRelatorio(const XsdMappingFile &mapping, const QString &secao)
+{
+    for (const auto &e : mapping.entries())
+        if (e.Section.compare(secao, Qt::CaseInsensitive) == 0)
+            m_entradas << qMakePair(e.Name, e.Value);
+}
+
+QString CamposDoRelatorio::nome(const QString &sufixo) const
+{
+    const QString s = QLatin1Char('/') + sufixo;
+    for (const auto &[nome, xpath] : m_entradas)
+        if (xpath.endsWith(s, Qt::CaseInsensitive) || xpath.compare(sufixo, Qt::CaseInsensitive) == 0)
+            return nome;
+    return {};
+}
+
+QString CamposDoRelatorio::valor(const RegistroRelatorio &r, const QString &sufixo) const
+{
+    const QString n = nome(sufixo);
+    return n.isEmpty() ? QString() : r.valor(n).trimmed();
+}
+
+QString ChaveEmGrupos(const QString &chave)
+{
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 4)
+        grupos << chave.mid(i, 4);
+    return grupos.join(QLatin1Char(' '));
 }
 
 void RenderizadorPaginas::registrarLayout(const QString &modelo, Layout layout)
@@ -152,6 +183,7 @@ RenderizadorPaginas &InstalarRenderizadorDePaginas()
     static const std::shared_ptr<RenderizadorPaginas> padrao = [] {
         auto r = std::make_shared<RenderizadorPaginas>();
         RegistrarLayoutsDacte(*r);
+        RegistrarLayoutsDamdfe(*r);
         Assinador::setRenderizadorPadrao(r);
         return r;
     }();

@@ -32,6 +32,24 @@ struct RegistroRelatorio
 // The top-level datasets of the report data by name; a malformed text raises AssinadorError.
 QHash<QString, QList<RegistroRelatorio>> LerDadosRelatorio(const QString &json);
 
+class XsdMappingFile;
+
+// The numbered field names of one section of a mapping file, found by their node's XPath
+// (its end after a "/", or the whole of it): the layouts never depend on the numbering.
+class CamposDoRelatorio
+{
+public:
+    CamposDoRelatorio(const XsdMappingFile &mapping, const QString &secao);
+    QString nome(const QString &sufixo) const;
+    QString valor(const RegistroRelatorio &r, const QString &sufixo) const;   // trimmed
+
+private:
+    QList<QPair<QString, QString>> m_entradas;
+};
+
+// An access key in groups of four digits.
+QString ChaveEmGrupos(const QString &chave);
+
 class RenderizadorPaginas : public RenderizadorRelatorio
 {
 public:
@@ -57,7 +75,7 @@ private:
     QStringList m_gerados;
 };
 
-// The process's page renderer with the DACTE layouts, made the signers' default on the first
+// The process's page renderer with the DACTE and DAMDFE layouts, made the signers' default on the first
 // call; other documents register their layouts on it.
 RenderizadorPaginas &InstalarRenderizadorDePaginas();
 
@@ -65,5 +83,11 @@ RenderizadorPaginas &InstalarRenderizadorDePaginas();
 void RegistrarLayoutsDacte(RenderizadorPaginas &renderizador);
 // The DACTE pages of report data and settings, in the given orientation.
 cv::print::PageDocument PaginasDoDacte(const PrintSettings &settings, bool paisagem);
+
+// "damdfe_retrato.rtm" (portrait) and "damdfe_paisagem.rtm" (landscape): names of their own,
+// since a template is known by its file name only.
+void RegistrarLayoutsDamdfe(RenderizadorPaginas &renderizador);
+// The DAMDFE pages of report data and settings, in the given orientation.
+cv::print::PageDocument PaginasDoDamdfe(const PrintSettings &settings, bool paisagem);
 
 }  // namespace cv::fiscal
