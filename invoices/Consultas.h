@@ -267,3 +267,18 @@ inline constexpr auto FreteRecebidoAntigoEmissao = " and DataDeEmissao>=:Inicio 
 inline constexpr auto FreteRecebidoAntigoCadastro = " and DataDeCadastro>=:Inicio and DataDeCadastro<=:Fim ";
 
 } // namespace cv::invoices::consulta
+
+// --- the entry's party searches ----------------------------------------------------------------
+
+namespace cv::invoices::consulta {
+
+// The sender's and the recipient's client row; the search kind's condition follows
+// (invoices::condicaoDaParte), none for the client code.
+inline constexpr auto SelecaoDoRemetente =
+    "Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, "
+    "ClassificacaoFiscal, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado,BloqueioIndividual From CLIENTE ";
+inline constexpr auto SelecaoDoDestinatario =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ClassificacaoFiscal, "
+    "TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, FilialRotaAlternativa,BloqueioIndividual  From CLIENTE ";
+
+} // namespace cv::invoices::consulta
