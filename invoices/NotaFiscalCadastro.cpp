@@ -773,7 +773,9 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
         auto valor = [n, aberto](const char *agregado) {
             return aberto ? n->aggregateValue(QLatin1String(agregado)).toDouble() : 0.0;
         };
-        Label_Totais->setText(QStringLiteral("%1 notas").arg(aberto ? n->recordCount() : 0));
+        // a row still being inserted is not counted, as the aggregates do not count it
+        const int notas = aberto ? n->recordCount() - (n->state() == data::DataSetState::Insert ? 1 : 0) : 0;
+        Label_Totais->setText(QStringLiteral("%1 notas").arg(notas));
         Edit_TotalVolumes->setText(QString::number(qint64(valor("TotalVolumes"))));
         Edit_TotalPeso->setText(text::formatFloat(u"###,##0.000", valor("TotalPeso")));
         Edit_TotalDaNota->setText(text::formatFloat(u"###,##0.00", valor("TotalDaNota")));

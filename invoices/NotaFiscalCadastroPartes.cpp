@@ -324,7 +324,6 @@ void TForm_NotaFiscalCadastro::novaNota()
     try {
         ui::commitDataControls(DBEdit_NotaFiscal->parentWidget());
         ClientDataSet_CnhNotaFiscal->append();
-        DBEdit_NotaFiscal->setFocus();
     } catch (const data::SilentAbort &) {
     } catch (const data::DataSetError &e) {
         ui::showMessage(e.message());
