@@ -8,6 +8,10 @@
 // rows set the two modes. The server refuses changes to a bill whose CT-e is locked whatever
 // this screen shows.
 //
+// A party that is missing is registered, and one of several is chosen, in the pickups' client
+// windows (pickup server); a party is changed in the basic client register. The parties and the
+// invoice rows are in NotaFiscalCadastroPartes.cpp, their rules in invoices/RegrasDaNota.h.
+//
 // The ICMS panel of one installation opens on the chord of the letter keys I and C held down
 // together.
 

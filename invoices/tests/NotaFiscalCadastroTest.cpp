@@ -1065,3 +1065,37 @@ TEST_F(Partes, gridsShowTheirColumnsAndTheInvoiceNavigatorOffersFourActions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Partes, unitsAreAskedForAndThePalletsEditLeavesTheWeightAsTyped)
+{
+    shell::Config().NomeFantasia = QStringLiteral("STEVIRA");   // shows the pallets of each invoice
+    auto *t = novaEntrada();
+    ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+    t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("CnpjRemetente"))->setAsString(QStringLiteral("11.111.111/0001-11"));
+    t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("Servico"))->setAsString(QStringLiteral("01"));
+    ASSERT_FALSE(t->DBEdit_QuantidadeDePalete->isHidden());
+    nf->append();
+    nf->fieldByName(QStringLiteral("Peso"))->setAsFloat(-2);
+    t->DBEdit_PesoExit();
+    EXPECT_DOUBLE_EQ(nf->fieldByName(QStringLiteral("Peso"))->asFloat(), -2);
+
+    // "Tabela por Unidade" shows the units, and the volumes lead to them
+    EXPECT_TRUE(t->DBEdit_Unidades->isHidden());
+    t->CheckBox_Unidades->setChecked(true);
+    EXPECT_FALSE(t->DBEdit_Unidades->isHidden());
+    nf->fieldByName(QStringLiteral("Volumes"))->setAsInteger(-4);
+    t->DBEdit_VolumesExit();
+    EXPECT_EQ(nf->fieldByName(QStringLiteral("Volumes"))->asInteger(), -4);   // left for the units first
+    t->DBEdit_Unidades->setValue(QString());
+    sink.messages.clear();
+    t->DBEdit_UnidadesExit();
+    EXPECT_EQ(ultimaMensagem(), "Digite as Unidades!");
+    t->DBEdit_Unidades->setValue(QStringLiteral("3"));
+    sink.messages.clear();
+    t->DBEdit_UnidadesExit();
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+} // namespace
