@@ -786,16 +786,28 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     connect(nf, &ClientDataSet::stateChanged, this, totais);
     connect(nf, &ClientDataSet::rowsRemoved, this, totais);
 
-    // the typist's order through an invoice
-    ui::onFieldExit(DBEdit_NotaFiscal, [this] { DBEdit_NotaFiscalExit(); });
-    ui::onFieldExit(DBEdit_Unidades, [this] { DBEdit_UnidadesExit(); });
-    ui::onFieldExit(DBEdit_Volumes, [this] { DBEdit_VolumesExit(); });
-    ui::onFieldExit(DBEdit_Peso, [this] { DBEdit_PesoExit(); });
+    // the typist's order through an invoice; a refused post says why and the typing goes on
+    auto saida = [this](ui::DBEdit *e, void (TForm_NotaFiscalCadastro::*acao)()) {
+        ui::onFieldExit(e, [this, acao] {
+            try {
+                (this->*acao)();
+            } catch (const data::SilentAbort &) {
+            } catch (const data::DataSetError &erro) {
+                ui::showMessage(erro.message());
+            } catch (const data::RemoteError &erro) {
+                ui::showMessage(erro.message());
+            }
+        });
+    };
+    saida(DBEdit_NotaFiscal, &TForm_NotaFiscalCadastro::DBEdit_NotaFiscalExit);
+    saida(DBEdit_Unidades, &TForm_NotaFiscalCadastro::DBEdit_UnidadesExit);
+    saida(DBEdit_Volumes, &TForm_NotaFiscalCadastro::DBEdit_VolumesExit);
+    saida(DBEdit_Peso, &TForm_NotaFiscalCadastro::DBEdit_PesoExit);
     ui::onFieldExit(DBEdit_QuantidadeDePalete, [this] { DBEdit_ValorDaNota->setFocus(); });
     ui::onFieldExit(DBEdit_OrdemDeCompraAlternativo, [this] { DBEdit_PedidoDeCompra->setFocus(); });
     ui::onFieldExit(DBEdit_PedidoDeCompra, [this] { DBEdit_ValorDaNota->setFocus(); });
-    ui::onFieldExit(DBEdit_ValorDaNota, [this] { DBEdit_ValorDaNotaExit(); });
-    ui::onFieldExit(DBEdit_DANFE, [this] { DBEdit_DANFEExit(); });
+    saida(DBEdit_ValorDaNota, &TForm_NotaFiscalCadastro::DBEdit_ValorDaNotaExit);
+    saida(DBEdit_DANFE, &TForm_NotaFiscalCadastro::DBEdit_DANFEExit);
     connect(DBEdit_DANFE, &QLineEdit::textEdited, this, [this] { DBEdit_DANFEChange(); });
     connect(BitBtn_ResponsavelPeloFrete, &QPushButton::clicked, this, [this] { BitBtn_ConsignatarioClick(); });
 }

@@ -57,10 +57,11 @@ void abreParte(ClientDataSet *ds, const QString &sql, const QString &parametro, 
 
 } // namespace
 
-// Our own code reads the key; nothing outside has to be installed for it.
+// The key is read by our own code (leChaveDeAcesso), linked into the program: nothing has to be
+// installed beside it, so it is always there once registered.
 void instalaLeitorDeChaveNFe()
 {
-    setBibliotecaNFeDisponivel([] { return leChaveDeAcesso(QStringLiteral("00000000000000000000000000000000000000000000")).has_value(); });
+    setBibliotecaNFeDisponivel([] { return true; });
 }
 
 struct TForm_NotaFiscalCadastro::TextosDaParte {
