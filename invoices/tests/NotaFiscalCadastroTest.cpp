@@ -10,6 +10,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
+#include "shell/ConsultaComum.h"
 #include "shell/Validacao.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -1096,6 +1097,34 @@ TEST_F(Partes, unitsAreAskedForAndThePalletsEditLeavesTheWeightAsTyped)
     sink.messages.clear();
     t->DBEdit_UnidadesExit();
     EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Partes, theKindBoxesSetTheMaskAndTheRecipientsBoxClearsItsText)
+{
+    auto *t = novaEntrada();
+    ui::MaskEdit *rem = t->MaskEdit_Remetente, *des = t->MaskEdit_Destinatario;
+    EXPECT_FALSE(rem->editMask().isNull());   // CNPJ at first
+    EXPECT_EQ(rem->toolTip(), "Tecle F2 para alterar dados do Remetente");
+    EXPECT_EQ(des->toolTip(), QString::fromUtf8("Tecle F3 para alterar dados do Destinatário"));
+    tipo(t->ComboBox_Remetente, "FANTASIA");
+    EXPECT_TRUE(rem->editMask().isNull());
+    rem->setValue(QStringLiteral("TRANSPORTADORA BETA"));
+    EXPECT_EQ(rem->value(), "TRANSPORTADORA BETA");   // free text, no mask in the way
+    tipo(t->ComboBox_Remetente, "CNPJ");
+    EXPECT_FALSE(rem->editMask().isNull());
+
+    des->setValue(QStringLiteral("22.222.222/0001-22"));
+    t->ComboBox_DestinatarioExit();
+    EXPECT_TRUE(shell::MascaraCnpjVazia(des->value()));
+    // the empty mask is no search
+    sink.messages.clear();
+    t->MaskEdit_DestinatarioExit();
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_TRUE(get(t->ClientDataSet_Conhecimento, "CnpjDestinatario").isEmpty());
 }
 
 } // namespace
