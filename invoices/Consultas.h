@@ -277,3 +277,18 @@ inline constexpr auto PorFantasia = "Select * From REDESPACHO where upper(Fantas
 inline constexpr auto PorEmpresa = "Select * From REDESPACHO where upper(Empresa) Like upper(:Empresa) ESCAPE '\\'";
 
 } // namespace cv::invoices::consulta::redespacho
+
+// --- the entry's party searches ----------------------------------------------------------------
+
+namespace cv::invoices::consulta {
+
+// The sender's and the recipient's client row; the search kind's condition follows
+// (invoices::condicaoDaParte), none for the client code.
+inline constexpr auto SelecaoDoRemetente =
+    "Select AgruparCtrc, Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, "
+    "ClassificacaoFiscal, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado,BloqueioIndividual From CLIENTE ";
+inline constexpr auto SelecaoDoDestinatario =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ClassificacaoFiscal, "
+    "TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, FilialRotaAlternativa,BloqueioIndividual  From CLIENTE ";
+
+} // namespace cv::invoices::consulta

@@ -40,4 +40,7 @@ bool painelDeUnidade(const shell::TConfig &c) { return exatoEm(c, {"CABRUNEL"}) 
 bool pedidosDeCompra(const shell::TConfig &c) { return exatoEm(c, {"GESTROVA", "PELVENCO"}); }
 bool paletes(const shell::TConfig &c) { return exatoEm(c, {"STEVIRA", "ZANQUESA"}); }
 
+bool semAvisoDeNotaRepetida(const shell::TConfig &c) { return aparadoEm(c, {"ZUNVEK TRANSPORTES"}); }
+bool notaNfstNaMesmaCidade(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
+
 } // namespace cv::invoices::instalacao

@@ -26,4 +26,8 @@ bool painelDeUnidade(const shell::TConfig &c);              // also needs the se
 bool pedidosDeCompra(const shell::TConfig &c);              // order and second order of the rows
 bool paletes(const shell::TConfig &c);
 
+// Trimmed: the parties and invoice rows.
+bool semAvisoDeNotaRepetida(const shell::TConfig &c);       // an invoice may repeat silently
+bool notaNfstNaMesmaCidade(const shell::TConfig &c);        // typed-number rows "NFST" within one city
+
 } // namespace cv::invoices::instalacao

@@ -9,7 +9,9 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/KeyInput.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
@@ -20,6 +22,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "platform/text/NumberFormat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +162,24 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     ClientDataSet_Geral = novoDataSet(this, "ClientDataSet_Geral", m_operacional, ProviderGeralLanc);
     ClientDataSet_Cotacao = novoDataSet(this, "ClientDataSet_Cotacao", m_operacional, ProviderGeralLanc);
     ClientDataSet_CotacaoItem = novoDataSet(this, "ClientDataSet_CotacaoItem", m_operacional, ProviderGeralLanc);
+    ClientDataSet_ExisteNf = novoDataSet(this, "ClientDataSet_ExisteNf", m_operacional, ProviderGeralLanc);
+    for (auto [nome, expressao] : {std::pair{"TotalVolumes", "Sum(Volumes)"}, {"TotalPeso", "Sum(Peso)"},
+                                   {"TotalDaNota", "Sum(ValorDaNota)"}, {"TotalUnidades", "Sum(Unidades)"},
+                                   {"TotalDePalete", "Sum(QuantidadeDePalete)"}})
+        ClientDataSet_CnhNotaFiscal->addAggregate({QLatin1String(nome), QLatin1String(expressao), {}});
+    ClientDataSet_CnhNotaFiscal->onNewRecord = [this](ClientDataSet &nf) { defaultsDaNota(nf); };
+    connect(ClientDataSet_CnhNotaFiscal, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
+        if (f && (f->fieldName() == QLatin1String("Peso") || f->fieldName() == QLatin1String("ValorDaNota")))
+            FreteCalculado = false;
+    });
+    connect(ClientDataSet_Conhecimento, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
+        if (!f || f->fieldName() != QLatin1String("CnpjConsignatario") || !ClientDataSet_Conhecimento->active())
+            return;
+        try {
+            reabre(ClientDataSet_Consignatario, q::Consignatario, {f->asString()});
+        } catch (const std::exception &) {
+        }
+    });
     auto itensDaCotacao = [this](ClientDataSet &cot) {
         if (cot.isEmpty()) {
             ClientDataSet_CotacaoItem->close();
@@ -402,8 +423,11 @@ void TForm_NotaFiscalCadastro::montaPesquisa(QWidget *p)
                                                 {QStringLiteral("SerieDoConhecimento"), utf("Série"), 70, {}},
                                                 {QStringLiteral("DataDeCadastro"), utf("Lançamento"), 90, QStringLiteral("dd/mm/yyyy")},
                                                 {QStringLiteral("Remetente"), {}, 260, {}},
+                                                {QString(), QStringLiteral(" "), 12, {}},
                                                 {QStringLiteral("Destinatario"), {}, 260, {}}},
                                                QStringLiteral("DBGrid_Pesquisa"));
+    DBGrid_Pesquisa->horizontalHeader()->setMinimumSectionSize(4);
+    DBGrid_Pesquisa->setColumnWidth(5, 12);
     l->addWidget(DBGrid_Pesquisa, 1);
 
     connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, [this] { ComboBox_PesquisarChange(); });
@@ -433,14 +457,15 @@ void TForm_NotaFiscalCadastro::montaPesquisa(QWidget *p)
 void TForm_NotaFiscalCadastro::montaPartes(QWidget *p)
 {
     auto *l = new QVBoxLayout(p);
-    auto parte = [&](const char *titulo, QLineEdit *&texto, const char *nomeTexto, QComboBox *&tipo, const char *nomeTipo,
+    auto parte = [&](const char *titulo, ui::MaskEdit *&texto, const char *nomeTexto, QComboBox *&tipo, const char *nomeTipo,
                      QStringList tipos, QLabel *&dados, const char *nomeDados, QCheckBox *&manter, const char *nomeManter,
                      const char *legendaManter) {
         auto *g = new QGroupBox(utf(titulo), p);
         auto *gl = new QGridLayout(g);
-        texto = new QLineEdit(g);
+        texto = new ui::MaskEdit(g);
         texto->setObjectName(QLatin1String(nomeTexto));
         texto->setMaxLength(20);
+        texto->setCnpjCpf(true);
         tipo = new QComboBox(g);
         tipo->setObjectName(QLatin1String(nomeTipo));
         tipo->addItems(tipos);
@@ -471,8 +496,40 @@ void TForm_NotaFiscalCadastro::montaPartes(QWidget *p)
     l->addWidget(BitBtn_Pagina, 0, Qt::AlignRight);
     l->addStretch();
     connect(BitBtn_Pagina, &QPushButton::clicked, this, [this] { BitBtn_PaginaClick(); });
-    connect(ComboBox_Remetente, &QComboBox::currentIndexChanged, this, [this] { MaskEdit_Remetente->setFocus(); });
-    connect(ComboBox_Destinatario, &QComboBox::currentIndexChanged, this, [this] { MaskEdit_Destinatario->setFocus(); });
+    MaskEdit_Remetente->setToolTip(QStringLiteral("Tecle F2 para alterar dados do Remetente"));
+    MaskEdit_Destinatario->setToolTip(utf("Tecle F3 para alterar dados do Destinatário"));
+    // the CNPJ kind types into the CNPJ mask (eleven digits become a CPF); the others are free text
+    auto mascara = [](ui::MaskEdit *e, QComboBox *tipo) {
+        const bool cnpj = tipo->currentIndex() == 0;
+        if (cnpj == e->cnpjCpf())
+            return;
+        e->setCnpjCpf(false);
+        e->setEditMask(QString());
+        e->setValue(QString());
+        e->setCnpjCpf(cnpj);
+    };
+    connect(ComboBox_Remetente, &QComboBox::currentIndexChanged, this, [this, mascara] {
+        mascara(MaskEdit_Remetente, ComboBox_Remetente);
+        MaskEdit_Remetente->setFocus();
+    });
+    connect(ComboBox_Destinatario, &QComboBox::currentIndexChanged, this, [this, mascara] {
+        mascara(MaskEdit_Destinatario, ComboBox_Destinatario);
+        MaskEdit_Destinatario->setFocus();
+    });
+    ui::onFieldExit(ComboBox_Remetente, [this] { ComboBox_RemetenteExit(); });
+    ui::onFieldExit(ComboBox_Destinatario, [this] { ComboBox_DestinatarioExit(); });
+    auto guardaParte = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const data::SilentAbort &) {
+        } catch (const data::DataSetError &e) {
+            ui::showMessage(e.message());
+        } catch (const data::RemoteError &e) {
+            ui::showMessage(e.message());
+        }
+    };
+    ui::onFieldExit(MaskEdit_Remetente, [this, guardaParte] { guardaParte([this] { MaskEdit_RemetenteExit(); }); });
+    ui::onFieldExit(MaskEdit_Destinatario, [this, guardaParte] { guardaParte([this] { MaskEdit_DestinatarioExit(); }); });
 }
 
 void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
@@ -541,10 +598,58 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
                                                   {QStringLiteral("SerieDaNota"), utf("Série"), 60, {}},
                                                   {QStringLiteral("Volumes"), {}, 60, {}},
                                                   {QStringLiteral("Peso"), {}, 80, QStringLiteral("###0.000")},
-                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor"), 90, QStringLiteral("###,##0.00")},
-                                                  {QStringLiteral("DANFE"), {}, 300, {}}},
+                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 100,
+                                                   QStringLiteral("###,##0.00")}},
                                                  QStringLiteral("DBGrid_NotaFiscal"));
-    l->addWidget(DBGrid_NotaFiscal, 1);
+    {
+        auto *grade = new QHBoxLayout;
+        auto *navegador = new QVBoxLayout;
+        auto botao = [&](const char *nome, const char *texto, const char *dica) {
+            auto *b = new QToolButton(p);
+            b->setObjectName(QLatin1String(nome));
+            b->setText(utf(texto));
+            b->setToolTip(utf(dica));
+            b->setFocusPolicy(Qt::NoFocus);
+            navegador->addWidget(b);
+            return b;
+        };
+        Navegador_Anterior = botao("Navegador_Anterior", "<", "Registro anterior");
+        Navegador_Proximo = botao("Navegador_Proximo", ">", "Próximo registro");
+        Navegador_Novo = botao("Navegador_Novo", "+", "Novo registro de nota fiscal");
+        Navegador_Confirmar = botao("Navegador_Confirmar", "✓", "Confirmar registro");
+        navegador->addStretch();
+        grade->addWidget(DBGrid_NotaFiscal, 1);
+        grade->addLayout(navegador);
+        l->addLayout(grade, 1);
+        auto guarda = [](const std::function<void()> &f) {
+            try {
+                f();
+            } catch (const data::SilentAbort &) {
+            } catch (const data::DataSetError &e) {
+                ui::showMessage(e.message());
+            }
+        };
+        connect(Navegador_Anterior, &QToolButton::clicked, this, [this, guarda] {
+            guarda([this] {
+                ui::commitDataControls(DBEdit_NotaFiscal->parentWidget());
+                ClientDataSet_CnhNotaFiscal->prior();
+            });
+        });
+        connect(Navegador_Proximo, &QToolButton::clicked, this, [this, guarda] {
+            guarda([this] {
+                ui::commitDataControls(DBEdit_NotaFiscal->parentWidget());
+                ClientDataSet_CnhNotaFiscal->next();
+            });
+        });
+        connect(Navegador_Novo, &QToolButton::clicked, this, [this] { novaNota(); });
+        connect(Navegador_Confirmar, &QToolButton::clicked, this, [this, guarda] {
+            guarda([this] {
+                ui::commitDataControls(DBEdit_NotaFiscal->parentWidget());
+                if (ClientDataSet_CnhNotaFiscal->isEditing())
+                    ClientDataSet_CnhNotaFiscal->post();
+            });
+        });
+    }
 
     auto *notas = new QGridLayout;
     col = 0;
@@ -571,7 +676,9 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     poeNota("Volumes", DBEdit_Volumes);
     poeNota("Peso", DBEdit_Peso);
     poeNota("Valor", DBEdit_ValorDaNota);
-    poeNota("Unidades", DBEdit_Unidades);
+    Label_Unidades = rotuloLanc(p, "Label_Unidades", "Unidades");
+    notas->addWidget(Label_Unidades, 0, col);
+    notas->addWidget(DBEdit_Unidades, 1, col++);
     notas->addWidget(Label_Palete, 0, col);
     notas->addWidget(DBEdit_QuantidadeDePalete, 1, col++);
     notas->addWidget(Label_OrdemDeCompra, 0, col);
@@ -581,8 +688,29 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     notas->addWidget(new QLabel(QStringLiteral("Chave DANFE"), p), 0, col);
     notas->addWidget(DBEdit_DANFE, 1, col++);
     l->addLayout(notas);
-    Label_Totais = rotuloLanc(p, "Label_Totais", "");
-    l->addWidget(Label_Totais);
+    {
+        auto *totais = new QHBoxLayout;
+        Label_Totais = rotuloLanc(p, "Label_Totais", "");
+        totais->addWidget(Label_Totais);
+        auto total = [&](const char *nome, const char *rotulo) {
+            auto *e = new QLineEdit(p);
+            e->setObjectName(QLatin1String(nome));
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(110);
+            totais->addWidget(new QLabel(utf(rotulo), p));
+            totais->addWidget(e);
+            return e;
+        };
+        Edit_TotalVolumes = total("Edit_TotalVolumes", "Total Volumes");
+        Edit_TotalPeso = total("Edit_TotalPeso", "Total Peso");
+        Edit_TotalDaNota = total("Edit_TotalDaNota", "Total da Nota");
+        Edit_TotalUnidades = total("Edit_TotalUnidades", "Total Unidades");
+        Edit_TotalDePalete = total("Edit_TotalDePalete", "Total Paletes");
+        totais->addStretch();
+        l->addLayout(totais);
+    }
 
     auto *frete = new QHBoxLayout;
     DBEdit_Coleta = new ui::DBEdit(p);
@@ -591,6 +719,9 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     DBEdit_FilialDestino = dbEdit(p, "DBEdit_FilialDestino", c, "FilialDestino");
     DBEdit_ResponsavelPeloFrete = dbEdit(p, "DBEdit_ResponsavelPeloFrete", c, "CnpjResponsavelPeloFrete");
     DBEdit_ChaveDoSetor = dbEdit(p, "DBEdit_ChaveDoSetor", c, "ChaveDoSetor");
+    BitBtn_ResponsavelPeloFrete = botaoLanc(p, "BitBtn_ResponsavelPeloFrete", "...");
+    BitBtn_ResponsavelPeloFrete->setToolTip(utf("Informar outro responsável pelo frete"));
+    BitBtn_ResponsavelPeloFrete->setMaximumWidth(30);
     Label_PagadorNome = rotuloLanc(p, "Label_PagadorNome", "");
     DBEdit_FreteTotal = dbEdit(p, "DBEdit_FreteTotal", c, "FreteTotal");
     DBEdit_FreteTotal->setReadOnly(true);
@@ -612,6 +743,7 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     frete->addWidget(DBEdit_FilialDestino);
     frete->addWidget(new QLabel(QStringLiteral("Pagador"), p));
     frete->addWidget(DBEdit_ResponsavelPeloFrete);
+    frete->addWidget(BitBtn_ResponsavelPeloFrete);
     frete->addWidget(Label_PagadorNome);
     frete->addWidget(new QLabel(QStringLiteral("Setor"), p));
     frete->addWidget(DBEdit_ChaveDoSetor);
@@ -635,9 +767,49 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
         if (instalacao::servicoPrimeiro(shell::Config()))
             BitBtn_Consignatario->setFocus();
     });
-    connect(nf, &ClientDataSet::dataSetChanged, this, [this] {
-        Label_Totais->setText(QStringLiteral("%1 notas").arg(ClientDataSet_CnhNotaFiscal->recordCount()));
-    });
+    auto totais = [this] {
+        ClientDataSet *n = ClientDataSet_CnhNotaFiscal;
+        const bool aberto = n->active();
+        auto valor = [n, aberto](const char *agregado) {
+            return aberto ? n->aggregateValue(QLatin1String(agregado)).toDouble() : 0.0;
+        };
+        // a row still being inserted is not counted, as the aggregates do not count it
+        const int notas = aberto ? n->recordCount() - (n->state() == data::DataSetState::Insert ? 1 : 0) : 0;
+        Label_Totais->setText(QStringLiteral("%1 notas").arg(notas));
+        Edit_TotalVolumes->setText(QString::number(qint64(valor("TotalVolumes"))));
+        Edit_TotalPeso->setText(text::formatFloat(u"###,##0.000", valor("TotalPeso")));
+        Edit_TotalDaNota->setText(text::formatFloat(u"###,##0.00", valor("TotalDaNota")));
+        Edit_TotalUnidades->setText(QString::number(qint64(valor("TotalUnidades"))));
+        Edit_TotalDePalete->setText(QString::number(qint64(valor("TotalDePalete"))));
+    };
+    connect(nf, &ClientDataSet::dataSetChanged, this, totais);
+    connect(nf, &ClientDataSet::stateChanged, this, totais);
+    connect(nf, &ClientDataSet::rowsRemoved, this, totais);
+
+    // the typist's order through an invoice; a refused post says why and the typing goes on
+    auto saida = [this](ui::DBEdit *e, void (TForm_NotaFiscalCadastro::*acao)()) {
+        ui::onFieldExit(e, [this, acao] {
+            try {
+                (this->*acao)();
+            } catch (const data::SilentAbort &) {
+            } catch (const data::DataSetError &erro) {
+                ui::showMessage(erro.message());
+            } catch (const data::RemoteError &erro) {
+                ui::showMessage(erro.message());
+            }
+        });
+    };
+    saida(DBEdit_NotaFiscal, &TForm_NotaFiscalCadastro::DBEdit_NotaFiscalExit);
+    saida(DBEdit_Unidades, &TForm_NotaFiscalCadastro::DBEdit_UnidadesExit);
+    saida(DBEdit_Volumes, &TForm_NotaFiscalCadastro::DBEdit_VolumesExit);
+    saida(DBEdit_Peso, &TForm_NotaFiscalCadastro::DBEdit_PesoExit);
+    ui::onFieldExit(DBEdit_QuantidadeDePalete, [this] { DBEdit_ValorDaNota->setFocus(); });
+    ui::onFieldExit(DBEdit_OrdemDeCompraAlternativo, [this] { DBEdit_PedidoDeCompra->setFocus(); });
+    ui::onFieldExit(DBEdit_PedidoDeCompra, [this] { DBEdit_ValorDaNota->setFocus(); });
+    saida(DBEdit_ValorDaNota, &TForm_NotaFiscalCadastro::DBEdit_ValorDaNotaExit);
+    saida(DBEdit_DANFE, &TForm_NotaFiscalCadastro::DBEdit_DANFEExit);
+    connect(DBEdit_DANFE, &QLineEdit::textEdited, this, [this] { DBEdit_DANFEChange(); });
+    connect(BitBtn_ResponsavelPeloFrete, &QPushButton::clicked, this, [this] { BitBtn_ConsignatarioClick(); });
 }
 
 void TForm_NotaFiscalCadastro::montaComplementares(QWidget *p)
@@ -776,6 +948,19 @@ void TForm_NotaFiscalCadastro::montaComplementares(QWidget *p)
         CheckBox_Unidades->setObjectName(QStringLiteral("CheckBox_Unidades"));
         pl->addWidget(CheckBox_Unidades);
     }
+    auto unidades = [this](bool marcada) {
+        Label_Unidades->setVisible(marcada);
+        DBEdit_Unidades->setVisible(marcada);
+    };
+    unidades(false);
+    connect(CheckBox_Unidades, &QCheckBox::toggled, this, unidades);
+    connect(BitBtn_Consignatario, &QPushButton::clicked, this, [this] {
+        try {
+            BitBtn_ConsignatarioClick();
+        } catch (const std::exception &) {
+            // a server error ends the choice, as every exit of the entry does
+        }
+    });
     BitBtn_F12CalcularComplementar = botaoLanc(p, "BitBtn_F12CalcularComplementar", "F12-Calcular");
     BitBtn_InformarFreteComplementar = botaoLanc(p, "BitBtn_InformarFreteComplementar", "Informar Frete");
     BitBtn_F11TabGeralComplementar = botaoLanc(p, "BitBtn_F11TabGeralComplementar", "F11-Tab.Geral");
@@ -1127,19 +1312,17 @@ void TForm_NotaFiscalCadastro::PosicionarRemetenteDestinatario()
     ClientDataSet_CnhCalcularDeAte->setParam(QStringLiteral("Ate"), campo(c, "CalculadoAte"));
     ClientDataSet_CnhCalcularDeAte->open();
 
-    auto parte = [this](ClientDataSet *ds) {
-        if (ds->isEmpty())
-            return QString();
-        return QStringLiteral("%1 - %2\n%3, %4 - %5/%6")
-            .arg(campo(ds, "Cnpj").trimmed(), campo(ds, "RazaoSocial").trimmed(), campo(ds, "Endereco").trimmed(),
-                 campo(ds, "Numero").trimmed(), campo(ds, "Cidade").trimmed(), campo(ds, "Uf").trimmed());
-    };
-    MaskEdit_Remetente->setText(campo(c, "CnpjRemetente").trimmed());
-    MaskEdit_Destinatario->setText(campo(c, "CnpjDestinatario").trimmed());
-    Label_RemetenteDados->setText(parte(ClientDataSet_Remetente));
-    Label_DestinatarioDados->setText(parte(ClientDataSet_Destinatario));
-    Label_PagadorNome->setText(campo(ClientDataSet_ResponsavelPeloFrete, "RazaoSocial").trimmed());
-    Label_Consignatario->setText(campo(ClientDataSet_Consignatario, "RazaoSocial").trimmed());
+    // the loaded bill's parties are shown by CNPJ, a CPF under its own mask
+    for (auto [edit, tipo, nome] : {std::tuple{MaskEdit_Remetente, ComboBox_Remetente, "CnpjRemetente"},
+                                    {MaskEdit_Destinatario, ComboBox_Destinatario, "CnpjDestinatario"}}) {
+        const QSignalBlocker bloqueio(tipo);
+        tipo->setCurrentIndex(0);
+        edit->setCnpjCpf(false);
+        edit->setEditMask(QString());
+        edit->setText(campo(c, nome).trimmed());
+        edit->setCnpjCpf(true);
+    }
+    mostraPartes();
     auto cidade = [this](ClientDataSet *ds, const char *c, const char *u) {
         return ds->isEmpty() ? QString() : campo(ds, c).trimmed() + QStringLiteral(" - ") + campo(ds, u).trimmed();
     };
@@ -1356,12 +1539,16 @@ bool TForm_NotaFiscalCadastro::teclaDaTela(QKeyEvent *k)
         return pagina == 3;
     case Qt::Key_F1: return clica(ToolButton_Ajuda);
     case Qt::Key_F2:
-        if (alteraRemetente)
-            alteraRemetente();
+        try {
+            AlterarRemetente();
+        } catch (const std::exception &) {
+        }
         return true;
     case Qt::Key_F3:
-        if (alteraDestinatario)
-            alteraDestinatario();
+        try {
+            AlterarDestinatario();
+        } catch (const std::exception &) {
+        }
         return true;
     case Qt::Key_F4: return clica(BitBtn_Cubagem);
     case Qt::Key_F5: return clica(ToolButton_Novo);
@@ -1433,6 +1620,7 @@ double TForm_NotaFiscalCadastro::TarifaDeColeta() const { return 0; }
 
 void registraTelasDeLancamento()
 {
+    instalaLeitorDeChaveNFe();
     ui::registerScreen(QStringLiteral("TForm_NotaFiscalCadastro"), [] { return new TForm_NotaFiscalCadastro; });
 }
 

@@ -8,6 +8,10 @@
 // rows set the two modes. The server refuses changes to a bill whose CT-e is locked whatever
 // this screen shows.
 //
+// A party that is missing is registered, and one of several is chosen, in the pickups' client
+// windows (pickup server); a party is changed in the basic client register. The parties and the
+// invoice rows are in NotaFiscalCadastroPartes.cpp, their rules in invoices/RegrasDaNota.h.
+//
 // The ICMS panel of one installation opens on the chord of the letter keys I and C held down
 // together.
 
@@ -36,6 +40,8 @@ namespace cv::invoices {
 
 // Whether the NF-e download library can be used; unset: it cannot.
 void setBibliotecaNFeDisponivel(std::function<bool()> disponivel);
+// Installs our own reader of the NF-e access key (invoices::leChaveDeAcesso) as that library.
+void instalaLeitorDeChaveNFe();
 
 class TForm_NotaFiscalCadastro : public QWidget, public freight::NotaEmLancamento {
     Q_OBJECT
@@ -63,6 +69,8 @@ public:
         *ClientDataSet_CnhLocalColetaEntrega, *ClientDataSet_CnhCalcularDeAte, *ClientDataSet_Geral;
     // The quotations the freight side lists (it sets their command) and the items of the current one.
     data::ClientDataSet *ClientDataSet_Cotacao, *ClientDataSet_CotacaoItem;
+    // The bills that already carry the invoice being typed.
+    data::ClientDataSet *ClientDataSet_ExisteNf;
 
     // --- screen state -------------------------------------------------------------------------
     bool ModoCalculoDeFrete = false;
@@ -84,7 +92,8 @@ public:
     QCheckBox *CheckBox_CalculoAutomatico;
     QTableView *DBGrid_Pesquisa;
 
-    QLineEdit *MaskEdit_Remetente, *MaskEdit_Destinatario, *Edit_DANFE;
+    ui::MaskEdit *MaskEdit_Remetente, *MaskEdit_Destinatario;
+    QLineEdit *Edit_DANFE;
     QComboBox *ComboBox_Remetente, *ComboBox_Destinatario;
     QCheckBox *CheckBox_ManterRemetente, *CheckBox_ManterDestinatario;
     QLabel *Label_RemetenteDados, *Label_DestinatarioDados;
@@ -98,6 +107,10 @@ public:
     QLabel *Label_Servico, *Label_FatorDivisorio, *Label_Palete, *Label_Pedido, *Label_OrdemDeCompra, *Label_Pit,
         *Label_PagadorNome, *Label_FreteTotal, *Label_Totais;
     QTableView *DBGrid_NotaFiscal, *DBGrid_Observacao;
+    // The invoice grid's navigator: previous, next, insert, post.
+    QToolButton *Navegador_Anterior, *Navegador_Proximo, *Navegador_Novo, *Navegador_Confirmar;
+    QLineEdit *Edit_TotalVolumes, *Edit_TotalPeso, *Edit_TotalDaNota, *Edit_TotalUnidades, *Edit_TotalDePalete;
+    QLabel *Label_Unidades;
     ui::DBEdit *DBEdit_NotaFiscal, *DBEdit_SerieDaNota, *DBEdit_Volumes, *DBEdit_Peso, *DBEdit_ValorDaNota, *DBEdit_Unidades,
         *DBEdit_QuantidadeDePalete, *DBEdit_OrdemDeCompraAlternativo, *DBEdit_PedidoDeCompra, *DBEdit_DANFE;
     ui::DBEdit *DBEdit_FreteTotal, *DBEdit_FreteTotalComplementar;
@@ -111,6 +124,7 @@ public:
         *DBEdit_FreteAdeme, *DBEdit_Carreto, *DBEdit_Adiantamento, *DBEdit_Pedagio, *DBEdit_SegundaPlacaKzw;
     ui::DBComboBox *DBComboBox_CTEAlterado, *DBComboBox_Percentual, *DBComboBox_RedespachoCifFob;
     QLabel *Label_LocalDeColeta, *Label_LocalDeEntrega, *Label_CalculadoDe, *Label_CalculadoAte, *Label_Consignatario;
+    QPushButton *BitBtn_ResponsavelPeloFrete;
     QPushButton *BitBtn_AlterarCidadeColeta, *BitBtn_Consignatario, *BitBtn_LocalDeSaida, *BitBtn_LocalDeEntrega,
         *BitBtn_Redespacho, *BitBtn_DestinoDoCalculo;
     QWidget *Panel_Ctrtc, *Panel_Kzw, *Panel_Icms, *Panel_Unidade;
@@ -140,10 +154,38 @@ public:
     void atualizaNavegador();
     void chaveDoIcms();                    // both chord keys down
 
+    // --- parties -------------------------------------------------------------------------------
+    void MaskEdit_RemetenteExit();
+    void MaskEdit_DestinatarioExit();
+    void AlterarRemetente();               // F2
+    void AlterarDestinatario();            // F3
+    void AlterarConsignatario();
+    void BitBtn_ConsignatarioClick();      // consignee and payer at once
+    void ComboBox_RemetenteExit();
+    void ComboBox_DestinatarioExit();
+
+    // --- invoice rows ----------------------------------------------------------------------------
+    void DBEdit_NotaFiscalExit();
+    void DBEdit_UnidadesExit();
+    void DBEdit_VolumesExit();
+    void DBEdit_PesoExit();
+    void DBEdit_ValorDaNotaExit();
+    void DBEdit_DANFEChange();
+    void DBEdit_DANFEExit();
+    void novaNota();                       // the navigator's insert
+
     // Replaceable in tests: the client look-up by kind, text and title (Cnpj, empty when left).
     std::function<QString(const QString &tipo, const QString &texto, const QString &titulo)> consultaCliente;
-    // Actions of the parties and the freight side, set by the screens that own them.
-    std::function<void()> alteraRemetente, alteraDestinatario;
+    // Replaceable in tests: the pickups' client register (mode, CNPJ, contact type, caption, kind)
+    // and chooser (kind, text, caption), and the basic register that changes a client (CNPJ,
+    // caption); each answers the confirmed CNPJ, empty when left.
+    std::function<QString(const QString &modo, const QString &cnpj, const QString &contato, const QString &titulo,
+                          const QString &tipo)>
+        cadastraCliente;
+    std::function<QString(const QString &tipo, const QString &texto, const QString &titulo)> escolheCliente;
+    std::function<QString(const QString &cnpj, const QString &titulo)> alteraCliente;
+    // The places of the chosen sender and recipient, set by the part of the entry that owns them.
+    std::function<void()> geraLocalDeColeta, geraLocalDeEntrega;
 
     // freight::NotaEmLancamento
     int FatorDivisorio() const override;
@@ -175,6 +217,15 @@ private:
     void aoMudarDePagina(int pagina);
     bool teclaDaTela(QKeyEvent *k);
     QString campo(data::ClientDataSet *ds, const char *nome) const;
+    struct TextosDaParte;
+    bool pesquisaDaParte(const TextosDaParte &p);
+    void mostraPartes();
+    void defaultsDaNota(data::ClientDataSet &nf);
+    void notaRepetida();
+    void totalDaNota(const char *campoDoConhecimento, const char *agregado);
+    void fimDasNotas();
+    QString cadastra(const QString &modo, const QString &cnpj, const QString &titulo, const QString &tipo);
+    QString altera(const QString &cnpj, const QString &titulo);
 
     remote::ConnectionBroker *m_operacional, *m_licenca, *m_faturamento;
     bool m_montada = false;
@@ -183,7 +234,7 @@ private:
     QSet<int> m_teclasDoAcorde;
 };
 
-// Registers "TForm_NotaFiscalCadastro" in the screen registry.
+// Registers "TForm_NotaFiscalCadastro" in the screen registry, with our NF-e access-key reader.
 void registraTelasDeLancamento();
 
 } // namespace cv::invoices

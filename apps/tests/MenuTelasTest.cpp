@@ -54,11 +54,7 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
         QApplication::processEvents();
         if (construida) {
             EXPECT_NE(tela, nullptr) << onde;
-            // the invoice entry tells once that the NF-e download library is not installed here
-            QStringList textos = sink.texts();
-            if (nome == QLatin1String("Form_NotaFiscalCadastro"))
-                textos.removeOne(QString::fromUtf8("Você não possui os arquivos necessário para utilizar este recurso!\r"
-                                                   "Entre em contato com o Administrador do Sistema"));
+            const QStringList textos = sink.texts();
             EXPECT_TRUE(textos.isEmpty()) << onde << ": " << textos.join(u'|').toStdString();
             ++abertas;
             if (tela && !shots.isEmpty())

@@ -9,6 +9,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/MaskEdit.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Validacao.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
@@ -65,6 +68,8 @@ protected:
              "VALUES ('01','000000000001','11.111.111/0001-11','00000777','1','01',3)");
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         ui::setMessageSink(&sink);
+        // every test starts without the access-key reader; the menu's registration installs it
+        invoices::setBibliotecaNFeDisponivel({});
     }
     void TearDown() override
     {
@@ -364,10 +369,15 @@ TEST_F(Lancamento, keysMovePagesAndRunTheNavigator)
     QTest::keyClick(t->DBEdit_NotaFiscal, Qt::Key_F7);
     EXPECT_FALSE(t->ClientDataSet_Conhecimento->isEditing());
 
-    int remetente = 0;
-    t->alteraRemetente = [&] { ++remetente; };
+    QStringList alterados;
+    t->alteraCliente = [&](const QString &cnpj, const QString &titulo) {
+        alterados << cnpj.trimmed() + u'|' + titulo;
+        return QString();
+    };
     QTest::keyClick(t->DBEdit_NotaFiscal, Qt::Key_F2);
-    EXPECT_EQ(remetente, 1);
+    QTest::keyClick(t->DBEdit_NotaFiscal, Qt::Key_F3);
+    EXPECT_EQ(alterados, (QStringList{QStringLiteral("11.111.111/0001-11|Consulta Remetente"),
+                                      QString::fromUtf8("33.333.333/0001-33|Consulta Destinatário")}));
 
     shell::Config().ICMSLiberado = QStringLiteral("SIM");
     t->PageControl->setCurrentIndex(3);
@@ -619,6 +629,502 @@ TEST_F(Lancamento, purchaseOrderOfOneInstallationIsPaddedAndWarnedWhenRepeated)
         else
             EXPECT_TRUE(sink.messages.isEmpty());
     }
+}
+
+} // namespace
+
+// --- parties and invoice rows ------------------------------------------------------------------
+
+namespace {
+
+class Partes : public Lancamento {
+protected:
+    void SetUp() override
+    {
+        Lancamento::SetUp();
+        shell::Config().AceitaCnpjErrado = QStringLiteral("NAO");
+        shell::Config().AceitaIEErrada = QStringLiteral("NAO");
+        ASSERT_EQ(shell::ConsisteInscricaoEstadual(QStringLiteral("110042490114"), QStringLiteral("SP")), 0);
+    }
+    // A CNPJ with right check digits from its first twelve digits.
+    static QString cnpj(const char *base12)
+    {
+        const QString b = QLatin1String(base12);
+        const QString d = b + shell::DigitosCnpj(b);
+        return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+    }
+    void clienteAtivo(const QString &doc, const char *razao, const char *fantasia, const char *inscricao = "ISENTO",
+                      const char *ativo = "SIM")
+    {
+        exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Inscricao, Cidade, Uf, Ativo, ClienteBloqueado) "
+                            "VALUES ('%1','%2','%3','%4','CAMPINAS','SP','%5','NAO')")
+                 .arg(doc, QLatin1String(razao), QLatin1String(fantasia), QLatin1String(inscricao), QLatin1String(ativo)));
+    }
+    TForm_NotaFiscalCadastro *novaEntrada()
+    {
+        auto *t = tela();
+        t->PageControl->setCurrentIndex(1);
+        t->ClientDataSet_Conhecimento->append();
+        return t;
+    }
+    static void tipo(QComboBox *b, const char *texto) { b->setCurrentText(QString::fromUtf8(texto)); }
+};
+
+TEST_F(Partes, senderSearchChecksWhatIsTypedAndTheClientFound)
+{
+    const QString valido = cnpj("112223330001"), inativo = cnpj("998887770001"), ieErrada = cnpj("556667770001"),
+                  ieCerta = cnpj("445556660001");
+    clienteAtivo(valido, "OMEGA ARMAZENS LTDA", "OMEGA");
+    clienteAtivo(QStringLiteral("111.444.777-35"), "JOAO DA SILVA", "JOAO");
+    clienteAtivo(inativo, "SIGMA PARADA LTDA", "SIGMA", "ISENTO", "NAO");
+    clienteAtivo(ieErrada, "TAU COMERCIO", "TAU", "110.042.490.115");
+    clienteAtivo(ieCerta, "RHO COMERCIO", "RHO", "110.042.490.114");
+    clienteAtivo(QStringLiteral("12.345.678/0001-00"), "ERRADO DIGITO LTDA", "ERRADO");   // wrong check digits
+    struct Caso {
+        const char *nome, *tipo, *digitado, *aceitaCnpj, *aceitaIe;
+        QString remetente;   // empty: refused
+        const char *mensagem;
+    } casos[] = {
+        {"cnpj", "CNPJ", nullptr, "NAO", "NAO", valido, nullptr},
+        {"eleven digits become a CPF before the check", "CNPJ", "11.144.477/735 -  ", "NAO", "NAO",
+         QStringLiteral("111.444.777-35"), nullptr},
+        {"wrong digits refused", "CNPJ", "12.345.678/0001-00", "NAO", "NAO", {}, "Cnpj/Cpf do Remetente não é válido!"},
+        {"wrong digits searched as typed", "CNPJ", "12.345.678/0001-00", "SIM", "NAO", QStringLiteral("12.345.678/0001-00"), nullptr},
+        {"names are never checked for digits", "FANTASIA", "OMEG", "NAO", "NAO", valido, nullptr},
+        {"company name", "RAZÃO SOCIAL", "OMEGA ARM", "NAO", "NAO", valido, nullptr},
+        {"too short", "FANTASIA", "OM", "NAO", "NAO", {}, "Para efetuar uma pesquisa, digite no minimo 3 ou mais caracteres!"},
+        {"inactive", "FANTASIA", "SIGMA", "NAO", "NAO", {}, "Este Cliente não esta Ativo no Sistema!"},
+        {"wrong registration", "FANTASIA", "TAU", "NAO", "NAO", {}, "Inscrição Estadual do Remetente é inválida para o Estado SP"},
+        {"wrong registration accepted", "FANTASIA", "TAU", "NAO", "SIM", ieErrada, nullptr},
+        {"right registration", "FANTASIA", "RHO", "NAO", "NAO", ieCerta, nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        shell::Config().AceitaCnpjErrado = QLatin1String(k.aceitaCnpj);
+        shell::Config().AceitaIEErrada = QLatin1String(k.aceitaIe);
+        auto *t = novaEntrada();
+        tipo(t->ComboBox_Remetente, k.tipo);
+        t->MaskEdit_Remetente->setValue(k.digitado ? QString::fromUtf8(k.digitado) : k.remetente);
+        sink.messages.clear();
+        sink.defaultAnswer = ui::MessageResult::No;
+        t->MaskEdit_RemetenteExit();
+        EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjRemetente"), k.remetente);
+        if (k.mensagem) {
+            EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(k.mensagem));
+        } else {
+            EXPECT_TRUE(sink.messages.isEmpty()) << sink.texts().join(u'|').toStdString();
+            EXPECT_EQ(t->UltimoRemetente, t->MaskEdit_Remetente->value().left(20));
+        }
+        t->close();
+    }
+    // the registration refusal carries the error icon
+    shell::Config().AceitaIEErrada = QStringLiteral("NAO");
+    auto *t = novaEntrada();
+    tipo(t->ComboBox_Remetente, "FANTASIA");
+    t->MaskEdit_Remetente->setValue(QStringLiteral("TAU"));
+    t->MaskEdit_RemetenteExit();
+    ASSERT_FALSE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.messages.last().icon, ui::MessageIcon::Error);
+}
+
+TEST_F(Partes, severalMatchesOpenTheChooserAndLeavingTheTextSearchesAgain)
+{
+    const QString a = cnpj("101010100001"), b = cnpj("202020200001");
+    clienteAtivo(a, "MULTI UM LTDA", "MULTI UM");
+    clienteAtivo(b, "MULTI DOIS LTDA", "MULTI DOIS");
+    auto *t = novaEntrada();
+    QStringList pedidos;
+    QString resposta;
+    t->escolheCliente = [&](const QString &tipo, const QString &texto, const QString &titulo) {
+        pedidos << tipo + u'|' + texto + u'|' + titulo;
+        return resposta;
+    };
+    tipo(t->ComboBox_Remetente, "FANTASIA");
+    t->MaskEdit_Remetente->setValue(QStringLiteral("MULTI"));
+    t->MaskEdit_RemetenteExit();   // cancelled: no party
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0], "FANTASIA|MULTI|Consultando Remetente");
+    EXPECT_TRUE(t->ClientDataSet_Remetente->isEmpty());
+    EXPECT_TRUE(get(t->ClientDataSet_Conhecimento, "CnpjRemetente").isEmpty());
+
+    resposta = b;
+    t->MaskEdit_RemetenteExit();
+    EXPECT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjRemetente"), b);
+
+    // the client code reads every client: with more than one the chooser opens (its text is
+    // no CNPJ, so only a session that accepts wrong ones gets past the digit check)
+    shell::Config().AceitaCnpjErrado = QStringLiteral("SIM");
+    tipo(t->ComboBox_Remetente, "CÓDIGO DO CLIENTE");
+    t->MaskEdit_Remetente->setValue(QStringLiteral("123"));
+    resposta = a;
+    t->MaskEdit_RemetenteExit();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[2], QString::fromUtf8("CÓDIGO DO CLIENTE|123|Consultando Remetente"));
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjRemetente"), a);
+
+    // unchanged text, changed client: the search runs again and sees it
+    shell::Config().AceitaCnpjErrado = QStringLiteral("NAO");
+    tipo(t->ComboBox_Remetente, "CNPJ");
+    t->MaskEdit_Remetente->setValue(a);
+    sink.messages.clear();
+    t->MaskEdit_RemetenteExit();
+    EXPECT_TRUE(sink.messages.isEmpty()) << sink.texts().join(u'|').toStdString();
+    exec(QStringLiteral("UPDATE CLIENTE SET Ativo='NAO' WHERE Cnpj='%1'").arg(a));
+    t->MaskEdit_RemetenteExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Este Cliente não esta Ativo no Sistema!"));
+}
+
+TEST_F(Partes, aMissingClientIsRegisteredOnTheSpotAndBecomesTheParty)
+{
+    const QString novo = cnpj("303030300001");
+    auto *t = novaEntrada();
+    QStringList chamadas;
+    t->cadastraCliente = [&](const QString &modo, const QString &doc, const QString &contato, const QString &titulo,
+                             const QString &tipoDePesquisa) {
+        chamadas << modo + u'|' + doc + u'|' + contato + u'|' + titulo + u'|' + tipoDePesquisa;
+        clienteAtivo(doc, "NOVO CLIENTE LTDA", "NOVO");
+        return doc;
+    };
+    t->MaskEdit_Remetente->setValue(novo);
+    sink.answerNo();
+    t->MaskEdit_RemetenteExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Remetente não Encontrado, Incluir agora ?"));
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(get(t->ClientDataSet_Conhecimento, "CnpjRemetente").isEmpty());
+
+    sink.answerYes();
+    t->MaskEdit_RemetenteExit();
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0], QString::fromUtf8("Inclusão|%1|TELEFONE DE COMERCIAL|Inclusão de Remetente|CNPJ").arg(novo));
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjRemetente"), novo);
+    EXPECT_TRUE(t->Label_RemetenteDados->text().contains(QLatin1String("NOVO CLIENTE LTDA")));
+
+    // the recipient's texts
+    const QString outro = cnpj("404040400001");
+    sink.answerYes();
+    t->MaskEdit_Destinatario->setValue(outro);
+    t->MaskEdit_DestinatarioExit();
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas[1], QString::fromUtf8("Inclusão|%1|TELEFONE DE COMERCIAL|Inclusão de Destinatário|CNPJ").arg(outro));
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjDestinatario"), outro);
+}
+
+TEST_F(Partes, theSenderAsRecipientIsAskedAndNoLeavesItWritten)
+{
+    const QString mesmo = cnpj("505050500001"), antes = cnpj("515151510001");
+    clienteAtivo(mesmo, "MESMO LTDA", "MESMO");
+    clienteAtivo(antes, "ANTES LTDA", "ANTES");
+    auto *t = novaEntrada();
+    ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+    t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("Servico"))->setAsString(QStringLiteral("01"));
+    t->MaskEdit_Remetente->setValue(antes);
+    t->MaskEdit_RemetenteExit();
+    // the invoices typed for one sender follow when another is named
+    for (const char *numero : {"00000001", "00000002"}) {
+        nf->append();
+        nf->fieldByName(QStringLiteral("NotaFiscal"))->setAsString(QLatin1String(numero));
+        nf->post();
+    }
+    EXPECT_EQ(get(nf, "Cnpj"), antes);
+    t->MaskEdit_Remetente->setValue(mesmo);
+    t->MaskEdit_RemetenteExit();
+    for (int i = 1; i <= 2; ++i) {
+        nf->setRecNo(i);
+        EXPECT_EQ(get(nf, "Cnpj"), mesmo) << i;
+    }
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjRemetente"), mesmo);
+    EXPECT_EQ(t->UltimoRemetente, mesmo);
+
+    t->MaskEdit_Destinatario->setValue(mesmo);
+    sink.answerNo();
+    t->MaskEdit_DestinatarioExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("CNPJ do Remetente é Identico ao do Destinatário, Deseja Continuar assim mesmo?"));
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "CnpjDestinatario"), mesmo);
+    EXPECT_EQ(t->UltimoDestinatario, mesmo);
+}
+
+TEST_F(Partes, theConsigneeBecomesThePayerAndABrowsedBillGoesIntoEdit)
+{
+    const QString consignatario = cnpj("606060600001");
+    clienteAtivo(consignatario, "CONSIGNA LTDA", "CONSIGNA");
+    exec("UPDATE CONHECIMENTO SET CnpjConsignatario=NULL WHERE Controle='000000000002'");
+    auto *t = tela();
+    procuraControle(t, "01", "2");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    ASSERT_FALSE(c->isEditing());
+    QStringList consultas;
+    t->consultaCliente = [&](const QString &tipo, const QString &texto, const QString &titulo) {
+        consultas << tipo + u'|' + texto + u'|' + titulo;
+        return consignatario;
+    };
+    t->BitBtn_Consignatario->click();
+    EXPECT_EQ(consultas, QStringList{QStringLiteral("FANTASIA||Consultando Consignatario")});
+    EXPECT_EQ(c->state(), data::DataSetState::Edit);
+    EXPECT_EQ(get(c, "CnpjConsignatario"), consignatario);
+    EXPECT_EQ(get(c, "CnpjResponsavelPeloFrete"), consignatario);
+    EXPECT_EQ(t->Label_Consignatario->text(), "CONSIGNA LTDA");
+    EXPECT_EQ(t->Label_PagadorNome->text(), "CONSIGNA LTDA");
+
+    // with a consignee already named the pickups' register is asked instead
+    QStringList cadastros;
+    t->cadastraCliente = [&](const QString &modo, const QString &doc, const QString &, const QString &titulo, const QString &tipo) {
+        cadastros << modo + u'|' + doc + u'|' + titulo + u'|' + tipo;
+        return QStringLiteral("12.345.678/0001-00");
+    };
+    t->BitBtn_Consignatario->click();
+    EXPECT_EQ(cadastros, QStringList{QString::fromUtf8("Consulta||Consulta de Consignatário|CNPJ")});
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Cnpj/Cpf do Consignatário não é válido!"));
+    EXPECT_EQ(get(c, "CnpjConsignatario"), consignatario);
+
+    // any change of the consignee's CNPJ shows that client
+    c->fieldByName(QStringLiteral("CnpjConsignatario"))->setAsString(QStringLiteral("22.222.222/0001-22"));
+    EXPECT_EQ(get(t->ClientDataSet_Consignatario, "RazaoSocial"), "BETA INDUSTRIA SA");
+}
+
+TEST_F(Partes, invoiceRowsAreNormalisedFieldByFieldAndTheValueOpensTheNext)
+{
+    const QString remetente = cnpj("707070700001");
+    auto *t = novaEntrada();
+    ClientDataSet *c = t->ClientDataSet_Conhecimento, *nf = t->ClientDataSet_CnhNotaFiscal;
+    c->fieldByName(QStringLiteral("CnpjRemetente"))->setAsString(remetente);
+    c->fieldByName(QStringLiteral("Servico"))->setAsString(QStringLiteral("01"));
+    auto campo = [nf](const char *nome) { return nf->fieldByName(QLatin1String(nome)); };
+
+    // an empty first number: the invoices are over, the bill has none
+    nf->append();
+    EXPECT_EQ(get(nf, "SerieDaNota"), "UNI");
+    EXPECT_EQ(get(nf, "MinutaGerada"), "NAO");
+    EXPECT_EQ(get(nf, "Cnpj"), remetente);
+    EXPECT_EQ(get(nf, "Servico"), "01");
+    EXPECT_EQ(campo("Unidades")->asInteger(), 0);
+    t->DBEdit_NotaFiscalExit();
+    EXPECT_FALSE(nf->isEditing());
+    EXPECT_EQ(nf->recordCount(), 0);
+
+    // a non-number cancels the row with the message
+    nf->append();
+    campo("NotaFiscal")->setAsString(QStringLiteral("12a"));
+    t->DBEdit_NotaFiscalExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Favor Utilizar somente Números para este Campo..."));
+    EXPECT_FALSE(nf->isEditing());
+    EXPECT_EQ(nf->recordCount(), 0);
+
+    struct Caso {
+        const char *numero;
+        QVariant peso, valor, volumes;
+        const char *guardado;
+        double pesoGuardado, valorGuardado;
+        int volumesGuardados;
+    } casos[] = {
+        {"123", 0.4, 0.50, 2, "00000123", 0.4, 0.50, 2},     // small amounts are kept
+        {"124", -1.0, QVariant(), -3, "00000124", 0, 0, 0},   // negative and empty become 0
+        {"125", 12.5, 1000.0, QVariant(), "00000125", 12.5, 1000.0, 0},
+    };
+    nf->append();
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.numero);
+        ASSERT_EQ(nf->state(), data::DataSetState::Insert);
+        campo("NotaFiscal")->setAsString(QLatin1String(k.numero));
+        t->DBEdit_NotaFiscalExit();
+        EXPECT_EQ(get(nf, "NotaFiscal"), QLatin1String(k.guardado));
+        campo("Volumes")->setValue(k.volumes);
+        t->DBEdit_VolumesExit();
+        campo("Peso")->setValue(k.peso);
+        t->DBEdit_PesoExit();
+        campo("ValorDaNota")->setValue(k.valor);
+        t->DBEdit_ValorDaNotaExit();
+        // the row is stored and the next one is open with its defaults
+        EXPECT_EQ(nf->state(), data::DataSetState::Insert);
+        EXPECT_EQ(get(nf, "Cnpj"), remetente);
+    }
+    nf->cancel();
+    ASSERT_EQ(nf->recordCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(casos[i].numero);
+        nf->setRecNo(i + 1);
+        EXPECT_EQ(get(nf, "NotaFiscal"), QLatin1String(casos[i].guardado));
+        EXPECT_DOUBLE_EQ(campo("Peso")->asFloat(), casos[i].pesoGuardado);
+        EXPECT_DOUBLE_EQ(campo("ValorDaNota")->asFloat(), casos[i].valorGuardado);
+        EXPECT_EQ(campo("Volumes")->asInteger(), casos[i].volumesGuardados);
+    }
+    EXPECT_EQ(t->Edit_TotalDaNota->text(), "1.000,50");
+    EXPECT_EQ(t->Edit_TotalVolumes->text(), "2");
+
+    // editing a stored row writes the bill's totals from the aggregates
+    nf->setRecNo(1);
+    nf->edit();
+    campo("Volumes")->setAsInteger(10);
+    t->DBEdit_VolumesExit();
+    EXPECT_EQ(c->fieldByName(QStringLiteral("Volumes"))->asInteger(), 10);
+    nf->edit();
+    campo("Peso")->setAsFloat(1.5);
+    t->DBEdit_PesoExit();
+    EXPECT_DOUBLE_EQ(c->fieldByName(QStringLiteral("Peso"))->asFloat(), 14.0);
+}
+
+TEST_F(Partes, theAccessKeyGivesTheNumberOnlyAtExactly44Characters)
+{
+    auto *t = novaEntrada();
+    ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+    const QString base = QStringLiteral("3526121122233300018155001000000123100000456");
+    nf->append();
+    // 43 characters (45 cannot be typed into the 44 of the field; the rule is tested without a window)
+    t->DBEdit_DANFE->setValue(base.left(43));
+    t->DBEdit_DANFEChange();
+    EXPECT_TRUE(get(nf, "NotaFiscal").isEmpty());
+    t->DBEdit_DANFE->setValue(base.left(43) + QLatin1Char('7'));
+    t->DBEdit_DANFEChange();
+    EXPECT_EQ(get(nf, "NotaFiscal"), "00000123");
+    EXPECT_EQ(get(nf, "DANFE"), base.left(43) + QLatin1Char('7'));
+
+    // leaving an empty key ends the invoices
+    nf->cancel();
+    nf->append();
+    t->DBEdit_DANFE->setValue(QString());
+    t->DBEdit_DANFEExit();
+    EXPECT_FALSE(nf->isEditing());
+    EXPECT_EQ(nf->recordCount(), 0);
+}
+
+TEST_F(Partes, aRepeatedInvoiceIsToldByTheOtherBillsStatusButNeverRefused)
+{
+    // bill 01/000000000001 (document 00000123) carries invoice 00000777 of sender 11.111.111/0001-11
+    struct Caso {
+        const char *instalacao, *situacao, *mensagem;
+    } casos[] = {
+        {"DEMONSTRACAO", "DOCUMENTO IMPRESSO",
+         "Nota Fiscal já esta cadastrada para o Filial nº 01 - CTRC nº 00000123 - Série 1 - Serviço nº 01 ... Você até pode "
+         "cadastrar esta mesma nota fiscal para este cliente, mas com outro tipo de serviço, por Ex. Re-Entrega..."},
+        {"DEMONSTRACAO", "AGUARDANDO IMPRESSAO",
+         "Nota Fiscal já esta cadastrada, porém o CTRC ainda não foi Impresso, segue o nº da filial 01 - Controle nº 000000000001 "
+         "- Série 1 - Serviço nº 01 ... Você até pode cadastrar esta mesma nota fiscal para este cliente, mas com outro tipo de "
+         "serviço, por Ex. Re-Entrega... ou até mesmo excluir este cadastro, já que o mesmo ainda não foi impresso!"},
+        {"DEMONSTRACAO", "CANCELADO", nullptr},
+        {"ZUNVEK TRANSPORTES", "DOCUMENTO IMPRESSO", nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacao) + " " + k.situacao);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='%1' WHERE Controle='000000000001' AND "
+                            "FilialLancamento='01'").arg(QLatin1String(k.situacao)));
+        auto *t = novaEntrada();
+        ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+        t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("CnpjRemetente"))->setAsString(QStringLiteral("11.111.111/0001-11"));
+        t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("Servico"))->setAsString(QStringLiteral("01"));
+        nf->append();
+        nf->fieldByName(QStringLiteral("SerieDaNota"))->setAsString(QStringLiteral("1"));
+        nf->fieldByName(QStringLiteral("NotaFiscal"))->setAsString(QStringLiteral("777"));
+        sink.messages.clear();
+        t->DBEdit_NotaFiscalExit();
+        if (k.mensagem)
+            EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(k.mensagem));
+        else
+            EXPECT_TRUE(sink.messages.isEmpty());
+        EXPECT_EQ(nf->state(), data::DataSetState::Insert);   // kept
+        EXPECT_EQ(get(nf, "NotaFiscal"), "00000777");
+        t->close();
+    }
+}
+
+TEST_F(Partes, ourAccessKeyReaderKeepsTheReaderBoxWithoutTheMissingLibraryNotice)
+{
+    invoices::instalaLeitorDeChaveNFe();
+    auto *t = tela();
+    EXPECT_TRUE(t->BibliotecaNFe);
+    EXPECT_TRUE(t->CheckBox_Leitor->isChecked());
+    EXPECT_FALSE(std::any_of(sink.messages.cbegin(), sink.messages.cend(),
+                             [](const auto &m) { return m.text.startsWith(QString::fromUtf8("Você não possui os arquivos")); }));
+    invoices::setBibliotecaNFeDisponivel({});
+}
+
+TEST_F(Partes, gridsShowTheirColumnsAndTheInvoiceNavigatorOffersFourActions)
+{
+    auto *t = tela();
+    QAbstractItemModel *pesquisa = t->DBGrid_Pesquisa->model();
+    ASSERT_EQ(pesquisa->columnCount(), 7);
+    EXPECT_TRUE(pesquisa->headerData(5, Qt::Horizontal).toString().trimmed().isEmpty());   // the narrow blank column
+    EXPECT_LE(t->DBGrid_Pesquisa->columnWidth(5), 20);
+    QAbstractItemModel *notas = t->DBGrid_NotaFiscal->model();
+    QStringList titulos;
+    for (int i = 0; i < notas->columnCount(); ++i)
+        titulos << notas->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nota Fiscal"), QString::fromUtf8("Série"), QStringLiteral("Volumes"),
+                                    QStringLiteral("Peso"), QStringLiteral("Valor da Nota")}));
+    EXPECT_EQ(t->Navegador_Anterior->toolTip(), "Registro anterior");
+    EXPECT_EQ(t->Navegador_Proximo->toolTip(), QString::fromUtf8("Próximo registro"));
+    EXPECT_EQ(t->Navegador_Novo->toolTip(), "Novo registro de nota fiscal");
+    EXPECT_EQ(t->Navegador_Confirmar->toolTip(), "Confirmar registro");
+
+    // a locked bill takes no new invoice: the message, no row
+    procuraControle(t, "01", "1");
+    ASSERT_TRUE(t->travado());
+    const int antes = t->ClientDataSet_CnhNotaFiscal->recordCount();
+    t->Navegador_Novo->click();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("CT-e já enviado ao SEFAZ não pode mais ser alterado!"));
+    EXPECT_EQ(t->ClientDataSet_CnhNotaFiscal->recordCount(), antes);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Partes, unitsAreAskedForAndThePalletsEditLeavesTheWeightAsTyped)
+{
+    shell::Config().NomeFantasia = QStringLiteral("STEVIRA");   // shows the pallets of each invoice
+    auto *t = novaEntrada();
+    ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+    t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("CnpjRemetente"))->setAsString(QStringLiteral("11.111.111/0001-11"));
+    t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("Servico"))->setAsString(QStringLiteral("01"));
+    ASSERT_FALSE(t->DBEdit_QuantidadeDePalete->isHidden());
+    nf->append();
+    nf->fieldByName(QStringLiteral("Peso"))->setAsFloat(-2);
+    t->DBEdit_PesoExit();
+    EXPECT_DOUBLE_EQ(nf->fieldByName(QStringLiteral("Peso"))->asFloat(), -2);
+
+    // "Tabela por Unidade" shows the units, and the volumes lead to them
+    EXPECT_TRUE(t->DBEdit_Unidades->isHidden());
+    t->CheckBox_Unidades->setChecked(true);
+    EXPECT_FALSE(t->DBEdit_Unidades->isHidden());
+    nf->fieldByName(QStringLiteral("Volumes"))->setAsInteger(-4);
+    t->DBEdit_VolumesExit();
+    EXPECT_EQ(nf->fieldByName(QStringLiteral("Volumes"))->asInteger(), -4);   // left for the units first
+    t->DBEdit_Unidades->setValue(QString());
+    sink.messages.clear();
+    t->DBEdit_UnidadesExit();
+    EXPECT_EQ(ultimaMensagem(), "Digite as Unidades!");
+    t->DBEdit_Unidades->setValue(QStringLiteral("3"));
+    sink.messages.clear();
+    t->DBEdit_UnidadesExit();
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Partes, theKindBoxesSetTheMaskAndTheRecipientsBoxClearsItsText)
+{
+    auto *t = novaEntrada();
+    ui::MaskEdit *rem = t->MaskEdit_Remetente, *des = t->MaskEdit_Destinatario;
+    EXPECT_FALSE(rem->editMask().isNull());   // CNPJ at first
+    EXPECT_EQ(rem->toolTip(), "Tecle F2 para alterar dados do Remetente");
+    EXPECT_EQ(des->toolTip(), QString::fromUtf8("Tecle F3 para alterar dados do Destinatário"));
+    tipo(t->ComboBox_Remetente, "FANTASIA");
+    EXPECT_TRUE(rem->editMask().isNull());
+    rem->setValue(QStringLiteral("TRANSPORTADORA BETA"));
+    EXPECT_EQ(rem->value(), "TRANSPORTADORA BETA");   // free text, no mask in the way
+    tipo(t->ComboBox_Remetente, "CNPJ");
+    EXPECT_FALSE(rem->editMask().isNull());
+
+    des->setValue(QStringLiteral("22.222.222/0001-22"));
+    t->ComboBox_DestinatarioExit();
+    EXPECT_TRUE(shell::MascaraCnpjVazia(des->value()));
+    // the empty mask is no search
+    sink.messages.clear();
+    t->MaskEdit_DestinatarioExit();
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_TRUE(get(t->ClientDataSet_Conhecimento, "CnpjDestinatario").isEmpty());
 }
 
 } // namespace

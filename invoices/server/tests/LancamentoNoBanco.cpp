@@ -5,6 +5,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/tests/DbFixture.h"
 #include "invoices/Consultas.h"
+#include "invoices/RegrasDaNota.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "invoices/server/ServidorRedespacho.h"
 #include "platform/data/ClientDataSet.h"
@@ -594,6 +595,44 @@ TEST_F(LancamentoNoBanco, forwardingCarriersAreNumberedPerBranchAndFoundLiterall
             nomes << row.value(2).toString().trimmed();
         nomes.sort();
         EXPECT_EQ(nomes, b.achadas) << b.digitado;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The entry's party searches: each kind's condition runs on the engine, names match from their
+// start with the typed wildcards taken literally, the CNPJ by equality.
+TEST_F(LancamentoNoBanco, partySearchesFindTheirClientsByKind)
+{
+    namespace q = invoices::consulta;
+    conn->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Ativo) VALUES "
+                              "('11.222.333/0001-81', '50% ATACADO LTDA', '50% ATACADO', 'SIM'), "
+                              "('22.333.444/0001-05', '500 ATACADO LTDA', '500 ATACADO', 'SIM')"));
+    struct Caso {
+        invoices::TipoDeParte tipo;
+        const char *texto;
+        int linhas;
+    } casos[] = {
+        {invoices::TipoDeParte::Fantasia, "50%", 1},
+        {invoices::TipoDeParte::Fantasia, "50", 2},
+        {invoices::TipoDeParte::RazaoSocial, "50_", 0},
+        {invoices::TipoDeParte::RazaoSocial, "500 ata", 1},   // case aside, as every text comparison
+        {invoices::TipoDeParte::Cnpj, "11.222.333/0001-81", 1},
+        {invoices::TipoDeParte::CodigoDoCliente, "123", -1},   // every client
+    };
+    const int todos = scalar(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt();
+    for (const char *selecao : {q::SelecaoDoRemetente, q::SelecaoDoDestinatario}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(selecao).substr(0, 20) + " " + c.texto);
+            const invoices::CondicaoDaParte k = invoices::condicaoDaParte(c.tipo, QString::fromUtf8(c.texto));
+            data::Params params;
+            if (!k.parametro.isEmpty())
+                params.append(P(k.parametro, k.valor));
+            const auto r = conn->query(QString::fromUtf8(selecao) + k.condicao, params);
+            EXPECT_EQ(int(r.rows.size()), c.linhas < 0 ? todos : c.linhas);
+        }
     }
 }
 
