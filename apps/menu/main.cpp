@@ -16,6 +16,7 @@
 #include "shell/LinhaDeComando.h"
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     cv::pickups::registraImpressaoDeColeta();
     cv::invoices::registraTelasDeLancamento();
     cv::invoices::registraTelasDeNotasRecebidas();
+    cv::billoflading::printouts::registraImpressaoDeConhecimento();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -16,6 +16,7 @@
 #include "shell/Padrao.h"
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -48,6 +49,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     pickups::registraImpressaoDeColeta();
     invoices::registraTelasDeLancamento();
     invoices::registraTelasDeNotasRecebidas();
+    billoflading::printouts::registraImpressaoDeConhecimento();
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
 
 #include <utility>
@@ -172,6 +173,11 @@ ResultadoDaImpressaoDoConhecimento ImprimeConhecimento(const QString &FilialLanc
         ui::showMessage(r.mensagem);
     }
     return r;
+}
+
+void registraImpressaoDeConhecimento()
+{
+    ui::registerScreen(QStringLiteral("TForm_Cnh"), [] { return new TForm_Cnh(nullptr); });
 }
 
 } // namespace cv::billoflading::printouts

@@ -57,4 +57,7 @@ const QList<CodigoDoConhecimento> &codigosDoConhecimento();
 // layout, and that code prints nothing). Start-up installs the built layouts (LayoutsDoConhecimento).
 LayoutDeConhecimento defineLayoutDeConhecimento(const QString &codigo, LayoutDeConhecimento layout);
 
+// Start-up: the holder's class in the screen registry, as the other screens are.
+void registraImpressaoDeConhecimento();
+
 } // namespace cv::billoflading::printouts

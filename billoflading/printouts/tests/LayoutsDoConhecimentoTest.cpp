@@ -10,6 +10,8 @@
 #include "platform/print/TextRender.h"
 #include "tests/support/GoldenGrid.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -221,6 +223,19 @@ TEST(Layout0001, theEscpStreamSetsThirtyThreeLinesAtSixPerInchAndTwelveCpi)
     EXPECT_TRUE(bytes.startsWith(inicio)) << bytes.left(12).toHex().toStdString();
     EXPECT_EQ(bytes.count('\f'), 1);
     EXPECT_TRUE(bytes.contains("REMETENTE INDUSTRIA LTDA"));
+}
+
+TEST(Layout0001, theJobWritesAPdfOfOnePage)
+{
+    const Impressao i = imprime0001(conhecimentoCompleto());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("conhecimento0001.pdf"));
+    ASSERT_TRUE(print::writeTextPdf(i.documento, pdf));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
 }
 
 TEST(Layout0001, edgeCasesPrintWhereTheFormExpectsThem)
