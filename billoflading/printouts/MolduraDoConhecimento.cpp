@@ -157,6 +157,11 @@ QString consultaDoCnh(const QString &dataSet, std::initializer_list<std::pair<co
 
 Text daConsulta(const QString &consulta, int coluna) { return lookupColumn(consulta, coluna); }
 
+Custom novaPagina()
+{
+    return custom(QStringLiteral("novaPagina"), [](LayoutContext &c) { c.job.newPage(); });
+}
+
 Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largura, int estilo)
 {
     return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,

@@ -12,7 +12,9 @@
 //
 // Adding a layout code (the dispatch table in ImprimeConhecimento.cpp already lists every code):
 // 1. write its table in a file of its own, LayoutNNNN.cpp, as `const TextLayout &layoutNNNN()`,
-//    with paginaDoConhecimento() and the helpers below (Layout0001.cpp is the example);
+//    with paginaDoConhecimento() and the helpers below (Layout0001.cpp is the example); file-local
+//    helpers take names of their own (the folder builds in unity batches), and the file joins
+//    cv_billoflading_impressao in CMakeLists.txt;
 // 2. declare it in LayoutsDoConhecimento.h and add its line to the table of
 //    layoutDoConhecimentoConstruido() in LayoutsDoConhecimento.cpp;
 // 3. test it from a record made in memory (tests/LayoutsDoConhecimentoTest.cpp shows how) with a
@@ -90,7 +92,9 @@ lay::Text linhaDeEnderecoDe(std::initializer_list<const char *> campos);
 lay::Cell marca(int linha, int coluna, lay::Cond quando, const QString &marca = QStringLiteral("X"));
 
 // ---- numbers -----------------------------------------------------------------------------
-// The amount times PercentualDoFrete over 100 (layouts that take the percentage; the others get 100).
+// The amount times PercentualDoFrete over 100 (layouts that take the percentage; the others get 100),
+// whatever the value: 0 prints zero. A layout with a rule of its own for 0 or less says so in its
+// table.
 lay::Num comPercentual(const lay::Num &valor);
 lay::Cond maiorQueZero(const QString &campo);
 
@@ -108,6 +112,9 @@ lay::Cond temRedespacho();
 QString consultaDoCnh(const QString &dataSet, std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
 // Column `coluna` (from 0) of that dataset's first row; empty when it found none.
 lay::Text daConsulta(const QString &consulta, int coluna);
+
+// A new page after the last block, for the layouts that ask for one.
+lay::Custom novaPagina();
 
 // ---- lists -------------------------------------------------------------------------------
 // Observation lines from `primeira` to `ultima`, one per line, cut to `largura` at `coluna`.

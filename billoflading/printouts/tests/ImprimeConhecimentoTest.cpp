@@ -4,6 +4,7 @@
 #include "billoflading/printouts/Cnh.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
+#include "billoflading/printouts/server/ImpressaoDeConhecimentoServidor.h"
 
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -212,6 +213,16 @@ TEST_F(ImprimeConhecimentoTest, twoPrintsInARowShowOnlyTheSecondBillsData)
     EXPECT_EQ(chamadas[1].controle, "000000000002");
     EXPECT_EQ(chamadas[1].notas, QStringList{"000201"});
     EXPECT_EQ(chamadas[1].observacoes, QStringList{"SEGUNDA DO DOIS"});
+    // the holder keeps the record's field order and shows the amounts with two decimals
+    data::ClientDataSet *registro = primeiro->ClientDataSet_CtrcImpNova;
+    QStringList esperados, lidos;
+    for (const data::FieldDef &d : billoflading::printouts::server::registroDeImpressaoDoConhecimento())
+        esperados << d.name;
+    for (int i = 0; i < registro->fieldCount(); ++i)
+        lidos << registro->field(i)->fieldName();
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(registro->fieldByName("FreteTotal")->displayFormat(), "0.00");
+    EXPECT_EQ(registro->fieldByName("FreteTotal")->displayText(), "100,00");
     EXPECT_EQ(primeiro->objectName(), "Form_Cnh");
     EXPECT_EQ(primeiro->windowTitle(), QString::fromUtf8("Impressao de Ctrc e Nota Fiscal de Serviço"));
 }

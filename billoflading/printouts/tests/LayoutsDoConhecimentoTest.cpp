@@ -324,12 +324,12 @@ TEST(Layout0001, thePayerIsLookedUpOnceByTheBillsPayerCnpj)
     EXPECT_EQ(i.consultas.first().second, "Cnpj=" + Pagador);
 }
 
-TEST(MolduraDoConhecimento, thePercentageScalesOnlyWhatALayoutPassesThroughIt)
+TEST(MolduraDoConhecimento, thePercentageScalesOnlyWhatALayoutPassesThroughItAndANewPageFollows)
 {
     using namespace cv::print::layout;
     const TextLayout teste{paginaDoConhecimento(3, 40, print::Pitch::S10cpp, print::LinesPerInch::Seis),
                            {cell(1, 1, masked(MascaraValor, comPercentual(num("FreteTotal")))),
-                            cell(2, 1, masked(MascaraValor, num("FreteTotal")))}};
+                            cell(2, 1, masked(MascaraValor, num("FreteTotal"))), novaPagina(), cell(1, 1, "VERSO")}};
     const struct {
         double percentual;
         QString escalado;
@@ -345,5 +345,7 @@ TEST(MolduraDoConhecimento, thePercentageScalesOnlyWhatALayoutPassesThroughIt)
         EXPECT_EQ(g.value(0), caso.escalado);
         EXPECT_EQ(g.value(1), "  1.185,50");
         EXPECT_EQ(job.document().settings.title, "NOTA FISCAL NR: 123456      ");
+        ASSERT_EQ(job.document().pages.size(), 2);
+        EXPECT_EQ(print::textGrid(job.document().pages[1], job.document().settings).value(0), "VERSO");
     }
 }
