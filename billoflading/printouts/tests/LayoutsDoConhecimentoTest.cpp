@@ -1,5 +1,5 @@
 // Bill of lading layouts rendered from a print record made in memory: the golden page of 0001 for
-// a full bill, its edge cases as rows of a table, its ESC/P stream, and the frame's own pieces
+// a full bill, its edge cases as rows of a table, its ESC/P stream, and the frame's own helpers
 // (address lines, the freight percentage, the payer look-up).
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
