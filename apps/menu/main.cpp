@@ -17,6 +17,7 @@
 #include "shell/LinhaDeComando.h"
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelasDeLancamento();
     cv::invoices::registraTelasDeNotasRecebidas();
     cv::invoices::registraTelaDeRedespacho();
+    cv::billoflading::printouts::registraImpressaoDeConhecimento();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

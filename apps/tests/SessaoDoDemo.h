@@ -17,6 +17,7 @@
 #include "shell/Padrao.h"
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -50,6 +51,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelasDeLancamento();
     invoices::registraTelasDeNotasRecebidas();
     invoices::registraTelaDeRedespacho();
+    billoflading::printouts::registraImpressaoDeConhecimento();
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Internal.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
@@ -317,6 +318,93 @@ QByteArray streamPacket(Cursor &c, int want, bool &more)
     return w.finish(c.fields());
 }
 
+// One value in the type and size a shaped field promises.
+QVariant shapedValue(const QVariant &v, const FieldDef &f)
+{
+    if (v.isNull())
+        return v;
+    switch (f.type) {
+    case FieldType::String:
+    case FieldType::FixedChar: {
+        QString s = v.toString();
+        if (f.size > 0 && s.size() > f.size)
+            s.truncate(f.size);
+        return f.type == FieldType::FixedChar ? detail::padFixed(s, f.size) : s;
+    }
+    case FieldType::Integer:
+        return v.toInt();
+    case FieldType::LargeInt:
+        return v.toLongLong();
+    case FieldType::Float:
+        return v.toDouble();
+    default:
+        return v;
+    }
+}
+
+// Puts the fields and values of one level into the shape: shaped fields first, in the shape's
+// order, then the others as they came; detail levels by "Nested.Field".
+void applyShape(QList<FieldDef> &fields, QList<Row> &rows, const QList<FieldDef> &shape, const QString &prefix)
+{
+    QList<int> order;
+    QList<const FieldDef *> shapes;
+    for (const FieldDef &s : shape) {
+        if (!s.name.startsWith(prefix, Qt::CaseInsensitive) || s.name.indexOf(u'.', prefix.size()) >= 0)
+            continue;
+        const QString name = s.name.mid(prefix.size());
+        for (int i = 0; i < fields.size(); ++i)
+            if (!order.contains(i) && fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+                order.append(i);
+                shapes.append(&s);
+                break;
+            }
+    }
+    const int shaped = int(order.size());
+    for (int i = 0; i < fields.size(); ++i)
+        if (!order.contains(i))
+            order.append(i);
+
+    QList<FieldDef> out;
+    out.reserve(fields.size());
+    for (int k = 0; k < order.size(); ++k) {
+        FieldDef f = fields[order[k]];
+        if (k < shaped && f.type != FieldType::Nested) {
+            f.type = shapes[k]->type;
+            f.size = shapes[k]->size;
+            f.precision = shapes[k]->precision;
+            f.required = shapes[k]->required;   // a joined column's NOT NULL says nothing of an outer join
+        }
+        out.append(f);
+    }
+    for (Row &row : rows) {
+        Row r;
+        r.reserve(row.size());
+        for (int k = 0; k < order.size(); ++k) {
+            QVariant v = row.value(order[k]);
+            const FieldDef &f = out[k];
+            if (f.type == FieldType::Nested) {
+                if (v.canConvert<DataPacket>()) {
+                    DataPacket inner = v.value<DataPacket>();
+                    applyShape(inner.fields, inner.rows, shape, prefix + f.name + u'.');
+                    v = QVariant::fromValue(inner);
+                }
+            } else if (k < shaped) {
+                v = shapedValue(v, f);
+            }
+            r.append(v);
+        }
+        row = std::move(r);
+    }
+    for (FieldDef &f : out)
+        if (f.type == FieldType::Nested && f.nestedFields) {
+            QList<FieldDef> inner = *f.nestedFields;
+            QList<Row> none;
+            applyShape(inner, none, shape, prefix + f.name + u'.');
+            f.nestedFields = std::make_shared<QList<FieldDef>>(std::move(inner));
+        }
+    fields = std::move(out);
+}
+
 void toWireForm(OpenResult &r, QByteArray *wire)
 {
     if (!wire)
@@ -397,7 +485,7 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
 
     OpenResult result;
     int n = request.packetRecords;
-    if (wire && streamable(*st.cursor, st.details, def->servedRowsOnly)) {
+    if (wire && def->servedShape.isEmpty() && streamable(*st.cursor, st.details, def->servedRowsOnly)) {
         *wire = streamPacket(*st.cursor, n, result.more);
         st.fields = st.cursor->fields();
         if (result.more) {
@@ -431,6 +519,8 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
         st.fields.append(opener.nestedField(d));
     result.packet.fields = st.fields;
     result.packet.rows = std::move(rows);
+    if (!def->servedShape.isEmpty())
+        applyShape(result.packet.fields, result.packet.rows, def->servedShape, {});
     if (result.more) {
         result.cursor = ++m_state->nextCursor;
         st.fields = plain;
@@ -448,7 +538,7 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
     OpenCursorState &st = it->second;
     if (wire && !st.pending) {
         const ProviderDef *def = m_registry->find(st.provider);
-        if (streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
+        if ((!def || def->servedShape.isEmpty()) && streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
             OpenResult result;
             *wire = streamPacket(*st.cursor, packetRecords, result.more);
             if (result.more)
@@ -488,6 +578,8 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
     for (const auto &d : st.details)
         result.packet.fields.append(opener.nestedField(d));
     result.packet.rows = std::move(rows);
+    if (const ProviderDef *def = m_registry->find(st.provider); def && !def->servedShape.isEmpty())
+        applyShape(result.packet.fields, result.packet.rows, def->servedShape, {});
     if (!result.more)
         m_state->cursors.erase(it);
     toWireForm(result, wire);

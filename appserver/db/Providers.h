@@ -91,6 +91,12 @@ struct ProviderDef {
     bool servedRowsOnly = false;
     // Type and size of computed columns (a composed text) by name, which SQLite cannot report.
     QList<cv::data::FieldDef> computedFields = {};
+    // The record a provider promises its clients, whatever each engine reports for its columns:
+    // the fields named here come first, in this order, with this type, size and required mark; their texts are
+    // cut to the size and fixed texts padded to it, integers and reals converted. A name
+    // "Nested.Field" shapes a field of a detail level. Rows then never stream straight from the
+    // cursor.
+    QList<cv::data::FieldDef> servedShape = {};
     // True: a packet is stored whole or not at all, whatever error limit the client sent.
     bool allOrNothing = false;
     // The screens (menu Form names) whose users may write through this provider; empty: every

@@ -3,6 +3,7 @@
 #include "appserver/db/Password.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
+#include "platform/data/PacketStream.h"
 
 using namespace cv::db;
 using namespace cv::db::test;
@@ -457,4 +458,62 @@ TEST_F(DbResolver, DetailRowsStayUnderTheMasterTheyTravelWith)
     ASSERT_EQ(r.errorCount, 0) << qPrintable(r.errors.value(0).message);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = 1 and Item = 2")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PedidoItem where Pedido = 2")), 1);
+}
+
+// A provider that declares the record it serves: its fields first in the declared order, texts
+// cut and fixed texts padded to the declared size, numbers converted, detail levels by
+// "Nested.Field", the required marks of the declaration, and the same over the wire.
+TEST_F(DbResolver, ADeclaredRecordShapesTypesOrderAndDetailsWhateverTheColumns)
+{
+    conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('MESA GRANDE DE JANTAR')"));
+    conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('BANCO')"));
+    const QVariant primeiro = conn->scalar(QStringLiteral("select min(Codigo) from Pedido"));
+    conn->exec(QStringLiteral("insert into PedidoItem (Pedido, Item, Produto, Quantidade) values (:P, 1, 'PARAFUSO', 3)"),
+               {P(QStringLiteral("P"), primeiro)});
+    const auto campo = [](const char *nome, cv::data::FieldType tipo, int tamanho) {
+        cv::data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        return f;
+    };
+    using T = cv::data::FieldType;
+    ProviderDef def;
+    def.name = QStringLiteral("DataSetProvider_Moldado");
+    def.sql = QStringLiteral("select Codigo, Descricao from Pedido order by Codigo");
+    def.readOnly = true;
+    def.details = {DetailDef{QStringLiteral("SQLDataSet_Itens"),
+                             QStringLiteral("select Item, Produto, Quantidade from PedidoItem where Pedido = :Pedido order by Item"),
+                             {{QStringLiteral("Codigo"), QStringLiteral("Pedido")}}, {}}};
+    def.servedShape = {campo("Descricao", T::FixedChar, 8), campo("SQLDataSet_Itens", T::Nested, 0), campo("Codigo", T::Float, 0),
+                       campo("SQLDataSet_Itens.Produto", T::FixedChar, 4), campo("SQLDataSet_Itens.Quantidade", T::Float, 0)};
+    registry->add(def);
+    const OpenRequest pedido{def.name, {}, {}, -1};
+
+    for (const bool peloFio : {false, true}) {
+        SCOPED_TRACE(peloFio ? "over the wire" : "as values");
+        const DataPacket p = peloFio ? cv::data::decodePacket(session->openForWire(pedido).bytes) : session->open(pedido).packet;
+        ASSERT_EQ(p.fields.size(), 3);
+        EXPECT_EQ(p.fields[0].name, QStringLiteral("Descricao"));
+        EXPECT_EQ(p.fields[0].type, T::FixedChar);
+        EXPECT_EQ(p.fields[0].size, 8);
+        EXPECT_FALSE(p.fields[0].required);   // NOT NULL in the table, not in the declared record
+        EXPECT_EQ(p.fields[1].type, T::Nested);
+        EXPECT_EQ(p.fields[2].name, QStringLiteral("Codigo"));
+        EXPECT_EQ(p.fields[2].type, T::Float);
+        ASSERT_EQ(p.rows.size(), 2);
+        EXPECT_EQ(p.rows[0][0].toString(), QStringLiteral("MESA GRA"));   // cut
+        EXPECT_EQ(p.rows[1][0].toString(), QStringLiteral("BANCO   "));   // padded
+        EXPECT_EQ(p.rows[0][2].typeId(), QMetaType::Double);
+        const DataPacket itens = p.rows[0][1].value<DataPacket>();
+        ASSERT_EQ(itens.fields.size(), 3);
+        EXPECT_EQ(itens.fields[0].name, QStringLiteral("Produto"));
+        EXPECT_EQ(itens.fields[1].name, QStringLiteral("Quantidade"));
+        EXPECT_EQ(itens.fields[1].type, T::Float);
+        ASSERT_EQ(itens.rows.size(), 1);
+        EXPECT_EQ(itens.rows[0][0].toString(), QStringLiteral("PARA"));
+        EXPECT_EQ(itens.rows[0][1].toDouble(), 3.0);
+        EXPECT_EQ(itens.rows[0][2].toInt(), 1);   // Item, not declared, after the declared ones
+        EXPECT_TRUE(p.rows[1][1].value<DataPacket>().rows.isEmpty());
+    }
 }

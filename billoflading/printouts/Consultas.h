@@ -1,0 +1,130 @@
+#pragma once
+// SQL texts of the bill of lading printouts, in the dialect both engines take: the print record
+// the server prepares for one bill, its two nested sets, and the further statements of the
+// holder that layouts open with their own parameters.
+
+namespace cv::billoflading::printouts::consulta {
+
+// The print record of one bill. Rules the server settles:
+// - parties (Remetente, Destinatario, RFrete = the freight payer, Consig) are CLIENTE rows by
+//   the bill's CNPJs; FilOrigem/FilDestino the FILIAL rows; De/Ate and LocalColeta/LocalEntrega
+//   the CIDADE rows of the bill's city codes;
+// - the redispatch block is the bill's ConhecimentoRedespacho row (FilialLancamentoRedespacho is
+//   null without one); the "Novo" block is the CLIENTE row of the bill's CnpjRedespacho;
+// - EndEntrega is the bill's ConhecimentoLocalDeEntrega row; Cobranca the payer's;
+// - SetorDoCliente, DiasGastosNaEntrega, RegiaoCliente and CodigoDaRegiao have no column in the
+//   bill tables and come null.
+// Left joins throughout, so a bill whose parties are not registered still prints. Types and
+// sizes are the server's declared record, not the columns'.
+inline constexpr auto CtrcImpNova =
+    "Select C.FilialLancamento, C.Controle, C.Servico, C.Empresa, C.FilialOrigem, C.FilialDestino, C.SerieDoConhecimento, "
+    "C.Conhecimento, C.TipoDeDocumento, C.MeioDeTransporte, C.DataDeCadastro, C.DataDeColeta, C.DataDeEmissao, "
+    "C.PrevisaoDeEntrega, C.DataDeEntrega, C.CnpjRemetente, C.CnpjDestinatario, C.CnpjResponsavelPeloFrete, "
+    "C.CnpjConsignatario, C.CifFob, C.Natureza, C.Especie, C.Volumes, C.Peso, C.PesoCubado, C.MetragemCubica, "
+    "C.FretePeso, C.FreteValor, C.FretePercentual, C.FretePesoExcedente, C.FreteCat, C.FreteDespacho, C.FretePorNotaFiscal, "
+    "C.FreteTaxas, C.FreteGris, C.FretePedagio, C.FreteSeguro, C.FreteColeta, C.FreteEntrega, C.FreteOutros, C.FreteIcmsIss, "
+    "C.FreteBaseDeCalculo, C.FreteAliquotaIcms, C.FreteIcms, C.FreteAliquotaIss, C.FreteIss, C.FreteTotal, "
+    "C.LocalDeColeta, C.LocalDeEntrega, C.CalculadoDe, C.CalculadoAte, C.ClasseCfop, C.Cfop, C.Usuario, C.CepParaSetorizar, "
+    "C.SituacaoDoCalculoDoFrete, C.SituacaoDaImpressaoDoCtrc, Cast(Null As Varchar(20)) SetorDoCliente, C.ChaveDoSetor, "
+    "Cast(Null As Integer) DiasGastosNaEntrega, Cast(Null As Varchar(20)) RegiaoCliente, Cast(Null As Varchar(6)) CodigoDaRegiao, "
+    "C.RegistroTransferido, C.PlacaDoVeiculo, C.TabelaDoVeiculo, C.Tabela, C.Vigencia, C.Rota, C.Tarifa, "
+    "Rem.Inscricao InscricaoRemetente, Rem.RazaoSocial RazaoSocialRemetente, Rem.TipoDeEndereco TipoDeEnderecoRemetente, "
+    "Rem.Endereco EnderecoRemetente, Rem.Numero NumeroRemetente, Rem.Bairro BairroRemetente, Rem.Cidade CidadeRetente, "
+    "Rem.Uf UfRemetente, Rem.Cep CepRemetente, "
+    "Des.Inscricao InscricaoDestinatario, Des.RazaoSocial RazaoSocialDestinatario, Des.TipoDeEndereco TipoDeEnderecoDestinatario, "
+    "Des.Endereco EnderecoDestinatario, Des.Numero NumeroDestinatario, Des.Bairro BairroDestinatario, "
+    "Des.Cidade CidadeDestinatario, Des.Uf UfDestinatario, Des.Cep CepDestinatario, "
+    "RFr.Inscricao InscricaoRFrete, RFr.RazaoSocial RazaoSocialRFrete, RFr.TipoDeEndereco TipoDeEnderecoRFrete, "
+    "RFr.Endereco EnderecoRFrete, RFr.Numero NumeroRFrete, RFr.Bairro BairroRFrete, RFr.Cidade CidadeRFrete, RFr.Uf UfRFrete, "
+    "RFr.Cep CepRFrete, RFr.Fantasia FatasiaRFrete, "
+    "Csg.Inscricao InscricaoConsig, Csg.RazaoSocial RazaoSocialConsig, Csg.TipoDeEndereco TipoDeEnderecoConsig, "
+    "Csg.Endereco EnderecoConsig, Csg.Numero NumeroConsig, Csg.Bairro BairroConsig, Csg.Cidade CidadeConsig, Csg.Uf UfConsig, "
+    "Csg.Cep CepConsig, "
+    "CDe.Uf UfDe, CDe.Cidade CidadeDe, CAte.Uf UfAte, CAte.Cidade CidadeAte, "
+    "FiO.Cnpj CnpjFilOrigem, FiO.Inscricao InscricaoFilOrigem, FiO.Filial FilialFilOrigem, FiO.Sigla SiglaFilOrigem, "
+    "FiO.TipoDeEndereco TipoDeEnderecoFilOrigem, FiO.Endereco EnderecoFilOrigem, FiO.Numero NumeroFilOrigem, "
+    "FiO.Bairro BairroFilOrigem, FiO.Cidade CidadeFilOrigem, FiO.Uf UfFilOrigem, FiO.Cep CepFilOrigem, FiO.Fone FoneFilOrigem, "
+    "FiO.Observacao1 Observacao1FilOrigem, FDe.Sigla SiglaFilDestino, "
+    "Red.FilialLancamento FilialLancamentoRedespacho, C.RedespachoCifFob, Red.Cnpj CnpjRedespacho, "
+    "Red.Inscricao InscricaoRedespacho, Red.Fantasia FantasiaRedespacho, Red.Empresa EmpresaRedespacho, "
+    "Red.TipoDeEndereco TipoDeEnderecoRedespacho, Red.Endereco EnderecoRedespacho, Red.Numero NumeroRedespacho, "
+    "Red.Bairro BairroRedespacho, Red.Cidade CidadeRedespacho, Red.Uf UfRedespacho, Red.Cep CepRedespacho, "
+    "Red.Fone FoneRedespacho, "
+    "CCol.Uf UfLocalColeta, CCol.Cidade CidadeLocalColeta, Ent.TipoDeEndereco TipoDeEnderecoEndEntrega, "
+    "CEnt.Uf UfLocalEntrega, CEnt.Cidade CidadeLocalEntrega, Ent.Endereco EnderecoEndEntrega, Ent.Numero NumeroEndEntrega, "
+    "Ent.Bairro BairroEndEntrega, Ent.Cidade CidadeEndEntrega, Ent.Uf UfEndEntrega, Ent.Cep CepEndEntrega, "
+    "C.ValorDaNota, C.FreteTotalSubstituicao, C.TotalDePalete, "
+    "RNo.Cnpj CnpjRedespachoNovo, RNo.Fantasia FantasiaRedespachoNovo, RNo.RazaoSocial RedespachoRazaoSocialNovo, "
+    "RNo.TipoDeEndereco RedespachoTipoDeEnderecoNovo, RNo.Endereco RedespachoEnderecoNovo, RNo.Numero RedespachoNumeroNovo, "
+    "RNo.Bairro RedespachoBairroNovo, RNo.Cidade RedespachoCidadeNovo, RNo.Uf RedespachoUfNovo, RNo.Cep RedespachoCepNovo, "
+    "RNo.Inscricao RedespachoInscricaoNovo, RNo.ComplementoEndereco RedespachoComplEnderecoNovo, "
+    "RFr.Cobranca, C.FreteAdeme FreteAdeme_1 "
+    "From CONHECIMENTO C "
+    "left join CLIENTE Rem on (Rem.Cnpj=C.CnpjRemetente) "
+    "left join CLIENTE Des on (Des.Cnpj=C.CnpjDestinatario) "
+    "left join CLIENTE RFr on (RFr.Cnpj=C.CnpjResponsavelPeloFrete) "
+    "left join CLIENTE Csg on (Csg.Cnpj=C.CnpjConsignatario) "
+    "left join CIDADE CDe on (CDe.CodigoDaCidade=C.CalculadoDe) "
+    "left join CIDADE CAte on (CAte.CodigoDaCidade=C.CalculadoAte) "
+    "left join CIDADE CCol on (CCol.CodigoDaCidade=C.LocalDeColeta) "
+    "left join CIDADE CEnt on (CEnt.CodigoDaCidade=C.LocalDeEntrega) "
+    "left join FILIAL FiO on (FiO.Filial=C.FilialOrigem) "
+    "left join FILIAL FDe on (FDe.Filial=C.FilialDestino) "
+    "left join ConhecimentoRedespacho Red on (Red.FilialLancamento=C.FilialLancamento and Red.Controle=C.Controle) "
+    "left join ConhecimentoLocalDeEntrega Ent on (Ent.FilialLancamento=C.FilialLancamento and Ent.Controle=C.Controle) "
+    "left join CLIENTE RNo on (RNo.Cnpj=C.CnpjRedespacho) "
+    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
+
+// The bill's shipper invoices and observation lines, in their stored order.
+inline constexpr auto CtrcNfImpNova =
+    "Select NotaFiscal, ValorDaNota, Volumes, Peso From ConhecimentoNotaFiscal "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By NotaFiscal, SerieDaNota, Cnpj";
+inline constexpr auto CtrcObsImpNova =
+    "Select Observacao From ConhecimentoObservacao where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order By Linha";
+
+// --- further datasets of the holder (general provider unless said) --------------------------------
+
+inline constexpr auto LocalDeColetaEntrega =
+    "Select Col.Uf as ColetaUf, Col.Cidade as ColetaCidade, Ent.Uf as EntregaUf, Ent.Cidade as EntregaCidade "
+    "From Cidade Col, Cidade Ent where Col.CodigoDaCidade=:CodigoDaCidadeCol and Ent.CodigoDaCidade=:CodigoDaCidadeEnt";
+inline constexpr auto CalculadoDeAte =
+    "Select De.Uf as CalculadoDeUf, De.Cidade as CalculadoDeCidade, Ate.Uf as CalculadoAteUf, Ate.Cidade as CalculadoAteCidade "
+    "From Cidade De, Cidade Ate where De.CodigoDaCidade=:CodigoDaCidadeDe and Ate.CodigoDaCidade=:CodigoDaCidadeAte";
+inline constexpr auto ResponsavelPeloFrete =
+    "Select Cnpj,Inscricao,RazaoSocial,TipoDeEndereco, Endereco,Numero,Bairro, Cidade,Uf,Cep,Fantasia, Condicao From Cliente "
+    "where Cnpj=:Cnpj";
+// ClientDataSet_Remetente, _Destinatario and _Consignatario; a layout reads the columns by position
+// in this order.
+inline constexpr auto ClientePorCnpj =
+    "Select Cnpj,Inscricao,RazaoSocial,TipoDeEndereco, Endereco,Numero,Bairro, Cidade,Uf,Cep From Cliente where Cnpj=:Cnpj";
+inline constexpr auto Filial =
+    "Select Fil.Cnpj, Fil.Inscricao, Emp.RazaoSocial, Fil.Filial, Fil.Sigla, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, "
+    "Fil.Bairro, Fil.Cidade, Fil.Uf, Fil.Cep, Fil.Fone, Fil.Observacao1 From EMPRESA Emp, FILIAL Fil "
+    "where (Fil.Filial=:P0) and (Fil.Empresa=Emp.Empresa)";
+inline constexpr auto FilialDestino = "Select Sigla From FILIAL where Filial=:P0";
+inline constexpr auto Veiculo =
+    "Select Mot.Nome, Tipo.Descricao, Vei.Cidade, Vei.Uf, Marca.Descricao Marca From VEICULO Vei, MotoristaProprietario Mot, "
+    "VeiculoTipo Tipo, VeiculoMarca Marca Where Mot.CnpjCpf = Vei.Motorista and Vei.Tipo = Tipo.Tipo and "
+    "Vei.Marca = Marca.Marca and Placa = :P0";
+inline constexpr auto DadosDoVeiculo =
+    "Select V.Proprietario,V.Motorista,V.Cidade,V.Uf, P.Nome NomeProprietario, M.Nome NomeMotorista from Veiculo V "
+    "left join MotoristaProprietario P on (V.Proprietario=P.CnpjCpf) left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) "
+    "where V.Placa=:Placa";
+inline constexpr auto VeiculoZanquesa = "Select Descricao From TABELAPAGAMENTOAUTONOMOS where Filial=:P0 and Codigo=:P1";
+inline constexpr auto DescricaoZanquesaTabela =
+    "Select Observacao from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota and Tarifa=:Tarifa";
+inline constexpr auto Icms =
+    "Select AliquotaContribuinte,AliquotaNaoContribuinte From ICMS where UFOrigem=:UfOrigem and UFDestino=:UFDestino";
+inline constexpr auto CtrcCubagem =
+    "Select NotaFiscal,Altura,Largura,Comprimento,Quantidade,MetragemCubica from ConhecimentoCubagem "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The first bracket a weight falls in is the first row in this order, on every engine.
+inline constexpr auto IcmsCabrunelCE = "Select * from IcmsCabrunelCE Order By PesoDe, PesoAte";
+
+inline constexpr const char *TodasDoConhecimento[] = {
+    CtrcImpNova, CtrcNfImpNova, CtrcObsImpNova, LocalDeColetaEntrega, CalculadoDeAte, ResponsavelPeloFrete, ClientePorCnpj,
+    Filial, FilialDestino, Veiculo, DadosDoVeiculo, VeiculoZanquesa, DescricaoZanquesaTabela, Icms, CtrcCubagem, IcmsCabrunelCE,
+};
+
+} // namespace cv::billoflading::printouts::consulta

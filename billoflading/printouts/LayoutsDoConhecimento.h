@@ -1,0 +1,18 @@
+#pragma once
+// The bill of lading layouts built so far, one table per code (see MolduraDoConhecimento.h for
+// how to add one).
+
+#include "billoflading/printouts/ImprimeConhecimento.h"
+
+namespace cv::print::layout { struct TextLayout; }
+
+namespace cv::billoflading::printouts {
+
+// The dispatcher's layout of a code; empty for a code not built yet.
+LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo);
+// The table of a text layout code; null for a code that has none.
+const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo);
+
+const print::layout::TextLayout &layout0001();
+
+} // namespace cv::billoflading::printouts

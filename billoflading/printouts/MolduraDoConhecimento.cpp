@@ -1,0 +1,171 @@
+#include "billoflading/printouts/MolduraDoConhecimento.h"
+
+#include "billoflading/printouts/Cnh.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace cv::billoflading::printouts {
+
+using namespace cv::print::layout;
+
+namespace {
+
+// "ClientDataSet_Consignatario?Cnpj=CnpjResponsavelPeloFrete&..." : the dataset and its
+// parameter/field pairs.
+constexpr QChar SeparaConsulta = u'?';
+constexpr QChar SeparaParametro = u'&';
+
+const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
+{
+    const auto *f = dynamic_cast<const FonteDoConhecimento *>(&c.source);
+    if (!f)
+        throw LayoutError("a bill of lading layout printed without its print data");
+    return *f;
+}
+
+// The holder dataset opened anew with the parameters; its first row's columns as text.
+QStringList consultaNoHolder(TForm_Cnh &form, const QString &nome, const QList<std::pair<QString, QString>> &params)
+{
+    data::ClientDataSet *ds = form.dataSet(nome);
+    if (!ds)
+        throw LayoutError(("no dataset " + nome + " in the holder").toStdString());
+    ds->close();
+    for (const auto &[parametro, valor] : params)
+        ds->setParam(parametro, valor);
+    ds->open();
+    QStringList linha;
+    if (!ds->isEmpty())
+        for (int i = 0; i < ds->fieldCount(); ++i)
+            linha << ds->field(i)->asString();
+    return linha;
+}
+
+} // namespace
+
+FonteDoConhecimento::FonteDoConhecimento(data::ClientDataSet *registro, ArgumentosDoLayout argumentos, Consulta consulta)
+    : DataSetLayoutSource(registro), m_argumentos(std::move(argumentos)), m_consulta(std::move(consulta))
+{
+}
+
+QStringList FonteDoConhecimento::lookup(const QString &name) const
+{
+    const qsizetype q = name.indexOf(SeparaConsulta);
+    if (q < 0)
+        return DataSetLayoutSource::lookup(name);
+    if (auto it = m_lidas.constFind(name); it != m_lidas.cend())
+        return *it;
+    QList<std::pair<QString, QString>> params;
+    for (const QString &par : name.mid(q + 1).split(SeparaParametro, Qt::SkipEmptyParts)) {
+        const qsizetype igual = par.indexOf(u'=');
+        params.append({par.left(igual), text(par.mid(igual + 1))});
+    }
+    if (!m_consulta)
+        throw LayoutError(("no data for " + name).toStdString());
+    const QStringList linha = m_consulta(name.left(q), params);
+    m_lidas.insert(name, linha);
+    return linha;
+}
+
+FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
+{
+    TForm_Cnh *f = &form;
+    return FonteDoConhecimento(form.ClientDataSet_CtrcImpNova, argumentos,
+                               [f](const QString &nome, const QList<std::pair<QString, QString>> &params) {
+                                   return consultaNoHolder(*f, nome, params);
+                               });
+}
+
+bool imprimeLayoutDoConhecimento(const TextLayout &layout, TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
+{
+    const FonteDoConhecimento fonte = fonteDoHolder(form, argumentos);
+    return printLayout(layout, fonte, argumentos.visualizar);
+}
+
+LayoutDeConhecimento layoutDeTexto(const TextLayout &(*tabela)())
+{
+    return [tabela](TForm_Cnh &form, const ArgumentosDoLayout &argumentos) {
+        return imprimeLayoutDoConhecimento(tabela(), form, argumentos);
+    };
+}
+
+LayoutPage paginaDoConhecimento(int linhas, int colunas, print::Pitch pitch, print::LinesPerInch lpi)
+{
+    LayoutPage p;
+    p.lines = linhas;
+    p.columns = colunas;
+    p.pitch = pitch;
+    p.lpi = lpi;
+    p.printer = print::PrinterModel::Epson;
+    p.title = tituloDoTrabalho();
+    return p;
+}
+
+Text tituloDoTrabalho()
+{
+    return Text([](const LayoutContext &c) { return fonteDaMoldura(c).argumentos().prefixoDoTrabalho; }) + fld("Conhecimento");
+}
+
+Text linhaDeEndereco(QList<Text> partes)
+{
+    for (Text &p : partes)
+        p = trim(p);
+    return join(QStringLiteral(" "), std::move(partes));
+}
+
+Text linhaDeEnderecoDe(std::initializer_list<const char *> campos)
+{
+    QList<Text> partes;
+    for (const char *c : campos)
+        partes << fld(QLatin1String(c));
+    return linhaDeEndereco(std::move(partes));
+}
+
+Cell marca(int linha, int coluna, Cond quando, const QString &marca)
+{
+    return cell(linha, coluna, lit(marca)).when(std::move(quando));
+}
+
+Num comPercentual(const Num &valor)
+{
+    return Num([valor](const LayoutContext &c) { return valor(c) * fonteDaMoldura(c).argumentos().percentual / 100.0; });
+}
+
+Cond maiorQueZero(const QString &campo)
+{
+    return Cond([campo](const LayoutContext &c) { return c.source.number(campo) > 0; });
+}
+
+Cond mesmoTexto(const QString &campoA, const QString &campoB)
+{
+    return Cond([campoA, campoB](const LayoutContext &c) { return c.source.text(campoA) == c.source.text(campoB); });
+}
+
+Cond pagadorSeparado()
+{
+    return !mesmoTexto(QStringLiteral("CnpjResponsavelPeloFrete"), QStringLiteral("CnpjRemetente"))
+        && !mesmoTexto(QStringLiteral("CnpjResponsavelPeloFrete"), QStringLiteral("CnpjDestinatario"));
+}
+
+Cond temRedespacho() { return !isNull(QStringLiteral("FilialLancamentoRedespacho")); }
+
+QString consultaDoCnh(const QString &dataSet, std::initializer_list<std::pair<const char *, const char *>> parametroCampo)
+{
+    QStringList pares;
+    for (const auto &[parametro, campo] : parametroCampo)
+        pares << QLatin1String(parametro) + u'=' + QLatin1String(campo);
+    return dataSet + SeparaConsulta + pares.join(SeparaParametro);
+}
+
+Text daConsulta(const QString &consulta, int coluna) { return lookupColumn(consulta, coluna); }
+
+Custom novaPagina()
+{
+    return custom(QStringLiteral("novaPagina"), [](LayoutContext &c) { c.job.newPage(); });
+}
+
+Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largura, int estilo)
+{
+    return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,
+                 .lastLine = ultima, .column = coluna, .width = largura, .style = estilo};
+}
+
+} // namespace cv::billoflading::printouts

@@ -1,0 +1,123 @@
+#pragma once
+// The frame every dot-matrix layout of a bill of lading shares, on the text-layout interpreter
+// (platform/print/TextLayout.h): one job per call with the layout's page settings and the title
+// of the dispatch table followed by the bill's Conhecimento, the blocks in table order, a new page
+// where a layout says so, then the job closed to the spooler (raw ESC/P to the queue for Epson)
+// or to the preview. Everything a layout table needs beyond the interpreter is here.
+//
+// Texts: a field prints as the record gives it (fixed texts keep their blanks; dates
+// "dd/mm/yyyy", with the time unless midnight; reals in their shortest form). first(n, ...) cuts,
+// trim(...) trims. A layout that sets the program-wide short date format to "dd/mm/yyyy" needs
+// nothing: dates print so already, and no layout changes a process-wide format.
+//
+// Adding a layout code (the dispatch table in ImprimeConhecimento.cpp already lists every code):
+// 1. write its table in a file of its own, LayoutNNNN.cpp, as `const TextLayout &layoutNNNN()`,
+//    with paginaDoConhecimento() and the helpers below (Layout0001.cpp is the example); file-local
+//    helpers take names of their own (the folder builds in unity batches), and the file joins
+//    cv_billoflading_impressao in CMakeLists.txt;
+// 2. declare it in LayoutsDoConhecimento.h and add its line to the table of
+//    layoutDoConhecimentoConstruido() in LayoutsDoConhecimento.cpp;
+// 3. test it from a record made in memory (tests/LayoutsDoConhecimentoTest.cpp shows how) with a
+//    golden page in tests/golden/ and its edge cases as rows of a table.
+// A page report registers a LayoutDeConhecimento of its own on the same line instead.
+
+#include "billoflading/printouts/ImprimeConhecimento.h"
+#include "platform/print/DataSetLayoutSource.h"
+
+#include <QHash>
+#include <initializer_list>
+#include <utility>
+
+namespace cv::data { class ClientDataSet; struct Param; }
+
+namespace cv::billoflading::printouts {
+
+namespace lay = cv::print::layout;
+
+// The nested lists of the print record.
+inline const QString NotasDoConhecimento = QStringLiteral("SQLDataSet_CtrcNfImpNova");            // NotaFiscal, ValorDaNota, Volumes, Peso
+inline const QString ObservacoesDoConhecimento = QStringLiteral("SQLDataSet_CtrcObsImpNova");     // Observacao
+
+// The masks the forms print amounts, rates and weights with.
+inline const QString MascaraValor = QStringLiteral("###,##0.00");
+inline const QString MascaraAliquota = QStringLiteral("##0.00");
+inline const QString MascaraPeso = QStringLiteral("###,##0");
+inline const QString MascaraValorDaNota = QStringLiteral("#,###,##0.00");
+
+// Columns, by position, of the client datasets of the holder (ClientDataSet_Remetente,
+// _Destinatario, _Consignatario; _ResponsavelPeloFrete adds Fantasia and Condicao).
+enum ColunaDoCliente { Cnpj, Inscricao, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, Fantasia, Condicao };
+
+// What a bill's layout reads: the print record and its nested lists, the arguments of the dispatch
+// table, the installation's rules as named predicates, and the holder's further datasets opened
+// with parameters taken from the record (see consultaDoCnh).
+class FonteDoConhecimento : public lay::DataSetLayoutSource {
+public:
+    // The first row of a holder dataset opened with these parameters; empty when none.
+    using Consulta = std::function<QStringList(const QString &dataSet, const QList<std::pair<QString, QString>> &params)>;
+
+    FonteDoConhecimento(data::ClientDataSet *registro, ArgumentosDoLayout argumentos, Consulta consulta);
+    const ArgumentosDoLayout &argumentos() const { return m_argumentos; }
+
+    // A name made by consultaDoCnh runs once per print; other names as DataSetLayoutSource.
+    QStringList lookup(const QString &name) const override;
+
+private:
+    ArgumentosDoLayout m_argumentos;
+    Consulta m_consulta;
+    mutable QHash<QString, QStringList> m_lidas;
+};
+
+// The source of a print over the holder: its consultas open the holder's datasets and leave them
+// open, as the layouts that read them left them; the installation predicates of Instalacao.h.
+FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &argumentos);
+
+// Runs a table layout over the holder's print data, previewing when the arguments say so.
+bool imprimeLayoutDoConhecimento(const lay::TextLayout &layout, TForm_Cnh &form, const ArgumentosDoLayout &argumentos);
+// The dispatcher's entry for a table layout.
+LayoutDeConhecimento layoutDeTexto(const lay::TextLayout &(*tabela)());
+
+// ---- page --------------------------------------------------------------------------------
+// Epson, no preview, spooler on, port test off; the title is the dispatch table's prefix and the
+// bill's Conhecimento.
+lay::LayoutPage paginaDoConhecimento(int linhas, int colunas, print::Pitch pitch, print::LinesPerInch lpi);
+lay::Text tituloDoTrabalho();
+
+// ---- texts -------------------------------------------------------------------------------
+// The trimmed parts joined by one blank each; an empty part still gives its blank.
+lay::Text linhaDeEndereco(QList<lay::Text> partes);
+// The same over fields of the record ({"TipoDeEnderecoRemetente", "EnderecoRemetente", ...}).
+lay::Text linhaDeEnderecoDe(std::initializer_list<const char *> campos);
+// "X" (or `marca`) at a box of the form when the condition holds.
+lay::Cell marca(int linha, int coluna, lay::Cond quando, const QString &marca = QStringLiteral("X"));
+
+// ---- numbers -----------------------------------------------------------------------------
+// The amount times PercentualDoFrete over 100 (layouts that take the percentage; the others get 100),
+// whatever the value: 0 prints zero. A layout with a rule of its own for 0 or less says so in its
+// table.
+lay::Num comPercentual(const lay::Num &valor);
+lay::Cond maiorQueZero(const QString &campo);
+
+// ---- decisions ---------------------------------------------------------------------------
+// Two fields of the record with the same text, compared exactly.
+lay::Cond mesmoTexto(const QString &campoA, const QString &campoB);
+// The freight payer is neither the sender nor the consignee (CNPJs compared exactly).
+lay::Cond pagadorSeparado();
+// The bill has a redispatch record (FilialLancamentoRedespacho not null).
+lay::Cond temRedespacho();
+
+// ---- the holder's further datasets -------------------------------------------------------
+// The look-up name of a holder dataset opened with parameters from fields of the record:
+// consultaDoCnh("ClientDataSet_Consignatario", {{"Cnpj", "CnpjResponsavelPeloFrete"}}).
+QString consultaDoCnh(const QString &dataSet, std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
+// Column `coluna` (from 0) of that dataset's first row; empty when it found none.
+lay::Text daConsulta(const QString &consulta, int coluna);
+
+// A new page after the last block, for the layouts that ask for one.
+lay::Custom novaPagina();
+
+// ---- lists -------------------------------------------------------------------------------
+// Observation lines from `primeira` to `ultima`, one per line, cut to `largura` at `coluna`.
+lay::Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largura, int estilo = 0);
+
+} // namespace cv::billoflading::printouts

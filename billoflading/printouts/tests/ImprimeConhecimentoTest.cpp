@@ -1,0 +1,307 @@
+// Printing a bill of lading by layout code against the in-process operational server: which
+// layout runs for which code and what it is handed, the weight brackets of one installation, the
+// not-found message, the outcome of a failed print, and layout 0001 over the real print data.
+#include "billoflading/printouts/Cnh.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
+#include "billoflading/printouts/LayoutsDoConhecimento.h"
+#include "billoflading/printouts/server/ImpressaoDeConhecimentoServidor.h"
+
+#include "appserver/db/Database.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::billoflading::printouts;
+using R = ResultadoDaImpressaoDoConhecimento;
+
+namespace {
+
+class MensagensDoConhecimento : public ui::MessageSink {
+public:
+    ui::MessageResult show(const ui::Message &m) override
+    {
+        texts << m.text;
+        return ui::MessageResult::Ok;
+    }
+    QStringList texts;
+};
+
+// What a counting stub saw.
+struct Chamada {
+    QString codigo;
+    ArgumentosDoLayout argumentos;
+    QString controle;
+    QStringList notas, observacoes;
+};
+
+QStringList linhasDe(data::ClientDataSet *ds, const char *campo)
+{
+    QStringList out;
+    for (; !ds->eof(); ds->next())
+        out << ds->fieldByName(QLatin1String(campo))->asString().trimmed();
+    return out;
+}
+
+} // namespace
+
+class ImprimeConhecimentoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::setMessageSink(&mensagens);
+        DefineBrokerDaImpressaoDeConhecimento(&f.broker(remote::identity::Operacional));
+        configAntes = shell::Config();
+        shell::Config().NomeFantasia = "DEMONSTRACAO";
+        shell::Config().Filial = "01";
+        for (const CodigoDoConhecimento &c : codigosDoConhecimento())
+            anteriores.append({c.codigo, defineLayoutDeConhecimento(c.codigo, stub(c.codigo))});
+        conhecimento("000000000001", "000111", {"000101", "000102"}, {"PRIMEIRA DO UM"});
+        conhecimento("000000000002", "000222", {"000201"}, {"SEGUNDA DO DOIS"});
+    }
+    void TearDown() override
+    {
+        for (const auto &[codigo, layout] : anteriores)
+            defineLayoutDeConhecimento(codigo, layout);
+        LiberaForm_Cnh();
+        DefineBrokerDaImpressaoDeConhecimento(nullptr);
+        shell::Config() = configAntes;
+        ui::setMessageSink(nullptr);
+    }
+
+    LayoutDeConhecimento stub(const QString &codigo)
+    {
+        return [this, codigo](TForm_Cnh &form, const ArgumentosDoLayout &a) {
+            chamadas.append({codigo, a, form.ClientDataSet_CtrcImpNova->fieldByName("Controle")->asString(),
+                             linhasDe(form.ClientDataSet_CtrcNfImpNova, "NotaFiscal"),
+                             linhasDe(form.ClientDataSet_CtrcObsImpNova, "Observacao")});
+            return true;
+        };
+    }
+
+    void conhecimento(const char *controle, const char *numero, const QStringList &notas, const QStringList &observacoes)
+    {
+        auto c = f.connection();
+        c->exec("Insert Into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                "Conhecimento, CifFob, Peso, FreteTotal) Values ('01', :C, '01', '01', '02', 'UNI', :N, 'CIF', 10, 100)",
+                {{"C", controle}, {"N", numero}});
+        for (const QString &n : notas)
+            c->exec("Insert Into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+                    "Values ('01', :C, '11.111.111/0001-11', :N, '1', '01')",
+                    {{"C", controle}, {"N", n}});
+        for (int i = 0; i < observacoes.size(); ++i)
+            c->exec("Insert Into ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) Values ('01', :C, :L, :O)",
+                    {{"C", controle}, {"L", QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'))}, {"O", observacoes[i]}});
+    }
+
+    test::ServerFixture f;
+    MensagensDoConhecimento mensagens;
+    shell::TConfig configAntes;
+    QList<std::pair<QString, LayoutDeConhecimento>> anteriores;
+    QList<Chamada> chamadas;
+};
+
+TEST_F(ImprimeConhecimentoTest, eachCodeRunsOnlyItsOwnLayoutAndOthersPrintNothing)
+{
+    const struct {
+        const char *codigo;
+        QStringList executados;
+        R::Situacao situacao;
+    } casos[] = {
+        {"0001", {"0001"}, R::Impresso},  {"1000", {"1000"}, R::Impresso},   {"0067", {"0067"}, R::Impresso},
+        {" 0001", {}, R::SemLayout},      {"0001 ", {}, R::SemLayout},       {"1", {}, R::SemLayout},
+        {"01", {}, R::SemLayout},         {"", {}, R::SemLayout},            {"0006", {}, R::SemLayout},
+        {"0065", {}, R::SemLayout},       {"9999", {}, R::SemLayout},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        chamadas.clear();
+        const R r = ImprimeConhecimento("01", "000000000001", c.codigo, 100);
+        QStringList executados;
+        for (const Chamada &ch : chamadas)
+            executados << ch.codigo;
+        EXPECT_EQ(executados, c.executados);
+        EXPECT_EQ(r.situacao, c.situacao);
+        EXPECT_EQ(r.imprimiu(), c.situacao == R::Impresso);
+    }
+    EXPECT_TRUE(mensagens.texts.isEmpty()) << mensagens.texts.join('|').toStdString();
+}
+
+TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayoutsAnswer)
+{
+    QStringList codigos;
+    for (const CodigoDoConhecimento &c : codigosDoConhecimento())
+        codigos << c.codigo;
+    EXPECT_EQ(codigos.size(), 54);
+    EXPECT_EQ(codigos.mid(26, 4), QStringList({"0041", "1000", "1001", "0042"}));
+    EXPECT_EQ(codigos.last(), "0067");
+    // with the built layouts back in place, every code but 0001 answers "no layout"
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    for (const QString &codigo : codigos) {
+        if (codigo == "0001")
+            continue;
+        SCOPED_TRACE(codigo.toStdString());
+        EXPECT_EQ(ImprimeConhecimento("01", "000000000001", codigo, 100).situacao, R::SemLayout);
+    }
+    EXPECT_TRUE(layoutDoConhecimentoConstruido("0001"));
+}
+
+TEST_F(ImprimeConhecimentoTest, theLayoutsGetTheirArgumentsFromTheTable)
+{
+    struct Caso {
+        const char *nome;
+        const char *fantasia;
+        const char *codigo;
+        double percentual;
+        double recebido;
+        bool visualizar;
+        const char *modo;
+        const char *prefixo;
+    };
+    const Caso casos[] = {
+        {"a layout that takes the percentage gets it", "DEMONSTRACAO", "0039", 50, 50, false, "", "CTRC NR: "},
+        {"so do 0052 and 0064", "DEMONSTRACAO", "0064", 50, 50, false, "", "CTRC NR: "},
+        {"a layout that does not gets 100", "DEMONSTRACAO", "0001", 50, 100, false, "", "CTRC NR: "},
+        {"the service invoice's title", "DEMONSTRACAO", "0003", 100, 100, false, "", "NOTA FISCAL NR: "},
+        {"0062 always previews", "DEMONSTRACAO", "0062", 100, 100, true, "", "MINUTA NR: "},
+        {"0063 prints for other installations", "DEMONSTRACAO", "0063", 100, 100, false, "Imprimir", ""},
+        {"0063 previews for FRONDILEX", "FRONDILEX", "0063", 100, 100, true, "Visualizar", ""},
+        {"0063 previews for ZNQ, the name trimmed", " ZNQ ", "0063", 100, 100, true, "Visualizar", ""},
+        {"0063: the name compared exactly", "znq", "0063", 100, 100, false, "Imprimir", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        chamadas.clear();
+        shell::Config().NomeFantasia = QString::fromUtf8(c.fantasia);
+        EXPECT_EQ(ImprimeConhecimento("01", "000000000001", c.codigo, c.percentual).situacao, R::Impresso);
+        ASSERT_EQ(chamadas.size(), 1);
+        const ArgumentosDoLayout &a = chamadas.first().argumentos;
+        EXPECT_DOUBLE_EQ(a.percentual, c.recebido);
+        EXPECT_EQ(a.visualizar, c.visualizar);
+        EXPECT_EQ(a.modo, c.modo);
+        EXPECT_EQ(a.prefixoDoTrabalho, c.prefixo);
+    }
+}
+
+TEST_F(ImprimeConhecimentoTest, anUnknownKeySaysSoAndRunsNoLayoutForAnyCode)
+{
+    for (const CodigoDoConhecimento &c : codigosDoConhecimento()) {
+        mensagens.texts.clear();
+        const R r = ImprimeConhecimento("01", "000000009999", c.codigo, 100);
+        EXPECT_EQ(r.situacao, R::NaoEncontrado) << c.codigo.toStdString();
+        EXPECT_EQ(mensagens.texts, QStringList{QString::fromUtf8("Controle não Encontrado para Impressão")});
+    }
+    EXPECT_TRUE(chamadas.isEmpty());
+}
+
+TEST_F(ImprimeConhecimentoTest, twoPrintsInARowShowOnlyTheSecondBillsData)
+{
+    ImprimeConhecimento("01", "000000000001", "0002", 100);
+    TForm_Cnh *primeiro = &Form_Cnh();
+    ImprimeConhecimento("01", "000000000002", "0002", 100);
+    EXPECT_EQ(&Form_Cnh(), primeiro);   // the holder is kept between prints
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas[0].controle, "000000000001");
+    EXPECT_EQ(chamadas[0].notas, QStringList({"000101", "000102"}));
+    EXPECT_EQ(chamadas[1].controle, "000000000002");
+    EXPECT_EQ(chamadas[1].notas, QStringList{"000201"});
+    EXPECT_EQ(chamadas[1].observacoes, QStringList{"SEGUNDA DO DOIS"});
+    // the holder keeps the record's field order and shows the amounts with two decimals
+    data::ClientDataSet *registro = primeiro->ClientDataSet_CtrcImpNova;
+    QStringList esperados, lidos;
+    for (const data::FieldDef &d : billoflading::printouts::server::registroDeImpressaoDoConhecimento())
+        esperados << d.name;
+    for (int i = 0; i < registro->fieldCount(); ++i)
+        lidos << registro->field(i)->fieldName();
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(registro->fieldByName("FreteTotal")->displayFormat(), "0.00");
+    EXPECT_EQ(registro->fieldByName("FreteTotal")->displayText(), "100,00");
+    EXPECT_EQ(primeiro->objectName(), "Form_Cnh");
+    EXPECT_EQ(primeiro->windowTitle(), QString::fromUtf8("Impressao de Ctrc e Nota Fiscal de Serviço"));
+}
+
+TEST_F(ImprimeConhecimentoTest, theWeightBracketsOpenOnceAtTheirInstallationsFirstBranchOnly)
+{
+    auto faixa = [&](double de, double ate) {
+        f.connection()->exec("Insert Into IcmsCabrunelCE (PesoDe, PesoAte, FreteMinimo) Values (:D, :A, 10)", {{"D", de}, {"A", ate}});
+    };
+    faixa(0, 100);
+    shell::Config().NomeFantasia = "CABRUNEL";
+    shell::Config().Filial = "02";
+    ImprimeConhecimento("01", "000000000001", "0001", 100);
+    EXPECT_FALSE(Form_Cnh().ClientDataSet_IcmsCabrunelCE->active());
+
+    shell::Config().Filial = "01";
+    ImprimeConhecimento("01", "000000000001", "0001", 100);
+    ASSERT_TRUE(Form_Cnh().ClientDataSet_IcmsCabrunelCE->active());
+    EXPECT_EQ(Form_Cnh().ClientDataSet_IcmsCabrunelCE->recordCount(), 1);
+    faixa(100, 200);   // a second print does not read them again
+    ImprimeConhecimento("01", "000000000002", "0001", 100);
+    EXPECT_EQ(Form_Cnh().ClientDataSet_IcmsCabrunelCE->recordCount(), 1);
+
+    // a new holder reads them anew
+    LiberaForm_Cnh();
+    ImprimeConhecimento("01", "000000000002", "0001", 100);
+    EXPECT_EQ(Form_Cnh().ClientDataSet_IcmsCabrunelCE->recordCount(), 2);
+
+    LiberaForm_Cnh();
+    shell::Config().NomeFantasia = "OUTRA";
+    ImprimeConhecimento("01", "000000000002", "0001", 100);
+    EXPECT_FALSE(Form_Cnh().ClientDataSet_IcmsCabrunelCE->active());
+}
+
+TEST_F(ImprimeConhecimentoTest, layout0001PrintsTheServersRecordAndAFailedPrinterIsAFailure)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    QList<print::TextDocument> saidas;
+    bool impressoraResponde = true;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        if (!impressoraResponde)
+            print::printMessage("Impressora desligada");
+        return impressoraResponde;
+    });
+    const print::MessageHook msgAntes = print::setPrintMessageHook([](const QString &) {});
+    const R ok = ImprimeConhecimento("01", "000000000001", "0001", 100);
+    impressoraResponde = false;
+    const R falha = ImprimeConhecimento("01", "000000000002", "0001", 100);
+    print::setTextOutputHook(antes);
+    print::setPrintMessageHook(msgAntes);
+
+    EXPECT_EQ(ok.situacao, R::Impresso);
+    EXPECT_EQ(falha.situacao, R::Falhou);
+    EXPECT_EQ(falha.mensagem, "Impressora desligada");
+    ASSERT_EQ(saidas.size(), 2);
+    EXPECT_EQ(saidas[0].settings.title, "CTRC NR: 000111      ");
+    EXPECT_FALSE(saidas[0].settings.preview.enabled);
+    const QStringList g = print::textGrid(saidas[0].pages.first(), saidas[0].settings);
+    EXPECT_EQ(g.value(2).mid(59), "TRANSPORTE       000111");
+    EXPECT_EQ(g.value(9).mid(68, 1), "X");                      // CIF
+    EXPECT_EQ(g.value(9).size(), 69);                           // no CNPJs: the payer is the sender, no third mark
+    EXPECT_EQ(g.value(21).mid(11), "000101 000102");
+    EXPECT_EQ(g.value(26).mid(4), "PRIMEIRA DO UM");
+    EXPECT_EQ(g.value(20).mid(84), "    100,00");
+}
+
+TEST_F(ImprimeConhecimentoTest, aServerFailureWhileLoadingIsAFailureWithItsMessage)
+{
+    DefineBrokerDaImpressaoDeConhecimento(nullptr);
+    LiberaForm_Cnh();
+    remote::ConnectionBroker semLogin;
+    semLogin.setConnection(&f.anonymousSocket(remote::identity::Operacional));
+    DefineBrokerDaImpressaoDeConhecimento(&semLogin);
+    const R r = ImprimeConhecimento("01", "000000000001", "0001", 100);
+    LiberaForm_Cnh();
+    EXPECT_EQ(r.situacao, R::Falhou);
+    EXPECT_FALSE(r.mensagem.isEmpty());
+    EXPECT_EQ(mensagens.texts, QStringList{r.mensagem});
+    EXPECT_TRUE(chamadas.isEmpty());
+}
