@@ -248,7 +248,9 @@ QString TfdCTe::modelo(const QString &nome)
 
 QString TfdCTe::envelope(const QString &xml, const QString &modeloSoap)
 {
-    return TfdCteXmlUtils::MontarEnvelopeSoap(xml, modelo(modeloSoap), CodigoUFLocal(), m_versaoManual);
+    // A batch written with its own declaration ("encoding" included) goes inside the body
+    // without it, or the envelope would not be XML.
+    return TfdCteXmlUtils::MontarEnvelopeSoap(cteSemDeclaracao(xml), modelo(modeloSoap), CodigoUFLocal(), m_versaoManual);
 }
 
 QString TfdCTe::enviar(const QString &chaveServidor, const QString &servico, const QString &operacao,
@@ -510,7 +512,7 @@ void TfdCTe::EnviarCTe(const QString &NumeroLote, const QString &Xml, QString &R
     if (GravarLogs()) {
         TfdStringStream documentos;
         TfdCTeXMLLogs().ListarInfCte(escrito, documentos);
-        for (int i = 1; i <= documentos.Linhas(); ++i) {
+        for (int i = 0; i < documentos.Linhas(); ++i) {
             QString documento;
             documentos.LerLinha(i, documento);
             if (const QString chave = ChaveDoIdCTe(documento); !chave.isEmpty())
