@@ -152,9 +152,11 @@ RenderizadorPaginas &InstalarRenderizadorDePaginas()
     static const std::shared_ptr<RenderizadorPaginas> padrao = [] {
         auto r = std::make_shared<RenderizadorPaginas>();
         RegistrarLayoutsDacte(*r);
-        Assinador::setRenderizadorPadrao(r);
         return r;
     }();
+    // Every call makes it the default again: a component created later prints even when
+    // someone cleared the default in between.
+    Assinador::setRenderizadorPadrao(padrao);
     return *padrao;
 }
 

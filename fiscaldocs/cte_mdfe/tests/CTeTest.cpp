@@ -435,6 +435,18 @@ TEST_F(TfdCTeTest, CancellationAndCorrectionLetterWriteTheirRecipientFiles)
     const QString cce = lerArquivoCte(naInstalacao(QStringLiteral("XML_CTe/")) + chaves[1] + QStringLiteral("-cce.xml"));
     ASSERT_FALSE(cce.isEmpty());
     EXPECT_EQ(motivosCte(cce, QStringLiteral("CTe_2.00"), QStringLiteral("procEventoCTe_v2.00.xsd")), QString());
+
+    // The prior-issue contingency event, signed through the component.
+    QString epec, assinado;
+    m_cte->Eventos().GerarXMLEvento(sz::signedDocument(sz::fixture("cte_v2.00.xml"), QStringLiteral("infCte")),
+                                    QStringLiteral("<evEPECCTe><descEvento>EPEC</descEvento></evEPECCTe>"), QString(),
+                                    QStringLiteral("110113"), QStringLiteral("2013-01-31T10:20:30"), QStringLiteral("1"), epec);
+    m_cte->AssinarEpec(epec, assinado);
+    guardarAssinados(QStringLiteral("ped-eve"), assinado);
+    EXPECT_EQ(motivosCte(assinado, QStringLiteral("CTe_2.00"), QStringLiteral("eventoCTe_v2.00.xsd")), QString());
+    const QString arquivoEpec = naInstalacao(QStringLiteral("epec.xml"));
+    gravarArquivoCte(arquivoEpec, assinado);
+    EXPECT_TRUE(cv::test::xmlsecVerifies(arquivoEpec, sz::kCte + QStringLiteral(":infEvento"), cv::test::testPki().caPem));
 }
 
 TEST_F(TfdCTeTest, AnEventGoesThroughTheComponentsProxyWithItsPin)
@@ -514,6 +526,7 @@ TEST_F(TfdCTeTest, SigningRulesOfTheBatch)
     // A batch laid out over lines signs like the compact one.
     QString indentado = QString(lote).replace(QStringLiteral("><"), QStringLiteral(">\r\n  <")), deLinhas;
     m_cte->AssinarCTe(indentado, deLinhas);
+    guardarAssinados(QStringLiteral("env-lot"), deLinhas);
     EXPECT_EQ(deLinhas.count(QStringLiteral("<Signature ")), 1);
     EXPECT_EQ(motivosCte(deLinhas, QStringLiteral("CTe_2.00"), QStringLiteral("enviCTe_v2.00.xsd")), QString());
 
