@@ -72,6 +72,86 @@ void BM_CTeBuildSignValidate(benchmark::State &state)
 }
 BENCHMARK(BM_CTeBuildSignValidate)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The same road, step by step, to see where the time of one CT-e goes.
+struct CTeDoBench
+{
+    cv::fiscal::TfdCTe cte;
+    cv::fiscal::TfdCTeDataSet lote;
+    QStringList linhas;
+    QString esquema;
+    CTeDoBench()
+    {
+        const auto &pki = cv::test::testPki();
+        cte.SetVersaoManual(cv::fiscal::TVersaoManualCTe::vm200);
+        cte.SetPinCode(pki.password);
+        cte.NomeCertificado().SetText(pki.validP12);
+        lote.SetVersao(QStringLiteral("2.00"));
+        lote.IdLote = QStringLiteral("1");
+        lote.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+        lote.CreateDataSets();
+        linhas = cv::fiscal::test::rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QStringLiteral("222333444555"),
+                                              QStringLiteral("333444555666"));
+        esquema = QDir(qEnvironmentVariable("CARROVELOX_HOME")).filePath(QStringLiteral("Esquemas/2.00/enviCTe_v2.00.xsd"));
+    }
+    QString xml()
+    {
+        lote.EsvaziarDataSets();
+        cv::fiscal::test::campoACampo(lote, linhas);
+        QString x;
+        lote.LoteCTe(x);
+        return x;
+    }
+};
+
+void BM_CTeStepFill(benchmark::State &state)
+{
+    static InstalacaoDoBench instalacao;
+    CTeDoBench b;
+    for (auto _ : state) {
+        b.lote.EsvaziarDataSets();
+        cv::fiscal::test::campoACampo(b.lote, b.linhas);
+    }
+}
+BENCHMARK(BM_CTeStepFill)->Unit(benchmark::kMillisecond);
+
+void BM_CTeStepLoteCTe(benchmark::State &state)
+{
+    static InstalacaoDoBench instalacao;
+    CTeDoBench b;
+    b.xml();
+    for (auto _ : state) {
+        QString x;
+        b.lote.LoteCTe(x);
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_CTeStepLoteCTe)->Unit(benchmark::kMillisecond);
+
+void BM_CTeStepAssinarCTe(benchmark::State &state)
+{
+    static InstalacaoDoBench instalacao;
+    CTeDoBench b;
+    const QString xml = b.xml();
+    for (auto _ : state) {
+        QString x = xml, assinado;
+        b.cte.AssinarCTe(x, assinado);
+        benchmark::DoNotOptimize(assinado);
+    }
+}
+BENCHMARK(BM_CTeStepAssinarCTe)->Unit(benchmark::kMillisecond);
+
+void BM_CTeStepValidate(benchmark::State &state)
+{
+    static InstalacaoDoBench instalacao;
+    CTeDoBench b;
+    QString x = b.xml(), assinado;
+    b.cte.AssinarCTe(x, assinado);
+    const cv::xml::Document doc = cv::xml::Document::parse(assinado);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cv::xml::SchemaCache::instance().validate(doc, b.esquema));
+}
+BENCHMARK(BM_CTeStepValidate)->Unit(benchmark::kMillisecond);
+
 void BM_RsaSha1Sign1KB(benchmark::State &state)
 {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(EVP_RSA_gen(2048), &EVP_PKEY_free);
