@@ -702,6 +702,21 @@ TEST_F(TfdCTeTest, DacteOfAnotherLayoutSwitchesToItsTemplates)
     EXPECT_EQ(valor(QStringLiteral("QtdeCopias")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("FraseHomologacao")), QStringLiteral("SEM VALOR FISCAL"));
 
+    // A print after an export goes to the printer, not to the export's file.
+    QStringList impressoras;
+    const auto impressoraAnterior = cv::print::setPagePrintHook([&](const cv::print::PageDocument &, const QString &nome) {
+        impressoras << nome;
+        return true;
+    });
+    const QString pdf = naInstalacao(QStringLiteral("exportado.pdf"));
+    m_cte->ExportarDacte(cte, QString(), pdf, 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QFile::remove(pdf);
+    m_cte->ImprimirDacte(cte, QString(), QStringLiteral("Impressora da Expedicao"));
+    EXPECT_EQ(impressoras, QStringList{QStringLiteral("Impressora da Expedicao")});
+    EXPECT_FALSE(QFile::exists(pdf));
+    cv::print::setPagePrintHook(impressoraAnterior);
+
     // Templates of the installation's own elsewhere: the versions must agree.
     gravarArquivoCte(naInstalacao(QStringLiteral("Modelos/retrato.rtm")), QStringLiteral("x"));
     m_cte->DacteSettings().ModeloRetrato = naInstalacao(QStringLiteral("Modelos/retrato.rtm"));
