@@ -5,6 +5,7 @@
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,23 @@ QString Assinador::trustedCaFile() const
 }
 
 xml::Certificate Assinador::open(xml::CertificateKind kind, const QString &name, const QString &pin) const
+{
+    const QFileInfo file(name);
+    const QByteArray pinHash = QCryptographicHash::hash(pin.toUtf8(), QCryptographicHash::Sha256);
+    const QString store = storeFolder();
+    const qint64 size = kind == xml::CertificateKind::File ? file.size() : -1;
+    const QDateTime modified = kind == xml::CertificateKind::File ? file.lastModified() : QDateTime();
+    if (m_aberto.certificate && m_aberto.kind == kind && m_aberto.name == name && m_aberto.store == store
+        && m_aberto.pinHash == pinHash && m_aberto.size == size && m_aberto.modified == modified
+        && (kind != xml::CertificateKind::File || file.isFile()))
+        return *m_aberto.certificate;
+    m_aberto = {};
+    xml::Certificate certificate = openUncached(kind, name, pin);
+    m_aberto = {kind, name, store, pinHash, size, modified, std::make_shared<xml::Certificate>(certificate)};
+    return certificate;
+}
+
+xml::Certificate Assinador::openUncached(xml::CertificateKind kind, const QString &name, const QString &pin) const
 {
     if (name.trimmed().isEmpty())
         throw AssinadorError(QStringLiteral("Nenhum certificado foi informado."));

@@ -132,6 +132,7 @@ private:
     QString storeFolder() const;
     QString trustedCaFile() const;
     xml::Certificate open(xml::CertificateKind kind, const QString &name, const QString &pin) const;
+    xml::Certificate openUncached(xml::CertificateKind kind, const QString &name, const QString &pin) const;
     RenderizadorRelatorio &renderizador();
 
     SignerSettings m_signer;
@@ -140,6 +141,19 @@ private:
     ProgramSettings m_program;
     PrintSettings m_print;
     std::shared_ptr<RenderizadorRelatorio> m_renderizador;
+
+    // The certificate last opened: reading a PKCS#12 file again costs far more than a
+    // signature. Kept while kind, name, PIN (by its hash), store and file stay the same.
+    struct CertificadoAberto
+    {
+        xml::CertificateKind kind = xml::CertificateKind::File;
+        QString name, store;
+        QByteArray pinHash;
+        qint64 size = -1;
+        QDateTime modified;
+        std::shared_ptr<xml::Certificate> certificate;
+    };
+    mutable CertificadoAberto m_aberto;
 };
 
 }  // namespace cv::fiscal

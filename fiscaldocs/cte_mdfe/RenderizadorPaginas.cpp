@@ -184,9 +184,11 @@ RenderizadorPaginas &InstalarRenderizadorDePaginas()
         auto r = std::make_shared<RenderizadorPaginas>();
         RegistrarLayoutsDacte(*r);
         RegistrarLayoutsDamdfe(*r);
-        Assinador::setRenderizadorPadrao(r);
         return r;
     }();
+    // Every call makes it the default again: a component created later prints even when
+    // someone cleared the default in between.
+    Assinador::setRenderizadorPadrao(padrao);
     return *padrao;
 }
 

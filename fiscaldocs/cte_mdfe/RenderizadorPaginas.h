@@ -75,7 +75,7 @@ private:
     QStringList m_gerados;
 };
 
-// The process's page renderer with the DACTE and DAMDFE layouts, made the signers' default on the first
+// The process's page renderer with the DACTE and DAMDFE layouts, made the signers' default by every
 // call; other documents register their layouts on it.
 RenderizadorPaginas &InstalarRenderizadorDePaginas();
 

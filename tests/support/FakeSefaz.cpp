@@ -151,6 +151,14 @@ struct FakeSefaz::Private
 
     FakeSefaz *owner = nullptr;
 
+    // The proxy in front of the fake.
+    int proxyFd = -1;
+    std::thread proxyThread;
+    QByteArray proxyAuthorization;
+    QStringList proxyHeads;
+    void serveProxy();
+    void tunnel(int client);
+
     // MDF-e: the status of the protocols of a processed batch (100 authorises).
     int mdfeProtocolStatus = 100;
     template <typename Protocol>
@@ -204,6 +212,13 @@ FakeSefaz::FakeSefaz(const QString &serverPem, const QString &serverKeyPem) : d(
 
 FakeSefaz::~FakeSefaz()
 {
+    if (d->proxyFd >= 0) {
+        d->stopping = true;
+        ::shutdown(d->proxyFd, SHUT_RDWR);
+        if (d->proxyThread.joinable())
+            d->proxyThread.join();
+        ::close(d->proxyFd);
+    }
     d->stopping = true;
     d->wakeUp.notify_all();
     const char byte = 0;
@@ -306,6 +321,84 @@ void FakeSefaz::Private::handle(int fd)
     SSL_shutdown(ssl);
     ERR_clear_error();
     SSL_free(ssl);
+}
+
+QString FakeSefaz::startProxy(const QString &user, const QString &password)
+{
+    if (d->proxyFd >= 0)
+        throw std::logic_error("FakeSefaz: the proxy is already running");
+    d->proxyAuthorization = (user + QLatin1Char(':') + password).toUtf8().toBase64();
+    d->proxyFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (d->proxyFd < 0 || ::bind(d->proxyFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
+        || ::listen(d->proxyFd, 8) != 0 || ::getsockname(d->proxyFd, reinterpret_cast<sockaddr *>(&addr), &len) != 0)
+        throw std::runtime_error("FakeSefaz: cannot listen for the proxy");
+    d->proxyThread = std::thread([p = d.get()] { p->serveProxy(); });
+    return QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+}
+
+QStringList FakeSefaz::proxyRequests() const { std::lock_guard l(d->mutex); return d->proxyHeads; }
+
+void FakeSefaz::Private::serveProxy()
+{
+    while (!stopping) {
+        const int client = ::accept(proxyFd, nullptr, nullptr);
+        if (client < 0)
+            break;
+        tunnel(client);
+        ::close(client);
+    }
+}
+
+void FakeSefaz::Private::tunnel(int client)
+{
+    timeval tv{10, 0};
+    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    QByteArray in;
+    char buf[16384];
+    while (!in.contains("\r\n\r\n")) {
+        const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+        if (n <= 0)
+            return;
+        in.append(buf, n);
+    }
+    const QByteArray head = in.left(in.indexOf("\r\n\r\n"));
+    {
+        std::lock_guard lock(mutex);
+        proxyHeads << QString::fromLatin1(head);
+    }
+    const QString target = QString::fromLatin1(head).section(QLatin1Char(' '), 1, 1);
+    const bool authorised = head.startsWith("CONNECT ")
+                            && head.contains("\r\nProxy-Authorization: Basic " + proxyAuthorization)
+                            && target.section(QLatin1Char(':'), 1, 1).toUShort() == port;
+    const int upstream = authorised ? ::socket(AF_INET, SOCK_STREAM, 0) : -1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (upstream < 0 || ::connect(upstream, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+        static const char refused[] = "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                      "Proxy-Authenticate: Basic realm=\"fake\"\r\nContent-Length: 0\r\n\r\n";
+        ::send(client, refused, sizeof refused - 1, MSG_NOSIGNAL);
+        if (upstream >= 0)
+            ::close(upstream);
+        return;
+    }
+    static const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+    ::send(client, ok, sizeof ok - 1, MSG_NOSIGNAL);
+    pollfd fds[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+    for (bool open = true; open && !stopping && ::poll(fds, 2, 10000) > 0;) {
+        for (int i = 0; i < 2 && open; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP)))
+                continue;
+            const ssize_t n = ::recv(fds[i].fd, buf, sizeof buf, 0);
+            open = n > 0 && ::send(fds[1 - i].fd, buf, size_t(n), MSG_NOSIGNAL) == n;
+        }
+    }
+    ::close(upstream);
 }
 
 quint16 FakeSefaz::port() const { return d->port; }

@@ -64,6 +64,12 @@ public:
     QList<Request> requests() const;
     void clearRequests();
 
+    // An HTTP proxy in front of this fake on another loopback port: it opens a CONNECT tunnel
+    // to the fake only with these Basic credentials. Returns "127.0.0.1:<port>".
+    QString startProxy(const QString &user, const QString &password);
+    // The head of every CONNECT the proxy was asked for, tunnelled or refused.
+    QStringList proxyRequests() const;
+
     // The HTTP status and body the fake answers to a request on `path`; the server calls it
     // for every request, tests may call it directly.
     QByteArray respond(const QString &path, const QString &action, const QByteArray &envelope, int *httpStatus);

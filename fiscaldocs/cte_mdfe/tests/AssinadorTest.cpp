@@ -289,3 +289,42 @@ TEST_F(AssinadorTest, ThePinReachesNoFileOfTheRun)
         for (const QString &secret : {pki.password, wrongPin})
             EXPECT_FALSE(m.contains(secret)) << m.toStdString();
 }
+
+// The certificate opened once is used again only while nothing that chose it changed.
+TEST_F(AssinadorTest, TheOpenedCertificateIsKeptOnlyWhileItsNamePinAndFileStay)
+{
+    const auto &pki = cv::test::testPki();
+    a.signerSettings().tipoCertificado = Kind::File;
+    const QString copia = QDir(m_home.path()).filePath(QStringLiteral("certificado.pfx"));
+    ASSERT_TRUE(QFile::copy(pki.validP12, copia));
+    a.signerSettings().nomeCertificado = copia;
+    a.signerSettings().pin = pki.password;
+    QString sujeito;
+    a.OnCertificateChecked = [&](const QString &s) { sujeito = s; };
+    a.CheckCertificate();
+    EXPECT_EQ(sujeito, pki.validSubject);
+
+    // A wrong PIN after the right one is refused, not served from the kept certificate.
+    a.signerSettings().pin = QStringLiteral("pin-errado");
+    EXPECT_THROW(a.CheckCertificate(), AssinadorError);
+    a.signerSettings().pin = pki.password;
+    a.CheckCertificate();
+
+    // Another certificate written over the same file is read again.
+    QFile::remove(copia);
+    ASSERT_TRUE(QFile::copy(pki.expiredP12, copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    f.close();
+    try {
+        a.CheckCertificate();
+        ADD_FAILURE() << "the expired certificate was not read again";
+    } catch (const AssinadorError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Certificado vencido"))) << e.message().toStdString();
+    }
+    // A file that is gone is gone.
+    QFile::remove(copia);
+    EXPECT_THROW(a.CheckCertificate(), AssinadorError);
+}
