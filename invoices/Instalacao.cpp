@@ -40,4 +40,6 @@ bool painelDeUnidade(const shell::TConfig &c) { return exatoEm(c, {"CABRUNEL"}) 
 bool pedidosDeCompra(const shell::TConfig &c) { return exatoEm(c, {"GESTROVA", "PELVENCO"}); }
 bool paletes(const shell::TConfig &c) { return exatoEm(c, {"STEVIRA", "ZANQUESA"}); }
 
+bool impressaoDeNotaSemManutencao(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
+
 } // namespace cv::invoices::instalacao

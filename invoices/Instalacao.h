@@ -26,4 +26,8 @@ bool painelDeUnidade(const shell::TConfig &c);              // also needs the se
 bool pedidosDeCompra(const shell::TConfig &c);              // order and second order of the rows
 bool paletes(const shell::TConfig &c);
 
+// Trimmed: the invoice printing screen loads no maintenance tabs on row change, names no
+// carrier, neither saves the invoice row nor deletes with the Delete key.
+bool impressaoDeNotaSemManutencao(const shell::TConfig &c);
+
 } // namespace cv::invoices::instalacao
