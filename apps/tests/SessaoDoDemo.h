@@ -7,6 +7,7 @@
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "invoices/NfImprime.h"
+#include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -50,6 +51,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelasDeLancamento();
     invoices::registraTelasDeNotasRecebidas();
     invoices::registraTelaNfImprime();
+    // the outgoing-invoice screens reach the logistics server through their own broker
+    invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     return c;
 }
 
