@@ -505,10 +505,11 @@ void TForm_NfImprime::criaAbaTransporte(QWidget *aba)
     DBComboBox_CifFob = dbCombo(n, "CifFob", {QStringLiteral("CIF"), QStringLiteral("FOB")});
     DBComboBox_Modal = dbCombo(n, "ModalDeTransporte",
                                {QStringLiteral("RODOVIARIO"), QStringLiteral("AEREO"), QStringLiteral("EXCLUSIVO"), QStringLiteral("CARRO PROPRIO")});
-    DBEdit_Transportadora = dbEdit(n, "Transportadora", 150);
+    DBEdit_Transportadora = dbEdit(n, "Transportadora", 175);
     DBEdit_AliquotaDeIcms = dbEdit(n, "AliquotaDeIcms", 70);
     DBEdit_AliquotaDeIss = dbEdit(n, "AliquotaDeIss", 70);
     BitBtn_Transportadora = botao("BitBtn_Transportadora", "...");
+    BitBtn_Transportadora->setMaximumWidth(32);
     auto *transp = new QHBoxLayout;
     transp->addWidget(DBEdit_Transportadora);
     transp->addWidget(BitBtn_Transportadora);

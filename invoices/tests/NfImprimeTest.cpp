@@ -10,6 +10,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
@@ -416,4 +417,99 @@ TEST_F(NfImprimeTest, theTabsHoldSevenObservationsAndTwoCfopsAndAnObservationAft
     tela->NovoCfop();
     EXPECT_EQ(mensagens.texts(), QStringList{"Nao é possivel colocar mais de dois Cfop"});
     EXPECT_FALSE(tela->ClientDataSet_NotaFiscalDeSaidaCfop->isEditing());
+}
+
+TEST_F(NfImprimeTest, theDeleteKeyRemovesAnUnprintedInvoiceAndReopensItsOrder)
+{
+    c->exec("Insert Into Pedido (FilialLancamento, Controle, Pedido, Situacao) Values ('01', '000000000044', 'P-44', 'GERADO')");
+    nota("000000007800");
+    nota("000000007801", "71.000.000/0001-01", "00000090", "NOTA FISCAL IMPRESSA");
+    c->exec("Update NOTAFISCALDESAIDA set FilialLancamentoPedido='01', ControlePedido='000000000044'");
+    tela->ComboBox_Selecionar->setCurrentIndex(2);
+    tela->Edit_Pedido->setText(QStringLiteral("777"));
+    ASSERT_TRUE(tela->PesquisaPedido());
+    data::ClientDataSet &n = *tela->ClientDataSet_NotaFiscal;
+    ASSERT_EQ(n.recordCount(), 2);
+    ASSERT_TRUE(n.locate("Controle", "000000007801"));
+    tela->DeletaNota();
+    EXPECT_EQ(mensagens.texts(), QStringList{"A Nota Fiscal não pode ser deletada!"});
+    ASSERT_TRUE(n.locate("Controle", "000000007800"));
+    mensagens.clear();
+    mensagens.answerNo();
+    tela->DeletaNota();
+    EXPECT_EQ(n.recordCount(), 2);
+    tela->DeletaNota();
+    EXPECT_EQ(mensagens.texts(), (QStringList{"Deseja Excluir esta Nota Fiscal?", "Deseja Excluir esta Nota Fiscal?"}));
+    EXPECT_EQ(n.recordCount(), 1);
+    EXPECT_EQ(c->scalar("Select Count(*) From NOTAFISCALDESAIDA where Controle='000000007800'").toInt(), 0);
+    EXPECT_EQ(c->scalar("Select Situacao From Pedido where Controle='000000000044'").toString().trimmed(), "ABERTO");
+}
+
+TEST_F(NfImprimeTest, aQuantityChangeStoresTheItemWithItsTotal)
+{
+    nota("000000007810");
+    ASSERT_TRUE(pesquisaPedido());
+    data::ClientDataSet &itens = *tela->ClientDataSet_ItensVRK;
+    ASSERT_EQ(itens.recordCount(), 1);
+    tela->AlteraQuantidade(3);
+    EXPECT_TRUE(tela->BitBtn_ConfirmaAlteracao->isEnabled());
+    EXPECT_DOUBLE_EQ(itens.fieldByName("TotalDoItem")->asFloat(), 15.0);
+    tela->ConfirmaAlteracao();
+    EXPECT_FALSE(tela->BitBtn_ConfirmaAlteracao->isEnabled());
+    EXPECT_DOUBLE_EQ(c->scalar("Select Quantidade From NOTAFISCALDESAIDAITEM where Controle='000000007810'").toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(c->scalar("Select TotalDoItem From NOTAFISCALDESAIDAITEM where Controle='000000007810'").toDouble(), 15.0);
+}
+
+TEST_F(NfImprimeTest, theTransportTabRecomputesWeightsByModalAndSavesTheTaxes)
+{
+    nota("000000007820");
+    c->exec("Insert Into ProdutoEmbalagem (CodigoDoProduto, Unidade, PesoBruto, PesoLiquido, PesoCubadoAereo, PesoCubadoRodoviario) "
+            "Values ('P1', 'UN', 2.5, 2, 4, 1)");
+    ASSERT_TRUE(pesquisaPedido());
+    data::ClientDataSet &n = *tela->ClientDataSet_NotaFiscal;
+    const struct { const char *modal; double bruto; } casos[] = {
+        {"RODOVIARIO", 5.0},   // the cubed weight is below the gross one: 2 x 2.5
+        {"AEREO", 8.0},        // 2 x 4
+        {"EXCLUSIVO", 5.0},
+    };
+    for (const auto &caso : casos) {
+        n.edit();
+        n.fieldByName("ModalDeTransporte")->setValue(QLatin1String(caso.modal));
+        tela->ModalChange();
+        EXPECT_DOUBLE_EQ(n.fieldByName("PesoBruto")->asFloat(), caso.bruto) << caso.modal;
+        EXPECT_DOUBLE_EQ(n.fieldByName("PesoLiquido")->asFloat(), 4.0) << caso.modal;
+    }
+    n.fieldByName("AliquotaDeIss")->setValue(5.0);
+    n.fieldByName("AliquotaDeIcms")->setValue(10.0);
+    n.post();
+    n.edit();
+    ui::DataControl::of(tela->DBEdit_AliquotaDeIss)->refresh();
+    ui::DataControl::of(tela->DBEdit_AliquotaDeIcms)->refresh();
+    tela->SalvaNota();
+    // ISS on the items' total (10), then ICMS on the total with the ISS
+    EXPECT_DOUBLE_EQ(c->scalar("Select ValorDoIss From NOTAFISCALDESAIDA where Controle='000000007820'").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(c->scalar("Select ValorDoIcms From NOTAFISCALDESAIDA where Controle='000000007820'").toDouble(), 1.05);
+    EXPECT_DOUBLE_EQ(c->scalar("Select PesoBruto From NOTAFISCALDESAIDA where Controle='000000007820'").toDouble(), 5.0);
+}
+
+TEST_F(NfImprimeTest, theSwitchedInstallationLoadsNoTabsOnRowChangeAndNeitherSavesNorDeletes)
+{
+    nota("000000007830");
+    nota("000000007831", "71.000.000/0002-01", nullptr, "AGUARDANDO IMPRESSAO", Pedido, "72.000.000/0001-01");
+    shell::Config().NomeFantasia = QStringLiteral(" VRK TRANSPORTES ");
+    ASSERT_TRUE(pesquisaPedido());
+    data::ClientDataSet &n = *tela->ClientDataSet_NotaFiscal;
+    n.last();
+    EXPECT_FALSE(tela->ClientDataSet_NFSaidaObs->active());
+    EXPECT_FALSE(tela->ClientDataSet_SaidaNfEntrada->active());
+    EXPECT_TRUE(n.fieldByName("NomeTranportadora")->asString().isEmpty());
+    tela->DeletaNota();
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_EQ(n.recordCount(), 2);
+
+    shell::Config().NomeFantasia = QStringLiteral("CARROVELOX");
+    ASSERT_TRUE(pesquisaPedido());
+    n.last();
+    EXPECT_TRUE(tela->ClientDataSet_NFSaidaObs->active());
+    EXPECT_EQ(n.fieldByName("NomeTranportadora")->asString().trimmed(), "TRANSPORTES QUE QUEREM");
 }
