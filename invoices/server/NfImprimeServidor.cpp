@@ -258,40 +258,8 @@ void semeiaNfImprime(db::Connection &c)
     auto ins = [&](const char *tabela, const QStringList &chaves, const QStringList &colunas, const QVariantList &valores) {
         db::insertIfMissing(c, QLatin1String(tabela), chaves, colunas, valores);
     };
-    const QStringList cliente{QStringLiteral("Cnpj"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia"),
-                              QStringLiteral("TipoDeEndereco"), QStringLiteral("Endereco"), QStringLiteral("Numero"),
-                              QStringLiteral("Bairro"), QStringLiteral("Cidade"), QStringLiteral("Uf"), QStringLiteral("Cep"),
-                              QStringLiteral("Inscricao"), QStringLiteral("NumeroDaLoja"), QStringLiteral("NumeroDoRoteiro")};
-    const QStringList cnpj{QStringLiteral("Cnpj")};
-    ins("CLIENTE", cnpj, cliente,
-        {QStringLiteral("45.987.321/0001-10"), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("BOA COMPRA"),
-         QStringLiteral("AV"), QStringLiteral("BRASIL"), QStringLiteral("1200"), QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS"),
-         QStringLiteral("SP"), QStringLiteral("13010-100"), QStringLiteral("244.555.666.777"), QStringLiteral("0012"), QStringLiteral("R01")});
-    ins("CLIENTE", cnpj, cliente,
-        {QStringLiteral("45.987.321/0002-00"), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"), QStringLiteral("BOA COMPRA 2"),
-         QStringLiteral("RUA"), QStringLiteral("DAS PALMEIRAS"), QStringLiteral("88"), QStringLiteral("JARDIM"), QStringLiteral("SOROCABA"),
-         QStringLiteral("SP"), QStringLiteral("18010-200"), QStringLiteral("669.555.666.777"), QStringLiteral("0027"), QStringLiteral("R02")});
-    ins("CLIENTE", cnpj, cliente,
-        {QStringLiteral("62.111.222/0001-30"), QStringLiteral("EXPRESSO PAULISTA TRANSPORTES LTDA"), QStringLiteral("EXPRESSO PAULISTA"),
-         QStringLiteral("ROD"), QStringLiteral("ANHANGUERA KM 20"), QStringLiteral("S/N"), QStringLiteral("DISTRITO"), QStringLiteral("JUNDIAI"),
-         QStringLiteral("SP"), QStringLiteral("13200-000"), QStringLiteral("407.111.222.333"), QString(), QString()});
-    ins("TRANSPORTADORAS", cnpj, {QStringLiteral("Cnpj"), QStringLiteral("GerarCtrc")},
-        {QStringLiteral("62.111.222/0001-30"), QStringLiteral("SIM")});
     ins("CampanhaVRK", {QStringLiteral("Filial"), QStringLiteral("CodigoDaCampanha")},
         {QStringLiteral("Filial"), QStringLiteral("CodigoDaCampanha")}, {QStringLiteral("01"), QStringLiteral("0000000501")});
-    ins("PRODUTO", {QStringLiteral("Filial"), QStringLiteral("CodigoDoProduto")},
-        {QStringLiteral("Filial"), QStringLiteral("CodigoDoProduto"), QStringLiteral("NossoCodigo"), QStringLiteral("CodigoDoProdutoCliente"),
-         QStringLiteral("Descricao"), QStringLiteral("ValorUnitario"), QStringLiteral("ImprimeKitNaNf")},
-        {QStringLiteral("01"), QStringLiteral("DISP01"), QStringLiteral("501"), QStringLiteral("DSP-01"), QStringLiteral("DISPLAY DE CHAO"),
-         45.5, QStringLiteral("NAO")});
-    ins("ProdutoVRK", {QStringLiteral("Filial"), QStringLiteral("CodigoDoProduto")},
-        {QStringLiteral("Filial"), QStringLiteral("CodigoDoProduto"), QStringLiteral("CodigoDoCliente"), QStringLiteral("DescricaoDoProduto")},
-        {QStringLiteral("01"), QStringLiteral("DISP01"), QStringLiteral("778899"), QStringLiteral("DISPLAY DE CHAO CAMPANHA VERAO")});
-    ins("OBSERVACAONOTAFISCAL", {QStringLiteral("CodigoDaObs")}, {QStringLiteral("CodigoDaObs"), QStringLiteral("Observacao")},
-        {QStringLiteral("0001"), QStringLiteral("MATERIAL PROMOCIONAL SEM VALOR COMERCIAL")});
-    ins("OBSERVACAONOTAFISCALLINHA", {QStringLiteral("CodigoDaObs"), QStringLiteral("Sequencia")},
-        {QStringLiteral("CodigoDaObs"), QStringLiteral("Sequencia"), QStringLiteral("Linha")},
-        {QStringLiteral("0001"), QStringLiteral("001"), QStringLiteral("MATERIAL PROMOCIONAL SEM VALOR COMERCIAL")});
     const QStringList nota{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Filial"),
                            QStringLiteral("SerieDaNotaFiscal"), QStringLiteral("Emissao"), QStringLiteral("Cliente"),
                            QStringLiteral("Remetente"), QStringLiteral("Destinatario"), QStringLiteral("Situacao"),
@@ -302,22 +270,20 @@ void semeiaNfImprime(db::Connection &c)
                            QStringLiteral("ModalDeTransporte"), QStringLiteral("ValorDoFrete")};
     const QStringList chave{QStringLiteral("FilialLancamento"), QStringLiteral("Controle")};
     const QDateTime emissao(QDate(2026, 12, 15), QTime(0, 0));
-    const char *destinos[] = {"45.987.321/0001-10", "45.987.321/0002-00"};
+    // the demo's own clients: a recipient each, the first invoice carried by a third one
+    const char *destinos[] = {"45.789.123/0001-91", "10.203.040/0001-94"};
     for (int i = 0; i < 2; ++i) {
         const QString controle = QStringLiteral("%1").arg(990501 + i, 12, 10, QLatin1Char('0'));
         ins("NOTAFISCALDESAIDA", chave, nota,
-            {QStringLiteral("01"), controle, QStringLiteral("01"), QStringLiteral("NF"), emissao, QStringLiteral("45.987.321/0001-10"),
-             QStringLiteral("45.987.321/0001-10"), QLatin1String(destinos[i]), QLatin1String(AguardandoImpressao),
-             i == 0 ? QStringLiteral("62.111.222/0001-30") : QString(), QStringLiteral("CIF"), 2, QStringLiteral("CAIXA"), 12.5, 11.0,
+            {QStringLiteral("01"), controle, QStringLiteral("01"), QStringLiteral("NF"), emissao, QStringLiteral("61.234.567/0001-17"),
+             QStringLiteral("61.234.567/0001-17"), QLatin1String(destinos[i]), QLatin1String(AguardandoImpressao),
+             i == 0 ? QStringLiteral("33.445.566/0001-86") : QString(), QStringLiteral("CIF"), 2, QStringLiteral("CAIXA"), 12.5, 11.0,
              0.0, 0.0, 0.0, 0.0, QStringLiteral("01"), QStringLiteral("0000000501"), QStringLiteral("RODOVIARIO"), 0.0});
         ins("NOTAFISCALDESAIDAITEM", {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Sequencia")},
             {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Sequencia"), QStringLiteral("CodigoDoProduto"),
              QStringLiteral("Quantidade"), QStringLiteral("ValorUnitario"), QStringLiteral("TotalDoItem"), QStringLiteral("AliquotaDeIcms"),
              QStringLiteral("Icms"), QStringLiteral("Unidade")},
             {QStringLiteral("01"), controle, QStringLiteral("001"), QStringLiteral("DISP01"), 2.0, 45.5, 91.0, 0.0, 0.0, QStringLiteral("UN")});
-        ins("NotaFiscalDeSaidaObs", {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Sequencia")},
-            {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Sequencia"), QStringLiteral("CodigoDaObs")},
-            {QStringLiteral("01"), controle, QStringLiteral("001"), QStringLiteral("0001")});
     }
     tx.commit();
 }

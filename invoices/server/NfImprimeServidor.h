@@ -74,7 +74,7 @@ db::ProviderDef providerDeCfopDaNota();
 db::ProviderDef providerDeNotasDeOrigem();
 db::ProviderDef providerDeObservacoesDaNota();
 
-// A campaign order with a few invoices, their carriers and observations, and the screen's
+// A campaign order with two invoices to the demo's clients, and the screen's
 // menu row, on the demo database. Idempotent.
 void semeiaNfImprime(db::Connection &c);
 
