@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         exec("Insert Into CLIENTE (Cnpj, RazaoSocial, NumeroDoRoteiro) Values ('11.111.111/0001-11', 'LOJA UM', 'R1'), "
              "('22.222.222/0001-22', 'TRANSPORTADORA SIM', ''), ('33.333.333/0001-33', 'TRANSPORTADORA NAO', '')");
         exec("Insert Into TRANSPORTADORAS (Cnpj, GerarCtrc) Values ('22.222.222/0001-22', 'SIM'), ('33.333.333/0001-33', 'NAO')");
