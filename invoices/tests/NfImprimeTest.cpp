@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ModalRunner.h"
@@ -512,4 +513,55 @@ TEST_F(NfImprimeTest, theSwitchedInstallationLoadsNoTabsOnRowChangeAndNeitherSav
     n.last();
     EXPECT_TRUE(tela->ClientDataSet_NFSaidaObs->active());
     EXPECT_EQ(n.fieldByName("NomeTranportadora")->asString().trimmed(), "TRANSPORTES QUE QUEREM");
+}
+
+TEST(NfImprimeDireitos, everyMethodAsksTheScreensMenuRightAndChangesNothingWithoutIt)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    auto db = f.connection();
+    // the demo order's first invoice
+    const char *controle = "000000990501";
+    struct Caso { const char *metodo; QVariantList args; };
+    const Caso casos[] = {{"AtualizaNota", {"01", controle, "00000001", "NF"}},
+                          {"MarcaNotaImpressa", {"01", controle}},
+                          {"GerarCtrc", {"01", controle, "MASTER"}},
+                          {"CancelaNF", {"01", controle, "00000001"}},
+                          {"AtualizaNotaNaoImpressa", {"01", controle}},
+                          {"ExcluiNotaFiscalDeSaida", {"01", controle}}};
+    for (const Caso &c : casos) {
+        try {
+            remote::Args args;
+            for (const QVariant &v : c.args)
+                args << remote::Arg(v);
+            f.socket(remote::identity::Logistica).appServer().call(QLatin1String(c.metodo), args);
+            ADD_FAILURE() << c.metodo << " ran without the menu right";
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), "denied") << c.metodo;
+        }
+    }
+    const data::DataPacket nota = db->query(QStringLiteral(
+        "SELECT NotaFiscal, Situacao, LiberadaParaCarregamento FROM NOTAFISCALDESAIDA WHERE Controle='000000990501'"));
+    ASSERT_EQ(nota.rows.size(), 1);
+    EXPECT_TRUE(nota.rows[0].value(0).isNull());
+    EXPECT_EQ(nota.rows[0].value(1).toString().trimmed(), "AGUARDANDO IMPRESSAO");
+    EXPECT_TRUE(nota.rows[0].value(2).isNull());
+}
+
+TEST(NfImprimeDireitos, theBillIsTheSessionUsersWhateverLoginTheWorkstationSends)
+{
+    test::ServerFixture f;
+    auto db = f.connection();
+    db->exec("Insert Into CLIENTE (Cnpj, RazaoSocial) Values ('72.000.000/0001-01', 'TRANSPORTES QUE QUEREM')");
+    db->exec("Insert Into TRANSPORTADORAS (Cnpj, GerarCtrc) Values ('72.000.000/0001-01', 'SIM')");
+    db->exec("Update NOTAFISCALDESAIDA set Transportadora='72.000.000/0001-01' where Controle='000000990501'");
+    remote::AppServer servidor = f.socket(remote::identity::Logistica).appServer();
+    QString numero = QStringLiteral("00000001");
+    servidor.call(QStringLiteral("AtualizaNota"), {"01", "000000990501", remote::Arg::ref(numero), "NF"});
+    EXPECT_EQ(numero, "00000001");
+    const QString conhecimento = servidor.call(QStringLiteral("GerarCtrc"), {"01", "000000990501", "OUTRO"}).toString();
+    ASSERT_FALSE(conhecimento.isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Usuario FROM CONHECIMENTO WHERE Controle=:C"), {{"C", conhecimento}}).toString().trimmed(),
+              "MASTER");
 }
