@@ -565,3 +565,67 @@ TEST(NfImprimeDireitos, theBillIsTheSessionUsersWhateverLoginTheWorkstationSends
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Usuario FROM CONHECIMENTO WHERE Controle=:C"), {{"C", conhecimento}}).toString().trimmed(),
               "MASTER");
 }
+
+TEST_F(NfImprimeTest, printingNeedsANextNumberAndAnOrderUnlessReprinting)
+{
+    nota("000000007840");
+    ASSERT_TRUE(pesquisaPedido());
+    const struct {
+        const char *proximo, *pedido;
+        QStringList mensagens;
+    } casos[] = {
+        {"00000000", "777", {"Indique o Numero da Próxima Nota Fiscal a ser Impressa..."}},
+        {"", "777", {"Indique o Numero da Próxima Nota Fiscal a ser Impressa..."}},
+        {"00000010", "", {}},   // no order: nothing happens, nothing is said
+    };
+    for (const auto &caso : casos) {
+        mensagens.clear();
+        tela->Edit_NotaFiscal->setText(QLatin1String(caso.proximo));
+        tela->Edit_Pedido->setText(QLatin1String(caso.pedido));
+        tela->Imprimir();
+        EXPECT_EQ(mensagens.texts(), caso.mensagens) << caso.proximo << "/" << caso.pedido;
+    }
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(coluna("NotaFiscal", "000000007840").isEmpty());
+    mensagens.clear();
+    tela->Edit_NotaFiscal->setText(QStringLiteral("1A"));
+    EXPECT_FALSE(tela->Edit_NotaFiscalExit());
+    EXPECT_EQ(mensagens.texts(), QStringList{"Utilize apenas Números para este campo!"});
+}
+
+TEST_F(NfImprimeTest, anOriginInvoiceTakesTheNextSequenceAProductByCodeOrDescriptionAndItsValue)
+{
+    nota("000000007850");
+    c->exec("Insert Into PRODUTO (Filial, CodigoDoProduto, NossoCodigo, CodigoDoProdutoCliente, Descricao, ValorUnitario) Values "
+            "('01', 'P1', '501', 'CLI-501', 'DISPLAY 50% MAIOR', 3), ('01', 'P2', '502', 'CLI-502', 'DISPLAY 500 MAIOR', 4), "
+            "('02', 'P1', '501', 'CLI-X', 'OUTRA FILIAL', 1)");
+    c->exec("Insert Into NotaFiscalDeSaidaNfEntrada (FilialLancamento, Controle, Sequencia, Filial, NotaFiscal, CodigoDoProduto) "
+            "Values ('01', '000000007850', '004', '01', '123', 'P1')");
+    ASSERT_TRUE(pesquisaPedido());
+    data::ClientDataSet &o = *tela->ClientDataSet_SaidaNfEntrada;
+    ASSERT_EQ(o.recordCount(), 1);
+    tela->NovaNotaDeOrigem();
+    EXPECT_EQ(o.fieldByName("Sequencia")->asString(), "005");
+    EXPECT_EQ(o.fieldByName("SerieDaNotaFiscal")->asString().trimmed(), "NFS");
+    tela->Edit_CodigoDoProduto->setText(QStringLiteral("999"));
+    tela->CodigoDoProdutoExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{"Produto não Cadastrado!"});
+    // "50%" is the typed text, not a pattern: only the first product matches
+    ui::ScopedModalRunner escolhe([](QDialog &d) {
+        auto *texto = d.findChild<QLineEdit *>(QStringLiteral("Edit_Descricao"));
+        texto->setText(QStringLiteral("50%"));
+        emit texto->returnPressed();
+        auto *lista = d.findChild<data::ClientDataSet *>(QStringLiteral("ClientDataSet_ProdutoPorDescricao"));
+        return lista && lista->recordCount() == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    tela->PesquisaProdutoPorDescricao();
+    EXPECT_EQ(escolhe.calls(), 1);
+    EXPECT_EQ(tela->Edit_CodigoDoProduto->text(), "501");
+    EXPECT_EQ(o.fieldByName("CodigoDoProduto")->asString().trimmed(), "P1");
+    o.fieldByName("NotaFiscal")->setValue("456");
+    o.fieldByName("Quantidade")->setValue(4.0);
+    o.fieldByName("ValorUnitario")->setValue(2.5);
+    EXPECT_DOUBLE_EQ(o.fieldByName("ValorDaNota")->asFloat(), 10.0);
+    tela->SalvaNotaDeOrigem();
+    EXPECT_DOUBLE_EQ(c->scalar("Select ValorDaNota From NotaFiscalDeSaidaNfEntrada where Sequencia='005'").toDouble(), 10.0);
+}
