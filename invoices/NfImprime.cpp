@@ -647,6 +647,7 @@ void TForm_NfImprime::abreLista(const QString &sql, const Parametros &params)
         throw;
     }
     shell::FechaProcessa();
+    n.fieldByName(QStringLiteral("Placa"))->setEditMask(QStringLiteral("ccc-0000;1;_"));
     ClientDataSet_NotaFiscalItem->setDataSetField(&n, QStringLiteral("SQLDataSet_NotaFiscalItem"));
     ClientDataSet_ItensVRK->setDataSetField(&n, QStringLiteral("SQLDataSet_ItensVRK"));
     n.disableControls();

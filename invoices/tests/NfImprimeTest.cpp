@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -486,7 +487,13 @@ TEST_F(NfImprimeTest, theTransportTabRecomputesWeightsByModalAndSavesTheTaxes)
     n.edit();
     ui::DataControl::of(tela->DBEdit_AliquotaDeIss)->refresh();
     ui::DataControl::of(tela->DBEdit_AliquotaDeIcms)->refresh();
+    auto *placa = tela->findChild<ui::DBEdit *>(QStringLiteral("DBEdit_Placa"));
+    ASSERT_NE(placa, nullptr);
+    placa->setCursorPosition(0);
+    QTest::keyClicks(placa, QStringLiteral("ABC1234"));
+    ui::DataControl::of(placa)->commit();
     tela->SalvaNota();
+    EXPECT_EQ(c->scalar("Select Placa From NOTAFISCALDESAIDA where Controle='000000007820'").toString().trimmed(), "ABC-1234");
     // ISS on the items' total (10), then ICMS on the total with the ISS
     EXPECT_DOUBLE_EQ(c->scalar("Select ValorDoIss From NOTAFISCALDESAIDA where Controle='000000007820'").toDouble(), 0.5);
     EXPECT_DOUBLE_EQ(c->scalar("Select ValorDoIcms From NOTAFISCALDESAIDA where Controle='000000007820'").toDouble(), 1.05);
