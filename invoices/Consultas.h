@@ -292,3 +292,140 @@ inline constexpr auto SelecaoDoDestinatario =
     "TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Ativo, ClienteBloqueado, FilialRotaAlternativa,BloqueioIndividual  From CLIENTE ";
 
 } // namespace cv::invoices::consulta
+
+// --- the outgoing-invoice printing screen and its server methods ------------------------------------
+
+namespace cv::invoices::consulta::nfimprime {
+
+// The list: every invoice column with the recipient's store, route and name; Marcada is the
+// batch mark, carried in a column wide enough for "SIM".
+#define CV_NFIMPRIME_LISTA                                                                                                   \
+    "Select NF.*,C.NumeroDoRoteiro, C.RazaoSocial , C.NumeroDaLoja, C.Fantasia,C.NumeroDoRoteiro Marcada from NOTAFISCALDESAIDA " \
+    "NF, CLIENTE C where NF.Destinatario=C.Cnpj "
+inline constexpr auto ListaInicial = CV_NFIMPRIME_LISTA "and NF.FilialLancamento='01'";
+inline constexpr auto ListaDoPedido =
+    CV_NFIMPRIME_LISTA "and NF.Filial=:Filial  and FilialVRK=:FilialVRK and CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK";
+inline constexpr auto ListaDoPedidoNaoImpressas = " and NF.Situacao=:Situacao ";
+inline constexpr auto ListaDoPedidoOrdem = " Order by NF.NotaFiscal ";
+inline constexpr auto ListaDaFaixa =
+    CV_NFIMPRIME_LISTA "and NF.Filial=:P0 and NF.NotaFiscal>=:P1 and NF.NotaFiscal<=:P2 and NF.SerieDaNotaFiscal=:P3 "
+                       "Order By NF.NotaFiscal";
+#undef CV_NFIMPRIME_LISTA
+inline constexpr auto ItensDaNota =
+    "Select * from NOTAFISCALDESAIDAITEM where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Sequencia";
+inline constexpr auto ItensDaCampanha =
+    "Select I.FilialLancamento, I.Controle, I.Sequencia, I.CodigoDoProduto, V.DescricaoDoProduto, I.Quantidade, I.Unidade, "
+    "I.ValorUnitario, I.TotalDoItem From NOTAFISCALDESAIDAITEM I left join ProdutoVRK V on (V.Filial=I.FilialLancamento and "
+    "V.CodigoDoProduto=I.CodigoDoProduto) where I.FilialLancamento=:FilialLancamento and I.Controle=:Controle "
+    "Order By I.Sequencia";
+
+inline constexpr auto Campanha = "Select Filial from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto PrimeiraImpressa =
+    "Select NotaFiscal from NotaFiscalDeSaida where FilialLancamento=:FilialLancamento and "
+    "CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and Situacao=:Situacao Order By NotaFiscal LIMIT 1";
+inline constexpr auto UltimaImpressa =
+    "Select NotaFiscal from NotaFiscalDeSaida where FilialLancamento=:FilialLancamento and "
+    "CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and Situacao=:Situacao Order By NotaFiscal Desc LIMIT 1";
+inline constexpr auto MaiorNumero =
+    "Select Max(NotaFiscal) from NOTAFISCALDESAIDA where Filial=:P0 and SerieDaNotaFiscal=:P1";
+inline constexpr auto CfopsDaNota = "Select * from NOTAFISCALDESAIDACFOP where FilialLancamento=:P0 and Controle=:P1";
+inline constexpr auto NotasDeOrigem =
+    "Select NFE.*, PRO.CodigoDoProdutoCliente From NotaFiscalDeSaidaNFEntrada NFE, Produto PRO Where "
+    "NFE.CodigoDoProduto=PRO.CodigoDoProduto and NFE.FilialLancamento=PRO.Filial and NFE.FilialLancamento=:P0 and "
+    "NFE.Controle=:P1";
+inline constexpr auto ObservacoesDaNota =
+    "Select NFSO.*, ONF.Observacao From NotaFiscalDeSaidaObs NFSO, ObservacaoNotaFiscal ONF where "
+    "(NFSO.CodigoDaObs=ONF.CodigoDaObs)and FilialLancamento=:P0 and Controle=:P1";
+inline constexpr auto GerarCtrcDaTransportadora = "Select GerarCtrc From Transportadoras Where Cnpj = :P0";
+inline constexpr auto NomeDaTransportadora = "Select RazaoSocial From CLIENTE Where Cnpj = :P0";
+inline constexpr auto AlteraQuantidade =
+    "UpDate NotaFiscalDeSaidaItem set Quantidade=:Quantidade, TotalDoItem=(ValorUnitario*:Quantidade) where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto MaiorSequenciaDeOrigem =
+    "Select Max(Sequencia) from NotaFiscalDeSaidaNfEntrada where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto MaiorSequenciaDeObservacao =
+    "Select Max(Sequencia) from NotaFiscalDeSaidaObs where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ProdutoPeloCodigo =
+    "Select CodigoDoProduto,CodigoDoProdutoCliente,Descricao,ValorUnitario from PRODUTO where NossoCodigo=:P0 and Filial=:P1";
+// The typed description goes in escaped (shell::EscapaLike), between "%".
+inline constexpr auto ProdutoPelaDescricao =
+    "Select NossoCodigo, CodigoDoProduto, Descricao from PRODUTO where Filial=:Filial and Descricao Like :Descricao escape '\\' "
+    "Order By Descricao";
+inline constexpr auto PesosDosItens =
+    "Select NFSItem.CodigoDoProduto, NFSItem.Quantidade, cast(ProdEmb.PesoCubadoRodoviario as numeric(10,3)) "
+    "PesoCubadoRodoviario, cast(ProdEmb.PesoCubadoAereo as numeric(10,3)) PesoCubadoAereo, cast(ProdEmb.PesoBruto as "
+    "numeric(10,3)) PesoBruto, cast(ProdEmb.PesoLiquido as numeric(10,3)) PesoLiquido From NotaFiscalDeSaidaItem NFSItem "
+    "left join ProdutoEmbalagem ProdEmb on (ProdEmb.CodigoDoProduto=NFSItem.CodigoDoProduto and  "
+    "ProdEmb.Unidade=NFSItem.Unidade) where NFSItem.FilialLancamento=:FilialLancamento and NFSItem.Controle=:Controle";
+inline constexpr auto UfDoCliente = "Select Uf From CLIENTE Where Cnpj = :P0";
+inline constexpr auto CidadeDoCliente = "Select Cidade, Uf From CLIENTE Where Cnpj = :P0";
+
+// The server methods' own statements.
+inline constexpr auto NotaDoMetodo =
+    "Select Filial, SerieDaNotaFiscal, NotaFiscal, Situacao, FilialConhecimento, ControleConhecimento, Transportadora, "
+    "FilialLancamentoPedido, ControlePedido From NOTAFISCALDESAIDA where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle";
+inline constexpr auto QuantidadeDeItens =
+    "Select Count(*) from NOTAFISCALDESAIDAITEM where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto MaiorNumeroDaSerie =
+    "Select Max(NotaFiscal) from NOTAFISCALDESAIDA where Filial=:Filial and SerieDaNotaFiscal=:SerieDaNotaFiscal";
+inline constexpr auto MaiorNumeroCancelado =
+    "Select Max(NotaFiscal) from NotaFiscalDeSaidaCancelada where Filial=:Filial and SerieDaNotaFiscal=:SerieDaNotaFiscal";
+inline constexpr auto GravaNumero =
+    "Update NOTAFISCALDESAIDA set NotaFiscal=:NotaFiscal where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto GravaSituacao =
+    "Update NOTAFISCALDESAIDA set Situacao=:Situacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto VoltaParaImpressao =
+    "Update NOTAFISCALDESAIDA set Situacao=:Situacao, NotaFiscal=NULL where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle";
+inline constexpr auto RegistraCancelada =
+    "Insert Into NotaFiscalDeSaidaCancelada (Filial, SerieDaNotaFiscal, NotaFiscal, FilialLancamento, Controle, "
+    "DataDoCancelamento, Usuario) Values (:Filial, :SerieDaNotaFiscal, :NotaFiscal, :FilialLancamento, :Controle, "
+    ":DataDoCancelamento, :Usuario)";
+inline constexpr auto Libera =
+    "Update NOTAFISCALDESAIDA set LiberadaParaCarregamento=:LiberadaParaCarregamento where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ReabrePedido =
+    "Update Pedido set Situacao=:Situacao Where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ExcluiNota = "Delete From NOTAFISCALDESAIDA where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto TransportadoraGeraCtrc = "Select GerarCtrc From TRANSPORTADORAS Where Cnpj=:Cnpj";
+inline constexpr auto NotaParaConhecimento =
+    "Select NF.Filial, NF.NotaFiscal, NF.SerieDaNotaFiscal, NF.Cliente, NF.Remetente, NF.Destinatario, NF.CifFob, "
+    "NF.ModalDeTransporte, NF.ValorDoFrete, NF.Placa, NF.Volumes, NF.Especie, NF.PesoBruto, NF.PesoCubado, NF.MetragemCubica, "
+    "NF.FretePeso, NF.FreteValor, NF.FretePercentual, NF.FretePesoExcedente, NF.FreteCat, NF.FreteDespacho, "
+    "NF.FretePorNotaFiscal, NF.FreteTaxas, NF.FreteGris, NF.FretePedagio, NF.FreteSeguro, NF.FreteColeta, NF.FreteEntrega, "
+    "NF.FreteOutros, NF.FreteIcmsIss, NF.FreteBaseDeCalculo, NF.FreteAliquotaIcms, NF.FreteIcms, NF.FreteAliquotaIss, "
+    "NF.FreteIss, (Select Sum(I.TotalDoItem) From NOTAFISCALDESAIDAITEM I where I.FilialLancamento=NF.FilialLancamento and "
+    "I.Controle=NF.Controle) TotalDaNota From NOTAFISCALDESAIDA NF where NF.FilialLancamento=:FilialLancamento and "
+    "NF.Controle=:Controle";
+inline constexpr auto InsereConhecimento =
+    "Insert Into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+    "Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Especie, "
+    "Peso, ValorDaNota, FretePeso, FreteValor, FretePercentual, FretePesoExcedente, FretePorNotaFiscal, FreteCat, "
+    "FreteDespacho, FreteTaxas, FreteGris, FreteSeguro, FreteColeta, FreteEntrega, FretePedagio, FreteOutros, FreteIcmsIss, "
+    "FreteBaseDeCalculo, FreteAliquotaIcms, FreteAliquotaIss, FreteIss, FreteIcms, FreteTotal, Volumes, Usuario, PesoCubado, "
+    "MetragemCubica, SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc, PlacaDoVeiculo, Modal, CodigoDoProduto) Values "
+    "(:FilialLancamento, :Controle, :Servico, :FilialOrigem, :FilialDestino, :SerieDoConhecimento, :Conhecimento, "
+    ":DataDeCadastro, :DataDeEmissao, :CnpjRemetente, :CnpjDestinatario, :CnpjResponsavelPeloFrete, :CifFob, :Especie, :Peso, "
+    ":ValorDaNota, :FretePeso, :FreteValor, :FretePercentual, :FretePesoExcedente, :FretePorNotaFiscal, :FreteCat, "
+    ":FreteDespacho, :FreteTaxas, :FreteGris, :FreteSeguro, :FreteColeta, :FreteEntrega, :FretePedagio, :FreteOutros, "
+    ":FreteIcmsIss, :FreteBaseDeCalculo, :FreteAliquotaIcms, :FreteAliquotaIss, :FreteIss, :FreteIcms, :FreteTotal, :Volumes, "
+    ":Usuario, :PesoCubado, :MetragemCubica, :SituacaoDoCalculoDoFrete, :SituacaoDaImpressaoDoCtrc, :PlacaDoVeiculo, :Modal, "
+    ":CodigoDoProduto)";
+inline constexpr auto InsereNotaDoConhecimento =
+    "Insert Into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, Volumes, Peso, "
+    "ValorDaNota) Values (:FilialLancamento, :Controle, :Cnpj, :NotaFiscal, :SerieDaNota, :Servico, :Volumes, :Peso, "
+    ":ValorDaNota)";
+inline constexpr auto LigaConhecimento =
+    "Update NOTAFISCALDESAIDA set FilialConhecimento=:FilialConhecimento, ControleConhecimento=:ControleConhecimento where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+inline constexpr const char *Todas[] = {
+    ListaInicial, ListaDaFaixa, ItensDaNota, ItensDaCampanha, Campanha, PrimeiraImpressa, UltimaImpressa, MaiorNumero,
+    CfopsDaNota, NotasDeOrigem, ObservacoesDaNota, GerarCtrcDaTransportadora, NomeDaTransportadora, AlteraQuantidade,
+    MaiorSequenciaDeOrigem, MaiorSequenciaDeObservacao, ProdutoPeloCodigo, ProdutoPelaDescricao, PesosDosItens, UfDoCliente,
+    CidadeDoCliente, NotaDoMetodo, QuantidadeDeItens, MaiorNumeroDaSerie, MaiorNumeroCancelado, GravaNumero, GravaSituacao,
+    VoltaParaImpressao, RegistraCancelada, Libera, ReabrePedido, ExcluiNota, TransportadoraGeraCtrc, NotaParaConhecimento,
+    InsereConhecimento, InsereNotaDoConhecimento, LigaConhecimento};
+
+} // namespace cv::invoices::consulta::nfimprime

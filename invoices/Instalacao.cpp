@@ -42,5 +42,6 @@ bool paletes(const shell::TConfig &c) { return exatoEm(c, {"STEVIRA", "ZANQUESA"
 
 bool semAvisoDeNotaRepetida(const shell::TConfig &c) { return aparadoEm(c, {"ZUNVEK TRANSPORTES"}); }
 bool notaNfstNaMesmaCidade(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
+bool impressaoDeNotaSemManutencao(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
 
 } // namespace cv::invoices::instalacao

@@ -29,5 +29,8 @@ bool paletes(const shell::TConfig &c);
 // Trimmed: the parties and invoice rows.
 bool semAvisoDeNotaRepetida(const shell::TConfig &c);       // an invoice may repeat silently
 bool notaNfstNaMesmaCidade(const shell::TConfig &c);        // typed-number rows "NFST" within one city
+// Trimmed: the invoice printing screen loads no maintenance tabs on row change, names no
+// carrier, neither saves the invoice row nor deletes with the Delete key.
+bool impressaoDeNotaSemManutencao(const shell::TConfig &c);
 
 } // namespace cv::invoices::instalacao

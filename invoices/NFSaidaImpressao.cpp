@@ -124,7 +124,7 @@ void DefineBrokerDaNotaDeSaida(remote::ConnectionBroker *logistica) { g_brokerDa
 
 void LiberaForm_NFSaidaImpressao() { delete g_formNFSaida.data(); }
 
-void ImprimeNotaFiscalDeSaida(const QString &FilialLancamento, const QString &Controle, const QString &Layout,
+bool ImprimeNotaFiscalDeSaida(const QString &FilialLancamento, const QString &Controle, const QString &Layout,
                               const QString &Reimpressao)
 {
     try {
@@ -132,19 +132,20 @@ void ImprimeNotaFiscalDeSaida(const QString &FilialLancamento, const QString &Co
         if (!form.abreNota(FilialLancamento, Controle)) {
             ui::messageBox(QStringLiteral("Este Número de Controle ") + Controle + QStringLiteral(" de Nota Fiscal não foi encontrada"),
                            {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
-            return;
+            return false;
         }
         const print::layout::TextLayout *layout = notasaida::layoutDeNotaDeSaida(Layout);
         if (!layout)
-            return;
+            return false;
         print::layout::DataSetLayoutSource fonte(form.ClientDataSet_NFSaidaImp);
         form.preparaFonte(fonte, Reimpressao == QLatin1String("SIM"));
-        print::layout::printLayout(*layout, fonte, false);
+        return print::layout::printLayout(*layout, fonte, false);
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
+    return false;
 }
 
 } // namespace cv::invoices

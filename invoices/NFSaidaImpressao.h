@@ -44,8 +44,10 @@ void DefineBrokerDaNotaDeSaida(remote::ConnectionBroker *logistica);
 void LiberaForm_NFSaidaImpressao();
 
 // Prints the invoice FilialLancamento + Controle in layout "0001", "0002" or "0003"; any other
-// code prints nothing. Reimpressao "SIM" previews layout "0002".
-void ImprimeNotaFiscalDeSaida(const QString &FilialLancamento, const QString &Controle, const QString &Layout,
+// code prints nothing. Reimpressao "SIM" previews layout "0002". True only when the job was
+// handed to the preview or printer: a missing invoice, an error (both shown) or a failed output
+// give false.
+bool ImprimeNotaFiscalDeSaida(const QString &FilialLancamento, const QString &Controle, const QString &Layout,
                               const QString &Reimpressao);
 
 } // namespace cv::invoices

@@ -9,6 +9,7 @@
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
+#include "invoices/NfImprime.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelasDeNotasRecebidas();
     cv::invoices::registraTelaDeRedespacho();
     cv::billoflading::printouts::registraImpressaoDeConhecimento();
+    cv::invoices::registraTelaNfImprime();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

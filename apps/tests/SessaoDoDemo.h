@@ -7,6 +7,8 @@
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "invoices/Redespacho.h"
+#include "invoices/NfImprime.h"
+#include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -52,6 +54,9 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelasDeNotasRecebidas();
     invoices::registraTelaDeRedespacho();
     billoflading::printouts::registraImpressaoDeConhecimento();
+    invoices::registraTelaNfImprime();
+    // the outgoing-invoice screens reach the logistics server through their own broker
+    invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     return c;
 }
 
