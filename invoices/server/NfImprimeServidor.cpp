@@ -225,6 +225,7 @@ db::ProviderDef providerDaTela(const char *nome)
     def.name = QLatin1String(nome);
     def.allowCommandText = true;   // the screen's statements differ by search
     def.servedRowsOnly = true;
+    def.writeMenu = {QStringLiteral("Form_NfImprime")};
     return def;
 }
 

@@ -293,7 +293,12 @@ TEST_F(NfImprimeNoBanco, theListSavesTransportDataButNeverTheNumberOrStatus)
     auto registry = std::make_shared<db::ProviderRegistry>();
     registry->add(providerDeNotaFiscal());
     db::ProviderSession sessao(*conn, registry);
-    sessao.setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01")});
+    // the printing screen on the writer's menu, as the server reads it from the profile
+    bool temATela = false;
+    sessao.setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"),
+                      [&temATela](db::Connection &, const QStringList &telas) {
+                          return temATela && telas.contains(QStringLiteral("Form_NfImprime"));
+                      }});
     data::ClientDataSet lista;
     lista.setRemoteServer(&sessao);
     lista.setProviderName(QLatin1String(ProviderNotaFiscal));
@@ -312,6 +317,10 @@ TEST_F(NfImprimeNoBanco, theListSavesTransportDataButNeverTheNumberOrStatus)
     lista.fieldByName("Placa")->setValue("ABC-1234");
     lista.fieldByName("Marcada")->setValue("SIM");
     lista.post();
+    // a user without the screen on his menu writes nothing through its providers
+    EXPECT_THROW(lista.applyUpdates(0), data::RemoteError);
+    EXPECT_TRUE(coluna("Placa", "000000000095").isEmpty());
+    temATela = true;
     EXPECT_EQ(lista.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
     EXPECT_EQ(coluna("Placa", "000000000095"), "ABC-1234");
     EXPECT_EQ(scalar("Select NumeroDoRoteiro From CLIENTE where Cnpj='11.111.111/0001-11'").toString().trimmed(), "R1");
