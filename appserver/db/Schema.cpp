@@ -142,7 +142,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
             QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
             QStringLiteral("TabelaDeFreteRotaDesconto"), QStringLiteral("TabelaDeFreteRotaRelacionar"),
-            QStringLiteral("TabelaDeFreteRotaRelacionarItem")};
+            QStringLiteral("TabelaDeFreteRotaRelacionarItem"),
+            QStringLiteral("ColetaObservacao")};
 }
 
 QStringList clientStatementKinds()
