@@ -475,10 +475,11 @@ TEST_F(ColetaCadastroTela, cubageRowsKeepTheOrderCubicMetres)
     EXPECT_EQ(cub->recordCount(), 1);
 
     // 0.5 x 0.4 x 0.3 x 2 is 0.12; 2 to 3 adds one package
+    t->ClientDataSet_Coleta->edit();
+    campo(*t, "Volumes")->setValue(50);
     cub->first();
     cub->edit();
     cub->fieldByName("Quantidade")->setValue(2);
-    campo(*t, "Volumes")->setValue(50);
     ASSERT_TRUE(t->saiDaQuantidade());
     cub->cancel();
     EXPECT_EQ(campo(*t, "PesoCubado")->asFloat(), 0.12);
