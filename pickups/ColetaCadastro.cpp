@@ -294,8 +294,12 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     auto *dl = new QVBoxLayout(TabSheet_Dados);
     auto *gd = new QGridLayout;
     data::ClientDataSet *c = ClientDataSet_Coleta;
-    DBEdit_RazaoSocial = campoDoCadastro(gd, 0, 0, QStringLiteral("Remetente"), "DBEdit_RazaoSocial", ClientDataSet_Remetente,
-                                         "RazaoSocial", true);
+    DBEdit_RazaoSocial = new ui::DBEdit;
+    DBEdit_RazaoSocial->setObjectName(QStringLiteral("DBEdit_RazaoSocial"));
+    DBEdit_RazaoSocial->setDataField(ClientDataSet_Remetente, QStringLiteral("RazaoSocial"));
+    DBEdit_RazaoSocial->setReadOnly(true);
+    DBEdit_RazaoSocial->setFocusPolicy(Qt::ClickFocus);
+    gd->addWidget(new QLabel(QStringLiteral("Remetente")), 0, 0);
     gd->addWidget(DBEdit_RazaoSocial, 0, 1, 1, 5);
     DBEdit_FilialLancamento =
         campoDoCadastro(gd, 1, 0, QStringLiteral("Filial Solicitante"), "DBEdit_FilialLancamento", c, "FilialLancamento", true);
@@ -485,19 +489,26 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     ui::searchOnEnter(Edit_Coleta, Button_PesquisarNumero);
     ui::onFieldExit(Edit_Coleta, [this] { saiDoNumero(); }, {Button_PesquisarNumero});
     ui::onFieldExit(Edit_Cliente, [this] { saiDoCliente(); }, {SpeedButton_Cliente});
-    ui::onFieldExit(DBEdit_Natureza, [this] { saiDaNatureza(); });
-    ui::onFieldExit(DBEdit_Especie, [this] { saiDaEspecie(); });
-    ui::onFieldExit(DBEdit_Peso, [this] { saiDoPeso(); });
-    ui::onFieldExit(DBEdit_NotaFiscal, [this] { saiDaNotaFiscal(); });
-    ui::onFieldExit(DBDateEdit_DataParaColeta, [this] {
+    // the box's text reaches its field before the rule reads it
+    const auto aoSair = [](ui::DataControl *controle, QWidget *caixa, std::function<void()> regra) {
+        ui::onFieldExit(caixa, [controle, regra] {
+            if (controle->commitOrReport())
+                regra();
+        });
+    };
+    aoSair(DBEdit_Natureza, DBEdit_Natureza, [this] { saiDaNatureza(); });
+    aoSair(DBEdit_Especie, DBEdit_Especie, [this] { saiDaEspecie(); });
+    aoSair(DBEdit_Peso, DBEdit_Peso, [this] { saiDoPeso(); });
+    aoSair(DBEdit_NotaFiscal, DBEdit_NotaFiscal, [this] { saiDaNotaFiscal(); });
+    aoSair(DBDateEdit_DataParaColeta, DBDateEdit_DataParaColeta, [this] {
         if (temColeta())
             dataParaColetaEscolhida(ClientDataSet_Coleta->fieldByName(QStringLiteral("DataParaColeta"))->asDate());
     });
-    ui::onFieldExit(DBEdit_Placa, [this] { saiDaPlaca(); });
-    ui::onFieldExit(DBEdit_Altura, [this] { saiDaAltura(); });
-    ui::onFieldExit(DBEdit_Largura, [this] { saiDaLargura(); });
-    ui::onFieldExit(DBEdit_Quantidade, [this] { saiDaQuantidade(); });
-    ui::onFieldExit(DBEdit_PesoCubado, [this] { saiDaQuantidade(); });
+    aoSair(DBEdit_Placa, DBEdit_Placa, [this] { saiDaPlaca(); });
+    aoSair(DBEdit_Altura, DBEdit_Altura, [this] { saiDaAltura(); });
+    aoSair(DBEdit_Largura, DBEdit_Largura, [this] { saiDaLargura(); });
+    aoSair(DBEdit_Quantidade, DBEdit_Quantidade, [this] { saiDaQuantidade(); });
+    aoSair(DBEdit_PesoCubado, DBEdit_PesoCubado, [this] { saiDaQuantidade(); });
     ui::onFieldExit(DBGrid_Observacao, [this] { saiDasObservacoes(); });
     connect(DBNavigator_Inserir, &QPushButton::clicked, this, &TForm_ColetaCadastro::novaCubagem);
     connect(DBNavigator_Gravar, &QPushButton::clicked, this, [this] {
@@ -1210,7 +1221,8 @@ bool TForm_ColetaCadastro::excluiObservacao()
 
 void TForm_ColetaCadastro::saiDasObservacoes()
 {
-    if (ClientDataSet_Coleta->isEditing() || ClientDataSet_Observacao->isEditing())
+    // a line typed in the grid is a change of the order even when the grid posted it already
+    if (ClientDataSet_Coleta->isEditing() || ClientDataSet_Observacao->isEditing() || ClientDataSet_Coleta->changeCount() > 0)
         Confirmar();
 }
 

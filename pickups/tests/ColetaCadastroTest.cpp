@@ -545,13 +545,19 @@ TEST_F(ColetaCadastroTela, observationLinesAreNumberedByTheServerAndProtectedLin
     obs->fieldByName("Observacao")->setValue("PORTARIA 3");
     t->saiDasObservacoes();   // leaving the grid while editing saves
     EXPECT_EQ(linhas(), (QStringList{"001 PORTARIA 3", "002 COLETA ALTERADA APOS IMPRESSAO - MASTER"}));
+    // also a line the grid already posted
+    t->novaObservacao();
+    obs->fieldByName("Observacao")->setValue("LIGAR ANTES");
+    obs->post();
+    t->saiDasObservacoes();
+    EXPECT_EQ(linhas().value(2), "003 LIGAR ANTES");
 
     // delete asks, and goes to the server at once
     sink.answerYes();
     obs->first();
     ASSERT_TRUE(t->excluiObservacao());
     EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Deseja excluir esta linha de Observação?"));
-    EXPECT_EQ(linhas(), QStringList{"002 COLETA ALTERADA APOS IMPRESSAO - MASTER"});
+    EXPECT_EQ(linhas(), (QStringList{"002 COLETA ALTERADA APOS IMPRESSAO - MASTER", "003 LIGAR ANTES"}));
 }
 
 } // namespace
