@@ -509,7 +509,12 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     aoSair(DBEdit_Largura, DBEdit_Largura, [this] { saiDaLargura(); });
     aoSair(DBEdit_Quantidade, DBEdit_Quantidade, [this] { saiDaQuantidade(); });
     aoSair(DBEdit_PesoCubado, DBEdit_PesoCubado, [this] { saiDaQuantidade(); });
-    ui::onFieldExit(DBGrid_Observacao, [this] { saiDasObservacoes(); });
+    // the grid or the editor of one of its cells gives the focus to a box outside it
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        const auto naGrade = [this](QWidget *w) { return w && (w == DBGrid_Observacao || DBGrid_Observacao->isAncestorOf(w)); };
+        if (naGrade(antes) && agora && !naGrade(agora) && agora->window() == window())
+            saiDasObservacoes();
+    });
     connect(DBNavigator_Inserir, &QPushButton::clicked, this, &TForm_ColetaCadastro::novaCubagem);
     connect(DBNavigator_Gravar, &QPushButton::clicked, this, [this] {
         if (ClientDataSet_Cubagem->isEditing())
