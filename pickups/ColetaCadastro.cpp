@@ -638,6 +638,14 @@ void TForm_ColetaCadastro::preparaColeta()
             f->setRequired(false);
     if (data::Field *f = ClientDataSet_Coleta->findField(QStringLiteral("TarifaDeColeta")))
         f->setDisplayFormat(QStringLiteral("0.00"));
+    const std::pair<const char *, const char *> mascaras[] = {
+        {"RetirarDas", "99:99;1;_"},           {"RetirarAte", "99:99;1;_"}, {"Almoco", "99:99 AS 99:99;1;_"},
+        {"Placa", "AAA-9999;1;_"},             {"SegundaPlaca", "AAA-9999;1;_"},
+        {"Telefone", "(99)99999-9999;1;_"},
+    };
+    for (const auto &[campo, mascara] : mascaras)
+        if (data::Field *f = ClientDataSet_Coleta->findField(QLatin1String(campo)))
+            f->setEditMask(QLatin1String(mascara));
     if (data::Field *f = ClientDataSet_Coleta->findField(QStringLiteral("PedidoDataHora")))
         f->setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     if (data::Field *f = ClientDataSet_Coleta->findField(QStringLiteral("PesoCubado")))
