@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -870,7 +871,17 @@ void TForm_ColetaCadastro::Novo()
         ui::showMessage(QString::fromUtf8(e.what()));
         return;
     }
-    PageControl->setCurrentWidget(TabSheet_RemetenteDestinatario);
+    mostraPagina(TabSheet_RemetenteDestinatario);
+}
+
+void TForm_ColetaCadastro::mostraPagina(QWidget *pagina)
+{
+    // the program's own move leaves the order on screen as it is (no load from the search list)
+    {
+        const QSignalBlocker semCarga(PageControl);
+        PageControl->setCurrentWidget(pagina);
+    }
+    m_paginaAnterior = PageControl->currentIndex();
 }
 
 bool TForm_ColetaCadastro::gravaColeta()
@@ -919,7 +930,7 @@ bool TForm_ColetaCadastro::Confirmar()
     const auto t = cad::tarifaParaGravar(DBComboBox_CobrarTarifaDeColeta->currentText(), tarifa->asFloat());
     if (!t) {
         ui::showMessage(QString::fromUtf8(cad::MensagemTarifa));
-        PageControl->setCurrentWidget(TabSheet_Dados);
+        mostraPagina(TabSheet_Dados);
         DBEdit_TarifaDeColeta->setFocus();
         return false;
     }
@@ -954,7 +965,8 @@ bool TForm_ColetaCadastro::Imprimir()
         ui::showMessage(QString::fromUtf8(cad::MensagemSemColeta));
         return false;
     }
-    if (ClientDataSet_Coleta->isEditing() || ClientDataSet_Coleta->changeCount() > 0) {
+    if (ClientDataSet_Coleta->isEditing() || ClientDataSet_Coleta->changeCount() > 0 || ClientDataSet_Cubagem->isEditing()
+        || ClientDataSet_Observacao->isEditing()) {
         ui::showMessage(QString::fromUtf8(cad::MensagemConfirmeAntes));
         return false;
     }

@@ -210,6 +210,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void mostraPagina(QWidget *pagina);
     void abreColeta(const QString &sql, const QString &filial, const QString &controle);
     void preparaColeta();
     void aplicaSomenteLeitura();

@@ -332,6 +332,15 @@ TEST_F(ColetaCadastroTela, searchesWithTheirMessages)
     EXPECT_EQ(t->DBEdit_RazaoSocial->text().trimmed(), razao.trimmed());
     t->proximo();
     EXPECT_EQ(campo(*t, "Coleta")->asString(), t->ClientDataSet_Pesquisa->fieldByName("Coleta")->asString());
+
+    // a new order from the search page with rows listed stays the new order
+    t->PageControl->setCurrentWidget(t->TabSheet_Pesquisa);
+    t->Novo();
+    EXPECT_EQ(t->PageControl->currentWidget(), t->TabSheet_RemetenteDestinatario);
+    EXPECT_EQ(t->ClientDataSet_Coleta->state(), data::DataSetState::Insert);
+    EXPECT_EQ(campo(*t, "Coleta")->asString(), "");
+    t->PageControl->setCurrentWidget(t->TabSheet_Dados);
+    EXPECT_EQ(t->ClientDataSet_Coleta->state(), data::DataSetState::Insert);
 }
 
 TEST_F(ColetaCadastroTela, orderDataAndDriverRules)
