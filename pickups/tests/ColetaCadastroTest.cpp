@@ -504,6 +504,17 @@ TEST_F(ColetaCadastroTela, cubageRowsKeepTheOrderCubicMetres)
     EXPECT_EQ(valor(QStringLiteral("SELECT MAX(Ordem) FROM ColetaCubagem WHERE Controle=:C"), controle).toString(), "002");
     EXPECT_EQ(valor(QStringLiteral("SELECT PesoCubado FROM Coleta WHERE Controle=:C"), controle).toDouble(), 1.18);
 
+    // a new row whose height is 0, or whose height box is empty when the width is left, is dropped
+    t->novaCubagem();
+    cub->fieldByName("Altura")->setValue(0.0);
+    t->saiDaAltura();
+    EXPECT_EQ(cub->state(), data::DataSetState::Browse);
+    t->novaCubagem();
+    cub->fieldByName("Largura")->setValue(0.4);
+    t->saiDaLargura();
+    EXPECT_EQ(cub->state(), data::DataSetState::Browse);
+    EXPECT_EQ(cub->recordCount(), 2);
+
     // a blank row is dropped by the save on the cubage page; deleting asks first
     t->PageControl->setCurrentWidget(t->TabSheet_Cubagem);
     t->novaCubagem();
