@@ -63,22 +63,6 @@ QString textoDaConsulta(const data::ClientDataSet *ds, const char *campo)
     return f ? f->asString() : QString();
 }
 
-// Counts what the print dispatcher already told the user, so a failure is said exactly once.
-class MensagensDaReimpressao : public ui::MessageSink {
-public:
-    MensagensDaReimpressao() : m_anterior(ui::messageSink()) { ui::setMessageSink(this); }
-    ~MensagensDaReimpressao() override { ui::setMessageSink(&m_anterior); }
-    ui::MessageResult show(const ui::Message &m) override
-    {
-        ++ditas;
-        return m_anterior.show(m);
-    }
-    int ditas = 0;
-
-private:
-    ui::MessageSink &m_anterior;
-};
-
 const char *const kPesquisas[] = {"Núm da Coleta", "Por Período", "Fantasia Rem", "Razão Social Rem", "Fantasia Des",
                                   "Razão Social Des"};
 
@@ -729,16 +713,8 @@ bool TForm_ColetaConsulta::Imprimir()
         return false;
     }
     // a reprint from the query leaves the order's print state and history as they are
-    ResultadoDaImpressao r;
-    int ditas = 0;
-    {
-        MensagensDaReimpressao mensagens;
-        r = ImprimeOrdemDeColeta(textoDaConsulta(ClientDataSet_Coleta, "FilialLancamento"),
-                                 textoDaConsulta(ClientDataSet_Coleta, "Controle"), codigo, false);
-        ditas = mensagens.ditas;
-    }
-    if (r.situacao == ResultadoDaImpressao::Falhou && ditas == 0)
-        ui::showMessage(r.mensagem);
+    const ResultadoDaImpressao r = ImprimeOrdemDeColetaDizendoAFalha(textoDaConsulta(ClientDataSet_Coleta, "FilialLancamento"),
+                                                                     textoDaConsulta(ClientDataSet_Coleta, "Controle"), codigo, false);
     return r.imprimiu();
 }
 

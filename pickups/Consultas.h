@@ -138,12 +138,25 @@ inline constexpr auto VeiculoDaColeta =
     "Select Placa, SegundaPlaca, Motorista, RG, CNH, Telefone, TipoDeVeiculo From Coleta "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
+// The pickup register: the driver of a plate's vehicle, the branch list of new orders, the
+// companies and the sender shown on the order.
+inline constexpr auto MotoristaDaPlaca =
+    "Select M.Nome, M.Rg, M.Telefone, VT.Descricao, M.Cnh From Veiculo V left join MotoristaProprietario M on "
+    "(V.Motorista=M.CnpjCpf) left join VeiculoTipo VT on (V.Tipo=VT.Tipo) where V.Placa=:Placa";
+inline constexpr auto FiliaisDoCadastro = "Select Empresa, Filial, Sigla From Filial where Filial <> 'FR' Order By Filial";
+inline constexpr auto EmpresasDoCadastro = "Select Empresa, RazaoSocial From Empresa";
+inline constexpr auto RemetenteDoCadastro =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From Cliente "
+    "where Cnpj=:Cnpj";
+inline constexpr auto ColetaVazia = "Select * From Coleta where FilialLancamento is Null";
+
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
     OrdemDaBaixaPorNumero, ColetaParaMovimento, MovimentaColeta, MovimentaColetaComData, InsereObservacao,
     ClienteDoRelatorio, NomeDoCliente, TodasAsFiliais, FilialDaSessao,
     SetorPorCep, FilialQueAtendeACidade, GrupoDoSetor, BairroDoSetor, VeiculoDaColeta,
+    MotoristaDaPlaca, FiliaisDoCadastro, EmpresasDoCadastro, RemetenteDoCadastro, ColetaVazia,
 };
 
 } // namespace cv::pickups::consulta

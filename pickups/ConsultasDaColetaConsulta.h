@@ -6,7 +6,7 @@ namespace cv::pickups::consulta {
 
 #define CV_RESULTADO_DA_CONSULTA(parte)                                                                                      \
     "Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.Pedido, Col.PedidoDataHora, "            \
-    "Col.DataDaColeta, Cli.RazaoSocial From Coleta Col inner join Cliente Cli on (Col." parte "=Cli.Cnpj) "
+    "Col.DataDaColeta, Col.Usuario, Cli.RazaoSocial From Coleta Col inner join Cliente Cli on (Col." parte "=Cli.Cnpj) "
 
 inline constexpr auto ConsultaPorNumero =
     CV_RESULTADO_DA_CONSULTA("CnpjRemetente") "where Col.FilialLancamento=:FilialLancamento and Col.Coleta=:Coleta";

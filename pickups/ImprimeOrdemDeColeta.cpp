@@ -69,7 +69,39 @@ bool executaLayoutDeColeta(const EntradaDeLayout &e, TForm_Col &form, bool visua
     return ok;
 }
 
+// Counts what the dispatcher already told the user, so a failure is said exactly once.
+class MensagensDaImpressaoDeColeta : public ui::MessageSink {
+public:
+    MensagensDaImpressaoDeColeta() : m_anterior(ui::messageSink()) { ui::setMessageSink(this); }
+    ~MensagensDaImpressaoDeColeta() override { ui::setMessageSink(&m_anterior); }
+    ui::MessageResult show(const ui::Message &m) override
+    {
+        ++ditas;
+        return m_anterior.show(m);
+    }
+    int ditas = 0;
+
+private:
+    ui::MessageSink &m_anterior;
+};
+
 } // namespace
+
+ResultadoDaImpressao ImprimeOrdemDeColetaDizendoAFalha(const QString &FilialLancamento, const QString &Controle,
+                                                      const QString &CodigoDoLayout, bool Visualizar,
+                                                      std::optional<QDateTime> horaDaImpressao)
+{
+    ResultadoDaImpressao r;
+    int ditas = 0;
+    {
+        MensagensDaImpressaoDeColeta mensagens;
+        r = ImprimeOrdemDeColeta(FilialLancamento, Controle, CodigoDoLayout, Visualizar, horaDaImpressao);
+        ditas = mensagens.ditas;
+    }
+    if (r.situacao == ResultadoDaImpressao::Falhou && ditas == 0)
+        ui::showMessage(r.mensagem);
+    return r;
+}
 
 const QStringList &codigosDeLayoutDeColeta()
 {

@@ -34,6 +34,12 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
                                           const QString &CodigoDoLayout, bool Visualizar,
                                           std::optional<QDateTime> horaDaImpressao = std::nullopt);
 
+// The same for a screen's print button: a failure the dispatcher did not already tell the user is
+// shown once with its message.
+ResultadoDaImpressao ImprimeOrdemDeColetaDizendoAFalha(const QString &FilialLancamento, const QString &Controle,
+                                                      const QString &CodigoDoLayout, bool Visualizar,
+                                                      std::optional<QDateTime> horaDaImpressao = std::nullopt);
+
 // A layout: prints the order loaded in the holder; false when its output failed (the print
 // message hook has said why). The page reports get True for their preview.
 using LayoutDeColeta = std::function<bool(TForm_Col &, bool visualizar)>;

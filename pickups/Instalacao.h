@@ -68,4 +68,8 @@ inline bool coletaSemSetorNaoLocalizado(const QString &nomeFantasia) { return de
 // Layout 0009 prints no branch header (the form has it).
 inline bool coletaSemCabecalhoDaFilial(const QString &nomeFantasia) { return detalhe::chamaSe(nomeFantasia, {"LONVERDE"}); }
 
+// The register prints layout "1000" at branch "02" and "0001" at every other branch, whatever the
+// form series says. The name compared exactly as stored, without trimming.
+inline bool coletaComLayoutPorFilial(const QString &nomeFantasia) { return nomeFantasia == QLatin1String("CABRUNEL"); }
+
 } // namespace cv::pickups::instalacao

@@ -1,6 +1,7 @@
 #include "pickups/TelasDeMovimento.h"
 
 #include "pickups/ColetaBaixar.h"
+#include "pickups/ColetaCadastro.h"
 #include "pickups/ColetaCancelar.h"
 #include "pickups/ColetaConsulta.h"
 #include "pickups/ColetaEstornar.h"
@@ -18,6 +19,7 @@ void registraTelasDeMovimentoDeColeta()
     ui::registerScreen(QStringLiteral("TForm_ColetaRelatorio03"), [] { return new TForm_ColetaRelatorio03; });
     ui::registerScreen(QStringLiteral("TForm_ColetaRelatorio02Setor"), [] { return new TForm_ColetaRelatorio02Setor; });
     registraColetaConsulta();
+    registraColetaCadastro();
 }
 
 } // namespace cv::pickups

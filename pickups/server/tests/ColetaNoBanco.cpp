@@ -6,6 +6,8 @@
 #include "pickups/Coleta.h"
 #include "pickups/Consultas.h"
 #include "pickups/server/ServidorColeta.h"
+#include "pickups/server/CadastroDeColeta.h"
+#include "pickups/ColetaCadastroRegras.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QRegularExpression>
@@ -30,6 +32,7 @@ protected:
         registry->add(pickups::server::providerDeColeta());
         registry->addTableRule(pickups::server::regraDaColetaUsadaPorCte());
         registry->addTableRule(pickups::server::regraDaColetaSoPeloProvider());
+        registry->addTableRule(pickups::server::regraDaObservacaoProtegida());
     }
     QVariant scalar(const QString &sql) { return conn->scalar(sql); }
     QString texto(const QString &sql) { return scalar(sql).toString().trimmed(); }
@@ -371,6 +374,108 @@ TEST_F(ColetaNoBanco, everyNamedStatementRunsOnTheEngine)
         else
             EXPECT_NO_THROW(conn->exec(sql, ps)) << texto;
     }
+}
+
+TEST_F(ColetaNoBanco, aPrintIsRecordedByItsKindInOneStep)
+{
+    using pickups::server::ImpressaoDaColeta;
+    const QDateTime antes(QDate(2026, 12, 1), QTime(8, 0));
+    const QDateTime hora(QDate(2026, 12, 17), QTime(10, 15, 30));
+    const struct {
+        const char *controle;
+        const char *situacao;   // SituacaoImpressao stored before
+        ImpressaoDaColeta tipo;
+        const char *historico;
+        const char *depois;
+        bool carimbada;         // DataHoraImpressao becomes `hora`
+    } casos[] = {
+        {"000000000011", "AGUARDANDO IMPRESSAO", ImpressaoDaColeta::Primeira, "COLETA IMPRESSA", "IMPRESSAO EFETUADA", true},
+        // printed meanwhile at another workstation: a reprint, nothing else changes
+        {"000000000012", "IMPRESSAO EFETUADA", ImpressaoDaColeta::Primeira, "COLETA RE-IMPRESSA", "IMPRESSAO EFETUADA", false},
+        {"000000000013", "IMPRESSAO EFETUADA", ImpressaoDaColeta::Reimpressao, "COLETA RE-IMPRESSA", "IMPRESSAO EFETUADA", false},
+        {"000000000014", "AGUARDANDO IMPRESSAO", ImpressaoDaColeta::Reimpressao, "COLETA RE-IMPRESSA", "AGUARDANDO IMPRESSAO", false},
+        {"000000000015", "AGUARDANDO IMPRESSAO", ImpressaoDaColeta::Lote, "COLETA IMPRESSA", "IMPRESSAO EFETUADA", true},
+        {"000000000016", "IMPRESSAO EFETUADA", ImpressaoDaColeta::Lote, "RE-COLETA IMPRESSA", "IMPRESSAO EFETUADA", true},
+    };
+    for (const auto &c : casos) {
+        ordem(c.controle);
+        conn->exec(QStringLiteral("UPDATE Coleta SET SituacaoImpressao=:S, DataHoraImpressao=:H WHERE Controle=:C"),
+                   {db::test::P("S", QLatin1String(c.situacao)), db::test::P("H", antes), db::test::P("C", QLatin1String(c.controle))});
+        {
+            db::Transaction tx(*conn);
+            EXPECT_EQ(pickups::server::registraImpressao(*conn, "01", QLatin1String(c.controle), c.tipo, hora, "ANA"),
+                      QLatin1String(c.historico));
+            tx.commit();
+        }
+        const data::Params k{db::test::P("C", QLatin1String(c.controle))};
+        const data::Row r = conn->query(QStringLiteral("SELECT SituacaoImpressao, DataHoraImpressao, SituacaoDaColeta FROM Coleta "
+                                                       "WHERE Controle=:C"), k).rows.value(0);
+        EXPECT_EQ(r.value(0).toString(), QLatin1String(c.depois)) << c.controle;
+        EXPECT_EQ(r.value(1).toDateTime(), c.carimbada ? hora : antes) << c.controle;
+        EXPECT_EQ(r.value(2).toString(), "AGUARDANDO COLETAR") << c.controle;
+        const data::DataPacket h = conn->query(QStringLiteral("SELECT Sequencia, Usuario, Historico FROM ColetaHistorico WHERE Controle=:C"), k);
+        ASSERT_EQ(h.rows.size(), 1) << c.controle;
+        EXPECT_EQ(h.rows[0].value(0).toString(), "001");
+        EXPECT_EQ(h.rows[0].value(1).toString().trimmed(), "ANA");
+        EXPECT_EQ(h.rows[0].value(2).toString(), QLatin1String(c.historico));
+    }
+    // an unknown order records nothing
+    db::Transaction tx(*conn);
+    EXPECT_THROW(pickups::server::registraImpressao(*conn, "01", "000000000099", ImpressaoDaColeta::Primeira, hora, "ANA"),
+                 data::RemoteError);
+}
+
+TEST_F(ColetaNoBanco, theServerKeepsCubicMetresAndTheirSumFromTheMeasures)
+{
+    ordem("000000000021");
+    conn->exec(QStringLiteral("UPDATE Coleta SET PesoCubado=99 WHERE Controle='000000000021'"));
+    // what a workstation sent: a wrong row total and none at all
+    conn->exec(QStringLiteral("INSERT INTO ColetaCubagem (FilialLancamento, Controle, Ordem, NotaFiscal, Altura, Largura, Comprimento, "
+                              "Quantidade, MetragemCubica) VALUES ('01', '000000000021', '001', '????????', 0.5, 0.4, 0.3, 2, 7)"));
+    conn->exec(QStringLiteral("INSERT INTO ColetaCubagem (FilialLancamento, Controle, Ordem, NotaFiscal, Altura, Largura, Comprimento, "
+                              "Quantidade) VALUES ('01', '000000000021', '002', '????????', 0.5, 0.4, 0.3, 1)"));
+    {
+        db::Transaction tx(*conn);
+        pickups::server::recalculaCubagem(*conn, "01", "000000000021");
+        tx.commit();
+    }
+    EXPECT_EQ(scalar("SELECT MetragemCubica FROM ColetaCubagem WHERE Ordem='001'").toDouble(), 0.12);
+    EXPECT_EQ(scalar("SELECT MetragemCubica FROM ColetaCubagem WHERE Ordem='002'").toDouble(), 0.06);
+    EXPECT_EQ(scalar("SELECT PesoCubado FROM Coleta WHERE Controle='000000000021'").toDouble(), 0.18);
+    conn->exec(QStringLiteral("DELETE FROM ColetaCubagem"));
+    {
+        db::Transaction tx(*conn);
+        pickups::server::recalculaCubagem(*conn, "01", "000000000021");
+        tx.commit();
+    }
+    EXPECT_EQ(scalar("SELECT PesoCubado FROM Coleta WHERE Controle='000000000021'").toDouble(), 0.0);
+}
+
+TEST_F(ColetaNoBanco, aLineMarkedAsChangedAfterPrintIsNeverChangedThroughAProvider)
+{
+    ordem("000000000031");
+    conn->exec(QStringLiteral("INSERT INTO ColetaObservacao (FilialLancamento, Controle, Linha, Observacao) VALUES "
+                              "('01', '000000000031', '001', 'COLETA ALTERADA APOS IMPRESSAO - ANA'), "
+                              "('01', '000000000031', '002', 'PORTARIA 2')"));
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    ds.onReconcileError = [](data::ReconcileEvent &) { return data::ReconcileAction::Cancel; };
+    abre(ds, *s, "000000000031");
+    ClientDataSet *obs = ds.fieldByName("SQLDataSet_Observacao")->nestedDataSet();
+    ASSERT_EQ(obs->recordCount(), 2);
+    for (obs->first(); !obs->eof(); obs->next()) {
+        obs->edit();
+        obs->fieldByName("Observacao")->setValue(obs->fieldByName("Observacao")->asString() + " X");
+        obs->post();
+    }
+    EXPECT_GT(ds.applyUpdates(-1), 0);
+    EXPECT_EQ(texto("SELECT Observacao FROM ColetaObservacao WHERE Linha='001'"), "COLETA ALTERADA APOS IMPRESSAO - ANA");
+    EXPECT_EQ(texto("SELECT Observacao FROM ColetaObservacao WHERE Linha='002'"), "PORTARIA 2 X");
+    // nor through the generic provider's client SQL
+    EXPECT_THROW(s->open(data::OpenRequest{QLatin1String(db::GenericProvider),
+                                           QStringLiteral("Update ColetaObservacao Set Observacao='X' where Linha='001'"), {}, -1}),
+                 data::RemoteError);
+    EXPECT_EQ(texto("SELECT Observacao FROM ColetaObservacao WHERE Linha='001'"), "COLETA ALTERADA APOS IMPRESSAO - ANA");
 }
 
 } // namespace

@@ -120,4 +120,46 @@ TEST_F(ServidorColeta, demoHasThePickupFormAndOrdersInEachState)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECONTATO WHERE TipoDeContato IN ('TELEFONE DE COLETA', 'E-MAIL COLETA')").toInt(), 2);
 }
 
+TEST_F(ServidorColeta, aPrintIsRecordedWithATimeNoLaterThanTheServersAndANamedKind)
+{
+    const QString controle = scalar("SELECT MIN(Controle) FROM Coleta WHERE SituacaoImpressao='AGUARDANDO IMPRESSAO'").toString();
+    ASSERT_FALSE(controle.isEmpty());
+    const remote::AppServer servidor = f.socket(remote::identity::Coleta).appServer();
+    const struct {
+        const char *tipo;
+        QDateTime hora;
+    } recusados[] = {{"PRIMEIRA", QDateTime(QDate(2026, 12, 17), QTime(9, 31))}, {"OUTRA", QDateTime(QDate(2026, 12, 17), QTime(9, 0))}};
+    for (const auto &r : recusados)
+        EXPECT_THROW(servidor.call("RegistraImpressaoDeColeta", {"01", controle, r.tipo, r.hora}), data::RemoteError) << r.tipo;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ColetaHistorico WHERE Controle=:C", {{"C", controle}}).toInt(), 0);
+    // no time given: the server's
+    EXPECT_EQ(servidor.call("RegistraImpressaoDeColeta", {"01", controle, "PRIMEIRA", remote::Arg::null()}).toString(), "COLETA IMPRESSA");
+    EXPECT_EQ(scalar("SELECT DataHoraImpressao FROM Coleta WHERE Controle=:C", {{"C", controle}}).toDateTime(),
+              QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+    EXPECT_EQ(scalar("SELECT Usuario FROM ColetaHistorico WHERE Controle=:C", {{"C", controle}}).toString().trimmed(), "MASTER");
+}
+
+TEST(ServidorColetaDireitos, savingAndRecordingAPrintAskTheRegistersMenuRight)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    auto db = f.connection();
+    const QString controle = db->scalar(QStringLiteral("SELECT MIN(Controle) FROM Coleta WHERE SituacaoImpressao='AGUARDANDO IMPRESSAO'")).toString();
+    const remote::AppServer servidor = f.socket(remote::identity::Coleta).appServer();
+    for (const char *metodo : {"GravaColeta", "RegistraImpressaoDeColeta"}) {
+        try {
+            if (QLatin1String(metodo) == QLatin1String("GravaColeta"))
+                servidor.call(metodo, {QVariant(QByteArray()), 0, QVariant(QByteArray())});
+            else
+                servidor.call(metodo, {"01", controle, "PRIMEIRA", remote::Arg::null()});
+            ADD_FAILURE() << metodo << " ran without the menu right";
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), "denied") << metodo;
+        }
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT SituacaoImpressao FROM Coleta WHERE Controle=:C"), {{"C", controle}}).toString(),
+              "AGUARDANDO IMPRESSAO");
+}
+
 } // namespace

@@ -1,0 +1,243 @@
+#pragma once
+// TForm_ColetaCadastro, "Cadastro de Coletas": finds a branch's pickup orders, enters a new one
+// with the day's defaults, its order data, driver, cubage and observation lines, saves it with the
+// number the server gives and prints it. The order goes through DataSetProvider_Coleta and is
+// saved by the pickup server's GravaColeta (one call, one transaction); searches, branches,
+// companies and the form series through DataSetProvider_Geral, the sender through
+// DataSetProvider_ClienteCol, all on the pickup server; the server's date and time from the
+// license server. Opened from the menu row Form_ColetaCadastro, whose right GravaColeta checks.
+
+#include <QCborMap>
+#include <QWidget>
+#include <functional>
+
+#include "platform/data/Provider.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QVBoxLayout;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBComboBox; class DBDateEdit; class DBEdit; class DBLookupComboBox; }
+
+namespace cv::pickups {
+
+// The order dataset's road to the server: opens and fetches as the broker does; applying an order
+// calls GravaColeta with the delta and the complement the register adds (rows of other tables
+// that belong to the same save), so everything lands in one transaction or not at all.
+class GravacaoDaColeta : public data::ProviderConnection {
+public:
+    explicit GravacaoDaColeta(remote::ConnectionBroker *coleta) : m_coleta(coleta) {}
+    data::OpenResult open(const data::OpenRequest &request) override;
+    data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
+    data::ApplyResult applyUpdates(const QString &provider, const data::Delta &delta, int maxErrors) override;
+    // What goes with the order on this save; empty when nothing does.
+    std::function<QCborMap()> complemento;
+
+private:
+    remote::ConnectionBroker *m_coleta;
+};
+
+class TForm_ColetaCadastro : public QWidget {
+    Q_OBJECT
+public:
+    enum Pesquisa { NumeroDaColeta, PorPeriodo, FantasiaRem, RazaoSocialRem, FantasiaDes, RazaoSocialDes };
+
+    explicit TForm_ColetaCadastro(remote::ConnectionBroker *coleta = nullptr, remote::ConnectionBroker *licenca = nullptr,
+                                  QWidget *parent = nullptr);
+    ~TForm_ColetaCadastro() override;
+
+    data::ClientDataSet *ClientDataSet_Coleta = nullptr;
+    data::ClientDataSet *ClientDataSet_Observacao = nullptr;   // nested SQLDataSet_Observacao
+    data::ClientDataSet *ClientDataSet_Cubagem = nullptr;      // nested SQLDataSet_ColetaCubagem
+    data::ClientDataSet *ClientDataSet_Remetente = nullptr;
+    data::ClientDataSet *ClientDataSet_Pesquisa = nullptr;
+    data::ClientDataSet *ClientDataSet_Formulario = nullptr;
+    data::ClientDataSet *ClientDataSet_Filial = nullptr;
+    data::ClientDataSet *ClientDataSet_Empresa = nullptr;
+
+    QTabWidget *PageControl = nullptr;
+    QWidget *TabSheet_Pesquisa = nullptr;
+    QWidget *TabSheet_RemetenteDestinatario = nullptr;
+    QWidget *TabSheet_Dados = nullptr;
+    QWidget *TabSheet_Motorista = nullptr;
+    QWidget *TabSheet_Cubagem = nullptr;
+
+    QPushButton *ToolButton_Novo = nullptr;
+    QPushButton *ToolButton_Confirmar = nullptr;
+    QPushButton *ToolButton_Cancelar = nullptr;
+    QPushButton *ToolButton_Deletar = nullptr;
+    QPushButton *ToolButton_Anterior = nullptr;
+    QPushButton *ToolButton_Proximo = nullptr;
+    QPushButton *ToolButton_Email = nullptr;
+    QPushButton *ToolButton_Configurar = nullptr;
+    QPushButton *ToolButton_Imprimir = nullptr;
+    QPushButton *ToolButton_Ajuda = nullptr;
+    QPushButton *ToolButton_Fechar = nullptr;
+
+    // search page
+    QComboBox *ComboBox_Pesquisar = nullptr;
+    QWidget *Panel_Numero = nullptr;
+    QLineEdit *Edit_Coleta = nullptr;
+    QPushButton *Button_PesquisarNumero = nullptr;
+    QWidget *Panel_Periodo = nullptr;
+    QDateEdit *DateEdit_Inicial = nullptr;
+    QDateEdit *DateEdit_Final = nullptr;
+    QPushButton *Button_PesquisarPeriodo = nullptr;
+    QWidget *Panel_Cliente = nullptr;
+    QLineEdit *Edit_Cliente = nullptr;
+    QPushButton *SpeedButton_Cliente = nullptr;
+    QDateEdit *DateEdit_ClienteInicial = nullptr;
+    QDateEdit *DateEdit_ClienteFinal = nullptr;
+    QPushButton *Button_PesquisarCliente = nullptr;
+    QTableView *DBGrid_Pesquisa = nullptr;
+
+    // sender and consignee page: the sender and consignee entry fills Layout_RemetenteDestinatario
+    QVBoxLayout *Layout_RemetenteDestinatario = nullptr;
+    QPushButton *SpeedButton_Dados = nullptr;
+    QLabel *StatusBar_Email = nullptr;
+
+    // order-data page
+    ui::DBEdit *DBEdit_RazaoSocial = nullptr;
+    ui::DBEdit *DBEdit_FilialLancamento = nullptr;
+    ui::DBEdit *DBEdit_Usuario = nullptr;
+    ui::DBLookupComboBox *DBLookupComboBox_FilialOrigem = nullptr;
+    ui::DBEdit *DBEdit_Coleta = nullptr;
+    ui::DBEdit *DBEdit_PedidoDataHora = nullptr;
+    ui::DBComboBox *DBComboBox_CifFob = nullptr;
+    ui::DBEdit *DBEdit_ColetaAutomatica = nullptr;
+    ui::DBEdit *DBEdit_Natureza = nullptr;
+    ui::DBEdit *DBEdit_Especie = nullptr;
+    ui::DBEdit *DBEdit_RetirarAte = nullptr;
+    ui::DBEdit *DBEdit_Volumes = nullptr;
+    ui::DBEdit *DBEdit_NotaFiscal = nullptr;
+    ui::DBDateEdit *DBDateEdit_DataParaColeta = nullptr;
+    ui::DBEdit *DBEdit_Peso = nullptr;
+    QTableView *DBGrid_Observacao = nullptr;
+    QLineEdit *Edit_Regua = nullptr;
+    QListWidget *ListBox_Email = nullptr;
+    ui::DBComboBox *DBComboBox_CobrarTarifaDeColeta = nullptr;
+    ui::DBEdit *DBEdit_TarifaDeColeta = nullptr;
+    ui::DBEdit *DBEdit_RetirarDas = nullptr;
+    ui::DBEdit *DBEdit_Almoco = nullptr;
+
+    // driver page
+    ui::DBEdit *DBEdit_Placa = nullptr;
+    ui::DBEdit *DBEdit_SegundaPlaca = nullptr;
+    ui::DBEdit *DBEdit_Motorista = nullptr;
+    ui::DBEdit *DBEdit_RG = nullptr;
+    ui::DBEdit *DBEdit_CNH = nullptr;
+    ui::DBEdit *DBEdit_Telefone = nullptr;
+    ui::DBEdit *DBEdit_TipoDeVeiculo = nullptr;
+
+    // cubage page
+    ui::DBEdit *DBEdit_RazaoSocialCubagem = nullptr;
+    ui::DBEdit *DBEdit_VolumesCubagem = nullptr;
+    QTableView *DBGrid_Cubagem = nullptr;
+    ui::DBEdit *DBEdit_Altura = nullptr;
+    ui::DBEdit *DBEdit_Largura = nullptr;
+    ui::DBEdit *DBEdit_Comprimento = nullptr;
+    ui::DBEdit *DBEdit_Quantidade = nullptr;
+    ui::DBEdit *DBEdit_PesoCubado = nullptr;
+    QPushButton *DBNavigator_Inserir = nullptr;
+    QPushButton *DBNavigator_Gravar = nullptr;
+
+    // The road GravaColeta takes; the sender entry puts its complement here.
+    GravacaoDaColeta *gravacao() const { return m_gravacao.get(); }
+
+    // The deferred step of the first show: false when the branch has no pickup form series (the
+    // window then closes).
+    bool Abertura();
+
+    // Search page
+    void ComboBox_PesquisarChange();
+    void saiDoNumero();
+    void saiDoCliente();
+    void SpeedButton_ClienteClick();
+    bool pesquisaNumero();
+    bool pesquisaPeriodo();
+    bool pesquisaCliente();
+    // Loads the search list's current order; false when there is none.
+    bool CarregaColeta();
+    void anterior();
+    void proximo();
+    // Shows the loaded order's sender (the sender and consignee entry extends it).
+    void MostraPartesDaColeta();
+
+    // Toolbar
+    void Novo();
+    bool Confirmar();
+    void Cancelar();
+    void Deletar();
+    bool Imprimir();
+    QString topicoDeAjuda() const;
+
+    // Order-data and driver rules, as the user leaves each box
+    void saiDaNatureza();
+    void saiDaEspecie();
+    void saiDoPeso();
+    bool saiDaNotaFiscal();
+    void dataParaColetaEscolhida(const QDate &data);
+    void saiDaPlaca();
+
+    // Cubage page
+    void novaCubagem();
+    void saiDaAltura();
+    void saiDaLargura();
+    bool saiDaQuantidade();
+    bool excluiCubagem();
+    // Observation grid
+    void novaObservacao();
+    bool excluiObservacao();
+    void saiDasObservacoes();
+
+    bool temColeta() const;
+    bool somenteLeitura() const { return m_somenteLeitura; }
+
+    // The client look-up (type, text, title) -> CNPJ; ConsultaClienteBasica unless a caller puts another.
+    std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
+
+    bool teclaDaTela(QObject *alvo, QEvent *e);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void mostraPagina(QWidget *pagina);
+    void abreColeta(const QString &sql, const QString &filial, const QString &controle);
+    void preparaColeta();
+    void aplicaSomenteLeitura();
+    bool abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params);
+    QString colunaDoCliente() const;
+    bool doRemetente() const;
+    void escolheCliente(const QString &cnpj);
+    bool gravaColeta();
+    void somaCubagem();
+    double quantidadesPostadas() const;
+    QDate dataDoServidor();
+    QDateTime dataHoraDoServidor();
+
+    remote::ConnectionBroker *m_coleta;
+    remote::ConnectionBroker *m_licenca;
+    std::unique_ptr<GravacaoDaColeta> m_gravacao;
+    QString m_sqlDaColeta;
+    QString m_filialDaColeta, m_controleDaColeta;
+    QString m_cnpjEscolhido;
+    bool m_aberta = false;
+    bool m_somenteLeitura = false;
+    int m_paginaAnterior = 0;
+    double m_quantidadeAntes = 0;
+    QString m_observacaoAntes;
+};
+
+// Start-up: the register in the screen registry.
+void registraColetaCadastro();
+
+} // namespace cv::pickups
