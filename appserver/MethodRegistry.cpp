@@ -93,31 +93,36 @@ MethodRight MethodRight::logins(const QStringList &logins)
     });
 }
 
+bool holdsMenuRight(db::Connection &c, const QString &login, const QString &level, const QStringList &forms)
+{
+    if (builtInLogin(login) || level.trimmed() == QLatin1String("9"))
+        return true;
+    // "TForm_X" and "Form_X" name the same screen
+    data::Params p{data::Param{QStringLiteral("L"), login.trimmed(), data::FieldType::String}};
+    QStringList names;
+    for (int i = 0; i < forms.size(); ++i) {
+        QString f = forms[i].trimmed();
+        if (f.startsWith(QLatin1String("TForm_"), Qt::CaseInsensitive))
+            f.remove(0, 1);
+        const QString a = QStringLiteral("F%1").arg(2 * i), b = QStringLiteral("F%1").arg(2 * i + 1);
+        names << QStringLiteral("PA.Form=:%1 or PA.Form=:%2").arg(a, b);
+        p.append(data::Param{a, f, data::FieldType::String});
+        p.append(data::Param{b, QLatin1Char('T') + f, data::FieldType::String});
+    }
+    const QVariant found = c.scalar(
+        QStringLiteral("Select PA.Id from USUARIO U join UsuariosAcessos UA on (UA.UserId=U.UserId) "
+                       "join PerfisAcessos PA on (PA.Filial=UA.Filial and PA.CodigoDoPerfil=UA.CodigoDoPerfil) "
+                       "where U.Login=:L and (%1)").arg(names.join(QLatin1String(" or "))),
+        p);
+    return !found.isNull();
+}
+
 MethodRight MethodRight::menu(const QStringList &forms)
 {
     return MethodRight(QStringLiteral("menu %1").arg(forms.join(QLatin1Char('/'))), false, [forms](CallContext &ctx) {
         requireLogin(ctx);
         const UserIdentity u = ctx.session().user();
-        if (builtInLogin(u.login) || u.level.trimmed() == QLatin1String("9"))
-            return;
-        // "TForm_X" and "Form_X" name the same screen
-        data::Params p{data::Param{QStringLiteral("L"), u.login.trimmed(), data::FieldType::String}};
-        QStringList names;
-        for (int i = 0; i < forms.size(); ++i) {
-            QString f = forms[i].trimmed();
-            if (f.startsWith(QLatin1String("TForm_"), Qt::CaseInsensitive))
-                f.remove(0, 1);
-            const QString a = QStringLiteral("F%1").arg(2 * i), b = QStringLiteral("F%1").arg(2 * i + 1);
-            names << QStringLiteral("PA.Form=:%1 or PA.Form=:%2").arg(a, b);
-            p.append(data::Param{a, f, data::FieldType::String});
-            p.append(data::Param{b, QLatin1Char('T') + f, data::FieldType::String});
-        }
-        const QVariant found = ctx.db().scalar(
-            QStringLiteral("Select PA.Id from USUARIO U join UsuariosAcessos UA on (UA.UserId=U.UserId) "
-                           "join PerfisAcessos PA on (PA.Filial=UA.Filial and PA.CodigoDoPerfil=UA.CodigoDoPerfil) "
-                           "where U.Login=:L and (%1)").arg(names.join(QLatin1String(" or "))),
-            p);
-        if (found.isNull())
+        if (!holdsMenuRight(ctx.db(), u.login, u.level, forms))
             refuse();
     });
 }

@@ -110,6 +110,10 @@ private:
     std::function<void(CallContext &)> m_check;
 };
 
+// The menu right MethodRight::menu checks, for writes that are not method calls (a provider's
+// checkWriteStored): true when the user may open one of `forms`.
+bool holdsMenuRight(db::Connection &c, const QString &login, const QString &level, const QStringList &forms);
+
 struct RegisteredMethod {
     QString identity;
     QString method;

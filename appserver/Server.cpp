@@ -358,7 +358,7 @@ private:
         checkDeltaCounts(m.value(key("d")));
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
             const UserIdentity &u = m_session->user();
-            ps->setWriter({u.login, u.level, u.branch});
+            ps->setWriter({u.login, u.level, u.branch, m_server.clock().now()});
         }
         const data::ApplyResult res = m_session->database().providers().applyUpdates(
             provider, data::deltaFromCbor(m.value(key("d"))), int(m.value(key("x")).toInteger(-1)));
