@@ -6,6 +6,7 @@
 #include "freight/telas/Telas.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/TelasDeNotasRecebidas.h"
+#include "invoices/NotaServicoTelas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -48,6 +49,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     pickups::registraImpressaoDeColeta();
     invoices::registraTelasDeLancamento();
     invoices::registraTelasDeNotasRecebidas();
+    invoices::registraTelasDeNotaDeServico();
     return c;
 }
 
