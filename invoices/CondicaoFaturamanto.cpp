@@ -76,6 +76,7 @@ TForm_CondicaoFaturamanto::TForm_CondicaoFaturamanto(remote::ConnectionBroker *o
         lado->addWidget(grid());
         lado->addWidget(DBGrid_PrazosConsulta);
         lado->setStretchFactor(0, 1);
+        lado->setStretchFactor(1, 0);
         gl->insertWidget(0, lado, 1);
     }
 
@@ -92,6 +93,7 @@ TForm_CondicaoFaturamanto::TForm_CondicaoFaturamanto(remote::ConnectionBroker *o
     DBGrid_Prazos = registers::novaGrade(quadro, "DBGrid_Prazos", ClientDataSet_CondicaoPrazo,
                                          {{QStringLiteral("Prazo"), QStringLiteral("Prazo"), 80, {}}}, registers::LinhaAtual::PelaSelecao, true);
     ui::makeGridEditable(DBGrid_Prazos);
+    DBGrid_Prazos->setMaximumWidth(160);
     v->addWidget(DBNavigator_Prazos);
     v->addWidget(DBGrid_Prazos, 1);
     if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
@@ -101,11 +103,7 @@ TForm_CondicaoFaturamanto::TForm_CondicaoFaturamanto(remote::ConnectionBroker *o
         if (QWidget *codigo = control(QStringLiteral("CodigoDeFaturamento")))
             codigo->setEnabled(navegando());
     });
-    connect(this, &RegisterScreen::afterNew, this, [this] {
-        pageControl()->setCurrentIndex(1);
-        if (QWidget *w = control(QStringLiteral("Descricao")))
-            w->setFocus();
-    });
+    setFirstEdit(control(QStringLiteral("Descricao")));
     registers::BotaoDeAjuda(this, QStringLiteral("Ajuda"));
 }
 

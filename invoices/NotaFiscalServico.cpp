@@ -382,8 +382,8 @@ TForm_NotaFiscalServico::TForm_NotaFiscalServico(remote::ConnectionBroker *opera
     connect(this, &RegisterScreen::afterNew, this, [this] {
         pageControl()->setCurrentIndex(1);
         PageControl_Itens->setCurrentIndex(0);
-        DBEdit_Cnpj->setFocus();
     });
+    setFirstEdit(DBEdit_Cnpj);
     registers::aposCadaAtualizacao(this, [this] { BitBtn_Clientes->setEnabled(ClientDataSet_NotaFiscalServico->isEditing()); });
     registers::BotaoDeAjuda(this, QStringLiteral("Ajuda"));
     virgulaDecimal(this);

@@ -88,11 +88,7 @@ TForm_ObsNotaFiscalSaida::TForm_ObsNotaFiscalSaida(remote::ConnectionBroker *log
         if (ClientDataSet_ObsNotaFiscalLinha->isEditing())
             ClientDataSet_ObsNotaFiscalLinha->post();
     };
-    connect(this, &RegisterScreen::afterNew, this, [this] {
-        pageControl()->setCurrentIndex(1);
-        if (QWidget *w = control(QStringLiteral("Observacao")))
-            w->setFocus();
-    });
+    setFirstEdit(control(QStringLiteral("Observacao")));   // the code is the server's
 }
 
 } // namespace cv::invoices

@@ -106,6 +106,7 @@ TForm_TiposDeServicos::TForm_TiposDeServicos(remote::ConnectionBroker *operacion
     ComboBox_Consulta->setObjectName(QStringLiteral("ComboBox_Consulta"));
     ComboBox_Consulta->setEditable(true);   // the kind is its text; the box has no entries
     ComboBox_Consulta->setEditText(u8Tipos("Descrição"));
+    ComboBox_Consulta->setMinimumWidth(140);
     Edit_Consulta = new QLineEdit(barra);
     Edit_Consulta->setObjectName(QStringLiteral("Edit_Consulta"));
     Button_OK = new QPushButton(QStringLiteral("OK"), barra);
@@ -127,11 +128,7 @@ TForm_TiposDeServicos::TForm_TiposDeServicos(remote::ConnectionBroker *operacion
         if (QWidget *codigo = control(QStringLiteral("CodigoDoServico")))
             codigo->setEnabled(ClientDataSet_Servico->state() != data::DataSetState::Insert);
     });
-    connect(this, &RegisterScreen::afterNew, this, [this] {
-        pageControl()->setCurrentIndex(1);
-        if (QWidget *w = control(QStringLiteral("DescricaoDoServico")))
-            w->setFocus();
-    });
+    setFirstEdit(control(QStringLiteral("DescricaoDoServico")));
     registers::BotaoDeAjuda(this, QStringLiteral("Ajuda"));
     virgulaDecimal(this);
 }
