@@ -7,6 +7,7 @@
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "invoices/NotaServicoTelas.h"
+#include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -31,6 +32,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
     m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
     m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    // the invoice screens' logistics server (observations, outgoing invoices)
+    invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     shell::TConfig &c = shell::Config();
     c.Login = QStringLiteral("MASTER");
     c.Nivel = QStringLiteral("9");
