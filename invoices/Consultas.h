@@ -313,7 +313,8 @@ inline constexpr auto ClientePorCnpj = "Select Filial, Cnpj, RazaoSocial From CL
 inline constexpr auto LinhasDaObs = "Select * From ObservacaoNotaFiscalLinha  Where CodigoDaObs = :CodigoDaObs";
 inline constexpr auto ServicoPorCodigo =
     "Select DescricaoDoServico,UnidadeDeMedida,Preco from SERVICO where CodigoDoServico=:CodigoDoServico";
-inline constexpr auto ServicosPorDescricao = "Select * from SERVICO where DescricaoDoServico Like :P0";
+// The typed text is taken literally: its % _ [ are escaped (shell::EscapaLike).
+inline constexpr auto ServicosPorDescricao = "Select * from SERVICO where DescricaoDoServico Like :P0 escape '\\'";
 inline constexpr auto TodosOsServicos = "Select * from Servico";
 inline constexpr auto SomaDasDuplicatas =
     "Select Sum(Valor) from NOTAFISCALDESERVICODUPLICATAS where FilialLancamento=:P0 and Controle=:P1";
@@ -321,7 +322,7 @@ inline constexpr auto SomaDasDuplicatas =
 // The registers.
 inline constexpr auto Servicos = "Select * from SERVICO ";
 inline constexpr auto ServicoVazio = "Select * from SERVICO where CodigoDoServico Is Null";
-inline constexpr auto ServicoDescricao = "where DescricaoDoServico like :Parametro";
+inline constexpr auto ServicoDescricao = "where DescricaoDoServico like :Parametro escape '\\'";
 inline constexpr auto ServicoCodigo = "where CodigoDoServico=:Parametro";
 inline constexpr auto Unidades = "Select * from UNIDADEMEDIDA";
 inline constexpr auto Condicoes = "Select * from CONDICAODEFATURAMENTO";

@@ -17,6 +17,7 @@
 #include "registers/Comum.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
+#include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
@@ -155,7 +156,7 @@ void TForm_ConsultaServico::Edit_PesquisaExit()
     ClientDataSet *ds = ClientDataSet_ConsultaServico;
     ds->close();
     ds->setCommandText(u8Nfs(sqlNfs::ServicosPorDescricao));
-    ds->setParam(QStringLiteral("P0"), texto + u'%');
+    ds->setParam(QStringLiteral("P0"), shell::EscapaLike(texto) + u'%');
     ds->open();
     if (ds->isEmpty()) {
         ui::showMessage(QStringLiteral("Nenhum registro foi encontrado!"));

@@ -9,6 +9,7 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 
 #include <QComboBox>
@@ -158,7 +159,7 @@ void TForm_TiposDeServicos::Pesquisa()
     try {
         if (tipo == u8Tipos("Descrição")) {
             sql += QLatin1String(sqlTipos::ServicoDescricao);
-            parametro = texto + u'%';
+            parametro = shell::EscapaLike(texto) + u'%';
         } else if (tipo == u8Tipos("Código Serviço")) {
             Edit_Consulta->setText(shell::IncrementaComZeros(texto, 0, 6));
             sql += QLatin1String(sqlTipos::ServicoCodigo);

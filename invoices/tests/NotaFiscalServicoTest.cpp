@@ -9,6 +9,7 @@
 #include "invoices/TiposDeServicos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -255,6 +256,29 @@ TEST_F(TelasDeServico, queriesByKindAndANumberThatIsNoNumberKeepsTheList)
     EXPECT_EQ(n->recordCount(), 2);
 }
 
+TEST_F(TelasDeServico, aClientIsFoundByItsCnpjOrOfferedToTheRegister)
+{
+    TForm_NotaFiscalServico *t = nota();
+    t->novo();
+    ClientDataSet *n = t->ClientDataSet_NotaFiscalServico;
+    t->DBEdit_Cnpj->setText(QStringLiteral("61.234.567/0001-17"));
+    t->Edit_CnpjExit();
+    EXPECT_EQ(get(n, "RazaoSocial"), "METALURGICA PAULISTA LTDA");
+    EXPECT_EQ(get(n, "SiglaOrigem"), "SPO");   // the session's branch, whatever the client's
+    sink.clear();
+    sink.answerNo();
+    t->DBEdit_Cnpj->setText(QStringLiteral("99.999.999/0001-91"));
+    t->Edit_CnpjExit();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, u8("Cliente não encontrado, Incluir agora ?"));
+    EXPECT_TRUE(n->isEditing());
+    // the register left without a client: the invoice's edit is cancelled
+    ui::ScopedModalRunner runner([](QDialog &) { return int(QDialog::Rejected); });
+    sink.answerYes();
+    t->Edit_CnpjExit();
+    EXPECT_FALSE(n->isEditing());
+}
+
 TEST_F(TelasDeServico, withoutASeriesTheListStaysClosed)
 {
     db->exec(QStringLiteral("Delete From FORMULARIOSERIE where TipoDeFormulario='NOTA FISCAL DE SERVICOS'"));
@@ -272,6 +296,11 @@ TEST_F(TelasDeServico, theServiceRegisterSearchesChecksAndNumbers)
     t->Edit_Consulta->setText(QStringLiteral("MANU"));
     t->Pesquisa();
     EXPECT_EQ(s->recordCount(), 2);   // MANUTENCAO and MANUSEIO
+    // the typed text is literal: "_" is no wildcard
+    t->Edit_Consulta->setText(QStringLiteral("MA_U"));
+    sink.clear();
+    t->Pesquisa();
+    EXPECT_EQ(ultima(), u8("Serviço não Cadastrado"));
     t->ComboBox_Consulta->setEditText(u8("Código Serviço"));
     t->Edit_Consulta->setText(QStringLiteral("2"));
     t->Pesquisa();
@@ -308,6 +337,16 @@ TEST_F(TelasDeServico, theServiceRegisterSearchesChecksAndNumbers)
     }
     ASSERT_EQ(codigos.size(), 2);
     EXPECT_NE(codigos[0], codigos[1]);
+    // a stored service's code is not changed: the edit is cancelled
+    auto *codigo = qobject_cast<QLineEdit *>(t->control(QStringLiteral("CodigoDoServico")));
+    ASSERT_NE(codigo, nullptr);
+    s->edit();
+    set(s, "Preco", 7.0);
+    codigo->setText(QStringLiteral("999999"));
+    emit codigo->textEdited(codigo->text());
+    EXPECT_EQ(ultima(), u8("Código do Serviço não pode ser Alterado!"));
+    EXPECT_FALSE(s->isEditing());
+    EXPECT_EQ(get(s, "CodigoDoServico"), codigos[1]);
     EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) From SERVICO where CodigoDoServico In (:A, :B)"),
                          {{QStringLiteral("A"), codigos[0]}, {QStringLiteral("B"), codigos[1]}}).toInt(), 2);
 }
