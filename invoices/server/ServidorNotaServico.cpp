@@ -189,10 +189,6 @@ void semeiaNotasDeServico(db::Connection &c)
         {l("002"), l("A VISTA"), 1});
     for (const auto &p : {std::pair{"001", 30}, {"001", 60}, {"001", 90}, {"002", 0}})
         ins("CONDICAOPRAZO", {l("CodigoDeFaturamento"), l("Prazo")}, {l("CodigoDeFaturamento"), l("Prazo")}, {l(p.first), p.second});
-    ins("OBSERVACAONOTAFISCAL", {l("CodigoDaObs")}, {l("CodigoDaObs"), l("Observacao")}, {l("0001"), l("SERVICO SUJEITO A ISS")});
-    for (const auto &p : {std::pair{"0", "ISS RECOLHIDO NO MUNICIPIO DO PRESTADOR"}, {"1", "NAO SUJEITO A RETENCAO"}})
-        ins("OBSERVACAONOTAFISCALLINHA", {l("CodigoDaObs"), l("Sequencia")}, {l("CodigoDaObs"), l("Sequencia"), l("Linha")},
-            {l("0001"), l(p.first), l(p.second)});
     tx.commit();
 }
 

@@ -43,7 +43,8 @@ SelecaoDeNotas selecaoDeNotasDeServico(const QStringList &argumentos, const QStr
 // hand or before the counter existed). Needs the caller's write transaction.
 void acertaContador(db::Connection &c, const QString &contador, const QString &tabela, const QString &coluna);
 
-// The demo company's series, units, services, billing conditions, observation and menu rows.
+// The demo company's series, units, services, billing conditions and menu rows (the observations
+// are the outgoing invoices' and start empty).
 void semeiaNotasDeServico(db::Connection &c);
 
 } // namespace cv::invoices::server

@@ -282,6 +282,14 @@ TEST_F(NotaServicoNoServidor, newServicesConditionsAndObservationsTakeTheServers
     EXPECT_EQ(scalar("Select Descricao From CONDICAODEFATURAMENTO where CodigoDeFaturamento=:C", {{QStringLiteral("C"), condicao}})
                   .toString(), "28 DIAS  ");
 
+    // a code stored by hand before the counter: the server's code goes past it
+    exec(QStringLiteral("Insert Into OBSERVACAONOTAFISCAL (CodigoDaObs, Observacao) Values ('0001', 'ENTREGA')"));
+    {
+        db::Transaction tx(*db);
+        invoices::server::acertaContador(*db, QLatin1String(invoices::server::ContadorDaObservacao),
+                                         QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("CodigoDaObs"));
+        tx.commit();
+    }
     ClientDataSet obs, linhas;
     recolhe(obs);
     obs.setRemoteServer(&f->broker(remote::identity::Logistica));
