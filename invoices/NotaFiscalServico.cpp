@@ -304,8 +304,12 @@ TForm_NotaFiscalServico::TForm_NotaFiscalServico(remote::ConnectionBroker *opera
         total->setReadOnly(true);
     };
     connect(itens, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
-        if (f && f->fieldName().compare(QLatin1String("CodigoDoServico"), Qt::CaseInsensitive) == 0 && ClientDataSet_NFServicoItem->isEditing())
+        if (!f || !ClientDataSet_NFServicoItem->isEditing())
+            return;
+        if (f->fieldName().compare(QLatin1String("CodigoDoServico"), Qt::CaseInsensitive) == 0)
             QTimer::singleShot(0, this, [this] { ServicoDoCodigo(); });
+        else if (f->fieldName().compare(QLatin1String("Unitario"), Qt::CaseInsensitive) == 0)
+            QTimer::singleShot(0, this, [this] { focoNaColunaDoItem(4); });
     });
     connect(itens, &ClientDataSet::dataSetChanged, this, [this] { Label_TotalDaNota->setText(QString::number(TotalDosItens(), 'f', 2).replace(u'.', u',')); });
     connect(itens, &ClientDataSet::recordChanged, this, [this] { Label_TotalDaNota->setText(QString::number(TotalDosItens(), 'f', 2).replace(u'.', u',')); });
@@ -807,6 +811,17 @@ void TForm_NotaFiscalServico::ServicoDoCodigo()
     defineNfs(i, "Unitario", r.value(2));
     defineNfs(i, "Preco", r.value(2));
     defineNfs(i, "Quantidade", 1);
+    focoNaColunaDoItem(3);   // "Vlr Unitário"
+}
+
+void TForm_NotaFiscalServico::focoNaColunaDoItem(int coluna)
+{
+    QAbstractItemModel *m = DBGrid_Itens->model();
+    const int linha = ClientDataSet_NFServicoItem->recNo() - 1;
+    if (!m || linha < 0 || linha >= m->rowCount())
+        return;
+    DBGrid_Itens->setFocus();
+    DBGrid_Itens->setCurrentIndex(m->index(linha, coluna));
 }
 
 void TForm_NotaFiscalServico::ConsultaServico()
@@ -846,9 +861,7 @@ void TForm_NotaFiscalServico::EscolheServico()
     defineNfs(i, "Unitario", s->fieldByName(QStringLiteral("Preco"))->value());
     defineNfs(i, "Preco", s->fieldByName(QStringLiteral("Preco"))->value());
     defineNfs(i, "Quantidade", 1);
-    DBGrid_Itens->setFocus();
-    if (auto *m = DBGrid_Itens->model(); m && m->rowCount() > 0)
-        DBGrid_Itens->setCurrentIndex(m->index(std::max(0, i->recNo() - 1), 4));
+    focoNaColunaDoItem(4);   // "Quantidade"
 }
 
 void TForm_NotaFiscalServico::aplicaSeMostrada()

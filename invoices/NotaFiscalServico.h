@@ -102,6 +102,7 @@ private:
     void aplicaSeMostrada();         // a detail change of a stored invoice goes at once
     void botoesDoDesdobro();
     void reabreLinhasDaObs();
+    void focoNaColunaDoItem(int coluna);
     remote::ConnectionBroker *m_operacional, *m_licenca, *m_logistica;
     double m_valorDaNovaParcela = 0;
     bool m_preparada = false;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -277,6 +278,16 @@ TEST_F(TelasDeServico, aClientIsFoundByItsCnpjOrOfferedToTheRegister)
     sink.answerYes();
     t->Edit_CnpjExit();
     EXPECT_FALSE(n->isEditing());
+}
+
+TEST_F(TelasDeServico, aDecimalPointTypedAnywhereIsTheBrazilianComma)
+{
+    auto *t = mostra(new invoices::TForm_TiposDeServicos(&f.broker(remote::identity::Operacional)));
+    for (const char *tecla : {"1", "2", ".", "5", ",", "0"}) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QLatin1String(tecla));
+        QApplication::sendEvent(t->Edit_Consulta, &e);
+    }
+    EXPECT_EQ(t->Edit_Consulta->text(), "12,5,0");
 }
 
 TEST_F(TelasDeServico, withoutASeriesTheListStaysClosed)
