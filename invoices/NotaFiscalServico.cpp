@@ -22,6 +22,7 @@
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -115,7 +116,8 @@ TForm_ConsultaServico::TForm_ConsultaServico(remote::ConnectionBroker *licenca, 
                                 {QStringLiteral("UnidadeDeMedida"), QStringLiteral("Un"), 50, {}},
                                 {QStringLiteral("Preco"), u8Nfs("Preço"), 80, QStringLiteral("0.00")}},
                                false);
-    DBGrid_Servicos->installEventFilter(this);
+    // on the application, ahead of the keyboard navigator that turns Enter on a grid into Tab
+    qApp->installEventFilter(this);
     v->addWidget(DBGrid_Servicos, 1);
     auto *b = new QHBoxLayout;
     BitBtn_Ok = new QPushButton(QStringLiteral("OK"), this);
@@ -135,6 +137,8 @@ TForm_ConsultaServico::TForm_ConsultaServico(remote::ConnectionBroker *licenca, 
     Edit_Pesquisa->installEventFilter(this);
     resize(600, 400);
 }
+
+TForm_ConsultaServico::~TForm_ConsultaServico() { qApp->removeEventFilter(this); }
 
 void TForm_ConsultaServico::abre()
 {
@@ -160,10 +164,15 @@ void TForm_ConsultaServico::Edit_PesquisaExit()
     ds->open();
     if (ds->isEmpty()) {
         ui::showMessage(QStringLiteral("Nenhum registro foi encontrado!"));
-        Edit_Pesquisa->setFocus();
+        QTimer::singleShot(0, Edit_Pesquisa, [this] { Edit_Pesquisa->setFocus(); });
         return;
     }
-    DBGrid_Servicos->setFocus();
+    // after the focus change that left the edit
+    QTimer::singleShot(0, DBGrid_Servicos, [this] {
+        DBGrid_Servicos->setFocus();
+        if (QAbstractItemModel *m = DBGrid_Servicos->model(); m && m->rowCount() > 0)
+            DBGrid_Servicos->setCurrentIndex(m->index(0, 0));
+    });
 }
 
 void TForm_ConsultaServico::showEvent(QShowEvent *event)
@@ -181,7 +190,7 @@ bool TForm_ConsultaServico::eventFilter(QObject *watched, QEvent *event)
             BitBtn_Ok->click();
             return true;
         }
-        if (k->key() == Qt::Key_K && k->modifiers() == Qt::ControlModifier) {
+        if (k->key() == Qt::Key_K && k->modifiers() == Qt::ControlModifier && isActiveWindow()) {
             registers::capturaNoCtrlK(this, k);
             return true;
         }

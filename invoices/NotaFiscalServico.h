@@ -30,6 +30,7 @@ class TForm_ConsultaServico : public QDialog {
     Q_OBJECT
 public:
     explicit TForm_ConsultaServico(remote::ConnectionBroker *licenca, QWidget *parent = nullptr);
+    ~TForm_ConsultaServico() override;
     cv::data::ClientDataSet *ClientDataSet_ConsultaServico;
     QLineEdit *Edit_Pesquisa;
     QTableView *DBGrid_Servicos;

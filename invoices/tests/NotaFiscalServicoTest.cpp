@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -211,6 +212,18 @@ TEST_F(TelasDeServico, itemsAreCheckedAndTheLookUpTakesAServiceOnce)
     EXPECT_DOUBLE_EQ(i->fieldByName("Unitario")->asFloat(), 12.5);
     i->post();
 
+    // Enter on the look-up's grid presses OK
+    {
+        ui::ScopedModalRunner enter([&](QDialog &d) {
+            auto *grade = d.findChild<QTableView *>(QStringLiteral("DBGrid_Servicos"));
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(grade, &e);
+            return d.result();
+        });
+        t->ConsultaServico();
+        EXPECT_EQ(enter.calls(), 1);
+        EXPECT_EQ(t->Form_ConsultaServico->result(), int(QDialog::Accepted));
+    }
     // a printed invoice takes no service from the look-up
     set(t->ClientDataSet_NotaFiscalServico, "SituacaoImpressao", "DOCUMENTO IMPRESSO");
     escolha = QStringLiteral("000001");
