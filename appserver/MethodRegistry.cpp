@@ -3,6 +3,7 @@
 #include "appserver/Session.h"
 #include "appserver/SessionDatabase.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
 #include "platform/data/Provider.h"
 
 #include <algorithm>
@@ -116,6 +117,18 @@ bool hasMenuRight(db::Connection &c, const QString &login, const QString &level,
                                     "where U.Login=:L and (%1)").arg(names.join(QLatin1String(" or "))),
                      p)
                 .isNull();
+}
+
+db::ProviderWriter providerWriter(const QString &login, const QString &level, const QString &branch, const QDateTime &now)
+{
+    return {login, level, branch,
+            [login, level](db::Connection &c, const QStringList &forms) { return hasMenuRight(c, login, level, forms); }, now};
+}
+
+db::ProviderWriter providerWriter(CallContext &ctx)
+{
+    const UserIdentity u = ctx.session().user();
+    return providerWriter(u.login, u.level, u.branch, ctx.clock().now());
 }
 
 MethodRight MethodRight::menu(const QStringList &forms)

@@ -6,6 +6,7 @@
 // data::RemoteError). There is no registration without a right: a read open to every user
 // says so with MethodRight::anyUser().
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,7 +16,7 @@
 #include <optional>
 #include <shared_mutex>
 
-namespace cv::db { class Connection; class ProviderSession; }
+namespace cv::db { class Connection; class ProviderSession; struct ProviderWriter; }
 
 namespace cv::appserver {
 
@@ -79,6 +80,12 @@ using MethodHandler = std::function<QVariant(CallContext &, CallArgs &)>;
 // Whether a profile the user holds lists one of these screens (the menu's Form column,
 // "Form_ClienteCadastro"); the built-in logins and level 9 see the whole menu.
 bool hasMenuRight(db::Connection &c, const QString &login, const QString &level, const QStringList &forms);
+
+// The writer a provider applies a delta for: the logged-in user as the server knows him (never
+// as the client says), his menu rights read on the connection that writes, and the server's
+// clock. The wire's ApplyUpdates and the methods that apply deltas themselves both use it.
+db::ProviderWriter providerWriter(const QString &login, const QString &level, const QString &branch, const QDateTime &now);
+db::ProviderWriter providerWriter(CallContext &ctx);
 
 class MethodRight {
 public:

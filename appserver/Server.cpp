@@ -358,9 +358,7 @@ private:
         checkDeltaCounts(m.value(key("d")));
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
             const UserIdentity &u = m_session->user();
-            ps->setWriter({u.login, u.level, u.branch, [login = u.login, level = u.level](db::Connection &c, const QStringList &forms) {
-                               return hasMenuRight(c, login, level, forms);
-                           }});
+            ps->setWriter(providerWriter(u.login, u.level, u.branch, m_server.clock().now()));
         }
         const data::ApplyResult res = m_session->database().providers().applyUpdates(
             provider, data::deltaFromCbor(m.value(key("d"))), int(m.value(key("x")).toInteger(-1)));

@@ -429,3 +429,72 @@ inline constexpr const char *Todas[] = {
     InsereConhecimento, InsereNotaDoConhecimento, LigaConhecimento};
 
 } // namespace cv::invoices::consulta::nfimprime
+// --- service invoices and their registers --------------------------------------------------------
+
+namespace cv::invoices::consulta::notaservico {
+
+// The invoices with their client and the short names of both branches. The screen opens the
+// day's list with the whole text; the query method appends its own condition to the base. The
+// client's Cnpj is the invoice's own by the join: a second Cnpj column would be a second field.
+inline constexpr auto NotasBase =
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Filial,Cli.Inscricao,"
+    "Cli.RazaoSocial,Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"
+    "Cli.CobTipoDeEndereco,Cli.CobEndereco,Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep "
+    "from NOTAFISCALDESERVICO Nfs,CLIENTE Cli, FILIAL FilLan, FILIAL FilOri where Nfs.Cnpj=Cli.Cnpj and "
+    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+inline constexpr auto NotasDoDia =
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Filial,Cli.Inscricao,"
+    "Cli.RazaoSocial,Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"
+    "Cli.CobTipoDeEndereco,Cli.CobEndereco,Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep "
+    "from NOTAFISCALDESERVICO Nfs,CLIENTE Cli, FILIAL FilLan, FILIAL FilOri where Nfs.Cnpj=Cli.Cnpj and "
+    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial) and Nfs.DataCadastro=:P0";
+inline constexpr auto PorNumero = " and Nfs.NotaFiscal=:NotaFiscal";
+inline constexpr auto NaoEmitidas = " and Nfs.FilialLancamento=:Filial and (Nfs.NotaFiscal is null or Nfs.NotaFiscal='')";
+inline constexpr auto PorPeriodo = " and Nfs.Emissao>=:Inicio and Nfs.Emissao<:Fim";
+inline constexpr auto PorCliente = " and Nfs.Cnpj=:Cnpj";
+inline constexpr auto Ordem = " Order by Nfs.Emissao, Nfs.FilialLancamento, Nfs.Controle";
+
+inline constexpr auto Itens =
+    "Select * From NOTAFISCALDESERVICOITEM where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order by CodigoDoServico";
+inline constexpr auto Complementos =
+    "Select * From NOTAFISCALDESERVICOITEMCOMPTO where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "CodigoDoServico=:CodigoDoServico Order by Linha";
+inline constexpr auto Duplicatas =
+    "Select * From NOTAFISCALDESERVICODUPLICATAS where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order by Vencimento";
+inline constexpr auto Observacoes =
+    "Select * From notafiscaldeservicoobs where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order by CodigoDaObservacao";
+
+// What the screen reads through the generic provider.
+inline constexpr auto Series = "Select Serie From FORMULARIOSERIE where TipoDeFormulario='NOTA FISCAL DE SERVICOS' ";
+inline constexpr auto Filiais = "Select Filial,Sigla from FILIAL";
+inline constexpr auto ClientePorCnpj = "Select Filial, Cnpj, RazaoSocial From CLIENTE where Cnpj = :Cnpj";
+inline constexpr auto LinhasDaObs = "Select * From ObservacaoNotaFiscalLinha  Where CodigoDaObs = :CodigoDaObs";
+inline constexpr auto ServicoPorCodigo =
+    "Select DescricaoDoServico,UnidadeDeMedida,Preco from SERVICO where CodigoDoServico=:CodigoDoServico";
+// The typed text is taken literally: its % _ [ are escaped (shell::EscapaLike).
+inline constexpr auto ServicosPorDescricao = "Select * from SERVICO where DescricaoDoServico Like :P0 escape '\\'";
+inline constexpr auto TodosOsServicos = "Select * from Servico";
+inline constexpr auto SomaDasDuplicatas =
+    "Select Sum(Valor) from NOTAFISCALDESERVICODUPLICATAS where FilialLancamento=:P0 and Controle=:P1";
+
+// The registers.
+inline constexpr auto Servicos = "Select * from SERVICO ";
+inline constexpr auto ServicoVazio = "Select * from SERVICO where CodigoDoServico Is Null";
+inline constexpr auto ServicoDescricao = "where DescricaoDoServico like :Parametro escape '\\'";
+inline constexpr auto ServicoCodigo = "where CodigoDoServico=:Parametro";
+inline constexpr auto Unidades = "Select * from UNIDADEMEDIDA";
+inline constexpr auto Condicoes = "Select * from CONDICAODEFATURAMENTO";
+inline constexpr auto Prazos = "Select * from CONDICAOPRAZO where CodigoDeFaturamento=:CodigoDeFaturamento Order by Prazo";
+inline constexpr auto EscolhaDeCondicao = "Select CodigoDeFaturamento,Descricao from CONDICAODEFATURAMENTO";
+inline constexpr auto ObservacoesDaNota = "Select * from OBSERVACAONOTAFISCAL";
+
+// Every whole statement above (the fragments are tried with the base in the tests).
+inline constexpr const char *Todas[] = {NotasDoDia, Itens, Complementos, Duplicatas, Observacoes, Series, Filiais,
+                                        ClientePorCnpj, LinhasDaObs, ServicoPorCodigo, ServicosPorDescricao,
+                                        TodosOsServicos, SomaDasDuplicatas, ServicoVazio, Unidades, Condicoes, Prazos,
+                                        EscolhaDeCondicao, ObservacoesDaNota};
+
+} // namespace cv::invoices::consulta::notaservico

@@ -10,6 +10,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/NfImprime.h"
+#include "invoices/NotaServicoTelas.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelaDeRedespacho();
     cv::billoflading::printouts::registraImpressaoDeConhecimento();
     cv::invoices::registraTelaNfImprime();
+    cv::invoices::registraTelasDeNotaDeServico();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -8,6 +8,7 @@
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "invoices/Redespacho.h"
 #include "invoices/NfImprime.h"
+#include "invoices/NotaServicoTelas.h"
 #include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
@@ -34,6 +35,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
     m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
     m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    // the invoice screens' logistics server (observations, outgoing invoices)
+    invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     shell::TConfig &c = shell::Config();
     c.Login = QStringLiteral("MASTER");
     c.Nivel = QStringLiteral("9");
@@ -57,6 +60,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelaNfImprime();
     // the outgoing-invoice screens reach the logistics server through their own broker
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
+    invoices::registraTelasDeNotaDeServico();
     return c;
 }
 

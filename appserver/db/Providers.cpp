@@ -55,6 +55,9 @@ const ProviderDef *ProviderRegistry::find(const QString &name) const
 
 namespace {
 
+// A writer set up without the server's clock (direct provider sessions) stamps the machine's day.
+QDate stampDay(const ProviderWriter &w) { return w.now.isValid() ? w.now.date() : QDate::currentDate(); }
+
 QString columnKey(const QString &table, const QString &column)
 {
     return table.toLower() + u'.' + column.toLower();
@@ -803,7 +806,9 @@ public:
                 for (const auto &st : m_def.stamped) {
                     const int i = fieldIndex(lv, st.field);
                     if (i >= 0 && lv.writable[i])
-                        row.newValues[i] = st.from == StampedField::From::Login ? writer.login : writer.branch;
+                        row.newValues[i] = st.from == StampedField::From::Login    ? QVariant(writer.login)
+                                           : st.from == StampedField::From::Branch ? QVariant(writer.branch)
+                                                                                   : QVariant(QDateTime(stampDay(writer), QTime(0, 0)));
                 }
             for (const auto &n : m_def.numbered) {
                 for (int i = 0; i < lv.fields.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "platform/data/Provider.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -46,9 +47,10 @@ struct NumberedField {
     QStringList placeholderIn = {};
 };
 
-// A field of a new top-level row the server fills from the session, whatever the client sent.
+// A field of a new top-level row the server fills from the session, whatever the client sent;
+// `Today` is the day of the server's clock (midnight), for rows listed by their day of entry.
 struct StampedField {
-    enum class From { Login, Branch };
+    enum class From { Login, Branch, Today };
     QString field;
     From from;
 };
@@ -65,6 +67,7 @@ struct ProviderWriter {
     // Whether the user may use one of these screens (the menu's Form names), read on the
     // session's connection; unset: no menu right at all.
     std::function<bool(Connection &, const QStringList &forms)> menuRight = {};
+    QDateTime now = {};                    // the server's clock when the delta arrived
 };
 
 // Throws cv::data::RemoteError("denied") for a delta this writer may not apply.

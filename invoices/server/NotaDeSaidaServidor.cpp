@@ -1,6 +1,7 @@
 #include "invoices/server/NotaDeSaidaServidor.h"
 
 #include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "invoices/Consultas.h"
@@ -35,7 +36,11 @@ db::ProviderDef providerDeObservacaoDeNotaFiscal()
     db::ProviderDef def;
     def.name = QLatin1String(ProviderObsNotaFiscal);
     def.sql = QString::fromUtf8(sqlNotaSaida::Observacoes);
-    def.readOnly = true;
+    // the register sends a new observation as "NOVA"; its code is the server's next number
+    def.numbered = {{QStringLiteral("CodigoDaObs"), QLatin1String(ContadorDaObservacao), {}, false, true}};
+    def.allOrNothing = true;
+    // only the register's users change observations; the look-ups read them here too
+    def.writeMenu = {QStringLiteral("Form_ObsNotaFiscalSaida")};
     def.details = {db::DetailDef{QStringLiteral("SQLDataSet_ObsNotaFiscalLinha"), QString::fromUtf8(sqlNotaSaida::LinhasDaObservacao),
                                  {{QStringLiteral("CodigoDaObs"), QStringLiteral("CodigoDaObs")}}, {}}};
     return def;

@@ -175,7 +175,7 @@ QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &arg
     const int maxErros = args.value(1).isNull() ? 0 : int(args.integer(1));
     const appserver::UserIdentity &u = ctx.session().user();
     db::ProviderSession &providers = ctx.providers();
-    providers.setWriter({u.login, u.level, u.branch});
+    providers.setWriter(appserver::providerWriter(ctx));
     db::Connection &c = ctx.db();
     const data::ApplyResult r = providers.applyUpdates(QLatin1String(ProviderColeta), delta, maxErros);
     if (c.inTransaction())
