@@ -8,6 +8,7 @@
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
+#include "billoflading/ConsultaCtrcVantorel.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     cv::pickups::registraImpressaoDeColeta();
     cv::invoices::registraTelasDeLancamento();
     cv::invoices::registraTelasDeNotasRecebidas();
+    cv::billoflading::registraTelasPorNumero();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

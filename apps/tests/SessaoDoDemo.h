@@ -8,6 +8,7 @@
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
+#include "billoflading/ConsultaCtrcVantorel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Telas.h"
 #include "shell/Conexao.h"
@@ -48,6 +49,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     pickups::registraImpressaoDeColeta();
     invoices::registraTelasDeLancamento();
     invoices::registraTelasDeNotasRecebidas();
+    billoflading::registraTelasPorNumero();
     return c;
 }
 
