@@ -177,6 +177,16 @@ QLineEdit *campoPorNumero(const char *nome, int largura, bool maiusculas = false
     return e;
 }
 
+// The search button of a panel; Enter in its text searches too (teclaDaTela).
+QPushButton *botaoDePesquisa(QLineEdit *, const char *nome)
+{
+    auto *b = new QPushButton(QStringLiteral("Pesquisar"));
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 QString textoDoCampo(const data::ClientDataSet *ds, const QString &campo, FormatoDaImagem formato)
 {
     if (!ds || !ds->active() || ds->isEmpty())
@@ -329,8 +339,10 @@ void TForm_CtrcPorNumero::montaNavegacao()
             h->addWidget(new QLabel(QStringLiteral("CTRC")));
             Edit_Conhecimento = campoPorNumero("Edit_Conhecimento", 12);
             h->addWidget(Edit_Conhecimento);
+            QPushButton *b = botaoDePesquisa(Edit_Conhecimento, "SpeedButton_PesquisaConhecimento");
+            h->addWidget(b);
             static_cast<QVBoxLayout *>(p->layout())->addLayout(h);
-            connect(Edit_Conhecimento, &QLineEdit::returnPressed, this, &TForm_CtrcPorNumero::pesquisaPorNumero);
+            connect(b, &QPushButton::clicked, this, &TForm_CtrcPorNumero::pesquisaPorNumero);
             Panel_PesquisaConhecimento = p;
             break;
         }
@@ -340,6 +352,9 @@ void TForm_CtrcPorNumero::montaNavegacao()
             h->addWidget(new QLabel(QStringLiteral("Nota Fiscal")));
             Edit_NotaFiscal = campoPorNumero("Edit_NotaFiscal", 12);
             h->addWidget(Edit_NotaFiscal);
+            QPushButton *b = botaoDePesquisa(Edit_NotaFiscal, "SpeedButton_PesquisaNotaFiscal");
+            h->addWidget(b);
+            connect(b, &QPushButton::clicked, this, &TForm_CtrcPorNumero::pesquisaPorNota);
             CheckBox_OitoDigitos = new QCheckBox(QString::fromUtf8("NF 8 DÍGITOS"));
             CheckBox_OitoDigitos->setObjectName(QStringLiteral("CheckBox_OitoDigitos"));
             CheckBox_OitoDigitos->setChecked(true);
@@ -358,7 +373,6 @@ void TForm_CtrcPorNumero::montaNavegacao()
             lv->addWidget(DBGrid_Nota);
             Panel_MaisDeUmaNota->hide();
             v->addWidget(Panel_MaisDeUmaNota);
-            connect(Edit_NotaFiscal, &QLineEdit::returnPressed, this, &TForm_CtrcPorNumero::pesquisaPorNota);
             Panel_PesquisaNotaFiscal = p;
             break;
         }
@@ -368,8 +382,10 @@ void TForm_CtrcPorNumero::montaNavegacao()
             h->addWidget(new QLabel(QStringLiteral("Controle")));
             Edit_Controle = campoPorNumero("Edit_Controle", 12);
             h->addWidget(Edit_Controle);
+            QPushButton *b = botaoDePesquisa(Edit_Controle, "SpeedButton_PesquisaControle");
+            h->addWidget(b);
             static_cast<QVBoxLayout *>(p->layout())->addLayout(h);
-            connect(Edit_Controle, &QLineEdit::returnPressed, this, &TForm_CtrcPorNumero::pesquisaPorControle);
+            connect(b, &QPushButton::clicked, this, &TForm_CtrcPorNumero::pesquisaPorControle);
             Panel_PesquisaControle = p;
             break;
         }
@@ -390,15 +406,20 @@ void TForm_CtrcPorNumero::montaNavegacao()
             v->addLayout(h);
             auto *especial = new QCheckBox(QStringLiteral("ESPECIAL"));
             especial->setObjectName(QLatin1String(rem ? "CheckBox_EspecialRemetente" : "CheckBox_EspecialDestinatario"));
-            v->addWidget(especial);
+            auto *he = new QHBoxLayout;
+            he->addWidget(especial);
+            he->addStretch();
+            QPushButton *b = botaoDePesquisa(nome, rem ? "SpeedButton_PesquisaRemetente" : "SpeedButton_PesquisaDestinatario");
+            he->addWidget(b);
+            v->addLayout(he);
+            connect(b, &QPushButton::clicked, this,
+                    rem ? &TForm_CtrcPorNumero::pesquisaPorRemetente : &TForm_CtrcPorNumero::pesquisaPorDestinatario);
             if (rem) {
                 Edit_Remetente = nome, DateTimePicker_RemetenteInicial = ini, DateTimePicker_RemetenteFinal = fim;
                 CheckBox_EspecialRemetente = especial, Panel_PesquisaRemetente = p;
-                connect(nome, &QLineEdit::returnPressed, this, &TForm_CtrcPorNumero::pesquisaPorRemetente);
             } else {
                 Edit_Destinatario = nome, DateTimePicker_DestinatarioInicial = ini, DateTimePicker_DestinatarioFinal = fim;
                 CheckBox_EspecialDestinatario = especial, Panel_PesquisaDestinatario = p;
-                connect(nome, &QLineEdit::returnPressed, this, &TForm_CtrcPorNumero::pesquisaPorDestinatario);
             }
             break;
         }
@@ -539,6 +560,7 @@ void TForm_CtrcPorNumero::montaImagem()
     fixa.setStyleHint(QFont::TypeWriter);
     Memo_CtrcNf->setFont(fixa);
     Memo_CtrcNf->setMinimumHeight(70);
+    Memo_CtrcNf->setLineWrapMode(QPlainTextEdit::NoWrap);
     notas->layout()->addWidget(Memo_CtrcNf);
     g->addWidget(notas, 3, 0);
 
@@ -575,6 +597,9 @@ void TForm_CtrcPorNumero::montaImagem()
     static_cast<QVBoxLayout *>(recibo->layout())->addLayout(rg);
     g->addWidget(recibo, 5, 2);
     g->setRowStretch(6, 1);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(2, 2);
 
     RzPanel_Cancelado = new QLabel(QStringLiteral("CANCELADO"), Panel_Imagem);
     RzPanel_Cancelado->setObjectName(QStringLiteral("RzPanel_Cancelado"));
@@ -1063,6 +1088,19 @@ bool TForm_CtrcPorNumero::teclaDaTela(QObject *alvo, QEvent *e)
     if (mods != Qt::NoModifier)
         return false;
     const int tecla = k->key();
+    // Enter in a search text searches; the program's own Enter would only move the focus on
+    // (this filter, installed after the program's, sees the key first)
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && w == campoDoGrupo(m_grupo)) {
+        switch (m_grupo) {
+        case GrupoConhecimento: pesquisaPorNumero(); break;
+        case GrupoNotaFiscal: pesquisaPorNota(); break;
+        case GrupoControle: pesquisaPorControle(); break;
+        case GrupoRemetente: pesquisaPorRemetente(); break;
+        case GrupoDestinatario: pesquisaPorDestinatario(); break;
+        default: break;
+        }
+        return true;
+    }
     if (tecla == Qt::Key_Escape) {
         GrupoAnterior(m_config.classe) = m_grupo;
         close();

@@ -4,6 +4,7 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
@@ -89,9 +90,8 @@ protected:
     static void digita(QLineEdit *e, const QString &texto)
     {
         e->setText(texto);
-        QTest_returnPressed(e);
+        ui::pressKey(e, Qt::Key_Return);
     }
-    static void QTest_returnPressed(QLineEdit *e) { emit e->returnPressed(); }
     static void tecla(QWidget *alvo, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QKeyEvent e(QEvent::KeyPress, k, m);
