@@ -1,5 +1,6 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 
+#include "billoflading/BaixaCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::billoflading {
@@ -30,6 +31,7 @@ TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker 
 void registraTelasPorNumero()
 {
     ui::registerScreen(QStringLiteral("TForm_ConsultaCtrcVantorel"), [] { return new TForm_ConsultaCtrcVantorel; });
+    ui::registerScreen(QStringLiteral("TForm_BaixaCtrcVantorel"), [] { return new TForm_BaixaCtrcVantorel; });
 }
 
 } // namespace cv::billoflading

@@ -1,6 +1,7 @@
 // The by-number screens on the in-process server with the demo database: the searches with their
 // typed numbers and messages, the lists of several bills, the picture, and the keys.
 #include "appserver/db/Database.h"
+#include "billoflading/BaixaCtrcVantorel.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -273,6 +275,258 @@ TEST_F(TelasPorNumero, keysChooseGroupsAndRememberThePreviousOne)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vivo.isNull());
+}
+
+// The delivery-date screen: the gate, "Baixar" with its installation rules, and what reached the
+// server.
+class BaixaPorNumero : public TelasPorNumero {
+protected:
+    void SetUp() override
+    {
+        TelasPorNumero::SetUp();
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEmissao=:E WHERE Controle='000000000011'"),
+                 {data::Param{QStringLiteral("E"), QDateTime(QDate::currentDate().addDays(-5), QTime(0, 0)), data::FieldType::DateTime}});
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEmissao=:E WHERE Controle='000000000012'"),
+                 {data::Param{QStringLiteral("E"), QDateTime(QDate::currentDate().addDays(3), QTime(0, 0)), data::FieldType::DateTime}});
+    }
+    std::unique_ptr<TForm_BaixaCtrcVantorel> tela()
+    {
+        auto t = std::make_unique<TForm_BaixaCtrcVantorel>(licenca, operacional);
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->show();
+        QApplication::setActiveWindow(t.get());
+        return t;
+    }
+    // Finds bill 01/...011 by control (the payer counts as without EDI).
+    void achaPorControle(TForm_BaixaCtrcVantorel &t, const char *controle = "11")
+    {
+        t.AtivaGrupo(GrupoControle);
+        digita(t.Edit_Controle, QLatin1String(controle));
+    }
+    QVariant coluna(const char *col, const char *controle = "000000000011")
+    {
+        return db->scalar(QStringLiteral("SELECT %1 FROM CONHECIMENTO WHERE Controle=:C").arg(QLatin1String(col)),
+                          {data::Param{QStringLiteral("C"), QLatin1String(controle)}});
+    }
+    remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
+};
+
+TEST_F(BaixaPorNumero, theGateOpensOnlyForAPrintedBillNotDelivered)
+{
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEntrega=:E WHERE Controle='000000000013'"),
+             {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 14), QTime(0, 0)), data::FieldType::DateTime}});
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' WHERE Controle='000000000013'"));
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) VALUES ('01', '000000000015', '01', '01', "
+                            "'02', 'UNI', '00000126', 'AGUARDANDO IMPRESSAO')"));
+    struct Caso {
+        const char *controle, *mensagem;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"14", "Este Conhecimento esta Cancelado", false},
+        {"13", "Conhecimento já possui Data de Entrega Lançada...", false},
+        {"15", "Este Conhecimento ainda não foi Impresso...", false},
+        {"12", "Data de Entrega menor que a Data de Emissão...", false},
+        {"11", "", true},
+    };
+    auto t = tela();
+    EXPECT_TRUE(t->Panel_AlteraEmissao->isHidden());
+    for (const Caso &c : casos) {
+        mensagens.textos.clear();
+        t->DateTimePicker_DataDeEntrega->setDate(QDate::currentDate().addDays(1));
+        achaPorControle(*t, c.controle);
+        EXPECT_EQ(t->Panel_Baixa->isVisible(), c.abre) << c.controle;
+        // the gate speaks once, after the search
+        EXPECT_EQ(mensagens.textos, *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{}) << c.controle;
+    }
+    // the focus the window gives when it is active
+    EXPECT_EQ(t->focusWidget(), t->DateTimePicker_DataDeEntrega);
+    // the bill emitted after the typed date put the picker back to today
+    t->DateTimePicker_DataDeEntrega->setDate(QDate::currentDate().addDays(2));
+    achaPorControle(*t, "12");
+    EXPECT_EQ(t->DateTimePicker_DataDeEntrega->date(), QDate::currentDate());
+    // F6 to F10 name groups this screen lacks
+    for (int k : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) {
+        tecla(t->Edit_Controle, k);
+        EXPECT_EQ(t->grupoAtivo(), GrupoControle) << k;
+    }
+    tecla(t->Edit_Controle, Qt::Key_F4);
+    EXPECT_EQ(t->grupoAtivo(), GrupoNotaFiscal);
+    EXPECT_EQ(t->windowTitle(), QString::fromUtf8("Lançamento de Data de Entrega por Número da Nota Fiscal"));
+}
+
+TEST_F(BaixaPorNumero, theOriginComboFiltersTheSearchByNumber)
+{
+    auto t = tela();
+    EXPECT_EQ(t->ComboBox_Filial->itemText(0), "TODAS");
+    ASSERT_GE(t->ComboBox_Filial->count(), 3);
+    EXPECT_TRUE(t->ComboBox_Filial->itemText(1).startsWith(QStringLiteral("01-")));
+    // every origin: both bills of the number, listed, and the gate still runs on the first
+    digita(t->Edit_Conhecimento, QStringLiteral("123"));
+    EXPECT_TRUE(t->Panel_MaisDeUmCtrc->isVisible());
+    EXPECT_EQ(t->ClientDataSet_Ctrc->recordCount(), 2);
+    EXPECT_TRUE(t->Panel_Baixa->isVisible());
+    // branch 02 passes "02": only its bill, emitted after today, whose gate refuses
+    t->ComboBox_Filial->setCurrentIndex(t->ComboBox_Filial->findText(QStringLiteral("02-"), Qt::MatchStartsWith));
+    mensagens.textos.clear();
+    digita(t->Edit_Conhecimento, QStringLiteral("123"));
+    EXPECT_EQ(t->ClientDataSet_Ctrc->recordCount(), 1);
+    EXPECT_EQ(controleMostrado(*t), "000000000012");
+    EXPECT_FALSE(t->Panel_MaisDeUmCtrc->isVisible());
+    EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8("Data de Entrega menor que a Data de Emissão...")});
+}
+
+TEST_F(BaixaPorNumero, aRecordedDeliveryReachesTheServerAndTheScreen)
+{
+    auto t = tela();
+    achaPorControle(*t);
+    ASSERT_TRUE(t->Panel_Baixa->isVisible());
+    const QDate dia = QDate::currentDate().addDays(-1);
+    t->DateTimePicker_DataDeEntrega->setDate(dia);
+    mensagens.respostas = {true};
+    t->RzBitBtn_Baixar->click();
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Atualiza Data de Entrega ") + dia.toString(QStringLiteral("dd/MM/yyyy"))});
+    EXPECT_EQ(coluna("DataDeEntrega").toDateTime().date(), dia);
+    EXPECT_EQ(t->ClientDataSet_Ctrc->fieldByName(QStringLiteral("DataDeEntrega"))->asDateTime().date(), dia);
+    EXPECT_FALSE(t->Panel_Baixa->isVisible());
+    EXPECT_EQ(t->Label_Dia->text(), dia.toString(QStringLiteral("dd")));
+    // no occurrence outside the four installations
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia")).toInt(), 0);
+
+    // a second "Baixar" on the same screen stops before the server
+    mensagens.textos.clear();
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos.first().startsWith(QStringLiteral("Esse conhecimento/nota fiscal foi entregue em ")));
+
+    // another workstation delivered bill 13 while this one showed it: the server's reason is told
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' WHERE Controle='000000000013'"));
+    achaPorControle(*t, "13");
+    ASSERT_TRUE(t->Panel_Baixa->isVisible());
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEntrega=:E WHERE Controle='000000000013'"),
+             {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 14), QTime(0, 0)), data::FieldType::DateTime}});
+    mensagens.textos.clear();
+    mensagens.respostas = {true};
+    t->DateTimePicker_DataDeEntrega->setDate(QDate::currentDate());
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 2);
+    EXPECT_TRUE(mensagens.textos[1].contains(QStringLiteral("foi entregue em 14/12/2026"))) << mensagens.textos[1].toStdString();
+}
+
+TEST_F(BaixaPorNumero, noToTheConfirmationStillSendsTheAlteredEmission)
+{
+    auto t = tela();
+    achaPorControle(*t);
+    const QDate dia = QDate::currentDate().addDays(-2);
+    t->DateTimePicker_DataDeEntrega->setDate(dia);
+    mensagens.respostas = {false};
+    t->RzBitBtn_Baixar->click();
+    EXPECT_TRUE(coluna("DataDeEntrega").isNull());
+    EXPECT_EQ(coluna("EmissaoAlterada").toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(coluna("DiasGastosNaEntregaAlterado").toInt(), -2);
+    EXPECT_EQ(t->Label_Dia->text() + u'/' + t->Label_Mes->text() + u'/' + t->Label_Ano->text(), dia.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(t->Panel_Baixa->isVisible());
+
+    // a refusal of the general rule too, with its message
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET EmissaoAlterada=NULL"));
+    achaPorControle(*t);
+    t->DateTimePicker_DataDeEntrega->setDate(QDate::currentDate().addDays(-9));
+    mensagens.textos.clear();
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos.first().startsWith(QString::fromUtf8("A data de entrega informada ("))) << mensagens.textos.first().toStdString();
+    EXPECT_FALSE(coluna("EmissaoAlterada").isNull());
+}
+
+TEST_F(BaixaPorNumero, kelbutoAsksBeforeAnEarlierDateAndPostsTheDeliveryOccurrence)
+{
+    shell::Config().NomeFantasia = QStringLiteral("KELBUTO");
+    auto t = tela();
+    EXPECT_FALSE(t->Panel_AlteraEmissao->isHidden());
+    // the bill emitted after the picker's date still opens, focused on the emission
+    achaPorControle(*t, "12");
+    ASSERT_TRUE(t->Panel_Baixa->isVisible());
+    EXPECT_EQ(t->focusWidget(), t->DateTimePicker_EmissaoAlterada);
+
+    // No to the lenient question ends at once: nothing sent, not even the altered emission
+    mensagens.respostas = {false};
+    t->RzBitBtn_Baixar->click();
+    EXPECT_EQ(mensagens.textos,
+              QStringList{QString::fromUtf8("A data Informada é Menor que a Data de Emissão, Atualiza Data de Entrega assim mesmo?")});
+    EXPECT_TRUE(coluna("EmissaoAlterada", "000000000012").isNull());
+    EXPECT_TRUE(t->Panel_Baixa->isVisible());
+
+    mensagens.textos.clear();
+    mensagens.respostas = {true, true};
+    t->DateTimePicker_EmissaoAlterada->setDate(QDate::currentDate().addDays(-1));
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 2);
+    EXPECT_EQ(coluna("DataDeEntrega", "000000000012").toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(coluna("EmissaoAlterada", "000000000012").toDateTime().date(), QDate::currentDate().addDays(-1));
+    const data::DataPacket r = db->query(QStringLiteral(
+        "SELECT Lancamento, SerieDaOcorrencia, CodigoDaOcorrencia, TodasNfs, Nfs, Filial FROM ConhecimentoOcorrencia WHERE Controle='000000000012'"));
+    ASSERT_EQ(r.rows.size(), 1);
+    const QString lancamento = r.rows[0].value(0).toString().trimmed();
+    EXPECT_EQ(lancamento.size(), 12);
+    EXPECT_NE(lancamento.toLongLong(), 0);   // the server's number, not the placeholder
+    EXPECT_EQ(r.rows[0].value(1).toString().trimmed(), "001");
+    EXPECT_EQ(r.rows[0].value(2).toString().trimmed(), "0000000001");
+    EXPECT_EQ(r.rows[0].value(3).toString().trimmed(), "SIM");
+    EXPECT_EQ(r.rows[0].value(4).toString().trimmed(), "00004711");
+    EXPECT_EQ(r.rows[0].value(5).toString().trimmed(), "01");
+    EXPECT_EQ(t->ClientDataSet_CnhOcorrencia->fieldByName(QStringLiteral("Lancamento"))->asString().trimmed(), lancamento);
+}
+
+TEST_F(BaixaPorNumero, anEdiPayerWithoutADeliveryOccurrenceCannotGetADate)
+{
+    db->exec(QStringLiteral("INSERT INTO OCORRENCIASERIE (SerieDaOcorrencia, Descricao) VALUES ('007', 'EDI METALURGICA')"));
+    db->exec(QStringLiteral("DELETE FROM OCORRENCIACLIENTE WHERE Cnpj='61.234.567/0001-17'"));
+    db->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia) VALUES ('61.234.567/0001-17', '007')"));
+    db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, Sistema) VALUES "
+                            "('007', '0000000002', 'AVARIA', 'AVARIA')"));
+    auto t = tela();
+    t->ComboBox_Filial->setCurrentIndex(t->ComboBox_Filial->findText(QStringLiteral("01-"), Qt::MatchStartsWith));
+    digita(t->Edit_Conhecimento, QStringLiteral("123"));
+    ASSERT_TRUE(t->Panel_Baixa->isVisible());
+    mensagens.textos.clear();
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos.first().endsWith(QString::fromUtf8("Série de Ocorrência nº 007\rDescrição EDI METALURGICA")))
+        << mensagens.textos.first().toStdString();
+    EXPECT_TRUE(coluna("DataDeEntrega").isNull());
+    EXPECT_TRUE(coluna("EmissaoAlterada").isNull());
+
+    // searched by control the payer counts as without EDI; the server posts no occurrence either
+    achaPorControle(*t);
+    mensagens.textos.clear();
+    mensagens.respostas = {true};
+    t->RzBitBtn_Baixar->click();
+    EXPECT_FALSE(coluna("DataDeEntrega").isNull());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia")).toInt(), 0);
+}
+
+TEST_F(BaixaPorNumero, anUnsolvedOccurrenceRefusesAndClearsTheDeliveryLabels)
+{
+    db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao) VALUES "
+                            "('001', '0000000007', 'MERCADORIA AVARIADA')"));
+    db->exec(QStringLiteral("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
+                            "SerieDaOcorrencia, CodigoDaOcorrencia, Solucionada) VALUES ('01', '000000000001', '01', '000000000011', "
+                            ":D, '001', '0000000007', 'NAO')"),
+             {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 12), QTime(0, 0)), data::FieldType::DateTime}});
+    auto t = tela();
+    achaPorControle(*t);
+    t->Label_Dia->setText(QStringLiteral("99"));
+    mensagens.textos.clear();
+    t->RzBitBtn_Baixar->click();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(mensagens.textos.first(),
+              QString::fromUtf8("Impossível lançar Data de Entrega nesta Nota Fiscal \ra mesma esta com uma Ocorrência MERCADORIA AVARIADA em "
+                                "12/12/2026 Aguardando Solução.\rObservação...Você deverá Solucionar esta Ocorrência para depois Lançar "
+                                "a Data de Entrega."));
+    EXPECT_TRUE(t->Label_Dia->text().isEmpty());
+    EXPECT_TRUE(coluna("DataDeEntrega").isNull());
+    EXPECT_TRUE(coluna("EmissaoAlterada").isNull());
 }
 
 } // namespace
