@@ -93,22 +93,22 @@ const QList<BlocoDaImagem> &blocosDaImagem()
 {
     using F = FormatoDaImagem;
     static const QList<BlocoDaImagem> blocos = {
-        {"RzPanel_Remetente", "REMETENTE", 1, 0, 1,
+        {"RzPanel_Remetente", "REMETENTE", 1, 0, 2,
          {{"RazaoSocialRem", ""}, {"CnpjRemetente", "CNPJ"}, {"InscricaoRem", "I.E."}, {"EnderecoRem", ""}, {"NumeroRem", "Nº"},
           {"BairroRem", ""}, {"CidadeRem", ""}, {"UfRem", "UF"}, {"CepRem", "CEP"}}},
-        {"RzPanel_Destinatario", "DESTINATÁRIO", 1, 1, 2,
+        {"RzPanel_Destinatario", "DESTINATÁRIO", 1, 2, 2,
          {{"RazaoSocialDes", ""}, {"CnpjDestinatario", "CNPJ"}, {"InscricaoDes", "I.E."}, {"EnderecoDes", ""}, {"NumeroDes", "Nº"},
           {"BairroDes", ""}, {"CidadeDes", ""}, {"UfDes", "UF"}, {"CepDes", "CEP"}}},
-        {"RzPanel_Consignatario", "CONSIGNATÁRIO", 2, 0, 1,
+        {"RzPanel_Consignatario", "CONSIGNATÁRIO", 2, 0, 2,
          {{"RazaoSocialCon", ""}, {"CnpjConsignatario", "CNPJ"}, {"InscricaoCon", "I.E."}, {"EnderecoCon", ""}, {"NumeroCon", "Nº"},
           {"CidadeCon", ""}, {"UfCon", "UF"}}},
-        {"RzPanel_Redespacho", "REDESPACHO", 2, 1, 2,
+        {"RzPanel_Redespacho", "REDESPACHO", 2, 2, 2,
          {{"EmpresaRed", ""}, {"EnderecoRed", ""}, {"NumeroRed", "Nº"}, {"BairroRed", ""}, {"CidadeRed", ""}, {"UfRed", "UF"},
           {"CepRed", "CEP"}}},
-        {"RzPanel_Natureza", "NATUREZA DA CARGA", 3, 1, 2,
+        {"RzPanel_Natureza", "NATUREZA DA CARGA", 3, 2, 2,
          {{"Natureza", "Natureza"}, {"Especie", "Espécie"}, {"Volumes", "Volumes", F::Inteiro}, {"Peso", "Peso", F::Peso},
           {"PesoCubado", "Peso Cubado", F::Peso}, {"MetragemCubica", "M³", F::Peso}, {"ValorDaNota", "Valor", F::Valor}}},
-        {"RzPanel_ComposicaoDoFrete", "COMPOSIÇÃO DO FRETE", 4, 0, 3,
+        {"RzPanel_ComposicaoDoFrete", "COMPOSIÇÃO DO FRETE", 4, 0, 4,
          {{"CidadeLocalDeColeta", "Coleta"}, {"UfLocalDeColeta", "UF"}, {"CidadeLocalDeEntrega", "Entrega"},
           {"UfLocalDeEntrega", "UF"}, {"CidadeCalculadoDe", "Calculado de"}, {"UfCalculadoDE", "UF"},
           {"CidadeCalculadoAte", "Até"}, {"UfCalculadoAte", "UF"}, {"FretePeso", "Frete Peso", F::Valor},
@@ -241,7 +241,7 @@ TForm_CtrcPorNumero::TForm_CtrcPorNumero(ConfiguracaoPorNumero configuracao, rem
     setObjectName(nome);
     setWindowTitle(m_config.legenda);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1180, 760);
+    resize(1300, 800);
 
     ClientDataSet_Ctrc = conjuntoPorNumero(this, "ClientDataSet_Ctrc", m_licenca, ProviderCtrcVantorel, nullptr);
     ClientDataSet_Nota = conjuntoPorNumero(this, "ClientDataSet_Nota", m_licenca, "DataSetProvider_Geral",
@@ -285,7 +285,7 @@ void TForm_CtrcPorNumero::montaNavegacao()
 {
     m_colunaDaPesquisa = new QWidget(this);
     m_colunaDaPesquisa->setObjectName(QStringLiteral("Panel_Pesquisa"));
-    m_colunaDaPesquisa->setFixedWidth(300);
+    m_colunaDaPesquisa->setFixedWidth(270);
     m_layoutDaPesquisa = new QVBoxLayout(m_colunaDaPesquisa);
     m_layoutDaPesquisa->setContentsMargins(0, 0, 0, 0);
     dxNavBar_CtrcVantorel = new QFrame(m_colunaDaPesquisa);
@@ -478,7 +478,7 @@ void TForm_CtrcPorNumero::montaImagem()
     }
     lh->addLayout(lv, 1);
     static_cast<QVBoxLayout *>(logo->layout())->addLayout(lh);
-    g->addWidget(logo, 0, 0, 1, 2);
+    g->addWidget(logo, 0, 0, 1, 3);
 
     // number block with the freight-type boxes
     QFrame *numero = blocoPorNumero(Panel_Imagem, "RzPanel_NumeroCtrc", {});
@@ -526,28 +526,38 @@ void TForm_CtrcPorNumero::montaImagem()
     Label_X->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Label_X->setGeometry(94, 3, 12, 16);
     nv->addWidget(m_caixasCifFob);
-    g->addWidget(numero, 0, 2);
+    g->addWidget(numero, 0, 3);
 
     for (const BlocoDaImagem &b : blocosDaImagem()) {
         QFrame *f = blocoPorNumero(Panel_Imagem, b.nome, QString::fromUtf8(b.titulo));
         auto *grade = new QGridLayout;
         grade->setHorizontalSpacing(6);
         grade->setVerticalSpacing(0);
-        const int porLinha = b.colunas >= 3 ? 4 : 2;
+        const int porLinha = b.colunas >= 4 ? 4 : 2;
+        // a party's name takes the whole first line
+        const int inteira = *b.campos.first().legenda ? 0 : 1;
         for (int i = 0; i < b.campos.size(); ++i) {
             const CampoDaImagem &c = b.campos[i];
-            const int linha = i / porLinha, coluna = (i % porLinha) * 2;
+            const int n = i - inteira;
+            const int linha = i < inteira ? 0 : inteira + n / porLinha, coluna = i < inteira ? 0 : (n % porLinha) * 2;
             if (*c.legenda) {
                 auto *legenda = new QLabel(QString::fromUtf8(c.legenda), f);
                 legenda->setStyleSheet(QStringLiteral("color: #555;"));
                 grade->addWidget(legenda, linha, coluna);
             }
             QLabel *l = rotuloPorNumero(f, QStringLiteral("DBText_") + QLatin1String(c.campo));
+            // the picture's columns share the width; a long value is cut, as on the printed form
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             l->setProperty("campo", QLatin1String(c.campo));
             l->setProperty("formato", int(c.formato));
             m_camposDaImagem.append(l);
-            grade->addWidget(l, linha, coluna + 1);
+            if (i < inteira)
+                grade->addWidget(l, linha, 0, 1, porLinha * 2);
+            else
+                grade->addWidget(l, linha, coluna + 1);
         }
+        for (int k = 0; k < porLinha; ++k)
+            grade->setColumnStretch(k * 2 + 1, 1);
         static_cast<QVBoxLayout *>(f->layout())->addLayout(grade);
         g->addWidget(f, b.linha, b.coluna, 1, b.colunas);
     }
@@ -558,11 +568,12 @@ void TForm_CtrcPorNumero::montaImagem()
     Memo_CtrcNf->setReadOnly(true);
     QFont fixa(QStringLiteral("Monospace"));
     fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setPointSize(8);
     Memo_CtrcNf->setFont(fixa);
     Memo_CtrcNf->setMinimumHeight(70);
     Memo_CtrcNf->setLineWrapMode(QPlainTextEdit::NoWrap);
     notas->layout()->addWidget(Memo_CtrcNf);
-    g->addWidget(notas, 3, 0);
+    g->addWidget(notas, 3, 0, 1, 2);
 
     QFrame *obs = blocoPorNumero(Panel_Imagem, "RzPanel_Obs", QString::fromUtf8("OBSERVAÇÕES"));
     Memo_CtrcObs = new QPlainTextEdit(obs);
@@ -570,7 +581,7 @@ void TForm_CtrcPorNumero::montaImagem()
     Memo_CtrcObs->setReadOnly(true);
     Memo_CtrcObs->setMinimumHeight(70);
     obs->layout()->addWidget(Memo_CtrcObs);
-    g->addWidget(obs, 5, 0, 1, 2);
+    g->addWidget(obs, 5, 0, 1, 3);
 
     QFrame *recibo = blocoPorNumero(Panel_Imagem, "RzPanel_Recebimento", QStringLiteral("RECEBIMENTO"));
     auto *rg = new QGridLayout;
@@ -595,11 +606,10 @@ void TForm_CtrcPorNumero::montaImagem()
     rg->addWidget(Label_Mes, linhaDoRecibo, 2);
     rg->addWidget(Label_Ano, linhaDoRecibo, 3);
     static_cast<QVBoxLayout *>(recibo->layout())->addLayout(rg);
-    g->addWidget(recibo, 5, 2);
+    g->addWidget(recibo, 5, 3);
     g->setRowStretch(6, 1);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 2);
-    g->setColumnStretch(2, 2);
+    for (int coluna = 0; coluna < 4; ++coluna)
+        g->setColumnStretch(coluna, 1);
 
     RzPanel_Cancelado = new QLabel(QStringLiteral("CANCELADO"), Panel_Imagem);
     RzPanel_Cancelado->setObjectName(QStringLiteral("RzPanel_Cancelado"));
