@@ -247,6 +247,45 @@ TEST_F(TelasPorNumero, thePictureShowsTheBillAsPrinted)
     EXPECT_TRUE(t.Memo_CtrcObs->toPlainText().endsWith(QString::fromUtf8("\nLançamento da Data de Entrega em 15/12/2026 08:30:05")));
 }
 
+TEST_F(TelasPorNumero, theInstallationLinesOfTheQueryScreen)
+{
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET EmissaoAlterada=:E, SeloFiscal='0000012345' WHERE Controle='000000000011'"),
+             {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 14), QTime(0, 0)), data::FieldType::DateTime}});
+    db->exec(QStringLiteral("UPDATE ConhecimentoNotaFiscal SET QuantidadeDePalete=2, OrdemDeCompraAlternativo='OC9', "
+                            "PedidoDeCompra='PC7' WHERE Controle='000000000011'"));
+    struct Caso {
+        const char *instalacao;
+        QStringList linhas;   // after the bill's own observations (none here)
+    };
+    const Caso casos[] = {
+        {"", {}},
+        // cut to 30 characters: the date of the weekday's text goes
+        {"KELBUTO", {QString::fromUtf8("Emissão Alterada Segunda-Feira")}},
+        {"CABRUNEL", {QStringLiteral("Selo Fiscal 0000012345")}},
+        {"STEVIRA", {QString::fromUtf8("Quantidade de Páletes 6")}},
+        {"GESTROVA", {QStringLiteral("Ordem de Compra OC9 - Pedido de Compra PC7"), QStringLiteral("Ordem de Compra OC9 - Pedido de Compra PC7"),
+                      QStringLiteral("Ordem de Compra OC9 - Pedido de Compra PC7")}},
+    };
+    for (const Caso &c : casos) {
+        shell::Config().NomeFantasia = QLatin1String(c.instalacao);
+        TForm_ConsultaCtrcVantorel t(licenca);
+        t.show();
+        t.AtivaGrupo(GrupoControle);
+        digita(t.Edit_Controle, QStringLiteral("11"));
+        const QString obs = t.Memo_CtrcObs->toPlainText();
+        EXPECT_EQ(obs.isEmpty() ? QStringList{} : obs.split(u'\n'), c.linhas) << c.instalacao;
+        EXPECT_EQ(t.Label_FilialDestino->text().left(2), "02") << c.instalacao;
+    }
+    // the company name follows the bill's branch at one installation
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    TForm_ConsultaCtrcVantorel t(licenca);
+    t.show();
+    digita(t.Edit_Conhecimento, QStringLiteral("123"));
+    EXPECT_EQ(t.Label_Empresa->text(), "VRK TRANSPORTES DAVU");
+    t.ClientDataSet_Ctrc->next();
+    EXPECT_EQ(t.Label_Empresa->text(), "VRK LOGISTICA DAVU");
+}
+
 TEST_F(TelasPorNumero, keysChooseGroupsAndRememberThePreviousOne)
 {
     auto *t = new TForm_ConsultaCtrcVantorel(licenca);
