@@ -399,4 +399,44 @@ TEST_F(PorNumeroNoServidor, everyNamedStatementRuns)
     }
 }
 
+// A user whose profile lists none of the by-number screens can neither search nor write, however
+// the workstation calls; granting the delivery screen's menu row lets the same user in.
+TEST(PorNumeroDireitos, theMenuRightIsCheckedByTheServer)
+{
+    BancoPorNumero banco;
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    remote::ConnectionBroker &licenca = f.broker(remote::identity::Licenca);
+    remote::ConnectionBroker &operacional = f.broker(remote::identity::Operacional);
+    auto posta = [&] {
+        ClientDataSet ds;
+        ds.setRemoteServer(&operacional);
+        ds.setProviderName(QLatin1String(billoflading::ProviderCnhOcoNova));
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("Filial"))->setAsString(QStringLiteral("01"));
+        ds.fieldByName(QStringLiteral("Lancamento"))->setAsString(QStringLiteral("1"));
+        ds.fieldByName(QStringLiteral("Controle"))->setAsString(QStringLiteral("000000000101"));
+        ds.post();
+        return ds.applyUpdates(0);
+    };
+    EXPECT_THROW(licenca.appServer().call(QStringLiteral("ConsultaCtrcVantorel"), {"CTRC", "00001001", "", "", false}), data::RemoteError);
+    EXPECT_THROW(operacional.appServer().call(QStringLiteral("AtualizaDataDeEntregaCnh"),
+                                              {"01", "000000000101", QDate(2026, 12, 17), "", "01", "", "", "", "JOAO"}),
+                 data::RemoteError);
+    EXPECT_THROW(posta(), std::exception);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia")).toInt(), 0);
+
+    db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                            "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
+                            "WHERE M.Form='Form_BaixaCtrcVantorel'"));
+    EXPECT_NO_THROW(licenca.appServer().call(QStringLiteral("ConsultaCtrcVantorel"), {"CTRC", "00001001", "", "", false}));
+    EXPECT_EQ(posta(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia")).toInt(), 1);
+}
+
 } // namespace
