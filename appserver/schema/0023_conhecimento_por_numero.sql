@@ -1,9 +1,10 @@
 -- Finding one bill of lading by its number and recording its delivery: the bill's delivery and
 -- schedule columns, and the rows of neighbouring subsystems these screens read or write.
 -- Tables and columns of subsystems not built yet are created here once, at their documented
--- sizes: billing (block codes, the invoice that holds a bill) and the occurrences (series,
--- client series, the posted occurrence's own columns and history). Their owners' issues extend
--- them with ALTER TABLE and never create them again.
+-- sizes: billing (block codes, the invoice that holds a bill), the occurrences (series, client
+-- series, the posted occurrence's own columns and history) and the manifests (the document that
+-- holds a bill on its way). Their owners' issues extend them with ALTER TABLE and never create
+-- them again.
 
 -- The bill: when its delivery was entered, the scheduled delivery, the destination's fiscal
 -- seal, the days the delivery took, and the emission date altered for delivery-efficiency
