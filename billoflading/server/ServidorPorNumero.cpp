@@ -8,7 +8,6 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
-#include "appserver/db/Schema.h"
 #include "billoflading/Consultas.h"
 #include "invoices/Consultas.h"
 #include "platform/remote/ServerIdentities.h"
@@ -303,64 +302,6 @@ void semeiaMenuPorNumero(db::Connection &c)
     });
 }
 
-// A few bills of the demo company so that each search of the by-number screens finds something:
-// one number at two origins, one awaiting printing, one cancelled and one delivered.
-void semeiaCtrcsDemo(db::Connection &c)
-{
-    if (!db::isDemoDatabase(c))
-        return;
-    db::Transaction tx(c);
-    const QStringList colunas{
-        QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Servico"), QStringLiteral("FilialOrigem"),
-        QStringLiteral("FilialDestino"), QStringLiteral("SerieDoConhecimento"), QStringLiteral("Conhecimento"),
-        QStringLiteral("DataDeCadastro"), QStringLiteral("DataDeEmissao"), QStringLiteral("DataDeEntrega"),
-        QStringLiteral("CnpjRemetente"), QStringLiteral("CnpjDestinatario"), QStringLiteral("CnpjResponsavelPeloFrete"),
-        QStringLiteral("CifFob"), QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("Natureza"), QStringLiteral("Especie"),
-        QStringLiteral("Volumes"), QStringLiteral("Peso"), QStringLiteral("ValorDaNota"), QStringLiteral("FretePeso"),
-        QStringLiteral("FreteValor"), QStringLiteral("FreteIcms"), QStringLiteral("FreteTotal"), QStringLiteral("Cfop"),
-        QStringLiteral("Tabela"), QStringLiteral("Empresa")};
-    struct Demo {
-        const char *filial, *controle, *origem, *numero, *rem, *des, *cifFob, *situacao;
-        int dia;
-        bool entregue;
-    };
-    static const Demo ctrcs[] = {
-        {"01", "000000000101", "01", "00001001", "61.234.567/0001-17", "77.889.900/0001-66", "CIF", "DOCUMENTO IMPRESSO", 1, false},
-        {"02", "000000000102", "02", "00001001", "33.445.566/0001-86", "45.789.123/0001-91", "FOB", "DOCUMENTO IMPRESSO", 2, false},
-        {"01", "000000000103", "01", "00001003", "61.234.567/0001-17", "10.203.040/0001-94", "CIF", "AGUARDANDO IMPRESSAO", 3, false},
-        {"01", "000000000104", "01", "00001004", "45.789.123/0001-91", "77.889.900/0001-66", "CIF", "CANCELADO", 4, false},
-        {"01", "000000000105", "01", "00001005", "61.234.567/0001-17", "33.445.566/0001-86", "CON", "DOCUMENTO IMPRESSO", 5, true},
-    };
-    for (const Demo &d : ctrcs) {
-        const QDateTime emissao(QDate(2026, 12, d.dia), QTime(0, 0));
-        const QString pagador = QLatin1String(QByteArrayView(d.cifFob) == "FOB" ? d.des : d.rem);
-        db::insertIfMissing(c, QStringLiteral("CONHECIMENTO"), {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")}, colunas,
-                            {QLatin1String(d.filial), QLatin1String(d.controle), QStringLiteral("01"), QLatin1String(d.origem),
-                             QStringLiteral("02"), QStringLiteral("UNI"), QLatin1String(d.numero), emissao, emissao,
-                             d.entregue ? QVariant(emissao.addDays(3)) : QVariant(QMetaType(QMetaType::QDateTime)),
-                             QLatin1String(d.rem), QLatin1String(d.des), pagador, QLatin1String(d.cifFob), QLatin1String(d.situacao),
-                             QStringLiteral("CONFECCOES"), QStringLiteral("CAIXA"), 12, 340.5, 15230.75, 180.0, 45.69, 27.08,
-                             252.77, QStringLiteral("5353"), QStringLiteral("GERAL"), QStringLiteral("01")});
-        for (int i = 1; i <= 3; ++i)
-            db::insertIfMissing(c, QStringLiteral("ConhecimentoNotaFiscal"),
-                                {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Cnpj"),
-                                 QStringLiteral("NotaFiscal"), QStringLiteral("SerieDaNota"), QStringLiteral("Servico")},
-                                {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Cnpj"),
-                                 QStringLiteral("NotaFiscal"), QStringLiteral("SerieDaNota"), QStringLiteral("Servico"),
-                                 QStringLiteral("Volumes"), QStringLiteral("Peso"), QStringLiteral("ValorDaNota")},
-                                {QLatin1String(d.filial), QLatin1String(d.controle), QLatin1String(d.rem),
-                                 QStringLiteral("%1").arg(QString::fromLatin1(d.controle).right(3).toInt() * 10 + i, 8, 10, QLatin1Char('0')),
-                                 QStringLiteral("1"), QStringLiteral("01"), 4, 113.5, 5076.91 + i});
-        db::insertIfMissing(c, QStringLiteral("ConhecimentoObservacao"),
-                            {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Linha")},
-                            {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Linha"),
-                             QStringLiteral("Observacao")},
-                            {QLatin1String(d.filial), QLatin1String(d.controle), QStringLiteral("001"),
-                             QStringLiteral("entregar no horario comercial")});
-    }
-    tx.commit();
-}
-
 } // namespace cv::billoflading::server
 
 namespace {
@@ -419,7 +360,6 @@ void registraServidorPorNumero(appserver::Server &server, appserver::DbService *
     db::Transaction tx(*c);
     billoflading::server::semeiaMenuPorNumero(*c);
     tx.commit();
-    billoflading::server::semeiaCtrcsDemo(*c);
 }
 
 } // namespace

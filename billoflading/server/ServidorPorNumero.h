@@ -49,6 +49,5 @@ void gravaEmissaoAlterada(db::Connection &c, const QString &filialLancamento, co
                           QDate entrega);
 
 void semeiaMenuPorNumero(db::Connection &c);
-void semeiaCtrcsDemo(db::Connection &c);
 
 } // namespace cv::billoflading::server

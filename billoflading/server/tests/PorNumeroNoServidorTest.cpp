@@ -61,7 +61,7 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
-        // the demo's own bills stay out of the way
+        // whatever bills the demo seeds stay out of the way
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         cliente("11.111.111/0001-11", "ALFA 100% ALGODAO LTDA");
         cliente("22.222.222/0001-22", "ALFA 100X ALGODAO LTDA");
