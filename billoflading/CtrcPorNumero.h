@@ -5,6 +5,14 @@
 // ConfiguracaoPorNumero; the operation screens add their inputs to Panel_Baixa and define
 // LiberaOperacao. Reads DataSetProvider_CtrcVantorel (set by ConsultaCtrcVantorel) and the
 // generic provider of the general data server; the menu right of each screen opens it.
+//
+// An operation screen is a configuration, its inputs and its gate, as TForm_BaixaCtrcVantorel:
+//   ConfiguracaoPorNumero c = ConfiguracaoPorNumero::operacao(
+//       "TForm_EstornoCtrcVantorel", caption, {title of group 0, 1, 2}, operation panel's title);
+//   class TForm_EstornoCtrcVantorel : public TForm_CtrcPorNumero {
+//       // constructor: add inputs to layoutDaOperacao(), connect RzBitBtn_Baixar
+//       void LiberaOperacao() override;   // hide Panel_Baixa; show it when the bill allows it
+//   };
 
 #include <QDate>
 #include <QList>
