@@ -11,6 +11,7 @@
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/NfImprime.h"
 #include "invoices/NotaServicoTelas.h"
+#include "billoflading/ConsultaCtrcVantorel.h"
 #include "registers/Telas.h"
 #include "shell/Acesso.h"
 #include "shell/ConsultaComum.h"
@@ -105,6 +106,7 @@ int main(int argc, char **argv)
     cv::billoflading::printouts::registraImpressaoDeConhecimento();
     cv::invoices::registraTelaNfImprime();
     cv::invoices::registraTelasDeNotaDeServico();
+    cv::billoflading::registraTelasPorNumero();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

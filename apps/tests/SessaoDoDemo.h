@@ -12,6 +12,7 @@
 #include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
+#include "billoflading/ConsultaCtrcVantorel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Telas.h"
 #include "shell/Conexao.h"
@@ -61,6 +62,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     // the outgoing-invoice screens reach the logistics server through their own broker
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     invoices::registraTelasDeNotaDeServico();
+    billoflading::registraTelasPorNumero();
     return c;
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+// Installation-specific behaviour of the screens that find one bill by its number: each rule
+// compares the trimmed installation name (and for some the bill's branch) with a customer
+// firm's, exactly.
+
+#include <QString>
+#include <initializer_list>
+
+namespace cv::billoflading::instalacao {
+
+namespace detalhe {
+inline bool nomeEntre(const QString &nomeFantasia, std::initializer_list<const char *> nomes)
+{
+    const QString nome = nomeFantasia.trimmed();
+    for (const char *n : nomes)
+        if (nome == QLatin1String(n))
+            return true;
+    return false;
+}
+} // namespace detalhe
+
+// Two companies' logos in the query screen, the logo and company name chosen by the bill's branch.
+inline bool logoPorFilial(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"VRK TRANSPORTES"}); }
+// The company name shown for a bill of branch "01" / "02" of that installation; empty otherwise.
+inline QString empresaDaFilialVrk(const QString &filialLancamento)
+{
+    const QString f = filialLancamento.trimmed();
+    if (f == QLatin1String("01"))
+        return QStringLiteral("VRK TRANSPORTES DAVU");
+    if (f == QLatin1String("02"))
+        return QStringLiteral("VRK LOGISTICA DAVU");
+    return {};
+}
+
+// The emission date altered for delivery-efficiency figures: shown in the query screen's
+// observations, typed in the delivery-date screen, and no check of a delivery before emission.
+inline bool emissaoAlterada(const QString &nomeFantasia)
+{
+    return detalhe::nomeEntre(nomeFantasia, {"KELBUTO", "ZHVW", "ZHVSSA"});
+}
+
+// The fiscal seal of the destination in the observations, for bills of these branches.
+inline bool seloFiscal(const QString &nomeFantasia, const QString &filialLancamento, bool telaDeConsulta)
+{
+    if (!detalhe::nomeEntre(nomeFantasia, {"CABRUNEL"}))
+        return false;
+    const QString f = filialLancamento.trimmed();
+    return f == QLatin1String("01") || (telaDeConsulta && f == QLatin1String("13"));
+}
+
+// The invoices' pallet count in the query screen's observations.
+inline bool paletes(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"STEVIRA"}); }
+
+// Purchase orders of the invoices in the observations, and the query screen's F11/F12 searches.
+inline bool ordensDeCompra(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"GESTROVA", "PELVENCO"}); }
+
+// The delivery date may not come before the bill's registration date.
+inline bool entregaContraCadastro(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"ZEMBA"}); }
+
+// A delivery before emission is asked, not refused, and the standard delivery occurrence is
+// posted with the delivery.
+inline bool entregaComOcorrencia(const QString &nomeFantasia)
+{
+    return detalhe::nomeEntre(nomeFantasia, {"KELBUTO", "ZHVW", "ZHVSSA", "STEVIRA"});
+}
+
+// A bill waiting for shipment or on a trip cannot be delivered.
+inline bool embarquePendente(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"KELPA"}); }
+
+} // namespace cv::billoflading::instalacao
