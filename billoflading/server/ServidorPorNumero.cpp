@@ -38,23 +38,6 @@ const QList<db::DetailDef::Link> &chaveDoCtrc()
 
 constexpr auto ContadorDaOcorrencia = "ConhecimentoOcorrencia.Lancamento";
 
-// The menu right of the screens that post occurrences of a bill: the built-in logins and level 9
-// see the whole menu; anyone else needs a profile that lists one of them (as MethodRight::menu).
-bool temTelaDeOcorrencia(db::Connection &c, const QString &login, const QString &nivel)
-{
-    const QString l = login.trimmed().toUpper();
-    if (l == QLatin1String("MASTER") || l == QLatin1String("ADMINISTRADOR") || nivel.trimmed() == QLatin1String("9"))
-        return true;
-    return !c.scalar(QStringLiteral("Select PA.Id from USUARIO U join UsuariosAcessos UA on (UA.UserId=U.UserId) "
-                                    "join PerfisAcessos PA on (PA.Filial=UA.Filial and PA.CodigoDoPerfil=UA.CodigoDoPerfil) "
-                                    "where U.Login=:L and PA.Form in (:F1, :F2, :F3, :F4)"),
-                     {parametroPorNumero("L", login.trimmed()), parametroPorNumero("F1", QStringLiteral("Form_BaixaCtrcVantorel")),
-                      parametroPorNumero("F2", QStringLiteral("TForm_BaixaCtrcVantorel")),
-                      parametroPorNumero("F3", QStringLiteral("Form_OcorrenciaCtrcVantorel")),
-                      parametroPorNumero("F4", QStringLiteral("TForm_OcorrenciaCtrcVantorel"))})
-                .isNull();
-}
-
 QString dataBrasileira(const QDateTime &d) { return d.date().toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
@@ -201,10 +184,7 @@ db::ProviderDef providerDeCnhOcoNova()
     def.stamped = {{QStringLiteral("Filial"), db::StampedField::From::Branch}};
     def.servedRowsOnly = true;
     // the screens that post occurrences by number: the same menu right their methods ask
-    def.checkWriteStored = [](db::Connection &c, const data::Delta &, const db::ProviderWriter &w) {
-        if (!temTelaDeOcorrencia(c, w.login, w.level))
-            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Acesso negado"));
-    };
+    def.writeMenu = {QStringLiteral("Form_BaixaCtrcVantorel"), QStringLiteral("Form_OcorrenciaCtrcVantorel")};
     return def;
 }
 
