@@ -215,6 +215,8 @@ void XsdConvertFactory::GetXml(QString &xml)
         declaration.clear();
     const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
     document.LoadXml(rootText);
+    m_nos.clear();
+    m_documentoDosNos = &document;
     // The parser takes an unbound prefix as a mere name; as a document it is not XML.
     Node top;
     document.RootNode(top);
@@ -243,8 +245,24 @@ void XsdConvertFactory::GetXml(QString &xml)
     }
     document.SelectSingleNode(QStringLiteral("*"));
     WriteDataSet(rootDataSet, document, QString());
+    m_nos.clear();
+    m_documentoDosNos = nullptr;
     document.RootNode(top);
     xml = e.XMLHeader + top.markup();
+}
+
+cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &query)
+{
+    if (m_documentoDosNos != &document) {
+        m_nos.clear();
+        m_documentoDosNos = &document;
+    }
+    if (const auto it = m_nos.constFind(query); it != m_nos.constEnd())
+        return *it;
+    if (!document.SelectSingleNode(query))
+        return {};
+    m_nos.insert(query, document.CurrentNode());
+    return document.CurrentNode();
 }
 
 void XsdConvertFactory::WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &document, QString associationName)
@@ -353,10 +371,10 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
         if (!q.isEmpty())
             q += QLatin1Char('/');
         q += name;
-        if (!document.SelectSingleNode(q)) {
-            if (!document.SelectSingleNode(i == 0 ? QStringLiteral("*") : qp))
+        if (NoDoCaminho(document, q).isNull()) {
+            const Node parent = NoDoCaminho(document, i == 0 ? QStringLiteral("*") : qp);
+            if (parent.isNull())
                 unknown();
-            const Node parent = document.CurrentNode();
             if (attribute) {
                 SetAttribute(document, segment.mid(1), parent, value);
             } else {
@@ -385,7 +403,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
                     xmlAddChild(element, xmlNewDocText(element->doc, convXml(text)));
                 }
             }
-            if (!document.SelectSingleNode(q))
+            if (NoDoCaminho(document, q).isNull())
                 unknown();
         }
         if (!qp.isEmpty())

@@ -19,6 +19,7 @@
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "fiscaldocs/cte_mdfe/XsdDataSets.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -95,10 +96,17 @@ protected:
     [[noreturn]] void raise(const QString &message) const;
 
 private:
+    // The node a query of WriteFieldValue found or made in `document`: every field asked the
+    // document for the same parent paths again, each query a new XPath evaluation from the root,
+    // and a batch spent most of its time there. Nodes are only added while a document is written.
+    cv::xml::Node NoDoCaminho(TfdXPath &document, const QString &query);
+
     XsdCustomDataset *m_xsdDataSet;
     XsdVariant m_variant;
     XsdMappingFile m_mappingFile;
     QString m_fileName, m_fileContent;
+    const TfdXPath *m_documentoDosNos = nullptr;
+    QHash<QString, cv::xml::Node> m_nos;
 };
 
 // TX2 text: command lines (the values of the "comandos" entries, any case, whole line) insert
