@@ -302,3 +302,175 @@ TEST(LayoutsDeFormularios, layout0028RendersToAPdfOfOnePage)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
 }
+
+TEST(LayoutsDeFormularios, edgeCasesPrintWhereEachFormExpectsThem)
+{
+    const auto obs = [](QChar c, int n) { return QString(n, c); };
+    const auto semPesoCubado = [](Bill &c, Mundo &) { c.define("PesoCubado", QVariant()); };
+    const auto pesoCubadoZero = [](Bill &c, Mundo &) { c.define("PesoCubado", 0.0); };
+    const auto notas = [](int n) { return [n](Bill &c, Mundo &) { c.notas = numerosDeNotas(n); }; };
+    const auto braxol = [](const char *nome, const char *filial) {
+        return [nome, filial](Bill &, Mundo &m) {
+            m.sessao.nomeFantasia = QLatin1String(nome);
+            m.sessao.filial = QLatin1String(filial);
+        };
+    };
+    // the firm's address lines, as the installation's setting gives them
+    instalacao::enderecoNovoDoConhecimento0027() = {QStringLiteral("AV NOVA 10 ANDAR 2 SETOR B"), QStringLiteral("CENTRO JUNDIAI 13200-000")};
+    const QList<Caso> casos{
+        // a bill without notes
+        {"0013 without notes: no first note, no further-notes list", layout0013, [](Bill &c, Mundo &) { c.notas.clear(); }, {},
+         {"000001"}, {{39, 80}}},
+        {"0023 without notes", layout0023, [](Bill &c, Mundo &) { c.notas.clear(); }, {}, {"000001"}, {{23, 50}, {24, 120}}},
+        {"0028 without notes still prints the caption", layout0028, [](Bill &c, Mundo &) { c.notas.clear(); },
+         {{23, 3, "Notas:          "}}, {"000001"}, {{20, 120}}},
+        {"0030 without notes prints no caption", layout0030, [](Bill &c, Mundo &) { c.notas.clear(); }, {}, {"Notas:", "000001"}},
+        {"0027 without notes: an empty grid", layout0027, [](Bill &c, Mundo &) { c.notas.clear(); }, {}, {"000001"}, {{23, 66}, {24, 66}}},
+        {"0035 without notes", layout0035, [](Bill &c, Mundo &) { c.notas.clear(); }, {}, {"000001"}, {{31, 90}}},
+        // 0031 and the list of consignees
+        {"0031 zero consignee CNPJ: the annex text, no consignee, no notes", layout0031,
+         [](Bill &c, Mundo &) { c.define("CnpjDestinatario", "00.000.000/0000-00  "); }, {{10, 11, "CONFORME RELACAO ANEXA"}},
+         {"DESTINO COMERCIO", "REBOUCAS", "-000001"}, {{11, 100}, {12, 100}, {22, 100}}},
+        {"0031 empty consignee CNPJ: the consignee and the notes", layout0031,
+         [](Bill &c, Mundo &) { c.define("CnpjDestinatario", ""); },
+         {{10, 11, "DESTINO COMERCIO SA"}, {22, 11, "-000001-000002-000003-000004-000005"}}, {"CONFORME"}},
+        // 0013's amounts, seller, date and texts
+        {"0013 ICMS zero: base 0,00 and rate 00", layout0013, [](Bill &c, Mundo &) { c.define("FreteIcms", 0.0); },
+         {{34, 74, "      0,00"}, {34, 85, "00  "}, {34, 89, "    0,00"}}},
+        {"0013 ICMS: base and rate as stored", layout0013, nada, {{34, 74, "  1.185,50"}, {34, 85, "12"}}},
+        {"0013 payer without seller: no seller line", layout0013,
+         [](Bill &, Mundo &m) { m.linhas.remove("ClientDataSet_Geral:VendedorDoPagador|" + PagadorF); }, {}, {"VENDEDOR"}, {{41, 142}}},
+        {"0013 December", layout0013, [](Bill &c, Mundo &) { c.define("DataDeEmissao", QDateTime(QDate(2026, 12, 25), QTime(0, 0))); },
+         {{7, 66, "25     DEZEMBRO"}}},
+        {"0013 January", layout0013, [](Bill &c, Mundo &) { c.define("DataDeEmissao", QDateTime(QDate(2027, 1, 2), QTime(0, 0))); },
+         {{7, 66, "02     JANEIRO "}, {7, 90, "2027"}}},
+        {"0013 an approximate tax from 100000,00 loses its last character", layout0013,
+         [](Bill &c, Mundo &) {
+             c.define("FreteIcms", 100000.0);
+             c.define("FreteTotal", 0.0);
+         },
+         {{43, 46, "dos Tributos deste Servico - R$ 100000,0 "}}, {"100000,00"}},
+        {"0013 the first observation, trimmed, in two pieces of 41", layout0013,
+         [&](Bill &c, Mundo &) { c.observacoes = {"  " + obs(u'A', 41) + obs(u'B', 41) + "ZQZQ", "SEGUNDA"}; },
+         {{37, 46, obs(u'A', 41) + "   "}, {38, 46, obs(u'B', 41) + " "}}, {"ZQ", "SEGUNDA"}},
+        {"0013 the consignatário only for an outside payer", layout0013,
+         [](Bill &c, Mundo &) { c.define("CnpjResponsavelPeloFrete", RemetenteF); }, {}, {"CONSIGNATARIO", "ARAUCARIA"}},
+        {"0013 no delivery place without its street type", layout0013,
+         [](Bill &c, Mundo &) { c.define("TipoDeEnderecoEndEntrega", QVariant()); }, {}, {"LOCAL DE ENTREGA"}},
+        {"0013 FOB marks its box", layout0013, [](Bill &c, Mundo &) { c.define("CifFob", "FOB"); }, {{23, 24, "XX"}, {23, 43, "  "}}},
+        // observation limits
+        {"0023 four observations of 32", layout0023,
+         [&](Bill &c, Mundo &) { c.observacoes = {obs(u'A', 40), obs(u'B', 40), obs(u'C', 40), obs(u'D', 40), obs(u'E', 40)}; },
+         {{25, 60, obs(u'A', 32) + " "}, {28, 60, obs(u'D', 32) + " "}}, {"EEE", obs(u'A', 33), obs(u'D', 33)}},
+        {"0031 two observations in pieces of 32, 24 and 20", layout0031,
+         [&](Bill &c, Mundo &) {
+             c.observacoes = {obs(u'A', 32) + obs(u'B', 24) + obs(u'C', 20) + "ZQZQ", "SEGUNDA", "TERCEIRA"};
+         },
+         {{24, 60, obs(u'A', 32)}, {25, 60, obs(u'B', 24) + " "}, {26, 60, obs(u'C', 20) + " "}, {27, 60, "SEGUNDA"}},
+         {"TERCEIRA", "ZQ"}},
+        {"0032 nine observations of 116", layout0032,
+         [&](Bill &c, Mundo &) {
+             c.observacoes.clear();
+             for (int i = 0; i < 10; ++i)
+                 c.observacoes << obs(QChar(u'A' + i), 58) + obs(QChar(u'a' + i), 58) + "#";
+         },
+         {{20, 10, obs(u'A', 58)}, {21, 12, obs(u'a', 58)}, {36, 10, obs(u'I', 58)}, {37, 12, obs(u'i', 58)}},
+         {"J", "j", "#"}, {{38, 70}}},
+        // the notes grids
+        {"0027 seven notes on line 24 only", layout0027, notas(7),
+         {{24, 12, "000001 000002 000003 000004 000005 000006 000007"}}, {}, {{23, 66}}},
+        {"0027 eight notes: seven on line 23, one on line 24", layout0027, notas(8),
+         {{23, 12, "000001 000002 000003 000004 000005 000006 000007"}, {24, 12, "000008 "}}},
+        {"0029 fifteen notes: fourteen printed", layout0029, notas(15),
+         {{23, 12, "000001 000002 000003 000004 000005 000006 000007"}, {24, 12, "000008 000009 000010 000011 000012 000013 000014"}},
+         {"000015"}},
+        {"0029 seven notes on line 24 only", layout0029, notas(7), {{24, 12, "000001 "}}, {}, {{23, 66}}},
+        {"0033 a short list starts on line 21", layout0033, notas(3), {{21, 12, "000001 000002 000003"}}, {}, {{22, 120}}},
+        {"0033 more than fourteen notes: fourteen printed", layout0033, notas(16),
+         {{21, 12, "000001 000002 000003 000004 000005 000006 000007"}, {22, 12, "000008 000009 000010 000011 000012 000013 000014"}},
+         {"000015", "000016"}},
+        // head and tail
+        {"0028 a tail over 196 characters is cut at 196", layout0028, notas(35),
+         {{20, 74, "000001-000002-000003-"}, {23, 3, "Notas: 000004-"}, {26, 10, "000025-000026-000027-000028-000029-000030-000031-"}},
+         {"000032"}},
+        {"0030 three notes: head only, no caption", layout0030, notas(3), {{20, 81, "000001-000002-000003-"}}, {"Notas:", "000004"}},
+        {"0030 four notes: the tail after the caption", layout0030, notas(4), {{23, 3, "Notas: 000004- "}}},
+        {"0030 the tail is never cut", layout0030, notas(35), {{23, 3, "Notas: 000004-"}}, {}},
+        {"head notes are trimmed and cut to seven", layout0028,
+         [](Bill &c, Mundo &) { c.notas = {"  12345678  ", "9", "000003", "123456789012"}; },
+         {{20, 74, "1234567-9-000003-"}, {23, 3, "Notas: 1234567-"}}},
+        // weights
+        {"0028 null cubed weight: the weight alone", layout0028, semPesoCubado, {{18, 78, "  1.234,500 "}}},
+        {"0028 zero cubed weight prints zero", layout0028, pesoCubadoZero, {{18, 78, "  1.23      0,000"}}},
+        {"0030 null cubed weight: the weight alone", layout0030, semPesoCubado, {{18, 77, "  1.234,500"}}},
+        {"0030 zero cubed weight over the weight", layout0030, pesoCubadoZero, {{18, 77, "      0,000"}}},
+        // installation lines of 0027
+        {"0027 BRAXOL at branch 15: the address lines, observations from line 30", layout0027, braxol("BRAXOL LOGISTICA", "15"),
+         {{28, 6, "AV NOVA 10 ANDAR 2 SETOR B"}, {29, 6, "CENTRO JUNDIAI 13200-000"}, {30, 6, "ENTREGAR NO PERIODO DA MANHA"},
+          {31, 6, "MERCADORIA FRAGIL"}},
+         {"EMPILHAMENTO"}},
+        {"0027 BRAXOL at branch 14: observations from line 28", layout0027, braxol("BRAXOL LOGISTICA", "14"),
+         {{28, 6, "ENTREGAR NO PERIODO DA MANHA"}, {30, 6, "EMPILHAMENTO"}}, {"AV NOVA", "JUNDIAI"}},
+        {"0027 another installation at branch 15", layout0027, braxol("TRANSPORTES MODELO", "15"),
+         {{28, 6, "ENTREGAR NO PERIODO DA MANHA"}}, {"AV NOVA"}},
+        {"0027 the name is compared untrimmed", layout0027, braxol(" BRAXOL", "15"), {{28, 6, "ENTREGAR"}}, {"AV NOVA"}},
+        {"0027 observations cut to 44", layout0027, [&](Bill &c, Mundo &) { c.observacoes = {obs(u'A', 50)}; },
+         {{28, 6, obs(u'A', 44) + " "}}},
+        {"0027 a bill without a sector prints the caption alone", layout0027,
+         [](Bill &, Mundo &m) { m.linhas.remove("ClientDataSet_Geral:CodigoDoSetor|0000000007"); }, {{25, 67, "SETOR  :       "}},
+         {"SET-12"}},
+        // 0035
+        {"0035 a party without a business phone", layout0035,
+         [](Bill &, Mundo &m) { m.linhas.remove(QStringLiteral("ClientDataSet_Geral:TelefoneComercial|") + DestinatarioF.trimmed()); },
+         {{12, 11, DestinatarioF + " / Fone:" + QString(12, u' ')}}, {"3030"}},
+        {"0035 without cubage rows: no cubage line", layout0035,
+         [](Bill &, Mundo &m) { m.linhas.remove("ClientDataSet_Geral:PrimeiraCubagem|01"); }, {}, {" A: ", "CUB"}, {{32, 140}}},
+        {"0035 cubed weight halves to even, up", layout0035, [](Bill &c, Mundo &) { c.define("PesoCubado", 981.5); },
+         {{21, 56, "|    982"}}},
+        {"0035 cubed weight halves to even, down", layout0035, [](Bill &c, Mundo &) { c.define("PesoCubado", 2.5); },
+         {{21, 56, "|      2"}}},
+        {"0035 observation and further notes in two pieces of 55", layout0035,
+         [&](Bill &c, Mundo &m) {
+             c.observacoes = {obs(u'A', 55) + obs(u'B', 55) + "ZQZQ", "SEGUNDA"};
+             c.notas = numerosDeNotas(10);
+             m.linhas.remove("ClientDataSet_Geral:PrimeiraCubagem|01");
+         },
+         {{29, 3, obs(u'A', 55) + " "}, {30, 3, obs(u'B', 55) + " "},
+          {31, 3, "000002       000003       000004       000005       000"}, {32, 3, "006       000007       000008       000009       000010 "}},
+         {"SEGUNDA", "ZQ"}},
+        // freight marks
+        {"0023 FOB in words", layout0023, [](Bill &c, Mundo &) { c.define("CifFob", "FOB"); }, {{4, 89, "FOB"}}, {"CIF"}},
+        {"0031 CON prints no word", layout0031, [](Bill &c, Mundo &) { c.define("CifFob", "CON"); }, {{4, 89, "   "}}},
+        {"0028 CON one column left", layout0028, [](Bill &c, Mundo &) { c.define("CifFob", "CON"); }, {{12, 79, "CON "}}},
+        {"0030 CON", layout0030, [](Bill &c, Mundo &) { c.define("CifFob", "CON"); }, {{12, 77, "CON"}}},
+        {"0033 CON marks its box", layout0033, [](Bill &c, Mundo &) { c.define("CifFob", "CON"); },
+         {{9, 69, " "}, {9, 77, " "}, {9, 87, "X"}}},
+        {"0033 a redispatch by its trade name", layout0033, [](Bill &c, Mundo &) { c.define("FantasiaRedespacho", "RAPIDO"); },
+         {{15, 6, "RAPIDO SUL TRANSPORTES LTDA"}, {16, 6, "AV DAS TORRES 900 CURITIBA PR"}, {17, 6, "CAJURU (41)3333-0000"}},
+         {"ARMAZEM"}},
+        {"0028 a redispatch before an outside payer", layout0028,
+         [](Bill &c, Mundo &) {
+             c.define("FilialLancamentoRedespacho", "01");
+             c.define("FantasiaRedespacho", "RAPIDO");
+         },
+         {{16, 18, "RAPIDO "}, {17, 9, "AV DAS TORRES 900"}}, {"PAGADOR COMERCIO"}},
+        {"0028 the payer is the sender: neither block", layout0028,
+         [](Bill &c, Mundo &) { c.define("CnpjResponsavelPeloFrete", RemetenteF); }, {}, {"PAGADOR COMERCIO", "SOROCABA"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Bill c = billCompleto();
+        Mundo m;
+        caso.muda(c, m);
+        const Folha i = imprime(caso.layout(), c, m);
+        const QString pagina = i.grade.join('\n') + '\n';
+        for (const Posicao &e : caso.esperadas)
+            EXPECT_EQ(naFolha(i.grade, e.linha, e.coluna, int(e.texto.size())).toStdString(), e.texto.toStdString())
+                << "line " << e.linha << " column " << e.coluna;
+        for (const QString &a : caso.ausentes)
+            EXPECT_FALSE(pagina.contains(a)) << a.toStdString();
+        for (const auto &[linha, ate] : caso.vazias)
+            EXPECT_TRUE(naFolha(i.grade, linha, 1, ate).trimmed().isEmpty()) << "line " << linha << ": " << i.grade.value(linha - 1).toStdString();
+    }
+    instalacao::enderecoNovoDoConhecimento0027() = {};
+}
