@@ -122,9 +122,27 @@ inline constexpr auto CtrcCubagem =
 // The first bracket a weight falls in is the first row in this order, on every engine.
 inline constexpr auto IcmsCabrunelCE = "Select * from IcmsCabrunelCE Order By PesoDe, PesoAte";
 
+// --- statements the layouts give ClientDataSet_Geral ---------------------------------------------
+
+// The payer's seller (layout 0013); with several, the lowest seller code.
+inline constexpr auto VendedorDoPagador =
+    "Select CV.Vendedor,V.Nome from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) "
+    "left join Vendedor V on (CV.Filial=V.Filial and CV.Vendedor=V.Vendedor and CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) "
+    "where CV.Cnpj=:Cnpj Order By CV.Vendedor LIMIT 1";
+// The code of the bill's sector (layout 0027).
+inline constexpr auto CodigoDoSetor = "Select CodigoDoSetor From Setor where ChaveDoSetor=:P0";
+// A party's business telephone (layout 0035).
+inline constexpr auto TelefoneComercial =
+    "select Contato from ClienteContato where TipoDeContato='TELEFONE COMERCIAL' and Cnpj=:Cnpj";
+// The bill's first cubage row (layout 0035), in the order the rows were entered.
+inline constexpr auto PrimeiraCubagem =
+    "Select Altura,Largura,Comprimento,Quantidade,MetragemCubica From ConhecimentoCubagem "
+    "where FilialLancamento=:P0 and Controle=:P1 Order By Ordem";
+
 inline constexpr const char *TodasDoConhecimento[] = {
     CtrcImpNova, CtrcNfImpNova, CtrcObsImpNova, LocalDeColetaEntrega, CalculadoDeAte, ResponsavelPeloFrete, ClientePorCnpj,
     Filial, FilialDestino, Veiculo, DadosDoVeiculo, VeiculoZanquesa, DescricaoZanquesaTabela, Icms, CtrcCubagem, IcmsCabrunelCE,
+    VendedorDoPagador, CodigoDoSetor, TelefoneComercial, PrimeiraCubagem,
 };
 
 } // namespace cv::billoflading::printouts::consulta

@@ -28,4 +28,22 @@ inline bool abreFaixasDePeso(const QString &nomeFantasia, const QString &filial)
 // The minuta page report of code 0063 previews instead of printing straight away.
 inline bool visualizaMinuta0063(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"FRONDILEX", "ZNQ"}); }
 
+// Layout 0027 prints the firm's new address over the observations: the first six characters of
+// the name, untrimmed, and the branch, exactly.
+inline bool enderecoNovoNoConhecimento0027(const QString &nomeFantasia, const QString &filial)
+{
+    return nomeFantasia.left(6) == QLatin1String("BRAXOL") && filial == QLatin1String("15");
+}
+// That address is the customer's own, so it is a setting of the installation (empty until set):
+// two lines of at most 44 and 40 characters.
+struct EnderecoDaInstalacao {
+    QString linha1;
+    QString linha2;
+};
+inline EnderecoDaInstalacao &enderecoNovoDoConhecimento0027()
+{
+    static EnderecoDaInstalacao e;
+    return e;
+}
+
 } // namespace cv::billoflading::printouts::instalacao

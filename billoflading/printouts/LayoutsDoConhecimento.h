@@ -14,5 +14,15 @@ LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo);
 const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo);
 
 const print::layout::TextLayout &layout0001();
+const print::layout::TextLayout &layout0013();
+const print::layout::TextLayout &layout0023();
+const print::layout::TextLayout &layout0027();
+const print::layout::TextLayout &layout0028();
+const print::layout::TextLayout &layout0029();
+const print::layout::TextLayout &layout0030();
+const print::layout::TextLayout &layout0031();
+const print::layout::TextLayout &layout0032();
+const print::layout::TextLayout &layout0033();
+const print::layout::TextLayout &layout0035();
 
 } // namespace cv::billoflading::printouts

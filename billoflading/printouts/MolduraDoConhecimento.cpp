@@ -1,7 +1,11 @@
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
 #include "billoflading/printouts/Cnh.h"
+#include "billoflading/printouts/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
+#include "shell/Config.h"
+
+#include <QMutex>
 
 namespace cv::billoflading::printouts {
 
@@ -22,13 +26,36 @@ const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
     return *f;
 }
 
+// "ClientDataSet_Geral:Nome" and its statement; filled as the layout tables are built.
+constexpr QChar SeparaComando = u':';
+QHash<QString, QString> &consultasGeraisDoCnh()
+{
+    static QHash<QString, QString> c;
+    return c;
+}
+QMutex &travaDasConsultasGerais()
+{
+    static QMutex m;
+    return m;
+}
+
+// A parameter's field as written by trimmed(): the field's text trimmed.
+const QString AparaAbre = QStringLiteral("trimmed(");
+
 // The holder dataset opened anew with the parameters; its first row's columns as text.
 QStringList consultaNoHolder(TForm_Cnh &form, const QString &nome, const QList<std::pair<QString, QString>> &params)
 {
-    data::ClientDataSet *ds = form.dataSet(nome);
+    const qsizetype doComando = nome.indexOf(SeparaComando);
+    data::ClientDataSet *ds = form.dataSet(doComando < 0 ? nome : nome.left(doComando));
     if (!ds)
         throw LayoutError(("no dataset " + nome + " in the holder").toStdString());
     ds->close();
+    if (doComando >= 0) {
+        const QString sql = comandoDaConsultaGeral(nome);
+        if (sql.isEmpty())
+            throw LayoutError(("no statement for " + nome).toStdString());
+        ds->setCommandText(sql);
+    }
     for (const auto &[parametro, valor] : params)
         ds->setParam(parametro, valor);
     ds->open();
@@ -56,7 +83,11 @@ QStringList FonteDoConhecimento::lookup(const QString &name) const
     QList<std::pair<QString, QString>> params;
     for (const QString &par : name.mid(q + 1).split(SeparaParametro, Qt::SkipEmptyParts)) {
         const qsizetype igual = par.indexOf(u'=');
-        params.append({par.left(igual), text(par.mid(igual + 1))});
+        const QString campo = par.mid(igual + 1);
+        if (campo.startsWith(AparaAbre) && campo.endsWith(u')'))
+            params.append({par.left(igual), text(campo.mid(AparaAbre.size(), campo.size() - AparaAbre.size() - 1)).trimmed()});
+        else
+            params.append({par.left(igual), text(campo)});
     }
     if (!m_consulta)
         throw LayoutError(("no data for " + name).toStdString());
@@ -68,10 +99,13 @@ QStringList FonteDoConhecimento::lookup(const QString &name) const
 FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
 {
     TForm_Cnh *f = &form;
-    return FonteDoConhecimento(form.ClientDataSet_CtrcImpNova, argumentos,
-                               [f](const QString &nome, const QList<std::pair<QString, QString>> &params) {
-                                   return consultaNoHolder(*f, nome, params);
-                               });
+    FonteDoConhecimento fonte(form.ClientDataSet_CtrcImpNova, argumentos,
+                              [f](const QString &nome, const QList<std::pair<QString, QString>> &params) {
+                                  return consultaNoHolder(*f, nome, params);
+                              });
+    const shell::TConfig &cfg = shell::Config();
+    defineSessao(fonte, {cfg.NomeFantasia, cfg.Filial, cfg.Cidade, cfg.RegimeDeApuracao});
+    return fonte;
 }
 
 bool imprimeLayoutDoConhecimento(const TextLayout &layout, TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
@@ -166,6 +200,68 @@ Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largur
 {
     return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,
                  .lastLine = ultima, .column = coluna, .width = largura, .style = estilo};
+}
+
+QString consultaGeralDoCnh(const QString &nome, const char *sql,
+                           std::initializer_list<std::pair<const char *, const char *>> parametroCampo)
+{
+    QList<std::pair<QString, QString>> pares;
+    for (const auto &[parametro, campo] : parametroCampo)
+        pares.append({QLatin1String(parametro), QLatin1String(campo)});
+    return consultaGeralDoCnh(nome, sql, pares);
+}
+
+QString consultaGeralDoCnh(const QString &nome, const char *sql, const QList<std::pair<QString, QString>> &parametroCampo)
+{
+    const QString dataSet = QStringLiteral("ClientDataSet_Geral") + SeparaComando + nome;
+    {
+        QMutexLocker trava(&travaDasConsultasGerais());
+        consultasGeraisDoCnh().insert(dataSet, QString::fromUtf8(sql));
+    }
+    QStringList pares;
+    for (const auto &[parametro, campo] : parametroCampo)
+        pares << parametro + u'=' + campo;
+    return dataSet + SeparaConsulta + pares.join(SeparaParametro);
+}
+
+QString trimmed(const QString &campo) { return AparaAbre + campo + u')'; }
+
+QString comandoDaConsultaGeral(const QString &dataSet)
+{
+    QMutexLocker trava(&travaDasConsultasGerais());
+    return consultasGeraisDoCnh().value(dataSet);
+}
+
+Cond achou(const QString &consulta)
+{
+    return Cond([consulta](const LayoutContext &c) { return !c.source.lookup(consulta).isEmpty(); });
+}
+
+namespace {
+const QString PrefixoDaSessao = QStringLiteral("sessao.");
+} // namespace
+
+void defineSessao(FonteDoConhecimento &fonte, const SessaoDoLayout &sessao)
+{
+    fonte.addLookup(PrefixoDaSessao + QStringLiteral("Cidade"), [v = sessao.cidade] { return QStringList{v}; });
+    fonte.addLookup(PrefixoDaSessao + QStringLiteral("RegimeDeApuracao"), [v = sessao.regimeDeApuracao] { return QStringList{v}; });
+    namespace i = instalacao;
+    const bool endereco = i::enderecoNovoNoConhecimento0027(sessao.nomeFantasia, sessao.filial);
+    fonte.addPredicate(QStringLiteral("enderecoNovoNoConhecimento0027"), [endereco] { return endereco; });
+}
+
+Text daSessao(const QString &campo) { return lookupColumn(PrefixoDaSessao + campo, 0); }
+
+Text notasJuntas(int desde, int ate, std::function<QString(const QString &nota)> forma)
+{
+    return Text([desde, ate, forma](const LayoutContext &c) {
+        const int n = c.source.rowCount(NotasDoConhecimento);
+        const int ultima = ate < 0 ? n - 1 : qMin(ate, n - 1);
+        QString out;
+        for (int r = qMax(0, desde); r <= ultima; ++r)
+            out += forma(c.source.rowText(NotasDoConhecimento, r, QStringLiteral("NotaFiscal")));
+        return out;
+    });
 }
 
 } // namespace cv::billoflading::printouts

@@ -120,4 +120,34 @@ lay::Custom novaPagina();
 // Observation lines from `primeira` to `ultima`, one per line, cut to `largura` at `coluna`.
 lay::Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largura, int estilo = 0);
 
+// ---- the general dataset, the session and joined notes ----------------------------------
+// The look-up name of ClientDataSet_Geral opened with the statement `sql` (known by `nome`) and
+// parameters from fields of the record; a field written trimmed("Campo") goes trimmed.
+QString consultaGeralDoCnh(const QString &nome, const char *sql,
+                           std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
+QString consultaGeralDoCnh(const QString &nome, const char *sql, const QList<std::pair<QString, QString>> &parametroCampo);
+QString trimmed(const QString &campo);
+// The dataset name and statement of a consultaGeralDoCnh name ("ClientDataSet_Geral:Setor"); empty
+// statement for another name.
+QString comandoDaConsultaGeral(const QString &dataSet);
+// Whether that look-up found a row.
+lay::Cond achou(const QString &consulta);
+
+// What a layout reads of the session: the installation and branch its rules compare, the
+// branch's city and the tax regime.
+struct SessaoDoLayout {
+    QString nomeFantasia;
+    QString filial;
+    QString cidade;
+    QString regimeDeApuracao;
+};
+// Gives the source the session's texts (daSessao) and the installation predicates of Instalacao.h.
+void defineSessao(FonteDoConhecimento &fonte, const SessaoDoLayout &sessao);
+// "Cidade" or "RegimeDeApuracao" of the session.
+lay::Text daSessao(const QString &campo);
+
+// The bill's notes from row `desde` (from 0) to row `ate` (-1: the last), each in the form
+// `forma` gives it, joined.
+lay::Text notasJuntas(int desde, int ate, std::function<QString(const QString &nota)> forma);
+
 } // namespace cv::billoflading::printouts

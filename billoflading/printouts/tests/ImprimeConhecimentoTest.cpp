@@ -141,16 +141,18 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     EXPECT_EQ(codigos.size(), 54);
     EXPECT_EQ(codigos.mid(26, 4), QStringList({"0041", "1000", "1001", "0042"}));
     EXPECT_EQ(codigos.last(), "0067");
-    // with the built layouts back in place, every code but 0001 answers "no layout"
+    // with the built layouts back in place, every code but the built ones answers "no layout"
     for (const auto &[codigo, layout] : anteriores)
         defineLayoutDeConhecimento(codigo, layout);
+    const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035"};
     for (const QString &codigo : codigos) {
-        if (codigo == "0001")
+        if (construidos.contains(codigo))
             continue;
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_EQ(ImprimeConhecimento("01", "000000000001", codigo, 100).situacao, R::SemLayout);
     }
-    EXPECT_TRUE(layoutDoConhecimentoConstruido("0001"));
+    for (const QString &codigo : construidos)
+        EXPECT_TRUE(layoutDoConhecimentoConstruido(codigo)) << codigo.toStdString();
 }
 
 TEST_F(ImprimeConhecimentoTest, theLayoutsGetTheirArgumentsFromTheTable)
@@ -304,4 +306,45 @@ TEST_F(ImprimeConhecimentoTest, aServerFailureWhileLoadingIsAFailureWithItsMessa
     EXPECT_FALSE(r.mensagem.isEmpty());
     EXPECT_EQ(mensagens.texts, QStringList{r.mensagem});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+// The forms that read the general dataset run its statements on the server: the payer's seller
+// (the lowest code of two), the sector code, the business phone by the trimmed CNPJ and the
+// first cubage row in entry order.
+TEST_F(ImprimeConhecimentoTest, theFormsLookUpSellerSectorPhoneAndCubageOnTheServer)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='33.333.333/0001-33', CnpjResponsavelPeloFrete='44.444.444/0001-44', "
+            "ChaveDoSetor='0000000007', Usuario='ANA' Where Controle='000000000001'");
+    c->exec("Insert Into CLIENTE (Cnpj, Filial, RazaoSocial) Values ('44.444.444/0001-44', '01', 'PAGADOR LTDA')");
+    for (const char *v : {"009", "004"}) {
+        c->exec("Insert Into VENDEDOR (Vendedor, Filial, Nome) Values (:V, '01', :N)", {{"V", v}, {"N", QStringLiteral("VENDEDOR %1").arg(v)}});
+        c->exec("Insert Into ClienteVendedor (Filial, Cnpj, Vendedor) Values ('01', '44.444.444/0001-44', :V)", {{"V", v}});
+    }
+    c->exec("Insert Into SETOR (ChaveDoSetor, CodigoDoSetor) Values ('0000000007', 'ZN-04')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('33.333.333/0001-33', 'TELEFONE COMERCIAL', "
+            "'(11)4004-1234 RAMAL 5')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('33.333.333/0001-33', 'TELEFONE DE COLETA', '(11)9999')");
+    c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+            "Values ('01', '000000000001', '002', 9, 9, 9, 9, 9)");
+    c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+            "Values ('01', '000000000001', '001', 1.5, 0.8, 2, 3, 7.2)");
+
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    for (const char *codigo : {"0013", "0027", "0035"})
+        EXPECT_EQ(ImprimeConhecimento("01", "000000000001", codigo, 100).situacao, R::Impresso) << codigo;
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(saidas.size(), 3);
+    const auto grade = [&](int i) { return print::textGrid(saidas[i].pages.first(), saidas[i].settings).join('\n'); };
+    EXPECT_TRUE(grade(0).contains("VENDEDOR 004-VENDEDOR 004")) << grade(0).toStdString();
+    EXPECT_TRUE(grade(1).contains("SETOR  : ZN-04")) << grade(1).toStdString();
+    EXPECT_TRUE(grade(2).contains("33.333.333/0001-33   / Fone:(11)4004-1234 R")) << grade(2).toStdString();
+    EXPECT_TRUE(grade(2).contains(" A: 1,5 L: 0,8 C: 2 QT: 3 CUB : 7,2")) << grade(2).toStdString();
+    EXPECT_TRUE(grade(2).contains("OP: ANA"));
 }
