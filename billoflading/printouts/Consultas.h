@@ -122,9 +122,25 @@ inline constexpr auto CtrcCubagem =
 // The first bracket a weight falls in is the first row in this order, on every engine.
 inline constexpr auto IcmsCabrunelCE = "Select * from IcmsCabrunelCE Order By PesoDe, PesoAte";
 
+// The fiscal seal and the vehicle's city and state (ClientDataSet_Geral).
+inline constexpr auto SeloEVeiculo =
+    "Select Cnh.SeloFiscal, Vei.Cidade, Vei.Uf from Conhecimento Cnh left join Veiculo Vei on (Cnh.PlacaDoVeiculo=Vei.Placa) "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The payer's client status (ClientDataSet_Geral1).
+inline constexpr auto SituacaoDoPagador = "Select Cobranca, Condicao, ClienteBloqueado from CLIENTE where Cnpj=:Cnpj";
+// The payer's seller; the first row is the one printed.
+inline constexpr auto VendedorDoPagador =
+    "Select CV.Vendedor,V.Nome from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) left join Vendedor V on "
+    "(CV.Filial=V.Filial and CV.Vendedor=V.Vendedor and CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) where CV.Cnpj=:Cnpj";
+// The bill's first cubage row (ClientDataSet_Geral).
+inline constexpr auto PrimeiraCubagem =
+    "Select Altura,Largura,Comprimento,Quantidade,MetragemCubica From ConhecimentoCubagem where FilialLancamento=:P0 and "
+    "Controle=:P1";
+
 inline constexpr const char *TodasDoConhecimento[] = {
     CtrcImpNova, CtrcNfImpNova, CtrcObsImpNova, LocalDeColetaEntrega, CalculadoDeAte, ResponsavelPeloFrete, ClientePorCnpj,
     Filial, FilialDestino, Veiculo, DadosDoVeiculo, VeiculoZanquesa, DescricaoZanquesaTabela, Icms, CtrcCubagem, IcmsCabrunelCE,
+    SeloEVeiculo, SituacaoDoPagador, VendedorDoPagador, PrimeiraCubagem,
 };
 
 } // namespace cv::billoflading::printouts::consulta

@@ -13,6 +13,16 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
 {
     static const QHash<QString, const print::layout::TextLayout &(*)()> tabelas{
         {QStringLiteral("0001"), layout0001},
+        {QStringLiteral("0036"), layout0036},
+        {QStringLiteral("0037"), layout0037},
+        {QStringLiteral("0038"), layout0038},
+        {QStringLiteral("0039"), layout0039},
+        {QStringLiteral("0040"), layout0040},
+        {QStringLiteral("0041"), layout0041},
+        {QStringLiteral("1000"), layout1000},
+        {QStringLiteral("1001"), layout1001},
+        {QStringLiteral("0042"), layout0042},
+        {QStringLiteral("0043"), layout0043},
     };
     return tabelas;
 }

@@ -2,6 +2,9 @@
 
 #include "billoflading/printouts/Cnh.h"
 #include "platform/data/ClientDataSet.h"
+#include "shell/Config.h"
+#include "shell/Diversos.h"
+#include "shell/Validacao.h"
 
 namespace cv::billoflading::printouts {
 
@@ -13,6 +16,8 @@ namespace {
 // parameter/field pairs.
 constexpr QChar SeparaConsulta = u'?';
 constexpr QChar SeparaParametro = u'&';
+// "ClientDataSet_Geral|Select ...": a general dataset and the statement it is given.
+constexpr QChar SeparaComando = u'|';
 
 const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
 {
@@ -25,10 +30,13 @@ const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
 // The holder dataset opened anew with the parameters; its first row's columns as text.
 QStringList consultaNoHolder(TForm_Cnh &form, const QString &nome, const QList<std::pair<QString, QString>> &params)
 {
-    data::ClientDataSet *ds = form.dataSet(nome);
+    const qsizetype barra = nome.indexOf(SeparaComando);
+    data::ClientDataSet *ds = form.dataSet(barra < 0 ? nome : nome.left(barra));
     if (!ds)
         throw LayoutError(("no dataset " + nome + " in the holder").toStdString());
     ds->close();
+    if (barra >= 0)
+        ds->setCommandText(nome.mid(barra + 1));
     for (const auto &[parametro, valor] : params)
         ds->setParam(parametro, valor);
     ds->open();
@@ -68,10 +76,23 @@ QStringList FonteDoConhecimento::lookup(const QString &name) const
 FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
 {
     TForm_Cnh *f = &form;
-    return FonteDoConhecimento(form.ClientDataSet_CtrcImpNova, argumentos,
-                               [f](const QString &nome, const QList<std::pair<QString, QString>> &params) {
-                                   return consultaNoHolder(*f, nome, params);
-                               });
+    FonteDoConhecimento fonte(form.ClientDataSet_CtrcImpNova, argumentos,
+                              [f](const QString &nome, const QList<std::pair<QString, QString>> &params) {
+                                  return consultaNoHolder(*f, nome, params);
+                              });
+    fonte.addLookup(SessaoDoConhecimento, [] {
+        const shell::TConfig &config = shell::Config();
+        return QStringList{config.Cidade, config.RegimeDeApuracao};
+    });
+    fonte.addList(FaixasDePeso, form.ClientDataSet_IcmsCabrunelCE);
+    // the dispatcher opens the brackets at one installation only; a layout that reads them
+    // elsewhere opens them itself rather than fail on a closed dataset
+    fonte.addLookup(AbreFaixasDePeso, [f] {
+        if (!f->ClientDataSet_IcmsCabrunelCE->active())
+            f->ClientDataSet_IcmsCabrunelCE->open();
+        return QStringList();
+    });
+    return fonte;
 }
 
 bool imprimeLayoutDoConhecimento(const TextLayout &layout, TForm_Cnh &form, const ArgumentosDoLayout &argumentos)
@@ -166,6 +187,82 @@ Lines observacoesDoConhecimento(int primeira, int ultima, int coluna, int largur
 {
     return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,
                  .lastLine = ultima, .column = coluna, .width = largura, .style = estilo};
+}
+
+Text daSessao(ColunaDaSessao coluna) { return lookupColumn(SessaoDoConhecimento, coluna); }
+
+QString consultaGeralDoCnh(const QString &dataSet, const char *comando,
+                           std::initializer_list<std::pair<const char *, const char *>> parametroCampo)
+{
+    return consultaDoCnh(dataSet + SeparaComando + QString::fromUtf8(comando), parametroCampo);
+}
+
+Text cfopDoConhecimento() { return fld("ClasseCfop") + "." + fld("Cfop"); }
+
+Text linhaCurtaDe(const char *tipo, const char *endereco, const char *numero, int rua)
+{
+    return linhaDeEndereco({first(3, fld(QLatin1String(tipo))), first(rua, fld(QLatin1String(endereco))),
+                            first(5, fld(QLatin1String(numero)))});
+}
+
+Text linhaComVirgulaDe(const char *tipo, const char *endereco, const char *numero)
+{
+    return trim(first(37, trim(fld(QLatin1String(tipo))) + " " + trim(fld(QLatin1String(endereco))) + ", "
+                              + trim(fld(QLatin1String(numero)))));
+}
+
+Text primeiraNota() { return rowField(NotasDoConhecimento, 0, QStringLiteral("NotaFiscal")); }
+
+Text notasJuntas(int desde, const QString &antes, const QString &depois, bool comoEstao)
+{
+    return Text([=](const LayoutContext &c) {
+        QString out;
+        for (int r = desde; r < c.source.rowCount(NotasDoConhecimento); ++r) {
+            const QString nota = c.source.rowText(NotasDoConhecimento, r, QStringLiteral("NotaFiscal"));
+            out += antes + (comoEstao ? nota : nota.trimmed()) + depois;
+        }
+        return out;
+    });
+}
+
+Lines observacoesEmPartes(int primeira, int ultimoInicio, int coluna, int largura, int partes)
+{
+    return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,
+                 .lastLine = ultimoInicio + partes - 1, .column = coluna, .width = largura,
+                 .prefixes = QList<Text>(partes, lit(QString()))};
+}
+
+Text documentoSemMascara(const Text &documento)
+{
+    return Text([documento](const LayoutContext &c) { return shell::DesformataDocumento(documento(c)); });
+}
+
+Text textoDaTransparencia()
+{
+    const Text regime = daSessao(RegimeDaSessao);
+    return Text([regime](const LayoutContext &c) {
+        return shell::TextoLeiDaTransparencia(regime(c), c.source.number(QStringLiteral("FreteTotal")),
+                                              c.source.number(QStringLiteral("FreteIcms")),
+                                              c.source.number(QStringLiteral("FreteAliquotaIcms")));
+    });
+}
+
+Num fatorDaReimpressao()
+{
+    return Num([](const LayoutContext &c) {
+        const double p = fonteDaMoldura(c).argumentos().percentual;
+        return p > 0 ? p / 100.0 : 1.0;
+    });
+}
+
+Num somaDe(QList<Num> parcelas)
+{
+    return Num([parcelas = std::move(parcelas)](const LayoutContext &c) {
+        double t = 0;
+        for (const Num &n : parcelas)
+            t += n(c);
+        return t;
+    });
 }
 
 } // namespace cv::billoflading::printouts
