@@ -199,6 +199,19 @@ QString consultaGeralDoCnh(const QString &dataSet, const char *comando,
 
 Text cfopDoConhecimento() { return fld("ClasseCfop") + "." + fld("Cfop"); }
 
+Text mesPorExtenso(const Text &data)
+{
+    static const QStringList meses{"JANEIRO", "FEVEREIRO", "MARCO", "ABRIL", "MAIO", "JUNHO",
+                                   "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    return Text([data](const LayoutContext &c) {
+        const QString mes = data(c).mid(3, 2);
+        for (int i = 0; i < meses.size(); ++i)
+            if (mes == QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')))
+                return meses[i];
+        return QString();
+    });
+}
+
 Text linhaCurtaDe(const char *tipo, const char *endereco, const char *numero, int rua)
 {
     return linhaDeEndereco({first(3, fld(QLatin1String(tipo))), first(rua, fld(QLatin1String(endereco))),

@@ -137,6 +137,9 @@ QString consultaGeralDoCnh(const QString &dataSet, const char *comando,
 // ---- texts shared by the 120- to 142-column forms ----------------------------------------
 // ClasseCfop "." Cfop.
 lay::Text cfopDoConhecimento();
+// The month of a date's text by its characters 4-5, "01" to "12", in capitals without accents
+// ("MARCO"); empty for anything else. Day and year are mid(1, 2, ...) and mid(7, 10, ...).
+lay::Text mesPorExtenso(const lay::Text &data);
 // First 3 of the type of street, first `rua` of the street, first 5 of the number, each trimmed.
 lay::Text linhaCurtaDe(const char *tipo, const char *endereco, const char *numero, int rua = 26);
 // Type, blank, street, ", ", number (each trimmed), cut to 37 and trimmed again.
