@@ -141,16 +141,18 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     EXPECT_EQ(codigos.size(), 54);
     EXPECT_EQ(codigos.mid(26, 4), QStringList({"0041", "1000", "1001", "0042"}));
     EXPECT_EQ(codigos.last(), "0067");
-    // with the built layouts back in place, every code but 0001 answers "no layout"
+    // with the built layouts back in place, every code not built answers "no layout"
+    const QStringList construidos{"0001", "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043"};
     for (const auto &[codigo, layout] : anteriores)
         defineLayoutDeConhecimento(codigo, layout);
     for (const QString &codigo : codigos) {
-        if (codigo == "0001")
+        if (construidos.contains(codigo))
             continue;
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_EQ(ImprimeConhecimento("01", "000000000001", codigo, 100).situacao, R::SemLayout);
     }
-    EXPECT_TRUE(layoutDoConhecimentoConstruido("0001"));
+    for (const QString &codigo : construidos)
+        EXPECT_TRUE(layoutDoConhecimentoConstruido(codigo)) << codigo.toStdString();
 }
 
 TEST_F(ImprimeConhecimentoTest, theLayoutsGetTheirArgumentsFromTheTable)
@@ -304,4 +306,35 @@ TEST_F(ImprimeConhecimentoTest, aServerFailureWhileLoadingIsAFailureWithItsMessa
     EXPECT_FALSE(r.mensagem.isEmpty());
     EXPECT_EQ(mensagens.texts, QStringList{r.mensagem});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroughTheHolder)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    f.connection()->exec("Update CONHECIMENTO Set SeloFiscal='SELO77' where Controle='000000000001'");
+    f.connection()->exec("Insert Into IcmsCabrunelCE (PesoDe, PesoAte, TabelaPercentual, FreteMinimo, Taxas, Icms) "
+                         "Values (0, 50, 0, 30, 1.5, 1)");
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    // not the installation whose dispatcher opens the brackets: 1001 opens them itself
+    const R r1001 = ImprimeConhecimento("01", "000000000001", "1001", 100);
+    const R r1000 = ImprimeConhecimento("01", "000000000001", "1000", 100);
+    print::setTextOutputHook(antes);
+
+    EXPECT_EQ(r1001.situacao, R::Impresso) << r1001.mensagem.toStdString();
+    EXPECT_EQ(r1000.situacao, R::Impresso) << r1000.mensagem.toStdString();
+    ASSERT_EQ(saidas.size(), 2);
+    const QStringList g1001 = print::textGrid(saidas[0].pages.first(), saidas[0].settings);
+    EXPECT_EQ(g1001.value(33).mid(5, 10), "     30,00");    // weight 10: the bracket's minimum
+    EXPECT_EQ(g1001.value(33).mid(48, 10), "      1,50");
+    EXPECT_EQ(g1001.value(33).mid(60, 10), "     31,50");
+    EXPECT_EQ(g1001.value(41).mid(46, 6), "SELO77");
+    const QStringList g1000 = print::textGrid(saidas[1].pages.first(), saidas[1].settings);
+    EXPECT_EQ(g1000.value(40).mid(46, 6), "SELO77");
+    EXPECT_FALSE(g1000.join('\n').contains("VENDEDOR"));   // the bill has no payer with a seller
+    EXPECT_EQ(g1000.value(33).mid(60, 10), "    100,00");   // 1000 prints the bill's own total
 }
