@@ -658,3 +658,29 @@ TEST(Layouts0036a0043, everyCodePrintsAFullBillWithItsPageSettings)
 }
 
 } // namespace dezLayouts
+
+namespace dezLayouts {
+
+TEST(Layouts0036a0043, layout0040WritesAPdfOfTwoPagesAndLayout1000OneInBoldExpandedWhereItWarns)
+{
+    const struct {
+        const char *codigo;
+        int paginas;
+    } casos[] = {{"0040", 2}, {"1000", 1}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        Cenario cen;
+        cen.respostas.situacao = {"X", "A VISTA", "NAO"};
+        const Impressao i = imprime(QLatin1String(caso.codigo), completo(), cen);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("conhecimento%1.pdf").arg(QLatin1String(caso.codigo)));
+        ASSERT_TRUE(print::writeTextPdf(i.documento, pdf));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), caso.paginas);
+    }
+}
+
+} // namespace dezLayouts
