@@ -138,11 +138,17 @@ inline constexpr auto TelefoneComercial =
 inline constexpr auto PrimeiraCubagem =
     "Select Altura,Largura,Comprimento,Quantidade,MetragemCubica From ConhecimentoCubagem "
     "where FilialLancamento=:P0 and Controle=:P1 Order By Ordem";
+// The fiscal seal and the vehicle's city and state (ClientDataSet_Geral).
+inline constexpr auto SeloEVeiculo =
+    "Select Cnh.SeloFiscal, Vei.Cidade, Vei.Uf from Conhecimento Cnh left join Veiculo Vei on (Cnh.PlacaDoVeiculo=Vei.Placa) "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The payer's client status (ClientDataSet_Geral1).
+inline constexpr auto SituacaoDoPagador = "Select Cobranca, Condicao, ClienteBloqueado from CLIENTE where Cnpj=:Cnpj";
 
 inline constexpr const char *TodasDoConhecimento[] = {
     CtrcImpNova, CtrcNfImpNova, CtrcObsImpNova, LocalDeColetaEntrega, CalculadoDeAte, ResponsavelPeloFrete, ClientePorCnpj,
     Filial, FilialDestino, Veiculo, DadosDoVeiculo, VeiculoZanquesa, DescricaoZanquesaTabela, Icms, CtrcCubagem, IcmsCabrunelCE,
-    VendedorDoPagador, CodigoDoSetor, TelefoneComercial, PrimeiraCubagem,
+    VendedorDoPagador, CodigoDoSetor, TelefoneComercial, PrimeiraCubagem, SeloEVeiculo, SituacaoDoPagador,
 };
 
 } // namespace cv::billoflading::printouts::consulta

@@ -24,5 +24,15 @@ const print::layout::TextLayout &layout0031();
 const print::layout::TextLayout &layout0032();
 const print::layout::TextLayout &layout0033();
 const print::layout::TextLayout &layout0035();
+const print::layout::TextLayout &layout0036();
+const print::layout::TextLayout &layout0037();
+const print::layout::TextLayout &layout0038();
+const print::layout::TextLayout &layout0039();
+const print::layout::TextLayout &layout0040();
+const print::layout::TextLayout &layout0041();
+const print::layout::TextLayout &layout1000();
+const print::layout::TextLayout &layout1001();
+const print::layout::TextLayout &layout0042();
+const print::layout::TextLayout &layout0043();
 
 } // namespace cv::billoflading::printouts

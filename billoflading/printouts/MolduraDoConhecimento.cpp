@@ -6,6 +6,8 @@
 #include "shell/Config.h"
 
 #include <QMutex>
+#include "shell/Diversos.h"
+#include "shell/Validacao.h"
 
 namespace cv::billoflading::printouts {
 
@@ -17,6 +19,8 @@ namespace {
 // parameter/field pairs.
 constexpr QChar SeparaConsulta = u'?';
 constexpr QChar SeparaParametro = u'&';
+// "ClientDataSet_Geral|Select ...": a general dataset and the statement it is given.
+constexpr QChar SeparaComando = u'|';
 
 const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
 {
@@ -51,7 +55,11 @@ QStringList consultaNoHolder(TForm_Cnh &form, const QString &nome, const QList<s
         throw LayoutError(("no dataset " + nome + " in the holder").toStdString());
     ds->close();
     if (doComando >= 0) {
-        const QString sql = comandoDaConsultaGeral(nome);
+        // a statement registered by consultaGeralDoCnh, or the one the name carries itself
+        // (consultaComComandoDoCnh)
+        QString sql = comandoDaConsultaGeral(nome);
+        if (sql.isEmpty())
+            sql = nome.mid(doComando + 1);
         if (sql.isEmpty())
             throw LayoutError(("no statement for " + nome).toStdString());
         ds->setCommandText(sql);
@@ -105,6 +113,18 @@ FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &arg
                               });
     const shell::TConfig &cfg = shell::Config();
     defineSessao(fonte, {cfg.NomeFantasia, cfg.Filial, cfg.Cidade, cfg.RegimeDeApuracao});
+    fonte.addLookup(SessaoDoConhecimento, [] {
+        const shell::TConfig &config = shell::Config();
+        return QStringList{config.Cidade, config.RegimeDeApuracao};
+    });
+    fonte.addList(FaixasDePeso, form.ClientDataSet_IcmsCabrunelCE);
+    // the dispatcher opens the brackets at one installation only; a layout that reads them
+    // elsewhere opens them itself rather than fail on a closed dataset
+    fonte.addLookup(AbreFaixasDePeso, [f] {
+        if (!f->ClientDataSet_IcmsCabrunelCE->active())
+            f->ClientDataSet_IcmsCabrunelCE->open();
+        return QStringList();
+    });
     return fonte;
 }
 
@@ -261,6 +281,95 @@ Text notasJuntas(int desde, int ate, std::function<QString(const QString &nota)>
         for (int r = qMax(0, desde); r <= ultima; ++r)
             out += forma(c.source.rowText(NotasDoConhecimento, r, QStringLiteral("NotaFiscal")));
         return out;
+    });
+}
+
+Text daSessao(ColunaDaSessao coluna) { return lookupColumn(SessaoDoConhecimento, coluna); }
+
+QString consultaComComandoDoCnh(const QString &dataSet, const char *comando,
+                           std::initializer_list<std::pair<const char *, const char *>> parametroCampo)
+{
+    return consultaDoCnh(dataSet + SeparaComando + QString::fromUtf8(comando), parametroCampo);
+}
+
+Text cfopDoConhecimento() { return fld("ClasseCfop") + "." + fld("Cfop"); }
+
+Text mesPorExtenso(const Text &data)
+{
+    static const QStringList meses{"JANEIRO", "FEVEREIRO", "MARCO", "ABRIL", "MAIO", "JUNHO",
+                                   "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    return Text([data](const LayoutContext &c) {
+        const QString mes = data(c).mid(3, 2);
+        for (int i = 0; i < meses.size(); ++i)
+            if (mes == QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')))
+                return meses[i];
+        return QString();
+    });
+}
+
+Text linhaCurtaDe(const char *tipo, const char *endereco, const char *numero, int rua)
+{
+    return linhaDeEndereco({first(3, fld(QLatin1String(tipo))), first(rua, fld(QLatin1String(endereco))),
+                            first(5, fld(QLatin1String(numero)))});
+}
+
+Text linhaComVirgulaDe(const char *tipo, const char *endereco, const char *numero)
+{
+    return trim(first(37, trim(fld(QLatin1String(tipo))) + " " + trim(fld(QLatin1String(endereco))) + ", "
+                              + trim(fld(QLatin1String(numero)))));
+}
+
+Text primeiraNota() { return rowField(NotasDoConhecimento, 0, QStringLiteral("NotaFiscal")); }
+
+Text notasJuntas(int desde, const QString &antes, const QString &depois, bool comoEstao)
+{
+    return Text([=](const LayoutContext &c) {
+        QString out;
+        for (int r = desde; r < c.source.rowCount(NotasDoConhecimento); ++r) {
+            const QString nota = c.source.rowText(NotasDoConhecimento, r, QStringLiteral("NotaFiscal"));
+            out += antes + (comoEstao ? nota : nota.trimmed()) + depois;
+        }
+        return out;
+    });
+}
+
+Lines observacoesEmPartes(int primeira, int ultimoInicio, int coluna, int largura, int partes)
+{
+    return Lines{.list = ObservacoesDoConhecimento, .item = col(QStringLiteral("Observacao")), .firstLine = primeira,
+                 .lastLine = ultimoInicio + partes - 1, .column = coluna, .width = largura,
+                 .prefixes = QList<Text>(partes, lit(QString()))};
+}
+
+Text documentoSemMascara(const Text &documento)
+{
+    return Text([documento](const LayoutContext &c) { return shell::DesformataDocumento(documento(c)); });
+}
+
+Text textoDaTransparencia()
+{
+    const Text regime = daSessao(RegimeDaSessao);
+    return Text([regime](const LayoutContext &c) {
+        return shell::TextoLeiDaTransparencia(regime(c), c.source.number(QStringLiteral("FreteTotal")),
+                                              c.source.number(QStringLiteral("FreteIcms")),
+                                              c.source.number(QStringLiteral("FreteAliquotaIcms")));
+    });
+}
+
+Num fatorDaReimpressao()
+{
+    return Num([](const LayoutContext &c) {
+        const double p = fonteDaMoldura(c).argumentos().percentual;
+        return p > 0 ? p / 100.0 : 1.0;
+    });
+}
+
+Num somaDe(QList<Num> parcelas)
+{
+    return Num([parcelas = std::move(parcelas)](const LayoutContext &c) {
+        double t = 0;
+        for (const Num &n : parcelas)
+            t += n(c);
+        return t;
     });
 }
 

@@ -150,4 +150,46 @@ lay::Text daSessao(const QString &campo);
 // `forma` gives it, joined.
 lay::Text notasJuntas(int desde, int ate, std::function<QString(const QString &nota)> forma);
 
+// ---- the session as one look-up, general datasets with their statement, weight brackets ---
+// The session record as a look-up (fonteDoHolder fills it; tests add their own).
+inline const QString SessaoDoConhecimento = QStringLiteral("SessaoDoConhecimento");
+enum ColunaDaSessao { CidadeDaSessao, RegimeDaSessao };
+lay::Text daSessao(ColunaDaSessao coluna);
+// The weight brackets of the holder as a list, in the order of their statement; the look-up
+// AbreFaixasDePeso opens them when the dispatcher did not.
+inline const QString FaixasDePeso = QStringLiteral("ClientDataSet_IcmsCabrunelCE");
+inline const QString AbreFaixasDePeso = QStringLiteral("AbreFaixasDePeso");
+// A general dataset of the holder (ClientDataSet_Geral, _Geral1) given `comando` and opened
+// with parameters from fields of the record; read with daConsulta.
+QString consultaComComandoDoCnh(const QString &dataSet, const char *comando,
+                           std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
+
+// ---- texts shared by the 120- to 142-column forms ----------------------------------------
+// ClasseCfop "." Cfop.
+lay::Text cfopDoConhecimento();
+// The month of a date's text by its characters 4-5, "01" to "12", in capitals without accents
+// ("MARCO"); empty for anything else. Day and year are mid(1, 2, ...) and mid(7, 10, ...).
+lay::Text mesPorExtenso(const lay::Text &data);
+// First 3 of the type of street, first `rua` of the street, first 5 of the number, each trimmed.
+lay::Text linhaCurtaDe(const char *tipo, const char *endereco, const char *numero, int rua = 26);
+// Type, blank, street, ", ", number (each trimmed), cut to 37 and trimmed again.
+lay::Text linhaComVirgulaDe(const char *tipo, const char *endereco, const char *numero);
+// NotaFiscal of the first note row as stored.
+lay::Text primeiraNota();
+// NotaFiscal of the note rows from `desde` (0 the first), each between `antes` and `depois`,
+// trimmed unless `comoEstao`.
+lay::Text notasJuntas(int desde, const QString &antes, const QString &depois = {}, bool comoEstao = false);
+// Observations of `partes` lines of `largura` characters each, from `primeira`; none starts
+// after `ultimoInicio`.
+lay::Lines observacoesEmPartes(int primeira, int ultimoInicio, int coluna, int largura, int partes);
+// The document's digits (14 of a CNPJ, 11 of a CPF); empty for any other form.
+lay::Text documentoSemMascara(const lay::Text &documento);
+// The tax-transparency text of the bill's total, ICMS and rate under the session's regime.
+lay::Text textoDaTransparencia();
+
+// ---- numbers of the reduced-percentage reprints ------------------------------------------
+// PercentualDoFrete / 100, or 1 when it is 0 or less.
+lay::Num fatorDaReimpressao();
+lay::Num somaDe(QList<lay::Num> parcelas);
+
 } // namespace cv::billoflading::printouts

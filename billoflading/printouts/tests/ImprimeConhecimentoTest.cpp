@@ -144,7 +144,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     // with the built layouts back in place, every code but the built ones answers "no layout"
     for (const auto &[codigo, layout] : anteriores)
         defineLayoutDeConhecimento(codigo, layout);
-    const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035"};
+    const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
+                                  "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -332,6 +333,13 @@ TEST_F(ImprimeConhecimentoTest, theFormsLookUpSellerSectorPhoneAndCubageOnTheSer
     c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
             "Values ('01', '000000000001', '001', 1.5, 0.8, 2, 3, 7.2)");
 
+TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroughTheHolder)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    f.connection()->exec("Update CONHECIMENTO Set SeloFiscal='SELO77' where Controle='000000000001'");
+    f.connection()->exec("Insert Into IcmsCabrunelCE (PesoDe, PesoAte, TabelaPercentual, FreteMinimo, Taxas, Icms) "
+                         "Values (0, 50, 0, 30, 1.5, 1)");
     QList<print::TextDocument> saidas;
     const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
         saidas << d;
@@ -347,4 +355,21 @@ TEST_F(ImprimeConhecimentoTest, theFormsLookUpSellerSectorPhoneAndCubageOnTheSer
     EXPECT_TRUE(grade(2).contains("33.333.333/0001-33   / Fone:(11)4004-1234 R")) << grade(2).toStdString();
     EXPECT_TRUE(grade(2).contains(" A: 1,5 L: 0,8 C: 2 QT: 3 CUB : 7,2")) << grade(2).toStdString();
     EXPECT_TRUE(grade(2).contains("OP: ANA"));
+    // not the installation whose dispatcher opens the brackets: 1001 opens them itself
+    const R r1001 = ImprimeConhecimento("01", "000000000001", "1001", 100);
+    const R r1000 = ImprimeConhecimento("01", "000000000001", "1000", 100);
+    print::setTextOutputHook(antes);
+
+    EXPECT_EQ(r1001.situacao, R::Impresso) << r1001.mensagem.toStdString();
+    EXPECT_EQ(r1000.situacao, R::Impresso) << r1000.mensagem.toStdString();
+    ASSERT_EQ(saidas.size(), 2);
+    const QStringList g1001 = print::textGrid(saidas[0].pages.first(), saidas[0].settings);
+    EXPECT_EQ(g1001.value(33).mid(5, 10), "     30,00");    // weight 10: the bracket's minimum
+    EXPECT_EQ(g1001.value(33).mid(48, 10), "      1,50");
+    EXPECT_EQ(g1001.value(33).mid(60, 10), "     31,50");
+    EXPECT_EQ(g1001.value(41).mid(46, 6), "SELO77");
+    const QStringList g1000 = print::textGrid(saidas[1].pages.first(), saidas[1].settings);
+    EXPECT_EQ(g1000.value(40).mid(46, 6), "SELO77");
+    EXPECT_FALSE(g1000.join('\n').contains("VENDEDOR"));   // the bill has no payer with a seller
+    EXPECT_EQ(g1000.value(33).mid(60, 10), "    100,00");   // 1000 prints the bill's own total
 }
