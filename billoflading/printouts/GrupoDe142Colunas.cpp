@@ -18,11 +18,6 @@ Text textoDoVeiculo()
     return fld("PlacaDoVeiculo") + "  " + first(6, daConsulta(v, 1)) + " " + first(2, daConsulta(v, 2));
 }
 
-Cond achou(const QString &consulta)
-{
-    return Cond([consulta](const LayoutContext &c) { return !c.source.lookup(consulta).isEmpty(); });
-}
-
 QList<LayoutItem> localDeEntrega(int linha, int coluna)
 {
     const Cond temEntrega = !isNull(QStringLiteral("TipoDeEnderecoEndEntrega"));

@@ -9,8 +9,6 @@ namespace cv::billoflading::printouts::grupo142 {
 QString seloEVeiculo();
 // Plate, two blanks, first 6 of the vehicle's city, a blank, first 2 of its state.
 lay::Text textoDoVeiculo();
-// The look-up found a row.
-lay::Cond achou(const QString &consulta);
 // "LOCAL DE ENTREGA", the short line and the city line from (linha, coluna), when the bill has
 // a delivery address.
 QList<lay::LayoutItem> localDeEntrega(int linha, int coluna);

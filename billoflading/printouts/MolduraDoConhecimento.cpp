@@ -19,8 +19,6 @@ namespace {
 // parameter/field pairs.
 constexpr QChar SeparaConsulta = u'?';
 constexpr QChar SeparaParametro = u'&';
-// "ClientDataSet_Geral|Select ...": a general dataset and the statement it is given.
-constexpr QChar SeparaComando = u'|';
 
 const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
 {
@@ -30,7 +28,8 @@ const FonteDoConhecimento &fonteDaMoldura(const LayoutContext &c)
     return *f;
 }
 
-// "ClientDataSet_Geral:Nome" and its statement; filled as the layout tables are built.
+// "ClientDataSet_Geral:Nome" and its statement, filled as the layout tables are built; or
+// "ClientDataSet_Geral:Select ...", a general dataset and the statement it is given.
 constexpr QChar SeparaComando = u':';
 QHash<QString, QString> &consultasGeraisDoCnh()
 {

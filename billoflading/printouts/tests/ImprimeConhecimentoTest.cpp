@@ -333,13 +333,6 @@ TEST_F(ImprimeConhecimentoTest, theFormsLookUpSellerSectorPhoneAndCubageOnTheSer
     c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
             "Values ('01', '000000000001', '001', 1.5, 0.8, 2, 3, 7.2)");
 
-TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroughTheHolder)
-{
-    for (const auto &[codigo, layout] : anteriores)
-        defineLayoutDeConhecimento(codigo, layout);
-    f.connection()->exec("Update CONHECIMENTO Set SeloFiscal='SELO77' where Controle='000000000001'");
-    f.connection()->exec("Insert Into IcmsCabrunelCE (PesoDe, PesoAte, TabelaPercentual, FreteMinimo, Taxas, Icms) "
-                         "Values (0, 50, 0, 30, 1.5, 1)");
     QList<print::TextDocument> saidas;
     const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
         saidas << d;
@@ -355,6 +348,20 @@ TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroug
     EXPECT_TRUE(grade(2).contains("33.333.333/0001-33   / Fone:(11)4004-1234 R")) << grade(2).toStdString();
     EXPECT_TRUE(grade(2).contains(" A: 1,5 L: 0,8 C: 2 QT: 3 CUB : 7,2")) << grade(2).toStdString();
     EXPECT_TRUE(grade(2).contains("OP: ANA"));
+}
+
+TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroughTheHolder)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    f.connection()->exec("Update CONHECIMENTO Set SeloFiscal='SELO77' where Controle='000000000001'");
+    f.connection()->exec("Insert Into IcmsCabrunelCE (PesoDe, PesoAte, TabelaPercentual, FreteMinimo, Taxas, Icms) "
+                         "Values (0, 50, 0, 30, 1.5, 1)");
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
     // not the installation whose dispatcher opens the brackets: 1001 opens them itself
     const R r1001 = ImprimeConhecimento("01", "000000000001", "1001", 100);
     const R r1000 = ImprimeConhecimento("01", "000000000001", "1000", 100);
