@@ -28,4 +28,15 @@ inline bool abreFaixasDePeso(const QString &nomeFantasia, const QString &filial)
 // The minuta page report of code 0063 previews instead of printing straight away.
 inline bool visualizaMinuta0063(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"FRONDILEX", "ZNQ"}); }
 
+// Layout 0004: the branch header at 17 cpi, for branches "02" and "05" of LONVERDE (name and
+// branch compared exactly, untrimmed).
+inline bool cabecalhoDaFilial0004(const QString &nomeFantasia, const QString &filial)
+{
+    return nomeFantasia == QLatin1String("LONVERDE") && (filial == QLatin1String("02") || filial == QLatin1String("05"));
+}
+// Layout 0004: LONVERDE prints the rate and the ICMS amount by the amount mask and a commission
+// line that moves the tail down one line; FELQUIRO prints the rate as a whole percentage.
+inline bool icmsEComissaoLonverde0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"LONVERDE"}); }
+inline bool icmsFelquiro0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"FELQUIRO"}); }
+
 } // namespace cv::billoflading::printouts::instalacao

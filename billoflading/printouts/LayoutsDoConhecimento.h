@@ -14,5 +14,13 @@ LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo);
 const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo);
 
 const print::layout::TextLayout &layout0001();
+const print::layout::TextLayout &layout0002();
+const print::layout::TextLayout &layout0003();
+const print::layout::TextLayout &layout0004();
+const print::layout::TextLayout &layout0005();
+const print::layout::TextLayout &layout0007();
+const print::layout::TextLayout &layout0008();
+const print::layout::TextLayout &layout0011();
+const print::layout::TextLayout &layout0012();
 
 } // namespace cv::billoflading::printouts
