@@ -1,6 +1,7 @@
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
 
 #include "billoflading/printouts/Cnh.h"
+#include "billoflading/printouts/Consultas.h"
 #include "platform/data/ClientDataSet.h"
 #include "shell/Config.h"
 #include "shell/Diversos.h"

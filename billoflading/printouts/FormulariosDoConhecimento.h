@@ -18,15 +18,7 @@ inline const QString NotasDaTabelaDoConhecimento = QStringLiteral("ConhecimentoN
 inline const QString InicioDaVigenciaDaTabela = QStringLiteral("InicioDaVigenciaDaTabela");
 inline const QString DescricaoDoServicoDoConhecimento = QStringLiteral("DescricaoDoServicoDoConhecimento");
 
-namespace consulta {
-inline constexpr auto NotasDaTabela =
-    "Select NotaFiscal, Volumes, Peso, ValorDaNota From ConhecimentoNotaFiscal Where FilialLancamento=:FilialLancamento  "
-    "and Controle=:Controle";
-inline constexpr auto InicioDaVigencia = "Select PeriodoInicial from TabelaDeFreteVigencia where Tabela=:Tabela and Vigencia=:Vigencia";
-inline constexpr auto DescricaoDoServico = "Select Descricao from ConhecimentoServico where Servico=:Servico";
-} // namespace consulta
-
-// Opens the invoice table's rows in ClientDataSet_Geral for the list, and hands the source the
+// Opens (statements in Consultas.h) the invoice table's rows in ClientDataSet_Geral for the list, and hands the source the
 // two look-ups (ClientDataSet_Geral1, then ClientDataSet_Geral, opened when a layout reads them).
 void preparaConsultasGerais(TForm_Cnh &form, FonteDoConhecimento &fonte);
 // The dispatcher's entry for a table layout that reads them.

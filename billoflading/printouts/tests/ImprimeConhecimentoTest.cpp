@@ -141,16 +141,18 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     EXPECT_EQ(codigos.size(), 54);
     EXPECT_EQ(codigos.mid(26, 4), QStringList({"0041", "1000", "1001", "0042"}));
     EXPECT_EQ(codigos.last(), "0067");
-    // with the built layouts back in place, every code but 0001 answers "no layout"
+    // with the built layouts back in place, every code not built yet answers "no layout"
+    const QStringList construidos{"0001", "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012"};
     for (const auto &[codigo, layout] : anteriores)
         defineLayoutDeConhecimento(codigo, layout);
     for (const QString &codigo : codigos) {
-        if (codigo == "0001")
+        if (construidos.contains(codigo))
             continue;
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_EQ(ImprimeConhecimento("01", "000000000001", codigo, 100).situacao, R::SemLayout);
     }
-    EXPECT_TRUE(layoutDoConhecimentoConstruido("0001"));
+    for (const QString &codigo : construidos)
+        EXPECT_TRUE(layoutDoConhecimentoConstruido(codigo)) << codigo.toStdString();
 }
 
 TEST_F(ImprimeConhecimentoTest, theLayoutsGetTheirArgumentsFromTheTable)
@@ -304,4 +306,36 @@ TEST_F(ImprimeConhecimentoTest, aServerFailureWhileLoadingIsAFailureWithItsMessa
     EXPECT_FALSE(r.mensagem.isEmpty());
     EXPECT_EQ(mensagens.texts, QStringList{r.mensagem});
     EXPECT_TRUE(chamadas.isEmpty());
+}
+
+TEST_F(ImprimeConhecimentoTest, layoutsReadingTheGeneralDatasetsGetTheServersInvoicesValidityAndService)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update ConhecimentoNotaFiscal Set ValorDaNota=1500.5, Volumes=3, Peso=250 where Controle='000000000001'");
+    c->exec("Update CONHECIMENTO Set Tabela='TAB1', Vigencia='001', Rota='R1', Tarifa='T1' where Controle='000000000001'");
+    c->exec("Insert Into TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) Values ('TAB1', '001', :D)",
+            {{"D", QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    c->exec("Insert Into CONHECIMENTOSERVICO (Servico, Descricao) Values ('01', 'TRANSPORTE RODOVIARIO')");
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    const R r0002 = ImprimeConhecimento("01", "000000000001", "0002", 100);
+    const R r0011 = ImprimeConhecimento("01", "000000000001", "0011", 100);
+    print::setTextOutputHook(antes);
+
+    EXPECT_EQ(r0002.situacao, R::Impresso) << r0002.mensagem.toStdString();
+    EXPECT_EQ(r0011.situacao, R::Impresso) << r0011.mensagem.toStdString();
+    ASSERT_EQ(saidas.size(), 2);
+    const QStringList g2 = print::textGrid(saidas[0].pages.first(), saidas[0].settings);
+    EXPECT_EQ(g2.value(20).mid(1, 30), "000101" + QString(15, u' ') + "1.500,50 ");
+    EXPECT_EQ(g2.value(20).mid(96, 10), "       250");
+    EXPECT_EQ(g2.value(21).mid(1, 6), "000102");
+    EXPECT_EQ(saidas[1].settings.title, "CTRC NR: 000111");
+    const QStringList g11 = print::textGrid(saidas[1].pages.first(), saidas[1].settings);
+    EXPECT_EQ(g11.value(19).mid(3), "01-TRANSPORTE000101 000102");
+    EXPECT_EQ(g11.value(12).mid(47, 16), "01/03/2026-R1/T1");
 }
