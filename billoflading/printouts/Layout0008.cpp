@@ -1,5 +1,6 @@
 // Layout 0008: a bill of lading on a continuous form of 33 lines at 12 cpi and 6 lines per inch,
-// with two fixed lines for the origin branches "08" and "06" whose wording is the installation's.
+// with two fixed lines for the origin branches "08" and "06" whose wording is the installation's:
+// CARROVELOX_CONHECIMENTO0008_FILIAL08_LINHA1 and _LINHA2 (and FILIAL06), neutral texts when unset.
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 

@@ -559,4 +559,26 @@ TEST(LayoutsDeFormularios, everyCodePrintsAFullBillAndAnEmptyOneWithItsSettings)
     }
 }
 
+TEST(LayoutsDeFormularios, the0008BranchLinesTakeTheInstallationsWording)
+{
+    const QByteArray linha1("CARROVELOX_CONHECIMENTO0008_FILIAL06_LINHA1"), linha2("CARROVELOX_CONHECIMENTO0008_FILIAL06_LINHA2");
+    qputenv(linha1.constData(), "NOVA I.E. 123.456.789");
+    qputenv(linha2.constData(), "RUA NOVA 1 - CENTRO - CAMPINAS - SP");
+    Formulario f = formularioCompleto();
+    f.define(QStringLiteral("FilialOrigem"), "06");
+    const Impressao i = imprime(QStringLiteral("0008"), f);
+    qunsetenv(linha1.constData());
+    qunsetenv(linha2.constData());
+    EXPECT_EQ(i.grade.value(28).mid(5), "NOVA I.E. 123.456.789");
+    EXPECT_EQ(i.grade.value(29).mid(5), "RUA NOVA 1 - CENTRO - CAMPINAS - SP");
+    EXPECT_EQ(i.grade.value(30).mid(5), "PORTARIA 2");
+    EXPECT_FALSE(i.texto().contains(u"NOVO ENDERECO"));
+    // the second line at 17 cpi
+    bool estreita = false;
+    for (const print::TextCell &c : i.documento.pages.first().cells)
+        if (c.line == 30 && c.column == 6)
+            estreita = c.style == print::Cpi17;
+    EXPECT_TRUE(estreita);
+}
+
 } // namespace teste_dos_formularios
