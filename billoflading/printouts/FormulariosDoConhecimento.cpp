@@ -12,7 +12,7 @@ using namespace cv::print::layout;
 
 namespace {
 
-// The first column of the dataset's first row after opening it with the statement; empty when none.
+// The columns of the dataset's first row after opening it with the statement; empty when none.
 QStringList primeiraLinhaGeral(data::ClientDataSet *ds, const char *sql, const QList<std::pair<QString, QString>> &params)
 {
     ds->close();

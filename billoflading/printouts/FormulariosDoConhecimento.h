@@ -20,6 +20,8 @@ inline const QString DescricaoDoServicoDoConhecimento = QStringLiteral("Descrica
 
 // Opens (statements in Consultas.h) the invoice table's rows in ClientDataSet_Geral for the list, and hands the source the
 // two look-ups (ClientDataSet_Geral1, then ClientDataSet_Geral, opened when a layout reads them).
+// The service's description reopens ClientDataSet_Geral: a layout reads it or the invoice list,
+// never both.
 void preparaConsultasGerais(TForm_Cnh &form, FonteDoConhecimento &fonte);
 // The dispatcher's entry for a table layout that reads them.
 LayoutDeConhecimento layoutDeTextoComConsultas(const lay::TextLayout &(*tabela)());
