@@ -457,6 +457,8 @@ TEST(LayoutsDeFormularios, edgeCasesPrintWhereTheFormsExpectThem)
          {{13, 48, "F.I "}}, {"01/03/2026"}},
         {"0011: cubed weight above the weight", "0011", [](Formulario &f, Sessao &) { f.define("PesoCubado", 3000.25); },
          {{15, 67, " P.Cubado= 3000,25"}}},
+        {"0011: cubed weight below the weight", "0011", [](Formulario &f, Sessao &) { f.define("PesoCubado", 2499.5); },
+         {{15, 67, " P.Cubado= * "}}, {"2499"}},
         {"0011: cubed weight equal to the weight", "0011", [](Formulario &f, Sessao &) { f.define("PesoCubado", 2500.0); },
          {{15, 67, " P.Cubado= * "}}},
         {"0011: without a consignatário name the redispatch carrier", "0011",
@@ -579,6 +581,18 @@ TEST(LayoutsDeFormularios, the0008BranchLinesTakeTheInstallationsWording)
         if (c.line == 30 && c.column == 6)
             estreita = c.style == print::Cpi17;
     EXPECT_TRUE(estreita);
+}
+
+TEST(LayoutsDeFormularios, the0007SubstitutionLineIsBoldAndTheRestIsNot)
+{
+    Formulario f = formularioCompleto();
+    f.define(QStringLiteral("FreteTotalSubstituicao"), 1300.0);
+    const Impressao i = imprime(QStringLiteral("0007"), f);
+    QList<std::pair<int, int>> negritos;
+    for (const print::TextCell &c : i.documento.pages.first().cells)
+        if (c.style & print::Bold)
+            negritos.append({c.line, c.column});
+    EXPECT_EQ(negritos, (QList<std::pair<int, int>>{{26, 67}, {26, 86}}));
 }
 
 } // namespace teste_dos_formularios
