@@ -22,7 +22,8 @@ const TextLayout &layout0004()
             return cell(linha, coluna, corte > 0 ? first(corte, fld(QLatin1String(campo))) : fld(QLatin1String(campo)));
         };
         const auto endereco = [](int linha, int coluna, const char *tipo, const char *rua, const char *numero) {
-            return cell(linha, coluna, linhaDeEndereco({fld(QLatin1String(tipo)), first(28, fld(QLatin1String(rua))), fld(QLatin1String(numero))}));
+            return cell(linha, coluna,
+                        linhaDeEndereco({fld(QLatin1String(tipo)), first(28, fld(QLatin1String(rua))), fld(QLatin1String(numero))}));
         };
         const Cond cabecalho = daInstalacao(instalacao::cabecalhoDaFilial0004);
         const Cond lonverde = daInstalacao(instalacao::icmsEComissaoLonverde0004);

@@ -17,7 +17,6 @@ const TextLayout &layout0011()
         const auto tres = [](const QString &s) {
             return linhaDeEndereco({fld("TipoDeEndereco" + s), fld("Endereco" + s), fld("Numero" + s)});
         };
-        const auto campo = [](const char *nome) { return Num([n = QString::fromLatin1(nome)](const LayoutContext &c) { return c.source.number(n); }); };
         // N: the net freight; T: the weight in tonnes
         const Num liquido([](const LayoutContext &c) {
             return c.source.number(QStringLiteral("FreteTotal")) - c.source.number(QStringLiteral("FreteIcms"));
@@ -72,8 +71,8 @@ const TextLayout &layout0011()
                 cell(13, 48, "F.I").when(freteInformado),
                 // a ratio whose divisor is zero is left out
                 razao(14, 50, MascaraValor, liquido, toneladas),
-                razao(14, 60, MascaraValor, liquido, campo("MetragemCubica")),
-                razao(14, 70, MascaraValor, liquido, campo("ValorDaNota"), 100),
+                razao(14, 60, MascaraValor, liquido, num("MetragemCubica")),
+                razao(14, 70, MascaraValor, liquido, num("ValorDaNota"), 100),
                 cell(15, 48, fld("FilialDestino") + "-" + fld("SiglaFilDestino")),
                 cell(15, 58, "M3= " + fld("MetragemCubica")),
                 cell(15, 67, " P.Cubado= *").when(!numeroMenorQue(QStringLiteral("Peso"), QStringLiteral("PesoCubado"))),
