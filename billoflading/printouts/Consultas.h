@@ -151,4 +151,13 @@ inline constexpr const char *TodasDoConhecimento[] = {
     VendedorDoPagador, CodigoDoSetor, TelefoneComercial, PrimeiraCubagem, SeloEVeiculo, SituacaoDoPagador,
 };
 
+// What some continuous-form layouts read besides: the bill's invoices again, the freight table
+// validity's start and the service's description (through ClientDataSet_Geral and _Geral1).
+inline constexpr auto NotasDaTabela =
+    "Select NotaFiscal, Volumes, Peso, ValorDaNota From ConhecimentoNotaFiscal Where FilialLancamento=:FilialLancamento  "
+    "and Controle=:Controle";
+inline constexpr auto InicioDaVigencia = "Select PeriodoInicial from TabelaDeFreteVigencia where Tabela=:Tabela and Vigencia=:Vigencia";
+inline constexpr auto DescricaoDoServico = "Select Descricao from ConhecimentoServico where Servico=:Servico";
+inline constexpr const char *DosFormularios[] = {NotasDaTabela, InicioDaVigencia, DescricaoDoServico};
+
 } // namespace cv::billoflading::printouts::consulta

@@ -1,5 +1,6 @@
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 
+#include "billoflading/printouts/FormulariosDoConhecimento.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
 #include <QHash>
@@ -27,8 +28,18 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
         {QStringLiteral("1001"), layout1001},
         {QStringLiteral("0042"), layout0042},
         {QStringLiteral("0043"), layout0043},
+        {QStringLiteral("0002"), layout0002}, {QStringLiteral("0003"), layout0003}, {QStringLiteral("0004"), layout0004},
+        {QStringLiteral("0005"), layout0005}, {QStringLiteral("0007"), layout0007}, {QStringLiteral("0008"), layout0008},
+        {QStringLiteral("0011"), layout0011}, {QStringLiteral("0012"), layout0012},
     };
     return tabelas;
+}
+
+// The layouts that read the holder's general datasets (FormulariosDoConhecimento.h).
+bool leConsultasGerais(const QString &codigo)
+{
+    static const QStringList codigos{QStringLiteral("0002"), QStringLiteral("0003"), QStringLiteral("0011")};
+    return codigos.contains(codigo);
 }
 
 } // namespace
@@ -42,7 +53,7 @@ const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo)
 LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo)
 {
     if (const auto f = tabelasDeTexto().value(codigo))
-        return layoutDeTexto(f);
+        return leConsultasGerais(codigo) ? layoutDeTextoComConsultas(f) : layoutDeTexto(f);
     return {};
 }
 

@@ -34,5 +34,13 @@ const print::layout::TextLayout &layout1000();
 const print::layout::TextLayout &layout1001();
 const print::layout::TextLayout &layout0042();
 const print::layout::TextLayout &layout0043();
+const print::layout::TextLayout &layout0002();
+const print::layout::TextLayout &layout0003();
+const print::layout::TextLayout &layout0004();
+const print::layout::TextLayout &layout0005();
+const print::layout::TextLayout &layout0007();
+const print::layout::TextLayout &layout0008();
+const print::layout::TextLayout &layout0011();
+const print::layout::TextLayout &layout0012();
 
 } // namespace cv::billoflading::printouts

@@ -329,7 +329,7 @@ struct ItemRenderer {
                 line = x.nextPageLine;
             }
         };
-        for (int r = 0; r < count && !full(); ++r) {
+        for (int r = qMax(0, x.firstRow); r < count && !full(); ++r) {
             const LayoutContext rc = rowContext(c, x.list, r);
             const QString text = x.item(rc);
             if (x.stopAtBlank && text.trimmed().isEmpty())

@@ -208,6 +208,7 @@ QList<Place> consecutive(LinePos line, int column, int count);
 // `stopAtBlank` ends the list at the first blank row. The running line ends on the line after
 // the last one printed when `movesRunning`. Without a last line, `nextPageLine` makes a list
 // that passes the page's last line go on on a new page from that line (0: past the page).
+// `firstRow` skips the list's rows before it (a list whose first row prints elsewhere).
 struct Lines {
     QString list;
     Text item;
@@ -222,6 +223,7 @@ struct Lines {
     int style = 0;
     Cond condition;
     int nextPageLine = 0;
+    int firstRow = 0;
 };
 
 // Sets the running line (absolute, or relative to itself).

@@ -145,7 +145,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     for (const auto &[codigo, layout] : anteriores)
         defineLayoutDeConhecimento(codigo, layout);
     const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
-                                  "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043"};
+                                  "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
+                                  "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -379,4 +380,36 @@ TEST_F(ImprimeConhecimentoTest, the142ColumnFormsReadTheSealAndTheBracketsThroug
     EXPECT_EQ(g1000.value(40).mid(46, 6), "SELO77");
     EXPECT_FALSE(g1000.join('\n').contains("VENDEDOR"));   // the bill has no payer with a seller
     EXPECT_EQ(g1000.value(33).mid(60, 10), "    100,00");   // 1000 prints the bill's own total
+}
+
+TEST_F(ImprimeConhecimentoTest, layoutsReadingTheGeneralDatasetsGetTheServersInvoicesValidityAndService)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update ConhecimentoNotaFiscal Set ValorDaNota=1500.5, Volumes=3, Peso=250 where Controle='000000000001'");
+    c->exec("Update CONHECIMENTO Set Tabela='TAB1', Vigencia='001', Rota='R1', Tarifa='T1' where Controle='000000000001'");
+    c->exec("Insert Into TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) Values ('TAB1', '001', :D)",
+            {{"D", QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    c->exec("Insert Into CONHECIMENTOSERVICO (Servico, Descricao) Values ('01', 'TRANSPORTE RODOVIARIO')");
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    const R r0002 = ImprimeConhecimento("01", "000000000001", "0002", 100);
+    const R r0011 = ImprimeConhecimento("01", "000000000001", "0011", 100);
+    print::setTextOutputHook(antes);
+
+    EXPECT_EQ(r0002.situacao, R::Impresso) << r0002.mensagem.toStdString();
+    EXPECT_EQ(r0011.situacao, R::Impresso) << r0011.mensagem.toStdString();
+    ASSERT_EQ(saidas.size(), 2);
+    const QStringList g2 = print::textGrid(saidas[0].pages.first(), saidas[0].settings);
+    EXPECT_EQ(g2.value(20).mid(1, 30), "000101" + QString(15, u' ') + "1.500,50 ");
+    EXPECT_EQ(g2.value(20).mid(96, 10), "       250");
+    EXPECT_EQ(g2.value(21).mid(1, 6), "000102");
+    EXPECT_EQ(saidas[1].settings.title, "CTRC NR: 000111");
+    const QStringList g11 = print::textGrid(saidas[1].pages.first(), saidas[1].settings);
+    EXPECT_EQ(g11.value(19).mid(3), "01-TRANSPORTE000101 000102");
+    EXPECT_EQ(g11.value(12).mid(47, 16), "01/03/2026-R1/T1");
 }

@@ -283,3 +283,18 @@ TEST_F(ImpressaoDeConhecimentoNoBanco, theWeightBracketsComeInWeightOrder)
         minimos << r.value(p.indexOf("FreteMinimo")).toDouble();
     EXPECT_EQ(minimos, QList<double>({5.0, 10.0, 30.0}));
 }
+
+TEST_F(ImpressaoDeConhecimentoNoBanco, theContinuousFormStatementsRunOnTheEngine)
+{
+    static const QRegularExpression parametroDoFormulario(QStringLiteral(":([A-Za-z0-9_]+)"));
+    for (const char *texto : billoflading::printouts::consulta::DosFormularios) {
+        const QString sql = QString::fromUtf8(texto);
+        data::Params ps;
+        for (auto it = parametroDoFormulario.globalMatch(sql); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            if (!std::any_of(ps.begin(), ps.end(), [&](const data::Param &p) { return p.name == nome; }))
+                ps.append(P(nome, QStringLiteral("01")));
+        }
+        EXPECT_NO_THROW(conn->query(sql, ps)) << texto;
+    }
+}
