@@ -75,15 +75,6 @@ Cond daInstalacao(bool (*regra)(const QString &, const QString &))
     return Cond([regra](const LayoutContext &) { return regra(shell::Config().NomeFantasia, shell::Config().Filial); });
 }
 
-Text textoDaTransparencia()
-{
-    return Text([](const LayoutContext &c) {
-        return shell::TextoLeiDaTransparencia(shell::Config().RegimeDeApuracao, c.source.number(QStringLiteral("FreteTotal")),
-                                              c.source.number(QStringLiteral("FreteIcms")),
-                                              c.source.number(QStringLiteral("FreteAliquotaIcms")));
-    });
-}
-
 Text textoDaLista(const QString &lista, const QString &campo, const QString &antes, const QString &depois, int desde)
 {
     return Text([=](const LayoutContext &c) {

@@ -30,8 +30,6 @@ LayoutDeConhecimento layoutDeTextoComConsultas(const lay::TextLayout &(*tabela)(
 lay::Text daSessao(QString shell::TConfig::*campo);
 // A rule of the installation over the session's NomeFantasia and Filial (Instalacao.h).
 lay::Cond daInstalacao(bool (*regra)(const QString &nomeFantasia, const QString &filial));
-// The tax transparency text for the session's regime, FreteTotal, FreteIcms and FreteAliquotaIcms.
-lay::Text textoDaTransparencia();
 // The list's rows from `desde` (from 0), each `antes` + the field trimmed + `depois`, joined.
 lay::Text textoDaLista(const QString &lista, const QString &campo, const QString &antes, const QString &depois, int desde = 0);
 // The dispatch table's prefix followed by the bill's Conhecimento trimmed.

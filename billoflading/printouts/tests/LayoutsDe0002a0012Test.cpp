@@ -242,6 +242,8 @@ Impressao imprime(const QString &codigo, const Formulario &f, const Sessao &sess
         return QStringList();
     });
     fonte.addList(NotasDaTabelaDoConhecimento, &notas);
+    // the session record as the holder's source gives it (the transparency text reads its regime)
+    fonte.addLookup(SessaoDoConhecimento, [] { return QStringList{shell::Config().Cidade, shell::Config().RegimeDeApuracao}; });
     fonte.addLookup(InicioDaVigenciaDaTabela, [&] { return f.inicioDaVigencia.isEmpty() ? QStringList() : QStringList{f.inicioDaVigencia}; });
     fonte.addLookup(DescricaoDoServicoDoConhecimento, [&] { return QStringList{f.descricaoDoServico}; });
     const print::TextJob job = print::layout::renderLayout(*tabela, fonte, false);
@@ -288,7 +290,7 @@ void semConsignatario(Formulario &f)
     f.define(QStringLiteral("CnpjConsignatario"), Remetente);
 }
 
-TEST(LayoutsDeFormularios, layout0004AtLonverdeBranch02MatchesItsGoldenPage)
+TEST(LayoutsDe0002a0012, layout0004AtLonverdeBranch02MatchesItsGoldenPage)
 {
     const Impressao i = imprime(QStringLiteral("0004"), formularioCompleto());
     EXPECT_TRUE(test::matchesGolden(i.grade, QStringLiteral("billoflading/printouts/tests/golden/conhecimento0004.txt")));
@@ -302,14 +304,14 @@ TEST(LayoutsDeFormularios, layout0004AtLonverdeBranch02MatchesItsGoldenPage)
     EXPECT_EQ(cabecalho, 4);
 }
 
-TEST(LayoutsDeFormularios, layout0011MatchesItsGoldenPage)
+TEST(LayoutsDe0002a0012, layout0011MatchesItsGoldenPage)
 {
     const Impressao i = imprime(QStringLiteral("0011"), formularioCompleto());
     EXPECT_TRUE(test::matchesGolden(i.grade, QStringLiteral("billoflading/printouts/tests/golden/conhecimento0011.txt")));
     EXPECT_EQ(i.documento.settings.title, "CTRC NR: 123456");
 }
 
-TEST(LayoutsDeFormularios, edgeCasesPrintWhereTheFormsExpectThem)
+TEST(LayoutsDe0002a0012, edgeCasesPrintWhereTheFormsExpectThem)
 {
     const QList<Caso> casos{
         // 0002 ------------------------------------------------------------------------------------
@@ -501,14 +503,14 @@ TEST(LayoutsDeFormularios, edgeCasesPrintWhereTheFormsExpectThem)
     }
 }
 
-TEST(LayoutsDeFormularios, the0002VehicleAndTariffAreLookedUpByTheBillsFields)
+TEST(LayoutsDe0002a0012, the0002VehicleAndTariffAreLookedUpByTheBillsFields)
 {
     const Impressao i = imprime(QStringLiteral("0002"), formularioCompleto());
     EXPECT_EQ(i.consultas, (QStringList{"ClientDataSet_Veiculo?P0= ABC1D23 ",
                                         "ClientDataSet_DescricaoZanquesaTabela?Tabela=0001&Vigencia=0002&Rota=R1&Tarifa=T9"}));
 }
 
-TEST(LayoutsDeFormularios, everyCodePrintsAFullBillAndAnEmptyOneWithItsSettings)
+TEST(LayoutsDe0002a0012, everyCodePrintsAFullBillAndAnEmptyOneWithItsSettings)
 {
     const struct {
         const char *codigo;
@@ -561,7 +563,7 @@ TEST(LayoutsDeFormularios, everyCodePrintsAFullBillAndAnEmptyOneWithItsSettings)
     }
 }
 
-TEST(LayoutsDeFormularios, the0008BranchLinesTakeTheInstallationsWording)
+TEST(LayoutsDe0002a0012, the0008BranchLinesTakeTheInstallationsWording)
 {
     const QByteArray linha1("CARROVELOX_CONHECIMENTO0008_FILIAL06_LINHA1"), linha2("CARROVELOX_CONHECIMENTO0008_FILIAL06_LINHA2");
     qputenv(linha1.constData(), "NOVA I.E. 123.456.789");
@@ -583,7 +585,7 @@ TEST(LayoutsDeFormularios, the0008BranchLinesTakeTheInstallationsWording)
     EXPECT_TRUE(estreita);
 }
 
-TEST(LayoutsDeFormularios, the0007SubstitutionLineIsBoldAndTheRestIsNot)
+TEST(LayoutsDe0002a0012, the0007SubstitutionLineIsBoldAndTheRestIsNot)
 {
     Formulario f = formularioCompleto();
     f.define(QStringLiteral("FreteTotalSubstituicao"), 1300.0);
