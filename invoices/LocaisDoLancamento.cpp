@@ -144,7 +144,7 @@ TForm_NotaFiscalAlteraCidade::TForm_NotaFiscalAlteraCidade(remote::ConnectionBro
     Label_Encontradas = new QLabel(this);
     Label_Encontradas->setObjectName(QStringLiteral("Label_Encontradas"));
     achada->addWidget(BitBtn_Anterior);
-    achada->addWidget(Edit_CidadeEncontrada);
+    achada->addWidget(Edit_CidadeEncontrada, 1);
     achada->addWidget(BitBtn_Proximo);
     achada->addWidget(Label_Encontradas);
     l->addLayout(achada);

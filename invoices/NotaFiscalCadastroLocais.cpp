@@ -143,9 +143,10 @@ void TForm_NotaFiscalCadastro::montaLocais()
             ui::showMessage(erro.message());
         }
     });
-    connect(ClientDataSet_Conhecimento, &ClientDataSet::scrolled, this, [this] {
-        Label_SiglaFilialDestino->setText(campo(ClientDataSet_FilialDestino, "Sigla").trimmed());
-    });
+    // the abbreviation follows every reopening of the destination branch, a loaded bill's included
+    ClientDataSet_FilialDestino->afterOpen = [this](ClientDataSet &ds) {
+        Label_SiglaFilialDestino->setText(campo(&ds, "Sigla").trimmed());
+    };
 }
 
 QList<QVariantList> TForm_NotaFiscalCadastro::linhasDe(const QString &sql, const QList<std::pair<QString, QVariant>> &params)
@@ -278,7 +279,6 @@ void TForm_NotaFiscalCadastro::ClientDataSet_ConhecimentoFilialDestinoChange()
     ClientDataSet *c = ClientDataSet_Conhecimento;
     const QString nova = campo(c, "FilialDestino");
     reabre(ClientDataSet_FilialDestino, q::FilialDestino, {nova});
-    Label_SiglaFilialDestino->setText(campo(ClientDataSet_FilialDestino, "Sigla").trimmed());
     reabre(ClientDataSet_Transbordo, q::Transbordo, {campo(c, "FilialOrigem"), nova});
     ClientDataSet *e = ClientDataSet_CnhAEmbarcar;
     if (e->active() && !e->isEmpty()) {

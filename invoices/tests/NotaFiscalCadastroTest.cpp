@@ -1289,6 +1289,8 @@ TEST_F(Locais, embarkationAndAutomaticRedispatchFollowTheDestinationBranch)
          "VALUES ('01','01','000000000004','01','02','AGUARDANDO ENTREGA')");
     exec("INSERT INTO FILIALTRANSBORDO (FilialOrigem, FilialDestino, FilialTransbordo) VALUES ('01','05','03')");
     exec("INSERT INTO FilialRedespacho (FilialOrigem, FilialDestino, CnpjRedespacho) VALUES ('01','01','RED-A'), ('01','05','RED-B')");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '05', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='05')");
+    exec("UPDATE FILIAL SET Sigla='CINCO' WHERE Filial='05'");
     struct Caso {
         const char *instalacao, *automatico, *nova, *situacao, *transbordo, *redespacho;
     } casos[] = {
@@ -1308,6 +1310,8 @@ TEST_F(Locais, embarkationAndAutomaticRedispatchFollowTheDestinationBranch)
         c->edit();
         c->fieldByName(QStringLiteral("FilialDestino"))->setAsString(QLatin1String(k.nova));
         EXPECT_EQ(get(e, "FilialDestino"), QLatin1String(k.nova));
+        if (QLatin1String(k.nova) == QLatin1String("05"))
+            EXPECT_EQ(t->Label_SiglaFilialDestino->text(), "CINCO");
         EXPECT_EQ(get(e, "Situacao"), QLatin1String(k.situacao));
         EXPECT_EQ(get(e, "Transbordo"), QLatin1String(k.transbordo));
         EXPECT_EQ(get(c, "CnpjRedespacho"), QLatin1String(k.redespacho));
