@@ -5,6 +5,7 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "freight/NotaEmLancamento.h"
+#include "invoices/Instalacao.h"
 #include "invoices/LocaisDoLancamento.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "platform/data/ClientDataSet.h"
@@ -1348,6 +1349,86 @@ TEST_F(Locais, cfopAsksForAMissingTakerClassificationAndTheIcmsRemarkIsKeptOnce)
     EXPECT_EQ(get(o, "Observacao"), "VIDE SUBSTITUICAO A");
     t->ObservacaoDoIcms(QString());
     EXPECT_EQ(o->recordCount(), 0);
+}
+
+TEST_F(Locais, theForwardingCarrierIsCheckedAndZonesByItsPostalCode)
+{
+    const QString red = cnpj("626262620001");
+    clienteAtivo(red, "REDESPACHO RAPIDO LTDA", "RAPIDO");
+    exec(QStringLiteral("UPDATE CLIENTE SET Cidade='NITEROI', Uf='RJ', Cep='01234-100' WHERE Cnpj='%1'").arg(red));
+    shell::Config().Uf = QStringLiteral("SP");
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    QString escolhido = QStringLiteral("12.345.678/0001-00");   // wrong check digits
+    QStringList consultas;
+    t->escolheCliente = [&](const QString &tipo, const QString &texto, const QString &titulo) {
+        consultas << tipo + u'|' + texto + u'|' + titulo;
+        return escolhido;
+    };
+    t->BitBtn_Redespacho->click();
+    EXPECT_EQ(consultas, QStringList{QString::fromUtf8("RAZÃO SOCIAL||Consultando Redespacho")});
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Cnpj/Cpf do Redespacho não é válido!"));
+    EXPECT_TRUE(get(c, "CnpjRedespacho").isEmpty());
+
+    escolhido = red;
+    t->FreteCalculado = true;
+    t->BitBtn_Redespacho->click();
+    EXPECT_EQ(get(c, "CnpjRedespacho"), red);
+    EXPECT_EQ(get(c, "CepParaSetorizar"), "01234100");
+    EXPECT_EQ(get(c, "ChaveDoSetor"), "S000000002");
+    EXPECT_EQ(get(c, "ClasseCfop"), "6");            // a carrier in RJ for a branch in SP
+    EXPECT_EQ(get(c, "CalculadoAte"), "T00002");     // only two installations price to the carrier's city
+    EXPECT_FALSE(t->FreteCalculado);
+}
+
+TEST_F(Locais, oneCarrierChoosesTheDestinationAmongTheSectorsBranchesAndTheCubicWeightFollows)
+{
+    invoices::instalacao::defineCnpjDaFilialDestinoPeloSetor(QStringLiteral("99.999.999/0001-99"));
+    shell::Config().CnpjDaInstalacao = QStringLiteral("99.999.999/0001-99");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '05', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='05')");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '06', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='06')");
+    exec("INSERT INTO GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor) VALUES ('05','G1','S000000002'), ('06','G2','S000000002')");
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    int escolhas = 0;
+    t->escolheFilialDestino = [&escolhas] {
+        ++escolhas;
+        return QStringLiteral("06");
+    };
+    c->edit();
+    c->fieldByName(QStringLiteral("LocalDeEntrega"))->setAsString(QStringLiteral("T00002"));
+    c->fieldByName(QStringLiteral("CepParaSetorizar"))->setAsString(QStringLiteral("01234500"));
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(get(c, "FilialDestino"), "06");   // not the branch serving the city (05)
+    EXPECT_EQ(t->ClientDataSet_PossiveisFiliais->recordCount(), 2);
+
+    // "...": the branch chosen again, and a typed cubage priced by the route's factor (300 without one)
+    c->fieldByName(QStringLiteral("MetragemCubica"))->setValue(1.2345);
+    c->fieldByName(QStringLiteral("PesoCubado"))->setValue(1.0);
+    t->escolheFilialDestino = [] { return QStringLiteral("05"); };
+    t->BitBtn_FilialDestinoClick();
+    EXPECT_EQ(get(c, "FilialDestino"), "05");
+    EXPECT_EQ(t->FatorDeCubagem, 300);
+    EXPECT_DOUBLE_EQ(c->fieldByName(QStringLiteral("PesoCubado"))->asFloat(), 370.35);
+    invoices::instalacao::defineCnpjDaFilialDestinoPeloSetor(QString());
+}
+
+TEST_F(Locais, theDepartureAddressMovesThePickupToItsCity)
+{
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    t->editaLocalDeSaida = [t] {
+        ClientDataSet *s = t->ClientDataSet_LocalDeSaida;
+        s->append();
+        s->fieldByName(QStringLiteral("Cidade"))->setAsString(QStringLiteral("NITEROI"));
+        s->fieldByName(QStringLiteral("Uf"))->setAsString(QStringLiteral("RJ"));
+        s->post();
+        return true;
+    };
+    t->BitBtn_LocalDeSaidaClick();
+    EXPECT_EQ(get(c, "LocalDeColeta"), "T00002");
+    EXPECT_EQ(get(c, "CalculadoDe"), "T00002");
+    EXPECT_EQ(t->CodigoDaCidade(QStringLiteral("XX"), QStringLiteral("NENHUMA")), "000000");
 }
 
 } // namespace
