@@ -498,3 +498,31 @@ inline constexpr const char *Todas[] = {NotasDoDia, Itens, Complementos, Duplica
                                         EscolhaDeCondicao, ObservacoesDaNota};
 
 } // namespace cv::invoices::consulta::notaservico
+// --- the entry's places, sector, destination branch and route cubage -------------------------------
+
+namespace cv::invoices::consulta {
+
+inline constexpr auto UfDaCidade = "Select Uf from Cidade where CodigoDaCidade=:CodigoDaCidade";
+inline constexpr auto CidadePeloCodigo = "Select CodigoDaCidade,Cidade,Uf From CIDADE where CodigoDaCidade=:CodigoDaCidade";
+// The typed city name escaped for LIKE, then "%".
+inline constexpr auto CidadesPeloNome =
+    "Select CodigoDaCidade,Cidade,Uf From CIDADE where Uf=:Uf and Cidade like :Cidade ESCAPE '\\' Order By Cidade";
+inline constexpr auto Transbordo =
+    "Select FilialTransbordo From FILIALTRANSBORDO where FilialOrigem=:FilialOrigem and FilialDestino=:FilialDestino";
+inline constexpr auto NomeDoSetor = "Select CodigoDoSetor, Bairro From SETOR where ChaveDoSetor=:P0";
+inline constexpr auto FilialQueAtendeACidade = "Select Filial From CidadeAtendidaPelaFilial where CodigoDaCidade=:P0";
+inline constexpr auto PossiveisFiliais =
+    "Select Fil.Empresa, Fil.Filial, Fil.Sigla From Filial Fil, GrupoSetor Grs where Grs.ChaveDoSetor=:P0 and Grs.Filial=Fil.Filial";
+inline constexpr auto RedespachoDoLocal =
+    "Select Cli.RazaoSocial, Cli.Cidade, Cli.Uf,Cli.Cep,Cid.CodigoDaCidade from CLIENTE Cli left join Cidade Cid on "
+    "(Cli.Cidade=Cid.Cidade and Cli.Uf=Cid.Uf) where Cli.Cnpj= :Cnpj";
+inline constexpr auto VigenciaDaCubagem =
+    "Select Vigencia From TabelaDeFreteVigencia where Tabela=:P0  and PeriodoInicial =    (select max(periodoinicial)     "
+    "From TabelaDeFreteVigencia     where Tabela=:P0       and periodoinicial <= :P1) ";
+inline constexpr auto TiposDeAcessoDaRota =
+    "Select Distinct AcessarOrigem,AcessarDestino From TABELADEFRETEROTA where Tabela=:Cnpj and Vigencia=:P1";
+inline constexpr auto RegiaoDaFilialDestino = "Select Regiao From CIDADEATENDIDAPELAFILIAL where Filial=:P0 and CodigoDaCidade=:P1";
+inline constexpr auto CodigoDaRegiaoDoPagador =
+    "Select CodigoDaRegiao From RegioesNomeCidade where Cliente=:P0 and CodigoDaCidade=:P1";
+
+} // namespace cv::invoices::consulta

@@ -44,4 +44,37 @@ bool semAvisoDeNotaRepetida(const shell::TConfig &c) { return aparadoEm(c, {"ZUN
 bool notaNfstNaMesmaCidade(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
 bool impressaoDeNotaSemManutencao(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES"}); }
 
+bool coletaSempreDoRemetente(const shell::TConfig &c) { return aparadoEm(c, {"KELBUTO", "ZHVW", "ZHVSSA"}); }
+bool locaisFixos(const shell::TConfig &c) { return aparadoEm(c, {"TRANSCABRUNEL"}); }
+bool calculadoAteDoRedespacho(const shell::TConfig &c) { return aparadoEm(c, {"ZANQUESA", "FELQUIRO"}); }
+bool redespachoSoParaOutraFilial(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}); }
+bool cubagemPelaFilial02(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}) && c.Filial.trimmed() == QLatin1String("14"); }
+bool cfopDoEmbarcadorParticular(const shell::TConfig &c) { return aparadoEm(c, {"KW3DAN"}); }
+
+namespace {
+
+QString &cnpjPeloSetor()
+{
+    static QString v = qEnvironmentVariable("CARROVELOX_CNPJ_FILIAL_DESTINO_PELO_SETOR");
+    return v;
+}
+
+QString &cnpjDoEmbarcador()
+{
+    static QString v = qEnvironmentVariable("CARROVELOX_CNPJ_EMBARCADOR_CFOP_357");
+    return v;
+}
+
+} // namespace
+
+bool filialDestinoPeloSetor(const shell::TConfig &c)
+{
+    const QString cnpj = cnpjPeloSetor().trimmed();
+    return !cnpj.isEmpty() && c.CnpjDaInstalacao.trimmed() == cnpj;
+}
+QString cnpjDaFilialDestinoPeloSetor() { return cnpjPeloSetor(); }
+void defineCnpjDaFilialDestinoPeloSetor(const QString &cnpj) { cnpjPeloSetor() = cnpj; }
+QString cnpjDoEmbarcadorParticular() { return cnpjDoEmbarcador(); }
+void defineCnpjDoEmbarcadorParticular(const QString &cnpj) { cnpjDoEmbarcador() = cnpj; }
+
 } // namespace cv::invoices::instalacao

@@ -33,4 +33,22 @@ bool notaNfstNaMesmaCidade(const shell::TConfig &c);        // typed-number rows
 // carrier, neither saves the invoice row nor deletes with the Delete key.
 bool impressaoDeNotaSemManutencao(const shell::TConfig &c);
 
+// Trimmed: the places, sector and destination branch.
+bool coletaSempreDoRemetente(const shell::TConfig &c);      // pickup at the sender's city in any state
+bool locaisFixos(const shell::TConfig &c);                  // the four place buttons do nothing
+bool calculadoAteDoRedespacho(const shell::TConfig &c);     // the forwarding carrier's city prices the freight
+bool redespachoSoParaOutraFilial(const shell::TConfig &c);  // no automatic carrier to the session branch
+bool cubagemPelaFilial02(const shell::TConfig &c);          // branch "14" prices cubage by branch "02"
+bool cfopDoEmbarcadorParticular(const shell::TConfig &c);   // one shipper's bills take CFOP 357
+// The carrier whose destination branch is chosen among those serving the sector: its own CNPJ
+// (CnpjDaInstalacao) equals the setting, trimmed; an empty setting matches nobody.
+bool filialDestinoPeloSetor(const shell::TConfig &c);
+
+// Installation data, settings in the environment with an empty default:
+// CARROVELOX_CNPJ_FILIAL_DESTINO_PELO_SETOR and CARROVELOX_CNPJ_EMBARCADOR_CFOP_357.
+QString cnpjDaFilialDestinoPeloSetor();
+void defineCnpjDaFilialDestinoPeloSetor(const QString &cnpj);
+QString cnpjDoEmbarcadorParticular();
+void defineCnpjDoEmbarcadorParticular(const QString &cnpj);
+
 } // namespace cv::invoices::instalacao

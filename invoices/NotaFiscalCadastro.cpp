@@ -238,6 +238,7 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     montaPartes(pagina("TabSheet_RemetenteDestinatario", " &Remetente-Destinatário "));
     montaDados(pagina("TabSheet_DadosDaNotaFiscal", "  &Dados da Nota Fiscal   "));
     montaComplementares(pagina("TabSheet_DadosComplementares", "Dados &Complementares  "));
+    montaLocais();
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) { aoMudarDePagina(p); });
     raiz->addWidget(PageControl, 1);
 

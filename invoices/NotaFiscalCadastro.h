@@ -187,6 +187,40 @@ public:
     // The places of the chosen sender and recipient, set by the part of the entry that owns them.
     std::function<void()> geraLocalDeColeta, geraLocalDeEntrega;
 
+    // --- places, sector and destination branch (NotaFiscalCadastroLocais.cpp) ---------------------
+    data::ClientDataSet *ClientDataSet_Transbordo, *ClientDataSet_NomeDoSetor, *ClientDataSet_PossiveisFiliais,
+        *ClientDataSet_Redespacho;
+    QPushButton *BitBtn_CnhLocEntrega, *BitBtn_CnhCalcularDe, *BitBtn_FilialDestino;
+    QLabel *Label_SiglaFilialDestino, *Label_Setor;
+    int FatorDeCubagem = 300;
+    QString ClassificacaoDaOutraParte;
+    // The city code of a UF and city name; "000000" when there is none.
+    QString CodigoDaCidade(const QString &uf, const QString &cidade);
+    void GeraLocalDeColeta();
+    void GeraLocalDeEntrega();
+    void CnhLocalColetaEntrega();
+    void CnhCalcularDeAte();
+    void Setorizar();
+    void ClientDataSet_ConhecimentoFilialDestinoChange();
+    // The four place buttons: pickup, delivery, calculate-from, calculate-to.
+    enum class Local { Coleta, Entrega, CalcularDe, CalcularAte };
+    void alteraLocal(Local local);
+    QString EscolheNovaCidade(const QString &ufAtual, const QString &cidadeAtual, const QString &titulo);
+    void BitBtn_LocalDeSaidaClick();
+    void BitBtn_LocalDeEntregaClick();
+    void BitBtn_RedespachoClick();
+    void BitBtn_FilialDestinoClick();
+    void DBEdit_FilialDestinoExit();
+    // The CFOP of the bill from its places, carrier, parties and service.
+    void Cfop();
+    void ObservacaoDoIcms(const QString &texto);
+    int CubagemDaRota();
+    // Replaceable in tests: the city-change window (UF, city, title; the code, empty when left),
+    // the branch chosen among the sector's (empty when left), and the address windows (true on OK).
+    std::function<QString(const QString &uf, const QString &cidade, const QString &titulo)> escolheNovaCidade;
+    std::function<QString()> escolheFilialDestino;
+    std::function<bool()> editaLocalDeSaida, editaLocalDeEntrega;
+
     // freight::NotaEmLancamento
     int FatorDivisorio() const override;
     QString SerieDoConhecimento() const override;
@@ -208,6 +242,9 @@ private:
     void montaDados(QWidget *pagina);
     void montaComplementares(QWidget *pagina);
     void montaBarra();
+    void montaLocais();
+    void recalculaPesoCubado();
+    QList<QVariantList> linhasDe(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
     void criacao();
     void reabre(data::ClientDataSet *ds, const char *sql, const QVariantList &valores);
     QString primeiroValor(const char *sql, const QList<std::pair<QString, QVariant>> &params);

@@ -5,6 +5,8 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "freight/NotaEmLancamento.h"
+#include "invoices/Instalacao.h"
+#include "invoices/LocaisDoLancamento.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -30,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1125,6 +1128,307 @@ TEST_F(Partes, theKindBoxesSetTheMaskAndTheRecipientsBoxClearsItsText)
     t->MaskEdit_DestinatarioExit();
     EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_TRUE(get(t->ClientDataSet_Conhecimento, "CnpjDestinatario").isEmpty());
+}
+
+// --- places, sector and destination branch ------------------------------------------------------
+
+class Locais : public Partes {
+protected:
+    void SetUp() override
+    {
+        Partes::SetUp();
+        exec("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('T00003','ZZ','SAO PAULO'), ('T00004','ZZ','SAO CARLOS'), "
+             "('T00005','ZZ','SAOBENTO'), ('T00006','ZY','SAO JOAO DEL REI')");
+        exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+             "('S000000001','BAI','T00002','000001','SETOR NAO DEFINIDO'), ('S000000002','BAI','T00002','000042','ICARAI')");
+        exec("INSERT INTO SETORCEP (ChaveDoSetor, CepInicial, CepFinal) VALUES ('S000000002','01234000','01234999')");
+        exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) VALUES ('05','T00002')");
+    }
+    // A bill loaded from the search with the given print status, in edit.
+    TForm_NotaFiscalCadastro *carregado(const char *situacao)
+    {
+        exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='%1' WHERE FilialLancamento='01' AND "
+                            "Controle='000000000004'")
+                 .arg(QLatin1String(situacao)));
+        auto *t = tela();
+        procuraControle(t, "01", "4");
+        t->PageControl->setCurrentIndex(3);
+        return t;
+    }
+};
+
+TEST_F(Locais, theRecipientZonesTheBillThenItsAlternativeBranchDelivers)
+{
+    const QString des = cnpj("616161610001");
+    clienteAtivo(des, "DESTINO LTDA", "DESTINO");
+    exec(QStringLiteral("UPDATE CLIENTE SET Cidade='NITEROI', Uf='RJ', Cep='01234-567' WHERE Cnpj='%1'").arg(des));
+    for (const char *alternativa : {"", "07"}) {
+        SCOPED_TRACE(alternativa);
+        exec(QStringLiteral("UPDATE CLIENTE SET FilialRotaAlternativa=%1 WHERE Cnpj='%2'")
+                 .arg(*alternativa ? QStringLiteral("'%1'").arg(QLatin1String(alternativa)) : QStringLiteral("NULL"), des));
+        auto *t = novaEntrada();
+        ClientDataSet *c = t->ClientDataSet_Conhecimento;
+        QStringList destinos;
+        QObject::connect(c, &ClientDataSet::recordChanged, t, [&destinos, c](data::Field *f) {
+            if (f && f->fieldName() == QLatin1String("FilialDestino"))
+                destinos << c->fieldByName(QStringLiteral("FilialDestino"))->asString().trimmed();
+        });
+        c->fieldByName(QStringLiteral("LocalDeColeta"))->setAsString(QStringLiteral("T00001"));   // the look-up names both
+        t->MaskEdit_Destinatario->setValue(des);
+        t->MaskEdit_DestinatarioExit();
+        EXPECT_EQ(get(c, "LocalDeEntrega"), "T00002");
+        EXPECT_EQ(get(c, "CalculadoAte"), "T00002");
+        EXPECT_EQ(get(c, "CepParaSetorizar"), "01234567");   // all eight digits reach the zoning
+        EXPECT_EQ(get(c, "ChaveDoSetor"), "S000000002");
+        EXPECT_EQ(t->Label_Setor->text(), "000042 - ICARAI");
+        EXPECT_EQ(t->Label_LocalDeEntrega->text(), "NITEROI - RJ");
+        EXPECT_EQ(destinos, *alternativa ? QStringList({"05", "07"}) : QStringList({"05"}));
+        t->close();
+    }
+}
+
+TEST_F(Locais, placeButtonsChangeAPlaceOnlyWhileTheBillWaits)
+{
+    QStringList janelas;
+    auto *t = carregado("DOCUMENTO IMPRESSO");
+    t->escolheNovaCidade = [&janelas](const QString &uf, const QString &cidade, const QString &titulo) {
+        janelas << uf.trimmed() + u'|' + cidade.trimmed() + u'|' + titulo;
+        return QStringLiteral("T00002");
+    };
+    t->BitBtn_AlterarCidadeColeta->click();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Este documento não pode ser alterado! Motivo: DOCUMENTO IMPRESSO"));
+    EXPECT_TRUE(janelas.isEmpty());
+    EXPECT_EQ(get(t->ClientDataSet_Conhecimento, "LocalDeColeta"), "T00001");
+
+    t = carregado("AGUARDANDO IMPRESSAO");
+    t->escolheNovaCidade = [&janelas](const QString &uf, const QString &cidade, const QString &titulo) {
+        janelas << uf.trimmed() + u'|' + cidade.trimmed() + u'|' + titulo;
+        return janelas.size() == 1 ? QStringLiteral("T00002") : QString();
+    };
+    t->FreteCalculado = true;
+    t->BitBtn_AlterarCidadeColeta->click();
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    EXPECT_EQ(janelas, QStringList{QString::fromUtf8("SP|CAMPINAS| Alteração do Local de Coleta")});
+    EXPECT_EQ(get(c, "LocalDeColeta"), "T00002");
+    EXPECT_EQ(get(c, "CalculadoDe"), "T00002");
+    EXPECT_EQ(t->Label_LocalDeColeta->text(), "NITEROI - RJ");
+    EXPECT_EQ(t->Label_CalculadoDe->text(), "NITEROI - RJ");
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_EQ(get(c, "Cfop"), "932");   // the pickup left the session's state (no session UF here)
+    EXPECT_EQ(get(c, "ClasseCfop"), "5");
+    // a window left without a city changes nothing but the calculate-to button still clears the freight
+    t->FreteCalculado = true;
+    t->BitBtn_DestinoDoCalculo->click();
+    EXPECT_EQ(get(c, "CalculadoAte"), "T00002");
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_EQ(janelas.last(), QString::fromUtf8("RJ|NITEROI| Alteração \"Calcular até\""));
+
+    // manual-number mode and TRANSCABRUNEL open no window
+    const qsizetype antes = janelas.size();
+    t->ModoNumeroManual = true;
+    t->BitBtn_CnhLocEntrega->click();
+    t->ModoNumeroManual = false;
+    shell::Config().NomeFantasia = QStringLiteral("TRANSCABRUNEL");
+    t->BitBtn_CnhLocEntrega->click();
+    EXPECT_EQ(janelas.size(), antes);
+}
+
+TEST_F(Locais, theCityWindowSearchesByCodeAndByTheNamesStart)
+{
+    invoices::TForm_NotaFiscalAlteraCidade janela(&f.broker(remote::identity::Operacional), QStringLiteral("SP"),
+                                                   QStringLiteral("CAMPINAS"), QStringLiteral(" Alteração"), {});
+    janela.show();
+    janela.RadioButton_CidadeUf->setChecked(true);
+    EXPECT_FALSE(janela.BitBtn_OK->isEnabled());
+    janela.Edit_Uf->setText(QStringLiteral("ZZ"));
+    janela.Edit_Cidade->setText(QStringLiteral("SAO"));
+    janela.Edit_CidadeExit();
+    // every city of the state whose name starts with it, none of another state
+    EXPECT_EQ(janela.Label_Encontradas->text(), QStringLiteral("3 Cidade(s) encontrada(s)"));
+    EXPECT_TRUE(janela.BitBtn_OK->isEnabled());
+    EXPECT_EQ(janela.Edit_CidadeEncontrada->text(), "SAO CARLOS-ZZ");
+    janela.Edit_Cidade->setText(QStringLiteral("SAO P"));
+    janela.Edit_CidadeExit();
+    EXPECT_EQ(janela.Label_Encontradas->text(), QStringLiteral("1 Cidade(s) encontrada(s)"));
+    janela.Edit_Cidade->setText(QStringLiteral("XYZ"));
+    janela.Edit_CidadeExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Cidade não Encontrada, Verifique"));
+    EXPECT_FALSE(janela.BitBtn_OK->isEnabled());
+
+    janela.RadioButton_Codigo->setChecked(true);
+    janela.Edit_Codigo->setText(QStringLiteral("AB"));
+    janela.Edit_CodigoExit();
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Utilize apenas Números para este Campo!"));
+    EXPECT_TRUE(janela.Edit_Codigo->text().isEmpty());
+    exec("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('009912','PR','CURITIBA')");
+    janela.Edit_Codigo->setText(QStringLiteral("9912"));
+    janela.Edit_CodigoExit();
+    EXPECT_EQ(janela.Edit_Codigo->text(), "009912");
+    EXPECT_EQ(janela.Edit_CidadeEncontrada->text(), "CURITIBA-PR");
+    janela.BitBtn_OK->click();
+    EXPECT_EQ(janela.codigo(), "009912");
+    EXPECT_TRUE(janela.Edit_Codigo->text().isEmpty());
+}
+
+TEST_F(Locais, aSecondDeliveryAddressIsRefusedAndTheFirstKept)
+{
+    auto *t = novaEntrada();
+    ClientDataSet *e = t->ClientDataSet_LocalDeEntrega;
+    e->append();
+    e->fieldByName(QStringLiteral("Endereco"))->setAsString(QStringLiteral("RUA UM"));
+    e->post();
+    EXPECT_THROW(e->append(), data::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Local de entrega já cadastradado"));
+    EXPECT_EQ(e->recordCount(), 1);
+    EXPECT_EQ(get(e, "Endereco"), "RUA UM");
+    EXPECT_EQ(e->state(), data::DataSetState::Browse);
+}
+
+TEST_F(Locais, embarkationAndAutomaticRedispatchFollowTheDestinationBranch)
+{
+    exec("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, FilialDestino, Situacao) "
+         "VALUES ('01','01','000000000004','01','02','AGUARDANDO ENTREGA')");
+    exec("INSERT INTO FILIALTRANSBORDO (FilialOrigem, FilialDestino, FilialTransbordo) VALUES ('01','05','03')");
+    exec("INSERT INTO FilialRedespacho (FilialOrigem, FilialDestino, CnpjRedespacho) VALUES ('01','01','RED-A'), ('01','05','RED-B')");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '05', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='05')");
+    exec("UPDATE FILIAL SET Sigla='CINCO' WHERE Filial='05'");
+    struct Caso {
+        const char *instalacao, *automatico, *nova, *situacao, *transbordo, *redespacho;
+    } casos[] = {
+        {"DEMONSTRACAO", "SIM", "01", "AGUARDANDO ENTREGA", "", "RED-A"},   // the branch the bill is in
+        {"DEMONSTRACAO", "SIM", "05", "AGUARDANDO EMBARQUE", "03", "RED-B"},
+        {"DEMONSTRACAO", "NAO", "FR", "AGUARDANDO ENTREGA", "", ""},
+        {"CABRUNEL", "SIM", "01", "AGUARDANDO ENTREGA", "", ""},            // not to the session branch there
+        {"CABRUNEL", "SIM", "05", "AGUARDANDO EMBARQUE", "03", "RED-B"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacao) + " " + k.nova);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        shell::Config().RedespachoAutomatico = QLatin1String(k.automatico);
+        auto *t = carregado("AGUARDANDO IMPRESSAO");
+        ClientDataSet *c = t->ClientDataSet_Conhecimento, *e = t->ClientDataSet_CnhAEmbarcar;
+        ASSERT_EQ(e->recordCount(), 1);
+        c->edit();
+        c->fieldByName(QStringLiteral("FilialDestino"))->setAsString(QLatin1String(k.nova));
+        EXPECT_EQ(get(e, "FilialDestino"), QLatin1String(k.nova));
+        if (QLatin1String(k.nova) == QLatin1String("05"))
+            EXPECT_EQ(t->Label_SiglaFilialDestino->text(), "CINCO");
+        EXPECT_EQ(get(e, "Situacao"), QLatin1String(k.situacao));
+        EXPECT_EQ(get(e, "Transbordo"), QLatin1String(k.transbordo));
+        EXPECT_EQ(get(c, "CnpjRedespacho"), QLatin1String(k.redespacho));
+        EXPECT_EQ(get(c, "RedespachoCifFob"), *k.redespacho ? QStringLiteral("CIF") : QString());
+        c->cancel();
+        t->close();
+    }
+}
+
+TEST_F(Locais, cfopAsksForAMissingTakerClassificationAndTheIcmsRemarkIsKeptOnce)
+{
+    shell::Config().Uf = QStringLiteral("SP");
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    QStringList editados;
+    t->alteraCliente = [&editados, this](const QString &cnpj, const QString &) {
+        editados << cnpj.trimmed();
+        exec(QStringLiteral("UPDATE CLIENTE SET ClassificacaoFiscal='353' WHERE Cnpj='%1'").arg(cnpj.trimmed()));
+        return cnpj;
+    };
+    c->edit();
+    t->Cfop();
+    // CIF: the sender takes the service; its empty classification is asked for on the parties page
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Informe a Classificação fiscal do Remetente")));
+    EXPECT_EQ(editados, QStringList{"22.222.222/0001-22"});
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    EXPECT_EQ(get(c, "ClasseCfop"), "6");   // CAMPINAS-SP to NITEROI-RJ
+    EXPECT_EQ(get(c, "Cfop"), "353");
+
+    t->ObservacaoDoIcms(QStringLiteral("VIDE SUBSTITUICAO A"));
+    t->ObservacaoDoIcms(QStringLiteral("VIDE SUBSTITUICAO B"));
+    ClientDataSet *o = t->ClientDataSet_Observacao;
+    ASSERT_EQ(o->recordCount(), 1);
+    EXPECT_EQ(get(o, "Observacao"), "VIDE SUBSTITUICAO A");
+    t->ObservacaoDoIcms(QString());
+    EXPECT_EQ(o->recordCount(), 0);
+}
+
+TEST_F(Locais, theForwardingCarrierIsCheckedAndZonesByItsPostalCode)
+{
+    const QString red = cnpj("626262620001");
+    clienteAtivo(red, "REDESPACHO RAPIDO LTDA", "RAPIDO");
+    exec(QStringLiteral("UPDATE CLIENTE SET Cidade='NITEROI', Uf='RJ', Cep='01234-100' WHERE Cnpj='%1'").arg(red));
+    shell::Config().Uf = QStringLiteral("SP");
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    QString escolhido = QStringLiteral("12.345.678/0001-00");   // wrong check digits
+    QStringList consultas;
+    t->escolheCliente = [&](const QString &tipo, const QString &texto, const QString &titulo) {
+        consultas << tipo + u'|' + texto + u'|' + titulo;
+        return escolhido;
+    };
+    t->BitBtn_Redespacho->click();
+    EXPECT_EQ(consultas, QStringList{QString::fromUtf8("RAZÃO SOCIAL||Consultando Redespacho")});
+    EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("Cnpj/Cpf do Redespacho não é válido!"));
+    EXPECT_TRUE(get(c, "CnpjRedespacho").isEmpty());
+
+    escolhido = red;
+    t->FreteCalculado = true;
+    t->BitBtn_Redespacho->click();
+    EXPECT_EQ(get(c, "CnpjRedespacho"), red);
+    EXPECT_EQ(get(c, "CepParaSetorizar"), "01234100");
+    EXPECT_EQ(get(c, "ChaveDoSetor"), "S000000002");
+    EXPECT_EQ(get(c, "ClasseCfop"), "6");            // a carrier in RJ for a branch in SP
+    EXPECT_EQ(get(c, "CalculadoAte"), "T00002");     // only two installations price to the carrier's city
+    EXPECT_FALSE(t->FreteCalculado);
+}
+
+TEST_F(Locais, oneCarrierChoosesTheDestinationAmongTheSectorsBranchesAndTheCubicWeightFollows)
+{
+    invoices::instalacao::defineCnpjDaFilialDestinoPeloSetor(QStringLiteral("99.999.999/0001-99"));
+    shell::Config().CnpjDaInstalacao = QStringLiteral("99.999.999/0001-99");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '05', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='05')");
+    exec("INSERT INTO FILIAL (Filial, Empresa) SELECT '06', '01' WHERE NOT EXISTS (SELECT 1 FROM FILIAL WHERE Filial='06')");
+    exec("INSERT INTO GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor) VALUES ('05','G1','S000000002'), ('06','G2','S000000002')");
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    int escolhas = 0;
+    t->escolheFilialDestino = [&escolhas] {
+        ++escolhas;
+        return QStringLiteral("06");
+    };
+    c->edit();
+    c->fieldByName(QStringLiteral("LocalDeEntrega"))->setAsString(QStringLiteral("T00002"));
+    c->fieldByName(QStringLiteral("CepParaSetorizar"))->setAsString(QStringLiteral("01234500"));
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(get(c, "FilialDestino"), "06");   // not the branch serving the city (05)
+    EXPECT_EQ(t->ClientDataSet_PossiveisFiliais->recordCount(), 2);
+
+    // "...": the branch chosen again, and a typed cubage priced by the route's factor (300 without one)
+    c->fieldByName(QStringLiteral("MetragemCubica"))->setValue(1.2345);
+    c->fieldByName(QStringLiteral("PesoCubado"))->setValue(1.0);
+    t->escolheFilialDestino = [] { return QStringLiteral("05"); };
+    t->BitBtn_FilialDestinoClick();
+    EXPECT_EQ(get(c, "FilialDestino"), "05");
+    EXPECT_EQ(t->FatorDeCubagem, 300);
+    EXPECT_DOUBLE_EQ(c->fieldByName(QStringLiteral("PesoCubado"))->asFloat(), 370.35);
+    invoices::instalacao::defineCnpjDaFilialDestinoPeloSetor(QString());
+}
+
+TEST_F(Locais, theDepartureAddressMovesThePickupToItsCity)
+{
+    auto *t = carregado("AGUARDANDO IMPRESSAO");
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    t->editaLocalDeSaida = [t] {
+        ClientDataSet *s = t->ClientDataSet_LocalDeSaida;
+        s->append();
+        s->fieldByName(QStringLiteral("Cidade"))->setAsString(QStringLiteral("NITEROI"));
+        s->fieldByName(QStringLiteral("Uf"))->setAsString(QStringLiteral("RJ"));
+        s->post();
+        return true;
+    };
+    t->BitBtn_LocalDeSaidaClick();
+    EXPECT_EQ(get(c, "LocalDeColeta"), "T00002");
+    EXPECT_EQ(get(c, "CalculadoDe"), "T00002");
+    EXPECT_EQ(t->CodigoDaCidade(QStringLiteral("XX"), QStringLiteral("NENHUMA")), "000000");
 }
 
 } // namespace
