@@ -498,6 +498,7 @@ inline constexpr const char *Todas[] = {NotasDoDia, Itens, Complementos, Duplica
                                         EscolhaDeCondicao, ObservacoesDaNota};
 
 } // namespace cv::invoices::consulta::notaservico
+
 // --- the entry's places, sector, destination branch and route cubage -------------------------------
 
 namespace cv::invoices::consulta {
