@@ -685,54 +685,33 @@ void TForm_NfImprime::abreManutencao()
 
 // ---- numbers and searches --------------------------------------------------------------------
 
-bool TForm_NfImprime::Edit_NotaFiscalExit()
+// A number typed in `edit`, padded to `largura` digits; anything else shows `mensagem` and keeps
+// the focus there.
+bool TForm_NfImprime::numeroNoCampo(QLineEdit *edit, int largura, const char *mensagem)
 {
-    const auto n = normaliza(Edit_NotaFiscal->text(), 8);
+    const auto n = normaliza(edit->text(), largura);
     if (!n) {
-        ui::showMessage(txt(MensagemSoNumerosProximo));
-        Edit_NotaFiscal->setFocus();
+        ui::showMessage(txt(mensagem));
+        edit->setFocus();
         return false;
     }
-    Edit_NotaFiscal->setText(*n);
+    edit->setText(*n);
     return true;
 }
+
+bool TForm_NfImprime::Edit_NotaFiscalExit() { return numeroNoCampo(Edit_NotaFiscal, 8, MensagemSoNumerosProximo); }
 
 bool TForm_NfImprime::Edit_NotaExit()
 {
-    const auto n = normaliza(Edit_Nota->text(), 8);
-    if (!n) {
-        ui::showMessage(txt(MensagemSoNumeros));
-        Edit_Nota->setFocus();
+    if (!numeroNoCampo(Edit_Nota, 8, MensagemSoNumeros))
         return false;
-    }
-    Edit_Nota->setText(*n);
-    Edit_NotaFim->setText(*n);
+    Edit_NotaFim->setText(Edit_Nota->text());
     return true;
 }
 
-bool TForm_NfImprime::Edit_NotaFimExit()
-{
-    const auto n = normaliza(Edit_NotaFim->text(), 8);
-    if (!n) {
-        ui::showMessage(txt(MensagemSoNumeros));
-        Edit_NotaFim->setFocus();
-        return false;
-    }
-    Edit_NotaFim->setText(*n);
-    return true;
-}
+bool TForm_NfImprime::Edit_NotaFimExit() { return numeroNoCampo(Edit_NotaFim, 8, MensagemSoNumeros); }
 
-bool TForm_NfImprime::Edit_PedidoExit()
-{
-    const auto n = normaliza(Edit_Pedido->text(), 10);
-    if (!n) {
-        ui::showMessage(txt(MensagemSoNumeros));
-        Edit_Pedido->setFocus();
-        return false;
-    }
-    Edit_Pedido->setText(*n);
-    return true;
-}
+bool TForm_NfImprime::Edit_PedidoExit() { return numeroNoCampo(Edit_Pedido, 10, MensagemSoNumeros); }
 
 void TForm_NfImprime::CalculaProximoNumero()
 {

@@ -101,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool numeroNoCampo(QLineEdit *edit, int largura, const char *mensagem);
     enum class Selecao { NaoImpressas, Reimpressao, Todas };
     Selecao selecao() const;
     void abreLista(const QString &sql, const QList<QPair<QString, QVariant>> &params);
