@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -21,28 +22,6 @@ using data::ClientDataSet;
 
 namespace {
 
-struct BancoPorNumero {
-    BancoPorNumero()
-    {
-#ifdef CV_TEST_POSTGRES
-        if (test::postgresUrl().isEmpty())
-            return;
-        nome = QStringLiteral("cvpornum_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + nome);
-        opcoes.databaseUrl = u.toString();
-#endif
-    }
-    ~BancoPorNumero()
-    {
-        if (!nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
-    }
-    QString nome;
-    test::ServerFixtureOptions opcoes;
-};
 
 data::Param pn(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
@@ -141,7 +120,7 @@ protected:
     }
     QVariant escalar(const QString &sql) { return db->scalar(sql); }
 
-    BancoPorNumero banco;
+    test::BancoDoTeste banco{"cvpornum_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
 };
@@ -403,7 +382,7 @@ TEST_F(PorNumeroNoServidor, everyNamedStatementRuns)
 // the workstation calls; granting the delivery screen's menu row lets the same user in.
 TEST(PorNumeroDireitos, theMenuRightIsCheckedByTheServer)
 {
-    BancoPorNumero banco;
+    test::BancoDoTeste banco{"cvpornum_"};
 #ifdef CV_TEST_POSTGRES
     CV_REQUIRE_POSTGRES();
 #endif

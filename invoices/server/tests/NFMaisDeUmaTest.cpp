@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -27,28 +28,6 @@ using data::ClientDataSet;
 
 namespace {
 
-struct BancoDoNFMaisDeUma {
-    BancoDoNFMaisDeUma()
-    {
-#ifdef CV_TEST_POSTGRES
-        if (test::postgresUrl().isEmpty())
-            return;
-        nome = QStringLiteral("cvnfmu_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + nome);
-        opcoes.databaseUrl = u.toString();
-#endif
-    }
-    ~BancoDoNFMaisDeUma()
-    {
-        if (!nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
-    }
-    QString nome;
-    test::ServerFixtureOptions opcoes;
-};
 
 data::Param p(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
@@ -129,7 +108,7 @@ protected:
         return out;
     }
 
-    BancoDoNFMaisDeUma banco;
+    test::BancoDoTeste banco{"cvnfmu_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
 };

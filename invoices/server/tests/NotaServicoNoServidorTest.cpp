@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -22,28 +23,6 @@ using data::ClientDataSet;
 
 namespace {
 
-struct BancoDaNotaDeServico {
-    BancoDaNotaDeServico()
-    {
-#ifdef CV_TEST_POSTGRES
-        if (test::postgresUrl().isEmpty())
-            return;
-        nome = QStringLiteral("cvnfs_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + nome);
-        opcoes.databaseUrl = u.toString();
-#endif
-    }
-    ~BancoDaNotaDeServico()
-    {
-        if (!nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
-    }
-    QString nome;
-    test::ServerFixtureOptions opcoes;
-};
 
 constexpr auto Metalurgica = "61.234.567/0001-17";
 constexpr auto Algodao = "77.889.900/0001-66";
@@ -109,7 +88,7 @@ protected:
         return r;
     }
 
-    BancoDaNotaDeServico banco;
+    test::BancoDoTeste banco{"cvnfs_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
     QStringList recusas;

@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/ConsultaComum.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -20,29 +21,6 @@ using data::ClientDataSet;
 
 namespace {
 
-// The database the server of one test runs on, created before the server and dropped after it.
-struct BancoDoServidor {
-    BancoDoServidor()
-    {
-#ifdef CV_TEST_POSTGRES
-        if (test::postgresUrl().isEmpty())
-            return;
-        nome = QStringLiteral("cvlanc_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + nome);
-        opcoes.databaseUrl = u.toString();
-#endif
-    }
-    ~BancoDoServidor()
-    {
-        if (!nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
-    }
-    QString nome;
-    test::ServerFixtureOptions opcoes;
-};
 
 class ServidorLancamento : public ::testing::Test {
 protected:
@@ -70,7 +48,7 @@ protected:
         };
     }
 
-    BancoDoServidor banco;
+    test::BancoDoTeste banco{"cvlanc_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
     QStringList recusas;
