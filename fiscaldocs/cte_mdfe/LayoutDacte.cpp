@@ -2,6 +2,8 @@
 // pages for the documents of origin that do not fit, in portrait or landscape.
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 
+#include "fiscaldocs/cte_mdfe/DesenhoDocumento.h"
+
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "fiscaldocs/cte_mdfe/XsdDataSets.h"
 #include "platform/office/Barcode.h"
@@ -37,33 +39,17 @@ QString dacteNumero(const QString &v, const char16_t *mascara = u"###,###,##0.##
     return cv::text::formatFloat(mascara, v.toDouble());
 }
 
-QString dacteDocumento(const QString &cnpj, const QString &cpf)
-{
-    auto mascara = [](const QString &m, const QString &v) {
-        QString r;
-        int i = 0;
-        for (QChar c : m)
-            r += c == QLatin1Char('0') ? (i < v.size() ? v[i++] : QLatin1Char(' ')) : c;
-        return r;
-    };
-    if (!cnpj.isEmpty())
-        return mascara(QStringLiteral("00.000.000/0000-00"), cnpj);
-    if (!cpf.isEmpty())
-        return mascara(QStringLiteral("000.000.000-00"), cpf);
-    return {};
-}
-
 QString dacteDataHora(const QString &xml)
 {
     const QDateTime d = QDateTime::fromString(xml.left(19), Qt::ISODate);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : xml;
 }
 
-class DesenhoDacte
+class DesenhoDacte : public DesenhoDocumento
 {
 public:
     DesenhoDacte(Canvas &c, const PrintSettings &s, const DacteCampos &campos, const DacteCampos &rodo, bool paisagem)
-        : m_c(c), m_s(s), m_f(campos), m_rodo(rodo), m_paisagem(paisagem)
+        : DesenhoDocumento(c, s, campos), m_rodo(rodo), m_paisagem(paisagem)
     {
         const QRectF area = c.setup().printableMm();
         m_x0 = area.left();
@@ -106,52 +92,6 @@ public:
     }
 
 private:
-    QString v(const QString &sufixo) const { return m_f.valor(*m_r, sufixo); }
-
-    void texto(const QRectF &mm, const QString &t, double pontos, bool negrito = false,
-               Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop, bool quebra = false)
-    {
-        PageItem i;
-        i.kind = PageItem::Kind::Text;
-        i.rectMm = mm;
-        i.text = t;
-        i.font = FontSpec{QStringLiteral("Arial"), pontos, negrito};
-        i.align = al;
-        i.wordWrap = quebra;
-        i.clip = true;
-        m_c.page().items.append(i);
-    }
-
-    // A labelled box: the caption small at the top, the value below.
-    void caixa(double x, double y, double w, double h, const QString &rotulo, const QString &valor,
-               Qt::Alignment al = Qt::AlignLeft, double pontos = 7.5)
-    {
-        m_c.rect(QRectF(x, y, w, h), 0.2);
-        texto(QRectF(x + 0.8, y + 0.4, w - 1.6, 2.6), rotulo, 5);
-        texto(QRectF(x + 0.8, y + 3.0, w - 1.6, h - 3.2), valor, pontos, false, al | Qt::AlignTop, true);
-    }
-
-    // A bar code of fixed module width, centred in its box: stretched bars and box lines
-    // inside the quiet zone keep readers from decoding it.
-    void codigoDeBarras(double x, double y, double w, double h, const QString &dados)
-    {
-        double modulos = 0;
-        try {
-            modulos = cv::office::encodeBarcode(cv::office::BarcodeKind::Code128, dados).size.width();
-        } catch (const cv::office::BarcodeError &) {
-            return;
-        }
-        const double largura = qMin(modulos * 0.28, w - 20 * 0.28);
-        m_c.code(QRectF(x + (w - largura) / 2, y, largura, h), CodeKind::Code128, dados);
-    }
-
-    double titulo(double y, const QString &t)
-    {
-        m_c.rect(QRectF(m_x0, y, m_w, 4), 0.2, QColor(225, 225, 225));
-        texto(QRectF(m_x0, y + 0.3, m_w, 3.6), t, 6.5, true, Qt::AlignHCenter | Qt::AlignTop);
-        return y + 4;
-    }
-
     void marcaDagua()
     {
         if (v(QStringLiteral("ide/tpAmb")) != QStringLiteral("2"))
@@ -173,29 +113,7 @@ private:
     double cabecalho(double y)
     {
         const double h = 29, meio = m_w * 0.5;
-        // Issuer with logo.
-        m_c.rect(QRectF(m_x0, y, meio, h), 0.3);
-        double xt = m_x0 + 2;
-        if (!m_s.logotipo.isEmpty()) {
-            const QImage logo(m_s.logotipo);
-            if (!logo.isNull()) {
-                m_c.image(QRectF(m_x0 + 2, y + 2, 28, h - 4), logo, cv::print::ImageFit::Zoom);
-                xt = m_x0 + 32;
-            }
-        }
-        const double wt = m_x0 + meio - xt - 1;
-        texto(QRectF(xt, y + 2, wt, 8), v(QStringLiteral("emit/xNome")), 9, true, Qt::AlignLeft | Qt::AlignTop, true);
-        QString endereco = v(QStringLiteral("enderEmit/xLgr")) + QStringLiteral(", ") + v(QStringLiteral("enderEmit/nro"));
-        if (const QString c = v(QStringLiteral("enderEmit/xCpl")); !c.isEmpty())
-            endereco += QStringLiteral(" - ") + c;
-        endereco += QLatin1Char('\n') + v(QStringLiteral("enderEmit/xBairro")) + QStringLiteral(" - CEP ")
-                    + v(QStringLiteral("enderEmit/CEP")) + QLatin1Char('\n') + v(QStringLiteral("enderEmit/xMun"))
-                    + QStringLiteral(" - ") + v(QStringLiteral("enderEmit/UF"));
-        if (const QString f = v(QStringLiteral("enderEmit/fone")); !f.isEmpty())
-            endereco += QStringLiteral("  FONE: ") + f;
-        endereco += QStringLiteral("\nCNPJ: ") + dacteDocumento(v(QStringLiteral("emit/CNPJ")), QString())
-                    + QStringLiteral("   IE: ") + v(QStringLiteral("emit/IE"));
-        texto(QRectF(xt, y + 11, wt, h - 12), endereco, 7, false, Qt::AlignLeft | Qt::AlignTop, true);
+        emitente(y, meio, h);
 
         // Identification.
         const double xd = m_x0 + meio, wd = m_w - meio;
@@ -281,7 +199,7 @@ private:
                + v(endereco + QStringLiteral("/nro")) + QStringLiteral(" - ") + v(endereco + QStringLiteral("/xBairro"))
                + QLatin1Char('\n') + v(endereco + QStringLiteral("/xMun")) + QStringLiteral(" - ") + v(endereco + QStringLiteral("/UF"))
                + QStringLiteral("   CEP: ") + v(endereco + QStringLiteral("/CEP")) + QStringLiteral("\nCNPJ/CPF: ")
-               + dacteDocumento(v(grupo + QStringLiteral("/CNPJ")), v(grupo + QStringLiteral("/CPF"))) + QStringLiteral("   IE: ")
+               + documentoFormatado(v(grupo + QStringLiteral("/CNPJ")), v(grupo + QStringLiteral("/CPF"))) + QStringLiteral("   IE: ")
                + v(grupo + QStringLiteral("/IE"));
     }
 
@@ -446,14 +364,10 @@ private:
         return y + h;
     }
 
-    Canvas &m_c;
-    const PrintSettings &m_s;
-    const DacteCampos &m_f;
     const DacteCampos &m_rodo;
     bool m_paisagem;
-    const RegistroRelatorio *m_r = nullptr;
     const QList<RegistroRelatorio> m_nenhum;
-    double m_x0 = 0, m_w = 0, m_base = 0;
+    double m_base = 0;
     int m_folha = 1, m_total = 1;
 };
 

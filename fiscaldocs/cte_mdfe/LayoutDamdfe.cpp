@@ -2,6 +2,8 @@
 // continuation pages for the linked documents that do not fit, in portrait or landscape.
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 
+#include "fiscaldocs/cte_mdfe/DesenhoDocumento.h"
+
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "fiscaldocs/cte_mdfe/XsdDataSets.h"
 #include "platform/office/Barcode.h"
@@ -34,36 +36,18 @@ QString damdfeDataHora(const QString &xml)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : xml;
 }
 
-QString damdfeMascara(const QString &mascara, const QString &valor)
-{
-    QString r;
-    int i = 0;
-    for (QChar c : mascara)
-        r += c == QLatin1Char('0') ? (i < valor.size() ? valor[i++] : QLatin1Char(' ')) : c;
-    return r;
-}
-
-QString damdfeDocumento(const QString &cnpj, const QString &cpf)
-{
-    if (!cnpj.isEmpty())
-        return damdfeMascara(QStringLiteral("00.000.000/0000-00"), cnpj);
-    if (!cpf.isEmpty())
-        return damdfeMascara(QStringLiteral("000.000.000-00"), cpf);
-    return {};
-}
-
 // One document the manifest carries, as listed.
 struct DocumentoVinculado
 {
     QString tipo, chave, municipio;
 };
 
-class DesenhoDamdfe
+class DesenhoDamdfe : public DesenhoDocumento
 {
 public:
     DesenhoDamdfe(Canvas &c, const PrintSettings &s, const CamposDoRelatorio &campos, const CamposDoRelatorio &rodo,
                   const QList<RegistroRelatorio> &rodoviario)
-        : m_c(c), m_s(s), m_f(campos), m_rodo(rodo), m_rodoviario(rodoviario)
+        : DesenhoDocumento(c, s, campos), m_rodo(rodo), m_rodoviario(rodoviario)
     {
         const QRectF area = c.setup().printableMm();
         m_x0 = area.left();
@@ -112,52 +96,6 @@ private:
     static constexpr int kLinhasNaPrimeira = 20;
     static constexpr double kCabecalho = 29 + 24;
 
-    QString v(const QString &sufixo) const { return m_f.valor(*m_r, sufixo); }
-
-    void texto(const QRectF &mm, const QString &t, double pontos, bool negrito = false,
-               Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop, bool quebra = false, const QString &nome = {})
-    {
-        PageItem i;
-        i.kind = PageItem::Kind::Text;
-        i.rectMm = mm;
-        i.text = t;
-        i.font = FontSpec{QStringLiteral("Arial"), pontos, negrito};
-        i.align = al;
-        i.wordWrap = quebra;
-        i.clip = true;
-        i.name = nome;
-        m_c.page().items.append(i);
-    }
-
-    void caixa(double x, double y, double w, double h, const QString &rotulo, const QString &valor,
-               Qt::Alignment al = Qt::AlignLeft, double pontos = 7.5)
-    {
-        m_c.rect(QRectF(x, y, w, h), 0.2);
-        texto(QRectF(x + 0.8, y + 0.4, w - 1.6, 2.6), rotulo, 5);
-        texto(QRectF(x + 0.8, y + 3.0, w - 1.6, h - 3.2), valor, pontos, false, al | Qt::AlignTop, true);
-    }
-
-    double titulo(double y, const QString &t)
-    {
-        m_c.rect(QRectF(m_x0, y, m_w, 4), 0.2, QColor(225, 225, 225));
-        texto(QRectF(m_x0, y + 0.3, m_w, 3.6), t, 6.5, true, Qt::AlignHCenter | Qt::AlignTop);
-        return y + 4;
-    }
-
-    // Fixed module width, centred, with its quiet zone kept free of lines: a stretched or
-    // crowded code does not read.
-    void codigoDeBarras(double x, double y, double w, double h, const QString &dados)
-    {
-        double modulos = 0;
-        try {
-            modulos = cv::office::encodeBarcode(cv::office::BarcodeKind::Code128, dados).size.width();
-        } catch (const cv::office::BarcodeError &) {
-            return;
-        }
-        const double largura = qMin(modulos * 0.28, w - 20 * 0.28);
-        m_c.code(QRectF(x + (w - largura) / 2, y, largura, h), CodeKind::Code128, dados);
-    }
-
     QString chave() const
     {
         QString k = v(QStringLiteral("infProt/chMDFe"));
@@ -169,29 +107,7 @@ private:
     double cabecalho(double y)
     {
         const double h = 29, meio = m_w * 0.5;
-        // Issuer with logo.
-        m_c.rect(QRectF(m_x0, y, meio, h), 0.3);
-        double xt = m_x0 + 2;
-        if (!m_s.logotipo.isEmpty()) {
-            const QImage logo(m_s.logotipo);
-            if (!logo.isNull()) {
-                m_c.image(QRectF(m_x0 + 2, y + 2, 28, h - 4), logo, cv::print::ImageFit::Zoom);
-                xt = m_x0 + 32;
-            }
-        }
-        const double wt = m_x0 + meio - xt - 1;
-        texto(QRectF(xt, y + 2, wt, 8), v(QStringLiteral("emit/xNome")), 9, true, Qt::AlignLeft | Qt::AlignTop, true);
-        QString endereco = v(QStringLiteral("enderEmit/xLgr")) + QStringLiteral(", ") + v(QStringLiteral("enderEmit/nro"));
-        if (const QString c = v(QStringLiteral("enderEmit/xCpl")); !c.isEmpty())
-            endereco += QStringLiteral(" - ") + c;
-        endereco += QLatin1Char('\n') + v(QStringLiteral("enderEmit/xBairro")) + QStringLiteral(" - CEP ")
-                    + damdfeMascara(QStringLiteral("00000-000"), v(QStringLiteral("enderEmit/CEP"))) + QLatin1Char('\n')
-                    + v(QStringLiteral("enderEmit/xMun")) + QStringLiteral(" - ") + v(QStringLiteral("enderEmit/UF"));
-        if (const QString f = v(QStringLiteral("enderEmit/fone")); !f.isEmpty())
-            endereco += QStringLiteral("  FONE: ") + f;
-        endereco += QStringLiteral("\nCNPJ: ") + damdfeDocumento(v(QStringLiteral("emit/CNPJ")), QString())
-                    + QStringLiteral("   IE: ") + v(QStringLiteral("emit/IE"));
-        texto(QRectF(xt, y + 11, wt, h - 12), endereco, 7, false, Qt::AlignLeft | Qt::AlignTop, true);
+        emitente(y, meio, h);
 
         // Identification of the manifest.
         const double xd = m_x0 + meio, wd = m_w - meio;
@@ -287,7 +203,7 @@ private:
         QList<QStringList> condutores;
         for (const RegistroRelatorio &c : rodo.detalhes.value(QStringLiteral("condutor")))
             if (!m_rodo.valor(c, QStringLiteral("condutor/xNome")).isEmpty())
-                condutores << QStringList{damdfeDocumento(QString(), m_rodo.valor(c, QStringLiteral("condutor/CPF"))),
+                condutores << QStringList{documentoFormatado(QString(), m_rodo.valor(c, QStringLiteral("condutor/CPF"))),
                                           m_rodo.valor(c, QStringLiteral("condutor/xNome"))};
         const int linhas = qMax(4, int(qMax(veiculos.size(), condutores.size())));
         const double hl = 3.4, ht = 4 + 3 + linhas * hl, wv = m_w * 0.6;
@@ -389,13 +305,9 @@ private:
               QStringLiteral("InformacoesComplementares"));
     }
 
-    Canvas &m_c;
-    const PrintSettings &m_s;
-    const CamposDoRelatorio &m_f;
     const CamposDoRelatorio &m_rodo;
     const QList<RegistroRelatorio> &m_rodoviario;
-    const RegistroRelatorio *m_r = nullptr;
-    double m_x0 = 0, m_w = 0, m_topo = 0, m_base = 0;
+    double m_topo = 0, m_base = 0;
     int m_colunas = 2, m_folha = 1, m_total = 1;
     QRectF m_folhaEm;
 };

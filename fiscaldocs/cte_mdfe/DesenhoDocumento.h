@@ -1,0 +1,45 @@
+#pragma once
+// What the DACTE and the DAMDFE draw alike over one record of their report data: texts,
+// labelled boxes, section titles, bar codes and the issuer's box with its logo.
+#include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
+
+#include "platform/print/Report.h"
+
+namespace cv::fiscal {
+
+// "00.000.000/0000-00"-style masks filled with the value's characters in order, blanks past its end.
+QString mascaraDoDocumento(const QString &mascara, const QString &valor);
+// A CNPJ, else a CPF, in its mask; empty when neither is given.
+QString documentoFormatado(const QString &cnpj, const QString &cpf);
+
+class DesenhoDocumento
+{
+protected:
+    DesenhoDocumento(cv::print::Canvas &c, const PrintSettings &s, const CamposDoRelatorio &campos)
+        : m_c(c), m_s(s), m_f(campos)
+    {
+    }
+
+    QString v(const QString &sufixo) const { return m_f.valor(*m_r, sufixo); }
+    void texto(const QRectF &mm, const QString &t, double pontos, bool negrito = false,
+               Qt::Alignment al = Qt::AlignLeft | Qt::AlignTop, bool quebra = false, const QString &nome = {});
+    // A labelled box: the caption small at the top, the value below.
+    void caixa(double x, double y, double w, double h, const QString &rotulo, const QString &valor,
+               Qt::Alignment al = Qt::AlignLeft, double pontos = 7.5);
+    // A grey band across the page with the title; answers the y below it.
+    double titulo(double y, const QString &t);
+    // Fixed module width, centred, with its quiet zone kept free of lines: a stretched or
+    // crowded code does not read.
+    void codigoDeBarras(double x, double y, double w, double h, const QString &dados);
+    // The issuer's box at the left margin, `largura` wide and `altura` high: the logo, the name,
+    // the address with its postal code, telephone, CNPJ and IE.
+    void emitente(double y, double largura, double altura);
+
+    cv::print::Canvas &m_c;
+    const PrintSettings &m_s;
+    const CamposDoRelatorio &m_f;
+    const RegistroRelatorio *m_r = nullptr;
+    double m_x0 = 0, m_w = 0;
+};
+
+} // namespace cv::fiscal
