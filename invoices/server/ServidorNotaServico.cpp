@@ -67,6 +67,7 @@ db::ProviderDef providerDeNotaFiscalDeServico()
     def.stamped = {{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch},
                    {QStringLiteral("DataCadastro"), db::StampedField::From::Today}};
     def.allOrNothing = true;
+    def.writeMenu = {QStringLiteral("Form_NotaFiscalServico")};
     return def;
 }
 
@@ -77,6 +78,7 @@ db::ProviderDef providerDeServico()
     def.allowCommandText = true;   // the register's searches
     // the register proposes a code from the workstation's clock, the same all day
     def.numbered = {{QStringLiteral("CodigoDoServico"), QLatin1String(ContadorDoServico), {}, false, true}};
+    def.writeMenu = {QStringLiteral("Form_TiposDeServicos")};
     return def;
 }
 
@@ -97,8 +99,10 @@ db::ProviderDef providerDeCondicaoDeFaturamento(const char *nome, bool somenteLe
     def.readOnly = somenteLeitura;
     def.details = {db::DetailDef{QStringLiteral("SQLDataSet_CondicaoPrazo"), textoNfs(sqlServico::Prazos),
                                  {{QStringLiteral("CodigoDeFaturamento"), QStringLiteral("CodigoDeFaturamento")}}, {}}};
-    if (!somenteLeitura)
+    if (!somenteLeitura) {
         def.numbered = {{QStringLiteral("CodigoDeFaturamento"), QLatin1String(ContadorDaCondicao)}};
+        def.writeMenu = {QStringLiteral("Form_CondicaoFaturamanto")};
+    }
     def.allOrNothing = true;
     return def;
 }
