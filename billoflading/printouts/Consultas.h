@@ -160,4 +160,12 @@ inline constexpr auto InicioDaVigencia = "Select PeriodoInicial from TabelaDeFre
 inline constexpr auto DescricaoDoServico = "Select Descricao from ConhecimentoServico where Servico=:Servico";
 inline constexpr const char *DosFormularios[] = {NotasDaTabela, InicioDaVigencia, DescricaoDoServico};
 
+// The bill's cubage rows as a layout lists them, in the order they were entered.
+inline constexpr auto MedidasDaCubagem =
+    "Select Altura,Largura,Comprimento,Quantidade from ConhecimentoCubagem "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Ordem";
+// The payer's branch, then its seller at that branch.
+inline constexpr auto FilialDoCliente = "Select Filial from Cliente where Cnpj=:Cnpj";
+inline constexpr auto VendedorDaFilial = "Select Vendedor from ClienteVendedor where Filial=:Filial and Cnpj=:Cnpj";
+
 } // namespace cv::billoflading::printouts::consulta

@@ -42,5 +42,8 @@ const print::layout::TextLayout &layout0007();
 const print::layout::TextLayout &layout0008();
 const print::layout::TextLayout &layout0011();
 const print::layout::TextLayout &layout0012();
+const print::layout::TextLayout &layout0052();
+const print::layout::TextLayout &layout0053();
+const print::layout::TextLayout &layout0054();
 
 } // namespace cv::billoflading::printouts

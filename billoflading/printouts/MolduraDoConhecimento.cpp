@@ -117,6 +117,7 @@ FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &arg
         return QStringList{config.Cidade, config.RegimeDeApuracao};
     });
     fonte.addList(FaixasDePeso, form.ClientDataSet_IcmsCabrunelCE);
+    fonte.addList(LinhasDaConsultaGeral, form.ClientDataSet_Geral);
     // the dispatcher opens the brackets at one installation only; a layout that reads them
     // elsewhere opens them itself rather than fail on a closed dataset
     fonte.addLookup(AbreFaixasDePeso, [f] {

@@ -132,6 +132,9 @@ QString trimmed(const QString &campo);
 QString comandoDaConsultaGeral(const QString &dataSet);
 // Whether that look-up found a row.
 lay::Cond achou(const QString &consulta);
+// Every row ClientDataSet_Geral holds after its last look-up, as a list (a layout that reads
+// more than the first row looks it up, then walks this).
+inline const QString LinhasDaConsultaGeral = QStringLiteral("ClientDataSet_Geral.linhas");
 
 // What a layout reads of the session: the installation and branch its rules compare, the
 // branch's city and the tax regime.
