@@ -164,8 +164,10 @@ inline constexpr const char *DosFormularios[] = {NotasDaTabela, InicioDaVigencia
 inline constexpr auto MedidasDaCubagem =
     "Select Altura,Largura,Comprimento,Quantidade from ConhecimentoCubagem "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Ordem";
-// The payer's branch, then its seller at that branch.
-inline constexpr auto FilialDoCliente = "Select Filial from Cliente where Cnpj=:Cnpj";
-inline constexpr auto VendedorDaFilial = "Select Vendedor from ClienteVendedor where Filial=:Filial and Cnpj=:Cnpj";
+// The client's seller at the client's own branch (none without a client row or a seller there);
+// with several, the lowest code.
+inline constexpr auto VendedorNaFilialDoCliente =
+    "Select CV.Vendedor from Cliente C join ClienteVendedor CV on (CV.Filial=Trim(C.Filial) and CV.Cnpj=C.Cnpj) "
+    "where C.Cnpj=:Cnpj Order By CV.Vendedor";
 
 } // namespace cv::billoflading::printouts::consulta

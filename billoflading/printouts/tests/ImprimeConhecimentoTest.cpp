@@ -147,7 +147,7 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
                                   "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
-                                  "0052", "0053", "0054"};
+                                  "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;

@@ -1,6 +1,7 @@
 // The customer forms 0052 to 0054 rendered from a print record made in memory: the golden page of
 // 0052 at half the freight, the reprint's percentage per form, the cubage measures and each
 // form's edge cases as rows of a table.
+#include "billoflading/printouts/Instalacao.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
@@ -10,6 +11,7 @@
 #include "platform/print/TextRender.h"
 #include "tests/support/GoldenGrid.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -28,7 +30,11 @@ struct Ficha {
     QStringList observacoes;
     QList<QStringList> cubagem;   // Altura, Largura, Comprimento, Quantidade
     QStringList sessao{" FORTALEZA ", "SIMPLES NACIONAL"};
+    QString nomeFantasia = QStringLiteral("OUTRA");
     double percentual = 100;
+    QStringList selo{"SELO1", "FORTALEZA DO NORTE", "CEARA"};
+    QHash<QString, QString> telefones{{"11.111.111/0001-11", "(85)3333-1111 RAMAL 20"}, {"22.222.222/0001-22", "(81)4444-2222"}};
+    QStringList vendedor{"V07"};
 
     void define(const QString &campo, const QVariant &valor)
     {
@@ -86,6 +92,11 @@ Ficha completa()
         {"RedespachoTipoDeEnderecoNovo", "RODOVIA"}, {"RedespachoEnderecoNovo", "BR 116 KM 5"}, {"RedespachoNumeroNovo", "S/N"},
         {"RedespachoBairroNovo", "INDUSTRIAL SUL"}, {"RedespachoCidadeNovo", "CARUARU"}, {"RedespachoUfNovo", "PE"},
         {"RedespachoCepNovo", "55000-000"}, {"RedespachoInscricaoNovo", "777"},
+        {"Usuario", "MARIA DAS GRACAS SILVA"}, {"TotalDePalete", 7}, {"PlacaDoVeiculo", "ABC1D23"}, {"FreteAdeme_1", 0.5},
+        {"FreteIcmsIss", 0.0}, {"CepConsig", "53000-000"}, {"CepEndEntrega", "54000-000"},
+        {"EmpresaRedespacho", "RAPIDO SUL TRANSPORTES LTDA"}, {"TipoDeEnderecoRedespacho", "AV"}, {"EnderecoRedespacho", "DAS TORRES"},
+        {"NumeroRedespacho", "900"}, {"CidadeRedespacho", "CURITIBA"}, {"UfRedespacho", "PR"}, {"CepRedespacho", "80000-000"},
+        {"CnpjRedespacho", "66.666.666/0001-66"}, {"InscricaoRedespacho", "888"}, {"RedespachoCifFob", "FOB"},
         {"TipoDeEnderecoEndEntrega", "RUA"}, {"EnderecoEndEntrega", "DO ARMAZEM"}, {"NumeroEndEntrega", "5"},
         {"CidadeEndEntrega", "JABOATAO"}, {"UfEndEntrega", "PE"},
     };
@@ -177,9 +188,17 @@ Impressao imprime(const QString &codigo, const Ficha &f)
             geral.setData(cubagem);
             return f.cubagem.value(0);
         }
+        if (dataSet.contains("SeloFiscal"))
+            return f.selo;
+        if (dataSet.contains("ClienteContato"))
+            return f.telefones.contains(params.value(0).second) ? QStringList{f.telefones.value(params.value(0).second)} : QStringList();
+        if (dataSet.contains("ClienteVendedor"))
+            return f.vendedor;
         return QStringList();
     });
+    defineSessao(fonte, {f.nomeFantasia, QStringLiteral("01"), f.sessao.value(0), f.sessao.value(1)});
     fonte.addLookup(SessaoDoConhecimento, [&] { return f.sessao; });
+    fonte.addLookup(HoraDoServidor, [] { return QStringList{QStringLiteral("14:05:09")}; });
     fonte.addList(LinhasDaConsultaGeral, &geral);
     const print::TextJob job = print::layout::renderLayout(*tabela, fonte, false);
     out.grade = print::textGrid(job.document().pages.value(0), job.document().settings);
@@ -304,14 +323,116 @@ TEST(LayoutsDe0044a0054, everyFormPrintsAFullBillOnItsOwnPage)
     const struct {
         const char *codigo;
         int linhas;
-    } formas[] = {{"0052", 52}, {"0053", 48}, {"0054", 48}};
+    } formas[] = {{"0044", 58}, {"0045", 66}, {"0046", 33}, {"0047", 48}, {"0048", 36}, {"0049", 36},
+                  {"0050", 48}, {"0052", 52}, {"0053", 48}, {"0054", 48}};
     for (const auto &forma : formas) {
         SCOPED_TRACE(forma.codigo);
         const Impressao i = imprime(QLatin1String(forma.codigo), completa());
         EXPECT_EQ(i.grade.size(), forma.linhas);
         EXPECT_TRUE(i.grade.join('\n').contains("123456"));
-        EXPECT_TRUE(i.grade.join('\n').contains("5.353"));
+        EXPECT_TRUE(i.grade.join('\n').contains("353"));
     }
+}
+
+QStringList observacoesLongas(int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << (QStringLiteral("A%1").arg(i) + QString(48, u'a') + QStringLiteral("B%1").arg(i) + QString(48, u'b'));
+    return out;
+}
+
+TEST(LayoutsDe0044a0054, layout0044WithNotesAndSixLongObservationsMatchesItsGoldenPage)
+{
+    Ficha f = completa();
+    f.observacoes = observacoesLongas(6);
+    const Impressao i = imprime(QStringLiteral("0044"), f);
+    EXPECT_TRUE(test::matchesGolden(i.grade, QStringLiteral("billoflading/printouts/tests/golden/conhecimento0044.txt")));
+    // the fourth row passes line 50: its second half on 52, nothing after it
+    EXPECT_EQ(em(i.grade, 43, 2, 21), "NF(s)  000102 000103 ");
+    EXPECT_EQ(em(i.grade, 45, 2, 2), "A1");
+    EXPECT_EQ(em(i.grade, 52, 2, 2), "B4");
+    EXPECT_FALSE(i.grade.join('\n').contains("A5"));
+}
+
+TEST(LayoutsDe0044a0054, edgeCasesOfTheFormsWithRunningBlocks)
+{
+    const auto umaNota = [](Ficha &f) { f.notas = notasAte(1); };
+    const auto pagadorRemetente = [](Ficha &f) { f.define("CnpjResponsavelPeloFrete", "11.111.111/0001-11"); };
+    confere({
+        // one note: no further-notes line anywhere
+        {"0044 one note", "0044", umaNota, {{44, 2, "ENTREGAR NO PERIODO"}}, {"NF(s)"}},
+        {"0047 one note", "0047", umaNota, {}, {"NF,s"}},
+        {"0048 one note: observations right after the transparency text", "0048", umaNota,
+         {{26, 1, "Lei da Transparencia"}, {28, 55, "ENTREGAR NO PERIODO"}}, {"NF - "}},
+        // 0044
+        {"0044 two notes, no observation", "0044",
+         [](Ficha &f) {
+             f.notas = notasAte(2);
+             f.observacoes.clear();
+         },
+         {{43, 2, "NF(s)  000102 "}, {44, 2, " 000102 "}}, {}, {45}},
+        {"0044 payer is the sender: no payer block", "0044", pagadorRemetente, {}, {"CONSIGNATARIO"}},
+        {"0044 payer is the recipient: no payer block", "0044",
+         [](Ficha &f) { f.define("CnpjResponsavelPeloFrete", "22.222.222/0001-22"); }, {}, {"CONSIGNATARIO"}},
+        {"0044 a CNPJ differing by trailing blanks: block printed", "0044",
+         [](Ficha &f) { f.define("CnpjResponsavelPeloFrete", "11.111.111/0001-11 "); }, {{17, 6, "CONSIGNATARIO"}}},
+        {"0044 heading, vehicle and the delivery place under the new redispatcher", "0044", [](Ficha &) {},
+         {{4, 73, "TRANSPORTE"}, {4, 93, "5353"}, {5, 73, "17"}, {5, 78, "MARCO"}, {5, 93, "2026"},
+          {34, 58, "       ABC1D23   FORTALEZA D   CE"}, {18, 67, "LOCAL DE ENTREGA"}, {19, 67, "NOVO REDESPACHO LTDA"},
+          {20, 67, "JABOATAO DOS GUARARA-PE"}, {29, 16, "XX"}, {41, 50, "12%"}}},
+        {"0044 without a vehicle row: plate alone", "0044", [](Ficha &f) { f.selo.clear(); }, {{34, 58, "       ABC1D23         "}}},
+        // 0045
+        {"0045 one observation: line 38 empty", "0045", [](Ficha &f) { f.observacoes = QStringList{" FRAGIL "}; },
+         {{37, 5, "FRAGIL "}}, {}, {38}},
+        {"0045 the payer without a redispatcher", "0045", [](Ficha &) {},
+         {{19, 13, "CONSIGNATARIO DISTRIBUIDORA LTDA"}, {21, 13, "53000-000 - OLINDA"}, {33, 5, "-000101-000102-000103"},
+          {27, 86, "    105,25"}, {39, 86, "     29,00"}, {47, 86, "     22,26"}, {4, 86, "5.353 "}, {8, 75, " FORTALEZA  "}}},
+        {"0045 with a redispatcher: it replaces the payer", "0045", [](Ficha &f) { f.define("FilialLancamentoRedespacho", "02"); },
+         {{19, 13, "RAPIDO SUL TRANSPORTES LTDA"}, {21, 13, "80000-000 - CURITIBA"}}, {"CONSIGNATARIO", "33.333.333"}},
+        // 0046
+        {"0046 twenty notes: 19 and 20 left out", "0046", [](Ficha &f) { f.notas = notasAte(20); f.observacoes.clear(); },
+         {{20, 1, "000101"}, {24, 1, "NF -  000102 000103 000104 000105"}, {25, 1, "NF -  000106 000107 000108 000109"},
+          {26, 1, "NF -  000110 000111 000112 000113 0"}, {27, 1, "NF -  000115 000116 000117 000118"}},
+         {"000119", "000120"}},
+        {"0046 telephones, the server's time and the number in bold", "0046", [](Ficha &f) { f.telefones.remove("22.222.222/0001-22"); },
+         {{11, 6, "(85)3333-1111 R "}, {11, 57, "               "}, {4, 73, "17/03/2026 14:05:09"}, {6, 1, "17/03"},
+          {24, 1, "NF -  000102 000103"}, {25, 1, "ENTREGAR NO PERIODO"}, {27, 1, "FRAGIL"}, {18, 42, "   7"}}},
+        // 0047
+        {"0047 cubed weight 0 and a pickup freight", "0047", [](Ficha &f) { f.define("PesoCubado", 0.0); }, {},
+         {"PESO CUBADO", "MERCADORIA COLETADA."}},
+        {"0047 cubed weight and a pickup freight", "0047", [](Ficha &) {},
+         {{40, 4, "PESO CUBADO -> "}, {40, 19, " 980,200"}, {41, 4, "MERCADORIA COLETADA."}, {39, 4, "NF,s -000102-000103"},
+          {6, 75, "ZIDUDIZIR,"}, {35, 1, "    185,50"}, {35, 13, "12"}}},
+        {"0047 redispatch FOB mark", "0047", [](Ficha &f) { f.define("FilialLancamentoRedespacho", "02"); },
+         {{17, 89, "XX"}, {17, 76, "  "}, {19, 62, "RAPIDO SUL TRANSPORTES LTDA"}}},
+        {"0047 ICMS zero", "0047", [](Ficha &f) { f.define("FreteIcms", 0.0); }, {{35, 1, "      0,00"}, {35, 13, "00"}}},
+        // 0048
+        {"0048 at LONVERDE", "0048",
+         [](Ficha &f) {
+             f.nomeFantasia = QStringLiteral(" LONVERDE ");
+             billoflading::printouts::instalacao::telefoneDoConhecimento0048() = QStringLiteral("(11)5555-0000");
+         },
+         {{3, 21, "(11)5555-0000"}, {26, 1, "VALOR BASE P/ COMISSAO R$     163,24"}, {27, 1, "Lei da Transparencia"},
+          {28, 1, "dos Tributos"}, {29, 1, "NF -  000102 000103"}, {29, 55, "ENTREGAR"}}, {"FRAGIL"}},
+        {"0048 elsewhere", "0048", [](Ficha &) {},
+         {{26, 1, "Lei da Transparencia"}, {27, 1, "dos Tributos"}, {28, 1, "NF -  000102 000103"}}, {"COMISSAO", "(11)5555"}},
+        // 0049
+        {"0049 observations short then long", "0049", [](Ficha &f) { f.observacoes = observacoesLongas(3); },
+         {{27, 9, "A1" + QString(36, u'a')}, {28, 1, QString(12, u'a') + "B1"}, {29, 9, "A2"}, {31, 9, ""}}, {"A3"}},
+        // 0050
+        {"0050 at QUENDORA with a seller", "0050", [](Ficha &f) { f.nomeFantasia = QStringLiteral("QUENDORA"); },
+         {{39, 1, "CODIGO DO VENDEDOR V07"}, {40, 1, "Lei da Transparencia"}, {41, 1, "ENTREGAR NO PERIODO"}, {43, 1, "FRAGIL"}}},
+        {"0050 at QUENDORA without a seller", "0050",
+         [](Ficha &f) {
+             f.nomeFantasia = QStringLiteral("QUENDORA");
+             f.vendedor.clear();
+         },
+         {{39, 1, "Lei da Transparencia"}, {40, 1, "ENTREGAR"}}, {"CODIGO DO VENDEDOR"}},
+        {"0050 elsewhere", "0050", [](Ficha &) {}, {{39, 1, "Lei da Transparencia"}, {6, 82, "CTRC - 123456"}, {30, 35, "  980"}},
+         {"CODIGO DO VENDEDOR"}},
+    });
+    billoflading::printouts::instalacao::telefoneDoConhecimento0048().clear();
 }
 
 } // namespace formasDeCliente
