@@ -169,5 +169,6 @@ inline constexpr auto MedidasDaCubagem =
 inline constexpr auto VendedorNaFilialDoCliente =
     "Select CV.Vendedor from Cliente C join ClienteVendedor CV on (CV.Filial=Trim(C.Filial) and CV.Cnpj=C.Cnpj) "
     "where C.Cnpj=:Cnpj Order By CV.Vendedor";
+inline constexpr const char *DasFormasDeCliente[] = {MedidasDaCubagem, VendedorNaFilialDoCliente};
 
 } // namespace cv::billoflading::printouts::consulta
