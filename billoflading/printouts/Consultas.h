@@ -160,4 +160,15 @@ inline constexpr auto InicioDaVigencia = "Select PeriodoInicial from TabelaDeFre
 inline constexpr auto DescricaoDoServico = "Select Descricao from ConhecimentoServico where Servico=:Servico";
 inline constexpr const char *DosFormularios[] = {NotasDaTabela, InicioDaVigencia, DescricaoDoServico};
 
+// The bill's cubage rows as a layout lists them, in the order they were entered.
+inline constexpr auto MedidasDaCubagem =
+    "Select Altura,Largura,Comprimento,Quantidade from ConhecimentoCubagem "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle Order By Ordem";
+// The client's seller at the client's own branch (none without a client row or a seller there);
+// with several, the lowest code.
+inline constexpr auto VendedorNaFilialDoCliente =
+    "Select CV.Vendedor from Cliente C join ClienteVendedor CV on (CV.Filial=Trim(C.Filial) and CV.Cnpj=C.Cnpj) "
+    "where C.Cnpj=:Cnpj Order By CV.Vendedor";
+inline constexpr const char *DasFormasDeCliente[] = {MedidasDaCubagem, VendedorNaFilialDoCliente};
+
 } // namespace cv::billoflading::printouts::consulta

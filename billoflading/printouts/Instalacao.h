@@ -56,4 +56,16 @@ inline bool cabecalhoDaFilial0004(const QString &nomeFantasia, const QString &fi
 inline bool icmsEComissaoLonverde0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"LONVERDE"}); }
 inline bool icmsFelquiro0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"FELQUIRO"}); }
 
+// Layout 0048 at LONVERDE (name trimmed): the firm's telephone on the form and a commission line
+// that moves the tail down one line. The telephone is the customer's own, so it is a setting of
+// the installation (empty until set).
+inline bool telefoneEComissao0048(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"LONVERDE"}); }
+inline QString &telefoneDoConhecimento0048()
+{
+    static QString t;
+    return t;
+}
+// Layout 0050 at QUENDORA (name trimmed): the payer's seller above the transparency text.
+inline bool vendedorNoConhecimento0050(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
+
 } // namespace cv::billoflading::printouts::instalacao

@@ -31,6 +31,10 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
         {QStringLiteral("0002"), layout0002}, {QStringLiteral("0003"), layout0003}, {QStringLiteral("0004"), layout0004},
         {QStringLiteral("0005"), layout0005}, {QStringLiteral("0007"), layout0007}, {QStringLiteral("0008"), layout0008},
         {QStringLiteral("0011"), layout0011}, {QStringLiteral("0012"), layout0012},
+        {QStringLiteral("0044"), layout0044}, {QStringLiteral("0045"), layout0045}, {QStringLiteral("0046"), layout0046},
+        {QStringLiteral("0047"), layout0047}, {QStringLiteral("0048"), layout0048}, {QStringLiteral("0049"), layout0049},
+        {QStringLiteral("0050"), layout0050},
+        {QStringLiteral("0052"), layout0052}, {QStringLiteral("0053"), layout0053}, {QStringLiteral("0054"), layout0054},
     };
     return tabelas;
 }

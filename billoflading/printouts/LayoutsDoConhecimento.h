@@ -42,5 +42,15 @@ const print::layout::TextLayout &layout0007();
 const print::layout::TextLayout &layout0008();
 const print::layout::TextLayout &layout0011();
 const print::layout::TextLayout &layout0012();
+const print::layout::TextLayout &layout0044();
+const print::layout::TextLayout &layout0045();
+const print::layout::TextLayout &layout0046();
+const print::layout::TextLayout &layout0047();
+const print::layout::TextLayout &layout0048();
+const print::layout::TextLayout &layout0049();
+const print::layout::TextLayout &layout0050();
+const print::layout::TextLayout &layout0052();
+const print::layout::TextLayout &layout0053();
+const print::layout::TextLayout &layout0054();
 
 } // namespace cv::billoflading::printouts

@@ -3,9 +3,12 @@
 #include "billoflading/printouts/Cnh.h"
 #include "billoflading/printouts/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "shell/Config.h"
 
 #include <QMutex>
+#include <memory>
 #include "shell/Diversos.h"
 #include "shell/Validacao.h"
 
@@ -117,6 +120,16 @@ FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &arg
         return QStringList{config.Cidade, config.RegimeDeApuracao};
     });
     fonte.addList(FaixasDePeso, form.ClientDataSet_IcmsCabrunelCE);
+    fonte.addList(LinhasDaConsultaGeral, form.ClientDataSet_Geral);
+    fonte.addLookup(HoraDoServidor, [f, lida = std::make_shared<QStringList>()] {
+        if (lida->isEmpty()) {
+            auto *broker = dynamic_cast<remote::ConnectionBroker *>(f->ClientDataSet_CtrcImpNova->remoteServer());
+            if (!broker)
+                throw LayoutError("no connection to the server for its clock");
+            *lida = QStringList{broker->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime().toString(QStringLiteral("hh:mm:ss"))};
+        }
+        return *lida;
+    });
     // the dispatcher opens the brackets at one installation only; a layout that reads them
     // elsewhere opens them itself rather than fail on a closed dataset
     fonte.addLookup(AbreFaixasDePeso, [f] {
@@ -267,6 +280,11 @@ void defineSessao(FonteDoConhecimento &fonte, const SessaoDoLayout &sessao)
     namespace i = instalacao;
     const bool endereco = i::enderecoNovoNoConhecimento0027(sessao.nomeFantasia, sessao.filial);
     fonte.addPredicate(QStringLiteral("enderecoNovoNoConhecimento0027"), [endereco] { return endereco; });
+    const bool lonverde = i::telefoneEComissao0048(sessao.nomeFantasia);
+    fonte.addPredicate(QStringLiteral("telefoneEComissao0048"), [lonverde] { return lonverde; });
+    fonte.addLookup(PrefixoDaSessao + QStringLiteral("Telefone0048"), [] { return QStringList{i::telefoneDoConhecimento0048()}; });
+    const bool quendora = i::vendedorNoConhecimento0050(sessao.nomeFantasia);
+    fonte.addPredicate(QStringLiteral("vendedorNoConhecimento0050"), [quendora] { return quendora; });
 }
 
 Text daSessao(const QString &campo) { return lookupColumn(PrefixoDaSessao + campo, 0); }

@@ -132,6 +132,12 @@ QString trimmed(const QString &campo);
 QString comandoDaConsultaGeral(const QString &dataSet);
 // Whether that look-up found a row.
 lay::Cond achou(const QString &consulta);
+// Every row ClientDataSet_Geral holds after its last look-up, as a list (a layout that reads
+// more than the first row looks it up, then walks this).
+inline const QString LinhasDaConsultaGeral = QStringLiteral("ClientDataSet_Geral.linhas");
+// The server's clock as "hh:mm:ss", asked once per print (a form that prints the time of the
+// print reads it so, never the workstation's).
+inline const QString HoraDoServidor = QStringLiteral("HoraDoServidor");
 
 // What a layout reads of the session: the installation and branch its rules compare, the
 // branch's city and the tax regime.

@@ -15,6 +15,7 @@
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -146,7 +147,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
         defineLayoutDeConhecimento(codigo, layout);
     const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
-                                  "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012"};
+                                  "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
+                                  "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -412,4 +414,46 @@ TEST_F(ImprimeConhecimentoTest, layoutsReadingTheGeneralDatasetsGetTheServersInv
     const QStringList g11 = print::textGrid(saidas[1].pages.first(), saidas[1].settings);
     EXPECT_EQ(g11.value(19).mid(3), "01-TRANSPORTE000101 000102");
     EXPECT_EQ(g11.value(12).mid(47, 16), "01/03/2026-R1/T1");
+}
+
+TEST_F(ImprimeConhecimentoTest, theCustomerFormsReadTelephonesSellerCubageAndTheClockOnTheServer)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='33.333.333/0001-33', CnpjResponsavelPeloFrete='44.444.444/0001-44', "
+            "PesoCubado=12.5 Where Controle='000000000001'");
+    c->exec("Insert Into CLIENTE (Cnpj, Filial, RazaoSocial) Values ('44.444.444/0001-44', '02', 'PAGADOR LTDA')");
+    // a seller at another branch than the payer's does not count
+    c->exec("Insert Into ClienteVendedor (Filial, Cnpj, Vendedor) Values ('01', '44.444.444/0001-44', '001')");
+    c->exec("Insert Into ClienteVendedor (Filial, Cnpj, Vendedor) Values ('02', '44.444.444/0001-44', '008')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('33.333.333/0001-33', 'TELEFONE COMERCIAL', "
+            "'(11)4004-1234 RAMAL 5')");
+    c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+            "Values ('01', '000000000001', '002', 9, 9, 9, 9, 9)");
+    c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+            "Values ('01', '000000000001', '001', 1.5, 0.8, 2, 3, 7.2)");
+
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000001", "0046", 100).situacao, R::Impresso);
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000001", "0052", 50).situacao, R::Impresso);
+    shell::Config().NomeFantasia = "QUENDORA";
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000001", "0050", 100).situacao, R::Impresso);
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(saidas.size(), 3);
+    const auto grade = [&](int i) { return print::textGrid(saidas[i].pages.first(), saidas[i].settings); };
+    const QStringList g0046 = grade(0);
+    EXPECT_EQ(g0046.value(10).mid(5, 15), "(11)4004-1234 R");
+    // the bill has no emission date: a blank, then the server's time
+    EXPECT_TRUE(QRegularExpression("^ \\d\\d:\\d\\d:\\d\\d$").match(g0046.value(3).mid(72, 9)).hasMatch())
+        << g0046.value(3).toStdString();
+    const QStringList g0052 = grade(1);
+    EXPECT_EQ(g0052.value(41).mid(39).trimmed(), "PESO CUBADO 12,5");
+    EXPECT_TRUE(g0052.value(42).startsWith("MEDIDAS 1,5X0,8X2X3")) << g0052.value(42).toStdString();
+    EXPECT_EQ(g0052.value(42).mid(29, 7), "9X9X9X9");
+    EXPECT_EQ(grade(2).value(38).trimmed(), "CODIGO DO VENDEDOR 008");
 }

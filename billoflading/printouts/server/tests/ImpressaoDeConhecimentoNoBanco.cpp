@@ -287,7 +287,11 @@ TEST_F(ImpressaoDeConhecimentoNoBanco, theWeightBracketsComeInWeightOrder)
 TEST_F(ImpressaoDeConhecimentoNoBanco, theContinuousFormStatementsRunOnTheEngine)
 {
     static const QRegularExpression parametroDoFormulario(QStringLiteral(":([A-Za-z0-9_]+)"));
-    for (const char *texto : billoflading::printouts::consulta::DosFormularios) {
+    QList<const char *> textos(std::begin(billoflading::printouts::consulta::DosFormularios),
+                               std::end(billoflading::printouts::consulta::DosFormularios));
+    textos.append(QList<const char *>(std::begin(billoflading::printouts::consulta::DasFormasDeCliente),
+                                      std::end(billoflading::printouts::consulta::DasFormasDeCliente)));
+    for (const char *texto : textos) {
         const QString sql = QString::fromUtf8(texto);
         data::Params ps;
         for (auto it = parametroDoFormulario.globalMatch(sql); it.hasNext();) {
