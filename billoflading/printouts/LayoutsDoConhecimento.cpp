@@ -31,6 +31,15 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
         {QStringLiteral("0002"), layout0002}, {QStringLiteral("0003"), layout0003}, {QStringLiteral("0004"), layout0004},
         {QStringLiteral("0005"), layout0005}, {QStringLiteral("0007"), layout0007}, {QStringLiteral("0008"), layout0008},
         {QStringLiteral("0011"), layout0011}, {QStringLiteral("0012"), layout0012},
+        {QStringLiteral("0055"), layout0055},
+        {QStringLiteral("0057"), layout0057},
+        {QStringLiteral("0058"), layout0058},
+        {QStringLiteral("0059"), layout0059},
+        {QStringLiteral("0060"), layout0060},
+        {QStringLiteral("0061"), layout0061},
+        {QStringLiteral("0064"), layout0064},
+        {QStringLiteral("0066"), layout0066},
+        {QStringLiteral("0067"), layout0067},
     };
     return tabelas;
 }

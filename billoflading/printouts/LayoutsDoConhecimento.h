@@ -42,5 +42,14 @@ const print::layout::TextLayout &layout0007();
 const print::layout::TextLayout &layout0008();
 const print::layout::TextLayout &layout0011();
 const print::layout::TextLayout &layout0012();
+const print::layout::TextLayout &layout0055();
+const print::layout::TextLayout &layout0057();
+const print::layout::TextLayout &layout0058();
+const print::layout::TextLayout &layout0059();
+const print::layout::TextLayout &layout0060();
+const print::layout::TextLayout &layout0061();
+const print::layout::TextLayout &layout0064();
+const print::layout::TextLayout &layout0066();
+const print::layout::TextLayout &layout0067();
 
 } // namespace cv::billoflading::printouts

@@ -3,6 +3,7 @@
 #include "billoflading/printouts/Cnh.h"
 #include "billoflading/printouts/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
 #include "shell/Config.h"
 
 #include <QMutex>
@@ -91,7 +92,9 @@ QStringList FonteDoConhecimento::lookup(const QString &name) const
     for (const QString &par : name.mid(q + 1).split(SeparaParametro, Qt::SkipEmptyParts)) {
         const qsizetype igual = par.indexOf(u'=');
         const QString campo = par.mid(igual + 1);
-        if (campo.startsWith(AparaAbre) && campo.endsWith(u')'))
+        if (campo == PrimeiraNotaAparada)
+            params.append({par.left(igual), rowText(NotasDoConhecimento, 0, QStringLiteral("NotaFiscal")).trimmed()});
+        else if (campo.startsWith(AparaAbre) && campo.endsWith(u')'))
             params.append({par.left(igual), text(campo.mid(AparaAbre.size(), campo.size() - AparaAbre.size() - 1)).trimmed()});
         else
             params.append({par.left(igual), text(campo)});
@@ -115,6 +118,11 @@ FonteDoConhecimento fonteDoHolder(TForm_Cnh &form, const ArgumentosDoLayout &arg
     fonte.addLookup(SessaoDoConhecimento, [] {
         const shell::TConfig &config = shell::Config();
         return QStringList{config.Cidade, config.RegimeDeApuracao};
+    });
+    fonte.addLookup(HoraDaImpressao, [f] {
+        const QDateTime agora = f->operacional ? f->operacional->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime()
+                                               : QDateTime::currentDateTime();
+        return QStringList{agora.time().toString(QStringLiteral("HH:mm:ss"))};
     });
     fonte.addList(FaixasDePeso, form.ClientDataSet_IcmsCabrunelCE);
     // the dispatcher opens the brackets at one installation only; a layout that reads them

@@ -127,6 +127,8 @@ QString consultaGeralDoCnh(const QString &nome, const char *sql,
                            std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
 QString consultaGeralDoCnh(const QString &nome, const char *sql, const QList<std::pair<QString, QString>> &parametroCampo);
 QString trimmed(const QString &campo);
+// A parameter that takes the bill's first note trimmed instead of a field.
+inline const QString PrimeiraNotaAparada = QStringLiteral("@PrimeiraNotaAparada");
 // The dataset name and statement of a consultaGeralDoCnh name ("ClientDataSet_Geral:Setor"); empty
 // statement for another name.
 QString comandoDaConsultaGeral(const QString &dataSet);
@@ -153,6 +155,8 @@ lay::Text notasJuntas(int desde, int ate, std::function<QString(const QString &n
 // ---- the session as one look-up, general datasets with their statement, weight brackets ---
 // The session record as a look-up (fonteDoHolder fills it; tests add their own).
 inline const QString SessaoDoConhecimento = QStringLiteral("SessaoDoConhecimento");
+// The time of print, "hh:mm:ss", by the server's clock (fonteDoHolder fills it; tests add their own).
+inline const QString HoraDaImpressao = QStringLiteral("HoraDaImpressao");
 enum ColunaDaSessao { CidadeDaSessao, RegimeDaSessao };
 lay::Text daSessao(ColunaDaSessao coluna);
 // The weight brackets of the holder as a list, in the order of their statement; the look-up

@@ -146,7 +146,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
         defineLayoutDeConhecimento(codigo, layout);
     const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
-                                  "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012"};
+                                  "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
+                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
