@@ -442,6 +442,15 @@ TEST(Layouts0055a0067, theMinutaIsLookedUpByTheFirstNoteAndTheSendersCnpj)
     EXPECT_TRUE(em(imprime(QStringLiteral("0057"), semMinuta).grade, 32, 49, 20).trimmed().isEmpty());
 }
 
+TEST(Layouts0055a0067, theSellerIsLookedUpAtQuendoraOnly)
+{
+    EXPECT_TRUE(imprime(QStringLiteral("0064"), bilheteCompleto()).consultas.isEmpty());
+    Sessao quendora;
+    quendora.nomeFantasia = QStringLiteral(" QUENDORA ");
+    EXPECT_EQ(imprime(QStringLiteral("0064"), bilheteCompleto(), quendora).consultas,
+              QStringList{"VendedorNaFilialDoPagador?Cnpj=" + Pagador});
+}
+
 TEST(Layouts0055a0067, everyCodePrintsAFullBillOnItsForm)
 {
     const QHash<QString, std::tuple<int, int, print::Pitch, print::LinesPerInch>> formas{
