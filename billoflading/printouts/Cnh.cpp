@@ -41,6 +41,7 @@ data::ClientDataSet *aninhadoDoCnh(data::ClientDataSet *mestre, const char *nome
 
 TForm_Cnh::TForm_Cnh(remote::ConnectionBroker *operacional, QWidget *parent) : QWidget(parent)
 {
+    this->operacional = operacional;
     setObjectName(QStringLiteral("Form_Cnh"));
     setWindowTitle(QString::fromUtf8("Impressao de Ctrc e Nota Fiscal de Serviço"));
     namespace q = consulta;

@@ -51,6 +51,9 @@ public:
     data::ClientDataSet *ClientDataSet_Geral;           // command text set by each layout
     data::ClientDataSet *ClientDataSet_Geral1;
 
+    // The operational server the datasets read through (its clock stamps the time of print).
+    remote::ConnectionBroker *operacional = nullptr;
+
     // One of the datasets above by its name; null for another name.
     data::ClientDataSet *dataSet(const QString &name) const;
 };

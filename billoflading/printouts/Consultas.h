@@ -145,10 +145,39 @@ inline constexpr auto SeloEVeiculo =
 // The payer's client status (ClientDataSet_Geral1).
 inline constexpr auto SituacaoDoPagador = "Select Cobranca, Condicao, ClienteBloqueado from CLIENTE where Cnpj=:Cnpj";
 
+// The payer's seller at the payer's own branch (layout 0064); with several, the lowest code.
+inline constexpr auto VendedorNaFilialDoPagador =
+    "Select CV.Vendedor from Cliente C join ClienteVendedor CV on (CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) "
+    "where C.Cnpj=:Cnpj Order By CV.Vendedor LIMIT 1";
+// The bill that lists a note of the sender as a minuta (layout 0057).
+inline constexpr auto MinutaDaNota =
+    "Select C.Conhecimento from ConhecimentoNotaFiscal N join Conhecimento C on (C.FilialLancamento=N.FilialLancamento "
+    "and C.Controle=N.Controle) where N.NotaFiscal=:NotaFiscal and N.Cnpj=:Cnpj and N.SerieDaNota='MINUTA' "
+    "Order By N.FilialLancamento, N.Controle LIMIT 1";
+// The carrier's payment and the trailer of a bill (layout 0061).
+inline constexpr auto PagamentoDoCarreteiro =
+    "Select Carreto,Pedagio,Adiantamento,SegundaPlaca,TerceiraPlaca from Conhecimento "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The payer's payment condition and the business telephones of sender and consignee (layout
+// 0066); the bill's own row comes back whatever the parties lack.
+inline constexpr auto CondicaoEContatos =
+    "Select R.Condicao, RC.Contato ContatoRem, RD.Contato ContatoDes from Conhecimento C "
+    "left join Cliente R on (C.CnpjResponsavelPeloFrete=R.Cnpj) "
+    "left join ClienteContato RC on (RC.Cnpj=C.CnpjRemetente and RC.TipoDeContato='TELEFONE COMERCIAL') "
+    "left join ClienteContato RD on (RD.Cnpj=C.CnpjDestinatario and RD.TipoDeContato='TELEFONE COMERCIAL') "
+    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle LIMIT 1";
+// The owner and driver of a bill's trailer (layout 0061), in the columns of DadosDoVeiculo.
+inline constexpr auto DadosDoReboque =
+    "Select V.Proprietario,V.Motorista,V.Cidade,V.Uf, P.Nome NomeProprietario, M.Nome NomeMotorista from Conhecimento C "
+    "join Veiculo V on (V.Placa=Trim(C.SegundaPlaca)) left join MotoristaProprietario P on (V.Proprietario=P.CnpjCpf) "
+    "left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) "
+    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
+
 inline constexpr const char *TodasDoConhecimento[] = {
     CtrcImpNova, CtrcNfImpNova, CtrcObsImpNova, LocalDeColetaEntrega, CalculadoDeAte, ResponsavelPeloFrete, ClientePorCnpj,
     Filial, FilialDestino, Veiculo, DadosDoVeiculo, VeiculoZanquesa, DescricaoZanquesaTabela, Icms, CtrcCubagem, IcmsCabrunelCE,
     VendedorDoPagador, CodigoDoSetor, TelefoneComercial, PrimeiraCubagem, SeloEVeiculo, SituacaoDoPagador,
+    VendedorNaFilialDoPagador, MinutaDaNota, PagamentoDoCarreteiro, CondicaoEContatos, DadosDoReboque,
 };
 
 // What some continuous-form layouts read besides: the bill's invoices again, the freight table

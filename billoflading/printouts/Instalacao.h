@@ -45,14 +45,15 @@ inline EnderecoDaInstalacao &enderecoNovoDoConhecimento0027()
     static EnderecoDaInstalacao e;
     return e;
 }
-// Layout 0004: the branch header at 17 cpi, for branches "02" and "05" of LONVERDE (name and
-// branch compared exactly, untrimmed).
+// Layouts 0004 and 0059: the branch header at 17 cpi, for branches "02" and "05" of LONVERDE
+// (name and branch compared exactly, untrimmed).
 inline bool cabecalhoDaFilial0004(const QString &nomeFantasia, const QString &filial)
 {
     return nomeFantasia == QLatin1String("LONVERDE") && (filial == QLatin1String("02") || filial == QLatin1String("05"));
 }
-// Layout 0004: LONVERDE prints the rate and the ICMS amount by the amount mask and a commission
-// line that moves the tail down one line; FELQUIRO prints the rate as a whole percentage.
+// Layouts 0004, 0058 and 0059: LONVERDE prints the rate and the ICMS amount by the amount mask
+// and a commission line that moves the tail down one line; FELQUIRO prints the rate as a whole
+// percentage.
 inline bool icmsEComissaoLonverde0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"LONVERDE"}); }
 inline bool icmsFelquiro0004(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"FELQUIRO"}); }
 
@@ -67,5 +68,7 @@ inline QString &telefoneDoConhecimento0048()
 }
 // Layout 0050 at QUENDORA (name trimmed): the payer's seller above the transparency text.
 inline bool vendedorNoConhecimento0050(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
+// Layout 0064 prints the payer's seller code, which moves its tail down one line.
+inline bool vendedorNoConhecimento0064(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
 
 } // namespace cv::billoflading::printouts::instalacao

@@ -35,6 +35,15 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
         {QStringLiteral("0047"), layout0047}, {QStringLiteral("0048"), layout0048}, {QStringLiteral("0049"), layout0049},
         {QStringLiteral("0050"), layout0050},
         {QStringLiteral("0052"), layout0052}, {QStringLiteral("0053"), layout0053}, {QStringLiteral("0054"), layout0054},
+        {QStringLiteral("0055"), layout0055},
+        {QStringLiteral("0057"), layout0057},
+        {QStringLiteral("0058"), layout0058},
+        {QStringLiteral("0059"), layout0059},
+        {QStringLiteral("0060"), layout0060},
+        {QStringLiteral("0061"), layout0061},
+        {QStringLiteral("0064"), layout0064},
+        {QStringLiteral("0066"), layout0066},
+        {QStringLiteral("0067"), layout0067},
     };
     return tabelas;
 }

@@ -52,5 +52,14 @@ const print::layout::TextLayout &layout0050();
 const print::layout::TextLayout &layout0052();
 const print::layout::TextLayout &layout0053();
 const print::layout::TextLayout &layout0054();
+const print::layout::TextLayout &layout0055();
+const print::layout::TextLayout &layout0057();
+const print::layout::TextLayout &layout0058();
+const print::layout::TextLayout &layout0059();
+const print::layout::TextLayout &layout0060();
+const print::layout::TextLayout &layout0061();
+const print::layout::TextLayout &layout0064();
+const print::layout::TextLayout &layout0066();
+const print::layout::TextLayout &layout0067();
 
 } // namespace cv::billoflading::printouts

@@ -94,7 +94,9 @@ QStringList FonteDoConhecimento::lookup(const QString &name) const
     for (const QString &par : name.mid(q + 1).split(SeparaParametro, Qt::SkipEmptyParts)) {
         const qsizetype igual = par.indexOf(u'=');
         const QString campo = par.mid(igual + 1);
-        if (campo.startsWith(AparaAbre) && campo.endsWith(u')'))
+        if (campo == PrimeiraNotaAparada)
+            params.append({par.left(igual), rowText(NotasDoConhecimento, 0, QStringLiteral("NotaFiscal")).trimmed()});
+        else if (campo.startsWith(AparaAbre) && campo.endsWith(u')'))
             params.append({par.left(igual), text(campo.mid(AparaAbre.size(), campo.size() - AparaAbre.size() - 1)).trimmed()});
         else
             params.append({par.left(igual), text(campo)});

@@ -127,6 +127,8 @@ QString consultaGeralDoCnh(const QString &nome, const char *sql,
                            std::initializer_list<std::pair<const char *, const char *>> parametroCampo);
 QString consultaGeralDoCnh(const QString &nome, const char *sql, const QList<std::pair<QString, QString>> &parametroCampo);
 QString trimmed(const QString &campo);
+// A parameter that takes the bill's first note trimmed instead of a field.
+inline const QString PrimeiraNotaAparada = QStringLiteral("@PrimeiraNotaAparada");
 // The dataset name and statement of a consultaGeralDoCnh name ("ClientDataSet_Geral:Setor"); empty
 // statement for another name.
 QString comandoDaConsultaGeral(const QString &dataSet);

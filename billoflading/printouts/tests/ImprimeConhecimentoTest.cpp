@@ -148,7 +148,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
     const QStringList construidos{"0001", "0013", "0023", "0027", "0028", "0029", "0030", "0031", "0032", "0033", "0035",
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
                                   "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
-                                  "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050"};
+                                  "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050",
+                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -456,4 +457,58 @@ TEST_F(ImprimeConhecimentoTest, theCustomerFormsReadTelephonesSellerCubageAndThe
     EXPECT_TRUE(g0052.value(42).startsWith("MEDIDAS 1,5X0,8X2X3")) << g0052.value(42).toStdString();
     EXPECT_EQ(g0052.value(42).mid(29, 7), "9X9X9X9");
     EXPECT_EQ(grade(2).value(38).trimmed(), "CODIGO DO VENDEDOR 008");
+}
+
+// The forms 0057 to 0066 read on the server: the minuta that lists the first note under the
+// sender's CNPJ, the carrier's payment with the vehicle and trailer of the bill, the payer's
+// seller at QUENDORA, the payer's condition with both business phones, and the time of print
+// from the server's clock.
+TEST_F(ImprimeConhecimentoTest, theFormsFrom0057ReadMinutaPaymentVehiclesSellerAndContactsOnTheServer)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    f.setClock(QDateTime(QDate(2026, 12, 17), QTime(14, 5, 9)));
+    shell::Config().NomeFantasia = "QUENDORA";
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='11.111.111/0001-11', CnpjDestinatario='22.222.222/0001-22', "
+            "CnpjResponsavelPeloFrete='44.444.444/0001-44', PlacaDoVeiculo='ABC1D23', SegundaPlaca=' XYZ9A87 ', Carreto=800, "
+            "Pedagio=50, Adiantamento=1000 Where Controle='000000000001'");
+    // bill 2 is a minuta that lists the sender's note 000101
+    c->exec("Insert Into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+            "Values ('01', '000000000002', '11.111.111/0001-11', '000101', 'MINUTA', '01')");
+    c->exec("Insert Into CLIENTE (Cnpj, Filial, RazaoSocial, Condicao) Values ('44.444.444/0001-44', '01', 'PAGADOR LTDA', 'A VISTA')");
+    c->exec("Insert Into ClienteVendedor (Filial, Cnpj, Vendedor) Values ('01', '44.444.444/0001-44', 'V42')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('11.111.111/0001-11', 'TELEFONE COMERCIAL', '(19)3333-1111')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('22.222.222/0001-22', 'TELEFONE COMERCIAL', '(41)3222-2222')");
+    for (const auto &[cpf, nome] : {std::pair{"123", "DONO DO CAVALO"}, std::pair{"456", "MOTORISTA DO CAVALO"}, std::pair{"789", "DONO DO REBOQUE"}})
+        c->exec("Insert Into MotoristaProprietario (CnpjCpf, Nome) Values (:C, :N)", {{"C", cpf}, {"N", nome}});
+    c->exec("Insert Into Veiculo (Placa, Proprietario, Motorista, Cidade, Uf) Values ('ABC1D23', '123', '456', 'CAMPINAS', 'SP')");
+    c->exec("Insert Into Veiculo (Placa, Proprietario, Motorista, Cidade, Uf) Values ('XYZ9A87', '789', '456', 'SUMARE', 'SP')");
+
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    for (const char *codigo : {"0057", "0061", "0064", "0066"}) {
+        const R r = ImprimeConhecimento("01", "000000000001", codigo, 100);
+        EXPECT_EQ(r.situacao, R::Impresso) << codigo << ": " << r.mensagem.toStdString();
+    }
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(saidas.size(), 4);
+    const auto grade = [&](int i) { return print::textGrid(saidas[i].pages.first(), saidas[i].settings); };
+    const QStringList g57 = grade(0), g61 = grade(1), g64 = grade(2), g66 = grade(3);
+    EXPECT_EQ(g57.value(31).mid(48, 6), "000222");
+    EXPECT_EQ(g57.value(81).mid(81, 8), "14:05:09");
+    EXPECT_EQ(g61.value(72).mid(83, 10), "    800,00");
+    EXPECT_EQ(g61.value(85).mid(83, 10), "   -150,00");
+    EXPECT_EQ(g61.value(44).mid(0, 14), "DONO DO CAVALO");
+    EXPECT_EQ(g61.value(44).mid(49, 19), "MOTORISTA DO CAVALO");
+    EXPECT_EQ(g61.value(49).mid(0, 15), "DONO DO REBOQUE");
+    EXPECT_EQ(g61.value(51).mid(49, 9), " XYZ9A87 ");
+    EXPECT_EQ(g61.value(51).mid(69, 6), "SUMARE");
+    EXPECT_EQ(g64.value(38).mid(0, 22), "CODIGO DO VENDEDOR V42");
+    EXPECT_EQ(g66.value(12).mid(17, 13), "(19)3333-1111");
+    EXPECT_EQ(g66.value(12).mid(91, 13), "(41)3222-2222");
+    EXPECT_EQ(g66.value(22).mid(91, 13), "FRETE A VISTA");
 }
