@@ -1304,7 +1304,7 @@ void TForm_ColetaCadastro::montaPaginaDasPartes()
     const auto caixaDeBusca = [](const char *nome) {
         auto *e = new ui::MaskEdit;
         e->setObjectName(QLatin1String(nome));
-        e->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
+        e->setCnpjCpf(true);
         return e;
     };
 
@@ -1395,8 +1395,12 @@ void TForm_ColetaCadastro::mascaraDaBusca(bool destinatario)
 {
     const QComboBox *escolha = destinatario ? ComboBox_PesquisaDestinatario : ComboBox_PesquisaRemetente;
     ui::MaskEdit *caixa = destinatario ? MaskEdit_Destinatario : MaskEdit_Remetente;
+    // the CNPJ box takes a CPF too: back to the CNPJ mask on entering, a CPF rebuilt on leaving
     const bool cnpj = escolha->currentIndex() == int(cad::BuscaDeParte::Cnpj);
-    caixa->setEditMask(cnpj ? QString::fromLatin1(ui::masks::Cnpj) : QString());
+    caixa->setCnpjCpf(false);
+    caixa->setEditMask(QString());
+    if (cnpj)
+        caixa->setCnpjCpf(true);
 }
 
 void TForm_ColetaCadastro::editaColeta()

@@ -701,6 +701,15 @@ TEST_F(ColetaPartesTela, checksMissingAndSeveralSendersGoThroughTheirDialogs)
     gravaDialogos(*t);
     t->Novo();
 
+    // an empty box or the blank CNPJ mask does nothing
+    for (const char *vazio : {"", cadastro::MascaraVaziaDeCnpj}) {
+        t->MaskEdit_Remetente->setValue(QString::fromLatin1(vazio));
+        t->saiDoRemetente();
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(dialogos.isEmpty());
+    EXPECT_FALSE(t->ClientDataSet_Remetente->active());
+
     // wrong check digits: searched as typed with "SIM", refused with "NAO"
     busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Cnpj, "11.111.111/0001-99");
     sink.answer(ui::MessageResult::No);
