@@ -1,6 +1,8 @@
 #include "pickups/ColetaCadastro.h"
 
+#include "pickups/ClienteColeta.h"
 #include "pickups/Coleta.h"
+#include "pickups/ConsultaClienteColeta.h"
 #include "pickups/ColetaCadastroRegras.h"
 #include "pickups/Consultas.h"
 #include "pickups/ConsultasDaColetaConsulta.h"
@@ -13,11 +15,15 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/KeyInput.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
+#include "shell/Diversos.h"
+#include "shell/Validacao.h"
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
@@ -28,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +46,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cv::pickups {
 
@@ -157,6 +165,26 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
         conjuntoDoCadastro(this, "ClientDataSet_Coleta", m_gravacao.get(), "DataSetProvider_Coleta", consulta::ColetaVazia);
     ClientDataSet_Remetente =
         conjuntoDoCadastro(this, "ClientDataSet_Remetente", m_coleta, "DataSetProvider_ClienteCol", consulta::RemetenteDoCadastro);
+    ClientDataSet_RemetenteContato = new data::ClientDataSet(this);
+    ClientDataSet_RemetenteContato->setObjectName(QStringLiteral("ClientDataSet_RemetenteContato"));
+    ClientDataSet_RemetenteContato->setDataSetField(ClientDataSet_Remetente, QStringLiteral("SQLDataSet_ClienteColContato"));
+    ClientDataSet_RemetenteEndereco = new data::ClientDataSet(this);
+    ClientDataSet_RemetenteEndereco->setObjectName(QStringLiteral("ClientDataSet_RemetenteEndereco"));
+    ClientDataSet_RemetenteEndereco->setDataSetField(ClientDataSet_Remetente, QStringLiteral("SQLDataSet_ClienteColEndereco"));
+    ClientDataSet_Destinatario = conjuntoDoCadastro(this, "ClientDataSet_Destinatario", m_licenca, "DataSetProvider_ClienteLicenca",
+                                                    consulta::RemetenteDoCadastro);
+    ClientDataSet_DestinatarioContato = new data::ClientDataSet(this);
+    ClientDataSet_DestinatarioContato->setObjectName(QStringLiteral("ClientDataSet_DestinatarioContato"));
+    ClientDataSet_DestinatarioContato->setDataSetField(ClientDataSet_Destinatario, QStringLiteral("SQLDataSet_Contato"));
+    cadastraParte = [](const QString &modo, const QString &valor, const QString &tipoDeContato, const QString &titulo,
+                         const QString &tipo) { return CadastraClienteDaColeta(modo, valor, tipoDeContato, titulo, tipo); };
+    pesquisaParte = [](const QString &campo, const QString &texto, const QString &titulo, const QString &edita,
+                         const QString &aguarda) { return PesquisaClienteDaColeta(campo, texto, titulo, edita, aguarda); };
+    m_gravacao->complemento = [this] {
+        QCborMap m;
+        m.insert(QLatin1String("TelefoneLembrado"), m_telefoneLembrado);
+        return m;
+    };
     ClientDataSet_Pesquisa = conjuntoDoCadastro(this, "ClientDataSet_Pesquisa", m_coleta, "DataSetProvider_Geral", nullptr);
     ClientDataSet_Formulario =
         conjuntoDoCadastro(this, "ClientDataSet_Formulario", m_coleta, "DataSetProvider_Geral", consulta::SerieDeColetaDaFilial);
@@ -279,6 +307,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     Layout_RemetenteDestinatario = new QVBoxLayout;
     Layout_RemetenteDestinatario->setObjectName(QStringLiteral("Layout_RemetenteDestinatario"));
     rd->addLayout(Layout_RemetenteDestinatario, 1);
+    montaPaginaDasPartes();
     auto *rodape = new QHBoxLayout;
     StatusBar_Email = new QLabel;
     StatusBar_Email->setObjectName(QStringLiteral("StatusBar_Email"));
@@ -833,17 +862,20 @@ void TForm_ColetaCadastro::proximo()
 void TForm_ColetaCadastro::MostraPartesDaColeta()
 {
     const QString cnpj = textoDoCadastro(ClientDataSet_Coleta, "CnpjRemetente").trimmed();
-    if (cnpj.isEmpty()) {
-        ClientDataSet_Remetente->close();
-        return;
-    }
+    m_telefoneLembrado = textoDoCadastro(ClientDataSet_Coleta, "TelefoneRemetente").trimmed();
     try {
         ClientDataSet_Remetente->close();
-        ClientDataSet_Remetente->setParam(QStringLiteral("Cnpj"), cnpj);
-        ClientDataSet_Remetente->open();
+        if (!cnpj.isEmpty())
+            abreParte(ClientDataSet_Remetente, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), cnpj);
+        ClientDataSet_Destinatario->close();
+        const QString destinatario = textoDoCadastro(ClientDataSet_Coleta, "CnpjDestinatario").trimmed();
+        if (temColeta() && !destinatario.isEmpty()
+            && cad::modoDoDestino(textoDoCadastro(ClientDataSet_Coleta, "CadastroDestinatario")) == cad::ModoDoDestino::Destinatario)
+            abreParte(ClientDataSet_Destinatario, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), destinatario);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
+    mostraModoDoDestino();
 }
 
 // --- toolbar ---------------------------------------------------------------------------------
@@ -852,6 +884,8 @@ void TForm_ColetaCadastro::Novo()
 {
     try {
         ClientDataSet_Remetente->close();
+        ClientDataSet_Destinatario->close();
+        m_telefoneLembrado.clear();
         abreColeta(QString::fromUtf8(consulta::ColetaVazia), {}, {});
         const shell::TConfig &cfg = shell::Config();
         cad::OrigemDaNovaColeta o;
@@ -871,6 +905,7 @@ void TForm_ColetaCadastro::Novo()
         ui::showMessage(QString::fromUtf8(e.what()));
         return;
     }
+    mostraModoDoDestino();
     mostraPagina(TabSheet_RemetenteDestinatario);
 }
 
@@ -900,6 +935,8 @@ bool TForm_ColetaCadastro::gravaColeta()
         const QString filial = textoDoCadastro(ClientDataSet_Coleta, "FilialLancamento");
         const QString controle = textoDoCadastro(ClientDataSet_Coleta, "Controle");
         abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+        // the sender's contact now holds the stored telephone
+        m_telefoneLembrado = textoDoCadastro(ClientDataSet_Coleta, "TelefoneRemetente").trimmed();
     } catch (const data::SilentAbort &) {
         return false;
     } catch (const data::DataSetError &e) {
@@ -1251,6 +1288,356 @@ void TForm_ColetaCadastro::saiDasObservacoes()
         Confirmar();
 }
 
+// --- sender and consignee page ------------------------------------------------------------------
+
+void TForm_ColetaCadastro::montaPaginaDasPartes()
+{
+    data::ClientDataSet *c = ClientDataSet_Coleta;
+    const auto escolhaDeBusca = [](const char *nome) {
+        auto *cb = new QComboBox;
+        cb->setObjectName(QLatin1String(nome));
+        for (const char *item : cad::ItensDaBuscaDeParte)
+            cb->addItem(QString::fromUtf8(item));
+        cb->setCurrentIndex(int(cad::BuscaDeParte::Cnpj));
+        return cb;
+    };
+    const auto caixaDeBusca = [](const char *nome) {
+        auto *e = new ui::MaskEdit;
+        e->setObjectName(QLatin1String(nome));
+        e->setCnpjCpf(true);
+        return e;
+    };
+
+    auto *rem = new QGroupBox(QStringLiteral("F2  Remetente"));
+    rem->setObjectName(QStringLiteral("GroupBox_Remetente"));
+    rem->setToolTip(QStringLiteral("Tecle F2 para alteração do Remetente"));
+    auto *gr = new QGridLayout(rem);
+    ComboBox_PesquisaRemetente = escolhaDeBusca("ComboBox_PesquisaRemetente");
+    MaskEdit_Remetente = caixaDeBusca("MaskEdit_Remetente");
+    gr->addWidget(new QLabel(QStringLiteral("Pesquisar por:")), 0, 0);
+    gr->addWidget(ComboBox_PesquisaRemetente, 0, 1);
+    gr->addWidget(MaskEdit_Remetente, 0, 2, 1, 2);
+    DBEdit_CnpjRemetente = campoDoCadastro(gr, 1, 0, QStringLiteral("Cnpj"), "DBEdit_CnpjRemetente", ClientDataSet_Remetente, "Cnpj", true);
+    DBEdit_FantasiaRemetente =
+        campoDoCadastro(gr, 1, 1, QStringLiteral("Fantasia"), "DBEdit_FantasiaRemetente", ClientDataSet_Remetente, "Fantasia", true);
+    DBEdit_RazaoSocialRemetente = campoDoCadastro(gr, 2, 0, QString::fromUtf8("Razão social"), "DBEdit_RazaoSocialRemetente",
+                                                  ClientDataSet_Remetente, "RazaoSocial", true);
+    DBEdit_TelefoneRemetente = campoDoCadastro(gr, 2, 1, QStringLiteral("Fone"), "DBEdit_TelefoneRemetente", c, "TelefoneRemetente");
+    DBEdit_TipoDeEnderecoRemetente =
+        campoDoCadastro(gr, 3, 0, QStringLiteral("Tipo"), "DBEdit_TipoDeEnderecoRemetente", c, "TipoDeEnderecoRemetente");
+    DBEdit_EnderecoRemetente = campoDoCadastro(gr, 3, 1, QString::fromUtf8("Endereço"), "DBEdit_EnderecoRemetente", c, "EnderecoRemetente");
+    DBEdit_NumeroRemetente = campoDoCadastro(gr, 4, 0, QStringLiteral("Nr"), "DBEdit_NumeroRemetente", c, "NumeroRemetente");
+    DBEdit_BairroRemetente = campoDoCadastro(gr, 4, 1, QStringLiteral("Bairro"), "DBEdit_BairroRemetente", c, "BairroRemetente");
+    DBEdit_CidadeRemetente = campoDoCadastro(gr, 5, 0, QStringLiteral("Cidade"), "DBEdit_CidadeRemetente", c, "CidadeRemetente");
+    DBEdit_UfRemetente = campoDoCadastro(gr, 5, 1, QStringLiteral("Uf"), "DBEdit_UfRemetente", c, "UfRemetente");
+    DBEdit_CepRemetente = campoDoCadastro(gr, 6, 0, QStringLiteral("Cep"), "DBEdit_CepRemetente", c, "CepRemetente");
+    DBEdit_Pessoa = campoDoCadastro(gr, 6, 1, QStringLiteral("Solicitante"), "DBEdit_Pessoa", c, "Pessoa");
+    DBEdit_ColetaComplemento =
+        campoDoCadastro(gr, 7, 0, QString::fromUtf8("Referência"), "DBEdit_ColetaComplemento", c, "ColetaComplemento");
+    Layout_RemetenteDestinatario->addWidget(rem);
+
+    auto *destino = new QHBoxLayout;
+    destino->addWidget(new QLabel(QStringLiteral("Destino")));
+    ComboBox_Destino = new QComboBox;
+    ComboBox_Destino->setObjectName(QStringLiteral("ComboBox_Destino"));
+    for (const char *item : cad::ItensDoModoDoDestino)
+        ComboBox_Destino->addItem(QString::fromUtf8(item));
+    destino->addWidget(ComboBox_Destino, 1);
+    Layout_RemetenteDestinatario->addLayout(destino);
+
+    auto *des = new QGroupBox(QStringLiteral("F3  Destinatário"));
+    Panel_Destinatario = des;
+    des->setObjectName(QStringLiteral("Panel_Destinatario"));
+    des->setToolTip(QString::fromUtf8("Tecle F3 para alteração do Destinatário"));
+    auto *gd = new QGridLayout(des);
+    ComboBox_PesquisaDestinatario = escolhaDeBusca("ComboBox_PesquisaDestinatario");
+    MaskEdit_Destinatario = caixaDeBusca("MaskEdit_Destinatario");
+    gd->addWidget(new QLabel(QStringLiteral("Pesquisar por:")), 0, 0);
+    gd->addWidget(ComboBox_PesquisaDestinatario, 0, 1);
+    gd->addWidget(MaskEdit_Destinatario, 0, 2, 1, 2);
+    data::ClientDataSet *d = ClientDataSet_Destinatario;
+    DBEdit_CnpjDestinatario = campoDoCadastro(gd, 1, 0, QStringLiteral("Cnpj"), "DBEdit_CnpjDestinatario", d, "Cnpj", true);
+    DBEdit_FantasiaDestinatario = campoDoCadastro(gd, 1, 1, QStringLiteral("Fantasia"), "DBEdit_FantasiaDestinatario", d, "Fantasia", true);
+    DBEdit_RazaoSocialDestinatario =
+        campoDoCadastro(gd, 2, 0, QString::fromUtf8("Razão social"), "DBEdit_RazaoSocialDestinatario", d, "RazaoSocial", true);
+    DBEdit_FoneDestinatario =
+        campoDoCadastro(gd, 2, 1, QStringLiteral("Fone"), "DBEdit_FoneDestinatario", ClientDataSet_DestinatarioContato, "Contato", true);
+    DBEdit_EnderecoDestinatario = campoDoCadastro(gd, 3, 0, QString::fromUtf8("Endereço"), "DBEdit_EnderecoDestinatario", d, "Endereco", true);
+    DBEdit_CidadeDestinatario = campoDoCadastro(gd, 3, 1, QStringLiteral("Cidade"), "DBEdit_CidadeDestinatario", d, "Cidade", true);
+    DBEdit_UfDestinatario = campoDoCadastro(gd, 4, 0, QStringLiteral("Uf"), "DBEdit_UfDestinatario", d, "Uf", true);
+    Layout_RemetenteDestinatario->addWidget(des);
+
+    Panel_Cidade = new QGroupBox(QStringLiteral("Cidade destino"));
+    Panel_Cidade->setObjectName(QStringLiteral("Panel_Cidade"));
+    auto *gc = new QGridLayout(Panel_Cidade);
+    DBEdit_Cidade = campoDoCadastro(gc, 0, 0, QStringLiteral("Cidade"), "DBEdit_Cidade", c, "Cidade");
+    DBEdit_Uf = campoDoCadastro(gc, 0, 1, QStringLiteral("Uf"), "DBEdit_Uf", c, "Uf");
+    Layout_RemetenteDestinatario->addWidget(Panel_Cidade);
+    Layout_RemetenteDestinatario->addStretch(1);
+
+    connect(ComboBox_PesquisaRemetente, &QComboBox::currentIndexChanged, this, [this] {
+        mascaraDaBusca(false);
+        MaskEdit_Remetente->setFocus();
+    });
+    connect(ComboBox_PesquisaDestinatario, &QComboBox::currentIndexChanged, this, [this] {
+        mascaraDaBusca(true);
+        MaskEdit_Destinatario->clear();
+        MaskEdit_Destinatario->setFocus();
+    });
+    connect(ComboBox_Destino, &QComboBox::activated, this, &TForm_ColetaCadastro::escolheModoDoDestino);
+    ui::onFieldExit(MaskEdit_Remetente, [this] { saiDoRemetente(); });
+    ui::onFieldExit(MaskEdit_Destinatario, [this] { saiDoDestinatario(); });
+    ui::onFieldExit(DBEdit_Pessoa, [this] { MaskEdit_Destinatario->setFocus(); });
+    mostraModoDoDestino();
+}
+
+void TForm_ColetaCadastro::mascaraDaBusca(bool destinatario)
+{
+    const QComboBox *escolha = destinatario ? ComboBox_PesquisaDestinatario : ComboBox_PesquisaRemetente;
+    ui::MaskEdit *caixa = destinatario ? MaskEdit_Destinatario : MaskEdit_Remetente;
+    // the CNPJ box takes a CPF too: back to the CNPJ mask on entering, a CPF rebuilt on leaving
+    const bool cnpj = escolha->currentIndex() == int(cad::BuscaDeParte::Cnpj);
+    caixa->setCnpjCpf(false);
+    caixa->setEditMask(QString());
+    if (cnpj)
+        caixa->setCnpjCpf(true);
+}
+
+void TForm_ColetaCadastro::editaColeta()
+{
+    if (!ClientDataSet_Coleta->isEditing())
+        ClientDataSet_Coleta->edit();
+}
+
+void TForm_ColetaCadastro::poeNaColeta(const char *campo, const QVariant &v)
+{
+    ClientDataSet_Coleta->fieldByName(QLatin1String(campo))->setValue(v);
+}
+
+bool TForm_ColetaCadastro::abreParte(data::ClientDataSet *ds, const char *sql, const QString &nome, const QVariant &valor)
+{
+    ds->close();
+    ds->params().clear();
+    ds->setCommandText(QString::fromUtf8(sql));
+    ds->setParam(nome, valor);
+    if (nome == u"Telefone")
+        ds->setParam(QStringLiteral("P1"), QLatin1String(TelefoneDeColeta));
+    ds->open();
+    return !ds->isEmpty();
+}
+
+// Steps shared by both parties: the checks, the read by kind, the register of a missing client and
+// the chooser of several. False when the search stops before the party is taken.
+bool TForm_ColetaCadastro::buscaParte(bool destinatario)
+{
+    ui::MaskEdit *caixa = destinatario ? MaskEdit_Destinatario : MaskEdit_Remetente;
+    const auto busca = cad::BuscaDeParte(std::clamp((destinatario ? ComboBox_PesquisaDestinatario : ComboBox_PesquisaRemetente)
+                                                        ->currentIndex(), 0, int(cad::BuscaDeParte::Cnpj)));
+    data::ClientDataSet *ds = destinatario ? ClientDataSet_Destinatario : ClientDataSet_Remetente;
+    QString texto = caixa->value();
+    if (texto.trimmed().isEmpty() || texto == QLatin1String(cad::MascaraVaziaDeCnpj) || !temColeta() || m_somenteLeitura)
+        return false;
+    try {
+        editaColeta();
+        if (busca != cad::BuscaDeParte::Cnpj && !shell::ValidaTextoDePesquisa(texto)) {
+            caixa->setFocus();
+            return false;
+        }
+        if (busca == cad::BuscaDeParte::Cnpj && shell::Config().AceitaCnpjErrado.trimmed() == u"NAO" && !shell::ValidaCnpjCpf(texto)) {
+            ui::showMessage(QString::fromUtf8(destinatario ? cad::MensagemDestinatarioInvalido : cad::MensagemRemetenteInvalido));
+            caixa->setFocus();
+            return false;
+        }
+        switch (busca) {
+        case cad::BuscaDeParte::Telefone:
+            abreParte(ds, consulta::ClientePorTelefoneDeColeta, QStringLiteral("Telefone"), texto.trimmed());
+            break;
+        case cad::BuscaDeParte::Fantasia:
+            abreParte(ds, consulta::ClientePorFantasia, QStringLiteral("Fantasia"), shell::EscapaLike(texto) + u'%');
+            break;
+        case cad::BuscaDeParte::RazaoSocial:
+            abreParte(ds, consulta::ClientePorRazaoSocial, QStringLiteral("RazaoSocial"), shell::EscapaLike(texto) + u'%');
+            break;
+        case cad::BuscaDeParte::Cnpj:
+            if (ui::cnpjFieldHoldsCpf(texto)) {
+                texto = ui::cnpjValueAsCpf(texto);
+                caixa->setEditMask(QString::fromLatin1(ui::masks::Cpf));
+                caixa->setValue(texto);
+            }
+            abreParte(ds, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), texto);
+            break;
+        }
+        const QString tipo = cad::tipoDaBuscaDeParte(busca, destinatario);
+        QString escolhido;
+        bool reabre = false;
+        if (ds->isEmpty()) {
+            if (!ui::askYesNo(QString::fromUtf8(destinatario ? cad::PerguntaIncluiDestinatario : cad::PerguntaIncluiRemetente))) {
+                if (destinatario) {
+                    DBEdit_FantasiaDestinatario->setFocus();
+                } else {
+                    caixa->clear();
+                    caixa->setFocus();
+                }
+                return false;
+            }
+            escolhido = cadastraParte(QString::fromUtf8("Inclusão"), texto.trimmed(), QLatin1String(TelefoneDeColeta),
+                                        QString::fromUtf8(destinatario ? "Inclusão de Destinatarário" : "Inclusão de Remetente"), tipo);
+            reabre = true;
+        } else if (ds->recordCount() > 1) {
+            escolhido = pesquisaParte(tipo, texto.trimmed(),
+                                        QString::fromUtf8(destinatario ? "Consultando Destinatário" : "Consultando Remetente"),
+                                        QStringLiteral("SIM"), QStringLiteral("NAO"));
+            reabre = true;
+        }
+        if (reabre) {
+            ds->close();
+            if (!escolhido.trimmed().isEmpty())
+                abreParte(ds, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), escolhido.trimmed());
+        }
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+// The order takes the sender shown: its CNPJ, its pickup address (or its main address, keeping
+// the typed reference) and its first contact as the pickup telephone. No sender empties them.
+void TForm_ColetaCadastro::copiaRemetente()
+{
+    const bool tem = ClientDataSet_Remetente->active() && !ClientDataSet_Remetente->isEmpty();
+    const bool temColetaPropria = tem && ClientDataSet_RemetenteEndereco->active() && !ClientDataSet_RemetenteEndereco->isEmpty();
+    const auto de = [](data::ClientDataSet *ds, const char *campo) -> QVariant {
+        if (!ds->active() || ds->isEmpty())
+            return {};
+        const data::Field *f = ds->findField(QLatin1String(campo));
+        return f ? f->value() : QVariant();
+    };
+    static const std::pair<const char *, const char *> endereco[] = {
+        {"TipoDeEnderecoRemetente", "TipoDeEndereco"}, {"EnderecoRemetente", "Endereco"}, {"NumeroRemetente", "Numero"},
+        {"BairroRemetente", "Bairro"},                 {"CidadeRemetente", "Cidade"},     {"UfRemetente", "Uf"},
+        {"CepRemetente", "Cep"}};
+    data::ClientDataSet *origem = temColetaPropria ? ClientDataSet_RemetenteEndereco : ClientDataSet_Remetente;
+    poeNaColeta("CnpjRemetente", de(ClientDataSet_Remetente, "Cnpj"));
+    for (const auto &[daColeta, doCliente] : endereco)
+        poeNaColeta(daColeta, de(origem, doCliente));
+    if (temColetaPropria)
+        poeNaColeta("ColetaComplemento", de(origem, "ColetaComplemento"));
+    if (ClientDataSet_RemetenteContato->active() && !ClientDataSet_RemetenteContato->isEmpty())
+        ClientDataSet_RemetenteContato->first();
+    poeNaColeta("TelefoneRemetente", de(ClientDataSet_RemetenteContato, "Contato"));
+}
+
+void TForm_ColetaCadastro::saiDoRemetente()
+{
+    if (!buscaParte(false))
+        return;
+    try {
+        copiaRemetente();
+        const auto r = m_coleta->open(data::OpenRequest{
+            QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::SetorDoCepDeColeta),
+            {data::Param{QStringLiteral("Cep"), cad::cepDoSetor(textoDoCadastro(ClientDataSet_Coleta, "CepRemetente"))},
+             data::Param{QStringLiteral("TipoDeSetor"), QLatin1String(cad::TipoDeSetorDeColeta)}},
+            -1});
+        if (!r.packet.rows.isEmpty())
+            poeNaColeta("ChaveDoSetor", r.packet.rows.first().value(0));
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    m_telefoneLembrado = textoDoCadastro(ClientDataSet_Coleta, "TelefoneRemetente").trimmed();
+    DBEdit_Pessoa->setFocus();
+}
+
+void TForm_ColetaCadastro::saiDoDestinatario()
+{
+    if (!buscaParte(true))
+        return;
+    data::ClientDataSet *d = ClientDataSet_Destinatario;
+    try {
+        poeNaColeta("CnpjDestinatario", d->active() && !d->isEmpty() ? d->fieldByName(QStringLiteral("Cnpj"))->value() : QVariant());
+        const auto r = m_coleta->open(data::OpenRequest{
+            QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::FilialDestinoDaCidade),
+            {data::Param{QStringLiteral("Cidade"), textoDoCadastro(d, "Cidade")}, data::Param{QStringLiteral("Uf"), textoDoCadastro(d, "Uf")}},
+            -1});
+        const QString filial = r.packet.rows.isEmpty() ? QString() : r.packet.rows.first().value(0).toString().trimmed();
+        poeNaColeta("FilialDestino", filial.isEmpty() ? QString::fromLatin1(cad::FilialDestinoSemAtendimento) : filial);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    SpeedButton_Dados->setFocus();
+}
+
+void TForm_ColetaCadastro::escolheModoDoDestino(int modo)
+{
+    if (!temColeta() || m_somenteLeitura || modo < 0)
+        return;
+    try {
+        editaColeta();
+        const cad::ColunasDoDestino colunas = cad::colunasDoDestino(cad::ModoDoDestino(modo));
+        poeNaColeta("CadastroDestinatario", colunas.cadastroDestinatario);
+        for (const QString &limpa : colunas.limpas)
+            ClientDataSet_Coleta->fieldByName(limpa)->setValue(QVariant());
+        if (colunas.limpas.contains(u"CnpjDestinatario"))
+            ClientDataSet_Destinatario->close();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    mostraModoDoDestino();
+    if (modo == int(cad::ModoDoDestino::Destinatario)) MaskEdit_Destinatario->setFocus();
+    else if (modo == int(cad::ModoDoDestino::Cidade)) DBEdit_Cidade->setFocus();
+    else SpeedButton_Dados->setFocus();
+}
+
+void TForm_ColetaCadastro::mostraModoDoDestino()
+{
+    const cad::ModoDoDestino m = cad::modoDoDestino(temColeta() ? textoDoCadastro(ClientDataSet_Coleta, "CadastroDestinatario")
+                                                                : QString::fromUtf8("DESTINATÁRIO INFORMADO"));
+    {
+        const QSignalBlocker calado(ComboBox_Destino);
+        ComboBox_Destino->setCurrentIndex(int(m));
+    }
+    Panel_Destinatario->setVisible(m == cad::ModoDoDestino::Destinatario);
+    Panel_Cidade->setVisible(m == cad::ModoDoDestino::Cidade);
+}
+
+void TForm_ColetaCadastro::AlteraRemetente()
+{
+    const QString cnpj = textoDoCadastro(ClientDataSet_Remetente, "Cnpj").trimmed();
+    if (cnpj.isEmpty())
+        return;
+    const QString volta = cadastraParte(QString::fromUtf8("Alteração"), cnpj, QLatin1String(TelefoneDeColeta),
+                                          QString::fromUtf8("Alteração dos dados do Remetente"), QString());
+    if (volta.trimmed().isEmpty())
+        return;
+    try {
+        abreParte(ClientDataSet_Remetente, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), volta.trimmed());
+        if (!temColeta() || m_somenteLeitura)
+            return;
+        editaColeta();
+        copiaRemetente();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm_ColetaCadastro::AlteraDestinatario()
+{
+    const QString cnpj = textoDoCadastro(ClientDataSet_Destinatario, "Cnpj").trimmed();
+    if (cnpj.isEmpty())
+        return;
+    const QString volta = cadastraParte(QString::fromUtf8("Alteração"), cnpj, QLatin1String(TelefoneDeColeta),
+                                          QString::fromUtf8("Alteração dos dados do Destinatário"), QString());
+    if (volta.trimmed().isEmpty())
+        return;
+    try {
+        abreParte(ClientDataSet_Destinatario, consulta::RemetenteDoCadastro, QStringLiteral("Cnpj"), volta.trimmed());
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
 // --- keys -------------------------------------------------------------------------------------
 
 bool TForm_ColetaCadastro::teclaDaTela(QObject *alvo, QEvent *e)
@@ -1267,6 +1654,8 @@ bool TForm_ColetaCadastro::teclaDaTela(QObject *alvo, QEvent *e)
     if (mods == Qt::NoModifier) {
         switch (k->key()) {
         case Qt::Key_Escape: close(); return true;
+        case Qt::Key_F2: AlteraRemetente(); return true;
+        case Qt::Key_F3: AlteraDestinatario(); return true;
         case Qt::Key_F5: Novo(); return true;
         case Qt::Key_F6: Confirmar(); return true;
         case Qt::Key_F7: Cancelar(); return true;

@@ -25,7 +25,7 @@ class QVBoxLayout;
 
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
-namespace cv::ui { class DBComboBox; class DBDateEdit; class DBEdit; class DBLookupComboBox; }
+namespace cv::ui { class DBComboBox; class DBDateEdit; class DBEdit; class DBLookupComboBox; class MaskEdit; }
 
 namespace cv::pickups {
 
@@ -99,8 +99,41 @@ public:
     QPushButton *Button_PesquisarCliente = nullptr;
     QTableView *DBGrid_Pesquisa = nullptr;
 
-    // sender and consignee page: the sender and consignee entry fills Layout_RemetenteDestinatario
+    // sender and consignee page
     QVBoxLayout *Layout_RemetenteDestinatario = nullptr;
+    data::ClientDataSet *ClientDataSet_RemetenteContato = nullptr;    // nested SQLDataSet_ClienteColContato
+    data::ClientDataSet *ClientDataSet_RemetenteEndereco = nullptr;   // nested SQLDataSet_ClienteColEndereco
+    data::ClientDataSet *ClientDataSet_Destinatario = nullptr;
+    data::ClientDataSet *ClientDataSet_DestinatarioContato = nullptr; // nested SQLDataSet_Contato
+    QComboBox *ComboBox_PesquisaRemetente = nullptr;
+    ui::MaskEdit *MaskEdit_Remetente = nullptr;
+    ui::DBEdit *DBEdit_CnpjRemetente = nullptr;
+    ui::DBEdit *DBEdit_FantasiaRemetente = nullptr;
+    ui::DBEdit *DBEdit_RazaoSocialRemetente = nullptr;
+    ui::DBEdit *DBEdit_TelefoneRemetente = nullptr;
+    ui::DBEdit *DBEdit_TipoDeEnderecoRemetente = nullptr;
+    ui::DBEdit *DBEdit_EnderecoRemetente = nullptr;
+    ui::DBEdit *DBEdit_NumeroRemetente = nullptr;
+    ui::DBEdit *DBEdit_BairroRemetente = nullptr;
+    ui::DBEdit *DBEdit_CidadeRemetente = nullptr;
+    ui::DBEdit *DBEdit_UfRemetente = nullptr;
+    ui::DBEdit *DBEdit_CepRemetente = nullptr;
+    ui::DBEdit *DBEdit_Pessoa = nullptr;
+    ui::DBEdit *DBEdit_ColetaComplemento = nullptr;
+    QComboBox *ComboBox_Destino = nullptr;
+    QWidget *Panel_Destinatario = nullptr;
+    QWidget *Panel_Cidade = nullptr;
+    QComboBox *ComboBox_PesquisaDestinatario = nullptr;
+    ui::MaskEdit *MaskEdit_Destinatario = nullptr;
+    ui::DBEdit *DBEdit_CnpjDestinatario = nullptr;
+    ui::DBEdit *DBEdit_FantasiaDestinatario = nullptr;
+    ui::DBEdit *DBEdit_RazaoSocialDestinatario = nullptr;
+    ui::DBEdit *DBEdit_EnderecoDestinatario = nullptr;
+    ui::DBEdit *DBEdit_CidadeDestinatario = nullptr;
+    ui::DBEdit *DBEdit_UfDestinatario = nullptr;
+    ui::DBEdit *DBEdit_FoneDestinatario = nullptr;
+    ui::DBEdit *DBEdit_Cidade = nullptr;
+    ui::DBEdit *DBEdit_Uf = nullptr;
     QPushButton *SpeedButton_Dados = nullptr;
     QLabel *StatusBar_Email = nullptr;
 
@@ -168,8 +201,23 @@ public:
     bool CarregaColeta();
     void anterior();
     void proximo();
-    // Shows the loaded order's sender (the sender and consignee entry extends it).
+    // Shows the loaded order's sender, consignee and destination mode.
     void MostraPartesDaColeta();
+
+    // Sender and consignee page
+    void mascaraDaBusca(bool destinatario);
+    void saiDoRemetente();
+    void saiDoDestinatario();
+    void escolheModoDoDestino(int modo);
+    void AlteraRemetente();     // F2
+    void AlteraDestinatario();  // F3
+    // The sender's pickup telephone as it was when the sender was chosen (sent with the save).
+    QString telefoneLembrado() const { return m_telefoneLembrado; }
+
+    // The client dialogs (mode or field, text, contact type or title, ...): CadastraClienteDaColeta
+    // and PesquisaClienteDaColeta unless a caller puts others.
+    std::function<QString(const QString &, const QString &, const QString &, const QString &, const QString &)> cadastraParte;
+    std::function<QString(const QString &, const QString &, const QString &, const QString &, const QString &)> pesquisaParte;
 
     // Toolbar
     void Novo();
@@ -218,6 +266,13 @@ private:
     QString colunaDoCliente() const;
     bool doRemetente() const;
     void escolheCliente(const QString &cnpj);
+    void montaPaginaDasPartes();
+    bool abreParte(data::ClientDataSet *ds, const char *sql, const QString &nome, const QVariant &valor);
+    bool buscaParte(bool destinatario);
+    void copiaRemetente();
+    void poeNaColeta(const char *campo, const QVariant &v);
+    void editaColeta();
+    void mostraModoDoDestino();
     bool gravaColeta();
     void somaCubagem();
     double quantidadesPostadas() const;
@@ -230,6 +285,7 @@ private:
     QString m_sqlDaColeta;
     QString m_filialDaColeta, m_controleDaColeta;
     QString m_cnpjEscolhido;
+    QString m_telefoneLembrado;
     bool m_aberta = false;
     bool m_somenteLeitura = false;
     int m_paginaAnterior = 0;

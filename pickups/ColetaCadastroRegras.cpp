@@ -64,4 +64,44 @@ double somaDaCubagem(double soma) { return text::roundHalfEven(soma, 3); }
 
 bool linhaProtegida(const QString &observacao) { return observacao.left(30) == QLatin1String(InicioDaLinhaProtegida); }
 
+QString tipoDaBuscaDeParte(BuscaDeParte b, bool destinatario)
+{
+    switch (b) {
+    case BuscaDeParte::Telefone: return QStringLiteral("TELEFONE");
+    case BuscaDeParte::Fantasia: return QStringLiteral("FANTASIA");
+    case BuscaDeParte::RazaoSocial: return QString::fromUtf8("RAZÃO SOCIAL");
+    case BuscaDeParte::Cnpj: break;
+    }
+    return destinatario ? QString() : QStringLiteral("CNPJ");
+}
+
+ColunasDoDestino colunasDoDestino(ModoDoDestino m)
+{
+    switch (m) {
+    case ModoDoDestino::Destinatario:
+        return {QString::fromUtf8("DESTINATÁRIO INFORMADO"), {QStringLiteral("Cidade"), QStringLiteral("Uf")}};
+    case ModoDoDestino::Cidade: return {QStringLiteral("CIDADE INFORMADA"), {QStringLiteral("CnpjDestinatario")}};
+    case ModoDoDestino::NaoInformado: break;
+    }
+    return {QString::fromUtf8("NÃO INFORMADO"), {QStringLiteral("CnpjDestinatario"), QStringLiteral("Cidade"), QStringLiteral("Uf")}};
+}
+
+ModoDoDestino modoDoDestino(const QString &cadastroDestinatario)
+{
+    const QString t = cadastroDestinatario.trimmed();
+    for (ModoDoDestino m : {ModoDoDestino::Destinatario, ModoDoDestino::Cidade})
+        if (t == colunasDoDestino(m).cadastroDestinatario)
+            return m;
+    return ModoDoDestino::NaoInformado;
+}
+
+QString cepDoSetor(const QString &cep)
+{
+    QString d;
+    for (QChar ch : cep)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
 } // namespace cv::pickups::cadastro

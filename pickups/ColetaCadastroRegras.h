@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <utility>
@@ -70,5 +71,38 @@ double somaDaCubagem(double soma);
 
 // A line whose first 30 characters are "COLETA ALTERADA APOS IMPRESSAO" is never changed.
 bool linhaProtegida(const QString &observacao);
+
+// --- the sender and consignee entry ---
+
+inline constexpr auto MensagemRemetenteInvalido =
+    "CNPJ ou CPF do Remetente é Inváido...Favor Corrigir o Número do Documento...";
+inline constexpr auto MensagemDestinatarioInvalido =
+    "CNPJ ou CPF do Destinatário é Inváido...Favor Corrigir o Número do Documento...";
+inline constexpr auto PerguntaIncluiRemetente = "Remetente não Encontrado, Incluir agora ?";
+inline constexpr auto PerguntaIncluiDestinatario = "Destinatário não Encontrado, Incluir agora ?";
+inline constexpr auto MascaraVaziaDeCnpj = "  .   .   /    -  ";
+inline constexpr auto TipoDeSetorDeColeta = "BAI";
+inline constexpr auto FilialDestinoSemAtendimento = "FR";
+
+// The search choice of both parties, in the order it lists them.
+enum class BuscaDeParte { Telefone, Fantasia, RazaoSocial, Cnpj };
+inline constexpr const char *ItensDaBuscaDeParte[] = {"Telefone", "Fantasia", "Razão social", "Cnpj"};
+// The kind the client dialogs receive: "CNPJ" for the sender's CNPJ, empty for the consignee's.
+QString tipoDaBuscaDeParte(BuscaDeParte b, bool destinatario);
+
+// How the register says where the goods go; each mode stores its CadastroDestinatario and clears
+// the columns it does not use.
+enum class ModoDoDestino { Destinatario, Cidade, NaoInformado };
+inline constexpr const char *ItensDoModoDoDestino[] = {"Informar destinatário", "Informar cidade destino    ", "Não informado"};
+struct ColunasDoDestino {
+    QString cadastroDestinatario;
+    QStringList limpas;
+};
+ColunasDoDestino colunasDoDestino(ModoDoDestino m);
+// The mode of a stored CadastroDestinatario (an unknown text shows no panel).
+ModoDoDestino modoDoDestino(const QString &cadastroDestinatario);
+
+// The CEP as the sector ranges keep it: digits only.
+QString cepDoSetor(const QString &cep);
 
 } // namespace cv::pickups::cadastro

@@ -150,6 +150,44 @@ inline constexpr auto RemetenteDoCadastro =
     "where Cnpj=:Cnpj";
 inline constexpr auto ColetaVazia = "Select * From Coleta where FilialLancamento is Null";
 
+// The sender and consignee entry of the register: a client by its pickup telephone, the start of
+// its fantasy or legal name (the typed text escaped) or its CNPJ/CPF.
+inline constexpr auto ClientePorTelefoneDeColeta =
+    "Select Cli.Cnpj, Cli.Inscricao, Cli.Fantasia, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, "
+    "Cli.Cidade, Cli.Uf, Cli.Cep From CLIENTE Cli, CLIENTECONTATO Con where Con.Contato=:Telefone and Con.Cnpj=Cli.Cnpj and "
+    "Con.TipoDeContato=:P1";
+inline constexpr auto ClientePorFantasia =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From Cliente "
+    "where Fantasia Like :Fantasia ESCAPE '\\'";
+inline constexpr auto ClientePorRazaoSocial =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From Cliente "
+    "where RazaoSocial Like :RazaoSocial ESCAPE '\\'";
+// The neighbourhood sector whose postal-code range holds a pickup CEP (digits only, as the ranges are kept).
+inline constexpr auto SetorDoCepDeColeta =
+    "Select SC.ChaveDoSetor from SetorCep SC, Setor S where SC.ChaveDoSetor=S.ChaveDoSetor and "
+    "(:Cep >= CepInicial and :Cep <= CepFinal) and S.TipoDeSetor=:TipoDeSetor Order By SC.ChaveDoSetor";
+// The branch serving the consignee's city (a null Filial when the city is known but not served).
+inline constexpr auto FilialDestinoDaCidade =
+    "Select CAPF.Filial from Cidade C left join CidadeAtendidaPelaFilial CAPF on (C.CodigoDaCidade=CAPF.CodigoDaCidade) "
+    "where C.Cidade=:Cidade and C.Uf=:Uf Order By CAPF.Filial";
+
+// What saving an order writes to its sender: the pickup address (an existing row only) and the
+// pickup telephone contact.
+inline constexpr auto OrdemParaOCliente =
+    "Select CnpjRemetente, TipoDeEnderecoRemetente, EnderecoRemetente, NumeroRemetente, BairroRemetente, CidadeRemetente, "
+    "UfRemetente, CepRemetente, ColetaComplemento, TelefoneRemetente, Pessoa From Coleta "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto AtualizaClienteColeta =
+    "Update ClienteColeta set TipoDeEndereco=:TipoDeEndereco,Endereco=:Endereco,Numero=:Numero,Bairro=:Bairro,Cidade=:Cidade,"
+    "Uf=:Uf,Cep=:Cep,ColetaComplemento=:ColetaComplemento where Cnpj=:Cnpj";
+inline constexpr auto ContatoDeColetaDoCliente =
+    "Select Count(*) from ClienteContato where Contato=:Contato and Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+inline constexpr auto RenomeiaContatoDeColeta =
+    "Update ClienteContato set Contato=:Contato,Nome=:Nome where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato and Contato=:Contato1";
+inline constexpr auto ContatosDeColetaDoCliente = "Select Count(*) from CLIENTECONTATO where Cnpj=:P0 and TIPODECONTATO=:P1";
+inline constexpr auto InsereContatoDeColeta =
+    "Insert Into CLIENTECONTATO (Cnpj,TipoDeContato,Contato,Nome) Values (:P0,:P1,:P2,:P3)";
+
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
@@ -157,6 +195,9 @@ inline constexpr const char *Todas[] = {
     ClienteDoRelatorio, NomeDoCliente, TodasAsFiliais, FilialDaSessao,
     SetorPorCep, FilialQueAtendeACidade, GrupoDoSetor, BairroDoSetor, VeiculoDaColeta,
     MotoristaDaPlaca, FiliaisDoCadastro, EmpresasDoCadastro, RemetenteDoCadastro, ColetaVazia,
+    ClientePorTelefoneDeColeta, ClientePorFantasia, ClientePorRazaoSocial, SetorDoCepDeColeta, FilialDestinoDaCidade,
+    OrdemParaOCliente, AtualizaClienteColeta, ContatoDeColetaDoCliente, RenomeiaContatoDeColeta, ContatosDeColetaDoCliente,
+    InsereContatoDeColeta,
 };
 
 } // namespace cv::pickups::consulta

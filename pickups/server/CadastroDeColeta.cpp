@@ -8,8 +8,10 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "pickups/ClienteColetaRegras.h"
 #include "pickups/Coleta.h"
 #include "pickups/ColetaCadastroRegras.h"
+#include "pickups/Consultas.h"
 #include "pickups/server/ServidorColeta.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ServerIdentities.h"
@@ -93,6 +95,37 @@ void recalculaCubagem(db::Connection &c, const QString &filialLancamento, const 
            {pc("P", cadastro::somaDaCubagem(soma)), pc("FilialLancamento", filialLancamento), pc("Controle", controle)});
 }
 
+void atualizaClienteDaColeta(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                             const QString &telefoneLembrado)
+{
+    const data::DataPacket p = c.query(QLatin1String(consulta::OrdemParaOCliente), chaveDaOrdem(filialLancamento, controle));
+    if (p.rows.isEmpty())
+        return;
+    const data::Row &o = p.rows.first();
+    const QString cnpj = o.value(0).toString().trimmed();
+    if (cnpj.isEmpty())
+        return;
+    c.exec(QLatin1String(consulta::AtualizaClienteColeta),
+           {pc("TipoDeEndereco", o.value(1)), pc("Endereco", o.value(2)), pc("Numero", o.value(3)), pc("Bairro", o.value(4)),
+            pc("Cidade", o.value(5)), pc("Uf", o.value(6)), pc("Cep", o.value(7)), pc("ColetaComplemento", o.value(8)),
+            pc("Cnpj", cnpj)});
+    const QString telefone = o.value(9).toString().trimmed();
+    const QVariant pessoa = o.value(10);
+    const QString tipo = QLatin1String(TelefoneDeColeta);
+    const auto existe = [&](const QString &contato) {
+        return c.scalar(QLatin1String(consulta::ContatoDeColetaDoCliente),
+                        {pc("Contato", contato), pc("Cnpj", cnpj), pc("TipoDeContato", tipo)}).toInt() > 0;
+    };
+    const QString lembrado = telefoneLembrado.trimmed();
+    // a telephone that another contact of the client already has stays as it was: the order is kept
+    if (!lembrado.isEmpty() && existe(lembrado) && (telefone == lembrado || !existe(telefone)))
+        c.exec(QLatin1String(consulta::RenomeiaContatoDeColeta),
+               {pc("Contato", telefone), pc("Nome", pessoa), pc("Cnpj", cnpj), pc("TipoDeContato", tipo), pc("Contato1", lembrado)});
+    if (!telefone.isEmpty()
+        && c.scalar(QLatin1String(consulta::ContatosDeColetaDoCliente), {pc("P0", cnpj), pc("P1", tipo)}).toInt() == 0)
+        c.exec(QLatin1String(consulta::InsereContatoDeColeta), {pc("P0", cnpj), pc("P1", tipo), pc("P2", telefone), pc("P3", pessoa)});
+}
+
 db::TableRule regraDaObservacaoProtegida()
 {
     db::TableRule r;
@@ -132,15 +165,31 @@ void confereDelta(const QCborValue &delta)
     }
 }
 
+struct OrdemGravada {
+    QString filial, controle;
+    bool mudouOCliente = false;   // new, or its pickup address, reference or telephone changed
+};
+
+bool colunaQueMudaOCliente(const QString &nome)
+{
+    static const char *const colunas[] = {"TipoDeEnderecoRemetente", "EnderecoRemetente", "NumeroRemetente", "BairroRemetente",
+                                          "CidadeRemetente", "UfRemetente", "CepRemetente", "ColetaComplemento", "TelefoneRemetente",
+                                          "CnpjRemetente"};
+    for (const char *c : colunas)
+        if (nome.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The keys of the orders a delta wrote: a new order's as the server numbered it.
-QList<std::pair<QString, QString>> ordensDoDelta(const data::Delta &delta, const data::ApplyResult &r)
+QList<OrdemGravada> ordensDoDelta(const data::Delta &delta, const data::ApplyResult &r)
 {
     int iFilial = -1, iControle = -1;
     for (int i = 0; i < delta.fields.size(); ++i) {
         if (delta.fields[i].name.compare(u"FilialLancamento", Qt::CaseInsensitive) == 0) iFilial = i;
         if (delta.fields[i].name.compare(u"Controle", Qt::CaseInsensitive) == 0) iControle = i;
     }
-    QList<std::pair<QString, QString>> ordens;
+    QList<OrdemGravada> ordens;
     if (iFilial < 0 || iControle < 0)
         return ordens;
     for (const data::DeltaRow &linha : delta.rows) {
@@ -154,9 +203,20 @@ QList<std::pair<QString, QString>> ordensDoDelta(const data::Delta &delta, const
             if (a.rowId == linha.rowId && a.path.isEmpty())
                 for (int i : {iFilial, iControle})
                     if (!a.values.value(i).isNull()) valores[i] = a.values.value(i);
-        const auto k = std::make_pair(valores.value(iFilial).toString().trimmed(), valores.value(iControle).toString().trimmed());
-        if (!k.first.isEmpty() && !k.second.isEmpty() && !ordens.contains(k))
-            ordens.append(k);
+        OrdemGravada o{valores.value(iFilial).toString().trimmed(), valores.value(iControle).toString().trimmed(),
+                       linha.kind == data::UpdateKind::Insert};
+        for (int i = 0; !o.mudouOCliente && linha.kind == data::UpdateKind::Modify && i < delta.fields.size(); ++i)
+            o.mudouOCliente = i < linha.changed.size() && linha.changed.testBit(i) && colunaQueMudaOCliente(delta.fields[i].name);
+        if (o.filial.isEmpty() || o.controle.isEmpty())
+            continue;
+        bool ja = false;
+        for (OrdemGravada &outra : ordens)
+            if (outra.filial == o.filial && outra.controle == o.controle) {
+                outra.mudouOCliente = outra.mudouOCliente || o.mudouOCliente;
+                ja = true;
+            }
+        if (!ja)
+            ordens.append(o);
     }
     return ordens;
 }
@@ -165,8 +225,9 @@ QList<std::pair<QString, QString>> ordensDoDelta(const data::Delta &delta, const
 // the apply result as CBOR bytes. The order, its cubage, observation and history rows go through
 // the provider with all its rules, then each order's cubic metres are recomputed, all in this
 // call's transaction; a refused row comes back for the reconcile dialog and, with maxErrors 0,
-// nothing is stored. The complement is what the register writes with the order on other tables
-// (the sender's pickup address and telephone join here); today it carries nothing.
+// nothing is stored. The complement carries "TelefoneLembrado", the sender's pickup telephone as
+// it was when the sender was chosen; an order that is new or whose pickup address, reference or
+// telephone changed updates its sender from what was stored (atualizaClienteDaColeta).
 QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
     const QCborValue cbor = QCborValue::fromCbor(args.value(0).toByteArray());
@@ -178,9 +239,14 @@ QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &arg
     providers.setWriter(appserver::providerWriter(ctx));
     db::Connection &c = ctx.db();
     const data::ApplyResult r = providers.applyUpdates(QLatin1String(ProviderColeta), delta, maxErros);
+    const QString telefoneLembrado =
+        QCborValue::fromCbor(args.value(2).toByteArray()).toMap().value(QLatin1String("TelefoneLembrado")).toString();
     if (c.inTransaction())
-        for (const auto &[filial, controle] : ordensDoDelta(delta, r))
-            recalculaCubagem(c, filial, controle);
+        for (const OrdemGravada &o : ordensDoDelta(delta, r)) {
+            recalculaCubagem(c, o.filial, o.controle);
+            if (r.errorCount == 0 && o.mudouOCliente)
+                atualizaClienteDaColeta(c, o.filial, o.controle, telefoneLembrado);
+        }
     return data::toCbor(r).toCbor();
 }
 

@@ -35,4 +35,12 @@ void recalculaCubagem(db::Connection &c, const QString &filialLancamento, const 
 // is never changed.
 db::TableRule regraDaObservacaoProtegida();
 
+// What a saved order writes to its sender, from the order as stored: the pickup address and
+// reference to its existing ClienteColeta row (none is created); its "TELEFONE DE COLETA"
+// contact equal to `telefoneLembrado` becomes the order's telephone named after the requesting
+// person (left as it was when the new number is another contact's); a sender with no such
+// contact gets one.
+void atualizaClienteDaColeta(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                             const QString &telefoneLembrado);
+
 } // namespace cv::pickups::server

@@ -4,6 +4,7 @@
 #include "appserver/db/Database.h"
 #include "pickups/Col.h"
 #include "pickups/ColetaCadastro.h"
+#include "pickups/ColetaCadastroRegras.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextLayout.h"
@@ -11,6 +12,7 @@
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
@@ -581,3 +583,301 @@ TEST_F(ColetaCadastroTela, observationLinesAreNumberedByTheServerAndProtectedLin
 }
 
 } // namespace
+
+// --- the sender and consignee page ---------------------------------------------------------------
+
+namespace {
+
+// Clients for the sender and consignee searches: one with a pickup address and pickup telephone,
+// one whose same number is only a business contact, a CPF, two names that share a start, two
+// consignees (a served city and one no branch serves), and a neighbourhood sector.
+class ColetaPartesTela : public ColetaCadastroTela {
+protected:
+    void SetUp() override
+    {
+        ColetaCadastroTela::SetUp();
+        shell::Config().AceitaCnpjErrado = QStringLiteral("SIM");
+        const char *const comandos[] = {
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep) VALUES "
+            "('11.111.111/0001-01', 'PTCOM', 'PARTE COM COLETA', 'RUA', 'PRINCIPAL UM', '1', 'CENTRO', 'SAO PAULO', 'SP', '01000-000')",
+            "INSERT INTO ClienteColeta (Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, ColetaComplemento) VALUES "
+            "('11.111.111/0001-01', 'AV', 'DA COLETA', '500', 'MOEMA', 'SAO PAULO', 'SP', '04500-150', 'PORTAO 2')",
+            "INSERT INTO ClienteContato (Cnpj, TipoDeContato, Contato, Nome) VALUES ('11.111.111/0001-01', 'TELEFONE DE COLETA', '3030-1111', 'JOSE')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep) VALUES "
+            "('22.222.222/0001-02', 'PTSEM', 'PARTE SEM COLETA', 'RUA', 'PRINCIPAL DOIS', '2', 'LAPA', 'SAO PAULO', 'SP', '05000-000')",
+            "INSERT INTO ClienteContato (Cnpj, TipoDeContato, Contato, Nome) VALUES ('22.222.222/0001-02', 'TELEFONE COMERCIAL', '3030-1111', 'ANA')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial, Endereco, Cidade, Uf) VALUES "
+            "('123.456.789-01', 'PTCPF', 'PARTE PESSOA', 'RUA CPF', 'SAO PAULO', 'SP')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial) VALUES ('55.555.555/0001-05', 'PTDUO A', 'PARTE DUO A')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial) VALUES ('66.666.666/0001-06', 'PTDUO B', 'PARTE DUO B')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial, Cidade, Uf) VALUES ('33.333.333/0001-03', 'PTLONGE', 'DESTINO LONGE', 'LONGINQUA', 'AC')",
+            "INSERT INTO Cliente (Cnpj, Fantasia, RazaoSocial, Cidade, Uf) VALUES ('44.444.444/0001-04', 'PTPERTO', 'DESTINO PERTO', 'PERTINHO', 'SP')",
+            "INSERT INTO ClienteContato (Cnpj, TipoDeContato, Contato, Nome) VALUES ('44.444.444/0001-04', 'TELEFONE COMERCIAL', '4040-4444', 'RITA')",
+            "INSERT INTO Cidade (CodigoDaCidade, Uf, Cidade) VALUES ('T00001', 'AC', 'LONGINQUA')",
+            "INSERT INTO Cidade (CodigoDaCidade, Uf, Cidade) VALUES ('T00002', 'SP', 'PERTINHO')",
+            "INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) VALUES ('02', 'T00002')",
+            "INSERT INTO Setor (ChaveDoSetor, TipoDeSetor, Bairro) VALUES ('T000000001', 'BAI', 'MOEMA')",
+            "INSERT INTO SetorCep (CepInicial, CepFinal, ChaveDoSetor) VALUES ('04500100', '04500199', 'T000000001')",
+        };
+        for (const char *sql : comandos)
+            db->exec(QString::fromUtf8(sql));
+    }
+    // The dialogs the page opens, recorded with their arguments; each answers what `resposta` holds.
+    void gravaDialogos(TForm_ColetaCadastro &t)
+    {
+        t.cadastraParte = [this](const QString &a, const QString &b, const QString &c, const QString &d, const QString &e) {
+            dialogos << QStringList{"cadastra", a, b, c, d, e}.join(u'|');
+            return resposta;
+        };
+        t.pesquisaParte = [this](const QString &a, const QString &b, const QString &c, const QString &d, const QString &e) {
+            dialogos << QStringList{"pesquisa", a, b, c, d, e}.join(u'|');
+            return resposta;
+        };
+    }
+    QString ordem(TForm_ColetaCadastro &t, const char *nome) { return campo(t, nome)->asString().trimmed(); }
+    void busca(ui::MaskEdit *caixa, QComboBox *escolha, cadastro::BuscaDeParte b, const QString &texto)
+    {
+        escolha->setCurrentIndex(int(b));
+        caixa->setValue(texto);
+    }
+    QStringList contatos(const char *cnpj)
+    {
+        QStringList l;
+        for (const data::Row &r : db->query(QStringLiteral("SELECT TipoDeContato, Contato, Nome FROM ClienteContato WHERE Cnpj=:C "
+                                                           "ORDER BY TipoDeContato, Contato"), {{"C", QLatin1String(cnpj)}}).rows)
+            l << r.value(0).toString().trimmed() + u'|' + r.value(1).toString().trimmed() + u'|' + r.value(2).toString().trimmed();
+        return l;
+    }
+    QStringList dialogos;
+    QString resposta;
+};
+
+} // namespace
+
+TEST_F(ColetaPartesTela, theSenderIsFoundByEachKindAndCopiedIntoTheOrder)
+{
+    using B = cadastro::BuscaDeParte;
+    const struct {
+        B busca;
+        const char *texto, *cnpj, *endereco, *complemento, *telefone, *setor;
+    } casos[] = {
+        // a pickup address gives that address and its reference, and the sector of its CEP
+        {B::Cnpj, "11.111.111/0001-01", "11.111.111/0001-01", "DA COLETA", "PORTAO 2", "3030-1111", "T000000001"},
+        // a telephone search matches only the pickup telephone contact
+        {B::Telefone, "3030-1111", "11.111.111/0001-01", "DA COLETA", "PORTAO 2", "3030-1111", "T000000001"},
+        // no pickup address: the main address, the typed reference kept, no sector found
+        {B::RazaoSocial, "PARTE SEM", "22.222.222/0001-02", "PRINCIPAL DOIS", "TYPED", "3030-1111", ""},
+        // eleven digits typed in the CNPJ mask are searched as a CPF; a client with no contact has no telephone
+        {B::Cnpj, "12.345.678/901 -  ", "123.456.789-01", "RUA CPF", "TYPED", "", ""},
+        {B::Fantasia, "PTCPF", "123.456.789-01", "RUA CPF", "TYPED", "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        auto t = tela();
+        gravaDialogos(*t);
+        t->Novo();
+        campo(*t, "ColetaComplemento")->setValue("TYPED");
+        busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, c.busca, QString::fromUtf8(c.texto));
+        t->saiDoRemetente();
+        EXPECT_TRUE(dialogos.isEmpty()) << dialogos.join(u'\n').toStdString();
+        EXPECT_EQ(ordem(*t, "CnpjRemetente"), c.cnpj);
+        EXPECT_EQ(ordem(*t, "EnderecoRemetente"), c.endereco);
+        EXPECT_EQ(ordem(*t, "ColetaComplemento"), c.complemento);
+        EXPECT_EQ(ordem(*t, "TelefoneRemetente"), c.telefone);
+        EXPECT_EQ(ordem(*t, "ChaveDoSetor"), c.setor);
+        EXPECT_EQ(t->telefoneLembrado(), c.telefone);
+        EXPECT_EQ(t->DBEdit_RazaoSocialRemetente->text().trimmed(),
+                  db->scalar(QStringLiteral("SELECT RazaoSocial FROM Cliente WHERE Cnpj=:C"), {{"C", QLatin1String(c.cnpj)}}).toString());
+        if (c.busca == B::Cnpj && QByteArray(c.cnpj).size() == 14)
+            EXPECT_EQ(t->MaskEdit_Remetente->value(), "123.456.789-01");
+        dialogos.clear();
+    }
+}
+
+TEST_F(ColetaPartesTela, checksMissingAndSeveralSendersGoThroughTheirDialogs)
+{
+    using B = cadastro::BuscaDeParte;
+    auto t = tela();
+    gravaDialogos(*t);
+    t->Novo();
+
+    // an empty box or the blank CNPJ mask does nothing
+    for (const char *vazio : {"", cadastro::MascaraVaziaDeCnpj}) {
+        t->MaskEdit_Remetente->setValue(QString::fromLatin1(vazio));
+        t->saiDoRemetente();
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(dialogos.isEmpty());
+    EXPECT_FALSE(t->ClientDataSet_Remetente->active());
+
+    // wrong check digits: searched as typed with "SIM", refused with "NAO"
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Cnpj, "11.111.111/0001-99");
+    sink.answer(ui::MessageResult::No);
+    t->saiDoRemetente();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Remetente não Encontrado, Incluir agora ?")});
+    EXPECT_EQ(t->MaskEdit_Remetente->value().trimmed(), QString::fromLatin1(cadastro::MascaraVaziaDeCnpj).trimmed());  // emptied
+    EXPECT_TRUE(dialogos.isEmpty());
+    sink.clear();
+    shell::Config().AceitaCnpjErrado = QStringLiteral("NAO");
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Cnpj, "11.111.111/0001-99");
+    t->saiDoRemetente();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(cadastro::MensagemRemetenteInvalido)});
+    EXPECT_EQ(ordem(*t, "CnpjRemetente"), "");
+    sink.clear();
+
+    // a short name is refused by the search-text check before any read
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Fantasia, "PT");
+    t->saiDoRemetente();
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(dialogos.isEmpty());
+    sink.clear();
+
+    // missing, accepted: the register gets the Part's arguments and its answer is taken
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Fantasia, "NINGUEM 50%");
+    sink.answer(ui::MessageResult::Yes);
+    resposta = QStringLiteral("22.222.222/0001-02");
+    t->saiDoRemetente();
+    EXPECT_EQ(dialogos, QStringList{QString::fromUtf8("cadastra|Inclusão|NINGUEM 50%|TELEFONE DE COLETA|Inclusão de Remetente|FANTASIA")});
+    EXPECT_EQ(ordem(*t, "CnpjRemetente"), "22.222.222/0001-02");
+
+    // several: the chooser; a cancelled look-up leaves the sender and its columns empty
+    dialogos.clear();
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::RazaoSocial, "PARTE DUO");
+    resposta.clear();
+    t->saiDoRemetente();
+    EXPECT_EQ(dialogos, QStringList{QString::fromUtf8("pesquisa|RAZÃO SOCIAL|PARTE DUO|Consultando Remetente|SIM|NAO")});
+    EXPECT_EQ(ordem(*t, "CnpjRemetente"), "");
+    EXPECT_EQ(ordem(*t, "EnderecoRemetente"), "");
+    EXPECT_FALSE(t->ClientDataSet_Remetente->active() && !t->ClientDataSet_Remetente->isEmpty());
+    dialogos.clear();
+    resposta = QStringLiteral("66.666.666/0001-06");
+    t->saiDoRemetente();
+    EXPECT_EQ(ordem(*t, "CnpjRemetente"), "66.666.666/0001-06");
+
+    // F2 reopens the register in change mode and copies the sender again
+    dialogos.clear();
+    resposta = QStringLiteral("66.666.666/0001-06");
+    t->AlteraRemetente();
+    EXPECT_EQ(dialogos, QStringList{QString::fromUtf8("cadastra|Alteração|66.666.666/0001-06|TELEFONE DE COLETA|"
+                                                      "Alteração dos dados do Remetente|")});
+}
+
+TEST_F(ColetaPartesTela, theConsigneeAndTheDestinationModes)
+{
+    using B = cadastro::BuscaDeParte;
+    auto t = tela();
+    gravaDialogos(*t);
+    t->Novo();
+    EXPECT_TRUE(t->Panel_Destinatario->isVisibleTo(t.get()));
+    EXPECT_FALSE(t->Panel_Cidade->isVisibleTo(t.get()));
+
+    // a city no branch serves is "FR"; a served one its branch; the first contact is shown
+    busca(t->MaskEdit_Destinatario, t->ComboBox_PesquisaDestinatario, B::Cnpj, "33.333.333/0001-03");
+    t->saiDoDestinatario();
+    EXPECT_EQ(ordem(*t, "CnpjDestinatario"), "33.333.333/0001-03");
+    EXPECT_EQ(ordem(*t, "FilialDestino"), "FR");
+    busca(t->MaskEdit_Destinatario, t->ComboBox_PesquisaDestinatario, B::Fantasia, "PTPERTO");
+    t->saiDoDestinatario();
+    EXPECT_EQ(ordem(*t, "CnpjDestinatario"), "44.444.444/0001-04");
+    EXPECT_EQ(ordem(*t, "FilialDestino"), "02");
+    EXPECT_EQ(t->DBEdit_FoneDestinatario->text().trimmed(), "4040-4444");
+
+    // declining a missing consignee changes nothing; accepting passes the consignee's arguments
+    busca(t->MaskEdit_Destinatario, t->ComboBox_PesquisaDestinatario, B::Cnpj, "99.999.999/0001-99");
+    sink.answer(ui::MessageResult::No);
+    t->saiDoDestinatario();
+    EXPECT_EQ(ordem(*t, "CnpjDestinatario"), "44.444.444/0001-04");
+    EXPECT_TRUE(dialogos.isEmpty());
+    sink.answer(ui::MessageResult::Yes);
+    resposta = QStringLiteral("33.333.333/0001-03");
+    t->saiDoDestinatario();
+    EXPECT_EQ(dialogos, QStringList{QString::fromUtf8("cadastra|Inclusão|99.999.999/0001-99|TELEFONE DE COLETA|"
+                                                      "Inclusão de Destinatarário|")});
+    EXPECT_EQ(ordem(*t, "CnpjDestinatario"), "33.333.333/0001-03");
+
+    // each mode stores its text and clears the columns it does not use
+    const struct {
+        cadastro::ModoDoDestino modo;
+        const char *cadastro, *cnpj, *cidade;
+        bool painelDestinatario, painelCidade;
+    } modos[] = {
+        {cadastro::ModoDoDestino::Cidade, "CIDADE INFORMADA", "", "CAMPINAS", false, true},
+        {cadastro::ModoDoDestino::NaoInformado, "NÃO INFORMADO", "", "", false, false},
+        {cadastro::ModoDoDestino::Destinatario, "DESTINATÁRIO INFORMADO", "33.333.333/0001-03", "", true, false},
+    };
+    for (const auto &m : modos) {
+        SCOPED_TRACE(m.cadastro);
+        campo(*t, "CnpjDestinatario")->setValue("33.333.333/0001-03");
+        campo(*t, "Cidade")->setValue("CAMPINAS");
+        campo(*t, "Uf")->setValue("SP");
+        t->escolheModoDoDestino(int(m.modo));
+        EXPECT_EQ(ordem(*t, "CadastroDestinatario"), QString::fromUtf8(m.cadastro));
+        EXPECT_EQ(ordem(*t, "CnpjDestinatario"), m.cnpj);
+        EXPECT_EQ(ordem(*t, "Cidade"), m.cidade);
+        EXPECT_EQ(t->Panel_Destinatario->isVisibleTo(t.get()), m.painelDestinatario);
+        EXPECT_EQ(t->Panel_Cidade->isVisibleTo(t.get()), m.painelCidade);
+    }
+
+    // a stored order shows its mode and consignee when loaded
+    t->escolheModoDoDestino(int(cadastro::ModoDoDestino::Cidade));
+    campo(*t, "Cidade")->setValue("CAMPINAS");
+    campo(*t, "Uf")->setValue("SP");
+    campo(*t, "CnpjRemetente")->setValue(kRemetenteDemo);
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join(u'|').toStdString();
+    auto outra = tela();
+    outra->Edit_Coleta->setText(campo(*t, "Coleta")->asString());
+    ASSERT_TRUE(outra->pesquisaNumero());
+    ASSERT_TRUE(outra->CarregaColeta());
+    EXPECT_EQ(outra->ComboBox_Destino->currentIndex(), int(cadastro::ModoDoDestino::Cidade));
+    EXPECT_FALSE(outra->Panel_Cidade->isHidden());
+    EXPECT_TRUE(outra->Panel_Destinatario->isHidden());
+    EXPECT_EQ(outra->DBEdit_Cidade->text().trimmed(), "CAMPINAS");
+}
+
+TEST_F(ColetaPartesTela, theSendersPickupAddressAndTelephoneFollowOnlyTheSavedOrder)
+{
+    using B = cadastro::BuscaDeParte;
+    auto t = tela();
+    gravaDialogos(*t);
+    t->Novo();
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Cnpj, "11.111.111/0001-01");
+    t->saiDoRemetente();
+    campo(*t, "TelefoneRemetente")->setValue("3030-9999");
+    campo(*t, "EnderecoRemetente")->setValue("NOVO LUGAR");
+    campo(*t, "Pessoa")->setValue("MARIA");
+
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Endereco FROM ClienteColeta WHERE Cnpj='11.111.111/0001-01'")).toString(), "NOVO LUGAR");
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ColetaComplemento FROM ClienteColeta WHERE Cnpj='11.111.111/0001-01'")).toString(),
+              "PORTAO 2");
+    EXPECT_EQ(contatos("11.111.111/0001-01"), QStringList{"TELEFONE DE COLETA|3030-9999|MARIA"});
+
+    // a change the server refuses (a bill took the order meanwhile) leaves the client as it was
+    const QString controle = ordem(*t, "Controle");
+    db->exec(QStringLiteral("UPDATE Coleta SET FilialCte='01', ControleCte='000000000077' WHERE Controle=:C"), {{"C", controle}});
+    t->ClientDataSet_Coleta->edit();
+    campo(*t, "TelefoneRemetente")->setValue("3030-7777");
+    campo(*t, "EnderecoRemetente")->setValue("OUTRO LUGAR");
+    EXPECT_FALSE(t->Confirmar());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Endereco FROM ClienteColeta WHERE Cnpj='11.111.111/0001-01'")).toString(), "NOVO LUGAR");
+    EXPECT_EQ(contatos("11.111.111/0001-01"), QStringList{"TELEFONE DE COLETA|3030-9999|MARIA"});
+    db->exec(QStringLiteral("UPDATE Coleta SET FilialCte=NULL, ControleCte=NULL WHERE Controle=:C"), {{"C", controle}});
+    t->Cancelar();
+    sink.clear();
+
+    // the client changes its pickup address later; printing the old order for the first time leaves it
+    db->exec(QStringLiteral("UPDATE ClienteColeta SET Endereco='MAIS NOVO' WHERE Cnpj='11.111.111/0001-01'"));
+    ASSERT_TRUE(t->Imprimir()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Endereco FROM ClienteColeta WHERE Cnpj='11.111.111/0001-01'")).toString(), "MAIS NOVO");
+
+    // a sender with no pickup telephone gets one on save
+    t->Novo();
+    busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Cnpj, "22.222.222/0001-02");
+    t->saiDoRemetente();
+    campo(*t, "TelefoneRemetente")->setValue("5050-5555");
+    campo(*t, "Pessoa")->setValue("PEDRO");
+    ASSERT_TRUE(t->Confirmar()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(contatos("22.222.222/0001-02"),
+              (QStringList{"TELEFONE COMERCIAL|3030-1111|ANA", "TELEFONE DE COLETA|5050-5555|PEDRO"}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ClienteColeta WHERE Cnpj='22.222.222/0001-02'")).toInt(), 0);
+}

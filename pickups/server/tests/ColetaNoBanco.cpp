@@ -479,3 +479,50 @@ TEST_F(ColetaNoBanco, aLineMarkedAsChangedAfterPrintIsNeverChangedThroughAProvid
 }
 
 } // namespace
+
+// What a saved order writes to its sender: the pickup address of an existing row only, the
+// matching pickup telephone renamed after the requesting person, a first pickup contact.
+TEST_F(ColetaNoBanco, aSavedOrderUpdatesItsSendersPickupAddressAndTelephone)
+{
+    const auto exec = [this](const QString &sql) { conn->exec(sql); };
+    const auto contatos = [this](const char *cnpj) {
+        QStringList l;
+        for (const data::Row &r : conn->query(QStringLiteral("Select TipoDeContato, Contato, Nome From ClienteContato where Cnpj=:C "
+                                                             "Order By TipoDeContato, Contato"),
+                                              {db::test::P("C", QLatin1String(cnpj))}).rows)
+            l << r.value(0).toString().trimmed() + u'|' + r.value(1).toString().trimmed() + u'|' + r.value(2).toString().trimmed();
+        return l;
+    };
+    const auto pedido = [&](const char *controle, const char *cnpj, const char *telefone) {
+        ordem(controle);
+        conn->exec(QStringLiteral("Update Coleta set CnpjRemetente=:Cnpj, TipoDeEnderecoRemetente='RUA', EnderecoRemetente='NOVA', "
+                                  "NumeroRemetente='10', BairroRemetente='CENTRO', CidadeRemetente='SAO PAULO', UfRemetente='SP', "
+                                  "CepRemetente='01001-000', ColetaComplemento='FUNDOS', TelefoneRemetente=:T, Pessoa='MARIA' "
+                                  "where Controle=:C"),
+                   {db::test::P("Cnpj", QLatin1String(cnpj)), db::test::P("T", QLatin1String(telefone)),
+                    db::test::P("C", QLatin1String(controle))});
+    };
+    // A: pickup address and a pickup telephone; B: neither; C: the new number is already another contact
+    exec(QStringLiteral("Insert Into ClienteColeta (Cnpj, Endereco, ColetaComplemento) Values ('A', 'VELHA', 'PORTARIA')"));
+    exec(QStringLiteral("Insert Into ClienteContato (Cnpj, TipoDeContato, Contato, Nome) Values ('A', 'TELEFONE DE COLETA', '1111', 'JOSE')"));
+    exec(QStringLiteral("Insert Into ClienteContato (Cnpj, TipoDeContato, Contato, Nome) Values ('A', 'TELEFONE COMERCIAL', '1111', 'JOSE')"));
+    exec(QStringLiteral("Insert Into ClienteContato (Cnpj, TipoDeContato, Contato, Nome) Values ('C', 'TELEFONE DE COLETA', '3333', 'LUIS')"));
+    exec(QStringLiteral("Insert Into ClienteContato (Cnpj, TipoDeContato, Contato, Nome) Values ('C', 'TELEFONE DE COLETA', '4444', 'RUI')"));
+    pedido("000000000011", "A", "2222");
+    pedido("000000000012", "B", "5555");
+    pedido("000000000013", "C", "4444");
+    {
+        db::Transaction tx(*conn);
+        pickups::server::atualizaClienteDaColeta(*conn, "01", "000000000011", "1111");
+        pickups::server::atualizaClienteDaColeta(*conn, "01", "000000000012", "");
+        pickups::server::atualizaClienteDaColeta(*conn, "01", "000000000013", "3333");
+        tx.commit();
+    }
+    EXPECT_EQ(texto("Select Endereco From ClienteColeta where Cnpj='A'"), "NOVA");
+    EXPECT_EQ(texto("Select ColetaComplemento From ClienteColeta where Cnpj='A'"), "FUNDOS");
+    EXPECT_EQ(texto("Select Cep From ClienteColeta where Cnpj='A'"), "01001-000");
+    EXPECT_EQ(scalar("Select Count(*) From ClienteColeta where Cnpj='B'").toInt(), 0);   // no row is created
+    EXPECT_EQ(contatos("A"), (QStringList{"TELEFONE COMERCIAL|1111|JOSE", "TELEFONE DE COLETA|2222|MARIA"}));
+    EXPECT_EQ(contatos("B"), (QStringList{"TELEFONE DE COLETA|5555|MARIA"}));
+    EXPECT_EQ(contatos("C"), (QStringList{"TELEFONE DE COLETA|3333|LUIS", "TELEFONE DE COLETA|4444|RUI"}));
+}
