@@ -526,3 +526,24 @@ inline constexpr auto CodigoDaRegiaoDoPagador =
     "Select CodigoDaRegiao From RegioesNomeCidade where Cliente=:P0 and CodigoDaCidade=:P1";
 
 } // namespace cv::invoices::consulta
+
+// --- service-invoice numbering and printing ------------------------------------------------------
+
+namespace cv::invoices::consulta::nfsimprime {
+
+inline constexpr auto NotaDoMetodo =
+    "Select FilialLancamento, FilialOrigem, SerieDaNotaFiscal, NotaFiscal, SituacaoImpressao From NOTAFISCALDESERVICO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NumeroNaSerie =
+    "Select Count(*) From NOTAFISCALDESERVICO where FilialOrigem=:FilialOrigem and SerieDaNotaFiscal=:SerieDaNotaFiscal "
+    "and NotaFiscal=:NotaFiscal";
+inline constexpr auto GravaNumero =
+    "Update NOTAFISCALDESERVICO set NotaFiscal=:NotaFiscal, Emissao=:Emissao where FilialLancamento=:FilialLancamento "
+    "and Controle=:Controle";
+inline constexpr auto GravaSituacao =
+    "Update NOTAFISCALDESERVICO set SituacaoImpressao=:Situacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto UltimaNota =
+    "Select Max(NotaFiscal) as UltimaNota From NOTAFISCALDESERVICO where  FilialOrigem=:FilialOrigem and "
+    "SerieDaNotaFiscal=:SerieDaNotaFiscal";
+
+} // namespace cv::invoices::consulta::nfsimprime
