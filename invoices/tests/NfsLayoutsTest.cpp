@@ -167,10 +167,8 @@ TEST(LayoutNfs0002, itemsWithoutLimitObservationsUpwardsAndTheTotalBelowThePage)
                      });
     EXPECT_EQ(nfsEscritasNaLinha(p[0], 44), 0);
     // the total goes out at line 52, past the 51-line page, as the text engine keeps it
-    bool total = false;
-    for (const auto &pg : p)
-        total = total || nfsEscritoEm(pg, 52, 91) == "1.234,50" || nfsEscritoEm(pg, 1, 91) == "1.234,50";
-    EXPECT_TRUE(total);
+    EXPECT_EQ(p.size(), 1);
+    EXPECT_EQ(nfsEscritoEm(p[0], 52, 91), "1.234,50");
 }
 
 TEST(LayoutNfs0004, theRateAsAWholeNumberAndTheIcmsAmount)
