@@ -8,6 +8,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Providers.h"
 #include "invoices/Consultas.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -99,6 +100,25 @@ void marcaNotaServicoImpressa(db::Connection &c, const AutorDaNotaDeServico &aut
     c.exec(textoDaImpressaoNfs(sqlNfs::GravaSituacao), Params{parNfs("Situacao", QLatin1String(NfsDocumentoImpresso))} + chave);
 }
 
+SelecaoDaImpressao selecaoDaImpressao(const QStringList &a, const QString &filial)
+{
+    const QString tipo = a.value(0).trimmed().toUpper();
+    const auto arg = [&](int i) { return a.value(i).trimmed(); };
+    // another branch's invoice matches nothing: the key compared with NULL
+    if (tipo == QLatin1String("NOTA"))
+        return {textoDaImpressaoNfs(sqlNfs::NotaDaImpressao),
+                {{QStringLiteral("FilialLancamento"), arg(1) == filial.trimmed() ? arg(1) : QString()},
+                 {QStringLiteral("Controle"), arg(2)}}};
+    if (tipo == QLatin1String("NAOIMPRESSAS"))
+        return {textoDaImpressaoNfs(sqlNfs::NaoImpressas),
+                {{QStringLiteral("FilialLancamento"), filial.trimmed()}, {QStringLiteral("SerieDaNotaFiscal"), arg(1)}}};
+    if (tipo == QLatin1String("REIMPRESSAO"))
+        return {textoDaImpressaoNfs(sqlNfs::Reimpressao),
+                {{QStringLiteral("FilialLancamento"), filial.trimmed()}, {QStringLiteral("SerieDaNotaFiscal"), arg(1)},
+                 {QStringLiteral("NotaInicial"), arg(2)}, {QStringLiteral("NotaFinal"), arg(3)}}};
+    throw data::RemoteError(QStringLiteral("check"), QStringLiteral("Consulta desconhecida: ") + tipo);
+}
+
 void semeiaNfsImprime(db::Connection &c)
 {
     registers::server::SemeiaMenuDeDemonstracao(c, {
@@ -125,6 +145,21 @@ QVariant numeraNotaFiscalServicoRemota(appserver::CallContext &ctx, appserver::C
     return numero;
 }
 
+// ConsultaNotaServicoImpressao(tipo, ...): sets this session's invoice provider to the print's
+// invoice or the screen's list (selecaoDaImpressao); the screen then opens it without SQL.
+QVariant consultaNotaServicoImpressaoRemota(appserver::CallContext &ctx, appserver::CallArgs &args)
+{
+    QStringList a;
+    for (qsizetype i = 0; i < args.size(); ++i)
+        a << args.text(i);
+    const auto s = invoices::server::selecaoDaImpressao(a, ctx.session().user().branch);
+    data::Params p;
+    for (const auto &[nome, valor] : s.params)
+        p << data::Param{nome, valor};
+    ctx.providers().setQuery(QLatin1String("DataSetProvider_NotaFiscalDeServico"), s.sql, p);
+    return {};
+}
+
 QVariant marcaNotaServicoImpressaRemota(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     invoices::server::marcaNotaServicoImpressa(ctx.db(), autorDaNotaDeServico(ctx), a.text(0), a.text(1));
@@ -138,6 +173,7 @@ void registraServidorNfsImprime(appserver::Server &server, appserver::DbService 
     const auto direito = [] { return MethodRight::menu({QStringLiteral("Form_NotaFiscalServicoImpressao")}); };
     server.methods().add(operacional, QStringLiteral("NumeraNotaFiscalServico"), direito(), numeraNotaFiscalServicoRemota);
     server.methods().add(operacional, QStringLiteral("MarcaNotaServicoImpressa"), direito(), marcaNotaServicoImpressaRemota);
+    server.methods().add(operacional, QStringLiteral("ConsultaNotaServicoImpressao"), direito(), consultaNotaServicoImpressaoRemota);
     if (!database)
         return;
     auto c = database->database().acquire();

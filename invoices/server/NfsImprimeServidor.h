@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <utility>
 
 namespace cv::db { class Connection; }
 
@@ -32,6 +35,16 @@ QString numeraNotaFiscalServico(db::Connection &c, const AutorDaNotaDeServico &a
 // After the print job was handed over: "DOCUMENTO IMPRESSO". Refused for an invoice without number.
 void marcaNotaServicoImpressa(db::Connection &c, const AutorDaNotaDeServico &autor, const QString &filialLancamento,
                               const QString &controle);
+
+// What ConsultaNotaServicoImpressao prepares for a session of `filial` from its texts: "NOTA"
+// FilialLancamento, Controle (the invoice to print; another branch's is not there); "NAOIMPRESSAS"
+// Serie (the branch's invoices waiting for print); "REIMPRESSAO" Serie, NotaInicial, NotaFinal
+// (the branch's printed ones in the range). Throws RemoteError("check") for another kind.
+struct SelecaoDaImpressao {
+    QString sql;
+    QList<std::pair<QString, QVariant>> params;
+};
+SelecaoDaImpressao selecaoDaImpressao(const QStringList &argumentos, const QString &filial);
 
 // The screen's menu row on the demo database. Idempotent.
 void semeiaNfsImprime(db::Connection &c);
