@@ -145,3 +145,161 @@ TEST_F(NfsImpressaoTest, aMissingInvoiceOrACodeWithoutTextFormPrintsNothing)
     EXPECT_TRUE(impressos.isEmpty());
     EXPECT_TRUE(mensagens.texts.isEmpty());
 }
+
+// ---- the printing screen ------------------------------------------------------------------
+
+#include "invoices/NfsImprime.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class NfsImprimeTelaTest : public NfsImpressaoTest {
+protected:
+    void SetUp() override
+    {
+        NfsImpressaoTest::SetUp();
+        filialAntes = shell::Config().Filial;
+        shell::Config().Filial = QStringLiteral("01");
+        f.setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        auto c = f.connection();
+        c->exec("Insert Into FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) Values "
+                "('01', 'NFT', 'NOTA FISCAL DE SERVICOS', '0001')");
+        c->exec("Update NOTAFISCALDESERVICO set SerieDaNotaFiscal='NFT', NotaFiscal='00000041'");
+        for (const char *controle : {"000000000080", "000000000081"})
+            c->exec("Insert Into NOTAFISCALDESERVICO (FilialLancamento, Controle, FilialOrigem, Cnpj, DataCadastro, SerieDaNotaFiscal, "
+                    "TotalDaNota, SituacaoImpressao) Values ('01', :C, '01', '11.222.333/0001-44', :D, 'NFT', 10, "
+                    "'AGUARDANDO IMPRESSAO')",
+                    {{"C", QLatin1String(controle)}, {"D", QDateTime(QDate(2026, 12, 16), QTime(0, 0))}});
+    }
+    void TearDown() override
+    {
+        telas.clear();
+        shell::Config().Filial = filialAntes;
+        NfsImpressaoTest::TearDown();
+    }
+    invoices::TForm_NotaFiscalServicoImpressao &tela()
+    {
+        telas.push_back(std::make_unique<invoices::TForm_NotaFiscalServicoImpressao>(&f.broker(remote::identity::Operacional)));
+        telas.back()->AbreFormularios();
+        return *telas.back();
+    }
+    QString daNota(const char *controle, const char *coluna)
+    {
+        return f.connection()
+            ->scalar(QStringLiteral("Select %1 From NOTAFISCALDESERVICO where Controle=:C").arg(QLatin1String(coluna)),
+                     {{"C", QLatin1String(controle)}})
+            .toString()
+            .trimmed();
+    }
+
+    std::vector<std::unique_ptr<invoices::TForm_NotaFiscalServicoImpressao>> telas;
+    QString filialAntes;
+};
+
+} // namespace
+
+TEST_F(NfsImprimeTelaTest, theWaitingInvoicesGetTheNextNumbersOneOrAllInTurn)
+{
+    auto &t = tela();
+    EXPECT_EQ(t.Edit_Serie->text(), "NFT");
+    EXPECT_EQ(t.Edit_Formulario->text(), "0001");
+    ASSERT_TRUE(t.Pesquisar());
+    EXPECT_EQ(t.Label_Total->text(), "2");
+    EXPECT_EQ(t.Edit_NotaFiscal->text(), "00000042");
+
+    // checked: only the current invoice
+    t.ClientDataSet_NotasFiscais->last();
+    const QString ultima = t.ClientDataSet_NotasFiscais->fieldByName("Controle")->asString().trimmed();
+    const QString primeira = ultima == "000000000081" ? "000000000080" : "000000000081";
+    t.Imprimir();
+    EXPECT_EQ(impressos.size(), 1);
+    EXPECT_EQ(daNota(ultima.toLatin1(), "NotaFiscal"), "00000042");
+    EXPECT_EQ(daNota(ultima.toLatin1(), "SituacaoImpressao"), "DOCUMENTO IMPRESSO");
+    EXPECT_EQ(daNota(primeira.toLatin1(), "NotaFiscal"), "");
+    EXPECT_EQ(t.Edit_NotaFiscal->text(), "00000043");
+
+    // unchecked: every listed invoice from the first; the one printed keeps its number
+    impressos.clear();
+    t.CheckBox_SomenteMarcada->setChecked(false);
+    t.Imprimir();
+    EXPECT_EQ(impressos.size(), 2);
+    EXPECT_EQ(daNota(primeira.toLatin1(), "NotaFiscal"), "00000043");
+    EXPECT_EQ(daNota(ultima.toLatin1(), "NotaFiscal"), "00000042");
+    EXPECT_EQ(daNota(primeira.toLatin1(), "SituacaoImpressao"), "DOCUMENTO IMPRESSO");
+    EXPECT_TRUE(mensagens.texts.isEmpty()) << mensagens.texts.join(u'\n').toStdString();
+
+    // nothing waits any more
+    EXPECT_FALSE(t.Pesquisar());
+    EXPECT_EQ(mensagens.texts, QStringList{"Não há notas desta série para serem impressas"});
+}
+
+TEST_F(NfsImprimeTelaTest, theSecondWorkstationIsRefusedTheNumberAndPrintsNothing)
+{
+    auto &a = tela();
+    auto &b = tela();
+    ASSERT_TRUE(a.Pesquisar());
+    ASSERT_TRUE(b.Pesquisar());
+    b.ClientDataSet_NotasFiscais->last();
+    a.Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    b.Imprimir();
+    EXPECT_EQ(impressos.size(), 1);
+    EXPECT_EQ(mensagens.texts, QStringList{"Número de Nota Fiscal: 00000042 já existente"});
+    EXPECT_EQ(b.Edit_NotaFiscal->text(), "00000042");
+}
+
+TEST_F(NfsImprimeTelaTest, aFailedPrintLeavesTheInvoiceNumberedAndWaitingAndKeepsItsNumber)
+{
+    auto &t = tela();
+    ASSERT_TRUE(t.Pesquisar());
+    const QString controle = t.ClientDataSet_NotasFiscais->fieldByName("Controle")->asString().trimmed();
+    print::setTextOutputHook([](const print::TextDocument &) { return false; });
+    t.Imprimir();
+    EXPECT_EQ(daNota(controle.toLatin1(), "NotaFiscal"), "00000042");
+    EXPECT_EQ(daNota(controle.toLatin1(), "SituacaoImpressao"), "AGUARDANDO IMPRESSAO");
+
+    print::setTextOutputHook([this](const print::TextDocument &d) {
+        impressos << d;
+        return true;
+    });
+    ASSERT_TRUE(t.Pesquisar());
+    EXPECT_EQ(t.Edit_NotaFiscal->text(), "00000043");
+    t.ClientDataSet_NotasFiscais->first();
+    while (t.ClientDataSet_NotasFiscais->fieldByName("Controle")->asString().trimmed() != controle)
+        t.ClientDataSet_NotasFiscais->next();
+    t.Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(impressos.last().settings.title, "Nota Serviço: 00000042");
+    EXPECT_EQ(daNota(controle.toLatin1(), "NotaFiscal"), "00000042");
+    EXPECT_EQ(daNota(controle.toLatin1(), "SituacaoImpressao"), "DOCUMENTO IMPRESSO");
+    // the proposal stays free for the next waiting invoice
+    EXPECT_EQ(t.Edit_NotaFiscal->text(), "00000043");
+}
+
+TEST_F(NfsImprimeTelaTest, aReprintKeepsNumberAndStatusAndTheRangeIsNormalised)
+{
+    auto &t = tela();
+    t.ComboBox_Selecionar->setCurrentIndex(1);
+    EXPECT_FALSE(t.Panel_Faixa->isHidden());
+    EXPECT_TRUE(t.Panel_ProximoNumero->isHidden());
+    t.Edit_Inicial->setText("50");
+    t.Edit_InicialExit();
+    EXPECT_EQ(t.Edit_Inicial->text(), "00000050");
+    EXPECT_EQ(t.Edit_Final->text(), "00000050");
+    EXPECT_FALSE(t.Pesquisar());
+    EXPECT_EQ(mensagens.texts, QStringList{"Notas não encontrada para re impressão"});
+
+    t.Edit_Inicial->setText("41");
+    t.Edit_InicialExit();
+    ASSERT_TRUE(t.Pesquisar());
+    EXPECT_EQ(t.Label_Total->text(), "1");
+    t.Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(daNota("000000000077", "NotaFiscal"), "00000041");
+    EXPECT_EQ(daNota("000000000077", "SituacaoImpressao"), "DOCUMENTO IMPRESSO");
+    EXPECT_EQ(daNota("000000000077", "Emissao").left(10), "2026-12-10");
+}
