@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
 #include "invoices/Consultas.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -124,6 +125,16 @@ void semeiaNfsImprime(db::Connection &c)
     registers::server::SemeiaMenuDeDemonstracao(c, {
         {"0970", "0995", "Impressão de Nota Fiscal de Serviços", "099.005", "Form_NotaFiscalServicoImpressao"},
     });
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    const auto l = [](const char *t) { return QString::fromUtf8(t); };
+    // one series per form
+    for (const auto &[serie, codigo] : {std::pair{"NFS", "0001"}, {"NFSB", "0002"}, {"NFSC", "0003"}, {"NFSD", "0004"}})
+        db::insertIfMissing(c, l("FormularioSerieFilial"), {l("Filial"), l("TipoDeFormulario"), l("Serie")},
+                            {l("Filial"), l("Serie"), l("TipoDeFormulario"), l("CodigoDoFormulario"), l("Descricao")},
+                            {l("01"), l(serie), l("NOTA FISCAL DE SERVICOS"), l(codigo), l("NOTA FISCAL DE SERVICOS")});
+    tx.commit();
 }
 
 } // namespace cv::invoices::server

@@ -154,6 +154,7 @@ TEST_F(NfsImpressaoTest, aMissingInvoiceOrACodeWithoutTextFormPrintsNothing)
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -184,8 +185,11 @@ protected:
     invoices::TForm_NotaFiscalServicoImpressao &tela()
     {
         telas.push_back(std::make_unique<invoices::TForm_NotaFiscalServicoImpressao>(&f.broker(remote::identity::Operacional)));
-        telas.back()->AbreFormularios();
-        return *telas.back();
+        auto &t = *telas.back();
+        t.AbreFormularios();
+        for (int i = 0; i < 10 && t.Edit_Serie->text() != "NFT"; ++i)
+            t.BitBtn_Proximo->click();
+        return t;
     }
     QString daNota(const char *controle, const char *coluna)
     {
