@@ -4,6 +4,8 @@
 #include "invoices/NfsLayouts.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/DataSetLayoutSource.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
@@ -169,6 +171,12 @@ bool ImprimirNotaFiscalServico(const QString &FilialLancamento, const QString &C
         ui::messageBox(QStringLiteral("Este Número de controle ") + Controle + QStringLiteral(" de Nota Fiscal não foi encontrada"), {},
                        ui::MessageButtons::Ok, ui::MessageIcon::Information);
         return false;
+    }
+    if (CodigoDoFormulario == QLatin1String("0003")) {
+        print::layout::DataSetLayoutSource fonte(form.ClientDataSet_NotaFiscal);
+        form.preparaFonte(fonte);
+        print::previewPages(nfservico::paginaNfs0003(fonte));
+        return true;
     }
     const print::layout::TextLayout *layout = nfservico::layoutDeNotaDeServico(CodigoDoFormulario);
     if (!layout)

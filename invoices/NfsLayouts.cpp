@@ -1,6 +1,9 @@
 #include "invoices/NfsLayouts.h"
 
+#include "platform/print/Report.h"
 #include "platform/text/NumberFormat.h"
+#include "shell/Diversos.h"
+#include "shell/Impressao.h"
 
 #include <cmath>
 
@@ -209,6 +212,81 @@ const TextLayout &layoutNfs0004()
             custom(QStringLiteral("corpo"), corpoNfs0004),
         }};
     return l;
+}
+
+PageDocument paginaNfs0003(const LayoutSource &s)
+{
+    PageDocument doc;
+    doc.setup = PageSetup::a4();
+    doc.setup.marginsMm = {0, 0, 0, 0};
+    doc.setup.title = QStringLiteral("Nota Serviço: ") + s.text(QStringLiteral("NotaFiscal"));
+    Canvas canvas(doc);
+    shell::TImpressao imp;
+    imp.DefineSistema(&canvas);
+    imp.DefineAlturaDaLinha(4);
+    imp.DefineLarguraDaColuna(1);
+    const auto padrao = [&] {
+        imp.DefineFonte(QStringLiteral("Courier New"));
+        imp.DefineTamanhoDaFonte(10);
+        imp.DefineCorDaFonte(Qt::black);
+        imp.Negrito(false);
+        imp.Italico(false);
+    };
+    const auto de = [&s](const char *lista, const char *campo) {
+        return s.rowCount(QLatin1String(lista)) > 0 ? s.rowText(QLatin1String(lista), 0, QLatin1String(campo)) : QString();
+    };
+    const auto cli = [&](const char *campo) { return de(lista::Cliente, campo); };
+    const auto fil = [&](const char *campo) { return de(lista::Filial, campo); };
+    const QString nota = s.text(QStringLiteral("NotaFiscal"));
+
+    padrao();
+    imp.DefineFonte(QStringLiteral("Verdana"));
+    imp.DefineTamanhoDaFonte(12);
+    imp.Negrito(true);
+    imp.Italico(true);
+    imp.Imprime(QStringLiteral("NOTA FISCAL N. ") + nota, 4, 75);
+    padrao();
+    imp.Imprime(fil("RazaoSocial"), 7, 4);
+    imp.Imprime(fil("TipoDeEndereco") + QStringLiteral(" ") + fil("Endereco") + QStringLiteral(", ") + fil("Numero"), 8, 4);
+    imp.Imprime(fil("Cidade") + QStringLiteral(" - ") + fil("Uf") + QStringLiteral(" - ") + fil("Cnpj"), 9, 4);
+    imp.Imprime(QStringLiteral("NOTA FISCAL  : ") + nota, 13, 4);
+    imp.Imprime(QStringLiteral("EMISSÃO : ") + s.text(QStringLiteral("Emissao")), 13, 80);
+    imp.Imprime(QStringLiteral("VENCIMENTO : ") + de(lista::Duplicatas, "Vencimento"), 13, 150);
+    imp.Imprime(QStringLiteral("CLIENTE      : ") + cli("RazaoSocial"), 17, 4);
+    imp.Imprime(QStringLiteral("ENDEREÇO     : ") + cli("TipoDeEndereco").trimmed() + QStringLiteral(" ") + cli("Endereco").trimmed()
+                    + QStringLiteral(", ") + cli("Numero").trimmed(),
+                18, 4);
+    imp.Imprime(QStringLiteral("CEP          : ") + cli("Cep"), 19, 4);
+    imp.Imprime(QStringLiteral("CIDADE - UF  : ") + cli("Cidade") + QStringLiteral(" - ") + cli("Uf"), 20, 4);
+    imp.Imprime(QStringLiteral("END COBRANÇA : ") + cli("CobTipoDeEndereco").trimmed() + QStringLiteral(" ") + cli("CobEndereco").trimmed()
+                    + QStringLiteral(" ") + cli("CobNumero").trimmed(),
+                22, 4);
+    imp.Imprime(QString(15, QLatin1Char(' ')) + cli("CobCidade").trimmed() + QStringLiteral(" - ") + cli("CobUf") + QStringLiteral(" - ")
+                    + cli("CobCep"),
+                23, 4);
+    imp.Imprime(QStringLiteral("CNPJ         : ") + cli("Cnpj") + QStringLiteral("IE : ") + cli("Inscricao"), 24, 4);
+    const QString extenso = shell::ValorPorExtenso(s.number(QStringLiteral("TotalDaNota")));
+    imp.Imprime(QStringLiteral("VALOR POR EXTENSO: ") + extenso.mid(0, 73), 28, 4);
+    imp.Imprime(QString(19, QLatin1Char(' ')) + extenso.mid(73, 73), 29, 4);
+    const QString traco(92, QLatin1Char('-'));
+    imp.Imprime(traco, 33, 4);
+    imp.Imprime(QStringLiteral("QUANT   UNID   DESCRIÇÃO DO SERVIÇO                                   UNITÁRIO         TOTAL"), 34, 4);
+    imp.Imprime(traco, 35, 4);
+    int linha = 36;
+    const int n = s.rowCount(QLatin1String(lista::Itens));
+    for (int r = 0; r < n; ++r) {
+        imp.Imprime(nfsFormatado("##,#0.0", nfsItemNum(s, r, "Quantidade")), linha, 4);
+        imp.Imprime(nfsItem(s, r, "UnidadeDeMedida").left(5), linha, 21);
+        imp.Imprime(nfsItem(s, r, "DescricaoDoServico"), linha, 36);
+        imp.Imprime(nfsFormatado("###,##0.00", nfsItemNum(s, r, "Unitario")), linha, 157);
+        imp.Imprime(nfsFormatado("###,##0.00", nfsItemNum(s, r, "TotalDoItem")), linha, 186);
+        ++linha;
+        for (const QString &compl_ : nfsComplementos(s, r)) {
+            imp.Imprime(compl_.left(50), linha, 4);
+            ++linha;
+        }
+    }
+    return doc;
 }
 
 const TextLayout *layoutDeNotaDeServico(const QString &codigo)

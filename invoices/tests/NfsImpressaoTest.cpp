@@ -3,13 +3,18 @@
 // codes without a text form.
 #include "invoices/NfsImpressao.h"
 
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
+#include "shell/Diversos.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -135,12 +140,37 @@ TEST_F(NfsImpressaoTest, form0004NeedsTheRateOfTheTwoStates)
     EXPECT_EQ(em(42, 40), "     40,80");
 }
 
+TEST_F(NfsImpressaoTest, form0003IsAPageReportInThePreview)
+{
+    QList<print::PageDocument> vistos;
+    const print::PagePreviewHook antes = print::setPagePreviewHook([&](const print::PageDocument &d) { vistos << d; });
+    EXPECT_TRUE(invoices::ImprimirNotaFiscalServico("01", "000000000077", "0003"));
+    print::setPagePreviewHook(antes);
+    EXPECT_TRUE(impressos.isEmpty());
+    ASSERT_EQ(vistos.size(), 1);
+    const QStringList textos = vistos[0].pages.value(0).texts();
+    EXPECT_TRUE(textos.contains("NOTA FISCAL N. 00000042"));
+    EXPECT_TRUE(textos.contains("CLIENTE      : LOJAS REUNIDAS LTDA"));
+    EXPECT_TRUE(textos.contains("VENCIMENTO : 09/01/2027"));
+
+    // what a user saves from the preview reads back with the value in words
+    QTemporaryDir dir;
+    const QString pdf = print::exportPdf(vistos[0], dir.filePath("nfs.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains("VALOR POR EXTENSO: " + shell::ValorPorExtenso(340).left(20))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("SERVICO 000002")) << texto.toStdString();
+}
+
 TEST_F(NfsImpressaoTest, aMissingInvoiceOrACodeWithoutTextFormPrintsNothing)
 {
     EXPECT_FALSE(invoices::ImprimirNotaFiscalServico("01", "000000000099", "0001"));
     EXPECT_EQ(mensagens.texts, QStringList{"Este Número de controle 000000000099 de Nota Fiscal não foi encontrada"});
     mensagens.texts.clear();
-    for (const char *codigo : {"0003", "0009"})
+    for (const char *codigo : {"0005", "0009", ""})
         EXPECT_FALSE(invoices::ImprimirNotaFiscalServico("01", "000000000077", QLatin1String(codigo))) << codigo;
     EXPECT_TRUE(impressos.isEmpty());
     EXPECT_TRUE(mensagens.texts.isEmpty());

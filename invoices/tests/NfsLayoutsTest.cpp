@@ -3,6 +3,7 @@
 #include "invoices/NfsLayouts.h"
 
 #include "platform/print/TextJob.h"
+#include "shell/Diversos.h"
 #include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +212,52 @@ TEST(LayoutDeNotaDeServico, onlyTheTextCodesHaveALayout)
     EXPECT_EQ(nfs::layoutDeNotaDeServico("0004"), &nfs::layoutNfs0004());
     for (const char *c : {"0003", "0005", ""})
         EXPECT_EQ(nfs::layoutDeNotaDeServico(c), nullptr) << c;
+}
+
+TEST(LayoutNfs0003, eachTextSitsOnItsLineAndColumnAndTheValueInWordsGoesOnTwoLines)
+{
+    NotaEmMemoria n;
+    n.itens(1, 1);
+    n.campos["TotalDaNota"] = 1234567.89;
+    n.listas[QLatin1String(nfs::lista::Filial)] << QVariantMap{{"RazaoSocial", "TRANSPORTES DEMO LTDA"}, {"Cidade", "SAO PAULO"},
+                                                              {"Uf", "SP"}, {"Cnpj", "12.345.678/0001-95"}};
+    const print::PageDocument doc = nfs::paginaNfs0003(n);
+    ASSERT_EQ(doc.pages.size(), 1);
+    const QString extenso = shell::ValorPorExtenso(1234567.89);
+    ASSERT_GT(extenso.size(), 73);
+    const struct {
+        int linha, coluna;
+        QString texto;
+    } casos[] = {
+        {4, 75, "NOTA FISCAL N. 00000042"},
+        {9, 4, "SAO PAULO - SP - 12.345.678/0001-95"},
+        {13, 4, "NOTA FISCAL  : 00000042"},
+        {13, 150, "VENCIMENTO : 16/01/2027"},
+        {24, 4, "CNPJ         : 61.234.567/0001-17IE : 110042490114"},
+        {28, 4, "VALOR POR EXTENSO: " + extenso.left(73)},
+        {29, 4, QString(19, u' ') + extenso.mid(73, 73)},
+        {36, 36, "SERVICO 1"},
+        {36, 186, "170,00"},
+        {37, 4, "  COMPL 1.1"},
+    };
+    for (const auto &c : casos) {
+        bool achou = false;
+        for (const print::PageItem &it : doc.pages[0].items) {
+            if (it.text != c.texto)
+                continue;
+            achou = true;
+            EXPECT_NEAR(it.rectMm.left(), c.coluna * 1.0, 0.01) << c.texto.toStdString();
+            EXPECT_NEAR(it.rectMm.top(), c.linha * 4.0, 0.01) << c.texto.toStdString();
+        }
+        EXPECT_TRUE(achou) << c.texto.toStdString();
+    }
+    for (const print::PageItem &it : doc.pages[0].items) {
+        if (it.text.startsWith("NOTA FISCAL N. ")) {
+            EXPECT_TRUE(it.font.bold && it.font.italic);
+            EXPECT_EQ(it.font.family, "Verdana");
+        } else if (it.kind == print::PageItem::Kind::Text) {
+            EXPECT_EQ(it.font.family, "Courier New") << it.text.toStdString();
+            EXPECT_FALSE(it.font.bold || it.font.italic) << it.text.toStdString();
+        }
+    }
 }
