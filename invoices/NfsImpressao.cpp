@@ -147,12 +147,8 @@ TForm_NFSI &Form_NFSI()
 {
     if (!g_formNFSI) {
         remote::ConnectionBroker *broker = g_brokerDaNotaDeServico;
-        if (!broker) {
-            shell::TdmConexao &dm = shell::dmConexao();
-            if (!dm.SocketConnection_Operacional->connected())
-                dm.conecta(*dm.SocketConnection_Operacional, true);
-            broker = dm.ConnectionBroker_Operacional;
-        }
+        if (!broker)
+            broker = shell::dmConexao().ConnectionBroker_Operacional;   // the session's, as the register screens reach it
         g_formNFSI = new TForm_NFSI(broker);
         // kept until the program ends, and gone before the application object is
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_formNFSI.data(), &QObject::deleteLater);

@@ -61,13 +61,8 @@ QString normalizaNfs(const QString &texto, qint64 incremento)
     }
 }
 
-remote::ConnectionBroker *brokerOperacional()
-{
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.SocketConnection_Operacional->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
+// the session's operational broker, as the register screens reach it
+remote::ConnectionBroker *brokerOperacional() { return shell::dmConexao().ConnectionBroker_Operacional; }
 
 } // namespace
 
