@@ -337,3 +337,18 @@ TEST_F(NfsImprimeTelaTest, aReprintKeepsNumberAndStatusAndTheRangeIsNormalised)
     EXPECT_EQ(daNota("000000000077", "SituacaoImpressao"), "DOCUMENTO IMPRESSO");
     EXPECT_EQ(daNota("000000000077", "Emissao").left(10), "2026-12-10");
 }
+
+TEST_F(NfsImprimeTelaTest, anyOtherFailureStopsWithUpdatesNotDone)
+{
+    auto &t = tela();
+    ASSERT_TRUE(t.Pesquisar());
+    t.CheckBox_SomenteMarcada->setChecked(false);
+    // the first listed invoice went away after the listing: the server does not find it
+    t.ClientDataSet_NotasFiscais->first();
+    const QString controle = t.ClientDataSet_NotasFiscais->fieldByName("Controle")->asString().trimmed();
+    f.connection()->exec("Delete From NOTAFISCALDESERVICO where Controle=:C", {{"C", controle}});
+    t.Imprimir();
+    EXPECT_EQ(mensagens.texts, QStringList{"Atualizações não efetuadas"});
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_EQ(f.connection()->scalar("Select Count(*) From NOTAFISCALDESERVICO where NotaFiscal='00000042'").toInt(), 0);
+}
