@@ -121,9 +121,11 @@ TEST(LayoutNfs0001, headerAndItemsCutBelowLine38WithTheTotals)
     for (int linha : {39, 40})
         EXPECT_EQ(nfsEscritasNaLinha(p[0], linha), 0) << linha;
     // line 38 holds only the total, written again with each printed item
-    for (const print::TextCell &c : p[0].cells)
-        if (c.line == 38)
+    for (const print::TextCell &c : p[0].cells) {
+        if (c.line == 38) {
             EXPECT_EQ(c.column, 88) << c.text.toStdString();
+        }
+    }
 }
 
 TEST(LayoutNfs0001, withoutItemsNoTotalsArePrinted)
