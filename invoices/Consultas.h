@@ -527,3 +527,56 @@ inline constexpr auto CodigoDaRegiaoDoPagador =
     "Select CodigoDaRegiao From RegioesNomeCidade where Cliente=:P0 and CodigoDaCidade=:P1";
 
 } // namespace cv::invoices::consulta
+
+// --- service-invoice numbering and printing ------------------------------------------------------
+
+namespace cv::invoices::consulta::nfsimprime {
+
+inline constexpr auto NotaDoMetodo =
+    "Select FilialLancamento, FilialOrigem, SerieDaNotaFiscal, NotaFiscal, SituacaoImpressao From NOTAFISCALDESERVICO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NumeroNaSerie =
+    "Select Count(*) From NOTAFISCALDESERVICO where FilialOrigem=:FilialOrigem and SerieDaNotaFiscal=:SerieDaNotaFiscal "
+    "and NotaFiscal=:NotaFiscal";
+inline constexpr auto GravaNumero =
+    "Update NOTAFISCALDESERVICO set NotaFiscal=:NotaFiscal, Emissao=:Emissao where FilialLancamento=:FilialLancamento "
+    "and Controle=:Controle";
+inline constexpr auto GravaSituacao =
+    "Update NOTAFISCALDESERVICO set SituacaoImpressao=:Situacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto UltimaNota =
+    "Select Max(NotaFiscal) as UltimaNota From NOTAFISCALDESERVICO where  FilialOrigem=:FilialOrigem and "
+    "SerieDaNotaFiscal=:SerieDaNotaFiscal";
+
+inline constexpr auto Formularios =
+    "Select distinct Serie, CodigoDoFormulario From FormularioSerieFilial where TipoDeFormulario='NOTA FISCAL DE SERVICOS'";
+// The status is compared without regard to case: the stored text is upper case.
+inline constexpr auto NaoImpressas =
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Cnpj,Cli.Filial,Cli.Inscricao,Cli.RazaoSocial,"
+    "Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.CobTipoDeEndereco,Cli.CobEndereco,"
+    "Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep From NOTAFISCALDESERVICO Nfs, CLIENTE Cli, FILIAL FilLan, "
+    "FILIAL FilOri Where ((Nfs.FilialLancamento=:FilialLancamento) and (Nfs.SerieDaNotaFiscal=:SerieDaNotaFiscal)) and "
+    "Upper(Nfs.SituacaoImpressao)=Upper('Aguardando Impressao') and Nfs.Cnpj=Cli.Cnpj and "
+    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+inline constexpr auto Reimpressao =
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Cnpj,Cli.Filial,Cli.Inscricao,Cli.RazaoSocial,"
+    "Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.CobTipoDeEndereco,Cli.CobEndereco,"
+    "Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep From NOTAFISCALDESERVICO Nfs, CLIENTE Cli, FILIAL FilLan, "
+    "FILIAL FilOri Where ((Nfs.FilialLancamento=:FilialLancamento) and (Nfs.SerieDaNotaFiscal=:SerieDaNotaFiscal) and "
+    "(Nfs.NotaFiscal >= :NotaInicial and Nfs.NotaFiscal <= :NotaFinal)) and Upper(Nfs.SituacaoImpressao)=Upper('DOCUMENTO IMPRESSO') "
+    "and Nfs.Cnpj=Cli.Cnpj and (Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+inline constexpr auto NotaDaImpressao = "Select * From NOTAFISCALDESERVICO where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto FilialDaNota =
+    "Select Fil.Cnpj, Emp.RazaoSocial, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro , Fil.Cidade, Fil.Uf, Fil.Fone, "
+    "Fil.Cep From FILIAL Fil, EMPRESA Emp where Fil.Filial = :Filial and Fil.Empresa=Emp.Empresa ";
+inline constexpr auto ClienteDaNota =
+    "Select Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, "
+    "Cli.Uf, Cli.Cep, Cli.CobTipoDeEndereco, Cli.CobEndereco, Cli.CobNumero, Cli.CobBairro, Cli.CobCidade, Cli.CobUf, "
+    "Cli.CobCep, CC.Contato From CLIENTE Cli Left Join CLIENTECONTATO CC on (Cli.Cnpj=CC.Cnpj and "
+    "CC.TipoDeContato='TELEFONE COMERCIAL') where Cli.Cnpj=:Cnpj";
+inline constexpr auto ObservacoesDaNota =
+    "select CodigoDaObservacao from notafiscaldeservicoobs where controle = :P0 and FilialLancamento = :P1 order by CodigoDaObservacao";
+inline constexpr auto LinhasDaObservacao = "Select * From OBSERVACAONOTAFISCALLINHA  Where CodigoDaObs = :P0 order by Sequencia";
+inline constexpr auto DescricaoDaCondicao = "select Descricao from CondicaoDeFaturamento Where CodigoDeFaturamento = :P0";
+inline constexpr auto AliquotaDeIcms = "Select AliquotaContribuinte from ICMS where UFOrigem=:UFOrigem and UFDestino=:UFDestino";
+
+} // namespace cv::invoices::consulta::nfsimprime

@@ -10,6 +10,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/NfImprime.h"
+#include "invoices/NfsImprime.h"
 #include "invoices/NotaServicoTelas.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "registers/Telas.h"
@@ -107,6 +108,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelaNfImprime();
     cv::invoices::registraTelasDeNotaDeServico();
     cv::billoflading::registraTelasPorNumero();
+    cv::invoices::registraTelaNotaFiscalServicoImpressao();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

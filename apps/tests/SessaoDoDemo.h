@@ -8,6 +8,7 @@
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "invoices/Redespacho.h"
 #include "invoices/NfImprime.h"
+#include "invoices/NfsImprime.h"
 #include "invoices/NotaServicoTelas.h"
 #include "invoices/NFSaidaImpressao.h"
 #include "pickups/TelasDeMovimento.h"
@@ -63,6 +64,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     invoices::registraTelasDeNotaDeServico();
     billoflading::registraTelasPorNumero();
+    invoices::registraTelaNotaFiscalServicoImpressao();
     return c;
 }
 

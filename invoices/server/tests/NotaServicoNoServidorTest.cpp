@@ -10,6 +10,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
+#include "shell/Formatacao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -319,3 +320,108 @@ TEST_F(NotaServicoNoServidor, everyStatementOfTheServiceInvoicesRunsOnTheEngine)
 }
 
 } // namespace
+
+namespace {
+
+// The number a session's call answers, or the refusal's code and text.
+struct RespostaDaNumeracao {
+    QString numero, codigo, mensagem;
+};
+
+RespostaDaNumeracao numera(remote::SocketConnection &sessao, const char *controle, const QString &proposto)
+{
+    QString numero = proposto;
+    try {
+        sessao.appServer().call(QStringLiteral("NumeraNotaFiscalServico"), {"01", QString::fromLatin1(controle), remote::Arg::ref(numero)});
+        return {numero, {}, {}};
+    } catch (const data::RemoteError &e) {
+        return {{}, e.code(), e.message()};
+    }
+}
+
+} // namespace
+
+TEST_F(NotaServicoNoServidor, theNextNumberFollowsTheHighestOfTheSeries)
+{
+    const auto proximo = [this] {
+        const QVariant ultima = scalar(QString::fromUtf8(invoices::consulta::nfsimprime::UltimaNota),
+                                       {{QStringLiteral("FilialOrigem"), QStringLiteral("01")},
+                                        {QStringLiteral("SerieDaNotaFiscal"), QStringLiteral("NFS")}});
+        return shell::IncrementaComZeros(ultima.toString().trimmed(), 1, 8);
+    };
+    EXPECT_EQ(proximo(), "00000001");
+    notaGravada("000000000007", "00000041", Metalurgica, QDate(2026, 12, 1));
+    notaGravada("000000000008", "00000039", Metalurgica, QDate(2026, 12, 1));
+    notaGravada("000000000009", "00000099", Metalurgica, QDate(2026, 12, 1), "02");   // another branch's series
+    EXPECT_EQ(proximo(), "00000042");
+}
+
+TEST_F(NotaServicoNoServidor, numberingGivesTheProposedNumberOnceAndRefusesItToTheSecondSession)
+{
+    notaGravada("000000000007", "00000041", Metalurgica, QDate(2026, 12, 1));
+    notaGravada("000000000010", "", Metalurgica, QDate(2026, 12, 15));
+    notaGravada("000000000011", "", Algodao, QDate(2026, 12, 15));
+    remote::SocketConnection &primeira = f->socket(remote::identity::Operacional);
+    remote::SocketConnection &segunda = f->socket(remote::identity::Operacional);
+
+    // both workstations listed the series and propose 42; the first to apply gets it
+    const RespostaDaNumeracao a = numera(primeira, "000000000010", QStringLiteral("42"));
+    EXPECT_EQ(a.numero, "00000042") << a.mensagem.toStdString();
+    const RespostaDaNumeracao b = numera(segunda, "000000000011", QStringLiteral("00000042"));
+    EXPECT_EQ(b.codigo, "refused");
+    EXPECT_EQ(b.mensagem, "Número de Nota Fiscal: 00000042 já existente");
+    EXPECT_TRUE(scalar("Select NotaFiscal From NOTAFISCALDESERVICO where Controle='000000000011'").isNull());
+
+    // numbered, dated by the server's clock, still waiting until the print was handed over
+    const data::Params chave{{QStringLiteral("C"), QStringLiteral("000000000010")}};
+    EXPECT_EQ(scalar("Select SituacaoImpressao From NOTAFISCALDESERVICO where Controle=:C", chave).toString().trimmed(),
+              "AGUARDANDO IMPRESSAO");
+    EXPECT_EQ(scalar("Select Emissao From NOTAFISCALDESERVICO where Controle=:C", chave).toDateTime(),
+              QDateTime(QDate(2026, 12, 17), QTime(0, 0)));
+
+    // a print that failed: printing again keeps the invoice's number whatever is proposed
+    EXPECT_EQ(numera(segunda, "000000000010", QStringLiteral("00000043")).numero, "00000042");
+
+    // a number behind the counter is refused even where no invoice holds it; the next one is given
+    EXPECT_EQ(numera(segunda, "000000000011", QStringLiteral("00000040")).mensagem, "Número de Nota Fiscal: 00000040 já existente");
+    EXPECT_EQ(numera(segunda, "000000000011", QStringLiteral("00000043")).numero, "00000043");
+
+    const struct {
+        const char *controle, *proposto, *codigo;
+    } recusas[] = {
+        {"000000000099", "00000050", "not-found"},   // no such invoice
+        {"000000000012", "00000050", "not-found"},   // another branch's invoice
+        {"000000000013", "12A", "check"},            // not a number
+        {"000000000013", "", "check"},
+    };
+    notaGravada("000000000012", "", Metalurgica, QDate(2026, 12, 15), "02");
+    notaGravada("000000000013", "", Metalurgica, QDate(2026, 12, 15));
+    for (const auto &r : recusas)
+        EXPECT_EQ(numera(primeira, r.controle, QLatin1String(r.proposto)).codigo, r.codigo) << r.controle << " " << r.proposto;
+    EXPECT_TRUE(scalar("Select NotaFiscal From NOTAFISCALDESERVICO where Controle='000000000013'").isNull());
+}
+
+TEST_F(NotaServicoNoServidor, onlyANumberedInvoiceIsMarkedPrinted)
+{
+    notaGravada("000000000010", "", Metalurgica, QDate(2026, 12, 15));
+    remote::SocketConnection &sessao = f->socket(remote::identity::Operacional);
+    const auto marca = [&]() -> QString {
+        try {
+            sessao.appServer().call(QStringLiteral("MarcaNotaServicoImpressa"), {"01", "000000000010"});
+            return {};
+        } catch (const data::RemoteError &e) {
+            return e.code();
+        }
+    };
+    const auto situacao = [this] {
+        return scalar("Select SituacaoImpressao From NOTAFISCALDESERVICO where Controle='000000000010'").toString().trimmed();
+    };
+    EXPECT_EQ(marca(), "refused");
+    EXPECT_EQ(situacao(), "AGUARDANDO IMPRESSAO");
+    EXPECT_EQ(numera(sessao, "000000000010", QStringLiteral("1")).numero, "00000001");
+    EXPECT_EQ(marca(), "");
+    EXPECT_EQ(situacao(), "DOCUMENTO IMPRESSO");
+    // a re-print numbers nothing anew
+    EXPECT_EQ(numera(sessao, "000000000010", QStringLiteral("5")).numero, "00000001");
+    EXPECT_EQ(situacao(), "DOCUMENTO IMPRESSO");
+}
