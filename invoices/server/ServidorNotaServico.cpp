@@ -42,6 +42,23 @@ QDate diaDaConsulta(const QString &texto)
 
 } // namespace
 
+// The number and the print status are the numbering and printing methods' to write: a save of
+// the screen that changed them would pass the series' counter and its refusals.
+void numeroESituacaoSoPeloServidor(const data::Delta &delta, const db::ProviderWriter &)
+{
+    const QString tabela = QStringLiteral("NOTAFISCALDESERVICO");
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("NotaFiscal")))
+        if ((r.kind == data::UpdateKind::Insert && !r.after.toString().trimmed().isEmpty())
+            || (r.kind == data::UpdateKind::Modify && r.carried && r.before != r.after))
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("NotaFiscal é gravado pelo servidor"));
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("SituacaoImpressao"))) {
+        const QString nova = r.after.toString().trimmed();
+        if ((r.kind == data::UpdateKind::Insert && !nova.isEmpty() && nova != QLatin1String("AGUARDANDO IMPRESSAO"))
+            || (r.kind == data::UpdateKind::Modify && r.carried && r.before != r.after))
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("SituacaoImpressao é gravado pelo servidor"));
+    }
+}
+
 db::ProviderDef providerDeNotaFiscalDeServico()
 {
     db::ProviderDef def;
@@ -68,6 +85,7 @@ db::ProviderDef providerDeNotaFiscalDeServico()
                    {QStringLiteral("DataCadastro"), db::StampedField::From::Today}};
     def.allOrNothing = true;
     def.writeMenu = {QStringLiteral("Form_NotaFiscalServico")};
+    def.checkWrite = numeroESituacaoSoPeloServidor;
     return def;
 }
 

@@ -425,3 +425,35 @@ TEST_F(NotaServicoNoServidor, onlyANumberedInvoiceIsMarkedPrinted)
     EXPECT_EQ(numera(sessao, "000000000010", QStringLiteral("5")).numero, "00000001");
     EXPECT_EQ(situacao(), "DOCUMENTO IMPRESSO");
 }
+
+// The number and the print status travel only through the numbering and printing methods: a
+// save that changes either is refused and nothing of it is stored; other columns still save.
+TEST_F(NotaServicoNoServidor, aSaveCannotNumberOrMarkAnInvoicePrinted)
+{
+    notaGravada("000000000071", "", Metalurgica, QDate(2026, 12, 17));
+    const struct {
+        const char *campo, *valor;
+    } casos[] = {{"NotaFiscal", "00000099"}, {"SituacaoImpressao", "DOCUMENTO IMPRESSO"}};
+    for (const auto &c : casos) {
+        ClientDataSet ds;
+        notas(ds);
+        operacional->appServer().call(QStringLiteral("ConsultaNotaFiscalServico"), remote::Args{QStringLiteral("0")});
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        ds.edit();
+        ds.fieldByName(c.campo)->setValue(QLatin1String(c.valor));
+        ds.post();
+        EXPECT_THROW(ds.applyUpdates(0), data::RemoteError) << c.campo;
+    }
+    EXPECT_TRUE(scalar("Select NotaFiscal From NOTAFISCALDESERVICO where Controle='000000000071'").toString().trimmed().isEmpty());
+    EXPECT_EQ(scalar("Select SituacaoImpressao From NOTAFISCALDESERVICO where Controle='000000000071'").toString().trimmed(),
+              "AGUARDANDO IMPRESSAO");
+    ClientDataSet ds;
+    notas(ds);
+    operacional->appServer().call(QStringLiteral("ConsultaNotaFiscalServico"), remote::Args{QStringLiteral("0")});
+    ds.open();
+    ds.edit();
+    ds.fieldByName("TotalDaNota")->setValue(10.0);
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+}
