@@ -732,7 +732,7 @@ TEST_F(ColetaPartesTela, checksMissingAndSeveralSendersGoThroughTheirDialogs)
     EXPECT_TRUE(dialogos.isEmpty());
     sink.clear();
 
-    // missing, accepted: the register gets the Part's arguments and its answer is taken
+    // missing, accepted: the register gets its arguments and its answer is taken
     busca(t->MaskEdit_Remetente, t->ComboBox_PesquisaRemetente, B::Fantasia, "NINGUEM 50%");
     sink.answer(ui::MessageResult::Yes);
     resposta = QStringLiteral("22.222.222/0001-02");
