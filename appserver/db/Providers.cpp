@@ -790,6 +790,20 @@ public:
         return nextInGroup(m_c, lv.table, lv.fields[i].originColumn, width, group, writeAccess(lv.table));
     }
 
+    QString nextInGroupOf(const Level &lv, const Row &values, const NumberedField &n, int i, int width)
+    {
+        Params group;
+        for (const QString &g : n.groupBy) {
+            const int gi = fieldIndex(lv, g);
+            if (gi < 0 || values.value(gi).toString().trimmed().isEmpty())
+                throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(g), {}};
+            group.append(Param{lv.fields[gi].originColumn, values.value(gi)});
+        }
+        if (!n.lockTable.isEmpty())
+            lockRow(m_c, n.lockTable, group, writeAccess(n.lockTable));
+        return nextInGroup(m_c, lv.table, lv.fields[i].originColumn, width, group, writeAccess(lv.table));
+    }
+
     // Returns the row's values after the change (server-assigned ones included).
     Row applyRow(const Level &lv, DeltaRow row)
     {
@@ -821,6 +835,10 @@ public:
                     const QString placeholder = row.newValues[i].toString().trimmed();
                     if (n.perMaster && m_master) {
                         row.newValues[i] = nextUnderMaster(lv, row.newValues, i, width > 0 ? width : 3);
+                        continue;
+                    }
+                    if (!n.groupBy.isEmpty() && !m_master) {
+                        row.newValues[i] = nextInGroupOf(lv, row.newValues, n, i, width > 0 ? width : 3);
                         continue;
                     }
                     QString counter = n.counter;

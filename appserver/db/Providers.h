@@ -35,7 +35,8 @@ struct DetailDef {
 // `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id). With `counterFrom`
 // the counter is `counter` + "." + that field's trimmed value in the row (one counter per
 // branch). With `perMaster` (detail levels) the number is the greatest stored under the same
-// master plus one, the master row locked first. With `always` the server numbers a top-level
+// master plus one, the master row locked first (`groupBy` does the same for top-level rows).
+// With `always` the server numbers a top-level
 // row whatever the client sent; the fields named in `placeholderIn` that held the value the
 // client sent as this field's placeholder take the new number too.
 struct NumberedField {
@@ -45,6 +46,11 @@ struct NumberedField {
     bool perMaster = false;
     bool always = false;
     QStringList placeholderIn = {};
+    // A top-level row numbered as a line of another table's row (a provider of its own for the
+    // lines of an invoice): the greatest stored value among the rows with the same `groupBy`
+    // fields plus one, the row of `lockTable` with those key values locked first.
+    QStringList groupBy = {};
+    QString lockTable = {};
 };
 
 // A field of a new top-level row the server fills from the session, whatever the client sent;

@@ -244,8 +244,18 @@ db::ProviderDef providerDeNotaFiscal()
 }
 
 db::ProviderDef providerDeCfopDaNota() { return providerDaTela(ProviderNFSaidaCfop); }
-db::ProviderDef providerDeNotasDeOrigem() { return providerDaTela(ProviderNFSaidaNfEntrada); }
-db::ProviderDef providerDeObservacoesDaNota() { return providerDaTela(ProviderNFSaidaObs); }
+// An invoice's origin rows and observations are numbered under it by the server: the screen's
+// proposal (the greatest it read plus one) is only a placeholder two workstations could share.
+db::ProviderDef providerDeLinhasDaNota(const char *nome)
+{
+    db::ProviderDef def = providerDaTela(nome);
+    def.numbered = {{QStringLiteral("Sequencia"), {}, {}, false, true, {},
+                     {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")}, QStringLiteral("NOTAFISCALDESAIDA")}};
+    return def;
+}
+
+db::ProviderDef providerDeNotasDeOrigem() { return providerDeLinhasDaNota(ProviderNFSaidaNfEntrada); }
+db::ProviderDef providerDeObservacoesDaNota() { return providerDeLinhasDaNota(ProviderNFSaidaObs); }
 
 void semeiaNfImprime(db::Connection &c)
 {

@@ -332,6 +332,37 @@ TEST_F(NfImprimeNoBanco, theListSavesTransportDataButNeverTheNumberOrStatus)
     EXPECT_TRUE(coluna("NotaFiscal", "000000000095").isEmpty());
 }
 
+// Two workstations that read the same greatest observation propose the same sequence; the
+// server gives each row the next one under its invoice, whatever was proposed.
+TEST_F(NfImprimeNoBanco, observationsAndOriginRowsAreNumberedUnderTheirInvoiceByTheServer)
+{
+    nota("000000000096");
+    exec("Insert Into NotaFiscalDeSaidaObs (FilialLancamento, Controle, Sequencia, CodigoDaObs) "
+         "Values ('01', '000000000096', '001', '0001')");
+    auto registry = std::make_shared<db::ProviderRegistry>();
+    registry->add(providerDeObservacoesDaNota());
+    for (const char *obs : {"0002", "0003"}) {
+        db::ProviderSession sessao(*conn, registry);
+        sessao.setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"),
+                          [](db::Connection &, const QStringList &) { return true; }});
+        data::ClientDataSet linhas;
+        linhas.setRemoteServer(&sessao);
+        linhas.setProviderName(QLatin1String(ProviderNFSaidaObs));
+        linhas.setCommandText("Select * From NotaFiscalDeSaidaObs where FilialLancamento=:F and Controle=:C");
+        linhas.setParam("F", "01");
+        linhas.setParam("C", "000000000096");
+        linhas.open();
+        linhas.append();
+        for (const auto &[campo, valor] : {std::pair<const char *, const char *>{"FilialLancamento", "01"}, {"Controle", "000000000096"},
+                                           {"Sequencia", "002"}, {"CodigoDaObs", obs}})
+            linhas.fieldByName(campo)->setValue(QLatin1String(valor));
+        linhas.post();
+        EXPECT_EQ(linhas.applyUpdates(0), 0) << obs;
+    }
+    EXPECT_EQ(scalar("Select Sequencia From NotaFiscalDeSaidaObs where CodigoDaObs='0002'").toString(), "002");
+    EXPECT_EQ(scalar("Select Sequencia From NotaFiscalDeSaidaObs where CodigoDaObs='0003'").toString(), "003");
+}
+
 TEST_F(NfImprimeNoBanco, everyStatementOfThePrintingScreenRunsOnTheEngine)
 {
     namespace q = invoices::consulta::nfimprime;
