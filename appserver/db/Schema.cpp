@@ -150,7 +150,12 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ConhecimentoLocalDeSaida"), QStringLiteral("ConhecimentoAEmbarcar"), QStringLiteral("ConhecimentoColeta"),
             QStringLiteral("ConhecimentoAFaturar"), QStringLiteral("ConhecimentoObservacao"),
             QStringLiteral("ConhecimentoHistoricoNova"), QStringLiteral("Coleta"), QStringLiteral("ColetaObservacao"),
-            QStringLiteral("ColetaHistorico"), QStringLiteral("ColetaCubagem")};
+            QStringLiteral("ColetaHistorico"), QStringLiteral("ColetaCubagem"),
+            // outgoing and service invoices: numbers and print status only by the server's methods
+            QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
+            QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
+            QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
+            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")};
 }
 
 QStringList clientStatementKinds()

@@ -254,6 +254,16 @@ db::ProviderDef providerDeLinhasDaNota(const char *nome)
     return def;
 }
 
+db::TableRule regraDasNotasDeSaida()
+{
+    return {{QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
+             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs")},
+            {},
+            {},
+            {QLatin1String(ProviderNotaFiscal), QLatin1String(ProviderNFSaidaCfop), QLatin1String(ProviderNFSaidaNfEntrada),
+             QLatin1String(ProviderNFSaidaObs)}};
+}
+
 db::ProviderDef providerDeNotasDeOrigem() { return providerDeLinhasDaNota(ProviderNFSaidaNfEntrada); }
 db::ProviderDef providerDeObservacoesDaNota() { return providerDeLinhasDaNota(ProviderNFSaidaObs); }
 
@@ -366,6 +376,7 @@ void registraServidorNfImprime(appserver::Server &server, appserver::DbService *
     providers.add(invoices::server::providerDeCfopDaNota());
     providers.add(invoices::server::providerDeNotasDeOrigem());
     providers.add(invoices::server::providerDeObservacoesDaNota());
+    database->addTableRule(invoices::server::regraDasNotasDeSaida());
     auto c = database->database().acquire();
     invoices::server::semeiaNfImprime(*c);
 }

@@ -70,6 +70,9 @@ void excluiNotaFiscalDeSaida(db::Connection &c, const AutorDaNota &autor, const 
 // The list with its items nested twice (all columns; with the campaign product's description).
 // Writes reach only the invoice rows served; the number and status are the methods' business.
 db::ProviderDef providerDeNotaFiscal();
+// The outgoing invoice and its rows are written only through the printing screen's providers
+// and the server's methods (numbers, status, bill link, release); client SQL only reads them.
+db::TableRule regraDasNotasDeSaida();
 db::ProviderDef providerDeCfopDaNota();
 db::ProviderDef providerDeNotasDeOrigem();
 db::ProviderDef providerDeObservacoesDaNota();

@@ -89,6 +89,15 @@ db::ProviderDef providerDeNotaFiscalDeServico()
     return def;
 }
 
+db::TableRule regraDasNotasDeServico()
+{
+    return {{QStringLiteral("NOTAFISCALDESERVICO"), QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
+             QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")},
+            {},
+            {},
+            {QLatin1String(ProviderNotaFiscalDeServico)}};
+}
+
 db::ProviderDef providerDeServico()
 {
     db::ProviderDef def;
@@ -245,6 +254,7 @@ void registraServidorNotaServico(appserver::Server &server, appserver::DbService
         return;
     auto &op = database->providers(operacional);
     op.add(providerDeNotaFiscalDeServico());
+    database->addTableRule(regraDasNotasDeServico());
     op.add(providerDeServico());
     op.add(providerDeUnidadeMedida());
     op.add(providerDeCondicaoDeFaturamento(ProviderCondicaoDeFaturamento, false));

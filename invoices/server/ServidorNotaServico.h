@@ -24,6 +24,9 @@ inline constexpr auto ContadorDoServico = "Servico.CodigoDoServico";
 inline constexpr auto ContadorDaCondicao = "CondicaoDeFaturamento.CodigoDeFaturamento";
 
 db::ProviderDef providerDeNotaFiscalDeServico();
+// The service invoice and its rows are written only through its provider and the numbering and
+// printing methods; client SQL only reads them.
+db::TableRule regraDasNotasDeServico();
 db::ProviderDef providerDeServico();
 db::ProviderDef providerDeUnidadeMedida();
 db::ProviderDef providerDeCondicaoDeFaturamento(const char *nome, bool somenteLeitura);

@@ -292,6 +292,7 @@ TEST_F(NfImprimeNoBanco, theListSavesTransportDataButNeverTheNumberOrStatus)
     nota("000000000095");
     auto registry = std::make_shared<db::ProviderRegistry>();
     registry->add(providerDeNotaFiscal());
+    registry->addTableRule(regraDasNotasDeSaida());
     db::ProviderSession sessao(*conn, registry);
     // the printing screen on the writer's menu, as the server reads it from the profile
     bool temATela = false;
@@ -330,6 +331,21 @@ TEST_F(NfImprimeNoBanco, theListSavesTransportDataButNeverTheNumberOrStatus)
     lista.post();
     EXPECT_THROW(lista.applyUpdates(0), data::RemoteError);
     EXPECT_TRUE(coluna("NotaFiscal", "000000000095").isEmpty());
+    // nor does a client statement or the generic provider reach the number or the status
+    data::ClientDataSet geral;
+    geral.setRemoteServer(&sessao);
+    geral.setProviderName(QLatin1String(db::GenericProvider));
+    geral.setCommandText("Update NOTAFISCALDESAIDA set Situacao='NOTA FISCAL IMPRESSA', NotaFiscal='00000777'");
+    EXPECT_THROW(geral.open(), data::RemoteError);
+    geral.setCommandText("Select * From NOTAFISCALDESAIDA where Controle='000000000095'");
+    geral.open();
+    geral.edit();
+    geral.fieldByName("Situacao")->setValue("NOTA FISCAL IMPRESSA");
+    geral.post();
+    geral.onReconcileError = [](data::ReconcileEvent &) { return data::ReconcileAction::Cancel; };
+    EXPECT_EQ(geral.applyUpdates(0), 1);
+    EXPECT_TRUE(coluna("NotaFiscal", "000000000095").isEmpty());
+    EXPECT_EQ(coluna("Situacao", "000000000095"), "AGUARDANDO IMPRESSAO");
 }
 
 // Two workstations that read the same greatest observation propose the same sequence; the
@@ -341,6 +357,7 @@ TEST_F(NfImprimeNoBanco, observationsAndOriginRowsAreNumberedUnderTheirInvoiceBy
          "Values ('01', '000000000096', '001', '0001')");
     auto registry = std::make_shared<db::ProviderRegistry>();
     registry->add(providerDeObservacoesDaNota());
+    registry->addTableRule(regraDasNotasDeSaida());
     for (const char *obs : {"0002", "0003"}) {
         db::ProviderSession sessao(*conn, registry);
         sessao.setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"),
