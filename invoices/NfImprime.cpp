@@ -1047,14 +1047,16 @@ void TForm_NfImprime::NovoCfop()
     DBEdit_Cfop->setFocus();
 }
 
-void TForm_NfImprime::SalvaCfop()
+// A maintenance tab's rows: what its edits hold, posted and sent.
+void TForm_NfImprime::salvaAba(data::ClientDataSet &ds, int aba)
 {
-    data::ClientDataSet &c = *ClientDataSet_NotaFiscalDeSaidaCfop;
-    ui::commitDataControls(PageControl->widget(1));
-    if (c.isEditing())
-        c.post();
-    c.applyUpdates(0);
+    ui::commitDataControls(PageControl->widget(aba));
+    if (ds.isEditing())
+        ds.post();
+    ds.applyUpdates(0);
 }
+
+void TForm_NfImprime::SalvaCfop() { salvaAba(*ClientDataSet_NotaFiscalDeSaidaCfop, 1); }
 
 void TForm_NfImprime::NovaNotaDeOrigem()
 {
@@ -1078,14 +1080,7 @@ void TForm_NfImprime::NovaNotaDeOrigem()
     Edit_CodigoDoProduto->clear();
 }
 
-void TForm_NfImprime::SalvaNotaDeOrigem()
-{
-    data::ClientDataSet &o = *ClientDataSet_SaidaNfEntrada;
-    ui::commitDataControls(PageControl->widget(2));
-    if (o.isEditing())
-        o.post();
-    o.applyUpdates(0);
-}
+void TForm_NfImprime::SalvaNotaDeOrigem() { salvaAba(*ClientDataSet_SaidaNfEntrada, 2); }
 
 void TForm_NfImprime::CodigoDoProdutoExit()
 {

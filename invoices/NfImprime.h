@@ -102,6 +102,7 @@ protected:
 
 private:
     bool numeroNoCampo(QLineEdit *edit, int largura, const char *mensagem);
+    void salvaAba(cv::data::ClientDataSet &ds, int aba);
     enum class Selecao { NaoImpressas, Reimpressao, Todas };
     Selecao selecao() const;
     void abreLista(const QString &sql, const QList<QPair<QString, QVariant>> &params);
