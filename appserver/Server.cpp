@@ -53,23 +53,6 @@ const QString &databaseUnavailable()
     return m;
 }
 
-// A delta's changed-column count sizes a bit array before anything is checked; it can never be
-// more than the delta's own fields.
-void checkDeltaCounts(const QCborValue &delta)
-{
-    const QCborMap m = delta.toMap();
-    const qint64 fields = m.value(key("f")).toArray().size();
-    for (const auto &rv : m.value(key("r")).toArray()) {
-        const QCborMap rm = rv.toMap();
-        const qint64 cn = rm.value(key("cn")).toInteger();
-        if (cn < 0 || cn > fields)
-            throw RemoteError(QStringLiteral("protocol"),
-                              QStringLiteral("Delta row names %1 columns but has %2 fields").arg(cn).arg(fields));
-        for (const auto &dv : rm.value(key("d")).toArray())
-            checkDeltaCounts(dv.toArray().at(1));
-    }
-}
-
 // One connection: the hello, then requests answered in order.
 class Dispatch final : public remote::StreamHandler {
 public:
@@ -355,7 +338,7 @@ private:
         if (!m_session->authenticated())
             throw denied(QStringLiteral("ApplyUpdates"));
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "apply" << provider;
-        checkDeltaCounts(m.value(key("d")));
+        data::checkDeltaCounts(m.value(key("d")));
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
             const UserIdentity &u = m_session->user();
             ps->setWriter(providerWriter(u.login, u.level, u.branch, m_server.clock().now()));

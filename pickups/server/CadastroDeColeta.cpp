@@ -151,20 +151,6 @@ using namespace cv::pickups::server;
 
 // The same guard the server puts on a delta that comes through ApplyUpdates: a row never names
 // more changed columns than the delta has fields.
-void confereDelta(const QCborValue &delta)
-{
-    const QCborMap m = delta.toMap();
-    const qint64 campos = m.value(QLatin1String("f")).toArray().size();
-    for (const auto &rv : m.value(QLatin1String("r")).toArray()) {
-        const QCborMap rm = rv.toMap();
-        const qint64 cn = rm.value(QLatin1String("cn")).toInteger();
-        if (cn < 0 || cn > campos)
-            throw data::RemoteError(QStringLiteral("protocol"), QStringLiteral("Delta inválido"));
-        for (const auto &dv : rm.value(QLatin1String("d")).toArray())
-            confereDelta(dv.toArray().at(1));
-    }
-}
-
 struct OrdemGravada {
     QString filial, controle;
     bool mudouOCliente = false;   // new, or its pickup address, reference or telephone changed
@@ -231,7 +217,7 @@ QList<OrdemGravada> ordensDoDelta(const data::Delta &delta, const data::ApplyRes
 QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
     const QCborValue cbor = QCborValue::fromCbor(args.value(0).toByteArray());
-    confereDelta(cbor);
+    data::checkDeltaCounts(cbor);
     const data::Delta delta = data::deltaFromCbor(cbor);
     const int maxErros = args.value(1).isNull() ? 0 : int(args.integer(1));
     const appserver::UserIdentity &u = ctx.session().user();

@@ -1,4 +1,5 @@
 #include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
 #include "platform/data/WallTime.h"
 
 #include <QCborArray>
@@ -265,6 +266,23 @@ QCborValue toCbor(const Delta &d)
     }
     m[QLatin1String("r")] = rows;
     return m;
+}
+
+// A delta's changed-column count sizes a bit array before anything is checked; it can never be
+// more than the delta's own fields.
+void checkDeltaCounts(const QCborValue &delta)
+{
+    const QCborMap m = delta.toMap();
+    const qint64 fields = m.value(QLatin1String("f")).toArray().size();
+    for (const auto &rv : m.value(QLatin1String("r")).toArray()) {
+        const QCborMap rm = rv.toMap();
+        const qint64 cn = rm.value(QLatin1String("cn")).toInteger();
+        if (cn < 0 || cn > fields)
+            throw RemoteError(QStringLiteral("protocol"),
+                              QStringLiteral("Delta row names %1 columns but has %2 fields").arg(cn).arg(fields));
+        for (const auto &dv : rm.value(QLatin1String("d")).toArray())
+            checkDeltaCounts(dv.toArray().at(1));
+    }
 }
 
 Delta deltaFromCbor(const QCborValue &c)

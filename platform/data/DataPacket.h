@@ -128,6 +128,9 @@ QCborValue toCbor(const DataPacket &p);
 DataPacket dataPacketFromCbor(const QCborValue &c);
 QCborValue toCbor(const Delta &d);
 Delta deltaFromCbor(const QCborValue &c);
+// A delta as it came over the wire, before it is read: every row, at any depth, names no more
+// changed columns than its level has fields; throws RemoteError("protocol") otherwise.
+void checkDeltaCounts(const QCborValue &delta);
 QCborValue toCbor(const ApplyResult &r);
 ApplyResult applyResultFromCbor(const QCborValue &c);
 
