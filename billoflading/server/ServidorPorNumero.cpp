@@ -9,7 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "billoflading/Consultas.h"
-#include "invoices/Consultas.h"
+#include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -227,11 +227,9 @@ void gravaDataDeEntrega(db::Connection &c, const EntregaDoCtrc &e)
            chave + Params{parametroPorNumero("DataDeEntrega", QDateTime(e.dataDeEntrega, QTime(0, 0)), FieldType::DateTime),
                           parametroPorNumero("DataLactoDataDeEntrega", e.agora, FieldType::DateTime),
                           parametroPorNumero("DiasGastosNaEntrega", dias, FieldType::Integer)});
-    c.exec(QString::fromUtf8(invoices::consulta::InsereHistorico),
-           chave + Params{parametroPorNumero("Filial", e.filial), parametroPorNumero("Data", e.agora, FieldType::DateTime),
-                          parametroPorNumero("Usuario", e.login),
-                          parametroPorNumero("Historico", QString::fromUtf8("Lançamento da Data de Entrega ") +
-                                                              e.dataDeEntrega.toString(QStringLiteral("dd/MM/yyyy")))});
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, e.filialLancamento, e.controle, e.filial, e.login,
+        QString::fromUtf8("Lançamento da Data de Entrega ") + e.dataDeEntrega.toString(QStringLiteral("dd/MM/yyyy")), e.agora);
 
     const QString pagador = ctrc.value(3).toString().trimmed();
     if (pagador.isEmpty())
