@@ -155,7 +155,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
-            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")};
+            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
+            // numbered by the server under their own providers only
+            QStringLiteral("REDESPACHO"), QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst")};
 }
 
 QStringList clientStatementKinds()

@@ -359,6 +359,38 @@ TEST_P(Seguranca, billsAndPickupsAreWrittenOnlyThroughTheirProvidersByUsersOfThe
                  RemoteError);
 }
 
+// Rows whose numbers only their own providers give: forwarding carriers and a bill's occurrences.
+TEST_P(Seguranca, numberedRowsAreWrittenOnlyThroughTheirOwnProviders)
+{
+    {
+        auto b = banco();
+        b->exec(QStringLiteral("Insert into REDESPACHO (FilialLancamento, Codigo, Fantasia) values ('01', '00001', 'VELHA')"));
+        b->exec(QStringLiteral("Insert into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SituacaoDaOcorrencia) "
+                               "values ('01', '000000000001', '01', '000000000777', 'VELHA')"));
+    }
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    struct Caso {
+        QString sql, chave, qual, coluna, contagem;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Select FilialLancamento, Codigo, Fantasia from REDESPACHO where Codigo='00001'"), QStringLiteral("Codigo"),
+         QStringLiteral("00001"), QStringLiteral("Fantasia"), QStringLiteral("Select count(*) from REDESPACHO where Fantasia='VELHA'")},
+        {QStringLiteral("Select Filial, Lancamento, SituacaoDaOcorrencia from ConhecimentoOcorrencia where Lancamento='000000000001'"),
+         QStringLiteral("Lancamento"), QStringLiteral("000000000001"), QStringLiteral("SituacaoDaOcorrencia"),
+         QStringLiteral("Select count(*) from ConhecimentoOcorrencia where SituacaoDaOcorrencia='VELHA'")},
+    };
+    for (const Caso &c : casos) {
+        const data::OpenResult r = joao.open(geral, c.sql);
+        EXPECT_EQ(joao.broker.applyUpdates(geral, altera(r, c.chave, c.qual, c.coluna, QStringLiteral("NOVA")), 0).errorCount, 1)
+            << c.sql.toStdString();
+        EXPECT_EQ(banco()->scalar(c.contagem).toInt(), 1) << c.sql.toStdString();
+    }
+    for (const char *sql : {"UPDATE REDESPACHO SET Fantasia='NOVA'", "DELETE FROM ConhecimentoOcorrencia",
+                            "INSERT INTO ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha) VALUES ('01', '1', '1')"})
+        EXPECT_THROW(joao.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+}
+
 // --- methods and their rights ------------------------------------------------------------------
 
 TEST_P(Seguranca, methodsThatChangeDataCheckTheSessionsRight)

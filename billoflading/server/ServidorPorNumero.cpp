@@ -334,6 +334,9 @@ void registraServidorPorNumero(appserver::Server &server, appserver::DbService *
         return;
     database->providers(licenca).add(billoflading::server::providerDeCtrcVantorel());
     database->providers(operacional).add(billoflading::server::providerDeCnhOcoNova());
+    // occurrence rows take their Lancamento/Linha from the server's numbering only there
+    database->addTableRule({{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst")},
+                            {}, {}, {QLatin1String(billoflading::ProviderCnhOcoNova)}});
     auto c = database->database().acquire();
     db::Transaction tx(*c);
     billoflading::server::semeiaMenuPorNumero(*c);

@@ -30,6 +30,8 @@ void registraServidorRedespacho(cv::appserver::Server &, cv::appserver::DbServic
     if (!database)
         return;
     database->providers(QLatin1String(cv::remote::identity::Operacional.progId)).add(cv::invoices::server::providerDeRedespacho());
+    // the carrier's code comes from the server's counter, which only this provider applies
+    database->addTableRule({{QStringLiteral("REDESPACHO")}, {}, {}, {QLatin1String(cv::invoices::server::ProviderRedespacho)}});
     auto c = database->database().acquire();
     cv::registers::server::SemeiaMenuDeDemonstracao(*c, {
         {"0978", "0000", "Cadastros da Expedição", "098", ""},
