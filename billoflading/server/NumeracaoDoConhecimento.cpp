@@ -1,0 +1,235 @@
+#include "billoflading/server/NumeracaoDoConhecimento.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/Clock.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "invoices/server/HistoricoDoConhecimento.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ServerIdentities.h"
+
+namespace cv::billoflading::server {
+
+namespace {
+
+using data::FieldType;
+using data::Param;
+using data::Params;
+using data::RemoteError;
+
+constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";
+
+// Only 8-digit numbers count: a bill still waiting carries its 12-digit control as a placeholder.
+constexpr auto MaiorNumeroImpresso =
+    "Select Max(Conhecimento) From CONHECIMENTO where FilialOrigem=:FilialOrigem and SerieDoConhecimento=:SerieDoConhecimento "
+    "and LENGTH(TRIM(Conhecimento))=8 and (SituacaoDaImpressaoDoCtrc<>:Aguardando or NumeradoNaImpressao='SIM')";
+constexpr auto MaiorSelo = "Select Max(SeloFiscal) From CONHECIMENTO where FilialLancamento=:FilialLancamento";
+constexpr auto UltimoDoContador = "Select Ultimo From Numeracao where Nome=:Nome";
+constexpr auto CtrcParaNumerar =
+    "Select FilialOrigem, SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc, NumeradoNaImpressao From CONHECIMENTO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto NumeroUsadoPorOutro =
+    "Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and SerieDoConhecimento=:SerieDoConhecimento "
+    "and Conhecimento=:Conhecimento and not (FilialLancamento=:FilialLancamento and Controle=:Controle)";
+constexpr auto GravaNumero =
+    "Update CONHECIMENTO set Conhecimento=:Conhecimento, NumeradoNaImpressao='SIM' "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto GravaSelo = "Update CONHECIMENTO set SeloFiscal=:SeloFiscal where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto GravaEmissao =
+    "Update CONHECIMENTO set DataDeEmissao=:DataDeEmissao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto MarcaImpresso =
+    "Update CONHECIMENTO set SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+Param texto(const char *nome, const QString &v) { return Param{QLatin1String(nome), v, FieldType::String}; }
+QString sqlNum(const char *t) { return QString::fromUtf8(t); }
+
+QString contadorDoNumero(const QString &filial, const QString &serie)
+{
+    return QStringLiteral("ConhecimentoImpresso.%1.%2").arg(filial.trimmed(), serie.trimmed());
+}
+QString contadorDoSelo(const QString &filial) { return QStringLiteral("ConhecimentoSelo.%1").arg(filial.trimmed()); }
+
+qint64 numeroOuZero(const QVariant &v)
+{
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+// The counter's last number, or the highest stored when it was never used.
+qint64 ultimoDado(db::Connection &c, const QString &contador, const QString &sqlDoMaior, const Params &params)
+{
+    const QVariant ultimo = c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)});
+    if (ultimo.isValid() && !ultimo.isNull())
+        return ultimo.toLongLong();
+    return numeroOuZero(c.scalar(sqlDoMaior, params));
+}
+
+Params doMaiorNumero(const QString &filial, const QString &serie)
+{
+    return {texto("FilialOrigem", filial.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
+            texto("Aguardando", QLatin1String(AguardandoImpressao))};
+}
+
+// Takes the counter's row lock (creating it from the stored numbers) and answers its last number.
+qint64 travaContador(db::Connection &c, const QString &contador, const QString &sqlDoMaior, const Params &params)
+{
+    const qint64 ultimo = ultimoDado(c, contador, sqlDoMaior, params);
+    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, :Valor) ON CONFLICT (Nome) DO NOTHING"),
+           {texto("Nome", contador), Param{QStringLiteral("Valor"), ultimo, FieldType::LargeInt}});
+    db::lockRow(c, QStringLiteral("Numeracao"), {texto("Nome", contador)});
+    return c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)}).toLongLong();
+}
+
+QString comZeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
+
+// A typed number as the screen normalises it; 0 when it is none.
+qint64 numeroDigitado(const QString &t, int largura)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty() || s.size() > largura)
+        return 0;
+    for (QChar ch : s)
+        if (!ch.isDigit())
+            return 0;
+    return s.toLongLong();
+}
+
+} // namespace
+
+QString proximoNumeroDeCnh(db::Connection &c, const QString &filial, const QString &serie)
+{
+    return comZeros(ultimoDado(c, contadorDoNumero(filial, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filial, serie)) + 1, 8);
+}
+
+QString proximoSeloFiscal(db::Connection &c, const QString &filial)
+{
+    return comZeros(ultimoDado(c, contadorDoSelo(filial), sqlNum(MaiorSelo), {texto("FilialLancamento", filial.trimmed())}) + 1, 10);
+}
+
+QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido)
+{
+    const Params chave{texto("FilialLancamento", pedido.filialLancamento.trimmed()), texto("Controle", pedido.controle.trimmed())};
+    if (db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave) == 0)
+        throw RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+    if (pedido.filialLancamento.trimmed() != pedido.filialDaSessao.trimmed())
+        throw RemoteError(QStringLiteral("refused"), QString::fromUtf8("Este Conhecimento não foi lançado nesta Filial!"));
+    const data::DataPacket lido = c.query(sqlNum(CtrcParaNumerar), chave);
+    const auto &ctrc = lido.rows.first();
+    const QString origem = ctrc.value(0).toString().trimmed();
+    const QString serie = ctrc.value(1).toString().trimmed();
+    if (ctrc.value(3).toString().trimmed() != QLatin1String(AguardandoImpressao))
+        throw RemoteError(QStringLiteral("refused"), QString::fromUtf8("Este Conhecimento não está aguardando impressão!"));
+
+    QString numero;
+    if (ctrc.value(4).toString().trimmed() == QLatin1String("SIM")) {
+        // its earlier print failed: the form that comes out carries the number already stored
+        numero = ctrc.value(2).toString().trimmed();
+    } else {
+        const qint64 pedidoN = numeroDigitado(pedido.numero, 8);
+        if (pedidoN == 0)
+            throw RemoteError(QStringLiteral("refused"), QString::fromUtf8(MensagemNumeroInvalido));
+        numero = comZeros(pedidoN, 8);
+        const QString contador = contadorDoNumero(origem, serie);
+        const qint64 ultimo = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(origem, serie));
+        const Params usado = chave + Params{texto("FilialOrigem", origem), texto("SerieDoConhecimento", serie), texto("Conhecimento", numero)};
+        if (c.scalar(sqlNum(NumeroUsadoPorOutro), usado).toLongLong() > 0)
+            throw RemoteError(QStringLiteral("refused"),
+                              QString::fromUtf8("O número %1 da série %2 já pertence a outro Conhecimento. Próximo número: %3")
+                                  .arg(numero, serie, comZeros(ultimo + 1, 8)));
+        c.exec(sqlNum(GravaNumero), chave + Params{texto("Conhecimento", numero)});
+        if (pedidoN > ultimo)
+            db::setLastNumber(c, contador, pedidoN);
+    }
+
+    const qint64 selo = numeroDigitado(pedido.selo, 10);
+    if (selo > 0) {
+        const QString contador = contadorDoSelo(pedido.filialLancamento);
+        const qint64 ultimo = travaContador(c, contador, sqlNum(MaiorSelo), {texto("FilialLancamento", pedido.filialLancamento.trimmed())});
+        c.exec(sqlNum(GravaSelo), chave + Params{texto("SeloFiscal", comZeros(selo, 10))});
+        if (selo > ultimo)
+            db::setLastNumber(c, contador, selo);
+    }
+    if (pedido.emissao.isValid())
+        c.exec(sqlNum(GravaEmissao), chave + Params{Param{QStringLiteral("DataDeEmissao"), pedido.emissao, FieldType::DateTime}});
+    return numero;
+}
+
+void confirmaImpressaoDeCnh(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &filial,
+                            const QString &usuario, const QDateTime &agora)
+{
+    const Params chave{texto("FilialLancamento", filialLancamento.trimmed()), texto("Controle", controle.trimmed())};
+    if (db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave) == 0)
+        throw RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+    const auto ctrc = c.query(sqlNum(CtrcParaNumerar), chave).rows.first();
+    const QString situacao = ctrc.value(3).toString().trimmed();
+    if (situacao == QLatin1String("DOCUMENTO IMPRESSO"))
+        return;
+    if (situacao != QLatin1String(AguardandoImpressao) || ctrc.value(4).toString().trimmed() != QLatin1String("SIM"))
+        throw RemoteError(QStringLiteral("refused"), QString::fromUtf8("Este Conhecimento ainda não foi numerado para impressão!"));
+    c.exec(sqlNum(MarcaImpresso), chave);
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, filialLancamento, controle, filial, usuario,
+        QString::fromUtf8("Conhecimento Impresso nº ") + ctrc.value(2).toString().trimmed(), agora);
+}
+
+} // namespace cv::billoflading::server
+
+namespace {
+
+using namespace cv;
+
+const QStringList &telasQueImprimem()
+{
+    static const QStringList telas{QStringLiteral("Form_ConhecimentosAguardandoImpressao"), QStringLiteral("Form_NotaFiscalCadastro")};
+    return telas;
+}
+
+// ProximoNumeroDeCnh(branch, series): a proposal only; the number is taken by AtualizaNumeroDeCnh.
+QVariant proximoNumeroDeCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return billoflading::server::proximoNumeroDeCnh(ctx.readDb(), a.text(0), a.text(1));
+}
+
+QVariant proximoSeloFiscal(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return billoflading::server::proximoSeloFiscal(ctx.readDb(), a.text(0));
+}
+
+// AtualizaNumeroDeCnh(number by reference, FilialLancamento, Controle, seal): the number the bill
+// holds comes back in the first argument; True when stored. Refusals are errors with the text
+// the screen shows; the session's branch decides, not one the client names.
+QVariant atualizaNumeroDeCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    billoflading::server::NumeroDoCnh p{a.text(1), a.text(2), a.text(0), a.text(3), ctx.session().user().branch, {}};
+    a.set(0, billoflading::server::atualizaNumeroDeCnh(ctx.db(), p));
+    return true;
+}
+
+// ConfirmaImpressaoDeCnh(FilialLancamento, Controle): called once the form came out of the printer.
+QVariant confirmaImpressaoDeCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const auto u = ctx.session().user();
+    billoflading::server::confirmaImpressaoDeCnh(ctx.db(), a.text(0), a.text(1), u.branch, u.login, ctx.clock().now());
+    return true;
+}
+
+void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbService *)
+{
+    using appserver::MethodRight;
+    const QString operacional = QLatin1String(remote::identity::Operacional.progId);
+    server.methods().add(operacional, QStringLiteral("ProximoNumeroDeCnh"), MethodRight::anyUser(), proximoNumeroDeCnh);
+    server.methods().add(operacional, QStringLiteral("ProximoSeloFiscal"), MethodRight::anyUser(), proximoSeloFiscal);
+    server.methods().add(operacional, QStringLiteral("AtualizaNumeroDeCnh"), MethodRight::menu(telasQueImprimem()), atualizaNumeroDeCnh);
+    server.methods().add(operacional, QStringLiteral("ConfirmaImpressaoDeCnh"), MethodRight::menu(telasQueImprimem()),
+                         confirmaImpressaoDeCnh);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(billoflading_numeracao, registraNumeracaoDoConhecimento)

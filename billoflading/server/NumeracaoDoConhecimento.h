@@ -1,0 +1,41 @@
+#pragma once
+// Printed numbers and fiscal seals of paper bills of lading, given by the server: a counter per
+// origin branch and series (per branch for seals), seeded once from the highest number stored,
+// locked while a number is checked and stored so two workstations never print one number twice.
+
+#include <QDateTime>
+#include <QString>
+
+namespace cv::db { class Connection; }
+
+namespace cv::billoflading::server {
+
+inline constexpr auto MensagemNumeroInvalido = "Informe o Próximo Número Corretamente";
+
+// The number the print queue proposes for the branch's series: "00000001" for a series never
+// printed. Reads only.
+QString proximoNumeroDeCnh(db::Connection &c, const QString &filial, const QString &serie);
+// The fiscal seal proposed for the branch, 10 digits.
+QString proximoSeloFiscal(db::Connection &c, const QString &filial);
+
+struct NumeroDoCnh {
+    QString filialLancamento, controle;
+    QString numero;             // as typed; padded to 8 digits
+    QString selo;               // empty or zeros: none
+    QString filialDaSessao;     // the session's branch, never the client's word
+    QDateTime emissao;          // set on the bill when valid (special regime)
+};
+
+// Stores the number (and seal) of a bill awaiting printing, inside the caller's transaction, and
+// answers the number the bill now holds: the one it already had from an earlier, failed print, or
+// the one asked. Throws data::RemoteError("refused") with the screen's text when the bill is not
+// waiting, not of the session's branch, or the number is held by another bill of its origin
+// branch and series.
+QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido);
+
+// Marks a numbered bill printed ("DOCUMENTO IMPRESSO") with a history line; a bill already
+// printed is left as it is. Inside the caller's transaction.
+void confirmaImpressaoDeCnh(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                            const QString &filial, const QString &usuario, const QDateTime &agora);
+
+} // namespace cv::billoflading::server

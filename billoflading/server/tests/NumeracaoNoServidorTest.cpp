@@ -1,0 +1,231 @@
+// Printed numbers of paper bills through the in-process server, on SQLite or a database of the
+// test command's PostgreSQL cluster: the proposal, the number stored once, the refusal of a
+// number another bill holds (also from two connections at once), a failed print keeping its
+// number, the seal counter, and the print confirmation.
+#include "appserver/db/Database.h"
+#include "billoflading/server/NumeracaoDoConhecimento.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace cv;
+
+namespace {
+
+data::Param pnum(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
+
+class NumeracaoNoServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
+    void ctrc(const char *filial, const char *controle, const char *serie, const char *numero, const char *situacao,
+              const char *selo = "")
+    {
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc, SeloFiscal) "
+                                "VALUES (:F, :C, '01', :F, '02', :S, :N, :Si, :Se)"),
+                 {pnum("F", QLatin1String(filial)), pnum("C", QLatin1String(controle)), pnum("S", QLatin1String(serie)),
+                  pnum("N", QLatin1String(numero)), pnum("Si", QLatin1String(situacao)),
+                  pnum("Se", *selo ? QVariant(QLatin1String(selo)) : QVariant())});
+    }
+    QString coluna(const char *col, const char *controle)
+    {
+        return db->scalar(QStringLiteral("Select %1 from CONHECIMENTO where FilialLancamento='01' and Controle=:C").arg(QLatin1String(col)),
+                          {pnum("C", QLatin1String(controle))})
+            .toString()
+            .trimmed();
+    }
+    remote::ConnectionBroker &operacional() { return f->broker(remote::identity::Operacional); }
+    // AtualizaNumeroDeCnh over the wire; answers the number that came back.
+    QString numera(const QString &numero, const char *controle, const QString &selo = {})
+    {
+        QString n = numero;
+        operacional().appServer().call(QStringLiteral("AtualizaNumeroDeCnh"),
+                                       {remote::Arg::ref(n), QStringLiteral("01"), QString::fromLatin1(controle), selo});
+        return n;
+    }
+    QString proposta(const char *serie = "UNI")
+    {
+        return operacional().appServer().call(QStringLiteral("ProximoNumeroDeCnh"), {QStringLiteral("01"), QString::fromLatin1(serie)}).toString();
+    }
+
+    test::BancoDoTeste banco{"cv_numeracao_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+};
+
+TEST_F(NumeracaoNoServidor, proposesTheNextNumberOfTheSeriesFromPrintedBillsOnly)
+{
+    EXPECT_EQ(proposta(), QStringLiteral("00000001"));
+    ctrc("01", "000000000001", "UNI", "00000041", "DOCUMENTO IMPRESSO");
+    ctrc("01", "000000000002", "UNI", "00000040", "CANCELADO");
+    // a waiting bill's 12-digit placeholder and another series do not count
+    ctrc("01", "000000000003", "UNI", "000000000003", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000004", "NF", "00000900", "DOCUMENTO IMPRESSO");
+    EXPECT_EQ(proposta(), QStringLiteral("00000042"));
+    EXPECT_EQ(proposta("NF"), QStringLiteral("00000901"));
+    EXPECT_EQ(proposta("MINUTA"), QStringLiteral("00000001"));
+}
+
+TEST_F(NumeracaoNoServidor, storesTheNumberOnceRefusesOneAnotherBillHoldsAndKeepsItAfterAFailedPrint)
+{
+    ctrc("01", "000000000001", "UNI", "00000041", "DOCUMENTO IMPRESSO");
+    ctrc("01", "000000000002", "UNI", "000000000002", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000003", "UNI", "000000000003", "AGUARDANDO IMPRESSAO");
+
+    EXPECT_EQ(numera(QStringLiteral("42"), "000000000002"), QStringLiteral("00000042"));
+    EXPECT_EQ(coluna("Conhecimento", "000000000002"), QStringLiteral("00000042"));
+    EXPECT_EQ(proposta(), QStringLiteral("00000043"));
+    // the print failed: the bill still waits, and whatever number the next batch offers it keeps its own
+    EXPECT_EQ(numera(QStringLiteral("00000043"), "000000000002"), QStringLiteral("00000042"));
+    EXPECT_EQ(proposta(), QStringLiteral("00000043"));
+
+    // a number another bill of the series holds, typed or proposed to a workstation that came late
+    for (const char *tomado : {"00000041", "00000042"}) {
+        try {
+            numera(QLatin1String(tomado), "000000000003");
+            ADD_FAILURE() << tomado << " was given twice";
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("refused"));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("00000043"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(coluna("Conhecimento", "000000000003"), QStringLiteral("000000000003"));
+
+    // a number typed ahead moves the counter past it; one behind it is used when free
+    EXPECT_EQ(numera(QStringLiteral("00000050"), "000000000003"), QStringLiteral("00000050"));
+    EXPECT_EQ(proposta(), QStringLiteral("00000051"));
+}
+
+TEST_F(NumeracaoNoServidor, refusesWhatIsNotAWaitingBillOfTheSessionsBranchOrNotANumber)
+{
+    ctrc("01", "000000000001", "UNI", "00000041", "DOCUMENTO IMPRESSO");
+    ctrc("02", "000000000002", "UNI", "000000000002", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000003", "UNI", "000000000003", "AGUARDANDO IMPRESSAO");
+    struct Caso {
+        const char *filial, *controle, *numero, *codigo;
+    };
+    const Caso casos[] = {
+        {"01", "000000000001", "00000060", "refused"},     // already printed
+        {"02", "000000000002", "00000060", "refused"},     // another branch's bill
+        {"01", "000000000099", "00000060", "not-found"},
+        {"01", "000000000003", "00000000", "refused"},
+        {"01", "000000000003", "12A", "refused"},
+        {"01", "000000000003", "123456789", "refused"},
+    };
+    for (const Caso &c : casos) {
+        QString n = QLatin1String(c.numero);
+        try {
+            operacional().appServer().call(QStringLiteral("AtualizaNumeroDeCnh"),
+                                           {remote::Arg::ref(n), QString::fromLatin1(c.filial), QString::fromLatin1(c.controle), QString()});
+            ADD_FAILURE() << c.controle << " " << c.numero;
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), QLatin1String(c.codigo)) << c.controle << " " << c.numero;
+        }
+    }
+    EXPECT_EQ(coluna("Conhecimento", "000000000003"), QStringLiteral("000000000003"));
+    EXPECT_EQ(coluna("Conhecimento", "000000000001"), QStringLiteral("00000041"));
+}
+
+TEST_F(NumeracaoNoServidor, twoConnectionsAskingOneNumberAtOnceStoreItOnce)
+{
+    ctrc("01", "000000000002", "UNI", "000000000002", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000003", "UNI", "000000000003", "AGUARDANDO IMPRESSAO");
+    auto a = f->connection();
+    a->begin();
+    billoflading::server::atualizaNumeroDeCnh(*a, {QStringLiteral("01"), QStringLiteral("000000000002"), QStringLiteral("00000007"),
+                                                   {}, QStringLiteral("01"), {}});
+    QString erroDoSegundo;
+    std::thread segundo([&] {
+        auto b = f->connection();
+        try {
+            b->begin();
+            billoflading::server::atualizaNumeroDeCnh(*b, {QStringLiteral("01"), QStringLiteral("000000000003"),
+                                                           QStringLiteral("00000007"), {}, QStringLiteral("01"), {}});
+            b->commit();
+        } catch (const data::RemoteError &e) {
+            b->rollback();
+            erroDoSegundo = e.code();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    a->commit();
+    segundo.join();
+    EXPECT_EQ(erroDoSegundo, QStringLiteral("refused"));
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from CONHECIMENTO where Conhecimento='00000007'")).toInt(), 1);
+}
+
+TEST_F(NumeracaoNoServidor, sealsComeFromTheirOwnCounterAndThePrintIsConfirmedOnce)
+{
+    ctrc("01", "000000000001", "UNI", "00000041", "DOCUMENTO IMPRESSO", "0000000120");
+    ctrc("01", "000000000002", "UNI", "000000000002", "AGUARDANDO IMPRESSAO");
+    auto &b = operacional();
+    EXPECT_EQ(b.appServer().call(QStringLiteral("ProximoSeloFiscal"), {QStringLiteral("01")}).toString(), QStringLiteral("0000000121"));
+
+    // not numbered yet: nothing to confirm
+    EXPECT_THROW(b.appServer().call(QStringLiteral("ConfirmaImpressaoDeCnh"), {QStringLiteral("01"), QStringLiteral("000000000002")}),
+                 data::RemoteError);
+    EXPECT_EQ(numera(QStringLiteral("00000042"), "000000000002", QStringLiteral("121")), QStringLiteral("00000042"));
+    EXPECT_EQ(coluna("SeloFiscal", "000000000002"), QStringLiteral("0000000121"));
+    EXPECT_EQ(b.appServer().call(QStringLiteral("ProximoSeloFiscal"), {QStringLiteral("01")}).toString(), QStringLiteral("0000000122"));
+    EXPECT_EQ(coluna("SituacaoDaImpressaoDoCtrc", "000000000002"), QStringLiteral("AGUARDANDO IMPRESSAO"));
+
+    for (int vez = 0; vez < 2; ++vez)
+        b.appServer().call(QStringLiteral("ConfirmaImpressaoDeCnh"), {QStringLiteral("01"), QStringLiteral("000000000002")});
+    EXPECT_EQ(coluna("SituacaoDaImpressaoDoCtrc", "000000000002"), QStringLiteral("DOCUMENTO IMPRESSO"));
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Historico from ConhecimentoHistoricoNova where Controle='000000000002'")).toString(),
+              QStringLiteral("Conhecimento Impresso nº 00000042"));
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from ConhecimentoHistoricoNova where Controle='000000000002'")).toInt(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Usuario from ConhecimentoHistoricoNova where Controle='000000000002'")).toString().trimmed(),
+              QStringLiteral("MASTER"));
+}
+
+// A user without a screen that prints bills cannot number one; the entry's menu row lets him.
+TEST(NumeracaoDireitos, numberingNeedsTheRightOfAScreenThatPrints)
+{
+    test::BancoDoTeste banco{"cv_numdir_"};
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) "
+                            "VALUES ('01', '000000000002', '01', '01', '02', 'UNI', '000000000002', 'AGUARDANDO IMPRESSAO')"));
+    remote::ConnectionBroker &operacional = f.broker(remote::identity::Operacional);
+    auto numera = [&] {
+        QString n = QStringLiteral("00000001");
+        operacional.appServer().call(QStringLiteral("AtualizaNumeroDeCnh"),
+                                     {remote::Arg::ref(n), QStringLiteral("01"), QStringLiteral("000000000002"), QString()});
+        return n;
+    };
+    EXPECT_THROW(numera(), data::RemoteError);
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Conhecimento from CONHECIMENTO where Controle='000000000002'")).toString().trimmed(),
+              QStringLiteral("000000000002"));
+    db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                            "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
+                            "WHERE M.Form='Form_NotaFiscalCadastro'"));
+    EXPECT_EQ(numera(), QStringLiteral("00000001"));
+}
+
+} // namespace
