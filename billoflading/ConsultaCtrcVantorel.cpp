@@ -1,4 +1,5 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
+#include "billoflading/ConhecimentosAguardandoImpressao.h"
 
 #include "billoflading/BaixaCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -32,6 +33,7 @@ void registraTelasPorNumero()
 {
     ui::registerScreen(QStringLiteral("TForm_ConsultaCtrcVantorel"), [] { return new TForm_ConsultaCtrcVantorel; });
     ui::registerScreen(QStringLiteral("TForm_BaixaCtrcVantorel"), [] { return new TForm_BaixaCtrcVantorel; });
+    registraTelaConhecimentosAguardandoImpressao();
 }
 
 } // namespace cv::billoflading

@@ -67,4 +67,30 @@ inline bool entregaComOcorrencia(const QString &nomeFantasia)
 // A bill waiting for shipment or on a trip cannot be delivered.
 inline bool embarquePendente(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"KELPA"}); }
 
+// --- the print queue of paper bills -------------------------------------------------------------
+
+// The emission (and entry) date chosen on the queue is set on each bill it numbers.
+inline bool emissaoNaFila(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"ZUNVEK TRANSPORTES"}); }
+// The special regime and the minuta button: the name compared as stored, untrimmed.
+inline bool regimeEspecial(const QString &nomeFantasiaComoGravado) { return nomeFantasiaComoGravado == QLatin1String("ZEMBA"); }
+// Reprints scaled by the percentage field (Ctrl+P shows it).
+inline bool percentualNaReimpressao(const QString &nomeFantasia)
+{
+    return detalhe::nomeEntre(nomeFantasia, {"CALVENTO", "TRANSCABRUNEL", "ZUNVEK TRANSPORTES"});
+}
+// The fiscal seal shown and passed on the queue; validated and advanced only where `validado`.
+inline bool seloNaFila(const QString &nomeFantasia, const QString &filial)
+{
+    const QString f = filial.trimmed();
+    return detalhe::nomeEntre(nomeFantasia, {"CABRUNEL"}) && (f == QLatin1String("01") || f == QLatin1String("13"));
+}
+inline bool seloValidadoNaFila(const QString &nomeFantasia, const QString &filial)
+{
+    return detalhe::nomeEntre(nomeFantasia, {"CABRUNEL"}) && filial.trimmed() == QLatin1String("01");
+}
+// Bills still awaiting calculation are printed too.
+inline bool imprimeAguardandoCalculo(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"PELVENCO", "GESTROVA"}); }
+// The next number is not shown and the list keeps the numbers it read.
+inline bool numeroOcultoNaFila(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"GESTROVA"}); }
+
 } // namespace cv::billoflading::instalacao

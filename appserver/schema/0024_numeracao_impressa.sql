@@ -2,3 +2,7 @@
 -- CONHECIMENTO.Conhecimento; this mark tells a number the queue stored (a failed print keeps it
 -- for the next attempt) from the entry's provisional one.
 ALTER TABLE CONHECIMENTO ADD COLUMN NumeradoNaImpressao VARCHAR(3);
+
+-- A bill made from a minuta names the minuta's number; a minuta turned into a bill is marked.
+ALTER TABLE CONHECIMENTO ADD COLUMN Minuta VARCHAR(8);
+ALTER TABLE CONHECIMENTO ADD COLUMN CtrcGerado VARCHAR(3);

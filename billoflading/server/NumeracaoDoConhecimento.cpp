@@ -11,6 +11,7 @@
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 namespace cv::billoflading::server {
 
@@ -41,6 +42,9 @@ constexpr auto GravaNumero =
 constexpr auto GravaSelo = "Update CONHECIMENTO set SeloFiscal=:SeloFiscal where FilialLancamento=:FilialLancamento and Controle=:Controle";
 constexpr auto GravaEmissao =
     "Update CONHECIMENTO set DataDeEmissao=:DataDeEmissao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto GravaEmissaoECadastro =
+    "Update CONHECIMENTO set DataDeCadastro=:DataDeEmissao, DataDeEmissao=:DataDeEmissao "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 constexpr auto MarcaImpresso =
     "Update CONHECIMENTO set SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
@@ -156,7 +160,7 @@ QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido)
             db::setLastNumber(c, contador, selo);
     }
     if (pedido.emissao.isValid())
-        c.exec(sqlNum(GravaEmissao), chave + Params{Param{QStringLiteral("DataDeEmissao"), pedido.emissao, FieldType::DateTime}});
+        c.exec(sqlNum(pedido.tambemCadastro ? GravaEmissaoECadastro : GravaEmissao), chave + Params{Param{QStringLiteral("DataDeEmissao"), pedido.emissao, FieldType::DateTime}});
     return numero;
 }
 
@@ -184,6 +188,12 @@ namespace {
 
 using namespace cv;
 
+QDateTime diaDoArgumento(const QVariant &v)
+{
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
 const QStringList &telasQueImprimem()
 {
     static const QStringList telas{QStringLiteral("Form_ConhecimentosAguardandoImpressao"), QStringLiteral("Form_NotaFiscalCadastro")};
@@ -207,6 +217,26 @@ QVariant proximoSeloFiscal(appserver::CallContext &ctx, appserver::CallArgs &a)
 QVariant atualizaNumeroDeCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     billoflading::server::NumeroDoCnh p{a.text(1), a.text(2), a.text(0), a.text(3), ctx.session().user().branch, {}};
+    // a fifth argument: the date an installation sets as entry and emission of the bills it prints
+    if (a.size() > 4) {
+        p.emissao = diaDoArgumento(a.value(4));
+        p.tambemCadastro = true;
+    }
+    a.set(0, billoflading::server::atualizaNumeroDeCnh(ctx.db(), p));
+    return true;
+}
+
+// AtualizaCnhRegimeEspecial(number by reference, FilialLancamento, Controle, emission date): the
+// same as AtualizaNumeroDeCnh for a special-regime bill, whose emission date is set too.
+QVariant atualizaCnhRegimeEspecial(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    if (a.size() != 4)
+        throw data::RemoteError(QStringLiteral("bad-args"),
+                                QStringLiteral("AtualizaCnhRegimeEspecial: %1 argumentos; esperados 4").arg(a.size()));
+    const QDateTime emissao = diaDoArgumento(a.value(3));
+    if (!emissao.isValid())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Data de Emissão inválida"));
+    billoflading::server::NumeroDoCnh p{a.text(1), a.text(2), a.text(0), {}, ctx.session().user().branch, emissao};
     a.set(0, billoflading::server::atualizaNumeroDeCnh(ctx.db(), p));
     return true;
 }
@@ -219,15 +249,26 @@ QVariant confirmaImpressaoDeCnh(appserver::CallContext &ctx, appserver::CallArgs
     return true;
 }
 
-void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbService *)
+void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("ProximoNumeroDeCnh"), MethodRight::anyUser(), proximoNumeroDeCnh);
     server.methods().add(operacional, QStringLiteral("ProximoSeloFiscal"), MethodRight::anyUser(), proximoSeloFiscal);
     server.methods().add(operacional, QStringLiteral("AtualizaNumeroDeCnh"), MethodRight::menu(telasQueImprimem()), atualizaNumeroDeCnh);
+    server.methods().add(operacional, QStringLiteral("AtualizaCnhRegimeEspecial"), MethodRight::menu(telasQueImprimem()),
+                         atualizaCnhRegimeEspecial);
     server.methods().add(operacional, QStringLiteral("ConfirmaImpressaoDeCnh"), MethodRight::menu(telasQueImprimem()),
                          confirmaImpressaoDeCnh);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    db::Transaction tx(*c);
+    registers::server::SemeiaMenuOperacional(*c, {
+        {"1290", "0000", "Impressão de Conhecimentos", "129", ""},
+        {"1291", "1290", "Impressão de Minutas", "129.001", "Form_ConhecimentosAguardandoImpressao"},
+    });
+    tx.commit();
 }
 
 } // namespace

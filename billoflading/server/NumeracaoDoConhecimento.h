@@ -23,7 +23,8 @@ struct NumeroDoCnh {
     QString numero;             // as typed; padded to 8 digits
     QString selo;               // empty or zeros: none
     QString filialDaSessao;     // the session's branch, never the client's word
-    QDateTime emissao;          // set on the bill when valid (special regime)
+    QDateTime emissao;          // set on the bill when valid: the special regime's emission date
+    bool tambemCadastro = false;   // the entry date too (an installation's chosen date)
 };
 
 // Stores the number (and seal) of a bill awaiting printing, inside the caller's transaction, and
