@@ -1,4 +1,6 @@
 #include "billoflading/server/NumeracaoDoConhecimento.h"
+#include "billoflading/server/MinutasDoConhecimento.h"
+#include "billoflading/server/ServidorPorNumero.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -116,6 +118,23 @@ QString proximoSeloFiscal(db::Connection &c, const QString &filial)
     return comZeros(ultimoDado(c, contadorDoSelo(filial), sqlNum(MaiorSelo), {texto("FilialLancamento", filial.trimmed())}) + 1, 10);
 }
 
+QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie)
+{
+    const QString contador = contadorDoNumero(filialOrigem, serie);
+    qint64 n = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(filialOrigem, serie)) + 1;
+    const auto usado = [&](qint64 numero) {
+        return c.scalar(QStringLiteral("Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and "
+                                       "SerieDoConhecimento=:SerieDoConhecimento and Conhecimento=:Conhecimento"),
+                        {texto("FilialOrigem", filialOrigem.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
+                         texto("Conhecimento", comZeros(numero, 8))})
+                   .toLongLong() > 0;
+    };
+    while (usado(n))
+        ++n;
+    db::setLastNumber(c, contador, n);
+    return comZeros(n, 8);
+}
+
 QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido)
 {
     const Params chave{texto("FilialLancamento", pedido.filialLancamento.trimmed()), texto("Controle", pedido.controle.trimmed())};
@@ -190,8 +209,60 @@ using namespace cv;
 
 QDateTime diaDoArgumento(const QVariant &v)
 {
-    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    const QDate d = billoflading::server::dataDoArgumento(v);
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+const QStringList &telasDeMinuta()
+{
+    static const QStringList telas{QStringLiteral("Form_ConhecimentosAguardandoImpressao"), QStringLiteral("Form_NotaFiscalCadastro"),
+                                   QStringLiteral("Form_MotagemDeMinuta"), QStringLiteral("Form_MinutaCtrc")};
+    return telas;
+}
+
+billoflading::server::QuemGravaMinuta quemGrava(appserver::CallContext &ctx)
+{
+    const auto u = ctx.session().user();
+    return {u.branch, u.login, ctx.clock().now()};
+}
+
+// The thirteen-argument form: (row's FilialLancamento, row's Controle, the list's packet, row's
+// recipient, chosen recipient by reference, three totals, date, three observation lines, kind).
+// Kind "UNI" assembles a minuta of the packet's invoices (only their keys are read from it: the
+// totals and parties are the stored ones); "MINUTA" makes the bill of the minuta of the row.
+QVariant minutaPorRegimeEspecial(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const QString tipo = a.text(12).trimmed();
+    if (tipo == QLatin1String("UNI")) {
+        billoflading::server::PedidoDeMinuta p;
+        const data::DataPacket pacote = a.value(2).value<data::DataPacket>();
+        const int fl = pacote.indexOf(QStringLiteral("FilialLancamento")), co = pacote.indexOf(QStringLiteral("Controle")),
+                  nf = pacote.indexOf(QStringLiteral("NotaFiscal")), se = pacote.indexOf(QStringLiteral("SerieDaNota"));
+        if (fl < 0 || co < 0 || nf < 0 || se < 0)
+            throw data::RemoteError(QStringLiteral("bad-args"), QStringLiteral("AtualizaCnhRegimeEspecial: lista de notas sem as chaves"));
+        for (const data::Row &r : pacote.rows)
+            p.notas << billoflading::server::NotaDaMinuta{r.value(fl).toString(), r.value(co).toString(), r.value(nf).toString(),
+                                                         r.value(se).toString()};
+        p.cnpjDestinatario = a.text(4);
+        p.entrega = billoflading::server::dataDoArgumento(a.value(8));
+        p.observacoes = {a.text(9), a.text(10), a.text(11)};
+        billoflading::server::geraMinuta(ctx.db(), p, quemGrava(ctx));
+        return true;
+    }
+    if (tipo == QLatin1String("MINUTA")) {
+        billoflading::server::geraConhecimentoDaMinuta(ctx.db(), a.text(0), a.text(1), billoflading::server::dataDoArgumento(a.value(8)),
+                                                       quemGrava(ctx));
+        return true;
+    }
+    throw data::RemoteError(QStringLiteral("bad-args"), QStringLiteral("AtualizaCnhRegimeEspecial: tipo %1 desconhecido").arg(tipo));
+}
+
+// ConverteMinutaEmConhecimento(FilialLancamento, Controle): one installation's minuta becomes a
+// bill awaiting printing, numbered by its control.
+QVariant converteMinuta(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    billoflading::server::converteMinutaEmConhecimento(ctx.db(), a.text(0), a.text(1), quemGrava(ctx));
+    return true;
 }
 
 const QStringList &telasQueImprimem()
@@ -230,9 +301,11 @@ QVariant atualizaNumeroDeCnh(appserver::CallContext &ctx, appserver::CallArgs &a
 // same as AtualizaNumeroDeCnh for a special-regime bill, whose emission date is set too.
 QVariant atualizaCnhRegimeEspecial(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    if (a.size() == 13)
+        return minutaPorRegimeEspecial(ctx, a);
     if (a.size() != 4)
         throw data::RemoteError(QStringLiteral("bad-args"),
-                                QStringLiteral("AtualizaCnhRegimeEspecial: %1 argumentos; esperados 4").arg(a.size()));
+                                QStringLiteral("AtualizaCnhRegimeEspecial: %1 argumentos; esperados 4 ou 13").arg(a.size()));
     const QDateTime emissao = diaDoArgumento(a.value(3));
     if (!emissao.isValid())
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Data de Emissão inválida"));
@@ -256,8 +329,10 @@ void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbSer
     server.methods().add(operacional, QStringLiteral("ProximoNumeroDeCnh"), MethodRight::anyUser(), proximoNumeroDeCnh);
     server.methods().add(operacional, QStringLiteral("ProximoSeloFiscal"), MethodRight::anyUser(), proximoSeloFiscal);
     server.methods().add(operacional, QStringLiteral("AtualizaNumeroDeCnh"), MethodRight::menu(telasQueImprimem()), atualizaNumeroDeCnh);
-    server.methods().add(operacional, QStringLiteral("AtualizaCnhRegimeEspecial"), MethodRight::menu(telasQueImprimem()),
+    server.methods().add(operacional, QStringLiteral("AtualizaCnhRegimeEspecial"), MethodRight::menu(telasDeMinuta()),
                          atualizaCnhRegimeEspecial);
+    server.methods().add(operacional, QStringLiteral("ConverteMinutaEmConhecimento"),
+                         MethodRight::menu({QStringLiteral("Form_MinutaCtrc")}), converteMinuta);
     server.methods().add(operacional, QStringLiteral("ConfirmaImpressaoDeCnh"), MethodRight::menu(telasQueImprimem()),
                          confirmaImpressaoDeCnh);
     if (!database)

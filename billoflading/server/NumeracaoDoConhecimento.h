@@ -34,6 +34,10 @@ struct NumeroDoCnh {
 // branch and series.
 QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido);
 
+// Takes the next free number of the series' counter for a document the server creates itself
+// (a minuta), inside the caller's transaction; numbers other bills hold are skipped.
+QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie);
+
 // Marks a numbered bill printed ("DOCUMENTO IMPRESSO") with a history line; a bill already
 // printed is left as it is. Inside the caller's transaction.
 void confirmaImpressaoDeCnh(db::Connection &c, const QString &filialLancamento, const QString &controle,

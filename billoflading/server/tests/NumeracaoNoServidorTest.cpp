@@ -198,6 +198,161 @@ TEST_F(NumeracaoNoServidor, sealsComeFromTheirOwnCounterAndThePrintIsConfirmedOn
               QStringLiteral("MASTER"));
 }
 
+// --- minutas ---------------------------------------------------------------------------------------
+
+class MinutasNoServidor : public NumeracaoNoServidor {
+protected:
+    void SetUp() override
+    {
+        NumeracaoNoServidor::SetUp();
+        if (IsSkipped())
+            return;
+        // bills of two senders with invoices in the warehouse; one minuta already printed as 00000007
+        ctrcDe("000000000011", "61.234.567/0001-17", {"00001001", "00001002"});
+        ctrcDe("000000000012", "61.234.567/0001-17", {"00001003"});
+        ctrcDe("000000000013", "45.789.123/0001-91", {"00002001"});
+        ctrc("01", "000000000050", "MINUTA", "00000007", "DOCUMENTO IMPRESSO");
+    }
+    void ctrcDe(const char *controle, const char *remetente, std::initializer_list<const char *> notas)
+    {
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                                "SituacaoDaImpressaoDoCtrc) VALUES ('01', :C, '01', '01', '02', 'UNI', :C, :R, '33.445.566/0001-86', :R, "
+                                "'DOCUMENTO IMPRESSO')"),
+                 {pnum("C", QLatin1String(controle)), pnum("R", QLatin1String(remetente))});
+        for (const char *n : notas)
+            db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, "
+                                    "Servico, Volumes, Peso, ValorDaNota, MinutaGerada) VALUES ('01', :C, :R, :N, 'UNI', '01', 2, 10.5, "
+                                    "100.25, 'NAO')"),
+                     {pnum("C", QLatin1String(controle)), pnum("R", QLatin1String(remetente)), pnum("N", QLatin1String(n))});
+    }
+    static data::DataPacket lista(std::initializer_list<std::pair<const char *, const char *>> notas)
+    {
+        data::DataPacket p;
+        for (const char *c : {"FilialLancamento", "Controle", "NotaFiscal", "SerieDaNota"})
+            p.fields << data::FieldDef{QLatin1String(c), data::FieldType::String, 12};
+        for (const auto &[controle, nota] : notas)
+            p.rows << data::Row{QStringLiteral("01"), QLatin1String(controle), QLatin1String(nota), QStringLiteral("UNI")};
+        return p;
+    }
+    QVariant regimeEspecial(const QString &filial, const QString &controle, const data::DataPacket &p, const QString &tipo,
+                            QString destinatario = QStringLiteral("33.445.566/0001-86"))
+    {
+        return operacional().appServer().call(
+            QStringLiteral("AtualizaCnhRegimeEspecial"),
+            {filial, controle, QVariant::fromValue(p), QString(), remote::Arg::ref(destinatario), 0, 0.0, 0.0, QDate(2026, 12, 20),
+             QStringLiteral(" primeira "), QString(), QStringLiteral("terceira"), tipo});
+    }
+    int contagem(const QString &sql) { return db->scalar(sql).toInt(); }
+};
+
+TEST_F(MinutasNoServidor, anAssemblyMakesOneNumberedMinutaOfOneSendersFreeInvoices)
+{
+    EXPECT_TRUE(regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000011"),
+                               lista({{"000000000011", "00001001"}, {"000000000011", "00001002"}, {"000000000012", "00001003"}}),
+                               QStringLiteral("UNI"))
+                    .toBool());
+    const auto m = db->query(QStringLiteral("Select Controle, Conhecimento, CnpjRemetente, CnpjDestinatario, Volumes, Peso, ValorDaNota, "
+                                            "PrevisaoDeEntrega, SituacaoDaImpressaoDoCtrc from CONHECIMENTO where SerieDoConhecimento='MINUTA' "
+                                            "and Controle<>'000000000050'"));
+    ASSERT_EQ(m.rows.size(), 1);
+    const auto &r = m.rows.first();
+    const QString controle = r.value(0).toString().trimmed();
+    EXPECT_EQ(r.value(1).toString().trimmed(), QStringLiteral("00000008"));   // after the printed 00000007
+    EXPECT_EQ(r.value(2).toString().trimmed(), QStringLiteral("61.234.567/0001-17"));
+    EXPECT_EQ(r.value(3).toString().trimmed(), QStringLiteral("33.445.566/0001-86"));
+    EXPECT_EQ(r.value(4).toInt(), 6);
+    EXPECT_DOUBLE_EQ(r.value(5).toDouble(), 31.5);
+    EXPECT_DOUBLE_EQ(r.value(6).toDouble(), 300.75);
+    EXPECT_EQ(r.value(7).toDateTime().date(), QDate(2026, 12, 20));
+    EXPECT_EQ(r.value(8).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoNotaFiscal where Controle='%1'").arg(controle)), 3);
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoNotaFiscal where MinutaGerada='SIM' and ControleMinuta='%1'")
+                           .arg(controle)),
+              3);
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoObservacao where Controle='%1'").arg(controle)), 2);
+    // the print queue keeps the number the minuta got
+    QString n = QStringLiteral("00000099");
+    operacional().appServer().call(QStringLiteral("AtualizaNumeroDeCnh"), {remote::Arg::ref(n), QStringLiteral("01"), controle, QString()});
+    EXPECT_EQ(n, QStringLiteral("00000008"));
+}
+
+TEST_F(MinutasNoServidor, takenInvoicesOtherSendersAndUnknownRecipientsAreRefusedWithNothingStored)
+{
+    ASSERT_TRUE(regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000011"), lista({{"000000000011", "00001001"}}),
+                               QStringLiteral("UNI"))
+                    .toBool());
+    struct Caso {
+        data::DataPacket notas;
+        QString destinatario, mensagem;
+    };
+    const Caso casos[] = {
+        {lista({{"000000000012", "00001003"}, {"000000000011", "00001001"}}), QStringLiteral("33.445.566/0001-86"),
+         QString::fromUtf8("A Nota Fiscal 00001001 já está em outra Minuta!")},
+        {lista({{"000000000012", "00001003"}, {"000000000013", "00002001"}}), QStringLiteral("33.445.566/0001-86"),
+         QString::fromUtf8("Esta Nota Fiscal não pertence ao mesmo Grupo desta Minuta!")},
+        {lista({{"000000000012", "00001003"}, {"000000000012", "00001003"}}), QStringLiteral("33.445.566/0001-86"),
+         QString::fromUtf8("Esta Nota Fiscal já esta na Minuta!")},
+        {lista({{"000000000012", "00001003"}}), QStringLiteral("99.999.999/0001-99"), QString::fromUtf8("Destinatário não Localizado!")},
+    };
+    const int antes = contagem(QStringLiteral("Select count(*) from CONHECIMENTO"));
+    for (const Caso &c : casos) {
+        try {
+            regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000012"), c.notas, QStringLiteral("UNI"), c.destinatario);
+            ADD_FAILURE() << c.mensagem.toStdString();
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+    }
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from CONHECIMENTO")), antes);
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoNotaFiscal where Controle='000000000012' and MinutaGerada='SIM'")), 0);
+    // the other sender's invoice starts a minuta of its own
+    EXPECT_TRUE(regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000013"), lista({{"000000000013", "00002001"}}),
+                               QStringLiteral("UNI"))
+                    .toBool());
+}
+
+TEST_F(MinutasNoServidor, aMinutaMakesItsBillOnceAndOneInstallationConvertsItInstead)
+{
+    ASSERT_TRUE(regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000011"), lista({{"000000000011", "00001001"}}),
+                               QStringLiteral("UNI"))
+                    .toBool());
+    const QString minuta =
+        db->scalar(QStringLiteral("Select Controle from CONHECIMENTO where SerieDoConhecimento='MINUTA' and Conhecimento='00000008'")).toString().trimmed();
+    EXPECT_TRUE(regimeEspecial(QStringLiteral("01"), minuta, {}, QStringLiteral("MINUTA")).toBool());
+    const auto b = db->query(QStringLiteral("Select Controle, Conhecimento, SerieDoConhecimento, SituacaoDaImpressaoDoCtrc, DataDeEmissao "
+                                            "from CONHECIMENTO where Minuta='00000008'"));
+    ASSERT_EQ(b.rows.size(), 1);
+    const QString ctrc = b.rows.first().value(0).toString().trimmed();
+    EXPECT_EQ(b.rows.first().value(1).toString().trimmed(), ctrc);
+    EXPECT_EQ(b.rows.first().value(2).toString().trimmed(), QStringLiteral("UNI"));
+    EXPECT_EQ(b.rows.first().value(3).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(b.rows.first().value(4).toDateTime().date(), QDate(2026, 12, 20));
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoNotaFiscal where Controle='%1'").arg(ctrc)), 1);
+    EXPECT_EQ(contagem(QStringLiteral("Select count(*) from ConhecimentoObservacao where Controle='%1'").arg(ctrc)), 2);
+    EXPECT_EQ(coluna("CtrcGerado", minuta.toLatin1().constData()), QStringLiteral("SIM"));
+    try {
+        regimeEspecial(QStringLiteral("01"), minuta, {}, QStringLiteral("MINUTA"));
+        ADD_FAILURE() << "a second bill of one minuta";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("Esta Minuta já foi transformada em Conhecimento!"));
+    }
+    EXPECT_THROW(operacional().appServer().call(QStringLiteral("ConverteMinutaEmConhecimento"), {QStringLiteral("01"), minuta}),
+                 data::RemoteError);
+
+    // a fresh minuta converted: a bill of series "UNI" awaiting printing, numbered by its control
+    ASSERT_TRUE(regimeEspecial(QStringLiteral("01"), QStringLiteral("000000000012"), lista({{"000000000012", "00001003"}}),
+                               QStringLiteral("UNI"))
+                    .toBool());
+    const QString outra =
+        db->scalar(QStringLiteral("Select Controle from CONHECIMENTO where SerieDoConhecimento='MINUTA' and Conhecimento='00000009'")).toString().trimmed();
+    operacional().appServer().call(QStringLiteral("ConverteMinutaEmConhecimento"), {QStringLiteral("01"), outra});
+    const QByteArray o = outra.toLatin1();
+    EXPECT_EQ(coluna("SerieDoConhecimento", o.constData()), QStringLiteral("UNI"));
+    EXPECT_EQ(coluna("SituacaoDaImpressaoDoCtrc", o.constData()), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(coluna("Conhecimento", o.constData()), outra);
+}
+
 // A user without a screen that prints bills cannot number one; the entry's menu row lets him.
 TEST(NumeracaoDireitos, numberingNeedsTheRightOfAScreenThatPrints)
 {
