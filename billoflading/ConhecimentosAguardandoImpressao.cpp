@@ -149,6 +149,7 @@ TForm_ConhecimentosAguardandoImpressao::TForm_ConhecimentosAguardandoImpressao(r
     DateTimePicker_EmissaoRegimeEspecial = new QDateEdit(QDate::currentDate());
     DateTimePicker_EmissaoRegimeEspecial->setObjectName(QStringLiteral("DateTimePicker_EmissaoRegimeEspecial"));
     DateTimePicker_EmissaoRegimeEspecial->setCalendarPopup(true);
+    DateTimePicker_EmissaoRegimeEspecial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     meio->addWidget(Label_Emissao);
     meio->addWidget(DateTimePicker_EmissaoRegimeEspecial);
     CheckBox_RegimeEspecial = new QCheckBox(QStringLiteral("Regime Especial"));

@@ -1,5 +1,6 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/ConhecimentosAguardandoImpressao.h"
+#include "billoflading/Minutas.h"
 
 #include "billoflading/BaixaCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -34,6 +35,7 @@ void registraTelasPorNumero()
     ui::registerScreen(QStringLiteral("TForm_ConsultaCtrcVantorel"), [] { return new TForm_ConsultaCtrcVantorel; });
     ui::registerScreen(QStringLiteral("TForm_BaixaCtrcVantorel"), [] { return new TForm_BaixaCtrcVantorel; });
     registraTelaConhecimentosAguardandoImpressao();
+    registraTelasDeMinuta();
 }
 
 } // namespace cv::billoflading

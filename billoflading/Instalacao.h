@@ -93,4 +93,7 @@ inline bool imprimeAguardandoCalculo(const QString &nomeFantasia) { return detal
 // The next number is not shown and the list keeps the numbers it read.
 inline bool numeroOcultoNaFila(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"GESTROVA"}); }
 
+// A minuta is turned into a bill awaiting printing instead of making a bill of its own.
+inline bool minutaViraConhecimento(const QString &nomeFantasia) { return detalhe::nomeEntre(nomeFantasia, {"YIX"}); }
+
 } // namespace cv::billoflading::instalacao

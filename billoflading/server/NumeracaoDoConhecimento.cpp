@@ -342,6 +342,8 @@ void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbSer
     registers::server::SemeiaMenuOperacional(*c, {
         {"1290", "0000", "Impressão de Conhecimentos", "129", ""},
         {"1291", "1290", "Impressão de Minutas", "129.001", "Form_ConhecimentosAguardandoImpressao"},
+        {"1292", "1290", "Montagem e Geração de Minutas", "129.002", "Form_MotagemDeMinuta"},
+        {"1293", "1290", "Gerar Conhecimento apartir da Minuta", "129.003", "Form_MinutaCtrc"},
     });
     tx.commit();
 }

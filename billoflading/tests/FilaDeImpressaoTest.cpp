@@ -4,6 +4,7 @@
 // number and special regime.
 #include "appserver/db/Database.h"
 #include "billoflading/ConhecimentosAguardandoImpressao.h"
+#include "billoflading/Minutas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -34,9 +35,12 @@ public:
     ui::MessageResult show(const ui::Message &m) override
     {
         textos << m.text;
+        if (m.buttons == ui::MessageButtons::YesNo)
+            return respostas.isEmpty() || respostas.takeFirst() ? ui::MessageResult::Yes : ui::MessageResult::No;
         return ui::MessageResult::Ok;
     }
     QStringList textos;
+    QList<bool> respostas;
 };
 
 struct Impressao {
@@ -314,6 +318,171 @@ TEST_F(FilaNaFilial13, theSealIsPassedButNeitherCheckedNorAdvanced)
     for (const char *controle : {"000000000002", "000000000003"})
         EXPECT_EQ(coluna("SeloFiscal", controle, "13"), QStringLiteral("0000000077"));
     EXPECT_EQ(t->Edit_Selo->text(), QStringLiteral("0000000077"));
+}
+
+// --- the minuta screens ---------------------------------------------------------------------------
+
+class TelasDeMinuta : public FilaDeImpressao {
+protected:
+    void SetUp() override
+    {
+        FilaDeImpressao::SetUp();
+        db->exec(QStringLiteral("UPDATE CLIENTE SET NumeroDaLoja='0000000042' WHERE Cnpj='33.445.566/0001-86'"));
+        nota("000000000011", "61.234.567/0001-17", "00001001");
+        nota("000000000011", "61.234.567/0001-17", "00001002");
+        nota("000000000012", "45.789.123/0001-91", "00002001");
+    }
+    void nota(const char *controle, const char *remetente, const char *numero)
+    {
+        auto p = [](const char *n, const char *v) { return data::Param{QLatin1String(n), QLatin1String(v)}; };
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                                "SituacaoDaImpressaoDoCtrc) SELECT '01', :C, '01', '01', '02', 'UNI', :C, :R, '77.889.900/0001-66', :R, "
+                                "'DOCUMENTO IMPRESSO' WHERE NOT EXISTS (SELECT 1 FROM CONHECIMENTO WHERE FilialLancamento='01' AND Controle=:C)"),
+                 {p("C", controle), p("R", remetente)});
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                                "Volumes, Peso, ValorDaNota, MinutaGerada) VALUES ('01', :C, :R, :N, 'UNI', '01', 3, 1.25, 1000.5, 'NAO')"),
+                 {p("C", controle), p("R", remetente), p("N", numero)});
+    }
+    bool busca(TForm_TelaDeMinuta &t, const char *numero)
+    {
+        t.Edit_Numero->setText(QLatin1String(numero));
+        return t.Pesquisar();
+    }
+};
+
+TEST_F(TelasDeMinuta, theAssemblyCollectsOneSendersInvoicesAndTheServerMakesTheMinuta)
+{
+    TForm_MotagemDeMinuta t(operacional);
+    EXPECT_FALSE(busca(t, "9"));
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Nota Fiscal não Localizada!"));
+    EXPECT_FALSE(t.Panel_Destinatario->isVisibleTo(&t));
+    ASSERT_TRUE(busca(t, "1001"));   // the first is never refused for its sender
+    EXPECT_EQ(t.Edit_Numero->text(), QStringLiteral("00001001"));
+    EXPECT_TRUE(t.Panel_Destinatario->isVisibleTo(&t));
+    EXPECT_FALSE(busca(t, "2001"));
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Esta Nota Fiscal não pertence ao mesmo Grupo desta Minuta!"));
+    EXPECT_FALSE(busca(t, "1001"));
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Esta Nota Fiscal já esta na Minuta!"));
+    ASSERT_TRUE(busca(t, "1002"));
+    EXPECT_EQ(t.Label_TotalVolumes->text(), QStringLiteral("6"));
+    EXPECT_EQ(t.Label_TotalPeso->text(), QStringLiteral("2,500"));
+    EXPECT_EQ(t.Label_TotalValor->text(), QStringLiteral("2.001,00"));
+
+    // no recipient yet
+    t.Gerar();
+    EXPECT_TRUE(mensagens.textos.takeLast().startsWith(QString::fromUtf8("Você precisa primeiro escolher um destinatário")));
+    t.Edit_NumeroDaLoja->setText(QStringLiteral("41"));
+    EXPECT_FALSE(t.PesquisaDestinatario());
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Destinatário não Localizado!"));
+    t.Edit_NumeroDaLoja->setText(QStringLiteral("42"));
+    ASSERT_TRUE(t.PesquisaDestinatario());
+    if (qEnvironmentVariableIsSet("CV_SHOTS")) {
+        t.show();
+        t.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/montagem-de-minuta.png"));
+    }
+    EXPECT_EQ(t.Edit_NumeroDaLoja->text(), QStringLiteral("0000000042"));
+    EXPECT_EQ(t.cnpjDoDestinatario(), QStringLiteral("33.445.566/0001-86"));
+
+    // No keeps everything; Yes has the server write it
+    mensagens.respostas = {false};
+    t.Gerar();
+    EXPECT_EQ(t.ClientDataSet_Minuta->recordCount(), 2);
+    t.Edit_Obs1->setText(QStringLiteral("ENTREGAR PELA MANHA"));
+    t.Gerar();
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Minuta Gerada com Sucesso!"));
+    EXPECT_EQ(t.ClientDataSet_Minuta->recordCount(), 0);
+    EXPECT_TRUE(t.Edit_NumeroDaLoja->text().isEmpty());
+    EXPECT_TRUE(t.Edit_Obs1->text().isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from CONHECIMENTO where SerieDoConhecimento='MINUTA' and "
+                                        "CnpjDestinatario='33.445.566/0001-86'"))
+                  .toInt(),
+              1);
+    // both invoices are taken now
+    EXPECT_FALSE(busca(t, "1001"));
+}
+
+TEST_F(TelasDeMinuta, removingEveryRowKeepsThePanelAndGeneratesNothing)
+{
+    TForm_MotagemDeMinuta t(operacional);
+    ASSERT_TRUE(busca(t, "1001"));
+    mensagens.respostas = {false, true};
+    t.RemoveNota();
+    EXPECT_EQ(t.ClientDataSet_Minuta->recordCount(), 1);
+    t.RemoveNota();
+    EXPECT_EQ(t.ClientDataSet_Minuta->recordCount(), 0);
+    EXPECT_TRUE(t.Panel_Destinatario->isVisibleTo(&t));
+    t.RemoveNota();
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Não há nota para ser removida!"));
+    const int antes = mensagens.textos.size();
+    t.Gerar();
+    EXPECT_EQ(mensagens.textos.size(), antes);
+}
+
+TEST_F(TelasDeMinuta, aMinutaMakesItsBillOnceAndTheSecondAttemptNamesIt)
+{
+    {
+        TForm_MotagemDeMinuta m(operacional);
+        ASSERT_TRUE(busca(m, "1001"));
+        m.Edit_NumeroDaLoja->setText(QStringLiteral("42"));
+        ASSERT_TRUE(m.PesquisaDestinatario());
+        m.Edit_Obs2->setText(QStringLiteral("SEGUNDA LINHA"));
+        m.Gerar();
+    }
+    const QString numero =
+        db->scalar(QStringLiteral("Select Conhecimento from CONHECIMENTO where SerieDoConhecimento='MINUTA'")).toString().trimmed();
+    ASSERT_EQ(numero, QStringLiteral("00000001"));
+
+    TForm_MinutaCtrc t(operacional);
+    EXPECT_FALSE(busca(t, "5"));
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Minuta não Localizada!"));
+    ASSERT_TRUE(busca(t, "1"));
+    EXPECT_EQ(t.ClientDataSet_Minuta->recordCount(), 1);
+    EXPECT_EQ(t.Edit_Obs1->text(), QStringLiteral("SEGUNDA LINHA"));
+    if (qEnvironmentVariableIsSet("CV_SHOTS")) {
+        t.show();
+        t.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/minuta-ctrc.png"));
+    }
+    t.DateTimePicker_Data->setDate(QDate(2026, 12, 18));
+    t.Gerar();
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Conhecimento gerado com Sucesso...O mesmo já esta pronto para ser impresso!"));
+    const QString controle = db->scalar(QStringLiteral("Select Controle from CONHECIMENTO where Minuta='00000001'")).toString().trimmed();
+    ASSERT_FALSE(controle.isEmpty());
+
+    // not printed yet: named by its control; printed: by its number
+    t.Edit_Numero->setText(QStringLiteral("00000001"));
+    t.Gerar();
+    EXPECT_TRUE(mensagens.textos.takeLast().contains(QStringLiteral(" o número do controle é ") + controle));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET Conhecimento='00000777' WHERE Minuta='00000001'"));
+    t.Edit_Numero->setText(QStringLiteral("00000001"));
+    t.Gerar();
+    EXPECT_TRUE(mensagens.textos.takeLast().startsWith(QString::fromUtf8("Esta Minuta já foi transformada no Conhecimento nº 00000777 em ")));
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from CONHECIMENTO where Minuta='00000001'")).toInt(), 1);
+}
+
+TEST_F(TelasDeMinuta, oneInstallationConvertsTheMinutaFoundWithOk)
+{
+    {
+        TForm_MotagemDeMinuta m(operacional);
+        ASSERT_TRUE(busca(m, "2001"));
+        m.Edit_NumeroDaLoja->setText(QStringLiteral("42"));
+        ASSERT_TRUE(m.PesquisaDestinatario());
+        m.Gerar();
+    }
+    shell::Config().NomeFantasia = QStringLiteral("YIX");
+    TForm_MinutaCtrc t(operacional);
+    t.Edit_Numero->setText(QStringLiteral("1"));
+    t.Gerar();   // nothing found with Ok yet: nothing converted
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from CONHECIMENTO where SerieDoConhecimento='MINUTA'")).toInt(), 1);
+    ASSERT_TRUE(busca(t, "1"));
+    t.Gerar();
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Documento alterado com Sucesso..."));
+    const auto r = db->query(QStringLiteral("Select SerieDoConhecimento, SituacaoDaImpressaoDoCtrc, Conhecimento, Controle from CONHECIMENTO "
+                                            "where CnpjDestinatario='33.445.566/0001-86'"));
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows.first().value(0).toString().trimmed(), QStringLiteral("UNI"));
+    EXPECT_EQ(r.rows.first().value(1).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(r.rows.first().value(2).toString().trimmed(), r.rows.first().value(3).toString().trimmed());
 }
 
 } // namespace
