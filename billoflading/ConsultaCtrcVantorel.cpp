@@ -1,6 +1,7 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/ConhecimentosAguardandoImpressao.h"
 #include "billoflading/Minutas.h"
+#include "billoflading/NotasNoDeposito.h"
 
 #include "billoflading/BaixaCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -36,6 +37,7 @@ void registraTelasPorNumero()
     ui::registerScreen(QStringLiteral("TForm_BaixaCtrcVantorel"), [] { return new TForm_BaixaCtrcVantorel; });
     registraTelaConhecimentosAguardandoImpressao();
     registraTelasDeMinuta();
+    registraTelaNotasNoDeposito();
 }
 
 } // namespace cv::billoflading

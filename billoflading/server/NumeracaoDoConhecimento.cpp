@@ -344,6 +344,7 @@ void registraNumeracaoDoConhecimento(appserver::Server &server, appserver::DbSer
         {"1291", "1290", "Impressão de Minutas", "129.001", "Form_ConhecimentosAguardandoImpressao"},
         {"1292", "1290", "Montagem e Geração de Minutas", "129.002", "Form_MotagemDeMinuta"},
         {"1293", "1290", "Gerar Conhecimento apartir da Minuta", "129.003", "Form_MinutaCtrc"},
+        {"1294", "1290", "Relatório de Notas no Depósito (Minuta)", "129.004", "Form_RelatorioDeNotasNoDepositoMinuta"},
     });
     tx.commit();
 }

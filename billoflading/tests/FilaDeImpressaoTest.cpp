@@ -5,12 +5,14 @@
 #include "appserver/db/Database.h"
 #include "billoflading/ConhecimentosAguardandoImpressao.h"
 #include "billoflading/Minutas.h"
+#include "billoflading/NotasNoDeposito.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -483,6 +486,45 @@ TEST_F(TelasDeMinuta, oneInstallationConvertsTheMinutaFoundWithOk)
     EXPECT_EQ(r.rows.first().value(0).toString().trimmed(), QStringLiteral("UNI"));
     EXPECT_EQ(r.rows.first().value(1).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(r.rows.first().value(2).toString().trimmed(), r.rows.first().value(3).toString().trimmed());
+}
+
+// The warehouse report leaves out the invoices a minuta took (consecutive ones too) and prints the
+// others with their totals; an empty result only says so.
+TEST_F(TelasDeMinuta, theWarehouseReportPrintsWhatNoMinutaTook)
+{
+    // the recipient's bills of the period: three invoices of one bill, one of another
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CnpjDestinatario='33.445.566/0001-86', DataDeCadastro=:D"),
+             {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 10), QTime(17, 45)), data::FieldType::DateTime}});
+    nota("000000000011", "61.234.567/0001-17", "00001003");
+    {
+        TForm_MotagemDeMinuta m(operacional);
+        ASSERT_TRUE(busca(m, "1001"));
+        ASSERT_TRUE(busca(m, "1002"));
+        m.Edit_NumeroDaLoja->setText(QStringLiteral("42"));
+        ASSERT_TRUE(m.PesquisaDestinatario());
+        m.Gerar();
+    }
+    TForm_RelatorioDeNotasNoDepositoMinuta t(&f.broker(remote::identity::Licenca));
+    t.EscolheCliente(QStringLiteral("33.445.566/0001-86"));
+    EXPECT_EQ(t.Edit_RazaoSocial->text(), QStringLiteral("TECIDOS CAMPINAS INDUSTRIA LTDA"));
+    t.DateTimePicker_Inicio->setDate(QDate(2026, 12, 10));
+    t.DateTimePicker_Fim->setDate(QDate(2026, 12, 10));
+    test::TemporaryHome casa;
+    const QString pdf = casa.path() + QStringLiteral("/deposito.pdf");
+    ASSERT_TRUE(t.Imprimir(pdf));
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/notas-no-deposito.pdf"));
+    const QString texto = test::textoDoPdf(pdf);
+    for (const char *presente : {"RELATÓRIO DE NOTAS NO DEPÓSITO (MINUTA)", "00001003", "00002001", "TECIDOS CAMPINAS INDUSTRIA LTDA",
+                                 "10/12/2026 a 10/12/2026", "2.001,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(presente))) << presente << "\n" << texto.toStdString();
+    for (const char *ausente : {"00001001", "00001002"})
+        EXPECT_FALSE(texto.contains(QLatin1String(ausente))) << ausente;
+
+    t.DateTimePicker_Inicio->setDate(QDate(2026, 12, 11));
+    t.DateTimePicker_Fim->setDate(QDate(2026, 12, 11));
+    EXPECT_FALSE(t.Imprimir(pdf));
+    EXPECT_EQ(mensagens.textos.takeLast(), QString::fromUtf8("Não há notas no depósito para o cliente/período informado"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Freight-table prints as PDF (their text read back with pdftotext) and the e-mail of the
 // table to a loopback SMTP server.
 #include "freight/telas/ImpressaoTabela.h"
-#include "freight/telas/tests/TextoDoPdf.h"
+#include "tests/support/TextoDoPdf.h"
 #include "platform/net/Smtp.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -28,6 +28,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using cv::test::textoDoPdf;
 
 using namespace cv;
 using namespace cv::freight;

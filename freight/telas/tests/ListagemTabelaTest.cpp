@@ -3,7 +3,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "freight/telas/ListagemTabela.h"
-#include "freight/telas/tests/TextoDoPdf.h"
+#include "tests/support/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using cv::test::textoDoPdf;
 
 using namespace cv;
 using namespace cv::freight;

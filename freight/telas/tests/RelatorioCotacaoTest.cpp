@@ -2,7 +2,7 @@
 // PDF) and the quotation chart counts.
 #include "appserver/db/Database.h"
 #include "freight/telas/RelatorioCotacao.h"
-#include "freight/telas/tests/TextoDoPdf.h"
+#include "tests/support/TextoDoPdf.h"
 #include "platform/data/DataPacket.h"
 #include "platform/office/Chart.h"
 #include "platform/print/PageModel.h"
@@ -28,6 +28,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+
+using cv::test::textoDoPdf;
 
 using namespace cv;
 using namespace cv::freight;

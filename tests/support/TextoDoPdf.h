@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QString>
 
-namespace cv::freight {
+namespace cv::test {
 
 inline QString textoDoPdf(const QString &pdf)
 {
@@ -14,4 +14,4 @@ inline QString textoDoPdf(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-} // namespace cv::freight
+} // namespace cv::test
