@@ -13,7 +13,6 @@
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +76,8 @@ bool numeroValido(const QString &normalizado, int largura)
 {
     return !normalizado.isEmpty() && normalizado != QString(largura, QLatin1Char('0'));
 }
+
+data::Param parFila(const char *nome, const QString &valor) { return data::Param{QLatin1String(nome), valor}; }
 
 remote::ConnectionBroker *brokerDaFila() { return shell::dmConexao().ConnectionBroker_Operacional; }
 
@@ -309,24 +310,13 @@ QString TForm_ConhecimentosAguardandoImpressao::campo(const char *nome) const
 
 void TForm_ConhecimentosAguardandoImpressao::AbreSeries()
 {
-    data::ClientDataSet &f = *ClientDataSet_Formulario;
-    f.close();
-    f.params().clear();
-    if (shell::Config().OptanteCte.trimmed() == QLatin1String("SIM")) {
-        f.setCommandText(QString::fromUtf8(SeriesDaFilaCte));
-        f.setParam(QStringLiteral("TipoDeFormulario1"), QStringLiteral("MINUTA"));
-        f.setParam(QStringLiteral("TipoDeFormulario2"), QStringLiteral("NFST"));
-        f.setParam(QStringLiteral("TipoDeFormulario3"), QStringLiteral("NF"));
-    } else {
-        f.setCommandText(QString::fromUtf8(SeriesDaFila));
-    }
-    f.setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    try {
-        f.open();
-        f.first();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    const bool cte = shell::Config().OptanteCte.trimmed() == QLatin1String("SIM");
+    QList<data::Param> params{parFila("Filial", shell::Config().Filial.trimmed())};
+    if (cte)
+        params << parFila("TipoDeFormulario1", QStringLiteral("MINUTA")) << parFila("TipoDeFormulario2", QStringLiteral("NFST"))
+               << parFila("TipoDeFormulario3", QStringLiteral("NF"));
+    if (shell::AbreConsulta(*ClientDataSet_Formulario, QString::fromUtf8(cte ? SeriesDaFilaCte : SeriesDaFila), params))
+        ClientDataSet_Formulario->first();
     MudaSerie();
 }
 
@@ -387,18 +377,10 @@ void TForm_ConhecimentosAguardandoImpressao::ComboBox_SelecionarChange()
     if (p.usuarios) {
         ComboBox_Usuario->clear();
         data::ClientDataSet &g = *ClientDataSet_Geral;
-        g.close();
-        g.params().clear();
-        g.setCommandText(QString::fromUtf8(UsuariosDaFila));
-        g.setParam(QStringLiteral("P0"), QStringLiteral("AGUARDANDO IMPRESSAO"));
-        g.setParam(QStringLiteral("P1"), QStringLiteral("FRETE CALCULADO"));
-        try {
-            g.open();
+        if (shell::AbreConsulta(g, QString::fromUtf8(UsuariosDaFila),
+                                {parFila("P0", QStringLiteral("AGUARDANDO IMPRESSAO")), parFila("P1", QStringLiteral("FRETE CALCULADO"))}))
             for (g.first(); !g.eof(); g.next())
                 ComboBox_Usuario->addItem(g.field(0)->asString().trimmed());
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
-        }
         g.close();
         ComboBox_Usuario->setCurrentIndex(ComboBox_Usuario->count() > 0 ? 0 : -1);
     }
@@ -426,18 +408,8 @@ bool TForm_ConhecimentosAguardandoImpressao::abreLista(const FiltroDaFila &f)
 {
     const ConsultaDaFila c = consultaDaFila(f);
     data::ClientDataSet &l = *ClientDataSet_Conhecimentos;
-    l.close();
-    l.params() = c.params;
-    l.setCommandText(c.sql);
-    shell::MostraProcessa(QStringLiteral("Aguarde! Pesquisando Conhecimentos..."));
-    try {
-        l.open();
-    } catch (const std::exception &e) {
-        shell::FechaProcessa();
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(l, c.sql, c.params, QStringLiteral("Aguarde! Pesquisando Conhecimentos...")))
         return false;
-    }
-    shell::FechaProcessa();
     if (l.isEmpty()) {
         ui::showMessage(mensagemDaFilaVazia(f.modo));
         Label_Total->setText(QStringLiteral("0"));
@@ -455,16 +427,8 @@ bool TForm_ConhecimentosAguardandoImpressao::Selecionar()
     switch (f.modo) {
     case ModoDaFila::NotaFiscal: {
         data::ClientDataSet &g = *ClientDataSet_Geral;
-        g.close();
-        g.params().clear();
-        g.setCommandText(QString::fromUtf8(ConhecimentoDaNotaNaFila));
-        g.setParam(QStringLiteral("P0"), Edit_Nota->text());
-        try {
-            g.open();
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
+        if (!shell::AbreConsulta(g, QString::fromUtf8(ConhecimentoDaNotaNaFila), {parFila("P0", Edit_Nota->text())}))
             return false;
-        }
         if (g.isEmpty()) {
             ClientDataSet_Conhecimentos->close();
             ui::showMessage(mensagemDaFilaVazia(f.modo));

@@ -86,6 +86,8 @@ QString comZerosMinuta(const QString &texto, int largura)
     }
 }
 
+data::Param parMinuta(const char *nome, const QString &valor) { return data::Param{QLatin1String(nome), valor}; }
+
 QString sqlTela(const char *condicao) { return QString::fromUtf8(ColunasDaMinuta) + QString::fromUtf8(condicao); }
 
 } // namespace
@@ -191,15 +193,7 @@ TForm_TelaDeMinuta::TForm_TelaDeMinuta(Tipo tipo, remote::ConnectionBroker *oper
 
 void TForm_TelaDeMinuta::abreListaVazia()
 {
-    data::ClientDataSet &l = *ClientDataSet_Minuta;
-    l.close();
-    l.params().clear();
-    l.setCommandText(sqlTela(Vazia));
-    try {
-        l.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    shell::AbreConsulta(*ClientDataSet_Minuta, sqlTela(Vazia), {});
     m_controleDaMinuta.clear();
     somaTotais();
 }
@@ -241,20 +235,11 @@ bool TForm_TelaDeMinuta::pesquisaNota()
     if (!Edit_NumeroExit())
         return false;
     data::ClientDataSet &g = *ClientDataSet_Geral;
-    g.close();
-    g.params().clear();
-    g.setCommandText(sqlTela(NotaLivre));
-    g.setParam(QStringLiteral("FilialLancamento"), shell::Config().Filial.trimmed());
-    g.setParam(QStringLiteral("SerieDaNota"), QStringLiteral("UNI"));
-    g.setParam(QStringLiteral("NotaFiscal"), Edit_Numero->text().trimmed());
-    g.setParam(QStringLiteral("MinutaGerada"), QStringLiteral("NAO"));
-    g.setParam(QStringLiteral("SerieDoConhecimento"), QStringLiteral("MINUTA"));
-    try {
-        g.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(g, sqlTela(NotaLivre),
+                             {parMinuta("FilialLancamento", shell::Config().Filial.trimmed()), parMinuta("SerieDaNota", QStringLiteral("UNI")),
+                              parMinuta("NotaFiscal", Edit_Numero->text().trimmed()), parMinuta("MinutaGerada", QStringLiteral("NAO")),
+                              parMinuta("SerieDoConhecimento", QStringLiteral("MINUTA"))}))
         return false;
-    }
     const data::DataPacket achado = g.data();
     g.close();
     if (achado.rows.isEmpty()) {
@@ -293,18 +278,10 @@ bool TForm_TelaDeMinuta::pesquisaMinuta()
     if (!Edit_NumeroExit())
         return false;
     data::ClientDataSet &g = *ClientDataSet_Geral;
-    g.close();
-    g.params().clear();
-    g.setCommandText(sqlTela(MinutaAberta));
-    g.setParam(QStringLiteral("FilialLancamento"), shell::Config().Filial.trimmed());
-    g.setParam(QStringLiteral("SerieDoConhecimento"), QStringLiteral("MINUTA"));
-    g.setParam(QStringLiteral("Conhecimento"), Edit_Numero->text().trimmed());
-    try {
-        g.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(g, sqlTela(MinutaAberta),
+                             {parMinuta("FilialLancamento", shell::Config().Filial.trimmed()),
+                              parMinuta("SerieDoConhecimento", QStringLiteral("MINUTA")), parMinuta("Conhecimento", Edit_Numero->text().trimmed())}))
         return false;
-    }
     if (g.isEmpty()) {
         g.close();
         ClientDataSet_Minuta->close();
@@ -317,23 +294,10 @@ bool TForm_TelaDeMinuta::pesquisaMinuta()
     const QString filial = g.fieldByName(QStringLiteral("FilialLancamento"))->asString();
     m_controleDaMinuta = g.fieldByName(QStringLiteral("Controle"))->asString().trimmed();
     g.close();
-    data::ClientDataSet &l = *ClientDataSet_Minuta;
-    l.close();
-    l.params().clear();
-    l.setCommandText(sqlTela(NotasDaMinuta));
-    l.setParam(QStringLiteral("FilialLancamento"), filial.trimmed());
-    l.setParam(QStringLiteral("Controle"), m_controleDaMinuta);
-    g.setCommandText(QString::fromUtf8(ObservacoesDaMinuta));
-    g.params().clear();
-    g.setParam(QStringLiteral("FilialLancamento"), filial.trimmed());
-    g.setParam(QStringLiteral("Controle"), m_controleDaMinuta);
-    try {
-        l.open();
-        g.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    const QList<data::Param> chave{parMinuta("FilialLancamento", filial.trimmed()), parMinuta("Controle", m_controleDaMinuta)};
+    if (!shell::AbreConsulta(*ClientDataSet_Minuta, sqlTela(NotasDaMinuta), chave) ||
+        !shell::AbreConsulta(g, QString::fromUtf8(ObservacoesDaMinuta), chave))
         return false;
-    }
     QLineEdit *obs[] = {Edit_Obs1, Edit_Obs2, Edit_Obs3};
     g.first();
     for (QLineEdit *o : obs) {
@@ -373,16 +337,8 @@ bool TForm_TelaDeMinuta::PesquisaDestinatario()
     }
     Edit_NumeroDaLoja->setText(loja);
     data::ClientDataSet &g = *ClientDataSet_Geral;
-    g.close();
-    g.params().clear();
-    g.setCommandText(QString::fromUtf8(DestinatarioPorLoja));
-    g.setParam(QStringLiteral("NumeroDaLoja"), loja);
-    try {
-        g.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(g, QString::fromUtf8(DestinatarioPorLoja), {parMinuta("NumeroDaLoja", loja)}))
         return false;
-    }
     if (g.isEmpty()) {
         g.close();
         ui::showMessage(QStringLiteral("Destinatário não Localizado!"));
@@ -474,16 +430,8 @@ void TForm_TelaDeMinuta::geraConhecimento()
         return;
     }
     data::ClientDataSet &g = *ClientDataSet_Geral;
-    g.close();
-    g.params().clear();
-    g.setCommandText(QString::fromUtf8(CtrcDaMinutaNaTela));
-    g.setParam(QStringLiteral("Minuta"), numero);
-    try {
-        g.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(g, QString::fromUtf8(CtrcDaMinutaNaTela), {parMinuta("Minuta", numero)}))
         return;
-    }
     if (!g.isEmpty()) {
         const QString data = g.fieldByName(QStringLiteral("DataDeCadastro"))->asDateTime().toString(QStringLiteral("dd/MM/yyyy"));
         const QString cnh = g.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();

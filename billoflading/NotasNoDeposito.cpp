@@ -9,6 +9,7 @@
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 
 #include <QDateEdit>
@@ -208,16 +209,10 @@ void TForm_RelatorioDeNotasNoDepositoMinuta::EscolheCliente(const QString &cnpj)
     data::ClientDataSet c;
     c.setRemoteServer(m_licenca);
     c.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    c.setCommandText(QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From CLIENTE "
-                                    "where Cnpj=:Cnpj"));
-    c.setParam(QStringLiteral("Cnpj"), cnpj.left(20));
-    try {
-        c.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (c.isEmpty())
+    if (!shell::AbreConsulta(c, QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
+                                               "From CLIENTE where Cnpj=:Cnpj"),
+                             {data::Param{QStringLiteral("Cnpj"), cnpj.left(20)}}) ||
+        c.isEmpty())
         return;
     Edit_Cnpj->setText(c.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed());
     Edit_RazaoSocial->setText(c.fieldByName(QStringLiteral("RazaoSocial"))->asString().trimmed());
@@ -227,15 +222,8 @@ bool TForm_RelatorioDeNotasNoDepositoMinuta::Imprimir(const QString &pdf)
 {
     const ConsultaDoDeposito q = consultaDeNotasNoDeposito(Edit_Cnpj->text(), DateTimePicker_Inicio->date(), DateTimePicker_Fim->date());
     data::ClientDataSet &n = *ClientDataSet_Notas;
-    n.close();
-    n.setCommandText(q.sql);
-    n.params() = q.params;
-    try {
-        n.open();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
+    if (!shell::AbreConsulta(n, q.sql, q.params))
         return false;
-    }
     if (n.isEmpty()) {
         n.close();
         ui::showMessage(QStringLiteral("Não há notas no depósito para o cliente/período informado"));

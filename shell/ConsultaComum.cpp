@@ -126,7 +126,10 @@ QTableView *CriaGradeConsulta(QWidget *parent, data::ClientDataSet *ds, const QL
     return grade;
 }
 
-bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera)
+namespace {
+
+// Opens under the wait window; false when the server refused (message shown, left closed).
+bool abreMostrandoErro(data::ClientDataSet &ds, const QString &textoDeEspera)
 {
     ds.close();
     const bool espera = !textoDeEspera.isEmpty();
@@ -147,7 +150,22 @@ bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera)
     }
     if (espera)
         FechaProcessa();
-    return !ds.isEmpty();
+    return true;
+}
+
+} // namespace
+
+bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera)
+{
+    return abreMostrandoErro(ds, textoDeEspera) && !ds.isEmpty();
+}
+
+bool AbreConsulta(data::ClientDataSet &ds, const QString &sql, const QList<data::Param> &params, const QString &textoDeEspera)
+{
+    ds.close();
+    ds.setCommandText(sql);
+    ds.params() = params;
+    return abreMostrandoErro(ds, textoDeEspera);
 }
 
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima)

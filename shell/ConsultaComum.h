@@ -3,6 +3,7 @@
 // patterns built from typed text, the read-only result grid and the screen registration.
 
 #include "platform/data/DataSetModel.h"
+#include "platform/data/Provider.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,10 @@ QTableView *CriaGradeConsulta(QWidget *parent, data::ClientDataSet *ds, const QL
 // Opens `ds` under the wait window; a server error is shown and leaves it closed. True when
 // rows came back.
 bool AbreComEspera(data::ClientDataSet &ds, const QString &textoDeEspera);
+// The same after giving `ds` the statement and its parameters; true when it opened (with rows
+// or none), so the caller tells "nothing found" from a failure already shown.
+bool AbreConsulta(data::ClientDataSet &ds, const QString &sql, const QList<data::Param> &params,
+                  const QString &textoDeEspera = QString());
 
 // The "OK" / "Cancelar" row of the look-up dialogs, right-aligned: OK accepts (disabled until a
 // search finds rows), Cancelar rejects.
