@@ -200,4 +200,8 @@ inline constexpr auto VendedorNaFilialDoCliente =
     "where C.Cnpj=:Cnpj Order By CV.Vendedor";
 inline constexpr const char *DasFormasDeCliente[] = {MedidasDaCubagem, VendedorNaFilialDoCliente};
 
+// The minutas: a party's contacts of one kind (0056 takes the first row).
+inline constexpr auto ContatosPorTipo = "Select Nome,Contato from ClienteContato where TipoDeContato=:TipoDeContato and Cnpj=:Cnpj";
+inline constexpr const char *DasMinutas[] = {ContatosPorTipo, NotasDaTabela, CtrcCubagem};
+
 } // namespace cv::billoflading::printouts::consulta

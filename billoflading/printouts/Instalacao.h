@@ -71,4 +71,25 @@ inline bool vendedorNoConhecimento0050(const QString &nomeFantasia) { return det
 // Layout 0064 prints the payer's seller code, which moves its tail down one line.
 inline bool vendedorNoConhecimento0064(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
 
+// Minuta 0062: the graphic printer model at VRK TRANSPORTES, two copies at CALVENTO (names
+// trimmed). Its line 3 at VRK TRANSPORTES depends on the branch: "01" the company name in bold,
+// "02" the firm's legal-name line, any other branch nothing; elsewhere always the company name.
+inline bool graficoNaMinuta0062(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"VRK TRANSPORTES"}); }
+inline bool duasViasDaMinuta0062(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"CALVENTO"}); }
+inline bool razaoSocialNaMinuta0062(const QString &nomeFantasia, const QString &filial)
+{
+    return !graficoNaMinuta0062(nomeFantasia) || filial.trimmed() == QLatin1String("01");
+}
+inline bool linhaFixaNaMinuta0062(const QString &nomeFantasia, const QString &filial)
+{
+    return graficoNaMinuta0062(nomeFantasia) && filial.trimmed() == QLatin1String("02");
+}
+// That legal-name line is the customer's own, so it is a setting of the installation (empty
+// until set).
+inline QString &linhaFixaDaMinuta0062()
+{
+    static QString t;
+    return t;
+}
+
 } // namespace cv::billoflading::printouts::instalacao

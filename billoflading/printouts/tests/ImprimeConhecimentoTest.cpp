@@ -149,7 +149,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
                                   "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
                                   "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050",
-                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067"};
+                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067",
+                                  "0026", "0034", "0056", "0062"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -511,4 +512,60 @@ TEST_F(ImprimeConhecimentoTest, theFormsFrom0057ReadMinutaPaymentVehiclesSellerA
     EXPECT_EQ(g66.value(12).mid(17, 13), "(19)3333-1111");
     EXPECT_EQ(g66.value(12).mid(91, 13), "(41)3222-2222");
     EXPECT_EQ(g66.value(22).mid(91, 13), "FRETE A VISTA");
+}
+
+// The minutas: 0026, 0034 and 0062 open in the preview (recorded here), 0056 prints straight
+// away; 0026 and 0034 read the notes again from the server's invoice table, 0056 sums the
+// cubage over all rows and finds the sender's business phone.
+TEST_F(ImprimeConhecimentoTest, theMinutasPreviewOrPrintWithTheServersNotesCubageAndContacts)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='11.111.111/0001-11', Especie='CAIXAS' Where Controle='000000000001'");
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=3, Peso=10.5, ValorDaNota=1000 where Controle='000000000001' and NotaFiscal='000101'");
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=4, Peso=2, ValorDaNota=500.5 where Controle='000000000001' and NotaFiscal='000102'");
+    for (const auto &[ordem, altura, largura, comprimento] : {std::tuple{"001", 1.5, 0.5, 2.0}, std::tuple{"002", 1.0, 0.25, 3.0}})
+        c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+                "Values ('01', '000000000001', :O, :A, :L, :C, 1, 1)",
+                {{"O", ordem}, {"A", altura}, {"L", largura}, {"C", comprimento}});
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) Values ('11.111.111/0001-11', 'TELEFONE COMERCIAL', "
+            "'(19)3333-1111', 'JOAO')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) Values ('11.111.111/0001-11', 'E-MAIL', 'a@b.c', 'MARIA')");
+
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    const QStringList codigos{"0026", "0034", "0056", "0062"};
+    for (const QString &codigo : codigos) {
+        const R r = ImprimeConhecimento("01", "000000000001", codigo, 100);
+        EXPECT_EQ(r.situacao, R::Impresso) << codigo.toStdString() << ": " << r.mensagem.toStdString();
+    }
+    // the second bill has no cubage: 0056 prints no totals for it
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000002", "0056", 100).situacao, R::Impresso);
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(saidas.size(), 5);
+    for (int i = 0; i < codigos.size(); ++i) {
+        SCOPED_TRACE(codigos[i].toStdString());
+        EXPECT_EQ(saidas[i].settings.preview.enabled, codigos[i] != u"0056");
+        EXPECT_EQ(saidas[i].settings.title, (codigos[i] == u"0056" ? "CTRC NR: " : "MINUTA NR: ") + QStringLiteral("000111      "));
+    }
+    const auto grade = [&](int i) { return print::textGrid(saidas[i].pages.first(), saidas[i].settings); };
+    const QStringList g26 = grade(0), g34 = grade(1), g56 = grade(2), g62 = grade(3), g56b = grade(4);
+    EXPECT_EQ(g26.value(25).mid(0, 6), "000101");
+    EXPECT_EQ(g26.value(28).mid(20, 7), "      7");
+    EXPECT_EQ(g26.value(28).mid(37, 11), "     12,500");
+    EXPECT_EQ(g26.value(28).mid(65, 10), "  1.500,50");
+    EXPECT_EQ(g26.value(31).left(15), "PRIMEIRA DO UM");
+    EXPECT_EQ(g34.value(21).mid(37, 6), "     7");
+    EXPECT_EQ(g34.value(23).left(6), "000101");
+    EXPECT_EQ(g34.value(24).left(6), "000102");
+    // sums over both rows: length 5, width 0,75, height 2,5
+    EXPECT_EQ(g56.value(23).mid(29), "5         0,75      2,5");
+    EXPECT_EQ(g56.value(19).left(4), "JOAO");
+    EXPECT_EQ(g56.value(13).mid(16, 13), "(19)3333-1111");
+    EXPECT_EQ(g56b.value(23), "         10");
+    EXPECT_EQ(g62.value(24).mid(81, 6), "000101");
 }
