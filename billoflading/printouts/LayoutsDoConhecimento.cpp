@@ -1,6 +1,7 @@
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
+#include "billoflading/printouts/MinutaCtrc01.h"
 #include "billoflading/printouts/MinutasDeTexto.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
@@ -69,6 +70,8 @@ const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo)
 LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo)
 {
     if (LayoutDeConhecimento minuta = layoutDeMinutaDeTexto(codigo))
+        return minuta;
+    if (LayoutDeConhecimento minuta = layoutDeMinutaDePagina(codigo))
         return minuta;
     if (const auto f = tabelasDeTexto().value(codigo))
         return leConsultasGerais(codigo) ? layoutDeTextoComConsultas(f) : layoutDeTexto(f);
