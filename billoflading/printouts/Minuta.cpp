@@ -127,16 +127,14 @@ Band bandaDa0051()
     it << notas;
     const FontSpec lista = fonteDa0051(9);
     it << ReportItem::line(QRectF(0, 150, largura, 0));
-    const QList<std::tuple<double, double, const char *>> marcas{
-        {2, 152, "Divisor de Talheres  OK"}, {52, 152, "Puxadores  OK"}, {92, 152, "Portas de Vidro        OK"},
-        {142, 152, "Local de Entrega      OK"}, {2, 158, "Quantidade"}, {52, 158, "Volumes Avariados   SIM"},
-        {102, 158, "NÃO"},
+    // each text and the square ticked by hand just after it
+    const QList<std::tuple<double, double, const char *, double>> marcas{
+        {2, 152, "Divisor de Talheres  OK", 37}, {52, 152, "Puxadores  OK", 77}, {92, 152, "Portas de Vidro        OK", 127},
+        {142, 152, "Local de Entrega      OK", 178}, {2, 158, "Quantidade", 20}, {52, 158, "Volumes Avariados   SIM", 89},
+        {102, 158, "NÃO", 110},
     };
-    for (const auto &[x, y, texto] : marcas) {
-        const QString t = QString::fromUtf8(texto);
-        const double w = t.size() * 1.75;
-        it << rotuloDa0051(QString(), x, y, w + 2, t, lista) << quadradoDa0051(x + w + 2, y);
-    }
+    for (const auto &[x, y, texto, quadrado] : marcas)
+        it << rotuloDa0051(QString(), x, y, quadrado - x, QString::fromUtf8(texto), lista) << quadradoDa0051(quadrado, y);
     it << rotuloDa0051(QString(), 2, 164, 190, QStringLiteral("QUAL? ") + QString(58, u'_'), lista)
        << rotuloDa0051(QString(), 2, 170, 190, QString::fromUtf8("OBSERVAÇÃO ") + QString(89, u'_'), lista);
 
