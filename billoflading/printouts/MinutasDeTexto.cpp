@@ -179,7 +179,7 @@ const TextLayout &layout0034()
             cell(22, 1, "              | A Baixo       |            |             |                 "),
             cell(23, 1, RegraDaMinuta),
             cell(22, 1, first(14, fld("Especie"))),
-            custom(QStringLiteral("notasERecibDa0034"), [](LayoutContext &c) {
+            custom(QStringLiteral("notasEReciboDa0034"), [](LayoutContext &c) {
                 // the totals go above the list, so they are summed before it is printed
                 const TotaisDaMinuta t = somaNotasDaMinuta(c);
                 c.job.print(22, 38, print::maskedNumber(QStringLiteral("#####0"), double(t.volumes)));
