@@ -200,4 +200,21 @@ inline constexpr auto VendedorNaFilialDoCliente =
     "where C.Cnpj=:Cnpj Order By CV.Vendedor";
 inline constexpr const char *DasFormasDeCliente[] = {MedidasDaCubagem, VendedorNaFilialDoCliente};
 
+// The minutas: a party's contacts of one kind (0056 takes the first row).
+inline constexpr auto ContatosPorTipo = "Select Nome,Contato from ClienteContato where TipoDeContato=:TipoDeContato and Cnpj=:Cnpj";
+// The page-report minutas: the recipient's address complement; a client's contacts other than
+// the three kinds given (its telephones, in the server's order); a note's purchase order and
+// order; the driver of a plate.
+inline constexpr auto ComplementoDoCliente = "Select ComplementoEndereco from Cliente where Cnpj=:Cnpj";
+inline constexpr auto ContatosMenosTipos =
+    "Select Contato from ClienteContato where TipoDeContato<>:TipoDeContato1 and TipoDeContato<>:TipoDeContato2 "
+    "and TipoDeContato<>:TipoDeContato3 and Cnpj=:Cnpj";
+inline constexpr auto PedidoDaNota =
+    "Select OrdemDeCompraAlternativo,PedidoDeCompra from ConhecimentoNotaFiscal where FilialLancamento=:FilialLancamento "
+    "and Controle=:Controle and NotaFiscal=:NotaFiscal";
+inline constexpr auto MotoristaDaPlaca =
+    "Select M.Nome from Veiculo V left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) where V.Placa=:Placa";
+inline constexpr const char *DasMinutas[] = {ContatosPorTipo, NotasDaTabela, CtrcCubagem, ComplementoDoCliente,
+                                             ContatosMenosTipos, PedidoDaNota, MotoristaDaPlaca};
+
 } // namespace cv::billoflading::printouts::consulta

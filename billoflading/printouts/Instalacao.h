@@ -3,7 +3,9 @@
 // installation's name (and a branch) on its own. The dispatcher's rules compare both trimmed,
 // exactly and case-sensitively; layouts add theirs here.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace cv::billoflading::printouts::instalacao {
@@ -70,5 +72,88 @@ inline QString &telefoneDoConhecimento0048()
 inline bool vendedorNoConhecimento0050(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
 // Layout 0064 prints the payer's seller code, which moves its tail down one line.
 inline bool vendedorNoConhecimento0064(const QString &nomeFantasia, const QString &) { return detalhe::chamaSeImp(nomeFantasia, {"QUENDORA"}); }
+
+// Minuta 0062: the graphic printer model at VRK TRANSPORTES, two copies at CALVENTO (names
+// trimmed). Its line 3 at VRK TRANSPORTES depends on the branch: "01" the company name in bold,
+// "02" the firm's legal-name line, any other branch nothing; elsewhere always the company name.
+inline bool graficoNaMinuta0062(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"VRK TRANSPORTES"}); }
+inline bool duasViasDaMinuta0062(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"CALVENTO"}); }
+inline bool razaoSocialNaMinuta0062(const QString &nomeFantasia, const QString &filial)
+{
+    return !graficoNaMinuta0062(nomeFantasia) || filial.trimmed() == QLatin1String("01");
+}
+inline bool linhaFixaNaMinuta0062(const QString &nomeFantasia, const QString &filial)
+{
+    return graficoNaMinuta0062(nomeFantasia) && filial.trimmed() == QLatin1String("02");
+}
+// That legal-name line is the customer's own, so it is a setting of the installation (empty
+// until set).
+inline QString &linhaFixaDaMinuta0062()
+{
+    static QString t;
+    return t;
+}
+
+// The logos of the minuta page reports: the installation's name (trimmed, exact) and the
+// picture of TForm_LogoDeCliente ("QRImage_" + the short name).
+struct LogoDaMinuta {
+    const char *nomeFantasia;
+    const char *imagem;
+};
+inline const QList<LogoDaMinuta> &logosDaMinuta0051()
+{
+    static const QList<LogoDaMinuta> t{
+        {"CABRUNEL", "Cabrunel"}, {"VRK TRANSPORTES", "Vrk"}, {"VARSEL", "Varsel"}, {"KHB", "Khb"}, {"STEVIRA", "Stevira"},
+        {"UZMA MATRIZ SP", "Uzma"}, {"KELBUTO", "Kelbuto"}, {"LONVERDE", "Lonverde"}, {"ZANQUESA", "Zanquesa"},
+        {"RODOVIARIO KDW", "KDW"}, {"PRUVANEL", "Pruvanel"}, {"VANTOREL", "Vantorel"}, {"QUENDORA", "Quendora"},
+        {"TAVRIX", "Tavrix"}, {"GESTROVA", "Gestrova"}, {"QUORTENIX", "Quortenix"}, {"PELVENCO", "Pelvenco"},
+    };
+    return t;
+}
+// The short name of 0051's logo; empty for an installation outside the table.
+inline QString logoDaMinuta0051(const QString &nomeFantasia)
+{
+    for (const LogoDaMinuta &l : logosDaMinuta0051())
+        if (detalhe::chamaSeImp(nomeFantasia, {l.nomeFantasia}))
+            return QLatin1String(l.imagem);
+    return {};
+}
+// Minuta 0051 at PELVENCO: the heading's contact label starts with the telephone and carries a
+// second one instead of the e-mail. That number is the firm's own, so the text that follows the
+// telephone is a setting of the installation (empty until set).
+inline bool foneSemEmailNaMinuta0051(const QString &nomeFantasia) { return detalhe::chamaSeImp(nomeFantasia, {"PELVENCO"}); }
+inline QString &segundoTelefoneDaMinuta0051()
+{
+    static QString t;
+    return t;
+}
+// 0063's logos: the same kind of table, with ZUNVEK TRANSPORTES on its branches "01" and "02"
+// only (branch trimmed). Every row is tested; the pictures of all rows that match, in order.
+inline const QList<LogoDaMinuta> &logosDaMinuta0063()
+{
+    static const QList<LogoDaMinuta> t{
+        {"ZUNVEK TRANSPORTES", "ZunvekTransportes"}, {"CABRUNEL", "Cabrunel"}, {"VRK TRANSPORTES", "Vrk"}, {"VARSEL", "Varsel"},
+        {"KHB", "Khb"}, {"STEVIRA", "Stevira"}, {"UZMA MATRIZ SP", "Uzma"}, {"KELBUTO", "Kelbuto"}, {"LONVERDE", "Lonverde"},
+        {"ZANQUESA", "Zanquesa"}, {"RODOVIARIO KDW", "KDW"}, {"PRUVANEL", "Pruvanel"}, {"VANTOREL", "Vantorel"},
+        {"QUENDORA", "Quendora"}, {"TAVRIX", "Tavrix"}, {"GESTROVA", "Gestrova"}, {"KZW TRANSPORTES", "ZUO"},
+        {"QUORTENIX", "Quortenix"}, {"TESKAVO", "Teskavo"}, {"JLM", "JLM"}, {"DOVELMARINO", "Dovelmarino"},
+        {"QOV", "QovTransportes"}, {"SABRELO CARGAS", "SabreloCargas"}, {"WUP", "WUP"}, {"DRULMEC", "Drulmec"},
+        {"ULMAREGIO", "Ulmaregio"}, {"FIMBROT", "Fimbrot"}, {"FRONDILEX", "Frondilex"}, {"ZNQ", "ZNQ"},
+    };
+    return t;
+}
+inline QStringList logosDaMinuta0063(const QString &nomeFantasia, const QString &filial)
+{
+    QStringList out;
+    for (const LogoDaMinuta &l : logosDaMinuta0063()) {
+        if (!detalhe::chamaSeImp(nomeFantasia, {l.nomeFantasia}))
+            continue;
+        if (QLatin1String(l.nomeFantasia) == QLatin1String("ZUNVEK TRANSPORTES") && filial.trimmed() != QLatin1String("01")
+            && filial.trimmed() != QLatin1String("02"))
+            continue;
+        out << QLatin1String(l.imagem);
+    }
+    return out;
+}
 
 } // namespace cv::billoflading::printouts::instalacao

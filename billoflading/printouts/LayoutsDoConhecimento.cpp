@@ -1,6 +1,8 @@
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
+#include "billoflading/printouts/MinutaCtrc01.h"
+#include "billoflading/printouts/MinutasDeTexto.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
 #include <QHash>
@@ -44,6 +46,8 @@ const QHash<QString, const print::layout::TextLayout &(*)()> &tabelasDeTexto()
         {QStringLiteral("0064"), layout0064},
         {QStringLiteral("0066"), layout0066},
         {QStringLiteral("0067"), layout0067},
+        {QStringLiteral("0026"), layout0026}, {QStringLiteral("0034"), layout0034}, {QStringLiteral("0056"), layout0056},
+        {QStringLiteral("0062"), layout0062},
     };
     return tabelas;
 }
@@ -65,6 +69,10 @@ const print::layout::TextLayout *tabelaDoConhecimento(const QString &codigo)
 
 LayoutDeConhecimento layoutDoConhecimentoConstruido(const QString &codigo)
 {
+    if (LayoutDeConhecimento minuta = layoutDeMinutaDeTexto(codigo))
+        return minuta;
+    if (LayoutDeConhecimento minuta = layoutDeMinutaDePagina(codigo))
+        return minuta;
     if (const auto f = tabelasDeTexto().value(codigo))
         return leConsultasGerais(codigo) ? layoutDeTextoComConsultas(f) : layoutDeTexto(f);
     return {};

@@ -4,16 +4,23 @@
 #include "billoflading/printouts/Cnh.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
+#include "billoflading/printouts/MinutaCtrc01.h"
 #include "billoflading/printouts/server/ImpressaoDeConhecimentoServidor.h"
 
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -149,7 +156,8 @@ TEST_F(ImprimeConhecimentoTest, theTableHasEveryCodeInItsOrderAndOnlyBuiltLayout
                                   "0036", "0037", "0038", "0039", "0040", "0041", "1000", "1001", "0042", "0043",
                                   "0002", "0003", "0004", "0005", "0007", "0008", "0011", "0012",
                                   "0052", "0053", "0054", "0044", "0045", "0046", "0047", "0048", "0049", "0050",
-                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067"};
+                                  "0055", "0057", "0058", "0059", "0060", "0061", "0064", "0066", "0067",
+                                  "0026", "0034", "0056", "0062", "0051", "0063"};
     for (const QString &codigo : codigos) {
         if (construidos.contains(codigo))
             continue;
@@ -511,4 +519,201 @@ TEST_F(ImprimeConhecimentoTest, theFormsFrom0057ReadMinutaPaymentVehiclesSellerA
     EXPECT_EQ(g66.value(12).mid(17, 13), "(19)3333-1111");
     EXPECT_EQ(g66.value(12).mid(91, 13), "(41)3222-2222");
     EXPECT_EQ(g66.value(22).mid(91, 13), "FRETE A VISTA");
+}
+
+// The minutas: 0026, 0034 and 0062 open in the preview (recorded here), 0056 prints straight
+// away; 0026 and 0034 read the notes again from the server's invoice table, 0056 sums the
+// cubage over all rows and finds the sender's business phone.
+TEST_F(ImprimeConhecimentoTest, theMinutasPreviewOrPrintWithTheServersNotesCubageAndContacts)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='11.111.111/0001-11', Especie='CAIXAS' Where Controle='000000000001'");
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=3, Peso=10.5, ValorDaNota=1000 where Controle='000000000001' and NotaFiscal='000101'");
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=4, Peso=2, ValorDaNota=500.5 where Controle='000000000001' and NotaFiscal='000102'");
+    for (const auto &[ordem, altura, largura, comprimento] : {std::tuple{"001", 1.5, 0.5, 2.0}, std::tuple{"002", 1.0, 0.25, 3.0}})
+        c->exec("Insert Into ConhecimentoCubagem (FilialLancamento, Controle, Ordem, Altura, Largura, Comprimento, Quantidade, MetragemCubica) "
+                "Values ('01', '000000000001', :O, :A, :L, :C, 1, 1)",
+                {{"O", ordem}, {"A", altura}, {"L", largura}, {"C", comprimento}});
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) Values ('11.111.111/0001-11', 'TELEFONE COMERCIAL', "
+            "'(19)3333-1111', 'JOAO')");
+    c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) Values ('11.111.111/0001-11', 'E-MAIL', 'a@b.c', 'MARIA')");
+
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        saidas << d;
+        return true;
+    });
+    const QStringList codigos{"0026", "0034", "0056", "0062"};
+    for (const QString &codigo : codigos) {
+        const R r = ImprimeConhecimento("01", "000000000001", codigo, 100);
+        EXPECT_EQ(r.situacao, R::Impresso) << codigo.toStdString() << ": " << r.mensagem.toStdString();
+    }
+    // the second bill has no cubage: 0056 prints no totals for it
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000002", "0056", 100).situacao, R::Impresso);
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(saidas.size(), 5);
+    for (int i = 0; i < codigos.size(); ++i) {
+        SCOPED_TRACE(codigos[i].toStdString());
+        EXPECT_EQ(saidas[i].settings.preview.enabled, codigos[i] != u"0056");
+        EXPECT_EQ(saidas[i].settings.title, (codigos[i] == u"0056" ? "CTRC NR: " : "MINUTA NR: ") + QStringLiteral("000111      "));
+    }
+    const auto grade = [&](int i) { return print::textGrid(saidas[i].pages.first(), saidas[i].settings); };
+    const QStringList g26 = grade(0), g34 = grade(1), g56 = grade(2), g62 = grade(3), g56b = grade(4);
+    EXPECT_EQ(g26.value(25).mid(0, 6), "000101");
+    EXPECT_EQ(g26.value(28).mid(20, 7), "      7");
+    EXPECT_EQ(g26.value(28).mid(37, 11), "     12,500");
+    EXPECT_EQ(g26.value(28).mid(65, 10), "  1.500,50");
+    EXPECT_EQ(g26.value(31).left(15), "PRIMEIRA DO UM");
+    EXPECT_EQ(g34.value(21).mid(37, 6), "     7");
+    EXPECT_EQ(g34.value(23).left(6), "000101");
+    EXPECT_EQ(g34.value(24).left(6), "000102");
+    // sums over both rows: length 5, width 0,75, height 2,5
+    EXPECT_EQ(g56.value(23).mid(29), "5         0,75      2,5");
+    EXPECT_EQ(g56.value(19).left(4), "JOAO");
+    EXPECT_EQ(g56.value(13).mid(16, 13), "(19)3333-1111");
+    EXPECT_EQ(g56b.value(23), "         10");
+    EXPECT_EQ(g62.value(24).mid(81, 6), "000101");
+}
+
+namespace {
+
+// Page reports the dispatcher showed or printed, caught instead of the preview and the printer.
+struct PaginasDaMinuta {
+    PaginasDaMinuta()
+    {
+        previewAntes = print::setPagePreviewHook([this](const print::PageDocument &d) { vistas << d; });
+        impressoraAntes = print::setPagePrintHook([this](const print::PageDocument &d, const QString &) {
+            impressas << d;
+            return impressoraResponde;
+        });
+    }
+    ~PaginasDaMinuta()
+    {
+        print::setPagePreviewHook(previewAntes);
+        print::setPagePrintHook(impressoraAntes);
+    }
+    QList<print::PageDocument> vistas, impressas;
+    bool impressoraResponde = true;
+    print::PagePreviewHook previewAntes;
+    print::PagePrintHook impressoraAntes;
+};
+
+QString textoDaMinuta(const print::PageDocument &d, const char *nome)
+{
+    const print::PageItem *i = d.pages.isEmpty() ? nullptr : d.pages.first().find(QLatin1String(nome));
+    return i ? i->text : QStringLiteral("<none>");
+}
+
+QString textoDoPdf(const print::PageDocument &d)
+{
+    QTemporaryDir dir;
+    const QString pdf = print::exportPdf(d, dir.filePath(QStringLiteral("minuta.pdf")));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// 0051 through the dispatcher: the recipient's telephones from the server without its e-mail,
+// the notes' orders, and a second minuta that carries nothing of the first.
+TEST_F(ImprimeConhecimentoTest, minuta0051PreviewsEachBillOnItsOwnWithTheServersData)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    auto c = f.connection();
+    c->exec("Update CONHECIMENTO Set CnpjRemetente='11.111.111/0001-11', CnpjDestinatario='22.222.222/0001-22' "
+            "Where Controle='000000000001'");
+    c->exec("Insert Into CLIENTE (Cnpj, Filial, RazaoSocial, ComplementoEndereco) Values ('22.222.222/0001-22', '01', 'DESTINO SA', "
+            "'BLOCO B')");
+    for (const auto &[tipo, contato] : {std::pair{"TELEFONE COMERCIAL", "(41)1111-1111"}, std::pair{"E-MAIL", "destino@example.com"},
+                                        std::pair{"TELEFONE CELULAR", "(41)99999-0000"}, std::pair{"SITE", "www.destino.example"},
+                                        std::pair{"TELEFONE DE COLETA", "(41)3333-3333"}})
+        c->exec("Insert Into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Values ('22.222.222/0001-22', :T, :C)",
+                {{"T", tipo}, {"C", contato}});
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=3, Peso=10.5, OrdemDeCompraAlternativo='OC-9', PedidoDeCompra='P-1' "
+            "where Controle='000000000001' and NotaFiscal='000101'");
+    c->exec("Update ConhecimentoNotaFiscal Set Volumes=4, Peso=2 where Controle='000000000001' and NotaFiscal='000102'");
+
+    PaginasDaMinuta paginas;
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000001", "0051", 100).situacao, R::Impresso);
+    EXPECT_EQ(ImprimeConhecimento("01", "000000000002", "0051", 100).situacao, R::Impresso);
+    ASSERT_EQ(paginas.vistas.size(), 2);
+    EXPECT_TRUE(paginas.impressas.isEmpty());
+    const print::PageDocument &um = paginas.vistas[0], &dois = paginas.vistas[1];
+    const QStringList fones{textoDaMinuta(um, "QRLabel_Fone1"), textoDaMinuta(um, "QRLabel_Fone2")};
+    for (const QString &fone : fones)
+        EXPECT_TRUE(fone.startsWith("(41)")) << fone.toStdString();
+    EXPECT_NE(fones[0], fones[1]);
+    EXPECT_EQ(textoDaMinuta(um, "QRLabel_FoneRemetente"), "");
+    EXPECT_EQ(textoDaMinuta(um, "QRLabel_Complemento"), "BLOCO B                       ");
+    const QString notas = textoDaMinuta(um, "Notas");
+    EXPECT_TRUE(notas.contains("000101            3    OC-9                 P-1               10,5")) << notas.toStdString();
+    EXPECT_TRUE(notas.endsWith(QString(9, u' ') + "         7" + QString(25, u' ') + QString(18, u' ') + "12,5"));
+    EXPECT_EQ(textoDaMinuta(um, "QRMemo_Obs"), "PRIMEIRA DO UM");
+    // the second bill: its own note and observation only, and its recipient has no telephones
+    const QString notasDoDois = textoDaMinuta(dois, "Notas");
+    EXPECT_TRUE(notasDoDois.contains("000201"));
+    EXPECT_FALSE(notasDoDois.contains("000101"));
+    EXPECT_EQ(notasDoDois.count(u'\n'), 4);
+    EXPECT_EQ(textoDaMinuta(dois, "QRMemo_Obs"), "SEGUNDA DO DOIS");
+    EXPECT_EQ(textoDaMinuta(dois, "QRLabel_Fone1"), "");
+    EXPECT_EQ(textoDaMinuta(dois, "QRLabel_Complemento"), "");
+
+    const QString pdf = textoDoPdf(um);
+    EXPECT_TRUE(pdf.contains("MINUTA DE ENTREGA")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("000111"));
+}
+
+// 0063 through the dispatcher: printed at most installations, previewed at ZNQ; the driver from
+// the server; a holder released between two calls is read anew.
+TEST_F(ImprimeConhecimentoTest, minuta0063PrintsOrPreviewsWithTheDriverAndTheHolderOfTheMoment)
+{
+    for (const auto &[codigo, layout] : anteriores)
+        defineLayoutDeConhecimento(codigo, layout);
+    LiberaForm_MinutaCtrc01();
+    auto c = f.connection();
+    c->exec("Insert Into MotoristaProprietario (CnpjCpf, Nome) Values ('456', 'JOSE MOTORISTA')");
+    c->exec("Insert Into Veiculo (Placa, Motorista) Values ('ABC1D23', '456')");
+    c->exec("Insert Into Veiculo (Placa) Values ('SEM0M00')");
+    c->exec("Update CONHECIMENTO Set PlacaDoVeiculo='ABC1D23', FretePorNotaFiscal=1.25, FreteTaxas=2, FreteOutros=3.5 "
+            "Where Controle='000000000001'");
+    c->exec("Update CONHECIMENTO Set PlacaDoVeiculo='SEM0M00' Where Controle='000000000002'");
+
+    PaginasDaMinuta paginas;
+    const R impresso = ImprimeConhecimento("01", "000000000001", "0063", 100);
+    LiberaForm_Cnh();   // the minuta's form lives on; the next holder is a new one
+    shell::Config().NomeFantasia = "ZNQ";
+    const R visto = ImprimeConhecimento("01", "000000000002", "0063", 100);
+    c->exec("Update CONHECIMENTO Set PlacaDoVeiculo='XXX9X99' Where Controle='000000000002'");
+    const R semPlaca = ImprimeConhecimento("01", "000000000002", "0063", 100);
+    paginas.impressoraResponde = false;
+    shell::Config().NomeFantasia = "DEMONSTRACAO";
+    const R falhou = ImprimeConhecimento("01", "000000000001", "0063", 100);
+
+    EXPECT_EQ(impresso.situacao, R::Impresso) << impresso.mensagem.toStdString();
+    EXPECT_EQ(visto.situacao, R::Impresso);
+    EXPECT_EQ(semPlaca.situacao, R::Impresso);
+    EXPECT_EQ(falhou.situacao, R::Falhou);
+    ASSERT_EQ(paginas.impressas.size(), 2);
+    ASSERT_EQ(paginas.vistas.size(), 2);
+    const print::PageDocument &um = paginas.impressas[0], &dois = paginas.vistas[0];
+    EXPECT_EQ(um.setup.title, "Minuta_000111");
+    EXPECT_EQ(textoDaMinuta(um, "QRLabel33"), "JOSE MOTORISTA");
+    EXPECT_EQ(textoDaMinuta(um, "QRDBText24"), " 6,75");
+    EXPECT_EQ(textoDaMinuta(um, "QRDBText_FreteTotal"), "100,00");
+    EXPECT_EQ(textoDaMinuta(um, "NotaFiscal"), "000101      ");   // as stored
+    EXPECT_EQ(textoDaMinuta(um, "QRMemo_Obs"), "PRIMEIRA DO UM");
+    EXPECT_EQ(dois.setup.title, "Minuta_000222");
+    EXPECT_EQ(textoDaMinuta(dois, "QRMemo_Obs"), "SEGUNDA DO DOIS");
+    EXPECT_EQ(textoDaMinuta(dois, "QRLabel33"), "");
+    EXPECT_EQ(textoDaMinuta(paginas.vistas[1], "QRLabel33"), "Motorista");
+
+    const QString pdf = textoDoPdf(um);
+    EXPECT_TRUE(pdf.contains("MINUTA DE ENTREGA")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("000111"));
+    LiberaForm_MinutaCtrc01();
 }

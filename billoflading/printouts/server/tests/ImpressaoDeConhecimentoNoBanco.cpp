@@ -291,6 +291,8 @@ TEST_F(ImpressaoDeConhecimentoNoBanco, theContinuousFormStatementsRunOnTheEngine
                                std::end(billoflading::printouts::consulta::DosFormularios));
     textos.append(QList<const char *>(std::begin(billoflading::printouts::consulta::DasFormasDeCliente),
                                       std::end(billoflading::printouts::consulta::DasFormasDeCliente)));
+    textos.append(QList<const char *>(std::begin(billoflading::printouts::consulta::DasMinutas),
+                                      std::end(billoflading::printouts::consulta::DasMinutas)));
     for (const char *texto : textos) {
         const QString sql = QString::fromUtf8(texto);
         data::Params ps;
