@@ -125,6 +125,20 @@ LayoutDeConhecimento defineLayoutDeConhecimento(const QString &codigo, LayoutDeC
     return {};
 }
 
+bool CarregaDadosDeImpressao(TForm_Cnh &form, const QString &FilialLancamento, const QString &Controle)
+{
+    data::ClientDataSet &ds = *form.ClientDataSet_CtrcImpNova;
+    ds.close();
+    ds.setCommandText({});
+    auto *broker = dynamic_cast<remote::ConnectionBroker *>(ds.remoteServer());
+    if (!broker)
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("Sem conexão com o servidor operacional."));
+    QString filial = FilialLancamento, controle = Controle;
+    broker->appServer().call(QStringLiteral("ImpressaoDeCtrcNovo"), {remote::Arg::ref(filial), remote::Arg::ref(controle)});
+    ds.open();
+    return !ds.isEmpty();
+}
+
 ResultadoDaImpressaoDoConhecimento ImprimeConhecimento(const QString &FilialLancamento, const QString &Controle,
                                                        const QString &CodigoDoFormulario, double PercentualDoFrete)
 {
@@ -137,16 +151,7 @@ ResultadoDaImpressaoDoConhecimento ImprimeConhecimento(const QString &FilialLanc
             form.ClientDataSet_IcmsCabrunelCE->close();
             form.ClientDataSet_IcmsCabrunelCE->open();
         }
-        data::ClientDataSet &ds = *form.ClientDataSet_CtrcImpNova;
-        ds.close();
-        ds.setCommandText({});
-        auto *broker = dynamic_cast<remote::ConnectionBroker *>(ds.remoteServer());
-        if (!broker)
-            throw data::RemoteError(QStringLiteral("error"), QStringLiteral("Sem conexão com o servidor operacional."));
-        QString filial = FilialLancamento, controle = Controle;
-        broker->appServer().call(QStringLiteral("ImpressaoDeCtrcNovo"), {remote::Arg::ref(filial), remote::Arg::ref(controle)});
-        ds.open();
-        if (ds.isEmpty()) {
+        if (!CarregaDadosDeImpressao(form, FilialLancamento, Controle)) {
             ui::messageBox(QString::fromUtf8("Controle não Encontrado para Impressão"), {}, ui::MessageButtons::Ok,
                            ui::MessageIcon::Information);
             r.situacao = R::NaoEncontrado;

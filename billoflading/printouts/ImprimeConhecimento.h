@@ -27,6 +27,10 @@ struct ResultadoDaImpressaoDoConhecimento {
     bool imprimiu() const { return situacao == Impresso; }
 };
 
+// Loads a bill's print data into the holder (ImpressaoDeCtrcNovo, then ClientDataSet_CtrcImpNova
+// opened); false when no row came back. Server failures throw.
+bool CarregaDadosDeImpressao(TForm_Cnh &form, const QString &FilialLancamento, const QString &Controle);
+
 // PercentualDoFrete: the share of the freight amounts the layouts that take it print (100 prints
 // them as stored); the others always get 100.
 ResultadoDaImpressaoDoConhecimento ImprimeConhecimento(const QString &FilialLancamento, const QString &Controle,

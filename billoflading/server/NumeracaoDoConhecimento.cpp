@@ -94,6 +94,15 @@ qint64 travaContador(db::Connection &c, const QString &contador, const QString &
 
 QString comZeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
 
+bool numeroUsado(db::Connection &c, const QString &filialOrigem, const QString &serie, qint64 numero)
+{
+    return c.scalar(QStringLiteral("Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and "
+                                   "SerieDoConhecimento=:SerieDoConhecimento and Conhecimento=:Conhecimento"),
+                    {texto("FilialOrigem", filialOrigem.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
+                     texto("Conhecimento", comZeros(numero, 8))})
+               .toLongLong() > 0;
+}
+
 // A typed number as the screen normalises it; 0 when it is none.
 qint64 numeroDigitado(const QString &t, int largura)
 {
@@ -110,7 +119,11 @@ qint64 numeroDigitado(const QString &t, int largura)
 
 QString proximoNumeroDeCnh(db::Connection &c, const QString &filial, const QString &serie)
 {
-    return comZeros(ultimoDado(c, contadorDoNumero(filial, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filial, serie)) + 1, 8);
+    qint64 n = ultimoDado(c, contadorDoNumero(filial, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filial, serie)) + 1;
+    // a number typed at the entry may lie ahead of the counter
+    while (numeroUsado(c, filial, serie, n))
+        ++n;
+    return comZeros(n, 8);
 }
 
 QString proximoSeloFiscal(db::Connection &c, const QString &filial)
@@ -122,14 +135,7 @@ QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, c
 {
     const QString contador = contadorDoNumero(filialOrigem, serie);
     qint64 n = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(filialOrigem, serie)) + 1;
-    const auto usado = [&](qint64 numero) {
-        return c.scalar(QStringLiteral("Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and "
-                                       "SerieDoConhecimento=:SerieDoConhecimento and Conhecimento=:Conhecimento"),
-                        {texto("FilialOrigem", filialOrigem.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
-                         texto("Conhecimento", comZeros(numero, 8))})
-                   .toLongLong() > 0;
-    };
-    while (usado(n))
+    while (numeroUsado(c, filialOrigem, serie, n))
         ++n;
     db::setLastNumber(c, contador, n);
     return comZeros(n, 8);
