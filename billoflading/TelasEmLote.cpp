@@ -1,0 +1,16 @@
+#include "billoflading/TelasEmLote.h"
+
+#include "billoflading/ConhecimentoProduto.h"
+#include "billoflading/FreteCortesia.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace cv::billoflading {
+
+void registraTelasEmLote()
+{
+    ui::registerScreen(QStringLiteral("TForm_ConhecimentoProduto"), [] { return new TForm_ConhecimentoProduto; });
+    ui::registerScreen(QStringLiteral("TForm_ConhecimentoEmbalagem"), [] { return new TForm_ConhecimentoEmbalagem; });
+    ui::registerScreen(QStringLiteral("TForm_FreteCortesia"), [] { return new TForm_FreteCortesia; });
+}
+
+} // namespace cv::billoflading
