@@ -2,6 +2,7 @@
 
 #include "billoflading/ConhecimentoProduto.h"
 #include "billoflading/FreteCortesia.h"
+#include "billoflading/TrocarCNPJs.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::billoflading {
@@ -11,6 +12,7 @@ void registraTelasEmLote()
     ui::registerScreen(QStringLiteral("TForm_ConhecimentoProduto"), [] { return new TForm_ConhecimentoProduto; });
     ui::registerScreen(QStringLiteral("TForm_ConhecimentoEmbalagem"), [] { return new TForm_ConhecimentoEmbalagem; });
     ui::registerScreen(QStringLiteral("TForm_FreteCortesia"), [] { return new TForm_FreteCortesia; });
+    ui::registerScreen(QStringLiteral("TForm_TrocarCNPJs"), [] { return new TForm_TrocarCNPJs; });
 }
 
 } // namespace cv::billoflading

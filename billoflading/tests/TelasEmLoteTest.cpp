@@ -4,13 +4,18 @@
 #include "appserver/db/Database.h"
 #include "billoflading/ConhecimentoProduto.h"
 #include "billoflading/FreteCortesia.h"
+#include "billoflading/TrocarCNPJs.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -141,6 +146,119 @@ TEST_F(TelasEmLote, courtesyFreightRunsOnlyWhenConfirmed)
     tela->BitBtn_Alterar->click();
     EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Lançamento Conluído com Sucesso...")) << "runs again at once";
     tela->close();
+}
+
+// The replacement screen over bills of branch 01: sender 1 and 2 are the old client, bill 3 holds
+// it as recipient, bill 4 is cancelled.
+class TrocaNaTela : public TelasEmLote {
+protected:
+    void SetUp() override
+    {
+        TelasEmLote::SetUp();
+        auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        for (const auto &[cnpj, razao] : {std::pair{"11.111.111/0001-11", "ANTIGO LTDA"}, std::pair{"22.222.222/0001-22", "NOVO LTDA"},
+                                          std::pair{"33.333.333/0001-33", "TERCEIRO LTDA"}}) {
+            db->exec(QStringLiteral("DELETE FROM CLIENTE WHERE Cnpj=:C"), {p("C", QLatin1String(cnpj))});
+            db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES (:C, :R)"),
+                     {p("C", QLatin1String(cnpj)), p("R", QLatin1String(razao))});
+        }
+        const char *const ctrcs[][4] = {
+            {"000000000001", "11.111.111/0001-11", "33.333.333/0001-33", "DOCUMENTO IMPRESSO"},
+            {"000000000002", "11.111.111/0001-11", "33.333.333/0001-33", "DOCUMENTO IMPRESSO"},
+            {"000000000003", "33.333.333/0001-33", "11.111.111/0001-11", "DOCUMENTO IMPRESSO"},
+            {"000000000004", "11.111.111/0001-11", "33.333.333/0001-33", "CANCELADO"},
+        };
+        for (const auto &c : ctrcs)
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                    "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                                    "DataDeEmissao, SituacaoDaImpressaoDoCtrc, SituacaoDoCalculoDoFrete) VALUES ('01', :K, '01', "
+                                    "'01', '02', 'UNI', :K, :R, :D, :R, :E, :S, 'FRETE CALCULADO')"),
+                     {p("K", QLatin1String(c[0])), p("R", QLatin1String(c[1])), p("D", QLatin1String(c[2])),
+                      data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 5), QTime(0, 0)), data::FieldType::DateTime},
+                      p("S", QLatin1String(c[3]))});
+        tela = new TForm_TrocarCNPJs({&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Faturamento),
+                                      &f.broker(remote::identity::Operacional)});
+        tela->DateEdit_Inicial->setText(QStringLiteral("01/12/2026"));
+        tela->DateEdit_Final->setText(QStringLiteral("10/12/2026"));
+    }
+    void TearDown() override { delete tela.data(); }
+    void escolhe(bool anterior, const char *cnpj)
+    {
+        const QString c = QLatin1String(cnpj);
+        tela->consultaCliente = [c] { return c; };
+        tela->escolheCliente(anterior);
+    }
+    QStringList listados()
+    {
+        QStringList out;
+        data::ClientDataSet *ds = tela->ClientDataSet_Conhecimento;
+        for (ds->first(); !ds->eof(); ds->next())
+            out << ds->fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
+        return out;
+    }
+    QString remetente(const char *controle)
+    {
+        return db->scalar(QStringLiteral("SELECT CnpjRemetente FROM CONHECIMENTO WHERE Controle=:K"),
+                          {data::Param{QStringLiteral("K"), QLatin1String(controle)}})
+            .toString()
+            .trimmed();
+    }
+    QPointer<TForm_TrocarCNPJs> tela;
+};
+
+TEST_F(TrocaNaTela, branchesAndClientChoice)
+{
+    EXPECT_EQ(tela->width(), 560);
+    EXPECT_TRUE(tela->ComboBox_Filial->currentText().startsWith(QStringLiteral("01 - ")));
+    for (int i = 0; i < tela->ComboBox_Filial->count(); ++i)
+        EXPECT_FALSE(tela->ComboBox_Filial->itemText(i).startsWith(QStringLiteral("FR")));
+
+    // nothing chosen: the register is offered; No leaves the client unknown
+    bool cadastrou = false;
+    tela->cadastraCliente = [&] {
+        cadastrou = true;
+        return QString();
+    };
+    sink.respostas = {false};
+    escolhe(true, "");
+    EXPECT_EQ(sink.textos, (QStringList{QStringLiteral("Incluir o Cliente agora ? "), QString::fromUtf8("Cliente não encontrado")}));
+    EXPECT_FALSE(cadastrou);
+    // Yes takes the client the register confirmed
+    tela->cadastraCliente = [] { return QStringLiteral("22.222.222/0001-22"); };
+    escolhe(false, "");
+    EXPECT_EQ(tela->Label_RazaoNovo->text(), QStringLiteral("NOVO LTDA"));
+
+    sink.textos.clear();
+    tela->substituir();
+    EXPECT_TRUE(sink.textos.value(0).startsWith(QString::fromUtf8("É necessário informar o CNPJ")));
+    escolhe(true, "22.222.222/0001-22");
+    tela->substituir();
+    EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Os CNPJs informados são iguais. Não é necessário efetuar a substituição."));
+}
+
+TEST_F(TrocaNaTela, noRoleListsBySenderAndReplacesNothing)
+{
+    escolhe(true, "11.111.111/0001-11");
+    escolhe(false, "22.222.222/0001-22");
+    tela->substituir();
+    EXPECT_EQ(remetente("000000000001"), QStringLiteral("11.111.111/0001-11")) << "no role: nothing changes";
+    EXPECT_TRUE(tela->CheckBox_Remetente->isChecked()) << "the list after it checks the sender";
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("000000000001"), QStringLiteral("000000000002")}));
+    EXPECT_TRUE(tela->nomeEmNegrito(0, QStringLiteral("remetente")));
+    EXPECT_FALSE(tela->nomeEmNegrito(0, QStringLiteral("destinatario")));
+
+    tela->CheckBox_Destinatario->setChecked(true);
+    tela->localizar();
+    EXPECT_EQ(listados().size(), 3);
+    sink.respostas = {false};
+    tela->substituir();
+    EXPECT_EQ(sink.textos.last(), QStringLiteral("Deseja realmente fazer a substituição dos CNPJs?"));
+    EXPECT_EQ(remetente("000000000001"), QStringLiteral("11.111.111/0001-11"));
+    tela->substituir();
+    EXPECT_EQ(remetente("000000000001"), QStringLiteral("22.222.222/0001-22"));
+    EXPECT_EQ(remetente("000000000004"), QStringLiteral("11.111.111/0001-11")) << "cancelled bills stay";
+    EXPECT_TRUE(listados().isEmpty()) << "the list after it shows what is left for the old client";
 }
 
 } // namespace
