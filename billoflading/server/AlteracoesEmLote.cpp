@@ -355,6 +355,17 @@ db::ProviderDef providerDeConhecimentoEmbalagem()
                               "Form_ConhecimentoEmbalagem");
 }
 
+// The grouping screen's list: its own statement only, read-only (the screen edits it in memory
+// and changes a service through AlteraServico).
+db::ProviderDef providerDeAlteraServico()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderAlteraServico);
+    def.sql = sqlEmLote(emlote::AAgrupar);
+    def.readOnly = true;
+    return def;
+}
+
 db::TableRule regraDoProdutoDoSistema()
 {
     db::TableRule r;
@@ -470,6 +481,7 @@ void registraAlteracoesEmLote(appserver::Server &server, appserver::DbService *d
                          MethodRight::menu({QStringLiteral("Form_FreteCortesia")}), alteraFreteCortesia);
     if (!database)
         return;
+    database->providers(operacional).add(bs::providerDeAlteraServico());
     database->providers(cadastro).add(bs::providerDeConhecimentoProduto());
     database->providers(cadastro).add(bs::providerDeConhecimentoEmbalagem());
     database->addTableRule(bs::regraDoProdutoDoSistema());

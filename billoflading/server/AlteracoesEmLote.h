@@ -55,6 +55,7 @@ int bloqueiaFretesCortesia(db::Connection &c, const AutorDaAlteracao &autor);
 
 db::ProviderDef providerDeConhecimentoProduto();
 db::ProviderDef providerDeConhecimentoEmbalagem();
+db::ProviderDef providerDeAlteraServico();
 // Product "00000" is the system's: no writer deletes it.
 db::TableRule regraDoProdutoDoSistema();
 

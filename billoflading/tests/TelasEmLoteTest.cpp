@@ -2,6 +2,7 @@
 // upper-case descriptions, server-given codes, the delete questions and the system's product,
 // and the confirmed batch with its messages.
 #include "appserver/db/Database.h"
+#include "billoflading/AgrupaCTRC.h"
 #include "billoflading/ConhecimentoProduto.h"
 #include "billoflading/FreteCortesia.h"
 #include "billoflading/TrocarCNPJs.h"
@@ -13,7 +14,9 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -259,6 +262,120 @@ TEST_F(TrocaNaTela, noRoleListsBySenderAndReplacesNothing)
     EXPECT_EQ(remetente("000000000001"), QStringLiteral("22.222.222/0001-22"));
     EXPECT_EQ(remetente("000000000004"), QStringLiteral("11.111.111/0001-11")) << "cancelled bills stay";
     EXPECT_TRUE(listados().isEmpty()) << "the list after it shows what is left for the old client";
+}
+
+// The grouping screen over three waiting bills of one payer on 03/12/2026, series "NF", service
+// "01"; the second carries an invoice in "UNI".
+class AgrupaNaTela : public TelasEmLote {
+protected:
+    void SetUp() override
+    {
+        TelasEmLote::SetUp();
+        auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        for (const char *s : {"01", "02"})
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao) SELECT :S, 'SERVICO ' || :S "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM CONHECIMENTOSERVICO WHERE Servico=:S)"),
+                     {p("S", QLatin1String(s))});
+        db->exec(QStringLiteral("DELETE FROM CLIENTE WHERE Cnpj='11.111.111/0001-11'"));
+        db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Cidade, Uf) VALUES ('11.111.111/0001-11', 'PAGADOR LTDA', "
+                                "'CAMPINAS', 'SP')"));
+        for (const char *k : {"000000000901", "000000000902", "000000000903"}) {
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                    "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                                    "DataDeCadastro, SituacaoDaImpressaoDoCtrc, FreteTotal, Volumes) VALUES ('01', :K, '01', '01', '02', "
+                                    "'NF', :K, '11.111.111/0001-11', '11.111.111/0001-11', '11.111.111/0001-11', :E, 'AGUARDANDO AGRUPAR', "
+                                    "10.5, 1)"),
+                     {p("K", QLatin1String(k)),
+                      data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 3), QTime(0, 0)), data::FieldType::DateTime}});
+        }
+        for (const auto &[nota, serie] : {std::pair{"00000021", "UNI"}, std::pair{"00000022", "NF"}})
+            db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, "
+                                    "Servico, Volumes, Peso, ValorDaNota) VALUES ('01', '000000000902', '11.111.111/0001-11', :N, :S, "
+                                    "'01', 2, 1.5, 100)"),
+                     {p("N", QLatin1String(nota)), p("S", QLatin1String(serie))});
+        tela = new TForm_AgrupaCTRC(&f.broker(remote::identity::Operacional));
+        tela->DateTimePicker_DataInicial->setDate(QDate(2026, 12, 3));
+        tela->DateTimePicker_DataFinal->setDate(QDate(2026, 12, 3));
+    }
+    void TearDown() override { delete tela.data(); }
+    QString servicoGravado(const char *controle)
+    {
+        return db->scalar(QStringLiteral("SELECT Servico FROM CONHECIMENTO WHERE Controle=:K"),
+                          {data::Param{QStringLiteral("K"), QLatin1String(controle)}})
+            .toString()
+            .trimmed();
+    }
+    // Types a service into the list's "Divisao" of the current bill and posts it.
+    void digitaServico(const char *s)
+    {
+        data::ClientDataSet *ds = tela->ClientDataSet_Conhecimento;
+        ds->edit();
+        ds->fieldByName(QStringLiteral("Servico"))->setAsString(QLatin1String(s));
+        ds->post();
+        QApplication::processEvents();
+    }
+    QPointer<TForm_AgrupaCTRC> tela;
+};
+
+TEST_F(AgrupaNaTela, searchListsWaitingBillsAndAWrongServiceUndoesTheList)
+{
+    EXPECT_EQ(tela->ComboBox_Servico->currentText().left(3), QStringLiteral("01-"));
+    for (int i = 0; i < tela->ComboBox_Servico->count(); ++i)
+        EXPECT_FALSE(tela->ComboBox_Servico->itemText(i).startsWith(QStringLiteral("99")));
+    tela->DateTimePicker_DataInicial->setDate(QDate(2026, 12, 9));
+    emit tela->DateTimePicker_DataInicial->editingFinished();
+    EXPECT_EQ(tela->DateTimePicker_DataFinal->date(), QDate(2026, 12, 9)) << "leaving the start copies it";
+    tela->pesquisar();
+    EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Não há Conhecimento para Agrupar para Período Informado"));
+
+    tela->DateTimePicker_DataInicial->setDate(QDate(2026, 12, 3));
+    tela->DateTimePicker_DataFinal->setDate(QDate(2026, 12, 3));
+    tela->pesquisar();
+    data::ClientDataSet *ds = tela->ClientDataSet_Conhecimento;
+    ASSERT_EQ(ds->recordCount(), 3);
+    EXPECT_EQ(tela->Label_TotalFrete->text(), QStringLiteral("31,50"));
+
+    ds->first();
+    digitaServico("02");
+    EXPECT_EQ(servicoGravado("000000000901"), QStringLiteral("02"));
+    for (const char *errado : {"99", "77"}) {
+        SCOPED_TRACE(errado);
+        ds->setRecNo(2);
+        digitaServico(errado);
+        EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Tipo de Serviço não Cadastrado...O Serviço não será Alterado!"));
+        EXPECT_EQ(servicoGravado("000000000902"), QStringLiteral("01"));
+        ds->first();
+        EXPECT_EQ(ds->fieldByName(QStringLiteral("Servico"))->asString().trimmed(), QStringLiteral("01"))
+            << "every unsent change of the list is undone";
+    }
+}
+
+TEST_F(AgrupaNaTela, invoicesSeriesFixAndGrouping)
+{
+    tela->pesquisar();
+    data::ClientDataSet *ds = tela->ClientDataSet_Conhecimento;
+    ds->setRecNo(2);
+    tela->CheckBox_Notas->setChecked(true);
+    EXPECT_FALSE(tela->cxGrid_Notas->isHidden());
+    EXPECT_EQ(tela->ClientDataSet_NotaFiscal->recordCount(), 2);
+    EXPECT_EQ(tela->Label_VolumesTotal->text(), QStringLiteral("4"));
+    EXPECT_EQ(tela->Label_ValorDaNotaTotal->text(), QStringLiteral("200,00"));
+
+    tela->acertarSeries();
+    EXPECT_FALSE(tela->CheckBox_Notas->isChecked());
+    EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Você já pode Agrupar as Notas Normalmente, pois não há mais Erros de Série"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE SerieDaNota='NF'")), 2);
+
+    sink.respostas = {false};
+    tela->gerarConhecimento();
+    EXPECT_EQ(sink.textos.last(), QStringLiteral("Deseja Agrupar os Conhecimento(s) Selecionado(s)?"));
+    EXPECT_TRUE(ds->active()) << "No groups nothing";
+    tela->gerarConhecimento();
+    EXPECT_FALSE(ds->active()) << "the grouped bills left the list";
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE SituacaoDaImpressaoDoCtrc='CTRC AGRUPADO'")), 3);
+    tela->gerarConhecimento();
+    EXPECT_EQ(sink.textos.last(), QStringLiteral("Não há Conhecimento para Agrupar"));
 }
 
 } // namespace
