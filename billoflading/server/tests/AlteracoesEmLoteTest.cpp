@@ -397,3 +397,44 @@ TEST_F(EmLoteNoServidor, catalogueCodesComeFromTheServerAndTheSystemProductStays
 }
 
 } // namespace
+
+namespace {
+
+// Every statement the screens send, opened on this engine through the providers they name.
+TEST_F(EmLoteNoServidor, theScreensStatementsRunOnThisEngine)
+{
+    ctrcsDaSubstituicao();
+    using namespace billoflading::emlote;
+    const auto abre = [&](const remote::ServerIdentity &id, const char *provider, const QString &sql,
+                          const QList<std::pair<const char *, QVariant>> &params) {
+        ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(id));
+        ds.setProviderName(QLatin1String(provider));
+        ds.setCommandText(sql);
+        for (const auto &[n, v] : params)
+            ds.setParam(QLatin1String(n), v);
+        ds.open();
+        return ds.recordCount();
+    };
+    const QDateTime ini(QDate(2026, 12, 1), QTime(0, 0)), fim(QDate(2026, 12, 10), QTime(0, 0));
+    const QString lista = QLatin1String(ConhecimentosDoCnpj) +
+                          QStringLiteral("(cnh.cnpjremetente=:cnpjanterior) or (cnh.cnpjconsignatario=:cnpjanterior) )");
+    EXPECT_EQ(abre(remote::identity::Faturamento, "DataSetProvider_Geral", lista,
+                   {{"filial", "01"}, {"dataini", ini}, {"datafim", fim}, {"cnpjanterior", Antigo}}),
+              3);
+    EXPECT_EQ(abre(remote::identity::Licenca, "DataSetProvider_Geral", QLatin1String(Cliente), {{"cnpj", Antigo}}), 1);
+    EXPECT_GE(abre(remote::identity::Operacional, "DataSetProvider_Geral", QLatin1String(Filiais), {}), 0);
+    EXPECT_EQ(abre(remote::identity::Operacional, "DataSetProvider_Geral", QLatin1String(ServicoValido), {{"P0", "99"}, {"P2", "99"}}),
+              0);
+    EXPECT_GE(abre(remote::identity::Operacional, "DataSetProvider_Geral", QLatin1String(Servicos), {{"P0", "99"}}), 2);
+    EXPECT_EQ(abre(remote::identity::Operacional, "DataSetProvider_Geral", QLatin1String(NotasDoAgrupamento),
+                   {{"P0", "01"}, {"P1", "000000000001"}}),
+              1);
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SerieDoConhecimento='NF', SituacaoDaImpressaoDoCtrc='AGUARDANDO AGRUPAR', "
+                            "DataDeCadastro=DataDeEmissao WHERE Controle='000000000001'"));
+    EXPECT_EQ(abre(remote::identity::Operacional, billoflading::ProviderAlteraServico, QLatin1String(AAgrupar),
+                   {{"P0", "01"}, {"P1", "AGUARDANDO AGRUPAR"}, {"P2", ini}, {"P3", fim}, {"P4", "NF"}, {"P5", "01"}}),
+              1);
+}
+
+} // namespace
