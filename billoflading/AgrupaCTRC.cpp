@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cv::billoflading {
 
@@ -55,6 +56,9 @@ QTableView *gradeDoAgrupamento(QWidget *pai, const char *nome, ClientDataSet *ds
     m->setColumns(cols);
     m->setDataSet(ds);
     g->setModel(m);
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].width > 0)
+            g->setColumnWidth(i, cols[i].width);
     g->verticalHeader()->hide();
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     return g;
@@ -110,7 +114,9 @@ TForm_AgrupaCTRC::TForm_AgrupaCTRC(remote::ConnectionBroker *operacional, QWidge
             if (data::Field *f = ds.field(i); f->fieldName().compare(QLatin1String("Servico"), Qt::CaseInsensitive) != 0)
                 f->setReadOnly(true);
     };
-    ClientDataSet_Conhecimento->afterPost = [this](ClientDataSet &) {
+    // the check runs once the grid has moved on: it goes back to the row that was posted
+    ClientDataSet_Conhecimento->afterPost = [this](ClientDataSet &ds) {
+        m_linhaAlterada = ds.recNo();
         QTimer::singleShot(0, this, &TForm_AgrupaCTRC::servicoAlterado);
     };
 
@@ -346,7 +352,13 @@ void TForm_AgrupaCTRC::mostraNotas()
 void TForm_AgrupaCTRC::servicoAlterado()
 {
     ClientDataSet *ds = ClientDataSet_Conhecimento;
-    if (!ds->active() || ds->isEmpty() || ds->updateStatus() != data::UpdateStatus::Modified)
+    const int linha = std::exchange(m_linhaAlterada, 0);
+    if (!ds->active() || ds->isEmpty() || linha <= 0)
+        return;
+    if (ds->isEditing())
+        ds->post();
+    ds->setRecNo(linha);
+    if (ds->updateStatus() != data::UpdateStatus::Modified)
         return;
     const QString novo = ds->fieldByName(QStringLiteral("Servico"))->asString().trimmed();
     try {

@@ -52,6 +52,7 @@ private:
     void totalDoFrete();
     QString servico() const;
     remote::ConnectionBroker *m_operacional;
+    int m_linhaAlterada = 0;
 };
 
 } // namespace cv::billoflading

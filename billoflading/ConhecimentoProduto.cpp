@@ -111,6 +111,7 @@ TForm_CadastroDeCatalogo::TForm_CadastroDeCatalogo(ConfiguracaoDoCatalogo config
                         {QStringLiteral("Descricao"), QString::fromUtf8("Descrição"), 380, {}}});
     modelo->setDataSet(ClientDataSet_Catalogo);
     DBGrid1->setModel(modelo);
+    DBGrid1->setColumnWidth(0, 70);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "billoflading/FreteCortesia.h"
+#include "billoflading/TelasEmLote.h"
 
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -62,6 +63,7 @@ void TForm_FreteCortesia::alterarAgora()
     if (!ui::askYesNo(QString::fromUtf8("Confirma este Lançamentoo?")))
         return;
     try {
+        conectaSeFechado(m_faturamento);
         if (m_faturamento->appServer().call(QStringLiteral("AlteraSituacaoFaturamentoFreteCortesia"), {}).toBool())
             ui::showMessage(QString::fromUtf8("Lançamento Conluído com Sucesso..."));
         else

@@ -4,7 +4,10 @@
 #include "billoflading/ConhecimentoProduto.h"
 #include "billoflading/FreteCortesia.h"
 #include "billoflading/TrocarCNPJs.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "shell/Conexao.h"
 
 namespace cv::billoflading {
 
@@ -15,6 +18,13 @@ void registraTelasEmLote()
     ui::registerScreen(QStringLiteral("TForm_FreteCortesia"), [] { return new TForm_FreteCortesia; });
     ui::registerScreen(QStringLiteral("TForm_TrocarCNPJs"), [] { return new TForm_TrocarCNPJs; });
     ui::registerScreen(QStringLiteral("TForm_AgrupaCTRC"), [] { return new TForm_AgrupaCTRC; });
+}
+
+void conectaSeFechado(remote::ConnectionBroker *broker)
+{
+    remote::SocketConnection *s = broker ? broker->connection() : nullptr;
+    if (s && !s->connected())
+        shell::dmConexao().conecta(*s, true);
 }
 
 } // namespace cv::billoflading

@@ -1,6 +1,7 @@
 #include "billoflading/TrocarCNPJs.h"
 
 #include "billoflading/ConsultasEmLote.h"
+#include "billoflading/TelasEmLote.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -189,6 +190,8 @@ TForm_TrocarCNPJs::TForm_TrocarCNPJs(BrokersDaTroca brokers, QWidget *parent) : 
                         {QStringLiteral("CnpjConsignatario"), {}, 0, {}}});
     modelo->setDataSet(ClientDataSet_Conhecimento);
     DBGrid1->setModel(modelo);
+    for (int c = 0; c < ColunaDoCnpj; ++c)
+        DBGrid1->setColumnWidth(c, c < 2 ? 80 : 125);
     for (int c = ColunaDoCnpj; c < ColunaDoCnpj + 3; ++c)
         DBGrid1->setColumnHidden(c, true);
     DBGrid1->setItemDelegate(new NegritoDaTroca(this));
@@ -283,6 +286,7 @@ void TForm_TrocarCNPJs::localizar()
                                  ? ClientDataSet_ClienteAnterior->fieldByName(QStringLiteral("cnpj"))->asString()
                                  : QString();
     try {
+        conectaSeFechado(m_brokers.faturamento);
         ClientDataSet_Conhecimento->close();
         ClientDataSet_Conhecimento->setCommandText(QLatin1String(emlote::ConhecimentosDoCnpj) +
                                                    condicaoDosPapeis(papeisMarcados()) + u')');

@@ -12,6 +12,7 @@
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
+#include "platform/text/NumberFormat.h"
 #include "registers/server/MenuDoModulo.h"
 
 #include <QLoggingCategory>
@@ -71,6 +72,15 @@ bool inteiroNoBanco(const char *coluna)
     return c == QLatin1String("Volumes") || c == QLatin1String("Unidades") || c == QLatin1String("TotalDePalete");
 }
 
+// Money columns of the grouping bill are sums of cents: kept at cents, not at the float's tail.
+double somaEmCentavos(const char *coluna, double v)
+{
+    const QLatin1String c(coluna);
+    if (!c.startsWith(QLatin1String("Frete")) && c != QLatin1String("ValorDaNota"))
+        return v;
+    return text::roundHalfUp(v, 2);
+}
+
 QDateTime inicioDoDia(QDate d) { return QDateTime(d, QTime(0, 0)); }
 
 struct CtrcParaAgrupar {
@@ -121,7 +131,7 @@ void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &g
             p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt()),
                        FieldType::Integer};
         else
-            p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(v.toDouble()),
+            p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(somaEmCentavos(col, v.toDouble())),
                        FieldType::Float};
     }
     p << pEmLote("PrimeiraFilial", grupo.first().filial.trimmed()) << pEmLote("PrimeiroControle", grupo.first().controle.trimmed());

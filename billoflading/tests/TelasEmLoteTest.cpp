@@ -306,13 +306,14 @@ protected:
             .toString()
             .trimmed();
     }
-    // Types a service into the list's "Divisao" of the current bill and posts it.
-    void digitaServico(const char *s)
+    // Types a service into "Divisao" of a row of the grid and moves to another row, which posts it.
+    void digitaServico(int linha, const char *s)
     {
-        data::ClientDataSet *ds = tela->ClientDataSet_Conhecimento;
-        ds->edit();
-        ds->fieldByName(QStringLiteral("Servico"))->setAsString(QLatin1String(s));
-        ds->post();
+        QAbstractItemModel *m = tela->cxGrid_Ctrc->model();
+        const QModelIndex celula = m->index(linha, 4);
+        tela->cxGrid_Ctrc->setCurrentIndex(celula);
+        ASSERT_TRUE(m->setData(celula, QLatin1String(s)));
+        tela->cxGrid_Ctrc->setCurrentIndex(m->index(linha == 0 ? 1 : 0, 0));
         QApplication::processEvents();
     }
     QPointer<TForm_AgrupaCTRC> tela;
@@ -336,13 +337,11 @@ TEST_F(AgrupaNaTela, searchListsWaitingBillsAndAWrongServiceUndoesTheList)
     ASSERT_EQ(ds->recordCount(), 3);
     EXPECT_EQ(tela->Label_TotalFrete->text(), QStringLiteral("31,50"));
 
-    ds->first();
-    digitaServico("02");
+    digitaServico(0, "02");
     EXPECT_EQ(servicoGravado("000000000901"), QStringLiteral("02"));
     for (const char *errado : {"99", "77"}) {
         SCOPED_TRACE(errado);
-        ds->setRecNo(2);
-        digitaServico(errado);
+        digitaServico(1, errado);
         EXPECT_EQ(sink.textos.last(), QString::fromUtf8("Tipo de Serviço não Cadastrado...O Serviço não será Alterado!"));
         EXPECT_EQ(servicoGravado("000000000902"), QStringLiteral("01"));
         ds->first();

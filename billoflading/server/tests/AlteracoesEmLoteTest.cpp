@@ -206,7 +206,7 @@ TEST_F(EmLoteNoServidor, groupingMakesOneBillPerPayerSenderRecipientAndCityWhenA
     for (const char *k : {"000000000011", "000000000012", "000000000013"}) {
         Ctrc c{k, Antigo, Terceiro, nullptr, Antigo, "AGUARDANDO AGRUPAR"};
         c.serie = "NF";
-        c.frete = 10.25;
+        c.frete = 10.1;   // three of them add up to 30.299999999999997 in floats
         c.data = {2026, 12, 3};
         ctrc(c);
     }
@@ -246,7 +246,7 @@ TEST_F(EmLoteNoServidor, groupingMakesOneBillPerPayerSenderRecipientAndCityWhenA
     ASSERT_EQ(novos.rows.size(), 3);
     const QString grande = novos.rows[0].value(0).toString().trimmed();
     EXPECT_EQ(novos.rows[0].value(1).toString().trimmed(), QLatin1String(Antigo));
-    EXPECT_NEAR(novos.rows[0].value(2).toDouble(), 30.75, 1e-9);
+    EXPECT_EQ(novos.rows[0].value(2).toDouble(), 30.3) << "freight summed to the cent";
     EXPECT_EQ(novos.rows[0].value(3).toInt(), 6);
     EXPECT_EQ(novos.rows[0].value(4).toString().trimmed(), QLatin1String("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(novos.rows[0].value(5).toString().trimmed(), QLatin1String("MASTER"));
