@@ -103,7 +103,7 @@ TForm_AgrupaCTRC::TForm_AgrupaCTRC(remote::ConnectionBroker *operacional, QWidge
     setObjectName(QStringLiteral("Form_AgrupaCTRC"));
     setWindowTitle(QStringLiteral("Agrupamento de Notas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 600);
+    setMinimumSize(900, 560);
 
     ClientDataSet_Conhecimento = conjuntoDoAgrupamento(this, "ClientDataSet_Conhecimento", m_operacional, ProviderAlteraServico);
     ClientDataSet_NotaFiscal = conjuntoDoAgrupamento(this, "ClientDataSet_NotaFiscal", m_operacional, "DataSetProvider_Geral");

@@ -9,7 +9,9 @@
 #include "shell/DiversosTela.h"
 #include "shell/Erro.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
@@ -72,7 +74,7 @@ TForm_CadastroDeCatalogo::TForm_CadastroDeCatalogo(ConfiguracaoDoCatalogo config
     setObjectName(m_config.objectName);
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(520, 420);
+    setMinimumSize(520, 420);
 
     ClientDataSet_Catalogo = new ClientDataSet(this);
     ClientDataSet_Catalogo->setObjectName(m_config.dataSetName);
@@ -142,11 +144,27 @@ TForm_CadastroDeCatalogo::TForm_CadastroDeCatalogo(ConfiguracaoDoCatalogo config
     atalho(QKeySequence(Qt::Key_Escape), [this] { close(); });
     atalho(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { shell::CapturaTela(this); });
 
+    // Enter in a cell's editor ends the typing in the grid; the program's Enter-as-Tab would take
+    // the focus out of the screen, and its F-keys with it
+    qApp->installEventFilter(this);
+
     try {
         ClientDataSet_Catalogo->open();
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
+}
+
+bool TForm_CadastroDeCatalogo::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<QKeyEvent *>(e)->key();
+    auto *w = qobject_cast<QWidget *>(alvo);
+    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter) || !w || w == DBGrid1 || !DBGrid1->isAncestorOf(w))
+        return false;
+    DBGrid1->setFocus();   // the editor commits as it loses the focus
+    return true;
 }
 
 bool TForm_CadastroDeCatalogo::aplica() { return ClientDataSet_Catalogo->applyUpdates(0) == 0; }

@@ -42,6 +42,9 @@ public:
     void cancelar();
     void deletar();
 
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override;
+
 private:
     bool aplica();
     ConfiguracaoDoCatalogo m_config;

@@ -22,7 +22,7 @@ TForm_FreteCortesia::TForm_FreteCortesia(remote::ConnectionBroker *faturamento, 
     setObjectName(QStringLiteral("Form_FreteCortesia"));
     setWindowTitle(QString::fromUtf8("Alterar Situação de Conhecimento - Frete Cortesia"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(440, 220);
+    setMinimumSize(460, 240);
 
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
@@ -40,6 +40,7 @@ TForm_FreteCortesia::TForm_FreteCortesia(remote::ConnectionBroker *faturamento, 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(QString::fromUtf8("Atenção! Esta opção vai alterar a situação de faturamento\nde\n"
                                           "todos os fretes com valor menor ou igual a R$ 0.09 (Frete\nCortesia)."));
     layout->addWidget(Memo1);

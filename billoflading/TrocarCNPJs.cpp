@@ -98,7 +98,7 @@ TForm_TrocarCNPJs::TForm_TrocarCNPJs(BrokersDaTroca brokers, QWidget *parent) : 
     setWindowTitle(QStringLiteral("Substituir CNPJs no Conhecimento"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(560);
-    resize(560, 460);
+    setMinimumHeight(460);
 
     ClientDataSet_ClienteAnterior = conjuntoDaTroca(this, "ClientDataSet_ClienteAnterior", m_brokers.licenca);
     ClientDataSet_ClienteNovo = conjuntoDaTroca(this, "ClientDataSet_ClienteNovo", m_brokers.licenca);

@@ -8,9 +8,11 @@
 #include "billoflading/TrocarCNPJs.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "shell/NavegadorDeTeclas.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -70,6 +72,9 @@ protected:
 
 TEST_F(TelasEmLote, productRegisterStoresUpperCaseWithServerCodesAndKeepsTheSystemProduct)
 {
+    shell::NavegadorDeTeclas enterComoTab;   // the main program's Enter moves the focus on
+    enterComoTab.listasDoMenu();
+    enterComoTab.setActive(true);
     auto *tela = new TForm_ConhecimentoProduto(&f.broker(remote::identity::OperacionalCadastro));
     QPointer<QWidget> guarda(tela);
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cadastro de Produtos"));
@@ -77,8 +82,15 @@ TEST_F(TelasEmLote, productRegisterStoresUpperCaseWithServerCodesAndKeepsTheSyst
     ASSERT_TRUE(ds->active());
     EXPECT_EQ(tela->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Codigo"));
 
+    // typed in the grid's editor: Enter ends the typing and keeps the focus in the grid
+    tela->show();
+    QApplication::setActiveWindow(tela);
     tela->novo();
-    ds->fieldByName(QStringLiteral("Descricao"))->setAsString(QStringLiteral("pecas automotivas"));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && tela->DBGrid1->isAncestorOf(editor));
+    ui::typeText(editor, QStringLiteral("pecas automotivas"));
+    ui::pressKey(editor, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), tela->DBGrid1);
     tela->confirmar();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Descricao FROM ConhecimentoProduto WHERE CodigoDoProduto='00001'")).toString(),
               QStringLiteral("PECAS AUTOMOTIVAS"));
