@@ -155,7 +155,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
-            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")};
+            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
+            // the catalogues of products and packagings: codes by the server, product "00000" kept
+            QStringLiteral("ConhecimentoProduto"), QStringLiteral("ConhecimentoEmbalagem")};
 }
 
 QStringList clientStatementKinds()

@@ -380,6 +380,7 @@ db::TableRule regraDoProdutoDoSistema()
 {
     db::TableRule r;
     r.tables = {QStringLiteral("ConhecimentoProduto")};
+    r.writers = {QLatin1String(ProviderConhecimentoProduto)};
     r.checkStored = [](db::Connection &, const QString &, data::UpdateKind kind, const Params &valores) -> QString {
         if (kind != data::UpdateKind::Delete)
             return {};
@@ -389,6 +390,14 @@ db::TableRule regraDoProdutoDoSistema()
                 return QString::fromUtf8("Este Produto foi Cadastrado pelo Sistema e não pode ser Excluido..");
         return {};
     };
+    return r;
+}
+
+db::TableRule regraDaEmbalagem()
+{
+    db::TableRule r;
+    r.tables = {QStringLiteral("ConhecimentoEmbalagem")};
+    r.writers = {QLatin1String(ProviderConhecimentoEmbalagem)};
     return r;
 }
 
@@ -495,6 +504,7 @@ void registraAlteracoesEmLote(appserver::Server &server, appserver::DbService *d
     database->providers(cadastro).add(bs::providerDeConhecimentoProduto());
     database->providers(cadastro).add(bs::providerDeConhecimentoEmbalagem());
     database->addTableRule(bs::regraDoProdutoDoSistema());
+    database->addTableRule(bs::regraDaEmbalagem());
     auto c = database->database().acquire();
     db::Transaction tx(*c);
     bs::semeiaMenuEmLote(*c);

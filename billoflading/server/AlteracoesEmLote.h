@@ -56,8 +56,10 @@ int bloqueiaFretesCortesia(db::Connection &c, const AutorDaAlteracao &autor);
 db::ProviderDef providerDeConhecimentoProduto();
 db::ProviderDef providerDeConhecimentoEmbalagem();
 db::ProviderDef providerDeAlteraServico();
-// Product "00000" is the system's: no writer deletes it.
+// The catalogues are written only through their registers' providers (server codes, the
+// screens' menu right), and product "00000" is the system's: no writer deletes it.
 db::TableRule regraDoProdutoDoSistema();
+db::TableRule regraDaEmbalagem();
 
 void semeiaMenuEmLote(db::Connection &c);
 

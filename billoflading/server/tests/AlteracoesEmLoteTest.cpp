@@ -384,6 +384,12 @@ TEST_F(EmLoteNoServidor, catalogueCodesComeFromTheServerAndTheSystemProductStays
     ASSERT_FALSE(geral.eof());
     geral.remove();
     EXPECT_GT(geral.applyUpdates(0), 0);
+    // nor through client SQL, which may only read the catalogues
+    ClientDataSet sql;
+    sql.setRemoteServer(&f->broker(remote::identity::OperacionalCadastro));
+    sql.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    sql.setCommandText(QStringLiteral("Delete From ConhecimentoProduto where CodigoDoProduto='00000'"));
+    EXPECT_THROW(sql.open(), data::RemoteError);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoProduto WHERE CodigoDoProduto='00000'")), 1);
 
     // the same code protects nothing among the packagings
