@@ -157,7 +157,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
             QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
             // numbered by the server under their own providers only
-            QStringLiteral("REDESPACHO"), QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst")};
+            QStringLiteral("REDESPACHO"), QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst"),
+            // the catalogues of products and packagings: codes by the server, product "00000" kept
+            QStringLiteral("ConhecimentoProduto"), QStringLiteral("ConhecimentoEmbalagem")};
 }
 
 QStringList clientStatementKinds()

@@ -21,6 +21,11 @@ db::ProviderDef providerDeRedespacho()
     return def;
 }
 
+db::TableRule regraDoRedespachoSoPeloProvider()
+{
+    return {{QStringLiteral("REDESPACHO")}, {}, {}, {QLatin1String(ProviderRedespacho)}};
+}
+
 } // namespace cv::invoices::server
 
 namespace {
@@ -30,8 +35,7 @@ void registraServidorRedespacho(cv::appserver::Server &, cv::appserver::DbServic
     if (!database)
         return;
     database->providers(QLatin1String(cv::remote::identity::Operacional.progId)).add(cv::invoices::server::providerDeRedespacho());
-    // the carrier's code comes from the server's counter, which only this provider applies
-    database->addTableRule({{QStringLiteral("REDESPACHO")}, {}, {}, {QLatin1String(cv::invoices::server::ProviderRedespacho)}});
+    database->addTableRule(cv::invoices::server::regraDoRedespachoSoPeloProvider());
     auto c = database->database().acquire();
     cv::registers::server::SemeiaMenuDeDemonstracao(*c, {
         {"0978", "0000", "Cadastros da Expedição", "098", ""},

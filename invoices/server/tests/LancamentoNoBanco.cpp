@@ -550,6 +550,7 @@ TEST_F(LancamentoNoBanco, everyNamedStatementRunsAndTheCityComparisonIgnoresCase
 TEST_F(LancamentoNoBanco, forwardingCarriersAreNumberedPerBranchAndFoundLiterally)
 {
     registry->add(invoices::server::providerDeRedespacho());
+    registry->addTableRule(invoices::server::regraDoRedespachoSoPeloProvider());
     auto s = sessao(*conn, "02");
     ClientDataSet ds;
     ds.setRemoteServer(s.get());
