@@ -2,7 +2,6 @@
 
 #include "invoices/Instalacao.h"
 #include "shell/Config.h"
-#include "shell/Formatacao.h"
 
 #include <QSet>
 
@@ -17,8 +16,6 @@ shell::TConfig sessaoDoLancamento(const QString &nomeFantasia, const QString &fi
     c.Filial = filial;
     return c;
 }
-
-QString semAcentoNemCaixa(const QString &t) { return shell::RemoveAcentos(t).toUpper(); }
 
 QString &raizDoEmbarcador()
 {
@@ -85,15 +82,6 @@ QList<std::pair<QString, QVariant>> linhaAEmbarcar(const QString &filialLancamen
             {QStringLiteral("Situacao"), QStringLiteral("AGUARDANDO ENTREGA")}};
 }
 
-bool cidadeAtendida(const QString &cidade, const QStringList &cidadesAtendidas)
-{
-    const QString procurada = semAcentoNemCaixa(cidade.trimmed());
-    for (const QString &atendida : cidadesAtendidas)
-        if (semAcentoNemCaixa(atendida).contains(procurada))
-            return true;
-    return false;
-}
-
 QString mensagemCidadeNaoAtendida(const QString &cidade, const QString &uf)
 {
     return QString::fromUtf8(MensagemCidadeNaoAtendida) + cidade.trimmed() + u'-' + uf.trimmed();
@@ -101,16 +89,21 @@ QString mensagemCidadeNaoAtendida(const QString &cidade, const QString &uf)
 
 bool servicoComplementar(const QString &servico) { return servico.trimmed() >= QLatin1String("80"); }
 
+RecusaDoConfirmar conferenciaDaColetaEProduto(const DadosDaConferencia &d)
+{
+    if (!instalacao::coletaEProdutoObrigatorios(sessaoDoLancamento(d.nomeFantasia)))
+        return RecusaDoConfirmar::Nenhuma;
+    if (d.serie.trimmed() == QLatin1String("UNI") && d.filialDaColetaVinculada.trimmed().isEmpty())
+        return RecusaDoConfirmar::SemColeta;
+    if (d.codigoDoProduto.trimmed().isEmpty())
+        return RecusaDoConfirmar::SemProduto;
+    return RecusaDoConfirmar::Nenhuma;
+}
+
 RecusaDoConfirmar conferenciaAntesDoNumero(const DadosDaConferencia &d)
 {
     const shell::TConfig cfg = sessaoDoLancamento(d.nomeFantasia);
     const QString serie = d.serie.trimmed();
-    if (instalacao::coletaEProdutoObrigatorios(cfg)) {
-        if (serie == QLatin1String("UNI") && d.filialDaColetaVinculada.trimmed().isEmpty())
-            return RecusaDoConfirmar::SemColeta;
-        if (d.codigoDoProduto.trimmed().isEmpty())
-            return RecusaDoConfirmar::SemProduto;
-    }
     if (!instalacao::impressoPodeMudar(cfg) && d.optanteCte.trimmed() == QLatin1String("SIM") && serie == QLatin1String("UNI")
         && d.situacaoDaImpressao.trimmed() == QLatin1String("DOCUMENTO IMPRESSO"))
         return RecusaDoConfirmar::JaImpresso;
@@ -145,10 +138,10 @@ QString perguntaDaFilial(const QString &razaoSocial)
 QString raizDoEmbarcadorDaSerie() { return raizDoEmbarcador(); }
 void defineRaizDoEmbarcadorDaSerie(const QString &raiz) { raizDoEmbarcador() = raiz; }
 
-SerieDoConhecimento serieETipo(const DadosDaSerie &d)
+SerieEscolhida serieETipo(const DadosDaSerie &d)
 {
     const shell::TConfig cfg = sessaoDoLancamento(d.nomeFantasia);
-    SerieDoConhecimento r{d.serie, d.tipoDeDocumento, d.situacaoDaImpressao, false};
+    SerieEscolhida r{d.serie, d.tipoDeDocumento, d.situacaoDaImpressao, false};
     if (!instalacao::serieDaListaEEmbarcador(cfg)) {
         if (d.serie.trimmed() == QLatin1String("MINUTA") || !d.filialEmiteNotaDeServico)
             return r;

@@ -54,17 +54,14 @@ QList<std::pair<QString, QVariant>> linhaAEmbarcar(const QString &filialLancamen
 
 // --- the confirm's checks -----------------------------------------------------------------
 
-// Whether `cidade` (the recipient's) is among the branch's served cities of its UF: the served
-// name contains the trimmed city, without regard to case or accents.
-bool cidadeAtendida(const QString &cidade, const QStringList &cidadesAtendidas);
 // "Não atendemos esta a cidade CITY-UF".
 QString mensagemCidadeNaoAtendida(const QString &cidade, const QString &uf);
 
 // A service "80" or above, compared as text once trimmed, complements another CT-e.
 bool servicoComplementar(const QString &servico);
 
-// What the confirm checks without the server, in its order after the served city and the
-// complement key.
+// What the confirm checks without the server: the pickup and product after the served city, the
+// printed "UNI" and the redispatch after the complement key.
 struct DadosDaConferencia {
     QString nomeFantasia;
     QString serie;                     // SerieDoConhecimento
@@ -76,7 +73,8 @@ struct DadosDaConferencia {
     QString redespachoCifFob;
 };
 enum class RecusaDoConfirmar { Nenhuma, SemColeta, SemProduto, JaImpresso, RedespachoCifFob };
-// The first refusal of the pickup/product, printed "UNI" and redispatch checks.
+RecusaDoConfirmar conferenciaDaColetaEProduto(const DadosDaConferencia &d);
+// The first refusal of the printed "UNI" and redispatch checks.
 RecusaDoConfirmar conferenciaAntesDoNumero(const DadosDaConferencia &d);
 QString mensagemDaRecusa(RecusaDoConfirmar r);
 
@@ -97,11 +95,11 @@ struct DadosDaSerie {
     QString cnpjRemetente;
     QString tipoDeDocumento, situacaoDaImpressao;
 };
-struct SerieDoConhecimento {
+struct SerieEscolhida {
     QString serie, tipoDeDocumento, situacaoDaImpressao;
     bool emissaoPeloCadastro = false;   // DataDeEmissao := DataDeCadastro
 };
-SerieDoConhecimento serieETipo(const DadosDaSerie &d);
+SerieEscolhida serieETipo(const DadosDaSerie &d);
 
 // The root (first ten characters, "99.999.999") of the one shipper whose bills the series rules
 // of one installation treat apart. A setting (CARROVELOX_RAIZ_EMBARCADOR_SERIE), empty by

@@ -110,13 +110,8 @@ TEST(RegrasDoLancamento, theShipListRowGoesFromTheOriginToItself)
     EXPECT_EQ(f["Situacao"].toString(), "AGUARDANDO ENTREGA");
 }
 
-TEST(RegrasDoLancamento, servedCitiesMatchWithoutCaseOrAccentsAndComplementsStartAtEighty)
+TEST(RegrasDoLancamento, theServedCityMessageAndComplementsStartingAtEighty)
 {
-    const QStringList atendidas{QString::fromUtf8("SÃO JOSÉ DOS CAMPOS"), QStringLiteral("JUNDIAI")};
-    EXPECT_TRUE(cidadeAtendida(QStringLiteral(" sao jose "), atendidas));
-    EXPECT_TRUE(cidadeAtendida(QString::fromUtf8("Jundiaí"), atendidas));
-    EXPECT_FALSE(cidadeAtendida(QStringLiteral("CAMPINAS"), atendidas));
-    EXPECT_FALSE(cidadeAtendida(QStringLiteral("CAMPINAS"), {}));
     EXPECT_EQ(mensagemCidadeNaoAtendida(" CAMPINAS ", "SP "), QString::fromUtf8("Não atendemos esta a cidade CAMPINAS-SP"));
 
     for (auto [servico, complementar] : {std::pair{"01", false}, {"79", false}, {"80", true}, {" 81", true}, {"9", true},
@@ -165,7 +160,11 @@ TEST(RegrasDoLancamento, theChecksBeforeTheNumberRefuseInTheirOrder)
     for (const Caso &c : casos) {
         DadosDaConferencia d = base();
         c.muda(d);
-        EXPECT_EQ(conferenciaAntesDoNumero(d), c.esperada) << c.nome;
+        // the screen asks the pickup and product first, the rest after the complement key
+        RecusaDoConfirmar r = conferenciaDaColetaEProduto(d);
+        if (r == RecusaDoConfirmar::Nenhuma)
+            r = conferenciaAntesDoNumero(d);
+        EXPECT_EQ(r, c.esperada) << c.nome;
     }
     EXPECT_EQ(mensagemDaRecusa(RecusaDoConfirmar::RedespachoCifFob), "Favor Indicar CIF ou FOB para o Redespacho");
     EXPECT_TRUE(mensagemDaRecusa(RecusaDoConfirmar::Nenhuma).isEmpty());
@@ -212,7 +211,7 @@ TEST(RegrasDoLancamento, seriesAndDocumentTypeByInstallation)
         d.mesmaCidade = c.mesmaCidade;
         d.cnpjRemetente = QLatin1String(c.remetente);
         d.situacaoDaImpressao = QStringLiteral("AGUARDANDO IMPRESSAO");
-        const SerieDoConhecimento r = serieETipo(d);
+        const SerieEscolhida r = serieETipo(d);
         EXPECT_EQ(r.serie, QLatin1String(c.serieFinal)) << c.nome;
         EXPECT_EQ(r.tipoDeDocumento, QLatin1String(c.tipo)) << c.nome;
         EXPECT_EQ(r.situacaoDaImpressao, QLatin1String(c.situacao)) << c.nome;
