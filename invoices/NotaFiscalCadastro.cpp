@@ -1394,10 +1394,13 @@ void TForm_NotaFiscalCadastro::atualizaNavegador()
     const bool aberto = c->active();
     const bool editando = c->isEditing();
     const bool vazio = !aberto || c->isEmpty();
-    ToolButton_Novo->setEnabled(aberto && !editando && !m_travado);
-    ToolButton_Deletar->setEnabled(aberto && !vazio && !editando && !m_travado);
-    ToolButton_Confirmar->setEnabled(editando && !m_travado);
-    ToolButton_Cancelar->setEnabled(editando && !m_travado);
+    // a confirm the server refused leaves the entry posted but not stored: it may be confirmed
+    // again or cancelled, not left behind by a new one
+    const bool pendente = aberto && !editando && c->changeCount() > 0;
+    ToolButton_Novo->setEnabled(aberto && !editando && !pendente && !m_travado);
+    ToolButton_Deletar->setEnabled(aberto && !vazio && !editando && !pendente && !m_travado);
+    ToolButton_Confirmar->setEnabled((editando || pendente) && !m_travado);
+    ToolButton_Cancelar->setEnabled((editando || pendente) && !m_travado);
     ToolButton_Proximo->setEnabled(!vazio && !editando);
     ToolButton_Anterior->setEnabled(!vazio && !editando);
     ToolButton_Ultimo->setEnabled(!vazio && !editando);

@@ -334,11 +334,25 @@ TEST_F(Confirma, aCancelAfterLinkingAPickupByHandLeavesThePickupUntouched)
     EXPECT_TRUE(t->ColetaVinculadaControle.isEmpty());
     EXPECT_EQ(bills(), 0);
 
-    // linked again and confirmed: written off with the bill
+    // linked again; cancelled elsewhere before the confirm: the server refuses the whole bill,
+    // which stays on the screen to be confirmed again or cancelled
     novaEntrada(t);
     t->DBEdit_Coleta->setText(QStringLiteral("57"));
     t->DBEdit_ColetaExit();
-    ASSERT_TRUE(t->ConfirmarConhecimento()) << sink.texts().join(u'\n').toStdString();
+    exec("UPDATE Coleta SET SituacaoDaColeta='CANCELADA' WHERE Controle='000000000057'");
+    sink.clear();
+    t->ToolButton_Confirmar->click();
+    EXPECT_EQ(sink.texts().value(0), "Esta Coleta foi Cancelada...");
+    EXPECT_EQ(bills(), 0);
+    EXPECT_TRUE(t->ToolButton_Confirmar->isEnabled());
+    EXPECT_TRUE(t->ToolButton_Cancelar->isEnabled());
+    EXPECT_FALSE(t->ToolButton_Novo->isEnabled());
+
+    // pending again: confirmed and written off with the bill
+    exec("UPDATE Coleta SET SituacaoDaColeta='AGUARDANDO COLETAR' WHERE Controle='000000000057'");
+    sink.clear();
+    t->ToolButton_Confirmar->click();
+    ASSERT_EQ(bills(), 1) << sink.texts().join(u'\n').toStdString();
     EXPECT_EQ(situacao("000000000057"), "COLETA EFETUADA");
     EXPECT_EQ(scalar("SELECT Coleta FROM ConhecimentoColeta").toString().trimmed(), "00000057");
 }
