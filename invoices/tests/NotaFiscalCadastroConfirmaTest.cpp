@@ -356,3 +356,43 @@ TEST_F(Confirma, aCancelAfterLinkingAPickupByHandLeavesThePickupUntouched)
     EXPECT_EQ(situacao("000000000057"), "COLETA EFETUADA");
     EXPECT_EQ(scalar("SELECT Coleta FROM ConhecimentoColeta").toString().trimmed(), "00000057");
 }
+
+// The typed number: a new entry starts without one; leaving the edit pads it, marks the bill
+// printed and to be invoiced, and warns of a number the branch already used; the confirm stores
+// the bill printed on its issue date.
+TEST_F(Confirma, theTypedNumberIsPaddedWarnedAndStoredPrinted)
+{
+    exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+         "Conhecimento) VALUES ('01', '000000000900', '01', '01', '01', 'UNI', '00000123')");
+    auto *t = tela();
+    t->ModoNumeroManual = true;
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    EXPECT_EQ(get(c, "Conhecimento"), "");
+    EXPECT_EQ(c->fieldByName("DataDeEmissao")->asDateTime().date(), QDate(2026, 6, 15));
+
+    struct Caso {
+        const char *digitado, *numero;
+        bool aviso;
+    } casos[] = {{"123", "00000123", true}, {" 77 ", "00000077", false}};
+    for (const Caso &k : casos) {
+        t->DBEdit_Conhecimento->setText(QLatin1String(k.digitado));
+        sink.clear();
+        t->DBEdit_ConhecimentoExit();
+        EXPECT_EQ(get(c, "Conhecimento"), QLatin1String(k.numero));
+        EXPECT_EQ(get(c, "SituacaoDaImpressaoDoCtrc"), "DOCUMENTO IMPRESSO");
+        EXPECT_EQ(sink.texts().contains(QString::fromUtf8("Conhecimento já Cadastrado")), k.aviso) << k.digitado;
+    }
+    EXPECT_EQ(t->ClientDataSet_ConhecimentoAFaturar->recordCount(), 1);
+    EXPECT_EQ(get(t->ClientDataSet_ConhecimentoAFaturar, "CodigoDeBloqueio"), "001");
+
+    t->CheckBox_DisponibilizarEntrega->setChecked(false);
+    ASSERT_TRUE(t->ConfirmarConhecimento()) << sink.texts().join(u'\n').toStdString();
+    const data::Params k{{QStringLiteral("C"), QStringLiteral("00000077")}};
+    EXPECT_EQ(scalar("SELECT SituacaoDaImpressaoDoCtrc FROM CONHECIMENTO WHERE Conhecimento=:C", k).toString().trimmed(),
+              "DOCUMENTO IMPRESSO");
+    EXPECT_EQ(scalar("SELECT DataDeEntrega FROM CONHECIMENTO WHERE Conhecimento=:C", k).toDateTime().date(), QDate(2026, 6, 15));
+    const QString controle = scalar("SELECT Controle FROM CONHECIMENTO WHERE Conhecimento=:C", k).toString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoAFaturar WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
+}
