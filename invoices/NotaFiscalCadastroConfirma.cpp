@@ -85,13 +85,14 @@ data::OpenResult GravacaoDoConhecimento::fetchMore(const QString &provider, qint
 
 data::ApplyResult GravacaoDoConhecimento::applyUpdates(const QString &provider, const data::Delta &delta, int maxErrors)
 {
+    if (provider.compare(u"DataSetProvider_Conhecimento", Qt::CaseInsensitive) != 0)
+        return m_operacional->applyUpdates(provider, delta, maxErrors);
     const QCborMap extra = std::exchange(complemento, QCborMap());
     resposta = QCborMap();
     const QVariant r = m_operacional->appServer().call(QLatin1String(server::MetodoConfirmaConhecimento),
                                                        {QVariant(data::toCbor(delta).toCbor()), maxErrors,
                                                         QVariant(extra.toCborValue().toCbor())});
     resposta = QCborValue::fromCbor(r.toByteArray()).toMap();
-    Q_UNUSED(provider);
     return data::applyResultFromCbor(QCborValue::fromCbor(resposta.value(QLatin1String(rsp::Resultado)).toByteArray()));
 }
 
@@ -529,6 +530,9 @@ void TForm_NotaFiscalCadastro::DBEdit_ColetaExit()
     const QString digitado = DBEdit_Coleta->text().trimmed();
     if (digitado.isEmpty() && ligacao->isEmpty())
         return;
+    // only the pickup this exit finds goes to the server with the bill
+    ColetaVinculadaFilial.clear();
+    ColetaVinculadaControle.clear();
     editaSeNavegando(c);
     if (ligacao->isEmpty())
         ligacao->append();
@@ -542,8 +546,6 @@ void TForm_NotaFiscalCadastro::DBEdit_ColetaExit()
         return;
     }
     poeNoConhecimento(ligacao, "Coleta", numero);
-    if (digitado.isEmpty())
-        return;
     ClientDataSet_Geral->close();
     ClientDataSet_Geral->setCommandText(QString::fromUtf8(pickups::consulta::ColetaPorNumero));
     ClientDataSet_Geral->setParam(QStringLiteral("FilialOrigem"), shell::Config().Filial);

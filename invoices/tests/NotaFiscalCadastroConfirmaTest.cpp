@@ -329,6 +329,16 @@ TEST_F(Confirma, aCancelAfterLinkingAPickupByHandLeavesThePickupUntouched)
     EXPECT_EQ(t->ColetaVinculadaControle, "000000000057");
     EXPECT_EQ(situacao("000000000057"), "AGUARDANDO COLETAR");
 
+    // a number that finds nothing takes the earlier link back
+    t->DBEdit_Coleta->setText(QStringLiteral("999"));
+    sink.clear();
+    t->DBEdit_ColetaExit();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Coleta não Cadastrada..."));
+    EXPECT_TRUE(t->ColetaVinculadaControle.isEmpty());
+    t->DBEdit_Coleta->setText(QStringLiteral("57"));
+    t->DBEdit_ColetaExit();
+    EXPECT_EQ(t->ColetaVinculadaControle, "000000000057");
+
     t->ToolButton_Cancelar->click();
     EXPECT_EQ(situacao("000000000057"), "AGUARDANDO COLETAR");
     EXPECT_TRUE(t->ColetaVinculadaControle.isEmpty());
