@@ -121,6 +121,17 @@ inline constexpr auto NaoDeveReduzir = "Select * from CNPJQueNaoDeveReduzir wher
 inline constexpr auto TotaisDasNotas =
     "Select sum(Peso) Peso, Sum(Volumes) Volumes, Sum(ValorDaNota) ValorDaNota from ConhecimentoNotaFiscal "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// What the server's confirm reads and writes besides the totals.
+inline constexpr auto InstalacaoDaFilial =
+    "Select Emp.NomeFantasia, Fil.ICMSLiberado from EMPRESA Emp, FILIAL Fil where Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
+inline constexpr auto MarcasGravadas =
+    "Select CTEAlterado, Percentual, CnpjResponsavelPeloFrete, CnpjRemetente from CONHECIMENTO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto GravaColetaDoConhecimento =
+    "Update CONHECIMENTO set ColetaFilial=:ColetaFilial, ColetaControle=:ColetaControle "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ColetaParaOConhecimento =
+    "Select CnpjRemetente, SituacaoDaColeta, FilialOrigem From COLETA where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto GravaTotais =
     "Update Conhecimento set Peso=:Peso, Volumes=:Volumes, ValorDaNota=:ValorDaNota, CTEAlterado=:CTEAlterado, "
     "Percentual=:Percentual where FilialLancamento=:FilialLancamento and Controle=:Controle";

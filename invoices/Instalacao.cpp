@@ -51,6 +51,23 @@ bool redespachoSoParaOutraFilial(const shell::TConfig &c) { return aparadoEm(c, 
 bool cubagemPelaFilial02(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}) && c.Filial.trimmed() == QLatin1String("14"); }
 bool cfopDoEmbarcadorParticular(const shell::TConfig &c) { return aparadoEm(c, {"KW3DAN"}); }
 
+bool impressoAoLancar(const shell::TConfig &c) { return aparadoEm(c, {"GESTROVA", "PELVENCO"}); }
+bool naturezaSucata(const shell::TConfig &c) { return aparadoEm(c, {"YOSK"}); }
+bool fobAoLancar(const shell::TConfig &c) { return aparadoEm(c, {"GOLBRETANO"}); }
+bool cidadeAtendidaObrigatoria(const shell::TConfig &c) { return aparadoEm(c, {"ZNQ"}); }
+bool coletaEProdutoObrigatorios(const shell::TConfig &c) { return aparadoEm(c, {"ZANQUESA"}); }
+bool impressoPodeMudar(const shell::TConfig &c) { return aparadoEm(c, {"CALVENTO"}); }
+bool redespachoPedeCifFob(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}); }
+bool servicoDasNotasProprio(const shell::TConfig &c) { return aparadoEm(c, {"CABRUNEL"}); }
+bool serieDaListaEEmbarcador(const shell::TConfig &c) { return aparadoEm(c, {"ZEMBA"}); }
+bool icmsPeloPagador(const shell::TConfig &c)
+{
+    return aparadoEm(c, {"FELQUIRO", "TRANSCABRUNEL", "CABRUNEL", "GOLBRETANO", "ZANQUESA", "MORVASTEL", "VUNQ", "YLDRA",
+                         "MERVANTIQ", "ULMAREGIO", "YIX", "FRONDILEX", "GORTESCA"})
+           || (aparadoEm(c, {"CALVENTO"}) && c.Filial.trimmed() == QLatin1String("32"));
+}
+bool icmsNuncaReduzido(const shell::TConfig &c) { return aparadoEm(c, {"DOVELMARINO"}); }
+
 namespace {
 
 QString &cnpjPeloSetor()

@@ -44,6 +44,20 @@ bool cfopDoEmbarcadorParticular(const shell::TConfig &c);   // one shipper's bil
 // (CnpjDaInstalacao) equals the setting, trimmed; an empty setting matches nobody.
 bool filialDestinoPeloSetor(const shell::TConfig &c);
 
+// Trimmed: a new bill and its confirm.
+bool impressoAoLancar(const shell::TConfig &c);             // new bills "DOCUMENTO IMPRESSO"
+bool naturezaSucata(const shell::TConfig &c);               // new bills "SUCATA"; service series kept
+bool fobAoLancar(const shell::TConfig &c);                  // new bills "FOB"
+bool cidadeAtendidaObrigatoria(const shell::TConfig &c);    // the recipient's city must be served
+bool coletaEProdutoObrigatorios(const shell::TConfig &c);   // "UNI" bills need a pickup and a product
+bool impressoPodeMudar(const shell::TConfig &c);            // printed "UNI" bills of CT-e issuers change
+bool redespachoPedeCifFob(const shell::TConfig &c);         // a carrier needs its CIF/FOB
+bool servicoDasNotasProprio(const shell::TConfig &c);       // invoice rows keep their own service
+bool serieDaListaEEmbarcador(const shell::TConfig &c);      // series from the list, one shipper apart
+// ICMS-reduction marks from the payer's PercentualICMS (one installation only at branch "32").
+bool icmsPeloPagador(const shell::TConfig &c);
+bool icmsNuncaReduzido(const shell::TConfig &c);
+
 // Installation data, settings in the environment with an empty default:
 // CARROVELOX_CNPJ_FILIAL_DESTINO_PELO_SETOR and CARROVELOX_CNPJ_EMBARCADOR_CFOP_357.
 QString cnpjDaFilialDestinoPeloSetor();

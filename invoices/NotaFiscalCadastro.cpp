@@ -251,6 +251,9 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     raiz->addWidget(CheckBox_Leitor);
     raiz->addWidget(CheckBox_LeituraAutomatica);
 
+    // --- new entry, confirm and cancel ---
+    montaConfirma();
+    // ---
     qApp->installEventFilter(this);
     criacao();
     freight::setNotaEmLancamento(this);
@@ -262,6 +265,9 @@ TForm_NotaFiscalCadastro::~TForm_NotaFiscalCadastro()
     qApp->removeEventFilter(this);
     if (freight::notaEmLancamento() == this)
         freight::setNotaEmLancamento(nullptr);
+    // the bill's dataset goes with the window's children; it sends nothing more
+    ClientDataSet_Conhecimento->setRemoteServer(m_operacional);
+    delete m_gravacao;
 }
 
 // --- building --------------------------------------------------------------------------------
@@ -314,20 +320,7 @@ void TForm_NotaFiscalCadastro::montaBarra()
     connect(ToolButton_Proximo, &QToolButton::clicked, this, [c] { c->next(); });
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [c] { c->prior(); });
     connect(ToolButton_Ultimo, &QToolButton::clicked, this, [c] { c->last(); });
-    connect(ToolButton_Novo, &QToolButton::clicked, this, [c, guarda] { guarda([c] { c->append(); }); });
-    connect(ToolButton_Confirmar, &QToolButton::clicked, this, [this, c, guarda] {
-        guarda([this, c] {
-            ui::commitDataControls(this);
-            c->post();
-            c->applyUpdates(0);
-        });
-    });
-    connect(ToolButton_Cancelar, &QToolButton::clicked, this, [c, guarda] {
-        guarda([c] {
-            c->cancel();
-            c->cancelUpdates();
-        });
-    });
+    // "&Novo F5", "&Confirmar F6" and "&Cancelar F7": montaConfirma (NotaFiscalCadastroConfirma.cpp)
     connect(ToolButton_Deletar, &QToolButton::clicked, this, [c, guarda] {
         if (!ui::askYesNo(QStringLiteral("Deseja excluir esse registro?")))
             return;
@@ -1401,10 +1394,13 @@ void TForm_NotaFiscalCadastro::atualizaNavegador()
     const bool aberto = c->active();
     const bool editando = c->isEditing();
     const bool vazio = !aberto || c->isEmpty();
-    ToolButton_Novo->setEnabled(aberto && !editando && !m_travado);
-    ToolButton_Deletar->setEnabled(aberto && !vazio && !editando && !m_travado);
-    ToolButton_Confirmar->setEnabled(editando && !m_travado);
-    ToolButton_Cancelar->setEnabled(editando && !m_travado);
+    // a confirm the server refused leaves the entry posted but not stored: it may be confirmed
+    // again or cancelled, not left behind by a new one
+    const bool pendente = aberto && !editando && c->changeCount() > 0;
+    ToolButton_Novo->setEnabled(aberto && !editando && !pendente && !m_travado);
+    ToolButton_Deletar->setEnabled(aberto && !vazio && !editando && !pendente && !m_travado);
+    ToolButton_Confirmar->setEnabled((editando || pendente) && !m_travado);
+    ToolButton_Cancelar->setEnabled((editando || pendente) && !m_travado);
     ToolButton_Proximo->setEnabled(!vazio && !editando);
     ToolButton_Anterior->setEnabled(!vazio && !editando);
     ToolButton_Ultimo->setEnabled(!vazio && !editando);

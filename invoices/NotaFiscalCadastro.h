@@ -16,7 +16,9 @@
 // together.
 
 #include "freight/NotaEmLancamento.h"
+#include "platform/data/Provider.h"
 
+#include <QCborMap>
 #include <QDate>
 #include <QSet>
 #include <QWidget>
@@ -37,6 +39,21 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBEdit; class DBComboBox; class DBLookupComboBox; class MaskEdit; }
 
 namespace cv::invoices {
+
+// The entry's road to the operational server: the bill's apply travels as ConfirmaConhecimento
+// with the complement of that confirm (read once, then cleared); every other request as it is.
+class GravacaoDoConhecimento : public data::ProviderConnection {
+public:
+    explicit GravacaoDoConhecimento(remote::ConnectionBroker *operacional) : m_operacional(operacional) {}
+    data::OpenResult open(const data::OpenRequest &request) override;
+    data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
+    data::ApplyResult applyUpdates(const QString &provider, const data::Delta &delta, int maxErrors) override;
+    QCborMap complemento;   // what goes with the next apply
+    QCborMap resposta;      // what the last apply answered
+
+private:
+    remote::ConnectionBroker *m_operacional;
+};
 
 // Whether the NF-e download library can be used; unset: it cannot.
 void setBibliotecaNFeDisponivel(std::function<bool()> disponivel);
@@ -221,6 +238,28 @@ public:
     std::function<QString()> escolheFilialDestino;
     std::function<bool()> editaLocalDeSaida, editaLocalDeEntrega;
 
+    // --- new entry, confirm and cancel (NotaFiscalCadastroConfirma.cpp) ----------------------------
+    // The recipient compared with the branch's CNPJ before the checks is the recipient, as the
+    // screen always compared it; the question's text is kept as written.
+    data::ClientDataSet *ClientDataSet_MostraColeta, *ClientDataSet_MostraColetaObs, *ClientDataSet_CTeComplementar;
+    // The pickup this confirm closes (automatic closing), sent with the bill.
+    QString BaixaFilial, BaixaControle;
+    void NovoConhecimento();               // "&Novo F5"
+    bool ConfirmarConhecimento();          // "&Confirmar F6"; true when the bill was stored
+    void CancelarConhecimento();           // "&Cancelar F7"
+    void ImprimirMinuta();                 // "Imp. Minuta": numbers a waiting minuta and previews it
+    void DBEdit_ConhecimentoExit();        // the typed document number
+    void DBEdit_ColetaExit();              // the pickup linked by hand
+    void BaixaColeta(const QString &filial, const QString &controle);
+    void BaixaColetaAutomatica();
+    // The register server the pending-pickup list comes from; null: the session's.
+    void usaServidorDeCadastro(remote::ConnectionBroker *cadastro);
+    // Replaceable in tests: the pending-pickup chooser (the key, empty when none was taken), the
+    // complemented CT-e's key box (empty when cancelled) and the NF-e access-key window.
+    std::function<QString()> escolheColetaPendente;
+    std::function<QString()> pedeChaveDoComplemento;
+    std::function<void()> abreChaveDeAcessoNFe;
+
     // freight::NotaEmLancamento
     int FatorDivisorio() const override;
     QString SerieDoConhecimento() const override;
@@ -264,7 +303,14 @@ private:
     QString cadastra(const QString &modo, const QString &cnpj, const QString &titulo, const QString &tipo);
     QString altera(const QString &cnpj, const QString &titulo);
 
+    void montaConfirma();
+    void defaultsDoConhecimento(data::ClientDataSet &c);
+    bool conferenciasDoConfirmar();
+    void completaOConhecimento();
+    void gravaOConhecimento();
+
     remote::ConnectionBroker *m_operacional, *m_licenca, *m_faturamento;
+    GravacaoDoConhecimento *m_gravacao = nullptr;
     bool m_montada = false;
     bool m_travado = false;
     int m_paginaAnterior = 0;

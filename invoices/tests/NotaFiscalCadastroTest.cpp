@@ -371,6 +371,9 @@ TEST_F(Lancamento, keysMovePagesAndRunTheNavigator)
     EXPECT_TRUE(t->ToolButton_Confirmar->isEnabled());
     QTest::keyClick(t->DBEdit_NotaFiscal, Qt::Key_F7);
     EXPECT_FALSE(t->ClientDataSet_Conhecimento->isEditing());
+    // a new entry starts on an empty list: its cancel leaves nothing shown
+    EXPECT_TRUE(t->ClientDataSet_Conhecimento->isEmpty());
+    procuraControle(t, "01", "2");
 
     QStringList alterados;
     t->alteraCliente = [&](const QString &cnpj, const QString &titulo) {

@@ -492,7 +492,8 @@ TEST_F(LancamentoNoBanco, everyNamedStatementRunsAndTheCityComparisonIgnoresCase
         q::CodigoDaCidade, q::AidfDaFilial, q::CidadeAtendida, q::ContasAReceberDoConhecimento, q::DocumentoJaCadastrado,
         q::FechaItemDaCotacao, q::ItensAbertosDaCotacao, q::FechaCotacao, q::PercentualIcmsDoPagador, q::NaoDeveReduzir,
         q::TotaisDasNotas, q::GravaTotais, q::ReEnviaDoErro, q::SituacaoGravada, q::TravaDoConhecimento, q::InsereHistorico,
-        q::RedespachoDaFilial, q::ObservacoesDaColeta};
+        q::RedespachoDaFilial, q::ObservacoesDaColeta, q::InstalacaoDaFilial, q::MarcasGravadas, q::GravaColetaDoConhecimento,
+        q::ColetaParaOConhecimento};
     const data::Params valores{P("FilialLancamento", "01"), P("Controle", "000000000001"), P("Filial", "01"), P("Coleta", "000001"),
                                P("Entrega", "000002"), P("De", "000001"), P("Ate", "000002"), P("Cnpj", "1"), P("Servico", "01"),
                                P("NotaFiscal", "1"), P("SerieDaNota", "UNI"), P("DACTE", "1"), P("Conhecimento", "1"),
@@ -505,7 +506,7 @@ TEST_F(LancamentoNoBanco, everyNamedStatementRunsAndTheCityComparisonIgnoresCase
                                P("Peso", 1.0), P("Volumes", 1), P("ValorDaNota", 1.0), P("CTEAlterado", "NAO"),
                                P("Percentual", 100.0), P("CodigoDoErro", "100"), P("Sped1", "CT-e"), P("Sped2", "Ambos"),
                                P("Data", QDateTime(QDate(2026, 12, 17), QTime(9, 0))), P("Usuario", "ANA"), P("Historico", "X"),
-                               P("FilialDestino", "02")};
+                               P("FilialDestino", "02"), P("ColetaFilial", "01"), P("ColetaControle", "000000000001")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;

@@ -5,6 +5,10 @@
 #include "appserver/db/Database.h"
 #include "invoices/Consultas.h"
 #include "invoices/server/ServidorLancamento.h"
+#include "platform/data/DataPacket.h"
+
+#include <QCborMap>
+#include <QCborValue>
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/ConsultaComum.h"
@@ -207,3 +211,54 @@ TEST_F(ServidorLancamento, theServedCityCheckRunsAsClientSql)
 }
 
 } // namespace
+
+// The confirm answers over the wire only to users who hold the entry's menu row; whatever the
+// workstation sends, a refused call stores nothing.
+TEST(ServidorLancamentoConfirma, onlyUsersOfTheEntryScreenConfirmABill)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    for (auto [login, nivel, aceito] : {std::tuple{"JOAO", "1", false}, {"MASTER", "9", true}}) {
+        SCOPED_TRACE(login);
+        test::BancoDoTeste banco{"cvconf_"};
+        test::ServerFixtureOptions o = banco.opcoes;
+        o.user = appserver::UserIdentity{QLatin1String(login), QLatin1String(nivel), QStringLiteral("01")};
+        test::ServerFixture f(o);
+        // the workstation's packet, made as the entry makes it on the session that opened the bill
+        remote::ConnectionBroker &broker = f.broker(remote::identity::Operacional);
+        ClientDataSet ds;
+        ds.setRemoteServer(&broker);
+        ds.setProviderName(QLatin1String(invoices::server::ProviderConhecimento));
+        ds.setCommandText(QLatin1String(invoices::consulta::Conhecimento));
+        ds.setParam("FilialLancamento", "?");
+        ds.setParam("Controle", "?");
+        ds.open();
+        ds.append();
+        for (auto [nome, valor] : {std::pair{"FilialLancamento", "01"}, {"Controle", "090507"}, {"Servico", "01"}, {"FilialOrigem", "01"},
+                                   {"FilialDestino", "01"}, {"SerieDoConhecimento", "UNI"}, {"Conhecimento", "090507"}})
+            ds.fieldByName(nome)->setValue(QLatin1String(valor));
+        ds.post();
+        const data::Delta delta = ds.delta();
+        const remote::Args args{QVariant(data::toCbor(delta).toCbor()), 0, QVariant(QCborMap().toCborValue().toCbor())};
+        auto chama = [&] { return broker.appServer().call(QStringLiteral("ConfirmaConhecimento"), args); };
+        if (!aceito) {
+            try {
+                chama();
+                ADD_FAILURE() << "not refused";
+            } catch (const data::RemoteError &e) {
+                EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+            }
+            EXPECT_EQ(f.connection()->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO")).toInt(), 0);
+            continue;
+        }
+        const QCborMap r = QCborValue::fromCbor(chama().toByteArray()).toMap();
+        const data::ApplyResult aplicado = data::applyResultFromCbor(QCborValue::fromCbor(r.value(QStringLiteral("Resultado")).toByteArray()));
+        ASSERT_EQ(aplicado.errorCount, 0) << (aplicado.errors.isEmpty() ? std::string() : aplicado.errors.first().message.toStdString());
+        const QString controle = r.value(QStringLiteral("Controle")).toString();
+        EXPECT_EQ(controle.size(), 12);
+        EXPECT_EQ(f.connection()->scalar(QStringLiteral("SELECT Conhecimento FROM CONHECIMENTO WHERE Controle=:C"),
+                                         {{QStringLiteral("C"), controle}}).toString().trimmed(),
+                  controle);
+    }
+}
