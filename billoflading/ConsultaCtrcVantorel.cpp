@@ -1,6 +1,7 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 
 #include "billoflading/BaixaCtrcVantorel.h"
+#include "billoflading/OperacoesCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::billoflading {
@@ -32,6 +33,7 @@ void registraTelasPorNumero()
 {
     ui::registerScreen(QStringLiteral("TForm_ConsultaCtrcVantorel"), [] { return new TForm_ConsultaCtrcVantorel; });
     ui::registerScreen(QStringLiteral("TForm_BaixaCtrcVantorel"), [] { return new TForm_BaixaCtrcVantorel; });
+    registraOperacoesPorNumero();
 }
 
 } // namespace cv::billoflading
