@@ -503,4 +503,4 @@ void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService 
 
 } // namespace
 
-CV_SERVER_MODULE(billoflading_operacoes, registraOperacoesPorNumero)
+CV_SERVER_MODULE(billoflading_pornumero_operacoes, registraOperacoesPorNumero)
