@@ -61,6 +61,24 @@ constexpr auto SqlClienteDoPagador = "Select Cnpj, RazaoSocial from Cliente wher
 constexpr auto SqlNovoPagador =
     "Update CONHECIMENTO set CnpjResponsavelPeloFrete=:Cnpj where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
+constexpr auto SqlNovaSerie =
+    "Update CONHECIMENTO set SerieDoConhecimento=:Serie, CodigoDoErroCte=:Codigo "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto SqlContaReceberDoCtrc =
+    "Select Empresa from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+constexpr auto SqlDesligaColetas =
+    "UpDate Coleta set FilialCte=Null,ControleCte=Null where FilialCte=:FilialCte and ControleCte=:ControleCte";
+
+// Whether this database has `tabela` (the bill's neighbours come with their own subsystems).
+bool existeTabelaOper(db::Connection &c, const QString &tabela)
+{
+    const QString sql = c.backend() == db::Backend::SQLite
+                            ? QStringLiteral("Select count(*) from sqlite_master where type='table' and lower(name)=lower(:T)")
+                            : QStringLiteral("Select count(*) from information_schema.tables where table_schema=current_schema() "
+                                             "and lower(table_name)=lower(:T)");
+    return c.scalar(sql, {Param{QStringLiteral("T"), tabela}}).toInt() > 0;
+}
+
 // The counter the printed numbers of one origin branch and series come from; its row lock is
 // what two renumberings of that series queue on.
 QString contadorDaSerie(const QString &origem, const QString &serie)
@@ -130,9 +148,9 @@ void exigeFaturamentoAberto(const CtrcGravado &g)
         recusaOper(s.painel.isEmpty() ? QString::fromUtf8("Este Conhecimento esta Cancelado") : s.painel);
 }
 
-bool cteNaSefaz(const CtrcGravado &g)
+bool cteValidoNaSefaz(const CtrcGravado &g)
 {
-    return g.serie == QLatin1String(SerieCte) && situacoesDoCteNaSefaz().contains(g.codigoCte);
+    return g.serie == QLatin1String(SerieCte) && situacoesDoCteValido().contains(g.codigoCte);
 }
 
 void historicoOper(db::Connection &c, const QString &filialLancamento, const QString &controle, const QuemAltera &q,
@@ -199,6 +217,13 @@ int copiaLinhasDoCtrc(db::Connection &c, const QString &tabela, const Params &ch
 
 } // namespace
 
+const QStringList &situacoesDoCteValido()
+{
+    static const QStringList s{QStringLiteral("100"), QStringLiteral("135"), QStringLiteral("103"),
+                               QStringLiteral("105"), QStringLiteral("ENV"), QStringLiteral("CAN")};
+    return s;
+}
+
 const QStringList &situacoesDoCteNaSefaz()
 {
     static const QStringList s{QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("135"),
@@ -227,7 +252,7 @@ void cancelaConhecimento(db::Connection &c, const QString &filialLancamento, con
     if (g.serie == QLatin1String(SerieCte)) {
         if (q.login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0)
             recusaOper(mensagemCteSoPeloMaster());
-        if (cteNaSefaz(g))
+        if (cteValidoNaSefaz(g))
             recusaOper(QString::fromUtf8("Este CT-e está no SEFAZ (situação ") + g.codigoCte +
                        QString::fromUtf8(") e só pode ser cancelado pelo Cancelamento de CT-e!"));
     }
@@ -380,6 +405,77 @@ void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamen
                       cli.rows.first().value(1).toString().trimmed());
 }
 
+const QStringList &seriesDoConhecimento()
+{
+    static const QStringList s{QStringLiteral("NF"), QStringLiteral("NFST"), QStringLiteral("UNI"), QStringLiteral("MINUTA")};
+    return s;
+}
+
+// A bill printed or grouped keeps its series; so does a CT-e whose document SEFAZ already knows
+// (an access key, or a state past "000"). A cancelled bill is not refused. The CT-e state
+// follows the series: "000" entering the CT-e series, none leaving it.
+void alteraSerieDaNota(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &serie,
+                       const QuemAltera &q)
+{
+    const QString nova = serie.trimmed();
+    if (!seriesDoConhecimento().contains(nova))
+        recusaOper(QString::fromUtf8("Série inválida: ") + nova);
+    const Params chave = chaveOper(filialLancamento, controle);
+    const CtrcGravado g = leCtrcTravado(c, chave);
+    if (g.estado.e(SituacaoImpresso) || g.estado.e(SituacaoAgrupado))
+        recusaOper(QString::fromUtf8("Série desta Nota náo pode mais ser Alterada."));
+    if (!g.dacte.isEmpty() || (!g.codigoCte.isEmpty() && g.codigoCte != QLatin1String("000")))
+        recusaOper(QString::fromUtf8("Este CT-e já existe no SEFAZ (situação ") + g.codigoCte +
+                   QString::fromUtf8(") e sua Série não pode ser Alterada."));
+    const bool cte = nova == QLatin1String(SerieCte);
+    c.exec(sqlOper(SqlNovaSerie), chave + Params{Param{QStringLiteral("Serie"), nova},
+                                                 Param{QStringLiteral("Codigo"), cte ? QVariant(QStringLiteral("000")) : QVariant()}});
+    historicoOper(c, filialLancamento, controle, q,
+                  QString::fromUtf8("Série Alterada de ") + g.serie + QStringLiteral(" para ") + nova);
+}
+
+const QStringList &tabelasDoConhecimento()
+{
+    static const QStringList t{
+        QStringLiteral("RelacaoDeEntregaConhecimento"), QStringLiteral("ViagemManifestoConhecimento"),
+        QStringLiteral("ConhecimentoAEmbarcar"),        QStringLiteral("ConhecimentoAFaturar"),
+        QStringLiteral("ConhecimentoColeta"),           QStringLiteral("ConhecimentoContaCorrente"),
+        QStringLiteral("ConhecimentoCubagem"),          QStringLiteral("ConhecimentoGrupo"),
+        QStringLiteral("ConhecimentoHistorico"),        QStringLiteral("ConhecimentoLocalDeEntrega"),
+        QStringLiteral("ConhecimentoLocalDeSaida"),     QStringLiteral("ConhecimentoNotaFiscal"),
+        QStringLiteral("ConhecimentoObservacao"),       QStringLiteral("ConhecimentoOcorrencia"),
+        QStringLiteral("ConhecimentoRedespacho"),       QStringLiteral("MercadoriaEmbarcada"),
+        QStringLiteral("MercadoriaDesembarcada"),       QStringLiteral("ConhecimentoHistoricoNova"),
+        QStringLiteral("Conhecimento")};
+    return t;
+}
+
+// The statements run in the caller's transaction, so a failure leaves the bill whole; tables of
+// subsystems not installed in this database are passed over.
+void excluiConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle)
+{
+    QString ctl = controle.trimmed();
+    bool numerico = false;
+    const qlonglong n = ctl.toLongLong(&numerico);
+    if (!numerico || n < 0)
+        recusaOper(QString::fromUtf8("Utilize apenas números para este campo!"));
+    ctl = QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
+    const Params chave = chaveOper(filialLancamento, ctl);
+    const CtrcGravado g = leCtrcTravado(c, chave);
+    if (!c.query(sqlOper(SqlContaReceberDoCtrc), chave).rows.isEmpty())
+        recusaOper(QString::fromUtf8("Este Conhecimento já esta Faturado e não poderá ser Excluido!"));
+    if (situacoesDoCteNaSefaz().contains(g.codigoCte))
+        recusaOper(QString::fromUtf8("Este CT-e está no SEFAZ (situação ") + g.codigoCte +
+                   QString::fromUtf8(") e deve ser Cancelado ou Inutilizado no SEFAZ antes da Exclusão!"));
+    for (const QString &tabela : tabelasDoConhecimento()) {
+        if (!existeTabelaOper(c, tabela))
+            continue;
+        c.exec(QStringLiteral("Delete from %1 where FilialLancamento=:FilialLancamento and Controle=:Controle").arg(tabela), chave);
+    }
+    c.exec(sqlOper(SqlDesligaColetas),
+           {Param{QStringLiteral("FilialCte"), filialLancamento.trimmed()}, Param{QStringLiteral("ControleCte"), ctl}});
+}
+
 void semeiaMenuDasOperacoesPorNumero(db::Connection &c)
 {
     registers::server::SemeiaMenuOperacional(c, {
@@ -391,6 +487,8 @@ void semeiaMenuDasOperacoesPorNumero(db::Connection &c)
         {"1236", "0980", "Alterar Situação de Faturamento do Conhecimento", "098.009",
          "Form_AlterarSituacaoFaturamentoDoCtrcVantorel"},
         {"1237", "0980", "Alterar Responsável pelo Frete", "098.010", "Form_AlteraResponsavelPeloFreteVantorel"},
+        {"1238", "0980", "Substituir Número do Conhecimento", "098.011", "Form_ConhecimentoNumero"},
+        {"1239", "0980", "Alterar Série do Conhecimento", "098.012", "Form_AlterarSerie"},
     });
 }
 
@@ -472,6 +570,19 @@ QVariant alteraResponsavelPeloFrete(appserver::CallContext &ctx, appserver::Call
     return true;
 }
 
+QVariant alteraSerieDaNota(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    billoflading::server::alteraSerieDaNota(ctx.db(), a.text(0), a.text(1), a.text(2), quemOper(ctx));
+    return true;
+}
+
+// ExcluiConhecimento(FilialLancamento, Controle): the logins MASTER and ADMINISTRADOR only.
+QVariant excluiConhecimento(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    billoflading::server::excluiConhecimento(ctx.db(), a.text(0), a.text(1));
+    return true;
+}
+
 void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -491,6 +602,10 @@ void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService 
           gerarNovoDocumento);
     m.add(licenca, QStringLiteral("AlteraBloqueioDeFaturamento"),
           MethodRight::menu({QStringLiteral("Form_AlterarSituacaoFaturamentoDoCtrcVantorel")}), alteraBloqueioDeFaturamento);
+    m.add(operacional, QStringLiteral("AlteraSerieDaNota"), MethodRight::menu({QStringLiteral("Form_AlterarSerie")}),
+          alteraSerieDaNota);
+    m.add(QLatin1String(remote::identity::Acesso.progId), QStringLiteral("ExcluiConhecimento"),
+          MethodRight::logins({QStringLiteral("MASTER"), QStringLiteral("ADMINISTRADOR")}), excluiConhecimento);
     m.add(financeiro, QStringLiteral("AlteraResponsavelPeloFrete"),
           MethodRight::menu({QStringLiteral("Form_AlteraResponsavelPeloFreteVantorel")}), alteraResponsavelPeloFrete);
     if (!database)

@@ -19,8 +19,10 @@ struct QuemAltera {
     QDateTime agora;   // the server clock
 };
 
-// The CT-e states SEFAZ holds, or may still authorise: such a document is never cancelled,
-// renumbered or dropped in the database alone.
+// The CT-e states SEFAZ holds as valid or may still authorise: such a bill is not cancelled in
+// the database alone.
+const QStringList &situacoesDoCteValido();
+// Those and the states SEFAZ recorded as cancelled or voided: such a bill is not deleted.
 const QStringList &situacoesDoCteNaSefaz();
 
 void estornaDataDeEntrega(db::Connection &c, const QString &filialLancamento, const QString &controle, const QuemAltera &q);
@@ -39,6 +41,17 @@ QString alteraBloqueioDeFaturamento(db::Connection &c, const QString &filialLanc
                                     const QString &codigo, const QuemAltera &q);
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
                                 const QuemAltera &q);
+
+// The series a bill not yet printed may take.
+const QStringList &seriesDoConhecimento();
+void alteraSerieDaNota(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &serie,
+                       const QuemAltera &q);
+
+// The tables a bill's rows live in, deleted in this order, the bill itself last.
+const QStringList &tabelasDoConhecimento();
+// Deletes the bill (control padded to 12 digits) with every row that hangs on it and unlinks its
+// pickup orders, all or nothing. Refuses a bill not found, invoiced, or whose CT-e SEFAZ holds.
+void excluiConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle);
 
 void semeiaMenuDasOperacoesPorNumero(db::Connection &c);
 

@@ -246,7 +246,7 @@ TEST_F(OperacoesNoServidor, aCteIsCancelledHereOnlyByMasterAndNeverWhileSefazHol
     // MASTER: a CT-e SEFAZ rejected may go; an authorised one may not
     EXPECT_TRUE(recusa(Oper, "CnhCancelar", {"01", "000000000005", "Cancelar", "MOTIVO DO CANCELAMENTO X"}).contains(QStringLiteral("SEFAZ")));
     EXPECT_EQ(campo("000000000005", "SituacaoDaImpressaoDoCtrc"), "DOCUMENTO IMPRESSO");
-    for (const QString &s : server::situacoesDoCteNaSefaz()) {
+    for (const QString &s : server::situacoesDoCteValido()) {
         db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte=:S WHERE Controle='000000000006'"), {po("S", s)});
         EXPECT_TRUE(recusa(Oper, "CnhCancelar", {"01", "000000000006", "Cancelar", "MOTIVO DO CANCELAMENTO X"}).contains(QStringLiteral("SEFAZ")))
             << s.toStdString();
@@ -451,6 +451,139 @@ TEST(GatesDasOperacoesPorNumero, billingSituationPanel)
     EXPECT_FALSE(painel("DOCUMENTO IMPRESSO", "00000077", "").abre);
     EXPECT_EQ(painel("DOCUMENTO IMPRESSO", "", "AGUARDANDO COMPROVANTE").painel, QStringLiteral("AGUARDANDO COMPROVANTE"));
     EXPECT_TRUE(painel("DOCUMENTO IMPRESSO", "", "AGUARDANDO COMPROVANTE").abre);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OperacoesNoServidor, theSeriesChangesOnlyBeforePrintingAndFollowsTheCteState)
+{
+    struct Caso {
+        const char *controle, *serie, *recusaContem, *serieFinal, *codigoFinal;
+    };
+    const Caso casos[] = {
+        {"000000000002", "UNI", "", "UNI", "000"},        // awaiting printing: into the CT-e series
+        {"000000000002", "UNI", "", "UNI", "000"},        // the series it already has still goes
+        {"000000000002", "MINUTA", "", "MINUTA", ""},     // out of it: no CT-e state
+        {"000000000003", "NF", "", "NF", ""},             // a cancelled bill is not refused
+        {"000000000008", "NF", "Série desta Nota náo pode mais ser Alterada.", "A", ""},
+        {"000000000007", "NF", "Série desta Nota náo pode mais ser Alterada.", "A", ""},
+        {"000000000002", "XX", "Série inválida", "MINUTA", ""},
+    };
+    for (const Caso &c : casos) {
+        const QString r = recusa(Oper, "AlteraSerieDaNota", {"01", c.controle, c.serie});
+        const std::string onde = std::string(c.controle) + " " + c.serie;
+        if (*c.recusaContem == 0)
+            EXPECT_TRUE(r.isEmpty()) << onde << ": " << r.toStdString();
+        else
+            EXPECT_TRUE(r.contains(QString::fromUtf8(c.recusaContem))) << onde << ": " << r.toStdString();
+        EXPECT_EQ(campo(c.controle, "SerieDoConhecimento"), QLatin1String(c.serieFinal)) << onde;
+        if (*c.recusaContem == 0)
+            EXPECT_EQ(campo(c.controle, "CodigoDoErroCte"), QLatin1String(c.codigoFinal)) << onde;
+    }
+    EXPECT_EQ(historico(QStringLiteral("000000000002")).size(), 3);
+
+    // a CT-e SEFAZ already numbered keeps its series, printed or not
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='AGUARDANDO IMPRESSAO' "
+                            "WHERE Controle IN ('000000000005', '000000000006')"));
+    EXPECT_TRUE(recusa(Oper, "AlteraSerieDaNota", {"01", "000000000005", "NF"}).contains(QStringLiteral("SEFAZ")));
+    EXPECT_TRUE(recusa(Oper, "AlteraSerieDaNota", {"01", "000000000006", "NF"}).contains(QStringLiteral("SEFAZ")));
+    EXPECT_EQ(campo("000000000006", "SerieDoConhecimento"), "UNI");
+}
+
+class ExclusaoNoServidor : public OperacoesNoServidor {
+protected:
+    void SetUp() override
+    {
+        OperacoesNoServidor::SetUp();
+        if (f)
+            semeia();
+    }
+    void semeia()
+    {
+        db->exec(QStringLiteral("DELETE FROM Coleta"));
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrencia"));
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) VALUES ('01', '000000000123', '01', "
+                                "'01', '02', 'A', '00000999', 'DOCUMENTO IMPRESSO')"));
+        for (const char *sql :
+             {"INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+              "VALUES ('01', '000000000123', '11.111.111/0001-11', '00009999', '1', '01')",
+              "INSERT INTO ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) VALUES ('01', '000000000123', '001', 'x')",
+              "INSERT INTO ConhecimentoAFaturar (FilialLancamento, Controle, CodigoDeBloqueio) VALUES ('01', '000000000123', '005')",
+              "INSERT INTO ConhecimentoHistoricoNova (FilialLancamento, Controle, Filial, Usuario, Historico) "
+              "VALUES ('01', '000000000123', '01', 'X', 'y')",
+              "INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle) VALUES ('01', '000000000077', '01', "
+              "'000000000123')",
+              "INSERT INTO Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
+              "CadastroDestinatario, CnpjRemetente, FilialCte, ControleCte) VALUES ('01', '000000000555', '01', '01', '00000555', "
+              "'2026-12-01', '2026-12-01', 'X', '11.111.111/0001-11', '01', '000000000123')"})
+            db->exec(QLatin1String(sql));
+    }
+    int linhasDoCtrc()
+    {
+        int n = 0;
+        for (const char *t : {"CONHECIMENTO", "ConhecimentoNotaFiscal", "ConhecimentoObservacao", "ConhecimentoAFaturar",
+                              "ConhecimentoHistoricoNova", "ConhecimentoOcorrencia"})
+            n += conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialLancamento='01' AND Controle='000000000123'").arg(QLatin1String(t)));
+        return n;
+    }
+    int coletasLigadas() { return conta(QStringLiteral("SELECT COUNT(*) FROM Coleta WHERE ControleCte='000000000123'")); }
+    const remote::ServerIdentity &Acesso = remote::identity::Acesso;
+};
+
+TEST_F(ExclusaoNoServidor, aTypedControlDeletesTheBillWithEverythingAndUnlinksItsPickups)
+{
+    ASSERT_EQ(linhasDoCtrc(), 6);
+    EXPECT_TRUE(chama(Acesso, "ExcluiConhecimento", {"01", "123"}).toBool());
+    EXPECT_EQ(linhasDoCtrc(), 0);
+    EXPECT_EQ(coletasLigadas(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Coleta WHERE Controle='000000000555' AND FilialCte IS NULL")), 1);
+    // other bills stay
+    EXPECT_EQ(campo("000000000001", "Conhecimento"), "00000100");
+    EXPECT_TRUE(recusa(Acesso, "ExcluiConhecimento", {"01", "123"}).contains(QString::fromUtf8("não Cadastrado")));
+}
+
+TEST_F(ExclusaoNoServidor, refusesAnInvoicedBillACteAtSefazAndOtherLogins)
+{
+    EXPECT_EQ(recusa(Acesso, "ExcluiConhecimento", {"01", "000000000004"}),
+              QString::fromUtf8("Este Conhecimento já esta Faturado e não poderá ser Excluido!"));
+    EXPECT_EQ(campo("000000000004", "Conhecimento"), "00000103");
+    for (const char *codigo : {"100", "101", "102", "135", "103", "105", "ENV", "CAN"}) {
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte=:S WHERE Controle='000000000123'"), {po("S", QLatin1String(codigo))});
+        EXPECT_TRUE(recusa(Acesso, "ExcluiConhecimento", {"01", "123"}).contains(QStringLiteral("SEFAZ"))) << codigo;
+    }
+    EXPECT_EQ(linhasDoCtrc(), 6);
+
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte='225' WHERE Controle='000000000123'"));
+    test::ServerFixtureOptions o = banco.opcoes;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("9"), QStringLiteral("01")};
+    abre(o);
+    semeia();   // the bill again, on the fixture of the other login
+    try {
+        chama(Acesso, "ExcluiConhecimento", {"01", "123"});
+        ADD_FAILURE() << "another login deleted the bill";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied");
+    }
+    EXPECT_EQ(linhasDoCtrc(), 6);
+}
+
+// A statement that fails half-way rolls the whole deletion back.
+TEST_F(ExclusaoNoServidor, aFailureHalfWayLeavesTheBillWhole)
+{
+    if (db->backend() == db::Backend::SQLite)
+        db->execScript(QStringLiteral("CREATE TRIGGER tr_falha_obs BEFORE DELETE ON ConhecimentoObservacao "
+                                      "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
+    else
+        db->execScript(QStringLiteral("CREATE FUNCTION falha_obs() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha injetada'; END $$ "
+                                      "LANGUAGE plpgsql; CREATE TRIGGER tr_falha_obs BEFORE DELETE ON ConhecimentoObservacao "
+                                      "FOR EACH ROW EXECUTE FUNCTION falha_obs();"));
+    EXPECT_THROW(chama(Acesso, "ExcluiConhecimento", {"01", "123"}), data::RemoteError);
+    // ConhecimentoAFaturar and ConhecimentoNotaFiscal come before it in the order
+    EXPECT_EQ(linhasDoCtrc(), 6);
+    EXPECT_EQ(coletasLigadas(), 1);
 }
 
 } // namespace
