@@ -1,5 +1,8 @@
 #include "billoflading/OperacoesCtrcVantorel.h"
 
+#include "billoflading/AlterarSerie.h"
+#include "billoflading/ConhecimentoNumero.h"
+#include "billoflading/ExcluiConhecimento.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -41,27 +44,20 @@ ConfiguracaoPorNumero operacaoPorNumero(const char *classe, const char *legenda,
     return c;
 }
 
-// A broker of the data module, connected on first use, for a screen opened without one.
-remote::ConnectionBroker *brokerDaOperacao(remote::ConnectionBroker *dado, remote::ConnectionBroker *shell::TdmConexao::*broker,
-                                           remote::SocketConnection *shell::TdmConexao::*socket)
+QLabel *rotuloDaOperacao(const char *texto) { return new QLabel(u8Op(texto)); }
+
+} // namespace
+
+remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo)
 {
     if (dado)
         return dado;
     shell::TdmConexao &dm = shell::dmConexao();
-    remote::ConnectionBroker *b = dm.*broker;
+    remote::ConnectionBroker *b = dm.broker(QStringLiteral("ConnectionBroker_") + modulo);
     if (!b->connection() || !b->connection()->connected())
-        dm.conecta(*(dm.*socket), true);
+        dm.conecta(*dm.socket(QStringLiteral("SocketConnection_") + modulo), true);
     return b;
 }
-
-remote::ConnectionBroker *licencaDaOperacao(remote::ConnectionBroker *dado)
-{
-    return brokerDaOperacao(dado, &shell::TdmConexao::ConnectionBroker_Licenca, &shell::TdmConexao::SocketConnection_Licenca);
-}
-
-QLabel *rotuloDaOperacao(const char *texto) { return new QLabel(u8Op(texto)); }
-
-} // namespace
 
 ConfiguracaoPorNumero configuracaoDoEstorno()
 {
@@ -436,7 +432,8 @@ void TForm_GeracaoDeNovoDocumento::Gerar()
 // --- billing screens ----------------------------------------------------------------------------
 
 TForm_FaturamentoPorNumero::TForm_FaturamentoPorNumero(ConfiguracaoPorNumero c, remote::ConnectionBroker *licenca, QWidget *parent)
-    : TForm_OperacaoPorNumero(std::move(c), licencaDaOperacao(licenca), licencaDaOperacao(licenca), parent)
+    : TForm_OperacaoPorNumero(std::move(c), brokerDaTela(licenca, QStringLiteral("Licenca")), brokerDaTela(licenca, QStringLiteral("Licenca")),
+                              parent)
 {
     RzPanel_SitucaoDeFaturamento = new QLabel;
     RzPanel_SitucaoDeFaturamento->setObjectName(QStringLiteral("RzPanel_SitucaoDeFaturamento"));
@@ -524,8 +521,7 @@ TForm_AlteraResponsavelPeloFreteVantorel::TForm_AlteraResponsavelPeloFreteVantor
                                                                                    remote::ConnectionBroker *faturamento,
                                                                                    QWidget *parent)
     : TForm_FaturamentoPorNumero(configuracaoDoResponsavelPeloFrete(), licenca, parent),
-      m_faturamento(brokerDaOperacao(faturamento, &shell::TdmConexao::ConnectionBroker_Faturamento,
-                                     &shell::TdmConexao::SocketConnection_Faturamento))
+      m_faturamento(brokerDaTela(faturamento, QStringLiteral("Faturamento")))
 {
     RzBitBtn_NovoPagador = new QPushButton(QStringLiteral("Novo Pagador"));
     RzBitBtn_NovoPagador->setObjectName(QStringLiteral("RzBitBtn_NovoPagador"));
@@ -601,6 +597,9 @@ void registraOperacoesPorNumero()
                        [] { return new TForm_AlterarSituacaoFaturamentoDoCtrcVantorel; });
     ui::registerScreen(QStringLiteral("TForm_AlteraResponsavelPeloFreteVantorel"),
                        [] { return new TForm_AlteraResponsavelPeloFreteVantorel; });
+    ui::registerScreen(QStringLiteral("TForm_ConhecimentoNumero"), [] { return new TForm_ConhecimentoNumero; });
+    ui::registerScreen(QStringLiteral("TForm_AlterarSerie"), [] { return new TForm_AlterarSerie; });
+    ui::registerScreen(QStringLiteral("TForm_ExcluiConhecimento"), [] { return new TForm_ExcluiConhecimento; });
 }
 
 } // namespace cv::billoflading

@@ -154,7 +154,10 @@ private:
     remote::ConnectionBroker *m_faturamento;
 };
 
-// Start-up: the seven screens in the screen registry.
+// `dado`, or the data module's broker of `modulo` ("Licenca"), connected on first use.
+remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo);
+
+// Start-up: the seven screens and the three correction screens in the screen registry.
 void registraOperacoesPorNumero();
 
 } // namespace cv::billoflading
