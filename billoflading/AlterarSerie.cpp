@@ -125,8 +125,8 @@ TForm_AlterarSerie::TForm_AlterarSerie(remote::ConnectionBroker *operacional, QW
                                                  {{QStringLiteral("NotaFiscal"), QStringLiteral("Nota Fiscal"), 100, {}},
                                                   {QStringLiteral("SerieDaNota"), QString::fromUtf8("Série"), 60, {}},
                                                   {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 80, {}},
-                                                  {QStringLiteral("Peso"), QStringLiteral("Peso"), 90, {}},
-                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 120, {}}},
+                                                  {QStringLiteral("Peso"), QStringLiteral("Peso"), 90, QStringLiteral("#,##0.000")},
+                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 120, QStringLiteral("#,##0.00")}},
                                                  QStringLiteral("DBGrid_NotaFiscal"));
     raiz->addWidget(DBGrid_NotaFiscal, 1);
     auto *totais = new QHBoxLayout;

@@ -142,8 +142,8 @@ TForm_ConhecimentoNumero::TForm_ConhecimentoNumero(remote::ConnectionBroker *lic
                                                   {QStringLiteral("SerieDaNota"), QString::fromUtf8("Série"), 50, {}},
                                                   {QStringLiteral("Servico"), QStringLiteral("Servico"), 60, {}},
                                                   {QStringLiteral("Volumes"), QStringLiteral("Vol"), 60, {}},
-                                                  {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, {}},
-                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 110, {}}},
+                                                  {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QStringLiteral("#,##0.000")},
+                                                  {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 110, QStringLiteral("#,##0.00")}},
                                                  QStringLiteral("DBGrid_NotaFiscal"));
     raiz->addWidget(DBGrid_NotaFiscal, 1);
 
