@@ -27,7 +27,7 @@ constexpr auto SqlCtrcFaturado =
 } // namespace
 
 TForm_ExcluiConhecimento::TForm_ExcluiConhecimento(remote::ConnectionBroker *acesso, QWidget *parent)
-    : QWidget(parent), m_acesso(brokerDaTela(acesso, QStringLiteral("Acesso")))
+    : QWidget(parent), m_acesso(acesso)
 {
     setObjectName(QStringLiteral("Form_ExcluiConhecimento"));
     setWindowTitle(QString::fromUtf8("Exclusão de Conhecimento"));
@@ -35,7 +35,6 @@ TForm_ExcluiConhecimento::TForm_ExcluiConhecimento(remote::ConnectionBroker *ace
     resize(460, 140);
     ClientDataSet_Geral = new data::ClientDataSet(this);
     ClientDataSet_Geral->setObjectName(QStringLiteral("ClientDataSet_Geral"));
-    ClientDataSet_Geral->setRemoteServer(m_acesso);
     ClientDataSet_Geral->setProviderName(QStringLiteral("DataSetProvider_Geral"));
 
     auto *raiz = new QVBoxLayout(this);
@@ -64,9 +63,17 @@ TForm_ExcluiConhecimento::TForm_ExcluiConhecimento(remote::ConnectionBroker *ace
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// The access server's socket is the login's; it is reached only when the screen is used.
+remote::ConnectionBroker *TForm_ExcluiConhecimento::acesso()
+{
+    m_acesso = brokerDaTela(m_acesso, QStringLiteral("Acesso"));
+    return m_acesso;
+}
+
 bool TForm_ExcluiConhecimento::temLinha(const char *sql)
 {
     ClientDataSet_Geral->close();
+    ClientDataSet_Geral->setRemoteServer(acesso());
     ClientDataSet_Geral->setCommandText(QString::fromUtf8(sql));
     ClientDataSet_Geral->setParam(QStringLiteral("FilialLancamento"), Edit_Filial->text());
     ClientDataSet_Geral->setParam(QStringLiteral("Controle"), Edit_Controle->text());
@@ -99,7 +106,7 @@ void TForm_ExcluiConhecimento::Excluir()
     if (!ui::askYesNo(QStringLiteral("Deseja Escluir o Controle ") + Edit_Filial->text() + u'/' + *controle + u'?'))
         return;
     try {
-        m_acesso->appServer().call(QStringLiteral("ExcluiConhecimento"), {Edit_Filial->text(), *controle});
+        acesso()->appServer().call(QStringLiteral("ExcluiConhecimento"), {Edit_Filial->text(), *controle});
     } catch (const data::RemoteError &e) {
         // a refusal says why (a CT-e SEFAZ holds); any other failure gets the screen's own text
         ui::showMessage(e.code() == QLatin1String("refused") ? e.message()

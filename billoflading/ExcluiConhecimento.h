@@ -28,6 +28,7 @@ public:
 
 private:
     bool temLinha(const char *sql);
+    remote::ConnectionBroker *acesso();
     remote::ConnectionBroker *m_acesso;
 };
 

@@ -521,7 +521,7 @@ TForm_AlteraResponsavelPeloFreteVantorel::TForm_AlteraResponsavelPeloFreteVantor
                                                                                    remote::ConnectionBroker *faturamento,
                                                                                    QWidget *parent)
     : TForm_FaturamentoPorNumero(configuracaoDoResponsavelPeloFrete(), licenca, parent),
-      m_faturamento(brokerDaTela(faturamento, QStringLiteral("Faturamento")))
+      m_faturamento(faturamento)
 {
     RzBitBtn_NovoPagador = new QPushButton(QStringLiteral("Novo Pagador"));
     RzBitBtn_NovoPagador->setObjectName(QStringLiteral("RzBitBtn_NovoPagador"));
@@ -576,7 +576,7 @@ void TForm_AlteraResponsavelPeloFreteVantorel::Alterar()
                       QStringLiteral(" ?")))
         return;
     const std::optional<QVariant> r =
-        chama(m_faturamento, QStringLiteral("AlteraResponsavelPeloFrete"),
+        chama(m_faturamento = brokerDaTela(m_faturamento, QStringLiteral("Faturamento")), QStringLiteral("AlteraResponsavelPeloFrete"),
               {valorDoCtrc("FilialLancamento"), valorDoCtrc("Controle"), NovoCnpj, NovaRazaoSocial, shell::Config().Login});
     if (r && r->toBool()) {
         ui::showMessage(u8Op("Pagador do Frete Alterado com Sucesso..."));
