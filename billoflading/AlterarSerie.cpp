@@ -1,5 +1,6 @@
 #include "billoflading/AlterarSerie.h"
 
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "platform/data/ClientDataSet.h"
@@ -23,13 +24,6 @@
 namespace cv::billoflading {
 
 namespace {
-
-constexpr auto SqlBillDaSerie =
-    "Select C.SituacaoDaImpressaoDoCtrc,C.FilialLancamento,C.Controle,C.SerieDoConhecimento,C.CnpjRemetente,CLI.RazaoSocial, "
-    "CS.Descricao from CONHECIMENTO C left join CLIENTE CLI on (C.CnpjRemetente=CLI.Cnpj) left join CONHECIMENTOSERVICO CS on "
-    "(C.Servico=CS.Servico) where C.FilialLancamento=:P0 and Controle=:P1";
-constexpr auto SqlNotasDaSerie =
-    "Select NotaFiscal,Volumes,Peso,ValorDaNota, SerieDaNota from ConhecimentoNotaFiscal where FilialLancamento=:P0 and Controle=:P1";
 
 data::ClientDataSet *conjuntoDaSerie(QObject *pai, const char *nome, remote::ConnectionBroker *b, const char *sql)
 {
@@ -74,8 +68,8 @@ TForm_AlterarSerie::TForm_AlterarSerie(remote::ConnectionBroker *operacional, QW
     setWindowTitle(QString::fromUtf8("Alterar Série da Nota Fsical"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 560);
-    ClientDataSet_Conhecimento = conjuntoDaSerie(this, "ClientDataSet_Conhecimento", m_operacional, SqlBillDaSerie);
-    ClientDataSet_NotaFiscal = conjuntoDaSerie(this, "ClientDataSet_NotaFiscal", m_operacional, SqlNotasDaSerie);
+    ClientDataSet_Conhecimento = conjuntoDaSerie(this, "ClientDataSet_Conhecimento", m_operacional, operacoes::SqlCtrcDaSerie);
+    ClientDataSet_NotaFiscal = conjuntoDaSerie(this, "ClientDataSet_NotaFiscal", m_operacional, operacoes::SqlNotasDaSerie);
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

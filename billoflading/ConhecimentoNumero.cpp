@@ -1,5 +1,6 @@
 #include "billoflading/ConhecimentoNumero.h"
 
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "invoices/CtrcNf.h"
@@ -27,22 +28,6 @@ namespace {
 
 QString u8Num(const char *t) { return QString::fromUtf8(t); }
 
-constexpr auto SqlCtoPorNumero =
-    "Select Cnh.SituacaoDaImpressaoDoCtrc,Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.DataDeEmissao, "
-    "Cnh.FreteTotal, Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario From Conhecimento Cnh, Cliente Rem, "
-    "Cliente Des where Cnh.FilialOrigem=:P0 and Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2 and "
-    "Cnh.CnpjRemetente=Rem.Cnpj and Cnh.CnpjDestinatario=Des.Cnpj";
-constexpr auto SqlCtoPorChave =
-    "Select Cnh.SituacaoDaImpressaoDoCtrc,Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.DataDeEmissao, "
-    "Cnh.FreteTotal, Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario From Conhecimento Cnh, Cliente Rem, "
-    "Cliente Des where Cnh.FilialLancamento=:P0 and Cnh.Controle=:P1 and Cnh.CnpjRemetente=Rem.Cnpj and "
-    "Cnh.CnpjDestinatario=Des.Cnpj";
-constexpr auto SqlNotasDoCto =
-    "Select NotaFiscal,SerieDaNota,Servico,Volumes,Peso,ValorDaNota From ConhecimentoNotaFiscal "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlFaturaDoCto = "Select Empresa from ContaReceberConhecimento where FilialLancamento=:P0 and Controle=:P1";
-constexpr auto SqlNumeroExistente =
-    "Select FilialLancamento From Conhecimento where FilialOrigem=:P0 and SerieDoConhecimento=:P1 and Conhecimento=:P2";
 
 data::ClientDataSet *conjuntoDoNumero(QObject *pai, const char *nome, remote::ConnectionBroker *b, const char *provider)
 {
@@ -83,7 +68,7 @@ TForm_ConhecimentoNumero::TForm_ConhecimentoNumero(remote::ConnectionBroker *lic
 
     ClientDataSet_Cto = conjuntoDoNumero(this, "ClientDataSet_Cto", m_licenca, "DataSetProvider_Geral");
     ClientDataSet_NotaFiscal = conjuntoDoNumero(this, "ClientDataSet_NotaFiscal", m_licenca, "DataSetProvider_Geral");
-    ClientDataSet_NotaFiscal->setCommandText(QString::fromUtf8(SqlNotasDoCto));
+    ClientDataSet_NotaFiscal->setCommandText(QString::fromUtf8(operacoes::SqlNotasDoCto));
     ClientDataSet_CNFMaisDeUma = conjuntoDoNumero(this, "ClientDataSet_CNFMaisDeUma", m_licenca, "DataSetProvider_CNFMaisDeUma");
     ClientDataSet_Geral = conjuntoDoNumero(this, "ClientDataSet_Geral", m_licenca, "DataSetProvider_Geral");
 
@@ -243,7 +228,7 @@ void TForm_ConhecimentoNumero::Pesquisar()
     if (ComboBox_Consulta->currentIndex() == 0) {
         if (!completaNumero(MaskEdit_Antigo, false))
             return;
-        abreConhecimento(QString::fromUtf8(SqlCtoPorNumero), MaskEdit_Filial->text(), MaskEdit_Serie->text(), MaskEdit_Antigo->text());
+        abreConhecimento(QString::fromUtf8(operacoes::SqlCtoPorNumero), MaskEdit_Filial->text(), MaskEdit_Serie->text(), MaskEdit_Antigo->text());
         confere();
         return;
     }
@@ -275,7 +260,7 @@ void TForm_ConhecimentoNumero::Pesquisar()
             return;
         }
     }
-    abreConhecimento(QString::fromUtf8(SqlCtoPorChave), filial, controle, QString());
+    abreConhecimento(QString::fromUtf8(operacoes::SqlCtoPorChave), filial, controle, QString());
     if (ClientDataSet_Cto->isEmpty()) {
         ui::showMessage(u8Num("Conhecimento não Cadastrado"));
         return;
@@ -299,7 +284,7 @@ void TForm_ConhecimentoNumero::confere()
         return;
     }
     ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QString::fromUtf8(SqlFaturaDoCto));
+    ClientDataSet_Geral->setCommandText(QString::fromUtf8(operacoes::SqlFaturaDoCto));
     ClientDataSet_Geral->setParam(QStringLiteral("P0"), filial);
     ClientDataSet_Geral->setParam(QStringLiteral("P1"), controle);
     ClientDataSet_Geral->open();
@@ -328,7 +313,7 @@ void TForm_ConhecimentoNumero::Atualizar()
     }
     MaskEdit_Novo->setText(*novo);
     ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QString::fromUtf8(SqlNumeroExistente));
+    ClientDataSet_Geral->setCommandText(QString::fromUtf8(operacoes::SqlNumeroUsado));
     ClientDataSet_Geral->setParam(QStringLiteral("P0"), MaskEdit_Filial->text().trimmed());
     ClientDataSet_Geral->setParam(QStringLiteral("P1"), MaskEdit_Serie->text().trimmed());
     ClientDataSet_Geral->setParam(QStringLiteral("P2"), *novo);

@@ -1,5 +1,6 @@
 #include "billoflading/ExcluiConhecimento.h"
 
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "platform/data/ClientDataSet.h"
@@ -16,15 +17,6 @@
 #include <QVBoxLayout>
 
 namespace cv::billoflading {
-
-namespace {
-
-constexpr auto SqlCtrcExiste =
-    "Select FilialLancamento from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlCtrcFaturado =
-    "Select Empresa from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
-
-} // namespace
 
 TForm_ExcluiConhecimento::TForm_ExcluiConhecimento(remote::ConnectionBroker *acesso, QWidget *parent)
     : QWidget(parent), m_acesso(acesso)
@@ -93,12 +85,12 @@ void TForm_ExcluiConhecimento::Excluir()
         return;
     }
     Edit_Controle->setText(*controle);
-    if (!temLinha(SqlCtrcExiste)) {
+    if (!temLinha(operacoes::SqlCtrcExiste)) {
         ui::showMessage(QString::fromUtf8("Conhecimento não Cadastrado!"));
         Edit_Controle->setFocus();
         return;
     }
-    if (temLinha(SqlCtrcFaturado)) {
+    if (temLinha(operacoes::SqlContaReceberDoCtrc)) {
         ui::showMessage(QString::fromUtf8("Este Conhecimento já esta Faturado e não poderá ser Excluido!"));
         Edit_Controle->setFocus();
         return;

@@ -2,6 +2,7 @@
 
 #include "billoflading/AlterarSerie.h"
 #include "billoflading/ConhecimentoNumero.h"
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/ExcluiConhecimento.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/ClienteBasico.h"
 #include "shell/ClienteBasicoConsulta.h"
-#include "shell/Config.h"
 #include "shell/Conexao.h"
+#include "shell/Config.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -314,8 +315,7 @@ void TForm_AlterarNumeroDeCtrcVantorel::Alterar()
     RzBitBtn_Baixar->setFocus();
 
     ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QStringLiteral(
-        "Select FilialLancamento From Conhecimento where FilialOrigem=:P0 and SerieDoConhecimento=:P1 and Conhecimento=:P2"));
+    ClientDataSet_Geral->setCommandText(QString::fromUtf8(operacoes::SqlNumeroUsado));
     ClientDataSet_Geral->setParam(QStringLiteral("P0"), valorDoCtrc("FilialOrigem"));
     ClientDataSet_Geral->setParam(QStringLiteral("P1"), valorDoCtrc("SerieDoConhecimento"));
     ClientDataSet_Geral->setParam(QStringLiteral("P2"), *novo);
@@ -395,7 +395,7 @@ TForm_GeracaoDeNovoDocumento::TForm_GeracaoDeNovoDocumento(remote::ConnectionBro
     ComboBox_Servico->setObjectName(QStringLiteral("ComboBox_Servico"));
     layoutDaOperacao()->addWidget(ComboBox_Servico);
     ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QStringLiteral("Select * from ConhecimentoServico"));
+    ClientDataSet_Geral->setCommandText(QString::fromUtf8(operacoes::SqlServicosDoDocumento));
     ClientDataSet_Geral->open();
     for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
         ComboBox_Servico->addItem(ClientDataSet_Geral->field(0)->asString().trimmed() + u'-' +
@@ -483,7 +483,7 @@ TForm_AlterarSituacaoFaturamentoDoCtrcVantorel::TForm_AlterarSituacaoFaturamento
     ClientDataSet_Bloqueio->setObjectName(QStringLiteral("ClientDataSet_Bloqueio"));
     ClientDataSet_Bloqueio->setRemoteServer(brokerLicenca());
     ClientDataSet_Bloqueio->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ClientDataSet_Bloqueio->setCommandText(QStringLiteral("Select * From FATURAMENTOBLOQUEIO"));
+    ClientDataSet_Bloqueio->setCommandText(QString::fromUtf8(operacoes::SqlBloqueiosDeFaturamento));
     ClientDataSet_Bloqueio->open();
     for (ClientDataSet_Bloqueio->first(); !ClientDataSet_Bloqueio->eof(); ClientDataSet_Bloqueio->next())
         ComboBox_Codigo->addItem(ClientDataSet_Bloqueio->fieldByName(QStringLiteral("CodigoDeBloqueio"))->asString().trimmed() + u'-' +
@@ -551,7 +551,7 @@ void TForm_AlteraResponsavelPeloFreteVantorel::NovoPagador()
         NovoCnpj = cadastra(QString::fromUtf8("Inclusão")).left(20);
     }
     ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QStringLiteral("Select Cnpj, RazaoSocial from Cliente where Cnpj=:Cnpj"));
+    ClientDataSet_Geral->setCommandText(QString::fromUtf8(operacoes::SqlClienteDoPagador));
     ClientDataSet_Geral->setParam(QStringLiteral("Cnpj"), NovoCnpj.trimmed());
     ClientDataSet_Geral->open();
     if (ClientDataSet_Geral->isEmpty()) {

@@ -8,6 +8,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesPorNumero.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
@@ -27,47 +28,7 @@ using cv::data::Param;
 using cv::data::Params;
 
 // The stored bill as the gates read it, with its CT-e and billing state.
-constexpr auto SqlEstadoDoCtrc =
-    "Select C.SituacaoDaImpressaoDoCtrc, C.DataDeEntrega, C.SerieDoConhecimento, C.CodigoDoErroCte, C.DACTE, C.FilialOrigem, "
-    "C.Conhecimento, C.DataDeEmissao, C.CnpjResponsavelPeloFrete, CAF.CodigoDeBloqueio, Blq.Descricao "
-    "from CONHECIMENTO C "
-    "left join ConhecimentoAFaturar CAF on (CAF.FilialLancamento=C.FilialLancamento and CAF.Controle=C.Controle) "
-    "left join FATURAMENTOBLOQUEIO Blq on (Blq.CodigoDeBloqueio=CAF.CodigoDeBloqueio) "
-    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
-constexpr auto SqlFaturaDoCtrc =
-    "Select Empresa, Fatura, SerieDaFatura from ContaReceberConhecimento "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle and COALESCE(TRIM(Fatura), '')<>'' "
-    "Order by Empresa, Fatura";
-constexpr auto SqlEstornaEntrega =
-    "Update CONHECIMENTO set DataDeEntrega=NULL, DataLactoDataDeEntrega=NULL, DiasGastosNaEntrega=NULL "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlCancela =
-    "Update CONHECIMENTO set SituacaoDaImpressaoDoCtrc=:Situacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlTiraDoFaturamento =
-    "Delete from ConhecimentoAFaturar where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlTravaSerie =
-    "INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO UPDATE SET Ultimo = Numeracao.Ultimo";
-constexpr auto SqlNumeroUsado =
-    "Select FilialLancamento From Conhecimento where FilialOrigem=:P0 and SerieDoConhecimento=:P1 and Conhecimento=:P2";
-constexpr auto SqlRenumera =
-    "Update CONHECIMENTO set Conhecimento=:Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlNovaEmissao =
-    "UpDate Conhecimento set DataDeEmissao=:DataDeEmissao where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlServico = "Select Servico, Descricao, PercentualValorDoServico from ConhecimentoServico where Servico=:Servico";
-constexpr auto SqlBloqueio = "Select CodigoDeBloqueio, Descricao from FATURAMENTOBLOQUEIO where CodigoDeBloqueio=:Codigo";
-constexpr auto SqlNovoBloqueio =
-    "Update CONHECIMENTOAFATURAR set CodigoDeBloqueio=:P0 where FilialLancamento=:P1 and Controle=:P2";
-constexpr auto SqlClienteDoPagador = "Select Cnpj, RazaoSocial from Cliente where Cnpj=:Cnpj";
-constexpr auto SqlNovoPagador =
-    "Update CONHECIMENTO set CnpjResponsavelPeloFrete=:Cnpj where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
-constexpr auto SqlNovaSerie =
-    "Update CONHECIMENTO set SerieDoConhecimento=:Serie, CodigoDoErroCte=:Codigo "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlContaReceberDoCtrc =
-    "Select Empresa from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
-constexpr auto SqlDesligaColetas =
-    "UpDate Coleta set FilialCte=Null,ControleCte=Null where FilialCte=:FilialCte and ControleCte=:ControleCte";
 
 // Whether this database has `tabela` (the bill's neighbours come with their own subsystems).
 bool existeTabelaOper(db::Connection &c, const QString &tabela)
@@ -107,7 +68,7 @@ struct CtrcGravado {
 CtrcGravado leCtrcTravado(db::Connection &c, const Params &chave)
 {
     db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
-    const data::DataPacket lido = c.query(sqlOper(SqlEstadoDoCtrc), chave);
+    const data::DataPacket lido = c.query(sqlOper(operacoes::SqlEstadoDoCtrc), chave);
     if (lido.rows.isEmpty())
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
     const data::Row &r = lido.rows.first();
@@ -123,7 +84,7 @@ CtrcGravado leCtrcTravado(db::Connection &c, const Params &chave)
     g.pagador = r.value(8).toString().trimmed();
     g.bloqueio = r.value(9).toString().trimmed();
     g.descricaoBloqueio = r.value(10).toString().trimmed();
-    const data::DataPacket fatura = c.query(sqlOper(SqlFaturaDoCtrc), chave);
+    const data::DataPacket fatura = c.query(sqlOper(operacoes::SqlFaturaDoCtrc), chave);
     if (!fatura.rows.isEmpty()) {
         g.estado.empresa = fatura.rows.first().value(0).toString().trimmed();
         g.estado.fatura = fatura.rows.first().value(1).toString().trimmed();
@@ -236,7 +197,7 @@ void estornaDataDeEntrega(db::Connection &c, const QString &filialLancamento, co
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeOperacao(OperacaoPorNumero::Estorno, g);
-    c.exec(sqlOper(SqlEstornaEntrega), chave);
+    c.exec(sqlOper(operacoes::SqlEstornaEntrega), chave);
     historicoOper(c, filialLancamento, controle, q, QStringLiteral("Estorno da Data de Entrega"));
 }
 
@@ -258,8 +219,8 @@ void cancelaConhecimento(db::Connection &c, const QString &filialLancamento, con
     }
     if (motivo.trimmed().isEmpty())
         recusaOper(QString::fromUtf8("Você deverá digitar algum motivo para este Cancelamento de Conhecimento"));
-    c.exec(sqlOper(SqlCancela), chave + Params{Param{QStringLiteral("Situacao"), QLatin1String(SituacaoCancelado)}});
-    c.exec(sqlOper(SqlTiraDoFaturamento), chave);
+    c.exec(sqlOper(operacoes::SqlCancela), chave + Params{Param{QStringLiteral("Situacao"), QLatin1String(SituacaoCancelado)}});
+    c.exec(sqlOper(operacoes::SqlTiraDoFaturamento), chave);
     historicoOper(c, filialLancamento, controle, q, motivo.left(100));
 }
 
@@ -289,13 +250,13 @@ void alteraNumeroDoConhecimento(db::Connection &c, const QString &filialLancamen
     if (!g.dacte.isEmpty())
         recusaOper(QString::fromUtf8("Este CT-e já possui Chave de Acesso e o seu Número não pode ser Alterado!"));
 
-    c.exec(sqlOper(SqlTravaSerie), {Param{QStringLiteral("Nome"), contadorDaSerie(g.origem, g.serie)}});
+    c.exec(sqlOper(operacoes::SqlTravaSerie), {Param{QStringLiteral("Nome"), contadorDaSerie(g.origem, g.serie)}});
     const data::DataPacket usado =
-        c.query(sqlOper(SqlNumeroUsado), {Param{QStringLiteral("P0"), g.origem}, Param{QStringLiteral("P1"), g.serie},
+        c.query(sqlOper(operacoes::SqlNumeroUsado), {Param{QStringLiteral("P0"), g.origem}, Param{QStringLiteral("P1"), g.serie},
                                           Param{QStringLiteral("P2"), numero}});
     if (!usado.rows.isEmpty())
         recusaOper(QString::fromUtf8("Este Conhecimento já existe, não pode ser Trocado o Número"));
-    c.exec(sqlOper(SqlRenumera), chave + Params{Param{QStringLiteral("Conhecimento"), numero}});
+    c.exec(sqlOper(operacoes::SqlRenumera), chave + Params{Param{QStringLiteral("Conhecimento"), numero}});
     historicoOper(c, filialLancamento, controle, q,
                   QString::fromUtf8("Número do Conhecimento Alterado de ") + g.numero + QStringLiteral(" para ") + numero);
 }
@@ -308,7 +269,7 @@ void alteraDataDeEmissao(db::Connection &c, const QString &filialLancamento, con
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeOperacao(OperacaoPorNumero::Emissao, g);
-    c.exec(sqlOper(SqlNovaEmissao),
+    c.exec(sqlOper(operacoes::SqlNovaEmissao),
            chave + Params{Param{QStringLiteral("DataDeEmissao"), QDateTime(data, QTime(0, 0)), FieldType::DateTime}});
     historicoOper(c, filialLancamento, controle, q,
                   QString::fromUtf8("Data de Emissão Alterada de ") + dataOper(g.emissao) + QStringLiteral(" para ") +
@@ -325,7 +286,7 @@ QString geraNovoDocumento(db::Connection &c, const QString &filialLancamento, co
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeOperacao(OperacaoPorNumero::NovoDocumento, g);
-    const data::DataPacket ser = c.query(sqlOper(SqlServico), {Param{QStringLiteral("Servico"), servico.trimmed()}});
+    const data::DataPacket ser = c.query(sqlOper(operacoes::SqlServico), {Param{QStringLiteral("Servico"), servico.trimmed()}});
     if (ser.rows.isEmpty())
         recusaOper(QString::fromUtf8("Serviço não Cadastrado: ") + servico.trimmed());
     const double percentual = ser.rows.first().value(2).toDouble();
@@ -355,8 +316,7 @@ QString geraNovoDocumento(db::Connection &c, const QString &filialLancamento, co
     const Params chaveNova = chaveOper(filialLancamento, novo);
     if (!observacao.trimmed().isEmpty()) {
         const QString linha = db::nextInGroup(c, QStringLiteral("ConhecimentoObservacao"), QStringLiteral("Linha"), 3, chaveNova);
-        c.exec(QStringLiteral("Insert into ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) "
-                              "values (:FilialLancamento, :Controle, :Linha, :Observacao)"),
+        c.exec(QString::fromUtf8(operacoes::SqlObservacaoNova),
                chaveNova + Params{Param{QStringLiteral("Linha"), linha}, Param{QStringLiteral("Observacao"), observacao.left(100)}});
     }
     const QString descricao = servico.trimmed() + u'-' + ser.rows.first().value(1).toString().trimmed();
@@ -374,10 +334,10 @@ QString alteraBloqueioDeFaturamento(db::Connection &c, const QString &filialLanc
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeFaturamentoAberto(g);
-    const data::DataPacket blq = c.query(sqlOper(SqlBloqueio), {Param{QStringLiteral("Codigo"), codigo.trimmed().left(3)}});
+    const data::DataPacket blq = c.query(sqlOper(operacoes::SqlBloqueio), {Param{QStringLiteral("Codigo"), codigo.trimmed().left(3)}});
     if (blq.rows.isEmpty())
         recusaOper(QString::fromUtf8("Situação de Faturamento não Cadastrada: ") + codigo.trimmed());
-    c.exec(sqlOper(SqlNovoBloqueio), {Param{QStringLiteral("P0"), codigo.trimmed().left(3)},
+    c.exec(sqlOper(operacoes::SqlNovoBloqueio), {Param{QStringLiteral("P0"), codigo.trimmed().left(3)},
                                       Param{QStringLiteral("P1"), filialLancamento.trimmed()},
                                       Param{QStringLiteral("P2"), controle.trimmed()}});
     const QString descricao = blq.rows.first().value(1).toString().trimmed();
@@ -395,11 +355,11 @@ void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamen
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeFaturamentoAberto(g);
-    const data::DataPacket cli = c.query(sqlOper(SqlClienteDoPagador), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}});
+    const data::DataPacket cli = c.query(sqlOper(operacoes::SqlClienteDoPagador), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}});
     if (cnpj.trimmed().isEmpty() || cli.rows.isEmpty())
         recusaOper(QString::fromUtf8("Cliente não Cadastrado!"));
     const QString novo = cli.rows.first().value(0).toString().trimmed();
-    c.exec(sqlOper(SqlNovoPagador), chave + Params{Param{QStringLiteral("Cnpj"), novo}});
+    c.exec(sqlOper(operacoes::SqlNovoPagador), chave + Params{Param{QStringLiteral("Cnpj"), novo}});
     historicoOper(c, filialLancamento, controle, q,
                   QString::fromUtf8("Responsável pelo Frete Alterado de ") + g.pagador + QStringLiteral(" para ") + novo + u' ' +
                       cli.rows.first().value(1).toString().trimmed());
@@ -428,7 +388,7 @@ void alteraSerieDaNota(db::Connection &c, const QString &filialLancamento, const
         recusaOper(QString::fromUtf8("Este CT-e já existe no SEFAZ (situação ") + g.codigoCte +
                    QString::fromUtf8(") e sua Série não pode ser Alterada."));
     const bool cte = nova == QLatin1String(SerieCte);
-    c.exec(sqlOper(SqlNovaSerie), chave + Params{Param{QStringLiteral("Serie"), nova},
+    c.exec(sqlOper(operacoes::SqlNovaSerie), chave + Params{Param{QStringLiteral("Serie"), nova},
                                                  Param{QStringLiteral("Codigo"), cte ? QVariant(QStringLiteral("000")) : QVariant()}});
     historicoOper(c, filialLancamento, controle, q,
                   QString::fromUtf8("Série Alterada de ") + g.serie + QStringLiteral(" para ") + nova);
@@ -462,7 +422,7 @@ void excluiConhecimento(db::Connection &c, const QString &filialLancamento, cons
     ctl = QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
     const Params chave = chaveOper(filialLancamento, ctl);
     const CtrcGravado g = leCtrcTravado(c, chave);
-    if (!c.query(sqlOper(SqlContaReceberDoCtrc), chave).rows.isEmpty())
+    if (!c.query(sqlOper(operacoes::SqlContaReceberDoCtrc), chave).rows.isEmpty())
         recusaOper(QString::fromUtf8("Este Conhecimento já esta Faturado e não poderá ser Excluido!"));
     if (situacoesDoCteNaSefaz().contains(g.codigoCte))
         recusaOper(QString::fromUtf8("Este CT-e está no SEFAZ (situação ") + g.codigoCte +
@@ -472,7 +432,7 @@ void excluiConhecimento(db::Connection &c, const QString &filialLancamento, cons
             continue;
         c.exec(QStringLiteral("Delete from %1 where FilialLancamento=:FilialLancamento and Controle=:Controle").arg(tabela), chave);
     }
-    c.exec(sqlOper(SqlDesligaColetas),
+    c.exec(sqlOper(operacoes::SqlDesligaColetas),
            {Param{QStringLiteral("FilialCte"), filialLancamento.trimmed()}, Param{QStringLiteral("ControleCte"), ctl}});
 }
 

@@ -4,6 +4,7 @@
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesPorNumero.h"
 #include "billoflading/server/ServidorOperacoesPorNumero.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -584,6 +586,31 @@ TEST_F(ExclusaoNoServidor, aFailureHalfWayLeavesTheBillWhole)
     // ConhecimentoAFaturar and ConhecimentoNotaFiscal come before it in the order
     EXPECT_EQ(linhasDoCtrc(), 6);
     EXPECT_EQ(coletasLigadas(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OperacoesNoServidor, everyNamedStatementRuns)
+{
+    const data::Params valores{po("FilialLancamento", "01"), po("Controle", "000000000001"), po("P0", "01"), po("P1", "A"),
+                               po("P2", "00000100"), po("Situacao", "CANCELADO"), po("Nome", "Conhecimento.Numero.01.A"),
+                               po("Conhecimento", "00000100"), po("Servico", "05"), po("Codigo", "003"), po("Cnpj", "11.111.111/0001-11"),
+                               po("Serie", "UNI"), po("FilialCte", "01"), po("ControleCte", "000000000001"), po("Linha", "009"),
+                               po("Observacao", "x"),
+                               data::Param{QStringLiteral("DataDeEmissao"), QDateTime(QDate(2026, 12, 5), QTime(0, 0)),
+                                           data::FieldType::DateTime}};
+    for (const char *sql : operacoes::todasAsConsultasDasOperacoes) {
+        const QString texto = QString::fromUtf8(sql);
+        data::Params usados;
+        for (const data::Param &p : valores)
+            if (texto.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(p.name))))
+                usados.append(p);
+        db->begin();
+        EXPECT_NO_THROW(db->query(texto, usados)) << sql;
+        db->rollback();
+    }
 }
 
 } // namespace
