@@ -510,10 +510,11 @@ void TForm_AlterarSituacaoFaturamentoDoCtrcVantorel::Alterar()
         return;
     }
     const QString descricao = item.mid(4, 30);
-    RzPanel_SitucaoDeFaturamento->setText(descricao);
-    RzPanel_SitucaoDeFaturamento->show();
     gravaNaTela("DescricaoBloqueio", descricao);
     gravaNaTela("CodigoDeBloqueio", item.left(3));
+    MostraConhecimento();   // the picture and the situation panel with the new block
+    RzPanel_SitucaoDeFaturamento->setText(descricao);
+    RzPanel_SitucaoDeFaturamento->show();
     terminaOperacao();
 }
 

@@ -318,6 +318,7 @@ TEST_F(OperacoesPorNumeroTelas, billingBlockChangesAndShowsItsDescriptionWithout
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT CodigoDeBloqueio FROM ConhecimentoAFaturar WHERE Controle='000000000025'")).toString(), "003");
     EXPECT_EQ(t->RzPanel_SitucaoDeFaturamento->text(), "LIBERADO PARA FATURAR");
     EXPECT_EQ(t->ClientDataSet_Ctrc->fieldByName(QStringLiteral("DescricaoBloqueio"))->asString(), "LIBERADO PARA FATURAR");
+    EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("DBText_DescricaoBloqueio"))->text(), "LIBERADO PARA FATURAR");
     EXPECT_FALSE(t->Panel_Baixa->isVisible());
     // an empty search hides the situation of the bill that was shown
     t->Edit_Controle->setText(QStringLiteral("99"));
