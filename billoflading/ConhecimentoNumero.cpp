@@ -2,6 +2,7 @@
 
 #include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesCtrcVantorel.h"
+#include "billoflading/OperacoesPorNumero.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "invoices/CtrcNf.h"
 #include "platform/data/ClientDataSet.h"
@@ -279,7 +280,7 @@ void TForm_ConhecimentoNumero::confere()
     const QString filial = ClientDataSet_Cto->fieldByName(QStringLiteral("FilialLancamento"))->asString();
     const QString controle = ClientDataSet_Cto->fieldByName(QStringLiteral("Controle"))->asString();
     if (situacao == QLatin1String(SituacaoAgrupado) || situacao == QLatin1String(SituacaoCancelado)) {
-        ui::showMessage(u8Num("Não é Permitido esta Alteração neste Documento, Motivo... Documento na Situação ") + situacao);
+        ui::showMessage(mensagemDeSituacaoSemRenumeracao(situacao));
         BitBtn_Atualizar->setEnabled(false);
         return;
     }
@@ -291,7 +292,7 @@ void TForm_ConhecimentoNumero::confere()
     const bool faturado = !ClientDataSet_Geral->isEmpty();
     ClientDataSet_Geral->close();
     if (faturado) {
-        ui::showMessage(u8Num("Não é Permitido esta Alteração neste Documento, Motivo... Conhecimento já Faturado"));
+        ui::showMessage(mensagemDeFaturadoSemRenumeracao());
         BitBtn_Atualizar->setEnabled(false);
         return;
     }

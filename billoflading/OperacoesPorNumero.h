@@ -92,6 +92,16 @@ inline QString motivoDoCancelamento(const QString &resposta)
     return QStringLiteral("MOTIVO DO CANCELAMENTO ") + resposta.left(LarguraDoMotivo);
 }
 
+// The renumbering's refusals of a grouped or cancelled bill and of an invoiced one.
+inline QString mensagemDeSituacaoSemRenumeracao(const QString &situacao)
+{
+    return QString::fromUtf8("Não é Permitido esta Alteração neste Documento, Motivo... Documento na Situação ") + situacao;
+}
+inline QString mensagemDeFaturadoSemRenumeracao()
+{
+    return QString::fromUtf8("Não é Permitido esta Alteração neste Documento, Motivo... Conhecimento já Faturado");
+}
+
 inline QString mensagemCteSoPeloMaster()
 {
     return QString::fromUtf8("Tipo de documento igual a CT-e não pode ser cancelado por esta tela!\rVocê deve cancelar este tipo de "

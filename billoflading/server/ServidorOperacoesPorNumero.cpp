@@ -27,9 +27,6 @@ using cv::data::FieldType;
 using cv::data::Param;
 using cv::data::Params;
 
-// The stored bill as the gates read it, with its CT-e and billing state.
-
-
 // Whether this database has `tabela` (the bill's neighbours come with their own subsystems).
 bool existeTabelaOper(db::Connection &c, const QString &tabela)
 {
@@ -102,9 +99,8 @@ void exigeOperacao(OperacaoPorNumero op, const CtrcGravado &g)
 
 void exigeFaturamentoAberto(const CtrcGravado &g)
 {
-    // invoiced means no longer in the billing queue, whatever the receivable rows say
-    EstadoDoCtrc e = g.estado;
-    const SituacaoDeFaturamento s = situacaoDeFaturamento(e, g.estado.faturado() ? QString() : g.descricaoBloqueio);
+    // an invoice on the receivables counts as invoiced even while the queue row is still there
+    const SituacaoDeFaturamento s = situacaoDeFaturamento(g.estado, g.estado.faturado() ? QString() : g.descricaoBloqueio);
     if (!s.abre)
         recusaOper(s.painel.isEmpty() ? QString::fromUtf8("Este Conhecimento esta Cancelado") : s.painel);
 }
@@ -242,11 +238,9 @@ void alteraNumeroDoConhecimento(db::Connection &c, const QString &filialLancamen
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     if (g.estado.e(SituacaoAgrupado) || g.estado.e(SituacaoCancelado))
-        recusaOper(QString::fromUtf8("Este Conhecimento esta ") + g.estado.situacao +
-                   QString::fromUtf8(" e não poderá ser usado para esta Operação!"));
+        recusaOper(mensagemDeSituacaoSemRenumeracao(g.estado.situacao));
     if (g.estado.faturado())
-        recusaOper(QString::fromUtf8("Conhecimento já Faturado! Fatura-Empresa-Numero-Serie ") + g.estado.empresa + u'-' +
-                   g.estado.fatura + u'-' + g.estado.serieDaFatura);
+        recusaOper(mensagemDeFaturadoSemRenumeracao());
     if (!g.dacte.isEmpty())
         recusaOper(QString::fromUtf8("Este CT-e já possui Chave de Acesso e o seu Número não pode ser Alterado!"));
 
