@@ -4,6 +4,7 @@
 #include "billoflading/NotasNoDeposito.h"
 
 #include "billoflading/BaixaCtrcVantorel.h"
+#include "billoflading/OperacoesCtrcVantorel.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::billoflading {
@@ -38,6 +39,7 @@ void registraTelasPorNumero()
     registraTelaConhecimentosAguardandoImpressao();
     registraTelasDeMinuta();
     registraTelaNotasNoDeposito();
+    registraOperacoesPorNumero();
 }
 
 } // namespace cv::billoflading

@@ -851,6 +851,7 @@ void TForm_CtrcPorNumero::PesquisaConhecimento()
     // step 1: the server's query, opened under the wait window
     m_abrindo = true;
     ClientDataSet_Ctrc->close();
+    AntesDaPesquisa();
     shell::MostraProcessa(QStringLiteral("Aguarde! Pesquisando Conhecimentos..."));
     m_gruposLiberados.clear();
     try {

@@ -169,6 +169,8 @@ protected:
     virtual void ExcluiConhecimento() {}
     // Value 2 of the "CTRC" search (an origin branch); empty: every origin.
     virtual QString filtroDeOrigem() const { return {}; }
+    // Before each search, once the bill set is closed (an empty result runs no gate).
+    virtual void AntesDaPesquisa() {}
     // Where the operation screens put their inputs.
     QVBoxLayout *layoutDaOperacao() const { return m_layoutDaOperacao; }
     remote::ConnectionBroker *brokerLicenca() const { return m_licenca; }
