@@ -2,6 +2,7 @@
 
 #include "pickups/Col.h"
 #include "pickups/LayoutsDeColeta.h"
+#include "pickups/MinutaDeColeta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -36,10 +37,10 @@ QList<EntradaDeLayout> &tabelaDeLayouts()
         {QStringLiteral("0007"), layoutDeTextoParaImpressao(QStringLiteral("0007"))},
         {QStringLiteral("0008"), layoutDeTextoParaImpressao(QStringLiteral("0008"))},
         {QStringLiteral("0009"), layoutDeTextoParaImpressao(QStringLiteral("0009"))},
-        {QStringLiteral("0010"), {}, true},
-        {QStringLiteral("0011"), {}, true},
+        {QStringLiteral("0010"), [](TForm_Col &f, bool) { return ColetaKw3Dan(f); }, true},
+        {QStringLiteral("0011"), [](TForm_Col &f, bool v) { return !ColetaJLM(f, v).isEmpty(); }, true},
         {QStringLiteral("1000"), layoutDeTextoParaImpressao(QStringLiteral("1000"))},
-        {QStringLiteral("0012"), {}, true},
+        {QStringLiteral("0012"), [](TForm_Col &f, bool v) { return !ColetaQirmo(f, v).isEmpty(); }, true},
     };
     return tabela;
 }
