@@ -130,6 +130,16 @@ bool imprimeTambemLayout0001(const shell::TConfig &c, const QString &filialLanca
 }
 } // namespace instalacao
 
+bool CarregaColetaParaImpressao(const QString &FilialLancamento, const QString &Controle)
+{
+    data::ClientDataSet &ds = *Form_Col().ClientDataSet_ColetaImp;
+    ds.close();
+    ds.paramByName(QStringLiteral("FilialLancamento")).value = FilialLancamento;
+    ds.paramByName(QStringLiteral("Controle")).value = Controle;
+    ds.open();
+    return !ds.isEmpty();
+}
+
 ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const QString &Controle, const QString &CodigoDoLayout,
                                           bool Visualizar, std::optional<QDateTime> horaDaImpressao)
 {
@@ -137,11 +147,7 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
     try {
         TForm_Col &form = Form_Col();
         data::ClientDataSet &ds = *form.ClientDataSet_ColetaImp;
-        ds.close();
-        ds.paramByName(QStringLiteral("FilialLancamento")).value = FilialLancamento;
-        ds.paramByName(QStringLiteral("Controle")).value = Controle;
-        ds.open();
-        if (ds.isEmpty()) {
+        if (!CarregaColetaParaImpressao(FilialLancamento, Controle)) {
             ui::messageBox(QString::fromUtf8("Coleta não Encontrada"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
             r.situacao = ResultadoDaImpressao::NaoEncontrada;
             return r;
