@@ -5,7 +5,9 @@
 // saved by the pickup server's GravaColeta (one call, one transaction); searches, branches,
 // companies and the form series through DataSetProvider_Geral, the sender through
 // DataSetProvider_ClienteCol, all on the pickup server; the server's date and time from the
-// license server. Opened from the menu row Form_ColetaCadastro, whose right GravaColeta checks.
+// license server, as are the branch's "COLETA" mail account (ContaDeEmailDeEnvio, no password) and
+// the sending (EnviarEmailDeEnvio). Opened from the menu row Form_ColetaCadastro, whose right
+// GravaColeta checks.
 
 #include <QCborMap>
 #include <QWidget>
