@@ -39,7 +39,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -212,7 +211,6 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     barra->addStretch();
     ToolButton_Deletar->hide();
     ToolButton_Configurar->hide();
-    ToolButton_Email->setEnabled(false);   // the order's e-mail comes with its own screen part
     raiz->addLayout(barra);
 
     PageControl = new QTabWidget(this);
@@ -388,9 +386,11 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     obsLinha->addLayout(obsColuna, 4);
     auto *emails = new QVBoxLayout;
     emails->addWidget(new QLabel(QStringLiteral("e-mail")));
-    ListBox_Email = new QListWidget;
-    ListBox_Email->setObjectName(QStringLiteral("ListBox_Email"));
-    emails->addWidget(ListBox_Email, 1);
+    ComboBox_Email = new QComboBox;
+    ComboBox_Email->setObjectName(QStringLiteral("ComboBox_Email"));
+    ComboBox_Email->setEditable(true);
+    emails->addWidget(ComboBox_Email);
+    emails->addStretch(1);
     auto *obsArea = new QVBoxLayout;
     obsArea->addLayout(obsLinha);
     dl->addLayout(obsArea, 1);
@@ -561,6 +561,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     connect(ToolButton_Anterior, &QPushButton::clicked, this, &TForm_ColetaCadastro::anterior);
     connect(ToolButton_Proximo, &QPushButton::clicked, this, &TForm_ColetaCadastro::proximo);
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_ColetaCadastro::Imprimir);
+    connect(ToolButton_Email, &QPushButton::clicked, this, &TForm_ColetaCadastro::EnviarEmail);
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     const auto ajuda = [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topicoDeAjuda()); };
     connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);
@@ -574,6 +575,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
             else
                 MostraPartesDaColeta();
         }
+        PreencheEmails();
         if (pagina == 0)
             ComboBox_Pesquisar->setFocus();
         else if (PageControl->widget(pagina) == TabSheet_Dados)
@@ -609,6 +611,7 @@ bool TForm_ColetaCadastro::Abertura()
     PageControl->setCurrentWidget(TabSheet_Pesquisa);
     ComboBox_Pesquisar->setCurrentIndex(NumeroDaColeta);
     ComboBox_PesquisarChange();
+    LeContaDeEmail();
     try {
         ClientDataSet_Formulario->close();
         ClientDataSet_Formulario->setParam(QStringLiteral("Filial"), shell::Config().Filial);

@@ -5,7 +5,9 @@
 // saved by the pickup server's GravaColeta (one call, one transaction); searches, branches,
 // companies and the form series through DataSetProvider_Geral, the sender through
 // DataSetProvider_ClienteCol, all on the pickup server; the server's date and time from the
-// license server. Opened from the menu row Form_ColetaCadastro, whose right GravaColeta checks.
+// license server, as are the branch's "COLETA" mail account (ContaDeEmailDeEnvio, no password) and
+// the sending (EnviarEmailDeEnvio). Opened from the menu row Form_ColetaCadastro, whose right
+// GravaColeta checks.
 
 #include <QCborMap>
 #include <QWidget>
@@ -17,7 +19,6 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -155,7 +156,7 @@ public:
     ui::DBEdit *DBEdit_Peso = nullptr;
     QTableView *DBGrid_Observacao = nullptr;
     QLineEdit *Edit_Regua = nullptr;
-    QListWidget *ListBox_Email = nullptr;
+    QComboBox *ComboBox_Email = nullptr;   // the recipient: the sender's "E-MAIL COLETA" contacts, or typed
     ui::DBComboBox *DBComboBox_CobrarTarifaDeColeta = nullptr;
     ui::DBEdit *DBEdit_TarifaDeColeta = nullptr;
     ui::DBEdit *DBEdit_RetirarDas = nullptr;
@@ -227,6 +228,14 @@ public:
     bool Imprimir();
     QString topicoDeAjuda() const;
 
+    // "Enviar Email": the order as the PDF of layout 0011, sent through the branch's "COLETA"
+    // account by the server (the account's password stays there). True once the server took it.
+    bool EnviarEmail();
+    // The account's line at the foot of the sender page, read when the register opens.
+    void LeContaDeEmail();
+    // The recipient list for the shown sender, first entry chosen.
+    void PreencheEmails();
+
     // Order-data and driver rules, as the user leaves each box
     void saiDaNatureza();
     void saiDaEspecie();
@@ -291,6 +300,8 @@ private:
     int m_paginaAnterior = 0;
     double m_quantidadeAntes = 0;
     QString m_observacaoAntes;
+    bool m_temContaDeEmail = false;
+    QString m_assuntoDoEmail;
 };
 
 // Start-up: the register in the screen registry.

@@ -188,6 +188,32 @@ inline constexpr auto ContatosDeColetaDoCliente = "Select Count(*) from CLIENTEC
 inline constexpr auto InsereContatoDeColeta =
     "Insert Into CLIENTECONTATO (Cnpj,TipoDeContato,Contato,Nome) Values (:P0,:P1,:P2,:P3)";
 
+// The pickup e-mail's recipients: the sender's "E-MAIL COLETA" contacts.
+inline constexpr auto EmailsDeColetaDoRemetente =
+    "Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+
+// The automatic pickups: the clients of a branch marked for a daily order, and the branch's
+// pickup form series.
+inline constexpr auto ClientesDaColetaAutomatica =
+    "Select Cnpj, RazaoSocial From Cliente where Filial=:Filial and ColetaAutomatica='SIM' Order By Cnpj";
+inline constexpr auto SerieDeColetaAutomatica =
+    "Select Serie, CodigoDoFormulario From FORMULARIOSERIEFILIAL where Filial=:Filial  and TipoDeFormulario='COLETA'";
+
+// The orders awaiting print: by origin branch at the first load, by entering branch on request,
+// and a range of numbers of the entering branch whatever their print state.
+inline constexpr auto AguardandoImpressaoPorOrigem =
+    "Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.DataHoraImpressao, Col.SituacaoImpressao, "
+    "Cli.RazaoSocial From Coleta Col inner join Cliente Cli on (Col.CnpjRemetente=Cli.Cnpj) "
+    "where Col.FilialOrigem=:Filial and Col.SituacaoImpressao='AGUARDANDO IMPRESSAO' Order By Col.Coleta";
+inline constexpr auto AguardandoImpressaoPorLancamento =
+    "Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.DataHoraImpressao, Col.SituacaoImpressao, "
+    "Cli.RazaoSocial From Coleta Col inner join Cliente Cli on (Col.CnpjRemetente=Cli.Cnpj) "
+    "where Col.FilialLancamento=:Filial and Col.SituacaoImpressao='AGUARDANDO IMPRESSAO' Order By Col.Coleta";
+inline constexpr auto ColetasDaFaixaParaImpressao =
+    "Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.DataHoraImpressao, Col.SituacaoImpressao, "
+    "Cli.RazaoSocial From Coleta Col inner join Cliente Cli on (Col.CnpjRemetente=Cli.Cnpj) "
+    "where Col.FilialLancamento=:Filial and Col.Coleta >= :Inicial and Col.Coleta <= :Final Order By Col.Coleta";
+
 inline constexpr const char *Todas[] = {
     ColetaPorNumero, ColetasDoRemetentePorNotaFiscal, ColetasPendentesImpressasDoRemetente, SituacaoParaBaixa,
     BaixaColeta, VinculaAoCte, LiberaDoCte, MaiorSequenciaDoHistorico, InsereHistorico, RelacaoDaColeta,
@@ -197,7 +223,8 @@ inline constexpr const char *Todas[] = {
     MotoristaDaPlaca, FiliaisDoCadastro, EmpresasDoCadastro, RemetenteDoCadastro, ColetaVazia,
     ClientePorTelefoneDeColeta, ClientePorFantasia, ClientePorRazaoSocial, SetorDoCepDeColeta, FilialDestinoDaCidade,
     OrdemParaOCliente, AtualizaClienteColeta, ContatoDeColetaDoCliente, RenomeiaContatoDeColeta, ContatosDeColetaDoCliente,
-    InsereContatoDeColeta,
+    InsereContatoDeColeta, EmailsDeColetaDoRemetente, ClientesDaColetaAutomatica, SerieDeColetaAutomatica,
+    AguardandoImpressaoPorOrigem, AguardandoImpressaoPorLancamento, ColetasDaFaixaParaImpressao,
 };
 
 } // namespace cv::pickups::consulta

@@ -2,6 +2,7 @@
 
 #include "pickups/Col.h"
 #include "pickups/LayoutsDeColeta.h"
+#include "pickups/MinutaDeColeta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -36,10 +37,10 @@ QList<EntradaDeLayout> &tabelaDeLayouts()
         {QStringLiteral("0007"), layoutDeTextoParaImpressao(QStringLiteral("0007"))},
         {QStringLiteral("0008"), layoutDeTextoParaImpressao(QStringLiteral("0008"))},
         {QStringLiteral("0009"), layoutDeTextoParaImpressao(QStringLiteral("0009"))},
-        {QStringLiteral("0010"), {}, true},
-        {QStringLiteral("0011"), {}, true},
+        {QStringLiteral("0010"), [](TForm_Col &f, bool) { return ColetaKw3Dan(f); }, true},
+        {QStringLiteral("0011"), [](TForm_Col &f, bool v) { return !ColetaJLM(f, v).isEmpty(); }, true},
         {QStringLiteral("1000"), layoutDeTextoParaImpressao(QStringLiteral("1000"))},
-        {QStringLiteral("0012"), {}, true},
+        {QStringLiteral("0012"), [](TForm_Col &f, bool v) { return !ColetaQirmo(f, v).isEmpty(); }, true},
     };
     return tabela;
 }
@@ -129,6 +130,16 @@ bool imprimeTambemLayout0001(const shell::TConfig &c, const QString &filialLanca
 }
 } // namespace instalacao
 
+bool CarregaColetaParaImpressao(const QString &FilialLancamento, const QString &Controle)
+{
+    data::ClientDataSet &ds = *Form_Col().ClientDataSet_ColetaImp;
+    ds.close();
+    ds.paramByName(QStringLiteral("FilialLancamento")).value = FilialLancamento;
+    ds.paramByName(QStringLiteral("Controle")).value = Controle;
+    ds.open();
+    return !ds.isEmpty();
+}
+
 ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const QString &Controle, const QString &CodigoDoLayout,
                                           bool Visualizar, std::optional<QDateTime> horaDaImpressao)
 {
@@ -136,11 +147,7 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
     try {
         TForm_Col &form = Form_Col();
         data::ClientDataSet &ds = *form.ClientDataSet_ColetaImp;
-        ds.close();
-        ds.paramByName(QStringLiteral("FilialLancamento")).value = FilialLancamento;
-        ds.paramByName(QStringLiteral("Controle")).value = Controle;
-        ds.open();
-        if (ds.isEmpty()) {
+        if (!CarregaColetaParaImpressao(FilialLancamento, Controle)) {
             ui::messageBox(QString::fromUtf8("Coleta não Encontrada"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
             r.situacao = ResultadoDaImpressao::NaoEncontrada;
             return r;

@@ -34,6 +34,10 @@ ResultadoDaImpressao ImprimeOrdemDeColeta(const QString &FilialLancamento, const
                                           const QString &CodigoDoLayout, bool Visualizar,
                                           std::optional<QDateTime> horaDaImpressao = std::nullopt);
 
+// Loads the order into the holder without printing, as the e-mail of an order does: false when
+// no order has that key. Errors of the server reach the caller.
+bool CarregaColetaParaImpressao(const QString &FilialLancamento, const QString &Controle);
+
 // The same for a screen's print button: a failure the dispatcher did not already tell the user is
 // shown once with its message.
 ResultadoDaImpressao ImprimeOrdemDeColetaDizendoAFalha(const QString &FilialLancamento, const QString &Controle,

@@ -72,4 +72,37 @@ inline bool coletaSemCabecalhoDaFilial(const QString &nomeFantasia) { return det
 // form series says. The name compared exactly as stored, without trimming.
 inline bool coletaComLayoutPorFilial(const QString &nomeFantasia) { return nomeFantasia == QLatin1String("CABRUNEL"); }
 
+// The logo both copies of the Letter-page order print, per layout ("0010", "0011", "0012" as 0, 1
+// and 2): the short name of the installation's picture ("QRImage_" + it), empty for none.
+inline QString logoDaMinutaDeColeta(const QString &nomeFantasia, int layout)
+{
+    struct Logo { const char *instalacao; const char *imagem; bool usa[3]; };
+    static const Logo logos[] = {
+        {"CABRUNEL", "Cabrunel", {true, true, true}},      {"VRK TRANSPORTES", "Vrk", {true, true, true}},
+        {"VARSEL", "Varsel", {true, true, true}},          {"KHB", "Khb", {true, true, true}},
+        {"STEVIRA", "Stevira", {true, true, true}},        {"UZMA MATRIZ SP", "Uzma", {true, true, true}},
+        {"KELBUTO", "Kelbuto", {true, true, true}},        {"LONVERDE", "Lonverde", {true, true, true}},
+        {"ZANQUESA", "Zanquesa", {true, true, true}},      {"RODOVIARIO KDW", "KDW", {true, true, true}},
+        {"PRUVANEL", "Pruvanel", {true, true, true}},      {"VANTOREL", "Vantorel", {true, true, true}},
+        {"QUENDORA", "Quendora", {true, true, true}},      {"TAVRIX", "Tavrix", {true, true, true}},
+        {"GESTROVA", "Gestrova", {true, true, true}},
+        {"KW3DAN", "Kw3Dan", {true, true, true}},          {"JLM", "JLM", {true, true, true}},
+        {"NOBRISCA", "Nobrisca", {false, true, true}},     {"WUP", "WUP", {false, true, true}},
+        {"DRULMEC", "Drulmec", {false, true, true}},       {"ULMAREGIO", "Ulmaregio", {true, true, true}},
+        {"FIMBROT", "Fimbrot", {true, true, true}},        {"QIRMO", "Qirmo", {false, true, true}},
+        {"TESKAVO", "Teskavo", {false, true, true}},       {"KOLMADRE", "Kolmadre", {false, true, false}},
+        {"ZNQ", "ZNQ", {false, true, false}},              {"PENDALVO", "Pendalvo", {false, true, false}},
+        {"BRIVALDES", "Brivaldes", {false, true, false}},
+    };
+    if (layout < 0 || layout > 2)
+        return {};
+    for (const Logo &l : logos)
+        if (l.usa[layout] && detalhe::chamaSe(nomeFantasia, {l.instalacao}))
+            return QLatin1String(l.imagem);
+    return {};
+}
+
+// Layout 0010 titles the order "AUTORIZAÇÃO DE COLETA" instead of "MINUTA DE ENTREGA".
+inline bool minutaDeColetaComoAutorizacao(const QString &nomeFantasia) { return detalhe::chamaSe(nomeFantasia, {"JLM"}); }
+
 } // namespace cv::pickups::instalacao

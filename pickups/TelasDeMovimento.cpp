@@ -1,5 +1,7 @@
 #include "pickups/TelasDeMovimento.h"
 
+#include "pickups/ColetaAguardandoImpressao.h"
+#include "pickups/ColetaAutomatica.h"
 #include "pickups/ColetaBaixar.h"
 #include "pickups/ColetaCadastro.h"
 #include "pickups/ColetaCancelar.h"
@@ -20,6 +22,8 @@ void registraTelasDeMovimentoDeColeta()
     ui::registerScreen(QStringLiteral("TForm_ColetaRelatorio02Setor"), [] { return new TForm_ColetaRelatorio02Setor; });
     registraColetaConsulta();
     registraColetaCadastro();
+    registraColetaAutomatica();
+    registraColetaAguardandoImpressao();
 }
 
 } // namespace cv::pickups
