@@ -687,7 +687,7 @@ bool TForm_ConhecimentoConsulta::pesquisaConhecimento()
         }
         valores = {MaskEdit_ControleFilial->text(), MaskEdit_ControleControle->text()};
     } else if (k == CnpjCpfRemDes) {
-        if (shell::MascaraCnpjVazia(MaskEdit_CnpjCpfRemDes->text()))
+        if (shell::MascaraCnpjVazia(MaskEdit_CnpjCpfRemDes->value()))
             return false;
         const QString cnpj = MaskEdit_CnpjCpfRemDes->value();
         nome = "PorCnpjRemDes";
@@ -886,6 +886,8 @@ void TForm_ConhecimentoConsulta::carregaRelacaoDeEntrega()
 void TForm_ConhecimentoConsulta::carregaOcorrencias()
 {
     consulta(ClientDataSet_ConhecimentoOcorrencia, "OcorrenciasDoConhecimento", {m_filialOco, m_controleOco});
+    if (!ClientDataSet_Historico->active())
+        ClientDataSet_Historico->open();
 }
 
 void TForm_ConhecimentoConsulta::carregaFatura()
@@ -901,6 +903,8 @@ void TForm_ConhecimentoConsulta::carregaFatura()
              {campoDaConsulta(f, "Empresa"), campoDaConsulta(f, "Fatura"), campoDaConsulta(f, "SerieDaFatura")});
     if (!ClientDataSet_Duplicata->active() && ClientDataSet_Fatura->active())
         ClientDataSet_Duplicata->open();
+    if (!ClientDataSet_DuplicataCC->active() && ClientDataSet_Duplicata->active())
+        ClientDataSet_DuplicataCC->open();
     consulta(ClientDataSet_Portador, "Portador",
              {campoDaConsulta(ClientDataSet_Duplicata, "Portador"), campoDaConsulta(ClientDataSet_Duplicata, "Bloqueto")});
     DBNavigator_Duplicata->refresh();

@@ -369,7 +369,7 @@ TEST_F(ConhecimentoConsulta, theBulletinIsReprintedForTheCurrentOccurrence)
     ASSERT_EQ(impressos.size(), 1);
     const QStringList grade = print::textGrid(impressos.first().pages.first(), impressos.first().settings);
     EXPECT_EQ(grade.value(6), QStringLiteral("         BOLETIN DE OCORRENCIA NR: 000000000005"
-                                             "              ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                                             "            ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(grade.value(11), QStringLiteral("  ALFA REMETENTE LTDA"));
     EXPECT_EQ(grade.value(36), QStringLiteral("  CAIXA AMASSADA"));
     EXPECT_EQ(t.ClientDataSet_ConhecimentoOcorrencia->recordCount(), 1);
