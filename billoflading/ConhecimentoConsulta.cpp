@@ -509,6 +509,8 @@ TForm_ConhecimentoConsulta::TForm_ConhecimentoConsulta(remote::ConnectionBroker 
                      {{"Fatura", "Duplicata"}, {"Ordem", nullptr}, {"Vencimento", "Vencimento"}, {"Liquidacao", "Data Liquidação"},
                       {"ValorDaDuplicata", "Valor da Duplicata"}, {"ValorJurosAoDia", "Juros ao Dia"}, {"Saldo", "Saldo"}},
                      4, QStringLiteral("Duplicata"));
+        l->addLayout(d);
+        d = new QGridLayout;
         camposDaTela(d, ClientDataSet_Portador,
                      {{"Descricao", "Portador"}, {"Banco", "Banco"}, {"DigitoDoBanco", nullptr}, {"Agencia", "Agência"},
                       {"ContaCorrente", "C/Corrente"}},
@@ -1013,7 +1015,7 @@ bool TForm_ConhecimentoConsulta::ImprimirCtrc()
 bool TForm_ConhecimentoConsulta::ImprimirCtrcLaser()
 {
     try {
-        print::previewPages(copia::paginaDaCopia(registroDaCopia()), true);
+        print::previewPages(copia::paginaDaCopia(registroDaCopia()));
         return true;
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
