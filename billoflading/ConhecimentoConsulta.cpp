@@ -105,7 +105,7 @@ QLineEdit *campoDeBusca(const char *nome, int caracteres)
     auto *e = new QLineEdit;
     e->setObjectName(QLatin1String(nome));
     e->setMaxLength(caracteres);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(std::min(caracteres, 40) + 1, u'M')) / (caracteres > 20 ? 1 : 1) + 12);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(std::min(caracteres, 40) + 1, u'M')) + 12);
     return e;
 }
 

@@ -21,7 +21,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -380,6 +384,75 @@ TEST_F(ConhecimentoConsulta, theBulletinIsReprintedForTheCurrentOccurrence)
     EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8("BO não encontrado")});
     EXPECT_EQ(impressos.size(), 1);
     print::setTextOutputHook(antes);
+}
+
+TEST_F(ConhecimentoConsulta, theShownNumberCannotSortAndOtherColumnsCan)
+{
+    Tela t(operacional);
+    t.MaskEdit_NotaFiscal->setText(QStringLiteral("00004711"));
+    ASSERT_TRUE(t.pesquisaNotaFiscal());
+    // columns: Ori, Série, Nota Fiscal, Conhecimento (calculated), Emissão, ...
+    emit t.DBGrid_NotaFiscal->horizontalHeader()->sectionClicked(3);
+    EXPECT_TRUE(t.ClientDataSet_NotaFiscal->indexFieldNames().isEmpty());
+    emit t.DBGrid_NotaFiscal->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(t.ClientDataSet_NotaFiscal->indexFieldNames(), QStringLiteral("FilialOrigem"));
+}
+
+TEST_F(ConhecimentoConsulta, movingInTheLegalNameGridClosesTheBillsBelow)
+{
+    cliente("44.444.444/0001-44", "BETA SEGUNDO LTDA", "BETA2");
+    Tela t(operacional);
+    t.ComboBox_Opcoes->setCurrentIndex(Tela::RazaoSocial);
+    t.MaskEdit_RazaoSocial->setText(QStringLiteral("BETA"));
+    ASSERT_TRUE(t.pesquisaClientes());
+    ASSERT_EQ(t.ClientDataSet_RazaoSocial->recordCount(), 2);
+    ASSERT_TRUE(t.conhecimentosDoCliente());
+    t.ClientDataSet_RazaoSocial->next();
+    EXPECT_FALSE(t.ClientDataSet_RazaoSocialConhecimento->active());
+}
+
+TEST_F(ConhecimentoConsulta, theOccurrenceKeyFollowsOnlyItsFiveDatasets)
+{
+    Tela t(operacional);
+    t.ComboBox_Opcoes->setCurrentIndex(Tela::Conhecimento);
+    t.MaskEdit_Conhecimento->setText(QStringLiteral("123"));
+    ASSERT_TRUE(t.pesquisaConhecimento());
+    EXPECT_EQ(t.controleDaOcorrencia(), QStringLiteral("000000000001"));
+    // the payer's result does not move the key: the occurrences stay those of the bill before
+    t.ComboBox_Opcoes->setCurrentIndex(Tela::RazaoSocialResponsavel);
+    t.MaskEdit_RazaoSocialResponsavel->setText(QStringLiteral("GAMA"));
+    ASSERT_TRUE(t.pesquisaResponsavel());
+    EXPECT_EQ(t.controleDaOcorrencia(), QStringLiteral("000000000001"));
+    // the full bill of the "Conhecimento" tab does
+    aba(t, t.TabSheet_Conhecimento);
+    EXPECT_EQ(t.filialDaOcorrencia(), QStringLiteral("01"));
+    EXPECT_EQ(t.controleDaOcorrencia(), QStringLiteral("000000000002"));
+}
+
+TEST_F(ConhecimentoConsulta, keysAndPlaceInTheMainWindow)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    auto *t = new Tela(operacional);
+    QMdiSubWindow *sub = area.addSubWindow(t);
+    sub->move(200, 150);
+    t->show();
+    EXPECT_EQ(sub->pos(), QPoint(4, 3));
+    t->ComboBox_Opcoes->setCurrentIndex(Tela::NotaFiscal);
+    t->MaskEdit_NotaFiscal->setText(QStringLiteral("00004799"));
+    ASSERT_TRUE(t->pesquisaNotaFiscal());
+    aba(*t, t->TabSheet_Fatura);
+    // F2: back to the search with the option chosen again, its results closed
+    ui::pressKey(t->DBGrid_DuplicataCC, Qt::Key_F2);
+    EXPECT_EQ(t->PageControl_Conhecimento->currentWidget(), t->TabSheet_Acesso);
+    EXPECT_TRUE(t->Panel_Pesquisa->isEnabled());
+    EXPECT_FALSE(t->ClientDataSet_NotaFiscal->active());
+    QPointer<Tela> viva(t);
+    ui::pressKey(t->MaskEdit_NotaFiscal, Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viva.isNull());
 }
 
 } // namespace
