@@ -157,6 +157,8 @@ void camposDaTela(QGridLayout *g, data::ClientDataSet *ds, std::initializer_list
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setDataField(ds, QLatin1String(c.campo));
+        // a long name shows its start, not its end
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
         if (c.rotulo)
             g->addWidget(new QLabel(u8(c.rotulo)), i / colunas, (i % colunas) * 2);
         g->addWidget(e, i / colunas, (i % colunas) * 2 + 1);
