@@ -455,4 +455,42 @@ TEST_F(ConhecimentoConsulta, keysAndPlaceInTheMainWindow)
     EXPECT_TRUE(viva.isNull());
 }
 
+TEST_F(ConhecimentoConsulta, theCopiesPrintTheLoadedBillWithItsCommercialContacts)
+{
+    fatura();
+    db->exec(QStringLiteral("INSERT INTO ClienteContato (Cnpj, TipoDeContato, Contato, Nome) VALUES ('11.111.111/0001-11', "
+                            "'TELEFONE COMERCIAL', '(19)3333-4444', 'JOAO'), ('22.222.222/0001-22', 'EMAIL', 'x@y.com', 'ANA')"));
+    QList<print::TextDocument> textos;
+    const auto antesTexto = print::setTextOutputHook([&](const print::TextDocument &d) {
+        textos << d;
+        return true;
+    });
+    QList<print::PageDocument> paginas;
+    const auto antesPagina = print::setPagePreviewHook([&](const print::PageDocument &d) { paginas << d; });
+    Tela t(operacional);
+    t.ComboBox_Opcoes->setCurrentIndex(Tela::Conhecimento);
+    t.MaskEdit_Conhecimento->setText(QStringLiteral("123"));
+    ASSERT_TRUE(t.pesquisaConhecimento());
+    aba(t, t.TabSheet_Conhecimento);
+    t.ToolButton_ImprimirCtrc->click();
+    t.ToolButton_ImprimirCtrcLaser->click();
+    print::setTextOutputHook(antesTexto);
+    print::setPagePreviewHook(antesPagina);
+    ASSERT_EQ(textos.size(), 1);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(textos.first().settings.columns, 144);
+    const QStringList g = print::textGrid(textos.first().pages.first(), textos.first().settings);
+    EXPECT_EQ(g.value(5), QStringLiteral("  Remetente       : ALFA REMETENTE LTDA"));
+    EXPECT_EQ(g.value(6).mid(84), QStringLiteral("Pessoa  : JOAO"));
+    EXPECT_EQ(g.value(7).mid(84), QStringLiteral("Telefone: (19)3333-4444"));
+    // the recipient's only contact is not a commercial telephone
+    EXPECT_EQ(g.value(11).mid(84), QStringLiteral("Pessoa  :"));
+    // one invoice: L = 25, the invoice block from line 28 (grid lines count from 0)
+    EXPECT_EQ(g.value(23).mid(21, 8), QStringLiteral("00004711"));
+    EXPECT_TRUE(g.value(27).startsWith(QStringLiteral("  Fatura           :GAMA PAGADOR LTDA")));
+    EXPECT_TRUE(g.value(29).startsWith(QStringLiteral("  Emissao: 03/12/2026")));
+    EXPECT_EQ(paginas.first().setup.title, QString::fromUtf8("Cópia de Conhecimento"));
+    EXPECT_EQ(paginas.first().pages.size(), 1);
+}
+
 } // namespace
