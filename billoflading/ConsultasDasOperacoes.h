@@ -25,8 +25,6 @@ inline constexpr auto SqlCancela =
     "Update CONHECIMENTO set SituacaoDaImpressaoDoCtrc=:Situacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto SqlTiraDoFaturamento =
     "Delete from ConhecimentoAFaturar where FilialLancamento=:FilialLancamento and Controle=:Controle";
-inline constexpr auto SqlTravaSerie =
-    "INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO UPDATE SET Ultimo = Numeracao.Ultimo";
 inline constexpr auto SqlNumeroUsado =
     "Select FilialLancamento From Conhecimento where FilialOrigem=:P0 and SerieDoConhecimento=:P1 and Conhecimento=:P2";
 inline constexpr auto SqlRenumera =
@@ -88,7 +86,6 @@ inline constexpr std::initializer_list<const char *> todasAsConsultasDasOperacoe
     SqlEstornaEntrega,
     SqlCancela,
     SqlTiraDoFaturamento,
-    SqlTravaSerie,
     SqlNumeroUsado,
     SqlRenumera,
     SqlNovaEmissao,

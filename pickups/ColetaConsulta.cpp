@@ -669,7 +669,7 @@ void TForm_ColetaConsulta::abreRelacoes()
         return;
     ClientDataSet_Relacao->setParam(QStringLiteral("FilialLancamento"), textoDaConsulta(ClientDataSet_Pesquisa, "FilialLancamento"));
     ClientDataSet_Relacao->setParam(QStringLiteral("Controle"), textoDaConsulta(ClientDataSet_Pesquisa, "Controle"));
-    // until the delivery lists bring their table the server's message says it is missing
+    // a failing query shows the server's message and leaves the page empty
     shell::AbreComEspera(*ClientDataSet_Relacao, {});
     if (ClientDataSet_Relacao->active())
         Label_Proprietario->setText(QString::fromUtf8("Proprietário: ") + textoDaConsulta(ClientDataSet_Relacao, "NomeProprietario").trimmed());

@@ -222,8 +222,7 @@ SituacaoDoVeiculo CalculaSituacao(data::ProviderConnection *c, const QString &pl
             u.conhecimentos = conta(QByteArray("Select count(*) from RelacaoDeEntregaConhecimento R").append(lista).constData());
             u.coletas = conta(QByteArray("Select count(*) from RelacaoDeEntregaColeta R").append(lista).constData());
             u.conhecimentosEntregues = conta(QByteArray("Select count(*) from RelacaoDeEntregaConhecimento R join Conhecimento C on "
-                                                        "(C.FilialLancamento=R.FilialLancamento and C.SerieDoConhecimento=R.SerieDoConhecimento and "
-                                                        "C.Conhecimento=R.Conhecimento)")
+                                                        "(C.FilialLancamento=R.FilialLancamento and C.Controle=R.Controle)")
                                                  .append(lista)
                                                  .append(" and not C.DataDeEntrega is null")
                                                  .constData());

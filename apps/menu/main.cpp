@@ -23,6 +23,7 @@
 #include "shell/Padrao.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
+#include "billoflading/ConhecimentoConsulta.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
     cv::billoflading::registraTelasPorNumero();
     cv::invoices::registraTelaNotaFiscalServicoImpressao();
     cv::billoflading::registraTelasEmLote();
+    cv::billoflading::registraConhecimentoConsulta();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -24,6 +24,7 @@
 #include "tests/support/ServerFixture.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
+#include "billoflading/ConhecimentoConsulta.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -67,6 +68,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraTelasPorNumero();
     invoices::registraTelaNotaFiscalServicoImpressao();
     billoflading::registraTelasEmLote();
+    billoflading::registraConhecimentoConsulta();
     return c;
 }
 

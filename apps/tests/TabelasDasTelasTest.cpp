@@ -55,12 +55,8 @@ QMap<QString, QSet<QString>> tabelasNasTelas()
 TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
 {
     const QMap<QString, const char *> aguardando = {
-        {QStringLiteral("RELACAODEENTREGA"), "delivery (the vehicle search's status, departures report)"},
-        {QStringLiteral("RELACAODEENTREGACONHECIMENTO"), "delivery"},
         {QStringLiteral("CONTAPAGAR"), "finance (the main window's payables panel)"},
         {QStringLiteral("CONTAPAGARDUPLICATA"), "finance"},
-        {QStringLiteral("CONTARECEBER"), "billing (receivables panel, freight-table listing filtered by invoices)"},
-        {QStringLiteral("CONTARECEBERDUPLICATA"), "billing"},
     };
     // The old version's client file that the client import reads: not this system's database.
     const QSet<QString> deFora = {QStringLiteral("CLIENTES"), QStringLiteral("TBCLIENTE")};

@@ -131,6 +131,11 @@ QString proximoSeloFiscal(db::Connection &c, const QString &filial)
     return comZeros(ultimoDado(c, contadorDoSelo(filial), sqlNum(MaiorSelo), {texto("FilialLancamento", filial.trimmed())}) + 1, 10);
 }
 
+void travaNumeracaoDaSerie(db::Connection &c, const QString &filialOrigem, const QString &serie)
+{
+    travaContador(c, contadorDoNumero(filialOrigem, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filialOrigem, serie));
+}
+
 QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie)
 {
     const QString contador = contadorDoNumero(filialOrigem, serie);

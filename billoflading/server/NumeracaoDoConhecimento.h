@@ -34,6 +34,10 @@ struct NumeroDoCnh {
 // branch and series.
 QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido);
 
+// Takes the row lock of the counter of an origin branch and series (made from the stored numbers
+// when new): whoever stores a printed number of that series holds it first.
+void travaNumeracaoDaSerie(db::Connection &c, const QString &filialOrigem, const QString &serie);
+
 // Takes the next free number of the series' counter for a document the server creates itself
 // (a minuta), inside the caller's transaction; numbers other bills hold are skipped.
 QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie);

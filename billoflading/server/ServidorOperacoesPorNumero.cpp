@@ -1,4 +1,5 @@
 #include "billoflading/server/ServidorOperacoesPorNumero.h"
+#include "billoflading/server/NumeracaoDoConhecimento.h"
 
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
@@ -35,13 +36,6 @@ bool existeTabelaOper(db::Connection &c, const QString &tabela)
                             : QStringLiteral("Select count(*) from information_schema.tables where table_schema=current_schema() "
                                              "and lower(table_name)=lower(:T)");
     return c.scalar(sql, {Param{QStringLiteral("T"), tabela}}).toInt() > 0;
-}
-
-// The counter the printed numbers of one origin branch and series come from; its row lock is
-// what two renumberings of that series queue on.
-QString contadorDaSerie(const QString &origem, const QString &serie)
-{
-    return QStringLiteral("Conhecimento.Numero.") + origem.trimmed() + u'.' + serie.trimmed();
 }
 
 QString sqlOper(const char *t) { return QString::fromUtf8(t); }
@@ -244,7 +238,7 @@ void alteraNumeroDoConhecimento(db::Connection &c, const QString &filialLancamen
     if (!g.dacte.isEmpty())
         recusaOper(QString::fromUtf8("Este CT-e já possui Chave de Acesso e o seu Número não pode ser Alterado!"));
 
-    c.exec(sqlOper(operacoes::SqlTravaSerie), {Param{QStringLiteral("Nome"), contadorDaSerie(g.origem, g.serie)}});
+    travaNumeracaoDaSerie(c, g.origem, g.serie);
     const data::DataPacket usado =
         c.query(sqlOper(operacoes::SqlNumeroUsado), {Param{QStringLiteral("P0"), g.origem}, Param{QStringLiteral("P1"), g.serie},
                                           Param{QStringLiteral("P2"), numero}});

@@ -56,6 +56,8 @@ protected:
         db->exec(QStringLiteral("DELETE FROM ConhecimentoServico"));
         db->exec(QStringLiteral("INSERT INTO ConhecimentoServico (Servico, Descricao, PercentualValorDoServico) VALUES "
                                 "('05', 'REENTREGA', 50), ('06', 'DEVOLUCAO', 33.5)"));
+        // only this test's blocks, whatever the schema seeds
+        db->exec(QStringLiteral("DELETE FROM FATURAMENTOBLOQUEIO"));
         db->exec(QStringLiteral("INSERT INTO FATURAMENTOBLOQUEIO (CodigoDeBloqueio, Descricao) VALUES ('003', 'LIBERADO PARA FATURAR'), "
                                 "('005', 'AGUARDANDO COMPROVANTE')"));
         db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Cidade, Uf) VALUES ('11.111.111/0001-11', 'PAGADOR NOVO LTDA', "

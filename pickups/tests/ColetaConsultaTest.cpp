@@ -319,11 +319,23 @@ TEST_F(ColetaConsultaTela, showsAnOrderWithPartiesBillsAndHistory)
         EXPECT_EQ(t.topicoDeAjuda(), topico);
     }
 
-    // the delivery lists' page says their table is missing until that subsystem brings it
+    // the delivery lists that carried the current row's order, with their driver
+    const QString filialDaOrdem = campo(t.ClientDataSet_Pesquisa, "FilialLancamento");
+    const QString controleDaOrdem = campo(t.ClientDataSet_Pesquisa, "Controle");
+    db->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('901.901.901-90', 'PEDRO MOTORISTA')"));
+    db->exec(QStringLiteral("INSERT INTO RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario) "
+                            "VALUES ('02', 'UNI', '00000042', :E, 'ABC1234', '901.901.901-90', '901.901.901-90')"),
+             {{"E", QDateTime(QDate(2026, 12, 3), QTime(0, 0))}});
+    db->exec(QStringLiteral("INSERT INTO RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) "
+                            "VALUES ('02', 'UNI', '00000042', :F, :C)"),
+             {{"F", filialDaOrdem}, {"C", controleDaOrdem}});
     sink.clear();
     t.PageControl->setCurrentWidget(t.TabSheet_RelacaoDeEntrega);
-    ASSERT_EQ(sink.texts().size(), 1);
-    EXPECT_TRUE(sink.texts().first().contains(QStringLiteral("RelacaoDeEntrega"))) << sink.texts().first().toStdString();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'/').toStdString();
+    ASSERT_EQ(t.ClientDataSet_Relacao->recordCount(), 1);
+    EXPECT_EQ(campo(t.ClientDataSet_Relacao, "RelacaoDeEntrega"), QStringLiteral("00000042"));
+    EXPECT_EQ(campo(t.ClientDataSet_Relacao, "NomeMotorista"), QStringLiteral("PEDRO MOTORISTA"));
+    EXPECT_EQ(t.Label_Proprietario->text(), QString::fromUtf8("Proprietário: PEDRO MOTORISTA"));
 }
 
 TEST_F(ColetaConsultaTela, reprintRecordsNothingAndSaysWhyItCannotPrint)

@@ -43,13 +43,9 @@ using namespace cv::registers;
 
 namespace {
 
-// The delivery lists belong to another subsystem's schema; these tests need only the columns
-// the fleet's queries read.
+// The delivery lists and their bills come with the schema; the pickups' link too, made here
+// only where an older schema lacks it.
 const char *const kTabelasDeEntrega =
-    "CREATE TABLE IF NOT EXISTS RelacaoDeEntrega (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), Emissao DATETIME, "
-    "Situacao VARCHAR(30), Placa VARCHAR(10));"
-    "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaConhecimento (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), "
-    "FilialLancamento CHAR(2), SerieDoConhecimento VARCHAR(3), Conhecimento VARCHAR(10));"
     "CREATE TABLE IF NOT EXISTS RelacaoDeEntregaColeta (Filial CHAR(2), Serie VARCHAR(3), RelacaoDeEntrega VARCHAR(10), FilialLancamento CHAR(2), Controle CHAR(12));";
 
 class FrotaRelatorios : public ::testing::Test {
@@ -242,7 +238,9 @@ TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)
     relacao("12", hoje, "AGUARDANDO IMPRESSAO", "ABC-1234");
     relacao("13", hoje, "CANCELADA", "ABC-1234");
     for (int i = 1; i <= 4; ++i) {
-        exec("Insert into RelacaoDeEntregaConhecimento values ('01', 'RE', '11', '01', 'UNI', :C)", {data::Param{"C", QString::number(i)}});
+        exec("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) values "
+             "('01', 'RE', '11', '01', :C)",
+             {data::Param{"C", QString::number(i)}});
         exec("Insert into Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, "
              "DataDeEntrega) values ('01', :C, '01', '01', '02', 'UNI', :C, :D)",
              {data::Param{"C", QString::number(i)}, data::Param{"D", i <= 2 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});

@@ -24,18 +24,15 @@ namespace {
 
 const QDate kHoje(2026, 3, 10);
 
-// The finance tables the panels read, as far as the panels use them.
+// The payables tables the panels read, as far as the panels use them (the receivables' come with
+// the schema).
 void criaContas(db::Connection &c)
 {
     db::execSchemaText(c, QStringLiteral(
         "CREATE TABLE ContaPagar (FilialLancamento CHAR(2) NOT NULL, Controle INTEGER NOT NULL, DataDoCadastro DATETIME, "
         "Diversos VARCHAR(60));\n"
         "CREATE TABLE ContaPagarDuplicata (FilialLancamento CHAR(2) NOT NULL, Controle INTEGER NOT NULL, Ordem INTEGER NOT NULL, "
-        "Vencimento DATETIME, Saldo DOUBLE PRECISION, SituacaoDaDuplicata VARCHAR(20));\n"
-        "CREATE TABLE ContaReceber (Empresa CHAR(2) NOT NULL, Fatura INTEGER NOT NULL, SerieDaFatura VARCHAR(3) NOT NULL, "
-        "Cnpj VARCHAR(20), Emissao DATETIME);\n"
-        "CREATE TABLE ContaReceberDuplicata (Empresa CHAR(2) NOT NULL, Fatura INTEGER NOT NULL, SerieDaFatura VARCHAR(3) NOT NULL, "
-        "Ordem INTEGER NOT NULL, Vencimento DATETIME, Saldo DOUBLE PRECISION, SituacaoDaDuplicata VARCHAR(20), FilialLancamento CHAR(2));\n"));
+        "Vencimento DATETIME, Saldo DOUBLE PRECISION, SituacaoDaDuplicata VARCHAR(20));\n"));
 }
 
 void parcela(db::Connection &c, const char *filial, int ordem, int dias, double saldo, const char *situacao = "ABERTA")
@@ -45,12 +42,13 @@ void parcela(db::Connection &c, const char *filial, int ordem, int dias, double 
            {Param{"F", QString::fromLatin1(filial)}, Param{"O", ordem, data::FieldType::Integer},
             Param{"V", kHoje.addDays(dias), data::FieldType::Date}, Param{"S", saldo, data::FieldType::Float},
             Param{"X", QString::fromLatin1(situacao)}});
-    c.exec(QStringLiteral("Insert into ContaReceberDuplicata values ('01', :O, 'U', :O, :V, :S, :X, :F)"),
-           {Param{"F", QString::fromLatin1(filial)}, Param{"O", ordem, data::FieldType::Integer},
-            Param{"V", kHoje.addDays(dias), data::FieldType::Date}, Param{"S", saldo, data::FieldType::Float},
-            Param{"X", QString::fromLatin1(situacao)}});
-    c.exec(QStringLiteral("Insert into ContaReceber values ('01', :O, 'U', '11.222.333/0001-81', :V)"),
-           {Param{"O", ordem, data::FieldType::Integer}, Param{"V", kHoje, data::FieldType::Date}});
+    c.exec(QStringLiteral("Insert into ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Saldo, "
+                          "SituacaoDaDuplicata) values ('01', :O, 'U', :O, :V, :S, :X)"),
+           {Param{"O", QString::number(ordem)}, Param{"V", kHoje.addDays(dias), data::FieldType::Date},
+            Param{"S", saldo, data::FieldType::Float}, Param{"X", QString::fromLatin1(situacao)}});
+    c.exec(QStringLiteral("Insert into ContaReceber (Empresa, Fatura, SerieDaFatura, Cnpj, Emissao) values "
+                          "('01', :O, 'U', '11.222.333/0001-81', :V)"),
+           {Param{"O", QString::number(ordem)}, Param{"V", kHoje, data::FieldType::Date}});
 }
 
 QList<int> ordens(data::ClientDataSet &ds)

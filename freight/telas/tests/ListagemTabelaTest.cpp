@@ -47,10 +47,9 @@ protected:
     void SetUp() override
     {
         // receivables belong to billing; the listing only reads them
-        db::execSchemaText(*db, QStringLiteral("CREATE TABLE IF NOT EXISTS ContaReceber (Cnpj VARCHAR(20), SituacaoDaFatura VARCHAR(20), "
-                                               "Emissao DATETIME)"));
-        db->exec("INSERT INTO ContaReceber VALUES ('" + kDemo + "', 'ABERTO', '2026-05-10 10:00:00.000'), "
-                 "('45.789.123/0001-91', 'CANCELADO', '2026-05-11 10:00:00.000')");
+        db->exec("INSERT INTO ContaReceber (Empresa, Fatura, SerieDaFatura, Cnpj, SituacaoDaFatura, Emissao) VALUES "
+                 "('01', '00000001', 'F01', '" + kDemo + "', 'ABERTO', '2026-05-10 10:00:00.000'), "
+                 "('01', '00000002', 'F01', '45.789.123/0001-91', 'CANCELADO', '2026-05-11 10:00:00.000')");
     }
     data::DataPacket linhas(const FiltroDaListagem &f)
     {
