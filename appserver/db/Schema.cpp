@@ -155,7 +155,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
-            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")};
+            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
+            // a bill's earlier CT-e and the deleted bills: fiscal and audit records the server keeps
+            QStringLiteral("ConhecimentoCTeAnterior"), QStringLiteral("ConhecimentoExcluido")};
 }
 
 QStringList clientStatementKinds()
