@@ -106,7 +106,6 @@ db::ProviderDef providerDeImpCTe()
         f.name = QLatin1String(nome);
         f.type = FieldType::String;
         f.size = tamanho;
-        f.readOnly = true;
         return f;
     };
     def.computedFields = {texto("DescricaoDoErro", 250), texto("Marcada", 12),     texto("RemetenteFone", 60),
@@ -123,35 +122,6 @@ bool marcaCTeImpresso(db::Connection &c, const QString &filialLancamento, const 
     invoices::server::RegistraHistoricoDoConhecimento(c, filialLancamento, controle, autor.filial, autor.login,
                                                       QStringLiteral("DACTE Impresso."), autor.agora);
     return true;
-}
-
-ModoDeRetorno modoDeRetorno(const QString &texto)
-{
-    const QString t = texto.trimmed().toUpper();
-    if (t == QLatin1String("MASTER"))
-        return ModoDeRetorno::Master;
-    if (t == QLatin1String("TODOS"))
-        return ModoDeRetorno::Todos;
-    return ModoDeRetorno::Registro;
-}
-
-bool statusPermiteRetorno(const QString &status, ModoDeRetorno modo)
-{
-    const QString s = status.trimmed();
-    switch (modo) {
-    case ModoDeRetorno::Master:
-        return s != QLatin1String("100");
-    case ModoDeRetorno::Todos:
-        if (s == QLatin1String("225"))
-            return true;
-        [[fallthrough]];
-    case ModoDeRetorno::Registro:
-        for (const char *c : {"103", "104", "105", "539", "204"})
-            if (s == QLatin1String(c))
-                return true;
-        return false;
-    }
-    return false;
 }
 
 // The bill must be of the author's branch (the screen lists no other). The status is the
@@ -177,15 +147,6 @@ void retornaCTeParaEnvio(db::Connection &c, const QString &filialLancamento, con
     c.exec(sqlDoCTe(consulta::RetornaParaEnvio), chave);
     invoices::server::RegistraHistoricoDoConhecimento(c, filialLancamento, controle, autor.filial, autor.login,
                                                       QLatin1String(HistoricoDoRetorno), autor.agora);
-}
-
-bool statusImpedeExclusao(const QString &status)
-{
-    const QString s = status.trimmed();
-    for (const char *c : {"100", "101", "102", "135", "103", "105", "ENV", "CAN"})
-        if (s.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 void semeiaMenuCTe(db::Connection &c)

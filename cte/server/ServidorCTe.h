@@ -5,6 +5,7 @@
 // and the batch deletion (DeletarLoteCTe) over the server's one bill deletion.
 
 #include "appserver/db/Providers.h"
+#include "cte/StatusDoCTe.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,13 +39,10 @@ struct Autor {
 // other bill is left alone. True when it changed.
 bool marcaCTeImpresso(db::Connection &c, const QString &filialLancamento, const QString &controle, const Autor &autor);
 
-enum class ModoDeRetorno {
-    Registro,   // the current row: "103", "104", "105", "539", "204"
-    Todos,      // every row of the grid: the same and "225"
-    Master      // any status but "100"
-};
-ModoDeRetorno modoDeRetorno(const QString &texto);   // "MASTER", "TODOS", anything else the current row
-bool statusPermiteRetorno(const QString &status, ModoDeRetorno modo);
+using cte::ModoDeRetorno;
+using cte::modoDeRetorno;
+using cte::statusImpedeExclusao;
+using cte::statusPermiteRetorno;
 
 inline constexpr auto HistoricoDoRetorno = "CT-e Retornado para o Status de Aguardando Envio.";
 
@@ -54,9 +52,6 @@ inline constexpr auto HistoricoDoRetorno = "CT-e Retornado para o Status de Agua
 // event-registered CT-e is copied into ConhecimentoCTeAnterior before it is cleared.
 void retornaCTeParaEnvio(db::Connection &c, const QString &filialLancamento, const QString &controle, ModoDeRetorno modo,
                          const Autor &autor);
-
-// Statuses a batch deletion keeps: SEFAZ holds the document or may still authorise it.
-bool statusImpedeExclusao(const QString &status);
 
 void semeiaMenuCTe(db::Connection &c);
 void semeiaDemonstracaoCTe(db::Connection &c);
