@@ -5,6 +5,7 @@
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
+#include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -159,7 +160,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     setObjectName(QStringLiteral("Form_CTe"));
     setWindowTitle(QString::fromUtf8("Envio de CT-e (Sefaz) - Versão 2.0 "));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1000, 640);
+    resize(1120, 720);
 
     zazCTe1 = std::make_unique<fiscal::TfdCTe>();
     zazCTeDataSet1 = std::make_unique<fiscal::TfdCTeDataSet>();
@@ -261,6 +262,15 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
                                {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}},
                                {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")}});
     DBGrid_CTe->setModel(modeloDaGrade);
+    // the declared widths, again whenever the model resets on an open
+    auto larguras = [this] {
+        const auto colunas = modeloDaGrade->columns();
+        for (int i = 0; i < colunas.size(); ++i)
+            if (colunas[i].width > 0)
+                DBGrid_CTe->setColumnWidth(i, colunas[i].width);
+    };
+    larguras();
+    connect(modeloDaGrade, &QAbstractItemModel::modelReset, this, larguras);
     DBGrid_CTe->setItemDelegateForColumn(0, new MarcaDoCTe(DBGrid_CTe));
     DBGrid_CTe->setItemDelegateForColumn(6, new CentradoDoCTe(DBGrid_CTe));
     DBGrid_CTe->setItemDelegateForColumn(7, new TextoVermelhoDoCTe(DBGrid_CTe));
@@ -295,6 +305,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     TabSet_Xml->addTab(mmoLog, QStringLiteral("Log"));
     TabSet_Xml->addTab(mFmtOutput, QStringLiteral("XML Retorno"));
     TabSet_Xml->addTab(DBMemo_XMLCTe, QStringLiteral("XML CT-e"));
+    TabSet_Xml->setMinimumHeight(200);
     v->addWidget(TabSet_Xml, 2);
     PageControl_CTe->addTab(paginaCTe, QStringLiteral("CT-e"));
 
@@ -626,6 +637,7 @@ void TForm_CTe::VisualizarDacte()
     const QString codigo = textoDoCampoCTe(ClientDataSet_CTe, "CodigoDoErroCte");
     const QString xml = ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString();
     try {
+        fiscal::InstalarRenderizadorDePaginas();
         if (codigo == QLatin1String("100")) {
             shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
             if (textoDoCampoCTe(ClientDataSet_CTe, "SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO"))

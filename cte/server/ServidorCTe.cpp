@@ -175,6 +175,8 @@ void semeiaDemonstracaoCTe(db::Connection &c)
         {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3},
         {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3},
     };
+    // the demo branch issues in the test environment, so its searches reach the server
+    c.exec(QString::fromUtf8("Update FILIAL set Ambiente='Homologação' where Filial='01' and Coalesce(Ambiente, '')=''"));
     const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
     for (const Ctrc &k : ctrcs) {
         const Params chave = chaveDoConhecimento(QStringLiteral("01"), QLatin1String(k.controle));
