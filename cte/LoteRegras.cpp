@@ -84,7 +84,9 @@ void preparaComponenteCTe(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, c
         // an unreadable certificate shows as no expiry date at the opening
     }
     cte.SetCNPJ(shell::TiraMascaraDocumento(d.cnpjFilial));
-    cte.SetUF(d.uf);
+    // a session without the branch's state keeps the component's own (it refuses an empty one)
+    if (!d.uf.trimmed().isEmpty())
+        cte.SetUF(d.uf.trimmed());
     const QString ambiente = d.ambiente.trimmed();
     if (ambiente == QString::fromUtf8("Homologação"))
         cte.SetAmbiente(fiscal::TAmbienteKind::akHomologacao);

@@ -56,7 +56,6 @@ TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
 {
     const QMap<QString, const char *> aguardando = {
         {QStringLiteral("RELACAODEENTREGA"), "delivery (the vehicle search's status, departures report)"},
-        {QStringLiteral("RELACAODEENTREGACONHECIMENTO"), "delivery"},
         {QStringLiteral("CONTAPAGAR"), "finance (the main window's payables panel)"},
         {QStringLiteral("CONTAPAGARDUPLICATA"), "finance"},
         {QStringLiteral("CONTARECEBER"), "billing (receivables panel, freight-table listing filtered by invoices)"},

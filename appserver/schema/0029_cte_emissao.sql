@@ -94,13 +94,15 @@ CREATE TABLE ConhecimentoExcluido (
 );
 CREATE INDEX IX_ConhecimentoExcluido_Conhecimento ON ConhecimentoExcluido (FilialLancamento, Controle);
 
--- Delivery lists: the bills of a list.
+-- Delivery lists: the bills of a list, by their key and by their printed number.
 CREATE TABLE IF NOT EXISTS RelacaoDeEntregaConhecimento (
     Filial CHAR(2) NOT NULL,
     Serie CHAR(3) NOT NULL,
     RelacaoDeEntrega CHAR(8) NOT NULL,
     FilialLancamento CHAR(2) NOT NULL,
     Controle CHAR(12) NOT NULL,
+    SerieDoConhecimento VARCHAR(12),
+    Conhecimento VARCHAR(12),
     CONSTRAINT PK_RelacaoDeEntregaConhecimento PRIMARY KEY (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle)
 );
 CREATE INDEX IF NOT EXISTS IX_RelacaoDeEntregaConhecimento_Ctrc ON RelacaoDeEntregaConhecimento (FilialLancamento, Controle);

@@ -122,6 +122,12 @@ TEST(LoteRegras, anUnknownVersionOrEnvironmentLeavesTheComponentsDefaults)
     EXPECT_EQ(cte.VersaoManual(), fiscal::TVersaoManualCTe::vm103);   // step 3's own
     EXPECT_EQ(ds.Versao(), versaoPadrao);
     EXPECT_EQ(ajusteDaVersao(QStringLiteral("vm300")), nullptr);
+
+    // a session without the branch's state keeps the component's own
+    fiscal::TfdCTe semUf;
+    fiscal::TfdCTeDataSet ds2;
+    EXPECT_NO_THROW(preparaComponenteCTe(semUf, ds2, {QString(), QString(), QString(), QString(), QStringLiteral("vm200"), QString()}));
+    EXPECT_EQ(semUf.UF(), padrao.UF());
 }
 
 TEST(LoteRegras, theCertificateWarningComesAtThirtyDaysOrLessNegativeIncluded)

@@ -242,7 +242,9 @@ TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)
     relacao("12", hoje, "AGUARDANDO IMPRESSAO", "ABC-1234");
     relacao("13", hoje, "CANCELADA", "ABC-1234");
     for (int i = 1; i <= 4; ++i) {
-        exec("Insert into RelacaoDeEntregaConhecimento values ('01', 'RE', '11', '01', 'UNI', :C)", {data::Param{"C", QString::number(i)}});
+        exec("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, SerieDoConhecimento, "
+             "Conhecimento, Controle) values ('01', 'RE', '11', '01', 'UNI', :C, :C)",
+             {data::Param{"C", QString::number(i)}});
         exec("Insert into Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, "
              "DataDeEntrega) values ('01', :C, '01', '01', '02', 'UNI', :C, :D)",
              {data::Param{"C", QString::number(i)}, data::Param{"D", i <= 2 ? QVariant(QDateTime(hoje, QTime(0, 0))) : QVariant(), data::FieldType::DateTime}});
