@@ -639,12 +639,15 @@ void TForm_CTe::VisualizarDacte()
     try {
         fiscal::InstalarRenderizadorDePaginas();
         if (codigo == QLatin1String("100")) {
+            // marked printed only once the DACTE was shown: a preview that failed prints nothing
             shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
-            if (textoDoCampoCTe(ClientDataSet_CTe, "SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO"))
-                m_operacional->appServer().call(QStringLiteral("CTeImpresso"), {textoDoCampoCTe(ClientDataSet_CTe, "FilialLancamento"),
-                                                                              textoDoCampoCTe(ClientDataSet_CTe, "Controle")});
+            const bool aguardando =
+                textoDoCampoCTe(ClientDataSet_CTe, "SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO");
             shell::FechaProcessa();
             zazCTe1->VisualizarDacte(xml, QString());
+            if (aguardando)
+                m_operacional->appServer().call(QStringLiteral("CTeImpresso"), {textoDoCampoCTe(ClientDataSet_CTe, "FilialLancamento"),
+                                                                              textoDoCampoCTe(ClientDataSet_CTe, "Controle")});
         } else if (codigo == QLatin1String("101")) {
             if (ui::askYesNo(QStringLiteral("Este CT-e esta Cancelado, Deseja Visualizar mesmo assim?")))
                 zazCTe1->VisualizarDacte(xml, QString());

@@ -16,8 +16,10 @@
 #include "tests/support/TestPki.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -293,6 +295,51 @@ TEST_F(TelaCTe, theMaintenanceActionsFollowTheStatusRules)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE Controle='000000000003'")).toInt(), 0);
     EXPECT_FALSE(t->ClientDataSet_CTe->active());
     EXPECT_TRUE(mensagens.textos.isEmpty());
+}
+
+TEST_F(TelaCTe, theStatusLineAndTheAnswerDisplay)
+{
+    auto t = abre();
+    t->escreveStatus(QStringLiteral("Enviando lote"), true, false);
+    t->escreveStatus(QStringLiteral("... ok"), false, true);
+    t->escreveStatus(QStringLiteral("Consultando recibo"), false, false);
+    EXPECT_EQ(t->mStatus->toPlainText(), QStringLiteral("Enviando lote... ok\nConsultando recibo"));
+    t->escreveStatus(QStringLiteral("Novo"), true, false);
+    EXPECT_EQ(t->mStatus->toPlainText(), QStringLiteral("Novo"));
+
+    const QString xml = QStringLiteral("<retEnviCte><cStat>103</cStat><infRec><nRec>351000000012345</nRec></infRec></retEnviCte>");
+    t->mostraRetorno(xml);
+    EXPECT_EQ(t->mOutput->toPlainText(), xml);
+    EXPECT_GE(t->mFmtOutput->toPlainText().count(u'\n'), 3);
+    EXPECT_TRUE(t->mFmtOutput->toPlainText().contains(QStringLiteral("<nRec>351000000012345</nRec>")));
+}
+
+TEST_F(TelaCTe, theHiddenDacteActionShowsOnlyAuthorisedBillsAndMarksNothingWhenThePreviewFails)
+{
+    cte({"000000000001", "00000101", "539", kHojeDaTela});
+    cte({"000000000002", "00000102", "100", kHojeDaTela});
+    auto t = abre();
+    pesquisa(*t, TipoDePesquisa::PorLote, kHojeDaTela, kHojeDaTela, QStringLiteral("000000077"));
+    vaiParaLinha(*t, "000000000001");
+    t->VisualizarDacte();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos[0].startsWith(QString::fromUtf8("Uso do CT-e não esta autorizado pelo SEFAZ...\rMotivo -> ")));
+    vaiParaLinha(*t, "000000000002");
+    mensagens.textos.clear();
+    t->VisualizarDacte();   // no XML to show: the component's refusal comes as a message
+    EXPECT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT SituacaoDaImpressaoDoCtrc FROM CONHECIMENTO WHERE Controle='000000000002'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("AGUARDANDO IMPRESSAO"));
+}
+
+TEST_F(TelaCTe, escapeClosesTheScreen)
+{
+    auto t = abre();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(t.get(), &esc);
+    EXPECT_FALSE(t->isVisible());
 }
 
 TEST_F(TelaCTe, onlyMasterHasTheRepairItems)
