@@ -50,10 +50,8 @@ INSERT INTO SpedErros (CodigoDoErro, Sped, DescricaoDoErro, Descricao, Categoria
     ('225', 'CT-e', 'Rejeição: Falha no Schema XML do CT-e', 'Rejeição: Falha no Schema XML do CT-e', 'REJEICAO', 'SIM'),
     ('539', 'CT-e', 'Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso', 'Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso', 'DUPLICIDADE', 'NAO'),
     ('997', 'CT-e', 'Número preparado para Inutilização', 'Número preparado para Inutilização', 'INUTILIZACAO', 'NAO'),
-    ('202', 'CT-e', 'Rejeição: Falha no reconhecimento da autoria ou integridade do arquivo digital', 'Rejeição: Falha no reconhecimento da autoria ou integridade do arquivo digital', 'REJEICAO', 'SIM'),
-    ('213', 'CT-e', 'Rejeição: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital', 'Rejeição: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital', 'REJEICAO', 'SIM'),
-    ('215', 'CT-e', 'Rejeição: Falha no schema XML', 'Rejeição: Falha no schema XML', 'REJEICAO', 'SIM'),
-    ('252', 'CT-e', 'Rejeição: Ambiente informado diverge do Ambiente de recebimento', 'Rejeição: Ambiente informado diverge do Ambiente de recebimento', 'REJEICAO', 'SIM'),
+    ('217', 'CT-e', 'Rejeição: CT-e não consta na base de dados da SEFAZ', 'Rejeição: CT-e não consta na base de dados da SEFAZ', 'REJEICAO', 'SIM'),
+    ('218', 'CT-e', 'Rejeição: CT-e já está cancelado na base de dados da SEFAZ', 'Rejeição: CT-e já está cancelado na base de dados da SEFAZ', 'CANCELADO', 'NAO'),
     ('297', 'CT-e', 'Rejeição: Assinatura difere do calculado', 'Rejeição: Assinatura difere do calculado', 'REJEICAO', 'SIM');
 
 -- A bill's earlier CT-e: what a MASTER return to sending cleared from a cancelled or voided

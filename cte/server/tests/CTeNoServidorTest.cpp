@@ -14,6 +14,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -277,6 +278,25 @@ TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)
     vazio.setProviderName(QLatin1String(cte::ProviderImpCTe));
     vazio.open();   // before any search: nothing
     EXPECT_EQ(vazio.recordCount(), 0);
+}
+
+// The status table holds every code the CT-e screens name, and only awaiting sending and the
+// data rejections may be sent again.
+TEST_F(CTeNoServidor, theStatusTableSaysWhichCodesMayBeSentAgain)
+{
+    const data::DataPacket p = db->query(QStringLiteral("SELECT CodigoDoErro, ReEnvia, DescricaoDoErro FROM SpedErros WHERE Sped='CT-e'"));
+    QMap<QString, QString> reenvia;
+    for (const data::Row &r : p.rows) {
+        reenvia.insert(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+        EXPECT_FALSE(r.value(2).toString().trimmed().isEmpty()) << r.value(0).toString().toStdString();
+    }
+    for (const char *c : {"000", "100", "101", "102", "103", "104", "105", "135", "204", "225", "539", "997", "ENV", "CAN"})
+        EXPECT_TRUE(reenvia.contains(QLatin1String(c))) << c;
+    QStringList sim;
+    for (auto it = reenvia.cbegin(); it != reenvia.cend(); ++it)
+        if (it.value() == QLatin1String("SIM"))
+            sim << it.key();
+    EXPECT_EQ(sim, (QStringList{QStringLiteral("000"), QStringLiteral("217"), QStringLiteral("225"), QStringLiteral("297")}));
 }
 
 TEST_F(CTeNoServidor, cteImpressoMarksOnlyAnAuthorisedBillAwaitingPrintOnceForTheSessionsUser)
