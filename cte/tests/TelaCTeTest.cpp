@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +333,27 @@ TEST_F(TelaCTe, theHiddenDacteActionShowsOnlyAuthorisedBillsAndMarksNothingWhenT
                   .toString()
                   .trimmed(),
               QStringLiteral("AGUARDANDO IMPRESSAO"));
+}
+
+TEST_F(TelaCTe, aRowInProcessingEnablesTheResultQueryAndATitleClickSorts)
+{
+    cte({"000000000002", "00000102", "000", kHojeDaTela});
+    cte({"000000000001", "00000101", "105", kHojeDaTela});
+    auto t = abre();
+    pesquisa(*t, TipoDePesquisa::PorLote, kHojeDaTela, kHojeDaTela, QStringLiteral("000000077"));
+    // the grid starts on the "105" row (access key, then control)
+    ASSERT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000000001"));
+    EXPECT_TRUE(t->Action_ObterResultado->isEnabled());
+    EXPECT_FALSE(t->Action_Enviar->isEnabled());
+    EXPECT_TRUE(t->Action_ObterXmlLocal->isEnabled());
+    vaiParaLinha(*t, "000000000002");
+    EXPECT_FALSE(t->Action_ObterXmlLocal->isEnabled());
+    EXPECT_TRUE(t->Action_ObterResultado->isEnabled());   // other codes change neither
+    EXPECT_FALSE(t->Action_Enviar->isEnabled());
+
+    const int codigo = t->modeloDaGrade->columnOfField(QStringLiteral("CodigoDoErroCte"));
+    emit t->DBGrid_CTe->horizontalHeader()->sectionClicked(codigo);
+    EXPECT_EQ(coluna(*t, "Controle"), (QStringList{QStringLiteral("000000000002"), QStringLiteral("000000000001")}));
 }
 
 TEST_F(TelaCTe, escapeClosesTheScreen)
