@@ -255,7 +255,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     modeloDaGrade->setColumns({{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
                                {QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
                                {QStringLiteral("DataDeCadastro"), QStringLiteral("Cadastro"), 80, QStringLiteral("dd/mm/yyyy")},
-                               {QStringLiteral("Controle"), QStringLiteral("Controle"), 95, {}},
+                               {QStringLiteral("Controle"), QStringLiteral("Controle"), 110, {}},
                                {QStringLiteral("RazaoSocialRemetente"), QStringLiteral("Remetente"), 200, {}},
                                {QString::fromUtf8("RazaoSocialDestinatario"), QString::fromUtf8("Destinatário"), 200, {}},
                                {QStringLiteral("CodigoDoErroCte"), QStringLiteral("Cod."), 40, {}},
@@ -305,7 +305,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     TabSet_Xml->addTab(mmoLog, QStringLiteral("Log"));
     TabSet_Xml->addTab(mFmtOutput, QStringLiteral("XML Retorno"));
     TabSet_Xml->addTab(DBMemo_XMLCTe, QStringLiteral("XML CT-e"));
-    TabSet_Xml->setMinimumHeight(200);
+    TabSet_Xml->setMinimumHeight(280);
     v->addWidget(TabSet_Xml, 2);
     PageControl_CTe->addTab(paginaCTe, QStringLiteral("CT-e"));
 
