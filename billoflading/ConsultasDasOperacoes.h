@@ -46,8 +46,6 @@ inline constexpr auto SqlNovaSerie =
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto SqlContaReceberDoCtrc =
     "Select Empresa from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
-inline constexpr auto SqlDesligaColetas =
-    "UpDate Coleta set FilialCte=Null,ControleCte=Null where FilialCte=:FilialCte and ControleCte=:ControleCte";
 inline constexpr auto SqlCtoPorNumero =
     "Select Cnh.SituacaoDaImpressaoDoCtrc,Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.DataDeEmissao, "
     "Cnh.FreteTotal, Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario From Conhecimento Cnh, Cliente Rem, "
@@ -96,7 +94,6 @@ inline constexpr std::initializer_list<const char *> todasAsConsultasDasOperacoe
     SqlNovoPagador,
     SqlNovaSerie,
     SqlContaReceberDoCtrc,
-    SqlDesligaColetas,
     SqlCtoPorNumero,
     SqlCtoPorChave,
     SqlNotasDoCto,

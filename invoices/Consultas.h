@@ -62,7 +62,7 @@ inline constexpr auto PesquisaPorControle = CV_LANCAMENTO_PESQUISA
 inline constexpr auto PesquisaPorDocumento = CV_LANCAMENTO_PESQUISA "where Cnh.Conhecimento=:Conhecimento";
 inline constexpr auto PesquisaPorPeriodo = CV_LANCAMENTO_PESQUISA
     "where Cnh.FilialLancamento=:FilialLancamento and Cnh.DataDeCadastro>=:DataDeCadastro and "
-    "Cnh.DataDeCadastro<=:DataDeCadastro1 Order by Cnh.DataDeCadastro";
+    "Cnh.DataDeCadastro<=:DataDeCadastro1 Order by Cnh.DataDeCadastro, Cnh.Controle";
 #undef CV_LANCAMENTO_PESQUISA
 
 #define CV_LANCAMENTO_PESQUISA_CLIENTE                                                                                \

@@ -24,6 +24,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "cte/CTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelaNotaFiscalServicoImpressao();
     cv::billoflading::registraTelasEmLote();
     cv::billoflading::registraConhecimentoConsulta();
+    cv::cte::registraTelaCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -25,6 +25,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "cte/CTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -69,6 +70,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelaNotaFiscalServicoImpressao();
     billoflading::registraTelasEmLote();
     billoflading::registraConhecimentoConsulta();
+    cte::registraTelaCTe();
     return c;
 }
 

@@ -159,7 +159,9 @@ QStringList clientReadOnlyTables()
             // numbered by the server under their own providers only
             QStringLiteral("REDESPACHO"), QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst"),
             // the catalogues of products and packagings: codes by the server, product "00000" kept
-            QStringLiteral("ConhecimentoProduto"), QStringLiteral("ConhecimentoEmbalagem")};
+            QStringLiteral("ConhecimentoProduto"), QStringLiteral("ConhecimentoEmbalagem"),
+            // a bill's earlier CT-e and the deleted bills: fiscal and audit records the server keeps
+            QStringLiteral("ConhecimentoCTeAnterior"), QStringLiteral("ConhecimentoExcluido")};
 }
 
 QStringList clientStatementKinds()

@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS RelacaoDeEntregaConhecimento (
     RelacaoDeEntrega CHAR(8) NOT NULL,
     FilialLancamento CHAR(2) NOT NULL,
     Controle CHAR(12) NOT NULL,
+    SerieDoConhecimento VARCHAR(12),
+    Conhecimento VARCHAR(12),
     CONSTRAINT PK_RelacaoDeEntregaConhecimento PRIMARY KEY (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle)
 );
 CREATE INDEX IF NOT EXISTS IX_RelacaoDeEntregaConhecimento_Ctrc ON RelacaoDeEntregaConhecimento (FilialLancamento, Controle);

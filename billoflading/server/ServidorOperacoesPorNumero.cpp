@@ -1,4 +1,5 @@
 #include "billoflading/server/ServidorOperacoesPorNumero.h"
+#include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "billoflading/server/NumeracaoDoConhecimento.h"
 
 #include "appserver/Clock.h"
@@ -29,14 +30,6 @@ using cv::data::Param;
 using cv::data::Params;
 
 // Whether this database has `tabela` (the bill's neighbours come with their own subsystems).
-bool existeTabelaOper(db::Connection &c, const QString &tabela)
-{
-    const QString sql = c.backend() == db::Backend::SQLite
-                            ? QStringLiteral("Select count(*) from sqlite_master where type='table' and lower(name)=lower(:T)")
-                            : QStringLiteral("Select count(*) from information_schema.tables where table_schema=current_schema() "
-                                             "and lower(table_name)=lower(:T)");
-    return c.scalar(sql, {Param{QStringLiteral("T"), tabela}}).toInt() > 0;
-}
 
 QString sqlOper(const char *t) { return QString::fromUtf8(t); }
 
@@ -382,25 +375,7 @@ void alteraSerieDaNota(db::Connection &c, const QString &filialLancamento, const
                   QString::fromUtf8("Série Alterada de ") + g.serie + QStringLiteral(" para ") + nova);
 }
 
-const QStringList &tabelasDoConhecimento()
-{
-    static const QStringList t{
-        QStringLiteral("RelacaoDeEntregaConhecimento"), QStringLiteral("ViagemManifestoConhecimento"),
-        QStringLiteral("ConhecimentoAEmbarcar"),        QStringLiteral("ConhecimentoAFaturar"),
-        QStringLiteral("ConhecimentoColeta"),           QStringLiteral("ConhecimentoContaCorrente"),
-        QStringLiteral("ConhecimentoCubagem"),          QStringLiteral("ConhecimentoGrupo"),
-        QStringLiteral("ConhecimentoHistorico"),        QStringLiteral("ConhecimentoLocalDeEntrega"),
-        QStringLiteral("ConhecimentoLocalDeSaida"),     QStringLiteral("ConhecimentoNotaFiscal"),
-        QStringLiteral("ConhecimentoObservacao"),       QStringLiteral("ConhecimentoOcorrencia"),
-        QStringLiteral("ConhecimentoRedespacho"),       QStringLiteral("MercadoriaEmbarcada"),
-        QStringLiteral("MercadoriaDesembarcada"),       QStringLiteral("ConhecimentoHistoricoNova"),
-        QStringLiteral("Conhecimento")};
-    return t;
-}
-
-// The statements run in the caller's transaction, so a failure leaves the bill whole; tables of
-// subsystems not installed in this database are passed over.
-void excluiConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle)
+void excluiConhecimentoPorNumero(db::Connection &c, const QString &filialLancamento, const QString &controle, const QuemAltera &q)
 {
     QString ctl = controle.trimmed();
     bool numerico = false;
@@ -415,13 +390,7 @@ void excluiConhecimento(db::Connection &c, const QString &filialLancamento, cons
     if (situacoesDoCteNaSefaz().contains(g.codigoCte))
         recusaOper(QString::fromUtf8("Este CT-e está no SEFAZ (situação ") + g.codigoCte +
                    QString::fromUtf8(") e deve ser Cancelado ou Inutilizado no SEFAZ antes da Exclusão!"));
-    for (const QString &tabela : tabelasDoConhecimento()) {
-        if (!existeTabelaOper(c, tabela))
-            continue;
-        c.exec(QStringLiteral("Delete from %1 where FilialLancamento=:FilialLancamento and Controle=:Controle").arg(tabela), chave);
-    }
-    c.exec(sqlOper(operacoes::SqlDesligaColetas),
-           {Param{QStringLiteral("FilialCte"), filialLancamento.trimmed()}, Param{QStringLiteral("ControleCte"), ctl}});
+    excluiConhecimento(c, {filialLancamento.trimmed(), ctl, q.login, q.agora});
 }
 
 void semeiaMenuDasOperacoesPorNumero(db::Connection &c)
@@ -527,7 +496,7 @@ QVariant alteraSerieDaNota(appserver::CallContext &ctx, appserver::CallArgs &a)
 // ExcluiConhecimento(FilialLancamento, Controle): the logins MASTER and ADMINISTRADOR only.
 QVariant excluiConhecimento(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    billoflading::server::excluiConhecimento(ctx.db(), a.text(0), a.text(1));
+    billoflading::server::excluiConhecimentoPorNumero(ctx.db(), a.text(0), a.text(1), quemOper(ctx));
     return true;
 }
 

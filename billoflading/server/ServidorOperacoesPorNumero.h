@@ -47,11 +47,9 @@ const QStringList &seriesDoConhecimento();
 void alteraSerieDaNota(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &serie,
                        const QuemAltera &q);
 
-// The tables a bill's rows live in, deleted in this order, the bill itself last.
-const QStringList &tabelasDoConhecimento();
-// Deletes the bill (control padded to 12 digits) with every row that hangs on it and unlinks its
-// pickup orders, all or nothing. Refuses a bill not found, invoiced, or whose CT-e SEFAZ holds.
-void excluiConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle);
+// The deletion screen's rules (control padded to 12 digits; a bill invoiced or whose CT-e SEFAZ
+// holds is refused), then the server's one bill deletion (ExclusaoDeConhecimento), all or nothing.
+void excluiConhecimentoPorNumero(db::Connection &c, const QString &filialLancamento, const QString &controle, const QuemAltera &q);
 
 void semeiaMenuDasOperacoesPorNumero(db::Connection &c);
 

@@ -49,6 +49,8 @@ protected:
              "('11.111.111/0001-11','ALFA COMERCIO LTDA','ALFA','CAMPINAS','SP','NAO'), "
              "('22.222.222/0001-22','BETA INDUSTRIA SA','BETA','NITEROI','RJ','NAO')");
         f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+        // the demo's own bills stay out of the counts
+        exec("DELETE FROM CONHECIMENTO");
         invoices::setBibliotecaNFeDisponivel({});
     }
     void TearDown() override { shell::Config() = salvo; }

@@ -43,6 +43,8 @@ protected:
         registry->add(invoices::server::providerDeConhecimento());
         registry->addTableRule(invoices::server::regraDoConhecimentoTravado());
         registry->addTableRule(invoices::server::regraDoConhecimentoSoPeloProvider());
+        // this fixture's own status rows, not the seeded table's
+        conn->exec(QStringLiteral("DELETE FROM SpedErros"));
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('100', 'CT-e', 'NAO')"));
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('101', 'Ambos', 'NAO ')"));
         conn->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('225', 'Ambos', 'SIM')"));

@@ -225,6 +225,7 @@ TEST(ServidorLancamentoConfirma, onlyUsersOfTheEntryScreenConfirmABill)
         test::ServerFixtureOptions o = banco.opcoes;
         o.user = appserver::UserIdentity{QLatin1String(login), QLatin1String(nivel), QStringLiteral("01")};
         test::ServerFixture f(o);
+        f.connection()->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));   // the demo's own bills
         // the workstation's packet, made as the entry makes it on the session that opened the bill
         remote::ConnectionBroker &broker = f.broker(remote::identity::Operacional);
         ClientDataSet ds;

@@ -165,6 +165,7 @@ TEST_F(ServidorCadastros, newCitiesContinueAfterTheRegisteredCodes)
 
 TEST_F(ServidorCadastros, masterHelpLinksMissingPayersAndSkipsRefusedOnes)
 {
+    exec("DELETE FROM CONHECIMENTO");   // the demo's own bills stay out of the way
     exec("INSERT INTO CLIENTE (Cnpj, Filial) VALUES ('11.111.111/0001-11', '02'), ('22.222.222/0001-22', '01')");
     exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjResponsavelPeloFrete, Servico, FilialOrigem, FilialDestino, Conhecimento) VALUES ('01','000000000007','UNI','11.111.111/0001-11','01','01','01','000007'), ('01','000000000008','UNI','22.222.222/0001-22','01','01','01','000008'), "
          "('01','000000000009','UNI','33.333.333/0001-33','01','01','01','000009'), ('01','000000000010','UNI','','01','01','01','000010'), ('01','000000000011','UNI','22.222.222/0001-22','01','01','01','000011')");
