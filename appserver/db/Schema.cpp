@@ -155,7 +155,10 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
-            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs")};
+            QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
+            // trips: numbers, boarding state and guards only through the trip providers and methods
+            QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
+            QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto")};
 }
 
 QStringList clientStatementKinds()
