@@ -26,6 +26,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
 
+#include "manifests/EmissaoDemanifesto.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLockFile>
@@ -109,6 +111,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelasDeNotaDeServico();
     cv::billoflading::registraTelasPorNumero();
     cv::invoices::registraTelaNotaFiscalServicoImpressao();
+    cv::manifests::registraTelasDeViagem();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -23,6 +23,7 @@
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
+#include "manifests/EmissaoDemanifesto.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -65,6 +66,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelasDeNotaDeServico();
     billoflading::registraTelasPorNumero();
     invoices::registraTelaNotaFiscalServicoImpressao();
+    manifests::registraTelasDeViagem();
     return c;
 }
 

@@ -13,6 +13,7 @@
 #include "manifests/Consultas.h"
 #include "manifests/RegrasDaViagem.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 namespace cv::manifests::server {
 
@@ -346,6 +347,13 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
     database->providers(operacional).add(providerDeViagemNovo());
     database->providers(licenca).add(providerDeViagem());
     database->addTableRule(regraDaViagem());
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1220", "0000", "Viagens e Manifestos", "122", ""},
+        {"1221", "1220", "Emissão de Manifesto de Viagem", "122.001", "Form_EmissaoDemanifesto"},
+    });
+    tx.commit();
 }
 
 } // namespace
