@@ -86,7 +86,9 @@ TForm_DetalhesNF::TForm_DetalhesNF(data::ClientDataSet *contasDoChamador, remote
     auto *baixo = new QHBoxLayout;
     v->addLayout(baixo);
     baixo->addWidget(new QLabel(QStringLiteral("Paginar NF do Manifesto ->")));
-    DBNavigator_Paginar = new ui::DataNavigator(contasDoChamador, ui::DataNavigator::First | ui::DataNavigator::Prior |
+    // with no list to follow the navigator stands over an empty one, inactive
+    data::ClientDataSet *paginado = contasDoChamador ? contasDoChamador : new data::ClientDataSet(this);
+    DBNavigator_Paginar = new ui::DataNavigator(paginado, ui::DataNavigator::First | ui::DataNavigator::Prior |
                                                                       ui::DataNavigator::Next | ui::DataNavigator::Last,
                                                 this);
     DBNavigator_Paginar->setObjectName(QStringLiteral("DBNavigator_Paginar"));
