@@ -254,8 +254,8 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
     PageControl_Viagem->setCurrentIndex(AbaConsulta);
     PageControl_Documentos->setCurrentIndex(0);
     PageControl_Documentos->setTabVisible(1, c.ForcarCheckListSim);
-    Panel_Parceiro->setVisible(false);
-    Panel_Cidade->setVisible(false);
+    mostraPainel(Panel_Parceiro, false);
+    mostraPainel(Panel_Cidade, false);
     CheckBox_AlterarPeso->setVisible(instalacao::alteraPesoDoConhecimento(c));
     Panel_Peso->setVisible(false);
     ComboBox_Acesso->setCurrentIndex(0);
@@ -370,6 +370,8 @@ void TForm_EmissaoDemanifesto::montaCadastro(QWidget *pagina)
     DBEdit_SegundaPlaca->setUpperCase(true);
     BitBtn_PesquisaSegundaPlaca = nomeado(new QPushButton(QStringLiteral("..."), Panel_Viagem), "BitBtn_PesquisaSegundaPlaca");
     BitBtn_PesquisaSegundaPlaca->setToolTip(QString::fromUtf8("Pesquisa Veículo por Nome do Motorista"));
+    for (QPushButton *b : {BitBtn_PesquisaPlaca, BitBtn_PesquisaSegundaPlaca})
+        b->setMaximumWidth(32);
     DBDateEdit_Emissao = dataDe(Panel_Viagem, "DBDateEdit_Emissao", v, "Emissao");
     DBDateEdit_DataSaida = dataDe(Panel_Viagem, "DBDateEdit_DataSaida", v, "DataSaida");
     DBEdit_HoraSaida = editDe(Panel_Viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99;1;_"));
@@ -481,6 +483,7 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     lpar->addWidget(DBEdit_Parceiro);
     lpar->addWidget(BitBtn_Parceiro);
     f->addRow(QStringLiteral("Parceiro"), Panel_Parceiro);
+    m_formularioDoManifesto = f;
     Panel_Cidade = nomeado(new QWidget(dados), "Panel_Cidade");
     auto *lc = new QHBoxLayout(Panel_Cidade);
     lc->setContentsMargins(0, 0, 0, 0);
@@ -707,6 +710,8 @@ bool TForm_EmissaoDemanifesto::viagemAberta() const
 bool TForm_EmissaoDemanifesto::aplica()
 {
     const int erros = ClientDataSet_Viagem->applyUpdates(0);
+    if (viagemAberta() && !viagemEmEdicao())
+        AtualizaTotaisDaViagem();
     AtualizaTotais();
     AtualizaEstado();
     return erros == 0;
@@ -1107,8 +1112,8 @@ void TForm_EmissaoDemanifesto::SerieChange()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     const QString serie = textoDe(m, "Serie");
     const bool parceiro = serie == QLatin1String(SerieParceiro);
-    Panel_Parceiro->setVisible(parceiro);
-    Panel_Destino->setVisible(!parceiro);
+    mostraPainel(Panel_Parceiro, parceiro);
+    mostraPainel(Panel_Destino, !parceiro);
     if (parceiro && m->isEditing())
         m->fieldByName(QStringLiteral("FilialDestino"))->setValue(m->fieldByName(QStringLiteral("Filial"))->value());
     recarregaFiliais(serie == QLatin1String(SerieEC) ? QStringLiteral(".@") : shell::Config().Filial);
@@ -1139,13 +1144,13 @@ void TForm_EmissaoDemanifesto::FilialDestinoExit()
             calculaPrevisao();
             Confirmar();
         }
-        Panel_Cidade->setVisible(false);
+        mostraPainel(Panel_Cidade, false);
         AcessoChange();
         return;
     }
     if (m->state() != DataSetState::Insert)
         return;
-    Panel_Cidade->setVisible(true);
+    mostraPainel(Panel_Cidade, true);
     DBEdit_CidadeDestino->setFocus();
     const data::DataPacket ufs = le(sqlEmissao(consulta::Estados), {{QStringLiteral("P0"), QString()}});
     ComboBox_Uf->clear();
@@ -1238,10 +1243,10 @@ void TForm_EmissaoDemanifesto::ManifestoScroll()
         ClientDataSet_Filial->active()
         && ClientDataSet_Filial->lookup(QStringLiteral("Filial"), destino, QStringLiteral("Sigla")).toString().trimmed() ==
                QLatin1String(SiglaForaDeRota);
-    Panel_Cidade->setVisible(foraDeRota);
+    mostraPainel(Panel_Cidade, foraDeRota);
     const bool parceiro = textoDe(m, "Serie") == QLatin1String(SerieParceiro);
-    Panel_Parceiro->setVisible(parceiro);
-    Panel_Destino->setVisible(!parceiro);
+    mostraPainel(Panel_Parceiro, parceiro);
+    mostraPainel(Panel_Destino, !parceiro);
     AtualizaTotais();
 }
 
@@ -1279,6 +1284,13 @@ void TForm_EmissaoDemanifesto::ExcluiManifesto()
         m->remove();
     aplica();
     ManifestoScroll();
+}
+
+void TForm_EmissaoDemanifesto::mostraPainel(QWidget *painel, bool visivel)
+{
+    painel->setVisible(visivel);
+    if (m_formularioDoManifesto)
+        m_formularioDoManifesto->setRowVisible(painel, visivel);
 }
 
 void TForm_EmissaoDemanifesto::AtualizaTotais()
@@ -1592,6 +1604,18 @@ bool TForm_EmissaoDemanifesto::eventFilter(QObject *watched, QEvent *event)
                 ExcluiProduto();
                 return true;
             }
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched == DBGrid_Observacao) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        ClientDataSet *o = ClientDataSet_ViagemObservacao;
+        const bool ultima = o->active() && (o->isEmpty() || o->recNo() == o->recordCount());
+        if ((k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && ultima)) && (viagemAberta() || viagemEmEdicao())
+            && o->active() && !o->isEditing()) {
+            o->append();
+            DBGrid_Observacao->setCurrentIndex(DBGrid_Observacao->model()->index(o->recordCount() - 1, 0));
+            DBGrid_Observacao->edit(DBGrid_Observacao->currentIndex());
+            return true;
         }
     }
     // entering the expected arrival hour of a new trip starts from the departure hour

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -164,6 +165,7 @@ private:
     void calculaPrevisao();
     QString codigoDaCidade(const QString &cidade, const QString &uf);
     void historico(const QStringList &argumentos);
+    void mostraPainel(QWidget *painel, bool visivel);
     bool aplica();
     bool viagemEmEdicao() const;
     bool viagemAberta() const;
@@ -174,6 +176,7 @@ private:
     remote::ConnectionBroker *m_licenca;
     bool m_seriesAbertas = false;
     bool m_produtoAchado = false;
+    QFormLayout *m_formularioDoManifesto = nullptr;
 };
 
 // Registers the screen classes of the trips for the menu dispatch.
