@@ -85,6 +85,18 @@ inline constexpr auto VeiculoComNomes =
 inline constexpr auto SegundoVeiculo = "Select Proprietario, VeiculoAtivo from Veiculo where Placa=:P0";
 inline constexpr auto VeiculoAtivo = "Select VeiculoAtivo from Veiculo where Placa=:P0";
 
+// --- the bill entry: the bill with its boarding row, by number or by bar code -------------
+inline constexpr auto ConhecimentoPorNumero =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialOrigem=:P0 and "
+    "Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2) ";
+inline constexpr auto ConhecimentoPorCodigoDeBarras =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialLancamento=:FilialLancamento "
+    "and Cnh.Controle=:Controle) ";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";

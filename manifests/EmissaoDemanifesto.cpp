@@ -24,6 +24,7 @@
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1374,12 +1375,11 @@ void TForm_EmissaoDemanifesto::IncluirConhecimento()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty() || m->isEditing())
         return;
-    QString sql = QStringLiteral("Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,"
-                                 "Cnh.FreteTotal From CONHECIMENTO Cnh where ");
+    QString sql;
     QList<std::pair<QString, QVariant>> p;
     if (ComboBox_Acesso->currentIndex() == 1) {
         const ChaveDoConhecimento k = chaveDoCodigoDeBarras(Edit_CodigoDeBarras->text().trimmed());
-        sql += QStringLiteral("(Cnh.FilialLancamento=:FilialLancamento and Cnh.Controle=:Controle) ");
+        sql = sqlEmissao(consulta::ConhecimentoPorCodigoDeBarras);
         p = {{QStringLiteral("FilialLancamento"), k.filialLancamento}, {QStringLiteral("Controle"), k.controle}};
     } else {
         const auto numero = numeroDoConhecimento(Edit_Numero->text(), Edit_Serie->text());
@@ -1389,7 +1389,7 @@ void TForm_EmissaoDemanifesto::IncluirConhecimento()
             return;
         }
         Edit_Numero->setText(*numero);
-        sql += QStringLiteral("(Cnh.FilialOrigem=:P0 and Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2) ");
+        sql = sqlEmissao(consulta::ConhecimentoPorNumero);
         p = {{QStringLiteral("P0"), Edit_FilialOrigem->text().trimmed()}, {QStringLiteral("P1"), Edit_Serie->text().trimmed()},
              {QStringLiteral("P2"), *numero}};
     }
@@ -1554,12 +1554,24 @@ void TForm_EmissaoDemanifesto::ContratoDeFrete()
     }
     // the contract screen's published parts, in the order it expects them
     contrato->setProperty("Origem", QStringLiteral("VIAGEM"));
-    QMetaObject::invokeMethod(contrato, "CancelaAlteracoes");
-    QMetaObject::invokeMethod(contrato, "MostraManutencao");
+    QMetaObject::invokeMethod(contrato, "CancelaContratoPendente");
+    if (auto *paginas = contrato->findChild<QTabWidget *>(QStringLiteral("PageControl_ContratoDeFrete")))
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->tabText(i) == QString::fromUtf8("Manutenção"))
+                paginas->setCurrentIndex(i);
+    QMetaObject::invokeMethod(contrato, "PageControl_ContratoDeFreteChange");
     QMetaObject::invokeMethod(contrato, "AbreFiliaisDestino", Q_ARG(QString, QStringLiteral("@")));
-    QMetaObject::invokeMethod(contrato, "PesquisaPorViagem", Q_ARG(QString, textoDe(ClientDataSet_Viagem, "NumeroDaViagem")));
+    if (auto *modo = contrato->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
+        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
+        QMetaObject::invokeMethod(contrato, "ComboBox1Click");
+        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
+    }
+    if (auto *numero = contrato->findChild<QLineEdit *>(QStringLiteral("Edit_AcessarNumeroViagem")))
+        numero->setText(textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
     contrato->setProperty("VariosContratos", shell::Config().VariosContratoPorViagem == QLatin1String("SIM"));
-    QMetaObject::invokeMethod(contrato, "Ok");
+    if (auto *ok = contrato->findChild<QAbstractButton *>(QStringLiteral("BitBtn_Ok")))
+        ok->click();
+    // a failure here is passed over
     contrato->setProperty("FilialDestino", shell::Config().Filial);
     contrato->showNormal();
 }

@@ -145,6 +145,11 @@ public:
     std::function<void(QString &nome, QString &cpf)> pesquisaMotoristaCpf;
     std::function<QString(const QString &tipo, const QString &texto, const QString &titulo)> consultaCliente;
     std::function<QDate(const QString &origem, const QString &destino, const QString &cliente)> prazoDeEntrega;
+    // The contract button drives TForm_ContratoDeFreteVRK (from the screen registry) through: the
+    // property "Origem"; the slots CancelaContratoPendente(), PageControl_ContratoDeFreteChange(),
+    // AbreFiliaisDestino(QString) and ComboBox1Click(); the children PageControl_ContratoDeFrete,
+    // ComboBox1, Edit_AcessarNumeroViagem and BitBtn_Ok; the properties "VariosContratos" and
+    // "FilialDestino".
     // ImprimeManifestoNovo(Filial, NumeroDaViagem, Serie, Manifesto, Visualizar, CodigoDoFormulario,
     // CodigoDoContrato, ComValorDoFrete, CopiasDoManifesto, CopiasDoContrato); unset: nothing printed.
     std::function<void(const QString &, const QString &, const QString &, const QString &, bool, const QString &, const QString &,

@@ -451,3 +451,35 @@ TEST_F(TelaDeViagem, detailsDialogTotalsColoursAndPagerFollowingItsOpener)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaDeViagem, weightCorrectionAtItsInstallationsChangesTheBillNotTheManifestRow)
+{
+    delete tela;
+    shell::Config().NomeFantasia = QStringLiteral("ZNQ");
+    shell::Config().ForcarCheckListSim = false;
+    tela = new TForm_EmissaoDemanifesto;
+    EXPECT_FALSE(tela->CheckBox_AlterarPeso->isHidden());
+    EXPECT_FALSE(tela->PageControl_Documentos->isTabVisible(1));   // products only with the branch's check-list
+    viagemNova();
+    manifestoNovo("VIA", "02");
+    carrega(2);
+    tela->Edit_NovoPeso->setText(QStringLiteral("25,5"));
+    tela->Edit_NovoPesoCubado->setText(QStringLiteral("30"));
+    sink.clear();
+    tela->AlterarPeso();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Peso alterado com sucesso!")});
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT Peso FROM CONHECIMENTO WHERE Controle='000000000002'")).toDouble(), 25.5);
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT PesoCubado FROM CONHECIMENTO WHERE Controle='000000000002'")).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT Peso FROM ViagemManifestoConhecimento")).toDouble(), 20.0);
+    // a bill no longer there is reported, not passed over as done
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='AGUARDANDO EMBARQUE'");
+    exec("DELETE FROM ViagemManifestoConhecimento");
+    exec("DELETE FROM CONHECIMENTO WHERE Controle='000000000002'");
+    sink.clear();
+    tela->AlterarPeso();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Encontrado")});
+}
+
+} // namespace

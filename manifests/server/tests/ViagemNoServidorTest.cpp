@@ -588,7 +588,7 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::SegundoVeiculo, q::VeiculoAtivo, q::ContratoDaViagem, q::ProdutoPorCodigo, q::ProdutoPorDescricao,
         q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
         q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
-        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso};
+        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
                                P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
