@@ -29,7 +29,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,15 +63,9 @@ QString sqlEmissao(const char *t) { return QString::fromUtf8(t); }
 // The workstation's provisional number: unique within the packet; the server gives the final one.
 QString numeroProvisorio(int largura)
 {
-    static QElapsedTimer relogio;
     static qint64 ultimo = 0;
-    if (!relogio.isValid())
-        relogio.start();
-    qint64 n = QDateTime::currentMSecsSinceEpoch() + relogio.elapsed();
-    if (n <= ultimo)
-        n = ultimo + 1;
-    ultimo = n;
-    return QString::number(n).right(largura);
+    ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
+    return QString::number(ultimo).right(largura);
 }
 
 QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto)
