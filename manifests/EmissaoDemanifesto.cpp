@@ -40,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -67,6 +68,23 @@ QString numeroProvisorio(int largura)
     ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
     return QString::number(ultimo).right(largura);
 }
+
+// The observation grid's editor turns each typed key to upper case.
+class EdicaoEmMaiusculas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                const int cursor = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(cursor);
+            });
+        return w;
+    }
+};
 
 QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto)
 {
@@ -403,6 +421,7 @@ void TForm_EmissaoDemanifesto::montaCadastro(QWidget *pagina)
                                              {{QStringLiteral("Observacao"), QString::fromUtf8("Observação"), 700, {}}},
                                              registers::LinhaAtual::PelaSelecao, true);
     DBGrid_Observacao->installEventFilter(this);
+    DBGrid_Observacao->setItemDelegate(new EdicaoEmMaiusculas(DBGrid_Observacao));
     raiz->addWidget(DBGrid_Observacao);
     // typed in upper case; a new line belongs to the trip
     ClientDataSet_ViagemObservacao->onNewRecord = [this](ClientDataSet &o) {
@@ -837,6 +856,7 @@ void TForm_EmissaoDemanifesto::recarregaFiliais(const QString &parametro)
     ClientDataSet_Filial->setCommandText(sqlEmissao(consulta::FiliaisDestino));
     ClientDataSet_Filial->setParam(QStringLiteral("P0"), parametro);
     ClientDataSet_Filial->open();
+    m_listaDeFiliais = parametro;
     DBLookupComboBox_FilialDestino->reloadList();
     DBLookupComboBox_FilialDestino->refresh();
 }
@@ -1241,6 +1261,9 @@ void TForm_EmissaoDemanifesto::ManifestoScroll()
     const bool parceiro = textoDe(m, "Serie") == QLatin1String(SerieParceiro);
     mostraPainel(Panel_Parceiro, parceiro);
     mostraPainel(Panel_Destino, !parceiro);
+    const QString lista = textoDe(m, "Serie") == QLatin1String(SerieEC) ? QStringLiteral(".@") : shell::Config().Filial;
+    if (m_seriesAbertas && lista != m_listaDeFiliais)
+        recarregaFiliais(lista);
     AtualizaTotais();
 }
 
@@ -1335,7 +1358,10 @@ void TForm_EmissaoDemanifesto::AtualizaEstado()
     BitBtn_Imprimir->setEnabled(!edicao);
     Label_NumeroDaViagem->setVisible(!insercao);
     DBEdit_NumeroDaViagem->setVisible(!insercao);
-    Panel_Viagem->setEnabled(edicao);
+    // the look-up buttons stay usable: they are how a saved trip goes into edit
+    for (QWidget *w : Panel_Viagem->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != BitBtn_PesquisaPlaca && w != BitBtn_PesquisaSegundaPlaca)
+            w->setEnabled(edicao);
     bool cancela = false;
     auto podeCancelar = [](const QString &situacao) {
         return situacao != texto(SituacaoDaViagem::ViagemRecebida) && situacao != texto(SituacaoDaViagem::Cancelado);

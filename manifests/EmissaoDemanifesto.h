@@ -182,6 +182,7 @@ private:
     bool m_seriesAbertas = false;
     bool m_produtoAchado = false;
     QFormLayout *m_formularioDoManifesto = nullptr;
+    QString m_listaDeFiliais;
 };
 
 // Registers the screen classes of the trips for the menu dispatch.

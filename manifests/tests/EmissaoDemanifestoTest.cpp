@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -257,6 +258,15 @@ TEST_F(TelaDeViagem, aTripWithTwoManifestsRemovedAndCancelledFreesItsBills)
     EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Este Conhecimento já está neste Manifesto de Viagem")));
     manifestoNovo("E/C", "03");
     EXPECT_EQ(campo(tela->ClientDataSet_ViagemManifesto, "Manifesto"), "00000002");
+    // an "E/C" manifest offers the trip's own branch too; moving back to "VIA" leaves it out
+    const auto propria = [this] {
+        return tela->ClientDataSet_Filial->lookup(QStringLiteral("Filial"), QStringLiteral("01"), QStringLiteral("Sigla")).isValid();
+    };
+    EXPECT_TRUE(propria());
+    tela->ClientDataSet_ViagemManifesto->first();
+    EXPECT_FALSE(propria());
+    tela->ClientDataSet_ViagemManifesto->last();
+    EXPECT_TRUE(propria());
     carrega(2);
     carrega(3);
     EXPECT_EQ(tela->Label_TotalDeCtrc->text(), "2");
@@ -480,6 +490,41 @@ TEST_F(TelaDeViagem, weightCorrectionAtItsInstallationsChangesTheBillNotTheManif
     sink.clear();
     tela->AlterarPeso();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Encontrado")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelaDeViagem, theVehicleLookUpPutsASavedTripIntoEditOnlyWhileItAwaitsRelease)
+{
+    viagemNova();
+    EXPECT_FALSE(tela->DBEdit_Placa->isEnabled());
+    EXPECT_TRUE(tela->BitBtn_PesquisaPlaca->isEnabled());
+    QString escolhida;
+    tela->pesquisaVeiculo = [&](QString &nome, QString &placa) {
+        if (!escolhida.isEmpty()) {
+            nome = QStringLiteral("JOAO MOTORISTA");
+            placa = escolhida;
+        }
+    };
+    // a cancelled look-up leaves the trip as it was
+    tela->PesquisaPlacaClick(false);
+    EXPECT_FALSE(tela->ClientDataSet_Viagem->isEditing());
+    escolhida = QStringLiteral("VGM-4001");
+    tela->PesquisaPlacaClick(true);
+    EXPECT_TRUE(tela->ClientDataSet_Viagem->isEditing());
+    EXPECT_TRUE(tela->DBEdit_Placa->isEnabled());
+    EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "SegundaPlaca"), "VGM-4001");
+    tela->Confirmar();
+    EXPECT_EQ(texto(QStringLiteral("SELECT SegundaPlaca FROM Viagem")), "VGM-4001");
+    // a released trip is no longer changed
+    exec("UPDATE Viagem SET Situacao='VIAGEM LIBERADA'");
+    tela->CarregaViagem(QStringLiteral("01"), QStringLiteral("00000001"));
+    sink.clear();
+    tela->PesquisaPlacaClick(false);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Viagem não pode mais ser Alterada!")});
+    EXPECT_FALSE(tela->ClientDataSet_Viagem->isEditing());
 }
 
 } // namespace
