@@ -878,7 +878,11 @@ void TForm_EmissaoDemanifesto::CarregaViagem(const QString &filial, const QStrin
     ClientDataSet_Viagem->setParam(QStringLiteral("P0"), filial);
     ClientDataSet_Viagem->setParam(QStringLiteral("P1"), numero);
     ClientDataSet_Viagem->open();
+    // reopening the trip closes the levels under the manifests: they follow the first manifest again
     ClientDataSet_ViagemManifesto->first();
+    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto})
+        if (!d->active())
+            d->open();
     AtualizaTotaisDaViagem();
     AtualizaTotais();
     ManifestoScroll();

@@ -299,6 +299,9 @@ TEST_F(TelaDeViagem, aTripWithTwoManifestsRemovedAndCancelledFreesItsBills)
     EXPECT_TRUE(sink.texts().contains(QStringLiteral("Viagem Cancelada!")));
     EXPECT_EQ(embarque(1), "AGUARDANDO EMBARQUE");
     EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Situacao"), "CANCELADO");
+    // the reloaded trip shows its manifest's bills again
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifestoConhecimento->recordCount(), 1);
+    EXPECT_EQ(tela->Label_TotalDeCtrc->text(), "1");
     EXPECT_FALSE(tela->BitBtn_CancelarViagem->isEnabled());
     // a second cancellation answers false: nothing shown
     sink.clear();
