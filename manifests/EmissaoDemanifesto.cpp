@@ -233,7 +233,8 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
     });
     connect(ClientDataSet_Viagem, &ClientDataSet::stateChanged, this, &TForm_EmissaoDemanifesto::AtualizaEstado);
     connect(ClientDataSet_Viagem, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::AtualizaEstado);
-    connect(ClientDataSet_Consulta, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::AtualizaEstado);
+    // moving in the search list tests the search row's situation
+    connect(ClientDataSet_Consulta, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::SituacaoDaPesquisa);
     connect(ClientDataSet_ViagemManifesto, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::ManifestoScroll);
     connect(ClientDataSet_ViagemManifesto, &ClientDataSet::stateChanged, this, &TForm_EmissaoDemanifesto::ManifestoScroll);
     for (auto sinal : {&ClientDataSet::dataSetChanged, &ClientDataSet::scrolled})
@@ -806,7 +807,7 @@ void TForm_EmissaoDemanifesto::Pesquisar()
     } else {
         DBGrid_Consulta->setFocus();
     }
-    AtualizaEstado();
+    SituacaoDaPesquisa();
 }
 
 void TForm_EmissaoDemanifesto::Abertos()
@@ -821,7 +822,7 @@ void TForm_EmissaoDemanifesto::Abertos()
         ui::showMessage(QStringLiteral("Não Existe Viagem para os Dados Informado!"));
         ComboBox_Pesquisa->setFocus();
     }
-    AtualizaEstado();
+    SituacaoDaPesquisa();
 }
 
 void TForm_EmissaoDemanifesto::carregaSeries()
@@ -1354,6 +1355,17 @@ void TForm_EmissaoDemanifesto::AtualizaTotaisDaViagem()
     Label_ViagemPeso->setText(numeroBr(valor("Peso"), 3));
 }
 
+bool TForm_EmissaoDemanifesto::podeCancelar(const QString &situacao)
+{
+    return situacao != texto(SituacaoDaViagem::ViagemRecebida) && situacao != texto(SituacaoDaViagem::Cancelado);
+}
+
+void TForm_EmissaoDemanifesto::SituacaoDaPesquisa()
+{
+    if (!viagemEmEdicao() && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty())
+        BitBtn_CancelarViagem->setEnabled(podeCancelar(textoDe(ClientDataSet_Consulta, "Situacao")));
+}
+
 void TForm_EmissaoDemanifesto::AtualizaEstado()
 {
     ClientDataSet *v = ClientDataSet_Viagem;
@@ -1366,15 +1378,7 @@ void TForm_EmissaoDemanifesto::AtualizaEstado()
     for (QWidget *w : Panel_Viagem->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w != BitBtn_PesquisaPlaca && w != BitBtn_PesquisaSegundaPlaca)
             w->setEnabled(edicao);
-    bool cancela = false;
-    auto podeCancelar = [](const QString &situacao) {
-        return situacao != texto(SituacaoDaViagem::ViagemRecebida) && situacao != texto(SituacaoDaViagem::Cancelado);
-    };
-    if (viagemAberta() && !edicao)
-        cancela = podeCancelar(textoDe(v, "Situacao"));
-    else if (!edicao && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty())
-        cancela = podeCancelar(textoDe(ClientDataSet_Consulta, "Situacao"));
-    BitBtn_CancelarViagem->setEnabled(cancela);
+    BitBtn_CancelarViagem->setEnabled(viagemAberta() && !edicao && podeCancelar(textoDe(v, "Situacao")));
     ManifestoScroll();
 }
 

@@ -139,6 +139,7 @@ public:
     void AtualizaTotais();
     void AtualizaTotaisDaViagem();
     void AtualizaEstado();             // what the trip packet's state enables
+    void SituacaoDaPesquisa();         // "Cancelar viagem" by the search row's situation
 
     // Parts of other screens and routines, replaceable by tests.
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
@@ -174,6 +175,7 @@ private:
     bool aplica();
     bool viagemEmEdicao() const;
     bool viagemAberta() const;
+    static bool podeCancelar(const QString &situacao);
     QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
     data::DataPacket le(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
 

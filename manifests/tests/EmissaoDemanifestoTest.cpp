@@ -18,6 +18,7 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -528,6 +529,27 @@ TEST_F(TelaDeViagem, theVehicleLookUpPutsASavedTripIntoEditOnlyWhileItAwaitsRele
     tela->PesquisaPlacaClick(false);
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Viagem não pode mais ser Alterada!")});
     EXPECT_FALSE(tela->ClientDataSet_Viagem->isEditing());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelaDeViagem, cancellingFollowsTheSearchRowsSituation)
+{
+    exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Emissao, Situacao) VALUES "
+         "('01', '00000071', 'VGM-1001', '101.202.303-01', '2026-06-15 00:00:00', 'CANCELADO'), "
+         "('01', '00000072', 'VGM-1001', '101.202.303-01', '2026-06-15 00:00:00', 'AGUARDANDO LIBERACAO'), "
+         "('01', '00000073', 'VGM-1001', '101.202.303-01', '2026-06-15 00:00:00', 'VIAGEM RECEBIDA')");
+    tela->ComboBox_Pesquisa->setCurrentIndex(4);
+    tela->DateEdit_Inicio->setDate(QDate(2026, 6, 1));
+    tela->DateEdit_Fim->setDate(QDate(2026, 6, 30));
+    tela->Pesquisar();
+    ASSERT_EQ(tela->ClientDataSet_Consulta->recordCount(), 3);
+    for (const auto &[numero, pode] : {std::pair{"00000071", false}, {"00000072", true}, {"00000073", false}}) {
+        ASSERT_TRUE(tela->ClientDataSet_Consulta->locate(QStringLiteral("NumeroDaViagem"), QLatin1String(numero)));
+        EXPECT_EQ(tela->BitBtn_CancelarViagem->isEnabled(), pode) << numero;
+    }
 }
 
 } // namespace
