@@ -97,6 +97,12 @@ inline constexpr auto ConhecimentoPorCodigoDeBarras =
     "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialLancamento=:FilialLancamento "
     "and Cnh.Controle=:Controle) ";
 
+// The "DACTE" mode finds the bill by the access key CT-e issuing stored on it.
+inline constexpr auto ConhecimentoPorDacte =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where Cnh.DACTE=:DACTE ";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";

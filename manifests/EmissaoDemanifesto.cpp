@@ -1404,7 +1404,10 @@ void TForm_EmissaoDemanifesto::IncluirConhecimento()
         return;
     QString sql;
     QList<std::pair<QString, QVariant>> p;
-    if (ComboBox_Acesso->currentIndex() == 1) {
+    if (ComboBox_Acesso->currentIndex() == 2) {
+        sql = sqlEmissao(consulta::ConhecimentoPorDacte);
+        p = {{QStringLiteral("DACTE"), Edit_Dacte->text().trimmed()}};
+    } else if (ComboBox_Acesso->currentIndex() == 1) {
         const ChaveDoConhecimento k = chaveDoCodigoDeBarras(Edit_CodigoDeBarras->text().trimmed());
         sql = sqlEmissao(consulta::ConhecimentoPorCodigoDeBarras);
         p = {{QStringLiteral("FilialLancamento"), k.filialLancamento}, {QStringLiteral("Controle"), k.controle}};

@@ -553,3 +553,31 @@ TEST_F(TelaDeViagem, cancellingFollowsTheSearchRowsSituation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelaDeViagem, billsAreFoundByBarCodeAndByAccessKeyToo)
+{
+    exec("UPDATE CONHECIMENTO SET DACTE='35260611222333000162570010000001031000001030' WHERE Controle='000000000003'");
+    viagemNova();
+    manifestoNovo("VIA", "02");
+    tela->ComboBox_Acesso->setCurrentIndex(1);
+    tela->AcessoChange();
+    EXPECT_FALSE(tela->Panel_CodigoDeBarras->isHidden());
+    EXPECT_TRUE(tela->Panel_CTe->isHidden());
+    tela->Edit_CodigoDeBarras->setText(QStringLiteral("01000000000002"));
+    tela->IncluirConhecimento();
+    tela->ComboBox_Acesso->setCurrentIndex(2);
+    tela->AcessoChange();
+    tela->Edit_Dacte->setText(QStringLiteral("35260611222333000162570010000001031000001030"));
+    tela->IncluirConhecimento();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Controle IN ('000000000002', "
+                                   "'000000000003')")),
+              2);
+    sink.clear();
+    tela->Edit_Dacte->setText(QStringLiteral("99999"));
+    tela->IncluirConhecimento();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Encontrado")});
+}
+
+} // namespace

@@ -588,12 +588,12 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::SegundoVeiculo, q::VeiculoAtivo, q::ContratoDaViagem, q::ProdutoPorCodigo, q::ProdutoPorDescricao,
         q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
         q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
-        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras};
+        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
                                P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
                                P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
-                               P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0)};
+                               P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
