@@ -1395,8 +1395,9 @@ void TForm_EmissaoDemanifesto::AcessoChange()
     foco->setFocus();
 }
 
-// The bill entry proper (look-ups, boarding and route checks, invoices) belongs to the next
-// step of this screen; this adds a bill found by number or bar code, as the server accepts it.
+// A bill found by number, bar code or access key goes on the manifest; the boarding checks are
+// the server's (a bill held elsewhere comes back refused). The entry's own questions (making a
+// bill available, off-route, insured limit) and the invoice panel are not here yet.
 void TForm_EmissaoDemanifesto::IncluirConhecimento()
 {
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
