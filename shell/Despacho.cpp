@@ -129,7 +129,7 @@ QVariantMap ajustesDoItem(const ItemDoDespacho &item, const LinhaDoMenu &linha, 
         a[QStringLiteral("VariosContratos")] = c.VariosContratoPorViagem == QLatin1String("SIM");
         break;
     case Preparo::EmissaoDeManifesto:
-        a[QStringLiteral("AbertoPeloMenu")] = true;
+        a[QStringLiteral("TodasAsSeries")] = true;
         break;
     case Preparo::NotaFiscalCadastro:
         if (id == QLatin1String("0283")) {

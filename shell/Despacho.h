@@ -28,7 +28,7 @@ enum class Preparo {
     TabelaDeErros,           // new screen: "TipoDeDocumento"
     SoMasterOuAdministrador, // refused to every other login
     ContratoDeFrete,         // "Origem", "VariosContratos"
-    EmissaoDeManifesto,      // "AbertoPeloMenu"
+    EmissaoDeManifesto,      // "TodasAsSeries"
     NotaFiscalCadastro,      // "CalculoDeFrete", "ManutencaoDeConhecimento" by menu Id
     Motorista,               // "ModoCadastro" by menu Id
 };

@@ -29,6 +29,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
 
+#include "manifests/EmissaoDemanifesto.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLockFile>
@@ -115,6 +117,7 @@ int main(int argc, char **argv)
     cv::billoflading::registraTelasEmLote();
     cv::billoflading::registraConhecimentoConsulta();
     cv::cte::registraTelaCTe();
+    cv::manifests::registraTelasDeViagem();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

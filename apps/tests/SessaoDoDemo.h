@@ -26,6 +26,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "manifests/EmissaoDemanifesto.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -71,6 +72,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraTelasEmLote();
     billoflading::registraConhecimentoConsulta();
     cte::registraTelaCTe();
+    manifests::registraTelasDeViagem();
     return c;
 }
 

@@ -773,6 +773,12 @@ public:
         return -1;
     }
 
+    bool isLinkField(const Level &lv, int i) const
+    {
+        return std::any_of(m_links.cbegin(), m_links.cend(),
+                           [&](const DetailDef::Link &l) { return l.detailField.compare(lv.fields[i].name, Qt::CaseInsensitive) == 0; });
+    }
+
     // The detail's greatest stored value under its master plus one, with the master row locked.
     QString nextUnderMaster(const Level &lv, const Row &values, int i, int width)
     {
@@ -829,7 +835,8 @@ public:
                     if (lv.fields[i].name.compare(n.field, Qt::CaseInsensitive) != 0 || !lv.writable[i])
                         continue;
                     // a detail's copy of its master's key is never renumbered
-                    if ((!n.always || m_master) && !row.newValues[i].toString().trimmed().isEmpty())
+                    if ((!n.always || (m_master && (!n.inDetails || isLinkField(lv, i))))
+                        && !row.newValues[i].toString().trimmed().isEmpty())
                         continue;
                     const int width = lv.fields[i].size;
                     const QString placeholder = row.newValues[i].toString().trimmed();
@@ -1049,7 +1056,7 @@ public:
     }
 
     // The stored checks of the table rules over this row, by origin column.
-    void checkRuledRow(const Level &lv, const DeltaRow &row)
+    void checkRuledRow(const Level &lv, DeltaRow &row)
     {
         if (row.kind == UpdateKind::Unmodified || lv.table.isEmpty())
             return;
@@ -1080,6 +1087,23 @@ public:
             }
             if (!refused.isEmpty())
                 throw RowRefused{QStringLiteral("denied"), refused, {}};
+        }
+        for (const TableRule &rule : m_rules) {
+            if (!rule.follow || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
+                continue;
+            const bool insert = row.kind == UpdateKind::Insert;
+            Params values = valuesOf(insert ? row.newValues : row.oldValues);
+            const QString refused = rule.follow(m_c, lv.table, row.kind, values, writer);
+            if (!refused.isEmpty())
+                throw RowRefused{QStringLiteral("denied"), refused, {}};
+            if (!insert)
+                continue;
+            if (row.newValues.size() < lv.fields.size())
+                row.newValues.resize(lv.fields.size());
+            for (const Param &p : values)
+                for (int i = 0; i < lv.fields.size(); ++i)
+                    if (lv.writable[i] && lv.fields[i].originColumn.compare(p.name, Qt::CaseInsensitive) == 0)
+                        row.newValues[i] = p.value;
         }
     }
 

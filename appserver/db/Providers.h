@@ -51,6 +51,9 @@ struct NumberedField {
     // fields plus one, the row of `lockTable` with those key values locked first.
     QStringList groupBy = {};
     QString lockTable = {};
+    // With `always`: a detail level's own key is numbered whatever the client sent too (a
+    // link copied from the master never is), so a workstation's placeholder never stays.
+    bool inDetails = false;
 };
 
 // A field of a new top-level row the server fills from the session, whatever the client sent;
@@ -138,11 +141,18 @@ using StoredTableCheck = std::function<QString(Connection &, const QString &tabl
 // `writers`, when not empty, are the only providers whose deltas may write rows of those tables
 // (any other, the generic one included, has each such row refused): rows that only a provider's
 // numbering, keys and guards may store.
+// `follow` keeps another table in step with a row of `tables` (a state the row implies): it runs
+// in the row's savepoint once the checks let the row through, before the row is inserted,
+// changed or deleted, with its values as for checkStored; an insert's values may be completed
+// here (the row is stored with them). A non-empty result refuses the row and undoes both.
+using StoredTableFollow = std::function<QString(Connection &, const QString &table, cv::data::UpdateKind kind,
+                                                cv::data::Params &values, const ProviderWriter &writer)>;
 struct TableRule {
     QStringList tables;
     WriteRule check;
     StoredTableCheck checkStored = {};
     QStringList writers = {};
+    StoredTableFollow follow = {};
 };
 
 // The providers of one identity; the generic provider is always present. Fill before serving,

@@ -161,7 +161,10 @@ QStringList clientReadOnlyTables()
             // the catalogues of products and packagings: codes by the server, product "00000" kept
             QStringLiteral("ConhecimentoProduto"), QStringLiteral("ConhecimentoEmbalagem"),
             // a bill's earlier CT-e and the deleted bills: fiscal and audit records the server keeps
-            QStringLiteral("ConhecimentoCTeAnterior"), QStringLiteral("ConhecimentoExcluido")};
+            QStringLiteral("ConhecimentoCTeAnterior"), QStringLiteral("ConhecimentoExcluido"),
+            // trips: numbers, boarding state and guards only through the trip providers and methods
+            QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
+            QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto")};
 }
 
 QStringList clientStatementKinds()

@@ -247,27 +247,6 @@ QVariant retornaCTeParaEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
-// GerarHistoricoCTeNovo(FilialLancamento, Controle, branch, login, text 1..5): the bill's history
-// line of the texts that are not empty, joined by a blank, for the session's user and branch
-// (the branch and login sent are not read). No answer.
-QVariant gerarHistoricoCTeNovo(appserver::CallContext &ctx, appserver::CallArgs &a)
-{
-    QStringList textos;
-    for (int i = 4; i < 9; ++i)
-        if (!a.text(i).trimmed().isEmpty())
-            textos << a.text(i).trimmed();
-    const Autor autor = autorDaSessao(ctx);
-    const data::Params chave{data::Param{QStringLiteral("FilialLancamento"), a.text(0).trimmed()},
-                             data::Param{QStringLiteral("Controle"), a.text(1).trimmed()}};
-    if (ctx.db().scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"),
-                        chave)
-            .isNull())
-        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
-    invoices::server::RegistraHistoricoDoConhecimento(ctx.db(), a.text(0), a.text(1), autor.filial, autor.login,
-                                                      textos.join(u' '), autor.agora);
-    return {};
-}
-
 // DeletarLoteCTe(controls separated by ";"): MASTER only. Each bill of the session's branch is deleted in its own
 // transaction by the server's bill deletion; bills SEFAZ holds or may still authorise ("100",
 // "101", "102", "135", "103", "105", "ENV", "CAN", read from the database) and bills that fail
@@ -315,7 +294,6 @@ void registraServidorCTe(appserver::Server &server, appserver::DbService *databa
     server.methods().add(operacional, QStringLiteral("ImpressaoCTe"), MethodRight::menu(telas), impressaoCTe);
     server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(telas), cteImpresso);
     server.methods().add(operacional, QStringLiteral("RetornaCTeParaEnvio"), MethodRight::menu(telas), retornaCTeParaEnvio);
-    server.methods().add(operacional, QStringLiteral("GerarHistoricoCTeNovo"), MethodRight::menu(telas), gerarHistoricoCTeNovo);
     server.methods().add(operacional, QStringLiteral("DeletarLoteCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
                          deletarLoteCTe);
     if (!database)

@@ -94,7 +94,7 @@ TEST(DespachoTabela, setUpByMenuRow)
         {"Form_TabelaDeErrosCTe", "0872", true, {{"TipoDeDocumento", "MDF-e"}}},
         {"Form_TabelaDeErrosCTe", "0714", true, {}},
         {"Form_ContratoDeFreteVRK", "0001", false, {{"Origem", "VIAGEM"}, {"VariosContratos", true}}},
-        {"Form_EmissaoDemanifesto", "0001", true, {{"AbertoPeloMenu", true}}},
+        {"Form_EmissaoDemanifesto", "0001", true, {{"TodasAsSeries", true}}},
         {"Form_RelacaoDeEntregaNovoVRK", "0010", true, {{"Completo", false}}},
         {"Form_RelacaoDeEntregaNovoVRK", "0315", true, {{"Completo", true}}},
         {"Form_CTe", "0001", true, {}},

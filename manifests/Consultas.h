@@ -1,0 +1,163 @@
+#pragma once
+// The SQL texts of the trip and manifest screens and of their part of the server, each with its
+// name, in the common dialect of both engines; typed values and dates always travel as
+// parameters.
+
+namespace cv::manifests::consulta {
+
+// --- the trip packet -------------------------------------------------------------------------
+// The emission screen opens the packet empty, then loads one trip by its key.
+inline constexpr auto ViagemVazia =
+    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.SegundoProprietario,V.Motorista,V.Proprietario, V.Emissao,"
+    "V.DataSaida,V.HoraSaida,V.DataPrevisaoChegada,V.HoraPrevisaoChegada,V.Conferente,V.Arrumador, V.Lacre,V.Situacao, M.Nome "
+    "From VIAGEM V, MOTORISTAPROPRIETARIO M where V.Motorista=M.CnpjCpf and Filial is Null";
+inline constexpr auto ViagemPorChave =
+    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.SegundoProprietario,V.Motorista,V.Proprietario,V.Emissao,"
+    "V.DataSaida,V.HoraSaida,V.DataPrevisaoChegada,V.HoraPrevisaoChegada,V.Conferente,V.Arrumador,V.Lacre,V.Situacao,M.Nome "
+    "From VIAGEM V left join MOTORISTAPROPRIETARIO M on (M.CnpjCpf=V.Motorista) where Filial=:P0 and NumeroDaViagem=:P1";
+// The nested levels of DataSetProvider_ViagemNovo.
+inline constexpr auto ManifestosDaViagem =
+    "Select * from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem Order By Serie, Manifesto";
+inline constexpr auto ObservacoesDaViagem =
+    "Select * from ViagemObservacao where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem Order By Linha";
+inline constexpr auto ConhecimentosDoManifesto =
+    "Select * from ViagemManifestoConhecimento where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie "
+    "and Manifesto=:Manifesto Order By FilialLancamento, Controle";
+inline constexpr auto ProdutosDoManifesto =
+    "Select * from ViagemManifestoProduto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie "
+    "and Manifesto=:Manifesto Order By CodigoDoProduto";
+// The MDF-e screens' levels (DataSetProvider_Viagem): the manifest with the destination's IBGE
+// code, the bills with the bill's own columns beside the manifest row's.
+inline constexpr auto ManifestosDaViagemMDFe =
+    "Select VM.*, (Select Min(IBGE.CodigoIBGE) from Cidade IBGE where IBGE.Cidade=VM.CidadeDestino and "
+    "IBGE.Uf=VM.UfDestino) IBGEDestino from ViagemManifesto VM where VM.Filial=:Filial and "
+    "VM.NumeroDaViagem=:NumeroDaViagem Order By VM.Serie, VM.Manifesto";
+inline constexpr auto ConhecimentosDoManifestoMDFe =
+    "Select VMC.Filial,VMC.NumeroDaViagem,VMC.Serie,VMC.Manifesto,VMC.FilialLancamento,VMC.Controle,VMC.Peso,"
+    "C.PesoCubado,VMC.Volumes,VMC.FilialDestino,VMC.Conhecimento,C.SerieDoConhecimento,C.DataDeEmissao,C.CnpjRemetente,"
+    "C.CnpjDestinatario,Rem.RazaoSocial RazaoSocialRem,Des.RazaoSocial RazaoSocialDes,C.DACTE,VMC.FreteTotal,C.FreteIcms,"
+    "VMC.ValorDaNota,VMC.Usuario from ViagemManifestoConhecimento VMC "
+    "left join Conhecimento C on (C.FilialLancamento=VMC.FilialLancamento and C.Controle=VMC.Controle) "
+    "left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario) "
+    "where VMC.Filial=:Filial and VMC.NumeroDaViagem=:NumeroDaViagem and VMC.Serie=:Serie and VMC.Manifesto=:Manifesto "
+    "Order By VMC.FilialLancamento, VMC.Controle";
+
+// --- trip search -----------------------------------------------------------------------------
+inline constexpr auto PesquisaDeViagem =
+    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.Emissao,V.Situacao,M.Nome from VIAGEM V "
+    "left join MOTORISTAPROPRIETARIO M on (M.CnpjCpf=V.Motorista) where ";
+inline constexpr auto CondicaoNumero = "V.Filial=:P0 and V.NumeroDaViagem=:P1";
+inline constexpr auto CondicaoSituacao = "V.Filial=:P0 and V.Situacao=:P1";
+inline constexpr auto CondicaoMotorista = "V.Filial=:P0 and V.Motorista=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
+inline constexpr auto CondicaoPlaca = "V.Filial=:P0 and V.Placa=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
+inline constexpr auto CondicaoPeriodo = "V.Filial=:P0 and V.Emissao>=:P1 and V.Emissao<=:P2";
+inline constexpr auto ViagensAbertas =
+    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.Emissao,V.Situacao, M.Nome from VIAGEM V, "
+    "MOTORISTAPROPRIETARIO M where V.Motorista=M.CnpjCpf and V.Filial=:P0 and V.Situacao=:P1 ";
+
+// --- opening and the manifest tab ------------------------------------------------------------
+inline constexpr auto CodigoDaCidade = "Select CodigoDaCidade From CIDADE where Cidade=:Cidade and Uf=:Uf ";
+inline constexpr auto LimiteDeEmbarque = "Select LimiteEmbarqueSeguro from Filial where Filial=:Filial";
+inline constexpr auto SeriesDaFilial =
+    "Select Filial,Serie,CodigoDoFormulario from FORMULARIOSERIEFILIAL where Filial=:P0 and TipoDeFormulario=:P1";
+inline constexpr auto SeriesDaFilialSemVia =
+    "Select Filial,Serie,CodigoDoFormulario from FORMULARIOSERIEFILIAL where Filial=:P0 and TipoDeFormulario=:P1 and Serie<>:P2";
+inline constexpr auto FiliaisDestino = "Select Filial,Sigla from FILIAL where Filial<>:P0";
+inline constexpr auto CidadeDaFilial =
+    "Select Cidade.CodigoDaCidade, Cidade.Cidade, Cidade.Uf from Filial inner join Cidade on (Cidade.Cidade=Filial.Cidade "
+    "and Cidade.Uf=Filial.UF) where Filial.Filial=:Filial ";
+inline constexpr auto Estados = "Select Uf from Estado where Uf<>:P0 Order by Uf";
+inline constexpr auto Parceiro = "select Cnpj, Cidade, Uf from Cliente where Cnpj=:Chave ";
+inline constexpr auto TotalDaViagem =
+    "Select Sum(C.FreteTotal) FreteTotal ,Sum(C.ValorDaNota) ValorDaNota, Sum(C.Volumes) Volumes, Sum(C.Peso) Peso "
+    "from ViagemManifestoConhecimento VMC left join Conhecimento C on (VMC.FilialLancamento=C.FilialLancamento and "
+    "VMC.Controle=C.Controle) where VMC.Filial=:Filial and VMC.NumeroDaViagem=:NumeroDaViagem and VMC.Serie=:Serie ";
+
+// --- vehicle checks --------------------------------------------------------------------------
+inline constexpr auto VeiculoAtivoComMotorista =
+    "Select M.Nome,V.Proprietario,V.Motorista,V.VeiculoAtivo from MOTORISTAPROPRIETARIO M, VEICULO V "
+    "where M.CnpjCpf=V.Motorista and V.Placa=:P0";
+inline constexpr auto VeiculoComNomes =
+    "Select V.Placa, V.Proprietario,V.Motorista, MP.Nome NomeProprietario, MM.Nome NomeMotorista, V.Marca, "
+    "VM.Descricao DescricaoMarca,VT.Tipo,VT.Descricao DescricaoTipo from Veiculo V left join MotoristaProprietario MP on "
+    "(V.Proprietario=MP.CnpjCpf) left join MotoristaProprietario MM on (V.Motorista=MM.CnpjCpf) left join VeiculoMarca VM on "
+    "(V.Marca=VM.Marca) left join VeiculoTipo VT on (V.Tipo=VT.Tipo) where V.Placa=:Placa";
+inline constexpr auto SegundoVeiculo = "Select Proprietario, VeiculoAtivo from Veiculo where Placa=:P0";
+inline constexpr auto VeiculoAtivo = "Select VeiculoAtivo from Veiculo where Placa=:P0";
+
+// --- the bill entry: the bill with its boarding row, by number or by bar code -------------
+inline constexpr auto ConhecimentoPorNumero =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialOrigem=:P0 and "
+    "Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2) ";
+inline constexpr auto ConhecimentoPorCodigoDeBarras =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialLancamento=:FilialLancamento "
+    "and Cnh.Controle=:Controle) ";
+
+// The "DACTE" mode finds the bill by the access key CT-e issuing stored on it.
+inline constexpr auto ConhecimentoPorDacte =
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where Cnh.DACTE=:DACTE ";
+
+// --- deletion, products, details dialog ------------------------------------------------------
+inline constexpr auto ContratoDaViagem =
+    "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+// The description's own "%" and "_" are escaped with "\" by the caller.
+inline constexpr auto ProdutoPorCodigo =
+    "select CLP.CodigoDoProduto, CLP.Descricao, CLP.Valor, PE.Saldo from CHECKLISTPRODUTO CLP left join "
+    "CHECKLISTPRODUTOESTOQUE PE on (PE.CodigoDoProduto=CLP.CodigoDoProduto and PE.Filial=:Filial) "
+    "where CLP.CodigoDoProduto=:Texto";
+inline constexpr auto ProdutoPorDescricao =
+    "select CLP.CodigoDoProduto, CLP.Descricao, CLP.Valor, PE.Saldo from CHECKLISTPRODUTO CLP left join "
+    "CHECKLISTPRODUTOESTOQUE PE on (PE.CodigoDoProduto=CLP.CodigoDoProduto and PE.Filial=:Filial) "
+    "where CLP.Descricao like :Texto escape '\\'";
+inline constexpr auto NotasDoConhecimento =
+    "select Cliente.Cnpj, RazaoSocial, NotaFiscal, SerieDaNota, Servico, Volumes, Peso, ValorDaNota, Conteudo from "
+    "conhecimentonotafiscal, cliente where cliente.cnpj=conhecimentonotafiscal.cnpj and filiallancamento=:filiallancamento "
+    "and controle=:controle";
+
+// --- the server's side -----------------------------------------------------------------------
+inline constexpr auto SituacaoDeEmbarque =
+    "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento "
+    "and Controle=:Controle";
+inline constexpr auto EmbarcaNoManifesto =
+    "Update ConhecimentoAEmbarcar set Situacao='EM VIAGEM', Filial=:Filial, Serie=:Serie, Numero=:Numero "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// Only a bill that this manifest still holds goes back to the boarding list.
+inline constexpr auto DesembarcaDoManifesto =
+    "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO EMBARQUE', FilialAtual=:FilialAtual, Filial=NULL, Serie=NULL, "
+    "Numero=NULL where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao='EM VIAGEM' and Filial=:Filial "
+    "and Serie=:Serie and Numero=:Numero";
+inline constexpr auto DesembarcaOManifesto =
+    "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO EMBARQUE', FilialAtual=:FilialAtual, Filial=NULL, Serie=NULL, "
+    "Numero=NULL where Situacao='EM VIAGEM' and Filial=:Filial and Serie=:Serie and Numero=:Numero and exists (select 1 "
+    "from ViagemManifestoConhecimento VMC where VMC.FilialLancamento=ConhecimentoAEmbarcar.FilialLancamento and "
+    "VMC.Controle=ConhecimentoAEmbarcar.Controle and VMC.Filial=:Filial and VMC.NumeroDaViagem=:NumeroDaViagem and "
+    "VMC.Serie=:Serie and VMC.Manifesto=:Numero)";
+inline constexpr auto ManifestosDaViagemChaves =
+    "Select Serie, Manifesto, CodigoDoErroMDFe from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto CodigoMDFeDoManifesto =
+    "Select CodigoDoErroMDFe from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie "
+    "and Manifesto=:Manifesto";
+inline constexpr auto SituacaoDaViagem =
+    "Select Situacao, FilialContrato, ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto CancelaViagem =
+    "Update Viagem set Situacao='CANCELADO' where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto CancelaManifestos =
+    "Update ViagemManifesto set Situacao='CANCELADO' where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto ConhecimentosDaViagem =
+    "Select Distinct FilialLancamento, Controle from ViagemManifestoConhecimento where Filial=:Filial "
+    "and NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto ConhecimentosDoManifestoChaves =
+    "Select Distinct FilialLancamento, Controle from ViagemManifestoConhecimento where Filial=:Filial "
+    "and NumeroDaViagem=:NumeroDaViagem and Manifesto=:Manifesto";
+inline constexpr auto ConhecimentoExiste =
+    "Select Count(*) from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto AlteraPeso =
+    "UpDate Conhecimento set Peso=:Peso, PesoCubado=:PesoCubado where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+} // namespace cv::manifests::consulta

@@ -1,0 +1,193 @@
+#pragma once
+// "Emissão de Manifesto de Viagem": a branch's trips with their vehicle, driver, owners, seals
+// and dates, their manifests by destination and the bills and products on each. The trip
+// packet goes through DataSetProvider_ViagemNovo of ConnectionBroker_Operacional (nested
+// manifests with bills and products, and observation lines); searches and lists through
+// DataSetProvider_Geral; VerificaVeiculo, GerarHistoricoCTeNovo, CancelarViagem and
+// AlteraPesoDoConhecimento on the operational server, the server date on ConnectionBroker_Licenca.
+// Opened from the menu row whose Form is "Form_EmissaoDemanifesto", which sets TodasAsSeries.
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace cv::data { class ClientDataSet; struct DataPacket; }
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBEdit; class DBDateEdit; class DBComboBox; class DBLookupComboBox; class DataNavigator; class MaskEdit; }
+
+namespace cv::manifests {
+
+class TForm_EmissaoDemanifesto : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool TodasAsSeries MEMBER TodasAsSeries)
+public:
+    // Null brokers: the module's own (dmConexao).
+    explicit TForm_EmissaoDemanifesto(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *licenca = nullptr,
+                                      QWidget *parent = nullptr);
+    ~TForm_EmissaoDemanifesto() override;
+
+    // True when opened from the menu: every manifest series is offered, "VIA" included.
+    bool TodasAsSeries = false;
+
+    data::ClientDataSet *ClientDataSet_Consulta, *ClientDataSet_Viagem, *ClientDataSet_ViagemObservacao,
+        *ClientDataSet_ViagemManifesto, *ClientDataSet_ViagemManifestoConhecimento, *ClientDataSet_ViagemManifestoProduto,
+        *ClientDataSet_FormularioSerieFilial, *ClientDataSet_Filial, *ClientDataSet_TotalGeral, *ClientDataSet_PesquisaProduto,
+        *ClientDataSet_Geral;
+    QString CodigoDaCidadeOrigem, CodigoDaCidadeDestino;
+    double LimiteSegurado = 0;
+
+    QTabWidget *PageControl_Viagem, *PageControl_Documentos;
+    QToolButton *BitBtn_Imprimir, *BitBtn_Abertos, *BitBtn_ContratoDeFrete, *BitBtn_CancelarViagem, *BitBtn_Ajuda, *BitBtn_Fechar,
+        *BitBtn_Configurar, *BitBtn_Primeiro, *BitBtn_Anterior, *BitBtn_Proximo, *BitBtn_Ultimo, *BitBtn_Novo, *BitBtn_Deletar,
+        *BitBtn_Confirmar, *BitBtn_Cancelar;
+    // "Consulta"
+    QComboBox *ComboBox_Pesquisa;
+    QWidget *Panel_Numero, *Panel_Motorista, *Panel_Placa, *Panel_Periodo;
+    QLineEdit *Edit_NumeroDaViagem;
+    ui::MaskEdit *MaskEdit_Cpf, *MaskEdit_Placa;
+    QPushButton *BitBtn_PesquisaMotorista, *BitBtn_Pesquisar;
+    QDateEdit *DateEdit_Inicio, *DateEdit_Fim;
+    QTableView *DBGrid_Consulta;
+    // "Cadastro de Viagem"
+    QLabel *Label_NumeroDaViagem;
+    ui::DBEdit *DBEdit_NumeroDaViagem, *DBEdit_Placa, *DBEdit_Nome, *DBEdit_SegundaPlaca, *DBEdit_HoraSaida, *DBEdit_HoraPrevisaoChegada,
+        *DBEdit_Conferente, *DBEdit_Arrumador, *DBEdit_Lacre;
+    ui::DBDateEdit *DBDateEdit_Emissao, *DBDateEdit_DataSaida, *DBDateEdit_DataPrevisaoChegada;
+    QPushButton *BitBtn_PesquisaPlaca, *BitBtn_PesquisaSegundaPlaca;
+    QGroupBox *Panel_Viagem;
+    QTableView *DBGrid_Observacao;
+    // "Manifestos"
+    QTableView *DBGrid_Manifesto, *DBGrid_Conhecimento, *DBGrid_Produto;
+    ui::DataNavigator *DBNavigator_Manifesto;
+    ui::DBComboBox *DBComboBox_Serie, *DBComboBox_Carga;
+    ui::DBLookupComboBox *DBLookupComboBox_FilialDestino;
+    ui::DBEdit *DBEdit_Parceiro, *DBEdit_CidadeDestino;
+    ui::DBDateEdit *DBDateEdit_Previsao;
+    QPushButton *BitBtn_Parceiro;
+    QComboBox *ComboBox_Uf;
+    QWidget *Panel_Cidade, *Panel_Destino, *Panel_Parceiro;
+    QComboBox *ComboBox_Acesso;
+    QWidget *Panel_CTe, *Panel_CodigoDeBarras, *Panel_Dacte;
+    QLineEdit *Edit_FilialOrigem, *Edit_Serie, *Edit_Numero, *Edit_CodigoDeBarras, *Edit_Dacte;
+    QPushButton *BitBtn_Incluir;
+    QLabel *Label_TotalPeso, *Label_TotalValorDaNota, *Label_TotalFreteTotal, *Label_TotalVolumes, *Label_TotalDeCtrc;
+    QLabel *Label_ViagemPeso, *Label_ViagemValorDaNota, *Label_ViagemFreteTotal, *Label_ViagemVolumes;
+    QCheckBox *CheckBox_AlterarPeso;
+    QWidget *Panel_Peso;
+    QLineEdit *Edit_NovoPeso, *Edit_NovoPesoCubado;
+    QLabel *Label_PesoAtual;
+    QPushButton *BitBtn_Alterar;
+    // "Produtos"
+    QComboBox *ComboBox_TipoProduto;
+    QLineEdit *Edit_Produto, *Edit_Quantidade, *Edit_ValorUnitario;
+    QLabel *Label_Saldo;
+    QPushButton *BitBtn_IncluirProduto;
+
+    // The handlers, as the buttons, keys and fields call them.
+    void Pesquisar();
+    void NumeroDaViagemExit();
+    void PesquisaMotoristaClick();
+    void Abertos();
+    void ModoDePesquisaChange();
+    void MostraAba(int indice);        // the user changing tabs
+    void Novo();
+    void Confirmar();
+    void Cancelar();
+    void Deletar();
+    void EmissaoChange();
+    void PlacaExit();
+    void SegundaPlacaExit();
+    void PesquisaPlacaClick(bool segunda);
+    void ExcluiObservacao();
+    void NovoManifesto();
+    void SerieChange();
+    void FilialDestinoExit();
+    void CidadeDestinoExit();
+    void UfExit();
+    void ParceiroClick();
+    void ParceiroExit();
+    void ManifestoScroll();
+    void RetiraConhecimento();
+    void ExcluiManifesto();
+    void CancelarViagem();
+    void ContratoDeFrete();
+    void Imprimir();
+    void DetalhesDoConhecimento();
+    void AlterarPeso();
+    void ProdutoExit();
+    void IncluirProduto();
+    void ExcluiProduto();
+    void IncluirConhecimento();
+    void AcessoChange();
+
+    // Loads one trip into the packet, replacing what it held.
+    void CarregaViagem(const QString &filial, const QString &numero);
+    // The five live totals of the current manifest and the "VIA" totals of the trip.
+    void AtualizaTotais();
+    void AtualizaTotaisDaViagem();
+    void AtualizaEstado();             // what the trip packet's state enables
+    void SituacaoDaPesquisa();         // "Cancelar viagem" by the search row's situation
+
+    // Parts of other screens and routines, replaceable by tests.
+    std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
+    std::function<void(QString &nome, QString &cpf)> pesquisaMotoristaCpf;
+    std::function<QString(const QString &tipo, const QString &texto, const QString &titulo)> consultaCliente;
+    std::function<QDate(const QString &origem, const QString &destino, const QString &cliente)> prazoDeEntrega;
+    // The contract button drives TForm_ContratoDeFreteVRK (from the screen registry) through: the
+    // property "Origem"; the slots CancelaContratoPendente(), PageControl_ContratoDeFreteChange(),
+    // AbreFiliaisDestino(QString) and ComboBox1Click(); the children PageControl_ContratoDeFrete,
+    // ComboBox1, Edit_AcessarNumeroViagem and BitBtn_Ok; the properties "VariosContratos" and
+    // "FilialDestino".
+    // ImprimeManifestoNovo(Filial, NumeroDaViagem, Serie, Manifesto, Visualizar, CodigoDoFormulario,
+    // CodigoDoContrato, ComValorDoFrete, CopiasDoManifesto, CopiasDoContrato); unset: nothing printed.
+    std::function<void(const QString &, const QString &, const QString &, const QString &, bool, const QString &, const QString &,
+                       bool, int, int)>
+        imprimeManifesto;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void montaConsulta(QWidget *pagina);
+    void montaCadastro(QWidget *pagina);
+    void montaManifestos(QWidget *pagina);
+    void instalaTeclas();
+    void carregaSeries();
+    void recarregaFiliais(const QString &parametro);
+    void calculaPrevisao();
+    QString codigoDaCidade(const QString &cidade, const QString &uf);
+    void historico(const QStringList &argumentos);
+    void mostraPainel(QWidget *painel, bool visivel);
+    bool aplica();
+    bool viagemEmEdicao() const;
+    bool viagemAberta() const;
+    static bool podeCancelar(const QString &situacao);
+    QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
+    data::DataPacket le(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
+
+    remote::ConnectionBroker *m_operacional;
+    remote::ConnectionBroker *m_licenca;
+    bool m_seriesAbertas = false;
+    bool m_produtoAchado = false;
+    QFormLayout *m_formularioDoManifesto = nullptr;
+    QString m_listaDeFiliais;
+};
+
+// Registers the screen classes of the trips for the menu dispatch.
+void registraTelasDeViagem();
+
+} // namespace cv::manifests

@@ -1,0 +1,18 @@
+#include "manifests/Instalacao.h"
+
+#include "shell/Config.h"
+
+namespace cv::manifests::instalacao {
+
+namespace {
+bool ehInstalacao(const shell::TConfig &c, const char *firma) { return c.NomeFantasia.trimmed() == QLatin1String(firma); }
+} // namespace
+
+bool alteraPesoDoConhecimento(const shell::TConfig &c)
+{
+    return ehInstalacao(c, "JLM") || ehInstalacao(c, "ZNQ") || ehInstalacao(c, "CALVENTO");
+}
+bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
+bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
+
+} // namespace cv::manifests::instalacao

@@ -1,0 +1,16 @@
+#pragma once
+// Installation-specific rules of the trip and manifest screens, one named predicate each over
+// the session record; names compared trimmed and exact.
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::manifests::instalacao {
+
+// The manifest screens' weight correction of a bill.
+bool alteraPesoDoConhecimento(const shell::TConfig &c);
+// The emission screen prints the current manifest with layout "9998" instead of "9999".
+bool manifestoNoLayout9998(const shell::TConfig &c);
+// Bills lying at another branch may be loaded onto this branch's manifests.
+bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c);
+
+} // namespace cv::manifests::instalacao

@@ -1,0 +1,76 @@
+#pragma once
+// The trip and manifest rules that need no window: situation texts, the typed bill number, the
+// bill's bar code, the blank second plate, the MDF-e states that bind a manifest, the history
+// texts of the removals and the trip search by mode.
+
+#include "platform/data/Provider.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace cv::manifests {
+
+enum class SituacaoDaViagem { AguardandoLiberacao, ViagemLiberada, ViagemRecebida, Cancelado };
+enum class SituacaoDoManifesto { AguardandoImpressao, ManifestoLiberado, ManifestoRecebido, DocumentoImpresso, Cancelado };
+enum class SituacaoDeEmbarque { AguardandoEmbarque, AguardandoEntrega, Baixado, EmViagem, EmEntrega };
+
+QString texto(SituacaoDaViagem s);
+QString texto(SituacaoDoManifesto s);
+QString texto(SituacaoDeEmbarque s);
+// The stored text, trimmed; empty for a text of no situation.
+std::optional<SituacaoDaViagem> situacaoDaViagem(const QString &texto);
+std::optional<SituacaoDeEmbarque> situacaoDeEmbarque(const QString &texto);
+
+inline constexpr auto SerieOrdinaria = "VIA";
+inline constexpr auto SerieParceiro = "PAR";
+inline constexpr auto SerieEC = "E/C";
+inline constexpr auto SerieMDFe = "MDFe";
+inline constexpr auto SiglaForaDeRota = "F/ROTA";
+
+// A typed bill number as the look-up wants it: trimmed and padded with zeros to eight digits,
+// except series "ZURA", whose numbers stay as typed (trimmed); empty when it is not a number.
+std::optional<QString> numeroDoConhecimento(const QString &numero, const QString &serie);
+
+// A bill's bar code: characters 1-2 the FilialLancamento, 3-14 the Controle; a short code
+// gives what it has.
+struct ChaveDoConhecimento {
+    QString filialLancamento, controle;
+};
+ChaveDoConhecimento chaveDoCodigoDeBarras(const QString &codigo);
+
+// No second plate: nothing typed, or the mask's blank text "   -    ".
+bool semSegundaPlaca(const QString &placa);
+
+// An MDF-e that SEFAZ authorised, holds or closed ("100" to "105", "135"): its manifest and the
+// stored trip must not part, so the manifest is not deleted and its bills do not change.
+bool mdfeVinculaOManifesto(const QString &codigoDoErroMDFe);
+// An MDF-e authorised or still being processed, neither cancelled nor closed: the trip cannot
+// be cancelled while one is held.
+bool mdfeEmVigor(const QString &codigoDoErroMDFe);
+
+// The history texts of the removals; each part as the screen has it (empty when there is none).
+QString historicoRetiradaDoConhecimento(const QString &filial, const QString &viagem, const QString &manifesto);
+QString historicoExclusaoDoManifesto(const QString &filial, const QString &viagem, const QString &manifesto);
+QString historicoExclusaoDaViagem(const QString &filial, const QString &viagem);
+
+// The refusal of a trip that has a freight contract.
+QString recusaViagemComContrato(const QString &filialContrato, const QString &controleContrato);
+
+// The trip search.
+enum class ModoDePesquisa { NumeroDaViagem, AguardandoLiberacao, Motorista, Placa, Periodo };
+struct PesquisaDeViagem {
+    QString sql;
+    cv::data::Params params;
+};
+// `texto`: the trip number, the driver's CPF or the plate, as the mode needs; the dates bound
+// the emission (a trip's Emissao is the server's date, at midnight). Throws
+// shell::ErroDeConversao for a trip number that is not a number.
+PesquisaDeViagem pesquisaDeViagem(ModoDePesquisa modo, const QString &filial, const QString &texto, const QDate &inicio,
+                                  const QDate &fim);
+PesquisaDeViagem viagensAbertas(const QString &filial);
+
+// A LIKE pattern that finds the typed text literally anywhere ("%" and "_" escaped with "\").
+QString contemLiteral(const QString &texto);
+
+} // namespace cv::manifests

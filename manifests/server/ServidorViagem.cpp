@@ -1,0 +1,367 @@
+// The server part of the trips and manifests.
+
+#include "manifests/server/ServidorViagem.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/Clock.h"
+#include "appserver/db/Database.h"
+#include "invoices/server/HistoricoDoConhecimento.h"
+#include "manifests/Consultas.h"
+#include "manifests/RegrasDaViagem.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::manifests::server {
+
+namespace {
+
+using data::Param;
+using data::Params;
+using data::UpdateKind;
+using db::DetailDef;
+
+QString sqlViagem(const char *t) { return QString::fromUtf8(t); }
+
+QVariant valorViagem(const Params &valores, const char *coluna)
+{
+    for (const Param &p : valores)
+        if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
+            return p.value;
+    return {};
+}
+
+QString textoViagem(const Params &valores, const char *coluna) { return valorViagem(valores, coluna).toString().trimmed(); }
+
+void defineViagem(Params &valores, const char *coluna, const QVariant &v)
+{
+    for (Param &p : valores)
+        if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
+            p.value = v;
+            return;
+        }
+}
+
+Param pv(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
+
+const QList<DetailDef::Link> &ligacaoDaViagem()
+{
+    static const QList<DetailDef::Link> l{{QStringLiteral("Filial"), QStringLiteral("Filial")},
+                                          {QStringLiteral("NumeroDaViagem"), QStringLiteral("NumeroDaViagem")}};
+    return l;
+}
+
+const QList<DetailDef::Link> &ligacaoDoManifesto()
+{
+    static const QList<DetailDef::Link> l{{QStringLiteral("Filial"), QStringLiteral("Filial")},
+                                          {QStringLiteral("NumeroDaViagem"), QStringLiteral("NumeroDaViagem")},
+                                          {QStringLiteral("Serie"), QStringLiteral("Serie")},
+                                          {QStringLiteral("Manifesto"), QStringLiteral("Manifesto")}};
+    return l;
+}
+
+// One counter per branch for each, so a number never repeats in the branch whatever the series.
+QList<db::NumberedField> numeracaoDaViagem()
+{
+    db::NumberedField viagem{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem.NumeroDaViagem"), QStringLiteral("Filial"),
+                             false, true};
+    db::NumberedField manifesto{QStringLiteral("Manifesto"), QStringLiteral("ViagemManifesto.Manifesto"),
+                                QStringLiteral("Filial"), false, true};
+    manifesto.inDetails = true;
+    return {viagem, manifesto, {QStringLiteral("Linha"), {}, {}, true}};
+}
+
+db::ProviderDef provedorDeViagem(const char *nome, QList<DetailDef> detalhes, QStringList telas)
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(nome);
+    // the screens send their own trip statement (search, empty packet, one trip)
+    def.allowCommandText = true;
+    def.details = std::move(detalhes);
+    def.numbered = numeracaoDaViagem();
+    def.stamped = {{QStringLiteral("Filial"), db::StampedField::From::Branch},
+                   {QStringLiteral("Usuario"), db::StampedField::From::Login}};
+    def.allOrNothing = true;
+    def.writeMenu = std::move(telas);
+    return def;
+}
+
+// The boarding row of a bill goes "EM VIAGEM" on this manifest unless it is held elsewhere.
+QString embarca(db::Connection &c, const Params &v)
+{
+    const Params chave{pv("FilialLancamento", textoViagem(v, "FilialLancamento")), pv("Controle", textoViagem(v, "Controle"))};
+    const data::DataPacket emb = c.query(sqlViagem(consulta::SituacaoDeEmbarque), chave);
+    const QString conhecimento = textoViagem(v, "FilialLancamento") + u'-' + textoViagem(v, "Controle");
+    if (emb.rows.isEmpty())
+        return QStringLiteral("Conhecimento %1 não esta Disponível para Embarque").arg(conhecimento);
+    const auto &r = emb.rows.first();
+    const auto situacao = situacaoDeEmbarque(r.value(0).toString());
+    const QString filial = r.value(1).toString().trimmed(), serie = r.value(2).toString().trimmed(),
+                  numero = r.value(3).toString().trimmed();
+    if (situacao == SituacaoDeEmbarque::EmViagem) {
+        if (filial == textoViagem(v, "Filial") && serie == textoViagem(v, "Serie") && numero == textoViagem(v, "Manifesto"))
+            return {};
+        return QStringLiteral("Conhecimento %1 já está EM VIAGEM no Manifesto %2 %3-%4").arg(conhecimento, serie, filial, numero);
+    }
+    if (situacao == SituacaoDeEmbarque::EmEntrega)
+        return QStringLiteral("Conhecimento %1 está EM ENTREGA na Relação %2 %3-%4").arg(conhecimento, serie, filial, numero);
+    c.exec(sqlViagem(consulta::EmbarcaNoManifesto),
+           {pv("Filial", textoViagem(v, "Filial")), pv("Serie", textoViagem(v, "Serie")), pv("Numero", textoViagem(v, "Manifesto")),
+            chave[0], chave[1]});
+    return {};
+}
+
+void desembarca(db::Connection &c, const Params &v)
+{
+    c.exec(sqlViagem(consulta::DesembarcaDoManifesto),
+           {pv("FilialAtual", textoViagem(v, "Filial")), pv("FilialLancamento", textoViagem(v, "FilialLancamento")),
+            pv("Controle", textoViagem(v, "Controle")), pv("Filial", textoViagem(v, "Filial")), pv("Serie", textoViagem(v, "Serie")),
+            pv("Numero", textoViagem(v, "Manifesto"))});
+}
+
+void desembarcaOManifesto(db::Connection &c, const QString &filial, const QString &viagem, const QString &serie,
+                          const QString &manifesto)
+{
+    c.exec(sqlViagem(consulta::DesembarcaOManifesto),
+           {pv("FilialAtual", filial), pv("Filial", filial), pv("Serie", serie), pv("Numero", manifesto),
+            pv("NumeroDaViagem", viagem)});
+}
+
+QString codigoMDFe(db::Connection &c, const Params &v)
+{
+    return c.scalar(sqlViagem(consulta::CodigoMDFeDoManifesto),
+                    {pv("Filial", textoViagem(v, "Filial")), pv("NumeroDaViagem", textoViagem(v, "NumeroDaViagem")),
+                     pv("Serie", textoViagem(v, "Serie")), pv("Manifesto", textoViagem(v, "Manifesto"))})
+        .toString();
+}
+
+QString recusaMDFe(const QString &manifesto)
+{
+    return QStringLiteral("Manifesto %1 com MDF-e autorizado no SEFAZ não pode ser excluído nem ter seus Conhecimentos alterados")
+        .arg(manifesto);
+}
+
+QString segueConhecimento(db::Connection &c, UpdateKind kind, Params &v, const db::ProviderWriter &w)
+{
+    if (mdfeVinculaOManifesto(codigoMDFe(c, v)))
+        return recusaMDFe(textoViagem(v, "Manifesto"));
+    if (kind == UpdateKind::Insert) {
+        defineViagem(v, "Usuario", w.login);
+        return embarca(c, v);
+    }
+    if (kind == UpdateKind::Delete)
+        desembarca(c, v);
+    return {};
+}
+
+QString segueManifesto(db::Connection &c, UpdateKind kind, Params &v, const db::ProviderWriter &w)
+{
+    if (kind == UpdateKind::Insert) {
+        defineViagem(v, "Usuario", w.login);
+        // a new electronic manifest waits to be sent
+        if (textoViagem(v, "Serie") == QLatin1String(SerieMDFe) && textoViagem(v, "CodigoDoErroMDFe").isEmpty())
+            defineViagem(v, "CodigoDoErroMDFe", QStringLiteral("000"));
+        return {};
+    }
+    if (kind != UpdateKind::Delete)
+        return {};
+    if (mdfeVinculaOManifesto(codigoMDFe(c, v)))
+        return recusaMDFe(textoViagem(v, "Manifesto"));
+    desembarcaOManifesto(c, textoViagem(v, "Filial"), textoViagem(v, "NumeroDaViagem"), textoViagem(v, "Serie"),
+                         textoViagem(v, "Manifesto"));
+    return {};
+}
+
+QString segueViagem(db::Connection &c, UpdateKind kind, Params &v)
+{
+    if (kind != UpdateKind::Delete)
+        return {};
+    const Params chave{pv("Filial", textoViagem(v, "Filial")), pv("NumeroDaViagem", textoViagem(v, "NumeroDaViagem"))};
+    const data::DataPacket viagem = c.query(sqlViagem(consulta::SituacaoDaViagem), chave);
+    if (!viagem.rows.isEmpty() && !viagem.rows.first().value(1).toString().trimmed().isEmpty())
+        return recusaViagemComContrato(viagem.rows.first().value(1).toString(), viagem.rows.first().value(2).toString());
+    const data::DataPacket manifestos = c.query(sqlViagem(consulta::ManifestosDaViagemChaves), chave);
+    for (const auto &m : manifestos.rows)
+        if (mdfeVinculaOManifesto(m.value(2).toString()))
+            return recusaMDFe(m.value(1).toString().trimmed());
+    for (const auto &m : manifestos.rows)
+        desembarcaOManifesto(c, textoViagem(v, "Filial"), textoViagem(v, "NumeroDaViagem"), m.value(0).toString().trimmed(),
+                             m.value(1).toString().trimmed());
+    return {};
+}
+
+} // namespace
+
+QStringList telasDaViagem()
+{
+    return {QStringLiteral("Form_EmissaoDemanifesto"), QStringLiteral("Form_ConsultaDemanifesto")};
+}
+
+QStringList telasDaViagemMDFe()
+{
+    return {QStringLiteral("Form_EmissaoDeMDFe"), QStringLiteral("Form_EnvioDeMDFe")};
+}
+
+db::ProviderDef providerDeViagemNovo()
+{
+    DetailDef conhecimentos{QStringLiteral("SQLDataSet_ViagemManifestoNCnh"), sqlViagem(consulta::ConhecimentosDoManifesto),
+                            ligacaoDoManifesto(), {}};
+    DetailDef produtos{QStringLiteral("SQLDataSet_ViagemManifestoPrd"), sqlViagem(consulta::ProdutosDoManifesto),
+                       ligacaoDoManifesto(), {}};
+    DetailDef manifestos{QStringLiteral("SQLDataSet_ViagemManifestoNovo"), sqlViagem(consulta::ManifestosDaViagem),
+                         ligacaoDaViagem(), {conhecimentos, produtos}};
+    DetailDef observacoes{QStringLiteral("SQLDataSet_ViagemObsNovo"), sqlViagem(consulta::ObservacoesDaViagem),
+                          ligacaoDaViagem(), {}};
+    return provedorDeViagem(ProviderViagemNovo, {manifestos, observacoes}, telasDaViagem());
+}
+
+db::ProviderDef providerDeViagem()
+{
+    DetailDef conhecimentos{QStringLiteral("SQLDataSet_ViagemManifestoCTe"), sqlViagem(consulta::ConhecimentosDoManifestoMDFe),
+                            ligacaoDoManifesto(), {}};
+    DetailDef manifestos{QStringLiteral("SQLDataSet_ViagemManifesto"), sqlViagem(consulta::ManifestosDaViagemMDFe),
+                         ligacaoDaViagem(), {conhecimentos}};
+    DetailDef observacoes{QStringLiteral("SQLDataSet_ViagemOBS"), sqlViagem(consulta::ObservacoesDaViagem), ligacaoDaViagem(),
+                          {}};
+    return provedorDeViagem(ProviderViagem, {manifestos, observacoes}, telasDaViagemMDFe());
+}
+
+db::TableRule regraDaViagem()
+{
+    db::TableRule regra;
+    regra.tables = {QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
+                    QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto")};
+    // the numbering, the boarding state and the guards live here and in the two providers
+    regra.writers = {QLatin1String(ProviderViagemNovo), QLatin1String(ProviderViagem)};
+    regra.follow = [](db::Connection &c, const QString &table, UpdateKind kind, Params &v,
+                      const db::ProviderWriter &w) -> QString {
+        if (table.compare(QLatin1String("ViagemManifestoConhecimento"), Qt::CaseInsensitive) == 0)
+            return segueConhecimento(c, kind, v, w);
+        if (table.compare(QLatin1String("ViagemManifesto"), Qt::CaseInsensitive) == 0)
+            return segueManifesto(c, kind, v, w);
+        if (table.compare(QLatin1String("Viagem"), Qt::CaseInsensitive) == 0)
+            return segueViagem(c, kind, v);
+        return {};
+    };
+    return regra;
+}
+
+int gerarHistorico(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &filial,
+                   const QString &usuario, const QString &texto, const QString &filialViagem, const QString &numeroDaViagem,
+                   const QString &manifesto, const QDateTime &agora)
+{
+    QList<std::pair<QString, QString>> conhecimentos;
+    if (!controle.trimmed().isEmpty()) {
+        const Params chave{pv("FilialLancamento", filialLancamento.trimmed()), pv("Controle", controle.trimmed())};
+        if (c.scalar(sqlViagem(consulta::ConhecimentoExiste), chave).toInt() > 0)
+            conhecimentos.append({filialLancamento.trimmed(), controle.trimmed()});
+    } else if (!filialViagem.trimmed().isEmpty() && !numeroDaViagem.trimmed().isEmpty()) {
+        Params p{pv("Filial", filialViagem.trimmed()), pv("NumeroDaViagem", numeroDaViagem.trimmed())};
+        const bool doManifesto = !manifesto.trimmed().isEmpty();
+        if (doManifesto)
+            p.append(pv("Manifesto", manifesto.trimmed()));
+        const data::DataPacket linhas =
+            c.query(sqlViagem(doManifesto ? consulta::ConhecimentosDoManifestoChaves : consulta::ConhecimentosDaViagem), p);
+        for (const auto &r : linhas.rows)
+            conhecimentos.append({r.value(0).toString().trimmed(), r.value(1).toString().trimmed()});
+    }
+    for (const auto &[fl, ctrl] : conhecimentos)
+        invoices::server::RegistraHistoricoDoConhecimento(c, fl, ctrl, filial, usuario, texto, agora);
+    return int(conhecimentos.size());
+}
+
+bool cancelarViagem(db::Connection &c, const QString &filial, const QString &numeroDaViagem)
+{
+    const Params chave{pv("Filial", filial.trimmed()), pv("NumeroDaViagem", numeroDaViagem.trimmed())};
+    const data::DataPacket viagem = c.query(sqlViagem(consulta::SituacaoDaViagem), chave);
+    if (viagem.rows.isEmpty())
+        return false;
+    const auto situacao = situacaoDaViagem(viagem.rows.first().value(0).toString());
+    if (situacao == SituacaoDaViagem::Cancelado || situacao == SituacaoDaViagem::ViagemRecebida)
+        return false;
+    const data::DataPacket manifestos = c.query(sqlViagem(consulta::ManifestosDaViagemChaves), chave);
+    for (const auto &m : manifestos.rows)
+        if (mdfeEmVigor(m.value(2).toString()))
+            throw data::RemoteError(QStringLiteral("denied"),
+                                    QString::fromUtf8(MensagemMDFeEmVigor).arg(m.value(1).toString().trimmed()));
+    for (const auto &m : manifestos.rows)
+        desembarcaOManifesto(c, filial.trimmed(), numeroDaViagem.trimmed(), m.value(0).toString().trimmed(),
+                             m.value(1).toString().trimmed());
+    c.exec(sqlViagem(consulta::CancelaManifestos), chave);
+    c.exec(sqlViagem(consulta::CancelaViagem), chave);
+    return true;
+}
+
+} // namespace cv::manifests::server
+
+namespace {
+
+using cv::appserver::CallArgs;
+using cv::appserver::CallContext;
+
+// GerarHistoricoCTeNovo(FilialLancamento, Controle, Filial, Login, Texto, Filial da viagem,
+// Serie, NumeroDaViagem, Manifesto): the user's branch and login the client sends are not
+// trusted, the session's are written. Answers the number of lines written.
+QVariant gerarHistoricoCTeNovo(CallContext &ctx, CallArgs &a)
+{
+    const cv::appserver::UserIdentity u = ctx.session().user();
+    const int linhas = cv::manifests::server::gerarHistorico(ctx.db(), a.text(0), a.text(1), u.branch, u.login, a.text(4), a.text(5),
+                                                             a.text(7), a.text(8), ctx.clock().now());
+    // a bill named but not found is an error the caller sees, not a line silently lost
+    if (linhas == 0 && !a.text(1).trimmed().isEmpty())
+        throw cv::data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+    return linhas;
+}
+
+// CancelarViagem(Filial, NumeroDaViagem[, Login]): the login, when sent, is not used: the
+// session's user is the one who acts.
+QVariant cancelarViagemRemoto(CallContext &ctx, CallArgs &a)
+{
+    return cv::manifests::server::cancelarViagem(ctx.db(), a.text(0), a.text(1));
+}
+
+// AlteraPesoDoConhecimento(FilialLancamento, Controle, Peso, PesoCubado): the weight correction
+// of the manifest screens; true when the bill was found and changed.
+QVariant alteraPesoDoConhecimento(CallContext &ctx, CallArgs &a)
+{
+    using cv::data::Param;
+    return ctx.db().exec(QString::fromUtf8(cv::manifests::consulta::AlteraPeso),
+                         {Param{QStringLiteral("Peso"), a.value(2).toDouble(), cv::data::FieldType::Float},
+                          Param{QStringLiteral("PesoCubado"), a.value(3).toDouble(), cv::data::FieldType::Float},
+                          Param{QStringLiteral("FilialLancamento"), a.text(0).trimmed()},
+                          Param{QStringLiteral("Controle"), a.text(1).trimmed()}}) > 0;
+}
+
+void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbService *database)
+{
+    using namespace cv::manifests::server;
+    using cv::appserver::MethodRight;
+    const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
+    const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
+    QStringList todas = telasDaViagem() + telasDaViagemMDFe();
+    // the CT-e batch screen writes its returns' history through the same method
+    const QStringList doHistorico = todas + QStringList{QStringLiteral("Form_CTe")};
+    server.methods().add(operacional, QStringLiteral("GerarHistoricoCTeNovo"), MethodRight::menu(doHistorico), gerarHistoricoCTeNovo);
+    server.methods().add(operacional, QStringLiteral("CancelarViagem"), MethodRight::menu(telasDaViagem()), cancelarViagemRemoto);
+    server.methods().add(operacional, QStringLiteral("AlteraPesoDoConhecimento"), MethodRight::menu(todas),
+                         alteraPesoDoConhecimento);
+    if (!database)
+        return;
+    database->providers(operacional).add(providerDeViagemNovo());
+    database->providers(licenca).add(providerDeViagem());
+    database->addTableRule(regraDaViagem());
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1220", "0000", "Viagens e Manifestos", "122", ""},
+        {"1221", "1220", "Emissão de Manifesto de Viagem", "122.001", "Form_EmissaoDemanifesto"},
+    });
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(manifests, registraServidorViagem)

@@ -1,0 +1,623 @@
+// The trip packet on each engine (SQLite here, PostgreSQL with the test command's cluster): one
+// ApplyUpdates of a new trip with every nested level under the server's numbers, the bills'
+// boarding state following the manifests, the guards of contracts and authorised MDF-e, the
+// numbering under concurrent sessions, the history and cancel methods (over the wire too) and
+// every named statement of the subsystem.
+#include "appserver/db/Providers.h"
+#include "appserver/db/tests/DbFixture.h"
+#include "manifests/Consultas.h"
+#include "manifests/RegrasDaViagem.h"
+#include "manifests/server/ServidorViagem.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace cv;
+using cv::db::test::DbTest;
+using cv::db::test::P;
+using data::ClientDataSet;
+
+namespace {
+
+bool podeUsarAsTelasDaViagem(db::Connection &, const QStringList &) { return true; }
+
+constexpr auto Manifestos = "SQLDataSet_ViagemManifestoNovo";
+constexpr auto Observacoes = "SQLDataSet_ViagemObsNovo";
+constexpr auto Conhecimentos = "SQLDataSet_ViagemManifestoNCnh";
+constexpr auto Produtos = "SQLDataSet_ViagemManifestoPrd";
+
+ClientDataSet *nivel(ClientDataSet &ds, const char *nome)
+{
+    ClientDataSet *n = ds.fieldByName(nome)->nestedDataSet();
+    if (!n->active())
+        n->open();
+    return n;
+}
+
+class ViagemNoBanco : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        registry->add(manifests::server::providerDeViagemNovo());
+        registry->add(manifests::server::providerDeViagem());
+        registry->addTableRule(manifests::server::regraDaViagem());
+        for (int i = 1; i <= 6; ++i)
+            conhecimento(QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')));
+    }
+
+    void conhecimento(const QString &controle, const char *situacao = "AGUARDANDO EMBARQUE")
+    {
+        conn->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                  "SerieDoConhecimento, Conhecimento, Peso, PesoCubado, ValorDaNota, FreteTotal, Volumes, DACTE) "
+                                  "VALUES ('01', :C, '01', '01', '02', 'UNI', :N, 10.5, 12, 1000, 150, 3, :D)"),
+                   {P("C", controle), P("N", controle.right(8)), P("D", QStringLiteral("3526%1").arg(controle))});
+        conn->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, "
+                                  "FilialDestino, Situacao) VALUES ('01', '01', :C, '01', '02', :S)"),
+                   {P("C", controle), P("S", QLatin1String(situacao))});
+    }
+
+    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01", const char *login = "ANA")
+    {
+        auto s = std::make_unique<db::ProviderSession>(c, registry);
+        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial), podeUsarAsTelasDaViagem});
+        return s;
+    }
+
+    // The packet as the emission screen opens it: one trip by its key (none for a new one).
+    void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &numero = QStringLiteral("?"),
+              const char *provider = manifests::server::ProviderViagemNovo)
+    {
+        ds.setRemoteServer(&s);
+        ds.onReconcileError = [this](data::ReconcileEvent &e) {
+            recusas.append(e.error.message);
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(provider));
+        ds.setCommandText(QString::fromUtf8(manifests::consulta::ViagemPorChave));
+        ds.setParam("P0", QStringLiteral("01"));
+        ds.setParam("P1", numero);
+        ds.open();
+    }
+
+    // A new trip as the screen posts it: the tick counter as its number.
+    void novaViagem(ClientDataSet &ds, const char *provisorio = "81234567")
+    {
+        ds.append();
+        const std::pair<const char *, QVariant> campos[] = {
+            {"Filial", "01"}, {"NumeroDaViagem", provisorio}, {"Placa", "ABC-1234"}, {"SegundaPlaca", "   -    "},
+            {"Motorista", "123.456.789-00"}, {"Proprietario", "123.456.789-00"},
+            {"Emissao", QDateTime(QDate(2026, 12, 17), QTime(0, 0))}, {"Situacao", "AGUARDANDO LIBERACAO"},
+            {"HoraSaida", "12:00"}, {"Lacre", "L-1"}};
+        for (const auto &[campo, valor] : campos)
+            ds.fieldByName(campo)->setValue(valor);
+        ds.post();
+    }
+
+    static void manifesto(ClientDataSet &viagem, const char *serie, const char *destino, const char *provisorio,
+                          const char *nested = Manifestos)
+    {
+        ClientDataSet *m = nivel(viagem, nested);
+        m->append();
+        m->fieldByName("Filial")->setValue(viagem.fieldByName("Filial")->asString());
+        m->fieldByName("NumeroDaViagem")->setValue(viagem.fieldByName("NumeroDaViagem")->asString());
+        m->fieldByName("Serie")->setValue(QLatin1String(serie));
+        m->fieldByName("Manifesto")->setValue(QLatin1String(provisorio));
+        m->fieldByName("FilialDestino")->setValue(QLatin1String(destino));
+        m->fieldByName("CargaFracionadaOuCompleta")->setValue("FRACIONADA");
+        m->post();
+    }
+
+    // A bill loaded on the current manifest of `m`, as the bill entry fills it.
+    static void carrega(ClientDataSet *m, int controle, const char *nested = Conhecimentos)
+    {
+        ClientDataSet *c = nivel(*m, nested);
+        c->append();
+        for (const char *k : {"Filial", "NumeroDaViagem", "Serie", "Manifesto"})
+            c->fieldByName(k)->setValue(m->fieldByName(k)->asString());
+        c->fieldByName("FilialLancamento")->setValue("01");
+        c->fieldByName("Controle")->setValue(QStringLiteral("%1").arg(controle, 12, 10, QLatin1Char('0')));
+        c->fieldByName("Conhecimento")->setValue(QStringLiteral("%1").arg(controle, 8, 10, QLatin1Char('0')));
+        c->fieldByName("Peso")->setValue(10.5);
+        c->fieldByName("Volumes")->setValue(3);
+        c->fieldByName("Usuario")->setValue("INTRUSO");
+        c->post();
+    }
+
+    static void observacao(ClientDataSet &viagem, const char *texto)
+    {
+        ClientDataSet *o = nivel(viagem, Observacoes);
+        o->fieldByName("Linha")->setRequired(false);
+        o->append();
+        o->fieldByName("Filial")->setValue(viagem.fieldByName("Filial")->asString());
+        o->fieldByName("NumeroDaViagem")->setValue(viagem.fieldByName("NumeroDaViagem")->asString());
+        o->fieldByName("Observacao")->setValue(QLatin1String(texto));
+        o->post();
+    }
+
+    // A trip "00000001" with manifest 1 ("VIA" to 02: bills 1 and 2) and manifest 2 ("E/C" to 03:
+    // bill 3), stored and reopened.
+    void viagemGravada(ClientDataSet &ds, db::ProviderSession &s)
+    {
+        abre(ds, s);
+        novaViagem(ds);
+        manifesto(ds, "VIA", "02", "81234600");
+        carrega(nivel(ds, Manifestos), 1);
+        carrega(nivel(ds, Manifestos), 2);
+        manifesto(ds, "E/C", "03", "81234700");
+        carrega(nivel(ds, Manifestos), 3);
+        ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+        ds.close();
+        abre(ds, s, QStringLiteral("00000001"));
+        ASSERT_EQ(ds.recordCount(), 1);
+    }
+
+    static bool vaiPara(ClientDataSet *m, const char *manifesto)
+    {
+        for (m->first(); !m->eof(); m->next())
+            if (m->fieldByName("Manifesto")->asString().trimmed() == QLatin1String(manifesto))
+                return true;
+        return false;
+    }
+
+    // Situacao, Filial, Serie, Numero and FilialAtual of a bill's boarding row.
+    QStringList embarque(int controle)
+    {
+        const data::DataPacket pk =
+            conn->query(QStringLiteral("SELECT Situacao, Filial, Serie, Numero, FilialAtual FROM ConhecimentoAEmbarcar "
+                                       "WHERE FilialLancamento='01' AND Controle=:C"),
+                        {P("C", QStringLiteral("%1").arg(controle, 12, 10, QLatin1Char('0')))});
+        QStringList out;
+        for (int i = 0; i < 5; ++i)
+            out << pk.rows.value(0).value(i).toString().trimmed();
+        return out;
+    }
+    int conta(const QString &sql) { return conn->scalar(sql).toInt(); }
+
+    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
+    QStringList recusas;
+};
+
+TEST_F(ViagemNoBanco, aNewTripComesBackWithTheServersNumbersAtEveryLevel)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaViagem(ds);
+    manifesto(ds, "VIA", "02", "81234600");
+    ClientDataSet *m = nivel(ds, Manifestos);
+    carrega(m, 1);
+    carrega(m, 2);
+    ClientDataSet *prd = nivel(*m, Produtos);
+    prd->append();
+    for (const char *k : {"Filial", "NumeroDaViagem", "Serie", "Manifesto"})
+        prd->fieldByName(k)->setValue(m->fieldByName(k)->asString());
+    prd->fieldByName("CodigoDoProduto")->setValue("000001");
+    prd->fieldByName("Quantidade")->setValue(2.0);
+    prd->fieldByName("Situacao")->setValue("EM ABERTO");
+    prd->post();
+    manifesto(ds, "E/C", "03", "81234700");
+    carrega(m, 3);
+    observacao(ds, "CARGA FRAGIL");
+    observacao(ds, "ENTREGAR ATE SEXTA");
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+
+    // the applied rows carry the final keys back, nested ones included
+    EXPECT_EQ(ds.fieldByName("NumeroDaViagem")->asString(), "00000001");
+    QStringList numeros;
+    for (m->first(); !m->eof(); m->next()) {
+        numeros << m->fieldByName("Manifesto")->asString();
+        EXPECT_EQ(m->fieldByName("NumeroDaViagem")->asString(), "00000001");
+        ClientDataSet *c = nivel(*m, Conhecimentos);
+        for (c->first(); !c->eof(); c->next()) {
+            EXPECT_EQ(c->fieldByName("Manifesto")->asString(), m->fieldByName("Manifesto")->asString());
+            EXPECT_EQ(c->fieldByName("NumeroDaViagem")->asString(), "00000001");
+        }
+    }
+    numeros.sort();
+    EXPECT_EQ(numeros, QStringList({"00000001", "00000002"}));
+    QStringList linhas;
+    ClientDataSet *o = nivel(ds, Observacoes);
+    for (o->first(); !o->eof(); o->next())
+        linhas << o->fieldByName("Linha")->asString();
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"001", "002"}));
+
+    // nothing stays under the workstation's placeholders; the session's user is stamped
+    for (const char *t : {"Viagem", "ViagemManifesto", "ViagemManifestoConhecimento", "ViagemManifestoProduto", "ViagemObservacao"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumeroDaViagem<>'00000001'").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Manifesto LIKE '8%'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoProduto WHERE Manifesto='00000001'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Usuario='ANA'")), 3);
+
+    // each bill is on its way on the manifest that holds it
+    EXPECT_EQ(embarque(1), QStringList({"EM VIAGEM", "01", "VIA", "00000001", "01"}));
+    EXPECT_EQ(embarque(3), QStringList({"EM VIAGEM", "01", "E/C", "00000002", "01"}));
+    EXPECT_EQ(embarque(4), QStringList({"AGUARDANDO EMBARQUE", "", "", "", "01"}));
+
+    // the next trip and manifest continue the branch's counters, whatever the series
+    ClientDataSet d2;
+    abre(d2, *s);
+    novaViagem(d2);
+    manifesto(d2, "PAR", "01", "81234600");
+    ASSERT_EQ(d2.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(d2.fieldByName("NumeroDaViagem")->asString(), "00000002");
+    EXPECT_EQ(nivel(d2, Manifestos)->fieldByName("Manifesto")->asString(), "00000003");
+
+    // the MDF-e screens read the same trip with the bill's own columns, and a new electronic
+    // manifest waits to be sent
+    auto lic = sessao(*conn);
+    ClientDataSet dm;
+    abre(dm, *lic, QStringLiteral("00000001"), manifests::server::ProviderViagem);
+    ASSERT_EQ(dm.recordCount(), 1);
+    ClientDataSet *mm = nivel(dm, "SQLDataSet_ViagemManifesto");
+    EXPECT_EQ(mm->recordCount(), 2);
+    ASSERT_TRUE(vaiPara(mm, "00000001"));
+    ClientDataSet *cte = nivel(*mm, "SQLDataSet_ViagemManifestoCTe");
+    ASSERT_EQ(cte->recordCount(), 2);
+    EXPECT_EQ(cte->fieldByName("SerieDoConhecimento")->asString().trimmed(), "UNI");
+    EXPECT_EQ(cte->fieldByName("DACTE")->asString().trimmed(), "3526000000000001");
+    EXPECT_DOUBLE_EQ(cte->fieldByName("PesoCubado")->asFloat(), 12.0);
+    EXPECT_EQ(nivel(dm, "SQLDataSet_ViagemOBS")->recordCount(), 2);
+    manifesto(dm, "MDFe", "02", "81239999", "SQLDataSet_ViagemManifesto");
+    ASSERT_EQ(dm.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto WHERE Serie='MDFe'")).toString(), "000");
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Manifesto FROM ViagemManifesto WHERE Serie='MDFe'")).toString(), "00000004");
+}
+
+TEST_F(ViagemNoBanco, boardingStateFollowsTheManifests)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    viagemGravada(ds, *s);
+    ClientDataSet *m = nivel(ds, Manifestos);
+    const QStringList livre{"AGUARDANDO EMBARQUE", "", "", "", "01"};
+
+    // removing a bill frees it alone
+    ASSERT_TRUE(vaiPara(m, "00000001"));
+    ClientDataSet *c = nivel(*m, Conhecimentos);
+    c->first();
+    c->remove();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(1), livre);
+    EXPECT_EQ(embarque(2), QStringList({"EM VIAGEM", "01", "VIA", "00000001", "01"}));
+
+    // deleting a manifest frees its bills
+    ASSERT_TRUE(vaiPara(m, "00000002"));
+    m->remove();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(3), livre);
+    EXPECT_EQ(embarque(2)[0], "EM VIAGEM");
+
+    // a bill freed can go on another manifest of the trip
+    ASSERT_TRUE(vaiPara(m, "00000001"));
+    carrega(m, 1);
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(1)[0], "EM VIAGEM");
+
+    // deleting the trip frees every bill and leaves no row behind
+    ds.remove();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    for (int b : {1, 2, 3})
+        EXPECT_EQ(embarque(b), livre) << b;
+    for (const char *t : {"Viagem", "ViagemManifesto", "ViagemManifestoConhecimento"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+}
+
+TEST_F(ViagemNoBanco, aBillHeldElsewhereIsRefusedAndNothingOfThePacketIsWritten)
+{
+    struct Caso {
+        const char *nome, *situacao, *filial, *serie, *numero, *motivo;
+    };
+    const Caso casos[] = {
+        {"on another manifest", "EM VIAGEM", "02", "VIA", "00000077", "EM VIAGEM"},
+        {"on a delivery list", "EM ENTREGA", "01", "A", "00000055", "EM ENTREGA"},
+        {"without a boarding row", nullptr, nullptr, nullptr, nullptr, "Disponível"},
+    };
+    auto s = sessao(*conn);
+    for (const Caso &k : casos) {
+        conn->exec(QStringLiteral("DELETE FROM ConhecimentoAEmbarcar WHERE Controle='000000000005'"));
+        if (k.situacao)
+            conn->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, Situacao, "
+                                      "Filial, Serie, Numero) VALUES ('01', '01', '000000000005', :S, :F, :Se, :N)"),
+                       {P("S", QLatin1String(k.situacao)), P("F", QLatin1String(k.filial)), P("Se", QLatin1String(k.serie)),
+                        P("N", QLatin1String(k.numero))});
+        recusas.clear();
+        ClientDataSet ds;
+        abre(ds, *s);
+        novaViagem(ds);
+        manifesto(ds, "VIA", "02", "81234600");
+        carrega(nivel(ds, Manifestos), 4);
+        carrega(nivel(ds, Manifestos), 5);
+        EXPECT_EQ(ds.applyUpdates(0), 1) << k.nome;
+        ASSERT_EQ(recusas.size(), 1) << k.nome;
+        EXPECT_TRUE(recusas.first().contains(QString::fromUtf8(k.motivo))) << k.nome << ": " << recusas.first().toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 0) << k.nome;
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto")), 0) << k.nome;
+        EXPECT_EQ(embarque(4)[0], "AGUARDANDO EMBARQUE") << k.nome;
+    }
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Numero FROM ConhecimentoAEmbarcar WHERE Controle='000000000005'")), QVariant());
+}
+
+TEST_F(ViagemNoBanco, contractsAndAuthorisedMDFeGuardTheTrip)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    viagemGravada(ds, *s);
+
+    // a trip with a freight contract is not deleted
+    conn->exec(QStringLiteral("UPDATE Viagem SET FilialContrato='01', ControleContrato='000000000007'"));
+    ds.remove();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_EQ(recusas.first(), manifests::recusaViagemComContrato(QStringLiteral("01"), QStringLiteral("000000000007")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento")), 3);
+    EXPECT_EQ(embarque(1)[0], "EM VIAGEM");
+    conn->exec(QStringLiteral("UPDATE Viagem SET FilialContrato=NULL, ControleContrato=NULL"));
+
+    // a manifest whose MDF-e SEFAZ holds keeps its bills and is not deleted; a rejected one is
+    struct Caso {
+        const char *codigo;
+        bool travado;
+    };
+    const Caso casos[] = {{"100", true}, {"105", true}, {"135", true}, {"101", true}, {"200", false}};
+    for (const Caso &k : casos) {
+        conn->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe=:C WHERE Manifesto='00000001'"),
+                   {P("C", QLatin1String(k.codigo))});
+        ClientDataSet d;
+        abre(d, *s, QStringLiteral("00000001"));
+        ClientDataSet *m = nivel(d, Manifestos);
+        ASSERT_TRUE(vaiPara(m, "00000001"));
+        const auto tentativas = {std::function<void()>([&] { nivel(*m, Conhecimentos)->remove(); }),
+                                 std::function<void()>([&] { carrega(m, 6); }), std::function<void()>([&] { m->remove(); }),
+                                 std::function<void()>([&] { d.remove(); })};
+        for (const auto &tenta : tentativas) {
+            recusas.clear();
+            tenta();
+            const int erros = d.applyUpdates(0);
+            if (k.travado) {
+                EXPECT_EQ(erros, 1) << k.codigo;
+                d.cancelUpdates();
+            } else {
+                EXPECT_EQ(erros, 0) << k.codigo << " " << recusas.join(u'\n').toStdString();
+                break;   // the first change went through: the rest no longer applies to this packet
+            }
+        }
+        if (k.travado) {
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Manifesto='00000001'")), 2);
+            EXPECT_EQ(embarque(6)[0], "AGUARDANDO EMBARQUE");
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Manifesto='00000001'")), 1);
+}
+
+TEST_F(ViagemNoBanco, onlyTheTripProvidersWriteTrips)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    viagemGravada(ds, *s);
+    ClientDataSet g;
+    g.setRemoteServer(s.get());
+    g.onReconcileError = [this](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    };
+    g.setProviderName(QLatin1String(db::GenericProvider));
+    g.setCommandText("Select * from ViagemManifestoConhecimento");
+    g.open();
+    ASSERT_EQ(g.recordCount(), 3);
+    g.remove();
+    EXPECT_EQ(g.applyUpdates(0), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento")), 3);
+}
+
+TEST_F(ViagemNoBanco, concurrentSessionsNeverShareANumber)
+{
+    constexpr int sessoes = 20;
+    std::atomic<int> erros{0};
+    auto trabalho = [&](int) {
+        auto c = db->acquire();
+        auto s = std::make_unique<db::ProviderSession>(*c, registry);
+        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        ClientDataSet ds;
+        ds.setRemoteServer(s.get());
+        ds.onReconcileError = [&](data::ReconcileEvent &) {
+            ++erros;
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(manifests::server::ProviderViagemNovo));
+        ds.setCommandText(QString::fromUtf8(manifests::consulta::ViagemPorChave));
+        ds.setParam("P0", QStringLiteral("01"));
+        ds.setParam("P1", QStringLiteral("?"));
+        ds.open();
+        // every workstation sends the same tick counter
+        novaViagem(ds);
+        manifesto(ds, "VIA", "02", "81234600");
+        manifesto(ds, "E/C", "03", "81234601");
+        erros += ds.applyUpdates(0);
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < sessoes; ++k)
+        threads.emplace_back(trabalho, k);
+    for (auto &t : threads)
+        t.join();
+    ASSERT_EQ(erros.load(), 0);
+    QSet<QString> viagens, manifestos;
+    for (const auto &r : conn->query(QStringLiteral("SELECT NumeroDaViagem FROM Viagem")).rows)
+        viagens.insert(r.value(0).toString());
+    for (const auto &r : conn->query(QStringLiteral("SELECT Manifesto FROM ViagemManifesto")).rows)
+        manifestos.insert(r.value(0).toString());
+    EXPECT_EQ(viagens.size(), sessoes);
+    EXPECT_EQ(manifestos.size(), 2 * sessoes);
+    EXPECT_TRUE(viagens.contains(QStringLiteral("00000020")));
+    EXPECT_TRUE(manifestos.contains(QStringLiteral("00000040")));
+}
+
+TEST_F(ViagemNoBanco, historyGoesToTheBillsItNames)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    viagemGravada(ds, *s);
+    const QDateTime agora(QDate(2026, 12, 17), QTime(10, 0));
+    namespace sv = manifests::server;
+    auto linhas = [&] {
+        return conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Usuario='ANA' AND Filial='01'"));
+    };
+    conn->begin();
+    EXPECT_EQ(sv::gerarHistorico(*conn, "01", "000000000001", "01", "ANA", "retirado", {}, {}, {}, agora), 1);
+    EXPECT_EQ(sv::gerarHistorico(*conn, "01", "000000000999", "01", "ANA", "nenhum", {}, {}, {}, agora), 0);
+    // a manifest's bills (the series the screen passes is not needed: the number is the branch's)
+    EXPECT_EQ(sv::gerarHistorico(*conn, {}, {}, "01", "ANA", "manifesto", "01", "00000001", "00000002", agora), 1);
+    EXPECT_EQ(sv::gerarHistorico(*conn, {}, {}, "01", "ANA", "viagem", "01", "00000001", {}, agora), 3);
+    // a manifest with no bills names no trip: nothing is written
+    EXPECT_EQ(sv::gerarHistorico(*conn, {}, {}, "01", "ANA", "vazio", {}, {}, {}, agora), 0);
+    conn->commit();
+    EXPECT_EQ(linhas(), 5);
+}
+
+// The remote methods on the in-process server, over the wire.
+class ViagemPeloServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        c = f->connection();
+        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        for (const char *ctrl : {"000000000001", "000000000002"}) {
+            c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                   "SerieDoConhecimento, Conhecimento) VALUES ('01', :C, '01', '01', '02', 'UNI', :C)"),
+                    {P("C", QLatin1String(ctrl))});
+            c->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, Situacao, Filial, "
+                                   "Serie, Numero) VALUES ('02', '01', :C, 'EM VIAGEM', '01', 'VIA', '00000009')"),
+                    {P("C", QLatin1String(ctrl))});
+        }
+        c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', "
+                               "'AGUARDANDO LIBERACAO')"));
+        c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, Situacao) VALUES "
+                               "('01', '00000005', 'VIA', '00000009', 'AGUARDANDO IMPRESSAO')"));
+        for (const char *ctrl : {"000000000001", "000000000002"})
+            c->exec(QStringLiteral("INSERT INTO ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, "
+                                   "FilialLancamento, Controle) VALUES ('01', '00000005', 'VIA', '00000009', '01', :C)"),
+                    {P("C", QLatin1String(ctrl))});
+    }
+    void TearDown() override
+    {
+        c = {};
+        f.reset();
+    }
+    QVariant chama(const char *metodo, const remote::Args &args)
+    {
+        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+    }
+    QString texto(const char *sql) { return c->scalar(QLatin1String(sql)).toString().trimmed(); }
+
+    test::BancoDoTeste banco{"cvviagem_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle c;
+};
+
+TEST_F(ViagemPeloServidor, historyIsWrittenForTheSessionsUser)
+{
+    // the branch and login the workstation sends are not the ones written
+    chama("GerarHistoricoCTeNovo", {"", "", "99", "INTRUSO", "Manifesto Excluido", "01", "VIA", "00000005", "00000009"});
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Usuario='MASTER' AND Filial='01' "
+                                       "AND Historico='Manifesto Excluido'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Usuario='INTRUSO'")).toInt(), 0);
+}
+
+TEST_F(ViagemPeloServidor, cancellingATripFreesItsBillsUnlessAnMDFeIsInForce)
+{
+    // an authorised MDF-e stops it, with the reason
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100'"));
+    try {
+        chama("CancelarViagem", {"01", "00000005", "ANA"});
+        ADD_FAILURE() << "cancelled with an authorised MDF-e";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("00000009"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(texto("SELECT Situacao FROM Viagem"), "AGUARDANDO LIBERACAO");
+    EXPECT_EQ(texto("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'"), "EM VIAGEM");
+
+    // cancelled at SEFAZ, it no longer does; the two-argument form of the manifest search
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='101'"));
+    EXPECT_TRUE(chama("CancelarViagem", {"01", "00000005"}).toBool());
+    EXPECT_EQ(texto("SELECT Situacao FROM Viagem"), "CANCELADO");
+    EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "CANCELADO");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Situacao='AGUARDANDO EMBARQUE' AND "
+                                       "FilialAtual='01' AND Filial IS NULL AND Numero IS NULL"))
+                  .toInt(),
+              2);
+    // a second time, or a received trip: false
+    EXPECT_FALSE(chama("CancelarViagem", {"01", "00000005", "ANA"}).toBool());
+    c->exec(QStringLiteral("UPDATE Viagem SET Situacao='VIAGEM RECEBIDA'"));
+    EXPECT_FALSE(chama("CancelarViagem", {"01", "00000005", "ANA"}).toBool());
+    EXPECT_FALSE(chama("CancelarViagem", {"01", "00009999", "ANA"}).toBool());
+}
+
+TEST_F(ViagemPeloServidor, weightCorrectionReportsWhetherTheBillChanged)
+{
+    EXPECT_TRUE(chama("AlteraPesoDoConhecimento", {"01", "000000000001", 12.5, 14.0}).toBool());
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT PesoCubado FROM CONHECIMENTO WHERE Controle='000000000001'")).toDouble(), 14.0);
+    EXPECT_FALSE(chama("AlteraPesoDoConhecimento", {"01", "000000000999", 12.5, 14.0}).toBool());
+}
+
+TEST_F(ViagemNoBanco, everyNamedStatementRuns)
+{
+    namespace q = manifests::consulta;
+    const char *const consultas[] = {
+        q::ViagemVazia, q::ViagemPorChave, q::ManifestosDaViagem, q::ObservacoesDaViagem, q::ConhecimentosDoManifesto,
+        q::ProdutosDoManifesto, q::ManifestosDaViagemMDFe, q::ConhecimentosDoManifestoMDFe, q::ViagensAbertas,
+        q::CodigoDaCidade, q::LimiteDeEmbarque, q::SeriesDaFilial, q::SeriesDaFilialSemVia, q::FiliaisDestino,
+        q::CidadeDaFilial, q::Estados, q::Parceiro, q::TotalDaViagem, q::VeiculoAtivoComMotorista, q::VeiculoComNomes,
+        q::SegundoVeiculo, q::VeiculoAtivo, q::ContratoDaViagem, q::ProdutoPorCodigo, q::ProdutoPorDescricao,
+        q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
+        q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
+        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte};
+    const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
+                               P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
+                               P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
+                               P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
+                               P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1")};
+    for (const char *sql : consultas) {
+        const QString texto = QString::fromUtf8(sql);
+        data::Params usados;
+        for (const data::Param &p : valores)
+            if (texto.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(p.name))))
+                usados.append(p);
+        conn->begin();
+        EXPECT_NO_THROW(conn->query(texto, usados)) << sql;
+        conn->rollback();
+    }
+    // every search mode runs too
+    for (auto modo : {manifests::ModoDePesquisa::NumeroDaViagem, manifests::ModoDePesquisa::AguardandoLiberacao,
+                      manifests::ModoDePesquisa::Motorista, manifests::ModoDePesquisa::Placa, manifests::ModoDePesquisa::Periodo}) {
+        const auto p = manifests::pesquisaDeViagem(modo, QStringLiteral("01"), QStringLiteral("1"), QDate(2026, 12, 1),
+                                                   QDate(2026, 12, 31));
+        EXPECT_NO_THROW(conn->query(p.sql, p.params)) << p.sql.toStdString();
+    }
+    // the description search takes the typed "%" literally
+    conn->exec(QStringLiteral("INSERT INTO CheckListProduto (CodigoDoProduto, Descricao, Valor) VALUES ('000001', 'LONA 100%', 5), "
+                              "('000002', 'LONA 1000', 6)"));
+    EXPECT_EQ(conn->query(QString::fromUtf8(q::ProdutoPorDescricao),
+                          {P("Filial", "01"), P("Texto", manifests::contemLiteral(QStringLiteral("100%")))})
+                  .rows.size(),
+              1);
+}
+
+} // namespace

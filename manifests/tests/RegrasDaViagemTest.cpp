@@ -1,0 +1,157 @@
+// The trip rules without a window: typed bill numbers, bar codes, the blank second plate, the
+// MDF-e states that bind a manifest, the history texts and the trip search by mode.
+#include "manifests/Instalacao.h"
+#include "manifests/RegrasDaViagem.h"
+#include "shell/Config.h"
+#include "shell/Formatacao.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv::manifests;
+
+TEST(RegrasDaViagem, billNumbersArePaddedExceptZura)
+{
+    struct Caso {
+        const char *numero, *serie;
+        std::optional<QString> esperado;
+    };
+    const Caso casos[] = {
+        {"123", "UNI", QStringLiteral("00000123")},
+        {"  123  ", "UNI", QStringLiteral("00000123")},
+        {"123456789", "UNI", QStringLiteral("123456789")},   // never cut
+        {"", "UNI", QStringLiteral("00000000")},
+        {"0012ab", "ZURA", QStringLiteral("0012ab")},
+        {" 77 ", "ZURA ", QStringLiteral("77")},
+        {"12A", "UNI", std::nullopt},
+        {"abc", "", std::nullopt},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(numeroDoConhecimento(QLatin1String(c.numero), QLatin1String(c.serie)), c.esperado) << c.numero << "/" << c.serie;
+}
+
+TEST(RegrasDaViagem, barCodeSplitsBranchAndControl)
+{
+    struct Caso {
+        const char *codigo, *filial, *controle;
+    };
+    const Caso casos[] = {
+        {"01000000000123", "01", "000000000123"},
+        {"0200000000012399", "02", "000000000123"},   // what follows character 14 is not the key
+        {"0300012", "03", "00012"},
+        {"0", "0", ""},
+        {"", "", ""},
+    };
+    for (const Caso &c : casos) {
+        const ChaveDoConhecimento k = chaveDoCodigoDeBarras(QLatin1String(c.codigo));
+        EXPECT_EQ(k.filialLancamento, QLatin1String(c.filial)) << c.codigo;
+        EXPECT_EQ(k.controle, QLatin1String(c.controle)) << c.codigo;
+    }
+}
+
+TEST(RegrasDaViagem, blankSecondPlateMeansNone)
+{
+    EXPECT_TRUE(semSegundaPlaca(QStringLiteral("   -    ")));
+    EXPECT_TRUE(semSegundaPlaca(QString()));
+    EXPECT_TRUE(semSegundaPlaca(QStringLiteral("        ")));
+    EXPECT_FALSE(semSegundaPlaca(QStringLiteral("ABC-1234")));
+    EXPECT_FALSE(semSegundaPlaca(QStringLiteral("ABC-    ")));
+}
+
+TEST(RegrasDaViagem, mdfeStatesThatBindTheManifest)
+{
+    for (const char *c : {"100", "101", "102", "103", "104", "105", "135", "100 "})
+        EXPECT_TRUE(mdfeVinculaOManifesto(QLatin1String(c))) << c;
+    for (const char *c : {"", "000", "099", "106", "200", "997", "1000", "10"})
+        EXPECT_FALSE(mdfeVinculaOManifesto(QLatin1String(c))) << c;
+    // cancelled (101) and closed (135) no longer stop the trip's cancellation
+    for (const char *c : {"100", "103", "104", "105"})
+        EXPECT_TRUE(mdfeEmVigor(QLatin1String(c))) << c;
+    for (const char *c : {"101", "135", "000", "200", "997", ""})
+        EXPECT_FALSE(mdfeEmVigor(QLatin1String(c))) << c;
+}
+
+TEST(RegrasDaViagem, situationTextsRoundTrip)
+{
+    for (auto s : {SituacaoDaViagem::AguardandoLiberacao, SituacaoDaViagem::ViagemLiberada, SituacaoDaViagem::ViagemRecebida,
+                   SituacaoDaViagem::Cancelado})
+        EXPECT_EQ(situacaoDaViagem(texto(s) + QStringLiteral("   ")), s);
+    for (auto s : {SituacaoDeEmbarque::AguardandoEmbarque, SituacaoDeEmbarque::AguardandoEntrega, SituacaoDeEmbarque::Baixado,
+                   SituacaoDeEmbarque::EmViagem, SituacaoDeEmbarque::EmEntrega})
+        EXPECT_EQ(situacaoDeEmbarque(texto(s)), s);
+    EXPECT_EQ(texto(SituacaoDeEmbarque::EmViagem), "EM VIAGEM");
+    EXPECT_EQ(texto(SituacaoDoManifesto::AguardandoImpressao), "AGUARDANDO IMPRESSAO");
+    EXPECT_FALSE(situacaoDaViagem(QStringLiteral("ABERTA")).has_value());
+    EXPECT_FALSE(situacaoDeEmbarque(QString()).has_value());
+}
+
+TEST(RegrasDaViagem, historyTextsKeepEmptyParts)
+{
+    EXPECT_EQ(historicoRetiradaDoConhecimento(QStringLiteral("01 "), QStringLiteral("00000012"), QStringLiteral("00000034")),
+              QStringLiteral("CT-e foi Excluido na Viagem nº 01-00000012 / Manifesto nº 00000034 e Disponibilizado para "
+                             "Embarque Novamente."));
+    EXPECT_EQ(historicoExclusaoDoManifesto({}, {}, {}),
+              QStringLiteral("Manifesto Excluido - CT-e foi Excluido na Viagem nº - / Manifesto nº  e Disponibilizado para "
+                             "Embarque Novamente."));
+    EXPECT_EQ(historicoExclusaoDaViagem(QStringLiteral("01"), QStringLiteral("00000012")),
+              QStringLiteral("Viagem Excluída - CT-e foi Excluido na Viagem nº 01-00000012 e Disponibilizado para Embarque "
+                             "Novamente."));
+    EXPECT_EQ(recusaViagemComContrato(QStringLiteral("01"), QStringLiteral("000000000007 ")),
+              QStringLiteral("Não Deletar esta Viagem, existe Contrato de Frete referente a mesma ...\nOBS: Para exluir esta "
+                             "viagem, esclua primeir o Contrato de Frete número 01-000000000007"));
+}
+
+TEST(RegrasDaViagem, eachSearchModeHasItsConditionAndParameters)
+{
+    const QDate ini(2026, 12, 1), fim(2026, 12, 17);
+    struct Caso {
+        ModoDePesquisa modo;
+        const char *texto, *condicao;
+        QVariantList valores;
+    };
+    const QVariant di = QDateTime(ini, QTime(0, 0)), df = QDateTime(fim, QTime(0, 0));
+    const Caso casos[] = {
+        {ModoDePesquisa::NumeroDaViagem, " 42", "V.Filial=:P0 and V.NumeroDaViagem=:P1", {"01", "00000042"}},
+        {ModoDePesquisa::AguardandoLiberacao, "", "V.Filial=:P0 and V.Situacao=:P1", {"01", "AGUARDANDO LIBERACAO"}},
+        {ModoDePesquisa::Motorista, "123.456.789-00 ", "V.Filial=:P0 and V.Motorista=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3",
+         {"01", "123.456.789-00", di, df}},
+        {ModoDePesquisa::Placa, "ABC-1234 ", "V.Filial=:P0 and V.Placa=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3",
+         {"01", "ABC-1234", di, df}},
+        {ModoDePesquisa::Periodo, "", "V.Filial=:P0 and V.Emissao>=:P1 and V.Emissao<=:P2", {"01", di, df}},
+    };
+    for (const Caso &c : casos) {
+        const PesquisaDeViagem p = pesquisaDeViagem(c.modo, QStringLiteral("01"), QLatin1String(c.texto), ini, fim);
+        EXPECT_TRUE(p.sql.endsWith(QLatin1String(c.condicao))) << p.sql.toStdString();
+        EXPECT_TRUE(p.sql.startsWith(QLatin1String("Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.Emissao")));
+        ASSERT_EQ(p.params.size(), c.valores.size()) << c.condicao;
+        for (int i = 0; i < c.valores.size(); ++i) {
+            EXPECT_EQ(p.params[i].name, QStringLiteral("P%1").arg(i));
+            EXPECT_EQ(p.params[i].value, c.valores[i]) << c.condicao << " P" << i;
+        }
+    }
+    EXPECT_THROW(pesquisaDeViagem(ModoDePesquisa::NumeroDaViagem, QStringLiteral("01"), QStringLiteral("12X"), ini, fim),
+                 cv::shell::ErroDeConversao);
+}
+
+TEST(RegrasDaViagem, likePatternEscapesItsWildcards)
+{
+    EXPECT_EQ(contemLiteral(QStringLiteral("LONA")), QStringLiteral("%LONA%"));
+    EXPECT_EQ(contemLiteral(QStringLiteral("50%_A\\B")), QStringLiteral("%50\\%\\_A\\\\B%"));
+}
+
+TEST(RegrasDaViagem, installationPredicates)
+{
+    cv::shell::TConfig c;
+    struct Caso {
+        const char *nome;
+        bool peso, layout9998, outraFilial;
+    };
+    const Caso casos[] = {{"JLM", true, false, false},        {" ZNQ ", true, true, false},  {"CALVENTO", true, false, false},
+                          {"STEVIRA", false, false, true},    {"FENDRAL", false, false, true}, {"ZNQ LTDA", false, false, false},
+                          {"", false, false, false}};
+    for (const Caso &k : casos) {
+        c.NomeFantasia = QLatin1String(k.nome);
+        EXPECT_EQ(instalacao::alteraPesoDoConhecimento(c), k.peso) << k.nome;
+        EXPECT_EQ(instalacao::manifestoNoLayout9998(c), k.layout9998) << k.nome;
+        EXPECT_EQ(instalacao::embarcaConhecimentoDeOutraFilial(c), k.outraFilial) << k.nome;
+    }
+}
