@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -152,6 +153,17 @@ void perguntaEImprimeZnq(QWidget *parent, const QString &titulo, int volumes, co
     }
     ImprimeEtiquetasNumeradas(FormaDeEtiqueta::Znq, filial, controle, nota, n + 1);
 }
+
+// The one column the user types into stands out.
+class ColunaDestacada : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->backgroundBrush = QColor(255, 244, 176);
+    }
+};
 
 void mostraErro(const std::exception &e)
 {
@@ -368,7 +380,7 @@ TForm_Etiquetas::TForm_Etiquetas(QWidget *parent) : QWidget(parent)
     if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Ctrc->model()))
         m->setReadOnly(false);
     ui::makeGridEditable(DBGrid_Ctrc);
-    DBGrid_Ctrc->setStyleSheet(QStringLiteral("QTableView::item:focus { background: #fff4b0; }"));
+    DBGrid_Ctrc->setItemDelegateForColumn(6, new ColunaDestacada(DBGrid_Ctrc));
     raiz->addWidget(DBGrid_Ctrc, 1);
 
     auto *rodape = new QWidget(this);
@@ -435,7 +447,7 @@ TForm_Etiquetas::TForm_Etiquetas(QWidget *parent) : QWidget(parent)
     }
     linha->addStretch(1);
     raiz->addWidget(rodape);
-    resize(900, 480);
+    setMinimumSize(980, 420);
 
     connect(ComboBox_Tipo, &QComboBox::activated, this, &TForm_Etiquetas::EscolheTipo);
     connect(Edit_ConhecimentoInicio, &QLineEdit::editingFinished, this,

@@ -22,6 +22,7 @@
 #include "shell/Menu.h"
 #include "shell/Padrao.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
+#include "invoices/Etiquetas.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelasDeNotaDeServico();
     cv::billoflading::registraTelasPorNumero();
     cv::invoices::registraTelaNotaFiscalServicoImpressao();
+    cv::invoices::registraTelaDeEtiquetas();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

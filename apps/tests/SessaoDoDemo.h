@@ -23,6 +23,7 @@
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
+#include "invoices/Etiquetas.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -65,6 +66,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelasDeNotaDeServico();
     billoflading::registraTelasPorNumero();
     invoices::registraTelaNotaFiscalServicoImpressao();
+    invoices::registraTelaDeEtiquetas();
     return c;
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/TextoDoPdf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -234,6 +235,8 @@ TEST(EtiquetasDoConhecimento, layout0001PdfComTextosECodigosDeBarras)
     const QString pdf = rep->exportPdf(dir.filePath(QStringLiteral("etiquetas.pdf")));
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_EQ(rep->document().pages.size(), 3);
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty())
+        QFile::copy(pdf, shots + QStringLiteral("/etiquetas_0001.pdf"));
     const QStringList paginas = test::textoDoPdf(pdf).split(QLatin1Char('\f'));
     ASSERT_GE(paginas.size(), 3);
     const char *notas[] = {"1001", "1002", "2001"};

@@ -14,12 +14,14 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,24 @@ data::DataPacket linhaNumerada(bool znq)
                QStringLiteral("000000000011"), QStringLiteral("REMETENTE UM LTDA"), QStringLiteral("DESTINO DOIS SA"), QStringLiteral("1001"),
                12.5, 3, QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("SAOPAULO")}};
     return p;
+}
+
+// The label as a PDF read back; kept in CV_SHOTS when set, to be looked at. The engine's title
+// band reads the row where the last pass left it: back to the first row for this second pass.
+QString textoDaEtiqueta(print::Report &rep, print::RowSource &linha, const QString &nome)
+{
+    linha.first();
+    static QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("CV_SHOTS");
+    const QString pdf = rep.exportPdf((shots.isEmpty() ? dir.path() : shots) + QLatin1Char('/') + nome);
+    EXPECT_FALSE(pdf.isEmpty());
+    return test::textoDoPdf(pdf);
+}
+
+void contemTodos(const QString &texto, std::initializer_list<const char *> partes)
+{
+    for (const char *p : partes)
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(p))) << p << "\n" << texto.toStdString();
 }
 
 struct Posicao {
@@ -230,6 +250,9 @@ TEST(Etiquetas, modeloZnqNasPosicoesDaEtiqueta)
     EXPECT_FALSE(valor->font.bold);
     EXPECT_EQ(valor->font.pointSize, 10);
     EXPECT_NEAR(valor->rectMm.height(), 4.5, 0.01);
+    contemTodos(textoDaEtiqueta(*rep, fonte, QStringLiteral("etiqueta_znq.pdf")),
+                {"Remetente", "REMETENTE UM LTDA", "DESTINO DOIS SA", "CAMPINAS", "SP", "1001", "12,500", "00007", "/", "00003",
+                 "14/06/2026", "SAOPAULO", "000000000011"});
 }
 
 TEST(Etiquetas, modeloFelquiroNasPosicoesDaEtiqueta)
@@ -266,6 +289,30 @@ TEST(Etiquetas, modeloFelquiroNasPosicoesDaEtiqueta)
     EXPECT_NEAR(p.find(QStringLiteral("/"))->rectMm.height(), 6.6, 0.01);
     EXPECT_EQ(p.find(QStringLiteral("Volume"))->font.pointSize, 12);
     EXPECT_NEAR(p.find(QStringLiteral("Volume"))->rectMm.height(), 5.6, 0.01);
+    contemTodos(textoDaEtiqueta(*rep, fonte, QStringLiteral("etiqueta_felquiro.pdf")),
+                {"FELQUIRO", "REMETENTE UM LTDA", "DESTINO DOIS SA", "CAMPINAS", "00002", "00003", "CT-e", "00000011"});
+}
+
+TEST(Etiquetas, modeloPorCopiasMostraOsDadosDaLinha)
+{
+    using data::FieldType;
+    data::DataPacket linha;
+    linha.fields = {{QStringLiteral("DataDeEmissao"), FieldType::DateTime}, {QStringLiteral("Conhecimento"), FieldType::String, 12},
+                    {QStringLiteral("Volumes"), FieldType::Integer}, {QStringLiteral("Remetente"), FieldType::String, 60},
+                    {QStringLiteral("Destinatario"), FieldType::String, 60}, {QStringLiteral("Cidade"), FieldType::String, 60},
+                    {QStringLiteral("Uf"), FieldType::String, 2}, {QStringLiteral("Empresa"), FieldType::String, 60},
+                    {QStringLiteral("FilialDeOrigem"), FieldType::String, 6}, {QStringLiteral("FilialDeDestino"), FieldType::String, 6},
+                    {QStringLiteral("NotaFiscal"), FieldType::String, 12}};
+    linha.rows = {{QDateTime(QDate(2026, 6, 15), QTime(0, 0)), QStringLiteral("00000011"), 3, QStringLiteral("REMETENTE UM LTDA"),
+                   QStringLiteral("DESTINO DOIS SA"), QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("EMPRESA DEMO LTDA"),
+                   QStringLiteral("SAOPAULO"), QStringLiteral("RIOJAN"), QStringLiteral("1001")}};
+    print::PacketRowSource fonte(linha);
+    auto rep = RelatorioEtiquetaPorCopias(fonte, 4);
+    EXPECT_EQ(rep->prepare().setup.copies, 4);
+    EXPECT_EQ(rep->document().pages.size(), 1);
+    contemTodos(textoDaEtiqueta(*rep, fonte, QStringLiteral("etiqueta_por_copias.pdf")),
+                {"EMPRESA DEMO LTDA", "REMETENTE UM LTDA", "DESTINO DOIS SA", "CAMPINAS", "SP", "SAOPAULO", "RIOJAN", "00000011", "1001",
+                 "15/06/2026"});
 }
 
 TEST_F(EtiquetasTest, entradaZnqImprimeONumeroDigitadoMaisUm)
