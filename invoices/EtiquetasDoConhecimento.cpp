@@ -6,6 +6,7 @@
 #include "platform/print/RowSource.h"
 #include "platform/print/TextLayout.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "shell/Formatacao.h"
@@ -375,7 +376,11 @@ ListaDeEtiquetas LeEtiquetasDoConhecimento(const QString &FilialLancamento, cons
 void ImprimeEtiquetasDoConhecimento(const QString &FilialLancamento, const QString &CtrcInicio, const QString &CtrcFim,
                                     const QString &Serie, const QString &Layout)
 {
-    ImprimeListaDeEtiquetas(Layout, LeEtiquetasDoConhecimento(FilialLancamento, CtrcInicio, CtrcFim, Serie));
+    try {
+        ImprimeListaDeEtiquetas(Layout, LeEtiquetasDoConhecimento(FilialLancamento, CtrcInicio, CtrcFim, Serie));
+    } catch (const std::exception &e) {
+        ui::messageBox(QString::fromUtf8(e.what()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
 }
 
 } // namespace cv::invoices

@@ -76,7 +76,7 @@ bool ImprimeListaDeEtiquetas(const QString &layout, const ListaDeEtiquetas &list
 
 // The bills of the range (numbers compared as text, both included) of a launching branch and
 // series, in number order; labels numbered per bill in the installation of the session that
-// numbers them so, per invoice row elsewhere.
+// numbers them so, per invoice row elsewhere. A server or printer error is shown, not thrown.
 void ImprimeEtiquetasDoConhecimento(const QString &FilialLancamento, const QString &CtrcInicio, const QString &CtrcFim,
                                     const QString &Serie, const QString &Layout);
 // The list the routine prints, read from the server.
