@@ -1,5 +1,6 @@
 #include "invoices/Etiquetas.h"
 
+#include "invoices/Consultas.h"
 #include "invoices/EtiquetasDoConhecimento.h"
 #include "invoices/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
@@ -39,28 +40,7 @@ namespace {
 using print::FontSpec;
 using print::ReportItem;
 
-constexpr auto SqlEtiquetaPorCopias =
-    "Select C.DataDeEmissao,C.FilialLancamento, C.Controle, C.Conhecimento, CNF.Volumes, Rem.RazaoSocial Remetente, "
-    "Des.RazaoSocial Destinatario,Des.Cidade,Des.Uf,Emp.RazaoSocial Empresa, Ori.Sigla FilialDeOrigem, FDes.Sigla FilialDeDestino, "
-    "CNF.NotaFiscal from ConhecimentoNotaFiscal CNF  left join Conhecimento C on (C.FilialLancamento=CNF.FilialLancamento and "
-    "C.Controle=CNF.Controle) left join Empresa Emp on (C.Empresa=Emp.Empresa)  left join Filial Ori on (C.FilialOrigem=Ori.Filial) "
-    "left join Filial FDes on (C.FilialDestino=FDes.Filial) left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des "
-    "on (C.CnpjDestinatario=Des.Cnpj) where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle and "
-    "CNF.NotaFiscal=:NotaFiscal";
-// ZNQ prints the registration date, FELQUIRO the bill's number in its place.
-constexpr auto SqlEtiquetaNumerada =
-    "Select %1,C.FilialLancamento,C.Controle,Rem.RazaoSocial RazaoSocialRem, Des.RazaoSocial RazaoSocialDes, CNF.NotaFiscal, "
-    "CNF.Peso, CNF.Volumes, Cid.Cidade,Cid.uf, Fil.Sigla from Conhecimento C  left join ConhecimentoNotaFiscal CNF on "
-    "(C.FilialLancamento=CNF.FilialLancamento and C.Controle=CNF.Controle) left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) "
-    "left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) LEFT join Cidade Cid on (Cid.Cidade=Des.Cidade and Cid.Uf=Des.Uf) "
-    "LEFT join Filial Fil On (Fil.Filial=C.FilialLancamento) where C.FilialLancamento=:FilialLancamento and "
-    "C.Controle=:Controle and CNF.NotaFiscal=:NotaFiscal";
-constexpr auto SqlListaDeEtiquetas =
-    "Select C.Peso,C.DataDeEmissao,C.FilialLancamento, C.Controle, C.Conhecimento, CNF.Volumes,CNF.Volumes Qtde,"
-    "C.SituacaoDaImpressaoDoCtrc , Rem.RazaoSocial Remetente, Des.RazaoSocial Destinatario, CNF.NotaFiscal from "
-    "ConhecimentoNotaFiscal CNF left join Conhecimento C on (CNF.FilialLancamento=C.FilialLancamento and CNF.Controle=C.Controle) "
-    "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) where ";
-constexpr auto OrdemDaLista = " Order by C.Conhecimento ";
+namespace sqlEtq = consulta::etiquetas;
 
 const QString kDigiteNumeros = QStringLiteral("Atenção! Digite apenas núemros para este campo...");
 
@@ -124,7 +104,7 @@ data::DataPacket linhaDaEtiqueta(const QString &sql, const QString &filial, cons
 
 void imprimePorCopias(const QString &filial, const QString &controle, const QString &nota, int copias)
 {
-    const data::DataPacket linha = linhaDaEtiqueta(QString::fromUtf8(SqlEtiquetaPorCopias), filial, controle, nota);
+    const data::DataPacket linha = linhaDaEtiqueta(QString::fromUtf8(sqlEtq::PorCopias), filial, controle, nota);
     print::PacketRowSource fonte(linha);
     RelatorioEtiquetaPorCopias(fonte, copias)->print();
 }
@@ -305,8 +285,7 @@ void ImprimeEtiquetasNumeradas(FormaDeEtiqueta forma, const QString &FilialLanca
     if (quantas <= 0 || (forma != FormaDeEtiqueta::Znq && forma != FormaDeEtiqueta::Felquiro))
         return;
     const bool znq = forma == FormaDeEtiqueta::Znq;
-    const QString sql = QString::fromUtf8(SqlEtiquetaNumerada).arg(znq ? QStringLiteral("C.DataDeCadastro") : QStringLiteral("C.Conhecimento"));
-    const data::DataPacket linha = linhaDaEtiqueta(sql, FilialLancamento, Controle, NotaFiscal);
+    const data::DataPacket linha = linhaDaEtiqueta(QString::fromUtf8(znq ? sqlEtq::Znq : sqlEtq::Felquiro), FilialLancamento, Controle, NotaFiscal);
     for (int k = 1; k <= quantas; ++k) {
         print::PacketRowSource fonte(linha);
         auto rep = znq ? RelatorioEtiquetaZnq(fonte, k) : RelatorioEtiquetaFelquiro(fonte, k);
@@ -512,26 +491,25 @@ bool TForm_Etiquetas::Pesquisa()
     QList<Param> params;
     switch (tipo) {
     case 0:
-        condicao = QStringLiteral("C.FilialLancamento=:FilialLancamento and C.Conhecimento>=:Conhecimento1 and C.Conhecimento<=:Conhecimento2");
+        condicao = QString::fromUtf8(sqlEtq::PorConhecimento);
         params = {filial, Param{QStringLiteral("Conhecimento1"), Edit_ConhecimentoInicio->text()},
                   Param{QStringLiteral("Conhecimento2"), Edit_ConhecimentoFim->text()}};
         break;
     case 1:
-        condicao = QStringLiteral("C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and "
-                                  "C.DataDeEmissao<=:DataDeEmissaoFim");
+        condicao = QString::fromUtf8(sqlEtq::PorPeriodo);
         params = {filial, Param{QStringLiteral("DataDeEmissaoInicio"), QDateTime(DateEdit_Inicio->date(), QTime(0, 0)), FieldType::DateTime},
                   Param{QStringLiteral("DataDeEmissaoFim"), QDateTime(DateEdit_Fim->date(), QTime(0, 0)), FieldType::DateTime}};
         break;
     case 2:
-        condicao = QStringLiteral("C.FilialLancamento=:FilialLancamento and C.Controle=:Controle");
+        condicao = QString::fromUtf8(sqlEtq::PorControle);
         params = {filial, Param{QStringLiteral("Controle"), Edit_Documento->text()}};
         break;
     default:
-        condicao = QStringLiteral("CNF.NotaFiscal=:NotaFiscal");
+        condicao = QString::fromUtf8(sqlEtq::PorNotaFiscal);
         params = {Param{QStringLiteral("NotaFiscal"), Edit_Documento->text()}};
         break;
     }
-    if (!shell::AbreConsulta(*ClientDataSet_Ctrc, QString::fromUtf8(SqlListaDeEtiquetas) + condicao + QString::fromUtf8(OrdemDaLista), params))
+    if (!shell::AbreConsulta(*ClientDataSet_Ctrc, QString::fromUtf8(sqlEtq::Lista) + condicao + QString::fromUtf8(sqlEtq::OrdemDaLista), params))
         return false;
     if (ClientDataSet_Ctrc->isEmpty()) {
         ui::showMessage(tipo < 2 ? QStringLiteral("Conhecimento não Cadastrado!") : QStringLiteral("Documento não Cadastrado!"));

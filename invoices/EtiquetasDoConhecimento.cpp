@@ -1,5 +1,6 @@
 #include "invoices/EtiquetasDoConhecimento.h"
 
+#include "invoices/Consultas.h"
 #include "invoices/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
@@ -19,19 +20,7 @@ namespace {
 
 using namespace print::layout;
 
-// The range in number order: the labels follow the bills.
-constexpr auto SqlConhecimentosDasEtiquetas =
-    "Select Cnh.Volumes,Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.FilialOrigem, Cnh.FilialDestino, "
-    "Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, Des.TipoDeEndereco, Des.Endereco, Des.Numero, Des.Cidade, "
-    "Des.Uf, Des.Cep From CONHECIMENTO Cnh, CLIENTE Rem, CLIENTE Des where ((Cnh.FilialLancamento=:FilialLancamento) and "
-    "(Cnh.Conhecimento>=:CtrcInicio and Cnh.Conhecimento<=:CtrcFim)) and (Cnh.CnpjRemetente=Rem.Cnpj) and "
-    "(Cnh.CnpjDestinatario=Des.Cnpj) and Cnh.SerieDoConhecimento=:Serie Order by Cnh.Conhecimento, Cnh.Controle";
-constexpr auto SqlRotaDasEtiquetas =
-    "Select Ori.Sigla as SiglaOrigem, Des.Sigla as SiglaDestino From Filial Ori, Filial Des where Ori.Filial=:Origem and "
-    "Des.Filial=:Destino";
-constexpr auto SqlNotasDasEtiquetas =
-    "Select FilialLancamento,Controle, NotaFiscal,Volumes  From ConhecimentoNotaFiscal where FilialLancamento=:FilialLancamento "
-    "and Controle=:Controle";
+namespace sqlEtq = consulta::etiquetas;
 
 remote::ConnectionBroker *g_brokerDasEtiquetas = nullptr;
 
@@ -343,7 +332,7 @@ ListaDeEtiquetas LeEtiquetasDoConhecimento(const QString &FilialLancamento, cons
         return ds;
     };
     auto cnh = novo(), rota = novo(), notas = novo();
-    abre(*cnh, SqlConhecimentosDasEtiquetas,
+    abre(*cnh, sqlEtq::Conhecimentos,
          {{QStringLiteral("FilialLancamento"), FilialLancamento}, {QStringLiteral("CtrcInicio"), CtrcInicio},
           {QStringLiteral("CtrcFim"), CtrcFim}, {QStringLiteral("Serie"), Serie}});
     QList<ConhecimentoDasEtiquetas> lidos;
@@ -360,10 +349,10 @@ ListaDeEtiquetas LeEtiquetasDoConhecimento(const QString &FilialLancamento, cons
         c.Cidade = txt(*cnh, "Cidade");
         c.Uf = txt(*cnh, "Uf");
         c.Cep = txt(*cnh, "Cep");
-        abre(*rota, SqlRotaDasEtiquetas, {{QStringLiteral("Origem"), txt(*cnh, "FilialOrigem")}, {QStringLiteral("Destino"), txt(*cnh, "FilialDestino")}});
+        abre(*rota, sqlEtq::Rota, {{QStringLiteral("Origem"), txt(*cnh, "FilialOrigem")}, {QStringLiteral("Destino"), txt(*cnh, "FilialDestino")}});
         c.SiglaOrigem = txt(*rota, "SiglaOrigem");
         c.SiglaDestino = txt(*rota, "SiglaDestino");
-        abre(*notas, SqlNotasDasEtiquetas, {{QStringLiteral("FilialLancamento"), c.FilialLancamento}, {QStringLiteral("Controle"), c.Controle}});
+        abre(*notas, sqlEtq::Notas, {{QStringLiteral("FilialLancamento"), c.FilialLancamento}, {QStringLiteral("Controle"), c.Controle}});
         for (notas->first(); !notas->eof(); notas->next())
             c.notas << NotaDasEtiquetas{txt(*notas, "FilialLancamento"), txt(*notas, "Controle"), txt(*notas, "NotaFiscal"),
                                         notas->fieldByName(QStringLiteral("Volumes"))->asInteger()};
