@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace cv::invoices {
 
 namespace {
@@ -89,8 +91,9 @@ std::unique_ptr<print::Report> etiquetaNumerada(print::RowSource &linha, int num
     return rep;
 }
 
-// The one row of a label form; an empty packet when the server refused (message shown).
-data::DataPacket linhaDaEtiqueta(const QString &sql, const QString &filial, const QString &controle, const QString &nota)
+// The one row of a label form (none found: a label of empty fields); nothing when the server
+// refused, which has been shown.
+std::optional<data::DataPacket> linhaDaEtiqueta(const QString &sql, const QString &filial, const QString &controle, const QString &nota)
 {
     data::ClientDataSet ds;
     ds.setRemoteServer(&BrokerDasEtiquetas());
@@ -98,14 +101,16 @@ data::DataPacket linhaDaEtiqueta(const QString &sql, const QString &filial, cons
     if (!shell::AbreConsulta(ds, sql,
                              {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle},
                               data::Param{QStringLiteral("NotaFiscal"), nota}}))
-        return {};
+        return std::nullopt;
     return ds.data();
 }
 
 void imprimePorCopias(const QString &filial, const QString &controle, const QString &nota, int copias)
 {
-    const data::DataPacket linha = linhaDaEtiqueta(QString::fromUtf8(sqlEtq::PorCopias), filial, controle, nota);
-    print::PacketRowSource fonte(linha);
+    const auto linha = linhaDaEtiqueta(QString::fromUtf8(sqlEtq::PorCopias), filial, controle, nota);
+    if (!linha)
+        return;
+    print::PacketRowSource fonte(*linha);
     RelatorioEtiquetaPorCopias(fonte, copias)->print();
 }
 
@@ -285,9 +290,11 @@ void ImprimeEtiquetasNumeradas(FormaDeEtiqueta forma, const QString &FilialLanca
     if (quantas <= 0 || (forma != FormaDeEtiqueta::Znq && forma != FormaDeEtiqueta::Felquiro))
         return;
     const bool znq = forma == FormaDeEtiqueta::Znq;
-    const data::DataPacket linha = linhaDaEtiqueta(QString::fromUtf8(znq ? sqlEtq::Znq : sqlEtq::Felquiro), FilialLancamento, Controle, NotaFiscal);
+    const auto linha = linhaDaEtiqueta(QString::fromUtf8(znq ? sqlEtq::Znq : sqlEtq::Felquiro), FilialLancamento, Controle, NotaFiscal);
+    if (!linha)
+        return;
     for (int k = 1; k <= quantas; ++k) {
-        print::PacketRowSource fonte(linha);
+        print::PacketRowSource fonte(*linha);
         auto rep = znq ? RelatorioEtiquetaZnq(fonte, k) : RelatorioEtiquetaFelquiro(fonte, k);
         if (!rep->print())
             return;

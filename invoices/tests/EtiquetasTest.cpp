@@ -18,9 +18,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -498,6 +500,32 @@ TEST_F(EtiquetasTest, pesquisasPorTipo)
     EXPECT_FALSE(t.Pesquisa());
     EXPECT_EQ(mensagens.texts(), (QStringList{"Documento não Cadastrado!", "Digite apenas números para este campo!",
                                               "Conhecimento não Cadastrado!"}));
+}
+
+TEST_F(EtiquetasTest, cliqueNoTituloOrdenaALista)
+{
+    auto t = telaComConhecimento11();
+    t->ClientDataSet_Ctrc->setIndexFieldNames(QString());
+    auto ordem = [&t](const char *campo) {
+        QStringList r;
+        data::ClientDataSet &ds = *t->ClientDataSet_Ctrc;
+        for (ds.first(); !ds.eof(); ds.next())
+            r << ds.fieldByName(QLatin1String(campo))->asString().trimmed();
+        return r;
+    };
+    emit t->DBGrid_Ctrc->horizontalHeader()->sectionClicked(6);   // "Qtde Etiq."
+    EXPECT_EQ(ordem("NotaFiscal"), (QStringList{"1002", "1003", "1001"}));
+    emit t->DBGrid_Ctrc->horizontalHeader()->sectionClicked(4);   // NotaFiscal
+    EXPECT_EQ(ordem("NotaFiscal"), (QStringList{"1001", "1002", "1003"}));
+}
+
+TEST_F(EtiquetasTest, chaveSemLinhaImprimeEtiquetaVazia)
+{
+    ImpressoesDePagina impressas;
+    ImprimeEtiquetasNumeradas(FormaDeEtiqueta::Felquiro, QStringLiteral("01"), QStringLiteral("000000000011"), QStringLiteral("9999"), 1);
+    ASSERT_EQ(impressas.docs.size(), 1);
+    EXPECT_EQ(impressas.docs[0].pages[0].find(QStringLiteral("RazaoSocialRem"))->text, "");
+    EXPECT_EQ(impressas.docs[0].pages[0].find(QStringLiteral("NumeroDaEtiqueta"))->text, "00001");
 }
 
 TEST_F(EtiquetasTest, soAQtdeEEditavel)
