@@ -591,3 +591,56 @@ inline constexpr auto DescricaoDaCondicao = "select Descricao from CondicaoDeFat
 inline constexpr auto AliquotaDeIcms = "Select AliquotaContribuinte from ICMS where UFOrigem=:UFOrigem and UFDestino=:UFDestino";
 
 } // namespace cv::invoices::consulta::nfsimprime
+
+namespace cv::invoices::consulta::etiquetas {
+
+// --- labels of a range of bills: in number order, the labels follow the bills ------------------
+inline constexpr auto Conhecimentos =
+    "Select Cnh.Volumes,Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.FilialOrigem, Cnh.FilialDestino, "
+    "Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, Des.TipoDeEndereco, Des.Endereco, Des.Numero, Des.Cidade, "
+    "Des.Uf, Des.Cep From CONHECIMENTO Cnh, CLIENTE Rem, CLIENTE Des where ((Cnh.FilialLancamento=:FilialLancamento) and "
+    "(Cnh.Conhecimento>=:CtrcInicio and Cnh.Conhecimento<=:CtrcFim)) and (Cnh.CnpjRemetente=Rem.Cnpj) and "
+    "(Cnh.CnpjDestinatario=Des.Cnpj) and Cnh.SerieDoConhecimento=:Serie Order by Cnh.Conhecimento, Cnh.Controle";
+inline constexpr auto Rota =
+    "Select Ori.Sigla as SiglaOrigem, Des.Sigla as SiglaDestino From Filial Ori, Filial Des where Ori.Filial=:Origem and "
+    "Des.Filial=:Destino";
+inline constexpr auto Notas =
+    "Select FilialLancamento,Controle, NotaFiscal,Volumes  From ConhecimentoNotaFiscal where FilialLancamento=:FilialLancamento "
+    "and Controle=:Controle";
+
+// --- one invoice row of a bill, as each label form reads it -----------------------------------
+inline constexpr auto PorCopias =
+    "Select C.DataDeEmissao,C.FilialLancamento, C.Controle, C.Conhecimento, CNF.Volumes, Rem.RazaoSocial Remetente, "
+    "Des.RazaoSocial Destinatario,Des.Cidade,Des.Uf,Emp.RazaoSocial Empresa, Ori.Sigla FilialDeOrigem, FDes.Sigla FilialDeDestino, "
+    "CNF.NotaFiscal from ConhecimentoNotaFiscal CNF  left join Conhecimento C on (C.FilialLancamento=CNF.FilialLancamento and "
+    "C.Controle=CNF.Controle) left join Empresa Emp on (C.Empresa=Emp.Empresa)  left join Filial Ori on (C.FilialOrigem=Ori.Filial) "
+    "left join Filial FDes on (C.FilialDestino=FDes.Filial) left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des "
+    "on (C.CnpjDestinatario=Des.Cnpj) where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle and "
+    "CNF.NotaFiscal=:NotaFiscal";
+#define CV_ETIQUETA_NUMERADA(primeiro)                                                                                            \
+    "Select " primeiro ",C.FilialLancamento,C.Controle,Rem.RazaoSocial RazaoSocialRem, Des.RazaoSocial RazaoSocialDes, "          \
+    "CNF.NotaFiscal, CNF.Peso, CNF.Volumes, Cid.Cidade,Cid.uf, Fil.Sigla from Conhecimento C  left join ConhecimentoNotaFiscal "   \
+    "CNF on (C.FilialLancamento=CNF.FilialLancamento and C.Controle=CNF.Controle) left join Cliente Rem on "                     \
+    "(C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) LEFT join Cidade Cid on "                 \
+    "(Cid.Cidade=Des.Cidade and Cid.Uf=Des.Uf) LEFT join Filial Fil On (Fil.Filial=C.FilialLancamento) where "                  \
+    "C.FilialLancamento=:FilialLancamento and C.Controle=:Controle and CNF.NotaFiscal=:NotaFiscal"
+// ZNQ prints the registration date, FELQUIRO the bill's number in its place.
+inline constexpr auto Znq = CV_ETIQUETA_NUMERADA("C.DataDeCadastro");
+inline constexpr auto Felquiro = CV_ETIQUETA_NUMERADA("C.Conhecimento");
+#undef CV_ETIQUETA_NUMERADA
+
+// --- the label screen's list: the columns, then one condition per search kind -----------------
+inline constexpr auto Lista =
+    "Select C.Peso,C.DataDeEmissao,C.FilialLancamento, C.Controle, C.Conhecimento, CNF.Volumes,CNF.Volumes Qtde,"
+    "C.SituacaoDaImpressaoDoCtrc , Rem.RazaoSocial Remetente, Des.RazaoSocial Destinatario, CNF.NotaFiscal from "
+    "ConhecimentoNotaFiscal CNF left join Conhecimento C on (CNF.FilialLancamento=C.FilialLancamento and CNF.Controle=C.Controle) "
+    "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) where ";
+inline constexpr auto PorConhecimento =
+    "C.FilialLancamento=:FilialLancamento and C.Conhecimento>=:Conhecimento1 and C.Conhecimento<=:Conhecimento2";
+inline constexpr auto PorPeriodo =
+    "C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim";
+inline constexpr auto PorControle = "C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
+inline constexpr auto PorNotaFiscal = "CNF.NotaFiscal=:NotaFiscal";
+inline constexpr auto OrdemDaLista = " Order by C.Conhecimento ";
+
+} // namespace cv::invoices::consulta::etiquetas

@@ -95,3 +95,13 @@ QString cnpjDoEmbarcadorParticular() { return cnpjDoEmbarcador(); }
 void defineCnpjDoEmbarcadorParticular(const QString &cnpj) { cnpjDoEmbarcador() = cnpj; }
 
 } // namespace cv::invoices::instalacao
+
+namespace cv::invoices::instalacao {
+
+bool etiquetasPorConhecimento(const shell::TConfig &c) { return aparadoEm(c, {"ZEMBA"}); }
+bool etiquetaLonverde(const shell::TConfig &c) { return aparadoEm(c, {"LONVERDE"}); }
+bool etiquetaNobrisca(const shell::TConfig &c) { return aparadoEm(c, {"NOBRISCA"}); }
+bool etiquetaFelquiro(const shell::TConfig &c) { return aparadoEm(c, {"FELQUIRO"}); }
+bool etiquetaZnq(const shell::TConfig &c) { return aparadoEm(c, {"ZNQ"}); }
+
+} // namespace cv::invoices::instalacao

@@ -66,3 +66,16 @@ QString cnpjDoEmbarcadorParticular();
 void defineCnpjDoEmbarcadorParticular(const QString &cnpj);
 
 } // namespace cv::invoices::instalacao
+
+namespace cv::invoices::instalacao {
+
+// Trimmed: the volume labels. A range of bills numbered per bill, not per invoice row.
+bool etiquetasPorConhecimento(const shell::TConfig &c);
+// The installation's per-invoice label form: printer copies of one drawing, or labels numbered
+// one by one; none of them prints nothing.
+bool etiquetaLonverde(const shell::TConfig &c);
+bool etiquetaNobrisca(const shell::TConfig &c);
+bool etiquetaFelquiro(const shell::TConfig &c);
+bool etiquetaZnq(const shell::TConfig &c);
+
+} // namespace cv::invoices::instalacao

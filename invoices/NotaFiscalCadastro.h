@@ -248,6 +248,7 @@ public:
     bool ConfirmarConhecimento();          // "&Confirmar F6"; true when the bill was stored
     void CancelarConhecimento();           // "&Cancelar F7"
     void ImprimirMinuta();                 // "Imp. Minuta": numbers a waiting minuta and previews it
+    void ImprimirEtiquetas();              // "   Etiquetas": the current invoice's volume labels
     void DBEdit_ConhecimentoExit();        // the typed document number
     void DBEdit_ColetaExit();              // the pickup linked by hand
     void BaixaColeta(const QString &filial, const QString &controle);

@@ -8,6 +8,7 @@
 #include "invoices/BaixaAutomaticaDeColeta.h"
 #include "invoices/Consultas.h"
 #include "invoices/Instalacao.h"
+#include "invoices/Etiquetas.h"
 #include "invoices/MinutaDaEntrada.h"
 #include "invoices/RegrasDoLancamento.h"
 #include "invoices/server/ConfirmaConhecimento.h"
@@ -133,6 +134,7 @@ void TForm_NotaFiscalCadastro::montaConfirma()
     connect(ToolButton_Confirmar, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ConfirmarConhecimento(); }); });
     connect(ToolButton_Cancelar, &QToolButton::clicked, this, [this, guarda] { guarda([this] { CancelarConhecimento(); }); });
     connect(ToolButton_ImpMinuta, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ImprimirMinuta(); }); });
+    connect(ToolButton_Etiquetas, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ImprimirEtiquetas(); }); });
     ui::onFieldExit(DBEdit_Coleta, [this, guarda] { guarda([this] { DBEdit_ColetaExit(); }); });
     ui::onFieldExit(DBEdit_Conhecimento, [this] {
         try {
@@ -629,6 +631,19 @@ void TForm_NotaFiscalCadastro::ImprimirMinuta()
         if (PageControl->currentIndex() == 0)
             PageControl->setCurrentIndex(2);
     });
+}
+
+void TForm_NotaFiscalCadastro::ImprimirEtiquetas()
+{
+    data::ClientDataSet &c = *ClientDataSet_Conhecimento;
+    data::ClientDataSet &nf = *ClientDataSet_CnhNotaFiscal;
+    if (!c.active() || c.isEmpty())
+        return;
+    const bool comNota = nf.active() && !nf.isEmpty();
+    ImprimeEtiquetasDaEntrada(ToolButton_Confirmar->isEnabled(), c.fieldByName(QStringLiteral("FilialLancamento"))->asString(),
+                              c.fieldByName(QStringLiteral("Controle"))->asString(),
+                              comNota ? nf.fieldByName(QStringLiteral("NotaFiscal"))->asString() : QString(),
+                              comNota ? nf.fieldByName(QStringLiteral("Volumes"))->asInteger() : 0, this);
 }
 
 } // namespace cv::invoices

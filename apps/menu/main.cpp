@@ -25,6 +25,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "invoices/Etiquetas.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -118,6 +119,7 @@ int main(int argc, char **argv)
     cv::billoflading::registraConhecimentoConsulta();
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
+    cv::invoices::registraTelaDeEtiquetas();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

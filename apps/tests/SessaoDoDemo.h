@@ -27,6 +27,7 @@
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
 #include "manifests/EmissaoDemanifesto.h"
+#include "invoices/Etiquetas.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -73,6 +74,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraConhecimentoConsulta();
     cte::registraTelaCTe();
     manifests::registraTelasDeViagem();
+    invoices::registraTelaDeEtiquetas();
     return c;
 }
 

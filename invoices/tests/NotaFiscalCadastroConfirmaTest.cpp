@@ -408,3 +408,20 @@ TEST_F(Confirma, theTypedNumberIsPaddedWarnedAndStoredPrinted)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoAFaturar WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
 }
+
+// "Imp. Minuta" on the entry: unconfirmed changes first; a confirmed bill that is no minuta is
+// refused; a confirmed minuta waiting for print gets its number from the server.
+TEST_F(Confirma, theMinutaButtonNumbersOnlyAConfirmedMinuta)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    t->ToolButton_ImpMinuta->click();
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Você precisa cofnirmar o documento antes de imprimir!"));
+    poe(t->ClientDataSet_Conhecimento, "SerieDoConhecimento", "UNI");
+    ASSERT_TRUE(t->ConfirmarConhecimento()) << sink.texts().join(u'\n').toStdString();
+    t->ToolButton_ImpMinuta->click();
+    EXPECT_EQ(sink.texts().last(), QString::fromUtf8("Este documento não é uma Minuta!"));
+    EXPECT_EQ(t->PageControl->currentIndex() == 0, false);
+    const QString controle = get(t->ClientDataSet_Conhecimento, "Controle");
+    EXPECT_EQ(scalar("SELECT Conhecimento FROM CONHECIMENTO").toString().trimmed(), controle);
+}
