@@ -1,6 +1,7 @@
 // The bill of lading layouts 0055 to 0067 rendered from a print record made in memory: golden
 // pages of 0055 at half the freight and of 0066 for a payer who pays at once, the edge cases of
 // every code as rows of one table, and a sweep of the nine codes over a full bill.
+#include "billoflading/printouts/tests/PacoteDoRegistro.h"
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 
@@ -93,44 +94,9 @@ Bilhete bilheteCompleto()
     return b;
 }
 
-FieldDef campoDoPacote(const QString &nome, FieldType tipo, int tamanho = 0)
-{
-    FieldDef f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
-
 DataPacket pacote(const Bilhete &b)
 {
-    DataPacket p;
-    data::Row linha;
-    for (const auto &[nome, valor] : b.campos) {
-        FieldType t = FieldType::String;
-        if (valor.typeId() == QMetaType::Double)
-            t = FieldType::Float;
-        else if (valor.typeId() == QMetaType::Int)
-            t = FieldType::Integer;
-        else if (valor.typeId() == QMetaType::QDateTime)
-            t = FieldType::DateTime;
-        p.fields.append(campoDoPacote(nome, t, t == FieldType::String ? 60 : 0));
-        linha.append(valor.typeId() == QMetaType::QString && valor.toString().isNull() ? QVariant() : valor);
-    }
-    for (const auto &[nome, campo, tamanho, valores] :
-         {std::tuple{NotasDoConhecimento, QStringLiteral("NotaFiscal"), 12, b.notas},
-          std::tuple{ObservacoesDoConhecimento, QStringLiteral("Observacao"), 100, b.observacoes}}) {
-        FieldDef d = campoDoPacote(nome, FieldType::Nested);
-        d.nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{campoDoPacote(campo, FieldType::String, tamanho)});
-        p.fields.append(d);
-        DataPacket lista;
-        lista.fields = {campoDoPacote(campo, FieldType::String, tamanho)};
-        for (const QString &v : valores)
-            lista.rows.append({v});
-        linha.append(QVariant::fromValue(lista));
-    }
-    p.rows.append(linha);
-    return p;
+    return teste::pacoteDoRegistro(b.campos, b.notas, b.observacoes);
 }
 
 struct Sessao {

@@ -1,6 +1,7 @@
 // The bill of lading layouts of customers' continuous forms (codes 0002 to 0012) rendered from a
 // print record made in memory: golden pages of 0004 and 0011, each code's edge cases as rows of
 // one table, and a sweep of every code over a full bill and over an empty one.
+#include "billoflading/printouts/tests/PacoteDoRegistro.h"
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 
@@ -142,29 +143,7 @@ QVariant lista(const QString &campo, int tamanho, const QStringList &valores)
 
 DataPacket pacote(const Formulario &f)
 {
-    DataPacket p;
-    data::Row linha;
-    for (const auto &[nome, valor] : f.campos) {
-        FieldType t = FieldType::String;
-        if (valor.typeId() == QMetaType::Double)
-            t = FieldType::Float;
-        else if (valor.typeId() == QMetaType::Int)
-            t = FieldType::Integer;
-        else if (valor.typeId() == QMetaType::QDateTime)
-            t = FieldType::DateTime;
-        p.fields.append(campoDoPacote(nome, t, t == FieldType::String ? 60 : 0));
-        linha.append(valor.typeId() == QMetaType::QString && valor.toString().isNull() ? QVariant() : valor);
-    }
-    for (const auto &[nome, campo, tamanho, valores] :
-         {std::tuple{NotasDoConhecimento, QStringLiteral("NotaFiscal"), 12, f.notas},
-          std::tuple{ObservacoesDoConhecimento, QStringLiteral("Observacao"), 100, f.observacoes}}) {
-        FieldDef d = campoDoPacote(nome, FieldType::Nested);
-        d.nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{campoDoPacote(campo, FieldType::String, tamanho)});
-        p.fields.append(d);
-        linha.append(lista(campo, tamanho, valores));
-    }
-    p.rows.append(linha);
-    return p;
+    return teste::pacoteDoRegistro(f.campos, f.notas, f.observacoes);
 }
 
 DataPacket pacoteDaTabela(const QList<NotaDaTabela> &notas)

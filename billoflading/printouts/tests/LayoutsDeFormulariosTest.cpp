@@ -1,6 +1,7 @@
 // The bill of lading forms at 8 and 6 lines per inch (0013, 0023, 0027 to 0033, 0035) rendered
 // from a print record made in memory: golden pages of 0013 and 0035, the forms' edge cases as
 // one table of rows, and a sweep over the ten codes with one full bill.
+#include "billoflading/printouts/tests/PacoteDoRegistro.h"
 #include "billoflading/printouts/Instalacao.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
@@ -103,44 +104,9 @@ Bill billCompleto()
     return c;
 }
 
-FieldDef campoDoFormulario(const QString &nome, FieldType tipo, int tamanho)
-{
-    FieldDef f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
-
 DataPacket pacoteDoFormulario(const Bill &c)
 {
-    DataPacket p;
-    data::Row linha;
-    for (const auto &[nome, valor] : c.campos) {
-        FieldType t = FieldType::String;
-        if (valor.typeId() == QMetaType::Double)
-            t = FieldType::Float;
-        else if (valor.typeId() == QMetaType::Int)
-            t = FieldType::Integer;
-        else if (valor.typeId() == QMetaType::QDateTime)
-            t = FieldType::DateTime;
-        p.fields.append(campoDoFormulario(nome, t, t == FieldType::String ? 60 : 0));
-        linha.append(valor);
-    }
-    for (const auto &[nome, campo, tamanho, valores] :
-         {std::tuple{NotasDoConhecimento, QStringLiteral("NotaFiscal"), 12, c.notas},
-          std::tuple{ObservacoesDoConhecimento, QStringLiteral("Observacao"), 100, c.observacoes}}) {
-        FieldDef f = campoDoFormulario(nome, FieldType::Nested, 0);
-        f.nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{campoDoFormulario(campo, FieldType::String, tamanho)});
-        p.fields.append(f);
-        DataPacket filhas;
-        filhas.fields = {campoDoFormulario(campo, FieldType::String, tamanho)};
-        for (const QString &v : valores)
-            filhas.rows.append({v});
-        linha.append(QVariant::fromValue(filhas));
-    }
-    p.rows.append(linha);
-    return p;
+    return teste::pacoteDoRegistro(c.campos, c.notas, c.observacoes);
 }
 
 // What the server and the session answer: rows of the general dataset by statement and first

@@ -1,6 +1,7 @@
 // Bill of lading layouts rendered from a print record made in memory: the golden page of 0001 for
 // a full bill, its edge cases as rows of a table, its ESC/P stream, and the frame's own helpers
 // (address lines, the freight percentage, the payer look-up).
+#include "billoflading/printouts/tests/PacoteDoRegistro.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
 #include "billoflading/printouts/MolduraDoConhecimento.h"
 
@@ -106,29 +107,7 @@ QVariant lista(const QString &campo, int tamanho, const QStringList &valores)
 
 DataPacket pacote(const Conhecimento &c)
 {
-    DataPacket p;
-    data::Row linha;
-    for (const auto &[nome, valor] : c.campos) {
-        FieldType t = FieldType::String;
-        if (valor.typeId() == QMetaType::Double)
-            t = FieldType::Float;
-        else if (valor.typeId() == QMetaType::Int)
-            t = FieldType::Integer;
-        else if (valor.typeId() == QMetaType::QDateTime)
-            t = FieldType::DateTime;
-        p.fields.append(campoDoPacote(nome, t, t == FieldType::String ? 60 : 0));
-        linha.append(valor.typeId() == QMetaType::QString && valor.toString().isNull() ? QVariant() : valor);
-    }
-    for (const auto &[nome, campo, tamanho, valores] :
-         {std::tuple{NotasDoConhecimento, QStringLiteral("NotaFiscal"), 12, c.notas},
-          std::tuple{ObservacoesDoConhecimento, QStringLiteral("Observacao"), 100, c.observacoes}}) {
-        FieldDef f = campoDoPacote(nome, FieldType::Nested, 0);
-        f.nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{campoDoPacote(campo, FieldType::String, tamanho)});
-        p.fields.append(f);
-        linha.append(lista(campo, tamanho, valores));
-    }
-    p.rows.append(linha);
-    return p;
+    return teste::pacoteDoRegistro(c.campos, c.notas, c.observacoes);
 }
 
 // The payer's client row as ClientDataSet_Consignatario reads it.

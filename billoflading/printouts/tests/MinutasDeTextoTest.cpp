@@ -1,5 +1,6 @@
 // The dot-matrix minutas 0026, 0034, 0056 and 0062 rendered from a print record made in memory:
 // golden pages of 0026 and 0062, and the edge cases of the four as rows of one table.
+#include "billoflading/printouts/tests/PacoteDoRegistro.h"
 #include "billoflading/printouts/FormulariosDoConhecimento.h"
 #include "billoflading/printouts/Instalacao.h"
 #include "billoflading/printouts/LayoutsDoConhecimento.h"
@@ -92,33 +93,7 @@ FieldDef campoDaMinuta(const QString &nome, FieldType tipo, int tamanho = 0)
 
 DataPacket pacoteDaMinuta(const Minuta &m)
 {
-    DataPacket p;
-    data::Row linha;
-    for (const auto &[nome, valor] : m.campos) {
-        FieldType t = FieldType::String;
-        if (valor.typeId() == QMetaType::Double)
-            t = FieldType::Float;
-        else if (valor.typeId() == QMetaType::Int)
-            t = FieldType::Integer;
-        else if (valor.typeId() == QMetaType::QDateTime)
-            t = FieldType::DateTime;
-        p.fields.append(campoDaMinuta(nome, t, t == FieldType::String ? 60 : 0));
-        linha.append(valor);
-    }
-    for (const auto &[nome, campo, tamanho, valores] :
-         {std::tuple{NotasDoConhecimento, QStringLiteral("NotaFiscal"), 12, m.notas},
-          std::tuple{ObservacoesDoConhecimento, QStringLiteral("Observacao"), 120, m.observacoes}}) {
-        FieldDef d = campoDaMinuta(nome, FieldType::Nested);
-        d.nestedFields = std::make_shared<QList<FieldDef>>(QList<FieldDef>{campoDaMinuta(campo, FieldType::String, tamanho)});
-        p.fields.append(d);
-        DataPacket lista;
-        lista.fields = {campoDaMinuta(campo, FieldType::String, tamanho)};
-        for (const QString &v : valores)
-            lista.rows.append({v});
-        linha.append(QVariant::fromValue(lista));
-    }
-    p.rows.append(linha);
-    return p;
+    return teste::pacoteDoRegistro(m.campos, m.notas, m.observacoes, 120);
 }
 
 DataPacket pacoteDasNotasDaMinuta(const QList<NotaDaMinuta> &notas)
