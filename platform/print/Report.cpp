@@ -383,10 +383,12 @@ struct Report::Pass {
     {
         doc.pages.clear();
         doc.setup = r.setup;
-        startPage();
         RowSource *rows = r.m_rows;
-        if (rows) {
+        // the first page's title and headers read the first row, on every pass
+        if (rows)
             rows->first();
+        startPage();
+        if (rows) {
             QList<QVariant> keys(r.groups.size());
             bool firstRow = true;
             while (!rows->eof()) {

@@ -168,6 +168,30 @@ TEST(Report, TotalsDoNotDoubleWhenPrintedAfterPreview)
     EXPECT_EQ(m.rowsPrinted, 30);
 }
 
+// Bands printed before the rows start (title, headers) read the first row on every pass, so a
+// print after the preview shows the same title as the preview.
+TEST(Report, TitleFieldsReadTheFirstRowOnEveryPass)
+{
+    const DataPacket data = bills(3);
+    PacketRowSource rows(data);
+    ManifestReport m;
+    m.report.titles[0].items.append(ReportItem::dataField("PrimeiroCtrc", {0, 0, 30, 5}, "Conhecimento"));
+    m.report.setData(&rows);
+    QList<PageDocument> vistos;
+    PagePreviewHook prevPreview = setPagePreviewHook([&](const PageDocument &d) { vistos.append(d); });
+    PagePrintHook prevPrint = setPagePrintHook([&](const PageDocument &d, const QString &) {
+        vistos.append(d);
+        return true;
+    });
+    m.report.preview();
+    m.report.print();
+    setPagePreviewHook(prevPreview);
+    setPagePrintHook(prevPrint);
+    ASSERT_EQ(vistos.size(), 2);
+    for (const PageDocument &d : vistos)
+        EXPECT_EQ(pageTexts(d, "PrimeiroCtrc"), QStringList({"001000"}));
+}
+
 TEST(Report, GroupsSubDetailsAndSwitchedOffBands)
 {
     const DataPacket data = bills(6);   // 3 in CAMPINAS, 3 in SANTOS; 0,1,2,0,1,2 invoices each
