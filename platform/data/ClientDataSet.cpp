@@ -1274,6 +1274,10 @@ void ClientDataSet::Private::openDetailsOf()
     attachStore(s);
     if (detail->afterOpen)
         detail->afterOpen(*detail);
+    // the levels below open with it, as the first level opens with the master
+    for (ClientDataSet *baixo : std::as_const(nestedDetails))
+        if (!baixo->active())
+            baixo->d->openDetailsOf();
 }
 
 void ClientDataSet::setData(const DataPacket &packet)

@@ -1069,6 +1069,21 @@ TEST(NestedLevels, aDeletedRowTakesEveryLevelBelowIt)
     EXPECT_EQ(rotasApagadas, QStringList({QStringLiteral("00001"), QStringLiteral("00002"), QStringLiteral("00009")}));
 }
 
+// Every level opens with its master, also when the master is opened again.
+TEST(NestedLevels, theLevelTwoDownOpensWithTheMasterEveryTime)
+{
+    ClientDataSet tabela, vig, rota;
+    vig.setDataSetField(&tabela, QStringLiteral("Vigencias"));
+    rota.setDataSetField(&vig, QStringLiteral("Rotas"));
+    for (int vez = 0; vez < 2; ++vez) {
+        tabela.setData(tabelaComVigenciasERotas());
+        ASSERT_TRUE(rota.active()) << vez;
+        EXPECT_EQ(rota.recordCount(), 2);
+        tabela.close();
+        EXPECT_FALSE(rota.active());
+    }
+}
+
 TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
 {
     ClientDataSet tabela, vig, rota;
