@@ -21,14 +21,16 @@ QString LancamentosDoContrato::proximaSequencia() const
     return shell::IncrementaComZeros(n ? m_entradas.lancamento(n - 1).sequencia : QString(), 1, 3);
 }
 
-QString LancamentosDoContrato::mensagemDeContratoFechado() const
+QString mensagemDeContratoFechado(const QString &situacao)
 {
-    if (m_ctx.situacao == kSituacaoImpresso)
+    if (situacao == kSituacaoImpresso)
         return QStringLiteral("Não é mais possível Alterar esta Carta de Frete\r\rO Documento já foi Impresso e Lançado no Contas a Pagar");
-    if (m_ctx.situacao == kSituacaoCancelado)
+    if (situacao == kSituacaoCancelado)
         return QStringLiteral("Não é mais possível Alterar esta Carta de Frete\r\rO Documento foi Cancelado");
     return {};
 }
+
+QString LancamentosDoContrato::mensagemDeContratoFechado() const { return contracts::mensagemDeContratoFechado(m_ctx.situacao); }
 
 int LancamentosDoContrato::primeiro(const QString &codigo) const
 {

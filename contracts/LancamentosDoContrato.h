@@ -60,6 +60,9 @@ inline const QString kSituacaoImpresso = QStringLiteral("DOCUMENTO IMPRESSO");
 inline const QString kSituacaoCancelado = QStringLiteral("CANCELADO");
 inline const QString kSituacaoAguardando = QStringLiteral("AGUARDANDO IMPRESSAO");
 
+// The message when a contract in `situacao` may no longer change; empty otherwise.
+QString mensagemDeContratoFechado(const QString &situacao);
+
 class LancamentosDoContrato {
 public:
     LancamentosDoContrato(EntradasDoContrato &entradas, ContextoDoContrato contexto);
