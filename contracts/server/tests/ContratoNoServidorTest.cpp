@@ -5,6 +5,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/tests/DbFixture.h"
 #include "contracts/Consultas.h"
+#include "contracts/EntradasDoDataSet.h"
 #include "contracts/LancamentosDoContrato.h"
 #include "contracts/server/ServidorContrato.h"
 #include "platform/data/ClientDataSet.h"
@@ -339,6 +340,90 @@ TEST_F(ContratoNoBanco, osSomatoriosDoMesDeixamDeForaOContratoEditado)
         {data::Param{"Hoje", hoje, data::FieldType::DateTime}, P("Cancelado", "CANCELADO"), P("Placa", "ABC1234"),
          P("Proprietario", "123.456.789-01"), P("Irrf", "009"), P("Filial", "01"), P("Controle", "000000000001")});
     EXPECT_NEAR(irrf.rows.value(0).value(0).toDouble(), 4.4, 1e-9);
+}
+
+// What a contract screen does: open the parameter tables, create the contract of a seeded trip,
+// post freight and advance through the entry rules over the nested dataset, save, and find it
+// again through the trip with the deductions the tables give.
+TEST_F(ContratoNoBanco, oContratoDaViagemComFreteAdiantamentoEDeducoes)
+{
+    conn->exec(QStringLiteral("INSERT INTO Inss (Codigo, BaseDeCalculo, Aliquota, LimiteMaximo) VALUES ('001', 20, 11, 500)"));
+    conn->exec(QStringLiteral("INSERT INTO Irrf (Codigo, ValorMinimoRetencao) VALUES ('001', 10)"));
+    // stored out of order: the lowest bracket that covers the base decides all the same
+    conn->exec(QStringLiteral("INSERT INTO IrrfFaixa (Codigo, Ate, Aliquota, Deduzir) VALUES ('003', 999999999, 27.5, 869.36)"));
+    conn->exec(QStringLiteral("INSERT INTO IrrfFaixa (Codigo, Ate, Aliquota, Deduzir) VALUES ('002', 3000, 7.5, 142.80)"));
+    conn->exec(QStringLiteral("INSERT INTO IrrfFaixa (Codigo, Ate, Aliquota, Deduzir) VALUES ('001', 1000, 0, 0)"));
+    conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, INSSRecolhe) VALUES ('123.456.789-01', 'JOSE', 'SIM')"));
+    // this month's other contract of plate and owner already withheld 490.00
+    conn->exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Placa, Proprietario, Situacao, Emissao) "
+                              "VALUES ('02', '000000000099', 'ABC1234', '123.456.789-01', 'DOCUMENTO IMPRESSO', :E)"),
+               {data::Param{"E", QDateTime(QDate(2026, 12, 2), QTime(9, 0)), data::FieldType::DateTime}});
+    conn->exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito) "
+                              "VALUES ('02', '000000000099', '001', '006', 490)"));
+    const QDateTime hoje(QDate(2026, 12, 17), QTime(10, 0));
+
+    auto s = sessao(*conn);
+    auto tabela = [&](ClientDataSet &t, const char *sql) {
+        t.setRemoteServer(s.get());
+        t.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        t.setCommandText(QLatin1String(sql));
+        t.open();
+    };
+    ClientDataSet inss, irrf, faixas;
+    tabela(inss, "Select * from Inss");
+    tabela(irrf, "Select * from Irrf");
+    tabela(faixas, "Select * from IrrfFaixa");
+
+    ClientDataSet ds;
+    abre(ds, *s);
+    novoContrato(ds, "00000003");
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue(contracts::kSituacaoAguardando);
+    ds.fieldByName("Emissao")->setValue(hoje);
+    ds.post();
+
+    contracts::ContextoDoContrato ctx;
+    ctx.situacao = contracts::kSituacaoAguardando;
+    ctx.placa = ds.fieldByName("Placa")->asString();
+    ctx.proprietario = ds.fieldByName("Proprietario")->asString();
+    ctx.proprietarioDaViagem = ctx.proprietario;
+    ctx.inss = contracts::parametrosInss(inss);
+    ctx.irrf = contracts::parametrosIrrf(irrf, faixas);
+    ctx.inssRecolhe = [&](const QString &p) {
+        return conn->scalar(QStringLiteral("Select INSSRecolhe from MOTORISTAPROPRIETARIO where CnpjCpf=:P0"), {P("P0", p)}).toString();
+    };
+    ctx.inssNoMes = [&](const QString &placa, const QString &p) {
+        const data::DataPacket pk = conn->query(
+            QString::fromUtf8(contracts::consulta::FreteEInssDoMes),
+            {data::Param{"Hoje", hoje, data::FieldType::DateTime}, P("Cancelado", "CANCELADO"), P("Placa", placa),
+             P("Proprietario", p), P("Frete", "001"), P("Inss", "006"), P("Filial", ds.fieldByName("Filial")->asString()),
+             P("Controle", ds.fieldByName("Controle")->asString())});
+        return pk.rows.value(0).value(1).toDouble();
+    };
+    ClientDataSet *lct = nivelDoContrato(ds, sv::NivelLancamentos);
+    contracts::EntradasDoDataSet entradas(*lct, QStringLiteral("01"), ds.fieldByName("Controle")->asString());
+    contracts::LancamentosDoContrato regras(entradas, ctx);
+    EXPECT_TRUE(regras.lanca(QStringLiteral("001-C-FRETE"), 5000).isEmpty());
+    EXPECT_TRUE(regras.lanca(QStringLiteral("002-D-ADIANTAMENTO"), 1000).isEmpty());
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+
+    ClientDataSet achado;
+    abre(achado, *s);
+    achado.close();
+    achado.setCommandText(QString::fromUtf8(contracts::consulta::ContratoDaViagem));
+    achado.setParam("P0", QStringLiteral("01"));
+    achado.setParam("P1", QStringLiteral("00000003"));
+    achado.open();
+    ASSERT_EQ(achado.recordCount(), 1);
+    QMap<QString, double> valores;
+    ClientDataSet *salvos = nivelDoContrato(achado, sv::NivelLancamentos);
+    for (salvos->first(); !salvos->eof(); salvos->next())
+        valores[salvos->fieldByName("CodigoDoLancamento")->asString().trimmed()] =
+            salvos->fieldByName("Credito")->asFloat() + salvos->fieldByName("Debito")->asFloat();
+    // INSS 110.00 cut to the 10.00 left under the month's ceiling; IRRF 150.00 - 142.80 = 7.20 is
+    // below the 10.00 minimum, so none
+    const QMap<QString, double> esperado{{"001", 5000}, {"002", 1000}, {"006", 10}};
+    EXPECT_EQ(valores, esperado);
 }
 
 } // namespace
