@@ -43,3 +43,15 @@ inline constexpr auto IrrfDoMes =
     "and CFL.CodigoDoLancamento=:Irrf and not (CF.Filial=:Filial and CF.Controle=:Controle)";
 
 } // namespace cv::contracts::consulta
+
+namespace cv::contracts::consulta {
+
+// --- the autonomous drivers' pay table -------------------------------------------------------
+// Code "000" is never listed; a row whose vehicle type has no VeiculoTipo row neither.
+inline constexpr auto TabelaDePagamento =
+    "Select Tab.*, Tip.Descricao DesTipoVeiculo from TABELAPAGAMENTOAUTONOMOS Tab, VEICULOTIPO Tip where "
+    "Tab.TipoDeVeiculo=Tip.Tipo and Codigo<>:P0 and Filial=:P1";
+inline constexpr auto TiposDeVeiculo = "Select * from VEICULOTIPO order by Descricao";
+inline constexpr auto FiliaisDaTabela = "Select Filial, Sigla From FILIAL";
+
+} // namespace cv::contracts::consulta

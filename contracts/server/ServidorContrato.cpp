@@ -1,6 +1,7 @@
 // The server part of the freight contracts.
 
 #include "contracts/server/ServidorContrato.h"
+#include "contracts/server/ServidorTabelaPagamento.h"
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -169,6 +170,8 @@ void registraServidorContrato(cv::appserver::Server &, cv::appserver::DbService 
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     database->providers(operacional).add(providerDeContratoDeFrete());
     database->addTableRule(regraDoContrato());
+    database->providers(operacional).add(providerDeTabelaPagtoAutonomo());
+    database->addTableRule(regraDaTabelaPagtoAutonomo());
 }
 
 } // namespace
