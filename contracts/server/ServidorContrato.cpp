@@ -11,6 +11,7 @@
 #include "contracts/Consultas.h"
 #include "contracts/LancamentosDoContrato.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 namespace cv::contracts::server {
 
@@ -172,6 +173,13 @@ void registraServidorContrato(cv::appserver::Server &, cv::appserver::DbService 
     database->addTableRule(regraDoContrato());
     database->providers(operacional).add(providerDeTabelaPagtoAutonomo());
     database->addTableRule(regraDaTabelaPagtoAutonomo());
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1320", "0000", "Contratos e Autônomos", "132", ""},
+        {"1321", "1320", "Tabela de Preço (Pagamento de Autonomos)", "132.001", "Form_TabelaPagamentoAutonomos"},
+    });
+    tx.commit();
 }
 
 } // namespace
