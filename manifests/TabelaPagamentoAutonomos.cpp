@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -159,11 +160,11 @@ TForm_TabelaPagamentoAutonomos::TForm_TabelaPagamentoAutonomos(remote::Connectio
         ds->fieldByName(QStringLiteral("Filial"))->setValue(ehAdministrador() ? filialEscolhida() : shell::Config().Filial);
         ds->fieldByName(QStringLiteral("DesTipoVeiculo"))->setValue(DBLookupComboBox_TipoDeVeiculo->currentText());
     });
+    if (auto *filial = qobject_cast<QLineEdit *>(control(QStringLiteral("Filial"))))
+        filial->setReadOnly(true);
+    setFirstEdit(DBLookupComboBox_TipoDeVeiculo);
     auto estado = [this] {
-        const bool inserindo = dataSet()->state() == data::DataSetState::Insert;
-        DBLookupComboBox_TipoDeVeiculo->setEnabled(inserindo);
-        if (QWidget *w = control(QStringLiteral("Filial")))
-            w->setEnabled(false);
+        DBLookupComboBox_TipoDeVeiculo->setEnabled(dataSet()->state() == data::DataSetState::Insert);
     };
     connect(dataSet(), &ClientDataSet::stateChanged, this, estado);
     estado();
