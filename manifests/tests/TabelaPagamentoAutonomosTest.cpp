@@ -106,6 +106,18 @@ TEST_F(TelaDaTabelaDePagamento, linhaNovaComCodigoDoServidorEValoresZerados)
     }
 }
 
+TEST_F(TelaDaTabelaDePagamento, valoresAcimaDeUmMilhaoRecusadosExcetoPorKm)
+{
+    tela->novo();
+    ClientDataSet *ds = tela->ClientDataSet_TabelaPagamentoAutonomos;
+    for (const char *campo : {"Diaria", "Ajudantes", "ValorPorEntrega", "ValorPorColeta", "ValorPorKilo", "ValorMinimo"}) {
+        EXPECT_NO_THROW(ds->fieldByName(QLatin1String(campo))->setValue(1000000.0)) << campo;
+        EXPECT_THROW(ds->fieldByName(QLatin1String(campo))->setValue(1000000.01), data::DataSetError) << campo;
+    }
+    EXPECT_NO_THROW(ds->fieldByName("ValorPorKm")->setValue(5000000.0));
+    tela->cancelar();
+}
+
 TEST_F(TelaDaTabelaDePagamento, imprimirListaAsLinhasComADataDoServidor)
 {
     tela->Imprimir();
