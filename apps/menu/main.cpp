@@ -31,6 +31,7 @@
 #include "platform/ui/Translations.h"
 
 #include "manifests/EmissaoDemanifesto.h"
+#include "manifests/TabelaPagamentoAutonomos.h"
 
 #include <QApplication>
 #include <QFile>
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
+    cv::manifests::registraTelaTabelaPagamentoAutonomos();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

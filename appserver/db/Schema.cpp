@@ -164,7 +164,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ConhecimentoCTeAnterior"), QStringLiteral("ConhecimentoExcluido"),
             // trips: numbers, boarding state and guards only through the trip providers and methods
             QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
-            QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto")};
+            QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto"),
+            // freight contracts: numbers, links and the frozen states only through their provider
+            QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao")};
 }
 
 QStringList clientStatementKinds()
