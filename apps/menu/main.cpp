@@ -25,6 +25,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "cte/TelasRelatoriosCTe.h"
 #include "invoices/Etiquetas.h"
 
 #include "platform/ui/Application.h"
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
+    cv::cte::registraTelasRelatoriosCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

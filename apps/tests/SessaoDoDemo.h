@@ -26,6 +26,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "cte/TelasRelatoriosCTe.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 
@@ -73,6 +74,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraTelasEmLote();
     billoflading::registraConhecimentoConsulta();
     cte::registraTelaCTe();
+    cte::registraTelasRelatoriosCTe();
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
     return c;

@@ -154,6 +154,8 @@ void semeiaMenuCTe(db::Connection &c)
     registers::server::SemeiaMenuOperacional(c, {
         {"1210", "0000", "CT-e", "121", ""},
         {"1211", "1210", "Envio de CT-e", "121.001", "Form_CTe"},
+        {"1340", "1210", "Relatório Gerencial de CT-e", "121.040", "Form_RelatorioDeCTe"},
+        {"1341", "1210", "CT-e Emitido (Novo)", "121.041", "Form_CTeEmitidoNovo"},
     });
 }
 
