@@ -12,12 +12,14 @@ namespace {
 using data::FieldType;
 using data::Param;
 
+// A code listed for "CT-e" and for "Ambos" joins its "CT-e" row only, or the CT-e would print twice.
 constexpr auto GerencialCTe =
     "Select C.SituacaoDoCalculoDoFrete,C.NumeroDoLote,C.FilialLancamento, C.Controle, C.SerieDoConhecimento, C.Conhecimento,"
     "C.DataDeCadastro,C.DataDeEmissao, C.CnpjRemetente,C.CnpjDestinatario, C.CifFob,C.Peso,C.PesoCubado, C.ValorDaNota,"
     "C.FreteTotal,C.CodigoDoErroCte, C.DACTE,E.DescricaoDoErro, REM.RazaoSocial Remetente, DES.RazaoSocial Destinatario "
     "from Conhecimento C left join Cliente REM on (C.CnpjRemetente=REM.Cnpj) left join Cliente DES on "
-    "(C.CnpjDestinatario=DES.Cnpj) left join SpedErros E on (C.CodigoDoErroCte=E.CodigoDoErro) "
+    "(C.CnpjDestinatario=DES.Cnpj) left join SpedErros E on (C.CodigoDoErroCte=E.CodigoDoErro and not exists (select 1 from "
+    "SpedErros E2 where E2.CodigoDoErro=E.CodigoDoErro and E2.Sped='CT-e' and E.Sped<>'CT-e')) "
     "where C.FilialLancamento=:FilialLancamento and C.DataDeCadastro>=:De and C.DataDeCadastro<:Ate "
     "and C.SerieDoConhecimento=:SerieDoConhecimento and (E.Sped=:Sped1 or E.Sped=:Sped2) ";
 
