@@ -3,6 +3,7 @@
 // state-registration results, the rounding of weight and value, and the status per bill.
 #include "cte/CheckListCTe.h"
 #include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,8 @@ TEST(CheckListCTe, pagesOneBillEachWithItsOwnStatus)
     const print::PageDocument doc = paginasDoCheckList(e, {a, b}, QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
     ASSERT_EQ(doc.pages.size(), 2);
     EXPECT_FALSE(doc.setup.landscape);
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        print::exportPdf(doc, qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/checklist-cte.pdf"));
     const QStringList t1 = doc.pages[0].texts(), t2 = doc.pages[1].texts();
     for (const char *s : {"Relatório de Validação do CT-e junto ao SEFAZ", "TRANSPORTES TESTE LTDA", "CNPJ Emitente", "000000000001",
                           "CADASTRO REPROVADO", "DADOS DO REMETENTE", "DADOS DA(S) NOTA(S) FISCAL(IS)", "OBSERVAÇÕES", "FRAGIL", "LEGENDA",
