@@ -26,6 +26,7 @@
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
 #include "cte/TelasRelatoriosCTe.h"
+#include "billoflading/ComposicaoDoFrete.h"
 #include "invoices/Etiquetas.h"
 
 #include "platform/ui/Application.h"
@@ -122,6 +123,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
     cv::cte::registraTelasRelatoriosCTe();
+    cv::billoflading::registraTelasDeComposicaoDoFrete();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -27,6 +27,7 @@
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
 #include "cte/TelasRelatoriosCTe.h"
+#include "billoflading/ComposicaoDoFrete.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 
@@ -75,6 +76,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraConhecimentoConsulta();
     cte::registraTelaCTe();
     cte::registraTelasRelatoriosCTe();
+    billoflading::registraTelasDeComposicaoDoFrete();
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
     return c;
