@@ -362,4 +362,11 @@ std::unique_ptr<print::Report> RelatorioCTeEmitido(print::PacketRowSource &linha
     return rep;
 }
 
+TForm_RelCTeEmitidoNovo::TForm_RelCTeEmitidoNovo(const data::DataPacket &linhas, const CabecalhoCTeEmitido &c)
+    : m_fonte(std::make_unique<print::PacketRowSource>(linhas)), m_rep(RelatorioCTeEmitido(*m_fonte, c))
+{
+}
+
+TForm_RelCTeEmitidoNovo::~TForm_RelCTeEmitidoNovo() = default;
+
 } // namespace cv::cte

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+namespace cv::data { struct DataPacket; }
 namespace cv::print { class TextJob; class Report; class PacketRowSource; }
 
 namespace cv::cte {
@@ -77,5 +78,17 @@ struct CabecalhoCTeEmitido {
 };
 
 std::unique_ptr<print::Report> RelatorioCTeEmitido(print::PacketRowSource &linhas, const CabecalhoCTeEmitido &c);
+
+// The layout's holder: the rows and the report, alive only while the preview is shown.
+class TForm_RelCTeEmitidoNovo {
+public:
+    TForm_RelCTeEmitidoNovo(const data::DataPacket &linhas, const CabecalhoCTeEmitido &c);
+    ~TForm_RelCTeEmitidoNovo();
+    print::Report &QuickRep() { return *m_rep; }
+
+private:
+    std::unique_ptr<print::PacketRowSource> m_fonte;
+    std::unique_ptr<print::Report> m_rep;
+};
 
 } // namespace cv::cte

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -65,6 +66,24 @@ void preencheRc(remote::ConnectionBroker *broker, QComboBox *combo, const QStrin
 void teclasRc(QWidget *tela)
 {
     shell::TeclaDeAjuda(tela);
+}
+
+// Escape closes, Ctrl+K saves a screen capture; true when the key was one of them.
+bool teclaDaTelaRc(QWidget *tela, QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        tela->close();
+        return true;
+    }
+    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
+        try {
+            shell::CapturaTela(tela);
+        } catch (const std::exception &x) {
+            ui::showMessage(QString::fromUtf8(x.what()));
+        }
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -297,7 +316,6 @@ bool TForm_CTeEmitidoNovo::Imprimir(const QString &pdf)
     }
     const data::DataPacket linhas = ds.data();
     ds.close();
-    print::PacketRowSource fonte(linhas);
     const auto &cfg = shell::Config();
     CabecalhoCTeEmitido cab;
     cab.razaoSocial = cfg.RazaoSocial.trimmed();
@@ -309,12 +327,24 @@ bool TForm_CTeEmitidoNovo::Imprimir(const QString &pdf)
     cab.de = e.de;
     cab.ate = e.ate;
     cab.impressoEm = QDateTime::currentDateTime();
-    auto rep = RelatorioCTeEmitido(fonte, cab);
+    TForm_RelCTeEmitidoNovo layout(linhas, cab);
     if (pdf.isEmpty())
-        rep->preview();
+        layout.QuickRep().preview();
     else
-        rep->exportPdf(pdf);
+        layout.QuickRep().exportPdf(pdf);
     return true;
+}
+
+void TForm_RelatorioDeCTe::keyPressEvent(QKeyEvent *e)
+{
+    if (!teclaDaTelaRc(this, e))
+        QWidget::keyPressEvent(e);
+}
+
+void TForm_CTeEmitidoNovo::keyPressEvent(QKeyEvent *e)
+{
+    if (!teclaDaTelaRc(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void registraTelasRelatoriosCTe()

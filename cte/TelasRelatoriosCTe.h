@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +34,9 @@ public:
     // False when nothing printed (no rows, set-up cancelled, a server failure shown).
     bool Imprimir();
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     remote::ConnectionBroker *m_operacional, *m_licenca;
 };
@@ -51,6 +55,9 @@ public:
 
     // Previews the report, or writes its PDF to `pdf` when given. False when nothing printed.
     bool Imprimir(const QString &pdf = {});
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     remote::ConnectionBroker *m_operacional;

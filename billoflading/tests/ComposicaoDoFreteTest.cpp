@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -215,6 +216,8 @@ TEST_F(ComposicaoDoFrete, theScreensAskForASeriesPadNumbersAndPrintThePlainLayou
     t->show();
     EXPECT_TRUE(t->Edit_CTRC1->isHidden());
     t->ComboBox_Filtro->setCurrentIndex(1);
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        t->grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/composicao-tela.png"));
     EXPECT_FALSE(t->Edit_CTRC1->isHidden());
     EXPECT_FALSE(t->Edit_CTRC2->isHidden());
     EXPECT_FALSE(t->DateEdit_Inicial->isHidden());

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QPixmap>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -85,6 +86,8 @@ protected:
 TEST_F(TelasRelatoriosCTe, theManagementReportPrintsTheBranchsCTeAndNothingWhenTheSetUpIsCancelled)
 {
     TForm_RelatorioDeCTe t(operacional, licenca);
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        t.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/relatorio-de-cte.png"));
     ASSERT_GT(t.ComboBox_Filial->count(), 0);
     for (int i = 0; i < t.ComboBox_Filial->count(); ++i)
         EXPECT_FALSE(t.ComboBox_Filial->itemText(i).startsWith(QStringLiteral("FR"))) << t.ComboBox_Filial->itemText(i).toStdString();
@@ -119,6 +122,8 @@ TEST_F(TelasRelatoriosCTe, theManagementReportPrintsTheBranchsCTeAndNothingWhenT
 TEST_F(TelasRelatoriosCTe, theIssuedReportNeedsASeriesAndPrintsTheAuthorisedPrintedOnes)
 {
     TForm_CTeEmitidoNovo t(operacional);
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        t.grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/cte-emitido-novo.png"));
     EXPECT_TRUE(t.ComboBox_Uf->isEnabled());
     EXPECT_FALSE(t.ComboBox_FilialDestino->isEnabled());
     t.RadioButton_Filial->setChecked(true);
