@@ -429,7 +429,11 @@ void TForm_RelatorioComposicaoFrete::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        shell::CapturaTela(this);
+        try {
+            shell::CapturaTela(this);
+        } catch (const std::exception &x) {
+            ui::showMessage(QString::fromUtf8(x.what()));
+        }
         return;
     }
     QWidget::keyPressEvent(e);
