@@ -1,5 +1,6 @@
 #include "cte/CTe.h"
 
+#include "cte/CheckListCTe.h"
 #include "cte/Consultas.h"
 #include "cte/LoteRegras.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -622,8 +623,13 @@ void TForm_CTe::CheckList()
         ClientDataSet_CTe->first();
         ClientDataSet_CTe->setFiltered(true);
     }
-    if (marcadas <= 0)
+    if (marcadas <= 0) {
         ui::showMessage(QString::fromUtf8("Não CT-e marcado para ser gerado o Relatório de Check-List..."));
+    } else {
+        auto *lista = new TForm_CTeErros(this);
+        lista->Visualiza(*ClientDataSet_CTe);
+        lista->close();
+    }
     if (ClientDataSet_CTe->active())
         ClientDataSet_CTe->setFiltered(false);
 }

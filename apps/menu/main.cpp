@@ -25,6 +25,8 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "cte/TelasRelatoriosCTe.h"
+#include "billoflading/ComposicaoDoFrete.h"
 #include "invoices/Etiquetas.h"
 
 #include "platform/ui/Application.h"
@@ -122,6 +124,8 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
     cv::manifests::registraTelaTabelaPagamentoAutonomos();
+    cv::cte::registraTelasRelatoriosCTe();
+    cv::billoflading::registraTelasDeComposicaoDoFrete();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -26,6 +26,8 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
+#include "cte/TelasRelatoriosCTe.h"
+#include "billoflading/ComposicaoDoFrete.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
@@ -74,6 +76,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     billoflading::registraTelasEmLote();
     billoflading::registraConhecimentoConsulta();
     cte::registraTelaCTe();
+    cte::registraTelasRelatoriosCTe();
+    billoflading::registraTelasDeComposicaoDoFrete();
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
     manifests::registraTelaTabelaPagamentoAutonomos();

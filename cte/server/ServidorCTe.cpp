@@ -154,6 +154,11 @@ void semeiaMenuCTe(db::Connection &c)
     registers::server::SemeiaMenuOperacional(c, {
         {"1210", "0000", "CT-e", "121", ""},
         {"1211", "1210", "Envio de CT-e", "121.001", "Form_CTe"},
+        {"1340", "1210", "Relatório Gerencial de CT-e", "121.040", "Form_RelatorioDeCTe"},
+        {"1341", "1210", "CT-e Emitido (Novo)", "121.041", "Form_CTeEmitidoNovo"},
+        {"1345", "0000", "Relatórios de Conhecimentos", "134", ""},
+        {"1346", "1345", "Relatorio de Composição do Frete", "134.001", "Form_RelatorioComposicaoFrete"},
+        {"1347", "1345", "Relatorio de Composição do Frete Agrupado", "134.002", "Form_RelatorioComposicaoFreteAgrupado"},
     });
 }
 

@@ -8,6 +8,8 @@
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
@@ -251,6 +253,41 @@ TEST_F(TelaCTe, clicksOnTheGridMarkAndTheButtonsSelectAndClear)
     t->SelecionarTudo();
     EXPECT_EQ(t->marcadas, 1);
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000000002"));
+}
+
+TEST_F(TelaCTe, theCheckListPrintsOnePagePerMarkedBillAndSwitchesTheFilterOff)
+{
+    cte({"000000000001", "000000000001", "000", kHojeDaTela});
+    cte({"000000000002", "000000000002", "000", kHojeDaTela});
+    cte({"000000000003", "000000000003", "000", kHojeDaTela});
+    auto t = abre();
+    QList<print::PageDocument> previstos;
+    const print::PagePreviewHook antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstos << d; });
+    pesquisa(*t, TipoDePesquisa::AguardandoEnvio, kHojeDaTela, kHojeDaTela);
+    ASSERT_EQ(coluna(*t, "Controle").size(), 3);
+    t->CheckList();
+    EXPECT_TRUE(previstos.isEmpty());
+    EXPECT_EQ(mensagens.textos.value(0), QString::fromUtf8("Não CT-e marcado para ser gerado o Relatório de Check-List..."));
+    for (const char *c : {"000000000003", "000000000001"}) {
+        vaiParaLinha(*t, c);
+        t->clicaNaGrade(0);
+    }
+    t->CheckList();
+    print::setPagePreviewHook(antes);
+    ASSERT_EQ(previstos.size(), 1);
+    ASSERT_EQ(previstos[0].pages.size(), 2);
+    // in the grid's order, each with its own controle
+    const QStringList ordem = coluna(*t, "Controle");
+    QStringList marcados;
+    for (const QString &c : ordem)
+        if (c != QLatin1String("000000000002"))
+            marcados << c;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(previstos[0].pages[i].texts().contains(marcados[i])) << i;
+        EXPECT_TRUE(previstos[0].pages[i].texts().contains(QStringLiteral("DADOS DO REMETENTE")));
+    }
+    EXPECT_FALSE(t->ClientDataSet_CTe->filtered());
+    EXPECT_EQ(t->ClientDataSet_CTe->recordCount(), 3);
 }
 
 TEST_F(TelaCTe, theMaintenanceActionsFollowTheStatusRules)
