@@ -98,11 +98,13 @@ QWidget *formularioDoDetalhe(QWidget *pai, const char *nome, std::initializer_li
         valor->setProperty("campo", QLatin1String(c.campo));
         valor->setStyleSheet(QStringLiteral("font-weight: bold;"));
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        valor->setMinimumWidth(90);
         g->addWidget(legenda, linha, coluna);
         g->addWidget(valor, linha, coluna + 1);
         ++i;
     }
-    g->setColumnStretch(colunas * 2 - 1, 1);
+    for (int c = 0; c < colunas; ++c)
+        g->setColumnStretch(c * 2 + 1, 1);   // values get the room, captions their own width
     return w;
 }
 
@@ -498,6 +500,7 @@ void TForm_ConsultaCtrcVantorel::religaGradesDaFatura()
             continue;
         QTableView *grade = shell::CriaGradeConsulta(Panel_DadosDaFatura, ds, g.colunas, QLatin1String(g.nome));
         dados->addWidget(grade, 1);
+        grade->show();
         m_gradesDaFatura.append(grade);
     }
 }
