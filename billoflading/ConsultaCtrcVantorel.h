@@ -2,7 +2,8 @@
 // TForm_ConsultaCtrcVantorel, "Consulta de Conhecimento por Número do Conhecimento": finds a bill
 // of lading by number, invoice, control, sender or recipient and shows its printed-form
 // picture; while a bill is shown it prints the picture (group 5) and shows the freight table
-// applied, the history, the invoice and the occurrences (group 7). Reads
+// applied, the history, the invoice and the occurrences (group 7); MASTER deletes the bill shown
+// (Ctrl+D, the access server's ExcluiConhecimento). Reads
 // DataSetProvider_CtrcVantorel (ConsultaCtrcVantorel), the detail providers set by
 // TabelaPraticada, ConhecimentoHistorico, Fatura and ConhecimentoOcorrencia, and the generic
 // provider; opened from the menu row Form_ConsultaCtrcVantorel.
@@ -18,7 +19,9 @@ ConfiguracaoPorNumero configuracaoDaConsulta();
 class TForm_ConsultaCtrcVantorel : public TForm_CtrcPorNumero {
     Q_OBJECT
 public:
-    explicit TForm_ConsultaCtrcVantorel(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    // `acesso`: the access server, where the deletion runs; null: the program's, when first needed.
+    explicit TForm_ConsultaCtrcVantorel(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr,
+                                        remote::ConnectionBroker *acesso = nullptr);
 
     void AtivaGrupo(int indice) override;
 
@@ -67,6 +70,7 @@ public:
 
 protected:
     void RecarregaOutrasConsultas() override;
+    void ExcluiConhecimento() override;
     void AntesDaPesquisa() override;
 
 private:
@@ -80,7 +84,9 @@ private:
     void religaGradesDaFatura();
 
     QList<QTableView *> m_gradesDaFatura;   // bills, entries, instalments' observations
-    QList<QPushButton *> m_botoesDosDetalhes;
+    remote::ConnectionBroker *acesso();
+
+    remote::ConnectionBroker *m_acesso = nullptr;
 };
 
 // Start-up: the by-number screens in the screen registry.

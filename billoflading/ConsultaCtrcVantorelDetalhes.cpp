@@ -13,6 +13,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Processa.h"
 
@@ -324,8 +325,9 @@ void TForm_ConsultaCtrcVantorel::montaDetalhes()
     }
 }
 
-TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TForm_CtrcPorNumero(configuracaoDaConsulta(), licenca, nullptr, parent)
+TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker *licenca, QWidget *parent,
+                                                       remote::ConnectionBroker *acesso)
+    : TForm_CtrcPorNumero(configuracaoDaConsulta(), licenca, nullptr, parent), m_acesso(acesso)
 {
     remote::ConnectionBroker *b = brokerLicenca();
     ClientDataSet_TabelaPraticada = conjuntoDoDetalhe(this, "ClientDataSet_TabelaPraticada", b, ProviderTabelaPraticada);
@@ -582,6 +584,47 @@ void TForm_ConsultaCtrcVantorel::Imprimir()
     tela.image(doc.setup.printableMm(), imagem, print::ImageFit::Zoom);
     print::printPages(doc, impressoraEscolhida);   // a missing printer is reported there
     Panel_Impressao->show();
+}
+
+} // namespace cv::billoflading
+
+namespace cv::billoflading {
+
+remote::ConnectionBroker *TForm_ConsultaCtrcVantorel::acesso()
+{
+    if (!m_acesso) {
+        shell::TdmConexao &dm = shell::dmConexao();
+        if (!dm.ConnectionBroker_Acesso->connection() || !dm.ConnectionBroker_Acesso->connection()->connected())
+            dm.conecta(*dm.SocketConnection_Acesso, true);
+        m_acesso = dm.ConnectionBroker_Acesso;
+    }
+    return m_acesso;
+}
+
+// The server deletes the bill with everything that hangs on it in one transaction and checks
+// the login again; any refusal or failure leaves the bill whole.
+void TForm_ConsultaCtrcVantorel::ExcluiConhecimento()
+{
+    if (shell::Config().Login.trimmed() != QLatin1String("MASTER")) {
+        ui::showMessage(QString::fromUtf8("O Usuário Logado não tem permissão para Deletar Conhecimentos!"));
+        return;
+    }
+    if (!ClientDataSet_Ctrc->active() || ClientDataSet_Ctrc->isEmpty())
+        return;
+    if (!ui::askYesNo(QStringLiteral("Deseja Excluir este Documento?")))
+        return;
+    try {
+        acesso()->appServer().call(QStringLiteral("ExcluiConhecimento"), {valorDoCtrc("FilialLancamento"), valorDoCtrc("Controle")});
+    } catch (const std::exception &) {
+        ui::showMessage(QString::fromUtf8("Atensão...Houve um erro ao tentar Excluir este Documento!"));
+        return;
+    }
+    if (grupoAtivo() >= GrupoImpressao)
+        Voltar();
+    AntesDaPesquisa();
+    ClientDataSet_Ctrc->close();
+    MostraConhecimento();
+    escondePaineisDosGrupos();
 }
 
 } // namespace cv::billoflading

@@ -28,16 +28,23 @@ namespace {
 class MensagensDosDetalhes : public ui::MessageSink {
 public:
     MensagensDosDetalhes() { ui::setMessageSink(this); }
+    QList<bool> respostas;   // answers to questions; No once they run out
     ~MensagensDosDetalhes() override { ui::setMessageSink(nullptr); }
     ui::MessageResult show(const ui::Message &m) override
     {
         textos << m.text;
+        if (m.buttons == ui::MessageButtons::YesNo)
+            return !respostas.isEmpty() && respostas.takeFirst() ? ui::MessageResult::Yes : ui::MessageResult::No;
         return ui::MessageResult::Ok;
     }
     QStringList textos;
 };
 
 class DetalhesDaConsulta : public ::testing::Test {
+public:
+    static void ctrcEm(db::ConnectionHandle &db, const char *controle, const char *numero, const char *situacao = "DOCUMENTO IMPRESSO",
+                       const char *tabela = "FRETE INFORMADO", const char *vigencia = "", const char *tarifa = "");
+
 protected:
     void SetUp() override
     {
@@ -83,17 +90,11 @@ protected:
     void ctrc(const char *controle, const char *numero, const char *situacao, const char *tabela, const char *vigencia,
               const char *tarifa)
     {
-        auto p = [](const char *n, const char *v) { return data::Param{QLatin1String(n), QLatin1String(v)}; };
-        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
-                                "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
-                                "CifFob, DataDeEmissao, SituacaoDaImpressaoDoCtrc, FreteTotal, Tabela, Vigencia, Rota, Tarifa) "
-                                "VALUES ('01', :C, '01', '01', '02', 'UNI', :N, '61.234.567/0001-17', '77.889.900/0001-66', "
-                                "'61.234.567/0001-17', 'CIF', '2026-12-10 00:00:00', :S, 120.0, :T, :V, '00001', :R)"),
-                 {p("C", controle), p("N", numero), p("S", situacao), p("T", tabela), p("V", vigencia), p("R", tarifa)});
+        ctrcEm(db, controle, numero, situacao, tabela, vigencia, tarifa);
     }
-    static void tecla(QWidget *alvo, int k)
+    static void tecla(QWidget *alvo, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QKeyEvent e(QEvent::KeyPress, k, m);
         QApplication::sendEvent(alvo, &e);
     }
     static void pesquisa(TForm_ConsultaCtrcVantorel &t, const char *numero)
@@ -118,6 +119,18 @@ protected:
     remote::ConnectionBroker *licenca = &f.broker(remote::identity::Licenca);
     MensagensDosDetalhes mensagens;
 };
+
+void DetalhesDaConsulta::ctrcEm(db::ConnectionHandle &db, const char *controle, const char *numero, const char *situacao,
+                            const char *tabela, const char *vigencia, const char *tarifa)
+{
+    auto p = [](const char *n, const char *v) { return data::Param{QLatin1String(n), QLatin1String(v)}; };
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                            "CifFob, DataDeEmissao, SituacaoDaImpressaoDoCtrc, FreteTotal, Tabela, Vigencia, Rota, Tarifa) "
+                            "VALUES ('01', :C, '01', '01', '02', 'UNI', :N, '61.234.567/0001-17', '77.889.900/0001-66', "
+                            "'61.234.567/0001-17', 'CIF', '2026-12-10 00:00:00', :S, 120.0, :T, :V, '00001', :R)"),
+             {p("C", controle), p("N", numero), p("S", situacao), p("T", tabela), p("V", vigencia), p("R", tarifa)});
+}
 
 TEST_F(DetalhesDaConsulta, printAndDetailGroupsFollowTheBillShown)
 {
@@ -268,6 +281,74 @@ TEST_F(DetalhesDaConsulta, invoiceViewShowsTheInvoiceOrTheBillingBlock)
     auto *ctrcs = t.findChild<QTableView *>(QStringLiteral("DBGrid_ConhecimentosDaFatura"));
     ASSERT_NE(ctrcs, nullptr);
     EXPECT_EQ(ctrcs->model()->rowCount(), 1);
+}
+
+// The bill 00000201 with rows in the tables a deletion must empty.
+int linhasDoCtrc201(db::ConnectionHandle &db)
+{
+    int n = 0;
+    for (const char *t : {"CONHECIMENTO", "ConhecimentoAFaturar", "ConhecimentoAEmbarcar", "ConhecimentoColeta"})
+        n += db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialLancamento='01' AND Controle='000000000021'")
+                            .arg(QLatin1String(t)))
+                 .toInt();
+    return n;
+}
+
+TEST_F(DetalhesDaConsulta, deletionByMasterRemovesTheBillAndEverythingHangingOnIt)
+{
+    db->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle) VALUES ('01', '01', '000000000021')"));
+    db->exec(QStringLiteral("INSERT INTO ConhecimentoColeta (FilialLancamento, Controle, FilialLancamentoColeta, ControleColeta, Coleta) "
+                            "VALUES ('01', '000000000021', '01', '000000000099', '00000099')"));
+    ASSERT_EQ(linhasDoCtrc201(db), 4);
+    TForm_ConsultaCtrcVantorel t(licenca, nullptr, &f.broker(remote::identity::Acesso));
+    t.show();
+    pesquisa(t, "201");
+
+    // No to the question: nothing happens
+    tecla(&t, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.textos.last(), QStringLiteral("Deseja Excluir este Documento?"));
+    EXPECT_EQ(linhasDoCtrc201(db), 4);
+
+    mensagens.respostas = {true};
+    tecla(&t, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(linhasDoCtrc201(db), 0);
+    EXPECT_FALSE(t.ClientDataSet_Ctrc->active());
+    EXPECT_FALSE(grupoVisivel(t, GrupoOutrasConsultas));
+}
+
+TEST_F(DetalhesDaConsulta, deletionIsRefusedToOtherLoginsOnTheScreenAndOnTheServer)
+{
+    TForm_ConsultaCtrcVantorel t(licenca, nullptr, &f.broker(remote::identity::Acesso));
+    t.show();
+    pesquisa(t, "201");
+    shell::Config().Login = QStringLiteral("JOAO");
+    mensagens.respostas = {true};
+    tecla(&t, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.textos.last(), QString::fromUtf8("O Usuário Logado não tem permissão para Deletar Conhecimentos!"));
+    EXPECT_EQ(linhasDoCtrc201(db), 2);
+
+    // a server refusal (the bill is invoiced) is the deletion's failure: nothing goes
+    shell::Config().Login = QStringLiteral("MASTER");
+    pesquisa(t, "202");
+    mensagens.respostas = {true};
+    tecla(&t, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(mensagens.textos.last(), QString::fromUtf8("Atensão...Houve um erro ao tentar Excluir este Documento!"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE Controle='000000000022'")).toInt(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000022'")).toInt(), 2);
+    EXPECT_TRUE(t.ClientDataSet_Ctrc->active());
+}
+
+TEST(DetalhesDaConsultaNoServidor, deletionCalledByAnotherLoginIsRefusedByTheServer)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    db::ConnectionHandle db = f.connection();
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    DetalhesDaConsulta::ctrcEm(db, "000000000021", "00000201");
+    EXPECT_THROW(f.broker(remote::identity::Acesso).appServer().call(QStringLiteral("ExcluiConhecimento"), {"01", "000000000021"}),
+                 data::RemoteError);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE Controle='000000000021'")).toInt(), 1);
 }
 
 } // namespace
