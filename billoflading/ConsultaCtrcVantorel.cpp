@@ -23,6 +23,7 @@ ConfiguracaoPorNumero configuracaoDaConsulta()
         {GrupoRemetente, QStringLiteral("F6-Remetente"), QStringLiteral("Consulta de Conhecimento por Remetente")},
         {GrupoDestinatario, QString::fromUtf8("F7-Destinatário"), QString::fromUtf8("Consulta de Conhecimento por Destinatário")},
         {GrupoImpressao, QStringLiteral("F8-Imprimir Conhecimento"), {}},
+        {GrupoEmail, QStringLiteral("F9-Enviar Copia via Email"), {}},
         {GrupoOutrasConsultas, QStringLiteral("F10-Outras Consultas"), {}},
     };
     return c;

@@ -1,7 +1,7 @@
 #pragma once
 // TForm_ConsultaCtrcVantorel, "Consulta de Conhecimento por Número do Conhecimento": finds a bill
 // of lading by number, invoice, control, sender or recipient and shows its printed-form
-// picture; while a bill is shown it prints the picture (group 5) and shows the freight table
+// picture; while a bill is shown it prints the picture (group 5), mails it (group 6) and shows the freight table
 // applied, the history, the invoice and the occurrences (group 7); MASTER deletes the bill shown
 // (Ctrl+D, the access server's ExcluiConhecimento). Reads
 // DataSetProvider_CtrcVantorel (ConsultaCtrcVantorel), the detail providers set by
@@ -37,6 +37,11 @@ public:
     QPushButton *BitBtn_Imprimir = nullptr;
     QString impressoraEscolhida;   // empty: the default printer
 
+    // group 6
+    QFrame *Panel_Email = nullptr;
+    QLineEdit *Edit_Email = nullptr;
+    QPushButton *BitBtn_Enviar = nullptr;
+
     // group 7
     QFrame *Panel_OutrasConsultas = nullptr;
     QPushButton *BitBtn_TabelaPraticada = nullptr;
@@ -65,6 +70,11 @@ public:
     QString textoDoDetalhe(const QString &campo) const;
 
     void Imprimir();
+    // The picture to the typed addresses through the branch's "CONHECIMENTO" sender account,
+    // which the server holds with its password.
+    void EnviaCopiaPorEmail();
+    // Appends the bill shown and `texto` to "<nome>.txt" in the installation folder.
+    void GravaLogDeErro(const QString &nome, const QString &texto);
     void Voltar();
     void MostraDetalhe(QWidget *painel);
 
@@ -75,6 +85,7 @@ protected:
 
 private:
     void montaImpressao();
+    void montaEmail();
     void montaOutrasConsultas();
     void montaDetalhes();
     void escondePaineisDosGrupos();

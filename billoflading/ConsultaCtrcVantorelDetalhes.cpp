@@ -15,9 +15,16 @@
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
+#include "shell/DiversosTela.h"
 #include "shell/Processa.h"
+#include "platform/os/InstallFolder.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
+#include <QLineEdit>
+#include <QTextStream>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,6 +178,41 @@ void TForm_ConsultaCtrcVantorel::montaImpressao()
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     Panel_Impressao->hide();
     static_cast<QBoxLayout *>(layout())->addWidget(Panel_Impressao);
+}
+
+void TForm_ConsultaCtrcVantorel::montaEmail()
+{
+    Panel_Email = new QFrame(this);
+    Panel_Email->setObjectName(QStringLiteral("Panel_Email"));
+    Panel_Email->setFrameShape(QFrame::StyledPanel);
+    Panel_Email->setFixedWidth(240);
+    auto *v = new QVBoxLayout(Panel_Email);
+    v->addWidget(new QLabel(QStringLiteral("E-MAIL DE DESTINO"), Panel_Email));
+    Edit_Email = new QLineEdit(Panel_Email);
+    Edit_Email->setObjectName(QStringLiteral("Edit_Email"));
+    const QString dica =
+        QStringLiteral("E-Mail de Destino - Obs: Para enviar para mais de um E-Mail, separe os E-Mail por um Ponto e Virgula");
+    Edit_Email->setToolTip(dica);
+    connect(Edit_Email, &QLineEdit::textEdited, this, [this, dica](const QString &texto) {
+        if (texto != texto.toLower()) {
+            const int cursor = Edit_Email->cursorPosition();
+            Edit_Email->setText(texto.toLower());
+            Edit_Email->setCursorPosition(cursor);
+        }
+        Edit_Email->setToolTip(texto.isEmpty() ? dica : texto.toLower());
+    });
+    v->addWidget(Edit_Email);
+    BitBtn_Enviar = botaoDoDetalhe(Panel_Email, "BitBtn_Enviar", QStringLiteral("Enviar"));
+    QPushButton *voltar = botaoDoDetalhe(Panel_Email, "BitBtn_VoltarEmail", QStringLiteral("Voltar"));
+    QPushButton *fechar = botaoDoDetalhe(Panel_Email, "BitBtn_FecharEmail", QStringLiteral("Fechar"));
+    for (QPushButton *b : {BitBtn_Enviar, voltar, fechar})
+        v->addWidget(b);
+    v->addStretch(1);
+    connect(BitBtn_Enviar, &QPushButton::clicked, this, &TForm_ConsultaCtrcVantorel::EnviaCopiaPorEmail);
+    connect(voltar, &QPushButton::clicked, this, &TForm_ConsultaCtrcVantorel::Voltar);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    Panel_Email->hide();
+    static_cast<QBoxLayout *>(layout())->addWidget(Panel_Email);
 }
 
 void TForm_ConsultaCtrcVantorel::montaOutrasConsultas()
@@ -337,6 +379,7 @@ TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker 
     ClientDataSet_CtrcOcorVantorel = conjuntoDoDetalhe(this, "ClientDataSet_CtrcOcorVantorel", b, ProviderCtrcOcorVantorel);
     ClientDataSet_CtrcOcorenciaHst = conjuntoDoDetalhe(this, "ClientDataSet_CtrcOcorenciaHst", b, ProviderCtrcOcorenciaHst);
     montaImpressao();
+    montaEmail();
     montaOutrasConsultas();
     montaDetalhes();
 
@@ -372,6 +415,7 @@ void TForm_ConsultaCtrcVantorel::AntesDaPesquisa()
 void TForm_ConsultaCtrcVantorel::AtivaGrupo(int indice)
 {
     if (indice < GrupoImpressao) {
+        Panel_Email->hide();
         Panel_Impressao->hide();
         Panel_OutrasConsultas->hide();
         Panel_Detalhes->hide();
@@ -390,8 +434,14 @@ void TForm_ConsultaCtrcVantorel::AtivaGrupo(int indice)
         return;
     TForm_CtrcPorNumero::AtivaGrupo(indice);
     Panel_Impressao->hide();
+    Panel_Email->hide();
     Panel_OutrasConsultas->hide();
-    if (indice == GrupoImpressao) {
+    if (indice == GrupoEmail) {
+        Panel_Detalhes->hide();
+        Panel_Imagem->show();
+        Panel_Email->show();
+        Edit_Email->setFocus();
+    } else if (indice == GrupoImpressao) {
         Panel_Detalhes->hide();
         Panel_Imagem->show();
         PreparaImagem();
@@ -410,6 +460,7 @@ void TForm_ConsultaCtrcVantorel::Voltar()
         p->hide();
     Panel_OutrasConsultas->hide();
     Panel_Impressao->hide();
+    Panel_Email->hide();
     Panel_Imagem->show();
     int anterior = GrupoAnterior(configuracao().classe);
     if (anterior < GrupoConhecimento || anterior >= GrupoImpressao)
@@ -625,6 +676,66 @@ void TForm_ConsultaCtrcVantorel::ExcluiConhecimento()
     ClientDataSet_Ctrc->close();
     MostraConhecimento();
     escondePaineisDosGrupos();
+}
+
+} // namespace cv::billoflading
+
+namespace cv::billoflading {
+
+void TForm_ConsultaCtrcVantorel::GravaLogDeErro(const QString &nome, const QString &texto)
+{
+    QFile arquivo(os::installFolder() + u'/' + nome + QStringLiteral(".txt"));
+    if (!arquivo.open(QIODevice::Append | QIODevice::Text))
+        throw std::runtime_error(arquivo.errorString().toStdString());
+    QTextStream saida(&arquivo);
+    saida << QString::fromUtf8("Conhecimento nº  -> ") << Label_Conhecimento->text().trimmed() << u'-'
+          << Label_Sigla->text().trimmed() << u'\n';
+    saida << QString::fromUtf8("Descrição do Erro -> ") << texto << u'\n';
+    saida << QString(99, u'-') << u'\n';
+}
+
+// A failed send is logged and also shown: the user must not take it for a sent copy.
+void TForm_ConsultaCtrcVantorel::EnviaCopiaPorEmail()
+{
+    if (!ClientDataSet_Ctrc->active() || ClientDataSet_Ctrc->isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Hão há Conhecimento Selecionado para Envio de E-Mail..."));
+        return;
+    }
+    const QString numero = Label_Conhecimento->text().trimmed();
+    const QString sigla = Label_Sigla->text().trimmed();
+    PreparaImagem();
+    Panel_Email->hide();
+    QString erro;
+    try {
+        QWidget *janela = QApplication::activeWindow() ? QApplication::activeWindow() : window();
+        const QString caminho = shell::CapturaTelaArquivo(janela);
+        QFile imagem(caminho);
+        if (!imagem.open(QIODevice::ReadOnly))
+            throw std::runtime_error(imagem.errorString().toStdString());
+        const QByteArray jpeg = imagem.readAll();
+        shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
+        const bool enviado =
+            brokerLicenca()
+                ->appServer()
+                .call(QStringLiteral("EnviarEmailDeEnvio"),
+                      {QStringLiteral("CONHECIMENTO"), Edit_Email->text().trimmed(),
+                       QString::fromUtf8("COPIA DO CONHECIMENTO Nº ") + numero + u'-' + sigla,
+                       shell::Config().RazaoSocial.trimmed(),
+                       QString::fromUtf8("Segue Anexo a Cópia do Conhecimento nº ") + numero + u'-' + sigla,
+                       QFileInfo(caminho).fileName(), QVariant(jpeg)})
+                .toBool();
+        if (!enviado)
+            erro = QString::fromUtf8("Conta de e-mail de envio não configurada na filial");
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    RestauraImagem();
+    Panel_Email->show();
+    shell::FechaProcessa();
+    if (!erro.isEmpty()) {
+        GravaLogDeErro(QStringLiteral("ErroOcorrencia"), erro);
+        ui::showMessage(erro);
+    }
 }
 
 } // namespace cv::billoflading

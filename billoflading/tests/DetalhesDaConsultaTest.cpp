@@ -121,7 +121,7 @@ protected:
 };
 
 void DetalhesDaConsulta::ctrcEm(db::ConnectionHandle &db, const char *controle, const char *numero, const char *situacao,
-                            const char *tabela, const char *vigencia, const char *tarifa)
+                                const char *tabela, const char *vigencia, const char *tarifa)
 {
     auto p = [](const char *n, const char *v) { return data::Param{QLatin1String(n), QLatin1String(v)}; };
     db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
