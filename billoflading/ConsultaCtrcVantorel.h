@@ -10,6 +10,8 @@
 
 #include "billoflading/CtrcPorNumero.h"
 
+#include <functional>
+
 class QStackedWidget;
 
 namespace cv::billoflading {
@@ -66,6 +68,11 @@ public:
     QLabel *RzPanel_SituacaoDeFaturamento = nullptr;
     QWidget *Panel_Ocorrencia = nullptr;
 
+    // F11 (purchase order) and F12 (order code), for the installations that record them.
+    void PesquisaPorPedido(bool ordemDeCompra);
+    // The input box of F11 and F12; tests answer it.
+    std::function<QString(const QString &titulo, const QString &pergunta)> perguntaTexto;
+
     // The field's text in the tariff or invoice view ("Valor" -> its label's text).
     QString textoDoDetalhe(const QString &campo) const;
 
@@ -81,6 +88,7 @@ public:
 protected:
     void RecarregaOutrasConsultas() override;
     void ExcluiConhecimento() override;
+    bool eventFilter(QObject *alvo, QEvent *e) override;
     void AntesDaPesquisa() override;
 
 private:

@@ -2,6 +2,7 @@
 #include "billoflading/ConsultaCtrcVantorel.h"
 
 #include "billoflading/ConsultasDosDetalhes.h"
+#include "billoflading/Instalacao.h"
 #include "billoflading/PorNumeroRegras.h"
 #include "billoflading/RegrasDosDetalhes.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QTextStream>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -394,6 +397,55 @@ TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker 
         ClientDataSet_CtrcOcorenciaHst->open();
     };
     escondePaineisDosGrupos();
+
+    perguntaTexto = [this](const QString &titulo, const QString &pergunta) {
+        return QInputDialog::getText(this, titulo, pergunta);
+    };
+    qApp->installEventFilter(this);   // F11 and F12 wherever the focus is on the screen
+}
+
+bool TForm_ConsultaCtrcVantorel::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *w = qobject_cast<QWidget *>(alvo);
+    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || (k->key() != Qt::Key_F11 && k->key() != Qt::Key_F12))
+        return false;
+    PesquisaPorPedido(k->key() == Qt::Key_F11);
+    return true;
+}
+
+void TForm_ConsultaCtrcVantorel::PesquisaPorPedido(bool ordemDeCompra)
+{
+    if (!instalacao::ordensDeCompra(shell::Config().NomeFantasia))
+        return;
+    const QString resposta =
+        ordemDeCompra ? perguntaTexto(QString::fromUtf8("Identificação da Ordem de Compra"), QStringLiteral("Digite o Ordem de Compra"))
+                      : perguntaTexto(QStringLiteral("Identificação do Peidodo"), QString::fromUtf8("Digite o Código do Pedido"));
+    if (resposta.trimmed().isEmpty())
+        return;
+    TForm_CtrcPorNumero::AtivaGrupo(GrupoNotaFiscal);
+    Panel_MaisDeUmaNota->hide();
+    ClientDataSet_Nota->close();
+    ClientDataSet_Nota->params().clear();
+    ClientDataSet_Nota->setCommandText(QString::fromUtf8(ordemDeCompra ? consulta::NotasPorOrdemDeCompra : consulta::NotasPorPedido));
+    ClientDataSet_Nota->setParam(ordemDeCompra ? QStringLiteral("OrdemDeCompraAlternativo") : QStringLiteral("PedidoDeCompra"),
+                                 u'%' + shell::EscapaLike(resposta.trimmed()) + u'%');
+    ClientDataSet_Nota->open();
+    const int linhas = ClientDataSet_Nota->recordCount();
+    if (linhas == 0) {
+        ui::showMessage(ordemDeCompra ? QString::fromUtf8("Ordem de Compra não Cadastrada...")
+                                      : QString::fromUtf8("Pedido não Cadastrado..."));
+        Edit_NotaFiscal->setFocus();
+        return;
+    }
+    ClientDataSet_Nota->first();
+    if (linhas > 1)
+        Panel_MaisDeUmaNota->show();
+    PesquisaConhecimento();
 }
 
 void TForm_ConsultaCtrcVantorel::escondePaineisDosGrupos()

@@ -81,6 +81,18 @@ inline constexpr auto OcorrenciasDoCtrc =
 inline constexpr auto HistoricoDaOcorrencia =
     "Select Historico from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento Order by Linha";
 
+// The invoices of a purchase order or an order code typed in part (F11, F12); the typed text is
+// matched literally.
+inline constexpr auto NotasPorOrdemDeCompra =
+    "Select CNF.FilialLancamento,CNF.Controle,CNF.NotaFiscal,C.RazaoSocial, CNH.Conhecimento from CONHECIMENTONOTAFISCAL CNF "
+    "left join CLIENTE C on (CNF.Cnpj=C.Cnpj) left join CONHECIMENTO CNH on (CNF.FilialLancamento=CNH.FilialLancamento and "
+    "CNF.Controle=CNH.Controle) where CNF.OrdemDeCompraAlternativo like :OrdemDeCompraAlternativo ESCAPE '\\' "
+    "Order by CNF.Controle Desc ";
+inline constexpr auto NotasPorPedido =
+    "Select CNF.FilialLancamento,CNF.Controle,CNF.NotaFiscal,C.RazaoSocial, CNH.Conhecimento from CONHECIMENTONOTAFISCAL CNF "
+    "left join CLIENTE C on (CNF.Cnpj=C.Cnpj) left join CONHECIMENTO CNH on (CNF.FilialLancamento=CNH.FilialLancamento and "
+    "CNF.Controle=CNH.Controle) where CNF.PedidoDeCompra like :PedidoDeCompra ESCAPE '\\' Order by CNF.Controle Desc ";
+
 } // namespace consulta
 
 } // namespace cv::billoflading

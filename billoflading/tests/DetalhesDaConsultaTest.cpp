@@ -338,6 +338,66 @@ TEST_F(DetalhesDaConsulta, deletionIsRefusedToOtherLoginsOnTheScreenAndOnTheServ
     EXPECT_TRUE(t.ClientDataSet_Ctrc->active());
 }
 
+TEST_F(DetalhesDaConsulta, purchaseOrderAndOrderCodeKeysFindInvoicesLiterally)
+{
+    db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                            "OrdemDeCompraAlternativo, PedidoDeCompra) VALUES "
+                            "('01', '000000000021', '61.234.567/0001-17', '00005001', '1', '01', 'OC%17', 'PED-9'), "
+                            "('01', '000000000022', '61.234.567/0001-17', '00005002', '1', '01', 'OCX17', 'PED_9'), "
+                            "('01', '000000000022', '61.234.567/0001-17', '00005003', '1', '01', 'OC%170', 'PEDX9')"));
+    TForm_ConsultaCtrcVantorel t(licenca);
+    QStringList perguntas;
+    QString resposta;
+    t.perguntaTexto = [&](const QString &titulo, const QString &pergunta) {
+        perguntas << titulo + u'/' + pergunta;
+        return resposta;
+    };
+    t.show();
+
+    // other installations: the keys do nothing
+    resposta = QStringLiteral("C%17");
+    tecla(&t, Qt::Key_F11);
+    tecla(&t, Qt::Key_F12);
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_EQ(t.grupoAtivo(), GrupoConhecimento);
+
+    shell::Config().NomeFantasia = QStringLiteral("GESTROVA");
+    struct Caso {
+        int tecla;
+        const char *digitado;
+        int notas;              // invoices listed
+        const char *mensagem;   // when none
+    } casos[] = {
+        {Qt::Key_F11, "C%17", 2, nullptr},   // "%" literal: OCX17 stays out
+        {Qt::Key_F11, "X17", 1, nullptr},
+        {Qt::Key_F11, "ZZ", 0, "Ordem de Compra não Cadastrada..."},
+        {Qt::Key_F12, "D_9", 1, nullptr},    // "_" literal: PED-9 and PEDX9 stay out
+        {Qt::Key_F12, "QQ", 0, "Pedido não Cadastrado..."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        resposta = QString::fromUtf8(c.digitado);
+        mensagens.textos.clear();
+        tecla(&t, c.tecla);
+        EXPECT_EQ(t.grupoAtivo(), GrupoNotaFiscal);
+        EXPECT_EQ(t.ClientDataSet_Nota->recordCount(), c.notas);
+        EXPECT_EQ(t.Panel_MaisDeUmaNota->isVisible(), c.notas > 1);
+        if (c.mensagem)
+            EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8(c.mensagem)});
+        else
+            EXPECT_TRUE(t.ClientDataSet_Ctrc->active() && !t.ClientDataSet_Ctrc->isEmpty());
+    }
+    EXPECT_EQ(perguntas.first(), QString::fromUtf8("Identificação da Ordem de Compra/Digite o Ordem de Compra"));
+    EXPECT_EQ(perguntas.last(), QString::fromUtf8("Identificação do Peidodo/Digite o Código do Pedido"));
+
+    // the invoice-number search has its own statement again
+    t.Edit_NotaFiscal->setText(QStringLiteral("5002"));
+    ui::pressKey(t.Edit_NotaFiscal, Qt::Key_Return);
+    EXPECT_EQ(t.ClientDataSet_Nota->recordCount(), 1);
+    EXPECT_EQ(t.ClientDataSet_Ctrc->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), "000000000022");
+    shell::Config().NomeFantasia.clear();
+}
+
 TEST(DetalhesDaConsultaNoServidor, deletionCalledByAnotherLoginIsRefusedByTheServer)
 {
     test::ServerFixtureOptions o;
