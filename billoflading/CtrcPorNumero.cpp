@@ -769,6 +769,10 @@ void TForm_CtrcPorNumero::pesquisaPorNota()
     }
     m_abrindoNotas = true;
     ClientDataSet_Nota->close();
+    // the query screen's purchase-order keys fill the same list with a statement of their own
+    ClientDataSet_Nota->params().clear();
+    ClientDataSet_Nota->setCommandText(
+        QString::fromUtf8(m_config.telaDeConsulta ? consulta::NotasDaPesquisa : consulta::NotasDaPesquisaOperacao));
     ClientDataSet_Nota->setParam(QStringLiteral("NotaFiscal"), Edit_NotaFiscal->text());
     try {
         ClientDataSet_Nota->open();

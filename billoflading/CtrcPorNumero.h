@@ -144,7 +144,8 @@ public:
     // The groups 5 to 7 the bill shown allows (the query screen's views, print and e-mail).
     const QList<int> &gruposLiberados() const { return m_gruposLiberados; }
 
-    void AtivaGrupo(int indice);
+    // Virtual: the query screen runs its print and detail groups (5 to 7) its own way.
+    virtual void AtivaGrupo(int indice);
     void PesquisaConhecimento();
     void MostraConhecimento();
     void FocaPesquisa();
