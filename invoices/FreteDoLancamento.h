@@ -69,3 +69,29 @@ ChaveDaTarifa cortaChaveDaTarifa(const QString &chave);
 double pesoCubadoDaCubagem(double metragemCubica, int fatorDeCubagem);
 
 } // namespace cv::invoices
+
+namespace cv::invoices::consultaDoFrete {
+
+// The sender's chargeable pickups not yet tied to a bill, with what the chooser shows.
+inline constexpr auto ColetasComTarifaDoRemetente =
+    "Select C.FilialLancamento,C.Controle,C.Coleta,C.SerieDaColeta,C.PedidoDataHora,C.Natureza,C.Especie,C.Volumes,C.Peso, "
+    "Des.Cidade CidadeDes, Des.Uf UfDes,Des.RazaoSocial RazaoSocialDes,Rem.RazaoSocial RazaoSocialRem, C.NotaFiscal, "
+    "C.CnpjRemetente,C.CnpjDestinatario,C.Usuario,C.Uf UfInformada,C.Cidade CidadeInformada,C.Pedido, "
+    "C.CobrarTarifaDeColeta,C.TarifaDeColeta From Coleta C "
+    "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) "
+    "where C.CnpjRemetente=:CnpjRemetente and C.SituacaoDaColeta<>:SituacaoDaColeta and "
+    "C.CobrarTarifaDeColeta=:CobrarTarifaDeColeta and C.FilialCte is Null Order By C.FilialLancamento, C.Controle";
+inline constexpr auto TarifaDaColeta =
+    "Select TarifaDeColeta from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto BloqueioDoCliente = "Select BloqueioIndividual from Cliente where Cnpj=:Cnpj";
+inline constexpr auto CotacoesAbertasDoPagador =
+    "Select C.*,Cli.RazaoSocial from Cotacao C  left join Cliente Cli on (C.CnpjDoCliente=Cli.Cnpj) "
+    "where C.CnpjDoCliente=:CnpjDoCliente and Situacao='ABERTA' ";
+inline constexpr auto AguardandoCalculo =
+    "Select C.SituacaoDaImpressaoDoCtrc, C.Volumes, C.FilialLancamento, C.Controle, C.DataDeCadastro, "
+    "Rem.RazaoSocial Remetente, Des.RazaoSocial Destinatario, C.Conhecimento, C.SerieDoConhecimento From CONHECIMENTO C "
+    "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) "
+    "where C.FilialLancamento=:FilialLancamento and C.SituacaoDoCalculoDoFrete=:SituacaoDoCalculoDoFrete "
+    "Order By C.FilialLancamento, C.Controle";
+
+} // namespace cv::invoices::consultaDoFrete

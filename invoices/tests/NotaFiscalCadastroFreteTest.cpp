@@ -1,0 +1,374 @@
+// The entry's freight buttons against the in-process server over the demo's client table: the
+// calculation written into the bill with its history row, the quotation lock on every button,
+// the informed freight, the pickup fee tied only by the confirm, and the batch of waiting bills.
+#include "appserver/db/Database.h"
+#include "freight/Frete.h"
+#include "freight/LeitorRemoto.h"
+#include "freight/telas/InformaFrete.h"
+#include "invoices/Consultas.h"
+#include "invoices/FreteDoLancamento.h"
+#include "invoices/NotaFiscalCadastro.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using data::ClientDataSet;
+using invoices::TForm_NotaFiscalCadastro;
+
+namespace {
+
+constexpr auto PagadorDaTabela = "61.234.567/0001-17";   // the demo's client table
+constexpr auto DestinoDoFrete = "22.333.444/0001-55";
+
+class FreteDaTela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo = shell::Config();
+        shell::TConfig &c = shell::Config();
+        c.Filial = QStringLiteral("01");
+        c.Empresa = QStringLiteral("01");
+        c.Login = QStringLiteral("MASTER");
+        c.Nivel = QStringLiteral("9");
+        c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
+        c.Uf = QStringLiteral("SP");
+        c.Cidade = QStringLiteral("SAO PAULO");
+        c.ICMSLiberado = QStringLiteral("SIM");
+        c.BaixaColetaAutomatico = QStringLiteral("NAO");
+        c.OptanteCte = QStringLiteral("NAO");
+        c.CnpjFilial = QStringLiteral("99.999.999/0001-99");
+        exec("DELETE FROM CLIENTE WHERE Cnpj=:C", {{QStringLiteral("C"), QLatin1String(PagadorDaTabela)}});
+        exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Cidade, Uf, ClienteBloqueado, Inscricao, ClassificacaoFiscal) VALUES "
+             "('61.234.567/0001-17','GAMA LOGISTICA LTDA','GAMA','SAO PAULO','SP','NAO','111.222.333','353'), "
+             "('22.333.444/0001-55','DELTA ATACADO SA','DELTA','RIO DE JANEIRO','RJ','NAO','ISENTO','353')");
+        exec("DELETE FROM CIDADE WHERE CodigoDaCidade IN ('990001','990002')");
+        exec("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('990001','MG','BELO HORIZONTE'), ('990002','RJ','RIO DE JANEIRO')");
+        // priced from Minas: only the demo's branch-to-branch route matches
+        exec("DELETE FROM ICMS WHERE UFOrigem='MG' AND UFDestino='RJ'");
+        exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('MG','RJ',12,12)");
+        f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
+        exec("DELETE FROM CONHECIMENTO");
+        exec("DELETE FROM ConhecimentoHistoricoNova");
+        invoices::setBibliotecaNFeDisponivel({});
+        leitor = std::make_unique<freight::LeitorRemoto>(f.broker(remote::identity::Operacional));
+        freight::setLeitorDoFrete(leitor.get());
+    }
+    void TearDown() override
+    {
+        freight::setLeitorDoFrete(nullptr);
+        shell::Config() = salvo;
+    }
+    void exec(const char *sql, const data::Params &p = {}) { db->exec(QString::fromUtf8(sql), p); }
+    QVariant scalar(const char *sql, const data::Params &p = {}) { return db->scalar(QString::fromUtf8(sql), p); }
+    int historicos() { return scalar("SELECT COUNT(*) FROM ConhecimentoHistoricoNova").toInt(); }
+    QStringList textosDoHistorico()
+    {
+        QStringList t;
+        for (const data::Row &r : db->query(QStringLiteral("SELECT Historico FROM ConhecimentoHistoricoNova ORDER BY Sequencia")).rows)
+            t.append(r.value(0).toString());
+        return t;
+    }
+
+    TForm_NotaFiscalCadastro *tela()
+    {
+        auto *t = new TForm_NotaFiscalCadastro(&f.broker(remote::identity::Operacional), &f.broker(remote::identity::Licenca),
+                                               &f.broker(remote::identity::Faturamento));
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->usaServidorDeCadastro(&f.broker(remote::identity::OperacionalCadastro));
+        t->ModoCalculoDeFrete = true;
+        telas.emplace_back(t);
+        t->resize(1200, 760);
+        t->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return t;
+    }
+    static QString get(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString().trimmed(); }
+    static double num(ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); }
+    static void poe(ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QLatin1String(campo))->setValue(v); }
+    static void abre(ClientDataSet *ds, const char *sql, const char *param, const QString &valor)
+    {
+        ds->close();
+        ds->setCommandText(QString::fromUtf8(sql));
+        ds->setParam(QLatin1String(param), valor);
+        ds->open();
+    }
+
+    // A new bill from branch 01 to branch 02 paid by the demo table's client: 120 kg in one invoice.
+    void novaEntrada(TForm_NotaFiscalCadastro *t)
+    {
+        t->NovoConhecimento();
+        ClientDataSet *c = t->ClientDataSet_Conhecimento;
+        poe(c, "CnpjRemetente", PagadorDaTabela);
+        poe(c, "CnpjDestinatario", DestinoDoFrete);
+        poe(c, "CnpjResponsavelPeloFrete", PagadorDaTabela);
+        poe(c, "CifFob", "CIF");
+        poe(c, "FilialOrigem", "01");
+        poe(c, "FilialDestino", "02");
+        poe(c, "ClasseCfop", "6353");
+        poe(c, "Cfop", "6353");
+        poe(c, "CalculadoDe", "990001");
+        poe(c, "CalculadoAte", "990002");
+        abre(t->ClientDataSet_Remetente, invoices::consulta::Remetente, "Cnpj", QLatin1String(PagadorDaTabela));
+        abre(t->ClientDataSet_Destinatario, invoices::consulta::Destinatario, "Cnpj", QLatin1String(DestinoDoFrete));
+        t->CnhCalcularDeAte();
+        ClientDataSet *nf = t->ClientDataSet_CnhNotaFiscal;
+        nf->append();
+        poe(nf, "NotaFiscal", QStringLiteral("00000001"));
+        poe(nf, "Volumes", 3);
+        poe(nf, "Peso", 120.0);
+        poe(nf, "ValorDaNota", 1000.0);
+        nf->post();
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink sink;
+    shell::TConfig salvo;
+    std::unique_ptr<freight::LeitorRemoto> leitor;
+    std::vector<std::unique_ptr<QWidget>> telas;
+};
+
+} // namespace
+
+TEST_F(FreteDaTela, f12PricesTheBillFromThePayersTableAndWritesOneHistoryRow)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    poe(c, "MetragemCubica", 0.1234);
+    poe(c, "PesoCubado", 80.0);
+    t->BitBtn_F12Calcular->click();
+    ASSERT_TRUE(t->FreteCalculado) << sink.texts().join(u'\n').toStdString();
+    // the tariff 101-500 kg of route 00002 (branch 01 to branch 02): 120 kg at 0.42
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 50.4);
+    EXPECT_GT(num(c, "FreteTotal"), num(c, "FretePeso"));
+    EXPECT_DOUBLE_EQ(num(c, "FreteAliquotaIcms"), 12.0);
+    EXPECT_EQ(get(c, "Tabela"), PagadorDaTabela);
+    EXPECT_EQ(get(c, "Vigencia"), "001");
+    EXPECT_EQ(get(c, "Rota"), "00002");
+    EXPECT_EQ(get(c, "Tarifa"), "00002");
+    EXPECT_EQ(get(c, "TipoDeDocumento"), "ICMS");
+    // the route's 300 kg/m³ replace what the calculation left, smaller or not
+    EXPECT_DOUBLE_EQ(num(c, "PesoCubado"), 37.02);
+
+    // F12 stored the new bill first, so the row went to the server at once with its login
+    EXPECT_EQ(textosDoHistorico(), QStringList{QString::fromUtf8(invoices::HistoricoTabelaDoCliente)});
+    EXPECT_EQ(scalar("SELECT Usuario FROM ConhecimentoHistoricoNova").toString().trimmed(), "MASTER");
+    EXPECT_EQ(scalar("SELECT Controle FROM ConhecimentoHistoricoNova").toString().trimmed(), get(c, "Controle"));
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    EXPECT_DOUBLE_EQ(scalar("SELECT FretePeso FROM CONHECIMENTO").toDouble(), 50.4);
+}
+
+TEST_F(FreteDaTela, aGeneralTableLeavesTwoHistoryRowsAndRoutesWriteNothingWithoutARoute)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    t->escolheTabelaGeral = [] { return QString::fromLatin1(PagadorDaTabela); };
+    t->BitBtn_F11TabGeral->click();
+    EXPECT_TRUE(t->FreteCalculado) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(textosDoHistorico(), (QStringList{QString::fromUtf8(invoices::HistoricoTabelaDoCliente),
+                                                QString::fromUtf8(invoices::HistoricoTabelaGeral)}));
+
+    // a payer without a table and no table for unregistered clients: nothing written
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    if (!c->isEditing())
+        c->edit();
+    poe(c, "CnpjResponsavelPeloFrete", DestinoDoFrete);
+    const double antes = num(c, "FreteTotal");
+    t->FreteCalculado = false;
+    t->BitBtn_Rotas->click();
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), antes);
+    EXPECT_EQ(historicos(), 2);
+}
+
+TEST_F(FreteDaTela, aQuotationLockStopsEveryFreightButtonWithItsMessage)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    poe(c, "FilialCotacao", "01");
+    poe(c, "ControleCotacao", "000000000042");
+    int dialogos = 0;
+    t->informaFrete = [&](const freight::EntradaInformaFrete &, const freight::BaseDoFreteInformado &, freight::TFrete &) {
+        ++dialogos;
+        return true;
+    };
+    t->escolheTabelaGeral = [&] {
+        ++dialogos;
+        return QString::fromLatin1(PagadorDaTabela);
+    };
+    const QString trava = invoices::mensagemDaTravaDaCotacao(QStringLiteral("01"), QStringLiteral("000000000042"));
+    for (QPushButton *b : {t->BitBtn_F12Calcular, t->BitBtn_F11TabGeral, t->BitBtn_Rotas, t->BitBtn_InformarFrete, t->BitBtn_Cotacao}) {
+        sink.clear();
+        b->click();
+        EXPECT_TRUE(sink.texts().contains(trava)) << b->objectName().toStdString() << sink.texts().join(u'|').toStdString();
+        EXPECT_FALSE(t->FreteCalculado) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(historicos(), 0);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 0);
+}
+
+TEST_F(FreteDaTela, aBlockedSenderStopsTheCalculationWithItsMessageAndHistoryRow)
+{
+    exec("UPDATE CLIENTE SET BloqueioIndividual='SIM' WHERE Cnpj=:C", {{QStringLiteral("C"), QLatin1String(PagadorDaTabela)}});
+    auto *t = tela();
+    novaEntrada(t);
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    t->BitBtn_F12Calcular->click();
+    EXPECT_TRUE(sink.texts().contains(invoices::mensagemDeRestricao(invoices::ParteRestrita::Remetente)));
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_EQ(textosDoHistorico(), QStringList{invoices::historicoDeRestricao(invoices::ParteRestrita::Remetente)});
+    EXPECT_DOUBLE_EQ(num(t->ClientDataSet_Conhecimento, "FreteTotal"), 0);
+}
+
+TEST_F(FreteDaTela, informedFreightZeroesTheRateInBahiaCifAndAZeroTotalWritesNoHistory)
+{
+    shell::Config().Uf = QStringLiteral("BA");
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    poe(c, "FreteAliquotaIcms", 12.0);
+    t->DBComboBox_CifFob->setCurrentText(QStringLiteral("CIF"));
+    double taxaVista = -1;
+    double totalDigitado = 0;
+    t->informaFrete = [&](const freight::EntradaInformaFrete &e, const freight::BaseDoFreteInformado &, freight::TFrete &r) {
+        taxaVista = e.atual.FreteAliquotaIcms;
+        r = e.atual;
+        r.FretePeso = totalDigitado;
+        r.FreteTotal = totalDigitado;
+        r.TipoDeDocumento = QStringLiteral("ICMS");
+        return true;
+    };
+    t->BitBtn_InformarFrete->click();
+    EXPECT_DOUBLE_EQ(taxaVista, 0.0);
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_EQ(historicos(), 0);
+    EXPECT_EQ(get(c, "Tabela"), "COTACAO");
+
+    totalDigitado = 150;
+    t->BitBtn_InformarFrete->click();
+    EXPECT_TRUE(t->FreteCalculado);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 150.0);
+    EXPECT_EQ(textosDoHistorico(), QStringList{QString::fromUtf8(invoices::HistoricoFreteInformado)});
+}
+
+// The chosen pickup's fee reaches the dialog; the link exists on the server only after the
+// confirm, and a cancel drops it with the queued history.
+TEST_F(FreteDaTela, thePickupFeeIsTiedByTheConfirmAndACancelLeavesNothing)
+{
+    exec("INSERT INTO Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, CadastroDestinatario, "
+         "CnpjRemetente, SituacaoDaColeta, SituacaoImpressao, NotaFiscal, CobrarTarifaDeColeta, TarifaDeColeta) VALUES "
+         "('01', '000000000901', '01', '01', '00000901', :D, :D, 'NAO INFORMADO', :R, 'COLETA EFETUADA', 'IMPRESSAO EFETUADA', "
+         "'00000001', 'SIM', 27.5)",
+         {{QStringLiteral("D"), QDateTime(QDate(2026, 6, 10), QTime(9, 0))}, {QStringLiteral("R"), QLatin1String(PagadorDaTabela)}});
+    auto *t = tela();
+    double taxaVista = -1;
+    t->informaFrete = [&](const freight::EntradaInformaFrete &e, const freight::BaseDoFreteInformado &, freight::TFrete &r) {
+        taxaVista = e.atual.FreteColeta;
+        r = e.atual;
+        r.FreteTotal = 80;
+        return true;
+    };
+    int escolhas = 0;
+    t->escolheColetaPendente = [&] {
+        ++escolhas;
+        return QStringLiteral("01000000000901");
+    };
+    novaEntrada(t);
+    t->BitBtn_InformarFrete->click();
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_DOUBLE_EQ(taxaVista, 27.5);
+    const auto ligada = [&] { return scalar("SELECT ControleCte FROM Coleta WHERE Controle='000000000901'").toString().trimmed(); };
+    EXPECT_TRUE(ligada().isEmpty());
+    t->CancelarConhecimento();
+    EXPECT_TRUE(ligada().isEmpty());
+    EXPECT_TRUE(t->TaxaDeColetaControle.isEmpty());
+
+    // again, now confirmed: both sides of the link are written
+    novaEntrada(t);
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    t->BitBtn_InformarFrete->click();
+    ASSERT_TRUE(t->ConfirmarConhecimento()) << sink.texts().join(u'\n').toStdString();
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    EXPECT_EQ(ligada(), get(c, "Controle"));
+    EXPECT_EQ(scalar("SELECT ColetaControle FROM CONHECIMENTO").toString().trimmed(), "000000000901");
+
+    // a chooser left without a pickup gives no fee
+    t->escolheColetaPendente = [] { return QString(); };
+    exec("UPDATE Coleta SET FilialCte=NULL, ControleCte=NULL");
+    taxaVista = -1;
+    t->BitBtn_InformarFrete->click();
+    EXPECT_DOUBLE_EQ(taxaVista, 0.0);
+}
+
+TEST_F(FreteDaTela, aNewBillCalculatedByRoutesThenCancelledLeavesNoHistory)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    t->BitBtn_Rotas->click();   // no confirm first: the row is queued
+    ASSERT_TRUE(t->FreteCalculado) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(t->HistoricoDoFretePendente, QStringList{QString::fromUtf8(invoices::HistoricoTabelaDoCliente)});
+    EXPECT_EQ(historicos(), 0);
+    t->CancelarConhecimento();
+    EXPECT_TRUE(t->HistoricoDoFretePendente.isEmpty());
+    EXPECT_EQ(historicos(), 0);
+
+    novaEntrada(t);
+    t->BitBtn_Rotas->click();
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    EXPECT_EQ(textosDoHistorico(), QStringList{QString::fromUtf8(invoices::HistoricoTabelaDoCliente)});
+    EXPECT_EQ(scalar("SELECT Controle FROM ConhecimentoHistoricoNova").toString().trimmed(),
+              get(t->ClientDataSet_Conhecimento, "Controle"));
+}
+
+TEST_F(FreteDaTela, theBatchCalculatesConfirmsAndMovesThroughTheWaitingBills)
+{
+    auto *t = tela();
+    QStringList controles;
+    for (int i = 0; i < 3; ++i) {
+        novaEntrada(t);
+        ASSERT_TRUE(t->ConfirmarConhecimento());
+        controles.append(get(t->ClientDataSet_Conhecimento, "Controle"));
+    }
+    exec("UPDATE CONHECIMENTO SET SituacaoDoCalculoDoFrete='AGUARDANDO CALCULO'");
+    t->ComboBox_Pesquisar->setCurrentIndex(6);
+    t->CheckBox_CalculoAutomatico->setChecked(true);
+    t->BitBtn_CalcularFrete->click();
+    ASSERT_EQ(t->ClientDataSet_Pesquisa->recordCount(), 3);
+    t->PosicionarRemetenteDestinatario();
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(get(c, "Controle"), controles[i]);
+        t->FreteCalculado = false;
+        t->BitBtn_F12Calcular->click();
+        EXPECT_EQ(t->PageControl->currentIndex(), 2);
+        const data::Params k{{QStringLiteral("C"), controles[i]}};
+        EXPECT_GT(scalar("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle=:C", k).toDouble(), 0) << i;
+    }
+    // the last one stays on screen
+    EXPECT_EQ(get(c, "Controle"), controles[2]);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONHECIMENTO WHERE SituacaoDoCalculoDoFrete='FRETE CALCULADO'").toInt(), 3);
+}
+
+TEST_F(FreteDaTela, theBatchListTellsWhenNoBillWaits)
+{
+    auto *t = tela();
+    t->ComboBox_Pesquisar->setCurrentIndex(6);
+    t->BitBtn_CalcularFrete->click();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Controle não encontrado")));
+}
