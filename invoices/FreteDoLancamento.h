@@ -81,8 +81,6 @@ inline constexpr auto ColetasComTarifaDoRemetente =
     "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) "
     "where C.CnpjRemetente=:CnpjRemetente and C.SituacaoDaColeta<>:SituacaoDaColeta and "
     "C.CobrarTarifaDeColeta=:CobrarTarifaDeColeta and C.FilialCte is Null Order By C.FilialLancamento, C.Controle";
-inline constexpr auto TarifaDaColeta =
-    "Select TarifaDeColeta from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto BloqueioDoCliente = "Select BloqueioIndividual from Cliente where Cnpj=:Cnpj";
 inline constexpr auto CotacoesAbertasDoPagador =
     "Select C.*,Cli.RazaoSocial from Cotacao C  left join Cliente Cli on (C.CnpjDoCliente=Cli.Cnpj) "

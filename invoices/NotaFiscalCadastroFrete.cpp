@@ -594,10 +594,14 @@ double TForm_NotaFiscalCadastro::CalculaTaxaDeColeta(const QString &cnpjRemetent
     }
     TaxaDeColetaFilial = filial;
     TaxaDeColetaControle = controle;
-    const QString tarifa =
-        primeiroValor(qf::TarifaDaColeta, {{QStringLiteral("FilialLancamento"), filial}, {QStringLiteral("Controle"), controle}});
+    // the fee as the pickup list read it from the pickup register
     m_coletaDaTarifa = {filial, controle};
-    m_tarifaDeColeta = tarifa.trimmed().isEmpty() ? 0 : tarifa.toDouble();
+    m_tarifaDeColeta = 0;
+    for (lista->first(); !lista->eof(); lista->next())
+        if (campo(lista, "FilialLancamento").trimmed() == filial && campo(lista, "Controle").trimmed() == controle) {
+            m_tarifaDeColeta = numeroDoFrete(lista, "TarifaDeColeta");
+            break;
+        }
     return m_tarifaDeColeta;
 }
 

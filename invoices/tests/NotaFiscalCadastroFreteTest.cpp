@@ -306,7 +306,12 @@ TEST_F(FreteDaTela, thePickupFeeIsTiedByTheConfirmAndACancelLeavesNothing)
     ASSERT_TRUE(t->ConfirmarConhecimento()) << sink.texts().join(u'\n').toStdString();
     ClientDataSet *c = t->ClientDataSet_Conhecimento;
     EXPECT_EQ(ligada(), get(c, "Controle"));
-    EXPECT_EQ(scalar("SELECT ColetaControle FROM CONHECIMENTO").toString().trimmed(), "000000000901");
+    EXPECT_EQ(scalar("SELECT ColetaControle FROM CONHECIMENTO WHERE Controle=:C", {{QStringLiteral("C"), get(c, "Controle")}})
+                  .toString()
+                  .trimmed(),
+              "000000000901");
+    // the bill the cancelled attempt had stored first took no link
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONHECIMENTO WHERE ColetaControle IS NOT NULL").toInt(), 1);
 
     // a chooser left without a pickup gives no fee
     t->escolheColetaPendente = [] { return QString(); };
