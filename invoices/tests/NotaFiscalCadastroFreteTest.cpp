@@ -377,3 +377,80 @@ TEST_F(FreteDaTela, theBatchListTellsWhenNoBillWaits)
     t->BitBtn_CalcularFrete->click();
     EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Controle não encontrado")));
 }
+
+TEST_F(FreteDaTela, anOpenQuotationIsAskedFirstAndItsItemIsTakenAndClosedByTheConfirm)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle, CnpjDoCliente, Situacao) VALUES ('01', '000000000005', :P, 'ABERTA')",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia, Situacao, FretePeso, FreteGris, FreteTotal, FreteIcms, "
+         "FreteAliquotaIcms) VALUES ('01', '000000000005', '000001', 'ABERTA', 40, 2.5, 95.5, 11.46, 12)");
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    int janelas = 0;
+    t->consultaCotacao = [&] {
+        ++janelas;
+        return QStringList();
+    };
+    // "Yes", then the window closed without OK: nothing is calculated
+    sink.answerYes();
+    t->BitBtn_F12Calcular->click();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8(invoices::PerguntaCotacao)));
+    EXPECT_EQ(janelas, 1);
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 0);
+    // "No": the calculation goes on from the table
+    sink.answerNo();
+    t->BitBtn_F12Calcular->click();
+    EXPECT_EQ(janelas, 1);
+    EXPECT_TRUE(t->FreteCalculado);
+
+    t->consultaCotacao = [] { return QStringList{QStringLiteral("01"), QStringLiteral("000000000005"), QStringLiteral("000001")}; };
+    t->BitBtn_Cotacao->click();
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 40.0);
+    EXPECT_DOUBLE_EQ(num(c, "FreteGris"), 2.5);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 95.5);
+    EXPECT_EQ(get(c, "Tabela"), "COTACAO");
+    EXPECT_EQ(get(c, "FilialCotacao"), "01");
+    EXPECT_EQ(get(c, "ControleCotacao"), "000000000005");
+    EXPECT_EQ(scalar("SELECT Situacao FROM CotacaoItem").toString().trimmed(), "FECHADA");
+    EXPECT_EQ(scalar("SELECT Situacao FROM Cotacao").toString().trimmed(), "FECHADA");
+    EXPECT_DOUBLE_EQ(scalar("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle=:C", {{QStringLiteral("C"), get(c, "Controle")}})
+                         .toDouble(),
+                     95.5);
+    EXPECT_TRUE(textosDoHistorico().contains(QString::fromUtf8(invoices::HistoricoFreteCotacao)));
+}
+
+// One installation prices the pickup by weight: the smallest bracket at or above the larger of
+// the real and the cubic weight, and only when the user says the goods were picked up.
+TEST_F(FreteDaTela, byWeightThePickupFeeTakesTheSmallestBracketAboveTheWeight)
+{
+    shell::Config().NomeFantasia = QStringLiteral("CABRUNEL");
+    exec("DELETE FROM tabelacoletaporpeso");
+    exec("INSERT INTO tabelacoletaporpeso (Ate, Valor) VALUES (500, 30), (50, 10), (100, 20)");
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    struct Caso {
+        double peso, pesoCubado, taxa;
+    } casos[] = {{60, 10, 20}, {10, 60, 20}, {100, 0, 20}, {100.5, 0, 30}, {30, 0, 10}, {600, 0, 0}};
+    for (const Caso &k : casos) {
+        poe(c, "Peso", k.peso);
+        poe(c, "PesoCubado", k.pesoCubado);
+        EXPECT_DOUBLE_EQ(t->CalculaTaxaDeColeta(QLatin1String(PagadorDaTabela)), k.taxa) << k.peso << " " << k.pesoCubado;
+    }
+
+    // stored, the bill weighs its invoice's 120 kg
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    double taxaVista = -1;
+    t->informaFrete = [&](const freight::EntradaInformaFrete &e, const freight::BaseDoFreteInformado &, freight::TFrete &) {
+        taxaVista = e.atual.FreteColeta;
+        return false;
+    };
+    for (auto [resposta, taxa] : {std::pair{ui::MessageResult::No, 0.0}, std::pair{ui::MessageResult::Yes, 30.0}}) {
+        sink.answer(resposta);
+        t->BitBtn_InformarFrete->click();
+        EXPECT_TRUE(sink.texts().contains(QString::fromUtf8(invoices::PerguntaColetada)));
+        EXPECT_DOUBLE_EQ(taxaVista, taxa);
+    }
+}
