@@ -106,4 +106,6 @@ bool etiquetaZnq(const shell::TConfig &c) { return aparadoEm(c, {"ZNQ"}); }
 
 bool observacaoDoFreteInformado(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES", "MERVANTIQ"}); }
 
+bool mantemPrimeiraObservacao(const shell::TConfig &c) { return aparadoEm(c, {"KELBUTO", "ZHVW", "ZHVSSA"}); }
+
 } // namespace cv::invoices::instalacao

@@ -296,6 +296,11 @@ public:
     QString VerificaRestricaoDoDestinatario();
     QString VerificaRestricaoDoConsignatario(const QString &cnpj);
     void GravaHistoricoDoFrete(const QString &texto);
+    // Both CIF/FOB boxes (the bill's and the forwarding carrier's) share these.
+    void DBComboBox_CifFobClick();
+    void DBComboBox_CifFobExit();
+    void DBComboBox_CifFobChange();
+    void ClientDataSet_ConhecimentoCnpjResponsavelPeloFreteChange();
     // Replaceable in tests: the general-table picker (the table, empty when left), the quotation
     // window (branch, number and item taken with OK; empty when closed otherwise) and the
     // informed-freight dialog.

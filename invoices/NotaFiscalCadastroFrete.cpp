@@ -11,18 +11,22 @@
 #include "freight/telas/InformaFrete.h"
 #include "freight/telas/TabelaGeral.h"
 #include "invoices/BaixaAutomaticaDeColeta.h"
+#include "invoices/Consultas.h"
 #include "invoices/FreteDoLancamento.h"
 #include "invoices/Instalacao.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/server/FreteNoConfirma.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 
 #include <QCborArray>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
@@ -115,6 +119,18 @@ void TForm_NotaFiscalCadastro::montaFrete()
     for (QPushButton *b : {BitBtn_InformarFrete, BitBtn_InformarFreteComplementar})
         liga(b, &TForm_NotaFiscalCadastro::BitBtn_InformarFreteClick);
     liga(BitBtn_CalcularFrete, &TForm_NotaFiscalCadastro::BitBtn_CalculoFreteClick);
+    for (ui::DBComboBox *b : {DBComboBox_CifFob, DBComboBox_RedespachoCifFob}) {
+        // a choice by the user changes the value, then counts as the click
+        connect(b, &QComboBox::activated, this, [this] {
+            DBComboBox_CifFobChange();
+            DBComboBox_CifFobClick();
+        });
+        ui::onFieldExit(b, [this] { DBComboBox_CifFobExit(); });
+    }
+    connect(ClientDataSet_Conhecimento, &ClientDataSet::recordChanged, this, [this](data::Field *f) {
+        if (f && f->fieldName() == QLatin1String("CnpjResponsavelPeloFrete") && ClientDataSet_Conhecimento->active())
+            ClientDataSet_ConhecimentoCnpjResponsavelPeloFreteChange();
+    });
     connect(ToolButton_Calculadora, &QToolButton::clicked, this, [this] { dxBarButton_CalculadoraClick(); });
 }
 
@@ -607,6 +623,65 @@ double TForm_NotaFiscalCadastro::CalculaTaxaDeColeta(const QString &cnpjRemetent
 
 freight::ChaveDaColeta TForm_NotaFiscalCadastro::ColetaDaTarifaDeColeta() const { return m_coletaDaTarifa; }
 double TForm_NotaFiscalCadastro::TarifaDeColeta() const { return m_tarifaDeColeta; }
+
+// --- CIF/FOB and the payer ---------------------------------------------------------------------------------
+
+void TForm_NotaFiscalCadastro::DBComboBox_CifFobClick()
+{
+    ClientDataSet *c = ClientDataSet_Conhecimento;
+    if (c->active() && !c->isEmpty()) {
+        if (!c->isEditing())
+            c->edit();
+        const char *parte = DBComboBox_CifFob->currentText() == QLatin1String("CIF") ? "CnpjRemetente" : "CnpjDestinatario";
+        poeNoFrete(c, "CnpjResponsavelPeloFrete", campo(c, parte));
+    }
+    FreteCalculado = false;
+}
+
+void TForm_NotaFiscalCadastro::DBComboBox_CifFobExit()
+{
+    const shell::TConfig &cfg = shell::Config();
+    const QString cifFob = DBComboBox_CifFob->currentText();
+    if (cfg.BloqueiaClienteDevedor.trimmed() == QLatin1String("SIM") && (cifFob == QLatin1String("CIF") || cifFob == QLatin1String("FOB"))
+        && !Calote()) {
+        if (cfg.PermitirClienteDevedor.trimmed() == QLatin1String("SIM"))
+            DBEdit_Natureza->setFocus();
+        else
+            DBComboBox_CifFob->setFocus();
+    }
+    FreteCalculado = false;
+}
+
+void TForm_NotaFiscalCadastro::DBComboBox_CifFobChange()
+{
+    ClientDataSet *c = ClientDataSet_Conhecimento;
+    DBComboBox_CTEAlterado->setCurrentText(QStringLiteral("NAO"));
+    DBComboBox_Percentual->setCurrentText(QStringLiteral("100"));
+    Panel_Icms->setVisible(false);
+    if (!campoNuloNoFrete(c, "FilialCotacao")) {
+        ui::showMessage(mensagemDaTravaDaCotacao(campo(c, "FilialCotacao"), campo(c, "ControleCotacao")));
+        return;
+    }
+    const QString cifFob = DBComboBox_CifFob->currentText();
+    if (c->isEditing() && (cifFob == QLatin1String("CIF") || cifFob == QLatin1String("FOB"))) {
+        ClientDataSet *o = ClientDataSet_Observacao;
+        if (o->active()) {
+            const int mantidas = instalacao::mantemPrimeiraObservacao(shell::Config()) ? 1 : 0;
+            while (o->recordCount() > mantidas) {
+                o->setRecNo(mantidas + 1);
+                o->remove();
+            }
+        }
+        if (c->state() == data::DataSetState::Insert)
+            poeNoFrete(c, "RedespachoCifFob", cifFob);
+    }
+}
+
+void TForm_NotaFiscalCadastro::ClientDataSet_ConhecimentoCnpjResponsavelPeloFreteChange()
+{
+    reabre(ClientDataSet_ResponsavelPeloFrete, consulta::ResponsavelPeloFrete, {campo(ClientDataSet_Conhecimento, "CnpjResponsavelPeloFrete")});
+    Label_PagadorNome->setText(campo(ClientDataSet_ResponsavelPeloFrete, "RazaoSocial").trimmed());
+}
 
 // --- batch list and calculator ---------------------------------------------------------------------------
 

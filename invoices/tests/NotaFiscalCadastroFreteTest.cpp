@@ -454,3 +454,53 @@ TEST_F(FreteDaTela, byWeightThePickupFeeTakesTheSmallestBracketAboveTheWeight)
         EXPECT_DOUBLE_EQ(taxaVista, taxa);
     }
 }
+
+// Choosing CIF/FOB makes the sender or the recipient the payer, drops the freight and clears the
+// observation rows (one installation keeps the first); a quotation's freight refuses it.
+TEST_F(FreteDaTela, cifFobChoosesThePayerAndClearsTheObservationRows)
+{
+    struct Caso {
+        const char *instalacao, *escolha, *pagador;
+        bool travada;
+        int restantes;
+    } casos[] = {{"DEMONSTRACAO", "FOB", DestinoDoFrete, false, 0},
+                 {"KELBUTO", "FOB", DestinoDoFrete, false, 1},
+                 {"DEMONSTRACAO", "CIF", PagadorDaTabela, false, 0},
+                 // the lock keeps the rows; the click still names the payer
+                 {"DEMONSTRACAO", "FOB", DestinoDoFrete, true, 3}};
+    for (const Caso &k : casos) {
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        auto *t = tela();
+        novaEntrada(t);
+        ClientDataSet *c = t->ClientDataSet_Conhecimento;
+        poe(c, "CifFob", k.escolha == QLatin1String("CIF") ? "FOB" : "CIF");
+        if (k.travada) {
+            poe(c, "FilialCotacao", "01");
+            poe(c, "ControleCotacao", "000000000042");
+        }
+        ClientDataSet *o = t->ClientDataSet_Observacao;
+        o->open();
+        for (int i = 1; i <= 3; ++i) {
+            o->append();
+            poe(o, "Observacao", QStringLiteral("LINHA %1").arg(i));
+            o->post();
+        }
+        t->FreteCalculado = true;
+        sink.clear();
+        const int indice = t->DBComboBox_CifFob->findText(QLatin1String(k.escolha));
+        t->DBComboBox_CifFob->setCurrentIndex(indice);
+        emit t->DBComboBox_CifFob->activated(indice);
+        EXPECT_EQ(o->recordCount(), k.restantes) << k.instalacao << " " << k.escolha;
+        EXPECT_EQ(get(c, "CnpjResponsavelPeloFrete"), QLatin1String(k.pagador)) << k.instalacao << " " << k.escolha;
+        EXPECT_EQ(sink.texts().contains(invoices::mensagemDaTravaDaCotacao(QStringLiteral("01"), QStringLiteral("000000000042"))),
+                  k.travada);
+        if (!k.travada) {
+            EXPECT_FALSE(t->FreteCalculado);
+            EXPECT_EQ(get(c, "RedespachoCifFob"), QLatin1String(k.escolha));
+            if (k.restantes == 1) {
+                o->first();
+                EXPECT_EQ(get(o, "Observacao"), "LINHA 1");
+            }
+        }
+    }
+}
