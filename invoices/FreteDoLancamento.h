@@ -43,6 +43,8 @@ inline constexpr auto MensagemTravaDoCte = "CT-e já enviado ao SEFAZ não pode 
 inline constexpr auto MensagemSemRegistroParaInformar = "Não há Registro para Informar o Frete...";
 inline constexpr auto PerguntaCotacao = "Cliente tem cotação de frete, deseja ver ? ";
 inline constexpr auto PerguntaColetada = "Mercadoria foi Coletada?";
+inline constexpr auto MensagemSemCalculadora = "Calculadora não configurada: informe o programa em Host.Ini, [Programas] Calculadora";
+inline constexpr auto MensagemCalculadoraNaoIniciou = "Não foi possível iniciar a calculadora ";
 
 QString mensagemDaTravaDaCotacao(const QString &filialCotacao, const QString &controleCotacao);
 enum class ParteRestrita { Remetente, Destinatario, Consignatario };

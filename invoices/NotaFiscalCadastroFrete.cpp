@@ -22,7 +22,9 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/os/IniFile.h"
 #include "shell/Config.h"
+#include "shell/HostIni.h"
 
 #include <QCborArray>
 #include <QCheckBox>
@@ -30,7 +32,6 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 
 namespace cv::invoices {
@@ -696,9 +697,13 @@ void TForm_NotaFiscalCadastro::BitBtn_CalculoFreteClick()
 
 void TForm_NotaFiscalCadastro::dxBarButton_CalculadoraClick()
 {
-    const QString programa = QSettings().value(QStringLiteral("Lancamento/Calculadora")).toString().trimmed();
-    if (programa.isEmpty() || !QProcess::startDetached(programa, {}))
-        ui::showMessage(QString::fromUtf8("Nenhuma calculadora configurada (Lancamento/Calculadora)."));
+    // the desktop's calculator differs per workstation: Host.Ini names it
+    const QString programa =
+        os::IniFile(shell::caminhoDoHostIni()).readString(QStringLiteral("Programas"), QStringLiteral("Calculadora")).trimmed();
+    if (programa.isEmpty())
+        ui::showMessage(utfDoFrete(MensagemSemCalculadora));
+    else if (!QProcess::startDetached(programa, {}))
+        ui::showMessage(utfDoFrete(MensagemCalculadoraNaoIniciou) + programa);
 }
 
 } // namespace cv::invoices

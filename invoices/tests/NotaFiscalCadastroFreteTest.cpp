@@ -12,11 +12,16 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "platform/os/IniFile.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QThread>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -503,4 +508,30 @@ TEST_F(FreteDaTela, cifFobChoosesThePayerAndClearsTheObservationRows)
             }
         }
     }
+}
+
+// The toolbar's calculator is the program Host.Ini names; none named says so.
+TEST_F(FreteDaTela, theCalculatorIsTheProgramHostIniNames)
+{
+    test::TemporaryHome casa;
+    auto *t = tela();
+    t->ToolButton_Calculadora->click();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8(invoices::MensagemSemCalculadora)));
+
+    const QString marca = casa.path() + QStringLiteral("/calculadora-aberta");
+    const QString programa = casa.path() + QStringLiteral("/calc.sh");
+    QFile script(programa);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marca).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    os::IniFile ini(casa.path() + QStringLiteral("/Host.Ini"));
+    ini.writeString(QStringLiteral("Programas"), QStringLiteral("Calculadora"), programa);
+    ASSERT_TRUE(ini.save());
+    sink.clear();
+    t->ToolButton_Calculadora->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(marca));
 }
