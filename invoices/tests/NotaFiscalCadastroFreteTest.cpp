@@ -535,3 +535,24 @@ TEST_F(FreteDaTela, theCalculatorIsTheProgramHostIniNames)
         QThread::msleep(50);
     EXPECT_TRUE(QFile::exists(marca));
 }
+
+// A payer without a table: the table marked for unregistered clients is tried next.
+TEST_F(FreteDaTela, withoutAPayersTableTheTableForUnregisteredClientsIsTried)
+{
+    auto *t = tela();
+    novaEntrada(t);
+    ASSERT_TRUE(t->ConfirmarConhecimento());
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    c->edit();
+    poe(c, "CnpjResponsavelPeloFrete", DestinoDoFrete);
+    t->TabelaDeNaoCadastrados.clear();
+    t->BitBtn_Rotas->click();
+    EXPECT_FALSE(t->FreteCalculado);
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Cliente não tem Tabela Cadastrada")));
+
+    t->TabelaDeNaoCadastrados = QLatin1String(PagadorDaTabela);
+    t->BitBtn_Rotas->click();
+    EXPECT_TRUE(t->FreteCalculado) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(get(c, "Tabela"), PagadorDaTabela);
+    EXPECT_EQ(get(c, "Rota"), "00002");
+}
