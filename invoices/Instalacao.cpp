@@ -104,4 +104,8 @@ bool etiquetaNobrisca(const shell::TConfig &c) { return aparadoEm(c, {"NOBRISCA"
 bool etiquetaFelquiro(const shell::TConfig &c) { return aparadoEm(c, {"FELQUIRO"}); }
 bool etiquetaZnq(const shell::TConfig &c) { return aparadoEm(c, {"ZNQ"}); }
 
+bool observacaoDoFreteInformado(const shell::TConfig &c) { return aparadoEm(c, {"VRK TRANSPORTES", "MERVANTIQ"}); }
+
+bool mantemPrimeiraObservacao(const shell::TConfig &c) { return aparadoEm(c, {"KELBUTO", "ZHVW", "ZHVSSA"}); }
+
 } // namespace cv::invoices::instalacao

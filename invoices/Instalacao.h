@@ -78,4 +78,10 @@ bool etiquetaNobrisca(const shell::TConfig &c);
 bool etiquetaFelquiro(const shell::TConfig &c);
 bool etiquetaZnq(const shell::TConfig &c);
 
+// Trimmed: the informed freight's remark goes into the current observation row.
+bool observacaoDoFreteInformado(const shell::TConfig &c);
+
+// Trimmed: a change of CIF/FOB keeps the bill's first observation row.
+bool mantemPrimeiraObservacao(const shell::TConfig &c);
+
 } // namespace cv::invoices::instalacao

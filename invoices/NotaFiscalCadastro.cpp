@@ -253,6 +253,7 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
 
     // --- new entry, confirm and cancel ---
     montaConfirma();
+    montaFrete();
     // ---
     qApp->installEventFilter(this);
     criacao();
@@ -1605,15 +1606,11 @@ QString TForm_NotaFiscalCadastro::SerieDoConhecimento() const { return campo(Cli
 QString TForm_NotaFiscalCadastro::CodigoDoProduto() const { return campo(ClientDataSet_Conhecimento, "CodigoDoProduto"); }
 QString TForm_NotaFiscalCadastro::CnpjRemetente() const { return campo(ClientDataSet_Conhecimento, "CnpjRemetente"); }
 
-// The pickup fee and its order belong to the freight side of the entry, which comes later: until
-// then no order is linked and no fee is charged.
-double TForm_NotaFiscalCadastro::CalculaTaxaDeColeta(const QString &) { return 0; }
+// The pickup fee and its order: NotaFiscalCadastroFrete.cpp.
 freight::ChaveDaColeta TForm_NotaFiscalCadastro::ColetaDoConhecimento() const
 {
     return {campo(ClientDataSet_Conhecimento, "ColetaFilial"), campo(ClientDataSet_Conhecimento, "ColetaControle")};
 }
-freight::ChaveDaColeta TForm_NotaFiscalCadastro::ColetaDaTarifaDeColeta() const { return {}; }
-double TForm_NotaFiscalCadastro::TarifaDeColeta() const { return 0; }
 
 void registraTelasDeLancamento()
 {

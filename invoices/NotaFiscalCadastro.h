@@ -21,6 +21,7 @@
 #include <QCborMap>
 #include <QDate>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -35,10 +36,14 @@ class QTableView;
 class QToolButton;
 
 namespace cv::data { class ClientDataSet; }
+namespace cv::freight { struct TFrete; struct EntradaInformaFrete; struct BaseDoFreteInformado; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBEdit; class DBComboBox; class DBLookupComboBox; class MaskEdit; }
 
 namespace cv::invoices {
+
+enum class BotaoDoFrete;
+enum class PassoDaGuarda;
 
 // The entry's road to the operational server: the bill's apply travels as ConfirmaConhecimento
 // with the complement of that confirm (read once, then cleared); every other request as it is.
@@ -271,6 +276,38 @@ public:
     freight::ChaveDaColeta ColetaDaTarifaDeColeta() const override;
     double TarifaDeColeta() const override;
 
+    // --- freight (NotaFiscalCadastroFrete.cpp) -----------------------------------------------------
+    QString TabelaDoCalculo;
+    bool EscolherRota = false;
+    // Rows of a new bill's freight history and the pickup its fee came from: sent with the
+    // confirm, dropped by a cancel.
+    QStringList HistoricoDoFretePendente;
+    QString TaxaDeColetaFilial, TaxaDeColetaControle;
+    bool PrepararParaCalcular(const QString &tabelaGeral);   // "SIM" for a chosen general table
+    void BitBtn_CalcularFreteClick();      // "F12-Calcular"
+    void BitBtn_TabelaGeralClick();        // "F11-Tab.Geral"
+    void BitBtn_RotasClick();
+    void BitBtn_FreteCombinadoClick();     // "Cotação"
+    void BitBtn_InformarFreteClick();
+    void BitBtn_CalculoFreteClick();       // the bills waiting for a freight
+    void dxBarButton_CalculadoraClick();
+    bool CotacaoEmAberto(const QString &cnpjDoPagador, const QString &perguntar);
+    QString VerificaRestricaoDoRemetente();
+    QString VerificaRestricaoDoDestinatario();
+    QString VerificaRestricaoDoConsignatario(const QString &cnpj);
+    void GravaHistoricoDoFrete(const QString &texto);
+    // Both CIF/FOB boxes (the bill's and the forwarding carrier's) share these.
+    void DBComboBox_CifFobClick();
+    void DBComboBox_CifFobExit();
+    void DBComboBox_CifFobChange();
+    void ClientDataSet_ConhecimentoCnpjResponsavelPeloFreteChange();
+    // Replaceable in tests: the general-table picker (the table, empty when left), the quotation
+    // window (branch, number and item taken with OK; empty when closed otherwise) and the
+    // informed-freight dialog.
+    std::function<QString()> escolheTabelaGeral;
+    std::function<QStringList()> consultaCotacao;
+    std::function<bool(const freight::EntradaInformaFrete &, const freight::BaseDoFreteInformado &, freight::TFrete &)> informaFrete;
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -309,6 +346,19 @@ private:
     bool conferenciasDoConfirmar();
     void completaOConhecimento();
     void gravaOConhecimento();
+
+    void montaFrete();
+    bool conhecimentoNovo() const;
+    void complementoDoFrete(QCborMap &extra) const;
+    void limpaFreteDoLancamento();
+    bool passoDaGuarda(PassoDaGuarda passo);
+    bool guardasDoFrete(BotaoDoFrete botao);
+    void escreveResultadoDoFrete(const freight::TFrete &r);
+    void proximoDaFila();
+    void tomaACotacao(const QString &filial, const QString &controle, const QString &sequencia);
+    void taxaDeColetaDoBotao();
+    freight::ChaveDaColeta m_coletaDaTarifa;
+    double m_tarifaDeColeta = 0, m_taxaDoBotao = 0;
 
     remote::ConnectionBroker *m_operacional, *m_licenca, *m_faturamento;
     GravacaoDoConhecimento *m_gravacao = nullptr;

@@ -466,9 +466,11 @@ void TForm_NotaFiscalCadastro::gravaOConhecimento()
         poe(cpl::CotacaoControle, textoDoCampo(ClientDataSet_CotacaoItem, "Controle"));
         poe(cpl::CotacaoSequencia, textoDoCampo(ClientDataSet_CotacaoItem, "Sequencia"));
     }
+    complementoDoFrete(extra);
     m_gravacao->complemento = extra;
     if (c->applyUpdates(0) > 0)
         return;
+    limpaFreteDoLancamento();
     const QCborMap r = m_gravacao->resposta;
     ColetaVinculadaFilial.clear();
     ColetaVinculadaControle.clear();
@@ -491,6 +493,7 @@ void TForm_NotaFiscalCadastro::CancelarConhecimento()
 {
     ClientDataSet_Conhecimento->cancel();
     ClientDataSet_Conhecimento->cancelUpdates();
+    limpaFreteDoLancamento();
     ColetaVinculadaFilial.clear();
     ColetaVinculadaControle.clear();
     BaixaFilial.clear();

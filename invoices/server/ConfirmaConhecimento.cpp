@@ -13,6 +13,7 @@
 #include "appserver/db/Providers.h"
 #include "invoices/Consultas.h"
 #include "invoices/RegrasDoLancamento.h"
+#include "invoices/server/FreteNoConfirma.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "pickups/Consultas.h"
 #include "pickups/server/ServidorColeta.h"
@@ -164,9 +165,13 @@ QString baixaColetaDoConfirma(db::Connection &c, const QCborMap &extra, const Co
     return {};
 }
 
-// 4. The freight side of the entry links the pickup fee's order and writes the freight-history
-// rows it queued for this bill here; until it is built there is nothing to write.
-void passosDoFreteNoConfirma(db::Connection &, const QCborMap &, const ConhecimentoDoPacote &) {}
+// 4. The freight side's pickup-fee link and the history rows it queued for a bill not yet stored.
+void passosDoFreteNoConfirma(db::Connection &c, const QCborMap &extra, const ConhecimentoDoPacote &cnh, const QString &remetente,
+                             const invoices::server::SessaoDoConfirma &sessao)
+{
+    const QDateTime agora = sessao.agora.isValid() ? sessao.agora : QDateTime(sessao.hoje, QTime(0, 0));
+    invoices::server::gravaFreteNoConfirma(c, extra, cnh.filialLancamento, cnh.controle, remetente, {sessao.login, sessao.filial, agora});
+}
 
 // 5. The quotation item the freight came from, and the quotation once no item is open.
 void fechaCotacao(db::Connection &c, const QCborMap &extra)
@@ -237,7 +242,7 @@ QCborMap confirmaNoBanco(db::Connection &c, db::ProviderSession &providers, cons
     const QString remetente = cnh.valor(delta, "CnpjRemetente").toString().trimmed();
     baixaColetaVinculada(c, extra, remetente, sessao.filial, sessao.hoje);
     const QString erroDaBaixa = baixaColetaDoConfirma(c, extra, cnh, remetente, sessao.hoje, sessao.login);
-    passosDoFreteNoConfirma(c, extra, cnh);
+    passosDoFreteNoConfirma(c, extra, cnh, remetente, sessao);
     fechaCotacao(c, extra);
     gravaTotaisEMarcas(c, cnh, sessao.filial);
 
@@ -263,7 +268,7 @@ namespace {
 //     confirm closes (also its history line with the next Sequencia, by "SISTEMA" naming the
 //     session's login, and the bill's ColetaFilial/ColetaControle); a pickup to close that is
 //     no longer pending is left alone and its reason answered;
-//  4. the freight side's steps;
+//  4. the freight side's pickup-fee link and its queued history rows (refused: all rolls back);
 //  5. the quotation item, and the quotation "FECHADA" once no item is open;
 //  6. Peso, Volumes, ValorDaNota from the stored invoices and the ICMS marks;
 //  7. answers the apply result, the stored key and the pickup's reason.
@@ -278,7 +283,7 @@ QVariant confirmaConhecimento(appserver::CallContext &ctx, appserver::CallArgs &
     db::ProviderSession &providers = ctx.providers();
     providers.setWriter(appserver::providerWriter(ctx));
     const QCborMap r = invoices::server::confirmaNoBanco(c, providers, delta, int(args.integer(1)), extra,
-                                                         {u.login, u.branch, ctx.clock().now().date()});
+                                                         {u.login, u.branch, ctx.clock().now().date(), ctx.clock().now()});
     return r.toCborValue().toCbor();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCborMap>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace cv::data { struct Delta; }
@@ -37,6 +38,7 @@ inline constexpr auto ErroDaBaixa = "ErroDaBaixa";           // why the pickup w
 struct SessaoDoConfirma {
     QString login, filial;
     QDate hoje;
+    QDateTime agora;   // invalid: the start of `hoje`
 };
 
 // The work of the remote method ConfirmaConhecimento inside the caller's write transaction, the
