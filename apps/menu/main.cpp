@@ -24,6 +24,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "billoflading/EtiquetasImpressao.h"
 #include "cte/CTe.h"
 #include "invoices/Etiquetas.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
+    cv::billoflading::registraTelasDeEtiquetasERelatorios();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

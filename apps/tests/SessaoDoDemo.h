@@ -25,6 +25,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "billoflading/EtiquetasImpressao.h"
 #include "cte/CTe.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
@@ -75,6 +76,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCTe();
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
+    billoflading::registraTelasDeEtiquetasERelatorios();
     return c;
 }
 

@@ -1,0 +1,26 @@
+// The menu rows of the label and text-report screens of bills: the screens read through the
+// generic provider, so the server only offers their rows.
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace {
+
+void registraMenuDasEtiquetas(cv::appserver::Server &, cv::appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1350", "0000", "Etiquetas e Relatórios do Conhecimento", "135", ""},
+        {"1351", "1350", "Impressão de Etiquetas", "135.001", "Form_EtiquetasImpressao"},
+    });
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(billoflading_etiquetas, registraMenuDasEtiquetas)
