@@ -1,5 +1,7 @@
 #include "billoflading/EtiquetasImpressao.h"
 
+#include "billoflading/EtiquetaParaCarga.h"
+
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "invoices/CtrcNf.h"
 #include "invoices/EtiquetasDoConhecimento.h"
@@ -342,6 +344,7 @@ void TForm_EtiquetasImpressao::keyPressEvent(QKeyEvent *e)
 void registraTelasDeEtiquetasERelatorios()
 {
     ui::registerScreen(QStringLiteral("TForm_EtiquetasImpressao"), [] { return new TForm_EtiquetasImpressao; });
+    ui::registerScreen(QStringLiteral("TForm_EtiquetaParaCarga"), [] { return new TForm_EtiquetaParaCarga; });
 }
 
 } // namespace cv::billoflading
