@@ -1,6 +1,7 @@
 #include "billoflading/EtiquetasImpressao.h"
 
 #include "billoflading/EtiquetaParaCarga.h"
+#include "billoflading/RelatorioCtrcCancelado.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "invoices/CtrcNf.h"
@@ -345,6 +346,7 @@ void registraTelasDeEtiquetasERelatorios()
 {
     ui::registerScreen(QStringLiteral("TForm_EtiquetasImpressao"), [] { return new TForm_EtiquetasImpressao; });
     ui::registerScreen(QStringLiteral("TForm_EtiquetaParaCarga"), [] { return new TForm_EtiquetaParaCarga; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioCtrcCancelado"), [] { return new TForm_RelatorioCtrcCancelado; });
 }
 
 } // namespace cv::billoflading

@@ -1,0 +1,220 @@
+// The bills' text reports: the pages of the cancelled-bills report for small fixtures, and its
+// screen on the in-process server (branch list by level, period, empty selection, set-up).
+#include "appserver/db/Database.h"
+#include "billoflading/RelatorioCtrcCancelado.h"
+#include "billoflading/RelatoriosDoConhecimento.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/PrintQString.h"
+#include "tests/support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::billoflading;
+using namespace cv::billoflading::relatorios;
+
+namespace {
+
+QList<QStringList> paginasDoRelatorio(const print::TextDocument &d)
+{
+    QList<QStringList> out;
+    for (const print::TextPage &p : d.pages) {
+        QStringList g = print::textGrid(p, d.settings);
+        for (QString &l : g)
+            l = l.trimmed().isEmpty() ? QString() : l.trimmed();
+        out << g;
+    }
+    return out;
+}
+
+QList<CtrcCancelado> cancelados(const char *filial, int n, int primeiro)
+{
+    QList<CtrcCancelado> out;
+    for (int i = 0; i < n; ++i)
+        out.append({QLatin1String(filial), QStringLiteral("%1").arg(primeiro + i, 8, 10, QLatin1Char('0')), QStringLiteral("UNI"),
+                    QStringLiteral("REMETENTE COM UM NOME MUITO LONGO QUE PASSA DE QUARENTA"), QStringLiteral("DESTINO"),
+                    QDateTime(QDate(2026, 12, 10), QTime(i == 0 ? 15 : 0, 0))});
+    return out;
+}
+
+// "TOTAL ..." with its count right-aligned in columns 30 to 33.
+QString linhaDeTotal(const char *rotulo, int n)
+{
+    return QString::fromLatin1(rotulo).leftJustified(29) + QString::number(n).rightJustified(4) +
+           QStringLiteral("    - CONHECIMENTO(S) CANCELADO(S)");
+}
+
+print::TextDocument relatorioCancelados(const CabecalhoDosCancelados &cab, const QList<CtrcCancelado> &ctrcs)
+{
+    print::TextJob job(paginaDoRelatorio(136, QStringLiteral("t")));
+    job.open();
+    ImprimeCtrcCancelados(job, cab, ctrcs);
+    return job.document();
+}
+
+TEST(RelatorioCtrcCancelado, oneBranchHasItsBlockAndNoGeneralTotal)
+{
+    const CabecalhoDosCancelados cab{QStringLiteral("17/12/2026 10:00:00"), QStringLiteral("01 SAO"), QDate(2026, 12, 1),
+                                     QDate(2026, 12, 10), false};
+    const QList<QStringList> p = paginasDoRelatorio(relatorioCancelados(cab, cancelados("01", 2, 401)));
+    ASSERT_EQ(p.size(), 1);
+    const QStringList &g = p.first();
+    EXPECT_TRUE(g.at(0).startsWith(QLatin1String("17/12/2026 10:00:00")));
+    EXPECT_TRUE(g.at(0).endsWith(QLatin1String("Pagina: 1")));
+    const QString bruta = print::textGrid(relatorioCancelados(cab, cancelados("01", 1, 1)).pages.first(), paginaDoRelatorio(136, {})).at(0);
+    EXPECT_EQ(bruta.indexOf(QLatin1String("Pagina: 1")) + 9, 135) << "the page number ends at column 135";
+    EXPECT_TRUE(g.at(0).contains(QLatin1String("RELATORIO CONHECIMENTOS CANCELADOS PELA FILIAL: 01 SAO")));
+    EXPECT_EQ(g.at(1), "PERIODO: 01/12/2026 A 10/12/2026");
+    EXPECT_EQ(g.at(6), "Filial: 01");
+    EXPECT_TRUE(g.at(7).startsWith(QStringLiteral("00000401       UNI        10/12/2026 15REMETENTE COM UM NOME MUITO LONGO QUE PA"))) << g.at(7).toStdString();
+    // the layout gives the date-time 13 columns: the sender overwrites the seconds
+    EXPECT_FALSE(g.at(7).contains(QLatin1String("QUARENTA")));
+    EXPECT_EQ(g.at(7).mid(91), "DESTINO");
+    EXPECT_TRUE(g.at(8).startsWith(QLatin1String("00000402       UNI        10/12/2026   ")));
+    EXPECT_EQ(g.at(9), QString(134, QLatin1Char('-')));
+    EXPECT_EQ(g.at(10), linhaDeTotal("TOTAL DA FILIAL 01", 2));
+    EXPECT_FALSE(g.join(QLatin1Char('\n')).contains(QLatin1String("TOTAL GERAL")));
+}
+
+TEST(RelatorioCtrcCancelado, allBranchesCountEachBlockAndTheirSumAcrossPages)
+{
+    const CabecalhoDosCancelados cab{QStringLiteral("17/12/2026 10:00:00"), QStringLiteral("TODAS FILIAIS"), QDate(2026, 12, 1),
+                                     QDate(2026, 12, 10), true};
+    // branch 02 runs past line 60 and goes on under a new header that repeats its code
+    QList<CtrcCancelado> ctrcs = cancelados("01", 2, 1) + cancelados("02", 56, 101) + cancelados("03", 1, 301);
+    const QList<QStringList> p = paginasDoRelatorio(relatorioCancelados(cab, ctrcs));
+    ASSERT_EQ(p.size(), 2);
+    QStringList filiais, totais;
+    for (const QStringList &g : p)
+        for (const QString &l : g) {
+            if (l.startsWith(QLatin1String("Filial: ")))
+                filiais << l;
+            if (l.startsWith(QLatin1String("TOTAL")))
+                totais << l;
+        }
+    EXPECT_EQ(filiais, (QStringList{"Filial: 01", "Filial: 02", "Filial: 02", "Filial: 03"}));
+    EXPECT_EQ(p.at(1).at(6), "Filial: 02");
+    EXPECT_TRUE(p.at(1).at(0).endsWith(QLatin1String("Pagina: 2")));
+    EXPECT_EQ(totais, (QStringList{linhaDeTotal("TOTAL DA FILIAL 01", 2), linhaDeTotal("TOTAL DA FILIAL 02", 56),
+                                   linhaDeTotal("TOTAL DA FILIAL 03", 1), linhaDeTotal("TOTAL GERAL", 59)}));
+    // page 1: header to line 7, 2 bills, dash, total, blank, "Filial: 02" at 13, bills from 14 to 60
+    EXPECT_EQ(p.at(0).at(12), "Filial: 02");
+    EXPECT_TRUE(p.at(0).at(59).startsWith(QLatin1String("00000147")));
+    EXPECT_TRUE(p.at(0).at(60).isEmpty());
+    EXPECT_TRUE(p.at(1).at(7).startsWith(QLatin1String("00000148")));
+}
+
+class RelatorioCtrcCanceladoTela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
+        shell::TConfig &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Filial = QStringLiteral("02");
+        c.Nivel = QStringLiteral("3");
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        db->exec(QStringLiteral("DELETE FROM FILIAL WHERE Filial IN ('01', '02', '03')"));
+        db->exec(QStringLiteral("INSERT INTO FILIAL (Filial, Empresa, Sigla) VALUES ('01', '01', 'SAO'), ('02', '01', 'RIO'), "
+                                "('03', '01', 'BHZ')"));
+        const char *ctrcs[][4] = {{"01", "000000000071", "2026-12-10 15:00:00", "CANCELADO"},
+                                  {"02", "000000000072", "2026-12-09 00:00:00", "CANCELADO"},
+                                  {"02", "000000000073", "2026-12-09 00:00:00", "DOCUMENTO IMPRESSO"},
+                                  {"02", "000000000074", "2026-12-11 00:00:00", "CANCELADO"}};
+        for (const auto &t : ctrcs)
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                    "SerieDoConhecimento, Conhecimento, DataDeEmissao, SituacaoDaImpressaoDoCtrc) VALUES "
+                                    "(:F, :C, '01', :F, '01', 'UNI', :C, :D, :S)"),
+                     {data::Param{QStringLiteral("F"), QLatin1String(t[0])}, data::Param{QStringLiteral("C"), QLatin1String(t[1])},
+                      data::Param{QStringLiteral("D"), QDateTime::fromString(QLatin1String(t[2]), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                  data::FieldType::DateTime},
+                      data::Param{QStringLiteral("S"), QLatin1String(t[3])}});
+        anteriorSetup = print::setTextSetupHook([this](print::TextSettings &) { return aceita; });
+        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos << d;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(anteriorSetup);
+        print::setTextOutputHook(anteriorSaida);
+    }
+    std::unique_ptr<TForm_RelatorioCtrcCancelado> tela()
+    {
+        auto t = std::make_unique<TForm_RelatorioCtrcCancelado>(&f.broker(remote::identity::Licenca),
+                                                                &f.broker(remote::identity::Operacional));
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->DateEdit_Inicial->setDate(QDate(2026, 12, 1));
+        t->DateEdit_Final->setDate(QDate(2026, 12, 10));
+        return t;
+    }
+    static QStringList itens(const QComboBox *c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i).trimmed();
+        return out;
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink mensagens;
+    print::TextSetupHook anteriorSetup;
+    print::TextOutputHook anteriorSaida;
+    QList<print::TextDocument> impressos;
+    bool aceita = true;
+};
+
+TEST_F(RelatorioCtrcCanceladoTela, theBranchListFollowsTheUsersLevel)
+{
+    const QStringList todas = itens(tela()->ComboBox_Filial);
+    ASSERT_GE(todas.size(), 4);
+    EXPECT_EQ(todas.first(), "TODAS FILIAIS");
+    EXPECT_TRUE(todas.contains(QStringLiteral("03 BHZ")));
+    EXPECT_EQ(tela()->ComboBox_Filial->currentText().left(2), "02");
+
+    shell::Config().Nivel = QStringLiteral("2");
+    EXPECT_EQ(itens(tela()->ComboBox_Filial), QStringList{"02 RIO"});
+}
+
+TEST_F(RelatorioCtrcCanceladoTela, printsTheWholeLastDayAndNothingWhenEmptyOrCancelled)
+{
+    auto t = tela();
+    t->ComboBox_Filial->setCurrentIndex(0);   // TODAS FILIAIS
+    t->Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    const print::TextDocument &d = impressos.first();
+    EXPECT_EQ(d.settings.columns, 136);
+    EXPECT_EQ(d.settings.preview.look, print::PageLook::Striped);
+    const QStringList g = paginasDoRelatorio(d).first();
+    EXPECT_TRUE(g.at(0).startsWith(QLatin1String("17/12/2026 10:30:00")));
+    const QString tudo = g.join(QLatin1Char('\n'));
+    // 71 was emitted at 15:00 on the period's last day; 74 after the period; 73 not cancelled
+    EXPECT_TRUE(tudo.contains(QLatin1String("000000000071")));
+    EXPECT_TRUE(tudo.contains(QLatin1String("000000000072")));
+    EXPECT_FALSE(tudo.contains(QLatin1String("000000000073")));
+    EXPECT_FALSE(tudo.contains(QLatin1String("000000000074")));
+    EXPECT_TRUE(g.contains(linhaDeTotal("TOTAL GERAL", 2))) << tudo.toStdString();
+
+    aceita = false;
+    t->Imprimir();
+    EXPECT_EQ(impressos.size(), 1);
+
+    aceita = true;
+    t->DateEdit_Inicial->setDate(QDate(2026, 11, 1));
+    t->DateEdit_Final->setDate(QDate(2026, 11, 30));
+    t->Imprimir();
+    EXPECT_EQ(impressos.size(), 1);
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há Movimento")});
+}
+
+} // namespace
