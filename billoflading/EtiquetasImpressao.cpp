@@ -2,6 +2,7 @@
 
 #include "billoflading/EtiquetaParaCarga.h"
 #include "billoflading/RelatorioCtrcCancelado.h"
+#include "billoflading/RelatorioFreteInformado.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "invoices/CtrcNf.h"
@@ -347,6 +348,7 @@ void registraTelasDeEtiquetasERelatorios()
     ui::registerScreen(QStringLiteral("TForm_EtiquetasImpressao"), [] { return new TForm_EtiquetasImpressao; });
     ui::registerScreen(QStringLiteral("TForm_EtiquetaParaCarga"), [] { return new TForm_EtiquetaParaCarga; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioCtrcCancelado"), [] { return new TForm_RelatorioCtrcCancelado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioCnhEmitidosFreteInformado"), [] { return new TForm_RelatorioCnhEmitidosFreteInformado; });
 }
 
 } // namespace cv::billoflading

@@ -112,4 +112,131 @@ void ImprimeCtrcCancelados(print::TextJob &job, const CabecalhoDosCancelados &ca
     job.print(linha + 1, 38, cancelados);
 }
 
+void zeraCancelados(QList<CtrcDoRelatorio> &ctrcs)
+{
+    for (CtrcDoRelatorio &c : ctrcs)
+        if (c.situacao.trimmed() == QLatin1String("CANCELADO"))
+            c.volumes = c.peso = c.valorDaNota = c.freteTotal = 0;
+}
+
+namespace {
+
+// The figures of a sub-total or of the grand total.
+struct SomaDoRelatorio {
+    int ctrcs = 0;
+    double volumes = 0, peso = 0, cubadoOuPeso = 0, valor = 0, cif = 0, fob = 0, frete = 0;
+    void soma(const CtrcDoRelatorio &c)
+    {
+        ++ctrcs;
+        volumes += c.volumes;
+        peso += c.peso;
+        cubadoOuPeso += c.pesoCubado > 0 ? c.pesoCubado : c.peso;
+        valor += c.valorDaNota;
+        const QString cf = c.cifFob.trimmed();
+        if (cf == QLatin1String("CIF"))
+            cif += c.freteTotal;
+        else if (cf == QLatin1String("FOB"))
+            fob += c.freteTotal;
+        frete += c.freteTotal;
+    }
+};
+
+const QString MascaraValor = QStringLiteral("###,##0.00");
+
+void figurasDoFreteInformado(print::TextJob &job, int linha, const SomaDoRelatorio &s)
+{
+    const QString inteiro = QStringLiteral("#######");
+    job.printNumber(linha, 47, inteiro, s.ctrcs);
+    job.printNumber(linha, 60, inteiro, s.volumes);
+    job.printNumber(linha, 69, inteiro, s.peso);
+    job.printNumber(linha, 79, inteiro, s.cubadoOuPeso);
+    job.printNumber(linha, 89, MascaraValor, s.valor);
+    job.printNumber(linha, 100, MascaraValor, s.cif);
+    job.printNumber(linha, 112, MascaraValor, s.fob);
+    job.printNumber(linha, 123, MascaraValor, s.frete);
+}
+
+} // namespace
+
+void ImprimeFreteInformado(print::TextJob &job, const CabecalhoDoFreteInformado &cab, const QList<CtrcDoRelatorio> &ctrcs,
+                           const std::function<void()> &passo)
+{
+    int pagina = 0;
+    const auto cabecalho = [&] {
+        if (pagina > 0)
+            job.newPage();
+        ++pagina;
+        const CabecalhoDaFilial &f = cab.filial;
+        job.print(1, 1, cab.dataHora);
+        job.printCentered(1, 76, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS - FRETE INFORMADO"));
+        job.printRight(1, 134, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
+        job.print(3, 1, f.razaoSocial);
+        job.print(4, 1, f.tipoDeEndereco + QLatin1Char(' ') + f.endereco + QStringLiteral(", ") + f.numero);
+        job.print(5, 1, f.bairro + QStringLiteral(" - ") + f.cidade + QStringLiteral(" - ") + f.uf + QStringLiteral(" - ") + f.cep);
+        job.print(6, 1, f.cnpj + QStringLiteral(" - ") + f.inscricao);
+        job.printCentered(7, 67, QStringLiteral("PERIODO DE: ") + text::dateToStr(cab.inicio) + QStringLiteral(" A ") + text::dateToStr(cab.fim));
+        job.print(8, 1, tracosDoRelatorio(133));
+        job.print(9, 1, QStringLiteral("   REMETENTE             DESTINATARIO       CTRC/CONTROLE VOLUMES      PESO  PESO CUB  VLR DA NOTA  "
+                                       "FRETE-CIF   FRETE-FOB     FATURA "));
+        job.print(10, 1, tracosDoRelatorio(133));
+        return 12;
+    };
+    const auto linhaDeData = [&](int linha, QDate d) { job.print(linha, 1, QStringLiteral("CONHECIMENTOS EMITIDOS EM: ") + text::dateToStr(d)); };
+
+    SomaDoRelatorio geral;
+    int g = cabecalho();
+    int s = g;   // the line of the last sub-total
+    int i = 0;
+    while (i < ctrcs.size()) {
+        const QDate dia = ctrcs.at(i).emissao;
+        SomaDoRelatorio sub;
+        linhaDeData(g, dia);
+        int linha = g + 2;
+        for (; i < ctrcs.size() && ctrcs.at(i).emissao == dia; ++i) {
+            const CtrcDoRelatorio &c = ctrcs.at(i);
+            if (!cab.sintetico) {
+                if (linha > 57) {
+                    g = cabecalho();
+                    linhaDeData(g, dia);
+                    linha = g + 2;
+                }
+                job.print(linha, 3, c.remetente.left(18));
+                job.print(linha, 26, c.destinatario.left(18));
+                job.print(linha, 46, c.conhecimento);
+                job.printNumber(linha, 60, QStringLiteral("######"), c.volumes);
+                job.printNumber(linha, 69, QStringLiteral("#######"), c.peso);
+                job.printNumber(linha, 79, QStringLiteral("#######"), c.pesoCubado);
+                job.printNumber(linha, 89, MascaraValor, c.valorDaNota);
+                const QString cf = c.cifFob.trimmed();
+                if (cf == QLatin1String("CIF"))
+                    job.printNumber(linha, 100, MascaraValor, c.freteTotal);
+                else if (cf == QLatin1String("FOB"))
+                    job.printNumber(linha, 112, MascaraValor, c.freteTotal);
+                job.print(linha, 125, c.situacao.trimmed() == QLatin1String("CANCELADO") ? QStringLiteral("CANCELADO") : c.fatura);
+                ++linha;
+            }
+            sub.soma(c);
+            geral.soma(c);
+            if (passo)
+                passo();
+        }
+        if (cab.sintetico) {
+            figurasDoFreteInformado(job, g, sub);
+            s = g;
+            g += 2;
+        } else {
+            job.print(linha + 2, 26, tracosDoRelatorio(107));
+            job.print(linha + 3, 26, QStringLiteral("Sub-Total ") + text::dateToStr(dia));
+            figurasDoFreteInformado(job, linha + 3, sub);
+            s = linha + 3;
+            g = linha + 5;
+        }
+        if (i < ctrcs.size() && g > 58)
+            g = cabecalho();
+    }
+    job.print(s + 3, 26, tracosDoRelatorio(107));
+    job.print(s + 4, 26, QStringLiteral("Total Geral"));
+    figurasDoFreteInformado(job, s + 4, geral);
+}
+
 } // namespace cv::billoflading::relatorios

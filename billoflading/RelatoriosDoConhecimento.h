@@ -46,4 +46,50 @@ struct CabecalhoDosCancelados {
 void ImprimeCtrcCancelados(print::TextJob &job, const CabecalhoDosCancelados &cab, const QList<CtrcCancelado> &ctrcs,
                            const std::function<void()> &passo = {});
 
+// Bills whose freight was typed in, of an origin branch, with or without a series; a bill whose
+// sender or recipient has no client row is left out.
+inline constexpr const char *SqlFreteInformadoColunas =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
+    "Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Cnh.SituacaoDaImpressaoDoCtrc, "
+    "Reme.RazaoSocial Remetente, Dest.RazaoSocial Destinatario From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest ";
+inline constexpr const char *SqlFreteInformadoComSerie =
+    "where Cnh.FilialOrigem=:P0 and Cnh.SerieDoConhecimento=:P1 and Cnh.DataDeEmissao >=:P2 and Cnh.DataDeEmissao < :P3 "
+    "and Cnh.Tabela=:P4 and (Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj) "
+    "Order By Cnh.DataDeEmissao, Cnh.Conhecimento";
+inline constexpr const char *SqlFreteInformadoSemSerie =
+    "where Cnh.FilialOrigem=:P0 and Cnh.DataDeEmissao >=:P1 and Cnh.DataDeEmissao < :P2 and Cnh.Tabela=:P3 "
+    "and (Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj) Order By Cnh.DataDeEmissao, Cnh.Conhecimento";
+// The invoice shown for a bill: read by its origin branch, as the report always did.
+inline constexpr const char *SqlFaturaDoCtrc = "Select Fatura From CONTARECEBERCONHECIMENTO where FilialLancamento=:P0 and Controle=:P1";
+inline constexpr const char *SqlCabecalhoDaFilial =
+    "Select Fil.Filial, Fil.Sigla, Fil.Cnpj, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro, Fil.Cidade, Fil.Uf, "
+    "Fil.Cep, Fil.Inscricao, Cli.RazaoSocial From FILIAL Fil, CLIENTE Cli Where Fil.Cnpj=Cli.Cnpj and Fil.Filial=:Filial";
+
+// One bill of the date-grouped reports.
+struct CtrcDoRelatorio {
+    QString remetente, destinatario, conhecimento, cifFob, situacao, fatura;
+    QString cidadeDestino, ufDestino;
+    QDate emissao;
+    double volumes = 0, peso = 0, pesoCubado = 0, valorDaNota = 0, freteTotal = 0;
+};
+
+// A cancelled bill counts and prints with volumes, weight, value and freight at zero (its cubed
+// weight stays); nothing goes back to the server.
+void zeraCancelados(QList<CtrcDoRelatorio> &ctrcs);
+
+struct CabecalhoDaFilial {
+    QString razaoSocial, tipoDeEndereco, endereco, numero, bairro, cidade, uf, cep, cnpj, inscricao;
+};
+
+struct CabecalhoDoFreteInformado {
+    QString dataHora;
+    CabecalhoDaFilial filial;
+    QDate inicio, fim;
+    bool sintetico = false;
+};
+
+// The informed-freight report: date groups from line 12 with sub-totals, "Total Geral" at the end.
+void ImprimeFreteInformado(print::TextJob &job, const CabecalhoDoFreteInformado &cab, const QList<CtrcDoRelatorio> &ctrcs,
+                           const std::function<void()> &passo = {});
+
 } // namespace cv::billoflading::relatorios

@@ -18,6 +18,7 @@ void registraMenuDasEtiquetas(cv::appserver::Server &, cv::appserver::DbService 
         {"1350", "0000", "Etiquetas e Relatórios do Conhecimento", "135", ""},
         {"1351", "1350", "Impressão de Etiquetas", "135.001", "Form_EtiquetasImpressao"},
         {"1352", "1350", "Impressão de Etiqueta para Carga", "135.002", "Form_EtiquetaParaCarga"},
+        {"1353", "1350", "Relatorio de Conhecimento Emitidos - Frete Informado", "135.003", "Form_RelatorioCnhEmitidosFreteInformado"},
         {"1354", "1350", "Relatório de Movimento da Filial", "135.004", "Form_RelatorioCtrcCancelado"},
     });
     tx.commit();

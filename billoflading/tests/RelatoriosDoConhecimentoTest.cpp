@@ -2,6 +2,7 @@
 // screen on the in-process server (branch list by level, period, empty selection, set-up).
 #include "appserver/db/Database.h"
 #include "billoflading/RelatorioCtrcCancelado.h"
+#include "billoflading/RelatorioFreteInformado.h"
 #include "billoflading/RelatoriosDoConhecimento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
@@ -13,7 +14,9 @@
 #include "tests/support/PrintQString.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDateEdit>
 #include <gtest/gtest.h>
 
@@ -29,7 +32,8 @@ QList<QStringList> paginasDoRelatorio(const print::TextDocument &d)
     for (const print::TextPage &p : d.pages) {
         QStringList g = print::textGrid(p, d.settings);
         for (QString &l : g)
-            l = l.trimmed().isEmpty() ? QString() : l.trimmed();
+            while (l.endsWith(QLatin1Char(' ')))
+                l.chop(1);
         out << g;
     }
     return out;
@@ -72,7 +76,7 @@ TEST(RelatorioCtrcCancelado, oneBranchHasItsBlockAndNoGeneralTotal)
     const QString bruta = print::textGrid(relatorioCancelados(cab, cancelados("01", 1, 1)).pages.first(), paginaDoRelatorio(136, {})).at(0);
     EXPECT_EQ(bruta.indexOf(QLatin1String("Pagina: 1")) + 9, 135) << "the page number ends at column 135";
     EXPECT_TRUE(g.at(0).contains(QLatin1String("RELATORIO CONHECIMENTOS CANCELADOS PELA FILIAL: 01 SAO")));
-    EXPECT_EQ(g.at(1), "PERIODO: 01/12/2026 A 10/12/2026");
+    EXPECT_EQ(g.at(1).trimmed(), "PERIODO: 01/12/2026 A 10/12/2026");
     EXPECT_EQ(g.at(6), "Filial: 01");
     EXPECT_TRUE(g.at(7).startsWith(QStringLiteral("00000401       UNI        10/12/2026 15REMETENTE COM UM NOME MUITO LONGO QUE PA"))) << g.at(7).toStdString();
     // the layout gives the date-time 13 columns: the sender overwrites the seconds
@@ -110,6 +114,117 @@ TEST(RelatorioCtrcCancelado, allBranchesCountEachBlockAndTheirSumAcrossPages)
     EXPECT_TRUE(p.at(0).at(59).startsWith(QLatin1String("00000147")));
     EXPECT_TRUE(p.at(0).at(60).isEmpty());
     EXPECT_TRUE(p.at(1).at(7).startsWith(QLatin1String("00000148")));
+}
+
+// A report line from its texts, each starting at its column.
+QString linhaCom(std::initializer_list<std::pair<int, const char *>> partes)
+{
+    QString l;
+    for (const auto &[coluna, texto] : partes) {
+        if (l.size() < coluna - 1)
+            l = l.leftJustified(coluna - 1);
+        l = l.left(coluna - 1) + QString::fromUtf8(texto);
+    }
+    return l;
+}
+
+CtrcDoRelatorio ctrcInformado(const char *numero, QDate dia, const char *cifFob, double frete, const char *situacao = "DOCUMENTO IMPRESSO")
+{
+    CtrcDoRelatorio c;
+    c.remetente = QStringLiteral("REMETENTE DO FRETE INFORMADO");
+    c.destinatario = QStringLiteral("DESTINATARIO");
+    c.conhecimento = QLatin1String(numero);
+    c.cifFob = QLatin1String(cifFob);
+    c.situacao = QLatin1String(situacao);
+    c.fatura = QStringLiteral("00000088");
+    c.emissao = dia;
+    c.volumes = 2;
+    c.peso = 30;
+    c.pesoCubado = 15;
+    c.valorDaNota = 1000;
+    c.freteTotal = frete;
+    return c;
+}
+
+QList<QStringList> freteInformado(QList<CtrcDoRelatorio> ctrcs, bool sintetico)
+{
+    zeraCancelados(ctrcs);
+    CabecalhoDoFreteInformado cab;
+    cab.dataHora = QStringLiteral("17/12/2026 10:00:00");
+    cab.filial = {QStringLiteral("TRANSPORTADORA FILIAL"), QStringLiteral("RUA"), QStringLiteral("DAS FLORES"), QStringLiteral("10"),
+                  QStringLiteral("CENTRO"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("01000-000"),
+                  QStringLiteral("11.111.111/0001-11"), QStringLiteral("ISENTO")};
+    cab.inicio = QDate(2026, 12, 1);
+    cab.fim = QDate(2026, 12, 10);
+    cab.sintetico = sintetico;
+    print::TextJob job(paginaDoRelatorio(133, QStringLiteral("t")));
+    job.open();
+    ImprimeFreteInformado(job, cab, ctrcs);
+    return paginasDoRelatorio(job.document());
+}
+
+TEST(RelatorioFreteInformado, cancelledAndNeitherCifNorFobBillsOnTheirLinesAndInTheTotals)
+{
+    const QDate dia(2026, 12, 9);
+    const QList<QStringList> p = freteInformado({ctrcInformado("00000501", dia, "CIF", 100),
+                                                 ctrcInformado("00000502", dia, "FOB", 50, "CANCELADO"),
+                                                 ctrcInformado("00000503", dia, "", 25)},
+                                                false);
+    ASSERT_EQ(p.size(), 1);
+    const QStringList &g = p.first();
+    EXPECT_TRUE(g.at(0).endsWith(QLatin1String("Pagina: 1")));
+    EXPECT_EQ(g.at(2), "TRANSPORTADORA FILIAL");
+    EXPECT_EQ(g.at(3), "RUA DAS FLORES, 10");
+    EXPECT_EQ(g.at(4), "CENTRO - SAO PAULO - SP - 01000-000");
+    EXPECT_EQ(g.at(5), "11.111.111/0001-11 - ISENTO");
+    EXPECT_EQ(g.at(6).trimmed(), "PERIODO DE: 01/12/2026 A 10/12/2026");
+    EXPECT_EQ(g.at(11), "CONHECIMENTOS EMITIDOS EM: 09/12/2026");
+    EXPECT_EQ(g.at(13), linhaCom({{3, "REMETENTE DO FRETE"}, {26, "DESTINATARIO"}, {46, "00000501"}, {60, "     2"}, {69, "     30"},
+                                  {79, "     15"}, {89, "  1.000,00"}, {100, "    100,00"}, {125, "00000088"}}));
+    EXPECT_EQ(g.at(14), linhaCom({{3, "REMETENTE DO FRETE"}, {26, "DESTINATARIO"}, {46, "00000502"},
+                                  {79, "     15"}, {89, "      0,00"}, {112, "      0,00"}, {125, "CANCELADO"}}));
+    // the masks leave a zero blank; the cubed weight stays
+    // neither CIF nor FOB: no freight on the line
+    EXPECT_EQ(g.at(15), linhaCom({{3, "REMETENTE DO FRETE"}, {26, "DESTINATARIO"}, {46, "00000503"}, {60, "     2"}, {69, "     30"},
+                                  {79, "     15"}, {89, "  1.000,00"}, {125, "00000088"}}));
+    EXPECT_EQ(g.at(18).trimmed(), QString(107, QLatin1Char('-')));
+    // three bills, cubed weight 15 each, all freight 125 in the last column
+    const QString sub = linhaCom({{26, "Sub-Total 09/12/2026"}, {47, "      3"}, {60, "      4"}, {69, "     60"}, {79, "     45"},
+                                  {89, "  2.000,00"}, {100, "    100,00"}, {112, "      0,00"}, {123, "    125,00"}});
+    EXPECT_EQ(g.at(19), sub);
+    EXPECT_EQ(g.at(22).trimmed(), QString(107, QLatin1Char('-')));
+    EXPECT_EQ(g.at(23), QString(sub).replace(QStringLiteral("Sub-Total 09/12/2026"), QStringLiteral("Total Geral         ")));
+}
+
+TEST(RelatorioFreteInformado, aLongDayGoesOnUnderARepeatedDateLineAndSummaryShowsOnlyFigures)
+{
+    QList<CtrcDoRelatorio> ctrcs;
+    for (int i = 0; i < 50; ++i)
+        ctrcs << ctrcInformado(QStringLiteral("%1").arg(600 + i, 8, 10, QLatin1Char('0')).toLatin1().constData(), QDate(2026, 12, 9), "CIF", 10);
+    ctrcs << ctrcInformado("00000700", QDate(2026, 12, 10), "CIF", 10);
+    const QList<QStringList> p = freteInformado(ctrcs, false);
+    ASSERT_EQ(p.size(), 2);
+    // lines 14 to 57 hold 44 bills; the other 6 go under the date line repeated on line 12
+    EXPECT_TRUE(p.at(0).at(56).contains(QLatin1String("00000643")));
+    EXPECT_TRUE(p.at(0).at(57).isEmpty());
+    EXPECT_EQ(p.at(1).at(11), "CONHECIMENTOS EMITIDOS EM: 09/12/2026");
+    EXPECT_TRUE(p.at(1).at(13).contains(QLatin1String("00000644")));
+    QStringList subTotais;
+    for (const QStringList &g : p)
+        for (const QString &l : g)
+            if (l.contains(QLatin1String("Sub-Total")))
+                subTotais << l.mid(25, 28);
+    EXPECT_EQ(subTotais, (QStringList{"Sub-Total 09/12/2026      50", "Sub-Total 10/12/2026       1"}));
+
+    const QList<QStringList> resumo = freteInformado({ctrcInformado("00000501", QDate(2026, 12, 9), "CIF", 100)}, true);
+    ASSERT_EQ(resumo.size(), 1);
+    const QStringList &r = resumo.first();
+    EXPECT_TRUE(r.at(11).startsWith(QLatin1String("CONHECIMENTOS EMITIDOS EM: 09/12/2026")));
+    EXPECT_EQ(r.at(11).mid(46, 7), "      1");
+    EXPECT_TRUE(r.at(12).isEmpty() && r.at(13).isEmpty());
+    EXPECT_EQ(r.at(14).trimmed(), QString(107, QLatin1Char('-')));
+    EXPECT_TRUE(r.at(15).trimmed().startsWith(QLatin1String("Total Geral")));
+    EXPECT_EQ(r.size() > 16 ? r.mid(16).join(QString()) : QString(), QString());
 }
 
 class RelatorioCtrcCanceladoTela : public ::testing::Test {
@@ -215,6 +330,100 @@ TEST_F(RelatorioCtrcCanceladoTela, printsTheWholeLastDayAndNothingWhenEmptyOrCan
     t->Imprimir();
     EXPECT_EQ(impressos.size(), 1);
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há Movimento")});
+}
+
+} // namespace
+
+namespace {
+
+class RelatorioFreteInformadoTela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 15)));
+        shell::Config().Login = QStringLiteral("MASTER");
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        db->exec(QStringLiteral("DELETE FROM FILIAL WHERE Filial IN ('01', '02')"));
+        db->exec(QStringLiteral("DELETE FROM CLIENTE WHERE Cnpj IN ('44.444.444/0001-44', '33.333.333/0001-33')"));
+        db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('44.444.444/0001-44', 'FILIAL UM LTDA'), "
+                                "('33.333.333/0001-33', 'CLIENTE DO FRETE')"));
+        db->exec(QStringLiteral("INSERT INTO FILIAL (Filial, Empresa, Sigla, Cnpj, Cidade) VALUES ('01', '01', 'SAO', "
+                                "'44.444.444/0001-44', 'SAO PAULO'), ('02', '01', 'RIO', NULL, NULL)"));
+        struct Ctrc {
+            const char *controle, *serie, *emissao, *tabela, *remetente;
+        };
+        // 81 at 15:00 of the last day; 82 series A; 83 calculated freight; 84 a sender without a
+        // client row; 85 after the period
+        const Ctrc ctrcs[] = {{"000000000081", "UNI", "2026-12-10 15:00:00", "FRETE INFORMADO", "33.333.333/0001-33"},
+                              {"000000000082", "A", "2026-12-05 00:00:00", "FRETE INFORMADO", "33.333.333/0001-33"},
+                              {"000000000083", "UNI", "2026-12-05 00:00:00", "TABELA 001", "33.333.333/0001-33"},
+                              {"000000000084", "UNI", "2026-12-05 00:00:00", "FRETE INFORMADO", "99.999.999/0001-99"},
+                              {"000000000085", "UNI", "2026-12-11 00:00:00", "FRETE INFORMADO", "33.333.333/0001-33"}};
+        for (const Ctrc &t : ctrcs)
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                    "SerieDoConhecimento, Conhecimento, DataDeEmissao, Tabela, CnpjRemetente, CnpjDestinatario, CifFob, "
+                                    "FreteTotal, SituacaoDaImpressaoDoCtrc) VALUES ('02', :C, '01', '01', '02', :S, :C, :D, :T, :R, "
+                                    "'33.333.333/0001-33', 'CIF', 10, 'DOCUMENTO IMPRESSO')"),
+                     {data::Param{QStringLiteral("C"), QLatin1String(t.controle)}, data::Param{QStringLiteral("S"), QLatin1String(t.serie)},
+                      data::Param{QStringLiteral("D"), QDateTime::fromString(QLatin1String(t.emissao), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                  data::FieldType::DateTime},
+                      data::Param{QStringLiteral("T"), QLatin1String(t.tabela)}, data::Param{QStringLiteral("R"), QLatin1String(t.remetente)}});
+        // the invoice is read by the origin branch, not the entering one
+        db->exec(QStringLiteral("INSERT INTO ContaReceberConhecimento (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura) "
+                                "VALUES ('01', '000000000081', '01', '00000055', 'A')"));
+        anteriorSetup = print::setTextSetupHook([this](print::TextSettings &) { return aceita; });
+        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos << d;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(anteriorSetup);
+        print::setTextOutputHook(anteriorSaida);
+    }
+    QString imprime(const char *serie)
+    {
+        TForm_RelatorioCnhEmitidosFreteInformado t(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Operacional));
+        t.setAttribute(Qt::WA_DeleteOnClose, false);
+        t.ComboBox_Filial->setCurrentIndex(t.ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+        t.DateEdit_Inicial->setDate(QDate(2026, 12, 1));
+        t.DateEdit_Final->setDate(QDate(2026, 12, 10));
+        t.Edit_Serie->setText(QLatin1String(serie));
+        const qsizetype antes = impressos.size();
+        t.Imprimir();
+        return impressos.size() > antes ? paginasDoRelatorio(impressos.last()).first().join(QLatin1Char('\n')) : QString();
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink mensagens;
+    print::TextSetupHook anteriorSetup;
+    print::TextOutputHook anteriorSaida;
+    QList<print::TextDocument> impressos;
+    bool aceita = true;
+};
+
+TEST_F(RelatorioFreteInformadoTela, listsTheTypedFreightBillsOfTheWholePeriod)
+{
+    const QString uni = imprime("UNI");
+    EXPECT_TRUE(uni.startsWith(QLatin1String("17/12/2026 09:15:00")));
+    EXPECT_TRUE(uni.contains(QLatin1String("\nFILIAL UM LTDA\n")));
+    EXPECT_TRUE(uni.contains(QLatin1String("000000000081")));   // 15:00 on the last day
+    EXPECT_TRUE(uni.contains(QLatin1String("00000055")));
+    for (const char *fora : {"000000000082", "000000000083", "000000000084", "000000000085"})
+        EXPECT_FALSE(uni.contains(QLatin1String(fora))) << fora;
+
+    const QString todas = imprime("");   // every series
+    EXPECT_TRUE(todas.contains(QLatin1String("000000000082")));
+    EXPECT_TRUE(todas.contains(QLatin1String("000000000081")));
+
+    aceita = false;
+    EXPECT_TRUE(imprime("UNI").isEmpty());
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    aceita = true;
+    EXPECT_TRUE(imprime("ZZ").isEmpty());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Sem Movimento neste Período")});
 }
 
 } // namespace
