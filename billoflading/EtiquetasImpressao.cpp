@@ -2,6 +2,7 @@
 
 #include "billoflading/EtiquetaParaCarga.h"
 #include "billoflading/RelatorioCtrcCancelado.h"
+#include "billoflading/RelatorioFilialDestino.h"
 #include "billoflading/RelatorioFreteInformado.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
@@ -349,6 +350,8 @@ void registraTelasDeEtiquetasERelatorios()
     ui::registerScreen(QStringLiteral("TForm_EtiquetaParaCarga"), [] { return new TForm_EtiquetaParaCarga; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioCtrcCancelado"), [] { return new TForm_RelatorioCtrcCancelado; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioCnhEmitidosFreteInformado"), [] { return new TForm_RelatorioCnhEmitidosFreteInformado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosFilialDestino"),
+                       [] { return new TForm_RelatorioConhecimentosEmitidosFilialDestino; });
 }
 
 } // namespace cv::billoflading

@@ -239,4 +239,174 @@ void ImprimeFreteInformado(print::TextJob &job, const CabecalhoDoFreteInformado 
     figurasDoFreteInformado(job, s + 4, geral);
 }
 
+QString SqlFilialDestino(bool comSerie, int tipo)
+{
+    QString sql = QStringLiteral(
+        "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
+        "Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Reme.RazaoSocial Remetente, "
+        "Dest.RazaoSocial Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, Dest.Cidade CidadeDestino, Dest.Uf UfDestino "
+        "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest where Cnh.FilialOrigem=:P0 and Cnh.FilialDestino=:P1 ");
+    int n = 2;
+    const auto proximo = [&n] { return QStringLiteral(":P") + QString::number(n++); };
+    if (comSerie)
+        sql += QStringLiteral("and Cnh.SerieDoConhecimento=") + proximo() + QLatin1Char(' ');
+    sql += QStringLiteral("and Cnh.DataDeEmissao >=") + proximo() + QStringLiteral(" and Cnh.DataDeEmissao < ") + proximo() +
+           QStringLiteral(" and (Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj)");
+    switch (tipo) {
+    case QuebraPorData:
+        return sql + QStringLiteral(" and Cnh.SituacaoDaImpressaoDoCtrc<>") + proximo() +
+               QStringLiteral(" Order By Cnh.DataDeEmissao, Cnh.Conhecimento");
+    case OrdemDeRemetente:
+        return sql + QStringLiteral(" Order By Reme.RazaoSocial");
+    case OrdemDeDestinatario:
+        return sql + QStringLiteral(" Order By Dest.RazaoSocial");
+    default:
+        return sql + QStringLiteral(" Order By Cnh.Conhecimento");
+    }
+}
+
+namespace {
+
+struct SomaDoDestino {
+    int ctrcs = 0;
+    double peso = 0, valor = 0, frete = 0, cif = 0, fob = 0;
+    void soma(const CtrcDoRelatorio &c)
+    {
+        ++ctrcs;
+        peso += c.peso;
+        valor += c.valorDaNota;
+        frete += c.freteTotal;
+        (c.cifFob.trimmed() == QLatin1String("CIF") ? cif : fob) += c.freteTotal;
+    }
+};
+
+const QString MascaraPeso = QStringLiteral("#######0.000");
+
+void figurasDoDestino(print::TextJob &job, int linha, const SomaDoDestino &s)
+{
+    job.printNumber(linha, 47, QStringLiteral("#######"), s.ctrcs);
+    job.printNumber(linha, 79, MascaraPeso, s.peso);
+    job.printNumber(linha, 110, MascaraValor, s.valor);
+    job.printNumber(linha, 124, MascaraValor, s.frete);
+}
+
+} // namespace
+
+void ImprimeFilialDestino(print::TextJob &job, const CabecalhoDaFilialDestino &cab, const QList<CtrcDoRelatorio> &ctrcs,
+                          const std::function<void()> &passo)
+{
+    int pagina = 0;
+    bool primeira = true;
+    const auto quebra = [&] {
+        if (!primeira)
+            job.newPage();
+        primeira = false;
+    };
+    const auto cabecalho = [&] {
+        quebra();
+        ++pagina;
+        job.print(1, 1, cab.empresa.left(34));
+        job.printCentered(1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS NA FILIAL ") + cab.origem.trimmed() +
+                                     QStringLiteral(" COM DESTINO ") + cab.destino.trimmed());
+        job.printRight(1, 134, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
+        job.print(3, 1, QStringLiteral("IMPRESSO EM "));
+        job.print(3, 13, cab.dataHora ? cab.dataHora() : QString());
+        job.printCentered(3, 67, QStringLiteral("PERIODO DE: ") + text::dateToStr(cab.inicio) + QStringLiteral(" A ") + text::dateToStr(cab.fim));
+        job.print(3, 94, cab.tipo.trimmed());
+        job.print(4, 1, tracosDoRelatorio(133));
+        job.print(5, 1, QStringLiteral("REMETENTE                DESTINATARIO        CTRC      CIDADE DESTINO                 PESO      C/F         "
+                                       "VLR DA NOTA  VLR DO FRETE"));
+        job.print(6, 1, tracosDoRelatorio(133));
+    };
+    const auto linhaDoCtrc = [&](int linha, const CtrcDoRelatorio &c) {
+        job.print(linha, 1, c.remetente.left(21));
+        job.print(linha, 26, c.destinatario.left(18));
+        job.print(linha, 46, c.conhecimento);
+        job.print(linha, 56, c.cidadeDestino.left(20));
+        job.print(linha, 77, c.ufDestino);
+        job.printNumber(linha, 79, MascaraPeso, c.peso);
+        job.print(linha, 97, c.cifFob);
+        job.printNumber(linha, 110, MascaraValor, c.valorDaNota);
+        job.printNumber(linha, 124, MascaraValor, c.freteTotal);
+    };
+    SomaDoDestino geral;
+    const auto totais = [&](int linhaDosTracos, int tracos) {
+        job.print(linhaDosTracos, 26, tracosDoRelatorio(tracos));
+        job.print(linhaDosTracos + 1, 26, QStringLiteral("Total Geral"));
+        figurasDoDestino(job, linhaDosTracos + 1, geral);
+        job.print(linhaDosTracos + 2, 124, QStringLiteral("CIF"));
+        job.printNumber(linhaDosTracos + 2, 110, MascaraValor, geral.cif);
+        job.print(linhaDosTracos + 3, 124, QStringLiteral("FOB"));
+        job.printNumber(linhaDosTracos + 3, 110, MascaraValor, geral.fob);
+    };
+
+    cabecalho();
+    if (cab.tipoDoRelatorio != QuebraPorData) {
+        int linha = 7;
+        for (const CtrcDoRelatorio &c : ctrcs) {
+            if (!cab.sintetico) {
+                if (linha > 63) {
+                    cabecalho();
+                    linha = 7;
+                }
+                linhaDoCtrc(linha++, c);
+            }
+            geral.soma(c);
+            if (passo)
+                passo();
+        }
+        const int t = cab.sintetico ? 6 : linha;
+        if (t > 61)
+            quebra();
+        totais(t, 107);
+        return;
+    }
+
+    int data = 8;   // the next date line
+    int s = data;   // the last sub-total's line
+    int i = 0;
+    while (i < ctrcs.size()) {
+        const QDate dia = ctrcs.at(i).emissao;
+        // a summary date line past the page's end starts a new page too, as a bill line would
+        if (cab.sintetico && data > 63) {
+            cabecalho();
+            data = 8;
+        }
+        job.print(data, 1, text::dateToStr(dia), print::Bold);
+        SomaDoDestino sub;
+        int linha = data + 1;
+        for (; i < ctrcs.size() && ctrcs.at(i).emissao == dia; ++i) {
+            const CtrcDoRelatorio &c = ctrcs.at(i);
+            if (!cab.sintetico) {
+                if (linha > 63) {
+                    cabecalho();
+                    job.print(8, 1, text::dateToStr(dia), print::Bold);
+                    linha = 9;
+                }
+                linhaDoCtrc(linha++, c);
+            }
+            sub.soma(c);
+            geral.soma(c);
+            if (passo)
+                passo();
+        }
+        if (cab.sintetico) {
+            figurasDoDestino(job, data, sub);
+            s = data;
+            data += 1;
+            continue;
+        }
+        if (linha > 61)
+            quebra();
+        job.print(linha, 26, tracosDoRelatorio(108));
+        job.print(linha + 1, 26, QStringLiteral("Sub-Total ") + text::dateToStr(dia));
+        figurasDoDestino(job, linha + 1, sub);
+        s = linha + 1;
+        data = linha + 2;
+    }
+    if (s > 61)
+        quebra();
+    totais(s + 1, 108);
+}
+
 } // namespace cv::billoflading::relatorios

@@ -92,4 +92,26 @@ struct CabecalhoDoFreteInformado {
 void ImprimeFreteInformado(print::TextJob &job, const CabecalhoDoFreteInformado &cab, const QList<CtrcDoRelatorio> &ctrcs,
                            const std::function<void()> &passo = {});
 
+// The destination-branch report's types, in the order of its list.
+inline constexpr int QuebraPorData = 0;
+inline constexpr int OrdemDeCtrc = 1;
+inline constexpr int OrdemDeRemetente = 2;
+inline constexpr int OrdemDeDestinatario = 3;
+
+// Bills of an origin branch (:P0) for a destination branch (:P1), [:P2 the series], then the
+// period's bounds and, grouped by date only, the status left out (bills awaiting printing).
+QString SqlFilialDestino(bool comSerie, int tipo);
+
+struct CabecalhoDaFilialDestino {
+    QString empresa;                       // the session's company name
+    QString origem, destino, tipo;         // the texts of the screen's fields
+    QDate inicio, fim;
+    bool sintetico = false;
+    int tipoDoRelatorio = QuebraPorData;
+    std::function<QString()> dataHora;     // the server's, read for each page
+};
+
+void ImprimeFilialDestino(print::TextJob &job, const CabecalhoDaFilialDestino &cab, const QList<CtrcDoRelatorio> &ctrcs,
+                          const std::function<void()> &passo = {});
+
 } // namespace cv::billoflading::relatorios

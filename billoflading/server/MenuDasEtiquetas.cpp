@@ -20,6 +20,8 @@ void registraMenuDasEtiquetas(cv::appserver::Server &, cv::appserver::DbService 
         {"1352", "1350", "Impressão de Etiqueta para Carga", "135.002", "Form_EtiquetaParaCarga"},
         {"1353", "1350", "Relatorio de Conhecimento Emitidos - Frete Informado", "135.003", "Form_RelatorioCnhEmitidosFreteInformado"},
         {"1354", "1350", "Relatório de Movimento da Filial", "135.004", "Form_RelatorioCtrcCancelado"},
+        {"1355", "1350", "Relatorio de Conhecimento Emitidos para Filial - Cidade Destino", "135.005",
+         "Form_RelatorioConhecimentosEmitidosFilialDestino"},
     });
     tx.commit();
 }

@@ -427,3 +427,90 @@ TEST_F(RelatorioFreteInformadoTela, listsTheTypedFreightBillsOfTheWholePeriod)
 }
 
 } // namespace
+
+namespace {
+
+CtrcDoRelatorio ctrcDestino(const char *numero, QDate dia, const char *cifFob, double frete, const char *situacao = "DOCUMENTO IMPRESSO")
+{
+    CtrcDoRelatorio c = ctrcInformado(numero, dia, cifFob, frete, situacao);
+    c.cidadeDestino = QStringLiteral("SAO JOSE DOS CAMPOS DO NORTE");
+    c.ufDestino = QStringLiteral("SP");
+    return c;
+}
+
+QList<QStringList> filialDestino(QList<CtrcDoRelatorio> ctrcs, int tipo, bool sintetico)
+{
+    zeraCancelados(ctrcs);
+    CabecalhoDaFilialDestino cab;
+    cab.empresa = QStringLiteral("TRANSPORTADORA DE CARGAS E ENCOMENDAS REUNIDAS LTDA");
+    cab.origem = QStringLiteral("01 SAO ");
+    cab.destino = QStringLiteral("02 RIO");
+    cab.tipo = QStringLiteral("Sem Quebra por Ordem CTRC");
+    cab.inicio = QDate(2026, 12, 1);
+    cab.fim = QDate(2026, 12, 10);
+    cab.sintetico = sintetico;
+    cab.tipoDoRelatorio = tipo;
+    int leituras = 0;
+    cab.dataHora = [&leituras] { return QStringLiteral("17/12/2026 10:0%1:00").arg(leituras++); };
+    print::TextJob job(paginaDoRelatorio(133, QStringLiteral("t")));
+    job.open();
+    ImprimeFilialDestino(job, cab, ctrcs);
+    return paginasDoRelatorio(job.document());
+}
+
+TEST(RelatorioFilialDestino, dateGroupsWithTheirCifAndFobLines)
+{
+    const QDate dia(2026, 12, 9);
+    const QList<QStringList> p = filialDestino({ctrcDestino("00000501", dia, "CIF", 100), ctrcDestino("00000502", dia, "FOB", 50),
+                                                ctrcDestino("00000503", dia, "", 25), ctrcDestino("00000504", dia, "CIF", 70, "CANCELADO")},
+                                               QuebraPorData, false);
+    ASSERT_EQ(p.size(), 1);
+    const QStringList &g = p.first();
+    // the company, cut to 34, and the centred title share the line (the title written last)
+    EXPECT_TRUE(g.at(0).startsWith(QLatin1String("TRANSPORTADORA DE CARGAS")));
+    EXPECT_FALSE(g.at(0).contains(QLatin1String("ENCOMENDAS")));
+    EXPECT_TRUE(g.at(0).contains(QLatin1String("RELATORIO DE CONHECIMENTOS EMITIDOS NA FILIAL 01 SAO COM DESTINO 02 RIO")));
+    EXPECT_TRUE(g.at(0).endsWith(QLatin1String("Pagina: 1")));
+    EXPECT_EQ(g.at(2).left(31), "IMPRESSO EM 17/12/2026 10:00:00");
+    EXPECT_EQ(g.at(2).mid(93), "Sem Quebra por Ordem CTRC");
+    EXPECT_EQ(g.at(7), "09/12/2026");
+    EXPECT_EQ(g.at(8), linhaCom({{1, "REMETENTE DO FRETE IN"}, {26, "DESTINATARIO"}, {46, "00000501"}, {56, "SAO JOSE DOS CAMPOS "},
+                                 {77, "SP"}, {79, "      30,000"}, {97, "CIF"}, {110, "  1.000,00"}, {124, "    100,00"}}));
+    EXPECT_EQ(g.at(11), linhaCom({{1, "REMETENTE DO FRETE IN"}, {26, "DESTINATARIO"}, {46, "00000504"}, {56, "SAO JOSE DOS CAMPOS "},
+                                  {77, "SP"}, {79, "       0,000"}, {97, "CIF"}, {110, "      0,00"}, {124, "      0,00"}}));
+    EXPECT_EQ(g.at(12).trimmed(), QString(108, QLatin1Char('-')));
+    const QString sub = linhaCom({{26, "Sub-Total 09/12/2026"}, {47, "      4"}, {79, "      90,000"}, {110, "  3.000,00"}, {124, "    175,00"}});
+    EXPECT_EQ(g.at(13), sub);
+    EXPECT_EQ(g.at(14).trimmed(), QString(108, QLatin1Char('-')));
+    EXPECT_EQ(g.at(15), QString(sub).replace(QStringLiteral("Sub-Total 09/12/2026"), QStringLiteral("Total Geral         ")));
+    // the cancelled CIF bill adds 0 to CIF; FOB and the empty one go to FOB
+    EXPECT_EQ(g.at(16), linhaCom({{110, "    100,00"}, {124, "CIF"}}));
+    EXPECT_EQ(g.at(17), linhaCom({{110, "     75,00"}, {124, "FOB"}}));
+}
+
+TEST(RelatorioFilialDestino, listTypesRunFromLine7AndSummaryPrintsOnlyHeaderAndTotals)
+{
+    QList<CtrcDoRelatorio> ctrcs;
+    for (int i = 0; i < 60; ++i)
+        ctrcs << ctrcDestino(QStringLiteral("%1").arg(800 + i, 8, 10, QLatin1Char('0')).toLatin1().constData(), QDate(2026, 12, 1 + i % 9),
+                             "FOB", 1);
+    const QList<QStringList> p = filialDestino(ctrcs, OrdemDeCtrc, false);
+    ASSERT_EQ(p.size(), 2);
+    // lines 7 to 63 hold 57 bills, the page header is read again for page 2
+    EXPECT_TRUE(p.at(0).at(62).contains(QLatin1String("00000856")));
+    EXPECT_TRUE(p.at(1).at(6).contains(QLatin1String("00000857")));
+    EXPECT_EQ(p.at(1).at(2).left(31), "IMPRESSO EM 17/12/2026 10:01:00");
+    EXPECT_TRUE(p.at(1).at(10).contains(QLatin1String("Total Geral")));
+    EXPECT_EQ(p.at(1).at(10).mid(46, 7), "     60");
+
+    const QList<QStringList> resumo = filialDestino(ctrcs, OrdemDeCtrc, true);
+    ASSERT_EQ(resumo.size(), 1);
+    const QStringList &r = resumo.first();
+    EXPECT_FALSE(r.join(QLatin1Char('\n')).contains(QLatin1String("000008")));
+    EXPECT_EQ(r.at(5), QString(133, QLatin1Char('-')));   // the totals' dashes fall on the header's line 6
+    EXPECT_TRUE(r.at(6).trimmed().startsWith(QLatin1String("Total Geral")));
+    EXPECT_EQ(r.at(7).trimmed(), "0,00    CIF");
+    EXPECT_EQ(r.at(8).trimmed(), "60,00    FOB");
+}
+
+} // namespace
