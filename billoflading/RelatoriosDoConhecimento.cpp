@@ -250,7 +250,9 @@ QString SqlFilialDestino(bool comSerie, int tipo)
     const auto proximo = [&n] { return QStringLiteral(":P") + QString::number(n++); };
     if (comSerie)
         sql += QStringLiteral("and Cnh.SerieDoConhecimento=") + proximo() + QLatin1Char(' ');
-    sql += QStringLiteral("and Cnh.DataDeEmissao >=") + proximo() + QStringLiteral(" and Cnh.DataDeEmissao < ") + proximo() +
+    const QString inicio = proximo();   // one at a time: the order of the parameters is the order of the names
+    const QString fim = proximo();
+    sql += QStringLiteral("and Cnh.DataDeEmissao >=") + inicio + QStringLiteral(" and Cnh.DataDeEmissao < ") + fim +
            QStringLiteral(" and (Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj)");
     switch (tipo) {
     case QuebraPorData:

@@ -2,6 +2,7 @@
 // screen on the in-process server (branch list by level, period, empty selection, set-up).
 #include "appserver/db/Database.h"
 #include "billoflading/RelatorioCtrcCancelado.h"
+#include "billoflading/RelatorioFilialDestino.h"
 #include "billoflading/RelatorioFreteInformado.h"
 #include "billoflading/RelatoriosDoConhecimento.h"
 #include "platform/data/ClientDataSet.h"
@@ -511,6 +512,114 @@ TEST(RelatorioFilialDestino, listTypesRunFromLine7AndSummaryPrintsOnlyHeaderAndT
     EXPECT_TRUE(r.at(6).trimmed().startsWith(QLatin1String("Total Geral")));
     EXPECT_EQ(r.at(7).trimmed(), "0,00    CIF");
     EXPECT_EQ(r.at(8).trimmed(), "60,00    FOB");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RelatorioFilialDestino, summaryDateLinesPastTheEndOfThePageGoOnUnderANewHeader)
+{
+    QList<CtrcDoRelatorio> ctrcs;
+    for (int i = 0; i < 60; ++i)
+        ctrcs << ctrcDestino("00000900", QDate(2026, 10, 1).addDays(i), "CIF", 1);
+    const QList<QStringList> p = filialDestino(ctrcs, QuebraPorData, true);
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_TRUE(p.at(0).at(62).startsWith(QLatin1String("25/11/2026")));   // line 63: the 56th day
+    EXPECT_TRUE(p.at(0).at(63).isEmpty());
+    EXPECT_TRUE(p.at(1).at(0).endsWith(QLatin1String("Pagina: 2")));
+    EXPECT_TRUE(p.at(1).at(7).startsWith(QLatin1String("26/11/2026")));
+}
+
+class RelatorioFilialDestinoTela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 15)));
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().NomeFantasia.clear();
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        db->exec(QStringLiteral("DELETE FROM FILIAL WHERE Filial IN ('01', '02')"));
+        db->exec(QStringLiteral("INSERT INTO FILIAL (Filial, Empresa, Sigla) VALUES ('01', '01', 'SAO'), ('02', '01', 'RIO')"));
+        db->exec(QStringLiteral("DELETE FROM CLIENTE WHERE Cnpj='22.222.222/0001-22'"));
+        db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Cidade, Uf) VALUES ('22.222.222/0001-22', 'CLIENTE DESTINO', "
+                                "'NITEROI', 'RJ')"));
+        const char *ctrcs[][3] = {{"00000091", "2026-12-10 15:00:00", "DOCUMENTO IMPRESSO"},
+                                  {"00000092", "2026-12-09 00:00:00", "AGUARDANDO IMPRESSAO"}};
+        for (const auto &t : ctrcs)
+            db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                    "SerieDoConhecimento, Conhecimento, DataDeEmissao, CnpjRemetente, CnpjDestinatario, CifFob, "
+                                    "FreteTotal, SituacaoDaImpressaoDoCtrc) VALUES ('01', :C, '01', '01', '02', 'UNI', :N, :D, "
+                                    "'22.222.222/0001-22', '22.222.222/0001-22', 'FOB', 10, :S)"),
+                     {data::Param{QStringLiteral("C"), QLatin1String(t[0])}, data::Param{QStringLiteral("N"), QLatin1String(t[0]).right(8)},
+                      data::Param{QStringLiteral("D"), QDateTime::fromString(QLatin1String(t[1]), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                  data::FieldType::DateTime},
+                      data::Param{QStringLiteral("S"), QLatin1String(t[2])}});
+        anteriorSetup = print::setTextSetupHook([this](print::TextSettings &) {
+            ++dialogos;
+            return aceita;
+        });
+        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos << d;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(anteriorSetup);
+        print::setTextOutputHook(anteriorSaida);
+    }
+    QString imprime(int tipo)
+    {
+        TForm_RelatorioConhecimentosEmitidosFilialDestino t(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Operacional));
+        t.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(t.ComboBox_Origem->currentIndex(), -1);
+        t.ComboBox_Origem->setCurrentIndex(t.ComboBox_Origem->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+        t.ComboBox_Filial->setCurrentIndex(t.ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
+        t.DateEdit_Inicial->setDate(QDate(2026, 12, 1));
+        t.DateEdit_Final->setDate(QDate(2026, 12, 10));
+        t.ComboBox_Tipo->setCurrentIndex(tipo);
+        const qsizetype antes = impressos.size();
+        t.Imprimir();
+        return impressos.size() > antes ? paginasDoRelatorio(impressos.last()).first().join(QLatin1Char('\n')) : QString();
+    }
+
+    test::ServerFixture f;
+    db::ConnectionHandle db = f.connection();
+    ui::RecordingMessageSink mensagens;
+    print::TextSetupHook anteriorSetup;
+    print::TextOutputHook anteriorSaida;
+    QList<print::TextDocument> impressos;
+    bool aceita = true;
+    int dialogos = 0;
+};
+
+TEST_F(RelatorioFilialDestinoTela, theDateGroupedTypeLeavesOutBillsAwaitingPrintingAndAsksForTheSetUp)
+{
+    const QString porData = imprime(QuebraPorData);
+    EXPECT_TRUE(porData.contains(QLatin1String("00000091")));   // 15:00 on the last day
+    EXPECT_TRUE(porData.contains(QLatin1String("NITEROI")));
+    EXPECT_FALSE(porData.contains(QLatin1String("00000092")));
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(impressos.last().settings.preview.look, print::PageLook::Striped);
+
+    aceita = false;   // the list types print without the dialog
+    for (const int tipo : {OrdemDeCtrc, OrdemDeRemetente, OrdemDeDestinatario}) {
+        const QString lista = imprime(tipo);
+        EXPECT_TRUE(lista.contains(QLatin1String("00000091"))) << tipo;
+        EXPECT_TRUE(lista.contains(QLatin1String("00000092"))) << tipo;
+    }
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(imprime(QuebraPorData).isEmpty());
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+
+    shell::Config().NomeFantasia = QStringLiteral("CABRUNEL");
+    TForm_RelatorioConhecimentosEmitidosFilialDestino t(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Operacional));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(t.ComboBox_Tipo->currentIndex(), OrdemDeCtrc);
+    t.Imprimir();   // no origin chosen
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Sem Movimento neste Período")});
+    shell::Config().NomeFantasia.clear();
 }
 
 } // namespace
