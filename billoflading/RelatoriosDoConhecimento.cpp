@@ -239,34 +239,6 @@ void ImprimeFreteInformado(print::TextJob &job, const CabecalhoDoFreteInformado 
     figurasDoFreteInformado(job, s + 4, geral);
 }
 
-QString SqlFilialDestino(bool comSerie, int tipo)
-{
-    QString sql = QStringLiteral(
-        "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
-        "Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Reme.RazaoSocial Remetente, "
-        "Dest.RazaoSocial Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, Dest.Cidade CidadeDestino, Dest.Uf UfDestino "
-        "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest where Cnh.FilialOrigem=:P0 and Cnh.FilialDestino=:P1 ");
-    int n = 2;
-    const auto proximo = [&n] { return QStringLiteral(":P") + QString::number(n++); };
-    if (comSerie)
-        sql += QStringLiteral("and Cnh.SerieDoConhecimento=") + proximo() + QLatin1Char(' ');
-    const QString inicio = proximo();   // one at a time: the order of the parameters is the order of the names
-    const QString fim = proximo();
-    sql += QStringLiteral("and Cnh.DataDeEmissao >=") + inicio + QStringLiteral(" and Cnh.DataDeEmissao < ") + fim +
-           QStringLiteral(" and (Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj)");
-    switch (tipo) {
-    case QuebraPorData:
-        return sql + QStringLiteral(" and Cnh.SituacaoDaImpressaoDoCtrc<>") + proximo() +
-               QStringLiteral(" Order By Cnh.DataDeEmissao, Cnh.Conhecimento");
-    case OrdemDeRemetente:
-        return sql + QStringLiteral(" Order By Reme.RazaoSocial");
-    case OrdemDeDestinatario:
-        return sql + QStringLiteral(" Order By Dest.RazaoSocial");
-    default:
-        return sql + QStringLiteral(" Order By Cnh.Conhecimento");
-    }
-}
-
 namespace {
 
 struct SomaDoDestino {
