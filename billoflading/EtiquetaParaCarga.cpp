@@ -176,6 +176,7 @@ TForm_EtiquetaParaCarga::TForm_EtiquetaParaCarga(remote::ConnectionBroker *opera
     pp->addWidget(DateEdit_Inicio);
     pp->addWidget(new QLabel(QString::fromUtf8("até")));
     pp->addWidget(DateEdit_Fim);
+    pp->addStretch(1);
     busca->addWidget(Panel_Periodo, 1);
     Panel_Numero = new QWidget;
     auto *pn = new QHBoxLayout(Panel_Numero);
