@@ -24,6 +24,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "billoflading/EtiquetasImpressao.h"
 #include "cte/CTe.h"
 #include "cte/TelasRelatoriosCTe.h"
 #include "billoflading/ComposicaoDoFrete.h"
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelaTabelaPagamentoAutonomos();
     cv::cte::registraTelasRelatoriosCTe();
     cv::billoflading::registraTelasDeComposicaoDoFrete();
+    cv::billoflading::registraTelasDeEtiquetasERelatorios();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -25,6 +25,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/ConhecimentoConsulta.h"
+#include "billoflading/EtiquetasImpressao.h"
 #include "cte/CTe.h"
 #include "cte/TelasRelatoriosCTe.h"
 #include "billoflading/ComposicaoDoFrete.h"
@@ -81,6 +82,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
     manifests::registraTelaTabelaPagamentoAutonomos();
+    billoflading::registraTelasDeEtiquetasERelatorios();
     return c;
 }
 
