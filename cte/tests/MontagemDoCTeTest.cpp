@@ -1,0 +1,418 @@
+// The CT-e batch build over local bill rows, a fake server and fake look-ups, in the three
+// layouts: the text rules, the identity by layout and status, the identification, issuer,
+// party, value and document groups, the failures, and whole batches validated once signed.
+#include "cte/MontagemDoCTe.h"
+#include "fiscaldocs/cte_mdfe/CTeDataSet.h"
+#include "fiscaldocs/cte_mdfe/Excecoes.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/xml/Certificate.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestPki.h"
+
+#include <QDir>
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::cte;
+
+namespace {
+
+const QString kNs = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+
+// ---- text rules ---------------------------------------------------------------------------
+
+TEST(RegrasDoTextoDoCTe, phonesDocumentsCodesPostalCodesAndRegistrations)
+{
+    struct Caso {
+        const char *regra, *entrada, *esperado;
+    };
+    const Caso casos[] = {
+        {"fone", "(11) 3232-1000", ""},            // 13 characters once the dash goes: a digit lost
+        {"fone", "(11)3232-1000", "1132321000"},
+        {"fone", "1132321000", "1132321000"},
+        {"fone", "11 98765-4321", ""},             // eleven digits
+        {"fone", "", ""},
+        {"municipio", "35.503.08", "3550308"},
+        {"municipio", "", ""},
+        {"cep", "01310-100", "01310100"},
+        {"cep", "1310100", "01310100"},
+        {"cep", "", "00000000"},
+        {"ie", " 110.042.490-114 ", "110042490114"},
+        {"ie", "12/345.678-9", "123456789"},
+        {"ie", "ISENTO", "ISENTO"},
+    };
+    for (const Caso &c : casos) {
+        const QString entrada = QString::fromUtf8(c.entrada);
+        const QString r = QLatin1String(c.regra) == QLatin1String("fone")        ? regra::fone(entrada)
+                          : QLatin1String(c.regra) == QLatin1String("municipio") ? regra::municipio(entrada)
+                          : QLatin1String(c.regra) == QLatin1String("cep")       ? regra::cep(entrada)
+                                                                                 : regra::inscricao(entrada);
+        EXPECT_EQ(r, QString::fromUtf8(c.esperado)) << c.regra << " " << c.entrada;
+    }
+    const regra::Documento cpf = regra::documento(QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(cpf.cpf, QStringLiteral("12345678909"));
+    EXPECT_TRUE(cpf.cnpj.isEmpty());
+    const regra::Documento cnpj = regra::documento(QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(cnpj.cnpj, QStringLiteral("11222333000181"));
+    EXPECT_TRUE(cnpj.cpf.isEmpty());
+}
+
+TEST(RegrasDoTextoDoCTe, streetsNumbersAndValueFormats)
+{
+    EXPECT_EQ(regra::logradouro(QStringLiteral("AV"), QStringLiteral("São João"), QStringLiteral(",")), QStringLiteral("AV,Sao Joao"));
+    EXPECT_EQ(regra::logradouro(QStringLiteral(" RUA "), QString(70, u'X'), QStringLiteral(" ")).size(), 60);
+    struct Numero {
+        const char *numero, *instalacao, *esperado;
+    };
+    for (const Numero &n : {Numero{"12A", "CABRUNEL", "12"}, Numero{"SN", "CABRUNEL", "0"}, Numero{"1234567", "CABRUNEL", "123456"},
+                            Numero{"", "OUTRA", "SN"}, Numero{" 12A ", "OUTRA", "12A"}})
+        EXPECT_EQ(regra::numero(QLatin1String(n.numero), QLatin1String(n.instalacao)), QLatin1String(n.esperado)) << n.numero;
+
+    EXPECT_EQ(regra::dinheiro(1000000), QStringLiteral("1000000.00"));
+    EXPECT_EQ(regra::dinheiro(0), QStringLiteral("0.00"));
+    EXPECT_EQ(regra::aliquota(12), QStringLiteral("12.00"));
+    EXPECT_EQ(regra::peso(1234.5, QStringLiteral("OUTRA")), QStringLiteral("1234.5000"));
+    EXPECT_EQ(regra::peso(1234.5, QStringLiteral("GOLBRETANO")), QStringLiteral("1235"));
+    EXPECT_EQ(regra::pesoDaNota(12.25), QStringLiteral("12.250"));
+    EXPECT_EQ(regra::volumes(7), QStringLiteral("7"));
+}
+
+// ---- the build ------------------------------------------------------------------------------
+
+struct Nota {
+    QString numero, danfe;
+    double valor = 1000;
+};
+
+struct Conhecimento {
+    QMap<QString, QVariant> colunas;
+    QList<Nota> notas;
+    QStringList observacoes;
+};
+
+const char *const kTextos[] = {
+    "FilialLancamento", "Controle", "SerieDoConhecimento", "Conhecimento", "DACTE", "CodigoDoErroCte", "Marcada", "Servico",
+    "DescricaoDoServico", "Modal", "ClasseCfop", "Cfop", "CifFob", "Natureza", "Especie", "CnpjRemetente", "CnpjDestinatario",
+    "CnpjResponsavelPeloFrete", "CnpjConsignatario", "CnpjRedespacho", "IBGERemetente", "IBGEDestinatario", "IBGERemOriginal",
+    "IBGEDesOriginal", "IBGERedespacho", "CidadeLocalColeta", "UfLocalColeta", "CidadeLocalEntrega", "FilialOrigem",
+    "FilialDestino", "Rota", "PlacaDoVeiculo", "Tabela", "Vigencia", "Tarifa", "CodigoDoProduto", "FilialCotacao",
+    "ControleCotacao", "ColetaFilial", "ColetaControle", "DACTEOrigemComplemento", "InscricaoConsig", "RazaoSocialConsig",
+    "ConsigFone", "TipoDeEnderecoConsig", "EnderecoConsig", "NumeroConsig", "ComplementoEnderecoConsig", "BairroConsig",
+    "CidadeConsig", "UfConsig", "CepConsig", "InscricaoRemetente", "RazaoSocialRemetente", "FantasiaRemetente", "RemetenteFone",
+    "TipoDeEnderecoRemetente", "EnderecoRemetente", "NumeroRemetente", "BairroRemetente", "CidadeRetente", "CepRemetente",
+    "UfRemetente", "RedespachoInscricao", "RedespachoRazaoSocial", "RedespachoFone", "RedespachoTipoDeEndereco",
+    "RedespachoEndereco", "RedespachoNumero", "RedespachoComplementoEndereco", "RedespachoBairro", "RedespachoCidade",
+    "RedespachoCep", "RedespachoUf", "InscricaoDestinatario", "RazaoSocialDestinatario", "DestinatarioFone",
+    "TipoDeEnderecoDestinatario", "EnderecoDestinatario", "NumeroDestinatario", "ComplementoEnderecoDes", "BairroDestinatario",
+    "CidadeDestinatario", "CepDestinatario", "UfDestinatario"};
+const char *const kValores[] = {"FretePeso", "FreteValor", "FreteCat", "FreteGris", "FretePedagio", "FreteSeguro", "FreteColeta",
+                                "FreteEntrega", "FreteDespacho", "FretePercentual", "FretePesoExcedente", "FretePorNotaFiscal",
+                                "FreteTaxas", "FreteOutros", "FreteAdeme", "FreteTotal", "FreteIcms", "FreteAliquotaIcms",
+                                "ValorDaNota", "Peso", "PesoCubado", "Volumes"};
+
+// A CIF bill of the branch awaiting sending, sender in Campinas, recipient in Santos.
+Conhecimento cif(const char *controle)
+{
+    Conhecimento c;
+    auto &k = c.colunas;
+    k[QStringLiteral("FilialLancamento")] = QStringLiteral("01");
+    k[QStringLiteral("Controle")] = QLatin1String(controle);
+    k[QStringLiteral("SerieDoConhecimento")] = QStringLiteral("UNI");
+    k[QStringLiteral("CodigoDoErroCte")] = QStringLiteral("000");
+    k[QStringLiteral("Marcada")] = QStringLiteral("SIM");
+    k[QStringLiteral("Servico")] = QStringLiteral("01");
+    k[QStringLiteral("DescricaoDoServico")] = QStringLiteral("NORMAL");
+    k[QStringLiteral("Modal")] = QString::fromUtf8("Rodoviário");
+    k[QStringLiteral("ClasseCfop")] = QStringLiteral("5");
+    k[QStringLiteral("Cfop")] = QStringLiteral("353");
+    k[QStringLiteral("CifFob")] = QStringLiteral("CIF");
+    k[QStringLiteral("Natureza")] = QString::fromUtf8("PEÇAS");
+    k[QStringLiteral("CnpjRemetente")] = QStringLiteral("44.555.666/0001-72");
+    k[QStringLiteral("CnpjDestinatario")] = QStringLiteral("55.666.777/0001-53");
+    k[QStringLiteral("CnpjResponsavelPeloFrete")] = QStringLiteral("44.555.666/0001-72");
+    k[QStringLiteral("IBGERemetente")] = QStringLiteral("35.095.02");
+    k[QStringLiteral("IBGERemOriginal")] = QStringLiteral("35.095.02");
+    k[QStringLiteral("IBGEDestinatario")] = QStringLiteral("35.485.00");
+    k[QStringLiteral("IBGEDesOriginal")] = QStringLiteral("35.485.00");
+    k[QStringLiteral("CidadeLocalColeta")] = QStringLiteral("CAMPINAS");
+    k[QStringLiteral("UfLocalColeta")] = QStringLiteral("SP");
+    k[QStringLiteral("CidadeLocalEntrega")] = QStringLiteral("SANTOS");
+    k[QStringLiteral("FilialOrigem")] = QStringLiteral("01");
+    k[QStringLiteral("FilialDestino")] = QStringLiteral("02");
+    k[QStringLiteral("Rota")] = QStringLiteral("CPS-STS");
+    k[QStringLiteral("InscricaoRemetente")] = QStringLiteral("244.555.666.777");
+    k[QStringLiteral("RazaoSocialRemetente")] = QString::fromUtf8("INDÚSTRIA REMETENTE SA");
+    k[QStringLiteral("FantasiaRemetente")] = QStringLiteral("REMETENTE");
+    k[QStringLiteral("RemetenteFone")] = QStringLiteral("(19)3232-1000");
+    k[QStringLiteral("TipoDeEnderecoRemetente")] = QStringLiteral("AV");
+    k[QStringLiteral("EnderecoRemetente")] = QStringLiteral("DA FABRICA");
+    k[QStringLiteral("NumeroRemetente")] = QStringLiteral("2000");
+    k[QStringLiteral("CidadeRetente")] = QStringLiteral("CAMPINAS");
+    k[QStringLiteral("CepRemetente")] = QStringLiteral("13010-000");
+    k[QStringLiteral("UfRemetente")] = QStringLiteral("SP");
+    k[QStringLiteral("InscricaoDestinatario")] = QStringLiteral("633.444.555.666");
+    k[QStringLiteral("RazaoSocialDestinatario")] = QStringLiteral("COMERCIO DESTINATARIO LTDA");
+    k[QStringLiteral("TipoDeEnderecoDestinatario")] = QStringLiteral("RUA");
+    k[QStringLiteral("EnderecoDestinatario")] = QStringLiteral("DO PORTO");
+    k[QStringLiteral("NumeroDestinatario")] = QStringLiteral("50");
+    k[QStringLiteral("BairroDestinatario")] = QStringLiteral("PONTA DA PRAIA");
+    k[QStringLiteral("CidadeDestinatario")] = QStringLiteral("SANTOS");
+    k[QStringLiteral("CepDestinatario")] = QStringLiteral("11030-000");
+    k[QStringLiteral("UfDestinatario")] = QStringLiteral("SP");
+    k[QStringLiteral("FretePeso")] = 100.0;
+    k[QStringLiteral("FreteValor")] = 20.0;
+    k[QStringLiteral("FreteTaxas")] = 5.0;
+    k[QStringLiteral("FreteAdeme")] = 2.5;
+    k[QStringLiteral("FreteTotal")] = 150.0;
+    k[QStringLiteral("FreteIcms")] = 18.0;
+    k[QStringLiteral("FreteAliquotaIcms")] = 12.0;
+    k[QStringLiteral("ValorDaNota")] = 5000.0;
+    k[QStringLiteral("Peso")] = 120.0;
+    k[QStringLiteral("PesoCubado")] = 80.0;
+    k[QStringLiteral("Volumes")] = 10.0;
+    k[QStringLiteral("PrevisaoDeEntrega")] = QDate(2026, 12, 20);
+    c.notas = {Nota{QStringLiteral("000123"), QString(), 5000}};
+    c.observacoes = {QStringLiteral("DESCONTO DE 10%")};
+    return c;
+}
+
+std::unique_ptr<data::ClientDataSet> linhas(const QList<Conhecimento> &ctes)
+{
+    using data::FieldDef;
+    using data::FieldType;
+    auto def = [](const char *nome, FieldType t, int tamanho = 0) {
+        FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = t;
+        f.size = tamanho;
+        return f;
+    };
+    data::DataPacket nfs;
+    nfs.fields = {def("NotaFiscal", FieldType::String, 20), def("DANFE", FieldType::String, 50), def("ValorDaNota", FieldType::Float)};
+    data::DataPacket obs;
+    obs.fields = {def("Observacao", FieldType::String, 250)};
+    data::DataPacket p;
+    for (const char *t : kTextos)
+        p.fields << def(t, FieldType::String, 100);
+    for (const char *v : kValores)
+        p.fields << def(v, FieldType::Float);
+    p.fields << def("PrevisaoDeEntrega", FieldType::Date);
+    FieldDef nf = def("SQLDataSet_ImpCTeNf", FieldType::Nested);
+    nf.nestedFields = std::make_shared<QList<FieldDef>>(nfs.fields);
+    FieldDef ob = def("SQLDataSet_ImpCTeObs", FieldType::Nested);
+    ob.nestedFields = std::make_shared<QList<FieldDef>>(obs.fields);
+    p.fields << nf << ob;
+    for (const Conhecimento &c : ctes) {
+        QVariantList linha;
+        for (const char *t : kTextos)
+            linha << c.colunas.value(QLatin1String(t), QString());
+        for (const char *v : kValores)
+            linha << c.colunas.value(QLatin1String(v), 0.0);
+        linha << c.colunas.value(QStringLiteral("PrevisaoDeEntrega"));
+        data::DataPacket n = nfs, o = obs;
+        for (const Nota &x : c.notas)
+            n.rows << QVariantList{x.numero, x.danfe, x.valor};
+        for (const QString &x : c.observacoes)
+            o.rows << QVariantList{x};
+        linha << QVariant::fromValue(n) << QVariant::fromValue(o);
+        p.rows << linha;
+    }
+    auto ds = std::make_unique<data::ClientDataSet>();
+    ds->setData(p);
+    return ds;
+}
+
+std::unique_ptr<data::ClientDataSet> listaDoLote()
+{
+    auto ds = std::make_unique<data::ClientDataSet>();
+    for (const char *nome : {"FilialLancamento", "Controle", "Conhecimento", "DACTE", "VersaoManualCTe", "NumeroDoLote",
+                             "RazaoRemetente", "RazaoDestinatario", "ReEnvia"}) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.size = 60;
+        ds->fieldDefs().append(f);
+    }
+    ds->createDataSet();
+    return ds;
+}
+
+// Numbers as the application server does: the next number, a fixed numeric code and the key
+// in the layout's structure.
+class ServidorFalso : public ServidorDoLote {
+public:
+    QString dataDoCTe(const QString &) override { return QStringLiteral("2026-12-182026-12-18T08:15:00"); }
+    QString controleDeNumeracaoCTe(const QString &, const QString &controle, const QString &, QString &codigoUF, const QString &lote,
+                                   const QString &versao) override
+    {
+        chamadas << controle.trimmed();
+        if (falha)
+            throw std::runtime_error("servidor fora do ar");
+        codigoUF = QStringLiteral("35");
+        const QString numero = QString::number(++ultimo).rightJustified(9, u'0');
+        const bool v103 = versao == QLatin1String("vm103");
+        const QString codigo = v103 ? QStringLiteral("123456789") : QStringLiteral("12345678");
+        QString chave = v103 ? fiscal::TfdCTEUtils::ChaveDeAcessoVersao103(QStringLiteral("35"), QStringLiteral("2026-12-18"),
+                                                                          QStringLiteral("11222333000181"), QStringLiteral("57"),
+                                                                          QStringLiteral("1"), numero, codigo)
+                             : fiscal::TfdCTEUtils::ChaveDeAcesso(QStringLiteral("35"), QStringLiteral("2026-12-18"),
+                                                                 QStringLiteral("11222333000181"), QStringLiteral("57"),
+                                                                 QStringLiteral("1"), numero, QStringLiteral("1"), codigo);
+        if (chaveErrada)
+            chave.replace(43, 1, chave.at(43) == u'0' ? u'1' : u'0');
+        return chave + lote.rightJustified(9, u'0') + numero + codigo.rightJustified(9, u'0') + QStringLiteral("2026-12-18T08:15:00");
+    }
+    QStringList chamadas;
+    int ultimo = 41;
+    bool falha = false, chaveErrada = false;
+};
+
+class ConsultasFalsas : public ConsultasDoLote {
+public:
+    DadosDaFilial dadosDaFilial(const QString &) override { return {QStringLiteral("35.503.08"), QStringLiteral("00000012345678")}; }
+    QString codigoIbge(const QString &cidade, const QString &) override
+    {
+        return cidade == QLatin1String("SOROCABA") ? QStringLiteral("35.522.05") : QString();
+    }
+    std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &) override
+    {
+        if (instalacao == QLatin1String("CABRUNEL"))
+            return std::pair{QStringLiteral("CABRUNEL TRANSPORTES DAVU "), QStringLiteral("CABRUNEL TRANSPORTES DAVU ")};
+        return std::nullopt;
+    }
+    QString chaveDoComplemento(const QString &origem) override { return origem; }
+};
+
+ConfiguracaoDoLote configuracao(const char *versao)
+{
+    ConfiguracaoDoLote c;
+    c.filial = QStringLiteral("01");
+    c.uf = QStringLiteral("SP");
+    c.cidade = QString::fromUtf8("SÃO PAULO");
+    c.cnpjFilial = QStringLiteral("11.222.333/0001-81");
+    c.inscricao = QStringLiteral("111.222.333.444");
+    c.razaoSocial = QStringLiteral("TRANSPORTES TESTE LTDA");
+    c.tipoDeEndereco = QStringLiteral("RUA");
+    c.endereco = QStringLiteral("DAS CARGAS");
+    c.numero = QStringLiteral("100");
+    c.bairro = QStringLiteral("CENTRO");
+    c.cep = QStringLiteral("01001-000");
+    c.fone = QStringLiteral("(11)3333-4444");
+    c.nomeFantasia = QStringLiteral("TESTE");
+    c.login = QStringLiteral("MASTER");
+    c.versaoManualCTe = QLatin1String(versao);
+    c.ambiente = QString::fromUtf8("Homologação");
+    c.tipoDeImpressao = QStringLiteral("Retrato");
+    c.optanteSimplesNacional = QStringLiteral("NAO");
+    c.regimeDeApuracao = QStringLiteral("LUCRO REAL");
+    c.tipoDeCobertura = QStringLiteral("Emitente do CT-e");
+    c.nomeDaSeguradora = QStringLiteral("SEGURADORA TESTE");
+    c.numeroDaApolice = QStringLiteral("778899");
+    c.dataDoServidor = QDate(2026, 12, 18);
+    return c;
+}
+
+const char *versaoDoDataSet(const char *vm)
+{
+    return QLatin1String(vm) == QLatin1String("vm103") ? "1.03" : QLatin1String(vm) == QLatin1String("vm104") ? "1.04" : "2.00";
+}
+
+struct Resultado {
+    QString xml;
+    std::unique_ptr<data::ClientDataSet> lista;
+    QSet<QString> escritos;
+};
+
+class MontagemDoCTe : public ::testing::Test {
+protected:
+    Resultado monta(const ConfiguracaoDoLote &cfg, const QList<Conhecimento> &ctes)
+    {
+        fiscal::TfdCTeDataSet ds;
+        ds.SetVersao(QLatin1String(versaoDoDataSet(cfg.versaoManualCTe.toLatin1().constData())));
+        ds.DiretorioLogErro = home.path();
+        ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+        ds.CreateDataSets();
+        auto bills = linhas(ctes);
+        Resultado r;
+        r.lista = listaDoLote();
+        MontaLoteCTe montagem(ds, cfg, consultas, servidor);
+        r.xml = montagem.monta(*bills, r.lista.get(), QStringLiteral("000000321"));
+        r.escritos = montagem.caminhosEscritos();
+        return r;
+    }
+
+    static QString texto(const QString &xml, const QString &xpath)
+    {
+        const xml::Document doc = xml::Document::parse(xml);
+        return doc.evaluateString(QStringLiteral("string(") + xpath + u')', {{QStringLiteral("c"), kNs}});
+    }
+    static int conta(const QString &xml, const QString &xpath)
+    {
+        const xml::Document doc = xml::Document::parse(xml);
+        return int(doc.select(xpath, {{QStringLiteral("c"), kNs}}).size());
+    }
+
+    // Signed with the test certificate, then checked against the official schema.
+    void validaAssinado(const QString &xml, const char *pasta, const char *esquema)
+    {
+        fiscal::Utilitarios u;
+        xml::Document doc = xml::Document::parse(u.PrepareForSigning(xml));
+        const auto &pki = test::testPki();
+        const auto certificado = xml::Certificate::openPkcs12(pki.validP12, pki.password);
+        for (const xml::Node &id : doc.select(QStringLiteral("//*[local-name()='infCte']/@Id")))
+            xml::signEnveloped(doc, id.text(), certificado);
+        QStringList razoes;
+        const QString caminho = QDir(test::schemasDir()).filePath(QLatin1String(pasta) + u'/' + QLatin1String(esquema));
+        try {
+            u.ValidateSchema(doc.toString(), kNs, caminho, &razoes);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what() << "\n" << razoes.join(u'\n').toStdString() << "\n" << xml.toStdString();
+        }
+    }
+
+    test::TemporaryHome home;
+    ServidorFalso servidor;
+    ConsultasFalsas consultas;
+};
+
+TEST_F(MontagemDoCTe, aCifBillInLayout200IsNumberedAndItsGroupsValidateOnceSigned)
+{
+    const Resultado r = monta(configuracao("vm200"), {cif("000000000001")});
+    ASSERT_EQ(servidor.chamadas, QStringList{QStringLiteral("000000000001")});
+    validaAssinado(r.xml, "CTe_2.00", "enviCTe_v2.00.xsd");
+    const QString ide = QStringLiteral("//c:infCte/c:ide/c:");
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("nCT")), QStringLiteral("42"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("cCT")), QStringLiteral("12345678"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("CFOP")), QStringLiteral("5353"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("forPag")), QStringLiteral("0"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("toma03/c:toma")), QStringLiteral("0"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("cMunEnv")), QStringLiteral("3550308"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("xMunEnv")), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("dhEmi")), QStringLiteral("2026-12-18T08:15:00"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("tpAmb")), QStringLiteral("2"));
+    EXPECT_EQ(texto(r.xml, ide + QStringLiteral("modal")), QStringLiteral("01"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:emit/c:CNPJ")), QStringLiteral("11222333000181"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:emit/c:enderEmit/c:fone")), QStringLiteral("1133334444"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:xNome")), QStringLiteral("CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:xFant")), QStringLiteral("REMETENTE"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:enderReme/c:xBairro")), QStringLiteral("CENTRO"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:vPrest/c:vTPrest")), QStringLiteral("150.00"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ICMS00/c:pICMS")), QStringLiteral("12.00"));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:vPrest/c:Comp")), 10);
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:vPrest/c:Comp[10]/c:xNome")), QStringLiteral("OUTROS"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:vPrest/c:Comp[10]/c:vComp")), QStringLiteral("7.50"));
+    EXPECT_TRUE(texto(r.xml, QStringLiteral("//c:compl/c:xObs")).startsWith(QStringLiteral("- Lei da Transparencia")));
+    EXPECT_TRUE(texto(r.xml, QStringLiteral("//c:compl/c:xObs")).contains(QStringLiteral("10POR CENTO")));
+
+    ASSERT_EQ(r.lista->recordCount(), 1);
+    r.lista->first();
+    EXPECT_EQ(r.lista->fieldByName(QStringLiteral("Conhecimento"))->asString(), QStringLiteral("00000042"));
+    EXPECT_EQ(r.lista->fieldByName(QStringLiteral("NumeroDoLote"))->asString(), QStringLiteral("000000321"));
+    EXPECT_EQ(r.lista->fieldByName(QStringLiteral("ReEnvia"))->asString(), QStringLiteral("NAO"));
+}
+
+} // namespace
