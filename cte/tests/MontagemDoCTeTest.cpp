@@ -181,6 +181,48 @@ Conhecimento cif(const char *controle)
     return c;
 }
 
+
+// FOB, the freight paid by a third party, with a paper invoice and an NF-e.
+Conhecimento fobComTerceiro(const char *controle)
+{
+    Conhecimento c = cif(controle);
+    auto &k = c.colunas;
+    k[QStringLiteral("CifFob")] = QStringLiteral("FOB");
+    k[QStringLiteral("CnpjResponsavelPeloFrete")] = QStringLiteral("66.777.888/0001-34");
+    k[QStringLiteral("CnpjConsignatario")] = QStringLiteral("66.777.888/0001-34");
+    k[QStringLiteral("InscricaoConsig")] = QStringLiteral("669.888.777.111");
+    k[QStringLiteral("RazaoSocialConsig")] = QStringLiteral("PAGADOR TERCEIRO LTDA");
+    k[QStringLiteral("ConsigFone")] = QStringLiteral("(15)3222-1111");
+    k[QStringLiteral("TipoDeEnderecoConsig")] = QStringLiteral("RUA");
+    k[QStringLiteral("EnderecoConsig")] = QStringLiteral("DO PAGADOR");
+    k[QStringLiteral("NumeroConsig")] = QStringLiteral("12A");
+    k[QStringLiteral("CidadeConsig")] = QStringLiteral("SOROCABA");
+    k[QStringLiteral("UfConsig")] = QStringLiteral("SP");
+    k[QStringLiteral("CepConsig")] = QStringLiteral("18010-000");
+    k[QStringLiteral("BairroConsig")] = QStringLiteral("JARDIM");
+    k[QStringLiteral("PesoCubado")] = 150.0;
+    c.notas = {Nota{QStringLiteral("000555"), QString(), 2000}, Nota{QStringLiteral("000556"), QString(), 3000}};
+    return c;
+}
+
+// Forwarded to a redispatch carrier in Santos.
+Conhecimento redespacho(const char *controle)
+{
+    Conhecimento c = cif(controle);
+    auto &k = c.colunas;
+    k[QStringLiteral("CnpjRedespacho")] = QStringLiteral("77.888.999/0001-10");
+    k[QStringLiteral("RedespachoInscricao")] = QStringLiteral("633.111.222.333");
+    k[QStringLiteral("RedespachoRazaoSocial")] = QStringLiteral("REDESPACHO LITORAL LTDA");
+    k[QStringLiteral("RedespachoTipoDeEndereco")] = QStringLiteral("AV");
+    k[QStringLiteral("RedespachoEndereco")] = QStringLiteral("PORTUARIA");
+    k[QStringLiteral("RedespachoNumero")] = QStringLiteral("9");
+    k[QStringLiteral("IBGERedespacho")] = QStringLiteral("35.485.00");
+    k[QStringLiteral("RedespachoCidade")] = QStringLiteral("SANTOS");
+    k[QStringLiteral("RedespachoCep")] = QStringLiteral("11010-000");
+    k[QStringLiteral("RedespachoUf")] = QStringLiteral("SP");
+    return c;
+}
+
 std::unique_ptr<data::ClientDataSet> linhas(const QList<Conhecimento> &ctes)
 {
     using data::FieldDef;
@@ -413,6 +455,237 @@ TEST_F(MontagemDoCTe, aCifBillInLayout200IsNumberedAndItsGroupsValidateOnceSigne
     EXPECT_EQ(r.lista->fieldByName(QStringLiteral("Conhecimento"))->asString(), QStringLiteral("00000042"));
     EXPECT_EQ(r.lista->fieldByName(QStringLiteral("NumeroDoLote"))->asString(), QStringLiteral("000000321"));
     EXPECT_EQ(r.lista->fieldByName(QStringLiteral("ReEnvia"))->asString(), QStringLiteral("NAO"));
+}
+
+
+TEST_F(MontagemDoCTe, aRealisticBatchValidatesInEachLayoutOnceSigned)
+{
+    struct Caso {
+        const char *versao, *pasta, *esquema;
+        int digitosDoCodigo, nfe;
+        const char *municipio;
+    };
+    const Caso casos[] = {{"vm103", "CTe_1.03", "enviCte_v1.03.xsd", 9, 0, "cMunEmi"},
+                          {"vm104", "CTe_1.04", "enviCte_v1.04.xsd", 8, 1, "cMunEnv"},
+                          {"vm200", "CTe_2.00", "enviCTe_v2.00.xsd", 8, 1, "cMunEnv"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.versao);
+        servidor.ultimo = 41;
+        Conhecimento comNfe = cif("000000000001");
+        // 1.03 leaves NF-e out, and its sender needs a document: the paper invoice stays there
+        if (k.nfe)
+            comNfe.notas = {Nota{QStringLiteral("000123"), QStringLiteral("35261244555666000172550010000001231000001230"), 5000}};
+        const Resultado r = monta(configuracao(k.versao), {comNfe, fobComTerceiro("000000000002"), redespacho("000000000003")});
+        validaAssinado(r.xml, k.pasta, k.esquema);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe")), 3);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:ide/c:cCT")).size(), k.digitosDoCodigo);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:ide/c:") + QLatin1String(k.municipio)), QStringLiteral("3550308"));
+        // each key's check digit and its number
+        for (int i = 1; i <= 3; ++i) {
+            const QString id = texto(r.xml, QStringLiteral("//c:CTe[%1]/c:infCte/@Id").arg(i));
+            EXPECT_EQ(id.right(1), fiscal::TfdCTEUtils::DigitoVerificador(id.mid(3, 43), 9));
+            EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[%1]//c:ide/c:nCT").arg(i)), QString::number(41 + i));
+        }
+        // the third-party payer
+        const QString b = QStringLiteral("//c:CTe[2]");
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:ide/c:forPag")), QStringLiteral("2"));
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:toma4/c:toma")), QStringLiteral("4"));
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:toma4/c:xNome")), QStringLiteral("PAGADOR TERCEIRO LTDA"));
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:toma4/c:enderToma/c:xLgr")), QStringLiteral("RUA,DO PAGADOR"));
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:toma4/c:enderToma/c:cMun")), QStringLiteral("3552205"));
+        EXPECT_EQ(conta(r.xml, b + QStringLiteral("//c:infNF")), 2);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infNFe")), k.nfe);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infNF")), 1 - k.nfe);
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:infNF/c:nPeso")), QStringLiteral("150.000"));
+        EXPECT_EQ(conta(r.xml, b + QStringLiteral("//c:infQ")), 3);
+        EXPECT_EQ(texto(r.xml, b + QStringLiteral("//c:infQ[1]/c:tpMed")), QStringLiteral("PESO CUBADO"));
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infQ")), 2);
+        EXPECT_TRUE(texto(r.xml, b + QStringLiteral("//c:xObs")).endsWith(QStringLiteral("NF-e(s)  000555  000556")))
+            << texto(r.xml, b + QStringLiteral("//c:xObs")).toStdString();
+        // the redispatch: receiver, end of the service and the previous document naming the branch
+        const QString c3 = QStringLiteral("//c:CTe[3]");
+        EXPECT_EQ(texto(r.xml, c3 + QStringLiteral("//c:ide/c:tpServ")), QStringLiteral("2"));
+        EXPECT_EQ(texto(r.xml, c3 + QStringLiteral("//c:receb/c:CNPJ")), QStringLiteral("77888999000110"));
+        EXPECT_EQ(texto(r.xml, c3 + QStringLiteral("//c:receb/c:enderReceb/c:xBairro")), QStringLiteral("CENTRO"));
+        EXPECT_EQ(texto(r.xml, c3 + QStringLiteral("//c:emiDocAnt/c:CNPJ")), QStringLiteral("11222333000181"));
+        EXPECT_EQ(texto(r.xml, c3 + QStringLiteral("//c:emiDocAnt//c:chave")), texto(r.xml, c3 + QStringLiteral("/c:infCte/@Id")).mid(3));
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:emiDocAnt")), 0);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:seg/c:respSeg")), QStringLiteral("4"));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:seg/c:nApol")), QStringLiteral("778899"));
+        EXPECT_EQ(r.lista->recordCount(), 3);
+    }
+}
+
+// Written as the installations always had them, though the schema refuses both: a bill with a
+// paper invoice and an NF-e, and an other service taker without a district.
+TEST_F(MontagemDoCTe, mixedInvoicesAndTheTakersEmptyDistrict)
+{
+    Conhecimento c = fobComTerceiro("000000000001");
+    c.colunas[QStringLiteral("BairroConsig")] = QString();
+    c.notas = {Nota{QStringLiteral("000555"), QString(), 2000},
+               Nota{QStringLiteral("000556"), QStringLiteral("35261244555666000172550010000005561000005560"), 3000}};
+    for (const auto &[versao, nfe] : {std::pair{"vm103", 0}, std::pair{"vm104", 1}}) {
+        SCOPED_TRACE(versao);
+        const Resultado r = monta(configuracao(versao), {c});
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:infNF")), 1);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:infNFe")), nfe);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:toma4/c:enderToma/c:xBairro[. != '']")), 0);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:enderReme/c:xBairro")), QStringLiteral("CENTRO"));
+    }
+}
+
+TEST_F(MontagemDoCTe, aResentBillKeepsItsKeyAndNumberAndTakesTheServerDates)
+{
+    const QString chave = QStringLiteral("35261211222333000181570010000000771123456786");
+    for (const char *versao : {"vm103", "vm200"}) {
+        SCOPED_TRACE(versao);
+        Conhecimento c = cif("000000000009");
+        c.colunas[QStringLiteral("CodigoDoErroCte")] = QStringLiteral("225");
+        c.colunas[QStringLiteral("DACTE")] = chave;
+        c.colunas[QStringLiteral("Conhecimento")] = QStringLiteral("00000077");
+        servidor.chamadas.clear();
+        const Resultado r = monta(configuracao(versao), {c});
+        EXPECT_TRUE(servidor.chamadas.isEmpty());
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:infCte/@Id")), QStringLiteral("CTe") + chave);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:nCT")), QStringLiteral("77"));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:cCT")),
+                  QLatin1String(versao) == QLatin1String("vm103") ? chave.mid(34, 9) : chave.mid(35, 8));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:dhEmi")), QStringLiteral("2026-12-18T08:15:00"));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:cDV")), QStringLiteral("6"));
+    }
+}
+
+TEST_F(MontagemDoCTe, identificationByServiceDestinationAndPayer)
+{
+    struct Caso {
+        const char *servico, *uf, *tpCTe, *natOp, *cfop, *pais;
+    };
+    const Caso casos[] = {
+        {"01", "SP", "0", "TRANSPORTE RODOVIARIO DE CARGAS", "5353", "BRASIL"},
+        {"02", "SP", "0", "PREST SERV TRANSP INICIADA UNI DIVERSA ONDE INSC PRESTADOR", "5353", "BRASIL"},
+        {"80", "SP", "1", "TRANSPORTE RODOVIARIO DE CARGAS", "5353", "BRASIL"},
+        {"90", "SP", nullptr, "TRANSPORTE RODOVIARIO DE CARGAS", "5353", "BRASIL"},
+        {"01", "EX", "0", "TRANSPORTE RODOVIARIO DE CARGAS", "7358", "PORTUGAL"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.servico) + k.uf);
+        Conhecimento c = cif("000000000001");
+        c.colunas[QStringLiteral("Servico")] = QLatin1String(k.servico);
+        c.colunas[QStringLiteral("UfDestinatario")] = QLatin1String(k.uf);
+        const Resultado r = monta(configuracao("vm104"), {c});
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ide/c:tpCTe")), k.tpCTe ? 1 : 0);
+        if (k.tpCTe)
+            EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:tpCTe")), QLatin1String(k.tpCTe));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:natOp")), QLatin1String(k.natOp));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:CFOP")), QLatin1String(k.cfop));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:dest/c:enderDest/c:xPais")), QLatin1String(k.pais));
+    }
+    // the payer: the sender with FOB, the recipient with CIF
+    Conhecimento fob = cif("000000000001");
+    fob.colunas[QStringLiteral("CifFob")] = QStringLiteral("FOB");
+    Conhecimento pelaDestinataria = cif("000000000002");
+    pelaDestinataria.colunas[QStringLiteral("CnpjResponsavelPeloFrete")] = QStringLiteral("55.666.777/0001-53");
+    const Resultado r = monta(configuracao("vm200"), {fob, pelaDestinataria});
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:ide/c:forPag")), QStringLiteral("1"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:toma03/c:toma")), QStringLiteral("3"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[2]//c:ide/c:forPag")), QStringLiteral("0"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[2]//c:toma03/c:toma")), QStringLiteral("0"));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:toma4")), 0);
+}
+
+TEST_F(MontagemDoCTe, partiesInProductionAndForCabrunel)
+{
+    ConfiguracaoDoLote cfg = configuracao("vm200");
+    cfg.ambiente = QString::fromUtf8("Produção");
+    cfg.nomeFantasia = QStringLiteral("CABRUNEL");
+    Conhecimento c = fobComTerceiro("000000000001");
+    c.colunas[QStringLiteral("NumeroRemetente")] = QStringLiteral("SN");
+    const Resultado r = monta(cfg, {c});
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:xNome")), QStringLiteral("INDUSTRIA REMETENTE SA"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:enderReme/c:nro")), QStringLiteral("0"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:toma4/c:enderToma/c:nro")), QStringLiteral("12"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:emit/c:enderEmit/c:nro")), QStringLiteral("100"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:emit/c:xNome")), QStringLiteral("CABRUNEL TRANSPORTES DAVU "));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:tpAmb")), QStringLiteral("1"));
+}
+
+TEST_F(MontagemDoCTe, icmsByLayoutAndRegime)
+{
+    ConfiguracaoDoLote sn = configuracao("vm200");
+    sn.optanteSimplesNacional = QStringLiteral("SIM");
+    Resultado r = monta(sn, {cif("000000000001")});
+    validaAssinado(r.xml, "CTe_2.00", "enviCTe_v2.00.xsd");
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ICMSSN/c:indSN")), QStringLiteral("1"));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ICMS00")), 0);
+    EXPECT_TRUE(texto(r.xml, QStringLiteral("//c:xObs")).startsWith(QStringLiteral("EMPRESA OPTANTE SIMPLES NACIONAL")));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ObsFisco")), 2);
+
+    sn.versaoManualCTe = QStringLiteral("vm103");
+    r = monta(sn, {cif("000000000002")});
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:CST")), QStringLiteral("00"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:vBC")), QStringLiteral("150.00"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:vICMS")), QStringLiteral("18.00"));
+}
+
+TEST_F(MontagemDoCTe, aComplementCTeHasValuesAndTheComplementedKeyButNoComponents)
+{
+    Conhecimento c = cif("000000000001");
+    c.colunas[QStringLiteral("Servico")] = QStringLiteral("80");
+    c.colunas[QStringLiteral("DACTEOrigemComplemento")] = QStringLiteral("35261211222333000181570010000000401000000403");
+    Conhecimento depois = cif("000000000002");
+    depois.colunas[QStringLiteral("Servico")] = QStringLiteral("90");
+    const Resultado r = monta(configuracao("vm200"), {c, depois});
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:vPrest/c:vTPrest")), QStringLiteral("150.00"));
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:ICMS00/c:vICMS")), QStringLiteral("18.00"));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:Comp")), 0);
+    EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:infCteComp/c:chave")),
+              QStringLiteral("35261211222333000181570010000000401000000403"));
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[2]//c:infCteComp")), 0);
+    EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[2]//c:infNF")), 0);
+}
+
+TEST_F(MontagemDoCTe, aNumberingFailureOrAKeyThatDiffersStopsTheBuildWithoutXml)
+{
+    servidor.falha = true;
+    try {
+        monta(configuracao("vm103"), {cif("000000000001")});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroDaMontagem &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("000000000001")));
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("servidor fora do ar")));
+    }
+    servidor.falha = false;
+    servidor.chaveErrada = true;
+    EXPECT_THROW(monta(configuracao("vm200"), {cif("000000000002")}), ErroDaMontagem);
+}
+
+TEST_F(MontagemDoCTe, unmarkedRowsAreSkippedAndEveryWrittenNameIsKnownToItsLayout)
+{
+    Conhecimento fora = cif("000000000005");
+    fora.colunas[QStringLiteral("Marcada")] = QStringLiteral("NAO");
+    ConfiguracaoDoLote sn = configuracao("vm104");
+    sn.optanteSimplesNacional = QStringLiteral("SIM");
+    for (const char *versao : {"vm103", "vm104", "vm200"}) {
+        SCOPED_TRACE(versao);
+        ConfiguracaoDoLote cfg = configuracao(versao);
+        servidor.chamadas.clear();
+        Resultado r = monta(cfg, {fora, cif("000000000001"), fobComTerceiro("000000000002"), redespacho("000000000003")});
+        EXPECT_EQ(servidor.chamadas.size(), 3);
+        EXPECT_FALSE(servidor.chamadas.contains(QStringLiteral("000000000005")));
+        cfg.optanteSimplesNacional = QStringLiteral("SIM");
+        Conhecimento comp = cif("000000000004");
+        comp.colunas[QStringLiteral("Servico")] = QStringLiteral("80");
+        const Resultado r2 = monta(cfg, {comp});
+        QSet<QString> todos = r.escritos + r2.escritos;
+        // every path the build wrote has its numbered name in this layout's mapping file
+        fiscal::TfdCTeDataSet ds;
+        ds.SetVersao(QLatin1String(versaoDoDataSet(versao)));
+        ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+        ds.CreateDataSets();
+        for (const QString &x : todos)
+            EXPECT_FALSE(ds.NomeDoCampo(x).isEmpty()) << x.toStdString();
+        EXPECT_GT(todos.size(), 120);
+    }
 }
 
 } // namespace
