@@ -6,6 +6,8 @@
 #include "fiscaldocs/cte_mdfe/Excecoes.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
 #include "platform/text/NumberFormat.h"
 #include "shell/Diversos.h"
 #include "shell/Formatacao.h"
@@ -144,6 +146,7 @@ QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *list
     if (m_codigoUF.isEmpty())
         throw fiscal::EfdCTeException(QString::fromUtf8("UF não encontrada"));
     m_ds.SetConfigSection(QStringLiteral("XMLENVIO"));
+    m_ds.CreateDataSets();
     for (ctes.first(); !ctes.eof(); ctes.next())
         if (aparado(ctes, "Marcada") == QLatin1String("SIM"))
             montaUm(ctes, lista, lote);
@@ -707,6 +710,74 @@ void MontaLoteCTe::restantes(const Identidade &id)
         escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("1.04"));
     else if (versao == QLatin1String("vm200"))
         escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("2.00"));
+}
+
+} // namespace cv::cte
+
+// ---- over the wire ----------------------------------------------------------------------------
+
+namespace cv::cte {
+
+namespace {
+
+data::DataPacket consultaDoLote(remote::ConnectionBroker &b, const char *sql, const data::Params &params)
+{
+    return b.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), QString::fromUtf8(sql), params, -1}).packet;
+}
+
+QString primeiraColuna(const data::DataPacket &p, int coluna = 0)
+{
+    return p.rows.isEmpty() ? QString() : p.rows.first().value(coluna).toString();
+}
+
+} // namespace
+
+ConsultasDoLote::DadosDaFilial ConsultasNoServidor::dadosDaFilial(const QString &filial)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select C.CodigoIBGE,F.RNTRC from Filial F left join Cidade C on (F.Cidade=C.Cidade and F.Uf=C.Uf) where F.Filial=:Filial",
+        {data::Param{QStringLiteral("Filial"), filial}});
+    return {primeiraColuna(p, 0), primeiraColuna(p, 1)};
+}
+
+QString ConsultasNoServidor::codigoIbge(const QString &cidade, const QString &uf)
+{
+    return primeiraColuna(consultaDoLote(m_operacional, "Select CodigoIBGE from Cidade where Cidade=:Cidade and Uf=:Uf",
+                                         {data::Param{QStringLiteral("Cidade"), cidade}, data::Param{QStringLiteral("Uf"), uf}}));
+}
+
+std::optional<std::pair<QString, QString>> ConsultasNoServidor::nomeDoEmitente(const QString &instalacao, const QString &filial)
+{
+    // the branch's own row before the installation's general one
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select xNome, xFant from CTeNomeDoEmitente where Instalacao=:Instalacao and (Filial=:Filial or Filial='') "
+        "order by Filial desc",
+        {data::Param{QStringLiteral("Instalacao"), instalacao}, data::Param{QStringLiteral("Filial"), filial}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return std::pair{p.rows.first().value(0).toString(), p.rows.first().value(1).toString()};
+}
+
+QString ConsultasNoServidor::chaveDoComplemento(const QString &dacteOrigem)
+{
+    return primeiraColuna(consultaDoLote(m_operacional,
+                                         "Select DACTEOrigemComplemento from Conhecimento where DACTEOrigemComplemento=:DACTEOrigemComplemento",
+                                         {data::Param{QStringLiteral("DACTEOrigemComplemento"), dacteOrigem}}));
+}
+
+QString NumeracaoNoServidor::dataDoCTe(const QString &filial)
+{
+    return m_operacional.appServer().call(QStringLiteral("DataDoCTe"), {filial}).toString();
+}
+
+QString NumeracaoNoServidor::controleDeNumeracaoCTe(const QString &filialLancamento, const QString &controle, const QString &serie,
+                                                    QString &codigoUF, const QString &lote, const QString &versao)
+{
+    return m_operacional.appServer()
+        .call(QStringLiteral("ControleDeNumeracaoCTe"), {filialLancamento, controle, serie, remote::Arg::ref(codigoUF), lote, versao})
+        .toString();
 }
 
 } // namespace cv::cte

@@ -128,3 +128,34 @@ private:
 };
 
 } // namespace cv::cte
+
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::cte {
+
+// The look-ups through the generic provider of the operational server.
+class ConsultasNoServidor : public ConsultasDoLote {
+public:
+    explicit ConsultasNoServidor(remote::ConnectionBroker &operacional) : m_operacional(operacional) {}
+    DadosDaFilial dadosDaFilial(const QString &filial) override;
+    QString codigoIbge(const QString &cidade, const QString &uf) override;
+    std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override;
+    QString chaveDoComplemento(const QString &dacteOrigem) override;
+
+private:
+    remote::ConnectionBroker &m_operacional;
+};
+
+// DataDoCTe and ControleDeNumeracaoCTe on the operational server.
+class NumeracaoNoServidor : public ServidorDoLote {
+public:
+    explicit NumeracaoNoServidor(remote::ConnectionBroker &operacional) : m_operacional(operacional) {}
+    QString dataDoCTe(const QString &filial) override;
+    QString controleDeNumeracaoCTe(const QString &filialLancamento, const QString &controle, const QString &serie, QString &codigoUF,
+                                   const QString &lote, const QString &versao) override;
+
+private:
+    remote::ConnectionBroker &m_operacional;
+};
+
+} // namespace cv::cte
