@@ -375,6 +375,21 @@ void MontaLoteCTe::complemento(data::ClientDataSet &ctes)
     if (instalacao::baseDeComissaoNaObservacao(m_cfg.nomeFantasia))
         obs += QStringLiteral(" - BASE DE CALCULO PARA COMISSAO R$ ") +
                text::formatFloat(u"0.00", valorDaLinha(ctes, "FreteTotal") - valorDaLinha(ctes, "FreteIcms"));
+    if (instalacao::cobrancaEBloqueioNaObservacao(m_cfg.nomeFantasia)) {
+        if (const auto v = m_consultas.vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
+            obs += QStringLiteral(" - COBRANCA ") + v->cobranca.trimmed() + QStringLiteral(" - VENDEDOR ") + v->vendedor.trimmed() +
+                   u'-' + v->nome.trimmed();
+        const auto vencimento = m_consultas.vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
+        if (vencimento && *vencimento < m_cfg.dataDoServidor && vencimento->daysTo(m_cfg.dataDoServidor) > m_cfg.diasDeTolerancia)
+            obs += QStringLiteral(" *** BLOQUEIO FINANCEIRO *** ");
+    }
+    if (instalacao::veiculoETarifaNaObservacao(m_cfg.nomeFantasia)) {
+        const QString motorista = m_consultas.motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
+        const QString tarifa = m_consultas.observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
+                                                              textoDaLinha(ctes, "Rota"), textoDaLinha(ctes, "Tarifa"));
+        obs += QStringLiteral(" Veiculo ") + aparado(ctes, "PlacaDoVeiculo") + u' ' + motorista.trimmed() +
+               QStringLiteral(" Tabela Utilizada ") + tarifa.trimmed();
+    }
     if (data::ClientDataSet *o = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeObs"))->nestedDataSet())
         for (o->first(); !o->eof(); o->next())
             obs += QStringLiteral(" ") + textoDaLinha(*o, "Observacao").replace(u'%', QStringLiteral("POR CENTO"));
@@ -588,6 +603,19 @@ void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
     };
     obsCont((QStringLiteral("Usuario emissor - ") + m_cfg.login.trimmed()).left(160).trimmed());
     obsCont(QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico"));
+    if (!ctes.fieldByName(QStringLiteral("FilialCotacao"))->isNull()) {
+        const QString usuario = m_consultas.usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
+                                    .trimmed();
+        if (!usuario.isEmpty())
+            obsCont(QStringLiteral("Frete Cotado pelo usuario - ") + usuario + QStringLiteral(" - Cotacao num. ") +
+                    textoDaLinha(ctes, "FilialCotacao") + u'-' + textoDaLinha(ctes, "ControleCotacao"));
+    }
+    if (!ctes.fieldByName(QStringLiteral("ColetaFilial"))->isNull()) {
+        const auto c = m_consultas.coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
+        if (c && !c->usuario.trimmed().isEmpty())
+            obsCont(QStringLiteral("Coleta cadastrada pelo usuario - ") + c->usuario.trimmed() + QStringLiteral(" - Coleta num. ") +
+                    c->filialLancamento.trimmed() + u'-' + c->coleta.trimmed());
+    }
     if (m_cfg.optanteSimplesNacional.trimmed() == QLatin1String("SIM")) {
         obsFisco(QStringLiteral("EMPRESA OPTANTE SIMPLES NACIONAL LEI"), true);
         obsFisco(QStringLiteral("COMPL. 127/07 C/C ART.317 DO RICMS"), true);
@@ -765,6 +793,64 @@ QString ConsultasNoServidor::chaveDoComplemento(const QString &dacteOrigem)
     return primeiraColuna(consultaDoLote(m_operacional,
                                          "Select DACTEOrigemComplemento from Conhecimento where DACTEOrigemComplemento=:DACTEOrigemComplemento",
                                          {data::Param{QStringLiteral("DACTEOrigemComplemento"), dacteOrigem}}));
+}
+
+std::optional<ConsultasDoLote::Vendedor> ConsultasNoServidor::vendedorDoPagador(const QString &cnpj)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select CV.Vendedor,V.Nome,C.Cobranca from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) left join Vendedor V "
+        "on (CV.Filial=V.Filial and CV.Vendedor=V.Vendedor and CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) where CV.Cnpj=:Cnpj LIMIT 1",
+        {data::Param{QStringLiteral("Cnpj"), cnpj}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return Vendedor{primeiraColuna(p, 0), primeiraColuna(p, 1), primeiraColuna(p, 2)};
+}
+
+std::optional<QDate> ConsultasNoServidor::vencimentoEmAberto(const QString &cnpj)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select CRD.Vencimento from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "
+        "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) where CRD.SituacaoDaDuplicata=:SituacaoDaDuplicata and "
+        "CR.Cnpj=:Cnpj order by CRD.Vencimento LIMIT 1",
+        {data::Param{QStringLiteral("SituacaoDaDuplicata"), QStringLiteral("ABERTA")}, data::Param{QStringLiteral("Cnpj"), cnpj}});
+    if (p.rows.isEmpty() || p.rows.first().value(0).isNull())
+        return std::nullopt;
+    return p.rows.first().value(0).toDate();
+}
+
+QString ConsultasNoServidor::motoristaDoVeiculo(const QString &placa)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional, "Select M.nome from Veiculo V left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) where Placa=:Placa",
+        {data::Param{QStringLiteral("Placa"), placa}}));
+}
+
+QString ConsultasNoServidor::observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional,
+        "Select Observacao from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota and Tarifa=:Tarifa",
+        {data::Param{QStringLiteral("Tabela"), tabela}, data::Param{QStringLiteral("Vigencia"), vigencia},
+         data::Param{QStringLiteral("Rota"), rota}, data::Param{QStringLiteral("Tarifa"), tarifa}}));
+}
+
+QString ConsultasNoServidor::usuarioDaCotacao(const QString &filial, const QString &controle)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional, "Select Usuario from Cotacao where FilialLancamento=:FilialLancamento and Controle=:Controle",
+        {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}}));
+}
+
+std::optional<ConsultasDoLote::Coleta> ConsultasNoServidor::coleta(const QString &filial, const QString &controle)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional, "Select Usuario,Coleta,FilialLancamento from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle",
+        {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return Coleta{primeiraColuna(p, 0), primeiraColuna(p, 1), primeiraColuna(p, 2)};
 }
 
 QString NumeracaoNoServidor::dataDoCTe(const QString &filial)

@@ -46,6 +46,19 @@ public:
     virtual std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) = 0;
     // The first DACTEOrigemComplemento equal to the given one (empty when none).
     virtual QString chaveDoComplemento(const QString &dacteOrigem) = 0;
+    struct Vendedor {
+        QString vendedor, nome, cobranca;
+    };
+    virtual std::optional<Vendedor> vendedorDoPagador(const QString &cnpj) = 0;
+    // Due date of the payer's oldest open instalment.
+    virtual std::optional<QDate> vencimentoEmAberto(const QString &cnpj) = 0;
+    virtual QString motoristaDoVeiculo(const QString &placa) = 0;
+    virtual QString observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa) = 0;
+    virtual QString usuarioDaCotacao(const QString &filial, const QString &controle) = 0;
+    struct Coleta {
+        QString usuario, coleta, filialLancamento;
+    };
+    virtual std::optional<Coleta> coleta(const QString &filial, const QString &controle) = 0;
 };
 
 // The two server calls; a failure is thrown.
@@ -141,6 +154,12 @@ public:
     QString codigoIbge(const QString &cidade, const QString &uf) override;
     std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override;
     QString chaveDoComplemento(const QString &dacteOrigem) override;
+    std::optional<Vendedor> vendedorDoPagador(const QString &cnpj) override;
+    std::optional<QDate> vencimentoEmAberto(const QString &cnpj) override;
+    QString motoristaDoVeiculo(const QString &placa) override;
+    QString observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa) override;
+    QString usuarioDaCotacao(const QString &filial, const QString &controle) override;
+    std::optional<Coleta> coleta(const QString &filial, const QString &controle) override;
 
 private:
     remote::ConnectionBroker &m_operacional;

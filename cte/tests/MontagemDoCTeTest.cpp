@@ -252,7 +252,7 @@ std::unique_ptr<data::ClientDataSet> linhas(const QList<Conhecimento> &ctes)
     for (const Conhecimento &c : ctes) {
         QVariantList linha;
         for (const char *t : kTextos)
-            linha << c.colunas.value(QLatin1String(t), QString());
+            linha << c.colunas.value(QLatin1String(t), QVariant());
         for (const char *v : kValores)
             linha << c.colunas.value(QLatin1String(v), 0.0);
         linha << c.colunas.value(QStringLiteral("PrevisaoDeEntrega"));
@@ -327,6 +327,22 @@ public:
         return std::nullopt;
     }
     QString chaveDoComplemento(const QString &origem) override { return origem; }
+    std::optional<Vendedor> vendedorDoPagador(const QString &) override
+    {
+        return Vendedor{QStringLiteral("007"), QStringLiteral("JOAO VENDAS"), QStringLiteral("BOLETO")};
+    }
+    std::optional<QDate> vencimentoEmAberto(const QString &) override { return vencimento; }
+    QString motoristaDoVeiculo(const QString &placa) override { return placa == QLatin1String("ABC1D23") ? QStringLiteral("JOSE MOTORISTA") : QString(); }
+    QString observacaoDaTarifa(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QStringLiteral("TARIFA CHEIA");
+    }
+    QString usuarioDaCotacao(const QString &, const QString &) override { return QStringLiteral("COTADOR"); }
+    std::optional<Coleta> coleta(const QString &, const QString &) override
+    {
+        return Coleta{QStringLiteral("COLETOR"), QStringLiteral("000055"), QStringLiteral("01")};
+    }
+    std::optional<QDate> vencimento;
 };
 
 ConfiguracaoDoLote configuracao(const char *versao)
@@ -625,6 +641,45 @@ TEST_F(MontagemDoCTe, icmsByLayoutAndRegime)
     EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:CST")), QStringLiteral("00"));
     EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:vBC")), QStringLiteral("150.00"));
     EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CST00/c:vICMS")), QStringLiteral("18.00"));
+}
+
+TEST_F(MontagemDoCTe, observationsOfTheInstallationsAndThePickupAndQuotationEntries)
+{
+    struct Caso {
+        const char *instalacao;
+        int diasDeAtraso;   // of the oldest open instalment; negative: none
+        const char *contem, *naoContem;
+    };
+    const Caso casos[] = {
+        {"CABRUNEL", 6, " - COBRANCA BOLETO - VENDEDOR 007-JOAO VENDAS *** BLOQUEIO FINANCEIRO *** ", nullptr},
+        {"CABRUNEL", 5, " - COBRANCA BOLETO - VENDEDOR 007-JOAO VENDAS DESCONTO", "BLOQUEIO"},
+        {"CABRUNEL", 0, "VENDEDOR", "BLOQUEIO"},
+        {"CABRUNEL", -1, "VENDEDOR", "BLOQUEIO"},
+        {"ZANQUESA", -1, " Veiculo ABC1D23 JOSE MOTORISTA Tabela Utilizada TARIFA CHEIA", "VENDEDOR"},
+        {"LONVERDE", -1, " - BASE DE CALCULO PARA COMISSAO R$ 132,00", "Veiculo"},
+        {"OUTRA", -1, "R$ 31,88 DESCONTO DE 10POR CENTO - NF-e(s)  000123", "BLOQUEIO"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.instalacao) + " " + std::to_string(k.diasDeAtraso));
+        ConfiguracaoDoLote cfg = configuracao("vm200");
+        cfg.nomeFantasia = QLatin1String(k.instalacao);
+        cfg.diasDeTolerancia = 5;
+        consultas.vencimento = k.diasDeAtraso < 0 ? std::nullopt : std::optional<QDate>(cfg.dataDoServidor.addDays(-k.diasDeAtraso));
+        Conhecimento c = cif("000000000001");
+        c.colunas[QStringLiteral("PlacaDoVeiculo")] = QStringLiteral("ABC1D23");
+        c.colunas[QStringLiteral("FilialCotacao")] = QStringLiteral("01");
+        c.colunas[QStringLiteral("ControleCotacao")] = QStringLiteral("000000000321");
+        const Resultado r = monta(cfg, {c});
+        const QString obs = texto(r.xml, QStringLiteral("//c:compl/c:xObs"));
+        EXPECT_TRUE(obs.contains(QLatin1String(k.contem))) << obs.toStdString();
+        if (k.naoContem)
+            EXPECT_FALSE(obs.contains(QLatin1String(k.naoContem))) << obs.toStdString();
+        EXPECT_EQ(obs.count(QStringLiteral("BLOQUEIO")), k.diasDeAtraso > 5 ? 1 : 0);
+        // the quotation's entry; no pickup on this bill
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ObsCont")), 3);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ObsCont[3]/c:xTexto")),
+                  QStringLiteral("Frete Cotado pelo usuario - COTADOR - Cotacao num. 01-000000000321"));
+    }
 }
 
 TEST_F(MontagemDoCTe, aComplementCTeHasValuesAndTheComplementedKeyButNoComponents)
