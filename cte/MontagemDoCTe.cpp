@@ -712,8 +712,12 @@ void MontaLoteCTe::restantes(const Identidade &id)
         escreve(ant + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
         escreve(ant + QStringLiteral("UF"), m_cfg.uf.trimmed());
         escreve(ant + QStringLiteral("xNome"), aDe(m_cfg.razaoSocial.trimmed()));
+        // the electronic document repeats inside its group: both entries are opened, or a
+        // second redispatch of the batch writes into a closed one
         m_ds.IncluirParte(QStringLiteral("idDocAnt"));
+        m_ds.IncluirParte(QStringLiteral("idDocAntEle"));
         escreve(ant + QStringLiteral("idDocAnt/idDocAntEle/chave"), id.chave.trimmed());
+        m_ds.SalvarParte(QStringLiteral("idDocAntEle"));
         m_ds.SalvarParte(QStringLiteral("idDocAnt"));
         m_ds.SalvarParte(QStringLiteral("emiDocAnt"));
     }
