@@ -116,22 +116,23 @@ MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoL
 
 bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
 
-void MontaLoteCTe::escreve(const QString &xpath, const QString &valor)
+// The dataset finds a name by scanning every field: each path is looked up once per build.
+QString MontaLoteCTe::nomeDoCampo(const QString &xpath)
 {
-    const QString nome = m_ds.NomeDoCampo(xpath);
-    if (nome.isEmpty())
-        throw fiscal::EfdCTeException(QStringLiteral("Campo \"%1\" não encontrado").arg(xpath));
-    m_escritos.insert(xpath);
-    m_ds.Campo(nome)->setText(valor);
+    auto it = m_nomes.constFind(xpath);
+    if (it == m_nomes.constEnd()) {
+        const QString nome = m_ds.NomeDoCampo(xpath);
+        if (nome.isEmpty())
+            throw fiscal::EfdCTeException(QStringLiteral("Campo \"%1\" não encontrado").arg(xpath));
+        it = m_nomes.insert(xpath, nome);
+        m_escritos.insert(xpath);
+    }
+    return it.value();
 }
 
-QString MontaLoteCTe::le(const QString &xpath)
-{
-    const QString nome = m_ds.NomeDoCampo(xpath);
-    if (nome.isEmpty())
-        throw fiscal::EfdCTeException(QStringLiteral("Campo \"%1\" não encontrado").arg(xpath));
-    return m_ds.Campo(nome)->asString();
-}
+void MontaLoteCTe::escreve(const QString &xpath, const QString &valor) { m_ds.Campo(nomeDoCampo(xpath))->setText(valor); }
+
+QString MontaLoteCTe::le(const QString &xpath) { return m_ds.Campo(nomeDoCampo(xpath))->asString(); }
 
 QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
 {
@@ -145,8 +146,20 @@ QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *list
             m_codigoUF = QString::number(par.section(u'=', 1).toInt());
     if (m_codigoUF.isEmpty())
         throw fiscal::EfdCTeException(QString::fromUtf8("UF não encontrada"));
-    m_ds.SetConfigSection(QStringLiteral("XMLENVIO"));
-    m_ds.CreateDataSets();
+    // the groups are built from the schemas once per dataset (the costly part); later
+    // batches only empty them
+    bool criados = false;
+    try {
+        criados = m_ds.DataSetCTe() != nullptr;
+    } catch (const std::exception &) {
+    }
+    if (m_ds.ConfigSection() != QLatin1String("XMLENVIO") || !criados) {
+        m_ds.SetConfigSection(QStringLiteral("XMLENVIO"));
+        m_ds.CreateDataSets();
+    } else {
+        m_ds.EsvaziarDataSets();
+    }
+    m_nomes.clear();
     for (ctes.first(); !ctes.eof(); ctes.next())
         if (aparado(ctes, "Marcada") == QLatin1String("SIM"))
             montaUm(ctes, lista, lote);

@@ -11,6 +11,7 @@
 // so one build serves the layouts 1.03, 1.04 and 2.00.
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -128,6 +129,7 @@ private:
     void quantidades(data::ClientDataSet &ctes);
     void restantes(const Identidade &id);
 
+    QString nomeDoCampo(const QString &xpath);
     void escreve(const QString &xpath, const QString &valor);
     QString le(const QString &xpath);
     bool vm103() const;
@@ -138,6 +140,7 @@ private:
     ServidorDoLote &m_servidor;
     QString m_dataDoServidor, m_codigoUF, m_municipioDaFilial, m_rntrc;
     QSet<QString> m_escritos;
+    QHash<QString, QString> m_nomes;
 };
 
 } // namespace cv::cte

@@ -81,7 +81,7 @@ void BM_LoteDe50CTeMontadoAssinadoValidado(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kCTeNoLote);
 }
-BENCHMARK(BM_LoteDe50CTeMontadoAssinadoValidado)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoteDe50CTeMontadoAssinadoValidado)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 // The tools' pipeline over the same batch: each CT-e signed by its own xmlsec1 process from a
 // template (the component's signature with its values emptied), then xmllint on the batch.
@@ -151,7 +151,7 @@ void BM_LoteDe50CTePelasFerramentas(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * kCTeNoLote);
 }
-BENCHMARK(BM_LoteDe50CTePelasFerramentas)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoteDe50CTePelasFerramentas)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace
 
