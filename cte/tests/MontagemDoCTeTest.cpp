@@ -11,10 +11,12 @@
 #include "platform/xml/Certificate.h"
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/support/GoldenGrid.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,14 @@ protected:
         const auto certificado = xml::Certificate::openPkcs12(pki.validP12, pki.password);
         for (const xml::Node &id : doc.select(QStringLiteral("//*[local-name()='infCte']/@Id")))
             xml::signEnveloped(doc, id.text(), certificado);
+        // the tools outside this program accept the signature too
+        const QString arquivo = QDir(home.path()).filePath(QStringLiteral("lote-assinado.xml"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc.toString().toUtf8());
+        f.close();
+        QString saida;
+        EXPECT_TRUE(test::xmlsecVerifies(arquivo, QStringLiteral("infCte"), pki.caPem, &saida)) << saida.toStdString();
         QStringList razoes;
         const QString caminho = QDir(test::schemasDir()).filePath(QLatin1String(pasta) + u'/' + QLatin1String(esquema));
         try {
@@ -462,6 +472,30 @@ TEST_F(MontagemDoCTe, twoRedispatchBillsInOneBatchEachCarryTheirOwnPreviousDocum
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[%1]//c:emiDocAnt//c:chave").arg(i)),
                   texto(r.xml, QStringLiteral("//c:CTe[%1]/c:infCte/@Id").arg(i)).mid(3));
     EXPECT_EQ(conta(r.xml, QStringLiteral("//c:emiDocAnt")), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The identification, issuer and party groups of a third-party-paid bill, one element a line,
+// per layout: cte/tests/golden/<layout>.xml.
+TEST_F(MontagemDoCTe, identificationIssuerAndPartiesMatchTheirGoldenFragments)
+{
+    for (const char *versao : {"vm103", "vm104", "vm200"}) {
+        SCOPED_TRACE(versao);
+        servidor.ultimo = 41;
+        const Resultado r = monta(configuracao(versao), {fobComTerceiro("000000000001")});
+        const xml::Document doc = xml::Document::parse(r.xml);
+        QStringList linhas;
+        for (const char *grupo : {"ide", "emit", "rem", "exped", "receb", "dest"})
+            for (const xml::Node &n : doc.select(QStringLiteral("//c:infCte/c:") + QLatin1String(grupo), {{QStringLiteral("c"), kNs}})) {
+                QString m = n.markup();
+                m.remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/cte\""));
+                linhas << m.replace(QStringLiteral("><"), QStringLiteral(">\n<")).split(u'\n');
+            }
+        EXPECT_TRUE(test::matchesGolden(linhas, QStringLiteral("cte/tests/golden/%1.xml").arg(QLatin1String(versao))));
+    }
 }
 
 } // namespace
