@@ -3,6 +3,7 @@
 #include "cte/CheckListCTe.h"
 #include "cte/Consultas.h"
 #include "cte/LoteRegras.h"
+#include "cte/MontagemDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -326,6 +327,9 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     PageControl_CTe->addTab(paginaErros, QStringLiteral("Erros Encontrados no Lote"));
     raiz->addWidget(PageControl_CTe, 1);
 
+    Memo_LoteFalhaNoSchema = memoDoCTe("Memo_LoteFalhaNoSchema");
+    Memo_LoteFalhaNoSchema->setParent(this);
+    Memo_LoteFalhaNoSchema->hide();
     mStatus = memoDoCTe("mStatus");
     mStatus->setMaximumHeight(60);
     raiz->addWidget(mStatus);
@@ -768,6 +772,43 @@ void TForm_CTe::keyPressEvent(QKeyEvent *event)
 void registraTelaCTe()
 {
     ui::registerScreen(QStringLiteral("TForm_CTe"), [] { return new TForm_CTe; });
+}
+
+QString TForm_CTe::MontaLoteCTe(const QString &lote)
+{
+    const shell::TConfig &c = shell::Config();
+    ConfiguracaoDoLote cfg;
+    cfg.filial = c.Filial;
+    cfg.uf = c.Uf;
+    cfg.cidade = c.Cidade;
+    cfg.cnpjFilial = c.CnpjFilial;
+    cfg.inscricao = c.Inscricao;
+    cfg.razaoSocial = c.RazaoSocial;
+    cfg.tipoDeEndereco = c.TipoDeEndereco;
+    cfg.endereco = c.Endereco;
+    cfg.numero = c.Numero;
+    cfg.bairro = c.Bairro;
+    cfg.cep = c.Cep;
+    cfg.fone = c.Fone;
+    cfg.nomeFantasia = c.NomeFantasia;
+    cfg.login = c.Login;
+    cfg.versaoManualCTe = c.VersaoManualCTe;
+    cfg.ambiente = c.Ambiente;
+    cfg.tipoDeImpressao = c.TipoDeImpressao;
+    cfg.optanteSimplesNacional = c.OptanteSimplesNacional;
+    cfg.regimeDeApuracao = c.RegimeDeApuracao;
+    cfg.diasDeTolerancia = c.DiasDeTolerancia;
+    cfg.tipoDeCobertura = c.TipoDeCobertura;
+    cfg.nomeDaSeguradora = c.NomeDaSeguradora;
+    cfg.numeroDaApolice = c.NumeroDaApolice;
+    cfg.dataDoServidor = dataDoServidor;
+    ConsultasNoServidor consultas(*m_operacional);
+    NumeracaoNoServidor servidor(*m_operacional);
+    cv::cte::MontaLoteCTe montagem(*zazCTeDataSet1, cfg, consultas, servidor);
+    const QString xml = montagem.monta(*ClientDataSet_CTe, ClientDataSet_CloneCTe, lote);
+    Memo_LoteFalhaNoSchema->clear();
+    Memo_LoteFalhaNoSchema->setPlainText(xml);
+    return xml;
 }
 
 } // namespace cv::cte

@@ -74,6 +74,7 @@ public:
     QPlainTextEdit *RzMemo_Erros = nullptr;
     QLabel *RzPanel_Erros = nullptr;
     QPlainTextEdit *mStatus = nullptr;
+    QPlainTextEdit *Memo_LoteFalhaNoSchema = nullptr;   // the last batch XML, for the schema viewer
 
     QToolBar *ToolBar_CTe = nullptr;
     QAction *Action_Enviar = nullptr;
@@ -114,6 +115,10 @@ public:
     void RetornarTodos();
     void RetornarMaster();
     void DeletarLote();
+    // Builds the marked bills into the layout dataset, numbering the new ones on the server, and
+    // appends them to the batch list; the batch XML also goes alone into Memo_LoteFalhaNoSchema.
+    // A failure is thrown (nothing is to be signed or sent then).
+    QString MontaLoteCTe(const QString &lote);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -12,6 +12,7 @@
 #include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "billoflading/server/ServidorPorNumero.h"
 #include "cte/Consultas.h"
+#include "cte/server/NumeracaoDoCTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -291,6 +292,25 @@ QVariant deletarLoteCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
            mantidos.join(u'\r');
 }
 
+// DataDoCTe(branch): the server clock as the build reads it; the branch is not needed.
+QVariant dataDoCTe(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    return cte::server::dataDoCTe(ctx.clock().now());
+}
+
+// ControleDeNumeracaoCTe(FilialLancamento, Controle, Serie, var state code, batch, layout
+// version): numbers a bill of the session's branch in "000" in one transaction; the state code
+// of the branch goes back by reference. A refusal travels as an error with its message.
+QVariant controleDeNumeracaoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Autor autor = autorDaSessao(ctx);
+    const cte::server::NumeracaoDoCTe n = cte::server::numeraCTe(
+        ctx.db(), {a.text(0), a.text(1), a.text(2), a.text(4), a.text(5)}, autor.filial, autor.agora);
+    ctx.commitNow();
+    a.set(3, n.codigoUF);
+    return cte::server::textoDaNumeracao(n, a.text(4));
+}
+
 void registraServidorCTe(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -301,6 +321,8 @@ void registraServidorCTe(appserver::Server &server, appserver::DbService *databa
     server.methods().add(operacional, QStringLiteral("RetornaCTeParaEnvio"), MethodRight::menu(telas), retornaCTeParaEnvio);
     server.methods().add(operacional, QStringLiteral("DeletarLoteCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
                          deletarLoteCTe);
+    server.methods().add(operacional, QStringLiteral("DataDoCTe"), MethodRight::menu(telas), dataDoCTe);
+    server.methods().add(operacional, QStringLiteral("ControleDeNumeracaoCTe"), MethodRight::menu(telas), controleDeNumeracaoCTe);
     if (!database)
         return;
     database->providers(operacional).add(cte::server::providerDeImpCTe());

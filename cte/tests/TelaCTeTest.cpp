@@ -418,3 +418,28 @@ TEST_F(TelaCTe, onlyMasterHasTheRepairItems)
 }
 
 } // namespace
+
+TEST_F(TelaCTe, buildingTheMarkedBillsNumbersTheNewOneOnTheServerAndKeepsTheResentOnesKey)
+{
+    db->exec(QStringLiteral("UPDATE FILIAL SET Cnpj='11.222.333/0001-81', Uf='SP', RNTRC='00000012345678' WHERE Filial='01'"));
+    cte({"000000000001", "00000001", "000", kHojeDaTela});
+    cte({"000000000002", "00000077", "225", kHojeDaTela});
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DACTE='35261211222333000181570010000000771123456786' WHERE Controle='000000000002'"));
+    auto t = abre();
+    // both kinds of bill in one build: the batch search finds them together
+    pesquisa(*t, TipoDePesquisa::PorLote, kHojeDaTela.addDays(-1), kHojeDaTela, QStringLiteral("000000077"));
+    ASSERT_EQ(t->ClientDataSet_CTe->recordCount(), 2);
+    t->SelecionarTudo();
+    t->ClientDataSet_CloneCTe->emptyDataSet();
+
+    const QString xml = t->MontaLoteCTe(QStringLiteral("000000555"));
+    const QString chave = db->scalar(QStringLiteral("SELECT DACTE FROM CONHECIMENTO WHERE Controle='000000000001'")).toString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"CTe") + chave)) << xml.left(400).toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"CTe35261211222333000181570010000000771123456786")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<idLote>000000555</idLote>")));
+    EXPECT_EQ(t->Memo_LoteFalhaNoSchema->toPlainText(), xml);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado WHERE Controle='000000000001'")).toInt(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado WHERE Controle='000000000002'")).toInt(), 0);
+    EXPECT_EQ(t->ClientDataSet_CloneCTe->recordCount(), 2);
+}

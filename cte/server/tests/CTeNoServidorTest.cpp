@@ -14,7 +14,11 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include "cte/server/NumeracaoDoCTe.h"
+
 #include <QMap>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -627,3 +631,153 @@ TEST(CTeDireitos, theMasterRepairsAreRefusedToAnyOtherLogin)
 }
 
 } // namespace
+
+// ---- CT-e numbering --------------------------------------------------------------------------
+
+namespace {
+
+// The key's check digit computed here, apart from the component's routine.
+QString digitoModulo11(const QString &base)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = base.size() - 1; i >= 0; --i) {
+        soma += base.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+} // namespace
+
+class NumeracaoDoCTe : public CTeNoServidor {
+protected:
+    void SetUp() override
+    {
+        CTeNoServidor::SetUp();
+        if (IsSkipped())
+            return;
+        db->exec(QStringLiteral("UPDATE FILIAL SET Cnpj='11.222.333/0001-81', Uf='SP' WHERE Filial='01'"));
+    }
+    void aguardando(const QString &controle, const char *filial = "01")
+    {
+        cte({filial, "000000000000", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET Controle=:C WHERE Controle='000000000000'"), {pc("C", controle)});
+    }
+    QString numera(const QString &controle, const char *versao, QString *uf = nullptr)
+    {
+        QString codigoUF = QStringLiteral("99");
+        const QString r = chama("ControleDeNumeracaoCTe", {"01", controle, "UNI", remote::Arg::ref(codigoUF), " 000000123 ", versao})
+                              .toString();
+        if (uf)
+            *uf = codigoUF;
+        return r;
+    }
+};
+
+TEST_F(NumeracaoDoCTe, theAnswerHoldsKeyNumberCodeAndDateAtTheirPositionsAndTheBillKeepsThem)
+{
+    // a CT-e of the series already issued: the counter continues after it
+    cte({"01", "000000000050", "UNI", "100", "000000100", "FRETE CALCULADO", kHoje, "35261211222333000181570010000000411000000417"});
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET Conhecimento='00000041' WHERE Controle='000000000050'"));
+    aguardando(QStringLiteral("000000000051"));
+    aguardando(QStringLiteral("000000000052"));
+
+    struct Caso {
+        const char *controle, *versao, *numero;
+        int digitosDoCodigo;
+    };
+    for (const Caso &k : {Caso{"000000000051", "vm200", "000000042", 8}, Caso{"000000000052", "vm103", "000000043", 9}}) {
+        SCOPED_TRACE(k.versao);
+        QString uf;
+        const QString r = numera(QLatin1String(k.controle), k.versao, &uf);
+        ASSERT_EQ(r.size(), 90) << r.toStdString();
+        EXPECT_EQ(uf, QStringLiteral("35"));
+        const QString chave = r.left(44);
+        EXPECT_EQ(r.mid(44, 9), QStringLiteral("000000123"));
+        EXPECT_EQ(r.mid(53, 9), QLatin1String(k.numero));
+        const QString codigo = r.mid(62, 9).right(k.digitosDoCodigo);
+        EXPECT_NE(codigo.toLongLong(), QString::fromLatin1(k.numero).toLongLong());
+        EXPECT_EQ(r.mid(71, 10), QStringLiteral("2026-12-17"));
+        EXPECT_EQ(r.mid(71, 19), QStringLiteral("2026-12-17T10:30:00"));
+        // state, YYMM, CNPJ, model, series, number, [type], code, check digit
+        EXPECT_EQ(chave.left(20), QStringLiteral("35261211222333000181"));
+        EXPECT_EQ(chave.mid(20, 5), QStringLiteral("57001"));
+        EXPECT_EQ(chave.mid(25, 9), QLatin1String(k.numero));
+        if (k.digitosDoCodigo == 8)
+            EXPECT_EQ(chave.mid(34, 9), QStringLiteral("1") + codigo);
+        else
+            EXPECT_EQ(chave.mid(34, 9), codigo);
+        EXPECT_EQ(chave.right(1), digitoModulo11(chave.left(43)));
+
+        const data::Params c{pc("C", QLatin1String(k.controle))};
+        const data::DataPacket bill = db->query(QStringLiteral("SELECT Conhecimento, DACTE, CodigoNumerico, NumeroDoLote, VersaoManualCTe, "
+                                                                "CodigoDoErroCte FROM CONHECIMENTO WHERE FilialLancamento='01' AND Controle=:C"),
+                                                 c);
+        ASSERT_EQ(bill.rows.size(), 1);
+        EXPECT_EQ(bill.rows[0].value(0).toString().trimmed(), QString::fromLatin1(k.numero).right(8));
+        EXPECT_EQ(bill.rows[0].value(1).toString().trimmed(), chave);
+        EXPECT_EQ(bill.rows[0].value(2).toString().trimmed(), codigo);
+        EXPECT_EQ(bill.rows[0].value(3).toString().trimmed(), QStringLiteral("000000123"));
+        EXPECT_EQ(bill.rows[0].value(4).toString().trimmed(), QLatin1String(k.versao));
+        EXPECT_EQ(texto(QStringLiteral("SELECT DACTE FROM CTeNumeroGerado WHERE Filial='01' AND Serie='UNI' AND Controle=:C"), c), chave);
+    }
+}
+
+TEST_F(NumeracaoDoCTe, aBillOfAnotherBranchOrAlreadyNumberedIsRefusedAndUsesNoNumber)
+{
+    aguardando(QStringLiteral("000000000061"), "02");
+    cte({"01", "000000000062", "UNI", "225", "000000100", "FRETE CALCULADO", kHoje, "35261211222333000181570010000000621000000627"});
+    aguardando(QStringLiteral("000000000063"));
+    for (const char *controle : {"000000000061", "000000000062", "000000009999"}) {
+        QString uf;
+        EXPECT_THROW(chama("ControleDeNumeracaoCTe", {controle[11] == '1' ? "02" : "01", controle, "UNI", remote::Arg::ref(uf),
+                                                       "1", "vm200"}),
+                     data::RemoteError)
+            << controle;
+    }
+    EXPECT_THROW(numera(QStringLiteral("000000000063"), "vm999"), data::RemoteError);
+    // continues after the rejected CT-e 00000062 of the series; the refusals used no number
+    EXPECT_EQ(numera(QStringLiteral("000000000063"), "vm104").mid(53, 9), QStringLiteral("000000063"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")), 1);
+    EXPECT_EQ(chama("DataDoCTe", {"01"}).toString(), QStringLiteral("2026-12-172026-12-17T10:30:00"));
+}
+
+TEST_F(NumeracaoDoCTe, concurrentSessionsNeverShareANumberOrAKey)
+{
+    constexpr int sessoes = 20, porSessao = 50;
+    for (int s = 0; s < sessoes; ++s)
+        for (int i = 0; i < porSessao; ++i)
+            aguardando(QStringLiteral("%1").arg(s * porSessao + i + 1, 12, 10, QLatin1Char('0')));
+    std::vector<db::ConnectionHandle> conexoes;
+    for (int s = 0; s < sessoes; ++s)
+        conexoes.push_back(f->connection());
+    std::vector<std::thread> threads;
+    std::atomic<int> falhas{0};
+    for (int s = 0; s < sessoes; ++s)
+        threads.emplace_back([&, s] {
+            for (int i = 0; i < porSessao; ++i) {
+                try {
+                    db::Transaction tx(*conexoes[s]);
+                    cte::server::numeraCTe(*conexoes[s],
+                                           {QStringLiteral("01"), QStringLiteral("%1").arg(s * porSessao + i + 1, 12, 10, QLatin1Char('0')),
+                                            QStringLiteral("UNI"), QStringLiteral("7"), QStringLiteral("vm200")},
+                                           QStringLiteral("01"), QDateTime(kHoje, QTime(11, 0)));
+                    tx.commit();
+                } catch (...) {
+                    ++falhas;
+                }
+            }
+        });
+    for (auto &t : threads)
+        t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    const int total = sessoes * porSessao;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT Conhecimento) FROM CONHECIMENTO WHERE DACTE IS NOT NULL")), total);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT DACTE) FROM CONHECIMENTO WHERE DACTE IS NOT NULL")), total);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")), total);
+    for (const auto &linha : db->query(QStringLiteral("SELECT DACTE FROM CONHECIMENTO WHERE DACTE IS NOT NULL")).rows) {
+        const QString k = linha.value(0).toString().trimmed();
+        ASSERT_EQ(k.right(1), digitoModulo11(k.left(43))) << k.toStdString();
+    }
+}

@@ -1,0 +1,886 @@
+#include "cte/MontagemDoCTe.h"
+
+#include "cte/Instalacao.h"
+#include "fiscaldocs/cte_mdfe/CTeDataSet.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/Excecoes.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/text/NumberFormat.h"
+#include "shell/Diversos.h"
+#include "shell/Formatacao.h"
+#include "shell/Validacao.h"
+
+namespace cv::cte {
+
+namespace {
+
+const QString kHomologacao = QStringLiteral("CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+
+QString aDe(const QString &t) { return shell::RemoveAcentos(t); }
+
+QString pontoDecimal(QStringView mascara, double valor) { return text::formatFloat(mascara, valor, text::kPoint); }
+
+QString textoDaLinha(data::ClientDataSet &ds, const char *coluna) { return ds.fieldByName(QLatin1String(coluna))->asString(); }
+double valorDaLinha(data::ClientDataSet &ds, const char *coluna) { return ds.fieldByName(QLatin1String(coluna))->asFloat(); }
+QString aparado(data::ClientDataSet &ds, const char *coluna) { return textoDaLinha(ds, coluna).trimmed(); }
+
+} // namespace
+
+// ---- text rules -----------------------------------------------------------------------------
+
+namespace regra {
+
+QString inscricao(const QString &ie)
+{
+    QString t = ie.trimmed();
+    for (const QChar c : {u'.', u'-', u'/'})
+        t = t.remove(c).trimmed();
+    return t;
+}
+
+Documento documento(const QString &cnpjOuCpf)
+{
+    const QString t = cnpjOuCpf.trimmed();
+    if (t.size() < 15)
+        return {QString(), shell::TiraMascaraDocumento(t)};
+    return {shell::TiraMascaraDocumento(t), QString()};
+}
+
+QString logradouro(const QString &tipo, const QString &rua, const QString &separador)
+{
+    QString t = (aDe(tipo.trimmed()) + separador + aDe(rua.trimmed())).left(60);
+    t = fiscal::RemoverAcentos(t).left(60);
+    return t.trimmed().left(60);
+}
+
+QString numero(const QString &numero, const QString &instalacao)
+{
+    if (instalacao::numeroSoComDigitos(instalacao)) {
+        const QString d = shell::ApenasDigitos(numero.trimmed()).trimmed();
+        return d.isEmpty() ? QStringLiteral("0") : d.left(6).trimmed();
+    }
+    const QString t = numero.trimmed();
+    return t.isEmpty() ? QStringLiteral("SN") : aDe(t);
+}
+
+QString municipio(const QString &codigoComPontos)
+{
+    return codigoComPontos.mid(0, 2) + codigoComPontos.mid(3, 3) + codigoComPontos.mid(7, 2);
+}
+
+QString cep(const QString &cep)
+{
+    return shell::IncrementaComZeros(shell::ApenasDigitos(cep.trimmed()).left(8), 0, 8);
+}
+
+// Each step keeps at most 12 characters: a phone typed "(11) 3232-1000" loses a digit and is
+// written empty, as the installations have always seen it.
+QString fone(const QString &fone)
+{
+    QString t = fone;
+    for (const QChar c : {u'-', u'(', u')', u' '})
+        t = t.trimmed().remove(c).left(12);
+    t = fiscal::RemoverAcentos(t).left(12);
+    QString digitos;
+    shell::AcrescentaDigitos(t, digitos);
+    digitos = digitos.left(12).trimmed();
+    return digitos.size() == 10 ? digitos : QString();
+}
+
+QString dinheiro(double valor) { return pontoDecimal(u"#######0.00", valor); }
+QString aliquota(double valor) { return pontoDecimal(u"#0.00", valor); }
+QString peso(double valor, const QString &instalacao)
+{
+    return pontoDecimal(instalacao::pesosSemDecimais(instalacao) ? u"#######0" : u"########0.0000", valor);
+}
+QString pesoDaNota(double valor) { return pontoDecimal(u"#######0.000", valor); }
+QString volumes(double valor) { return pontoDecimal(u"#######0", valor); }
+
+} // namespace regra
+
+// ---- the build --------------------------------------------------------------------------------
+
+struct MontaLoteCTe::Identidade {
+    QString chave, numero, codigoNumerico, data, dataHora, digito;
+    bool normal = false, complemento = false;
+};
+
+MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoLote &configuracao, ConsultasDoLote &consultas,
+                           ServidorDoLote &servidor)
+    : m_ds(dataSet), m_cfg(configuracao), m_consultas(consultas), m_servidor(servidor)
+{
+}
+
+bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
+
+// The dataset finds a name by scanning every field: each path is looked up once per build.
+QString MontaLoteCTe::nomeDoCampo(const QString &xpath)
+{
+    auto it = m_nomes.constFind(xpath);
+    if (it == m_nomes.constEnd()) {
+        const QString nome = m_ds.NomeDoCampo(xpath);
+        if (nome.isEmpty())
+            throw fiscal::EfdCTeException(QStringLiteral("Campo \"%1\" não encontrado").arg(xpath));
+        it = m_nomes.insert(xpath, nome);
+        m_escritos.insert(xpath);
+    }
+    return it.value();
+}
+
+void MontaLoteCTe::escreve(const QString &xpath, const QString &valor) { m_ds.Campo(nomeDoCampo(xpath))->setText(valor); }
+
+QString MontaLoteCTe::le(const QString &xpath) { return m_ds.Campo(nomeDoCampo(xpath))->asString(); }
+
+QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
+{
+    m_dataDoServidor = m_servidor.dataDoCTe(m_cfg.filial.trimmed());
+    const ConsultasDoLote::DadosDaFilial filial = m_consultas.dadosDaFilial(m_cfg.filial.trimmed());
+    m_municipioDaFilial = filial.codigoIbge;
+    m_rntrc = filial.rntrc;
+    m_codigoUF.clear();
+    for (const QString &par : fiscal::ParesDeEstados())
+        if (par.section(u'=', 0, 0) == m_cfg.uf.trimmed())
+            m_codigoUF = QString::number(par.section(u'=', 1).toInt());
+    if (m_codigoUF.isEmpty())
+        throw fiscal::EfdCTeException(QString::fromUtf8("UF não encontrada"));
+    // the groups are built from the schemas once per dataset (the costly part); later
+    // batches only empty them
+    bool criados = false;
+    try {
+        criados = m_ds.DataSetCTe() != nullptr;
+    } catch (const std::exception &) {
+    }
+    if (m_ds.ConfigSection() != QLatin1String("XMLENVIO") || !criados) {
+        m_ds.SetConfigSection(QStringLiteral("XMLENVIO"));
+        m_ds.CreateDataSets();
+    } else {
+        m_ds.EsvaziarDataSets();
+    }
+    m_nomes.clear();
+    for (ctes.first(); !ctes.eof(); ctes.next())
+        if (aparado(ctes, "Marcada") == QLatin1String("SIM"))
+            montaUm(ctes, lista, lote);
+    QString xml;
+    m_ds.LoteCTe(xml);
+    return xml;
+}
+
+MontaLoteCTe::Identidade MontaLoteCTe::identidade(data::ClientDataSet &ctes, const QString &lote)
+{
+    Identidade id;
+    const QString versao = m_cfg.versaoManualCTe.trimmed();
+    const QString dacte = aparado(ctes, "DACTE");
+    if (aparado(ctes, "CodigoDoErroCte") != QLatin1String("000")) {
+        id.chave = dacte;
+        id.numero = QStringLiteral("0") + aparado(ctes, "Conhecimento");
+        id.codigoNumerico = vm103() ? dacte.mid(34, 9) : dacte.mid(35, 8);
+        id.data = m_dataDoServidor.mid(0, 10);
+        id.dataHora = m_dataDoServidor.mid(10, 19);
+    } else {
+        QString numeracao;
+        QString codigoUF = m_codigoUF;
+        const QString controle = aparado(ctes, "Controle");
+        // a bill that cannot be numbered stops the batch: nothing unnumbered is signed or sent
+        try {
+            numeracao = m_servidor.controleDeNumeracaoCTe(textoDaLinha(ctes, "FilialLancamento"), textoDaLinha(ctes, "Controle"),
+                                                          textoDaLinha(ctes, "SerieDoConhecimento"), codigoUF, lote.trimmed(),
+                                                          versao);
+        } catch (const std::exception &e) {
+            throw ErroDaMontagem(QString::fromUtf8("Falha na numeração do CT-e do conhecimento %1 (chave \"%2\"): %3")
+                                     .arg(controle, dacte, QString::fromUtf8(e.what())));
+        }
+        if (numeracao.size() < 90)
+            throw ErroDaMontagem(QString::fromUtf8("Numeração do CT-e do conhecimento %1 incompleta: \"%2\"").arg(controle, numeracao));
+        if (!codigoUF.trimmed().isEmpty())
+            m_codigoUF = codigoUF.trimmed();
+        id.numero = numeracao.mid(53, 9);
+        id.data = numeracao.mid(71, 10);
+        id.dataHora = numeracao.mid(71, 19);
+        if (vm103()) {
+            id.chave = numeracao.left(44);
+            id.codigoNumerico = numeracao.mid(62, 9);
+        } else {
+            id.codigoNumerico = numeracao.mid(63, 8);
+            id.chave = fiscal::TfdCTEUtils::ChaveDeAcesso(m_codigoUF, id.data, shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()),
+                                                         QStringLiteral("57"), QStringLiteral("1"), id.numero, QStringLiteral("1"),
+                                                         id.codigoNumerico);
+            // the return processing finds the CT-e by the key the server stored
+            if (id.chave != numeracao.left(44).trimmed())
+                throw ErroDaMontagem(QString::fromUtf8("A chave do CT-e do conhecimento %1 difere da gravada no servidor (%2 / %3).")
+                                         .arg(controle, id.chave, numeracao.left(44).trimmed()));
+        }
+    }
+    id.digito = id.chave.right(1);
+    const QString servico = aparado(ctes, "Servico");
+    id.normal = servico < QLatin1String("80");
+    id.complemento = servico == QLatin1String("80");
+    return id;
+}
+
+void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
+{
+    const Identidade id = identidade(ctes, lote);
+    if (lista) {
+        lista->append();
+        lista->fieldByName(QStringLiteral("FilialLancamento"))->setAsString(textoDaLinha(ctes, "FilialLancamento"));
+        lista->fieldByName(QStringLiteral("Controle"))->setAsString(textoDaLinha(ctes, "Controle"));
+        lista->fieldByName(QStringLiteral("Conhecimento"))->setAsString(shell::IncrementaComZeros(id.numero, 0, 8));
+        lista->fieldByName(QStringLiteral("DACTE"))->setAsString(id.chave.trimmed());
+        lista->fieldByName(QStringLiteral("VersaoManualCTe"))->setAsString(m_cfg.versaoManualCTe.trimmed());
+        lista->fieldByName(QStringLiteral("NumeroDoLote"))->setAsString(lote.trimmed());
+        lista->fieldByName(QStringLiteral("RazaoRemetente"))->setAsString(textoDaLinha(ctes, "RazaoSocialRemetente"));
+        lista->fieldByName(QStringLiteral("RazaoDestinatario"))->setAsString(textoDaLinha(ctes, "RazaoSocialDestinatario"));
+        lista->fieldByName(QStringLiteral("ReEnvia"))->setAsString(QStringLiteral("NAO"));
+        lista->post();
+    }
+    m_ds.IdLote = lote.trimmed();
+    m_ds.Incluir();
+    ide(ctes, id);
+    toma4(ctes);
+    complemento(ctes);
+    emitente();
+    partes(ctes);
+    valores(ctes);
+    if (id.normal)
+        cargaEModal(ctes);
+    observacoes(ctes);
+    if (id.normal) {
+        documentos(ctes, id);
+        componentes(ctes);
+        quantidades(ctes);
+        restantes(id);
+    } else if (id.complemento) {
+        escreve(vm103() ? QStringLiteral("infCte/infCteComp/chave") : QStringLiteral("infCte/infCteComp/chave"),
+                m_consultas.chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
+    }
+    m_ds.Salvar();
+}
+
+void MontaLoteCTe::ide(data::ClientDataSet &ctes, const Identidade &id)
+{
+    const bool redespacho = !aparado(ctes, "CnpjRedespacho").isEmpty();
+    const QString responsavel = aparado(ctes, "CnpjResponsavelPeloFrete");
+    const bool outroTomador = responsavel != aparado(ctes, "CnpjRemetente") && responsavel != aparado(ctes, "CnpjDestinatario");
+    const bool cif = aparado(ctes, "CifFob") == QLatin1String("CIF");
+    const QString servico = aparado(ctes, "Servico");
+
+    escreve(QStringLiteral("infCte/@versao"), m_ds.Versao().trimmed());
+    escreve(QStringLiteral("infCte/@Id"), QStringLiteral("CTe") + id.chave);
+    escreve(QStringLiteral("infCte/ide/cUF"), m_codigoUF);
+    escreve(QStringLiteral("infCte/ide/cCT"), id.codigoNumerico);
+    escreve(QStringLiteral("infCte/ide/CFOP"), aparado(ctes, "UfDestinatario") == QLatin1String("EX")
+                                                   ? QStringLiteral("7358")
+                                                   : aparado(ctes, "ClasseCfop") + aparado(ctes, "Cfop"));
+    escreve(QStringLiteral("infCte/ide/natOp"), servico == QLatin1String("02")
+                                                    ? QStringLiteral("PREST SERV TRANSP INICIADA UNI DIVERSA ONDE INSC PRESTADOR")
+                                                    : QStringLiteral("TRANSPORTE RODOVIARIO DE CARGAS"));
+    escreve(QStringLiteral("infCte/ide/forPag"), outroTomador ? QStringLiteral("2") : cif ? QStringLiteral("0") : QStringLiteral("1"));
+    escreve(QStringLiteral("infCte/ide/mod"), QStringLiteral("57"));
+    escreve(QStringLiteral("infCte/ide/serie"), QStringLiteral("1"));
+    escreve(QStringLiteral("infCte/ide/nCT"), shell::TiraZerosAEsquerda(id.numero));
+    escreve(QStringLiteral("infCte/ide/dhEmi"), id.dataHora);
+    escreve(QStringLiteral("infCte/ide/tpImp"), m_cfg.tipoDeImpressao.trimmed() == QLatin1String("Retrato") ? QStringLiteral("1")
+                                                                                                              : QStringLiteral("2"));
+    escreve(QStringLiteral("infCte/ide/tpEmis"), QStringLiteral("1"));
+    escreve(QStringLiteral("infCte/ide/cDV"), id.digito);
+    escreve(QStringLiteral("infCte/ide/tpAmb"), m_cfg.ambiente.trimmed() == QString::fromUtf8("Produção") ? QStringLiteral("1")
+                                                                                                          : QStringLiteral("2"));
+    if (servico < QLatin1String("80"))
+        escreve(QStringLiteral("infCte/ide/tpCTe"), QStringLiteral("0"));
+    else if (servico == QLatin1String("80"))
+        escreve(QStringLiteral("infCte/ide/tpCTe"), QStringLiteral("1"));
+    // the schema needs both: where the installation's rule writes none, the general pair
+    const auto processo = instalacao::processoDeEmissao(m_cfg.nomeFantasia, m_cfg.filial)
+                              .value_or(std::pair{QStringLiteral("0"), QStringLiteral("3.0")});
+    escreve(QStringLiteral("infCte/ide/procEmi"), processo.first);
+    escreve(QStringLiteral("infCte/ide/verProc"), processo.second);
+    escreve(QStringLiteral("infCte/ide/refCTE"), QString());
+    const QString sufixo = vm103() ? QStringLiteral("Emi") : QStringLiteral("Env");
+    if (redespacho) {
+        escreve(QStringLiteral("infCte/ide/cMun") + sufixo, regra::municipio(textoDaLinha(ctes, "IBGERedespacho")));
+        escreve(QStringLiteral("infCte/ide/xMun") + sufixo, aDe(textoDaLinha(ctes, "RedespachoCidade")));
+        escreve(QStringLiteral("infCte/ide/UF") + sufixo, aparado(ctes, "RedespachoUf"));
+    } else {
+        escreve(QStringLiteral("infCte/ide/cMun") + sufixo, regra::municipio(m_municipioDaFilial));
+        escreve(QStringLiteral("infCte/ide/xMun") + sufixo, aDe(m_cfg.cidade));
+        escreve(QStringLiteral("infCte/ide/UF") + sufixo, m_cfg.uf);
+    }
+    static const std::pair<const char16_t *, const char *> modais[] = {
+        {u"Rodoviário", "01"}, {u"Aéreo", "02"}, {u"Aquaviário", "03"}, {u"Ferroviário", "04"}, {u"Dutoviário", "05"}};
+    for (const auto &[nome, codigo] : modais)
+        if (aparado(ctes, "Modal") == QString::fromUtf16(nome))
+            escreve(QStringLiteral("infCte/ide/modal"), QLatin1String(codigo));
+    escreve(QStringLiteral("infCte/ide/tpServ"), redespacho ? QStringLiteral("2") : QStringLiteral("0"));
+    escreve(QStringLiteral("infCte/ide/cMunIni"), regra::municipio(textoDaLinha(ctes, "IBGERemetente")));
+    escreve(QStringLiteral("infCte/ide/xMunIni"), aDe(textoDaLinha(ctes, "CidadeLocalColeta")));
+    escreve(QStringLiteral("infCte/ide/UFIni"), aparado(ctes, "UfLocalColeta"));
+    if (redespacho) {
+        escreve(QStringLiteral("infCte/ide/cMunFim"), regra::municipio(textoDaLinha(ctes, "IBGERedespacho")));
+        escreve(QStringLiteral("infCte/ide/xMunFim"), aDe(textoDaLinha(ctes, "RedespachoCidade")));
+        escreve(QStringLiteral("infCte/ide/UFFim"), textoDaLinha(ctes, "RedespachoUf"));
+    } else {
+        escreve(QStringLiteral("infCte/ide/cMunFim"), regra::municipio(textoDaLinha(ctes, "IBGEDestinatario")));
+        escreve(QStringLiteral("infCte/ide/xMunFim"), aDe(textoDaLinha(ctes, "CidadeDestinatario")));
+        escreve(QStringLiteral("infCte/ide/UFFim"), textoDaLinha(ctes, "UfDestinatario"));
+    }
+    escreve(QStringLiteral("infCte/ide/retira"), QStringLiteral("1"));
+    escreve(QStringLiteral("infCte/ide/xDetRetira"), QString());
+    if (outroTomador)
+        escreve(QStringLiteral("infCte/ide/toma4/toma"), QStringLiteral("4"));
+    else
+        escreve(QStringLiteral("infCte/ide/toma03/toma"), cif ? QStringLiteral("0") : QStringLiteral("3"));
+}
+
+void MontaLoteCTe::toma4(data::ClientDataSet &ctes)
+{
+    if (le(QStringLiteral("infCte/ide/toma4/toma")).trimmed() != QLatin1String("4"))
+        return;
+    const QString p = QStringLiteral("infCte/ide/toma4/");
+    const QString e = p + QStringLiteral("enderToma/");
+    const regra::Documento doc = regra::documento(textoDaLinha(ctes, "CnpjConsignatario"));
+    escreve(p + QStringLiteral("CNPJ"), doc.cnpj);
+    escreve(p + QStringLiteral("CPF"), doc.cpf);
+    escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoConsig")));
+    escreve(p + QStringLiteral("xNome"), aDe(aparado(ctes, "RazaoSocialConsig")));
+    escreve(p + QStringLiteral("xFant"), aDe(aparado(ctes, "RazaoSocialConsig")));
+    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "ConsigFone")));
+    escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoConsig"), textoDaLinha(ctes, "EnderecoConsig"),
+                                                          QStringLiteral(",")));
+    escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroConsig"), m_cfg.nomeFantasia));
+    escreve(e + QStringLiteral("xCpl"), aDe(aparado(ctes, "ComplementoEnderecoConsig")));
+    escreve(e + QStringLiteral("xBairro"), aDe(aparado(ctes, "BairroConsig")));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(m_consultas.codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
+    escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeConsig")));
+    escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepConsig")));
+    escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "UfConsig"));
+    escreve(e + QStringLiteral("cPais"), QStringLiteral("1058"));
+    escreve(e + QStringLiteral("xPais"), QStringLiteral("BRASIL"));
+    if (!vm103()) {
+        escreve(p + QStringLiteral("email"), QString());
+        escreve(QStringLiteral("infCte/ide/dhCont"), QString());
+        escreve(QStringLiteral("infCte/ide/xJust"), QString());
+    }
+}
+
+void MontaLoteCTe::complemento(data::ClientDataSet &ctes)
+{
+    const QString c = QStringLiteral("infCte/compl/");
+    escreve(c + QStringLiteral("xCaracAd"), QStringLiteral("ENTREGA NORMAL"));
+    escreve(c + QStringLiteral("xCaracSer"), QStringLiteral("CONVENCIONAL"));
+    escreve(c + QStringLiteral("xEmi"), m_cfg.login.trimmed());
+    escreve(c + QStringLiteral("fluxo/xOrig"), aparado(ctes, "FilialOrigem"));
+    escreve(c + QStringLiteral("fluxo/xDest"), aparado(ctes, "FilialDestino"));
+    escreve(c + QStringLiteral("fluxo/xRota"), aparado(ctes, "Rota"));
+    escreve(c + QStringLiteral("origCalc"), textoDaLinha(ctes, "CidadeLocalColeta").left(40).trimmed());
+    escreve(c + QStringLiteral("destCalc"), textoDaLinha(ctes, "CidadeLocalEntrega").left(40).trimmed());
+
+    const bool simples = m_cfg.optanteSimplesNacional.trimmed() == QLatin1String("SIM");
+    QString obs;
+    if (simples)
+        obs = instalacao::observacaoSimplesPropria(m_cfg.nomeFantasia)
+                  ? QStringLiteral("DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL - NAO GERA DIREITO A CREDITO FISCAL DE IPI")
+                  : QStringLiteral("EMPRESA OPTANTE SIMPLES NACIONAL LEI COMPL. 127/07 C/C ART.317 DO RICMS - ");
+    obs += QStringLiteral(" - ") + shell::TextoLeiDaTransparencia(m_cfg.regimeDeApuracao, valorDaLinha(ctes, "FreteTotal"),
+                                                                  valorDaLinha(ctes, "FreteIcms"), valorDaLinha(ctes, "FreteAliquotaIcms"));
+    if (instalacao::baseDeComissaoNaObservacao(m_cfg.nomeFantasia))
+        obs += QStringLiteral(" - BASE DE CALCULO PARA COMISSAO R$ ") +
+               text::formatFloat(u"0.00", valorDaLinha(ctes, "FreteTotal") - valorDaLinha(ctes, "FreteIcms"));
+    if (instalacao::cobrancaEBloqueioNaObservacao(m_cfg.nomeFantasia)) {
+        if (const auto v = m_consultas.vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
+            obs += QStringLiteral(" - COBRANCA ") + v->cobranca.trimmed() + QStringLiteral(" - VENDEDOR ") + v->vendedor.trimmed() +
+                   u'-' + v->nome.trimmed();
+        const auto vencimento = m_consultas.vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
+        if (vencimento && *vencimento < m_cfg.dataDoServidor && vencimento->daysTo(m_cfg.dataDoServidor) > m_cfg.diasDeTolerancia)
+            obs += QStringLiteral(" *** BLOQUEIO FINANCEIRO *** ");
+    }
+    if (instalacao::veiculoETarifaNaObservacao(m_cfg.nomeFantasia)) {
+        const QString motorista = m_consultas.motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
+        const QString tarifa = m_consultas.observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
+                                                              textoDaLinha(ctes, "Rota"), textoDaLinha(ctes, "Tarifa"));
+        obs += QStringLiteral(" Veiculo ") + aparado(ctes, "PlacaDoVeiculo") + u' ' + motorista.trimmed() +
+               QStringLiteral(" Tabela Utilizada ") + tarifa.trimmed();
+    }
+    if (data::ClientDataSet *o = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeObs"))->nestedDataSet())
+        for (o->first(); !o->eof(); o->next())
+            obs += QStringLiteral(" ") + textoDaLinha(*o, "Observacao").replace(u'%', QStringLiteral("POR CENTO"));
+    obs += QStringLiteral(" - NF-e(s) ");
+    if (data::ClientDataSet *n = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeNf"))->nestedDataSet())
+        for (n->first(); !n->eof(); n->next())
+            obs += QStringLiteral(" ") + aparado(*n, "NotaFiscal") + QStringLiteral(" ");
+    escreve(c + QStringLiteral("xObs"), aDe(obs).trimmed());
+}
+
+void MontaLoteCTe::emitente()
+{
+    const QString p = QStringLiteral("infCte/emit/");
+    const QString e = p + QStringLiteral("enderEmit/");
+    escreve(p + QStringLiteral("CNPJ"), shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()));
+    escreve(p + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
+    // the fixed firm names are installation data; without a row the company's name
+    const auto nomes = m_consultas.nomeDoEmitente(m_cfg.nomeFantasia.trimmed(), m_cfg.filial.trimmed());
+    const QString razao = aDe(m_cfg.razaoSocial.trimmed());
+    escreve(p + QStringLiteral("xNome"), nomes ? nomes->first : razao);
+    escreve(p + QStringLiteral("xFant"), nomes ? nomes->second : razao);
+    escreve(e + QStringLiteral("xLgr"), regra::logradouro(m_cfg.tipoDeEndereco, m_cfg.endereco, QStringLiteral(" ")));
+    const QString nro = aDe(m_cfg.numero.trimmed());
+    escreve(e + QStringLiteral("nro"), nro.isEmpty() ? QStringLiteral("SN") : nro);
+    escreve(e + QStringLiteral("xCpl"), QString());
+    escreve(e + QStringLiteral("xBairro"), aDe(m_cfg.bairro.trimmed()));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(m_municipioDaFilial));
+    escreve(e + QStringLiteral("xMun"), aDe(m_cfg.cidade));
+    escreve(e + QStringLiteral("CEP"), regra::cep(m_cfg.cep));
+    escreve(e + QStringLiteral("UF"), m_cfg.uf);
+    if (vm103()) {
+        escreve(e + QStringLiteral("cPais"), QStringLiteral("1058"));
+        escreve(e + QStringLiteral("xPais"), QStringLiteral("BRASIL"));
+    }
+    escreve(e + QStringLiteral("fone"), regra::fone(m_cfg.fone));
+}
+
+void MontaLoteCTe::partes(data::ClientDataSet &ctes)
+{
+    const bool producao = le(QStringLiteral("infCte/ide/tpAmb")).trimmed() == QLatin1String("1");
+    const QString &inst = m_cfg.nomeFantasia;
+    const auto nome = [&](const char *coluna) { return producao ? aDe(aparado(ctes, coluna)) : kHomologacao; };
+    const auto bairro = [&](const char *coluna) {
+        const QString b = aDe(aparado(ctes, coluna));
+        return b.isEmpty() ? QStringLiteral("CENTRO") : b;
+    };
+
+    // sender
+    QString p = QStringLiteral("infCte/rem/");
+    QString e = p + QStringLiteral("enderReme/");
+    regra::Documento doc = regra::documento(textoDaLinha(ctes, "CnpjRemetente"));
+    escreve(p + QStringLiteral("CNPJ"), doc.cnpj);
+    escreve(p + QStringLiteral("CPF"), doc.cpf);
+    escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoRemetente")));
+    escreve(p + QStringLiteral("xNome"), nome("RazaoSocialRemetente"));
+    escreve(p + QStringLiteral("xFant"), aDe(aparado(ctes, "FantasiaRemetente")));
+    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "RemetenteFone")));
+    escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoRemetente"),
+                                                          textoDaLinha(ctes, "EnderecoRemetente"), QStringLiteral(" ")));
+    escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroRemetente"), inst));
+    escreve(e + QStringLiteral("xCpl"), QString());
+    escreve(e + QStringLiteral("xBairro"), bairro("BairroRemetente"));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(textoDaLinha(ctes, "IBGERemOriginal")));
+    escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeRetente")));
+    escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepRemetente")));
+    escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "UfRemetente"));
+    escreve(e + QStringLiteral("cPais"), QStringLiteral("1058"));
+    escreve(e + QStringLiteral("xPais"), QStringLiteral("BRASIL"));
+    if (!vm103())
+        escreve(p + QStringLiteral("email"), QString());
+
+    // shipper: always empty
+    p = QStringLiteral("infCte/exped/");
+    e = p + QStringLiteral("enderExped/");
+    for (const char *c : {"CNPJ", "CPF", "IE", "xNome", "fone"})
+        escreve(p + QLatin1String(c), QString());
+    for (const char *c : {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "CEP", "UF", "cPais", "xPais"})
+        escreve(e + QLatin1String(c), QString());
+    if (!vm103())
+        escreve(p + QStringLiteral("email"), QString());
+
+    // receiver: the bill's redispatch party
+    p = QStringLiteral("infCte/receb/");
+    e = p + QStringLiteral("enderReceb/");
+    if (!aparado(ctes, "CnpjRedespacho").isEmpty()) {
+        doc = regra::documento(textoDaLinha(ctes, "CnpjRedespacho"));
+        escreve(p + QStringLiteral("CNPJ"), doc.cnpj);
+        escreve(p + QStringLiteral("CPF"), doc.cpf);
+        escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "RedespachoInscricao")));
+        escreve(p + QStringLiteral("xNome"), vm103() ? aDe(aparado(ctes, "RedespachoRazaoSocial")) : nome("RedespachoRazaoSocial"));
+        escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "RedespachoFone")));
+        escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "RedespachoTipoDeEndereco"),
+                                                              textoDaLinha(ctes, "RedespachoEndereco"), QStringLiteral(" ")));
+        escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "RedespachoNumero"), inst));
+        escreve(e + QStringLiteral("xCpl"), aDe(aparado(ctes, "RedespachoComplementoEndereco")));
+        escreve(e + QStringLiteral("xBairro"), bairro("RedespachoBairro"));
+        escreve(e + QStringLiteral("cMun"), regra::municipio(textoDaLinha(ctes, "IBGERedespacho")));
+        escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "RedespachoCidade")));
+        escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "RedespachoCep")));
+        escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "RedespachoUf"));
+        escreve(e + QStringLiteral("cPais"), QStringLiteral("1058"));
+        escreve(e + QStringLiteral("xPais"), QStringLiteral("BRASIL"));
+    } else {
+        for (const char *c : {"CNPJ", "CPF", "IE", "fone"})
+            escreve(p + QLatin1String(c), QString());
+        if (vm103())
+            escreve(p + QStringLiteral("xNome"), QString());
+        for (const char *c : {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "CEP", "UF", "cPais", "xPais"})
+            escreve(e + QLatin1String(c), QString());
+    }
+    if (!vm103())
+        escreve(p + QStringLiteral("email"), QString());
+
+    // recipient
+    p = QStringLiteral("infCte/dest/");
+    e = p + QStringLiteral("enderDest/");
+    doc = regra::documento(textoDaLinha(ctes, "CnpjDestinatario"));
+    escreve(p + QStringLiteral("CNPJ"), doc.cnpj);
+    escreve(p + QStringLiteral("CPF"), doc.cpf);
+    escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoDestinatario")));
+    escreve(p + QStringLiteral("xNome"), nome("RazaoSocialDestinatario"));
+    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "DestinatarioFone")));
+    escreve(p + QStringLiteral("ISUF"), QString());
+    escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoDestinatario"),
+                                                          textoDaLinha(ctes, "EnderecoDestinatario"), QStringLiteral(" ")));
+    escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroDestinatario"), inst));
+    escreve(e + QStringLiteral("xCpl"), aDe(aparado(ctes, "ComplementoEnderecoDes")));
+    escreve(e + QStringLiteral("xBairro"), bairro("BairroDestinatario"));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(textoDaLinha(ctes, "IBGEDesOriginal")));
+    escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeDestinatario")));
+    escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepDestinatario")));
+    escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "UfDestinatario"));
+    const bool exterior = aparado(ctes, "UfDestinatario") == QLatin1String("EX");
+    escreve(e + QStringLiteral("cPais"), exterior ? QStringLiteral("6076") : QStringLiteral("1058"));
+    escreve(e + QStringLiteral("xPais"), exterior ? QStringLiteral("PORTUGAL") : QStringLiteral("BRASIL"));
+    if (!vm103())
+        escreve(p + QStringLiteral("email"), QString());
+
+    // delivery place: always empty, where the layout has it
+    if (!m_ds.NomeDoCampo(QStringLiteral("infCte/dest/locEnt/xNome")).isEmpty() || vm103())
+        for (const char *c : {"CNPJ", "CPF", "xNome", "xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF"})
+            escreve(p + QStringLiteral("locEnt/") + QLatin1String(c), QString());
+}
+
+void MontaLoteCTe::valores(data::ClientDataSet &ctes)
+{
+    const QString total = regra::dinheiro(valorDaLinha(ctes, "FreteTotal"));
+    escreve(QStringLiteral("infCte/vPrest/vTPrest"), total);
+    escreve(QStringLiteral("infCte/vPrest/vRec"), total);
+    const QString icms = QStringLiteral("infCte/imp/ICMS/");
+    if (vm103()) {
+        escreve(icms + QStringLiteral("CST00/CST"), QStringLiteral("00"));
+        escreve(icms + QStringLiteral("CST00/vBC"), total);
+        escreve(icms + QStringLiteral("CST00/pICMS"), regra::aliquota(valorDaLinha(ctes, "FreteAliquotaIcms")));
+        escreve(icms + QStringLiteral("CST00/vICMS"), regra::dinheiro(valorDaLinha(ctes, "FreteIcms")));
+        for (const char *c : {"CST20/CST", "CST20/pRedBC", "CST20/vBC", "CST20/pICMS", "CST20/vICMS", "CST45/CST", "CST80/CST",
+                               "CST80/vBC", "CST80/pICMS", "CST80/vICMS", "CST80/vCred", "CST81/CST", "CST81/pRedBC", "CST81/vBC",
+                               "CST81/pICMS", "CST81/vICMS", "CST90/CST", "CST90/pRedBC", "CST90/vBC", "CST90/pICMS", "CST90/vICMS",
+                               "CST90/vCred"})
+            escreve(icms + QLatin1String(c), QString());
+    } else {
+        if (m_cfg.optanteSimplesNacional.trimmed() == QLatin1String("SIM")) {
+            escreve(icms + QStringLiteral("ICMSSN/indSN"), QStringLiteral("1"));
+        } else {
+            escreve(icms + QStringLiteral("ICMS00/CST"), QStringLiteral("00"));
+            escreve(icms + QStringLiteral("ICMS00/vBC"), total);
+            escreve(icms + QStringLiteral("ICMS00/pICMS"), regra::aliquota(valorDaLinha(ctes, "FreteAliquotaIcms")));
+            escreve(icms + QStringLiteral("ICMS00/vICMS"), regra::dinheiro(valorDaLinha(ctes, "FreteIcms")));
+        }
+        for (const char *c : {"ICMS20/CST", "ICMS20/pRedBC", "ICMS20/vBC", "ICMS20/pICMS", "ICMS20/vICMS", "ICMS45/CST", "ICMS60/CST",
+                               "ICMS60/vBCSTRet", "ICMS60/vICMSSTRet", "ICMS60/pICMSSTRet", "ICMS60/vCred", "ICMS90/CST",
+                               "ICMS90/pRedBC", "ICMS90/vBC", "ICMS90/pICMS", "ICMS90/vICMS", "ICMS90/vCred", "ICMSOutraUF/CST",
+                               "ICMSOutraUF/pRedBCOutraUF", "ICMSOutraUF/vBCOutraUF", "ICMSOutraUF/pICMSOutraUF",
+                               "ICMSOutraUF/vICMSOutraUF"})
+            escreve(icms + QLatin1String(c), QString());
+    }
+    escreve(QStringLiteral("infCte/imp/infAdFisco"), QString());
+}
+
+void MontaLoteCTe::cargaEModal(data::ClientDataSet &ctes)
+{
+    const QString carga = QStringLiteral("infCte/infCTeNorm/infCarga/");
+    escreve(carga + (vm103() ? QStringLiteral("vMerc") : QStringLiteral("vCarga")), regra::dinheiro(valorDaLinha(ctes, "ValorDaNota")));
+    const QString natureza = aDe(aparado(ctes, "Natureza"));
+    escreve(carga + QStringLiteral("proPred"), natureza.isEmpty() ? QStringLiteral("CONF NFe") : natureza);
+    const QString especie = aDe(aparado(ctes, "Especie"));
+    escreve(carga + QStringLiteral("xOutCat"), especie.isEmpty() ? QStringLiteral("VOLUMES") : especie);
+
+    const QString rodo = vm103() ? QStringLiteral("infCte/infCTeNorm/rodo/") : QStringLiteral("rodo/");
+    escreve(rodo + QStringLiteral("RNTRC"), vm103() ? m_rntrc.trimmed() : m_rntrc.mid(6, 8).trimmed());
+    escreve(rodo + QStringLiteral("dPrev"), ctes.fieldByName(QStringLiteral("PrevisaoDeEntrega"))->asDate().toString(QStringLiteral("yyyy-MM-dd")));
+    escreve(rodo + QStringLiteral("lota"), QStringLiteral("0"));
+    if (!vm103())
+        escreve(rodo + QStringLiteral("CIOT"), QString());
+}
+
+void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
+{
+    const auto obsCont = [&](const QString &texto) {
+        m_ds.IncluirParte(QStringLiteral("ObsCont"));
+        escreve(QStringLiteral("infCte/compl/ObsCont/@xCampo"), QStringLiteral("Campo Exclusivo"));
+        escreve(QStringLiteral("infCte/compl/ObsCont/xTexto"), texto);
+        m_ds.SalvarParte(QStringLiteral("ObsCont"));
+    };
+    const auto obsFisco = [&](const QString &texto, bool comCampo) {
+        m_ds.IncluirParte(QStringLiteral("ObsFisco"));
+        if (comCampo)
+            escreve(QStringLiteral("infCte/compl/ObsFisco/@xCampo"), QStringLiteral("ObsFisco"));
+        escreve(QStringLiteral("infCte/compl/ObsFisco/xTexto"), texto);
+        m_ds.SalvarParte(QStringLiteral("ObsFisco"));
+    };
+    obsCont((QStringLiteral("Usuario emissor - ") + m_cfg.login.trimmed()).left(160).trimmed());
+    obsCont(QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico"));
+    if (!ctes.fieldByName(QStringLiteral("FilialCotacao"))->isNull()) {
+        const QString usuario = m_consultas.usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
+                                    .trimmed();
+        if (!usuario.isEmpty())
+            obsCont(QStringLiteral("Frete Cotado pelo usuario - ") + usuario + QStringLiteral(" - Cotacao num. ") +
+                    textoDaLinha(ctes, "FilialCotacao") + u'-' + textoDaLinha(ctes, "ControleCotacao"));
+    }
+    if (!ctes.fieldByName(QStringLiteral("ColetaFilial"))->isNull()) {
+        const auto c = m_consultas.coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
+        if (c && !c->usuario.trimmed().isEmpty())
+            obsCont(QStringLiteral("Coleta cadastrada pelo usuario - ") + c->usuario.trimmed() + QStringLiteral(" - Coleta num. ") +
+                    c->filialLancamento.trimmed() + u'-' + c->coleta.trimmed());
+    }
+    if (m_cfg.optanteSimplesNacional.trimmed() == QLatin1String("SIM")) {
+        obsFisco(QStringLiteral("EMPRESA OPTANTE SIMPLES NACIONAL LEI"), true);
+        obsFisco(QStringLiteral("COMPL. 127/07 C/C ART.317 DO RICMS"), true);
+        if (instalacao::situacaoTributariaDoProduto(m_cfg.nomeFantasia, textoDaLinha(ctes, "CodigoDoProduto")))
+            obsFisco(QString::fromUtf8("SITUACAO TRIBUTARIA COD 41 \"RICMS/00, ARTIGO 7º O IMPOSTO NAO INCIDE SOBRE,XIII OPERACAO OU "
+                                       "PRESTACAO QUE ENVOLVE LIVRO,JORNAL,PERIODICO OU PAPEL DESTINADO A SUA IMPRESSaO\""),
+                     true);
+    } else {
+        obsFisco(QString(), false);
+    }
+}
+
+void MontaLoteCTe::documentos(data::ClientDataSet &ctes, const Identidade &id)
+{
+    data::ClientDataSet *notas = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeNf"))->nestedDataSet();
+    if (!notas)
+        return;
+    const bool vm200 = m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm200");
+    const QString doc = vm200 ? QStringLiteral("infCte/infCTeNorm/infDoc/") : QStringLiteral("infCte/rem/");
+    const double peso = valorDaLinha(ctes, "Peso"), cubado = valorDaLinha(ctes, "PesoCubado");
+    for (notas->first(); !notas->eof(); notas->next()) {
+        const QString danfe = aparado(*notas, "DANFE");
+        if (!danfe.isEmpty()) {
+            if (vm103())
+                continue;
+            m_ds.IncluirParte(QStringLiteral("infNFe"));
+            escreve(doc + QStringLiteral("infNFe/chave"), danfe);
+            m_ds.SalvarParte(QStringLiteral("infNFe"));
+            continue;
+        }
+        const QString nf = doc + QStringLiteral("infNF/");
+        m_ds.IncluirParte(QStringLiteral("infNF"));
+        escreve(nf + QStringLiteral("nRoma"), QString());
+        escreve(nf + QStringLiteral("nPed"), QString());
+        if (!vm103())
+            escreve(nf + QStringLiteral("mod"), QStringLiteral("01"));
+        escreve(nf + QStringLiteral("serie"), QStringLiteral("NF"));
+        escreve(nf + QStringLiteral("nDoc"), aparado(*notas, "NotaFiscal"));
+        escreve(nf + QStringLiteral("dEmi"), id.data);
+        const QString valor = regra::dinheiro(valorDaLinha(*notas, "ValorDaNota"));
+        for (const char *c : {"vBC", "vICMS", "vBCST", "vST", "vProd", "vNF"})
+            escreve(nf + QLatin1String(c), valor);
+        escreve(nf + QStringLiteral("nCFOP"), QStringLiteral("5112"));
+        escreve(nf + QStringLiteral("nPeso"), regra::pesoDaNota(peso < cubado ? cubado : peso));
+        escreve(nf + QStringLiteral("PIN"), QString());
+        if (!vm200)
+            for (const char *c : {"CNPJ", "CPF", "xNome", "xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF"})
+                escreve(nf + QStringLiteral("locRet/") + QLatin1String(c), QString());
+        m_ds.SalvarParte(QStringLiteral("infNF"));
+    }
+}
+
+void MontaLoteCTe::componentes(data::ClientDataSet &ctes)
+{
+    const double outros = valorDaLinha(ctes, "FretePercentual") + valorDaLinha(ctes, "FretePesoExcedente") +
+                          valorDaLinha(ctes, "FretePorNotaFiscal") + valorDaLinha(ctes, "FreteTaxas") +
+                          valorDaLinha(ctes, "FreteOutros") + valorDaLinha(ctes, "FreteAdeme");
+    const std::pair<const char *, double> comps[] = {
+        {"FRETE PESO", valorDaLinha(ctes, "FretePeso")},      {"FRETE VALOR", valorDaLinha(ctes, "FreteValor")},
+        {"CAT", valorDaLinha(ctes, "FreteCat")},              {"GRIS", valorDaLinha(ctes, "FreteGris")},
+        {"PEDAGIO", valorDaLinha(ctes, "FretePedagio")},      {"SEGURO", valorDaLinha(ctes, "FreteSeguro")},
+        {"TAXA DE COLETA", valorDaLinha(ctes, "FreteColeta")}, {"TAXA DE ENTREGA", valorDaLinha(ctes, "FreteEntrega")},
+        {"DESPACHO ADEME", valorDaLinha(ctes, "FreteDespacho")}, {"OUTROS", outros}};
+    for (const auto &[nome, valor] : comps) {
+        m_ds.IncluirParte(QStringLiteral("Comp"));
+        escreve(QStringLiteral("infCte/vPrest/Comp/xNome"), QLatin1String(nome));
+        escreve(QStringLiteral("infCte/vPrest/Comp/vComp"), regra::dinheiro(valor));
+        m_ds.SalvarParte(QStringLiteral("Comp"));
+    }
+}
+
+void MontaLoteCTe::quantidades(data::ClientDataSet &ctes)
+{
+    const double peso = valorDaLinha(ctes, "Peso"), cubado = valorDaLinha(ctes, "PesoCubado");
+    const auto infQ = [&](const char *unidade, const char *medida, const QString &quantidade) {
+        m_ds.IncluirParte(QStringLiteral("infQ"));
+        escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/cUnid"), QLatin1String(unidade));
+        escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/tpMed"), QLatin1String(medida));
+        escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/qCarga"), quantidade);
+        m_ds.SalvarParte(QStringLiteral("infQ"));
+    };
+    if (peso < cubado)
+        infQ("00", "PESO CUBADO", regra::peso(cubado, m_cfg.nomeFantasia));
+    infQ("01", "PESO BRUTO", regra::peso(peso, m_cfg.nomeFantasia));
+    infQ("03", "VOLUME", regra::volumes(valorDaLinha(ctes, "Volumes")));
+}
+
+void MontaLoteCTe::restantes(const Identidade &id)
+{
+    if (le(QStringLiteral("infCte/ide/tpServ")).trimmed() == QLatin1String("2")) {
+        const QString ant = QStringLiteral("infCte/infCTeNorm/docAnt/emiDocAnt/");
+        m_ds.IncluirParte(QStringLiteral("emiDocAnt"));
+        escreve(ant + QStringLiteral("CNPJ"), shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()));
+        escreve(ant + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
+        escreve(ant + QStringLiteral("UF"), m_cfg.uf.trimmed());
+        escreve(ant + QStringLiteral("xNome"), aDe(m_cfg.razaoSocial.trimmed()));
+        // the electronic document repeats inside its group: both entries are opened, or a
+        // second redispatch of the batch writes into a closed one
+        m_ds.IncluirParte(QStringLiteral("idDocAnt"));
+        m_ds.IncluirParte(QStringLiteral("idDocAntEle"));
+        escreve(ant + QStringLiteral("idDocAnt/idDocAntEle/chave"), id.chave.trimmed());
+        m_ds.SalvarParte(QStringLiteral("idDocAntEle"));
+        m_ds.SalvarParte(QStringLiteral("idDocAnt"));
+        m_ds.SalvarParte(QStringLiteral("emiDocAnt"));
+    }
+    const QString seg = QStringLiteral("infCte/infCTeNorm/seg/");
+    const QString cobertura = m_cfg.tipoDeCobertura.trimmed();
+    m_ds.IncluirParte(QStringLiteral("seg"));
+    if (!cobertura.isEmpty()) {
+        if (cobertura == QLatin1String("Emitente do CT-e"))
+            escreve(seg + QStringLiteral("respSeg"), QStringLiteral("4"));
+        escreve(seg + QStringLiteral("xSeg"), m_cfg.nomeDaSeguradora.trimmed());
+        escreve(seg + QStringLiteral("nApol"), m_cfg.numeroDaApolice.trimmed());
+    } else {
+        escreve(seg + QStringLiteral("respSeg"), QStringLiteral("4"));
+        escreve(seg + QStringLiteral("xSeg"), QString());
+        escreve(seg + QStringLiteral("nApol"), QString());
+    }
+    escreve(seg + QStringLiteral("nAver"), QString());
+    escreve(seg + (vm103() ? QStringLiteral("vMerc") : QStringLiteral("vCarga")), QString());
+    m_ds.SalvarParte(QStringLiteral("seg"));
+    const QString versao = m_cfg.versaoManualCTe.trimmed();
+    if (versao == QLatin1String("vm104"))
+        escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("1.04"));
+    else if (versao == QLatin1String("vm200"))
+        escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("2.00"));
+}
+
+} // namespace cv::cte
+
+// ---- over the wire ----------------------------------------------------------------------------
+
+namespace cv::cte {
+
+namespace {
+
+data::DataPacket consultaDoLote(remote::ConnectionBroker &b, const char *sql, const data::Params &params)
+{
+    return b.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), QString::fromUtf8(sql), params, -1}).packet;
+}
+
+QString primeiraColuna(const data::DataPacket &p, int coluna = 0)
+{
+    return p.rows.isEmpty() ? QString() : p.rows.first().value(coluna).toString();
+}
+
+} // namespace
+
+ConsultasDoLote::DadosDaFilial ConsultasNoServidor::dadosDaFilial(const QString &filial)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select C.CodigoIBGE,F.RNTRC from Filial F left join Cidade C on (F.Cidade=C.Cidade and F.Uf=C.Uf) where F.Filial=:Filial",
+        {data::Param{QStringLiteral("Filial"), filial}});
+    return {primeiraColuna(p, 0), primeiraColuna(p, 1)};
+}
+
+QString ConsultasNoServidor::codigoIbge(const QString &cidade, const QString &uf)
+{
+    return primeiraColuna(consultaDoLote(m_operacional, "Select CodigoIBGE from Cidade where Cidade=:Cidade and Uf=:Uf",
+                                         {data::Param{QStringLiteral("Cidade"), cidade}, data::Param{QStringLiteral("Uf"), uf}}));
+}
+
+std::optional<std::pair<QString, QString>> ConsultasNoServidor::nomeDoEmitente(const QString &instalacao, const QString &filial)
+{
+    // the branch's own row before the installation's general one
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select xNome, xFant from CTeNomeDoEmitente where Instalacao=:Instalacao and (Filial=:Filial or Filial='') "
+        "order by Filial desc",
+        {data::Param{QStringLiteral("Instalacao"), instalacao}, data::Param{QStringLiteral("Filial"), filial}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return std::pair{p.rows.first().value(0).toString(), p.rows.first().value(1).toString()};
+}
+
+QString ConsultasNoServidor::chaveDoComplemento(const QString &dacteOrigem)
+{
+    return primeiraColuna(consultaDoLote(m_operacional,
+                                         "Select DACTEOrigemComplemento from Conhecimento where DACTEOrigemComplemento=:DACTEOrigemComplemento",
+                                         {data::Param{QStringLiteral("DACTEOrigemComplemento"), dacteOrigem}}));
+}
+
+std::optional<ConsultasDoLote::Vendedor> ConsultasNoServidor::vendedorDoPagador(const QString &cnpj)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select CV.Vendedor,V.Nome,C.Cobranca from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) left join Vendedor V "
+        "on (CV.Filial=V.Filial and CV.Vendedor=V.Vendedor and CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) where CV.Cnpj=:Cnpj LIMIT 1",
+        {data::Param{QStringLiteral("Cnpj"), cnpj}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return Vendedor{primeiraColuna(p, 0), primeiraColuna(p, 1), primeiraColuna(p, 2)};
+}
+
+std::optional<QDate> ConsultasNoServidor::vencimentoEmAberto(const QString &cnpj)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional,
+        "Select CRD.Vencimento from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "
+        "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) where CRD.SituacaoDaDuplicata=:SituacaoDaDuplicata and "
+        "CR.Cnpj=:Cnpj order by CRD.Vencimento LIMIT 1",
+        {data::Param{QStringLiteral("SituacaoDaDuplicata"), QStringLiteral("ABERTA")}, data::Param{QStringLiteral("Cnpj"), cnpj}});
+    if (p.rows.isEmpty() || p.rows.first().value(0).isNull())
+        return std::nullopt;
+    return p.rows.first().value(0).toDate();
+}
+
+QString ConsultasNoServidor::motoristaDoVeiculo(const QString &placa)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional, "Select M.nome from Veiculo V left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) where Placa=:Placa",
+        {data::Param{QStringLiteral("Placa"), placa}}));
+}
+
+QString ConsultasNoServidor::observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional,
+        "Select Observacao from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota and Tarifa=:Tarifa",
+        {data::Param{QStringLiteral("Tabela"), tabela}, data::Param{QStringLiteral("Vigencia"), vigencia},
+         data::Param{QStringLiteral("Rota"), rota}, data::Param{QStringLiteral("Tarifa"), tarifa}}));
+}
+
+QString ConsultasNoServidor::usuarioDaCotacao(const QString &filial, const QString &controle)
+{
+    return primeiraColuna(consultaDoLote(
+        m_operacional, "Select Usuario from Cotacao where FilialLancamento=:FilialLancamento and Controle=:Controle",
+        {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}}));
+}
+
+std::optional<ConsultasDoLote::Coleta> ConsultasNoServidor::coleta(const QString &filial, const QString &controle)
+{
+    const data::DataPacket p = consultaDoLote(
+        m_operacional, "Select Usuario,Coleta,FilialLancamento from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle",
+        {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}});
+    if (p.rows.isEmpty())
+        return std::nullopt;
+    return Coleta{primeiraColuna(p, 0), primeiraColuna(p, 1), primeiraColuna(p, 2)};
+}
+
+QString NumeracaoNoServidor::dataDoCTe(const QString &filial)
+{
+    return m_operacional.appServer().call(QStringLiteral("DataDoCTe"), {filial}).toString();
+}
+
+QString NumeracaoNoServidor::controleDeNumeracaoCTe(const QString &filialLancamento, const QString &controle, const QString &serie,
+                                                    QString &codigoUF, const QString &lote, const QString &versao)
+{
+    return m_operacional.appServer()
+        .call(QStringLiteral("ControleDeNumeracaoCTe"), {filialLancamento, controle, serie, remote::Arg::ref(codigoUF), lote, versao})
+        .toString();
+}
+
+} // namespace cv::cte
