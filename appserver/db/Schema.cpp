@@ -176,7 +176,9 @@ QStringList clientStatementKinds()
 QStringList secretColumns()
 {
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
-            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha")};
+            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"),
+            QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
+            QStringLiteral("FilialSegredoCTe.CertificadoArquivo")};
 }
 
 QStringList applySchema(Connection &c)
