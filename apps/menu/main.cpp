@@ -26,6 +26,7 @@
 #include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
 #include "invoices/Etiquetas.h"
+#include "cte/ConfiguraCte.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
+    cv::cte::registraTelaConfiguraCte();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

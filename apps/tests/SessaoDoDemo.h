@@ -28,6 +28,7 @@
 #include "cte/CTe.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
+#include "cte/ConfiguraCte.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -75,6 +76,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCTe();
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
+    cte::registraTelaConfiguraCte();
     return c;
 }
 
