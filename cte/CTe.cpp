@@ -1,5 +1,6 @@
 #include "cte/CTe.h"
 
+#include "cte/ConfiguraCte.h"
 #include "cte/Consultas.h"
 #include "cte/LoteRegras.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -404,7 +405,8 @@ void TForm_CTe::abertura()
     ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::AguardandoEnvio));
     trocaTipoDePesquisa(int(TipoDePesquisa::AguardandoEnvio));
     // 3, 4
-    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1, {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, c.SenhaCertificado});
+    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
+                         {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, senhaDoCertificadoDaFilial(*m_operacional)});
     // 5
     TabSet_Xml->setCurrentWidget(mFmtOutput);
     marcadas = 0;

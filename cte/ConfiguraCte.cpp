@@ -355,7 +355,8 @@ void TForm_ConfiguraCte::abre()
         return f ? f->asString() : QString();
     };
     preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
-                         {campo("CertificadoDigital"), c.CnpjEmpresa, c.Uf, campo("Ambiente"), c.VersaoManualCTe, c.SenhaCertificado});
+                         {campo("CertificadoDigital"), c.CnpjEmpresa, c.Uf, campo("Ambiente"), c.VersaoManualCTe,
+                          senhaDoCertificadoDaFilial(*m_operacional)});
     try {
         const QString programa = fiscal::DiretorioDoPrograma();
         zazCTe1->DacteSettings().ModeloRetrato = programa + QStringLiteral("Templates\\Dacte\\Retrato.rtm");
@@ -524,6 +525,22 @@ void TForm_ConfiguraCte::VerificaStatusDoServico()
         return;
     }
     Panel_StatusDoServico->setEnabled(true);
+}
+
+QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker)
+{
+    shell::TConfig &c = shell::Config();
+    if (c.SenhaCertificado.isEmpty()) {
+        QString certificado, smtp, nome;
+        try {
+            broker.appServer().call(QStringLiteral("SegredosDoCTe"),
+                                    {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)});
+        } catch (const std::exception &) {
+            // a server without the method: the certificate opens without a password
+        }
+        c.SenhaCertificado = certificado;
+    }
+    return c.SenhaCertificado;
 }
 
 void registraTelaConfiguraCte()

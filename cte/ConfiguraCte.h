@@ -100,4 +100,8 @@ private:
 
 void registraTelaConfiguraCte();
 
+// The certificate password for signing on this workstation: the session's when it holds one,
+// else the branch's, asked of the server (SegredosDoCTe) and kept in memory only.
+QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker);
+
 } // namespace cv::cte

@@ -210,7 +210,9 @@ TEST_F(TelaConfiguraCte, anExpiredCertificateShowsItsDate)
     const QDate vencimento = leitor.ValidadeCertificado().date();
     ASSERT_LT(vencimento, QDate::currentDate());
     db->exec(QStringLiteral("Update FILIAL set CertificadoDigital=:C where Filial='01'"), {data::Param{QStringLiteral("C"), pki.expiredP12}});
-    shell::Config().SenhaCertificado = pki.password;
+    // the session holds no password: the screen asks the server for the branch's
+    cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), pki.password, QString());
+    ASSERT_TRUE(shell::Config().SenhaCertificado.isEmpty());
     auto t = abre();
     EXPECT_EQ(t->Label_VencimentoCertificado->text(),
               QString::fromUtf8("Certificado Válido até ") + vencimento.toString(QStringLiteral("dd/MM/yyyy")));
