@@ -27,6 +27,7 @@
 #include "cte/CTe.h"
 #include "invoices/Etiquetas.h"
 #include "cte/ConfiguraCte.h"
+#include "cte/ReferenciasSefaz.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -122,6 +123,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
     cv::cte::registraTelaConfiguraCte();
+    cv::cte::registraTelasDeReferenciaSefaz();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

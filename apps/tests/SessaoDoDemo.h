@@ -29,6 +29,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 #include "cte/ConfiguraCte.h"
+#include "cte/ReferenciasSefaz.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -77,6 +78,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeViagem();
     invoices::registraTelaDeEtiquetas();
     cte::registraTelaConfiguraCte();
+    cte::registraTelasDeReferenciaSefaz();
     return c;
 }
 

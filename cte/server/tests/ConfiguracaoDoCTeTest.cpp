@@ -1,6 +1,7 @@
 // The branch's CT-e settings on the server, through the in-process server and the real wire on
 // both engines: who may change the environment, and the secrets kept encrypted and unserved.
 #include "appserver/db/Database.h"
+#include "cte/ConsultasDeReferencia.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "freight/server/ContaDeEmail.h"
 #include "platform/data/ClientDataSet.h"
@@ -10,6 +11,7 @@
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -195,6 +197,60 @@ TEST_F(ConfiguracaoDoCTe, passwordsLeftInTheBranchRowMoveEncryptedIntoTheSecrets
     EXPECT_EQ(s.senhaCertificado, "antiga pfx");
     EXPECT_EQ(s.senhaSmtp, "antiga smtp");
     EXPECT_NE(db->scalar(QStringLiteral("Select SenhaSmtp from FilialSegredoCTe where Filial='02'")).toString(), "antiga smtp");
+}
+
+// The reference lists' statements run the same on both engines: codes of both kinds from either
+// entry, the words anywhere, the user's wildcards taken literally, the whole list by code.
+TEST_F(ConfiguracaoDoCTe, theReferenceStatementsFindTheSameRowsOnThisEngine)
+{
+    servidor("MASTER", "9", "01");
+    db->exec(QStringLiteral("Insert into SpedErros (CodigoDoErro, Sped, DescricaoDoErro, Categoria, ReEnvia) values "
+                            "('007', 'Ambos', 'Rejeicao: 50% do valor acima', 'VALORES', 'SIM'), "
+                            "('008', 'MDF-e', 'Rejeicao: 50 do valor de MDF-e', 'VALORES', 'SIM'), "
+                            "('009', 'Ambos', 'Rejeicao: 5000 do valor', 'VALORES', 'SIM')"));
+    auto codigos = [this](const cte::ConsultaDeReferencia &c, const char *campo = "CodigoDoErro") {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(c.sql);
+        for (const data::Param &p : c.params)
+            ds.setParam(p.name, p.value);
+        ds.open();
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(QLatin1String(campo))->asString().trimmed();
+        return out;
+    };
+    using cte::PesquisaDeErro;
+    struct Caso {
+        const char *nome;
+        cte::ConsultaDeReferencia consulta;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"both kinds from CT-e", cte::consultaDeErros(PesquisaDeErro::Codigo, " 007 ", "CT-e"), {"007"}},
+        {"both kinds from MDF-e", cte::consultaDeErros(PesquisaDeErro::Codigo, "007", "MDF-e"), {"007"}},
+        {"MDF-e's own code not from CT-e", cte::consultaDeErros(PesquisaDeErro::Codigo, "008", "CT-e"), {}},
+        {"words anywhere", cte::consultaDeErros(PesquisaDeErro::Descricao, "do valor", "MDF-e"), {"007", "008", "009"}},
+        {"a typed % literally", cte::consultaDeErros(PesquisaDeErro::Descricao, "50%", "CT-e"), {"007"}},
+        {"a typed _ literally", cte::consultaDeErros(PesquisaDeErro::Descricao, "5_0", "CT-e"), {}},
+        {"a typed ! literally", cte::consultaDeErros(PesquisaDeErro::Descricao, "valor!", "CT-e"), {}},
+    };
+    for (const Caso &c : casos) {
+        QStringList achados = codigos(c.consulta);
+        achados.sort();
+        EXPECT_EQ(achados, c.esperados) << c.nome;
+    }
+    const QStringList todos = codigos(cte::listaDeErros("MDF-e"));
+    QStringList ordenados = todos;
+    ordenados.sort();
+    EXPECT_EQ(todos, ordenados);
+    EXPECT_TRUE(todos.contains("008") && todos.contains("007"));
+    EXPECT_FALSE(todos.contains("100")) << "a CT-e code";
+
+    const QStringList kinds = codigos(cte::consultaDeServidores(" MDF-e "), "Sped");
+    EXPECT_EQ(kinds.size(), 27);
+    EXPECT_EQ(QSet<QString>(kinds.begin(), kinds.end()), QSet<QString>{"MDF-e"});
 }
 
 } // namespace
