@@ -354,17 +354,8 @@ void TForm_ConfiguraCte::abre()
         const data::Field *f = ClientDataSet_Filial->findField(QLatin1String(nome));
         return f ? f->asString() : QString();
     };
-    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
-                         {campo("CertificadoDigital"), c.CnpjEmpresa, c.Uf, campo("Ambiente"), c.VersaoManualCTe,
-                          senhaDoCertificadoDaFilial(*m_operacional)});
-    try {
-        const QString programa = fiscal::DiretorioDoPrograma();
-        zazCTe1->DacteSettings().ModeloRetrato = programa + QStringLiteral("Templates\\Dacte\\Retrato.rtm");
-        zazCTe1->DacteSettings().LogotipoEmitente = programa + QStringLiteral("Templates\\Dacte\\LogoPadrao.jpg");
-    } catch (const std::exception &) {
-        // without a program folder the DACTE keeps the version's files
-    }
-    zazCTe1->DacteSettings().FraseHomologacao = QStringLiteral("SEM VALOR FISCAL");
+    preparaComponenteDaFilial(*zazCTe1, *zazCTeDataSet1, campo("CertificadoDigital"), campo("Ambiente"),
+                              senhaDoCertificadoDaFilial(*m_operacional));
     // 5
     try {
         const QDateTime validade = zazCTe1->ValidadeCertificado();
@@ -525,6 +516,21 @@ void TForm_ConfiguraCte::VerificaStatusDoServico()
         return;
     }
     Panel_StatusDoServico->setEnabled(true);
+}
+
+void preparaComponenteDaFilial(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const QString &certificado,
+                               const QString &ambiente, const QString &senha)
+{
+    const shell::TConfig &c = shell::Config();
+    preparaComponenteCTe(cte, dataSet, {certificado, c.CnpjEmpresa, c.Uf, ambiente, c.VersaoManualCTe, senha});
+    try {
+        const QString programa = fiscal::DiretorioDoPrograma();
+        cte.DacteSettings().ModeloRetrato = programa + QStringLiteral("Templates\\Dacte\\Retrato.rtm");
+        cte.DacteSettings().LogotipoEmitente = programa + QStringLiteral("Templates\\Dacte\\") + QLatin1String(LogoPadraoDoDacte);
+    } catch (const std::exception &) {
+        // without a program folder the DACTE keeps the version's files
+    }
+    cte.DacteSettings().FraseHomologacao = QStringLiteral("SEM VALOR FISCAL");
 }
 
 QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker)

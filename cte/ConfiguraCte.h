@@ -100,6 +100,13 @@ private:
 
 void registraTelaConfiguraCte();
 
+// The component as the settings and service-status screens set it for the branch row's
+// certificate and environment: the batch screen's set-up with the company's CNPJ, then the
+// program folder's default DACTE template and logo.
+void preparaComponenteDaFilial(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const QString &certificado,
+                               const QString &ambiente, const QString &senha);
+inline constexpr auto LogoPadraoDoDacte = "LogoPadrao.jpg";
+
 // The certificate password for signing on this workstation: the session's when it holds one,
 // else the branch's, asked of the server (SegredosDoCTe) and kept in memory only.
 QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker);

@@ -28,6 +28,7 @@
 #include "invoices/Etiquetas.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
+#include "cte/StatusServico.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -124,6 +125,7 @@ int main(int argc, char **argv)
     cv::invoices::registraTelaDeEtiquetas();
     cv::cte::registraTelaConfiguraCte();
     cv::cte::registraTelasDeReferenciaSefaz();
+    cv::cte::registraTelaStatusServico();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -30,6 +30,7 @@
 #include "invoices/Etiquetas.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
+#include "cte/StatusServico.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -79,6 +80,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelaDeEtiquetas();
     cte::registraTelaConfiguraCte();
     cte::registraTelasDeReferenciaSefaz();
+    cte::registraTelaStatusServico();
     return c;
 }
 

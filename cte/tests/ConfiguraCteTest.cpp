@@ -4,6 +4,7 @@
 // certificate choice, the logo and the service status against the fake tax authority.
 #include "appserver/db/Database.h"
 #include "cte/ConfiguraCte.h"
+#include "cte/StatusServico.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
@@ -265,6 +266,45 @@ TEST_F(TelaConfiguraCte, theServiceStatusShowsTheAnswerOrFails)
     EXPECT_EQ(t->mStatus->toPlainText(), QStringLiteral("Verificando status... falha"));
     EXPECT_EQ(mensagens.textos.size(), 1);
     EXPECT_TRUE(t->Panel_StatusDoServico->isEnabled());
+}
+
+TEST_F(TelaConfiguraCte, theStatusScreenUsesTheBranchRowAndShowsTheAnswerOrFails)
+{
+    const test::TestPki &pki = test::testPki();
+    QDir(home.path()).mkpath(QStringLiteral("Certificados"));
+    ASSERT_TRUE(QFile::copy(pki.caPem, naInstalacao(QStringLiteral("Certificados/ac-confiaveis.pem"))));
+    test::FakeSefaz sefaz;
+    sefaz.writeCteServerList(naInstalacao(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
+    db->exec(QStringLiteral("Update FILIAL set CertificadoDigital=:C where Filial='01'"), {data::Param{QStringLiteral("C"), pki.validP12}});
+    cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), pki.password, QString());
+    remote::ConnectionBroker *comercial = &f.broker(remote::identity::Comercial);
+
+    struct Caso {
+        const char *ambiente;
+        fiscal::TAmbienteKind esperado;
+    };
+    const Caso casos[] = {{"Produção", fiscal::TAmbienteKind::akProducao},
+                          {"Homologação", fiscal::TAmbienteKind::akHomologacao},
+                          {"Teste", fiscal::TAmbienteKind::akHomologacao}};   // the component's own, unchanged
+    for (const Caso &c : casos) {
+        db->exec(QStringLiteral("Update FILIAL set Ambiente=:A where Filial='01'"), {data::Param{QStringLiteral("A"), QString::fromUtf8(c.ambiente)}});
+        shell::Config().SenhaCertificado.clear();
+        TForm_StatusServico t(comercial);
+        EXPECT_EQ(t.zazCTe1->Ambiente(), c.esperado) << c.ambiente;
+        EXPECT_EQ(t.zazCTe1->CNPJ(), "11222333000181");
+        EXPECT_EQ(t.zazCTe1->VersaoManual(), fiscal::TVersaoManualCTe::vm200);
+    }
+
+    TForm_StatusServico t(comercial);
+    t.Action_VerificarAgora->trigger();
+    EXPECT_EQ(t.mStatus->toPlainText(), QString::fromUtf8("Status do Serviço OK.")) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_TRUE(t.mOutput->toPlainText().contains(QStringLiteral("<cStat>107</cStat>")));
+    EXPECT_TRUE(t.mOutput->toPlainText().contains(u'\n')) << "formatted";
+    sefaz.setRefuseConnections(true);
+    t.Action_VerificarAgora->trigger();
+    EXPECT_EQ(t.mStatus->toPlainText(), QStringLiteral("Verificando status... falha"));
+    EXPECT_TRUE(t.mOutput->toPlainText().isEmpty());
+    EXPECT_EQ(mensagens.textos.size(), 1);
 }
 
 } // namespace
