@@ -29,6 +29,7 @@
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
+#include "cte/FalhaNoSchema.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaConfiguraCte();
     cv::cte::registraTelasDeReferenciaSefaz();
     cv::cte::registraTelaStatusServico();
+    cv::cte::registraTelasDeFalhaNoSchema();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -31,6 +31,7 @@
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
+#include "cte/FalhaNoSchema.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -81,6 +82,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaConfiguraCte();
     cte::registraTelasDeReferenciaSefaz();
     cte::registraTelaStatusServico();
+    cte::registraTelasDeFalhaNoSchema();
     return c;
 }
 

@@ -17,6 +17,18 @@ CREATE TABLE IF NOT EXISTS FilialSegredoCTe (
     CONSTRAINT PK_FilialSegredoCTe PRIMARY KEY (Filial)
 );
 
+-- The batches SEFAZ refused for their schema ("225"), written by the server's return
+-- processing; several per batch, the highest Ordem the last.
+CREATE TABLE IF NOT EXISTS LoteComFalhaNoSchemaCTe (
+    FilialLancamento CHAR(2) NOT NULL,
+    NumeroDoLote VARCHAR(50) NOT NULL,
+    Ordem INTEGER NOT NULL,
+    CodigoDoErroCte VARCHAR(3),
+    DataHoraDeEnvio DATETIME,
+    XMLComFalha TEXT,
+    CONSTRAINT PK_LoteComFalhaNoSchemaCTe PRIMARY KEY (FilialLancamento, NumeroDoLote, Ordem)
+);
+
 CREATE TABLE IF NOT EXISTS SpedServidores (
     UF CHAR(2) NOT NULL,
     TipoEmissao VARCHAR(15) NOT NULL,
