@@ -165,9 +165,8 @@ QStringList clientReadOnlyTables()
             // trips: numbers, boarding state and guards only through the trip providers and methods
             QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
             QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto"),
-            // the branch row: its CT-e environment only through deltas its rule checks; the batches
-            // SEFAZ refused for their schema, recorded by the server
-            QStringLiteral("FILIAL"), QStringLiteral("LoteComFalhaNoSchemaCTe")};
+            // the batches SEFAZ refused for their schema, recorded by the server
+            QStringLiteral("LoteComFalhaNoSchemaCTe")};
 }
 
 QStringList clientStatementKinds()
