@@ -1,7 +1,9 @@
 #include "cte/CTe.h"
 
 #include "cte/CheckListCTe.h"
+#include "cte/ConfiguraCte.h"
 #include "cte/Consultas.h"
+#include "cte/FalhaNoSchema.h"
 #include "cte/LoteRegras.h"
 #include "cte/MontagemDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -196,7 +198,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     Action_Fechar = acao("Action_Fechar", QStringLiteral("&Fechar"));
     Action_ObterResultado->setEnabled(false);
     Action_Dacte->setVisible(false);
-    Action_FalhaNoSchema->setVisible(false);
+    // shown so a batch SEFAZ refused for its schema can be inspected; usable on those rows only
     Action_FalhaNoSchema->setEnabled(false);
     Action_ObterXmlLocal->setEnabled(false);
     raiz->addWidget(ToolBar_CTe);
@@ -374,6 +376,10 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     connect(Action_TirarSelecao, &QAction::triggered, this, &TForm_CTe::TirarSelecao);
     connect(Action_Dacte, &QAction::triggered, this, &TForm_CTe::VisualizarDacte);
     connect(Action_CheckList, &QAction::triggered, this, &TForm_CTe::CheckList);
+    connect(Action_FalhaNoSchema, &QAction::triggered, this, [this] {
+        abreFalhaNoSchema(textoDoCampoCTe(ClientDataSet_CTe, "FilialLancamento"), textoDoCampoCTe(ClientDataSet_CTe, "NumeroDoLote"),
+                          QStringLiteral("CT-e"), m_operacional);
+    });
     connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
     connect(MenuItem_RetornarRegistro, &QAction::triggered, this, &TForm_CTe::RetornarRegistro);
     connect(MenuItem_RetornarTodos, &QAction::triggered, this, &TForm_CTe::RetornarTodos);
@@ -409,7 +415,8 @@ void TForm_CTe::abertura()
     ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::AguardandoEnvio));
     trocaTipoDePesquisa(int(TipoDePesquisa::AguardandoEnvio));
     // 3, 4
-    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1, {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, c.SenhaCertificado});
+    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
+                         {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, senhaDoCertificadoDaFilial(*m_operacional)});
     // 5
     TabSet_Xml->setCurrentWidget(mFmtOutput);
     marcadas = 0;
@@ -614,6 +621,7 @@ void TForm_CTe::linhaMudou()
         Action_Enviar->setEnabled(false);
     }
     Action_ObterXmlLocal->setEnabled(codigo == QLatin1String("105"));
+    Action_FalhaNoSchema->setEnabled(codigo == QLatin1String("225"));
     DBMemo_XMLCTe->setPlainText(ClientDataSet_CTe->active() && !ClientDataSet_CTe->isEmpty()
                                     ? ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString()
                                     : QString());

@@ -29,6 +29,10 @@
 #include "cte/TelasRelatoriosCTe.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "invoices/Etiquetas.h"
+#include "cte/ConfiguraCte.h"
+#include "cte/ReferenciasSefaz.h"
+#include "cte/StatusServico.h"
+#include "cte/FalhaNoSchema.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -128,6 +132,10 @@ int main(int argc, char **argv)
     cv::cte::registraTelasRelatoriosCTe();
     cv::billoflading::registraTelasDeComposicaoDoFrete();
     cv::billoflading::registraTelasDeEtiquetasERelatorios();
+    cv::cte::registraTelaConfiguraCte();
+    cv::cte::registraTelasDeReferenciaSefaz();
+    cv::cte::registraTelaStatusServico();
+    cv::cte::registraTelasDeFalhaNoSchema();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -32,6 +32,10 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
+#include "cte/ConfiguraCte.h"
+#include "cte/ReferenciasSefaz.h"
+#include "cte/StatusServico.h"
+#include "cte/FalhaNoSchema.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -83,6 +87,10 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     invoices::registraTelaDeEtiquetas();
     manifests::registraTelaTabelaPagamentoAutonomos();
     billoflading::registraTelasDeEtiquetasERelatorios();
+    cte::registraTelaConfiguraCte();
+    cte::registraTelasDeReferenciaSefaz();
+    cte::registraTelaStatusServico();
+    cte::registraTelasDeFalhaNoSchema();
     return c;
 }
 

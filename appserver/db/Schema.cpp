@@ -166,7 +166,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
             QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto"),
             // freight contracts: numbers, links and the frozen states only through their provider
-            QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao")};
+            QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao"),
+            // the batches SEFAZ refused for their schema, recorded by the server
+            QStringLiteral("LoteComFalhaNoSchemaCTe")};
 }
 
 QStringList clientStatementKinds()
@@ -178,7 +180,9 @@ QStringList clientStatementKinds()
 QStringList secretColumns()
 {
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
-            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha")};
+            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"),
+            QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
+            QStringLiteral("FilialSegredoCTe.CertificadoArquivo")};
 }
 
 QStringList applySchema(Connection &c)

@@ -3,6 +3,7 @@
 // through the grid, and the maintenance actions of the grid's menu.
 #include "appserver/db/Database.h"
 #include "cte/CTe.h"
+#include "cte/FalhaNoSchema.h"
 #include "cte/LoteRegras.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
@@ -415,6 +416,30 @@ TEST_F(TelaCTe, onlyMasterHasTheRepairItems)
     t->ClientDataSet_CTe->first();
     t->ClientDataSet_CTe->last();
     EXPECT_TRUE(t->MenuItem_DeletarLote->isEnabled());
+}
+
+TEST_F(TelaCTe, theSchemaFailureViewerOpensFromARowRefusedForItsSchema)
+{
+    cte({"000000000001", "00000101", "225", kHojeDaTela});
+    cte({"000000000002", "00000102", "539", kHojeDaTela});
+    db->exec(QStringLiteral("Insert into LoteComFalhaNoSchemaCTe (FilialLancamento, NumeroDoLote, Ordem, CodigoDoErroCte, XMLComFalha) "
+                            "values ('01', '000000077', 1, '225', '<enviCTe/>')"));
+    auto t = abre();
+    pesquisa(*t, TipoDePesquisa::PorLote, kHojeDaTela, kHojeDaTela, QStringLiteral("000000077"));
+    EXPECT_TRUE(t->Action_FalhaNoSchema->isVisible());
+    vaiParaLinha(*t, "000000000002");
+    EXPECT_FALSE(t->Action_FalhaNoSchema->isEnabled());
+    vaiParaLinha(*t, "000000000001");
+    ASSERT_TRUE(t->Action_FalhaNoSchema->isEnabled());
+    t->Action_FalhaNoSchema->trigger();
+    TForm_FalhaNoSchema *visor = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<TForm_FalhaNoSchema *>(w))
+            visor = v;
+    ASSERT_NE(visor, nullptr);
+    EXPECT_EQ(visor->Edit_NumeroDoLote->text(), "000000077");
+    EXPECT_EQ(visor->Edit_Filial->text(), "01");
+    delete visor;
 }
 
 } // namespace

@@ -1,0 +1,185 @@
+#include "cte/server/ConfiguracaoDoCTe.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "freight/server/ContaDeEmail.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::cte::server {
+
+namespace {
+
+using data::Param;
+
+Param textoSegredo(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, data::FieldType::String}; }
+
+bool loginMaster(const QString &login) { return login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0; }
+
+void garanteLinhaDeSegredos(db::Connection &c, const QString &filial)
+{
+    if (c.scalar(QStringLiteral("Select Filial from FilialSegredoCTe where Filial=:F"), {textoSegredo("F", filial)}).isNull())
+        c.exec(QStringLiteral("Insert into FilialSegredoCTe (Filial) values (:F)"), {textoSegredo("F", filial)});
+}
+
+} // namespace
+
+db::ProviderDef providerDeFilialCTe()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderFilialCTe);
+    def.sql = QStringLiteral("Select F.*,E.RazaoSocial,E.NomeFantasia from Filial F left join Empresa E on (F.Empresa=E.Empresa) "
+                             "where F.Filial=:Filial");
+    def.servedRowsOnly = true;
+    def.writeMenu = {QLatin1String(TelaConfiguraCte)};
+    // the row of the session's own branch only: another branch's settings are not this user's to change
+    def.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &w) {
+        for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("FILIAL"), QStringLiteral("Filial")))
+            if (r.kind != data::UpdateKind::Modify || r.before.toString().trimmed() != w.branch.trimmed())
+                throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Somente a configuração da própria filial pode ser alterada"));
+    };
+    return def;
+}
+
+db::TableRule regraDaFilialCTe()
+{
+    db::TableRule regra;
+    regra.tables = {QStringLiteral("FILIAL")};
+    regra.check = [](const data::Delta &delta, const db::ProviderWriter &w) {
+        const auto mudou = [](const db::WrittenRow &r) {
+            if (!r.carried)
+                return false;
+            if (r.kind == data::UpdateKind::Insert)
+                return !r.after.toString().trimmed().isEmpty();
+            return r.kind == data::UpdateKind::Modify && r.before.toString().trimmed() != r.after.toString().trimmed();
+        };
+        if (!loginMaster(w.login))
+            for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("FILIAL"), QStringLiteral("Ambiente")))
+                if (mudou(r))
+                    throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Somente o usuário MASTER altera o Ambiente do CT-e"));
+        for (const char *coluna : {"Senha", "SenhaCertificado"})
+            for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("FILIAL"), QLatin1String(coluna)))
+                if (mudou(r) && !r.after.toString().trimmed().isEmpty())
+                    throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Senhas do CT-e não são gravadas na linha da filial"));
+    };
+    return regra;
+}
+
+SegredosDoCTe leSegredosDoCTe(db::Connection &c, const QString &filial)
+{
+    SegredosDoCTe s;
+    const auto r = c.query(QStringLiteral("Select SenhaCertificado, SenhaSmtp, NomeDoCertificado, CertificadoArquivo from FilialSegredoCTe "
+                                          "where Filial=:F"),
+                           {textoSegredo("F", filial.trimmed())});
+    if (r.rows.isEmpty())
+        return s;
+    const auto &linha = r.rows.first();
+    s.senhaCertificado = freight::server::decifraSegredo(linha.value(0).toString());
+    s.senhaSmtp = freight::server::decifraSegredo(linha.value(1).toString());
+    s.nomeDoCertificado = linha.value(2).toString().trimmed();
+    s.certificado = QByteArray::fromBase64(freight::server::decifraSegredo(linha.value(3).toString()).toLatin1());
+    return s;
+}
+
+void gravaSenhasDoCTe(db::Connection &c, const QString &filial, const QString &senhaCertificado, const QString &senhaSmtp)
+{
+    const QString f = filial.trimmed();
+    garanteLinhaDeSegredos(c, f);
+    if (!senhaCertificado.isEmpty())
+        c.exec(QStringLiteral("Update FilialSegredoCTe set SenhaCertificado=:S where Filial=:F"),
+               {textoSegredo("S", freight::server::cifraSegredo(senhaCertificado)), textoSegredo("F", f)});
+    if (!senhaSmtp.isEmpty())
+        c.exec(QStringLiteral("Update FilialSegredoCTe set SenhaSmtp=:S where Filial=:F"),
+               {textoSegredo("S", freight::server::cifraSegredo(senhaSmtp)), textoSegredo("F", f)});
+}
+
+void gravaCertificadoDoCTe(db::Connection &c, const QString &filial, const QString &nome, const QByteArray &arquivo)
+{
+    if (arquivo.isEmpty())
+        return;
+    const QString f = filial.trimmed();
+    garanteLinhaDeSegredos(c, f);
+    c.exec(QStringLiteral("Update FilialSegredoCTe set NomeDoCertificado=:N, CertificadoArquivo=:A where Filial=:F"),
+           {textoSegredo("N", nome.left(250)), textoSegredo("A", freight::server::cifraSegredo(QString::fromLatin1(arquivo.toBase64()))),
+            textoSegredo("F", f)});
+}
+
+void cifraSenhasAntigasDaFilial(db::Connection &c)
+{
+    const auto r = c.query(QStringLiteral("Select Filial, SenhaCertificado, Senha from FILIAL "
+                                          "where Coalesce(SenhaCertificado, '')<>'' or Coalesce(Senha, '')<>''"));
+    for (const auto &linha : r.rows) {
+        const QString filial = linha.value(0).toString().trimmed();
+        const SegredosDoCTe atuais = leSegredosDoCTe(c, filial);
+        // a password already kept encrypted is newer than the one left in the row
+        gravaSenhasDoCTe(c, filial, atuais.senhaCertificado.isEmpty() ? linha.value(1).toString() : QString(),
+                         atuais.senhaSmtp.isEmpty() ? linha.value(2).toString() : QString());
+        c.exec(QStringLiteral("Update FILIAL set SenhaCertificado=NULL, Senha=NULL where Filial=:F"), {textoSegredo("F", filial)});
+    }
+}
+
+} // namespace cv::cte::server
+
+namespace {
+
+using namespace cv;
+
+QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
+
+// SegredosDoCTe(SenhaCertificado, SenhaSmtp, NomeDoCertificado; by reference): the passwords of
+// the session's own branch, for signing and sending mail on this workstation. Answers whether
+// the branch keeps any.
+QVariant segredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filialDaSessao(ctx));
+    a.set(0, s.senhaCertificado);
+    a.set(1, s.senhaSmtp);
+    a.set(2, s.nomeDoCertificado);
+    return !s.senhaCertificado.isEmpty() || !s.senhaSmtp.isEmpty();
+}
+
+// GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
+QVariant gravaSegredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    cte::server::gravaSenhasDoCTe(ctx.db(), filialDaSessao(ctx), a.text(0), a.text(1));
+    return true;
+}
+
+// GravaCertificadoDoCTe(file name, PKCS#12 bytes): kept encrypted for the server's own sender.
+QVariant gravaCertificadoDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    cte::server::gravaCertificadoDoCTe(ctx.db(), filialDaSessao(ctx), a.text(0), a.value(1).toByteArray());
+    return true;
+}
+
+void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
+    const MethodRight tela = MethodRight::menu({QLatin1String(cte::server::TelaConfiguraCte)});
+    server.methods().add(todos, QStringLiteral("SegredosDoCTe"), MethodRight::anyUser(), segredosDoCTe);
+    server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
+    server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
+    if (!database)
+        return;
+    for (const remote::ServerIdentity &id : {remote::identity::Operacional, remote::identity::Comercial})
+        database->providers(QLatin1String(id.progId)).add(cte::server::providerDeFilialCTe());
+    database->addTableRule(cte::server::regraDaFilialCTe());
+    auto c = database->database().acquire();
+    db::Transaction tx(*c);
+    cte::server::cifraSenhasAntigasDaFilial(*c);
+    registers::server::SemeiaMenuOperacional(*c, {
+        {"1360", "1210", "Configurações Gerais do CT-e", "121.060", "Form_ConfiguraCte"},
+        {"1361", "1210", "Verifica Status do Serviço (SEFAZ)", "121.061", "Form_StatusServico"},
+    });
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(cte_configuracao, registraConfiguracaoDoCTe)

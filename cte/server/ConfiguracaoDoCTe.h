@@ -1,0 +1,40 @@
+#pragma once
+// The branch's CT-e settings on the server: the provider DataSetProvider_FilialCTe (the branch
+// row with its company's names; only FILIAL is written), the rule that only MASTER changes a
+// branch's CT-e environment whoever writes the row, and the branch's CT-e secrets (certificate
+// password, SMTP password, certificate file) kept encrypted in FilialSegredoCTe. The secrets
+// leave the server only to a logged-in session of their own branch (SegredosDoCTe).
+
+#include "appserver/db/Providers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace cv::db { class Connection; }
+
+namespace cv::cte::server {
+
+inline constexpr auto ProviderFilialCTe = "DataSetProvider_FilialCTe";
+inline constexpr auto TelaConfiguraCte = "Form_ConfiguraCte";
+
+db::ProviderDef providerDeFilialCTe();
+// Refuses a change of FILIAL.Ambiente by any login but MASTER, and a password written into the
+// branch row in the clear (they go through GravaSegredosDoCTe).
+db::TableRule regraDaFilialCTe();
+
+struct SegredosDoCTe {
+    QString senhaCertificado, senhaSmtp, nomeDoCertificado;
+    QByteArray certificado;   // the PKCS#12 file
+};
+
+// In the clear; empty values when the branch has none.
+SegredosDoCTe leSegredosDoCTe(db::Connection &c, const QString &filial);
+// An empty password (or an empty file) keeps the stored one.
+void gravaSenhasDoCTe(db::Connection &c, const QString &filial, const QString &senhaCertificado, const QString &senhaSmtp);
+void gravaCertificadoDoCTe(db::Connection &c, const QString &filial, const QString &nome, const QByteArray &arquivo);
+
+// Passwords left in the clear in FILIAL by older versions move, encrypted, into FilialSegredoCTe.
+void cifraSenhasAntigasDaFilial(db::Connection &c);
+
+} // namespace cv::cte::server
