@@ -168,7 +168,9 @@ QStringList clientReadOnlyTables()
             // freight contracts: numbers, links and the frozen states only through their provider
             QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao"),
             // the batches SEFAZ refused for their schema, recorded by the server
-            QStringLiteral("LoteComFalhaNoSchemaCTe")};
+            QStringLiteral("LoteComFalhaNoSchemaCTe"),
+            // the branches: the CT-e environment only by MASTER, secrets never in clear
+            QStringLiteral("FILIAL")};
 }
 
 QStringList clientStatementKinds()

@@ -199,7 +199,8 @@ TEST_F(DbBackend, GuardRefusesWhatClientSqlMayNotDo)
     const Case cases[] = {
         {"select Login, Nome, Nivel from USUARIO where Login = :P0", true},
         {"select Id, DescricaoDoMenu from Menu where NomeDoModulo like 'Op%'", true},
-        {"update FILIAL set Fone = 'x' where Filial = '01'", true},
+        {"update CIDADE set Uf = Uf where CodigoDaCidade = '0'", true},
+        {"update FILIAL set Ambiente = '1' where Filial = '01'", false},
         {"select * from USUARIO", false},
         {"select Senha from USUARIO where Login = :P0", false},
         {"select Login from USUARIO where Senha like 'p%'", false},
