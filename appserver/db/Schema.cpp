@@ -170,7 +170,9 @@ QStringList clientReadOnlyTables()
             // the batches SEFAZ refused for their schema, recorded by the server
             QStringLiteral("LoteComFalhaNoSchemaCTe"),
             // the branches: the CT-e environment only by MASTER, secrets never in clear
-            QStringLiteral("FILIAL")};
+            QStringLiteral("FILIAL"), QStringLiteral("FilialSegredoCTe"),
+            // written only by the server's numbering and grouping
+            QStringLiteral("CTeNumeroGerado"), QStringLiteral("ConhecimentoGrupo")};
 }
 
 QStringList clientStatementKinds()
