@@ -19,6 +19,7 @@
 #include "SefazEnvelopes.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace cv::fiscal;
 using cv::fiscal::test::raised;
@@ -153,6 +156,13 @@ protected:
         for (const QString &n : QDir(naInstalacao(QStringLiteral("Log"))).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
             if (nome.match(n).hasMatch())
                 nomes << n;
+        // The milliseconds carry no leading zeros, so the name's order is not the time's.
+        const auto instante = [](const QString &n) {
+            const QStringList partes = n.split(QLatin1Char('-'));
+            return QDateTime::fromString(partes.mid(0, 6).join(QLatin1Char('-')), QStringLiteral("yyyy-MM-dd-HH-mm-ss"))
+                .addMSecs(partes.value(6).toInt());
+        };
+        std::stable_sort(nomes.begin(), nomes.end(), [&](const QString &a, const QString &b) { return instante(a) < instante(b); });
         return nomes;
     }
 
