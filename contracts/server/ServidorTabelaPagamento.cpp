@@ -46,6 +46,8 @@ db::TableRule regraDaTabelaPagtoAutonomo()
     db::TableRule regra;
     regra.tables = {QStringLiteral("TabelaPagamentoAutonomos")};
     regra.check = somenteAPropriaFilial;
+    // the code is numbered per branch by the provider; another writer would skip that numbering
+    regra.writers = {QLatin1String(ProviderTabelaPagtoAutonomo)};
     regra.follow = [](db::Connection &, const QString &, data::UpdateKind kind, data::Params &v,
                       const db::ProviderWriter &) -> QString {
         if (kind != data::UpdateKind::Insert)

@@ -131,16 +131,17 @@ using namespace cv;
 
 QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
 
-// SegredosDoCTe(SenhaCertificado, SenhaSmtp, NomeDoCertificado; by reference): the passwords of
-// the session's own branch, for signing and sending mail on this workstation. Answers whether
-// the branch keeps any.
+// SegredosDoCTe(SenhaCertificado, SenhaSmtp, NomeDoCertificado; by reference): the certificate
+// password of the session's own branch, for signing on this workstation. The SMTP password
+// stays on the server (its mail goes out from there), so that argument always comes back empty.
+// Answers whether the branch keeps a certificate password.
 QVariant segredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filialDaSessao(ctx));
     a.set(0, s.senhaCertificado);
-    a.set(1, s.senhaSmtp);
+    a.set(1, QString());
     a.set(2, s.nomeDoCertificado);
-    return !s.senhaCertificado.isEmpty() || !s.senhaSmtp.isEmpty();
+    return !s.senhaCertificado.isEmpty();
 }
 
 // GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
@@ -162,7 +163,10 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
     using appserver::MethodRight;
     const QString todos = QLatin1String(appserver::MethodRegistry::AnyIdentity);
     const MethodRight tela = MethodRight::menu({QLatin1String(cte::server::TelaConfiguraCte)});
-    server.methods().add(todos, QStringLiteral("SegredosDoCTe"), MethodRight::anyUser(), segredosDoCTe);
+    // only the screens that sign with the branch's certificate
+    const MethodRight assinam = MethodRight::menu({QStringLiteral("Form_CTe"), QLatin1String(cte::server::TelaConfiguraCte),
+                                                  QStringLiteral("Form_StatusServico")});
+    server.methods().add(todos, QStringLiteral("SegredosDoCTe"), assinam, segredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
     if (!database)

@@ -161,6 +161,26 @@ TEST_F(TabelaPagamentoNoBanco, soOAdministradorGravaOutraFilial)
     geral.post();
     EXPECT_THROW(geral.applyUpdates(0), data::RemoteError);
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM TabelaPagamentoAutonomos WHERE Diaria=1")).toInt(), 0);
+
+    // the own branch's rows, too, go only through the register's provider, which numbers them
+    ClientDataSet propria;
+    propria.setRemoteServer(s.get());
+    propria.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    propria.setCommandText(QStringLiteral("Select * from TabelaPagamentoAutonomos where Filial='01'"));
+    propria.open();
+    propria.append();
+    propria.fieldByName("Filial")->setValue("01");
+    propria.fieldByName("Codigo")->setValue("999");
+    propria.fieldByName("TipoDeVeiculo")->setValue("TRU");
+    propria.fieldByName("Descricao")->setValue("FORA DA NUMERACAO");
+    propria.post();
+    bool gravou = false;
+    try {
+        gravou = propria.applyUpdates(0) == 0;
+    } catch (const data::RemoteError &) {
+    }
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(codigos("01"), QStringList());
 }
 
 TEST_F(TabelaPagamentoNoBanco, insercoesConcorrentesNuncaRepetemOCodigo)

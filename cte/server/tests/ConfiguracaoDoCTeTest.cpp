@@ -157,20 +157,35 @@ TEST_F(ConfiguracaoDoCTe, passwordsAreStoredEncryptedNeverServedAndAnEmptyEditKe
     QString certificado, smtp, nome;
     EXPECT_TRUE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
     EXPECT_EQ(certificado, "senha do pfx");
-    EXPECT_EQ(smtp, "nova smtp");
+    // the SMTP password is kept (the server sends the mail) but never served
+    EXPECT_EQ(smtp, QString());
+    EXPECT_EQ(freight::server::decifraSegredo(db->scalar(QStringLiteral("Select SenhaSmtp from FilialSegredoCTe where Filial='01'")).toString()),
+              "nova smtp");
 }
 
 TEST_F(ConfiguracaoDoCTe, aSessionOfAnotherBranchGetsOnlyItsOwnBranchsSecrets)
 {
     servidor("MASTER", "9", "01");
     chama("GravaSegredosDoCTe", {"senha 01", "smtp 01"});
-    servidor("MARIA", "3", "02");
+    servidor("MARIA", "9", "02");
     QString certificado = QStringLiteral("x"), smtp = QStringLiteral("x"), nome;
     EXPECT_FALSE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
     EXPECT_EQ(certificado, QString());
     EXPECT_EQ(smtp, QString());
-    // saving needs the settings screen's right
+
+    // a user of the branch without a CT-e screen on the menu reads nothing and saves nothing
+    servidor("JOAO", "1", "01");
+    cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QStringLiteral("senha 01"), QStringLiteral("smtp 01"));
+    certificado = QStringLiteral("x");
+    EXPECT_THROW(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}), data::RemoteError);
+    EXPECT_EQ(certificado, QStringLiteral("x"));
     EXPECT_THROW(chama("GravaSegredosDoCTe", {"outra", "outra"}), data::RemoteError);
+    // given the CT-e screen, the same user signs with the branch's certificate
+    db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                            "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M WHERE M.Form='Form_CTe'"));
+    EXPECT_TRUE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
+    EXPECT_EQ(certificado, "senha 01");
+    EXPECT_EQ(smtp, QString());
 }
 
 TEST_F(ConfiguracaoDoCTe, theCertificateFileIsKeptEncryptedAndComesBackWhole)
