@@ -100,6 +100,9 @@ void registraProvidersClientes(appserver::DbService &db)
                               "where Cnpj=:Cnpj",
                               "Cnpj");
     coleta.checkWriteStored = cnpjDoClienteColetaValido;
+    // the screens that register a party on the spot through these dialogs
+    coleta.writeMenu = {QStringLiteral("Form_ColetaCadastro"), QStringLiteral("Form_NotaFiscalCadastro"), QStringLiteral("Form_NotaFiscalServico"),
+                        QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_CotacaoDeFrete"), QStringLiteral("Form_ClienteCadastro")};
     db.providers(identidadeClientes(ident::Coleta)).add(coleta);
 
     db.providers(identidadeClientes(ident::Comercial))

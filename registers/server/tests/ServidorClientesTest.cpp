@@ -404,3 +404,42 @@ TEST(ServidorClientesDireitos, sectorsAreDeletedOnlyByLevelNineOrMaster)
         EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM SETOR WHERE ChaveDoSetor='0000000901'").toInt(), k.exclui ? 0 : 1) << onde;
     }
 }
+
+// A party registered on the spot goes in only for users of the screens that offer it.
+TEST(ServidorClientesDireitos, aClientIsRegisteredOnTheSpotOnlyByUsersOfTheScreensThatOfferIt)
+{
+    test::ServerFixture f(comoUsuario("JOAO", "1", "01"));
+    auto db = f.connection();
+    auto grava = [&](const char *cnpj) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f.broker(remote::identity::Coleta));
+        ds.setProviderName(QStringLiteral("DataSetProvider_ClienteCol"));
+        ds.setCommandText(QStringLiteral("Select Filial, Cnpj, Fantasia, RazaoSocial from CLIENTE where Cnpj=:Cnpj"));
+        ds.setParam(QStringLiteral("Cnpj"), QLatin1String(cnpj));
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("Filial"))->setAsString(QStringLiteral("01"));
+        ds.fieldByName(QStringLiteral("Cnpj"))->setAsString(QLatin1String(cnpj));
+        ds.fieldByName(QStringLiteral("RazaoSocial"))->setAsString(QStringLiteral("NOVO NA HORA LTDA"));
+        ds.post();
+        try {
+            return ds.applyUpdates(0) == 0;
+        } catch (const data::RemoteError &) {
+            return false;
+        }
+    };
+    auto existe = [&](const char *cnpj) {
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj=:C"), {data::Param{QStringLiteral("C"), QLatin1String(cnpj)}})
+                   .toInt() == 1;
+    };
+    // the demo's JOAO holds the client register; without it he holds none of those screens
+    db->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Form='Form_ClienteCadastro'"));
+    EXPECT_FALSE(grava("11.444.777/0001-61"));
+    EXPECT_FALSE(existe("11.444.777/0001-61"));
+
+    db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                            "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
+                            "WHERE M.Form='Form_ColetaCadastro'"));
+    EXPECT_TRUE(grava("11.444.777/0001-61"));
+    EXPECT_TRUE(existe("11.444.777/0001-61"));
+}
