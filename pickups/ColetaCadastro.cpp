@@ -81,24 +81,12 @@ private:
 
 namespace {
 
-const char *const kPesquisasDoCadastro[] = {"Núm da Coleta", "Por Período", "Fantasia Rem", "Razão Social Rem", "Fantasia Des",
-                                            "Razão Social Des"};
-
 QPushButton *botaoDoCadastro(const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto);
     b->setObjectName(QLatin1String(nome));
     b->setAutoDefault(false);
     return b;
-}
-
-QDateEdit *dataDoCadastro(const char *nome)
-{
-    auto *d = new QDateEdit;
-    d->setObjectName(QLatin1String(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 data::ClientDataSet *conjuntoDoCadastro(QObject *pai, const char *nome, data::ProviderConnection *remoto, const char *provider,
@@ -224,67 +212,17 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     auto *pl = new QVBoxLayout(TabSheet_Pesquisa);
     auto *escolha = new QHBoxLayout;
     escolha->addWidget(new QLabel(QStringLiteral("Pesquisa por:")));
-    ComboBox_Pesquisar = new QComboBox;
-    ComboBox_Pesquisar->setObjectName(QStringLiteral("ComboBox_Pesquisar"));
-    for (const char *p : kPesquisasDoCadastro)
-        ComboBox_Pesquisar->addItem(QString::fromUtf8(p));
-    escolha->addWidget(ComboBox_Pesquisar);
-    escolha->addStretch();
     pl->addLayout(escolha);
-
-    Panel_Numero = new QWidget;
-    Panel_Numero->setObjectName(QStringLiteral("Panel_Numero"));
-    auto *nl = new QHBoxLayout(Panel_Numero);
-    nl->setContentsMargins(0, 0, 0, 0);
-    nl->addWidget(new QLabel(QString::fromUtf8("Número coleta")));
-    Edit_Coleta = new QLineEdit;
-    Edit_Coleta->setObjectName(QStringLiteral("Edit_Coleta"));
-    Edit_Coleta->setMaxLength(8);
-    Edit_Coleta->setFixedWidth(Edit_Coleta->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
-    nl->addWidget(Edit_Coleta);
-    Button_PesquisarNumero = botaoDoCadastro("Button_PesquisarNumero", QStringLiteral("Pesquisar"));
-    nl->addWidget(Button_PesquisarNumero);
-    nl->addStretch();
-    pl->addWidget(Panel_Numero);
-
-    Panel_Periodo = new QWidget;
-    Panel_Periodo->setObjectName(QStringLiteral("Panel_Periodo"));
-    auto *per = new QHBoxLayout(Panel_Periodo);
-    per->setContentsMargins(0, 0, 0, 0);
-    per->addWidget(new QLabel(QString::fromUtf8("Período")));
-    DateEdit_Inicial = dataDoCadastro("DateEdit_Inicial");
-    per->addWidget(DateEdit_Inicial);
-    per->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_Final = dataDoCadastro("DateEdit_Final");
-    per->addWidget(DateEdit_Final);
-    Button_PesquisarPeriodo = botaoDoCadastro("Button_PesquisarPeriodo", QStringLiteral("Pesquisar"));
-    per->addWidget(Button_PesquisarPeriodo);
-    per->addStretch();
-    pl->addWidget(Panel_Periodo);
-
-    Panel_Cliente = new QWidget;
-    Panel_Cliente->setObjectName(QStringLiteral("Panel_Cliente"));
-    auto *cl = new QHBoxLayout(Panel_Cliente);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->addWidget(new QLabel(QStringLiteral("Cliente")));
-    Edit_Cliente = new QLineEdit;
-    Edit_Cliente->setObjectName(QStringLiteral("Edit_Cliente"));
-    Edit_Cliente->setMinimumWidth(Edit_Cliente->fontMetrics().horizontalAdvance(QString(30, u'M')));
-    cl->addWidget(Edit_Cliente);
-    SpeedButton_Cliente = botaoDoCadastro("SpeedButton_Cliente", QStringLiteral("..."));
-    SpeedButton_Cliente->setFixedWidth(SpeedButton_Cliente->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cl->addWidget(SpeedButton_Cliente);
-    DateEdit_ClienteInicial = dataDoCadastro("DateEdit_ClienteInicial");
-    DateEdit_ClienteInicial->setToolTip(QString::fromUtf8("Data inicial de emissão"));
-    cl->addWidget(DateEdit_ClienteInicial);
-    cl->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_ClienteFinal = dataDoCadastro("DateEdit_ClienteFinal");
-    DateEdit_ClienteFinal->setToolTip(QString::fromUtf8("Data final de emissão"));
-    cl->addWidget(DateEdit_ClienteFinal);
-    Button_PesquisarCliente = botaoDoCadastro("Button_PesquisarCliente", QStringLiteral("Pesquisar"));
-    cl->addWidget(Button_PesquisarCliente);
-    cl->addStretch();
-    pl->addWidget(Panel_Cliente);
+    {
+        Ajustes a;
+        a.filial = [] { return shell::Config().Filial; };
+        a.nomeDaFilial = [] { return shell::Config().Filial.trimmed(); };
+        a.coletaNaoEncontrada = QString::fromUtf8("Coleta não encontrada");
+        a.rotuloDoNumero = QString::fromUtf8("Número coleta");
+        a.rotuloDoPeriodo = QString::fromUtf8("Período");
+        a.dicasDasDatasDoCliente = true;
+        montaPesquisa(this, escolha, pl, ClientDataSet_Pesquisa, m_coleta, std::move(a));
+    }
 
     DBGrid_Pesquisa = shell::CriaGradeConsulta(TabSheet_Pesquisa, ClientDataSet_Pesquisa,
                                                {{QStringLiteral("Coleta"), QStringLiteral("Coleta"), 80, {}},
@@ -508,17 +446,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
             d.fieldByName(QStringLiteral("Observacao"))->setValue(m_observacaoAntes);
     };
 
-    consultaCliente = [](const QString &t, const QString &x, const QString &titulo) { return shell::ConsultaClienteBasica(t, x, titulo); };
-
-    connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, &TForm_ColetaCadastro::ComboBox_PesquisarChange);
-    connect(Button_PesquisarNumero, &QPushButton::clicked, this, &TForm_ColetaCadastro::pesquisaNumero);
-    connect(Button_PesquisarPeriodo, &QPushButton::clicked, this, &TForm_ColetaCadastro::pesquisaPeriodo);
-    connect(Button_PesquisarCliente, &QPushButton::clicked, this, &TForm_ColetaCadastro::pesquisaCliente);
-    connect(SpeedButton_Cliente, &QPushButton::clicked, this, &TForm_ColetaCadastro::SpeedButton_ClienteClick);
     connect(SpeedButton_Dados, &QPushButton::clicked, this, [this] { PageControl->setCurrentWidget(TabSheet_Dados); });
-    ui::searchOnEnter(Edit_Coleta, Button_PesquisarNumero);
-    ui::onFieldExit(Edit_Coleta, [this] { saiDoNumero(); }, {Button_PesquisarNumero});
-    ui::onFieldExit(Edit_Cliente, [this] { saiDoCliente(); }, {SpeedButton_Cliente});
     // the box's text reaches its field before the rule reads it
     const auto aoSair = [](ui::DataControl *controle, QWidget *caixa, std::function<void()> regra) {
         ui::onFieldExit(caixa, [controle, regra] {
@@ -702,134 +630,6 @@ QDateTime TForm_ColetaCadastro::dataHoraDoServidor()
 
 // --- search page --------------------------------------------------------------------------------
 
-bool TForm_ColetaCadastro::doRemetente() const
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    return k == FantasiaRem || k == RazaoSocialRem;
-}
-
-QString TForm_ColetaCadastro::colunaDoCliente() const
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    return k == FantasiaRem || k == FantasiaDes ? QStringLiteral("FANTASIA") : QString::fromUtf8("RAZÃO SOCIAL");
-}
-
-void TForm_ColetaCadastro::ComboBox_PesquisarChange()
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    Panel_Numero->setVisible(k == NumeroDaColeta);
-    Panel_Periodo->setVisible(k == PorPeriodo);
-    Panel_Cliente->setVisible(k >= FantasiaRem);
-    SpeedButton_Cliente->setToolTip(QStringLiteral("Pesquisar por ") + ComboBox_Pesquisar->currentText());
-    Edit_Cliente->clear();
-    m_cnpjEscolhido.clear();
-}
-
-void TForm_ColetaCadastro::saiDoNumero()
-{
-    if (Edit_Coleta->text().trimmed().isEmpty())
-        return;
-    try {
-        Edit_Coleta->setText(shell::IncrementaComZeros(Edit_Coleta->text(), 0, 8));
-    } catch (const shell::ErroDeConversao &) {
-        // a text that is no number stays as typed and finds nothing
-    }
-}
-
-bool TForm_ColetaCadastro::abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params)
-{
-    ClientDataSet_Pesquisa->close();
-    ClientDataSet_Pesquisa->params().clear();
-    ClientDataSet_Pesquisa->setCommandText(QString::fromUtf8(sql));
-    for (const auto &[nome, valor] : params)
-        ClientDataSet_Pesquisa->setParam(nome, valor);
-    return shell::AbreComEspera(*ClientDataSet_Pesquisa, QStringLiteral("Aguarde! Pesquisando Coletas"));
-}
-
-bool TForm_ColetaCadastro::pesquisaNumero()
-{
-    if (Edit_Coleta->text().trimmed().isEmpty())
-        return false;
-    saiDoNumero();
-    if (abrePesquisa(consulta::ConsultaPorNumero, {{QStringLiteral("FilialLancamento"), shell::Config().Filial},
-                                                   {QStringLiteral("Coleta"), Edit_Coleta->text().trimmed()}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Coleta não encontrada"));
-    return false;
-}
-
-bool TForm_ColetaCadastro::pesquisaPeriodo()
-{
-    if (abrePesquisa(consulta::ConsultaPorPeriodo, {{QStringLiteral("FilialLancamento"), shell::Config().Filial},
-                                                    {QStringLiteral("Inicio"), DateEdit_Inicial->date()},
-                                                    {QStringLiteral("DiaSeguinte"), DateEdit_Final->date().addDays(1)}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Coletas não encontradas neste período"));
-    return false;
-}
-
-bool TForm_ColetaCadastro::pesquisaCliente()
-{
-    if (abrePesquisa(doRemetente() ? consulta::ConsultaPorRemetente : consulta::ConsultaPorDestinatario,
-                     {{QStringLiteral("FilialLancamento"), shell::Config().Filial},
-                      {QStringLiteral("Inicio"), DateEdit_ClienteInicial->date()},
-                      {QStringLiteral("DiaSeguinte"), DateEdit_ClienteFinal->date().addDays(1)},
-                      {QStringLiteral("Cnpj"), m_cnpjEscolhido}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Cliente não tem Movimento neste Período para Filial ") + shell::Config().Filial.trimmed());
-    return false;
-}
-
-void TForm_ColetaCadastro::escolheCliente(const QString &cnpj)
-{
-    m_cnpjEscolhido = cnpj.left(20);
-    if (m_cnpjEscolhido.isEmpty())
-        return;
-    try {
-        const auto r = m_coleta->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"),
-                                                        QLatin1String(consulta::NomeDoClienteDaConsulta),
-                                                        {data::Param{QStringLiteral("Cnpj"), m_cnpjEscolhido}}, -1});
-        if (!r.packet.rows.isEmpty())
-            Edit_Cliente->setText(r.packet.rows.first().value(colunaDoCliente() == u"FANTASIA" ? 0 : 1).toString().trimmed());
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-}
-
-void TForm_ColetaCadastro::saiDoCliente()
-{
-    const QString texto = Edit_Cliente->text();
-    if (texto.trimmed().isEmpty())
-        return;
-    const bool fantasia = colunaDoCliente() == u"FANTASIA";
-    QList<data::Row> achados;
-    try {
-        const auto r = m_coleta->open(data::OpenRequest{
-            QStringLiteral("DataSetProvider_Geral"),
-            QLatin1String(fantasia ? consulta::ClientesPorFantasia : consulta::ClientesPorRazaoSocial),
-            {data::Param{QStringLiteral("Texto"), shell::EscapaLike(texto) + u'%'}}, -1});
-        achados = r.packet.rows;
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return;
-    }
-    if (achados.isEmpty()) {
-        m_cnpjEscolhido.clear();
-        ui::showMessage(QString::fromUtf8("Cliente não encontrado"));
-        return;
-    }
-    if (achados.size() == 1) {
-        escolheCliente(achados.first().value(0).toString());
-        return;
-    }
-    escolheCliente(consultaCliente(colunaDoCliente(), texto, QStringLiteral("Consulta ") + colunaDoCliente()));
-}
-
-void TForm_ColetaCadastro::SpeedButton_ClienteClick()
-{
-    escolheCliente(consultaCliente(colunaDoCliente(), Edit_Cliente->text(), QStringLiteral("Consulta ") + colunaDoCliente()));
-}
-
 bool TForm_ColetaCadastro::CarregaColeta()
 {
     if (!ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
@@ -848,18 +648,14 @@ bool TForm_ColetaCadastro::CarregaColeta()
 
 void TForm_ColetaCadastro::anterior()
 {
-    if (!ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
-        return;
-    ClientDataSet_Pesquisa->prior();
-    CarregaColeta();
+    if (andaNaPesquisa(true))
+        CarregaColeta();
 }
 
 void TForm_ColetaCadastro::proximo()
 {
-    if (!ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
-        return;
-    ClientDataSet_Pesquisa->next();
-    CarregaColeta();
+    if (andaNaPesquisa(false))
+        CarregaColeta();
 }
 
 void TForm_ColetaCadastro::MostraPartesDaColeta()

@@ -10,6 +10,8 @@
 // GravaColeta checks.
 
 #include <QCborMap>
+#include "pickups/PesquisaDeColetas.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -46,11 +48,9 @@ private:
     remote::ConnectionBroker *m_coleta;
 };
 
-class TForm_ColetaCadastro : public QWidget {
+class TForm_ColetaCadastro : public QWidget, public PesquisaDeColetas {
     Q_OBJECT
 public:
-    enum Pesquisa { NumeroDaColeta, PorPeriodo, FantasiaRem, RazaoSocialRem, FantasiaDes, RazaoSocialDes };
-
     explicit TForm_ColetaCadastro(remote::ConnectionBroker *coleta = nullptr, remote::ConnectionBroker *licenca = nullptr,
                                   QWidget *parent = nullptr);
     ~TForm_ColetaCadastro() override;
@@ -84,20 +84,6 @@ public:
     QPushButton *ToolButton_Fechar = nullptr;
 
     // search page
-    QComboBox *ComboBox_Pesquisar = nullptr;
-    QWidget *Panel_Numero = nullptr;
-    QLineEdit *Edit_Coleta = nullptr;
-    QPushButton *Button_PesquisarNumero = nullptr;
-    QWidget *Panel_Periodo = nullptr;
-    QDateEdit *DateEdit_Inicial = nullptr;
-    QDateEdit *DateEdit_Final = nullptr;
-    QPushButton *Button_PesquisarPeriodo = nullptr;
-    QWidget *Panel_Cliente = nullptr;
-    QLineEdit *Edit_Cliente = nullptr;
-    QPushButton *SpeedButton_Cliente = nullptr;
-    QDateEdit *DateEdit_ClienteInicial = nullptr;
-    QDateEdit *DateEdit_ClienteFinal = nullptr;
-    QPushButton *Button_PesquisarCliente = nullptr;
     QTableView *DBGrid_Pesquisa = nullptr;
 
     // sender and consignee page
@@ -191,13 +177,6 @@ public:
     bool Abertura();
 
     // Search page
-    void ComboBox_PesquisarChange();
-    void saiDoNumero();
-    void saiDoCliente();
-    void SpeedButton_ClienteClick();
-    bool pesquisaNumero();
-    bool pesquisaPeriodo();
-    bool pesquisaCliente();
     // Loads the search list's current order; false when there is none.
     bool CarregaColeta();
     void anterior();
@@ -258,8 +237,6 @@ public:
     bool temColeta() const;
     bool somenteLeitura() const { return m_somenteLeitura; }
 
-    // The client look-up (type, text, title) -> CNPJ; ConsultaClienteBasica unless a caller puts another.
-    std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
 
     bool teclaDaTela(QObject *alvo, QEvent *e);
 
@@ -271,10 +248,6 @@ private:
     void abreColeta(const QString &sql, const QString &filial, const QString &controle);
     void preparaColeta();
     void aplicaSomenteLeitura();
-    bool abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params);
-    QString colunaDoCliente() const;
-    bool doRemetente() const;
-    void escolheCliente(const QString &cnpj);
     void montaPaginaDasPartes();
     bool abreParte(data::ClientDataSet *ds, const char *sql, const QString &nome, const QVariant &valor);
     bool buscaParte(bool destinatario);
@@ -293,7 +266,6 @@ private:
     std::unique_ptr<GravacaoDaColeta> m_gravacao;
     QString m_sqlDaColeta;
     QString m_filialDaColeta, m_controleDaColeta;
-    QString m_cnpjEscolhido;
     QString m_telefoneLembrado;
     bool m_aberta = false;
     bool m_somenteLeitura = false;

@@ -63,9 +63,6 @@ QString textoDaConsulta(const data::ClientDataSet *ds, const char *campo)
     return f ? f->asString() : QString();
 }
 
-const char *const kPesquisas[] = {"Núm da Coleta", "Por Período", "Fantasia Rem", "Razão Social Rem", "Fantasia Des",
-                                  "Razão Social Des"};
-
 struct CampoDaConsulta {
     const char *campo;
     const char *titulo;
@@ -121,15 +118,6 @@ QLineEdit *contatoDaParte(QGridLayout *g, const char *nome)
     g->addWidget(new QLabel(QStringLiteral("Contato")), linha, 2);
     g->addWidget(e, linha, 3);
     return e;
-}
-
-QDateEdit *dataDaConsulta(const char *nome)
-{
-    auto *d = new QDateEdit(QDate::currentDate());
-    d->setObjectName(QLatin1String(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 QPushButton *botaoDaConsulta(const char *nome, const QString &texto)
@@ -203,65 +191,21 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     ComboBox_Filial->setMinimumContentsLength(12);
     escolha->addWidget(ComboBox_Filial);
     escolha->addWidget(new QLabel(QStringLiteral("Pesquisar")));
-    ComboBox_Pesquisar = new QComboBox;
-    ComboBox_Pesquisar->setObjectName(QStringLiteral("ComboBox_Pesquisar"));
-    for (const char *p : kPesquisas)
-        ComboBox_Pesquisar->addItem(QString::fromUtf8(p));
-    escolha->addWidget(ComboBox_Pesquisar);
-    escolha->addStretch();
     pl->addLayout(escolha);
-
-    Panel_Numero = new QWidget;
-    Panel_Numero->setObjectName(QStringLiteral("Panel_Numero"));
-    auto *nl = new QHBoxLayout(Panel_Numero);
-    nl->setContentsMargins(0, 0, 0, 0);
-    nl->addWidget(new QLabel(QStringLiteral("Coleta")));
-    Edit_Coleta = new QLineEdit;
-    Edit_Coleta->setObjectName(QStringLiteral("Edit_Coleta"));
-    Edit_Coleta->setMaxLength(8);
-    Edit_Coleta->setFixedWidth(Edit_Coleta->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
-    nl->addWidget(Edit_Coleta);
-    Button_PesquisarNumero = botaoDaConsulta("Button_PesquisarNumero", QStringLiteral("Pesquisar"));
-    nl->addWidget(Button_PesquisarNumero);
-    nl->addStretch();
-    pl->addWidget(Panel_Numero);
-
-    Panel_Periodo = new QWidget;
-    Panel_Periodo->setObjectName(QStringLiteral("Panel_Periodo"));
-    auto *per = new QHBoxLayout(Panel_Periodo);
-    per->setContentsMargins(0, 0, 0, 0);
-    per->addWidget(new QLabel(QString::fromUtf8("Período de")));
-    DateEdit_Inicial = dataDaConsulta("DateEdit_Inicial");
-    per->addWidget(DateEdit_Inicial);
-    per->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_Final = dataDaConsulta("DateEdit_Final");
-    per->addWidget(DateEdit_Final);
-    Button_PesquisarPeriodo = botaoDaConsulta("Button_PesquisarPeriodo", QStringLiteral("Pesquisar"));
-    per->addWidget(Button_PesquisarPeriodo);
-    per->addStretch();
-    pl->addWidget(Panel_Periodo);
-
-    Panel_Cliente = new QWidget;
-    Panel_Cliente->setObjectName(QStringLiteral("Panel_Cliente"));
-    auto *cl = new QHBoxLayout(Panel_Cliente);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->addWidget(new QLabel(QStringLiteral("Cliente")));
-    Edit_Cliente = new QLineEdit;
-    Edit_Cliente->setObjectName(QStringLiteral("Edit_Cliente"));
-    Edit_Cliente->setMinimumWidth(Edit_Cliente->fontMetrics().horizontalAdvance(QString(36, u'M')));
-    cl->addWidget(Edit_Cliente);
-    SpeedButton_Cliente = botaoDaConsulta("SpeedButton_Cliente", QStringLiteral("..."));
-    SpeedButton_Cliente->setFixedWidth(SpeedButton_Cliente->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cl->addWidget(SpeedButton_Cliente);
-    DateEdit_ClienteInicial = dataDaConsulta("DateEdit_ClienteInicial");
-    cl->addWidget(DateEdit_ClienteInicial);
-    cl->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_ClienteFinal = dataDaConsulta("DateEdit_ClienteFinal");
-    cl->addWidget(DateEdit_ClienteFinal);
-    Button_PesquisarCliente = botaoDaConsulta("Button_PesquisarCliente", QStringLiteral("Pesquisar"));
-    cl->addWidget(Button_PesquisarCliente);
-    cl->addStretch();
-    pl->addWidget(Panel_Cliente);
+    {
+        Ajustes a;
+        a.filial = [this] { return filialEscolhida(); };
+        a.nomeDaFilial = [this] { return entradaDaFilial(); };
+        a.coletaNaoEncontrada = QString::fromUtf8("Coleta não Encontrada na Filial ");
+        a.naoEncontradaComFilial = true;
+        a.rotuloDoNumero = QStringLiteral("Coleta");
+        a.rotuloDoPeriodo = QString::fromUtf8("Período de");
+        a.larguraDoCliente = 36;
+        a.dicaPelaColuna = true;
+        a.focoNoBotaoAposNumero = true;
+        a.antesDaPesquisa = [this] { limpaOrdem(); };
+        montaPesquisa(this, escolha, pl, ClientDataSet_Pesquisa, m_coleta, std::move(a));
+    }
 
     DBGrid_Coletas = shell::CriaGradeConsulta(TabSheet_Pesquisa, ClientDataSet_Pesquisa,
                                               {{QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 50, {}},
@@ -407,17 +351,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     }
     ComboBox_Filial->setCurrentIndex(0);
 
-    consultaCliente = [](const QString &t, const QString &x, const QString &titulo) { return shell::ConsultaClienteBasica(t, x, titulo); };
-
-    connect(ComboBox_Pesquisar, &QComboBox::currentIndexChanged, this, &TForm_ColetaConsulta::ComboBox_PesquisarChange);
-    connect(Button_PesquisarNumero, &QPushButton::clicked, this, &TForm_ColetaConsulta::pesquisaNumero);
-    connect(Button_PesquisarPeriodo, &QPushButton::clicked, this, &TForm_ColetaConsulta::pesquisaPeriodo);
-    connect(Button_PesquisarCliente, &QPushButton::clicked, this, &TForm_ColetaConsulta::pesquisaCliente);
-    connect(SpeedButton_Cliente, &QPushButton::clicked, this, &TForm_ColetaConsulta::SpeedButton_ClienteClick);
     connect(SpeedButton_Dados, &QPushButton::clicked, this, [this] { PageControl->setCurrentWidget(TabSheet_Dados); });
-    ui::searchOnEnter(Edit_Coleta, Button_PesquisarNumero);
-    ui::onFieldExit(Edit_Coleta, [this] { saiDoNumero(); }, {Button_PesquisarNumero});
-    ui::onFieldExit(Edit_Cliente, [this] { saiDoCliente(); }, {SpeedButton_Cliente});
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_ColetaConsulta::Imprimir);
     connect(ToolButton_Anterior, &QPushButton::clicked, this, &TForm_ColetaConsulta::anterior);
     connect(ToolButton_Proximo, &QPushButton::clicked, this, &TForm_ColetaConsulta::proximo);
@@ -447,136 +381,6 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
 
 QString TForm_ColetaConsulta::filialEscolhida() const { return ComboBox_Filial->currentText().left(2); }
 QString TForm_ColetaConsulta::entradaDaFilial() const { return ComboBox_Filial->currentText().trimmed(); }
-
-bool TForm_ColetaConsulta::doRemetente() const
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    return k == FantasiaRem || k == RazaoSocialRem;
-}
-
-QString TForm_ColetaConsulta::colunaDoCliente() const
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    return k == FantasiaRem || k == FantasiaDes ? QStringLiteral("FANTASIA") : QString::fromUtf8("RAZÃO SOCIAL");
-}
-
-void TForm_ColetaConsulta::ComboBox_PesquisarChange()
-{
-    const int k = ComboBox_Pesquisar->currentIndex();
-    Panel_Numero->setVisible(k == NumeroDaColeta);
-    Panel_Periodo->setVisible(k == PorPeriodo);
-    Panel_Cliente->setVisible(k >= FantasiaRem);
-    SpeedButton_Cliente->setToolTip(QStringLiteral("Pesquisar por ") + colunaDoCliente());
-    Edit_Cliente->clear();
-    cnpjEscolhido.clear();
-}
-
-void TForm_ColetaConsulta::saiDoNumero()
-{
-    if (Edit_Coleta->text().trimmed().isEmpty())
-        return;
-    try {
-        Edit_Coleta->setText(shell::IncrementaComZeros(Edit_Coleta->text(), 0, 8));
-    } catch (const shell::ErroDeConversao &) {
-        // a text that is no number stays as typed and finds nothing
-    }
-    Button_PesquisarNumero->setFocus();
-}
-
-bool TForm_ColetaConsulta::abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params)
-{
-    limpaOrdem();
-    ClientDataSet_Pesquisa->close();
-    ClientDataSet_Pesquisa->params().clear();
-    ClientDataSet_Pesquisa->setCommandText(QString::fromUtf8(sql));
-    for (const auto &[nome, valor] : params)
-        ClientDataSet_Pesquisa->setParam(nome, valor);
-    return shell::AbreComEspera(*ClientDataSet_Pesquisa, QStringLiteral("Aguarde! Pesquisando Coletas"));
-}
-
-bool TForm_ColetaConsulta::pesquisaNumero()
-{
-    if (Edit_Coleta->text().trimmed().isEmpty())
-        return false;
-    saiDoNumero();
-    if (abrePesquisa(consulta::ConsultaPorNumero, {{QStringLiteral("FilialLancamento"), filialEscolhida()},
-                                                   {QStringLiteral("Coleta"), Edit_Coleta->text().trimmed()}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Coleta não Encontrada na Filial ") + entradaDaFilial());
-    Edit_Coleta->setFocus();
-    return false;
-}
-
-bool TForm_ColetaConsulta::pesquisaPeriodo()
-{
-    if (abrePesquisa(consulta::ConsultaPorPeriodo, {{QStringLiteral("FilialLancamento"), filialEscolhida()},
-                                                    {QStringLiteral("Inicio"), DateEdit_Inicial->date()},
-                                                    {QStringLiteral("DiaSeguinte"), DateEdit_Final->date().addDays(1)}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Coletas não encontradas neste período"));
-    return false;
-}
-
-bool TForm_ColetaConsulta::pesquisaCliente()
-{
-    if (abrePesquisa(doRemetente() ? consulta::ConsultaPorRemetente : consulta::ConsultaPorDestinatario,
-                     {{QStringLiteral("FilialLancamento"), filialEscolhida()},
-                      {QStringLiteral("Inicio"), DateEdit_ClienteInicial->date()},
-                      {QStringLiteral("DiaSeguinte"), DateEdit_ClienteFinal->date().addDays(1)},
-                      {QStringLiteral("Cnpj"), cnpjEscolhido}}))
-        return true;
-    ui::showMessage(QString::fromUtf8("Cliente não tem Movimento neste Período para Filial ") + entradaDaFilial());
-    return false;
-}
-
-void TForm_ColetaConsulta::escolheCliente(const QString &cnpj)
-{
-    cnpjEscolhido = cnpj.left(20);
-    if (cnpjEscolhido.isEmpty())
-        return;
-    try {
-        const auto r = m_coleta->open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::NomeDoClienteDaConsulta),
-                                                        {data::Param{QStringLiteral("Cnpj"), cnpjEscolhido}}, -1});
-        if (!r.packet.rows.isEmpty())
-            Edit_Cliente->setText(r.packet.rows.first().value(colunaDoCliente() == u"FANTASIA" ? 0 : 1).toString().trimmed());
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-}
-
-void TForm_ColetaConsulta::saiDoCliente()
-{
-    const QString texto = Edit_Cliente->text();
-    if (texto.trimmed().isEmpty())
-        return;
-    const bool fantasia = colunaDoCliente() == u"FANTASIA";
-    QList<data::Row> achados;
-    try {
-        const auto r = m_coleta->open(data::OpenRequest{
-            QStringLiteral("DataSetProvider_Geral"),
-            QLatin1String(fantasia ? consulta::ClientesPorFantasia : consulta::ClientesPorRazaoSocial),
-            {data::Param{QStringLiteral("Texto"), shell::EscapaLike(texto) + u'%'}}, -1});
-        achados = r.packet.rows;
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return;
-    }
-    if (achados.isEmpty()) {
-        cnpjEscolhido.clear();
-        ui::showMessage(QString::fromUtf8("Cliente não encontrado"));
-        return;
-    }
-    if (achados.size() == 1) {
-        escolheCliente(achados.first().value(0).toString());
-        return;
-    }
-    escolheCliente(consultaCliente(colunaDoCliente(), texto, QStringLiteral("Consulta ") + colunaDoCliente()));
-}
-
-void TForm_ColetaConsulta::SpeedButton_ClienteClick()
-{
-    escolheCliente(consultaCliente(colunaDoCliente(), Edit_Cliente->text(), QStringLiteral("Consulta ") + colunaDoCliente()));
-}
 
 void TForm_ColetaConsulta::limpaOrdem()
 {
@@ -677,18 +481,14 @@ void TForm_ColetaConsulta::abreRelacoes()
 
 void TForm_ColetaConsulta::anterior()
 {
-    if (!ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
-        return;
-    ClientDataSet_Pesquisa->prior();
-    mostraOrdem();
+    if (andaNaPesquisa(true))
+        mostraOrdem();
 }
 
 void TForm_ColetaConsulta::proximo()
 {
-    if (!ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
-        return;
-    ClientDataSet_Pesquisa->next();
-    mostraOrdem();
+    if (andaNaPesquisa(false))
+        mostraOrdem();
 }
 
 bool TForm_ColetaConsulta::Imprimir()

@@ -6,6 +6,8 @@
 // DataSetProvider_ClienteLicenca and DataSetProvider_Geral of the license server (the delivery
 // lists); opened from the menu row Form_ColetaConsulta.
 
+#include "pickups/PesquisaDeColetas.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -22,11 +24,9 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::pickups {
 
-class TForm_ColetaConsulta : public QWidget {
+class TForm_ColetaConsulta : public QWidget, public PesquisaDeColetas {
     Q_OBJECT
 public:
-    enum Pesquisa { NumeroDaColeta, PorPeriodo, FantasiaRem, RazaoSocialRem, FantasiaDes, RazaoSocialDes };
-
     explicit TForm_ColetaConsulta(remote::ConnectionBroker *coleta = nullptr, remote::ConnectionBroker *licenca = nullptr,
                                   QWidget *parent = nullptr);
 
@@ -45,20 +45,6 @@ public:
     QWidget *TabSheet_RelacaoDeEntrega = nullptr;
 
     QComboBox *ComboBox_Filial = nullptr;
-    QComboBox *ComboBox_Pesquisar = nullptr;
-    QWidget *Panel_Numero = nullptr;
-    QLineEdit *Edit_Coleta = nullptr;
-    QPushButton *Button_PesquisarNumero = nullptr;
-    QWidget *Panel_Periodo = nullptr;
-    QDateEdit *DateEdit_Inicial = nullptr;
-    QDateEdit *DateEdit_Final = nullptr;
-    QPushButton *Button_PesquisarPeriodo = nullptr;
-    QWidget *Panel_Cliente = nullptr;
-    QLineEdit *Edit_Cliente = nullptr;
-    QPushButton *SpeedButton_Cliente = nullptr;
-    QDateEdit *DateEdit_ClienteInicial = nullptr;
-    QDateEdit *DateEdit_ClienteFinal = nullptr;
-    QPushButton *Button_PesquisarCliente = nullptr;
     QTableView *DBGrid_Coletas = nullptr;
 
     QLineEdit *Edit_ContatoRemetente = nullptr;
@@ -80,18 +66,9 @@ public:
     QPushButton *ToolButton_Ajuda = nullptr;
     QPushButton *ToolButton_Fechar = nullptr;
 
-    // The held client of the client panel (first 20 characters of its CNPJ).
-    QString cnpjEscolhido;
 
     QString filialEscolhida() const;          // first two characters of the branch entry
     QString entradaDaFilial() const;          // the trimmed entry, as the messages end
-    void ComboBox_PesquisarChange();
-    void saiDoNumero();
-    void saiDoCliente();
-    void SpeedButton_ClienteClick();
-    bool pesquisaNumero();
-    bool pesquisaPeriodo();
-    bool pesquisaCliente();
     // Loads the current result row's order with its parties and bills; false when there is none.
     bool mostraOrdem();
     bool temOrdem() const;
@@ -102,16 +79,10 @@ public:
     bool Mapa();
     QString topicoDeAjuda() const;
 
-    // The client look-up (type, text, title) -> CNPJ; ConsultaClienteBasica unless a caller puts another.
-    std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
 
     bool teclaDaTela(QObject *alvo, QEvent *e);
 
 private:
-    QString colunaDoCliente() const;
-    bool doRemetente() const;
-    void escolheCliente(const QString &cnpj);
-    bool abrePesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params);
     void leParte(data::ClientDataSet *ds, const QString &cnpj, QLineEdit *contato);
     void limpaOrdem();
 

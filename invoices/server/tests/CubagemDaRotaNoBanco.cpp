@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         exec("Insert Into TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) Values "
              "('PAGADOR', '001', :A), ('PAGADOR', '002', :B), ('PAGADOR', '003', :C)",
              {db::test::P("A", QDateTime(QDate(2026, 1, 1), QTime())), db::test::P("B", QDateTime(QDate(2026, 6, 1), QTime())),

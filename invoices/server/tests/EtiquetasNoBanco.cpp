@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         exec("Insert into EMPRESA (Empresa, RazaoSocial) values ('01', 'TRANSPORTES DEMO LTDA')");
         exec("Insert into FILIAL (Filial, Empresa, Sigla) values ('01','01','SPO'), ('02','01','CPS')");
         exec("Insert into CLIENTE (Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Cidade, Uf, Cep) values "

@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         exec("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, Filial) Values "
              "('0000000001', 'BAI', '000100', '000001', 'SETOR NAO DEFINIDO', null), "
              "('0000000002', 'BAI', '000100', '000002', 'CENTRO', null), "

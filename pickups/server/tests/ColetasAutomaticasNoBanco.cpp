@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         exec("Insert Into Filial (Empresa, Filial, Sigla) Values ('07', '01', 'SPO')");
         exec("Insert Into FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) Values ('01', 'UNI', 'COLETA', "
              "'0011')");
