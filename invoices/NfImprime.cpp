@@ -47,6 +47,26 @@ namespace cv::invoices {
 
 namespace {
 
+// The line buttons of the invoice's tabs: cancel the typing, or delete the current line and
+// store the deletion at once.
+void cancelaAoClicar(QPushButton *botao, data::ClientDataSet *ds)
+{
+    QObject::connect(botao, &QPushButton::clicked, botao, [ds] {
+        if (ds->isEditing())
+            ds->cancel();
+    });
+}
+
+void apagaAoClicar(QPushButton *botao, data::ClientDataSet *ds)
+{
+    QObject::connect(botao, &QPushButton::clicked, botao, [ds] {
+        if (!ds->active() || ds->isEmpty())
+            return;
+        ds->remove();
+        ds->applyUpdates(0);
+    });
+}
+
 namespace sqlNf = cv::invoices::consulta::nfimprime;
 using Parametros = QList<QPair<QString, QVariant>>;
 
@@ -401,26 +421,11 @@ void TForm_NfImprime::criaAbaManutencao(QWidget *aba)
     v->addWidget(cfop);
 
     connect(BitBtn_NovaObs, &QPushButton::clicked, this, &TForm_NfImprime::NovaObservacao);
-    connect(BitBtn_DeletaObs, &QPushButton::clicked, this, [this] {
-        data::ClientDataSet &o = *ClientDataSet_NFSaidaObs;
-        if (!o.active() || o.isEmpty())
-            return;
-        o.remove();
-        o.applyUpdates(0);
-    });
+    apagaAoClicar(BitBtn_DeletaObs, ClientDataSet_NFSaidaObs);
     connect(BitBtn_NovoCfop, &QPushButton::clicked, this, &TForm_NfImprime::NovoCfop);
     connect(BitBtn_SalvaCfop, &QPushButton::clicked, this, &TForm_NfImprime::SalvaCfop);
-    connect(BitBtn_CancelaCfop, &QPushButton::clicked, this, [this] {
-        if (ClientDataSet_NotaFiscalDeSaidaCfop->isEditing())
-            ClientDataSet_NotaFiscalDeSaidaCfop->cancel();
-    });
-    connect(BitBtn_DeletaCfop, &QPushButton::clicked, this, [this] {
-        data::ClientDataSet &c = *ClientDataSet_NotaFiscalDeSaidaCfop;
-        if (!c.active() || c.isEmpty())
-            return;
-        c.remove();
-        c.applyUpdates(0);
-    });
+    cancelaAoClicar(BitBtn_CancelaCfop, ClientDataSet_NotaFiscalDeSaidaCfop);
+    apagaAoClicar(BitBtn_DeletaCfop, ClientDataSet_NotaFiscalDeSaidaCfop);
 }
 
 void TForm_NfImprime::criaAbaOrigem(QWidget *aba)
@@ -465,17 +470,8 @@ void TForm_NfImprime::criaAbaOrigem(QWidget *aba)
 
     connect(BitBtn_NovaOrigem, &QPushButton::clicked, this, &TForm_NfImprime::NovaNotaDeOrigem);
     connect(BitBtn_SalvaOrigem, &QPushButton::clicked, this, &TForm_NfImprime::SalvaNotaDeOrigem);
-    connect(BitBtn_CancelaOrigem, &QPushButton::clicked, this, [this] {
-        if (ClientDataSet_SaidaNfEntrada->isEditing())
-            ClientDataSet_SaidaNfEntrada->cancel();
-    });
-    connect(BitBtn_DeletaOrigem, &QPushButton::clicked, this, [this] {
-        data::ClientDataSet &d = *ClientDataSet_SaidaNfEntrada;
-        if (!d.active() || d.isEmpty())
-            return;
-        d.remove();
-        d.applyUpdates(0);
-    });
+    cancelaAoClicar(BitBtn_CancelaOrigem, ClientDataSet_SaidaNfEntrada);
+    apagaAoClicar(BitBtn_DeletaOrigem, ClientDataSet_SaidaNfEntrada);
     connect(BitBtn_PesquisaProduto, &QPushButton::clicked, this, &TForm_NfImprime::PesquisaProdutoPorDescricao);
     ui::onFieldExit(Edit_CodigoDoProduto, [this] { CodigoDoProdutoExit(); });
     // the note's value follows quantity and unit value once both are there
@@ -560,10 +556,7 @@ void TForm_NfImprime::criaAbaTransporte(QWidget *aba)
         ui::commitDataControls(PageControl->widget(3));
         SalvaNota();
     });
-    connect(BitBtn_CancelaTransporte, &QPushButton::clicked, this, [this] {
-        if (ClientDataSet_NotaFiscal->isEditing())
-            ClientDataSet_NotaFiscal->cancel();
-    });
+    cancelaAoClicar(BitBtn_CancelaTransporte, ClientDataSet_NotaFiscal);
     connect(DBComboBox_Modal, &QComboBox::activated, this, [this] {
         ui::DataControl::of(DBComboBox_Modal)->commit();
         ModalChange();
