@@ -49,14 +49,28 @@ set(CV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # largest batch of test sources compiled in 14 s of CPU instead of 29.
 set(CV_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flags of the test sources (empty: the build type's)")
 
-# cv_library(<name> SOURCES ... [DEPS ...] [PCH core|gui|none])
-# One static library per folder. PCH picks the Qt headers to precompile.
+# -O3 cost 12 to 18% more compile time than -O2 on our sources (a screen batch 21.7 s against
+# 19.3 s, a layout batch 19.2 s against 16.2 s) and bought nothing the benchmarks could see.
+foreach(cfg RELEASE RELWITHDEBINFO)
+  string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
+endforeach()
+
+# Print-layout tables are data built once and read a field at a time while a page is laid out:
+# -O1 compiles them in half the time of -O2 (a batch of bill layouts: 8.9 s against 16.2 s).
+set(CV_TABLES_OPTIMIZE -O1 CACHE STRING "Optimisation flags of the layout-table libraries (empty: the build type's)")
+
+# cv_library(<name> SOURCES ... [DEPS ...] [PCH core|gui|none] [TABLES])
+# One static library per folder. PCH picks the Qt headers to precompile; TABLES marks a
+# library of print-layout tables (compiled with CV_TABLES_OPTIMIZE).
 function(cv_library name)
-  cmake_parse_arguments(A "" "PCH" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(A "TABLES" "PCH" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
+  if(A_TABLES)
+    target_compile_options(${name} PRIVATE ${CV_TABLES_OPTIMIZE})
+  endif()
   cv_pch(${name} "${A_PCH}")
 endfunction()
 
