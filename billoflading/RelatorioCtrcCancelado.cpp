@@ -1,6 +1,7 @@
 #include "billoflading/RelatorioCtrcCancelado.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
+#include "billoflading/MolduraDosRelatorios.h"
 #include "billoflading/RelatoriosDoConhecimento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -65,21 +66,8 @@ TForm_RelatorioCtrcCancelado::TForm_RelatorioCtrcCancelado(remote::ConnectionBro
     raiz->addLayout(periodo);
     ProgressBar = new QProgressBar;
     raiz->addWidget(ProgressBar);
-    auto *barra = new QHBoxLayout;
-    BitBtn_Imprimir = new QPushButton(QStringLiteral("Imprimir"));
-    BitBtn_Imprimir->setObjectName(QStringLiteral("BitBtn_Imprimir"));
-    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-    barra->addStretch(1);
-    barra->addWidget(BitBtn_Imprimir);
-    for (const char *t : {"Configurar", "Preview", "Ajuda"}) {
-        auto *b = new QPushButton(QLatin1String(t));
-        b->setEnabled(false);
-        barra->addWidget(b);
-    }
-    barra->addWidget(fechar);
-    raiz->addLayout(barra);
+    BitBtn_Imprimir = barraDoRelatorio(this, raiz);
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_RelatorioCtrcCancelado::Imprimir);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     // below level "3" only the session's branch is offered
     const shell::TConfig &c = shell::Config();
@@ -137,27 +125,15 @@ void TForm_RelatorioCtrcCancelado::Imprimir()
         job.abandon();
         return;
     }
-    ProgressBar->setRange(0, int(ctrcs.size()));
-    ProgressBar->setValue(0);
-    relatorios::ImprimeCtrcCancelados(job, {dataHora, escolhida, inicio, fim, todas}, ctrcs, [this] {
-        ProgressBar->setValue(ProgressBar->value() + 1);
-        QApplication::processEvents();
-    });
+    relatorios::ImprimeCtrcCancelados(job, {dataHora, escolhida, inicio, fim, todas}, ctrcs, passosDoProgresso(ProgressBar, int(ctrcs.size())));
     job.close();
     ProgressBar->setValue(0);
 }
 
 void TForm_RelatorioCtrcCancelado::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        shell::CapturaTela(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!teclaDoRelatorio(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::billoflading

@@ -1,6 +1,7 @@
 #include "billoflading/RelatorioFilialDestino.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
+#include "billoflading/MolduraDosRelatorios.h"
 #include "billoflading/RelatoriosDoConhecimento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -77,20 +78,8 @@ TForm_RelatorioConhecimentosEmitidosFilialDestino::TForm_RelatorioConhecimentosE
     raiz->addLayout(grade);
     ProgressBar_Progresso = new QProgressBar;
     raiz->addWidget(ProgressBar_Progresso);
-    auto *barra = new QHBoxLayout;
-    BitBtn_Imprimir = new QPushButton(QStringLiteral("Imprimir"));
-    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-    barra->addStretch(1);
-    barra->addWidget(BitBtn_Imprimir);
-    for (const char *t : {"Configurar", "Preview", "Ajuda"}) {
-        auto *b = new QPushButton(QLatin1String(t));
-        b->setEnabled(false);
-        barra->addWidget(b);
-    }
-    barra->addWidget(fechar);
-    raiz->addLayout(barra);
+    BitBtn_Imprimir = barraDoRelatorio(this, raiz);
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_RelatorioConhecimentosEmitidosFilialDestino::Imprimir);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     data::ClientDataSet filiais;
     filiais.setRemoteServer(m_operacional);
@@ -177,26 +166,14 @@ void TForm_RelatorioConhecimentosEmitidosFilialDestino::Imprimir()
             return QString();
         }
     };
-    ProgressBar_Progresso->setRange(0, int(ctrcs.size()));
-    ProgressBar_Progresso->setValue(0);
-    ImprimeFilialDestino(job, cab, ctrcs, [this] {
-        ProgressBar_Progresso->setValue(ProgressBar_Progresso->value() + 1);
-        QApplication::processEvents();
-    });
+    ImprimeFilialDestino(job, cab, ctrcs, passosDoProgresso(ProgressBar_Progresso, int(ctrcs.size())));
     job.close();
 }
 
 void TForm_RelatorioConhecimentosEmitidosFilialDestino::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        shell::CapturaTela(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!teclaDoRelatorio(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::billoflading

@@ -1,6 +1,7 @@
 #include "billoflading/RelatorioFreteInformado.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
+#include "billoflading/MolduraDosRelatorios.h"
 #include "billoflading/RelatoriosDoConhecimento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -69,20 +70,8 @@ TForm_RelatorioCnhEmitidosFreteInformado::TForm_RelatorioCnhEmitidosFreteInforma
     raiz->addLayout(periodo);
     ProgressBar_Progresso = new QProgressBar;
     raiz->addWidget(ProgressBar_Progresso);
-    auto *barra = new QHBoxLayout;
-    BitBtn_Imprimir = new QPushButton(QStringLiteral("Imprimir"));
-    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-    barra->addStretch(1);
-    barra->addWidget(BitBtn_Imprimir);
-    for (const char *t : {"Configurar", "Preview", "Ajuda"}) {
-        auto *b = new QPushButton(QLatin1String(t));
-        b->setEnabled(false);
-        barra->addWidget(b);
-    }
-    barra->addWidget(fechar);
-    raiz->addLayout(barra);
+    BitBtn_Imprimir = barraDoRelatorio(this, raiz);
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_RelatorioCnhEmitidosFreteInformado::Imprimir);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     data::ClientDataSet &f = *ClientDataSet_Geral;
     if (shell::AbreConsulta(f, QStringLiteral("Select Filial, Sigla From FILIAL order by Filial"), {}))
@@ -168,27 +157,15 @@ void TForm_RelatorioCnhEmitidosFreteInformado::Imprimir()
         return;
     }
     ProgressBar_Progresso->setVisible(true);
-    ProgressBar_Progresso->setRange(0, int(ctrcs.size()));
-    ProgressBar_Progresso->setValue(0);
-    relatorios::ImprimeFreteInformado(job, cab, ctrcs, [this] {
-        ProgressBar_Progresso->setValue(ProgressBar_Progresso->value() + 1);
-        QApplication::processEvents();
-    });
+    relatorios::ImprimeFreteInformado(job, cab, ctrcs, passosDoProgresso(ProgressBar_Progresso, int(ctrcs.size())));
     job.close();
     ProgressBar_Progresso->setVisible(false);
 }
 
 void TForm_RelatorioCnhEmitidosFreteInformado::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        shell::CapturaTela(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!teclaDoRelatorio(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::billoflading
