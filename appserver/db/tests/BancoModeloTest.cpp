@@ -126,6 +126,8 @@ protected:
     {
         if (kPostgres)
             CV_REQUIRE_POSTGRES();
+        if (qEnvironmentVariable("CARROVELOX_TEST_TEMPLATES") == QLatin1String("off"))
+            GTEST_SKIP() << "models switched off: nothing to compare";
     }
 };
 
