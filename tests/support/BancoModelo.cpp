@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
+
+#include <stdexcept>
 
 namespace cv::test {
 
@@ -20,8 +23,7 @@ namespace {
 
 // Bumped when the way models are made changes.
 constexpr int kVersaoDoModelo = 1;
-// Serialises the making of models on a cluster (any fixed number unlikely to collide).
-constexpr qint64 kTravaDosModelos = 0x63766d6f64656cLL;
+constexpr qint64 kTravaDosModelos = kTravaDosModelosPg;
 constexpr int kEsperaDaTravaMs = 180000;
 
 QString sufixoDoModelo(bool comDemo) { return comDemo ? QStringLiteral("demo") : QStringLiteral("esquema"); }
@@ -108,9 +110,9 @@ bool copiaDoModeloSqlite(const QString &path, bool comDemo)
 
 // ---- PostgreSQL ---------------------------------------------------------------------------
 
-QString nomeDoModeloPg(bool comDemo)
+QString nomeDoModeloPg(const QString &chave, bool comDemo)
 {
-    return QStringLiteral("cvmodelo_%1_%2").arg(chaveDoModelo(true), comDemo ? QStringLiteral("d") : QStringLiteral("e"));
+    return QStringLiteral("cvmodelo_%1_%2").arg(chave, comDemo ? QStringLiteral("d") : QStringLiteral("e"));
 }
 
 bool modeloPronto(db::Connection &admin, const QString &nome)
@@ -134,17 +136,17 @@ void apagaModelo(db::Connection &admin, const QString &nome)
 }
 
 // Makes the model `nome` (the caller holds the cluster's model lock).
-void constroiModeloPg(db::Connection &admin, bool comDemo)
+void constroiModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
 {
-    const QString nome = nomeDoModeloPg(comDemo);
+    const QString nome = nomeDoModeloPg(chave, comDemo);
     if (modeloPronto(admin, nome))
         return;
     // a half-made one of a build that died
     if (!admin.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {data::Param{QStringLiteral("n"), nome}}).isNull())
         apagaModelo(admin, nome);
     if (comDemo) {
-        constroiModeloPg(admin, false);
-        admin.execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(false)));
+        constroiModeloPg(admin, chave, false);
+        admin.execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(chave, false)));
     } else {
         admin.execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
     }
@@ -159,11 +161,9 @@ void constroiModeloPg(db::Connection &admin, bool comDemo)
     fechaModelo(admin, nome);
 }
 
-bool garanteModeloPg(db::Connection &admin, bool comDemo)
+bool garanteModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
 {
-    if (modelosDesligados())
-        return false;
-    const QString nome = nomeDoModeloPg(comDemo);
+    const QString nome = nomeDoModeloPg(chave, comDemo);
     if (modeloPronto(admin, nome))
         return true;
     admin.execScript(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kTravaDosModelos));
@@ -180,18 +180,28 @@ bool garanteModeloPg(db::Connection &admin, bool comDemo)
     if (modeloPronto(admin, nome))
         return true;
     // Models of other keys (an earlier schema on a reused cluster) go, so they never pile up.
-    const QString deste = QStringLiteral("cvmodelo_%1_").arg(chaveDoModelo(true));
+    const QString deste = QStringLiteral("cvmodelo_%1_").arg(chave);
     const auto velhos = admin.query(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, 'cvmodelo_')"));
     for (const auto &r : velhos.rows) {
         const QString n = r.value(0).toString();
         if (!n.startsWith(deste))
             apagaModelo(admin, n);
     }
-    constroiModeloPg(admin, comDemo);
+    constroiModeloPg(admin, chave, comDemo);
     return modeloPronto(admin, nome);
 }
 
 } // namespace
+
+QString modeloPostgres(db::Connection &admin, const QString &chave, bool comDemo)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{1,32}$"));
+    if (!hex.match(chave).hasMatch())
+        throw std::invalid_argument("a model key is hexadecimal");
+    if (!garanteModeloPg(admin, chave, comDemo))
+        throw std::runtime_error("the model database could not be made");
+    return nomeDoModeloPg(chave, comDemo);
+}
 
 QString pastaDosModelos()
 {
@@ -242,8 +252,8 @@ QString bancoPostgresNovo(const QString &prefixo, bool comDemo, bool *doModelo)
         auto c = admin->acquire();
         bool clonado = false;
         try {
-            if (garanteModeloPg(*c, comDemo)) {
-                c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(comDemo)));
+            if (!modelosDesligados() && garanteModeloPg(*c, chaveDoModelo(true), comDemo)) {
+                c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(chaveDoModelo(true), comDemo)));
                 clonado = true;
             }
         } catch (...) {

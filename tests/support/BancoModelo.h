@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace cv::db { class Connection; }
+
 namespace cv::test {
 
 // Makes the SQLite file `path` a database with the schema, and the demo seed when `comDemo`.
@@ -22,6 +24,13 @@ QString bancoPostgresNovo(const QString &prefixo, bool comDemo, bool *doModelo =
 QString urlNoCluster(const QString &nome);
 // Drops `nome` from the test command's cluster, whoever is still connected.
 void apagaBancoPostgres(const QString &nome);
+
+// The model database of key `chave` on the cluster of the admin connection `admin`, made
+// (after dropping the models of every other key) unless ready; its name. Throws when it cannot
+// be made.
+QString modeloPostgres(db::Connection &admin, const QString &chave, bool comDemo);
+// The session-level advisory lock the models of a cluster are made under.
+inline constexpr qint64 kTravaDosModelosPg = 0x63766d6f64656cLL;
 
 // The key of the models of this build on `postgres` (true) or SQLite.
 QString chaveDoModelo(bool postgres);

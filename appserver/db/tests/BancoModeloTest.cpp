@@ -229,4 +229,49 @@ TEST(ModeloSqlite, withoutAModelTheDatabaseIsBuiltDirectly)
 }
 #endif
 
+#ifdef CV_TEST_POSTGRES
+// A reused cluster: the models of an earlier schema go when a new one is made, and a model a
+// build left half made is made again, never cloned. The test holds the models' lock all along,
+// so no other test's model is made in between.
+TEST(ModeloPostgres, modelsOfOtherKeysGoAndAHalfMadeOneIsMadeAgain)
+{
+    CV_REQUIRE_POSTGRES();
+    auto admin = cv::db::Database::open(cv::test::postgresUrl());
+    auto c = admin->acquire();
+    c->execScript(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(cv::test::kTravaDosModelosPg));
+    const QString velho = QStringLiteral("cvmodelo_00000000000000aa_d"), meio = QStringLiteral("cvmodelo_00000000000000bb_e");
+    const QString clone = QStringLiteral("cvclonebb_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    const auto existe = [&](const QString &nome) {
+        return !c->scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {cv::data::Param{QStringLiteral("n"), nome}}).isNull();
+    };
+    const auto apaga = [&](const QString &nome) {
+        if (!existe(nome))
+            return;
+        c->execScript(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE false").arg(nome));
+        c->execScript(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(nome));
+    };
+    apaga(velho);
+    apaga(meio);
+    c->execScript(QStringLiteral("CREATE DATABASE %1").arg(velho));
+    c->execScript(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true ALLOW_CONNECTIONS false").arg(velho));
+    c->execScript(QStringLiteral("CREATE DATABASE %1").arg(meio));   // empty, not marked: a build that died
+
+    EXPECT_EQ(cv::test::modeloPostgres(*c, QStringLiteral("00000000000000bb"), false), meio);
+    EXPECT_FALSE(existe(velho));
+    EXPECT_TRUE(existe(meio));
+    c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(clone, meio));
+    {
+        auto d = cv::db::Database::open(cv::test::urlNoCluster(clone));
+        auto dc = d->acquire();
+        EXPECT_GT(dc->scalar(QStringLiteral("SELECT COUNT(*) FROM SchemaVersao")).toInt(), 30);
+        EXPECT_TRUE(cv::db::applySchema(*dc).isEmpty());
+    }
+    EXPECT_THROW(cv::test::modeloPostgres(*c, QStringLiteral("bb; DROP DATABASE postgres"), false), std::invalid_argument);
+
+    cv::test::apagaBancoPostgres(clone);
+    apaga(meio);
+    c->execScript(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(cv::test::kTravaDosModelosPg));
+}
+#endif
+
 } // namespace
