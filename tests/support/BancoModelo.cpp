@@ -135,7 +135,7 @@ void apagaModelo(db::Connection &admin, const QString &nome)
     admin.execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
 }
 
-// Makes the model `nome` (the caller holds the cluster's model lock).
+// Makes the model of `chave` (the caller holds the cluster's model lock).
 void constroiModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
 {
     const QString nome = nomeDoModeloPg(chave, comDemo);
