@@ -21,6 +21,7 @@ struct BancoDoTeste {
 #ifdef CV_TEST_POSTGRES
         if (postgresUrl().isEmpty())
             return;
+        // made now: a later change of opcoes.seedDemo does not take the seed out again
         nome = bancoPostgresNovo(QLatin1String(prefixo), opcoes.seedDemo);
         opcoes.databaseUrl = urlNoCluster(nome);
         opcoes.databasePrepared = true;
