@@ -1,6 +1,7 @@
 #pragma once
 // The security suite's server: a server of its own over TCP on a fresh database (SQLite, or a
-// new database in the test command's PostgreSQL cluster) with the schema and the demo seed.
+// new database in the test command's PostgreSQL cluster) with the schema and the demo seed,
+// copied from the test run's model.
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -12,6 +13,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QTemporaryDir>
@@ -29,19 +31,24 @@ class SecureServer {
 public:
     SecureServer(Backend backend, db::DatabaseOptions options = {}, appserver::ServerConfig config = {})
     {
+        // The model grants the default client role; a suite's own role gets a database built for it.
+        const bool doModelo = options.clientRole == db::DatabaseOptions{}.clientRole;
         QString url;
-        if (backend == Backend::PostgreSQL) {
+        if (backend == Backend::PostgreSQL && doModelo) {
+            m_pgName = bancoPostgresNovo(QStringLiteral("cvsec_"), true);
+            url = urlNoCluster(m_pgName);
+        } else if (backend == Backend::PostgreSQL) {
             auto admin = db::Database::open(test::postgresUrl());
             m_pgName = QStringLiteral("cvsec_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
             admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(m_pgName));
-            QUrl u(test::postgresUrl());
-            u.setPath(u'/' + m_pgName);
-            url = u.toString();
+            url = urlNoCluster(m_pgName);
         } else {
             url = QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db"));
+            if (doModelo)
+                bancoSqliteNovo(m_dir.filePath(QStringLiteral("Carrovelox.db")), true);
         }
         auto database = db::Database::open(url, options);
-        {
+        if (!doModelo) {
             auto c = database->connect();
             db::applySchema(*c);
             db::seedDemo(*c);
@@ -61,10 +68,8 @@ public:
         m_server->stop();
         m_server.reset();
         m_service.reset();
-        if (!m_pgName.isEmpty()) {
-            auto admin = db::Database::open(test::postgresUrl());
-            admin->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
-        }
+        if (!m_pgName.isEmpty())
+            apagaBancoPostgres(m_pgName);
     }
 
     appserver::Server &server() { return *m_server; }

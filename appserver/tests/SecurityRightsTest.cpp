@@ -14,6 +14,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
 #include "shell/Cifras.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QHash>
@@ -52,20 +53,11 @@ protected:
         std::shared_ptr<db::Database> database;
         if (GetParam() == Motor::PostgreSQL) {
             CV_REQUIRE_POSTGRES();
-            auto admin = db::Database::open(test::postgresUrl());
-            const QString nome = QStringLiteral("cvseguranca_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-            admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-            QUrl u(test::postgresUrl());
-            u.setPath(u'/' + nome);
-            database = db::Database::open(u.toString());
+            database = db::Database::open(test::urlNoCluster(test::bancoPostgresNovo(QStringLiteral("cvseguranca_"), true)));
         } else {
             ASSERT_TRUE(m_dir.isValid());
+            test::bancoSqliteNovo(m_dir.filePath(QStringLiteral("Carrovelox.db")), true);
             database = db::Database::open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db")));
-        }
-        {
-            auto c = database->acquire();
-            db::applySchema(*c);
-            db::seedDemo(*c);
         }
         m_service = std::make_shared<appserver::DbService>(database);
         appserver::ServerConfig config;

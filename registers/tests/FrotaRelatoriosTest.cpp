@@ -414,10 +414,8 @@ TEST_F(FrotaRelatorios, vehicleReportScreenAsksForThePrinterFirst)
 TEST(FrotaRelatoriosPg, statementsRunOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrotarel_"));
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrotarel_"), true);
     auto c = database->acquire();
-    db::applySchema(*c);
-    db::seedDemo(*c);
     registers::server::SemeiaFrotaDeDemonstracao(*c);
     for (const QString &sql : QString::fromLatin1(kTabelasDeEntrega).split(u';', Qt::SkipEmptyParts))
         db::execSchemaText(*c, sql);

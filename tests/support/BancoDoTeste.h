@@ -1,10 +1,12 @@
 #pragma once
 // The database the in-process server of one test runs on. A test's PostgreSQL twin (built with
 // CV_TEST_POSTGRES) gets a database of its own on the test command's cluster, dropped again
-// after the test; otherwise the fixture's own SQLite file serves. Header-only: the engine is the
-// including test's compile definition.
+// after the test, cloned from the run's model with the schema and the demo seed; otherwise the
+// fixture's own SQLite file serves. Header-only: the engine is the including test's compile
+// definition.
 
 #include "appserver/db/Database.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -19,11 +21,10 @@ struct BancoDoTeste {
 #ifdef CV_TEST_POSTGRES
         if (postgresUrl().isEmpty())
             return;
-        nome = QLatin1String(prefixo) + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
-        QUrl u(postgresUrl());
-        u.setPath(u'/' + nome);
-        opcoes.databaseUrl = u.toString();
+        // made now: a later change of opcoes.seedDemo does not take the seed out again
+        nome = bancoPostgresNovo(QLatin1String(prefixo), opcoes.seedDemo);
+        opcoes.databaseUrl = urlNoCluster(nome);
+        opcoes.databasePrepared = true;
 #else
         (void)prefixo;
 #endif
@@ -31,7 +32,7 @@ struct BancoDoTeste {
     ~BancoDoTeste()
     {
         if (!nome.isEmpty())
-            db::Database::open(postgresUrl())->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
+            apagaBancoPostgres(nome);
     }
     BancoDoTeste(const BancoDoTeste &) = delete;
     BancoDoTeste &operator=(const BancoDoTeste &) = delete;

@@ -7,6 +7,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "tests/support/BancoModelo.h"
 
 #include <stdexcept>
 
@@ -16,14 +17,19 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the test database");
-    auto database = db::Database::open(m_options.databaseUrl.isEmpty()
-                                           ? QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db"))
-                                           : m_options.databaseUrl);
-    {
-        auto c = database->connect();
-        db::applySchema(*c);
-        if (m_options.seedDemo)
-            db::seedDemo(*c);
+    std::shared_ptr<db::Database> database;
+    if (m_options.databaseUrl.isEmpty()) {
+        const QString file = m_dir.filePath(QStringLiteral("Carrovelox.db"));
+        bancoSqliteNovo(file, m_options.seedDemo);
+        database = db::Database::open(QStringLiteral("sqlite:") + file);
+    } else {
+        database = db::Database::open(m_options.databaseUrl);
+        if (!m_options.databasePrepared) {
+            auto c = database->connect();
+            db::applySchema(*c);
+            if (m_options.seedDemo)
+                db::seedDemo(*c);
+        }
     }
     m_service = std::make_shared<appserver::DbService>(std::move(database));
     appserver::ServerConfig config;

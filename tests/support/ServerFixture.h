@@ -1,8 +1,9 @@
 #pragma once
 // The application server in process on a fresh SQLite database with the schema and the demo
-// seed, and sessions logged in on it through the real wire (in process by default, TCP on
-// request). Tests register the methods and providers they exercise on server() and
-// providers(), set the server clock, and check the rows through connection().
+// seed (a copy of the test run's model, tests/support/BancoModelo.h), and sessions logged in on
+// it through the real wire (in process by default, TCP on request). Tests register the methods
+// and providers they exercise on server() and providers(), set the server clock, and check the
+// rows through connection().
 
 #include "appserver/Session.h"
 #include "platform/remote/ServerIdentities.h"
@@ -24,6 +25,7 @@ struct ServerFixtureOptions {
     bool seedDemo = true;       // the demo company, branches, users and menu
     appserver::UserIdentity user{QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")};
     QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
+    bool databasePrepared = false;   // databaseUrl already has the schema, and the demo seed when seedDemo
 };
 
 class ServerFixture {

@@ -1,10 +1,8 @@
 #include "DbFixture.h"
 
 #include "appserver/db/Schema.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/TestEnv.h"
-
-#include <QUrl>
-#include <QUuid>
 
 namespace cv::db::test {
 
@@ -26,29 +24,23 @@ void DbTest::SetUp()
 {
     if (backend() == Backend::PostgreSQL) {
         CV_REQUIRE_POSTGRES();
-        auto admin = Database::open(cv::test::postgresUrl());
-        m_pgName = QStringLiteral("cvtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(m_pgName));
-        QUrl u(cv::test::postgresUrl());
-        u.setPath(u'/' + m_pgName);
-        url = u.toString();
+        m_pgName = cv::test::bancoPostgresNovo(QStringLiteral("cvtest_"), false);
+        url = cv::test::urlNoCluster(m_pgName);
     } else {
         ASSERT_TRUE(m_dir.isValid());
+        cv::test::bancoSqliteNovo(m_dir.filePath(QStringLiteral("carrovelox.db")), false);
         url = QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("carrovelox.db"));
     }
     db = Database::open(url);
     conn = db->acquire();
-    applySchema(*conn);
 }
 
 void DbTest::TearDown()
 {
     conn = {};
     db.reset();
-    if (!m_pgName.isEmpty()) {
-        auto admin = Database::open(cv::test::postgresUrl());
-        admin->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgName));
-    }
+    if (!m_pgName.isEmpty())
+        cv::test::apagaBancoPostgres(m_pgName);
 }
 
 void DbTest::createTestTables()

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh database with the schema for each test: a SQLite file in a temporary folder, or a
-// new database in the test command's PostgreSQL cluster. The same tests run on both back ends.
+// A fresh database with the schema for each test (a copy of the test run's model): a SQLite
+// file in a temporary folder, or a new database in the test command's PostgreSQL cluster. The
+// same tests run on both back ends.
 
 #include "appserver/db/Database.h"
 

@@ -9,6 +9,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
 #include "shell/Cifras.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QUrl>
@@ -26,17 +27,8 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_POSTGRES();
-        auto admin = db::Database::open(test::postgresUrl());
-        m_nome = QStringLiteral("cvlauncher_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        admin->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(m_nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + m_nome);
-        auto database = db::Database::open(u.toString());
-        {
-            auto c = database->acquire();
-            db::applySchema(*c);
-            db::seedDemo(*c);
-        }
+        m_nome = test::bancoPostgresNovo(QStringLiteral("cvlauncher_"), true);
+        auto database = db::Database::open(test::urlNoCluster(m_nome));
         m_service = std::make_shared<appserver::DbService>(database);
         appserver::ServerConfig config;
         config.database = m_service;
@@ -67,7 +59,7 @@ protected:
         m_server.reset();
         m_service.reset();
         if (!m_nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nome));
+            test::apagaBancoPostgres(m_nome);
     }
     QVariant chama(const char *m, const remote::Args &a) { return m_broker->appServer().call(QString::fromLatin1(m), a); }
     int conta(const QString &sql) { return m_service->database().acquire()->scalar(sql).toInt(); }

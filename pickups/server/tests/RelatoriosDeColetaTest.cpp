@@ -7,6 +7,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/remote/SocketConnection.h"
+#include "tests/support/BancoModelo.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -27,20 +28,17 @@ public:
     BancoDoTeste()
     {
 #ifdef CV_TEST_POSTGRES
-        m_nome = QStringLiteral("cvrel_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        db::Database::open(test::postgresUrl())->acquire()->execScript(QStringLiteral("CREATE DATABASE %1").arg(m_nome));
-        QUrl u(test::postgresUrl());
-        u.setPath(u'/' + m_nome);
-        url = u.toString();
+        m_nome = test::bancoPostgresNovo(QStringLiteral("cvrel_"), true);
+        url = test::urlNoCluster(m_nome);
 #else
+        test::bancoSqliteNovo(m_pasta.filePath(QStringLiteral("carrovelox.db")), true);
         url = QStringLiteral("sqlite:") + m_pasta.filePath(QStringLiteral("carrovelox.db"));
 #endif
     }
     ~BancoDoTeste()
     {
         if (!m_nome.isEmpty())
-            db::Database::open(test::postgresUrl())->acquire()->execScript(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nome));
+            test::apagaBancoPostgres(m_nome);
     }
     QString url;
 
@@ -71,6 +69,7 @@ protected:
         test::ServerFixtureOptions o;
         o.user = u;
         o.databaseUrl = banco->url;
+        o.databasePrepared = true;
         return std::make_unique<test::ServerFixture>(o);
     }
 

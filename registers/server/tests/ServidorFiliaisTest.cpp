@@ -243,9 +243,8 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsFollowTheUsersLevel)
 TEST(ServidorFiliaisPostgres, rangesBranchesAndRegionsHoldOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfiliais_"));
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfiliais_"), false);
     auto c = database->acquire();
-    db::applySchema(*c);
     c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000100','01000199','0000000001')"));
     EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO SETORCEP (CepInicial, CepFinal, ChaveDoSetor) VALUES ('01000199','01000250','0000000002')")),
                  std::exception);

@@ -166,11 +166,9 @@ TEST_F(ServidorFrota, concurrentMovementsKeepTheBalanceExactOnSqlite)
 TEST(ServidorFrotaPg, concurrentMovementsKeepTheBalanceExactOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"));
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"), true);
     {
         auto c = database->acquire();
-        db::applySchema(*c);
-        db::seedDemo(*c);
         registers::server::SemeiaFrotaDeDemonstracao(*c);
     }
     movimentosConcorrentes(*database);
@@ -262,10 +260,8 @@ TEST_F(ServidorFrota, genericVehicleTypeIsKeptByTheDatabase)
 TEST(ServidorFrotaPg, genericVehicleTypeIsKeptOnPostgres)
 {
     CV_REQUIRE_POSTGRES();
-    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"));
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfrota_"), true);
     auto c = database->acquire();
-    db::applySchema(*c);
-    db::seedDemo(*c);
     registers::server::SemeiaFrotaDeDemonstracao(*c);
     tipoGenericoProtegido(*c);
 }
