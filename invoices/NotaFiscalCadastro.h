@@ -362,7 +362,7 @@ private:
     void gravaOConhecimento();
 
     void montaFrete();
-    void montaCubagem();
+    void montaCubagem();                  // also wires "Excluir NF-e"
     bool pagadorDefinido();
     bool conhecimentoNovo() const;
     void complementoDoFrete(QCborMap &extra) const;

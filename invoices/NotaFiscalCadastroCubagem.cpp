@@ -76,6 +76,8 @@ void TForm_NotaFiscalCadastro::montaCubagem()
     connect(BitBtn_Cubagem, &QPushButton::clicked, this, [this] { comAvisoDoLancamento([this] { BitBtn_CubagemClick(); }); });
     ui::onFieldExit(DBEdit_Cubagem, [this] { comAvisoDoLancamento([this] { DBEdit_CubagemExit(); }); });
     ui::onFieldExit(DBEdit_PesoCubado, [this] { comAvisoDoLancamento([this] { DBEdit_PesoCubadoExit(); }); });
+    // the whole bill's "&Deletar  F8" is wired with the tool bar
+    connect(BitBtn_ExcluirNFe, &QPushButton::clicked, this, [this] { ExcluirNFe(); });
 }
 
 bool TForm_NotaFiscalCadastro::pagadorDefinido()
