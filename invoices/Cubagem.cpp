@@ -108,7 +108,7 @@ TForm_Cubagem::TForm_Cubagem(data::ClientDataSet *notas, data::ClientDataSet *cu
                                                        DBEdit_Largura, DBEdit_Comprimento, DBEdit_Quantidade, BitBtn_Aceitar,
                                                        BitBtn_Sair})
         w->installEventFilter(this);
-    resize(620, 420);
+    resize(840, 440);
 }
 
 void TForm_Cubagem::showEvent(QShowEvent *e)

@@ -712,6 +712,8 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     BitBtn_Cubagem->setToolTip(QStringLiteral("Efetuar Calculo de Cubagem"));
     DBEdit_Cubagem = dbEdit(p, "DBEdit_Cubagem", c, "MetragemCubica");
     DBEdit_PesoCubado = dbEdit(p, "DBEdit_PesoCubado", c, "PesoCubado");
+    DBEdit_Cubagem->setMaximumWidth(100);
+    DBEdit_PesoCubado->setMaximumWidth(100);
     BitBtn_Calcular = botaoLanc(p, "BitBtn_Calcular", "Calcular Frete");
     BitBtn_F12Calcular = botaoLanc(p, "BitBtn_F12Calcular", "F12-Calcular");
     BitBtn_InformarFrete = botaoLanc(p, "BitBtn_InformarFrete", "Informar Frete");
