@@ -4,6 +4,7 @@
 #include "appserver/db/Database.h"
 #include "freight/Frete.h"
 #include "freight/LeitorRemoto.h"
+#include "freight/telas/ConsultarCotacao.h"
 #include "freight/telas/InformaFrete.h"
 #include "invoices/Consultas.h"
 #include "invoices/FreteDoLancamento.h"
@@ -11,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "platform/os/IniFile.h"
 #include "tests/support/ServerFixture.h"
@@ -424,6 +426,39 @@ TEST_F(FreteDaTela, anOpenQuotationIsAskedFirstAndItsItemIsTakenAndClosedByTheCo
                          .toDouble(),
                      95.5);
     EXPECT_TRUE(textosDoHistorico().contains(QString::fromUtf8(invoices::HistoricoFreteCotacao)));
+}
+
+// The quotation window the entry opens lists the payer's open quotations, of any branch, and
+// none of another client's nor a closed one; the item taken is the window's current one.
+TEST_F(FreteDaTela, theQuotationWindowListsThePayersOpenQuotations)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle, CnpjDoCliente, Situacao) VALUES "
+         "('01', '000000000005', :P, 'ABERTA'), ('02', '000000000006', :P, 'ABERTA'), ('01', '000000000007', :O, 'ABERTA'), "
+         "('01', '000000000008', :P, 'FECHADA')",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}, {QStringLiteral("O"), QStringLiteral("98.765.432/0001-10")}});
+    exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia, Situacao, FretePeso, FreteTotal) VALUES "
+         "('01', '000000000005', '000001', 'ABERTA', 40, 95.5), ('02', '000000000006', '000001', 'ABERTA', 33, 61.25)");
+    auto *t = tela();
+    novaEntrada(t);
+    QStringList listadas;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &w = dynamic_cast<freight::TForm_ConsultarCotacao &>(d);
+        ClientDataSet *cot = w.ClientDataSet_Cotacao;
+        for (cot->first(); !cot->eof(); cot->next())
+            listadas << get(cot, "FilialLancamento") + u'/' + get(cot, "Controle");
+        EXPECT_TRUE(cot->locate(QStringLiteral("Controle"), QStringLiteral("000000000006")));
+        w.abreItens();
+        w.Button_OK->click();
+        return w.result();
+    });
+    t->BitBtn_Cotacao->click();
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_EQ(listadas, (QStringList{"01/000000000005", "02/000000000006"}));
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 33.0);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 61.25);
+    EXPECT_EQ(get(c, "FilialCotacao"), "02");
+    EXPECT_EQ(get(c, "ControleCotacao"), "000000000006");
 }
 
 // One installation prices the pickup by weight: the smallest bracket at or above the larger of
