@@ -202,6 +202,41 @@ TEST_F(FreteDaTela, aGeneralTableLeavesTwoHistoryRowsAndRoutesWriteNothingWithou
     EXPECT_EQ(historicos(), 2);
 }
 
+// The payer's only route leads to a general table: the bill is priced with that table's tariff
+// and the payer route's discount, which reaches the engine as the key's characters 29 to 56.
+TEST_F(FreteDaTela, aPayerRouteThatLeadsToAGeneralTablePricesWithItsTariffAndThePayersDiscount)
+{
+    exec("DELETE FROM TabelaDeFreteRota WHERE Tabela=:P", {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, "
+         "PropriaOuFobDirigido, Cubagem) VALUES (:P, '001', '00009', 'TABELA GERAL', 'GERAL 0102', 'NAO ESPECIFICADO', "
+         "'NAO ESPECIFICADO', 'PROPRIA', 300)",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFreteRotaDesconto (Tabela, Vigencia, Rota, FretePeso) VALUES (:P, '001', '00009', 10)",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('GERAL 0102', 'TABELA GERAL')");
+    exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial, PeriodoFinal) VALUES ('GERAL 0102', '001', :I, :F)",
+         {{QStringLiteral("I"), QDateTime(QDate(2026, 1, 1), QTime())}, {QStringLiteral("F"), QDateTime(QDate(2027, 1, 1), QTime())}});
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, "
+         "PropriaOuFobDirigido, Cubagem) VALUES ('GERAL 0102', '001', '00001', 'FILIAL', '01', 'FILIAL', '02', 'PROPRIA', 250)");
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, De, Ate, UnidadeDeMedida, Operador, Valor, ValorMinimo) "
+         "VALUES ('GERAL 0102', '001', '00001', '00001', 1, 28000, 'KG', 'X', 0.5, 0)");
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    t->BitBtn_F12Calcular->click();
+    ASSERT_TRUE(t->FreteCalculado) << sink.texts().join(u'|').toStdString();
+    // 120 kg at 0.50 less the payer route's 10 %
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 54.0);
+    EXPECT_EQ(get(c, "Tabela"), "GERAL 0102");
+    EXPECT_EQ(get(c, "Rota"), "00001");
+    EXPECT_EQ(get(c, "Tarifa"), "00001");
+
+    // without the discount row the general table's price stands
+    exec("DELETE FROM TabelaDeFreteRotaDesconto WHERE Tabela=:P", {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    t->BitBtn_F12Calcular->click();
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 60.0);
+}
+
 TEST_F(FreteDaTela, aQuotationLockStopsEveryFreightButtonWithItsMessage)
 {
     auto *t = tela();
