@@ -227,6 +227,11 @@ TEST_F(CubagemEExclusao, withoutCifFobEveryCubageActionShowsThePayerMessageAndCh
         std::function<void()> acao;
     } casos[] = {
         {"F4", [t] { t->BitBtn_Cubagem->click(); }},
+        {"F4 key",
+         [t] {
+             QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+             QApplication::sendEvent(t->DBEdit_Cubagem, &f4);
+         }},
         {"metres", [t, c] { poe(c, "MetragemCubica", 1.5); t->DBEdit_CubagemExit(); }},
         {"weight", [t, c] { poe(c, "PesoCubado", 90.0); t->DBEdit_PesoCubadoExit(); }},
     };
