@@ -108,4 +108,6 @@ bool observacaoDoFreteInformado(const shell::TConfig &c) { return aparadoEm(c, {
 
 bool mantemPrimeiraObservacao(const shell::TConfig &c) { return aparadoEm(c, {"KELBUTO", "ZHVW", "ZHVSSA"}); }
 
+bool exclusaoPeloAgrupamento(const shell::TConfig &c) { return aparadoEm(c, {"ZEMBA"}); }
+
 } // namespace cv::invoices::instalacao

@@ -85,3 +85,10 @@ bool observacaoDoFreteInformado(const shell::TConfig &c);
 bool mantemPrimeiraObservacao(const shell::TConfig &c);
 
 } // namespace cv::invoices::instalacao
+
+namespace cv::invoices::instalacao {
+
+// Trimmed: the entry's deletion goes through the grouping deletion of the server.
+bool exclusaoPeloAgrupamento(const shell::TConfig &c);
+
+} // namespace cv::invoices::instalacao

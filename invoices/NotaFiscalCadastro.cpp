@@ -254,6 +254,7 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     // --- new entry, confirm and cancel ---
     montaConfirma();
     montaFrete();
+    montaCubagem();
     // ---
     qApp->installEventFilter(this);
     criacao();
@@ -303,13 +304,6 @@ void TForm_NotaFiscalCadastro::montaBarra()
     layout()->addWidget(barra);
 
     ClientDataSet *c = ClientDataSet_Conhecimento;
-    auto guarda = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
-        }
-    };
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
     for (QToolButton *b : {ToolButton_Configurar, ToolButton_Impressora})
         connect(b, &QToolButton::clicked, this, [this] {
@@ -322,14 +316,7 @@ void TForm_NotaFiscalCadastro::montaBarra()
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [c] { c->prior(); });
     connect(ToolButton_Ultimo, &QToolButton::clicked, this, [c] { c->last(); });
     // "&Novo F5", "&Confirmar F6" and "&Cancelar F7": montaConfirma (NotaFiscalCadastroConfirma.cpp)
-    connect(ToolButton_Deletar, &QToolButton::clicked, this, [c, guarda] {
-        if (!ui::askYesNo(QStringLiteral("Deseja excluir esse registro?")))
-            return;
-        guarda([c] {
-            c->remove();
-            c->applyUpdates(0);
-        });
-    });
+    connect(ToolButton_Deletar, &QToolButton::clicked, this, [this] { DeletarConhecimento(); });
     if (auto *acao = qobject_cast<QAction *>(ToolButton_Etiquetas->property("cvAcao").value<QObject *>()))
         acao->setVisible(instalacao::botaoDeEtiquetas(shell::Config()));
 }
@@ -722,6 +709,11 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     DBEdit_FreteTotal->setReadOnly(true);
     Label_FreteTotal = rotuloLanc(p, "Label_FreteTotal", "Frete Total");
     BitBtn_Cubagem = botaoLanc(p, "BitBtn_Cubagem", "F4");
+    BitBtn_Cubagem->setToolTip(QStringLiteral("Efetuar Calculo de Cubagem"));
+    DBEdit_Cubagem = dbEdit(p, "DBEdit_Cubagem", c, "MetragemCubica");
+    DBEdit_PesoCubado = dbEdit(p, "DBEdit_PesoCubado", c, "PesoCubado");
+    DBEdit_Cubagem->setMaximumWidth(100);
+    DBEdit_PesoCubado->setMaximumWidth(100);
     BitBtn_Calcular = botaoLanc(p, "BitBtn_Calcular", "Calcular Frete");
     BitBtn_F12Calcular = botaoLanc(p, "BitBtn_F12Calcular", "F12-Calcular");
     BitBtn_InformarFrete = botaoLanc(p, "BitBtn_InformarFrete", "Informar Frete");
@@ -732,6 +724,7 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     BitBtn_TodasRotas = botaoLanc(p, "BitBtn_TodasRotas", "Todas Rotas");
     BitBtn_FreteCombinado = botaoLanc(p, "BitBtn_FreteCombinado", "Frete Combinado");
     BitBtn_ExcluirNFe = botaoLanc(p, "BitBtn_ExcluirNFe", "Excluir NF-e");
+    BitBtn_ExcluirNFe->setToolTip(QStringLiteral("Exclui uma NF-e"));
     frete->addWidget(new QLabel(QStringLiteral("Coleta"), p));
     frete->addWidget(DBEdit_Coleta);
     frete->addWidget(new QLabel(QStringLiteral("Destino"), p));
@@ -744,6 +737,10 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     frete->addWidget(DBEdit_ChaveDoSetor);
     l->addLayout(frete);
     auto *botoes = new QHBoxLayout;
+    botoes->addWidget(new QLabel(QStringLiteral("M3"), p));
+    botoes->addWidget(DBEdit_Cubagem);
+    botoes->addWidget(new QLabel(QStringLiteral("Peso Cubado"), p));
+    botoes->addWidget(DBEdit_PesoCubado);
     for (QWidget *w : std::initializer_list<QWidget *>{Label_FreteTotal, DBEdit_FreteTotal, BitBtn_Cubagem, BitBtn_Calcular,
                                                        BitBtn_F12Calcular, BitBtn_InformarFrete, BitBtn_F11TabGeral,
                                                        BitBtn_TabelaGeral, BitBtn_Rotas, BitBtn_Cotacao, BitBtn_TodasRotas,
@@ -1520,6 +1517,10 @@ bool TForm_NotaFiscalCadastro::teclaDaTela(QKeyEvent *k)
             b->click();
         return true;
     };
+    if (k->modifiers() & Qt::ControlModifier && k->key() == Qt::Key_Delete && DBGrid_NotaFiscal->hasFocus()) {
+        ExcluirNFe();
+        return true;
+    }
     if (k->modifiers() & Qt::ControlModifier && k->key() == Qt::Key_K) {
         if (ui::screenHooks().capture)
             ui::screenHooks().capture(this, objectName() + QStringLiteral(" - ") + windowTitle());

@@ -42,6 +42,7 @@ namespace cv::ui { class DBEdit; class DBComboBox; class DBLookupComboBox; class
 
 namespace cv::invoices {
 
+class TForm_Cubagem;
 enum class BotaoDoFrete;
 enum class PassoDaGuarda;
 
@@ -308,6 +309,19 @@ public:
     std::function<QStringList()> consultaCotacao;
     std::function<bool(const freight::EntradaInformaFrete &, const freight::BaseDoFreteInformado &, freight::TFrete &)> informaFrete;
 
+    // --- cubage (NotaFiscalCadastroCubagem.cpp) ----------------------------------------------------
+    // The bill's cubic metres and cubic weight, tied by the route's factor (invoices/RegrasDaCubagem.h).
+    ui::DBEdit *DBEdit_Cubagem, *DBEdit_PesoCubado;
+    TForm_Cubagem *Form_Cubagem = nullptr;   // made on first use, kept
+    void BitBtn_CubagemClick();            // "F4"
+    void DBEdit_CubagemExit();
+    void DBEdit_PesoCubadoExit();
+
+    // --- deleting the bill and an invoice row (NotaFiscalCadastroExclusao.cpp) ----------------------
+    // Through the server methods of invoices/server/ExclusaoNoLancamento.h.
+    void DeletarConhecimento();            // "&Deletar  F8"
+    void ExcluirNFe();                     // "Excluir NF-e"; also Ctrl+Delete in the invoice grid
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -348,6 +362,8 @@ private:
     void gravaOConhecimento();
 
     void montaFrete();
+    void montaCubagem();                  // also wires "Excluir NF-e"
+    bool pagadorDefinido();
     bool conhecimentoNovo() const;
     void complementoDoFrete(QCborMap &extra) const;
     void limpaFreteDoLancamento();

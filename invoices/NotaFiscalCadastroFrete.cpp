@@ -441,6 +441,7 @@ bool TForm_NotaFiscalCadastro::CotacaoEmAberto(const QString &cnpjDoPagador, con
         chave = consultaCotacao();
     } else {
         freight::TForm_ConsultarCotacao janela(m_licenca, this);
+        janela.listaDoCliente(cnpjDoPagador);
         if (ui::runModal(janela) == QDialog::Accepted && !janela.descartada()) {
             ClientDataSet *item = janela.ClientDataSet_CotacaoItem;
             chave = {campo(item, "FilialLancamento"), campo(item, "Controle"), campo(item, "Sequencia")};

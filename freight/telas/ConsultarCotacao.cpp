@@ -105,6 +105,19 @@ void TForm_ConsultarCotacao::abreItens()
     shell::AbreComEspera(*ClientDataSet_CotacaoItem, QString());
 }
 
+void TForm_ConsultarCotacao::listaDoCliente(const QString &cnpj)
+{
+    data::ClientDataSet *c = ClientDataSet_Cotacao;
+    c->close();
+    ClientDataSet_CotacaoItem->close();
+    c->params().clear();
+    c->setCommandText(QLatin1String(kConsultaDeCotacao) + QStringLiteral(" where C.CnpjDoCliente=:CnpjDoCliente and C.Situacao=:Situacao "
+                                                                          "Order By C.FilialLancamento, C.Controle"));
+    c->setParam(QStringLiteral("CnpjDoCliente"), cnpj);
+    c->setParam(QStringLiteral("Situacao"), QStringLiteral("ABERTA"));
+    shell::AbreComEspera(*c, QString());
+}
+
 void TForm_ConsultarCotacao::localiza()
 {
     const QString numero = Edit_Cotacao->text().trimmed();

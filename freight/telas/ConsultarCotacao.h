@@ -1,7 +1,7 @@
 #pragma once
 // TForm_ConsultarCotacao ("Consulta Cotação de Frete"): the invoice entry's look-up of a
-// quotation and its items. The open quotations of the session branch through
-// DataSetProvider_Cotacao (general data server); Enter on a quotation opens its items.
+// quotation and its items. The open quotations of the session branch, or of the entry's payer,
+// through DataSetProvider_Cotacao (general data server); Enter on a quotation opens its items.
 
 #include <QDialog>
 
@@ -27,6 +27,8 @@ public:
 
     void abreItens();          // Enter on the grid: the current quotation's items
     void localiza();           // the number typed, left-padded to 12, made current
+    // The open quotations of one client (the invoice entry's payer) in place of the branch's.
+    void listaDoCliente(const QString &cnpj);
     bool descartada() const { return m_descartada; }
 
 protected:

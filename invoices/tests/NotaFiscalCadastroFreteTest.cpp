@@ -4,6 +4,7 @@
 #include "appserver/db/Database.h"
 #include "freight/Frete.h"
 #include "freight/LeitorRemoto.h"
+#include "freight/telas/ConsultarCotacao.h"
 #include "freight/telas/InformaFrete.h"
 #include "invoices/Consultas.h"
 #include "invoices/FreteDoLancamento.h"
@@ -11,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "platform/os/IniFile.h"
 #include "tests/support/ServerFixture.h"
@@ -198,6 +200,41 @@ TEST_F(FreteDaTela, aGeneralTableLeavesTwoHistoryRowsAndRoutesWriteNothingWithou
     EXPECT_FALSE(t->FreteCalculado);
     EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), antes);
     EXPECT_EQ(historicos(), 2);
+}
+
+// The payer's only route leads to a general table: the bill is priced with that table's tariff
+// and the payer route's discount, which reaches the engine as the key's characters 29 to 56.
+TEST_F(FreteDaTela, aPayerRouteThatLeadsToAGeneralTablePricesWithItsTariffAndThePayersDiscount)
+{
+    exec("DELETE FROM TabelaDeFreteRota WHERE Tabela=:P", {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, "
+         "PropriaOuFobDirigido, Cubagem) VALUES (:P, '001', '00009', 'TABELA GERAL', 'GERAL 0102', 'NAO ESPECIFICADO', "
+         "'NAO ESPECIFICADO', 'PROPRIA', 300)",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFreteRotaDesconto (Tabela, Vigencia, Rota, FretePeso) VALUES (:P, '001', '00009', 10)",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    exec("INSERT INTO TabelaDeFrete (Tabela, TipoDeTabela) VALUES ('GERAL 0102', 'TABELA GERAL')");
+    exec("INSERT INTO TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial, PeriodoFinal) VALUES ('GERAL 0102', '001', :I, :F)",
+         {{QStringLiteral("I"), QDateTime(QDate(2026, 1, 1), QTime())}, {QStringLiteral("F"), QDateTime(QDate(2027, 1, 1), QTime())}});
+    exec("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, AcessarDestino, ChaveDestino, "
+         "PropriaOuFobDirigido, Cubagem) VALUES ('GERAL 0102', '001', '00001', 'FILIAL', '01', 'FILIAL', '02', 'PROPRIA', 250)");
+    exec("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, De, Ate, UnidadeDeMedida, Operador, Valor, ValorMinimo) "
+         "VALUES ('GERAL 0102', '001', '00001', '00001', 1, 28000, 'KG', 'X', 0.5, 0)");
+    auto *t = tela();
+    novaEntrada(t);
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    t->BitBtn_F12Calcular->click();
+    ASSERT_TRUE(t->FreteCalculado) << sink.texts().join(u'|').toStdString();
+    // 120 kg at 0.50 less the payer route's 10 %
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 54.0);
+    EXPECT_EQ(get(c, "Tabela"), "GERAL 0102");
+    EXPECT_EQ(get(c, "Rota"), "00001");
+    EXPECT_EQ(get(c, "Tarifa"), "00001");
+
+    // without the discount row the general table's price stands
+    exec("DELETE FROM TabelaDeFreteRotaDesconto WHERE Tabela=:P", {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}});
+    t->BitBtn_F12Calcular->click();
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 60.0);
 }
 
 TEST_F(FreteDaTela, aQuotationLockStopsEveryFreightButtonWithItsMessage)
@@ -424,6 +461,39 @@ TEST_F(FreteDaTela, anOpenQuotationIsAskedFirstAndItsItemIsTakenAndClosedByTheCo
                          .toDouble(),
                      95.5);
     EXPECT_TRUE(textosDoHistorico().contains(QString::fromUtf8(invoices::HistoricoFreteCotacao)));
+}
+
+// The quotation window the entry opens lists the payer's open quotations, of any branch, and
+// none of another client's nor a closed one; the item taken is the window's current one.
+TEST_F(FreteDaTela, theQuotationWindowListsThePayersOpenQuotations)
+{
+    exec("INSERT INTO Cotacao (FilialLancamento, Controle, CnpjDoCliente, Situacao) VALUES "
+         "('01', '000000000005', :P, 'ABERTA'), ('02', '000000000006', :P, 'ABERTA'), ('01', '000000000007', :O, 'ABERTA'), "
+         "('01', '000000000008', :P, 'FECHADA')",
+         {{QStringLiteral("P"), QLatin1String(PagadorDaTabela)}, {QStringLiteral("O"), QStringLiteral("98.765.432/0001-10")}});
+    exec("INSERT INTO CotacaoItem (FilialLancamento, Controle, Sequencia, Situacao, FretePeso, FreteTotal) VALUES "
+         "('01', '000000000005', '000001', 'ABERTA', 40, 95.5), ('02', '000000000006', '000001', 'ABERTA', 33, 61.25)");
+    auto *t = tela();
+    novaEntrada(t);
+    QStringList listadas;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        auto &w = dynamic_cast<freight::TForm_ConsultarCotacao &>(d);
+        ClientDataSet *cot = w.ClientDataSet_Cotacao;
+        for (cot->first(); !cot->eof(); cot->next())
+            listadas << get(cot, "FilialLancamento") + u'/' + get(cot, "Controle");
+        EXPECT_TRUE(cot->locate(QStringLiteral("Controle"), QStringLiteral("000000000006")));
+        w.abreItens();
+        w.Button_OK->click();
+        return w.result();
+    });
+    t->BitBtn_Cotacao->click();
+    EXPECT_EQ(runner.calls(), 1);
+    EXPECT_EQ(listadas, (QStringList{"01/000000000005", "02/000000000006"}));
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    EXPECT_DOUBLE_EQ(num(c, "FretePeso"), 33.0);
+    EXPECT_DOUBLE_EQ(num(c, "FreteTotal"), 61.25);
+    EXPECT_EQ(get(c, "FilialCotacao"), "02");
+    EXPECT_EQ(get(c, "ControleCotacao"), "000000000006");
 }
 
 // One installation prices the pickup by weight: the smallest bracket at or above the larger of

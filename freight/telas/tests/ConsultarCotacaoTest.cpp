@@ -113,3 +113,27 @@ TEST_F(Consultas, quotationLookUpOpensTheItemsOfTheQuotationChosen)
 }
 
 } // namespace
+
+namespace {
+
+// Opened by the invoice entry, the window lists the payer's open quotations of every branch.
+TEST_F(Consultas, quotationLookUpListsOneClientsOpenQuotations)
+{
+    db->exec("INSERT INTO Cotacao (FilialLancamento, Controle, Situacao, CnpjDoCliente) VALUES "
+             "('02', '000000000004', 'ABERTA', '45.789.123/0001-91'), ('01', '000000000005', 'ABERTA', '12.345.678/0001-95'), "
+             "('02', '000000000006', 'FECHADA', '45.789.123/0001-91')");
+    TForm_ConsultarCotacao t(&f.broker(remote::identity::Licenca));
+    t.listaDoCliente(QStringLiteral("45.789.123/0001-91"));
+    QStringList listadas;
+    for (t.ClientDataSet_Cotacao->first(); !t.ClientDataSet_Cotacao->eof(); t.ClientDataSet_Cotacao->next())
+        listadas << t.ClientDataSet_Cotacao->fieldByName("FilialLancamento")->asString().trimmed() + u'/' +
+                        t.ClientDataSet_Cotacao->fieldByName("Controle")->asString().trimmed();
+    EXPECT_EQ(listadas, (QStringList{"01/000000000001", "01/000000000002", "02/000000000004"}));
+    EXPECT_FALSE(t.ClientDataSet_CotacaoItem->active());
+    t.Edit_Cotacao->setText("4");
+    emit t.Edit_Cotacao->editingFinished();
+    t.localiza();
+    EXPECT_EQ(t.ClientDataSet_Cotacao->fieldByName("FilialLancamento")->asString().trimmed(), "02");
+}
+
+} // namespace

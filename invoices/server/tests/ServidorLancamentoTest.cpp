@@ -263,3 +263,55 @@ TEST(ServidorLancamentoConfirma, onlyUsersOfTheEntryScreenConfirmABill)
                   controle);
     }
 }
+
+// The entry's deletions answer over the wire only to users who hold the entry's menu row; a
+// refused call deletes nothing.
+TEST(ServidorLancamentoExclusao, onlyUsersOfTheEntryScreenDeleteABillOrAnInvoiceRow)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    for (auto [login, nivel, aceito] : {std::tuple{"JOAO", "1", false}, {"MASTER", "9", true}}) {
+        SCOPED_TRACE(login);
+        test::BancoDoTeste banco{"cvexcl_"};
+        test::ServerFixtureOptions o = banco.opcoes;
+        o.user = appserver::UserIdentity{QLatin1String(login), QLatin1String(nivel), QStringLiteral("01")};
+        test::ServerFixture f(o);
+        db::ConnectionHandle c = f.connection();
+        c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        for (const char *controle : {"000000000031", "000000000032", "000000000033"}) {
+            const data::Params k{{QStringLiteral("C"), QLatin1String(controle)}};
+            c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                   "SerieDoConhecimento, Conhecimento, DACTE, SituacaoDaImpressaoDoCtrc, Peso) VALUES ('01', :C, '01', "
+                                   "'01', '01', 'UNI', '00000000', '', 'AGUARDANDO IMPRESSAO', 4.0)"),
+                    k);
+            c->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, "
+                                   "Servico, Volumes, Peso, ValorDaNota) VALUES ('01', :C, '11.111.111/0001-11', '77', '1', '01', 1, "
+                                   "4.0, 50.0)"),
+                    k);
+        }
+        remote::ConnectionBroker &broker = f.broker(remote::identity::Operacional);
+        const QList<std::pair<const char *, remote::Args>> chamadas{
+            {"ExcluiConhecimentoDoLancamento", {QStringLiteral("01"), QStringLiteral("000000000031")}},
+            {"DeletarAgrupamento", {QStringLiteral("01"), QStringLiteral("000000000032")}},
+            {"ExcluiNotaDoConhecimento",
+             {QStringLiteral("01"), QStringLiteral("000000000033"), QStringLiteral("11.111.111/0001-11"), QStringLiteral("77"),
+              QStringLiteral("1"), QStringLiteral("01")}},
+        };
+        for (const auto &[metodo, args] : chamadas) {
+            SCOPED_TRACE(metodo);
+            try {
+                broker.appServer().call(QLatin1String(metodo), args);
+                EXPECT_TRUE(aceito);
+            } catch (const data::RemoteError &e) {
+                EXPECT_FALSE(aceito) << e.message().toStdString();
+                EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+            }
+        }
+        const int restantes = aceito ? 1 : 3;
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO")).toInt(), restantes);
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoNotaFiscal")).toInt(), aceito ? 0 : 3);
+        EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT Peso FROM CONHECIMENTO WHERE Controle='000000000033'")).toDouble(),
+                         aceito ? 0.0 : 4.0);
+    }
+}
