@@ -75,8 +75,23 @@ QString pesoDoManifesto(double v) { return text::formatFloat(u"0.000", v, text::
 
 void defineTexto(Band &b, const char *nome, const QString &texto)
 {
-    if (ReportItem *i = b.item(QLatin1String(nome)))
+    if (ReportItem *i = b.item(QLatin1String(nome))) {
         i->text = texto;
+        if (i->kind == ReportItem::Kind::Memo)
+            i->lines = QStringList{texto};
+    }
+}
+
+// A detail column whose text is cut at the column's width.
+ReportItem colunaDoManifesto(const char *nome, double l, double w, Qt::Alignment alinhamento)
+{
+    ReportItem i;
+    i.kind = ReportItem::Kind::Memo;
+    i.name = QLatin1String(nome);
+    i.rectMm = QRectF(l, 0.3, w, 3.4);
+    i.font = fonteDoManifesto(7);
+    i.align = alinhamento | Qt::AlignTop;
+    return i;
 }
 
 // Where the items of the three forms stand when they differ.
@@ -344,10 +359,15 @@ void TForm_ImpManifestoNovo::montaDetalhe()
     const PosicoesDoManifesto p = posicoesDoManifesto(m_forma);
     Band &b = QuickRep_Relatorio->detail;
     b.heightMm = 4.0;
-    for (const ColunaDoManifesto &col : colunasDoManifesto(p))
-        b.items.append(textoDoManifesto(col.nome, col.l, 0.3, col.w, 7, false,
-                                        QByteArray(col.nome) == "QtdeNf" ? Qt::AlignHCenter
-                                                                          : (col.direita ? Qt::AlignRight : Qt::AlignLeft)));
+    for (const ColunaDoManifesto &col : colunasDoManifesto(p)) {
+        const QByteArray nome(col.nome);
+        const Qt::Alignment a = nome == "QtdeNf" ? Qt::AlignHCenter : (col.direita ? Qt::AlignRight : Qt::AlignLeft);
+        // names run into the next column unless cut; numbers and dates print whole
+        if (nome == "Natureza" || nome == "Especie" || nome == "Remetente" || nome == "Destinatario" || nome == "CidadeUf")
+            b.items.append(colunaDoManifesto(col.nome, col.l, col.w, a));
+        else
+            b.items.append(textoDoManifesto(col.nome, col.l, 0.3, col.w, 7, false, a));
+    }
     b.beforePrint = [this](Band &b) {
         const data::ClientDataSet *d = m_dados.ClientDataSet_ViagemManifestoCtrcNovo;
         const double peso = numeroDoManifesto(d, "Peso"), cubado = numeroDoManifesto(d, "PesoCubado");
