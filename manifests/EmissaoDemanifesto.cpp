@@ -4,6 +4,7 @@
 #include "manifests/DetalhesNF.h"
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/printouts/ImprimeManifesto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -143,6 +144,17 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
     setObjectName(QStringLiteral("Form_EmissaoDemanifesto"));
     setWindowTitle(QString::fromUtf8("Emissão de Manifesto de Viagem"));
     setAttribute(Qt::WA_DeleteOnClose);
+    imprimeManifesto = [](const QString &filial, const QString &viagem, const QString &serie, const QString &manifesto,
+                          bool visualizar, const QString &codigo, const QString &contrato, bool frete, int copias,
+                          int copiasDoContrato) {
+        // a server refusal ends the print with its message
+        try {
+            printouts::ImprimeManifestoNovo(filial, viagem, serie, manifesto, visualizar, codigo, contrato, frete, copias,
+                                            copiasDoContrato);
+        } catch (const std::exception &e) {
+            ui::showMessage(QString::fromUtf8(e.what()));
+        }
+    };
 
     auto novo = [this](const char *nome, const QString &provider = QLatin1String("DataSetProvider_Geral")) {
         auto *ds = new ClientDataSet(this);

@@ -152,7 +152,8 @@ public:
     // ComboBox1, Edit_AcessarNumeroViagem and BitBtn_Ok; the properties "VariosContratos" and
     // "FilialDestino".
     // ImprimeManifestoNovo(Filial, NumeroDaViagem, Serie, Manifesto, Visualizar, CodigoDoFormulario,
-    // CodigoDoContrato, ComValorDoFrete, CopiasDoManifesto, CopiasDoContrato); unset: nothing printed.
+    // CodigoDoContrato, ComValorDoFrete, CopiasDoManifesto, CopiasDoContrato); the print routine
+    // unless a test replaces it.
     std::function<void(const QString &, const QString &, const QString &, const QString &, bool, const QString &, const QString &,
                        bool, int, int)>
         imprimeManifesto;

@@ -39,6 +39,7 @@
 
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
+#include "contracts/printouts/ImprimeContratoDeFrete.h"
 
 #include <QApplication>
 #include <QFile>
@@ -136,6 +137,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelasDeReferenciaSefaz();
     cv::cte::registraTelaStatusServico();
     cv::cte::registraTelasDeFalhaNoSchema();
+    cv::contracts::printouts::registraImpressaoDeContrato();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -11,6 +11,7 @@
 #include "appserver/db/Database.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "manifests/Consultas.h"
+#include "manifests/ConsultasDaImpressao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -229,6 +230,90 @@ db::ProviderDef providerDeViagem()
     return provedorDeViagem(ProviderViagem, {manifestos, observacoes}, telasDaViagemMDFe());
 }
 
+namespace {
+
+using data::FieldDef;
+using data::FieldType;
+
+FieldDef campoImp(const QString &nome, FieldType tipo, int tamanho = 0)
+{
+    FieldDef f;
+    f.name = nome;
+    f.type = tipo;
+    f.size = tamanho;
+    return f;
+}
+
+// "Nivel.Campo" for a nested level, as servedShape takes it.
+QList<FieldDef> formaImp(const char *nivel, std::initializer_list<std::pair<const char *, int>> textos,
+                         std::initializer_list<std::pair<const char *, FieldType>> outros)
+{
+    const QString prefixo = nivel ? QLatin1String(nivel) + u'.' : QString();
+    QList<FieldDef> f;
+    for (const auto &[nome, tamanho] : textos)
+        f.append(campoImp(prefixo + QLatin1String(nome), FieldType::String, tamanho));
+    for (const auto &[nome, tipo] : outros)
+        f.append(campoImp(prefixo + QLatin1String(nome), tipo));
+    return f;
+}
+
+} // namespace
+
+db::ProviderDef providerDeViagemImp()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderViagemImp);
+    def.sql = sqlViagem(consulta::ViagemImp);
+    def.readOnly = true;
+    def.details = {DetailDef{QStringLiteral("SQLDataSet_ViagemObs"), sqlViagem(consulta::ObservacoesDaViagemImp), ligacaoDaViagem(), {}}};
+    using T = FieldType;
+    def.servedShape =
+        formaImp(nullptr,
+                 {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Placa", 8}, {"SegundaPlaca", 8}, {"Motorista", 20}, {"Proprietario", 20},
+                  {"HoraSaida", 5}, {"HoraPrevisaoChegada", 5}, {"Conferente", 50}, {"NomeDoMotorista", 60}, {"TipoDeEndereco", 26},
+                  {"Endereco", 60}, {"Numero", 40}, {"Bairro", 60}, {"Cidade", 60}, {"Uf", 2}, {"Telefone", 60}, {"Celular", 60},
+                  {"Cnh", 60}, {"NomeDoProprietario", 60}, {"Arrumador", 50}, {"Lacre", 100}, {"Cep", 9}, {"Cor", 30}, {"Ano", 4},
+                  {"Rg", 30}, {"CidadeVeiculo", 30}, {"Marca", 30}, {"TipoDeEnderecoProprietario", 26},
+                  {"EnderecoProprietario", 60}, {"NumeroProprietario", 40}, {"CidadeProprietario", 60}, {"UfProprietario", 2},
+                  {"TelefoneProprietario", 60}, {"CelularProprietario", 60}},
+                 {{"Emissao", T::DateTime}, {"DataSaida", T::DateTime}, {"DataPrevisaoChegada", T::DateTime},
+                  {"ValidadeDaCnh", T::DateTime}})
+        + formaImp("SQLDataSet_ViagemObs", {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Linha", 3}, {"Observacao", 120}}, {});
+    return def;
+}
+
+db::ProviderDef providerDeViagemManifestoImp()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderViagemManifestoImp);
+    def.sql = sqlViagem(consulta::ManifestosImp);
+    def.readOnly = true;
+    def.details = {DetailDef{QStringLiteral("SQLDataSet_ViagemManifestoCImp"), sqlViagem(consulta::ConhecimentosImp),
+                             ligacaoDoManifesto(), {}}};
+    using T = FieldType;
+    QList<FieldDef> forma = formaImp(nullptr, {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Manifesto", 8}, {"Serie", 12}, {"Situacao", 30},
+                                               {"FilialDestino", 2}},
+                                     {});
+    for (const char *lado : {"Origem", "Destino"}) {
+        const QString l = QLatin1String(lado);
+        const std::pair<const char *, int> campos[] = {{"Sigla", 6},   {"TipoDeEndereco", 26}, {"Endereco", 60}, {"Numero", 10},
+                                                       {"Bairro", 60}, {"Cidade", 60},         {"Uf", 2},        {"Cep", 9},
+                                                       {"Fone", 40}};
+        for (const auto &[nome, tamanho] : campos)
+            forma.append(campoImp(QLatin1String(nome) + l, T::String, tamanho));
+    }
+    forma += formaImp("SQLDataSet_ViagemManifestoCImp",
+                      {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Serie", 12}, {"Manifesto", 8}, {"NomeDoRemente", 60},
+                       {"NomeDoDestinatario", 60}, {"Cidade", 60}, {"Uf", 2}, {"FilialLancamento", 2}, {"Controle", 12},
+                       {"Conhecimento", 12}, {"CifFob", 3}, {"NotaFiscal", 12}, {"Conteudo", 30}, {"Natureza", 30}, {"Especie", 30},
+                       {"CnpjRedespacho", 20}, {"NomeDoRedespacho", 60}},
+                      {{"ValorDaNota", T::Float}, {"Peso", T::Float}, {"Volumes", T::Integer}, {"PesoCubado", T::Float},
+                       {"FreteTotal", T::Float}, {"QtdeNf", T::Integer}, {"DataDeEmissao", T::DateTime},
+                       {"PrevisaoDeEntrega", T::DateTime}});
+    def.servedShape = forma;
+    return def;
+}
+
 db::TableRule regraDaViagem()
 {
     db::TableRule regra;
@@ -352,6 +437,9 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
         return;
     database->providers(operacional).add(providerDeViagemNovo());
     database->providers(licenca).add(providerDeViagem());
+    const QString cadastro = QLatin1String(cv::remote::identity::OperacionalCadastro.progId);
+    database->providers(cadastro).add(providerDeViagemImp());
+    database->providers(cadastro).add(providerDeViagemManifestoImp());
     database->addTableRule(regraDaViagem());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);

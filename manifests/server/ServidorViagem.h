@@ -14,6 +14,8 @@ namespace cv::manifests::server {
 
 inline constexpr auto ProviderViagemNovo = "DataSetProvider_ViagemNovo";
 inline constexpr auto ProviderViagem = "DataSetProvider_Viagem";
+inline constexpr auto ProviderViagemImp = "DataSetProvider_ViagemImp";
+inline constexpr auto ProviderViagemManifestoImp = "DataSetProvider_ViagemManifestoImp";
 
 // The screens whose users write trips, and those that call the history and cancel methods.
 QStringList telasDaViagem();
@@ -29,6 +31,14 @@ db::ProviderDef providerDeViagemNovo();
 // DataSetProvider_Viagem (general-data identity): the same records for the MDF-e screens, the
 // bill level with the bill's own columns beside the manifest row's (read-only).
 db::ProviderDef providerDeViagem();
+
+// The print data of a trip (register identity, read-only): DataSetProvider_ViagemImp the trip by
+// Filial and NumeroDaViagem with its driver, owner and vehicle, its observation lines nested
+// (SQLDataSet_ViagemObs); DataSetProvider_ViagemManifestoImp its manifests by position (branch,
+// trip, series, number; "%" matches any), with both branches' addresses and the bills nested
+// (SQLDataSet_ViagemManifestoCImp). Both serve the same record on every engine.
+db::ProviderDef providerDeViagemImp();
+db::ProviderDef providerDeViagemManifestoImp();
 
 // For every writer: a bill stored on a manifest goes "EM VIAGEM" on that manifest, one already
 // on another manifest or on a delivery list is refused; a bill row deleted (alone, with its

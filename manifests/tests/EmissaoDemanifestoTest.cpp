@@ -6,6 +6,8 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/RegrasDaViagem.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
@@ -578,6 +580,36 @@ TEST_F(TelaDeViagem, billsAreFoundByBarCodeAndByAccessKeyToo)
     tela->Edit_Dacte->setText(QStringLiteral("99999"));
     tela->IncluirConhecimento();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Encontrado")});
+}
+
+} // namespace
+
+namespace {
+
+// "Imprimir" previews the current manifest's internal manifest with its freight.
+TEST_F(TelaDeViagem, imprimirPreviewsTheCurrentManifest)
+{
+    viagemNova();
+    manifestoNovo("VIA", "02");
+    carrega(1);
+    carrega(2);
+    QList<print::PageDocument> previas;
+    const auto anterior = print::setPagePreviewHook([&previas](const print::PageDocument &d) { previas.append(d); });
+    sink.clear();
+    tela->BitBtn_Imprimir->click();
+    print::setPagePreviewHook(anterior);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_EQ(previas[0].setup.title, "Manifesto Interno de Viagem 00000001");
+    const print::PageItem *totais = previas[0].pages[0].find(QStringLiteral("Totais"));
+    ASSERT_TRUE(totais);
+    EXPECT_EQ(totais->text, "TOTAIS -> 2 CTe(s) 0 NFe(e)");
+    const print::PageItem *peso = previas[0].pages[0].find(QStringLiteral("TotalPeso"));
+    ASSERT_TRUE(peso);
+    EXPECT_EQ(peso->text, "30.000");
+    const print::PageItem *frete = previas[0].pages[0].find(QStringLiteral("TotalFrete"));
+    ASSERT_TRUE(frete);
+    EXPECT_EQ(frete->text, "200.00");
 }
 
 } // namespace

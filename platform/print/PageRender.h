@@ -29,10 +29,19 @@ bool printPages(const PageDocument &doc, const QString &printerName = QString())
 // Returns when the preview is closed.
 void previewPages(const PageDocument &doc, bool fitWidth = false);
 
+// The same preview, answering whether its pages went to a printer from it (the print button, a
+// printer chosen and the pages taken); closing it without printing answers false.
+bool previewPagesPrinted(const PageDocument &doc, bool fitWidth = false);
+
 // Tests replace the preview and the printer so nothing blocks or prints.
 using PagePreviewHook = std::function<void(const PageDocument &)>;
 using PagePrintHook = std::function<bool(const PageDocument &, const QString &printerName)>;
 PagePreviewHook setPagePreviewHook(PagePreviewHook hook);
 PagePrintHook setPagePrintHook(PagePrintHook hook);
+// Stands for the user at a preview that answers whether it printed: true presses print (the
+// pages then go through printPages and its hook). Unset: the page preview hook, if any, sees
+// the pages and nothing is printed.
+using PagePreviewChoiceHook = std::function<bool(const PageDocument &)>;
+PagePreviewChoiceHook setPagePreviewChoiceHook(PagePreviewChoiceHook hook);
 
 } // namespace cv::print

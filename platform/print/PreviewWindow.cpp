@@ -157,21 +157,26 @@ void PreviewWindow::refresh()
 
 // ---- the outputs that go through the preview -----------------------------------------
 
-void previewPages(const PageDocument &doc, bool fitWidth)
+namespace {
+
+PagePreviewChoiceHook &previewChoiceHook()
 {
-    if (pagePreviewHookSlot()) {
-        pagePreviewHookSlot()(doc);
-        return;
-    }
+    static PagePreviewChoiceHook h;
+    return h;
+}
+
+// The modal preview; `printed` is set when a print from it succeeded.
+void showPagePreview(const PageDocument &doc, bool fitWidth, bool &printed)
+{
     PreviewSource src;
     src.pageCount = [&doc] { return int(doc.pages.size()); };
     src.pageSizeMm = [&doc](int) { return doc.setup.pageSizeMm(); };
     src.paint = [&doc](QPainter &p, const QRectF &r, int i) { paintPage(p, r, doc.pages[i], doc.setup); };
-    src.print = [&doc](QWidget *parent) {
+    src.print = [&doc, &printed](QWidget *parent) {
         QPrinter printer;
         QPrintDialog dlg(&printer, parent);
-        if (dlg.exec() == QDialog::Accepted)
-            printPages(doc, printer.printerName());
+        if (dlg.exec() == QDialog::Accepted && printPages(doc, printer.printerName()))
+            printed = true;
     };
     src.save = [&doc](QWidget *parent) {
         const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como PDF"),
@@ -183,6 +188,41 @@ void previewPages(const PageDocument &doc, bool fitWidth)
                     QApplication::activeWindow());
     w.showMaximized();
     w.exec();
+}
+
+} // namespace
+
+void previewPages(const PageDocument &doc, bool fitWidth)
+{
+    if (pagePreviewHookSlot()) {
+        pagePreviewHookSlot()(doc);
+        return;
+    }
+    bool printed = false;
+    showPagePreview(doc, fitWidth, printed);
+}
+
+bool previewPagesPrinted(const PageDocument &doc, bool fitWidth)
+{
+    if (previewChoiceHook()) {
+        if (pagePreviewHookSlot())
+            pagePreviewHookSlot()(doc);
+        return previewChoiceHook()(doc) && printPages(doc);
+    }
+    if (pagePreviewHookSlot()) {
+        pagePreviewHookSlot()(doc);
+        return false;
+    }
+    bool printed = false;
+    showPagePreview(doc, fitWidth, printed);
+    return printed;
+}
+
+PagePreviewChoiceHook setPagePreviewChoiceHook(PagePreviewChoiceHook hook)
+{
+    PagePreviewChoiceHook prev = std::move(previewChoiceHook());
+    previewChoiceHook() = std::move(hook);
+    return prev;
 }
 
 bool defaultTextOutput(const TextDocument &doc)

@@ -467,6 +467,12 @@ void Report::preview()
     previewPages(m_doc, false);
 }
 
+bool Report::previewPrinted(bool fitWidth)
+{
+    prepare();
+    return previewPagesPrinted(m_doc, fitWidth);
+}
+
 bool Report::print(const QString &printerName)
 {
     prepare();

@@ -129,6 +129,8 @@ public:
 
     // Each prepares afresh, so a preview followed by a print gives the same totals.
     void preview();
+    // The preview, answering whether the pages were printed from it.
+    bool previewPrinted(bool fitWidth = false);
     bool print(const QString &printerName = QString());
     QString exportPdf(const QString &path);   // ".PDF" appended to a name without extension
 

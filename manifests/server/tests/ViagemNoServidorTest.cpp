@@ -6,6 +6,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/tests/DbFixture.h"
 #include "manifests/Consultas.h"
+#include "manifests/ConsultasDaImpressao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
 #include "platform/data/ClientDataSet.h"
@@ -618,6 +619,113 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
                           {P("Filial", "01"), P("Texto", manifests::contemLiteral(QStringLiteral("100%")))})
                   .rows.size(),
               1);
+}
+
+} // namespace
+
+namespace {
+
+// The print providers serve the same record on both engines: types and text sizes as promised,
+// the observation lines and the bills nested, "%" in series and number matching any manifest.
+TEST_F(ViagemNoBanco, printProvidersServeTheirRecord)
+{
+    registry->add(manifests::server::providerDeViagemImp());
+    registry->add(manifests::server::providerDeViagemManifestoImp());
+    conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, ValidadeDaCnh) VALUES ('123.456.789-00', 'ANA', :V)"),
+               {P("V", QDateTime(QDate(2027, 1, 31), QTime()))});
+    conn->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Proprietario, Emissao) VALUES "
+                              "('01', '00000001', 'ABC-1234', '123.456.789-00', '123.456.789-00', :E)"),
+               {P("E", QDateTime(QDate(2026, 12, 17), QTime()))});
+    conn->exec(QStringLiteral("INSERT INTO ViagemObservacao (Filial, NumeroDaViagem, Linha, Observacao) VALUES ('01', '00000001', "
+                              "'001', 'FRAGIL')"));
+    conn->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES "
+                              "('01', '00000001', 'VIA', '00000011', '02'), ('01', '00000001', 'MDFe', '00000012', '02')"));
+    conn->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+                              "VALUES ('01', '000000000001', '1', '501', '1', '01'), ('01', '000000000001', '1', '502', '1', '01')"));
+    conn->exec(QStringLiteral("INSERT INTO ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
+                              "Controle) VALUES ('01', '00000001', 'VIA', '00000011', '01', '000000000001')"));
+    auto s = sessao(*conn);
+
+    ClientDataSet viagem;
+    viagem.setRemoteServer(s.get());
+    viagem.setProviderName(QLatin1String(manifests::server::ProviderViagemImp));
+    viagem.setParam(QStringLiteral("Filial"), QStringLiteral("01"));
+    viagem.setParam(QStringLiteral("NumeroDaViagem"), QStringLiteral("00000001"));
+    viagem.open();
+    ASSERT_EQ(viagem.recordCount(), 1);
+    const struct {
+        const char *campo;
+        data::FieldType tipo;
+        int tamanho;
+    } campos[] = {{"Filial", data::FieldType::String, 2},      {"NomeDoMotorista", data::FieldType::String, 60},
+                  {"Marca", data::FieldType::String, 30},      {"CidadeVeiculo", data::FieldType::String, 30},
+                  {"Emissao", data::FieldType::DateTime, 0},   {"ValidadeDaCnh", data::FieldType::DateTime, 0},
+                  {"CelularProprietario", data::FieldType::String, 60}};
+    for (const auto &c : campos) {
+        const data::Field *f = viagem.fieldByName(QLatin1String(c.campo));
+        EXPECT_EQ(f->dataType(), c.tipo) << c.campo;
+        if (c.tamanho)
+            EXPECT_EQ(f->size(), c.tamanho) << c.campo;
+    }
+    EXPECT_EQ(viagem.fieldByName("NomeDoMotorista")->asString().trimmed(), "ANA");
+    EXPECT_EQ(viagem.fieldByName("ValidadeDaCnh")->asDateTime().date(), QDate(2027, 1, 31));
+    ClientDataSet *obs = nivel(viagem, "SQLDataSet_ViagemObs");
+    ASSERT_EQ(obs->recordCount(), 1);
+    EXPECT_EQ(obs->fieldByName("Observacao")->asString().trimmed(), "FRAGIL");
+
+    ClientDataSet manifestos;
+    manifestos.setRemoteServer(s.get());
+    manifestos.setProviderName(QLatin1String(manifests::server::ProviderViagemManifestoImp));
+    const auto abre = [&manifestos](const char *serie, const char *numero) {
+        manifestos.close();
+        manifestos.setParam(QStringLiteral("P0"), QStringLiteral("01"));
+        manifestos.setParam(QStringLiteral("P1"), QStringLiteral("00000001"));
+        manifestos.setParam(QStringLiteral("P2"), QLatin1String(serie));
+        manifestos.setParam(QStringLiteral("P3"), QLatin1String(numero));
+        manifestos.open();
+        return manifestos.recordCount();
+    };
+    EXPECT_EQ(abre("%", "%"), 2);
+    EXPECT_EQ(abre("VIA", "%"), 1);
+    EXPECT_EQ(abre("VIA", "00000012"), 0);
+    ASSERT_EQ(abre("VIA", "00000011"), 1);
+    EXPECT_EQ(manifestos.fieldByName("SiglaDestino")->dataType(), data::FieldType::String);
+    EXPECT_EQ(manifestos.fieldByName("SiglaDestino")->size(), 6);
+    EXPECT_EQ(manifestos.fieldByName("FoneOrigem")->size(), 40);
+    ClientDataSet *cnh = nivel(manifestos, "SQLDataSet_ViagemManifestoCImp");
+    ASSERT_EQ(cnh->recordCount(), 1);
+    const struct {
+        const char *campo;
+        data::FieldType tipo;
+    } doConhecimento[] = {{"Peso", data::FieldType::Float},         {"PesoCubado", data::FieldType::Float},
+                          {"Volumes", data::FieldType::Integer},    {"QtdeNf", data::FieldType::Integer},
+                          {"DataDeEmissao", data::FieldType::DateTime}, {"NotaFiscal", data::FieldType::String},
+                          {"NomeDoRemente", data::FieldType::String}};
+    for (const auto &c : doConhecimento)
+        EXPECT_EQ(cnh->fieldByName(QLatin1String(c.campo))->dataType(), c.tipo) << c.campo;
+    EXPECT_EQ(cnh->fieldByName("QtdeNf")->asInteger(), 2);
+    EXPECT_EQ(cnh->fieldByName("NotaFiscal")->asString().trimmed(), "501");
+    EXPECT_DOUBLE_EQ(cnh->fieldByName("Peso")->asFloat(), 10.5);
+
+    // the per-invoice statement: one row per invoice with the manifest's freight for the bill
+    conn->exec(QStringLiteral("UPDATE CONHECIMENTO SET CifFob='FOB' WHERE Controle='000000000001'"));
+    conn->exec(QStringLiteral("INSERT INTO ConhecimentoFrete (FilialLancamento, Controle, Filial, NumeroDaViagem, Serie, Manifesto, "
+                              "FilialDestino, ValorDoFrete) VALUES ('01', '000000000001', '01', '00000001', 'VIA', '00000011', '02', 75)"));
+    const data::DataPacket notas = conn->query(QString::fromUtf8(manifests::consulta::NotasDosConhecimentosDoManifesto),
+                                               {P("filial", "01"), P("viagem", "00000001"), P("manifesto", "00000011"), P("serie", "VIA")});
+    ASSERT_EQ(notas.rows.size(), 2);
+    const auto coluna = [&notas](const char *nome) {
+        for (int i = 0; i < notas.fields.size(); ++i)
+            if (notas.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(coluna("tipofrete"), 0);
+    EXPECT_EQ(notas.rows[0].value(coluna("tipofrete")).toString().trimmed(), "F");
+    EXPECT_EQ(notas.rows[0].value(coluna("notafiscal")).toString().trimmed(), "501");
+    EXPECT_EQ(notas.rows[1].value(coluna("notafiscal")).toString().trimmed(), "502");
+    EXPECT_DOUBLE_EQ(notas.rows[1].value(coluna("valordofrete")).toDouble(), 75);
+    EXPECT_EQ(notas.rows[0].value(coluna("NumeroDeNotas")).toInt(), 2);
 }
 
 } // namespace
