@@ -159,6 +159,33 @@ Averbacao averbaLote(const QString &pasta, const QList<QPair<QString, QString>> 
     return a;
 }
 
+void copiaParaALista(data::ClientDataSet &ctes, data::ClientDataSet &lista, const QString &versaoManualCTe, bool soALinhaAtual)
+{
+    const auto copiaUma = [&] {
+        lista.append();
+        const auto grava = [&](const char *para, const char *de) {
+            data::Field *d = ctes.findField(QLatin1String(de));
+            data::Field *p = lista.findField(QLatin1String(para));
+            if (d && p)
+                p->setValue(d->value());
+        };
+        for (const char *c : {"FilialLancamento", "Controle", "Conhecimento", "DACTE", "NumeroDoLote", "ReEnvia"})
+            grava(c, c);
+        grava("RazaoRemetente", "RazaoSocialRemetente");
+        grava("RazaoDestinatario", "RazaoSocialDestinatario");
+        if (data::Field *v = lista.findField(QStringLiteral("VersaoManualCTe")))
+            v->setAsString(versaoManualCTe.trimmed());
+        lista.post();
+    };
+    if (soALinhaAtual) {
+        if (!ctes.isEmpty())
+            copiaUma();
+        return;
+    }
+    for (ctes.first(); !ctes.eof(); ctes.next())
+        copiaUma();
+}
+
 QString codigoDoStatusDoServico(const QString &retornoFormatado)
 {
     QString codigo;

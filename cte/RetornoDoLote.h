@@ -64,6 +64,11 @@ struct Averbacao {
 };
 Averbacao averbaLote(const QString &pasta, const QList<QPair<QString, QString>> &autorizados);
 
+// Bills rows into the batch list as the query actions put them there, without any status:
+// FilialLancamento, Controle, Conhecimento, DACTE, NumeroDoLote, ReEnvia, the parties' names and
+// the layout version. Every row the dataset shows, or only its current one.
+void copiaParaALista(data::ClientDataSet &ctes, data::ClientDataSet &lista, const QString &versaoManualCTe, bool soALinhaAtual);
+
 // The service status code of a status answer: the three characters after "<cStat>" on its last
 // line that begins so; empty when none.
 QString codigoDoStatusDoServico(const QString &retornoFormatado);

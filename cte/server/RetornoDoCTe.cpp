@@ -341,6 +341,16 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// ImportaXmlAutorizadoCTe(FilialLancamento, Controle, XML): the MASTER repair of the DACTE
+// printing screen, whatever the bill's status; "100" only with the proof of authorisation.
+QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Autor autor = autorDoRetorno(ctx);
+    cte::server::gravaCTeAutorizado(ctx.db(), a.text(0), a.text(1), a.text(2), QString(), autor.filial, autor.login, autor.agora);
+    ctx.commitNow();
+    return true;
+}
+
 void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
 {
     using appserver::MethodRight;
@@ -353,6 +363,8 @@ void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
     server.methods().add(operacional, QStringLiteral("PreparaCteParaEnvioRemoto"), MethodRight::menu(telas),
                          preparaCteParaEnvioRemotoRemoto);
     server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe);
+    server.methods().add(operacional, QStringLiteral("ImportaXmlAutorizadoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
+                         importaXmlAutorizadoCTe);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // The server part of a CT-e batch's road: the batch number (PegaLoteCTe), the receipt of a sent
 // batch (AtualizaReciboCTe), the answer of the receipt query (AtualizaRetornoXML), a batch SEFAZ
 // refused for its schema (AtualizaFalhaNoSchema), the hand-over to the server's own sender
-// (PreparaCteParaEnvioRemoto) and the local XML of one CT-e (AutorizaXmlLocalCTe). Each runs in
+// (PreparaCteParaEnvioRemoto), the local XML of one CT-e (AutorizaXmlLocalCTe) and the MASTER
+// import of an authorised XML (ImportaXmlAutorizadoCTe). Each runs in
 // the caller's transaction; the methods commit.
 
 #include <QDateTime>

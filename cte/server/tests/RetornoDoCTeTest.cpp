@@ -403,4 +403,10 @@ TEST_F(RetornoNoServidor, theLocalXmlAuthorisesABillIn105OnlyWithItsProof)
     EXPECT_EQ(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k1, test::testPki().validCnpj})}), QVariant(true));
     EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo"),
               (QStringList{"100", "Autorizado o uso do CT-e", "135260000000077"}));
+
+    // the MASTER import takes any status, under the same proof
+    EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, QStringLiteral("99888777000166")})}),
+                 data::RemoteError);
+    EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), QVariant(true));
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
 }
