@@ -127,6 +127,11 @@ void copiaParaAGrade(data::ClientDataSet &lista, data::ClientDataSet &ctes, bool
         else
             for (const char *c : quatro)
                 copia(c);
+        // a bill the build numbered in this batch came into the grid without key and batch:
+        // without them the result query and the schema-failure record could not find it
+        for (const char *c : {"DACTE", "NumeroDoLote"})
+            if (campoDoRetorno(ctes, c).isEmpty())
+                copia(c);
         ctes.post();
     }
     lista.first();

@@ -51,7 +51,8 @@ ResultadoDoRetorno aplicaRespostaAoLote(const RespostaDoLote &resposta, data::Cl
 
 // The batch list's rows back into the bills grid, found by FilialLancamento and Controle
 // (trimmed): eight columns after protocols, four after a batch status. A list row whose bill
-// row is no longer in the grid is skipped. The grid's current row is kept.
+// row is no longer in the grid is skipped. A grid row without key or batch number takes the
+// list's (a bill the build numbered in this batch). The grid's current row is kept.
 void copiaParaAGrade(data::ClientDataSet &lista, data::ClientDataSet &ctes, bool porProtocolo);
 
 // The endorsement copy of the authorised CT-e of a batch (key, XML): one file per CT-e in the

@@ -236,8 +236,14 @@ TEST(RetornoDoLote, theCopyBackFillsEightColumnsAfterProtocolsAndFourAfterABatch
     grade->first();
     EXPECT_EQ(linhas(*grade).value(0), (Linha{QStringLiteral("100"), QStringLiteral("Autorizado"), QStringLiteral("135"), QStringLiteral("<x/>")}));
 
-    auto grade4 = lista({QString()});
+    // the grid's first bill was numbered by this batch's build: it takes the list's key
+    grade->first();
+    EXPECT_EQ(grade->fieldByName(QStringLiteral("DACTE"))->asString(), kK1);
+
+    auto grade4 = lista({QStringLiteral("35261211222333000181570010000000031000000033")});
     copiaParaAGrade(*batch, *grade4, false);
+    grade4->first();
+    EXPECT_EQ(grade4->fieldByName(QStringLiteral("DACTE"))->asString(), QStringLiteral("35261211222333000181570010000000031000000033"));
     EXPECT_EQ(linhas(*grade4).value(0), (Linha{QStringLiteral("100"), QStringLiteral("Autorizado"), {}, {}}));
     grade4->first();
     EXPECT_EQ(grade4->fieldByName(QStringLiteral("Conhecimento"))->asString(), QStringLiteral("00000001"));
