@@ -317,3 +317,89 @@ TEST_F(EnvioNaTela, aRemoteSendingBranchHandsTheMarkedBillsOver)
     EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte").value(0), QStringLiteral("ENV"));
     EXPECT_TRUE(sefaz.requests().isEmpty());
 }
+
+TEST_F(EnvioNaTela, protocolsWithTheirIdAuthoriseEachCTeAsItsOwnProtocolSays)
+{
+    sefaz.setPendingQueries(0);
+    sefaz.setCteProtocolIds(true);
+    sefaz.setCteRejection(1, 539);
+    for (const char *c : kTres)
+        conhecimento(c);
+    auto t = abre();
+    marcaOsAguardando(*t);
+    t->Action_Enviar->trigger();
+    EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
+    ASSERT_TRUE(t->mOutput->toPlainText().contains(QStringLiteral("<infProt Id=\"CTe")));
+    // the batch's order is the keys' order: the second key is the rejected one
+    QStringList chaves;
+    for (const char *c : kTres)
+        chaves << colunas(c, "DACTE").value(0);
+    QStringList ordenadas = chaves;
+    ordenadas.sort();
+    for (int i = 0; i < 3; ++i) {
+        const char *c = kTres[chaves.indexOf(ordenadas[i])];
+        SCOPED_TRACE(c);
+        const QStringList b = colunas(c, "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo");
+        if (i == 1) {
+            EXPECT_EQ(b.value(0), QStringLiteral("539"));
+            EXPECT_EQ(b.value(1), QString::fromUtf8("Rejeição: CT-e rejeitado (539)"));
+            EXPECT_TRUE(colunas(c, "XML_CTe").value(0).isEmpty());
+        } else {
+            EXPECT_EQ(b.value(0), QStringLiteral("100"));
+            EXPECT_EQ(b.value(1), QStringLiteral("Autorizado o uso do CT-e"));
+            EXPECT_EQ(b.value(2).size(), 15);
+        }
+    }
+}
+
+TEST_F(EnvioNaTela, moreThanFiftyMarkedStopBeforeAnythingElse)
+{
+    for (const char *c : kTres)
+        conhecimento(c);
+    auto t = abre();
+    marcaOsAguardando(*t);
+    t->marcadas = 51;
+    t->Action_Enviar->trigger();
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Você pode enviar para o SEFAZ até 50 documentos de uma vez...")});
+    EXPECT_TRUE(t->Action_Enviar->isEnabled());
+    EXPECT_TRUE(sefaz.requests().isEmpty());
+}
+
+TEST_F(EnvioNaTela, aCertificateExpiredBeforeTheServersDateStopsAndTheExpiryDayItselfPasses)
+{
+    fiscal::TfdCTe leitor;
+    leitor.SetPinCode(test::testPki().password);
+    leitor.NomeCertificado().SetText(test::testPki().validP12);
+    const QDate validade = leitor.ValidadeCertificado().date();
+    ASSERT_TRUE(validade.isValid());
+    for (const char *c : kTres)
+        conhecimento(c);
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeCadastro=:D"),
+             {data::Param{QStringLiteral("D"), QDateTime(validade, QTime(7, 0)), data::FieldType::DateTime}});
+    const auto envia = [&] {
+        auto t = abre();
+        mensagens.textos.clear();
+        t->ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::AguardandoEnvio));
+        t->DateTimePicker_AguardandoInicial->setDate(validade.addDays(-1));
+        t->DateTimePicker_AguardandoFinal->setDate(validade.addDays(1));
+        t->Button_Pesquisar->click();
+        t->SelecionarTudo();
+        EXPECT_EQ(t->marcadas, 3) << mensagens.textos.join(u'|').toStdString();
+        t->Action_Enviar->trigger();
+    };
+    // the session opens on the later day: the server's date is read when the screen opens
+    f->setClock(QDateTime(validade.addDays(1), QTime(8, 0)));
+    envia();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_EQ(mensagens.textos.first(),
+              QStringLiteral("Seu Certificado Digital Venceu em ") + validade.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(" e não \rpoderá mais ser utilizado para envio de CT-e para o SEFAZ/SP"));
+    EXPECT_TRUE(sefaz.requests().isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")).toInt(), 0);
+
+    f->setClock(QDateTime(validade, QTime(8, 0)));
+    sefaz.setPendingQueries(0);
+    envia();
+    EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte").value(0), QStringLiteral("100"));
+}
