@@ -403,3 +403,43 @@ TEST_F(EnvioNaTela, aCertificateExpiredBeforeTheServersDateStopsAndTheExpiryDayI
     EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
     EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte").value(0), QStringLiteral("100"));
 }
+
+TEST_F(EnvioNaTela, aBatchRefusedForItsSchemaIsRecordedEveryTimeItIsSent)
+{
+    // an issuer without state registration: the batch breaks the official schema
+    shell::Config().Inscricao.clear();
+    for (const char *c : kTres)
+        conhecimento(c);
+    auto t = abre();
+    marcaOsAguardando(*t);
+    t->Action_Enviar->trigger();
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("Favor informar um recibo antes de prosseguir")});
+    const QString motivo = QString::fromUtf8("Rejeição: Falha no Schema XML do lote de CT-e");
+    for (const char *c : kTres)
+        EXPECT_EQ(colunas(c, "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoLote"),
+                  (QStringList{QStringLiteral("225"), motivo, QStringLiteral("000000001")}))
+            << c;
+    const auto falhas = [&] {
+        return db->query(QStringLiteral("SELECT Ordem, CodigoDoErroCte, XMLComFalha FROM LoteComFalhaNoSchemaCTe "
+                                        "WHERE FilialLancamento='01' AND NumeroDoLote='000000001' ORDER BY Ordem"));
+    };
+    data::DataPacket p = falhas();
+    ASSERT_EQ(p.rows.size(), 1);
+    EXPECT_EQ(p.rows[0].value(0).toInt(), 1);
+    EXPECT_EQ(p.rows[0].value(1).toString().trimmed(), QStringLiteral("225"));
+    EXPECT_EQ(p.rows[0].value(2).toString(), t->Memo_LoteFalhaNoSchema->toPlainText());
+    EXPECT_TRUE(p.rows[0].value(2).toString().contains(QStringLiteral("<idLote>000000001</idLote>")));
+
+    // sent again from the batch search, under the same number: the second record
+    mensagens.textos.clear();
+    t->Edit_Lote->setText(QStringLiteral("000000001"));
+    t->ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::PorLote));
+    t->Button_Pesquisar->click();
+    t->SelecionarTudo();
+    ASSERT_EQ(t->marcadas, 3);
+    t->Action_Enviar->trigger();
+    p = falhas();
+    ASSERT_EQ(p.rows.size(), 2);
+    EXPECT_EQ(p.rows[1].value(0).toInt(), 2);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")).toInt(), 3);
+}
