@@ -443,3 +443,59 @@ TEST_F(EnvioNaTela, aBatchRefusedForItsSchemaIsRecordedEveryTimeItIsSent)
     EXPECT_EQ(p.rows[1].value(0).toInt(), 2);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")).toInt(), 3);
 }
+
+TEST_F(EnvioNaTela, oneCTeIsQueriedAloneAndALocalFileAuthorisesOnlyWhenItProvesIt)
+{
+    sefaz.setPendingQueries(1);
+    for (const char *c : kTres)
+        conhecimento(c);
+    auto t = abre();
+    marcaOsAguardando(*t);
+    t->Action_Enviar->trigger();
+    ASSERT_EQ(colunas("000000000002", "CodigoDoErroCte").value(0), QStringLiteral("105"));
+    // the batch from the server: the grid now shows receipts and keys
+    t->Edit_Lote->setText(QStringLiteral("000000001"));
+    t->ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::PorLote));
+    t->Button_Pesquisar->click();
+    ASSERT_TRUE(t->ClientDataSet_CTe->locate(QStringLiteral("Controle"), QStringLiteral("000000000002")));
+    mensagens.textos.clear();
+    t->MenuItem_ObterXmlDoCTe->trigger();
+    EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte").value(0), QStringLiteral("100"));
+    // the answer's other protocols are not this query's: logged, not stored
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte").value(0), QStringLiteral("105"));
+    EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte").value(0), QStringLiteral("105"));
+    EXPECT_EQ(t->mmoLog->toPlainText().count(QStringLiteral("sem CT-e neste lote")), 2);
+
+    // the component wrote every file of that answer: a changed one proves nothing
+    t->Button_Pesquisar->click();
+    const QString pasta = t->zazCTe1->DiretorioXmlTomadorServico();
+    const QString chave3 = colunas("000000000003", "DACTE").value(0);
+    QFile arquivo3(QDir(pasta).filePath(chave3 + QStringLiteral("-cte.xml")));
+    ASSERT_TRUE(arquivo3.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(arquivo3.readAll());
+    arquivo3.close();
+    ASSERT_TRUE(texto.contains(QStringLiteral("<vTPrest>150.25</vTPrest>")));
+    texto.replace(QStringLiteral("<vTPrest>150.25</vTPrest>"), QStringLiteral("<vTPrest>150.26</vTPrest>"));
+    ASSERT_TRUE(arquivo3.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo3.write(texto.toUtf8());
+    arquivo3.close();
+    ASSERT_TRUE(t->ClientDataSet_CTe->locate(QStringLiteral("Controle"), QStringLiteral("000000000003")));
+    ASSERT_TRUE(t->Action_ObterXmlLocal->isEnabled());
+    mensagens.textos.clear();
+    t->Action_ObterXmlLocal->trigger();
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos.first().contains(QStringLiteral("01-000000000003"))) << mensagens.textos.first().toStdString();
+    EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte").value(0), QStringLiteral("105"));
+
+    ASSERT_TRUE(t->ClientDataSet_CTe->locate(QStringLiteral("Controle"), QStringLiteral("000000000001")));
+    mensagens.textos.clear();
+    t->Action_ObterXmlLocal->trigger();
+    EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo").value(0), QStringLiteral("100"));
+    EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("CodigoDoErroCte"))->asString().trimmed(), QStringLiteral("100"));
+    // a row not in "105"
+    mensagens.textos.clear();
+    t->Action_ObterXmlLocal->trigger();
+    EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("O Status do CT-e não permite esta operação")});
+}
