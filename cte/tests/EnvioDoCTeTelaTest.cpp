@@ -499,3 +499,47 @@ TEST_F(EnvioNaTela, oneCTeIsQueriedAloneAndALocalFileAuthorisesOnlyWhenItProvesI
     t->Action_ObterXmlLocal->trigger();
     EXPECT_EQ(mensagens.textos, QStringList{QStringLiteral("O Status do CT-e não permite esta operação")});
 }
+
+TEST_F(EnvioNaTela, aMissingCTeFileEndsTheProcessingAndNothingOfTheAnswerIsStored)
+{
+    sefaz.setPendingQueries(0);
+    for (const char *c : kTres)
+        conhecimento(c);
+    auto t = abre();
+    // the second file the component writes is gone before the answer is read
+    int escritos = 0;
+    t->zazCTe1->OnGenerateXMLTomadorServico = [&escritos](const QString &arquivo, const QString &) {
+        if (++escritos == 2)
+            QFile::remove(QDir::fromNativeSeparators(arquivo));
+    };
+    marcaOsAguardando(*t);
+    t->Action_Enviar->trigger();
+    EXPECT_EQ(escritos, 3);
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    for (const char *c : kTres)
+        EXPECT_EQ(colunas(c, "CodigoDoErroCte, NumeroDoProtocolo"), (QStringList{QStringLiteral("103"), QString()})) << c;
+    EXPECT_TRUE(QDir(averbacao.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EnvioNaTela, theResultQueryStopsWhenTheServiceIsDown)
+{
+    conhecimento("000000000001", "105");
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET NumeroDoLote='000000009', NumeroDoRecibo='351000000000009'"));
+    struct Caso {
+        int status;
+        const char *mensagem;
+    };
+    for (const Caso &c : {Caso{108, "Serviço paralisado momentaneamente (curto prazo)."}, Caso{109, "Serviço paralisado em previsão."}}) {
+        sefaz.setServiceStatus(c.status);
+        sefaz.clearRequests();
+        auto t = abre();
+        t->Edit_Lote->setText(QStringLiteral("000000009"));
+        t->ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::PorLote));
+        t->Button_Pesquisar->click();
+        ASSERT_TRUE(t->Action_ObterResultado->isEnabled());
+        mensagens.textos.clear();
+        t->Action_ObterResultado->trigger();
+        EXPECT_EQ(mensagens.textos, QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(pedidos("CteRetRecepcao").isEmpty());
+    }
+}
