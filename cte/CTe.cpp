@@ -385,6 +385,10 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     connect(MenuItem_RetornarTodos, &QAction::triggered, this, &TForm_CTe::RetornarTodos);
     connect(MenuItem_RetornarMaster, &QAction::triggered, this, &TForm_CTe::RetornarMaster);
     connect(MenuItem_DeletarLote, &QAction::triggered, this, &TForm_CTe::DeletarLote);
+    connect(Action_Enviar, &QAction::triggered, this, &TForm_CTe::EnviarCTe);
+    connect(Action_ObterResultado, &QAction::triggered, this, &TForm_CTe::ObterResultadoDoLote);
+    connect(MenuItem_ObterXmlDoCTe, &QAction::triggered, this, &TForm_CTe::ObterXmlDesteCTe);
+    connect(Action_ObterXmlLocal, &QAction::triggered, this, &TForm_CTe::ObterXmlLocal);
 }
 
 TForm_CTe::~TForm_CTe()

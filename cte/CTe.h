@@ -119,6 +119,12 @@ public:
     // appends them to the batch list; the batch XML also goes alone into Memo_LoteFalhaNoSchema.
     // A failure is thrown (nothing is to be signed or sent then).
     QString MontaLoteCTe(const QString &lote);
+    // The sending, the return processing and the three queries (cte/CTeEnvio.cpp).
+    void EnviarCTe();
+    void CapturarValor();
+    void ObterResultadoDoLote();
+    void ObterXmlDesteCTe();
+    void ObterXmlLocal();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -48,3 +48,10 @@ inline bool situacaoTributariaDoProduto(const QString &instalacao, const QString
 inline bool pesosSemDecimais(const QString &instalacao) { return eh(instalacao, "GOLBRETANO"); }
 
 } // namespace cv::cte::instalacao
+
+namespace cv::cte::instalacao {
+
+// The installation whose sending replaces the allowed-elements file of its templates.
+inline bool copiaElementosPermitidos(const QString &instalacao) { return eh(instalacao, "VRK TRANSPORTES"); }
+
+} // namespace cv::cte::instalacao

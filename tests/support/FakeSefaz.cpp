@@ -161,6 +161,10 @@ struct FakeSefaz::Private
 
     // MDF-e: the status of the protocols of a processed batch (100 authorises).
     int mdfeProtocolStatus = 100;
+    // CT-e: Id on infProt; the rejected position of a batch and its code.
+    bool cteProtocolIds = false;
+    int cteRejectedPosition = -1;
+    int cteRejectionStatus = 0;
     template <typename Protocol>
     QString mdfeProtocolOtherThanAuthorised(const Stored &s, const Protocol &protocol) const
     {
@@ -450,6 +454,13 @@ void FakeSefaz::writeMdfeServerList(const QString &fileName, const QStringList &
 }
 
 void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
+void FakeSefaz::setCteProtocolIds(bool withIds) { std::lock_guard l(d->mutex); d->cteProtocolIds = withIds; }
+void FakeSefaz::setCteRejection(int position, int cStat)
+{
+    std::lock_guard l(d->mutex);
+    d->cteRejectedPosition = position;
+    d->cteRejectionStatus = cStat;
+}
 void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->status = cStat; }
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
@@ -607,7 +618,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (!s.digest.isEmpty())
             inner += el(QStringLiteral("digVal"), s.digest);
         inner += el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
-        return QStringLiteral("<%1 versao=\"%2\"><infProt>%3</infProt></%1>").arg(tag, version, inner);
+        const QString id = !mdfe && d->cteProtocolIds && !s.protocol.isEmpty() ? QStringLiteral(" Id=\"CTe%1\"").arg(s.protocol) : QString();
+        return QStringLiteral("<%1 versao=\"%2\"><infProt%4>%3</infProt></%1>").arg(tag, version, inner, id);
     };
 
     switch (service->service) {
@@ -671,7 +683,15 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             return reply(105, QStringLiteral("Lote em processamento"), {});
         }
         if (it->protocols.isEmpty()) {
-            for (Stored &s : it->documents) {
+            for (qsizetype i = 0; i < it->documents.size(); ++i) {
+                Stored &s = it->documents[i];
+                if (!mdfe && i == d->cteRejectedPosition) {
+                    Stored rejeitado = s;
+                    rejeitado.received = stamp;
+                    it->protocols << protocol(rejeitado, d->cteRejectionStatus,
+                                              QStringLiteral("Rejeição: CT-e rejeitado (%1)").arg(d->cteRejectionStatus));
+                    continue;
+                }
                 if (d->authorised.contains(s.key)) {
                     Stored dup = s;
                     dup.received = stamp;

@@ -60,6 +60,11 @@ public:
     // MDF-e: the cStat of the protocols of a processed batch; 100 (default) authorises, any
     // other leaves the documents unauthorised.
     void setMdfeProtocolStatus(int cStat);
+    // CT-e: protocols carry the Id attribute real answers give their infProt ("CTe" + nProt);
+    // and the document at `position` (0-based) of each processed batch is rejected with `cStat`
+    // (negative position: none, the default).
+    void setCteProtocolIds(bool withIds);
+    void setCteRejection(int position, int cStat);
 
     QList<Request> requests() const;
     void clearRequests();

@@ -1,0 +1,119 @@
+#include "cte/server/ProvaDeAutorizacao.h"
+
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "invoices/server/HistoricoDoConhecimento.h"
+#include "platform/data/Provider.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace cv::cte::server {
+
+namespace {
+
+const xml::Namespaces &espacosDaProva()
+{
+    static const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")},
+                                    {QStringLiteral("ds"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#")}};
+    return ns;
+}
+
+QString soDigitosDaProva(const QString &texto)
+{
+    QString d;
+    for (const QChar ch : texto)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+ProvaDoCTe recusaDaProva(const QString &motivo) { return ProvaDoCTe{false, motivo, {}}; }
+
+} // namespace
+
+ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial)
+{
+    const QString k = chave.trimmed();
+    if (k.size() != 44 || soDigitosDaProva(k) != k)
+        return recusaDaProva(QStringLiteral("chave de acesso inválida"));
+    if (xml.trimmed().isEmpty())
+        return recusaDaProva(QStringLiteral("XML vazio"));
+    xml::Document doc;
+    try {
+        doc = xml::Document::parse(xml);
+    } catch (const xml::XmlError &e) {
+        return recusaDaProva(QStringLiteral("XML inválido: ") + e.reason());
+    }
+    const xml::Namespaces &ns = espacosDaProva();
+    try {
+        const QList<xml::Node> ctes = doc.select(QStringLiteral("//c:CTe"), ns);
+        const QList<xml::Node> infs = doc.select(QStringLiteral("//c:infCte"), ns);
+        if (ctes.size() != 1 || infs.size() != 1 || infs.first().parent().raw() != ctes.first().raw())
+            return recusaDaProva(QStringLiteral("o XML não contém exatamente um CT-e"));
+        const QString id = QStringLiteral("CTe") + k;
+        if (infs.first().attribute(QStringLiteral("Id")) != id)
+            return recusaDaProva(QStringLiteral("o CT-e do XML é de outra chave de acesso"));
+        // the first signature of the document is the one verified: it must be the CT-e's own,
+        // over this infCte
+        const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
+        if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != ctes.first().raw())
+            return recusaDaProva(QStringLiteral("o CT-e não está assinado"));
+        if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) !=
+            QLatin1Char('#') + id)
+            return recusaDaProva(QStringLiteral("a assinatura não cobre o CT-e"));
+        const xml::VerifyResult v = xml::verifySignature(doc);
+        if (!v.valid)
+            return recusaDaProva(QStringLiteral("a assinatura do CT-e não confere (") + v.reason + u')');
+        const QString emitente = soDigitosDaProva(doc.evaluateString(QStringLiteral("string(//c:infCte/c:emit/c:CNPJ)"), ns));
+        if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))
+            return recusaDaProva(QStringLiteral("o emitente do CT-e não é a filial"));
+        // the key holds only digits (checked above): safe inside the expression
+        for (const xml::Node &prot :
+             doc.select(QStringLiteral("//c:protCTe/c:infProt[normalize-space(c:chCTe)='%1']").arg(k), ns)) {
+            QString cStat, nProt;
+            for (const xml::Node &filho : prot.childElements()) {
+                if (filho.localName() == QLatin1String("cStat"))
+                    cStat = filho.text().trimmed();
+                else if (filho.localName() == QLatin1String("nProt"))
+                    nProt = filho.text().trimmed();
+            }
+            if (cStat == QLatin1String("100") && !nProt.isEmpty())
+                return ProvaDoCTe{true, {}, nProt};
+        }
+        return recusaDaProva(QStringLiteral("não há protocolo de autorização (100) para esta chave"));
+    } catch (const xml::XmlError &e) {
+        return recusaDaProva(e.reason());
+    }
+}
+
+void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
+                        const QString &descricao, const QString &filialDaSessao, const QString &usuario, const QDateTime &agora)
+{
+    const data::Params chave{data::Param{QStringLiteral("FilialLancamento"), filialLancamento.trimmed()},
+                             data::Param{QStringLiteral("Controle"), controle.trimmed()}};
+    db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
+    const data::DataPacket lido = c.query(
+        QStringLiteral("Select C.DACTE, F.Cnpj from CONHECIMENTO C left join FILIAL F on (F.Filial=C.FilialLancamento) "
+                       "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
+        chave);
+    if (lido.rows.isEmpty() || filialLancamento.trimmed() != filialDaSessao.trimmed())
+        throw data::RemoteError(QStringLiteral("not-found"),
+                                QString::fromUtf8("Conhecimento %1-%2 não cadastrado nesta filial.")
+                                    .arg(filialLancamento.trimmed(), controle.trimmed()));
+    const ProvaDoCTe prova =
+        provaDeAutorizacao(xml, lido.rows.first().value(0).toString(), lido.rows.first().value(1).toString());
+    if (!prova.valida)
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("O XML do Conhecimento %1-%2 não prova a autorização do CT-e: %3")
+                                    .arg(filialLancamento.trimmed(), controle.trimmed(), prova.motivo));
+    const QString texto = descricao.trimmed().isEmpty() ? QString::fromUtf8("Autorizado o uso do CT-e") : descricao.trimmed();
+    c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte=:Texto, NumeroDoProtocolo=:Protocolo, "
+                          "XML_CTe=:Xml, XMLFisco=:Xml where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + data::Params{data::Param{QStringLiteral("Texto"), texto.left(250)},
+                                data::Param{QStringLiteral("Protocolo"), prova.protocolo.left(50)},
+                                data::Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}});
+    invoices::server::RegistraHistoricoDoConhecimento(c, filialLancamento, controle, filialDaSessao, usuario,
+                                                      QStringLiteral("CT-e Autorizado - Protocolo ") + prova.protocolo, agora);
+}
+
+} // namespace cv::cte::server

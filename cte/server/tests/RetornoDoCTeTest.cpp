@@ -1,0 +1,412 @@
+// The server part of a CT-e batch's road through the in-process server, on SQLite or a fresh
+// PostgreSQL database: batch numbers, the receipt of a sent batch, the answer of the receipt
+// query with the proof of authorisation, the schema failures, the hand-over to the server's
+// sender and the local XML of one CT-e.
+#include "appserver/db/Database.h"
+#include "cte/server/ProvaDeAutorizacao.h"
+#include "cte/server/RetornoDoCTe.h"
+#include "cte/server/ServidorCTe.h"
+#include "platform/data/DataPacket.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/xml/Certificate.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestPki.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+const QString kNsCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+const QDateTime kAgora(QDate(2026, 12, 17), QTime(10, 30, 0));
+
+data::Param pr(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
+
+QString chaveDoTeste(int n)
+{
+    return QStringLiteral("3526121122233300018157001%1").arg(n, 9, 10, QLatin1Char('0')) + QStringLiteral("1000000011");
+}
+
+// A CT-e signed with the test certificate and its protocol, as the component writes the
+// "-cte.xml" file. `mexe` changes the signed text after signing.
+struct CTeDoTeste {
+    QString chave, cnpj;
+    QString cStat = QStringLiteral("100");
+    QString chaveDoProtocolo;   // empty: the CT-e's
+    bool assina = true;
+    std::function<void(QString &)> mexe;
+};
+
+QString cteProc(const CTeDoTeste &t)
+{
+    const QString cte = QStringLiteral("<CTe xmlns=\"%1\"><infCte Id=\"CTe%2\" versao=\"2.00\"><ide><cUF>35</cUF><nCT>1</nCT></ide>"
+                                       "<emit><CNPJ>%3</CNPJ><xNome>TRANSPORTES TESTE LTDA</xNome></emit>"
+                                       "<vPrest><vTPrest>150.25</vTPrest></vPrest></infCte></CTe>")
+                            .arg(kNsCte, t.chave, t.cnpj);
+    QString assinado = cte;
+    if (t.assina) {
+        xml::Document d = xml::Document::parse(cte);
+        xml::signEnveloped(d, QStringLiteral("CTe") + t.chave,
+                           xml::Certificate::openPkcs12(test::testPki().validP12, test::testPki().password));
+        assinado = d.root().markup();
+    }
+    if (t.mexe)
+        t.mexe(assinado);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"%1\" versao=\"2.00\">%2"
+                          "<protCTe versao=\"2.00\"><infProt Id=\"CTe135260000000077\"><tpAmb>2</tpAmb><verAplic>T</verAplic>"
+                          "<chCTe>%3</chCTe><dhRecbto>2026-12-17T10:00:00</dhRecbto><nProt>135260000000077</nProt>"
+                          "<cStat>%4</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
+        .arg(kNsCte, assinado, t.chaveDoProtocolo.isEmpty() ? t.chave : t.chaveDoProtocolo, t.cStat);
+}
+
+} // namespace
+
+TEST(ProvaDeAutorizacao, onlyAGenuineSignedAuthorisedCTeOfTheBillAndBranchProvesIt)
+{
+    const QString chave = chaveDoTeste(1), cnpj = test::testPki().validCnpj;
+    const auto umByte = [](QString &s) { s.replace(QStringLiteral("150.25"), QStringLiteral("150.26")); };
+    struct Caso {
+        const char *nome;
+        CTeDoTeste cte;
+        QString chaveDoConhecimento, cnpjDaFilial;
+        bool valida;
+    };
+    const Caso casos[] = {
+        {"genuine", {chave, cnpj}, chave, cnpj, true},
+        {"the branch's CNPJ formatted", {chave, cnpj}, chave,
+         cnpj.left(2) + u'.' + cnpj.mid(2, 3) + u'.' + cnpj.mid(5, 3) + u'/' + cnpj.mid(8, 4) + u'-' + cnpj.right(2), true},
+        {"the CT-e of another key", {chaveDoTeste(2), cnpj}, chave, cnpj, false},
+        {"one byte of the signed content changed", {chave, cnpj, QStringLiteral("100"), {}, true, umByte}, chave, cnpj, false},
+        {"a protocol with code 110", {chave, cnpj, QStringLiteral("110")}, chave, cnpj, false},
+        {"the protocol of another key", {chave, cnpj, QStringLiteral("100"), chaveDoTeste(2)}, chave, cnpj, false},
+        {"another issuer", {chave, QStringLiteral("99888777000166")}, chave, cnpj, false},
+        {"no signature", {chave, cnpj, QStringLiteral("100"), {}, false}, chave, cnpj, false},
+    };
+    for (const Caso &c : casos) {
+        const cte::server::ProvaDoCTe p = cte::server::provaDeAutorizacao(cteProc(c.cte), c.chaveDoConhecimento, c.cnpjDaFilial);
+        EXPECT_EQ(p.valida, c.valida) << c.nome << ": " << p.motivo.toStdString();
+        if (c.valida)
+            EXPECT_EQ(p.protocolo, QStringLiteral("135260000000077")) << c.nome;
+        else
+            EXPECT_FALSE(p.motivo.isEmpty()) << c.nome;
+    }
+    for (const char *lixo : {"", "<cteProc", "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"/>"})
+        EXPECT_FALSE(cte::server::provaDeAutorizacao(QLatin1String(lixo), chave, cnpj).valida) << lixo;
+
+    // the independent tool agrees on the genuine file and on the changed byte
+    QTemporaryDir pasta;
+    const auto verifica = [&](const CTeDoTeste &t) {
+        const QString arquivo = pasta.filePath(QStringLiteral("cte.xml"));
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cteProc(t).toUtf8());
+        f.close();
+        return test::xmlsecVerifies(arquivo, kNsCte + QStringLiteral(":infCte"), test::testPki().caPem);
+    };
+    EXPECT_TRUE(verifica({chave, cnpj}));
+    EXPECT_FALSE(verifica({chave, cnpj, QStringLiteral("100"), {}, true, umByte}));
+}
+
+namespace {
+
+class RetornoNoServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(kAgora);
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
+        db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        db->exec(QStringLiteral("UPDATE FILIAL SET Cnpj=:C, Uf='SP' WHERE Filial='01'"), {pr("C", test::testPki().validCnpj)});
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
+    // A bill with its CT-e columns; a null text leaves the column empty.
+    void conhecimento(const char *filial, const char *controle, const char *status, const QString &dacte = {},
+                      const char *lote = nullptr, const char *recibo = nullptr)
+    {
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, CodigoDoErroCte, DACTE, NumeroDoLote, NumeroDoRecibo, "
+                                "SituacaoDaImpressaoDoCtrc) VALUES (:F, :C, '01', :F, '02', 'UNI', :N, :S, :K, :L, :R, "
+                                "'AGUARDANDO IMPRESSAO')"),
+                 {pr("F", QLatin1String(filial)), pr("C", QLatin1String(controle)), pr("N", QLatin1String(controle).right(8)),
+                  pr("S", QLatin1String(status)), pr("K", dacte.isEmpty() ? QVariant() : QVariant(dacte)),
+                  pr("L", lote ? QVariant(QLatin1String(lote)) : QVariant()),
+                  pr("R", recibo ? QVariant(QLatin1String(recibo)) : QVariant())});
+    }
+    QVariant chama(const char *metodo, const remote::Args &args)
+    {
+        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+    }
+    // The bill's columns as trimmed texts.
+    QStringList colunas(const char *controle, const char *lista, const char *filial = "01")
+    {
+        const data::DataPacket p =
+            db->query(QStringLiteral("SELECT %1 FROM CONHECIMENTO WHERE FilialLancamento=:F AND Controle=:C").arg(QLatin1String(lista)),
+                      {pr("F", QLatin1String(filial)), pr("C", QLatin1String(controle))});
+        QStringList out;
+        if (!p.rows.isEmpty())
+            for (const QVariant &v : p.rows.first())
+                out << v.toString().trimmed();
+        return out;
+    }
+    QStringList historico(const char *controle)
+    {
+        QStringList out;
+        for (const auto &r : db->query(QStringLiteral("SELECT Usuario, Historico FROM ConhecimentoHistoricoNova WHERE Controle=:C "
+                                                      "ORDER BY Historico"),
+                                       {pr("C", QLatin1String(controle))})
+                                 .rows)
+            out << r.value(0).toString().trimmed() + QStringLiteral(": ") + r.value(1).toString().trimmed();
+        return out;
+    }
+
+    test::BancoDoTeste banco{"cvret_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+};
+
+// A packet of the given columns, every value a text.
+data::DataPacket pacote(const QStringList &colunas, const QList<QStringList> &linhas)
+{
+    data::DataPacket p;
+    for (const QString &c : colunas) {
+        data::FieldDef d;
+        d.name = c;
+        d.type = c.startsWith(QLatin1String("XML")) ? data::FieldType::Memo : data::FieldType::String;
+        d.size = 250;
+        p.fields << d;
+    }
+    for (const QStringList &l : linhas) {
+        data::Row r;
+        for (const QString &v : l)
+            r << (v.isNull() ? QVariant() : QVariant(v));
+        p.rows << r;
+    }
+    return p;
+}
+
+} // namespace
+
+TEST_F(RetornoNoServidor, batchNumbersAreNineDigitsPerBranchContinuingTheStoredOnes)
+{
+    conhecimento("01", "000000000001", "100", chaveDoTeste(1), "000000041");
+    EXPECT_EQ(chama("PegaLoteCTe", {"01", "LOTE-CTE"}).toString(), QStringLiteral("000000042"));
+    EXPECT_EQ(chama("PegaLoteCTe", {" 01 ", "LOTE-CTE"}).toString(), QStringLiteral("000000043"));
+    // another branch than the session's draws nothing
+    EXPECT_THROW(chama("PegaLoteCTe", {"02", "LOTE-CTE"}), data::RemoteError);
+    EXPECT_EQ(chama("PegaLoteCTe", {"01", "LOTE-CTE"}).toString(), QStringLiteral("000000044"));
+}
+
+TEST_F(RetornoNoServidor, twentyConcurrentSessionsNeverShareABatchNumber)
+{
+    constexpr int sessoes = 20, porSessao = 10;
+    std::vector<db::ConnectionHandle> conexoes;
+    for (int s = 0; s < sessoes; ++s)
+        conexoes.push_back(f->connection());
+    std::mutex m;
+    QStringList lotes;
+    std::atomic<int> falhas{0};
+    std::vector<std::thread> threads;
+    for (int s = 0; s < sessoes; ++s)
+        threads.emplace_back([&, s] {
+            for (int i = 0; i < porSessao; ++i) {
+                try {
+                    db::Transaction tx(*conexoes[s]);
+                    const QString l = cte::server::pegaLoteCTe(*conexoes[s], QStringLiteral("01"), QStringLiteral("LOTE-CTE"));
+                    tx.commit();
+                    std::lock_guard<std::mutex> g(m);
+                    lotes << l;
+                } catch (...) {
+                    ++falhas;
+                }
+            }
+        });
+    for (auto &t : threads)
+        t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    EXPECT_EQ(lotes.size(), sessoes * porSessao);
+    EXPECT_EQ(QSet<QString>(lotes.begin(), lotes.end()).size(), sessoes * porSessao);
+    lotes.sort();
+    EXPECT_EQ(lotes.first(), QStringLiteral("000000001"));
+    EXPECT_EQ(lotes.last(), QStringLiteral("000000200"));
+}
+
+TEST_F(RetornoNoServidor, theReceiptGoesOnlyToTheMarkedNumberedBillsOfTheBranchWhichBecome103)
+{
+    conhecimento("01", "000000000001", "000", chaveDoTeste(1), "000000077");   // numbered by the build
+    conhecimento("01", "000000000002", "539", chaveDoTeste(2), "000000070");   // a rejected one sent again
+    conhecimento("01", "000000000003", "000", chaveDoTeste(3), "000000077");   // not marked
+    conhecimento("01", "000000000004", "000");                                  // never numbered
+    conhecimento("02", "000000000005", "000", chaveDoTeste(5), "000000077");   // another branch
+    conhecimento("01", "000000000006", "100", chaveDoTeste(6), "000000050", "351000000000050");   // authorised
+    const data::DataPacket grade = pacote(
+        {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Marcada"), QStringLiteral("DACTE")},
+        {{"01", "000000000001", "SIM", ""}, {"01", "000000000002", "SIM", chaveDoTeste(2)}, {"01", "000000000003", "NAO", ""},
+         {"01", "000000000004", "SIM", ""}, {"02", "000000000005", "SIM", ""}, {"01", "000000000006", "SIM", chaveDoTeste(6)}});
+    EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(grade), " 351000000000077 ", "FULANO", "vm200", "000000077"}).toInt(), 2);
+
+    const char *campos = "CodigoDoErroCte, NumeroDoRecibo, NumeroDoLote";
+    EXPECT_EQ(colunas("000000000001", campos), (QStringList{"103", "351000000000077", "000000077"}));
+    EXPECT_EQ(colunas("000000000002", campos), (QStringList{"103", "351000000000077", "000000077"}));
+    EXPECT_EQ(colunas("000000000003", campos), (QStringList{"000", "", "000000077"}));
+    EXPECT_EQ(colunas("000000000004", campos), (QStringList{"000", "", ""}));
+    EXPECT_EQ(colunas("000000000005", campos, "02"), (QStringList{"000", "", "000000077"}));
+    EXPECT_EQ(colunas("000000000006", campos), (QStringList{"100", "351000000000050", "000000050"}));
+    EXPECT_EQ(historico("000000000001"), QStringList{QStringLiteral("MASTER: CT-e Enviado ao SEFAZ - Lote 000000077 Recibo 351000000000077")});
+    EXPECT_TRUE(historico("000000000003").isEmpty());
+
+    // the short form keeps the batch the bill holds; an empty receipt is refused
+    conhecimento("01", "000000000007", "000", chaveDoTeste(7), "000000078");
+    const data::DataPacket uma = pacote({QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Marcada")},
+                                        {{"01", "000000000007", "SIM"}});
+    EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(uma), "351000000000078", "MASTER", "vm200"}).toInt(), 1);
+    EXPECT_EQ(colunas("000000000007", campos), (QStringList{"103", "351000000000078", "000000078"}));
+    EXPECT_THROW(chama("AtualizaReciboCTe", {QVariant::fromValue(uma), " ", "MASTER", "vm200"}), data::RemoteError);
+}
+
+TEST_F(RetornoNoServidor, theAnswerStoresEachRowsStatusKeepsSilentRowsAndReceiptsAndProvesEveryAuthorisation)
+{
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2), k3 = chaveDoTeste(3), k4 = chaveDoTeste(4);
+    conhecimento("01", "000000000001", "103", k1, "000000077", "351000000000077");
+    conhecimento("01", "000000000002", "103", k2, "000000077", "351000000000077");
+    conhecimento("01", "000000000003", "103", k3, "000000077", "351000000000077");
+    conhecimento("01", "000000000004", "100", k4, "000000060", "351000000000060");   // authorised earlier
+    const QString genuino = cteProc({k1, test::testPki().validCnpj});
+    const QStringList cols{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDoErroCte"),
+                           QStringLiteral("DescricaoDoErro"), QStringLiteral("NumeroDoProtocolo"), QStringLiteral("XML_CTe"),
+                           QStringLiteral("XMLFisco"), QStringLiteral("NumeroDoRecibo")};
+    const data::DataPacket lista = pacote(
+        cols, {{"01", "000000000001", "100", "Autorizado o uso do CT-e", "135260000000077", genuino, genuino, QString()},
+               {"01", "000000000002", "539", "Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso", "", "", "", QString()},
+               {"01", "000000000003", "", "", "", "", "", QString()},   // the answer did not name it
+               {"01", "000000000004", "204", "Rejeição: Duplicidade de CT-e", "", "", "", QString()}});
+    EXPECT_EQ(chama("AtualizaRetornoXML", {"FULANO", QVariant::fromValue(lista)}).toInt(), 2);
+
+    const char *campos = "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo, NumeroDoRecibo";
+    EXPECT_EQ(colunas("000000000001", campos),
+              (QStringList{"100", "Autorizado o uso do CT-e", "135260000000077", "351000000000077"}));
+    EXPECT_EQ(colunas("000000000001", "XML_CTe, XMLFisco"), (QStringList{genuino, genuino}));
+    EXPECT_EQ(colunas("000000000002", campos),
+              (QStringList{"539", QString::fromUtf8("Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso"), "",
+                           "351000000000077"}));
+    EXPECT_EQ(colunas("000000000002", "XML_CTe"), QStringList{QString()});
+    EXPECT_EQ(colunas("000000000003", campos), (QStringList{"103", "", "", "351000000000077"}));
+    // a late duplicate never takes an authorisation away
+    EXPECT_EQ(colunas("000000000004", "CodigoDoErroCte, NumeroDoRecibo"), (QStringList{"100", "351000000000060"}));
+    EXPECT_EQ(historico("000000000001"), QStringList{QStringLiteral("MASTER: CT-e Autorizado - Protocolo 135260000000077")});
+}
+
+TEST_F(RetornoNoServidor, anAuthorisationWithoutItsProofIsRefusedNamingTheBillAndNothingOfTheListIsStored)
+{
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
+    conhecimento("01", "000000000001", "103", k1, "000000077", "351000000000077");
+    conhecimento("01", "000000000002", "103", k2, "000000077", "351000000000077");
+    const QStringList cols{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDoErroCte"),
+                           QStringLiteral("DescricaoDoErro"), QStringLiteral("XML_CTe")};
+    struct Caso {
+        const char *nome;
+        QString xml;
+    };
+    const Caso casos[] = {
+        {"no XML", QString()},
+        {"the XML of the other bill", cteProc({k1, test::testPki().validCnpj})},
+        {"a protocol with code 110", cteProc({k2, test::testPki().validCnpj, QStringLiteral("110")})},
+    };
+    for (const Caso &c : casos) {
+        const data::DataPacket lista = pacote(cols, {{"01", "000000000001", "539", "Rejeição", ""},
+                                                     {"01", "000000000002", "100", "Autorizado o uso do CT-e", c.xml}});
+        try {
+            chama("AtualizaRetornoXML", {"MASTER", QVariant::fromValue(lista)});
+            ADD_FAILURE() << c.nome << ": accepted";
+        } catch (const data::RemoteError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("01-000000000002"))) << c.nome << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte"), QStringList{"103"}) << c.nome;
+        EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte, NumeroDoProtocolo"), (QStringList{"103", ""})) << c.nome;
+    }
+}
+
+TEST_F(RetornoNoServidor, aSchemaFailureIsRecordedWithTheNextOrderOfItsBatchAndTheServersTime)
+{
+    EXPECT_EQ(chama("AtualizaFalhaNoSchema", {"01", " 000000077 ", "<enviCTe>1</enviCTe>", "225"}).toInt(), 1);
+    f->setClock(kAgora.addSecs(60));
+    EXPECT_EQ(chama("AtualizaFalhaNoSchema", {"01", "000000077", "<enviCTe>2</enviCTe>", "225"}).toInt(), 2);
+    EXPECT_EQ(chama("AtualizaFalhaNoSchema", {"01", "000000078", "<enviCTe>3</enviCTe>", "225"}).toInt(), 1);
+    EXPECT_THROW(chama("AtualizaFalhaNoSchema", {"02", "000000077", "<enviCTe/>", "225"}), data::RemoteError);
+    const data::DataPacket p = db->query(QStringLiteral("SELECT FilialLancamento, NumeroDoLote, Ordem, CodigoDoErroCte, DataHoraDeEnvio, "
+                                                        "XMLComFalha FROM LoteComFalhaNoSchemaCTe ORDER BY NumeroDoLote, Ordem"));
+    ASSERT_EQ(p.rows.size(), 3);
+    EXPECT_EQ(p.rows[1].value(0).toString().trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(p.rows[1].value(1).toString().trimmed(), QStringLiteral("000000077"));
+    EXPECT_EQ(p.rows[1].value(2).toInt(), 2);
+    EXPECT_EQ(p.rows[1].value(3).toString().trimmed(), QStringLiteral("225"));
+    EXPECT_EQ(p.rows[1].value(4).toDateTime(), kAgora.addSecs(60));
+    EXPECT_EQ(p.rows[1].value(5).toString(), QStringLiteral("<enviCTe>2</enviCTe>"));
+}
+
+TEST_F(RetornoNoServidor, theHandOverMarksOnlySendableBillsAndRefusesWhenMoreThanFiftyWait)
+{
+    conhecimento("01", "000000000001", "000");
+    conhecimento("01", "000000000002", "225", chaveDoTeste(2), "000000070");   // ReEnvia SIM
+    conhecimento("01", "000000000003", "100", chaveDoTeste(3), "000000070");
+    conhecimento("01", "000000000004", "105", chaveDoTeste(4), "000000070");
+    conhecimento("02", "000000000005", "000");
+    const QStringList cols{QStringLiteral("FilialLancamento"), QStringLiteral("Controle")};
+    const data::DataPacket todos = pacote(cols, {{"01", "000000000001"}, {"01", "000000000002"}, {"01", "000000000003"},
+                                                 {"01", "000000000004"}, {"02", "000000000005"}});
+    EXPECT_EQ(chama("PreparaCteParaEnvioRemoto", {QVariant::fromValue(todos)}).toInt(), 2);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, UsuarioEnvioRemotoCte"), (QStringList{"ENV", "MASTER"}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT DataEnvioRemotoCte FROM CONHECIMENTO WHERE Controle='000000000001'")).toDateTime(), kAgora);
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"ENV"});
+    EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte"), QStringList{"100"});
+    EXPECT_EQ(colunas("000000000004", "CodigoDoErroCte"), QStringList{"105"});
+    EXPECT_EQ(colunas("000000000005", "CodigoDoErroCte", "02"), QStringList{"000"});
+
+    // 50 waiting (these two and 48 more) pass; 51 refuse
+    for (int i = 0; i < 49; ++i)
+        conhecimento("01", QStringLiteral("%1").arg(100 + i, 12, 10, QLatin1Char('0')).toLatin1().constData(), "000");
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte='ENV' WHERE Controle>='000000000100' AND Controle<'000000000148'"));
+    const data::DataPacket uma = pacote(cols, {{"01", "000000000148"}});
+    EXPECT_EQ(chama("PreparaCteParaEnvioRemoto", {QVariant::fromValue(uma)}).toInt(), 1);
+    EXPECT_THROW(chama("PreparaCteParaEnvioRemoto", {QVariant::fromValue(pacote(cols, {{"01", "000000000001"}}))}), data::RemoteError);
+}
+
+TEST_F(RetornoNoServidor, theLocalXmlAuthorisesABillIn105OnlyWithItsProof)
+{
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
+    conhecimento("01", "000000000001", "105", k1, "000000077", "351000000000077");
+    conhecimento("01", "000000000002", "104", k2, "000000077", "351000000000077");
+    EXPECT_THROW(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k2, test::testPki().validCnpj})}), data::RemoteError);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte"), QStringList{"105"});
+    EXPECT_THROW(chama("AutorizaXmlLocalCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), data::RemoteError);
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"104"});
+    EXPECT_EQ(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k1, test::testPki().validCnpj})}), QVariant(true));
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo"),
+              (QStringList{"100", "Autorizado o uso do CT-e", "135260000000077"}));
+
+    // the MASTER import takes any status, under the same proof
+    EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, QStringLiteral("99888777000166")})}),
+                 data::RemoteError);
+    EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), QVariant(true));
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
+}
