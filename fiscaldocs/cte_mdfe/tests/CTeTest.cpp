@@ -329,8 +329,10 @@ TEST_F(TfdCTeTest, ARoadBatchOfLayout200IsSignedSentAuthorisedWrittenAndPrinted)
     QStringList codigos;
     for (const QString &png : QDir(saida.path()).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
         for (const QString &linha : rodarCte(QStringLiteral("zbarimg"), {QStringLiteral("-q"), saida.filePath(png)}).split(QLatin1Char('\n')))
-            if (linha.contains(QLatin1Char(':')))
+            if (linha.startsWith(QStringLiteral("CODE-128:")))
                 codigos << linha.section(QLatin1Char(':'), 1);
+            else if (linha.startsWith(QStringLiteral("QR-Code:")))
+                EXPECT_TRUE(linha.endsWith(QStringLiteral("?chCTe=") + chaves[0] + QStringLiteral("&tpAmb=2"))) << linha.toStdString();
     EXPECT_EQ(codigos, QStringList{chaves[0]});
 }
 

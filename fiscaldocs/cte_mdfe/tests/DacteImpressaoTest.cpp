@@ -59,15 +59,16 @@ QString rodar(const QString &programa, const QStringList &argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every code zbarimg finds on the pages of a PDF.
-QStringList codigosDoPdf(const QString &pdf, const QString &pasta)
+// Every code of one kind ("CODE-128", "QR-Code") zbarimg finds on the pages of a PDF.
+QStringList codigosDoPdf(const QString &pdf, const QString &pasta, const QString &tipo = QStringLiteral("CODE-128"))
 {
-    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
+    if (QDir(pasta).entryList({QStringLiteral("pg*.png")}).isEmpty())
+        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
     QStringList codigos;
     for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
         for (const QString &linha : rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
-            if (linha.contains(QLatin1Char(':')))
-                codigos << linha.section(QLatin1Char(':'), 1);
+            if (linha.startsWith(tipo + QLatin1Char(':')))
+                codigos << linha.mid(tipo.size() + 1);
     return codigos;
 }
 
@@ -118,6 +119,10 @@ TEST_F(DacteImpressaoTest, AuthorisedDocumentReadsBackFromThePdf)
     // The delimiter became a line break: the two parts are not on one line.
     EXPECT_FALSE(texto.contains(QStringLiteral("DOCA 3|FRAGIL")));
     EXPECT_EQ(codigosDoPdf(pdf, saida.path()), QStringList{kChave});
+    // The QR code: the state's query address with the key and the homologation environment.
+    EXPECT_EQ(codigosDoPdf(pdf, saida.path(), QStringLiteral("QR-Code")),
+              QStringList{QStringLiteral("https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=") + kChave
+                          + QStringLiteral("&tpAmb=2")});
     EXPECT_TRUE(rodar(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))));
 }
 
@@ -146,7 +151,7 @@ TEST_F(DacteImpressaoTest, TwentyEarlierDocumentsPrintAContinuationPage)
     EXPECT_TRUE(pagina2.contains(QStringLiteral("CONTINUAÇÃO")));
     EXPECT_TRUE(pagina2.contains(QStringLiteral("1/2020")));
     EXPECT_FALSE(pagina2.contains(QStringLiteral("1/2008\n")));
-    EXPECT_TRUE(pagina2.contains(QStringLiteral("2/2")));
+    EXPECT_TRUE(pagina2.contains(QStringLiteral("2 de 2")));
 }
 
 TEST_F(DacteImpressaoTest, LandscapeTemplateAndPngPages)
@@ -162,7 +167,8 @@ TEST_F(DacteImpressaoTest, LandscapeTemplateAndPngPages)
     ASSERT_EQ(pngs.size(), 2);
     EXPECT_TRUE(pngs[0].endsWith(QStringLiteral("paginas_1.png")));
     const QString lido = rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pngs[0]});
-    EXPECT_TRUE(lido.contains(kChave)) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("CODE-128:") + kChave)) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("QR-Code:https://homologacao.nfe.fazenda.sp.gov.br/"))) << lido.toStdString();
 }
 
 TEST_F(DacteImpressaoTest, DesignWritesTheDataBesideTheTemplateAndPreviews)
