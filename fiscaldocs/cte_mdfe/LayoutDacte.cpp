@@ -259,6 +259,13 @@ private:
         return y + 7;
     }
 
+    // The oldest layout names the cargo value vMerc.
+    QString valorDaCarga() const
+    {
+        const QString valor = v(QStringLiteral("infCarga/vCarga"));
+        return dacteDinheiro(valor.isEmpty() ? v(QStringLiteral("infCarga/vMerc")) : valor);
+    }
+
     double carga(double y)
     {
         RegistroRelatorio totais;
@@ -267,7 +274,7 @@ private:
             totais = calc.first();
         const double h = 9, w1 = m_w * 0.3, w2 = m_w * 0.15, w = (m_w - w1 - w2) / 5;
         caixa(m_x0, y, w1, h, QStringLiteral("PRODUTO PREDOMINANTE"), v(QStringLiteral("infCarga/proPred")));
-        caixa(m_x0 + w1, y, w2, h, QStringLiteral("VALOR TOTAL DA MERCADORIA"), dacteDinheiro(v(QStringLiteral("infCarga/vCarga"))),
+        caixa(m_x0 + w1, y, w2, h, QStringLiteral("VALOR TOTAL DA MERCADORIA"), valorDaCarga(),
               Qt::AlignRight);
         const QList<QPair<QString, QString>> q{{QStringLiteral("PESO BRUTO (KG)"), QStringLiteral("PesoBrutoInfQ")},
                                                {QStringLiteral("PESO BASE CÁLC. (KG)"), QStringLiteral("PesoBaseInfQ")},
@@ -338,8 +345,11 @@ private:
             const double x = m_x0 + (i / porColuna) * w, yl = y + 3.5 + (i % porColuna) * hl;
             const RegistroRelatorio &d = *docs[i];
             texto(QRectF(x + 1, yl, w * 0.2, hl), d.valor(QStringLiteral("tpDoc")), 6.5);
-            texto(QRectF(x + 1 + w * 0.2, yl, w * 0.5, hl), d.valor(QStringLiteral("CpfCnpjChave")), 6.5);
-            texto(QRectF(x + 1 + w * 0.7, yl, w * 0.3 - 2, hl), d.valor(QStringLiteral("SerieNroDoc")), 6.5);
+            // An electronic document has a key and no series or number: the key takes both columns.
+            const QString serie = d.valor(QStringLiteral("SerieNroDoc"));
+            texto(QRectF(x + 1 + w * 0.2, yl, serie.isEmpty() ? w * 0.8 - 2 : w * 0.5, hl), d.valor(QStringLiteral("CpfCnpjChave")),
+                  serie.isEmpty() ? 6 : 6.5);
+            texto(QRectF(x + 1 + w * 0.7, yl, w * 0.3 - 2, hl), serie, 6.5);
         }
         return y + h;
     }

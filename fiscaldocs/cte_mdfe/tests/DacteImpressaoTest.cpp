@@ -72,6 +72,38 @@ QStringList codigosDoPdf(const QString &pdf, const QString &pasta, const QString
     return codigos;
 }
 
+// The fixture in an older layout: the documents carried under the sender (1.04), the road data
+// straight in the normal CT-e and the cargo value as vMerc (1.03).
+QString naVersao(QString xml, const QString &versao)
+{
+    if (versao == QStringLiteral("2.00"))
+        return xml;
+    xml.replace(QStringLiteral("versao=\"2.00\""), QStringLiteral("versao=\"%1\"").arg(versao));
+    const int ini = xml.indexOf(QStringLiteral("<infDoc>")), fim = xml.indexOf(QStringLiteral("</infDoc>"));
+    if (ini >= 0 && fim > ini) {
+        const QString docs = xml.mid(ini + 8, fim - ini - 8);
+        xml.remove(ini, fim + 9 - ini);
+        xml.replace(QStringLiteral("</enderReme>"), QStringLiteral("</enderReme>") + docs);
+    }
+    if (versao == QStringLiteral("1.03")) {
+        xml.replace(QStringLiteral("vCarga>"), QStringLiteral("vMerc>"));
+        xml.replace(QStringLiteral("<infModal versaoModal=\"2.00\">"), QString());
+        xml.replace(QStringLiteral("</infModal>"), QString());
+    } else {
+        xml.replace(QStringLiteral("versaoModal=\"2.00\""), QStringLiteral("versaoModal=\"%1\"").arg(versao));
+    }
+    return xml;
+}
+
+// Invoices carried, as electronic ones with their keys.
+QString comNotas(QString xml, int n)
+{
+    QString docs = QStringLiteral("<infDoc>");
+    for (int i = 1; i <= n; ++i)
+        docs += QStringLiteral("<infNFe><chave>3512054455566600017255001%1</chave></infNFe>").arg(i, 19, 10, QLatin1Char('0'));
+    return xml.replace(QStringLiteral("</infCarga>"), QStringLiteral("</infCarga>") + docs + QStringLiteral("</infDoc>"));
+}
+
 class DacteImpressaoTest : public ::testing::Test
 {
 protected:
@@ -84,12 +116,13 @@ protected:
         saida.setAutoRemove(qEnvironmentVariableIsEmpty("CV_DACTE_MANTER"));
     }
 
-    QString exportar(const QString &xml, const QString &extra = {}, const QString &nome = QStringLiteral("dacte.pdf"))
+    QString exportar(const QString &xml, const QString &extra = {}, const QString &nome = QStringLiteral("dacte.pdf"),
+                     const QString &versao = QStringLiteral("2.00"))
     {
         TfdCTeDacte dacte(&assinador, &utilitarios);
-        dacte.DefinirParametros(QStringLiteral("ModeloRetrato=Retrato.RTM\nModeloPaisagem=paisagem.rtm\nVersaoManual=2.00\n"
-                                               "LineDelimiter=|\nMappingFileName=")
-                                + m_home.path() + QStringLiteral("/Esquemas/2.00/MappingCte.txt\nSalvarComo=") + saida.filePath(nome)
+        dacte.DefinirParametros(QStringLiteral("ModeloRetrato=Retrato.RTM\nModeloPaisagem=paisagem.rtm\nVersaoManual=") + versao
+                                + QStringLiteral("\nLineDelimiter=|\nMappingFileName=")
+                                + m_home.path() + QStringLiteral("/Esquemas/") + versao + QStringLiteral("/MappingCte.txt\nSalvarComo=") + saida.filePath(nome)
                                 + QLatin1Char('\n') + extra);
         dacte.DefinirXml(xml);
         EXPECT_EQ(dacte.Exportar(), 0);
@@ -213,4 +246,52 @@ TEST_F(DacteImpressaoTest, SignersWithoutTheirOwnRendererUseTheInstalledOne)
         EXPECT_TRUE(e.message().contains(QStringLiteral("nenhum.rtm"))) << e.message().toStdString();
     }
     Assinador::setRenderizadorPadrao(nullptr);
+}
+
+TEST_F(DacteImpressaoTest, EveryLayoutVersionAndOrientationReadsBackWithItsCodes)
+{
+    const QString qr = QStringLiteral("https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=") + kChave
+                       + QStringLiteral("&tpAmb=2");
+    const struct {
+        const char *caso, *versao;
+        bool paisagem;
+        int notas, paginas;
+    } casos[] = {
+        {"2.00 portrait", "2.00", false, 3, 1},
+        {"2.00 landscape", "2.00", true, 3, 1},
+        {"1.04", "1.04", false, 3, 1},
+        {"1.03", "1.03", false, 0, 1},
+        {"forty invoices continue on two more pages", "2.00", false, 40, 3},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString xml = comNotas(cteAutorizado(), c.notas);
+        if (c.paisagem)
+            xml.replace(QStringLiteral("<tpImp>1</tpImp>"), QStringLiteral("<tpImp>2</tpImp>"));
+        xml = naVersao(xml, QLatin1String(c.versao));
+        const QString nome = QStringLiteral("v%1").arg(++n);
+        const QString pdf = exportar(xml, {}, nome + QStringLiteral(".pdf"), QLatin1String(c.versao));
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString info = rodar(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.paginas)))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(c.paisagem ? QStringLiteral("Page size:\\s+842(\\.\\d+)? x 595")
+                                                                : QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))));
+        const QString texto = rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const QString &esperado :
+             {QStringLiteral("3512 0511 2223 3300 0181 5700 1000 0001 2310 0000 4563"), QStringLiteral("135120000012345 - 10/05/2012 10:31:12"),
+              QStringLiteral("TRANSPORTES TESTE LTDA"), QStringLiteral("INDUSTRIA REMETENTE SA"), QStringLiteral("COMERCIO DESTINATARIO LTDA"),
+              QStringLiteral("5.000,00"), QStringLiteral("150,00"), QStringLiteral("SEM VALOR FISCAL"), QStringLiteral("PECAS"),
+              QStringLiteral("5353 - PRESTACAO DE SERVICO DE TRANSPORTE")})
+            EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+        const QStringList numero = texto.split(QLatin1Char('\n')).filter(QStringLiteral("57 "));
+        EXPECT_FALSE(numero.filter(QRegularExpression(QStringLiteral("57\\s+1\\s+123\\s+1 de %1").arg(c.paginas))).isEmpty())
+            << numero.join(QLatin1Char('\n')).toStdString();
+        if (c.notas)
+            EXPECT_TRUE(texto.contains(QStringLiteral("CHAVE: 3512054455566600017255001%1").arg(c.notas, 19, 10, QLatin1Char('0'))));
+        const QString pasta = saida.filePath(nome);
+        QDir().mkpath(pasta);
+        EXPECT_EQ(codigosDoPdf(pdf, pasta), QStringList(c.paginas, kChave));
+        EXPECT_EQ(codigosDoPdf(pdf, pasta, QStringLiteral("QR-Code")), QStringList(c.paginas, qr));
+    }
 }
