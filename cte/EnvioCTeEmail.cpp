@@ -117,7 +117,7 @@ TForm_EnvioCTeEmail::TForm_EnvioCTeEmail(remote::ConnectionBroker *operacional)
     setObjectName(QStringLiteral("Form_EnvioCTeEmail"));
     setWindowTitle(QStringLiteral("Envio de CT-e por e-mail"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(780, 620);
+    resize(780, 760);
 
     shell::MostraProcessa(QStringLiteral("Aguardo...Acessando Base de Dados do CT-e"));
     try {
@@ -226,6 +226,7 @@ TForm_EnvioCTeEmail::TForm_EnvioCTeEmail(remote::ConnectionBroker *operacional)
     Edit_Assunto->setObjectName(QStringLiteral("Edit_Assunto"));
     Memo_Mensagem = new QPlainTextEdit(aba);
     Memo_Mensagem->setObjectName(QStringLiteral("Memo_Mensagem"));
+    Memo_Mensagem->setMinimumHeight(110);
     am->addWidget(new QLabel(QStringLiteral("Assunto"), aba));
     am->addWidget(Edit_Assunto);
     am->addWidget(new QLabel(QStringLiteral("Mensagem"), aba));

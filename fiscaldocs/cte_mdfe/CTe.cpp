@@ -110,6 +110,14 @@ QString TDacteSettings::LocalizarArquivo(const QString &descricao, const QString
         return arquivo;
     Utilitarios utilitarios;
     try {
+        // The installation's own names ("C:\Carrovelox 3.0\Templates\...") are its files here.
+        const QString naInstalacao = cteCaminhoSemCaixa(utilitarios.NormalizePath(arquivo));
+        if (QFileInfo(naInstalacao).isFile())
+            return naInstalacao;
+    } catch (const UtilitariosError &) {
+        // a name outside the installation is looked up in the version's folder below
+    }
+    try {
         QString pasta = m_dono->DiretorioTemplates();
         IncluirBarraFinal(pasta);
         pasta = utilitarios.NormalizePath(pasta + m_versao + QStringLiteral("\\Dacte\\"));
