@@ -340,3 +340,31 @@ TEST_F(AcoesDoDacteTest, noRowAFailingExportAndThePdfOpenedOnYes)
     EXPECT_EQ(mensagens.messages[0].text, QString::fromUtf8("O Sistema gerou um PDF do CT-e nº 00000123 nesta pasta:\r")
                                               + QDir::toNativeSeparators(pdfEsperado()) + QStringLiteral("! Deseja abri-lo agora?"));
 }
+
+TEST_F(AcoesDoDacteTest, printingGoesToTheNamedPrinterWithTheCopiesAsked)
+{
+    fiscal::TfdCTe cte;
+    const SessaoDoDacte sessao{QStringLiteral("vm200"), QStringLiteral("Retrato"), QStringLiteral("Operacional")};
+    preparaDacte(cte, TelaDoDacte::ImpressaoDoDacte, sessao);
+    AcoesDoDacte acoes(TelaDoDacte::ImpressaoDoDacte, cte, operacional, sessao);
+    QString impressora;
+    int copias = 0, impressos = 0;
+    auto antes = print::setPagePrintHook([&](const print::PageDocument &d, const QString &nome) {
+        ++impressos;
+        impressora = nome;
+        copias = d.setup.copies;
+        return true;
+    });
+    LinhaDoDacte l;
+    l.situacao = QStringLiteral("AGUARDANDO IMPRESSAO");
+    EXPECT_TRUE(acoes.imprimir(linha(l), QStringLiteral("Laser do Faturamento"), 3));
+    print::setPagePrintHook(antes);
+    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(impressora, QStringLiteral("Laser do Faturamento"));
+    EXPECT_EQ(copias, 3);
+    EXPECT_EQ(cte.DacteSettings().QtdeCopias, 3);
+    // The print loop makes its own mark.
+    EXPECT_EQ(situacaoNoServidor(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    acoes.marcaImpresso(*ds);
+    EXPECT_EQ(situacaoNoServidor(), QStringLiteral("DOCUMENTO IMPRESSO"));
+}
