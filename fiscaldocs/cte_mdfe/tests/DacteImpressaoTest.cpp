@@ -5,6 +5,7 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "platform/office/Barcode.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
@@ -263,6 +264,8 @@ TEST_F(DacteImpressaoTest, EveryLayoutVersionAndOrientationReadsBackWithItsCodes
         {"1.03", "1.03", false, 0, 1},
         {"forty invoices continue on two more pages", "2.00", false, 40, 3},
     };
+    // The key's bar code is Code 128 in set C all along: start, 22 digit pairs, check, stop.
+    EXPECT_EQ(cv::office::encodeBarcode(cv::office::BarcodeKind::Code128, kChave).size.width(), 11 + 22 * 11 + 11 + 13);
     int n = 0;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
