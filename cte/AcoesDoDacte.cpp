@@ -81,7 +81,7 @@ const VarianteDoDacte kVariantes[] = {
     {TelaDoDacte::GerenciadorXMLePDF, false, true, TVersaoManualCTe::vm103, false, false, false, false, false, false},
 };
 
-const VarianteDoDacte &variante(TelaDoDacte tela)
+const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)
 {
     for (const VarianteDoDacte &v : kVariantes)
         if (v.tela == tela)
@@ -89,7 +89,7 @@ const VarianteDoDacte &variante(TelaDoDacte tela)
     return kVariantes[0];
 }
 
-void tresAjustes(fiscal::TfdCTe &cte)
+void tresAjustesDoDacte(fiscal::TfdCTe &cte)
 {
     cte.SetDiretorioTemplates(QStringLiteral("Templates\\"));
     cte.SetDiretorioEsquemas(QStringLiteral("C:\\Carrovelox 3.0\\Esquemas\\"));
@@ -118,7 +118,7 @@ QString xmlDaLinha(const data::ClientDataSet &ds)
     return f ? fiscal::FormatarXml(f->asString()) : QString();
 }
 
-bool semLinha(const data::ClientDataSet &ds)
+bool semLinhaDoDacte(const data::ClientDataSet &ds)
 {
     return !ds.active() || ds.isEmpty();
 }
@@ -128,7 +128,7 @@ bool aguardandoImpressao(const data::ClientDataSet &ds)
     return campoDaLinha(ds, "SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO");
 }
 
-enum OperacaoDoDacte { Previa, Impressao, Exportacao };
+enum OperacaoDoDacte { OpDactePrevia, OpDacteImpressao, OpDacteExportacao };
 
 } // namespace
 
@@ -145,7 +145,7 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela)
 
 void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela, const SessaoDoDacte &sessao)
 {
-    const VarianteDoDacte &v = variante(tela);
+    const VarianteDoDacte &v = varianteDoDacte(tela);
     fiscal::TDacteSettings &s = cte.DacteSettings();
     // As placed on every screen.
     s.FraseHomologacao = QStringLiteral("SEM VALOR FISCAL");
@@ -161,25 +161,25 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela, const SessaoDoDacte &se
 
     if (tela == TelaDoDacte::GerenciadorXMLePDF) {
         cte.SetVersaoManual(TVersaoManualCTe::vm104);
-        tresAjustes(cte);
+        tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato104);
         s.LogotipoEmitente = logotipoDoDacte();
         return;
     }
     if (tela == TelaDoDacte::GerenciaXML) {
-        tresAjustes(cte);
+        tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato104);
     } else if (versao.isEmpty()) {
-        tresAjustes(cte);
+        tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
     }
     if (versao == QLatin1String("vm103")) {
-        tresAjustes(cte);
+        tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato103);
     } else if (versao == QLatin1String("vm104") || versao == QLatin1String("vm200")) {
         if (v.defineVm104)
             cte.SetVersaoManual(TVersaoManualCTe::vm104);
-        tresAjustes(cte);
+        tresAjustesDoDacte(cte);
         if (tipo == QLatin1String("Paisagem"))
             s.ModeloRetrato = naInstalacaoDacte(kPaisagem200);
         else if (tipo == QLatin1String("Retrato"))
@@ -224,12 +224,12 @@ bool AcoesDoDacte::renderiza(int operacao, const QString &xml, const QString &ar
     try {
         fiscal::InstalarRenderizadorDePaginas();
         switch (operacao) {
-        case Previa: m_cte.VisualizarDacte(xml, QString()); break;
-        case Impressao: m_cte.ImprimirDacte(xml, QString(), impressora); break;
+        case OpDactePrevia: m_cte.VisualizarDacte(xml, QString()); break;
+        case OpDacteImpressao: m_cte.ImprimirDacte(xml, QString(), impressora); break;
         default: m_cte.ExportarDacte(xml, QString(), arquivo, 1); break;
         }
         // An export that wrote nothing went wrong all the same.
-        if (operacao == Exportacao && !QFileInfo(arquivo).isFile())
+        if (operacao == OpDacteExportacao && !QFileInfo(arquivo).isFile())
             m_erro = QString::fromUtf16(kProblemaNoPdf);
     } catch (const std::exception &e) {
         m_erro = QString::fromUtf8(e.what());
@@ -254,11 +254,11 @@ void AcoesDoDacte::marcaImpresso(data::ClientDataSet &linha)
 
 bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
 {
-    if (semLinha(linha)) {
+    if (semLinhaDoDacte(linha)) {
         ui::showMessage(QString::fromUtf16(u"Não há Registro para ser Visualizado..."));
         return false;
     }
-    const VarianteDoDacte &v = variante(m_tela);
+    const VarianteDoDacte &v = varianteDoDacte(m_tela);
     aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
     const QString codigo = campoDaLinha(linha, "CodigoDoErroCte");
     if (codigo == QLatin1String("100")) {
@@ -276,7 +276,7 @@ bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
         return false;
     }
     shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
-    const bool foi = renderiza(Previa, xmlDaLinha(linha), QString(), QString());
+    const bool foi = renderiza(OpDactePrevia, xmlDaLinha(linha), QString(), QString());
     shell::FechaProcessa();
     if (!foi) {
         ui::showMessage(m_erro);
@@ -294,11 +294,11 @@ bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
 
 bool AcoesDoDacte::imprimir(data::ClientDataSet &linha, const QString &impressora, int copias)
 {
-    if (semLinha(linha))
+    if (semLinhaDoDacte(linha))
         return false;
     aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
     m_cte.DacteSettings().QtdeCopias = copias;
-    if (!renderiza(Impressao, xmlDaLinha(linha), QString(), impressora)) {
+    if (!renderiza(OpDacteImpressao, xmlDaLinha(linha), QString(), impressora)) {
         ui::showMessage(m_erro);
         return false;
     }
@@ -307,7 +307,7 @@ bool AcoesDoDacte::imprimir(data::ClientDataSet &linha, const QString &impressor
 
 QString AcoesDoDacte::exportaPdf(data::ClientDataSet &linha)
 {
-    if (semLinha(linha))
+    if (semLinhaDoDacte(linha))
         return {};
     aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
     QString arquivo;
@@ -319,16 +319,16 @@ QString AcoesDoDacte::exportaPdf(data::ClientDataSet &linha)
     }
     // An old file of the same number must not pass for this export.
     QFile::remove(arquivo);
-    return renderiza(Exportacao, xmlDaLinha(linha), arquivo, QString()) ? arquivo : QString();
+    return renderiza(OpDacteExportacao, xmlDaLinha(linha), arquivo, QString()) ? arquivo : QString();
 }
 
 bool AcoesDoDacte::gerarPdf(data::ClientDataSet &linha)
 {
-    if (semLinha(linha)) {
+    if (semLinhaDoDacte(linha)) {
         ui::showMessage(QString::fromUtf16(u"Não há Registro para ser Gerado..."));
         return false;
     }
-    const VarianteDoDacte &v = variante(m_tela);
+    const VarianteDoDacte &v = varianteDoDacte(m_tela);
     aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
     const QString codigo = campoDaLinha(linha, "CodigoDoErroCte");
     const bool aguardando = aguardandoImpressao(linha);

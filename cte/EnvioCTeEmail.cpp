@@ -49,7 +49,7 @@ remote::ConnectionBroker *emailBroker(remote::ConnectionBroker *dado)
     return dm.ConnectionBroker_Operacional;
 }
 
-QLineEdit *somenteLeitura(QWidget *pai, const char *nome)
+QLineEdit *somenteLeituraDoEmail(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
@@ -152,8 +152,8 @@ TForm_EnvioCTeEmail::TForm_EnvioCTeEmail(remote::ConnectionBroker *operacional)
 
     auto *grupoCte = new QGroupBox(QStringLiteral("CT-e"), this);
     auto *gc = new QGridLayout(grupoCte);
-    Edit_Conhecimento = somenteLeitura(grupoCte, "Edit_Conhecimento");
-    Edit_Emissao = somenteLeitura(grupoCte, "Edit_Emissao");
+    Edit_Conhecimento = somenteLeituraDoEmail(grupoCte, "Edit_Conhecimento");
+    Edit_Emissao = somenteLeituraDoEmail(grupoCte, "Edit_Emissao");
     Label_Chave = new QLabel(grupoCte);
     Label_Chave->setObjectName(QStringLiteral("Label_Chave"));
     Label_Chave->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -168,10 +168,10 @@ TForm_EnvioCTeEmail::TForm_EnvioCTeEmail(remote::ConnectionBroker *operacional)
                      QLineEdit *&eNome, QCheckBox *&cCaixa, QLineEdit *&eEmail, QLineEdit *&eContato) {
         auto *g = new QGroupBox(titulo, this);
         auto *l = new QGridLayout(g);
-        eNome = somenteLeitura(g, nome);
+        eNome = somenteLeituraDoEmail(g, nome);
         cCaixa = caixaDeEmail(g, caixa);
-        eEmail = somenteLeitura(g, email);
-        eContato = somenteLeitura(g, contato);
+        eEmail = somenteLeituraDoEmail(g, email);
+        eContato = somenteLeituraDoEmail(g, contato);
         l->addWidget(eNome, 0, 0, 1, 3);
         l->addWidget(cCaixa, 1, 0);
         l->addWidget(eEmail, 1, 1);
