@@ -1,5 +1,7 @@
 #include "cte/CTe.h"
 
+#include "cte/AcoesDoDacte.h"
+
 #include "cte/CheckListCTe.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/Consultas.h"
@@ -660,6 +662,8 @@ void TForm_CTe::VisualizarDacte()
     const QString xml = ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString();
     try {
         fiscal::InstalarRenderizadorDePaginas();
+        // a stored CT-e is drawn in its own layout version
+        aplicaVersaoDaLinha(*zazCTe1, textoDoCampoCTe(ClientDataSet_CTe, "VersaoManualCTe"));
         if (codigo == QLatin1String("100")) {
             // marked printed only once the DACTE was shown: a preview that failed prints nothing
             shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));

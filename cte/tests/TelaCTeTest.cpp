@@ -19,6 +19,7 @@
 #include "tests/support/TestPki.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -467,4 +468,29 @@ TEST_F(TelaCTe, buildingTheMarkedBillsNumbersTheNewOneOnTheServerAndKeepsTheRese
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado WHERE Controle='000000000001'")).toInt(), 1);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado WHERE Controle='000000000002'")).toInt(), 0);
     EXPECT_EQ(t->ClientDataSet_CloneCTe->recordCount(), 2);
+}
+
+TEST_F(TelaCTe, theHiddenDacteActionDrawsAStoredCTeInItsOwnLayoutVersion)
+{
+    shell::Config().VersaoManualCTe = QStringLiteral("vm104");
+    cte({"000000000003", "00000103", "100", kHojeDaTela});
+    QFile fixture(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf8(fixture.readAll());
+    xml = QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + xml.mid(xml.indexOf(QStringLiteral("<CTe")))
+          + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><chCTe>35120511222333000181570010000001231000004563"
+                           "</chCTe><nProt>135120000012345</nProt><cStat>100</cStat></infProt></protCTe></cteProc>");
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET XML_CTe=:X, VersaoManualCTe='vm200', SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' "
+                            "WHERE Controle='000000000003'"),
+             {data::Param{QStringLiteral("X"), xml}});
+    int previas = 0;
+    auto antes = print::setPagePreviewHook([&](const print::PageDocument &) { ++previas; });
+    auto t = abre();
+    ASSERT_EQ(t->zazCTe1->VersaoManual(), fiscal::TVersaoManualCTe::vm104);
+    pesquisa(*t, TipoDePesquisa::PorLote, kHojeDaTela, kHojeDaTela, QStringLiteral("000000077"));
+    vaiParaLinha(*t, "000000000003");
+    t->VisualizarDacte();
+    print::setPagePreviewHook(antes);
+    EXPECT_EQ(previas, 1) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_EQ(t->zazCTe1->VersaoManual(), fiscal::TVersaoManualCTe::vm200);
 }

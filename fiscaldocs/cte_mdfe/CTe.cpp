@@ -110,6 +110,14 @@ QString TDacteSettings::LocalizarArquivo(const QString &descricao, const QString
         return arquivo;
     Utilitarios utilitarios;
     try {
+        // The installation's own names ("C:\Carrovelox 3.0\Templates\...") are its files here.
+        const QString naInstalacao = cteCaminhoSemCaixa(utilitarios.NormalizePath(arquivo));
+        if (QFileInfo(naInstalacao).isFile())
+            return naInstalacao;
+    } catch (const UtilitariosError &) {
+        // a name outside the installation is looked up in the version's folder below
+    }
+    try {
         QString pasta = m_dono->DiretorioTemplates();
         IncluirBarraFinal(pasta);
         pasta = utilitarios.NormalizePath(pasta + m_versao + QStringLiteral("\\Dacte\\"));
@@ -808,6 +816,20 @@ void TfdCTe::ajustarVersaoDoDacte(const QString &xmlCTe)
     m_dacte->SetVersaoManual(v);
 }
 
+namespace {
+
+// A logo file that is not there prints no logo: the DACTE itself goes on.
+QString logotipoDoDacte(TDacteSettings &s)
+{
+    try {
+        return s.LocalizarArquivo(QStringLiteral("logotipo emitente"), s.LogotipoEmitente);
+    } catch (const EfdCTeException &) {
+        return {};
+    }
+}
+
+}  // namespace
+
 void TfdCTe::dacte(OperacaoDacte operacao, const QString &xmlCTe, const QString &modeloDado, const QString &impressora,
                    const QString &arquivo, int formato)
 {
@@ -817,8 +839,7 @@ void TfdCTe::dacte(OperacaoDacte operacao, const QString &xmlCTe, const QString 
         m_parametrosDacte << QStringLiteral("QtdeCopias=") + QString::number(s.QtdeCopias)
                           << QStringLiteral("ModeloRetrato=") + s.LocalizarArquivo(QStringLiteral("modelo Retrato"), s.ModeloRetrato)
                           << QStringLiteral("ModeloPaisagem=") + s.LocalizarArquivo(QStringLiteral("modelo Paisagem"), s.ModeloPaisagem)
-                          << QStringLiteral("LogotipoEmitente=")
-                                 + s.LocalizarArquivo(QStringLiteral("logotipo emitente"), s.LogotipoEmitente)
+                          << QStringLiteral("LogotipoEmitente=") + logotipoDoDacte(s)
                           << QStringLiteral("FraseContingencia=") + s.FraseContingencia
                           << QStringLiteral("FraseHomologacao=") + s.FraseHomologacao
                           << QStringLiteral("VersaoManual=") + textoDaVersao()

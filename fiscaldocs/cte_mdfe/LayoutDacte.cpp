@@ -45,6 +45,32 @@ QString dacteDataHora(const QString &xml)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : xml;
 }
 
+} // namespace
+
+QString enderecoDeConsultaDoCTe(const QString &chave, const QString &tpAmb)
+{
+    if (chave.size() != 44)
+        return {};
+    // The states that authorise their own CT-e; every other one through the shared portal.
+    struct Consulta { const char *uf, *producao, *homologacao; };
+    static const Consulta estados[] = {
+        {"35", "https://nfe.fazenda.sp.gov.br/CTeConsulta/qrCode", "https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode"},
+        {"31", "https://cte.fazenda.mg.gov.br/portalcte/sistema/qrcode.xhtml",
+         "https://hcte.fazenda.mg.gov.br/portalcte/sistema/qrcode.xhtml"},
+        {"50", "https://www.dfe.ms.gov.br/cte/qrcode", "https://www.dfe.ms.gov.br/cte/qrcode"},
+        {"51", "https://www.sefaz.mt.gov.br/cte/qrcode", "https://homologacao.sefaz.mt.gov.br/cte/qrcode"},
+        {"41", "https://www.fazenda.pr.gov.br/cte/qrcode", "https://www.homologacao.fazenda.pr.gov.br/cte/qrcode"},
+    };
+    const bool producao = tpAmb == QStringLiteral("1");
+    QString endereco = QStringLiteral("https://dfe-portal.svrs.rs.gov.br/cte/qrCode");
+    for (const Consulta &c : estados)
+        if (chave.startsWith(QLatin1String(c.uf)))
+            endereco = QLatin1String(producao ? c.producao : c.homologacao);
+    return endereco + QStringLiteral("?chCTe=") + chave + QStringLiteral("&tpAmb=") + (producao ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+namespace {
+
 class DesenhoDacte : public DesenhoDocumento
 {
 public:
@@ -125,7 +151,7 @@ private:
         caixa(xd, yi, wi, 8, QStringLiteral("MODELO"), v(QStringLiteral("ide/mod")), Qt::AlignHCenter);
         caixa(xd + wi, yi, wi, 8, QStringLiteral("SÉRIE"), v(QStringLiteral("ide/serie")), Qt::AlignHCenter);
         caixa(xd + 2 * wi, yi, wi, 8, QStringLiteral("NÚMERO"), v(QStringLiteral("ide/nCT")), Qt::AlignHCenter);
-        caixa(xd + 3 * wi, yi, wi, 8, QStringLiteral("FL"), QStringLiteral("%1/%2").arg(m_folha).arg(m_total), Qt::AlignHCenter);
+        caixa(xd + 3 * wi, yi, wi, 8, QStringLiteral("FOLHA"), QStringLiteral("%1 de %2").arg(m_folha).arg(m_total), Qt::AlignHCenter);
         caixa(xd + 4 * wi, yi, 2 * wi, 8, QStringLiteral("DATA E HORA DE EMISSÃO"), dacteDataHora(v(QStringLiteral("ide/dhEmi"))),
               Qt::AlignHCenter, 7);
         static const QStringList tipos{QStringLiteral("NORMAL"), QStringLiteral("COMPLEMENTAR"), QStringLiteral("ANULAÇÃO"),
@@ -155,25 +181,30 @@ private:
               false, Qt::AlignHCenter | Qt::AlignTop, true);
 
         m_c.rect(QRectF(xd, y, wd, hc), 0.3);
+        // The state's query address with the key and the environment, at the box's right end.
+        const double lq = hc - 4, wt = wd - lq - 3;
+        const QString consulta = enderecoDeConsultaDoCTe(chave, v(QStringLiteral("ide/tpAmb")));
+        if (!consulta.isEmpty())
+            m_c.code(QRectF(xd + wd - lq - 2, y + 2, lq, lq), CodeKind::QrCode, consulta);
         const QString nProt = v(QStringLiteral("infProt/nProt"));
         const QString codigo = m_r->valor(QStringLiteral("CodBarAdicional"));
         double yp = y + 1;
         if (!codigo.isEmpty()) {
-            codigoDeBarras(xd, yp + 1, wd, 12, codigo);
-            texto(QRectF(xd + 1, yp + 13.5, wd - 2, 3), QStringLiteral("DADOS DO CT-E"), 5);
-            texto(QRectF(xd + 1, yp + 16, wd - 2, 4), ChaveEmGrupos(codigo), 7.5, true, Qt::AlignHCenter | Qt::AlignTop);
+            codigoDeBarras(xd, yp + 1, wt, 12, codigo);
+            texto(QRectF(xd + 1, yp + 13.5, wt - 2, 3), QStringLiteral("DADOS DO CT-E"), 5);
+            texto(QRectF(xd + 1, yp + 16, wt - 2, 4), ChaveEmGrupos(codigo), 6.5, true, Qt::AlignHCenter | Qt::AlignTop);
             yp += 20.5;
         }
         if (!nProt.isEmpty()) {
-            texto(QRectF(xd + 1, yp, wd - 2, 3), QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), 5);
-            texto(QRectF(xd + 1, yp + 3, wd - 2, 5),
-                  nProt + QStringLiteral(" - ") + dacteDataHora(v(QStringLiteral("infProt/dhRecbto"))), 8.5, true,
+            texto(QRectF(xd + 1, yp, wt - 2, 3), QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), 5);
+            texto(QRectF(xd + 1, yp + 3, wt - 2, 5),
+                  nProt + QStringLiteral(" - ") + dacteDataHora(v(QStringLiteral("infProt/dhRecbto"))), 8, true,
                   Qt::AlignHCenter | Qt::AlignTop);
             yp += 9;
         }
         const QString tpEmis = v(QStringLiteral("ide/tpEmis"));
         if (!tpEmis.isEmpty() && tpEmis != QStringLiteral("1"))
-            texto(QRectF(xd + 1, yp, wd - 2, y + hc - yp - 0.5), m_r->valor(QStringLiteral("FraseContingencia")), 6.5, true,
+            texto(QRectF(xd + 1, yp, wt - 2, y + hc - yp - 0.5), m_r->valor(QStringLiteral("FraseContingencia")), 6.5, true,
                   Qt::AlignHCenter | Qt::AlignTop, true);
         return y + hc;
     }
@@ -228,6 +259,13 @@ private:
         return y + 7;
     }
 
+    // The oldest layout names the cargo value vMerc.
+    QString valorDaCarga() const
+    {
+        const QString valor = v(QStringLiteral("infCarga/vCarga"));
+        return dacteDinheiro(valor.isEmpty() ? v(QStringLiteral("infCarga/vMerc")) : valor);
+    }
+
     double carga(double y)
     {
         RegistroRelatorio totais;
@@ -236,7 +274,7 @@ private:
             totais = calc.first();
         const double h = 9, w1 = m_w * 0.3, w2 = m_w * 0.15, w = (m_w - w1 - w2) / 5;
         caixa(m_x0, y, w1, h, QStringLiteral("PRODUTO PREDOMINANTE"), v(QStringLiteral("infCarga/proPred")));
-        caixa(m_x0 + w1, y, w2, h, QStringLiteral("VALOR TOTAL DA MERCADORIA"), dacteDinheiro(v(QStringLiteral("infCarga/vCarga"))),
+        caixa(m_x0 + w1, y, w2, h, QStringLiteral("VALOR TOTAL DA MERCADORIA"), valorDaCarga(),
               Qt::AlignRight);
         const QList<QPair<QString, QString>> q{{QStringLiteral("PESO BRUTO (KG)"), QStringLiteral("PesoBrutoInfQ")},
                                                {QStringLiteral("PESO BASE CÁLC. (KG)"), QStringLiteral("PesoBaseInfQ")},
@@ -307,8 +345,11 @@ private:
             const double x = m_x0 + (i / porColuna) * w, yl = y + 3.5 + (i % porColuna) * hl;
             const RegistroRelatorio &d = *docs[i];
             texto(QRectF(x + 1, yl, w * 0.2, hl), d.valor(QStringLiteral("tpDoc")), 6.5);
-            texto(QRectF(x + 1 + w * 0.2, yl, w * 0.5, hl), d.valor(QStringLiteral("CpfCnpjChave")), 6.5);
-            texto(QRectF(x + 1 + w * 0.7, yl, w * 0.3 - 2, hl), d.valor(QStringLiteral("SerieNroDoc")), 6.5);
+            // An electronic document has a key and no series or number: the key takes both columns.
+            const QString serie = d.valor(QStringLiteral("SerieNroDoc"));
+            texto(QRectF(x + 1 + w * 0.2, yl, serie.isEmpty() ? w * 0.8 - 2 : w * 0.5, hl), d.valor(QStringLiteral("CpfCnpjChave")),
+                  serie.isEmpty() ? 6 : 6.5);
+            texto(QRectF(x + 1 + w * 0.7, yl, w * 0.3 - 2, hl), serie, 6.5);
         }
         return y + h;
     }

@@ -112,7 +112,8 @@ cv::print::PageDocument RenderizadorPaginas::paginas(const PrintSettings &settin
 
 void RenderizadorPaginas::imprimir(const PrintSettings &settings)
 {
-    const cv::print::PageDocument doc = paginas(settings);
+    cv::print::PageDocument doc = paginas(settings);
+    doc.setup.copies = qMax(1, settings.copias);
     m_gerados.clear();
     if (!settings.salvarComo.isEmpty()) {
         const QString arquivo = cv::print::exportPdf(doc, settings.salvarComo);

@@ -49,6 +49,9 @@ private:
 
 // An access key in groups of four digits.
 QString ChaveEmGrupos(const QString &chave);
+// What the DACTE's QR code holds: the query address of the key's state with the key and the
+// environment ("1" production, else homologation); empty unless the key has 44 characters.
+QString enderecoDeConsultaDoCTe(const QString &chave, const QString &tpAmb);
 
 class RenderizadorPaginas : public RenderizadorRelatorio
 {

@@ -306,3 +306,30 @@ TEST_F(CTeDacteTest, TemplateByPrintTypeAndDebugFilesInTheLogFolder)
     EXPECT_EQ(TfdCTeDacte::NomeDoDocumentoAnterior(QStringLiteral("13")), QStringLiteral("Outros"));
     EXPECT_EQ(TfdCTeDacte::NomeDoDocumentoAnterior(QStringLiteral("x")), QStringLiteral("Outros"));
 }
+
+TEST_F(CTeDacteTest, ElectronicInvoicesShowTheirKeysInEveryLayout)
+{
+    const QString chave = QStringLiteral("35120544555666000172550010000000011000000011");
+    for (const char *versao : {"2.00", "1.04"}) {
+        SCOPED_TRACE(versao);
+        QString xml = cteDeTeste();
+        const QString nfe = QStringLiteral("<infNFe><chave>") + chave + QStringLiteral("</chave></infNFe><infNFe><chave>") + chave
+                            + QStringLiteral("</chave></infNFe>");
+        if (QLatin1String(versao) == QLatin1String("2.00")) {
+            xml.replace(QStringLiteral("</infCarga>"), QStringLiteral("</infCarga><infDoc>") + nfe + QStringLiteral("</infDoc>"));
+        } else {
+            xml.replace(QStringLiteral("versao=\"2.00\""), QStringLiteral("versao=\"1.04\""));
+            xml.replace(QStringLiteral("</enderReme>"), QStringLiteral("</enderReme>") + nfe);
+        }
+        // As authorised: with its protocol.
+        xml = QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">").arg(QLatin1String(versao)) + xml
+              + QStringLiteral("<protCTe versao=\"%1\"><infProt><tpAmb>2</tpAmb><chCTe>35120511222333000181570010000001231000004563"
+                               "</chCTe><nProt>135120000012345</nProt><cStat>100</cStat></infProt></protCTe></cteProc>")
+                    .arg(QLatin1String(versao));
+        TfdCTeDacte dacte(&assinador, &utilitarios);
+        exportar(dacte, QLatin1String(versao), xml);
+        ds(dacte, QStringLiteral("cteProc"))->first();
+        EXPECT_EQ(coluna(ds(dacte, QStringLiteral("DocumentosOriginarios")), QStringLiteral("CpfCnpjChave")),
+                  QStringList(2, QStringLiteral("CHAVE: ") + chave));
+    }
+}

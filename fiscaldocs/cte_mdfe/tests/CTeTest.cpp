@@ -329,9 +329,17 @@ TEST_F(TfdCTeTest, ARoadBatchOfLayout200IsSignedSentAuthorisedWrittenAndPrinted)
     QStringList codigos;
     for (const QString &png : QDir(saida.path()).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
         for (const QString &linha : rodarCte(QStringLiteral("zbarimg"), {QStringLiteral("-q"), saida.filePath(png)}).split(QLatin1Char('\n')))
-            if (linha.contains(QLatin1Char(':')))
+            if (linha.startsWith(QStringLiteral("CODE-128:")))
                 codigos << linha.section(QLatin1Char(':'), 1);
+            else if (linha.startsWith(QStringLiteral("QR-Code:")))
+                EXPECT_TRUE(linha.endsWith(QStringLiteral("?chCTe=") + chaves[0] + QStringLiteral("&tpAmb=2"))) << linha.toStdString();
     EXPECT_EQ(codigos, QStringList{chaves[0]});
+
+    // A logo file that is not installed prints no logo and stops nothing.
+    m_cte->DacteSettings().LogotipoEmitente = QStringLiteral("C:\\Carrovelox 3.0\\Templates\\1.04\\DACTE\\LogoBranco.jpg");
+    const QString semLogo = saida.filePath(QStringLiteral("sem-logo.pdf"));
+    m_cte->ExportarDacte(proc, QString(), semLogo, 1);
+    EXPECT_TRUE(QFile::exists(semLogo));
 }
 
 TEST_F(TfdCTeTest, ARoadBatchOfLayout104GoesTheSameRoad)

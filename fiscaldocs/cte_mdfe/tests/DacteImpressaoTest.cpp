@@ -5,6 +5,7 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
+#include "platform/office/Barcode.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
@@ -59,16 +60,49 @@ QString rodar(const QString &programa, const QStringList &argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every code zbarimg finds on the pages of a PDF.
-QStringList codigosDoPdf(const QString &pdf, const QString &pasta)
+// Every code of one kind ("CODE-128", "QR-Code") zbarimg finds on the pages of a PDF.
+QStringList codigosDoPdf(const QString &pdf, const QString &pasta, const QString &tipo = QStringLiteral("CODE-128"))
 {
-    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
+    if (QDir(pasta).entryList({QStringLiteral("pg*.png")}).isEmpty())
+        rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
     QStringList codigos;
     for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
         for (const QString &linha : rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
-            if (linha.contains(QLatin1Char(':')))
-                codigos << linha.section(QLatin1Char(':'), 1);
+            if (linha.startsWith(tipo + QLatin1Char(':')))
+                codigos << linha.mid(tipo.size() + 1);
     return codigos;
+}
+
+// The fixture in an older layout: the documents carried under the sender (1.04), the road data
+// straight in the normal CT-e and the cargo value as vMerc (1.03).
+QString naVersao(QString xml, const QString &versao)
+{
+    if (versao == QStringLiteral("2.00"))
+        return xml;
+    xml.replace(QStringLiteral("versao=\"2.00\""), QStringLiteral("versao=\"%1\"").arg(versao));
+    const int ini = xml.indexOf(QStringLiteral("<infDoc>")), fim = xml.indexOf(QStringLiteral("</infDoc>"));
+    if (ini >= 0 && fim > ini) {
+        const QString docs = xml.mid(ini + 8, fim - ini - 8);
+        xml.remove(ini, fim + 9 - ini);
+        xml.replace(QStringLiteral("</enderReme>"), QStringLiteral("</enderReme>") + docs);
+    }
+    if (versao == QStringLiteral("1.03")) {
+        xml.replace(QStringLiteral("vCarga>"), QStringLiteral("vMerc>"));
+        xml.replace(QStringLiteral("<infModal versaoModal=\"2.00\">"), QString());
+        xml.replace(QStringLiteral("</infModal>"), QString());
+    } else {
+        xml.replace(QStringLiteral("versaoModal=\"2.00\""), QStringLiteral("versaoModal=\"%1\"").arg(versao));
+    }
+    return xml;
+}
+
+// Invoices carried, as electronic ones with their keys.
+QString comNotas(QString xml, int n)
+{
+    QString docs = QStringLiteral("<infDoc>");
+    for (int i = 1; i <= n; ++i)
+        docs += QStringLiteral("<infNFe><chave>3512054455566600017255001%1</chave></infNFe>").arg(i, 19, 10, QLatin1Char('0'));
+    return xml.replace(QStringLiteral("</infCarga>"), QStringLiteral("</infCarga>") + docs + QStringLiteral("</infDoc>"));
 }
 
 class DacteImpressaoTest : public ::testing::Test
@@ -83,12 +117,13 @@ protected:
         saida.setAutoRemove(qEnvironmentVariableIsEmpty("CV_DACTE_MANTER"));
     }
 
-    QString exportar(const QString &xml, const QString &extra = {}, const QString &nome = QStringLiteral("dacte.pdf"))
+    QString exportar(const QString &xml, const QString &extra = {}, const QString &nome = QStringLiteral("dacte.pdf"),
+                     const QString &versao = QStringLiteral("2.00"))
     {
         TfdCTeDacte dacte(&assinador, &utilitarios);
-        dacte.DefinirParametros(QStringLiteral("ModeloRetrato=Retrato.RTM\nModeloPaisagem=paisagem.rtm\nVersaoManual=2.00\n"
-                                               "LineDelimiter=|\nMappingFileName=")
-                                + m_home.path() + QStringLiteral("/Esquemas/2.00/MappingCte.txt\nSalvarComo=") + saida.filePath(nome)
+        dacte.DefinirParametros(QStringLiteral("ModeloRetrato=Retrato.RTM\nModeloPaisagem=paisagem.rtm\nVersaoManual=") + versao
+                                + QStringLiteral("\nLineDelimiter=|\nMappingFileName=")
+                                + m_home.path() + QStringLiteral("/Esquemas/") + versao + QStringLiteral("/MappingCte.txt\nSalvarComo=") + saida.filePath(nome)
                                 + QLatin1Char('\n') + extra);
         dacte.DefinirXml(xml);
         EXPECT_EQ(dacte.Exportar(), 0);
@@ -118,6 +153,10 @@ TEST_F(DacteImpressaoTest, AuthorisedDocumentReadsBackFromThePdf)
     // The delimiter became a line break: the two parts are not on one line.
     EXPECT_FALSE(texto.contains(QStringLiteral("DOCA 3|FRAGIL")));
     EXPECT_EQ(codigosDoPdf(pdf, saida.path()), QStringList{kChave});
+    // The QR code: the state's query address with the key and the homologation environment.
+    EXPECT_EQ(codigosDoPdf(pdf, saida.path(), QStringLiteral("QR-Code")),
+              QStringList{QStringLiteral("https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=") + kChave
+                          + QStringLiteral("&tpAmb=2")});
     EXPECT_TRUE(rodar(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))));
 }
 
@@ -146,7 +185,7 @@ TEST_F(DacteImpressaoTest, TwentyEarlierDocumentsPrintAContinuationPage)
     EXPECT_TRUE(pagina2.contains(QStringLiteral("CONTINUAÇÃO")));
     EXPECT_TRUE(pagina2.contains(QStringLiteral("1/2020")));
     EXPECT_FALSE(pagina2.contains(QStringLiteral("1/2008\n")));
-    EXPECT_TRUE(pagina2.contains(QStringLiteral("2/2")));
+    EXPECT_TRUE(pagina2.contains(QStringLiteral("2 de 2")));
 }
 
 TEST_F(DacteImpressaoTest, LandscapeTemplateAndPngPages)
@@ -162,7 +201,8 @@ TEST_F(DacteImpressaoTest, LandscapeTemplateAndPngPages)
     ASSERT_EQ(pngs.size(), 2);
     EXPECT_TRUE(pngs[0].endsWith(QStringLiteral("paginas_1.png")));
     const QString lido = rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pngs[0]});
-    EXPECT_TRUE(lido.contains(kChave)) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("CODE-128:") + kChave)) << lido.toStdString();
+    EXPECT_TRUE(lido.contains(QStringLiteral("QR-Code:https://homologacao.nfe.fazenda.sp.gov.br/"))) << lido.toStdString();
 }
 
 TEST_F(DacteImpressaoTest, DesignWritesTheDataBesideTheTemplateAndPreviews)
@@ -207,4 +247,54 @@ TEST_F(DacteImpressaoTest, SignersWithoutTheirOwnRendererUseTheInstalledOne)
         EXPECT_TRUE(e.message().contains(QStringLiteral("nenhum.rtm"))) << e.message().toStdString();
     }
     Assinador::setRenderizadorPadrao(nullptr);
+}
+
+TEST_F(DacteImpressaoTest, EveryLayoutVersionAndOrientationReadsBackWithItsCodes)
+{
+    const QString qr = QStringLiteral("https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode?chCTe=") + kChave
+                       + QStringLiteral("&tpAmb=2");
+    const struct {
+        const char *caso, *versao;
+        bool paisagem;
+        int notas, paginas;
+    } casos[] = {
+        {"2.00 portrait", "2.00", false, 3, 1},
+        {"2.00 landscape", "2.00", true, 3, 1},
+        {"1.04", "1.04", false, 3, 1},
+        {"1.03", "1.03", false, 0, 1},
+        {"forty invoices continue on two more pages", "2.00", false, 40, 3},
+    };
+    // The key's bar code is Code 128 in set C all along: start, 22 digit pairs, check, stop.
+    EXPECT_EQ(cv::office::encodeBarcode(cv::office::BarcodeKind::Code128, kChave).size.width(), 11 + 22 * 11 + 11 + 13);
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString xml = comNotas(cteAutorizado(), c.notas);
+        if (c.paisagem)
+            xml.replace(QStringLiteral("<tpImp>1</tpImp>"), QStringLiteral("<tpImp>2</tpImp>"));
+        xml = naVersao(xml, QLatin1String(c.versao));
+        const QString nome = QStringLiteral("v%1").arg(++n);
+        const QString pdf = exportar(xml, {}, nome + QStringLiteral(".pdf"), QLatin1String(c.versao));
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString info = rodar(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.paginas)))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(c.paisagem ? QStringLiteral("Page size:\\s+842(\\.\\d+)? x 595")
+                                                                : QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))));
+        const QString texto = rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const QString &esperado :
+             {QStringLiteral("3512 0511 2223 3300 0181 5700 1000 0001 2310 0000 4563"), QStringLiteral("135120000012345 - 10/05/2012 10:31:12"),
+              QStringLiteral("TRANSPORTES TESTE LTDA"), QStringLiteral("INDUSTRIA REMETENTE SA"), QStringLiteral("COMERCIO DESTINATARIO LTDA"),
+              QStringLiteral("5.000,00"), QStringLiteral("150,00"), QStringLiteral("SEM VALOR FISCAL"), QStringLiteral("PECAS"),
+              QStringLiteral("5353 - PRESTACAO DE SERVICO DE TRANSPORTE")})
+            EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+        const QStringList numero = texto.split(QLatin1Char('\n')).filter(QStringLiteral("57 "));
+        EXPECT_FALSE(numero.filter(QRegularExpression(QStringLiteral("57\\s+1\\s+123\\s+1 de %1").arg(c.paginas))).isEmpty())
+            << numero.join(QLatin1Char('\n')).toStdString();
+        if (c.notas)
+            EXPECT_TRUE(texto.contains(QStringLiteral("CHAVE: 3512054455566600017255001%1").arg(c.notas, 19, 10, QLatin1Char('0'))));
+        const QString pasta = saida.filePath(nome);
+        QDir().mkpath(pasta);
+        EXPECT_EQ(codigosDoPdf(pdf, pasta), QStringList(c.paginas, kChave));
+        EXPECT_EQ(codigosDoPdf(pdf, pasta, QStringLiteral("QR-Code")), QStringList(c.paginas, qr));
+    }
 }

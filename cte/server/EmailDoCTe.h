@@ -1,0 +1,41 @@
+#pragma once
+// One CT-e by e-mail on the server: the row of the e-mail screen (DataSetProvider_CTeEmail, its
+// parties' CT-e addresses from their contacts of kind "E-MAIL CTE") and the sending through the
+// session branch's SMTP account (EnviaCTePorEmail), whose password never leaves the server.
+
+#include "appserver/db/Providers.h"
+#include "platform/net/Smtp.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace cv::db { class Connection; }
+
+namespace cv::cte::server {
+
+inline constexpr auto ProviderCTeEmail = "DataSetProvider_CTeEmail";
+
+db::ProviderDef providerDeCTeEmail();
+
+// What the screen hands the server to send.
+struct EmailDoCTe {
+    QString filialLancamento, controle;
+    QString para;          // addresses separated by ";"
+    QString assunto, corpo;   // the body's lines separated by "\n"
+    bool anexaXml = false;
+    QByteArray pdf;        // the DACTE's PDF; empty: none attached
+};
+
+// The account and the message as they go out: from the branch's address with the company's name
+// as sender and organisation, PDF ("CT-e_<number>.pdf") then XML (key + "-cte.xml": the stored
+// XML and a line break). RemoteError "input" without recipients or attachment, "not-found" for
+// no such bill.
+struct EnvioDoCTe {
+    net::SmtpAccount conta;
+    net::MailMessage mensagem;
+};
+EnvioDoCTe montaEmailDoCTe(db::Connection &c, const QString &filialDaSessao, const EmailDoCTe &email, const QDateTime &agora);
+
+} // namespace cv::cte::server
