@@ -242,8 +242,8 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ReEnvia"))->asString().trimmed(), QStringLiteral("SIM"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("CidadeRetente"))->asString().trimmed(), QStringLiteral("CAMPINAS"));
-    EXPECT_EQ(ds.fieldByName(QStringLiteral("IBGERemetente"))->asString().trimmed(), QStringLiteral("3509502"));
-    EXPECT_EQ(ds.fieldByName(QStringLiteral("IBGEDestinatario"))->asString().trimmed(), QStringLiteral("3548500"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("IBGERemetente"))->asString().trimmed(), QStringLiteral("35.095.02"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("IBGEDestinatario"))->asString().trimmed(), QStringLiteral("35.485.00"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("RemetenteFone"))->asString().trimmed(), QStringLiteral("(19)3232-1000"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("FatasiaRFrete"))->asString().trimmed(), QStringLiteral("REMTESTE"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("CidadeLocalEntrega"))->asString().trimmed(), QStringLiteral("SANTOS"));
