@@ -471,8 +471,9 @@ TEST_F(MontagemDoCTe, observationsOfTheInstallationsAndThePickupAndQuotationEntr
         const Resultado r = monta(cfg, {c});
         const QString obs = texto(r.xml, QStringLiteral("//c:compl/c:xObs"));
         EXPECT_TRUE(obs.contains(QLatin1String(k.contem))) << obs.toStdString();
-        if (k.naoContem)
+        if (k.naoContem) {
             EXPECT_FALSE(obs.contains(QLatin1String(k.naoContem))) << obs.toStdString();
+        }
         EXPECT_EQ(obs.count(QStringLiteral("BLOQUEIO")), k.diasDeAtraso > 5 ? 1 : 0);
         // the quotation's entry; no pickup on this bill
         EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ObsCont")), 3);
