@@ -389,8 +389,9 @@ TEST_F(MontagemDoCTe, identificationByServiceDestinationAndPayer)
         c.colunas[QStringLiteral("UfDestinatario")] = QLatin1String(k.uf);
         const Resultado r = monta(configuracao("vm104"), {c});
         EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ide/c:tpCTe")), k.tpCTe ? 1 : 0);
-        if (k.tpCTe)
+        if (k.tpCTe) {
             EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:tpCTe")), QLatin1String(k.tpCTe));
+        }
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:natOp")), QLatin1String(k.natOp));
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:CFOP")), QLatin1String(k.cfop));
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:dest/c:enderDest/c:xPais")), QLatin1String(k.pais));
