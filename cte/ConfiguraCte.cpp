@@ -526,7 +526,10 @@ void preparaComponenteDaFilial(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataS
     try {
         const QString programa = fiscal::DiretorioDoPrograma();
         cte.DacteSettings().ModeloRetrato = programa + QStringLiteral("Templates\\Dacte\\Retrato.rtm");
-        cte.DacteSettings().LogotipoEmitente = programa + QStringLiteral("Templates\\Dacte\\") + QLatin1String(LogoPadraoDoDacte);
+        // the neutral logo the component lays in the installation's Templates/Dacte, named so this
+        // system opens it (a name with "\\" inside is no path here)
+        cte.DacteSettings().LogotipoEmitente =
+            QDir::toNativeSeparators(QDir(programa).filePath(QStringLiteral("Templates/Dacte/") + QLatin1String(LogoPadraoDoDacte)));
     } catch (const std::exception &) {
         // without a program folder the DACTE keeps the version's files
     }

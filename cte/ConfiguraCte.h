@@ -105,6 +105,7 @@ void registraTelaConfiguraCte();
 // program folder's default DACTE template and logo.
 void preparaComponenteDaFilial(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const QString &certificado,
                                const QString &ambiente, const QString &senha);
+// The default DACTE logo, a neutral picture shipped in the installation's Templates/Dacte.
 inline constexpr auto LogoPadraoDoDacte = "LogoPadrao.jpg";
 
 // The certificate password for signing on this workstation: the session's when it holds one,

@@ -1,5 +1,6 @@
 #include "cte/FalhaNoSchema.h"
 
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "platform/data/ClientDataSet.h"
@@ -163,7 +164,10 @@ QString pastaDeEsquemasDoLote(const QString &xml)
         versao = xml::Document::parse(xml).root().attribute(QStringLiteral("versao")).trimmed();
     } catch (const std::exception &) {
     }
-    return QDir(os::installSubFolder(QStringLiteral("Esquemas"))).filePath(QStringLiteral("CTe_") + versao);
+    // the folder where the CT-e component lays each layout's schemas (Esquemas/<version>),
+    // laid now when missing, so a fresh installation checks locally too
+    fiscal::InstalarArquivosDoCTe();
+    return QDir(os::installSubFolder(QStringLiteral("Esquemas"))).filePath(versao);
 }
 
 QStringList errosDeEsquema(const QString &xml, const QString &pastaDeEsquemas)
@@ -190,8 +194,13 @@ QStringList errosDeEsquema(const QString &xml, const QString &pastaDeEsquemas)
 
 QString enderecoDoValidador()
 {
+    // the address goes to the desktop's opener: only a web page over https is taken from the
+    // setting (a file, a script or a local program would run on the workstation)
     const QString ajuste = qEnvironmentVariable("CARROVELOX_VALIDADOR_CTE").trimmed();
-    return ajuste.isEmpty() ? QStringLiteral("https://dfe-portal.svrs.rs.gov.br/Cte/ValidadorXml") : ajuste;
+    const QUrl url(ajuste, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return ajuste;
+    return QStringLiteral("https://dfe-portal.svrs.rs.gov.br/Cte/ValidadorXml");
 }
 
 TForm_VerificaXML::TForm_VerificaXML(QWidget *parent) : QWidget(parent)

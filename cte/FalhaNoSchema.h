@@ -2,7 +2,8 @@
 // TForm_FalhaNoSchema, "Lote com Falha no Schema XML": the last recorded schema failure of a
 // batch (LoteComFalhaNoSchemaCTe) with its XML; "Verificar XML" puts the XML on the clipboard and
 // opens TForm_VerificaXML, "Verificação de XML", which opens the public CT-e validator in the
-// desktop's browser (the setting CARROVELOX_VALIDADOR_CTE, else the default address) and shows
+// desktop's browser (the setting CARROVELOX_VALIDADOR_CTE when it is an https address, else the
+// default address) and shows
 // the result of validating the same XML here against the official schemas of its version.
 
 #include <QString>
@@ -40,7 +41,8 @@ TForm_FalhaNoSchema *abreFalhaNoSchema(const QString &filial, const QString &lot
 // The XML checked against the schemas of `pastaDeEsquemas`: "line N: message" for each error,
 // empty when valid. A text that is not XML gives its parse error.
 QStringList errosDeEsquema(const QString &xml, const QString &pastaDeEsquemas);
-// The folder of the official schemas of the batch's layout version (its "versao" attribute).
+// The folder of the official schemas of the batch's layout version (its "versao" attribute):
+// the installation's Esquemas/<version>, its files laid by the CT-e component when missing.
 QString pastaDeEsquemasDoLote(const QString &xml);
 
 QString enderecoDoValidador();

@@ -115,6 +115,8 @@ MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoL
 }
 
 bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
+bool MontaLoteCTe::vm104() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm104"); }
+bool MontaLoteCTe::vm200() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm200"); }
 
 // The dataset finds a name by scanning every field: each path is looked up once per build.
 QString MontaLoteCTe::nomeDoCampo(const QString &xpath)
@@ -133,6 +135,20 @@ QString MontaLoteCTe::nomeDoCampo(const QString &xpath)
 void MontaLoteCTe::escreve(const QString &xpath, const QString &valor) { m_ds.Campo(nomeDoCampo(xpath))->setText(valor); }
 
 QString MontaLoteCTe::le(const QString &xpath) { return m_ds.Campo(nomeDoCampo(xpath))->asString(); }
+
+void MontaLoteCTe::vazios(const QString &prefixo, std::initializer_list<const char *> campos)
+{
+    for (const char *c : campos)
+        escreve(prefixo + QLatin1String(c), QString());
+}
+
+// An entry of a repeating group with every field empty: the layout dataset leaves it out of the XML.
+void MontaLoteCTe::entradaVazia(const QString &parte, const QString &prefixo, std::initializer_list<const char *> campos)
+{
+    m_ds.IncluirParte(parte);
+    vazios(prefixo, campos);
+    m_ds.SalvarParte(parte);
+}
 
 QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
 {
@@ -244,6 +260,8 @@ void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista
     emitente();
     partes(ctes);
     valores(ctes);
+    // The modal group lives inside infCTeNorm, which a complement CT-e does not carry (the
+    // schema's choice of infCTeNorm or infCteComp): only a normal CT-e gets cargo and modal.
     if (id.normal)
         cargaEModal(ctes);
     observacoes(ctes);
@@ -253,8 +271,13 @@ void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista
         quantidades(ctes);
         restantes(id);
     } else if (id.complemento) {
-        escreve(vm103() ? QStringLiteral("infCte/infCteComp/chave") : QStringLiteral("infCte/infCteComp/chave"),
-                m_consultas.chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
+        // up to 1.04 the group repeats: the key goes into an entry of its own, or it is left
+        // pending and the next CT-e's complement groups have no row to go to
+        if (!vm200())
+            m_ds.IncluirParte(QStringLiteral("infCteComp"));
+        escreve(QStringLiteral("infCte/infCteComp/chave"), m_consultas.chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
+        if (!vm200())
+            m_ds.SalvarParte(QStringLiteral("infCteComp"));
     }
     m_ds.Salvar();
 }
@@ -351,7 +374,9 @@ void MontaLoteCTe::toma4(data::ClientDataSet &ctes)
                                                           QStringLiteral(",")));
     escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroConsig"), m_cfg.nomeFantasia));
     escreve(e + QStringLiteral("xCpl"), aDe(aparado(ctes, "ComplementoEnderecoConsig")));
-    escreve(e + QStringLiteral("xBairro"), aDe(aparado(ctes, "BairroConsig")));
+    // the schema requires the taker's district as it does the other parties': "CENTRO" when empty
+    const QString bairroDoTomador = aDe(aparado(ctes, "BairroConsig"));
+    escreve(e + QStringLiteral("xBairro"), bairroDoTomador.isEmpty() ? QStringLiteral("CENTRO") : bairroDoTomador);
     escreve(e + QStringLiteral("cMun"), regra::municipio(m_consultas.codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
     escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeConsig")));
     escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepConsig")));
@@ -374,6 +399,8 @@ void MontaLoteCTe::complemento(data::ClientDataSet &ctes)
     escreve(c + QStringLiteral("fluxo/xOrig"), aparado(ctes, "FilialOrigem"));
     escreve(c + QStringLiteral("fluxo/xDest"), aparado(ctes, "FilialDestino"));
     escreve(c + QStringLiteral("fluxo/xRota"), aparado(ctes, "Rota"));
+    vazios(c + QStringLiteral("Entrega/"), {"semData/tpPer", "comData/tpPer", "comData/dProg", "noPeriodo/tpPer", "noPeriodo/dIni",
+                                            "noPeriodo/dFim", "noInter/hIni", "noInter/hFim"});
     escreve(c + QStringLiteral("origCalc"), textoDaLinha(ctes, "CidadeLocalColeta").left(40).trimmed());
     escreve(c + QStringLiteral("destCalc"), textoDaLinha(ctes, "CidadeLocalEntrega").left(40).trimmed());
 
@@ -597,6 +624,62 @@ void MontaLoteCTe::cargaEModal(data::ClientDataSet &ctes)
     escreve(rodo + QStringLiteral("lota"), QStringLiteral("0"));
     if (!vm103())
         escreve(rodo + QStringLiteral("CIOT"), QString());
+    modaisVazios();
+}
+
+// The road modal's other groups and the other modals' fields, all empty: the layout dataset
+// leaves them out, so the road modal stays the only one of the CT-e.
+void MontaLoteCTe::modaisVazios()
+{
+    const QString m = vm103() ? QStringLiteral("infCte/infCTeNorm/") : QString();
+    if (vm103()) {
+        vazios(m + QStringLiteral("rodo/CTRB/"), {"serie", "nCTRB"});
+        vazios(m + QStringLiteral("rodo/valePed/"), {"nroRE", "vTValePed", "respPg"});
+    } else {
+        entradaVazia(QStringLiteral("valePed"), QStringLiteral("rodo/valePed/"), {"CNPJForn", "nCompra", "CNPJPg"});
+    }
+    const QString aereo = m + QStringLiteral("aereo/");
+    vazios(aereo, {"nMinu", "nOCA"});
+    if (vm104())
+        vazios(aereo, {"dPrev"});
+    vazios(aereo, {"xLAgEmi"});
+    if (vm103())
+        vazios(aereo, {"cIATA", "tarifa/trecho"});
+    // the 1.04 schema has no IdT
+    if (vm200())
+        vazios(aereo, {"IdT"});
+    vazios(aereo + QStringLiteral("tarifa/"), {"CL", "cTar", "vTar"});
+    if (!vm103()) {
+        vazios(aereo, {"natCarga/xDime"});
+        entradaVazia(QStringLiteral("cInfManu"), aereo + QStringLiteral("natCarga/"), {"cInfManu"});
+        entradaVazia(QStringLiteral("cIMP"), aereo + QStringLiteral("natCarga/"), {"cIMP"});
+    }
+    vazios(m + QStringLiteral("aquav/"), {"vPrest", "vAFRMM", "nBooking", "nCtrl", "xNavio", "nViag", "direc", "prtEmb", "prtTrans",
+                                          "prtDest", "tpNav", "irin"});
+    if (!vm103())
+        entradaVazia(QStringLiteral("balsa"), QStringLiteral("aquav/balsa/"), {"xBalsa"});
+    const QString ferrov = m + QStringLiteral("ferrov/");
+    vazios(ferrov, {"tpTraf"});
+    if (!vm103())
+        vazios(ferrov + QStringLiteral("trafMut/"), {"respFat", "ferrEmi"});
+    vazios(ferrov, {"fluxo", "idTrem", "vFrete"});
+    // from 1.04 the railway repeats (ferroEnv): its fields go into an entry of their own
+    const QString ferrovia = ferrov + (vm103() ? QStringLiteral("ferroSub/") : QStringLiteral("ferroEnv/"));
+    if (!vm103())
+        m_ds.IncluirParte(QStringLiteral("ferroEnv"));
+    vazios(ferrovia, {"CNPJ", "cInt", "IE", "xNome"});
+    vazios(ferrovia + QStringLiteral("enderFerro/"), {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "CEP", "UF"});
+    if (!vm103())
+        m_ds.SalvarParte(QStringLiteral("ferroEnv"));
+    vazios(m + QStringLiteral("duto/"), {"vTar"});
+    if (!vm103())
+        vazios(QStringLiteral("duto/"), {"dIni", "dFim"});
+    const QString sub = QStringLiteral("infCte/infCTeNorm/infCteSub/");
+    vazios(sub, {"chCte", "tomaICMS/refNFe"});
+    vazios(sub + QStringLiteral("tomaICMS/refNF/"), {"CNPJ", "mod", "serie", "subserie", "nro", "valor", "dEmi"});
+    vazios(sub, {"tomaICMS/refCte", "tomaNaoICMS/refCteAnu"});
+    vazios(QStringLiteral("infCte/infCteAnu/"), {"chCte", "dEmi"});
+    entradaVazia(QStringLiteral("pass"), QStringLiteral("infCte/compl/fluxo/pass/"), {"xPass"});
 }
 
 void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
@@ -649,10 +732,17 @@ void MontaLoteCTe::documentos(data::ClientDataSet &ctes, const Identidade &id)
     const bool vm200 = m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm200");
     const QString doc = vm200 ? QStringLiteral("infCte/infCTeNorm/infDoc/") : QStringLiteral("infCte/rem/");
     const double peso = valorDaLinha(ctes, "Peso"), cubado = valorDaLinha(ctes, "PesoCubado");
+    // The schemas take either paper invoices or NF-e in one CT-e, never both (SEFAZ refuses the
+    // batch): a bill with paper invoices lists only those, as 1.03 always did, its NF-e numbers
+    // staying in xObs; a bill of NF-e only lists them in every layout (1.03 has infNFe too, and
+    // a sender without any document is refused).
+    bool temNotaEmPapel = false;
+    for (notas->first(); !notas->eof(); notas->next())
+        temNotaEmPapel = temNotaEmPapel || aparado(*notas, "DANFE").isEmpty();
     for (notas->first(); !notas->eof(); notas->next()) {
         const QString danfe = aparado(*notas, "DANFE");
         if (!danfe.isEmpty()) {
-            if (vm103())
+            if (temNotaEmPapel)
                 continue;
             m_ds.IncluirParte(QStringLiteral("infNFe"));
             escreve(doc + QStringLiteral("infNFe/chave"), danfe);
@@ -718,6 +808,10 @@ void MontaLoteCTe::quantidades(data::ClientDataSet &ctes)
 
 void MontaLoteCTe::restantes(const Identidade &id)
 {
+    if (vm104()) {
+        entradaVazia(QStringLiteral("contQt"), QStringLiteral("infCte/infCTeNorm/contQt/"), {"nCont", "dPrev"});
+        entradaVazia(QStringLiteral("lacContQt"), QStringLiteral("infCte/infCTeNorm/contQt/lacContQt/"), {"nLacre"});
+    }
     if (le(QStringLiteral("infCte/ide/tpServ")).trimmed() == QLatin1String("2")) {
         const QString ant = QStringLiteral("infCte/infCTeNorm/docAnt/emiDocAnt/");
         m_ds.IncluirParte(QStringLiteral("emiDocAnt"));
@@ -755,6 +849,74 @@ void MontaLoteCTe::restantes(const Identidade &id)
         escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("1.04"));
     else if (versao == QLatin1String("vm200"))
         escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("2.00"));
+    gruposVazios();
+}
+
+// The empty entries after the modal version, the billing and, per layout, the complement's
+// groups of a normal CT-e: all left out of the XML by the layout dataset.
+void MontaLoteCTe::gruposVazios()
+{
+    const QString m = vm103() ? QStringLiteral("infCte/infCTeNorm/") : QString();
+    const QString rodo = m + QStringLiteral("rodo/");
+    m_ds.IncluirParte(QStringLiteral("occ"));
+    vazios(rodo + QStringLiteral("occ/"), {"serie", "nOcc", "dEmi"});
+    vazios(rodo + QStringLiteral("occ/emiOcc/"), {"CNPJ", "cInt", "IE", "UF", "fone"});
+    m_ds.SalvarParte(QStringLiteral("occ"));
+    if (vm103())
+        entradaVazia(QStringLiteral("disp"), rodo + QStringLiteral("valePed/disp/"), {"tpDisp", "xEmp", "dVig", "nDisp", "nCompC"});
+    m_ds.IncluirParte(QStringLiteral("veic"));
+    vazios(rodo + QStringLiteral("veic/"),
+           {"cInt", "RENAVAM", "placa", "tara", "capKG", "capM3", "tpProp", "tpVeic", "tpRod", "tpCar", "UF"});
+    vazios(rodo + QStringLiteral("veic/prop/"), {"CPF", "CNPJ", "RNTRC", "xNome", "IE", "UF", "tpProp"});
+    m_ds.SalvarParte(QStringLiteral("veic"));
+    entradaVazia(QStringLiteral("lacRodo"), rodo + QStringLiteral("lacRodo/"), {"nLacre"});
+    entradaVazia(QStringLiteral("moto"), rodo + QStringLiteral("moto/"), {"xNome", "CPF"});
+    if (vm104())
+        entradaVazia(QStringLiteral("lacre"), QStringLiteral("aquav/lacre/"), {"nLacre"});
+    const QString ferrov = m + QStringLiteral("ferrov/");
+    if (vm103()) {
+        const QString dcl = ferrov + QStringLiteral("DCL/");
+        entradaVazia(QStringLiteral("DCL"), dcl, {"serie", "nDCL", "dEmi", "qVag", "pCalc", "vTar", "vFrete", "vSAcess", "vTServ", "idTrem"});
+        entradaVazia(QStringLiteral("detVagDCL"), dcl + QStringLiteral("detVagDCL/"), {"nVag", "cap", "tpVag", "pesoR", "pesoBC"});
+        entradaVazia(QStringLiteral("lacDetVagDCL"), dcl + QStringLiteral("detVagDCL/lacDetVagDCL/"), {"nLacre"});
+        entradaVazia(QStringLiteral("contDCL"), dcl + QStringLiteral("detVagDCL/contDCL/"), {"nCont", "dPrev"});
+    }
+    entradaVazia(QStringLiteral("detVag"), ferrov + QStringLiteral("detVag/"), {"nVag", "cap", "tpVag", "pesoR", "pesoBC"});
+    if (vm104()) {
+        entradaVazia(QStringLiteral("lacDetVag"), ferrov + QStringLiteral("detVag/lacDetVag/"), {"nLacre"});
+        entradaVazia(QStringLiteral("contVag"), ferrov + QStringLiteral("detVag/contVag/"), {"nCont", "dPrev"});
+        entradaVazia(QStringLiteral("ratNF"), ferrov + QStringLiteral("detVag/ratVag/ratNF/"), {"serie", "nDoc", "pesoRat"});
+        entradaVazia(QStringLiteral("ratNFe"), ferrov + QStringLiteral("detVag/ratVag/ratNFe/"), {"chave", "pesoRat"});
+    }
+    const QString norm = QStringLiteral("infCte/infCTeNorm/");
+    entradaVazia(QStringLiteral("peri"), norm + QStringLiteral("peri/"),
+                 {"nONU", "xNomeAE", "xClaRisco", "grEmb", "qTotProd", "qVolTipo", "pontoFulgor"});
+    entradaVazia(QStringLiteral("veicNovos"), norm + QStringLiteral("veicNovos/"), {"chassi", "cCor", "xCor", "cMod", "vUnit", "vFrete"});
+    if (!vm103()) {
+        vazios(norm + QStringLiteral("cobr/fat/"), {"nFat", "vOrig", "vDesc", "vLiq"});
+        entradaVazia(QStringLiteral("dup"), norm + QStringLiteral("cobr/dup/"), {"nDup", "dVenc", "vDup"});
+    }
+    const QString icms = QStringLiteral("infCte/infCteComp/impComp/ICMSComp/");
+    if (vm104()) {
+        m_ds.IncluirParte(QStringLiteral("infCteComp"));
+        vazios(QStringLiteral("infCte/infCteComp/"), {"chave", "vPresComp/vTPrest"});
+        vazios(icms, {"ICMS00/CST", "ICMS00/vBC", "ICMS00/pICMS", "ICMS00/vICMS", "ICMS20/CST", "ICMS20/pRedBC", "ICMS20/vBC",
+                      "ICMS20/pICMS", "ICMS20/vICMS", "ICMS45/CST", "ICMS60/CST", "ICMS60/vBCSTRet", "ICMS60/vICMSSTRet",
+                      "ICMS60/pICMSSTRet", "ICMS60/vCred", "ICMS90/CST", "ICMS90/pRedBC", "ICMS90/vBC", "ICMS90/pICMS",
+                      "ICMS90/vICMS", "ICMS90/vCred", "ICMSOutraUF/CST", "ICMSOutraUF/pRedBCOutraUF", "ICMSOutraUF/vBCOutraUF",
+                      "ICMSOutraUF/pICMSOutraUF", "ICMSOutraUF/vICMSOutraUF", "ICMSSN/indSN"});
+        vazios(QStringLiteral("infCte/infCteComp/impComp/"), {"infAdFisco"});
+        m_ds.SalvarParte(QStringLiteral("infCteComp"));
+        entradaVazia(QStringLiteral("compComp"), QStringLiteral("infCte/infCteComp/vPresComp/compComp/"), {"xNome", "vComp"});
+    } else if (vm103()) {
+        // inside an entry of their group: without one the group's fields have no row to go to
+        m_ds.IncluirParte(QStringLiteral("infCteComp"));
+        vazios(icms, {"CST00/CST", "CST00/vBC", "CST00/pICMS", "CST00/vICMS", "CST20/CST", "CST20/pRedBC", "CST20/vBC", "CST20/pICMS",
+                      "CST20/vICMS", "CST45/CST", "CST80/CST", "CST80/vBC", "CST80/pICMS", "CST80/vICMS", "CST80/vCred", "CST81/CST",
+                      "CST81/pRedBC", "CST81/vBC", "CST81/pICMS", "CST81/vICMS", "CST90/CST", "CST90/pRedBC", "CST90/vBC",
+                      "CST90/pICMS", "CST90/vICMS", "CST90/vCred"});
+        m_ds.SalvarParte(QStringLiteral("infCteComp"));
+    }
 }
 
 } // namespace cv::cte

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -128,11 +129,18 @@ private:
     void componentes(data::ClientDataSet &ctes);
     void quantidades(data::ClientDataSet &ctes);
     void restantes(const Identidade &id);
+    void modaisVazios();
+    void gruposVazios();
+
+    void vazios(const QString &prefixo, std::initializer_list<const char *> campos);
+    void entradaVazia(const QString &parte, const QString &prefixo, std::initializer_list<const char *> campos);
 
     QString nomeDoCampo(const QString &xpath);
     void escreve(const QString &xpath, const QString &valor);
     QString le(const QString &xpath);
     bool vm103() const;
+    bool vm104() const;
+    bool vm200() const;
 
     fiscal::TfdCTeDataSet &m_ds;
     ConfiguracaoDoLote m_cfg;

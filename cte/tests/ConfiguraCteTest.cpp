@@ -100,7 +100,10 @@ TEST_F(TelaConfiguraCte, theOpeningSetsTheComponentAndOnlyMasterGetsTheEnvironme
     // vm200: the version's 1.04 DACTE files, then the program folder's template and default logo
     EXPECT_EQ(t->zazCTe1->VersaoManual(), fiscal::TVersaoManualCTe::vm200);
     EXPECT_TRUE(t->zazCTe1->DacteSettings().ModeloRetrato.endsWith(QStringLiteral("Templates\\Dacte\\Retrato.rtm")));
-    EXPECT_TRUE(t->zazCTe1->DacteSettings().LogotipoEmitente.contains(QStringLiteral("Templates\\Dacte\\")));
+    // the default logo: a picture the installation holds in its Templates/Dacte
+    const QString logo = t->zazCTe1->DacteSettings().LogotipoEmitente;
+    EXPECT_EQ(QDir::fromNativeSeparators(logo), QDir(home.path()).filePath(QStringLiteral("Templates/Dacte/LogoPadrao.jpg")));
+    EXPECT_FALSE(QImage(logo).isNull()) << logo.toStdString();
     EXPECT_FALSE(t->zazCTe1->DacteSettings().LogotipoEmitente.contains(QStringLiteral("1.04")));
     EXPECT_EQ(t->zazCTe1->DacteSettings().FraseHomologacao, "SEM VALOR FISCAL");
     EXPECT_EQ(t->Label_VencimentoCertificado->text(), QString::fromUtf8("Certificado Válido até "));

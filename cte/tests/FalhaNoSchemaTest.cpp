@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -110,12 +111,8 @@ TEST_F(FalhaNoSchema, verifyingPutsTheXmlOnTheClipboardOpensTheValidatorOnceAndV
 {
     const QString valido = loteDeTeste();
     ASSERT_FALSE(valido.isEmpty());
-    // the official schemas of the batch's version in the installation's "Esquemas/CTe_2.00"
-    const QDir oficiais(QDir(test::schemasDir()).filePath(QStringLiteral("CTe_2.00")));
-    QDir instalados(QDir(home.path()).filePath(QStringLiteral("Esquemas/CTe_2.00")));
-    ASSERT_TRUE(instalados.mkpath(QStringLiteral(".")));
-    for (const QString &xsd : oficiais.entryList({QStringLiteral("*.xsd")}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(oficiais.filePath(xsd), instalados.filePath(xsd)));
+    // a fresh installation: the batch's schemas are laid into its "Esquemas/2.00" by the check
+    ASSERT_FALSE(QFileInfo::exists(QDir(home.path()).filePath(QStringLiteral("Esquemas/2.00/enviCTe_v2.00.xsd"))));
     falha("000000077", 1, "225", valido);
     TForm_FalhaNoSchema *t = abreFalhaNoSchema(QStringLiteral("01"), QStringLiteral("000000077"), QStringLiteral("CT-e"), operacional);
     t->Action_VerificarXml->trigger();
@@ -127,6 +124,7 @@ TEST_F(FalhaNoSchema, verifyingPutsTheXmlOnTheClipboardOpensTheValidatorOnceAndV
             pagina = p;
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->Memo_Resultado->toPlainText(), QStringLiteral("Nenhum erro de esquema encontrado."));
+    EXPECT_TRUE(QFileInfo::exists(QDir(home.path()).filePath(QStringLiteral("Esquemas/2.00/enviCTe_v2.00.xsd"))));
     // open again: brought forward, the validator not opened a second time
     t->Action_VerificarXml->trigger();
     EXPECT_EQ(abertos.size(), 1);
@@ -152,6 +150,31 @@ TEST_F(FalhaNoSchema, theLocalValidationNamesTheFaultyElement)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&pagina, &esc);
     EXPECT_FALSE(pagina.isVisible());
+}
+
+// The validator's address comes from the setting only when it is a web page over https: the
+// desktop would run a file, a script or a local program given there.
+TEST_F(FalhaNoSchema, theValidatorAddressSettingTakesOnlyHttpsPages)
+{
+    const QString padrao = QStringLiteral("https://dfe-portal.svrs.rs.gov.br/Cte/ValidadorXml");
+    struct Caso {
+        const char *ajuste;
+        bool aceito;
+    };
+    const Caso casos[] = {{"", false},
+                          {"https://validador.sefaz.exemplo.gov.br/cte", true},
+                          {" https://validador.sefaz.exemplo.gov.br/cte ", true},
+                          {"http://validador.sefaz.exemplo.gov.br/cte", false},
+                          {"file:///usr/bin/xterm", false},
+                          {"javascript:alert(1)", false},
+                          {"https://", false},
+                          {"/usr/bin/xterm", false}};
+    const QByteArray antes = qgetenv("CARROVELOX_VALIDADOR_CTE");
+    for (const Caso &c : casos) {
+        qputenv("CARROVELOX_VALIDADOR_CTE", c.ajuste);
+        EXPECT_EQ(enderecoDoValidador(), c.aceito ? QString::fromUtf8(c.ajuste).trimmed() : padrao) << c.ajuste;
+    }
+    qputenv("CARROVELOX_VALIDADOR_CTE", antes);
 }
 
 } // namespace

@@ -249,21 +249,103 @@ TEST_F(MontagemDoCTe, aRealisticBatchValidatesInEachLayoutOnceSigned)
     }
 }
 
-// Written as the installations always had them, though the schema refuses both: a bill with a
-// paper invoice and an NF-e, and an other service taker without a district.
-TEST_F(MontagemDoCTe, mixedInvoicesAndTheTakersEmptyDistrict)
+struct LayoutDoLote {
+    const char *versao, *pasta, *esquema, *modal;
+};
+const LayoutDoLote kLayouts[] = {{"vm103", "CTe_1.03", "enviCte_v1.03.xsd", nullptr},
+                                 {"vm104", "CTe_1.04", "enviCte_v1.04.xsd", "cteModalRodoviario_v1.04.xsd"},
+                                 {"vm200", "CTe_2.00", "enviCTe_v2.00.xsd", "cteModalRodoviario_v2.00.xsd"}};
+
+// The schemas take paper invoices or NF-e, never both, and the taker's district is required:
+// a bill with both kinds lists its paper invoices only, a bill of NF-e only lists them (1.03
+// too), an empty district of the taker becomes "CENTRO"; every batch validates.
+TEST_F(MontagemDoCTe, invoiceKindsAndTheTakersEmptyDistrictFollowTheSchemas)
 {
-    Conhecimento c = fobComTerceiro("000000000001");
-    c.colunas[QStringLiteral("BairroConsig")] = QString();
-    c.notas = {Nota{QStringLiteral("000555"), QString(), 2000},
-               Nota{QStringLiteral("000556"), QStringLiteral("35261244555666000172550010000005561000005560"), 3000}};
-    for (const auto &[versao, nfe] : {std::pair{"vm103", 0}, std::pair{"vm104", 1}}) {
-        SCOPED_TRACE(versao);
-        const Resultado r = monta(configuracao(versao), {c});
-        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:infNF")), 1);
-        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:infNFe")), nfe);
-        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:toma4/c:enderToma/c:xBairro[. != '']")), 0);
-        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:enderReme/c:xBairro")), QStringLiteral("CENTRO"));
+    const QString chave1 = QStringLiteral("35261244555666000172550010000005561000005560");
+    const QString chave2 = QStringLiteral("35261244555666000172550010000005571000005571");
+    Conhecimento misto = fobComTerceiro("000000000001");
+    misto.colunas[QStringLiteral("BairroConsig")] = QString();
+    misto.notas = {Nota{QStringLiteral("000555"), QString(), 2000}, Nota{QStringLiteral("000556"), chave1, 3000}};
+    Conhecimento soNfe = cif("000000000002");
+    soNfe.notas = {Nota{QStringLiteral("000556"), chave1, 3000}, Nota{QStringLiteral("000557"), chave2, 2000}};
+    for (const LayoutDoLote &l : kLayouts) {
+        SCOPED_TRACE(l.versao);
+        const Resultado r = monta(configuracao(l.versao), {misto, soNfe});
+        validaAssinado(r.xml, l.pasta, l.esquema);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infNF")), 1);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:infNF/c:nDoc")), QStringLiteral("000555"));
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infNFe")), 0);
+        // the NF-e left out of the documents is still named in the observation
+        EXPECT_TRUE(texto(r.xml, QStringLiteral("//c:CTe[1]//c:xObs")).endsWith(QStringLiteral("000555  000556")));
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:toma4/c:enderToma/c:xBairro")), QStringLiteral("CENTRO"));
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[2]//c:infNF")), 0);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[2]//c:infNFe")), 2);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[2]//c:infNFe[2]/c:chave")), chave2);
+    }
+}
+
+// The road modal's other groups, the other modals, the billing, the delivery terms and the
+// complement's groups are written empty in every layout and left out of the XML: the road
+// modal stays the only modal, and its content validates against its own schema.
+TEST_F(MontagemDoCTe, theEmptyGroupsOfEveryLayoutAreWrittenAndLeftOutOfAValidBatch)
+{
+    struct Caminho {
+        const char *caminho;
+        bool vm103, vm104, vm200;
+    };
+    const Caminho escritos[] = {
+        {"infCte/compl/Entrega/noInter/hFim", true, true, true},
+        {"infCte/compl/fluxo/pass/xPass", true, true, true},
+        {"infCte/infCTeNorm/rodo/occ/emiOcc/fone", true, false, false},
+        {"rodo/occ/emiOcc/fone", false, true, true},
+        {"rodo/valePed/CNPJPg", false, true, true},
+        {"infCte/infCTeNorm/rodo/valePed/disp/nCompC", true, false, false},
+        {"rodo/veic/prop/tpProp", false, true, true},
+        {"aereo/natCarga/cIMP", false, true, true},
+        {"aereo/IdT", false, false, true},
+        {"aquav/lacre/nLacre", false, true, false},
+        {"ferrov/ferroEnv/enderFerro/UF", false, true, true},
+        {"infCte/infCTeNorm/ferrov/ferroSub/enderFerro/UF", true, false, false},
+        {"infCte/infCTeNorm/ferrov/DCL/detVagDCL/contDCL/dPrev", true, false, false},
+        {"ferrov/detVag/ratVag/ratNFe/chave", false, true, false},
+        {"duto/dFim", false, true, true},
+        {"infCte/infCTeNorm/infCteSub/tomaNaoICMS/refCteAnu", true, true, true},
+        {"infCte/infCteAnu/dEmi", true, true, true},
+        {"infCte/infCTeNorm/contQt/lacContQt/nLacre", false, true, false},
+        {"infCte/infCTeNorm/veicNovos/vFrete", true, true, true},
+        {"infCte/infCTeNorm/cobr/dup/vDup", false, true, true},
+        {"infCte/infCteComp/impComp/ICMSComp/ICMSSN/indSN", false, true, false},
+        {"infCte/infCteComp/impComp/ICMSComp/CST90/vCred", true, false, false},
+    };
+    for (const LayoutDoLote &l : kLayouts) {
+        SCOPED_TRACE(l.versao);
+        const bool v103 = QLatin1String(l.versao) == QLatin1String("vm103"), v104 = QLatin1String(l.versao) == QLatin1String("vm104");
+        const Resultado r = monta(configuracao(l.versao), {cif("000000000001"), redespacho("000000000002")});
+        for (const Caminho &c : escritos)
+            EXPECT_EQ(r.escritos.contains(QLatin1String(c.caminho)), v103 ? c.vm103 : v104 ? c.vm104 : c.vm200) << c.caminho;
+        validaAssinado(r.xml, l.pasta, l.esquema);
+        for (const char *vazio : {"Entrega", "pass", "occ", "valePed", "veic", "lacRodo", "moto", "aereo", "aquav", "ferrov", "duto",
+                                  "infCteSub", "infCteAnu", "contQt", "peri", "veicNovos", "cobr", "infCteComp"})
+            EXPECT_EQ(conta(r.xml, QStringLiteral("//c:") + QLatin1String(vazio)), 0) << vazio;
+        for (int i : {1, 2}) {
+            const QString ct = QStringLiteral("//c:CTe[%1]").arg(i);
+            EXPECT_EQ(conta(r.xml, ct + QStringLiteral("//c:rodo")), 1);
+            EXPECT_EQ(texto(r.xml, ct + QStringLiteral("//c:rodo/c:lota")), QStringLiteral("0"));
+            if (!l.modal)
+                continue;
+            EXPECT_EQ(conta(r.xml, ct + QStringLiteral("//c:infModal/*")), 1);
+            const xml::Document doc = xml::Document::parse(r.xml);
+            const auto rodo = doc.select(ct + QStringLiteral("//c:infModal/c:rodo"), {{QStringLiteral("c"), kNs}});
+            ASSERT_EQ(rodo.size(), 1u);
+            QStringList razoes;
+            try {
+                fiscal::Utilitarios().ValidateSchema(rodo.front().markup(), kNs,
+                                                     QDir(test::schemasDir()).filePath(QLatin1String(l.pasta) + u'/' + QLatin1String(l.modal)),
+                                                     &razoes);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << e.what() << "\n" << razoes.join(u'\n').toStdString() << "\n" << rodo.front().markup().toStdString();
+            }
+        }
     }
 }
 
@@ -307,8 +389,9 @@ TEST_F(MontagemDoCTe, identificationByServiceDestinationAndPayer)
         c.colunas[QStringLiteral("UfDestinatario")] = QLatin1String(k.uf);
         const Resultado r = monta(configuracao("vm104"), {c});
         EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ide/c:tpCTe")), k.tpCTe ? 1 : 0);
-        if (k.tpCTe)
+        if (k.tpCTe) {
             EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:tpCTe")), QLatin1String(k.tpCTe));
+        }
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:natOp")), QLatin1String(k.natOp));
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:ide/c:CFOP")), QLatin1String(k.cfop));
         EXPECT_EQ(texto(r.xml, QStringLiteral("//c:dest/c:enderDest/c:xPais")), QLatin1String(k.pais));
@@ -389,8 +472,9 @@ TEST_F(MontagemDoCTe, observationsOfTheInstallationsAndThePickupAndQuotationEntr
         const Resultado r = monta(cfg, {c});
         const QString obs = texto(r.xml, QStringLiteral("//c:compl/c:xObs"));
         EXPECT_TRUE(obs.contains(QLatin1String(k.contem))) << obs.toStdString();
-        if (k.naoContem)
+        if (k.naoContem) {
             EXPECT_FALSE(obs.contains(QLatin1String(k.naoContem))) << obs.toStdString();
+        }
         EXPECT_EQ(obs.count(QStringLiteral("BLOQUEIO")), k.diasDeAtraso > 5 ? 1 : 0);
         // the quotation's entry; no pickup on this bill
         EXPECT_EQ(conta(r.xml, QStringLiteral("//c:ObsCont")), 3);
@@ -495,6 +579,30 @@ TEST_F(MontagemDoCTe, identificationIssuerAndPartiesMatchTheirGoldenFragments)
                 linhas << m.replace(QStringLiteral("><"), QStringLiteral(">\n<")).split(u'\n');
             }
         EXPECT_TRUE(test::matchesGolden(linhas, QStringLiteral("cte/tests/golden/%1.xml").arg(QLatin1String(versao))));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A complement CT-e carries no modal (its schema group has none) and, next to a normal CT-e
+// of the same batch, leaves that one's road modal in place. 2.00 only: up to 1.04 the
+// complement's own groups (vPresComp, the sender's documents) are not built.
+TEST_F(MontagemDoCTe, aComplementNextToANormalCTeValidatesIn200)
+{
+    Conhecimento comp = cif("000000000001");
+    comp.colunas[QStringLiteral("Servico")] = QStringLiteral("80");
+    comp.colunas[QStringLiteral("DACTEOrigemComplemento")] = QStringLiteral("35261211222333000181570010000000401000000403");
+    for (const LayoutDoLote &l : {kLayouts[2]}) {
+        SCOPED_TRACE(l.versao);
+        const Resultado r = monta(configuracao(l.versao), {comp, cif("000000000002"), comp});
+        validaAssinado(r.xml, l.pasta, l.esquema);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:rodo")), 0);
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[1]//c:infCTeNorm")), 0);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:CTe[1]//c:infCteComp/c:chave")),
+                  QStringLiteral("35261211222333000181570010000000401000000403"));
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:CTe[2]//c:rodo")), 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <libxml/tree.h>
 
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -734,6 +735,28 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         versao == TVersaoManualCTe::vm104
         && (documento.SelectSingleNode(QStringLiteral("//*[local-name()=\"infCteComp\"]"))
             || documento.SelectSingleNode(QStringLiteral("//*[local-name()=\"infCteAnu\"]")));
+    // The n-th CT-e of the batch and its infModal, found by one walk of the document instead of
+    // an XPath search over the whole batch per CT-e.
+    QList<cv::xml::Node> ctesDoLote;
+    if (documento.SelectNodes(QStringLiteral("//*[local-name()=\"CTe\"]"))) {
+        QHash<xmlNodePtr, int> irmaos;
+        for (const cv::xml::Node &no : documento.NodeList()) {
+            const int posicao = ++irmaos[no.raw()->parent];
+            if (posicao > ctesDoLote.size())
+                ctesDoLote.append(no);
+        }
+    }
+    const auto primeiroInfModal = [](xmlNodePtr no, const auto &self) -> xmlNodePtr {
+        for (xmlNodePtr f = no->children; f; f = f->next) {
+            if (f->type != XML_ELEMENT_NODE)
+                continue;
+            if (xmlStrEqual(f->name, reinterpret_cast<const xmlChar *>("infModal")))
+                return f;
+            if (xmlNodePtr achado = self(f, self))
+                return achado;
+        }
+        return nullptr;
+    };
     int n = 0;
     for (ct->first(); !ct->eof(); ct->next()) {
         ++n;
@@ -759,9 +782,8 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
                 throw EfdCTeDataSetError(QStringLiteral("Favor preencher com dados somente um modal"));
             modais.insert(n, CompactarXml(mantido));
         }
-        if (documento.SelectSingleNode(QStringLiteral("//*[local-name()=\"CTe\"][%1]//*[local-name()=\"infModal\"]").arg(n)))
-            xmlNodeSetContent(documento.CurrentNode().raw(),
-                              reinterpret_cast<const xmlChar *>(QStringLiteral("***XMLMODAL_%1***").arg(n).toUtf8().constData()));
+        if (xmlNodePtr infModal = n <= ctesDoLote.size() ? primeiroInfModal(ctesDoLote[n - 1].raw(), primeiroInfModal) : nullptr)
+            xmlNodeSetContent(infModal, reinterpret_cast<const xmlChar *>(QStringLiteral("***XMLMODAL_%1***").arg(n).toUtf8().constData()));
     }
 
     xml = CompactarXml(documento.Xml());

@@ -363,6 +363,8 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
     QString q, qp;
+    // below an element this call created nothing exists yet: no search needed
+    bool paiCriado = false;
     for (int i = 0; i < query.size() && i < plain.size(); ++i) {
         const QString &segment = plain.at(i);
         const QString path = plain.mid(0, i + 1).join(QLatin1Char('/'));
@@ -371,7 +373,8 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
         if (!q.isEmpty())
             q += QLatin1Char('/');
         q += name;
-        if (NoDoCaminho(document, q).isNull()) {
+        bool criado = false;
+        if (paiCriado || NoDoCaminho(document, q).isNull()) {
             const Node parent = NoDoCaminho(document, i == 0 ? QStringLiteral("*") : qp);
             if (parent.isNull())
                 unknown();
@@ -402,10 +405,14 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
                     const QByteArray text = value.toUtf8();
                     xmlAddChild(element, xmlNewDocText(element->doc, convXml(text)));
                 }
+                // the element just made is what the path finds from now on
+                m_nos.insert(q, Node(element));
+                criado = true;
             }
-            if (NoDoCaminho(document, q).isNull())
+            if (!criado && NoDoCaminho(document, q).isNull())
                 unknown();
         }
+        paiCriado = criado;
         if (!qp.isEmpty())
             qp += QLatin1Char('/');
         qp += name;

@@ -160,7 +160,9 @@ struct ClientDataSet::Private {
     void refilter();
     bool lessThan(const std::vector<SortKey> &keys, Record *a, Record *b) const;
     void sortView(const std::vector<SortKey> &keys);
-    bool accepts(Record *r);
+    // The slots of the range's index fields (-1: no such field), read once per view rebuild.
+    QList<int> rangeSlots();
+    bool accepts(Record *r, const QList<int> *keySlots = nullptr);
     void rebuildView(Record *keep);
     int positionFor(Record *r) const;
     QVariant recordValue(Record *r, int slot);
@@ -749,17 +751,27 @@ void ClientDataSet::Private::sortView(const std::vector<SortKey> &keys)
     view = std::move(sorted);
 }
 
-bool ClientDataSet::Private::accepts(Record *r)
+QList<int> ClientDataSet::Private::rangeSlots()
+{
+    QList<int> keySlots;
+    const QStringList names = q->indexFields();
+    for (int i = 0; i < rangeValues.size() && i < names.size(); ++i) {
+        Field *f = q->findField(names[i]);
+        keySlots << (f ? f->m_slot : -1);
+    }
+    return keySlots;
+}
+
+bool ClientDataSet::Private::accepts(Record *r, const QList<int> *keySlots)
 {
     if (r->status == UpdateStatus::Deleted)
         return false;
     if (rangeActive) {
-        const QStringList names = q->indexFields();
-        for (int i = 0; i < rangeValues.size() && i < names.size(); ++i) {
-            Field *f = q->findField(names[i]);
-            if (!f || expr::compareValues(recordValue(r, f->m_slot), rangeValues[i], false) != 0)
+        const QList<int> own = keySlots ? QList<int>() : rangeSlots();
+        const QList<int> &s = keySlots ? *keySlots : own;
+        for (int i = 0; i < s.size(); ++i)
+            if (s[i] < 0 || expr::compareValues(recordValue(r, s[i]), rangeValues[i], false) != 0)
                 return false;
-        }
     }
     if (!q->m_filtered)
         return true;
@@ -788,8 +800,10 @@ void ClientDataSet::Private::rebuildView(Record *keep)
     view.clear();
     if (store) {
         view.reserve(qsizetype(store->rows.size()));
+        // the range's fields are looked up by name once, not once per row
+        const QList<int> keySlots = rangeActive ? rangeSlots() : QList<int>();
         for (const auto &r : store->rows)
-            if (accepts(r.get()))
+            if (accepts(r.get(), &keySlots))
                 view.push_back(r.get());
     }
     const auto keys = sortKeys();
