@@ -124,9 +124,18 @@ inline constexpr auto NotasDoConhecimento =
 inline constexpr auto SituacaoDeEmbarque =
     "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento "
     "and Controle=:Controle";
+// Only a bill still waiting is taken: of two sessions loading it at once, the second finds it
+// taken and changes nothing.
 inline constexpr auto EmbarcaNoManifesto =
     "Update ConhecimentoAEmbarcar set Situacao='EM VIAGEM', Filial=:Filial, Serie=:Serie, Numero=:Numero "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao in ('AGUARDANDO EMBARQUE',"
+    "'AGUARDANDO ENTREGA')";
+// A bill with no boarding row made available again at the user's branch.
+inline constexpr auto DisponibilizaParaEmbarque =
+    "Insert Into CONHECIMENTOAEMBARCAR (FilialAtual,FilialLancamento,Controle,FilialOrigem,FilialDestino,Situacao) "
+    "values (:FilialAtual,:FilialLancamento,:Controle,:FilialOrigem,:FilialDestino,'AGUARDANDO EMBARQUE') ";
+inline constexpr auto TemLinhaDeEmbarque =
+    "Select Count(*) from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and Controle=:Controle";
 // Only a bill that this manifest still holds goes back to the boarding list.
 inline constexpr auto DesembarcaDoManifesto =
     "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO EMBARQUE', FilialAtual=:FilialAtual, Filial=NULL, Serie=NULL, "
