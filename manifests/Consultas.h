@@ -103,6 +103,40 @@ inline constexpr auto ConhecimentoPorDacte =
     "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
     "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where Cnh.DACTE=:DACTE ";
 
+// The MDF-e screen's CT-e look-up: the bill with its parties, by access key or by number.
+#define CV_CTE_DO_MDFE                                                                                                         \
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"          \
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao, C.RazaoSocial RazaoSocialRem, D.RazaoSocial RazaoSocialDes, "         \
+    "Cnh.SerieDoConhecimento, Cnh.PesoCubado,Cnh.DataDeEmissao,Cnh.DACTE,Cnh.FreteIcms,Cnh.CnpjRemetente,"                    \
+    "Cnh.CnpjDestinatario From CONHECIMENTO Cnh left join Cliente C on (Cnh.CnpjRemetente=C.Cnpj) left join Cliente D on "   \
+    "(Cnh.CnpjDestinatario=D.Cnpj) left Join CONHECIMENTOAEMBARCAR AEmb on (AEmb.FilialLancamento=Cnh.FilialLancamento and " \
+    "AEmb.Controle=Cnh.Controle) where "
+inline constexpr auto CTePorChave = CV_CTE_DO_MDFE "(Cnh.DACTE=:DACTE) ";
+inline constexpr auto CTePorNumero = CV_CTE_DO_MDFE
+    "(Cnh.FilialLancamento=:FilialLancamento and Cnh.SerieDoConhecimento=:SerieDoConhecimento and "
+    "Cnh.Conhecimento=:Conhecimento) ";
+#undef CV_CTE_DO_MDFE
+
+// The invoice panel: invoices waiting at the branch (with the issuer when asked), then anywhere;
+// the bill of the invoice by its number.
+inline constexpr auto NotasAguardandoNaFilial =
+    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
+    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
+    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
+    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
+    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.FilialAtual=:P0 and CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and "
+    "Nfs.NotaFiscal=:P2";
+inline constexpr auto ENotaDoEmitente = " and Nfs.Cnpj=:P3";
+inline constexpr auto NotasAguardando =
+    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
+    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
+    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
+    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
+    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and Nfs.NotaFiscal=:P0";
+inline constexpr auto NumeroDoConhecimentoDaNota =
+    "select FilialOrigem, SerieDoConhecimento, Conhecimento from Conhecimento where FilialLancamento=:Filial and "
+    "Controle=:Controle ";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";

@@ -740,13 +740,15 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
         q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
         q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte,
-        q::TemLinhaDeEmbarque};
+        q::TemLinhaDeEmbarque, q::CTePorChave, q::CTePorNumero, q::NotasAguardandoNaFilial, q::NotasAguardando,
+        q::NumeroDoConhecimentoDaNota};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
                                P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
                                P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
                                P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1"),
-                               P("FilialOrigem", "01"), P("FilialDestino", "02")};
+                               P("FilialOrigem", "01"), P("FilialDestino", "02"), P("SerieDoConhecimento", "UNI"),
+                               P("Conhecimento", "00000001"), P("P3", "1")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
@@ -757,6 +759,9 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         EXPECT_NO_THROW(conn->query(texto, usados)) << sql;
         conn->rollback();
     }
+    // the invoice look-up narrowed by its issuer
+    EXPECT_NO_THROW(conn->query(QString::fromUtf8(q::NotasAguardandoNaFilial) + QString::fromUtf8(q::ENotaDoEmitente),
+                                {P("P0", "01"), P("P2", "1"), P("P3", "1")}));
     // every search mode runs too
     for (auto modo : {manifests::ModoDePesquisa::NumeroDaViagem, manifests::ModoDePesquisa::AguardandoLiberacao,
                       manifests::ModoDePesquisa::Motorista, manifests::ModoDePesquisa::Placa, manifests::ModoDePesquisa::Periodo}) {
