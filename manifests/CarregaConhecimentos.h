@@ -5,6 +5,7 @@
 // the post; the server refuses again what these checks let through by mistake.
 
 #include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
 
 #include <QString>
 #include <optional>
