@@ -137,6 +137,36 @@ inline constexpr auto NumeroDoConhecimentoDaNota =
     "select FilialOrigem, SerieDoConhecimento, Conhecimento from Conhecimento where FilialLancamento=:Filial and "
     "Controle=:Controle ";
 
+// --- the MDF-e emission screen ----------------------------------------------------------------
+// The trip with its manifest's MDF-e state; opened empty, searches and reloads replace the
+// condition after "where ". The manifest's situation is renamed: the trip has its own.
+inline constexpr auto ViagemMDFe =
+    "Select V.*, Mot.Nome NomeDoMotorista, Pro.Nome NomeDoProprietario, Ori.Sigla SiglaOri, Des.Sigla SiglaDes, "
+    "VMA.XML_MDFe, SE.DescricaoDoErro,VMA.Manifesto,VMA.Situacao SituacaoDoManifesto from Viagem V left join ViagemManifesto VMA "
+    "on (V.Filial=VMA.Filial and V.NumeroDaViagem=VMA.NumeroDaViagem) left join MotoristaProprietario Mot on "
+    "(Mot.CnpjCpf=V.Motorista) left join MotoristaProprietario Pro on (Pro.CnpjCpf=V.Proprietario) left join "
+    "MotoristaProprietario SPro on (SPro.CnpjCpf=V.SegundoProprietario) left join Veiculo Vei on (Vei.Placa=V.Placa) left "
+    "join VeiculoMarca VM on (VM.Marca=Vei.Marca) left join VeiculoTipo VT on (VT.Tipo=Vei.Tipo) left join Filial Ori on "
+    "(V.Filial=Ori.Filial) left join Filial Des on (VMA.FilialDestino=Des.Filial) left join SpedErros SE on "
+    "(VMA.CodigoDoErroMDFe=SE.CodigoDoErro and (SE.Sped=:Sped1 or SE.Sped=:Sped2)) where ";
+inline constexpr auto ViagemMDFeVazia = "V.Filial is null";
+inline constexpr auto ViagemMDFePesquisa = "V.Filial=:Filial and VMA.Serie=:Serie and ";
+inline constexpr auto ViagemMDFePeriodo = " V.Emissao between :Inicio and :Fim and ";
+// Case and accents ignored on both engines.
+inline constexpr auto ViagemMDFeMotorista = " upper(semacento(Mot.Nome)) like upper(semacento(:Motorista)) ";
+inline constexpr auto ViagemMDFePlaca = " V.Placa=:Placa";
+inline constexpr auto ViagemMDFeNumero = " VMA.NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto ViagemMDFeManifesto = " VMA.Manifesto=:Manifesto";
+inline constexpr auto ViagemMDFeDamdfe = " VMA.DAMDFE=:DAMDFE";
+inline constexpr auto ViagemMDFeDoManifesto = "V.Filial=:Filial and VMA.Serie=:Serie and VMA.Manifesto=:Manifesto ";
+inline constexpr auto XMLDoCTe =
+    "Select CTEAlterado,XMLFisco,XML_CTe from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto CidadeUfDaFilial = "Select Cidade,Uf from Filial where Filial=:Filial";
+inline constexpr auto EstadosDoMDFe = "Select Uf from Estado where Uf<>:Uf1 and Uf<>:Uf2";
+inline constexpr auto CidadesDoEstado = "Select Cidade,CodigoIBGE from Cidade where Uf=:Uf";
+inline constexpr auto FiliaisDoMDFe = "Select Filial,Sigla from Filial where Filial<>:Filial";
+inline constexpr auto PlacaDoVeiculo = "Select Placa from Veiculo where Placa=:Placa";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";

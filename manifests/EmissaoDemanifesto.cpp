@@ -2,6 +2,7 @@
 
 #include "manifests/CarregaConhecimentos.h"
 #include "manifests/Consultas.h"
+#include "manifests/ContratoDaViagem.h"
 #include "manifests/DetalhesNF.h"
 #include "manifests/FonteDoManifesto.h"
 #include "manifests/Instalacao.h"
@@ -1648,43 +1649,7 @@ void TForm_EmissaoDemanifesto::ContratoDeFrete()
     }
     if (!viagemAberta())
         return;
-    QWidget *contrato = nullptr;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        if (sub->mdiArea())
-            contrato = ui::findOpenScreen(sub->mdiArea(), QStringLiteral("TForm_ContratoDeFreteVRK"));
-    if (!contrato) {
-        contrato = ui::createScreen(QStringLiteral("TForm_ContratoDeFreteVRK"));
-        if (!contrato)
-            return;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea())
-            ui::openInMdi(sub->mdiArea(), contrato);
-        else
-            contrato->show();
-    } else {
-        ui::bringToFront(contrato);
-    }
-    // the contract screen's published parts, in the order it expects them
-    contrato->setProperty("Origem", QStringLiteral("VIAGEM"));
-    QMetaObject::invokeMethod(contrato, "CancelaContratoPendente");
-    if (auto *paginas = contrato->findChild<QTabWidget *>(QStringLiteral("PageControl_ContratoDeFrete")))
-        for (int i = 0; i < paginas->count(); ++i)
-            if (paginas->tabText(i) == QString::fromUtf8("Manutenção"))
-                paginas->setCurrentIndex(i);
-    QMetaObject::invokeMethod(contrato, "PageControl_ContratoDeFreteChange");
-    QMetaObject::invokeMethod(contrato, "AbreFiliaisDestino", Q_ARG(QString, QStringLiteral("@")));
-    if (auto *modo = contrato->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
-        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
-        QMetaObject::invokeMethod(contrato, "ComboBox1Click");
-        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
-    }
-    if (auto *numero = contrato->findChild<QLineEdit *>(QStringLiteral("Edit_AcessarNumeroViagem")))
-        numero->setText(textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
-    contrato->setProperty("VariosContratos", shell::Config().VariosContratoPorViagem == QLatin1String("SIM"));
-    if (auto *ok = contrato->findChild<QAbstractButton *>(QStringLiteral("BitBtn_Ok")))
-        ok->click();
-    // a failure here is passed over
-    contrato->setProperty("FilialDestino", shell::Config().Filial);
-    contrato->showNormal();
+    abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
 }
 
 void TForm_EmissaoDemanifesto::Imprimir()

@@ -39,6 +39,7 @@
 
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
+#include "manifests/mdfe/EmissaoDeMDFe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -136,6 +137,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelasDeReferenciaSefaz();
     cv::cte::registraTelaStatusServico();
     cv::cte::registraTelasDeFalhaNoSchema();
+    cv::manifests::mdfe::registraTelaDeMDFe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

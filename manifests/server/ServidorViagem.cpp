@@ -403,6 +403,7 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1220", "0000", "Viagens e Manifestos", "122", ""},
         {"1221", "1220", "Emissão de Manifesto de Viagem", "122.001", "Form_EmissaoDemanifesto"},
+        {"1390", "1220", "Emissão de MDF-e", "122.002", "Form_EmissaoDeMDFe"},
     });
     tx.commit();
 }
