@@ -8,6 +8,7 @@
 #include "manifests/Consultas.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/mdfe/RegrasDoMDFe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -728,6 +729,42 @@ TEST_F(ViagemNoBanco, mdfeStatusFreezesTheManifestOnTheServer)
     }
 }
 
+// The MDF-e search finds a driver whatever the case and accents typed, on each engine, and
+// shows the MDF-e status text of the manifest.
+TEST_F(ViagemNoBanco, mdfeSearchIgnoresCaseAndAccentsOfTheDriversName)
+{
+    namespace mdfe = manifests::mdfe;
+    conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('101.202.303-01', 'JOÃO DA CONCEIÇÃO')"));
+    conn->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Motorista, Placa, Emissao, Situacao) VALUES ('01', "
+                              "'00000001', '101.202.303-01', 'MDF-1001', :E, 'AGUARDANDO LIBERACAO')"),
+               {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 6, 15), QTime(0, 0)), data::FieldType::DateTime}});
+    conn->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe) VALUES "
+                              "('01', '00000001', 'MDFe', '00000001', '997')"));
+    struct Caso {
+        mdfe::TipoDePesquisa tipo;
+        const char *texto;
+        int linhas;
+    };
+    const Caso casos[] = {{mdfe::TipoDePesquisa::Motorista, "joao da conceicao", 1}, {mdfe::TipoDePesquisa::Motorista, "CONCEIÇ", 1},
+                          {mdfe::TipoDePesquisa::Motorista, "Joaquim", 0},           {mdfe::TipoDePesquisa::Placa, "MDF-1001", 1},
+                          {mdfe::TipoDePesquisa::Viagem, "1", 1},                    {mdfe::TipoDePesquisa::Manifesto, "00000002", 0}};
+    for (const Caso &k : casos) {
+        const mdfe::PesquisaDeMDFe p =
+            mdfe::pesquisaDeMDFe(k.tipo, QStringLiteral("01"), QString::fromUtf8(k.texto), QDate(2026, 6, 1), QDate(2026, 6, 15));
+        ASSERT_TRUE(p.recusa.isEmpty()) << k.texto;
+        const data::DataPacket r = conn->query(p.sql, p.params);
+        ASSERT_EQ(r.rows.size(), k.linhas) << k.texto;
+        if (k.linhas)
+            EXPECT_EQ(r.rows.first().value(r.indexOf(QStringLiteral("DescricaoDoErro"))).toString(),
+                      "Manifesto Cancelado antes do Envio para o SEFAZ")
+                << k.texto;
+    }
+    // the period bounds the emission day whole
+    const auto fora = mdfe::pesquisaDeMDFe(mdfe::TipoDePesquisa::Placa, QStringLiteral("01"), QStringLiteral("MDF-1001"),
+                                           QDate(2026, 6, 16), QDate(2026, 6, 30));
+    EXPECT_TRUE(conn->query(fora.sql, fora.params).rows.isEmpty());
+}
+
 TEST_F(ViagemNoBanco, everyNamedStatementRuns)
 {
     namespace q = manifests::consulta;
@@ -740,7 +777,8 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
         q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
         q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte,
-        q::TemLinhaDeEmbarque, q::CTePorChave, q::CTePorNumero, q::NotasAguardandoNaFilial, q::NotasAguardando,
+        q::TemLinhaDeEmbarque, q::XMLDoCTe, q::CidadeUfDaFilial, q::EstadosDoMDFe, q::CidadesDoEstado,
+        q::FiliaisDoMDFe, q::PlacaDoVeiculo, q::CTePorChave, q::CTePorNumero, q::NotasAguardandoNaFilial, q::NotasAguardando,
         q::NumeroDoConhecimentoDaNota};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
@@ -748,7 +786,7 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
                                P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
                                P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1"),
                                P("FilialOrigem", "01"), P("FilialDestino", "02"), P("SerieDoConhecimento", "UNI"),
-                               P("Conhecimento", "00000001"), P("P3", "1")};
+                               P("Conhecimento", "00000001"), P("P3", "1"), P("Uf1", ""), P("Uf2", "EX")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
