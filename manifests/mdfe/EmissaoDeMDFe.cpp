@@ -379,7 +379,7 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     linha->addWidget(new QLabel(QStringLiteral("Série: MDFe"), manifestos));
     linha->addWidget(new QLabel(QStringLiteral("Filial Destino"), manifestos));
     DBLookupComboBox_FilialDestino = nomeadoMDFe(new ui::DBLookupComboBox(manifestos), "DBLookupComboBox_FilialDestino");
-    DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Filial;Sigla"));
+    DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));
     DBLookupComboBox_FilialDestino->setDataField(ClientDataSet_ViagemManifesto, QStringLiteral("FilialDestino"));
     linha->addWidget(DBLookupComboBox_FilialDestino);
     DBNavigator_Manifesto = new ui::DataNavigator(ClientDataSet_ViagemManifesto,

@@ -196,7 +196,6 @@ TEST_F(TelaDeMDFe, statusGuardsOfAddingRemovingAndCancellingBeforeSending)
     viagemComManifesto();
     inclui(chaveDoCTe(1));
     ASSERT_EQ(tela->ClientDataSet_ViagemManifestoCTe->recordCount(), 1);
-    const QString filial = QStringLiteral("01"), viagem = QStringLiteral("00000001");
     struct Caso {
         const char *codigo;
         bool inclui, retira, cancela;
@@ -257,8 +256,6 @@ TEST_F(TelaDeMDFe, statusGuardsOfAddingRemovingAndCancellingBeforeSending)
             exec("INSERT INTO ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
                  "ValorDaNota) VALUES ('01', '00000001', 'MDFe', '00000001', '01', '000000000001', 1000)");
     }
-    (void)filial;
-    (void)viagem;
 }
 
 TEST_F(TelaDeMDFe, showingTheDocumentsFollowsTheStatus)
