@@ -1,6 +1,7 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CTe.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "fiscaldocs/cte_mdfe/MDFe.h"
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
@@ -215,8 +216,11 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
 
     solicitaUfCidade = [] { return SolicitaUfCidade(); };
     visualizaDamdfe = [](const QString &xml) {
+        fiscal::InstalarArquivosDoCTe();
         fiscal::InstalarRenderizadorDePaginas();
         fiscal::mdfe::TfdMDFe componente;
+        componente.DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
+        componente.DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
         componente.DAMDFESettings().LogotipoEmitente = logoDoDocumento();
         componente.VisualizarMDFe(xml);
     };

@@ -1,9 +1,12 @@
 // The MDF-e emission screen against the in-process server on the demo database: opening, the
 // search by each kind, a new trip with its manifest and CT-e added by access key and by number,
 // the status guards of adding, removing and cancelling before sending, and showing the documents.
+#include "fiscaldocs/cte_mdfe/tests/MDFeDeTeste.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
@@ -12,6 +15,7 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -393,6 +397,29 @@ TEST_F(TelaDeMDFe, weightCorrectionIsReportedEitherWay)
     sink.clear();
     tela->AlterarPeso();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Encontrado")});
+}
+
+// The DAMDFE of a stored authorised MDF-e laid out by the component, as the user previews it.
+TEST_F(TelaDeMDFe, anAuthorisedMDFeIsLaidOutWithItsKeyAndVehicle)
+{
+    test::TemporaryHome casa;
+    TForm_EmissaoDeMDFe propria;   // with the component's own preview
+    viagemComManifesto();
+    fiscal::test::MDFeDeTeste documento;
+    documento.ctes = 2;
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100', XML_MDFe=:X"), {pm("X", documento.autorizado())});
+    propria.RecarregaManifesto(QStringLiteral("00000001"));
+    print::PageDocument visto;
+    auto antes = print::setPagePreviewHook([&visto](const print::PageDocument &d) { visto = d; });
+    sink.clear();
+    propria.VisualizarMDFe();
+    print::setPagePreviewHook(antes);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(visto.pages.size(), 1);
+    const QString textos = visto.pages.first().texts().join(u'\n');
+    for (const QString &esperado : {fiscal::test::kProtocoloMDFeDeTeste, QStringLiteral("ABC1234"), QStringLiteral("XYZ9876"),
+                                    QStringLiteral("JOSE DA SILVA"), fiscal::test::MDFeDeTeste::chaveCTe(2)})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString() << "\n" << textos.toStdString();
 }
 
 } // namespace
