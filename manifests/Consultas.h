@@ -103,6 +103,70 @@ inline constexpr auto ConhecimentoPorDacte =
     "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
     "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where Cnh.DACTE=:DACTE ";
 
+// The MDF-e screen's CT-e look-up: the bill with its parties, by access key or by number.
+#define CV_CTE_DO_MDFE                                                                                                         \
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"          \
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao, C.RazaoSocial RazaoSocialRem, D.RazaoSocial RazaoSocialDes, "         \
+    "Cnh.SerieDoConhecimento, Cnh.PesoCubado,Cnh.DataDeEmissao,Cnh.DACTE,Cnh.FreteIcms,Cnh.CnpjRemetente,"                    \
+    "Cnh.CnpjDestinatario From CONHECIMENTO Cnh left join Cliente C on (Cnh.CnpjRemetente=C.Cnpj) left join Cliente D on "   \
+    "(Cnh.CnpjDestinatario=D.Cnpj) left Join CONHECIMENTOAEMBARCAR AEmb on (AEmb.FilialLancamento=Cnh.FilialLancamento and " \
+    "AEmb.Controle=Cnh.Controle) where "
+inline constexpr auto CTePorChave = CV_CTE_DO_MDFE "(Cnh.DACTE=:DACTE) ";
+inline constexpr auto CTePorNumero = CV_CTE_DO_MDFE
+    "(Cnh.FilialLancamento=:FilialLancamento and Cnh.SerieDoConhecimento=:SerieDoConhecimento and "
+    "Cnh.Conhecimento=:Conhecimento) ";
+#undef CV_CTE_DO_MDFE
+
+// The invoice panel: invoices waiting at the branch (with the issuer when asked), then anywhere;
+// the bill of the invoice by its number.
+inline constexpr auto NotasAguardandoNaFilial =
+    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
+    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
+    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
+    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
+    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.FilialAtual=:P0 and CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and "
+    "Nfs.NotaFiscal=:P2";
+inline constexpr auto ENotaDoEmitente = " and Nfs.Cnpj=:P3";
+inline constexpr auto NotasAguardando =
+    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
+    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
+    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
+    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
+    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and Nfs.NotaFiscal=:P0";
+inline constexpr auto NumeroDoConhecimentoDaNota =
+    "select FilialOrigem, SerieDoConhecimento, Conhecimento from Conhecimento where FilialLancamento=:Filial and "
+    "Controle=:Controle ";
+
+// --- the MDF-e emission screen ----------------------------------------------------------------
+// The trip with its manifest's MDF-e state; opened empty, searches and reloads replace the
+// condition after "where ". The manifest's situation is renamed: the trip has its own.
+inline constexpr auto ViagemMDFe =
+    "Select V.*, Mot.Nome NomeDoMotorista, Pro.Nome NomeDoProprietario, Ori.Sigla SiglaOri, Des.Sigla SiglaDes, "
+    "VMA.XML_MDFe, SE.DescricaoDoErro,VMA.Manifesto,VMA.Situacao SituacaoDoManifesto from Viagem V left join ViagemManifesto VMA "
+    "on (V.Filial=VMA.Filial and V.NumeroDaViagem=VMA.NumeroDaViagem) left join MotoristaProprietario Mot on "
+    "(Mot.CnpjCpf=V.Motorista) left join MotoristaProprietario Pro on (Pro.CnpjCpf=V.Proprietario) left join "
+    "MotoristaProprietario SPro on (SPro.CnpjCpf=V.SegundoProprietario) left join Veiculo Vei on (Vei.Placa=V.Placa) left "
+    "join VeiculoMarca VM on (VM.Marca=Vei.Marca) left join VeiculoTipo VT on (VT.Tipo=Vei.Tipo) left join Filial Ori on "
+    "(V.Filial=Ori.Filial) left join Filial Des on (VMA.FilialDestino=Des.Filial) left join SpedErros SE on "
+    "(VMA.CodigoDoErroMDFe=SE.CodigoDoErro and (SE.Sped=:Sped1 or SE.Sped=:Sped2)) where ";
+inline constexpr auto ViagemMDFeVazia = "V.Filial is null";
+inline constexpr auto ViagemMDFePesquisa = "V.Filial=:Filial and VMA.Serie=:Serie and ";
+inline constexpr auto ViagemMDFePeriodo = " V.Emissao between :Inicio and :Fim and ";
+// Case and accents ignored on both engines.
+inline constexpr auto ViagemMDFeMotorista = " upper(semacento(Mot.Nome)) like upper(semacento(:Motorista)) ";
+inline constexpr auto ViagemMDFePlaca = " V.Placa=:Placa";
+inline constexpr auto ViagemMDFeNumero = " VMA.NumeroDaViagem=:NumeroDaViagem";
+inline constexpr auto ViagemMDFeManifesto = " VMA.Manifesto=:Manifesto";
+inline constexpr auto ViagemMDFeDamdfe = " VMA.DAMDFE=:DAMDFE";
+inline constexpr auto ViagemMDFeDoManifesto = "V.Filial=:Filial and VMA.Serie=:Serie and VMA.Manifesto=:Manifesto ";
+inline constexpr auto XMLDoCTe =
+    "Select CTEAlterado,XMLFisco,XML_CTe from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto CidadeUfDaFilial = "Select Cidade,Uf from Filial where Filial=:Filial";
+inline constexpr auto EstadosDoMDFe = "Select Uf from Estado where Uf<>:Uf1 and Uf<>:Uf2";
+inline constexpr auto CidadesDoEstado = "Select Cidade,CodigoIBGE from Cidade where Uf=:Uf";
+inline constexpr auto FiliaisDoMDFe = "Select Filial,Sigla from Filial where Filial<>:Filial";
+inline constexpr auto PlacaDoVeiculo = "Select Placa from Veiculo where Placa=:Placa";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
@@ -124,9 +188,18 @@ inline constexpr auto NotasDoConhecimento =
 inline constexpr auto SituacaoDeEmbarque =
     "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento "
     "and Controle=:Controle";
+// Only a bill still waiting is taken: of two sessions loading it at once, the second finds it
+// taken and changes nothing.
 inline constexpr auto EmbarcaNoManifesto =
     "Update ConhecimentoAEmbarcar set Situacao='EM VIAGEM', Filial=:Filial, Serie=:Serie, Numero=:Numero "
-    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao in ('AGUARDANDO EMBARQUE',"
+    "'AGUARDANDO ENTREGA')";
+// A bill with no boarding row made available again at the user's branch.
+inline constexpr auto DisponibilizaParaEmbarque =
+    "Insert Into CONHECIMENTOAEMBARCAR (FilialAtual,FilialLancamento,Controle,FilialOrigem,FilialDestino,Situacao) "
+    "values (:FilialAtual,:FilialLancamento,:Controle,:FilialOrigem,:FilialDestino,'AGUARDANDO EMBARQUE') ";
+inline constexpr auto TemLinhaDeEmbarque =
+    "Select Count(*) from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and Controle=:Controle";
 // Only a bill that this manifest still holds goes back to the boarding list.
 inline constexpr auto DesembarcaDoManifesto =
     "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO EMBARQUE', FilialAtual=:FilialAtual, Filial=NULL, Serie=NULL, "

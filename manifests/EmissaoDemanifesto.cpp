@@ -1,7 +1,10 @@
 #include "manifests/EmissaoDemanifesto.h"
 
+#include "manifests/CarregaConhecimentos.h"
 #include "manifests/Consultas.h"
+#include "manifests/ContratoDaViagem.h"
 #include "manifests/DetalhesNF.h"
+#include "manifests/FonteDoManifesto.h"
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -26,6 +29,7 @@
 #include "shell/Formatacao.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -285,6 +289,7 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
     Panel_Peso->setVisible(false);
     ComboBox_Acesso->setCurrentIndex(0);
     AcessoChange();
+    Panel_NotaFiscal->setVisible(false);
     // a failure here leaves no limit, unreported
     try {
         const data::DataPacket lim = le(sqlEmissao(consulta::LimiteDeEmbarque), {{QStringLiteral("Filial"), c.Filial}});
@@ -588,6 +593,19 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
         entrada->addWidget(p);
     BitBtn_Incluir = nomeado(new QPushButton(QStringLiteral("Incluir"), documentos), "BitBtn_Incluir");
     entrada->addWidget(BitBtn_Incluir);
+    Panel_NotaFiscal = nomeado(new QWidget(documentos), "Panel_NotaFiscal");
+    auto *lnf = new QHBoxLayout(Panel_NotaFiscal);
+    lnf->setContentsMargins(0, 0, 0, 0);
+    lnf->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), Panel_NotaFiscal));
+    Edit_NotaFiscal = nomeado(new QLineEdit(Panel_NotaFiscal), "Edit_NotaFiscal");
+    lnf->addWidget(Edit_NotaFiscal);
+    MaskEdit_CnpjNota = nomeado(new ui::MaskEdit(Panel_NotaFiscal), "MaskEdit_CnpjNota");
+    MaskEdit_CnpjNota->setEditMask(QStringLiteral("99.999.999/9999-99"));
+    MaskEdit_CnpjNota->setVisible(false);
+    lnf->addWidget(MaskEdit_CnpjNota);
+    BitBtn_PesquisarNota = nomeado(new QPushButton(QStringLiteral("Pesquisar"), Panel_NotaFiscal), "BitBtn_PesquisarNota");
+    lnf->addWidget(BitBtn_PesquisarNota);
+    entrada->addWidget(Panel_NotaFiscal);
     entrada->addStretch();
     CheckBox_AlterarPeso = nomeado(new QCheckBox(QStringLiteral("Alterar Peso"), documentos), "CheckBox_AlterarPeso");
     entrada->addWidget(CheckBox_AlterarPeso);
@@ -658,6 +676,9 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     ui::onFieldExit(DBEdit_Parceiro, [this] { DBEdit_Parceiro->commit(); ParceiroExit(); }, {BitBtn_Parceiro});
     connect(ComboBox_Acesso, &QComboBox::activated, this, &TForm_EmissaoDemanifesto::AcessoChange);
     connect(BitBtn_Incluir, &QPushButton::clicked, this, &TForm_EmissaoDemanifesto::IncluirConhecimento);
+    connect(BitBtn_PesquisarNota, &QPushButton::clicked, this, &TForm_EmissaoDemanifesto::PesquisarNota);
+    for (QLineEdit *e : {Edit_Numero, Edit_CodigoDeBarras, Edit_Dacte})
+        ui::onFieldExit(e, [this] { NumeroExit(); }, {BitBtn_Incluir});
     connect(CheckBox_AlterarPeso, &QCheckBox::toggled, Panel_Peso, &QWidget::setVisible);
     connect(BitBtn_Alterar, &QPushButton::clicked, this, &TForm_EmissaoDemanifesto::AlterarPeso);
     connect(DBGrid_Conhecimento, &QTableView::doubleClicked, this, &TForm_EmissaoDemanifesto::DetalhesDoConhecimento);
@@ -1407,55 +1428,115 @@ void TForm_EmissaoDemanifesto::AcessoChange()
     foco->setFocus();
 }
 
-// A bill found by number, bar code or access key goes on the manifest; the boarding checks are
-// the server's (a bill held elsewhere comes back refused). The entry's own questions (making a
-// bill available, off-route, insured limit) and the invoice panel are not here yet.
+QLineEdit *TForm_EmissaoDemanifesto::entradaDoModo() const
+{
+    const int modo = ComboBox_Acesso->currentIndex();
+    return modo == 1 ? Edit_CodigoDeBarras : modo == 2 ? Edit_Dacte : Edit_Numero;
+}
+
+void TForm_EmissaoDemanifesto::NumeroExit()
+{
+    if (Edit_Numero->text().trimmed().isEmpty())
+        return;
+    const auto numero = numeroDoConhecimento(Edit_Numero->text(), Edit_Serie->text());
+    if (!numero) {
+        ui::showMessage(QStringLiteral("Digite apenas Numero para este Campo!"));
+        entradaDoModo()->setFocus();
+        return;
+    }
+    Edit_Numero->setText(*numero);
+}
+
+ManifestoAtual TForm_EmissaoDemanifesto::manifestoAtual() const
+{
+    const ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    return {textoDe(m, "Filial"), textoDe(m, "NumeroDaViagem"), textoDe(m, "Serie"), textoDe(m, "Manifesto"),
+            textoDe(m, "FilialDestino")};
+}
+
+namespace {
+
+// The look-up's columns the manifest row keeps.
+const QStringList &camposDaEmissao()
+{
+    static const QStringList c{QStringLiteral("Conhecimento"), QStringLiteral("Peso"), QStringLiteral("ValorDaNota"),
+                               QStringLiteral("FreteTotal"), QStringLiteral("Volumes")};
+    return c;
+}
+
+} // namespace
+
+// "Incluir" of every entry mode: the checks and their order are IncluiConhecimentoNoManifesto's;
+// the server refuses again a bill that another workstation took meanwhile.
 void TForm_EmissaoDemanifesto::IncluirConhecimento()
 {
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty() || m->isEditing())
         return;
-    QString sql;
-    QList<std::pair<QString, QVariant>> p;
-    if (ComboBox_Acesso->currentIndex() == 2) {
-        sql = sqlEmissao(consulta::ConhecimentoPorDacte);
-        p = {{QStringLiteral("DACTE"), Edit_Dacte->text().trimmed()}};
-    } else if (ComboBox_Acesso->currentIndex() == 1) {
-        const ChaveDoConhecimento k = chaveDoCodigoDeBarras(Edit_CodigoDeBarras->text().trimmed());
-        sql = sqlEmissao(consulta::ConhecimentoPorCodigoDeBarras);
-        p = {{QStringLiteral("FilialLancamento"), k.filialLancamento}, {QStringLiteral("Controle"), k.controle}};
-    } else {
-        const auto numero = numeroDoConhecimento(Edit_Numero->text(), Edit_Serie->text());
-        if (!numero) {
-            ui::showMessage(QStringLiteral("Digite apenas Numero para este Campo!"));
-            Edit_Numero->setFocus();
-            return;
-        }
-        Edit_Numero->setText(*numero);
-        sql = sqlEmissao(consulta::ConhecimentoPorNumero);
-        p = {{QStringLiteral("P0"), Edit_FilialOrigem->text().trimmed()}, {QStringLiteral("P1"), Edit_Serie->text().trimmed()},
-             {QStringLiteral("P2"), *numero}};
-    }
-    const data::DataPacket r = le(sql, p);
-    if (r.rows.isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Conhecimento não Encontrado"));
+    const int modo = ComboBox_Acesso->currentIndex();
+    const ModoDeAcesso acesso = modo == 1 ? ModoDeAcesso::CodigoDeBarras : modo == 2 ? ModoDeAcesso::Dacte : ModoDeAcesso::CTe;
+    const QString texto = modo == 1 ? Edit_CodigoDeBarras->text() : modo == 2 ? Edit_Dacte->text() : Edit_Numero->text();
+    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
+    fonte.busca = consultaDoConhecimento(acesso, Edit_FilialOrigem->text(), Edit_Serie->text(), texto);
+    if (!fonte.busca) {
+        ui::showMessage(QStringLiteral("Digite apenas Numero para este Campo!"));
+        entradaDoModo()->setFocus();
         return;
     }
-    const data::Row &b = r.rows.first();
+    if (acesso == ModoDeAcesso::CTe)
+        Edit_Numero->setText(fonte.busca->params.at(2).value.toString());
     ClientDataSet *c = ClientDataSet_ViagemManifestoConhecimento;
-    if (c->locate(QStringLiteral("FilialLancamento;Controle"), QVariantList{b.value(0), b.value(1)})) {
-        ui::showMessage(QString::fromUtf8("Este Conhecimento já está neste Manifesto de Viagem"));
+    fonte.total = [c]() -> std::optional<double> {
+        data::Field *f = c->findField(QStringLiteral("ValorDaNota"));
+        double t = 0;
+        for (int i = 0; f && i < c->recordCount(); ++i)
+            t += c->valueAt(i, f).toDouble();
+        return t;
+    };
+    fonte.aplica = [this] { return aplica(); };
+    const shell::TConfig &cfg = shell::Config();
+    OpcoesDaInclusao opcoes;
+    opcoes.filialDaSessao = cfg.Filial;
+    opcoes.limiteSegurado = LimiteSegurado;
+    opcoes.aceitaOutraFilial = instalacao::embarcaConhecimentoDeOutraFilial(cfg);
+    DesfechoDaInclusao d{ResultadoDaInclusao::NaoEncontrado, {}};
+    try {
+        d = IncluiConhecimentoNoManifesto(fonte, manifestoAtual(), opcoes);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    // a "No" to the route leaves the focus where it is
+    if (d.resultado == ResultadoDaInclusao::ForaDeRota)
+        return;
+    entradaDoModo()->setFocus();
+    if (d.resultado == ResultadoDaInclusao::Incluido)
+        QApplication::beep();
+}
+
+void TForm_EmissaoDemanifesto::PesquisarNota()
+{
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    if (!m->active() || m->isEmpty() || m->isEditing())
+        return;
+    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
+    fonte.aplica = [this] { return aplica(); };
+    const QString cnpj = !MaskEdit_CnpjNota->isHidden() ? MaskEdit_CnpjNota->text().trimmed() : QString();
+    DesfechoDaNota d{ResultadoDaNota::Recusada, {}};
+    try {
+        d = IncluiNotaFiscalNoManifesto(fonte, fonte, manifestoAtual(), textoDe(ClientDataSet_Viagem, "Situacao"),
+                                        Edit_NotaFiscal->text(), cnpj, shell::Config().Filial);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    if (d.resultado == ResultadoDaNota::PedeCnpj) {
+        MaskEdit_CnpjNota->setVisible(true);
+        MaskEdit_CnpjNota->setFocus();
         return;
     }
-    c->append();
-    for (const char *k : {"Filial", "NumeroDaViagem", "Serie", "Manifesto"})
-        c->fieldByName(QLatin1String(k))->setValue(m->fieldByName(QLatin1String(k))->value());
-    const char *const campos[] = {"FilialLancamento", "Controle", "Conhecimento", "Peso", "ValorDaNota", "Volumes", "FreteTotal"};
-    for (int i = 0; i < 7; ++i)
-        c->fieldByName(QLatin1String(campos[i]))->setValue(b.value(i));
-    c->fieldByName(QStringLiteral("Usuario"))->setValue(shell::Config().Login);
-    c->post();
-    aplica();
+    if (d.resultado != ResultadoDaNota::ViagemFechada)
+        MaskEdit_CnpjNota->setVisible(false);
+    if (d.resultado == ResultadoDaNota::Incluido)
+        Edit_NotaFiscal->setFocus();
 }
 
 void TForm_EmissaoDemanifesto::AlterarPeso()
@@ -1580,43 +1661,7 @@ void TForm_EmissaoDemanifesto::ContratoDeFrete()
     }
     if (!viagemAberta())
         return;
-    QWidget *contrato = nullptr;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        if (sub->mdiArea())
-            contrato = ui::findOpenScreen(sub->mdiArea(), QStringLiteral("TForm_ContratoDeFreteVRK"));
-    if (!contrato) {
-        contrato = ui::createScreen(QStringLiteral("TForm_ContratoDeFreteVRK"));
-        if (!contrato)
-            return;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea())
-            ui::openInMdi(sub->mdiArea(), contrato);
-        else
-            contrato->show();
-    } else {
-        ui::bringToFront(contrato);
-    }
-    // the contract screen's published parts, in the order it expects them
-    contrato->setProperty("Origem", QStringLiteral("VIAGEM"));
-    QMetaObject::invokeMethod(contrato, "CancelaContratoPendente");
-    if (auto *paginas = contrato->findChild<QTabWidget *>(QStringLiteral("PageControl_ContratoDeFrete")))
-        for (int i = 0; i < paginas->count(); ++i)
-            if (paginas->tabText(i) == QString::fromUtf8("Manutenção"))
-                paginas->setCurrentIndex(i);
-    QMetaObject::invokeMethod(contrato, "PageControl_ContratoDeFreteChange");
-    QMetaObject::invokeMethod(contrato, "AbreFiliaisDestino", Q_ARG(QString, QStringLiteral("@")));
-    if (auto *modo = contrato->findChild<QComboBox *>(QStringLiteral("ComboBox1"))) {
-        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
-        QMetaObject::invokeMethod(contrato, "ComboBox1Click");
-        modo->setCurrentText(QStringLiteral("Numero da Viagem"));
-    }
-    if (auto *numero = contrato->findChild<QLineEdit *>(QStringLiteral("Edit_AcessarNumeroViagem")))
-        numero->setText(textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
-    contrato->setProperty("VariosContratos", shell::Config().VariosContratoPorViagem == QLatin1String("SIM"));
-    if (auto *ok = contrato->findChild<QAbstractButton *>(QStringLiteral("BitBtn_Ok")))
-        ok->click();
-    // a failure here is passed over
-    contrato->setProperty("FilialDestino", shell::Config().Filial);
-    contrato->showNormal();
+    abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
 }
 
 void TForm_EmissaoDemanifesto::Imprimir()

@@ -30,6 +30,8 @@ namespace cv::ui { class DBEdit; class DBDateEdit; class DBComboBox; class DBLoo
 
 namespace cv::manifests {
 
+struct ManifestoAtual;
+
 class TForm_EmissaoDemanifesto : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool TodasAsSeries MEMBER TodasAsSeries)
@@ -83,6 +85,11 @@ public:
     QWidget *Panel_CTe, *Panel_CodigoDeBarras, *Panel_Dacte;
     QLineEdit *Edit_FilialOrigem, *Edit_Serie, *Edit_Numero, *Edit_CodigoDeBarras, *Edit_Dacte;
     QPushButton *BitBtn_Incluir;
+    // The invoice entry: hidden at opening, shown by no entry mode.
+    QWidget *Panel_NotaFiscal;
+    QLineEdit *Edit_NotaFiscal;
+    ui::MaskEdit *MaskEdit_CnpjNota;
+    QPushButton *BitBtn_PesquisarNota;
     QLabel *Label_TotalPeso, *Label_TotalValorDaNota, *Label_TotalFreteTotal, *Label_TotalVolumes, *Label_TotalDeCtrc;
     QLabel *Label_ViagemPeso, *Label_ViagemValorDaNota, *Label_ViagemFreteTotal, *Label_ViagemVolumes;
     QCheckBox *CheckBox_AlterarPeso;
@@ -132,6 +139,8 @@ public:
     void ExcluiProduto();
     void IncluirConhecimento();
     void AcessoChange();
+    void NumeroExit();           // leaving the number, bar code or access key edit
+    void PesquisarNota();        // the invoice entry's "Pesquisar"
 
     // Loads one trip into the packet, replacing what it held.
     void CarregaViagem(const QString &filial, const QString &numero);
@@ -173,6 +182,8 @@ private:
     QString codigoDaCidade(const QString &cidade, const QString &uf);
     void historico(const QStringList &argumentos);
     void mostraPainel(QWidget *painel, bool visivel);
+    QLineEdit *entradaDoModo() const;
+    ManifestoAtual manifestoAtual() const;
     bool aplica();
     bool viagemEmEdicao() const;
     bool viagemAberta() const;

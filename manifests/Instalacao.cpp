@@ -14,5 +14,6 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c)
 }
 bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
+bool sempreConfereRotaDoCTe(const shell::TConfig &c) { return ehInstalacao(c, "JLM"); }
 
 } // namespace cv::manifests::instalacao

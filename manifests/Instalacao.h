@@ -12,5 +12,7 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c);
 bool manifestoNoLayout9998(const shell::TConfig &c);
 // Bills lying at another branch may be loaded onto this branch's manifests.
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c);
+// The MDF-e screen always compares a CT-e's destination with the manifest's (box checked, hidden).
+bool sempreConfereRotaDoCTe(const shell::TConfig &c);
 
 } // namespace cv::manifests::instalacao

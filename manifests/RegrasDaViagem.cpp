@@ -102,6 +102,26 @@ bool mdfeEmVigor(const QString &codigoDoErroMDFe)
     return c == QLatin1String("100") || c == QLatin1String("103") || c == QLatin1String("104") || c == QLatin1String("105");
 }
 
+bool mdfeRecusaInclusao(const QString &codigoDoErroMDFe)
+{
+    return mdfeVinculaOManifesto(codigoDoErroMDFe) || codigoDoErroMDFe.trimmed() >= QLatin1String("997");
+}
+
+bool mdfeRecusaRetirada(const QString &codigoDoErroMDFe) { return mdfeVinculaOManifesto(codigoDoErroMDFe); }
+
+bool mdfePodeCancelarAntesDoEnvio(const QString &codigoDoErroMDFe)
+{
+    const QString c = codigoDoErroMDFe.trimmed();
+    return c.isEmpty() || c == QLatin1String("000") ||
+           (c.size() == 3 && c >= QLatin1String("200") && c <= QLatin1String("700"));
+}
+
+bool situacaoPermiteEmbarque(const QString &situacao)
+{
+    const QString s = situacao.trimmed();
+    return !s.isEmpty() && QStringLiteral("AGUARDANDO EMBARQUE/AGUARDANDO ENTREGA").contains(s);
+}
+
 QString historicoRetiradaDoConhecimento(const QString &filial, const QString &viagem, const QString &manifesto)
 {
     return QStringLiteral("CT-e foi Excluido na Viagem nº ") + trecho(filial) + u'-' + trecho(viagem) +

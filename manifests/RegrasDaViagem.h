@@ -49,6 +49,18 @@ bool mdfeVinculaOManifesto(const QString &codigoDoErroMDFe);
 // be cancelled while one is held.
 bool mdfeEmVigor(const QString &codigoDoErroMDFe);
 
+// The MDF-e screen's guards by the manifest's status code, compared as text: no CT-e added while
+// SEFAZ holds, authorised, closed or cancelled it, nor once cancelled here ("997" and above); none
+// removed while SEFAZ holds it; cancelled before sending only from "000" (or no code yet) and the
+// rejection codes "200" to "700".
+bool mdfeRecusaInclusao(const QString &codigoDoErroMDFe);
+bool mdfeRecusaRetirada(const QString &codigoDoErroMDFe);
+bool mdfePodeCancelarAntesDoEnvio(const QString &codigoDoErroMDFe);
+
+// A boarding situation that lets a bill be loaded, as the bill entry tests it: the trimmed text,
+// not empty, contained in "AGUARDANDO EMBARQUE/AGUARDANDO ENTREGA".
+bool situacaoPermiteEmbarque(const QString &situacao);
+
 // The history texts of the removals; each part as the screen has it (empty when there is none).
 QString historicoRetiradaDoConhecimento(const QString &filial, const QString &viagem, const QString &manifesto);
 QString historicoExclusaoDoManifesto(const QString &filial, const QString &viagem, const QString &manifesto);

@@ -40,6 +40,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
+#include "manifests/mdfe/EmissaoDeMDFe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaStatusServico();
     cv::cte::registraTelasDeFalhaNoSchema();
     cv::contracts::printouts::registraImpressaoDeContrato();
+    cv::manifests::mdfe::registraTelaDeMDFe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -32,6 +32,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "invoices/Etiquetas.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
+#include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -91,6 +92,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelasDeReferenciaSefaz();
     cte::registraTelaStatusServico();
     cte::registraTelasDeFalhaNoSchema();
+    manifests::mdfe::registraTelaDeMDFe();
     return c;
 }
 

@@ -90,7 +90,14 @@ db::ProviderDef provedorDeViagem(const char *nome, QList<DetailDef> detalhes, QS
     return def;
 }
 
-// The boarding row of a bill goes "EM VIAGEM" on this manifest unless it is held elsewhere.
+QString recusaSituacao(const QString &conhecimento, const QString &situacao)
+{
+    return QString::fromUtf8("Conhecimento %1 Indisponível para Embarque!!! A Situação atual do CTRC é %2")
+        .arg(conhecimento, situacao.trimmed());
+}
+
+// The boarding row of a bill goes "EM VIAGEM" on this manifest unless it is held elsewhere or no
+// longer waits (delivered, or a situation of no meaning).
 QString embarca(db::Connection &c, const Params &v)
 {
     const Params chave{pv("FilialLancamento", textoViagem(v, "FilialLancamento")), pv("Controle", textoViagem(v, "Controle"))};
@@ -109,9 +116,14 @@ QString embarca(db::Connection &c, const Params &v)
     }
     if (situacao == SituacaoDeEmbarque::EmEntrega)
         return QStringLiteral("Conhecimento %1 está EM ENTREGA na Relação %2 %3-%4").arg(conhecimento, serie, filial, numero);
-    c.exec(sqlViagem(consulta::EmbarcaNoManifesto),
-           {pv("Filial", textoViagem(v, "Filial")), pv("Serie", textoViagem(v, "Serie")), pv("Numero", textoViagem(v, "Manifesto")),
-            chave[0], chave[1]});
+    if (situacao != SituacaoDeEmbarque::AguardandoEmbarque && situacao != SituacaoDeEmbarque::AguardandoEntrega)
+        return recusaSituacao(conhecimento, r.value(0).toString());
+    // another session may have taken it since it was read: only a waiting bill is taken
+    const int tomados = c.exec(sqlViagem(consulta::EmbarcaNoManifesto),
+                               {pv("Filial", textoViagem(v, "Filial")), pv("Serie", textoViagem(v, "Serie")),
+                                pv("Numero", textoViagem(v, "Manifesto")), chave[0], chave[1]});
+    if (tomados == 0)
+        return QStringLiteral("Conhecimento %1 já foi embarcado em outro Manifesto").arg(conhecimento);
     return {};
 }
 
@@ -141,15 +153,21 @@ QString codigoMDFe(db::Connection &c, const Params &v)
 
 QString recusaMDFe(const QString &manifesto)
 {
-    return QStringLiteral("Manifesto %1 com MDF-e autorizado no SEFAZ não pode ser excluído nem ter seus Conhecimentos alterados")
+    return QStringLiteral("Manifesto %1 com MDF-e registrado no SEFAZ não pode ser alterado, excluído nem ter seus Conhecimentos "
+                          "alterados")
         .arg(manifesto);
 }
 
 QString segueConhecimento(db::Connection &c, UpdateKind kind, Params &v, const db::ProviderWriter &w)
 {
-    if (mdfeVinculaOManifesto(codigoMDFe(c, v)))
+    const QString codigo = codigoMDFe(c, v);
+    if (mdfeVinculaOManifesto(codigo))
         return recusaMDFe(textoViagem(v, "Manifesto"));
     if (kind == UpdateKind::Insert) {
+        // a manifest cancelled before it was sent takes no more bills
+        if (mdfeRecusaInclusao(codigo))
+            return QStringLiteral("Manifesto %1 cancelado antes do Envio não recebe mais Conhecimentos")
+                .arg(textoViagem(v, "Manifesto"));
         defineViagem(v, "Usuario", w.login);
         return embarca(c, v);
     }
@@ -167,10 +185,12 @@ QString segueManifesto(db::Connection &c, UpdateKind kind, Params &v, const db::
             defineViagem(v, "CodigoDoErroMDFe", QStringLiteral("000"));
         return {};
     }
-    if (kind != UpdateKind::Delete)
-        return {};
+    // a manifest whose MDF-e SEFAZ holds, authorised, closed or cancelled is frozen: neither
+    // changed (no "997" over a registered document) nor deleted
     if (mdfeVinculaOManifesto(codigoMDFe(c, v)))
         return recusaMDFe(textoViagem(v, "Manifesto"));
+    if (kind != UpdateKind::Delete)
+        return {};
     desembarcaOManifesto(c, textoViagem(v, "Filial"), textoViagem(v, "NumeroDaViagem"), textoViagem(v, "Serie"),
                          textoViagem(v, "Manifesto"));
     return {};
@@ -358,6 +378,20 @@ int gerarHistorico(db::Connection &c, const QString &filialLancamento, const QSt
     return int(conhecimentos.size());
 }
 
+bool disponibilizaParaEmbarque(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                               const QString &filialAtual, const QString &filialDestino)
+{
+    const Params chave{pv("FilialLancamento", filialLancamento.trimmed()), pv("Controle", controle.trimmed())};
+    if (c.scalar(sqlViagem(consulta::ConhecimentoExiste), chave).toInt() == 0)
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento não Encontrado"));
+    if (c.scalar(sqlViagem(consulta::TemLinhaDeEmbarque), chave).toInt() > 0)
+        return false;
+    c.exec(sqlViagem(consulta::DisponibilizaParaEmbarque),
+           {pv("FilialAtual", filialAtual.trimmed()), chave[0], chave[1], pv("FilialOrigem", filialLancamento.trimmed()),
+            pv("FilialDestino", filialDestino.trimmed())});
+    return true;
+}
+
 bool cancelarViagem(db::Connection &c, const QString &filial, const QString &numeroDaViagem)
 {
     const Params chave{pv("Filial", filial.trimmed()), pv("NumeroDaViagem", numeroDaViagem.trimmed())};
@@ -420,6 +454,15 @@ QVariant alteraPesoDoConhecimento(CallContext &ctx, CallArgs &a)
                           Param{QStringLiteral("Controle"), a.text(1).trimmed()}}) > 0;
 }
 
+// DisponibilizaConhecimento(FilialLancamento, Controle, FilialDestino): a bill with no boarding
+// row waits again at the session's branch for the manifest's destination; false when it already
+// had a row (the caller reads it again and sees where it is).
+QVariant disponibilizaConhecimento(CallContext &ctx, CallArgs &a)
+{
+    return cv::manifests::server::disponibilizaParaEmbarque(ctx.db(), a.text(0), a.text(1), ctx.session().user().branch,
+                                                            a.text(2));
+}
+
 void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using namespace cv::manifests::server;
@@ -433,6 +476,8 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
     server.methods().add(operacional, QStringLiteral("CancelarViagem"), MethodRight::menu(telasDaViagem()), cancelarViagemRemoto);
     server.methods().add(operacional, QStringLiteral("AlteraPesoDoConhecimento"), MethodRight::menu(todas),
                          alteraPesoDoConhecimento);
+    server.methods().add(operacional, QStringLiteral("DisponibilizaConhecimento"), MethodRight::menu(todas),
+                         disponibilizaConhecimento);
     if (!database)
         return;
     database->providers(operacional).add(providerDeViagemNovo());
@@ -446,6 +491,7 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1220", "0000", "Viagens e Manifestos", "122", ""},
         {"1221", "1220", "Emissão de Manifesto de Viagem", "122.001", "Form_EmissaoDemanifesto"},
+        {"1390", "1220", "Emissão de MDF-e", "122.002", "Form_EmissaoDeMDFe"},
     });
     tx.commit();
 }

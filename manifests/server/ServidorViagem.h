@@ -2,7 +2,7 @@
 // The trips' part of the application server: the nested trip packet in its two shapes (the
 // manifest screens' and the MDF-e screens'), the rule that keeps the bills' boarding state in
 // step with the manifests and guards contracts and authorised MDF-e, and the methods
-// GerarHistoricoCTeNovo, CancelarViagem and AlteraPesoDoConhecimento.
+// GerarHistoricoCTeNovo, CancelarViagem, AlteraPesoDoConhecimento and DisponibilizaConhecimento.
 
 #include "appserver/db/Providers.h"
 
@@ -54,6 +54,12 @@ db::TableRule regraDaViagem();
 int gerarHistorico(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &filial,
                    const QString &usuario, const QString &texto, const QString &filialViagem, const QString &numeroDaViagem,
                    const QString &manifesto, const QDateTime &agora);
+
+// DisponibilizaConhecimento: a bill with no boarding row gets one, "AGUARDANDO EMBARQUE" at
+// `filialAtual` (the session's branch) for `filialDestino`, origin its FilialLancamento; false
+// when it had one already; cv::data::RemoteError for an unknown bill.
+bool disponibilizaParaEmbarque(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                               const QString &filialAtual, const QString &filialDestino);
 
 // CancelarViagem: false for an unknown trip or one "CANCELADO" or "VIAGEM RECEBIDA"; refuses
 // (cv::data::RemoteError) while a manifest holds an MDF-e in force; otherwise trip and

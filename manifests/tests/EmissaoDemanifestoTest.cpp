@@ -258,7 +258,9 @@ TEST_F(TelaDeViagem, aTripWithTwoManifestsRemovedAndCancelledFreesItsBills)
     EXPECT_EQ(campo(tela->ClientDataSet_ViagemManifesto, "Manifesto"), "00000001");
     carrega(1);
     carrega(1);
-    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Este Conhecimento já está neste Manifesto de Viagem")));
+    // loaded, the bill is "EM VIAGEM": the situation check, which comes before the duplicate one, refuses it
+    EXPECT_TRUE(sink.texts().contains(
+        QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM")));
     manifestoNovo("E/C", "03");
     EXPECT_EQ(campo(tela->ClientDataSet_ViagemManifesto, "Manifesto"), "00000002");
     // an "E/C" manifest offers the trip's own branch too; moving back to "VIA" leaves it out
@@ -270,7 +272,10 @@ TEST_F(TelaDeViagem, aTripWithTwoManifestsRemovedAndCancelledFreesItsBills)
     EXPECT_FALSE(propria());
     tela->ClientDataSet_ViagemManifesto->last();
     EXPECT_TRUE(propria());
+    // bills for 02 on a manifest to 03: Yes to the route question
+    sink.answerYes();
     carrega(2);
+    sink.answerYes();
     carrega(3);
     EXPECT_EQ(tela->Label_TotalDeCtrc->text(), "2");
     EXPECT_EQ(tela->Label_TotalPeso->text(), "50,000");
@@ -610,6 +615,153 @@ TEST_F(TelaDeViagem, imprimirPreviewsTheCurrentManifest)
     const print::PageItem *frete = previas[0].pages[0].find(QStringLiteral("TotalFrete"));
     ASSERT_TRUE(frete);
     EXPECT_EQ(frete->text, "200.00");
+}
+
+// Another workstation takes the bill while this one waits on the route question.
+class SinkComOutraEstacao : public ui::RecordingMessageSink {
+public:
+    std::function<void()> aoPerguntar;
+    ui::MessageResult show(const ui::Message &m) override
+    {
+        if (m.buttons == ui::MessageButtons::YesNo && aoPerguntar)
+            std::exchange(aoPerguntar, {})();
+        return ui::RecordingMessageSink::show(m);
+    }
+};
+
+TEST_F(TelaDeViagem, loadingABillChecksItsBoardingStateBranchAndInsuredLimit)
+{
+    exec("UPDATE Filial SET LimiteEmbarqueSeguro=1500 WHERE Filial='01'");
+    delete tela;
+    tela = new TForm_EmissaoDemanifesto;
+    tela->TodasAsSeries = true;
+    EXPECT_DOUBLE_EQ(tela->LimiteSegurado, 1500);
+    viagemNova();
+    manifestoNovo("VIA", "02");
+
+    // delivered: refused with its situation, nothing posted
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='BAIXADO' WHERE Controle='000000000003'");
+    sink.clear();
+    carrega(3);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é BAIXADO")});
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifestoConhecimento->recordCount(), 0);
+
+    // at another branch: refused here, loaded at the installations that allow it
+    exec("UPDATE ConhecimentoAEmbarcar SET FilialAtual='03' WHERE Controle='000000000002'");
+    sink.clear();
+    carrega(2);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimento não Pertence a esta Filial...")});
+
+    // no boarding row: made available at the session's branch and loaded in the same action
+    exec("DELETE FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'");
+    sink.clear();
+    sink.answerYes();
+    carrega(1);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Este Conhecimento não esta mais Disponível para Entrega\n"
+                                                          "Deseja torna-lo Disponível e Incluir nesta Viagem?")});
+    EXPECT_EQ(embarque(1), "EM VIAGEM");
+    EXPECT_EQ(texto(QStringLiteral("SELECT FilialAtual FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'")), "01");
+    EXPECT_EQ(tela->Label_TotalValorDaNota->text(), "1.000,00");
+    EXPECT_EQ(tela->Edit_Numero->text(), "00000101");
+
+    shell::Config().NomeFantasia = QStringLiteral("STEVIRA");
+    sink.clear();
+    carrega(2);
+    // the manifest held 1000 before this bill: no notice; the one that crossed gets it next time
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(embarque(2), "EM VIAGEM");
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='AGUARDANDO ENTREGA' WHERE Controle='000000000003'");
+    sink.clear();
+    carrega(3);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Limite valor Segurado ultrapassou o valor de R$ 1500,00")});
+    EXPECT_EQ(tela->Label_TotalDeCtrc->text(), "3");
+    shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
+
+    // a number that is not one is refused on leaving the edit
+    sink.clear();
+    tela->Edit_Numero->setText(QStringLiteral("1A"));
+    tela->NumeroExit();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Digite apenas Numero para este Campo!")});
+    tela->Edit_Numero->setText(QStringLiteral("7"));
+    tela->NumeroExit();
+    EXPECT_EQ(tela->Edit_Numero->text(), "00000007");
+}
+
+TEST_F(TelaDeViagem, aBillTakenByAnotherWorkstationMeanwhileIsRefusedByTheServer)
+{
+    SinkComOutraEstacao outra;
+    QStringList recusas;
+    ClientDataSet::setDefaultReconcileHandler([&recusas](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    });
+    viagemNova();
+    manifestoNovo("VIA", "03");
+    // the bill goes to 02: the route question comes, and meanwhile another manifest takes it
+    outra.aoPerguntar = [this] {
+        exec("UPDATE ConhecimentoAEmbarcar SET Situacao='EM VIAGEM', Filial='01', Serie='VIA', Numero='00000077' "
+             "WHERE Controle='000000000001'");
+    };
+    outra.answerYes();
+    carrega(1);
+    ClientDataSet::setDefaultReconcileHandler({});
+    EXPECT_EQ(outra.texts().size(), 1) << outra.texts().join(u'|').toStdString();
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_TRUE(recusas.first().contains(QLatin1String("EM VIAGEM no Manifesto VIA 01-00000077"))) << recusas.first().toStdString();
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifestoConhecimento->recordCount(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento")), 0);
+    EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'")), "00000077");
+}
+
+TEST_F(TelaDeViagem, billsAreLoadedByOneOfTheirInvoices)
+{
+    exec("INSERT INTO Cliente (Cnpj, RazaoSocial) VALUES ('11.111.111/0001-11', 'EMITENTE UM'), "
+         "('22.222.222/0001-22', 'EMITENTE DOIS')");
+    const char *const notas[][3] = {{"000000000001", "11.111.111/0001-11", "5001"},
+                                    {"000000000002", "11.111.111/0001-11", "5002"},
+                                    {"000000000003", "22.222.222/0001-22", "5002"}};
+    for (const auto &n : notas)
+        c->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                               "Volumes, Peso, ValorDaNota) VALUES ('01', :C, :J, :N, '1', '01', 1, 5, 500)"),
+                {pt("C", QLatin1String(n[0])), pt("J", QLatin1String(n[1])), pt("N", QLatin1String(n[2]))});
+    viagemNova();
+    manifestoNovo("VIA", "02");
+    EXPECT_TRUE(tela->Panel_NotaFiscal->isHidden());
+    // one invoice: its bill goes on the manifest
+    tela->Edit_NotaFiscal->setText(QStringLiteral("5001"));
+    sink.clear();
+    tela->PesquisarNota();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(embarque(1), "EM VIAGEM");
+    // the same again: already here (the bill is on a trip now: no longer waiting anywhere)
+    sink.clear();
+    tela->PesquisarNota();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Nota Fiscal não disponivel para embarque!")});
+    // two issuers: the CNPJ is asked for, then narrows the look-up
+    tela->Edit_NotaFiscal->setText(QStringLiteral("5002"));
+    sink.clear();
+    tela->PesquisarNota();
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_FALSE(tela->MaskEdit_CnpjNota->isHidden());
+    tela->MaskEdit_CnpjNota->setText(QStringLiteral("22.222.222/0001-22"));
+    tela->PesquisarNota();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(embarque(3), "EM VIAGEM");
+    EXPECT_EQ(embarque(2), "AGUARDANDO EMBARQUE");
+    EXPECT_TRUE(tela->MaskEdit_CnpjNota->isHidden());
+    // at another branch
+    exec("UPDATE ConhecimentoAEmbarcar SET FilialAtual='03' WHERE Controle='000000000002'");
+    sink.clear();
+    tela->PesquisarNota();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Essa Nota Fiscal não pertence à essa filial. Ela pertence à filial 03, "
+                                                          "verifique!")});
+    // a released trip takes no more invoices
+    exec("UPDATE Viagem SET Situacao='VIAGEM LIBERADA'");
+    tela->CarregaViagem(QStringLiteral("01"), QStringLiteral("00000001"));
+    sink.clear();
+    tela->PesquisarNota();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não é mais possível Incluir Notas nesta Viagem \n"
+                                                          "Viagem com a Situação VIAGEM LIBERADA")});
 }
 
 } // namespace

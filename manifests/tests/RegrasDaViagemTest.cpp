@@ -70,6 +70,34 @@ TEST(RegrasDaViagem, mdfeStatesThatBindTheManifest)
         EXPECT_FALSE(mdfeEmVigor(QLatin1String(c))) << c;
 }
 
+TEST(RegrasDaViagem, mdfeStatusGuardsOfTheEmissionScreen)
+{
+    struct Caso {
+        const char *codigo;
+        bool recusaInclusao, recusaRetirada, podeCancelar;
+    };
+    // "101" and "135" are frozen like "100"-"105"; "997" takes no bill and is not cancelled twice
+    const Caso casos[] = {{"", false, false, true},       {"000", false, false, true},  {"100", true, true, false},
+                          {"101", true, true, false},     {"104", true, true, false},   {"105", true, true, false},
+                          {"135", true, true, false},     {"200", false, false, true},  {"215", false, false, true},
+                          {"700", false, false, true},    {"997", true, false, false},  {"999", true, false, false},
+                          {" 215 ", false, false, true},  {"106", false, false, false}};
+    for (const Caso &k : casos) {
+        const QString c = QLatin1String(k.codigo);
+        EXPECT_EQ(mdfeRecusaInclusao(c), k.recusaInclusao) << k.codigo;
+        EXPECT_EQ(mdfeRecusaRetirada(c), k.recusaRetirada) << k.codigo;
+        EXPECT_EQ(mdfePodeCancelarAntesDoEnvio(c), k.podeCancelar) << k.codigo;
+    }
+}
+
+TEST(RegrasDaViagem, boardingSituationIsContainedInTheWaitingTexts)
+{
+    for (const char *s : {"AGUARDANDO EMBARQUE", "AGUARDANDO ENTREGA", " AGUARDANDO ENTREGA ", "AGUARDANDO"})
+        EXPECT_TRUE(situacaoPermiteEmbarque(QLatin1String(s))) << s;
+    for (const char *s : {"", "   ", "BAIXADO", "EM VIAGEM", "EM ENTREGA", "aguardando embarque"})
+        EXPECT_FALSE(situacaoPermiteEmbarque(QLatin1String(s))) << s;
+}
+
 TEST(RegrasDaViagem, situationTextsRoundTrip)
 {
     for (auto s : {SituacaoDaViagem::AguardandoLiberacao, SituacaoDaViagem::ViagemLiberada, SituacaoDaViagem::ViagemRecebida,
@@ -143,9 +171,9 @@ TEST(RegrasDaViagem, installationPredicates)
     cv::shell::TConfig c;
     struct Caso {
         const char *nome;
-        bool peso, layout9998, outraFilial;
+        bool peso, layout9998, outraFilial, rota = false;
     };
-    const Caso casos[] = {{"JLM", true, false, false},        {" ZNQ ", true, true, false},  {"CALVENTO", true, false, false},
+    const Caso casos[] = {{"JLM", true, false, false, true},  {" ZNQ ", true, true, false},  {"CALVENTO", true, false, false},
                           {"STEVIRA", false, false, true},    {"FENDRAL", false, false, true}, {"ZNQ LTDA", false, false, false},
                           {"", false, false, false}};
     for (const Caso &k : casos) {
@@ -153,5 +181,6 @@ TEST(RegrasDaViagem, installationPredicates)
         EXPECT_EQ(instalacao::alteraPesoDoConhecimento(c), k.peso) << k.nome;
         EXPECT_EQ(instalacao::manifestoNoLayout9998(c), k.layout9998) << k.nome;
         EXPECT_EQ(instalacao::embarcaConhecimentoDeOutraFilial(c), k.outraFilial) << k.nome;
+        EXPECT_EQ(instalacao::sempreConfereRotaDoCTe(c), k.rota) << k.nome;
     }
 }

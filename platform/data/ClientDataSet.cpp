@@ -1078,6 +1078,10 @@ void ClientDataSet::Private::resync()
     }
     rebuildView(keep);
     q->m_eof = q->m_bof = view.isEmpty();
+    // a refused row taken out deeper down must leave no stale row in the grandchildren's views
+    for (ClientDataSet *detail : std::as_const(nestedDetails))
+        if (detail->active())
+            detail->d->resync();
     if (!quiet())
         emit q->dataSetChanged();
 }

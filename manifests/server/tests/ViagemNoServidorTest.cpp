@@ -9,6 +9,7 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/mdfe/RegrasDoMDFe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <atomic>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -571,11 +573,197 @@ TEST_F(ViagemPeloServidor, cancellingATripFreesItsBillsUnlessAnMDFeIsInForce)
     EXPECT_FALSE(chama("CancelarViagem", {"01", "00009999", "ANA"}).toBool());
 }
 
+TEST_F(ViagemPeloServidor, aBillWithoutBoardingRowIsMadeAvailableAtTheSessionsBranch)
+{
+    c->exec(QStringLiteral("DELETE FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'"));
+    EXPECT_TRUE(chama("DisponibilizaConhecimento", {"01", "000000000001", "03"}).toBool());
+    const data::DataPacket r = c->query(QStringLiteral("SELECT FilialAtual, FilialOrigem, FilialDestino, Situacao FROM "
+                                                       "ConhecimentoAEmbarcar WHERE Controle='000000000001'"));
+    ASSERT_EQ(r.rows.size(), 1);
+    QStringList linha;
+    for (int i = 0; i < 4; ++i)
+        linha << r.rows.first().value(i).toString().trimmed();
+    // the session's branch (the fixture's user is at "01"), not one the workstation names
+    EXPECT_EQ(linha, QStringList({"01", "01", "03", "AGUARDANDO EMBARQUE"}));
+    // a bill that has a row keeps it as it is
+    EXPECT_FALSE(chama("DisponibilizaConhecimento", {"01", "000000000002", "03"}).toBool());
+    EXPECT_EQ(texto("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle='000000000002'"), "EM VIAGEM");
+    EXPECT_THROW(chama("DisponibilizaConhecimento", {"01", "000000000999", "03"}), data::RemoteError);
+}
+
 TEST_F(ViagemPeloServidor, weightCorrectionReportsWhetherTheBillChanged)
 {
     EXPECT_TRUE(chama("AlteraPesoDoConhecimento", {"01", "000000000001", 12.5, 14.0}).toBool());
     EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT PesoCubado FROM CONHECIMENTO WHERE Controle='000000000001'")).toDouble(), 14.0);
     EXPECT_FALSE(chama("AlteraPesoDoConhecimento", {"01", "000000000999", 12.5, 14.0}).toBool());
+}
+
+// Only a waiting bill is loaded: the boarding situation as the server reads it, whatever the
+// workstation checked.
+TEST_F(ViagemNoBanco, onlyAWaitingBillIsLoaded)
+{
+    struct Caso {
+        const char *situacao;
+        bool aceito;
+    };
+    const Caso casos[] = {{"AGUARDANDO EMBARQUE", true}, {"AGUARDANDO ENTREGA", true}, {"BAIXADO", false}, {"", false},
+                          {"AGUARDANDO", false}};
+    auto s = sessao(*conn);
+    for (const Caso &k : casos) {
+        conn->exec(QStringLiteral("UPDATE ConhecimentoAEmbarcar SET Situacao=:S WHERE Controle='000000000005'"),
+                   {P("S", QLatin1String(k.situacao))});
+        recusas.clear();
+        ClientDataSet ds;
+        abre(ds, *s);
+        novaViagem(ds);
+        manifesto(ds, "VIA", "02", "81234600");
+        carrega(nivel(ds, Manifestos), 5);
+        EXPECT_EQ(ds.applyUpdates(0), k.aceito ? 0 : 1) << k.situacao;
+        if (k.aceito) {
+            EXPECT_EQ(embarque(5)[0], "EM VIAGEM") << k.situacao;
+            conn->exec(QStringLiteral("DELETE FROM ViagemManifestoConhecimento"));
+            conn->exec(QStringLiteral("DELETE FROM ViagemManifesto"));
+            conn->exec(QStringLiteral("DELETE FROM Viagem"));
+        } else {
+            ASSERT_EQ(recusas.size(), 1) << k.situacao;
+            EXPECT_TRUE(recusas.first().endsWith(QString::fromUtf8("A Situação atual do CTRC é ") + QLatin1String(k.situacao)))
+                << recusas.first().toStdString();
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 0) << k.situacao;
+            EXPECT_EQ(embarque(5)[0], QLatin1String(k.situacao).trimmed()) << k.situacao;
+        }
+    }
+}
+
+// Workstations loading the same bill at the same moment: one manifest gets it, every other is
+// refused with the server's reason and stores nothing.
+TEST_F(ViagemNoBanco, aBillLoadedByManySessionsAtOnceGoesOnOneManifest)
+{
+    constexpr int sessoes = 8;
+    std::atomic<int> aceitos{0};
+    std::mutex trava;
+    QStringList motivos;
+    auto trabalho = [&](int k) {
+        auto c = db->acquire();
+        auto s = std::make_unique<db::ProviderSession>(*c, registry);
+        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        ClientDataSet ds;
+        ds.setRemoteServer(s.get());
+        ds.onReconcileError = [&](data::ReconcileEvent &e) {
+            std::lock_guard<std::mutex> g(trava);
+            motivos.append(e.error.message);
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(manifests::server::ProviderViagemNovo));
+        ds.setCommandText(QString::fromUtf8(manifests::consulta::ViagemPorChave));
+        ds.setParam("P0", QStringLiteral("01"));
+        ds.setParam("P1", QStringLiteral("?"));
+        ds.open();
+        novaViagem(ds);
+        manifesto(ds, "VIA", "02", QByteArray::number(81234600 + k).constData());
+        carrega(nivel(ds, Manifestos), 1);
+        if (ds.applyUpdates(0) == 0)
+            ++aceitos;
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < sessoes; ++k)
+        threads.emplace_back(trabalho, k);
+    for (auto &t : threads)
+        t.join();
+    EXPECT_EQ(aceitos.load(), 1);
+    ASSERT_EQ(motivos.size(), sessoes - 1);
+    for (const QString &m : motivos)
+        EXPECT_TRUE(m.contains(QLatin1String("EM VIAGEM")) || m.contains(QLatin1String("outro Manifesto"))) << m.toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 1);
+    const QString manifesto =
+        conn->scalar(QStringLiteral("SELECT Manifesto FROM ViagemManifestoConhecimento")).toString().trimmed();
+    EXPECT_EQ(embarque(1), QStringList({"EM VIAGEM", "01", "VIA", manifesto, "01"}));
+}
+
+// The MDF-e status of a manifest guards it on the server as on the screen: a registered MDF-e
+// ("100"-"105", "135") is not changed, so no "997" is written over it; one cancelled before
+// sending ("997") takes no more bills.
+TEST_F(ViagemNoBanco, mdfeStatusFreezesTheManifestOnTheServer)
+{
+    auto s = sessao(*conn);
+    {
+        ClientDataSet ds;
+        abre(ds, *s, QStringLiteral("?"), manifests::server::ProviderViagem);
+        novaViagem(ds);
+        manifesto(ds, "MDFe", "02", "81234600", "SQLDataSet_ViagemManifesto");
+        ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    }
+    // a new electronic manifest waits to be sent
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto")).toString(), "000");
+    struct Caso {
+        const char *codigo;
+        bool cancela, inclui;
+    };
+    const Caso casos[] = {{"000", true, true},  {"100", false, false}, {"101", false, false}, {"104", false, false},
+                          {"105", false, false}, {"135", false, false}, {"215", true, true},   {"997", true, false}};
+    for (const Caso &k : casos) {
+        conn->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe=:C"), {P("C", QLatin1String(k.codigo))});
+        ClientDataSet d;
+        abre(d, *s, QStringLiteral("00000001"), manifests::server::ProviderViagem);
+        ClientDataSet *m = nivel(d, "SQLDataSet_ViagemManifesto");
+        ASSERT_EQ(m->recordCount(), 1);
+        recusas.clear();
+        // the bill's own columns beside the row's, as the MDF-e screen fills them
+        nivel(*m, "SQLDataSet_ViagemManifestoCTe")->fieldByName("SerieDoConhecimento")->setRequired(false);
+        carrega(m, 6, "SQLDataSet_ViagemManifestoCTe");
+        EXPECT_EQ(d.applyUpdates(0), k.inclui ? 0 : 1) << k.codigo;
+        EXPECT_EQ(embarque(6)[0], k.inclui ? "EM VIAGEM" : "AGUARDANDO EMBARQUE") << k.codigo;
+        conn->exec(QStringLiteral("DELETE FROM ViagemManifestoConhecimento"));
+        conn->exec(QStringLiteral("UPDATE ConhecimentoAEmbarcar SET Situacao='AGUARDANDO EMBARQUE', Filial=NULL, Serie=NULL, "
+                                  "Numero=NULL"));
+        d.close();
+        abre(d, *s, QStringLiteral("00000001"), manifests::server::ProviderViagem);
+        m = nivel(d, "SQLDataSet_ViagemManifesto");
+        recusas.clear();
+        m->edit();
+        m->fieldByName("CodigoDoErroMDFe")->setValue("997");
+        m->post();
+        EXPECT_EQ(d.applyUpdates(0), k.cancela ? 0 : 1) << k.codigo;
+        EXPECT_EQ(conn->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto")).toString().trimmed(),
+                  QLatin1String(k.cancela ? "997" : k.codigo))
+            << k.codigo;
+    }
+}
+
+// The MDF-e search finds a driver whatever the case and accents typed, on each engine, and
+// shows the MDF-e status text of the manifest.
+TEST_F(ViagemNoBanco, mdfeSearchIgnoresCaseAndAccentsOfTheDriversName)
+{
+    namespace mdfe = manifests::mdfe;
+    conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('101.202.303-01', 'JOÃO DA CONCEIÇÃO')"));
+    conn->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Motorista, Placa, Emissao, Situacao) VALUES ('01', "
+                              "'00000001', '101.202.303-01', 'MDF-1001', :E, 'AGUARDANDO LIBERACAO')"),
+               {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 6, 15), QTime(0, 0)), data::FieldType::DateTime}});
+    conn->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe) VALUES "
+                              "('01', '00000001', 'MDFe', '00000001', '997')"));
+    struct Caso {
+        mdfe::TipoDePesquisa tipo;
+        const char *texto;
+        int linhas;
+    };
+    const Caso casos[] = {{mdfe::TipoDePesquisa::Motorista, "joao da conceicao", 1}, {mdfe::TipoDePesquisa::Motorista, "CONCEIÇ", 1},
+                          {mdfe::TipoDePesquisa::Motorista, "Joaquim", 0},           {mdfe::TipoDePesquisa::Placa, "MDF-1001", 1},
+                          {mdfe::TipoDePesquisa::Viagem, "1", 1},                    {mdfe::TipoDePesquisa::Manifesto, "00000002", 0}};
+    for (const Caso &k : casos) {
+        const mdfe::PesquisaDeMDFe p =
+            mdfe::pesquisaDeMDFe(k.tipo, QStringLiteral("01"), QString::fromUtf8(k.texto), QDate(2026, 6, 1), QDate(2026, 6, 15));
+        ASSERT_TRUE(p.recusa.isEmpty()) << k.texto;
+        const data::DataPacket r = conn->query(p.sql, p.params);
+        ASSERT_EQ(r.rows.size(), k.linhas) << k.texto;
+        if (k.linhas)
+            EXPECT_EQ(r.rows.first().value(r.indexOf(QStringLiteral("DescricaoDoErro"))).toString(),
+                      "Manifesto Cancelado antes do Envio para o SEFAZ")
+                << k.texto;
+    }
+    // the period bounds the emission day whole
+    const auto fora = mdfe::pesquisaDeMDFe(mdfe::TipoDePesquisa::Placa, QStringLiteral("01"), QStringLiteral("MDF-1001"),
+                                           QDate(2026, 6, 16), QDate(2026, 6, 30));
+    EXPECT_TRUE(conn->query(fora.sql, fora.params).rows.isEmpty());
 }
 
 TEST_F(ViagemNoBanco, everyNamedStatementRuns)
@@ -589,12 +777,17 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::SegundoVeiculo, q::VeiculoAtivo, q::ContratoDaViagem, q::ProdutoPorCodigo, q::ProdutoPorDescricao,
         q::NotasDoConhecimento, q::SituacaoDeEmbarque, q::EmbarcaNoManifesto, q::DesembarcaDoManifesto,
         q::DesembarcaOManifesto, q::ManifestosDaViagemChaves, q::CodigoMDFeDoManifesto, q::SituacaoDaViagem, q::CancelaViagem,
-        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte};
+        q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte,
+        q::TemLinhaDeEmbarque, q::XMLDoCTe, q::CidadeUfDaFilial, q::EstadosDoMDFe, q::CidadesDoEstado,
+        q::FiliaisDoMDFe, q::PlacaDoVeiculo, q::CTePorChave, q::CTePorNumero, q::NotasAguardandoNaFilial, q::NotasAguardando,
+        q::NumeroDoConhecimentoDaNota};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
                                P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
                                P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
-                               P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1")};
+                               P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1"),
+                               P("FilialOrigem", "01"), P("FilialDestino", "02"), P("SerieDoConhecimento", "UNI"),
+                               P("Conhecimento", "00000001"), P("P3", "1"), P("Uf1", ""), P("Uf2", "EX")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
@@ -605,6 +798,9 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         EXPECT_NO_THROW(conn->query(texto, usados)) << sql;
         conn->rollback();
     }
+    // the invoice look-up narrowed by its issuer
+    EXPECT_NO_THROW(conn->query(QString::fromUtf8(q::NotasAguardandoNaFilial) + QString::fromUtf8(q::ENotaDoEmitente),
+                                {P("P0", "01"), P("P2", "1"), P("P3", "1")}));
     // every search mode runs too
     for (auto modo : {manifests::ModoDePesquisa::NumeroDaViagem, manifests::ModoDePesquisa::AguardandoLiberacao,
                       manifests::ModoDePesquisa::Motorista, manifests::ModoDePesquisa::Placa, manifests::ModoDePesquisa::Periodo}) {

@@ -996,6 +996,47 @@ TEST_F(Fixture, aDetailRowSentWhileStillBeingTypedIsStoredAndItsLaterDeletionTra
     EXPECT_EQ(d.rows[0].details[0].second.rows[0].kind, UpdateKind::Delete);
 }
 
+// A row inserted two levels down and refused: cancelled, it leaves the grandchild's view too.
+TEST_F(Fixture, aRefusedGrandchildInsertCancelledLeavesNoStaleRow)
+{
+    DataPacket bills;
+    bills.fields = {def("Manifesto", FieldType::Integer, 0, true), def("Controle", FieldType::String, 12, true)};
+    FieldDef billsField = def("SQLDataSet_Cnh", FieldType::Nested);
+    billsField.nestedFields = std::make_shared<QList<FieldDef>>(bills.fields);
+    DataPacket manifests;
+    manifests.fields = {def("Viagem", FieldType::Integer, 0, true), def("Manifesto", FieldType::Integer, 0, true), billsField};
+    FieldDef manifestsField = def("SQLDataSet_Manifestos", FieldType::Nested);
+    manifestsField.nestedFields = std::make_shared<QList<FieldDef>>(manifests.fields);
+    DataPacket trips;
+    trips.fields = {def("Viagem", FieldType::Integer, 0, true), manifestsField};
+    DataPacket b1 = bills;
+    b1.rows = {{7, QStringLiteral("A")}};
+    DataPacket m1 = manifests;
+    m1.rows = {{1, 7, QVariant::fromValue(b1)}};
+    trips.rows = {{1, QVariant::fromValue(m1)}};
+    server.tables[QStringLiteral("Viagens")] = trips;
+
+    ClientDataSet viagem;
+    viagem.setRemoteServer(&server);
+    viagem.setProviderName(QStringLiteral("Viagens"));
+    ClientDataSet manifesto, conhecimentos;
+    manifesto.setDataSetField(&viagem, QStringLiteral("SQLDataSet_Manifestos"));
+    conhecimentos.setDataSetField(&manifesto, QStringLiteral("SQLDataSet_Cnh"));
+    viagem.open();
+    ASSERT_EQ(conhecimentos.recordCount(), 1);
+    conhecimentos.append();
+    conhecimentos.fieldByName(QStringLiteral("Manifesto"))->setValue(7);
+    conhecimentos.fieldByName(QStringLiteral("Controle"))->setValue(QStringLiteral("B"));
+    conhecimentos.post();
+    server.refuse = [](const DeltaRow &r) { return r.kind == UpdateKind::Insert ? QStringLiteral("tomado") : QString(); };
+    viagem.onReconcileError = [](ReconcileEvent &) { return ReconcileAction::Cancel; };
+    EXPECT_EQ(viagem.applyUpdates(0), 1);
+    ASSERT_EQ(conhecimentos.recordCount(), 1);
+    Field *controle = conhecimentos.fieldByName(QStringLiteral("Controle"));
+    EXPECT_EQ(conhecimentos.valueAt(0, controle).toString(), QStringLiteral("A"));
+    EXPECT_EQ(viagem.changeCount(), 0);
+}
+
 TEST_F(Fixture, deletingANestedMasterDeletesItsDetailsAndCancelUpdatesBringsThemBack)
 {
     server.tables[QStringLiteral("Cotacoes")] = quotations();

@@ -1,0 +1,1139 @@
+#include "manifests/mdfe/EmissaoDeMDFe.h"
+
+#include "fiscaldocs/cte_mdfe/CTe.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/DocumentoXml.h"
+#include "fiscaldocs/cte_mdfe/MDFe.h"
+#include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
+#include "manifests/CarregaConhecimentos.h"
+#include "manifests/Consultas.h"
+#include "manifests/ContratoDaViagem.h"
+#include "manifests/FonteDoManifesto.h"
+#include "manifests/Instalacao.h"
+#include "manifests/RegrasDaViagem.h"
+#include "manifests/mdfe/RegrasDoMDFe.h"
+#include "manifests/mdfe/UFCidadeMDFe.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataNavigator.h"
+#include "platform/ui/FieldExit.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/Comum.h"
+#include "registers/FrotaComum.h"
+#include "shell/Config.h"
+#include "shell/DiversosTela.h"
+#include "shell/Processa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cv::manifests::mdfe {
+
+using data::ClientDataSet;
+
+namespace {
+
+constexpr int AbaConsultaMDFe = 0, AbaManutencaoMDFe = 1;
+constexpr int AbaCTe = 0, AbaXMLCTe = 1, AbaXMLMDFe = 2;
+
+template <class W>
+W *nomeadoMDFe(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QToolButton *botaoMDFe(QHBoxLayout *barra, const char *nome, const QString &texto)
+{
+    auto *b = nomeadoMDFe(new QToolButton, nome);
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra->addWidget(b);
+    return b;
+}
+
+ui::DBEdit *editMDFe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo, const QString &mascara = {})
+{
+    auto *e = nomeadoMDFe(new ui::DBEdit(pai), nome);
+    if (!mascara.isEmpty())
+        e->setEditMask(mascara);
+    e->setDataField(ds, QLatin1String(campo));
+    return e;
+}
+
+ui::DBDateEdit *dataMDFe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo)
+{
+    auto *e = nomeadoMDFe(new ui::DBDateEdit(pai), nome);
+    e->setDataField(ds, QLatin1String(campo));
+    return e;
+}
+
+QLabel *totalMDFe(const char *nome)
+{
+    auto *l = nomeadoMDFe(new QLabel(QStringLiteral("0")), nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
+}
+
+QString numeroMDFe(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+
+// The workstation's provisional number: unique within the packet; the server gives the final one.
+QString provisorioMDFe(int largura)
+{
+    static qint64 ultimo = 0;
+    ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
+    return QString::number(ultimo).right(largura);
+}
+
+// The issuer's picture of the DACTE and DAMDFE under the installation folder, or the blank one.
+QString logoDoDocumento()
+{
+    const QString pasta = os::installFolder() + QStringLiteral("/Templates/1.04/DACTE/");
+    const QString logo = pasta + QStringLiteral("Logo.jpg");
+    return QFile::exists(logo) ? logo : pasta + QStringLiteral("LogoBranco.jpg");
+}
+
+} // namespace
+
+TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca, QWidget *parent)
+    : QWidget(parent), m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
+      m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
+{
+    setObjectName(QStringLiteral("Form_EmissaoDeMDFe"));
+    setWindowTitle(QString::fromUtf8("Emissão de MDF-e (Manifesto Eletrônico de Documento Fiscal)"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto novo = [this](const char *nome, remote::ConnectionBroker *broker,
+                       const QString &provider = QStringLiteral("DataSetProvider_Geral")) {
+        auto *ds = new ClientDataSet(this);
+        ds->setObjectName(QLatin1String(nome));
+        ds->setRemoteServer(broker);
+        ds->setProviderName(provider);
+        return ds;
+    };
+    ClientDataSet_Viagem = novo("ClientDataSet_Viagem", m_licenca, QStringLiteral("DataSetProvider_Viagem"));
+    ClientDataSet_ViagemManifesto = novo("ClientDataSet_ViagemManifesto", m_licenca);
+    ClientDataSet_ViagemManifestoCTe = novo("ClientDataSet_ViagemManifestoCTe", m_licenca);
+    ClientDataSet_ViagemOBS = novo("ClientDataSet_ViagemOBS", m_licenca);
+    ClientDataSet_Filial = novo("ClientDataSet_Filial", m_licenca);
+    ClientDataSet_XMLCTe = novo("ClientDataSet_XMLCTe", m_licenca);
+    ClientDataSet_TotalGeral = novo("ClientDataSet_TotalGeral", m_operacional);
+
+    // opened empty: the nested levels and their fields exist from the start
+    ClientDataSet_Viagem->setCommandText(sqlDaViagemMDFe(consulta::ViagemMDFeVazia));
+    for (const auto &p : paramsDoSped())
+        ClientDataSet_Viagem->setParam(p.name, p.value);
+    ClientDataSet_Viagem->open();
+    ClientDataSet_ViagemManifesto->setDataSetField(ClientDataSet_Viagem, QStringLiteral("SQLDataSet_ViagemManifesto"));
+    ClientDataSet_ViagemOBS->setDataSetField(ClientDataSet_Viagem, QStringLiteral("SQLDataSet_ViagemOBS"));
+    ClientDataSet_ViagemManifestoCTe->setDataSetField(ClientDataSet_ViagemManifesto, QStringLiteral("SQLDataSet_ViagemManifestoCTe"));
+    // the server numbers them; the bill's own columns are read-only beside the row's
+    for (auto [ds, campo] : {std::pair{ClientDataSet_Viagem, "NumeroDaViagem"}, {ClientDataSet_ViagemManifesto, "Manifesto"},
+                             {ClientDataSet_ViagemOBS, "Linha"}, {ClientDataSet_ViagemManifestoCTe, "SerieDoConhecimento"},
+                             {ClientDataSet_Viagem, "Manifesto"}})
+        if (auto *f = ds->findField(QLatin1String(campo)))
+            f->setRequired(false);
+
+    auto *raiz = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    raiz->addLayout(barra);
+    BitBtn_Primeiro = botaoMDFe(barra, "BitBtn_Primeiro", QStringLiteral("Primeiro"));
+    BitBtn_Anterior = botaoMDFe(barra, "BitBtn_Anterior", QStringLiteral("F9 "));
+    BitBtn_Proximo = botaoMDFe(barra, "BitBtn_Proximo", QStringLiteral("F10 "));
+    BitBtn_Ultimo = botaoMDFe(barra, "BitBtn_Ultimo", QStringLiteral("Ultimo"));
+    BitBtn_Novo = botaoMDFe(barra, "BitBtn_Novo", QStringLiteral("&Novo F5"));
+    BitBtn_Deletar = botaoMDFe(barra, "BitBtn_Deletar", QStringLiteral("&Deletar  F8 "));
+    BitBtn_Confirmar = botaoMDFe(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
+    BitBtn_Cancelar = botaoMDFe(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar F7 "));
+    BitBtn_ContratoDeFrete = botaoMDFe(barra, "BitBtn_ContratoDeFrete", QStringLiteral("Contrato de Frete"));
+    barra->addStretch();
+    BitBtn_Ajuda = botaoMDFe(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
+    BitBtn_Fechar = botaoMDFe(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+
+    PageControl_MDFe = nomeadoMDFe(new QTabWidget(this), "PageControl_MDFe");
+    raiz->addWidget(PageControl_MDFe, 1);
+    auto *consulta = nomeadoMDFe(new QWidget, "TabSheet_Consulta");
+    auto *manutencao = nomeadoMDFe(new QWidget, "TabSheet_Manutencao");
+    PageControl_MDFe->addTab(consulta, QStringLiteral("Consulta MDF-e"));
+    PageControl_MDFe->addTab(manutencao, QString::fromUtf8("Inclusão e Manuteção de MDF-e"));
+    montaConsulta(consulta);
+    montaManutencao(manutencao);
+
+    connect(BitBtn_Primeiro, &QToolButton::clicked, this, [this] { ClientDataSet_Viagem->first(); });
+    connect(BitBtn_Anterior, &QToolButton::clicked, this, [this] { ClientDataSet_Viagem->prior(); });
+    connect(BitBtn_Proximo, &QToolButton::clicked, this, [this] { ClientDataSet_Viagem->next(); });
+    connect(BitBtn_Ultimo, &QToolButton::clicked, this, [this] { ClientDataSet_Viagem->last(); });
+    connect(BitBtn_Novo, &QToolButton::clicked, this, &TForm_EmissaoDeMDFe::Novo);
+    connect(BitBtn_Deletar, &QToolButton::clicked, this, &TForm_EmissaoDeMDFe::Deletar);
+    connect(BitBtn_Confirmar, &QToolButton::clicked, this, &TForm_EmissaoDeMDFe::Confirmar);
+    connect(BitBtn_Cancelar, &QToolButton::clicked, this, &TForm_EmissaoDeMDFe::Cancelar);
+    connect(BitBtn_ContratoDeFrete, &QToolButton::clicked, this, &TForm_EmissaoDeMDFe::ContratoDeFrete);
+    connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
+    for (auto [tecla, botao] : {std::pair{Qt::Key_F5, BitBtn_Novo}, {Qt::Key_F6, BitBtn_Confirmar}, {Qt::Key_F7, BitBtn_Cancelar},
+                                {Qt::Key_F8, BitBtn_Deletar}, {Qt::Key_F9, BitBtn_Anterior}, {Qt::Key_F10, BitBtn_Proximo}})
+        connect(new QShortcut(QKeySequence(tecla), this), &QShortcut::activated, botao, &QToolButton::click);
+    // the user's own change of the outer tab reloads the current manifest's trip
+    connect(PageControl_MDFe, &QTabWidget::tabBarClicked, this, [this](int) {
+        if (!viagemEmEdicao() && ClientDataSet_Viagem->active() && !ClientDataSet_Viagem->isEmpty())
+            RecarregaManifesto(textoDe(ClientDataSet_Viagem, "Manifesto"));
+    });
+    for (ClientDataSet *d : {ClientDataSet_Viagem, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemOBS})
+        connect(d, &ClientDataSet::scrolled, this, [this] {
+            AtualizaTotais();
+            mostraXMLDoMDFe();
+        });
+    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::dataSetChanged, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
+    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::rowsInserted, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
+    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::rowsRemoved, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
+    shell::TeclaDeAjuda(this);
+
+    solicitaUfCidade = [] { return SolicitaUfCidade(); };
+    visualizaDamdfe = [](const QString &xml) {
+        fiscal::InstalarArquivosDoCTe();
+        fiscal::InstalarRenderizadorDePaginas();
+        fiscal::mdfe::TfdMDFe componente;
+        componente.DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
+        componente.DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
+        componente.DAMDFESettings().LogotipoEmitente = logoDoDocumento();
+        componente.VisualizarMDFe(xml);
+    };
+    visualizaDacte = [](const QString &xml) {
+        fiscal::InstalarRenderizadorDePaginas();
+        fiscal::TfdCTe componente;
+        componente.DacteSettings().LogotipoEmitente = logoDoDocumento();
+        componente.VisualizarDacte(xml, QString());
+    };
+
+    // Opening.
+    const shell::TConfig &c = shell::Config();
+    PageControl_MDFe->setCurrentIndex(AbaConsultaMDFe);
+    ClientDataSet_Filial->setCommandText(QString::fromUtf8(consulta::FiliaisDoMDFe));
+    ClientDataSet_Filial->setParam(QStringLiteral("Filial"), c.Filial.trimmed());
+    try {
+        ClientDataSet_Filial->open();
+        DBLookupComboBox_FilialDestino->reloadList();
+    } catch (const std::exception &) {
+        // an empty list: the destination is picked as typed
+    }
+    ComboBox_Acesso->setCurrentText(QStringLiteral("DACTE"));
+    try {
+        DataDoServidor = registers::DataDoServidor(m_licenca);
+    } catch (const std::exception &) {
+        DataDoServidor = QDate::currentDate();
+    }
+    RzDateTimeEdit_Inicio->setDate(DataDoServidor.addDays(-10));
+    RzDateTimeEdit_Fim->setDate(DataDoServidor);
+    // always compared at this installation
+    if (instalacao::sempreConfereRotaDoCTe(c)) {
+        CheckBox_ForaDeRota->setChecked(true);
+        CheckBox_ForaDeRota->setVisible(false);
+    }
+    // a failure here leaves no limit, unreported
+    try {
+        const data::DataPacket lim = registers::consulta(m_operacional, QString::fromUtf8(consulta::LimiteDeEmbarque),
+                                                         {data::Param{QStringLiteral("Filial"), c.Filial.trimmed()}});
+        LimiteSegurado = lim.rows.isEmpty() ? 0 : lim.rows.first().value(0).toDouble();
+    } catch (const std::exception &) {
+        LimiteSegurado = 0;
+    }
+    RadioButton_Motorista->setChecked(true);
+    TipoDePesquisaChange();
+    resize(1000, 680);
+    if (QScreen *tela = QGuiApplication::primaryScreen(); tela && tela->geometry().width() <= 1024)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TForm_EmissaoDeMDFe::~TForm_EmissaoDeMDFe() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Building the pages.
+
+void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
+{
+    auto *v = new QVBoxLayout(pagina);
+    auto *tipos = new QHBoxLayout;
+    v->addLayout(tipos);
+    RadioButton_Motorista = nomeadoMDFe(new QRadioButton(QStringLiteral("Motorista"), pagina), "RadioButton_Motorista");
+    RadioButton_Placa = nomeadoMDFe(new QRadioButton(QStringLiteral("Placa"), pagina), "RadioButton_Placa");
+    RadioButton_Viagem = nomeadoMDFe(new QRadioButton(QStringLiteral("Viagem"), pagina), "RadioButton_Viagem");
+    RadioButton_Manifesto = nomeadoMDFe(new QRadioButton(QStringLiteral("Manifesto"), pagina), "RadioButton_Manifesto");
+    RadioButton_ChaveDamdfe = nomeadoMDFe(new QRadioButton(QStringLiteral("Chave DAMDFE"), pagina), "RadioButton_ChaveDamdfe");
+    for (QRadioButton *r : {RadioButton_Motorista, RadioButton_Placa, RadioButton_Viagem, RadioButton_Manifesto, RadioButton_ChaveDamdfe}) {
+        tipos->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, &TForm_EmissaoDeMDFe::TipoDePesquisaChange);
+    }
+    tipos->addStretch();
+    auto *linha = new QHBoxLayout;
+    v->addLayout(linha);
+    RzMaskEdit_Dados = nomeadoMDFe(new ui::MaskEdit(pagina), "RzMaskEdit_Dados");
+    RzMaskEdit_Dados->setMinimumWidth(260);
+    linha->addWidget(RzMaskEdit_Dados);
+    linha->addWidget(new QLabel(QString::fromUtf8("Período"), pagina));
+    RzDateTimeEdit_Inicio = nomeadoMDFe(new QDateEdit(pagina), "RzDateTimeEdit_Inicio");
+    RzDateTimeEdit_Fim = nomeadoMDFe(new QDateEdit(pagina), "RzDateTimeEdit_Fim");
+    for (QDateEdit *d : {RzDateTimeEdit_Inicio, RzDateTimeEdit_Fim}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        linha->addWidget(d);
+    }
+    RzBitBtn_Enviar = nomeadoMDFe(new QPushButton(QStringLiteral("Enviar"), pagina), "RzBitBtn_Enviar");
+    linha->addWidget(RzBitBtn_Enviar);
+    linha->addStretch();
+    auto *opcoes = new QHBoxLayout;
+    v->addLayout(opcoes);
+    // the option buttons do not change the period
+    for (int dias : {10, 30, 60, 90, 120}) {
+        auto *r = new QRadioButton(QString::fromUtf8("%1 dias atrás").arg(dias), pagina);
+        r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
+        r->setAutoExclusive(false);
+        OpcoesDePeriodo.append(r);
+        opcoes->addWidget(r);
+    }
+    opcoes->addStretch();
+    auto *grupo = new QGroupBox(QString::fromUtf8("MDF-e (Manifesto Eletrônico)"), pagina);
+    auto *lg = new QVBoxLayout(grupo);
+    DBGrid_Consulta = registers::novaGrade(grupo, "DBGrid_Consulta", ClientDataSet_Viagem,
+                                           {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
+                                            {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
+                                            {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
+                                            {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
+                                            {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
+                                            {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
+                                            {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}},
+                                           registers::LinhaAtual::PelaSelecao);
+    lg->addWidget(DBGrid_Consulta);
+    v->addWidget(grupo, 1);
+    connect(RzBitBtn_Enviar, &QPushButton::clicked, this, &TForm_EmissaoDeMDFe::Pesquisar);
+    connect(DBGrid_Consulta, &QTableView::doubleClicked, this, &TForm_EmissaoDeMDFe::MostraManutencao);
+}
+
+void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    auto *raiz = new QVBoxLayout(pagina);
+    auto *viagem = new QGroupBox(QStringLiteral("Viagem"), pagina);
+    auto *g = new QGridLayout(viagem);
+    raiz->addWidget(viagem);
+    DBEdit_NumeroDaViagem = editMDFe(viagem, "DBEdit_NumeroDaViagem", v, "NumeroDaViagem");
+    DBEdit_NumeroDaViagem->setReadOnly(true);
+    DBDateEdit_Emissao = dataMDFe(viagem, "DBDateEdit_Emissao", v, "Emissao");
+    DBEdit_Placa = editMDFe(viagem, "DBEdit_Placa", v, "Placa", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_SegundaPlaca = editMDFe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_NomeDoMotorista = editMDFe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
+    DBEdit_NomeDoMotorista->setReadOnly(true);
+    DBDateEdit_DataSaida = dataMDFe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
+    DBEdit_HoraSaida = editMDFe(viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99"));
+    DBDateEdit_DataPrevisaoChegada = dataMDFe(viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
+    DBEdit_HoraPrevisaoChegada = editMDFe(viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99"));
+    DBEdit_Conferente = editMDFe(viagem, "DBEdit_Conferente", v, "Conferente");
+    DBEdit_Arrumador = editMDFe(viagem, "DBEdit_Arrumador", v, "Arrumador");
+    DBEdit_Lacre = editMDFe(viagem, "DBEdit_Lacre", v, "Lacre");
+    DBEdit_Situacao = editMDFe(viagem, "DBEdit_Situacao", v, "Situacao");
+    DBEdit_Situacao->setReadOnly(true);
+    const std::pair<const char *, QWidget *> campos[] = {
+        {"Viagem", DBEdit_NumeroDaViagem},       {"Emissão", DBDateEdit_Emissao},     {"Placa", DBEdit_Placa},
+        {"2ª Placa", DBEdit_SegundaPlaca},        {"Motorista", DBEdit_NomeDoMotorista}, {"Saída", DBDateEdit_DataSaida},
+        {"Hora", DBEdit_HoraSaida},               {"Previsão", DBDateEdit_DataPrevisaoChegada},
+        {"Hora", DBEdit_HoraPrevisaoChegada},     {"Conferente", DBEdit_Conferente},   {"Arrumador", DBEdit_Arrumador},
+        {"Lacre", DBEdit_Lacre},                  {"Situação", DBEdit_Situacao}};
+    int i = 0;
+    for (const auto &[rotulo, w] : campos) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), viagem), i / 4, (i % 4) * 2);
+        g->addWidget(w, i / 4, (i % 4) * 2 + 1);
+        ++i;
+    }
+    DBGrid_Observacao = registers::novaGrade(viagem, "DBGrid_Observacao", ClientDataSet_ViagemOBS,
+                                             {{QStringLiteral("Observacao"), QString::fromUtf8("Observação"), 500, {}}},
+                                             registers::LinhaAtual::PelaSelecao, true);
+    DBGrid_Observacao->setMaximumHeight(70);
+    g->addWidget(DBGrid_Observacao, i / 4 + 1, 0, 1, 8);
+
+    auto *manifestos = new QGroupBox(QString::fromUtf8("MDF-e's (Manifesto Eletrônico de Documento Fiscal)"), pagina);
+    auto *lm = new QVBoxLayout(manifestos);
+    raiz->addWidget(manifestos, 1);
+    auto *linha = new QHBoxLayout;
+    lm->addLayout(linha);
+    linha->addWidget(new QLabel(QStringLiteral("Série: MDFe"), manifestos));
+    linha->addWidget(new QLabel(QStringLiteral("Filial Destino"), manifestos));
+    DBLookupComboBox_FilialDestino = nomeadoMDFe(new ui::DBLookupComboBox(manifestos), "DBLookupComboBox_FilialDestino");
+    DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));
+    DBLookupComboBox_FilialDestino->setDataField(ClientDataSet_ViagemManifesto, QStringLiteral("FilialDestino"));
+    linha->addWidget(DBLookupComboBox_FilialDestino);
+    DBNavigator_Manifesto = new ui::DataNavigator(ClientDataSet_ViagemManifesto,
+                                                  ui::DataNavigator::Prior | ui::DataNavigator::Next | ui::DataNavigator::Insert |
+                                                      ui::DataNavigator::Post | ui::DataNavigator::Cancel,
+                                                  manifestos);
+    DBNavigator_Manifesto->setObjectName(QStringLiteral("DBNavigator_Manifesto"));
+    DBNavigator_Manifesto->setAction(ui::DataNavigator::Insert, [this] { NovoManifesto(); });
+    DBNavigator_Manifesto->setAction(ui::DataNavigator::Post, [this] {
+        if (ClientDataSet_ViagemManifesto->isEditing())
+            ClientDataSet_ViagemManifesto->post();
+        aplica();
+    });
+    linha->addWidget(DBNavigator_Manifesto);
+    linha->addStretch();
+    DBGrid_Manifesto = registers::novaGrade(manifestos, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
+                                            {{QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
+                                             {QStringLiteral("FilialDestino"), QStringLiteral("Destino"), 60, {}},
+                                             {QStringLiteral("CidadeDestino"), QStringLiteral("Cidade"), 180, {}},
+                                             {QStringLiteral("UfDestino"), QStringLiteral("UF"), 40, {}},
+                                             {QStringLiteral("CodigoDoErroMDFe"), QStringLiteral("Status"), 50, {}},
+                                             {QStringLiteral("DescricaoDoErro"), QString::fromUtf8("Descrição"), 280, {}},
+                                             {QStringLiteral("DAMDFE"), QStringLiteral("Chave DAMDFE"), 300, {}}},
+                                            registers::LinhaAtual::PelaSelecao);
+    DBGrid_Manifesto->setMaximumHeight(110);
+    DBGrid_Manifesto->installEventFilter(this);
+    lm->addWidget(DBGrid_Manifesto);
+
+    auto *entrada = new QHBoxLayout;
+    lm->addLayout(entrada);
+    entrada->addWidget(new QLabel(QStringLiteral("CT-e"), manifestos));
+    ComboBox_Acesso = nomeadoMDFe(new QComboBox(manifestos), "ComboBox_Acesso");
+    ComboBox_Acesso->addItems({QStringLiteral("CT-e"), QStringLiteral("DACTE")});
+    entrada->addWidget(ComboBox_Acesso);
+    RzMaskEdit_Dado = nomeadoMDFe(new QLineEdit(manifestos), "RzMaskEdit_Dado");
+    RzMaskEdit_Dado->setMinimumWidth(340);
+    entrada->addWidget(RzMaskEdit_Dado);
+    BitBtn_Incluir = nomeadoMDFe(new QPushButton(QStringLiteral("Incluir"), manifestos), "BitBtn_Incluir");
+    entrada->addWidget(BitBtn_Incluir);
+    CheckBox_ForaDeRota = nomeadoMDFe(new QCheckBox(QStringLiteral("Avisar-me quando CT-e estiver fora de rota."), manifestos),
+                                      "CheckBox_ForaDeRota");
+    entrada->addWidget(CheckBox_ForaDeRota);
+    entrada->addStretch();
+
+    PageControl_Documentos = nomeadoMDFe(new QTabWidget(manifestos), "PageControl_Documentos");
+    lm->addWidget(PageControl_Documentos, 1);
+    auto *ctes = nomeadoMDFe(new QWidget, "TabSheet_CTe");
+    auto *xmlCTe = nomeadoMDFe(new QWidget, "TabSheet_XMLCTe");
+    auto *xmlMDFe = nomeadoMDFe(new QWidget, "TabSheet_XMLMDFe");
+    auto *peso = nomeadoMDFe(new QWidget, "TabSheet_AlteracaoDePeso");
+    PageControl_Documentos->addTab(ctes, QStringLiteral("CT-e's"));
+    PageControl_Documentos->addTab(xmlCTe, QStringLiteral("XML do CT-e"));
+    PageControl_Documentos->addTab(xmlMDFe, QStringLiteral("XML do MDF-e"));
+    PageControl_Documentos->addTab(peso, QString::fromUtf8("Alteração de Peso"));
+
+    auto *lc = new QHBoxLayout(ctes);
+    DBGrid_CTe = registers::novaGrade(ctes, "DBGrid_CTe", ClientDataSet_ViagemManifestoCTe,
+                                      {{QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
+                                       {QStringLiteral("SerieDoConhecimento"), QString::fromUtf8("Série"), 50, {}},
+                                       {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 90, {}},
+                                       {QStringLiteral("RazaoSocialRem"), QStringLiteral("Remetente"), 180, {}},
+                                       {QStringLiteral("RazaoSocialDes"), QString::fromUtf8("Destinatário"), 180, {}},
+                                       {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 60, {}},
+                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QStringLiteral("0.000")},
+                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor NF"), 90, QStringLiteral("###,##0.00")},
+                                       {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
+                                       {QStringLiteral("DACTE"), QStringLiteral("Chave DACTE"), 300, {}}},
+                                      registers::LinhaAtual::PelaSelecao);
+    DBGrid_CTe->installEventFilter(this);
+    lc->addWidget(DBGrid_CTe, 1);
+    auto *totais = new QFormLayout;
+    lc->addLayout(totais);
+    Label_TotalDeCtrc = totalMDFe("Label_TotalDeCtrc");
+    Label_TotalVolumes = totalMDFe("Label_TotalVolumes");
+    Label_TotalPeso = totalMDFe("Label_TotalPeso");
+    Label_TotalValorDaNota = totalMDFe("Label_TotalValorDaNota");
+    Label_TotalFreteTotal = totalMDFe("Label_TotalFreteTotal");
+    Label_ViagemValorDaNota = totalMDFe("Label_ViagemValorDaNota");
+    Label_ViagemPeso = totalMDFe("Label_ViagemPeso");
+    totais->addRow(QStringLiteral("CT-e's"), Label_TotalDeCtrc);
+    totais->addRow(QStringLiteral("Volumes"), Label_TotalVolumes);
+    totais->addRow(QStringLiteral("Peso"), Label_TotalPeso);
+    totais->addRow(QStringLiteral("Valor NF"), Label_TotalValorDaNota);
+    totais->addRow(QStringLiteral("Frete"), Label_TotalFreteTotal);
+    totais->addRow(QStringLiteral("Viagem NF"), Label_ViagemValorDaNota);
+    totais->addRow(QStringLiteral("Viagem Peso"), Label_ViagemPeso);
+    auto *dica = new QLabel(QStringLiteral("Para retirar um CT-e deste MDF-e\nclick na grade de CT-e e pressione\na tecla <DEL> e confirme."),
+                            ctes);
+    totais->addRow(dica);
+
+    auto *lx = new QVBoxLayout(xmlCTe);
+    BitBtn_VisualizarCTe = nomeadoMDFe(new QPushButton(QStringLiteral("Vizualizar CT-e"), xmlCTe), "BitBtn_VisualizarCTe");
+    lx->addWidget(BitBtn_VisualizarCTe, 0, Qt::AlignLeft);
+    Memo_XMLCTe = nomeadoMDFe(new QPlainTextEdit(xmlCTe), "Memo_XMLCTe");
+    Memo_XMLCTe->setReadOnly(true);
+    lx->addWidget(Memo_XMLCTe);
+    Memo_XMLFisco = nomeadoMDFe(new QPlainTextEdit(xmlCTe), "Memo_XMLFisco");
+    Memo_XMLFisco->setVisible(false);
+    auto *lmx = new QVBoxLayout(xmlMDFe);
+    BitBtn_VisualizarMDFe = nomeadoMDFe(new QPushButton(QStringLiteral("Vizualizar MDF-e"), xmlMDFe), "BitBtn_VisualizarMDFe");
+    lmx->addWidget(BitBtn_VisualizarMDFe, 0, Qt::AlignLeft);
+    Memo_XMLMDFe = nomeadoMDFe(new QPlainTextEdit(xmlMDFe), "Memo_XMLMDFe");
+    Memo_XMLMDFe->setReadOnly(true);
+    lmx->addWidget(Memo_XMLMDFe);
+    auto *lp = new QFormLayout(peso);
+    Edit_Peso = nomeadoMDFe(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_Peso");
+    Edit_PesoCubado = nomeadoMDFe(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_PesoCubado");
+    BitBtn_AlterarPeso = nomeadoMDFe(new QPushButton(QStringLiteral("Alterar"), peso), "BitBtn_AlterarPeso");
+    lp->addRow(QStringLiteral("Novo Peso"), Edit_Peso);
+    lp->addRow(QStringLiteral("Novo Peso Cubado"), Edit_PesoCubado);
+    lp->addRow(BitBtn_AlterarPeso);
+
+    ui::onFieldExit(DBEdit_Placa, [this] { DBEdit_Placa->commit(); PlacaExit(); });
+    ui::onFieldExit(DBEdit_SegundaPlaca, [this] { DBEdit_SegundaPlaca->commit(); SegundaPlacaExit(); });
+    connect(DBLookupComboBox_FilialDestino, &QComboBox::activated, this, [this] {
+        DBLookupComboBox_FilialDestino->commit();
+        FilialDestinoExit();
+    });
+    connect(BitBtn_Incluir, &QPushButton::clicked, this, &TForm_EmissaoDeMDFe::IncluirCTe);
+    // leaving the entry with a text presses "Incluir"
+    ui::onFieldExit(RzMaskEdit_Dado, [this] {
+        if (!RzMaskEdit_Dado->text().trimmed().isEmpty())
+            IncluirCTe();
+    }, {BitBtn_Incluir});
+    connect(BitBtn_VisualizarCTe, &QPushButton::clicked, this, &TForm_EmissaoDeMDFe::VisualizarCTe);
+    connect(BitBtn_VisualizarMDFe, &QPushButton::clicked, this, &TForm_EmissaoDeMDFe::VisualizarMDFe);
+    connect(DBGrid_Manifesto, &QTableView::doubleClicked, this, &TForm_EmissaoDeMDFe::VisualizarMDFe);
+    connect(DBGrid_CTe, &QTableView::doubleClicked, this, [this] {
+        const int aba = PageControl_Documentos->currentIndex();
+        if (aba == AbaCTe || aba == AbaXMLCTe) {
+            CarregaXMLDoCTe();
+            VisualizarCTe();
+        }
+    });
+    connect(PageControl_Documentos, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba == AbaCTe || aba == AbaXMLCTe)
+            CarregaXMLDoCTe();
+    });
+    connect(BitBtn_AlterarPeso, &QPushButton::clicked, this, &TForm_EmissaoDeMDFe::AlterarPeso);
+}
+
+bool TForm_EmissaoDeMDFe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        if (watched == DBGrid_CTe) {
+            RetiraCTe();
+            return true;
+        }
+        if (watched == DBGrid_Manifesto) {
+            CancelaManifesto();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers.
+
+QString TForm_EmissaoDeMDFe::textoDe(const ClientDataSet *ds, const char *campo) const
+{
+    if (!ds->active() || ds->isEmpty())
+        return {};
+    data::Field *f = ds->findField(QLatin1String(campo));
+    return f ? f->asString().trimmed() : QString();
+}
+
+bool TForm_EmissaoDeMDFe::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
+
+QString TForm_EmissaoDeMDFe::codigoDoManifesto() const { return textoDe(ClientDataSet_ViagemManifesto, "CodigoDoErroMDFe"); }
+
+bool TForm_EmissaoDeMDFe::aplica()
+{
+    const int erros = ClientDataSet_Viagem->applyUpdates(0);
+    AtualizaTotais();
+    return erros == 0;
+}
+
+void TForm_EmissaoDeMDFe::AtualizaTotais()
+{
+    ClientDataSet *c = ClientDataSet_ViagemManifestoCTe;
+    double peso = 0, valor = 0, frete = 0;
+    qint64 volumes = 0;
+    int linhas = 0;
+    if (c->active()) {
+        data::Field *fp = c->findField(QStringLiteral("Peso")), *fv = c->findField(QStringLiteral("ValorDaNota")),
+                    *ff = c->findField(QStringLiteral("FreteTotal")), *fvol = c->findField(QStringLiteral("Volumes"));
+        linhas = c->recordCount();
+        for (int i = 0; i < linhas && fp; ++i) {
+            peso += c->valueAt(i, fp).toDouble();
+            valor += c->valueAt(i, fv).toDouble();
+            frete += c->valueAt(i, ff).toDouble();
+            volumes += c->valueAt(i, fvol).toLongLong();
+        }
+    }
+    Label_TotalDeCtrc->setText(QString::number(linhas));
+    Label_TotalVolumes->setText(QString::number(volumes));
+    Label_TotalPeso->setText(numeroMDFe(peso, 3));
+    Label_TotalValorDaNota->setText(numeroMDFe(valor, 2));
+    Label_TotalFreteTotal->setText(numeroMDFe(frete, 2));
+    // the trip's totals, read again
+    double viagemValor = 0, viagemPeso = 0;
+    const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
+    if (!filial.isEmpty() && !viagemEmEdicao()) {
+        try {
+            ClientDataSet *t = ClientDataSet_TotalGeral;
+            t->close();
+            t->setCommandText(QString::fromUtf8(consulta::TotalDaViagem));
+            t->setParam(QStringLiteral("Filial"), filial);
+            t->setParam(QStringLiteral("NumeroDaViagem"), numero);
+            t->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
+            t->open();
+            if (!t->isEmpty()) {
+                viagemValor = t->fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
+                viagemPeso = t->fieldByName(QStringLiteral("Peso"))->asFloat();
+            }
+        } catch (const std::exception &) {
+            // the trip's totals stay at zero
+        }
+    }
+    Label_ViagemValorDaNota->setText(numeroMDFe(viagemValor, 2));
+    Label_ViagemPeso->setText(numeroMDFe(viagemPeso, 3));
+}
+
+void TForm_EmissaoDeMDFe::mostraXMLDoMDFe()
+{
+    const QString xml = ClientDataSet_ViagemManifesto->active() && !ClientDataSet_ViagemManifesto->isEmpty()
+                            ? ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("XML_MDFe"))->asString()
+                            : QString();
+    Memo_XMLMDFe->setPlainText(xml.trimmed().isEmpty() ? QString() : fiscal::FormatarXml(xml));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search.
+
+namespace {
+TipoDePesquisa tipoMarcado(const TForm_EmissaoDeMDFe &t)
+{
+    if (t.RadioButton_Placa->isChecked())
+        return TipoDePesquisa::Placa;
+    if (t.RadioButton_Viagem->isChecked())
+        return TipoDePesquisa::Viagem;
+    if (t.RadioButton_Manifesto->isChecked())
+        return TipoDePesquisa::Manifesto;
+    if (t.RadioButton_ChaveDamdfe->isChecked())
+        return TipoDePesquisa::ChaveDamdfe;
+    return TipoDePesquisa::Motorista;
+}
+} // namespace
+
+void TForm_EmissaoDeMDFe::TipoDePesquisaChange()
+{
+    const TipoDePesquisa tipo = tipoMarcado(*this);
+    RzMaskEdit_Dados->setEditMask(QString());
+    RzMaskEdit_Dados->clear();
+    RzMaskEdit_Dados->setEnabled(true);
+    if (tipo == TipoDePesquisa::Placa)
+        RzMaskEdit_Dados->setEditMask(QStringLiteral("AAA-9999;1;_"));
+    const bool periodo = usaPeriodo(tipo);
+    RzDateTimeEdit_Inicio->setEnabled(periodo);
+    RzDateTimeEdit_Fim->setEnabled(periodo);
+    for (QRadioButton *r : std::as_const(OpcoesDePeriodo))
+        r->setEnabled(periodo);
+    RzMaskEdit_Dados->setFocus();
+}
+
+void TForm_EmissaoDeMDFe::Pesquisar()
+{
+    const PesquisaDeMDFe p = pesquisaDeMDFe(tipoMarcado(*this), shell::Config().Filial, RzMaskEdit_Dados->text(),
+                                            RzDateTimeEdit_Inicio->date(), RzDateTimeEdit_Fim->date());
+    if (!p.recusa.isEmpty()) {
+        ui::showMessage(p.recusa);
+        RzMaskEdit_Dados->setFocus();
+        return;
+    }
+    if (p.confirmaCurto &&
+        !ui::askYesNo(QString::fromUtf8("É recomendado digitar acima de 5 (Cinco) caracateres para esta pesquisa...\r"
+                                        "Deseja continuar assim mesmo?")))
+        return;
+    if (p.texto != RzMaskEdit_Dados->text())
+        RzMaskEdit_Dados->setText(p.texto);
+    ClientDataSet *v = ClientDataSet_Viagem;
+    shell::MostraProcessa(QStringLiteral("Aguarde! Pesquisando MDF-e"));
+    try {
+        v->close();
+        v->setCommandText(p.sql);
+        for (const auto &par : p.params)
+            v->setParam(par.name, par.value);
+        v->open();
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    shell::FechaProcessa();
+    if (v->isEmpty())
+        ui::showMessage(QString::fromUtf8("Nenhum documento foi encontrado para os dados informado na pesquisa!"));
+    AtualizaTotais();
+    mostraXMLDoMDFe();
+}
+
+void TForm_EmissaoDeMDFe::MostraManutencao() { PageControl_MDFe->setCurrentIndex(AbaManutencaoMDFe); }
+
+void TForm_EmissaoDeMDFe::RecarregaManifesto(const QString &manifesto)
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    v->close();
+    v->setCommandText(sqlDaViagemMDFe(consulta::ViagemMDFeDoManifesto));
+    for (const auto &p : paramsDoSped())
+        v->setParam(p.name, p.value);
+    v->setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
+    v->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
+    v->setParam(QStringLiteral("Manifesto"), manifesto.trimmed());
+    v->open();
+    // on the reloaded manifest's own row
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    for (m->first(); !m->eof(); m->next())
+        if (m->fieldByName(QStringLiteral("Manifesto"))->asString().trimmed() == manifesto.trimmed())
+            break;
+    AtualizaTotais();
+    mostraXMLDoMDFe();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The trip.
+
+void TForm_EmissaoDeMDFe::Novo()
+{
+    if (viagemEmEdicao())
+        return;
+    const shell::TConfig &c = shell::Config();
+    QDate hoje = DataDoServidor;
+    try {
+        hoje = registers::DataDoServidor(m_licenca);
+    } catch (const std::exception &) {
+        // the date read at opening
+    }
+    ClientDataSet *v = ClientDataSet_Viagem;
+    v->append();
+    const QDateTime emissao(hoje, QTime(0, 0));
+    const std::pair<const char *, QVariant> valores[] = {
+        {"Filial", c.Filial.trimmed()},
+        {"Emissao", emissao},
+        {"Situacao", texto(SituacaoDaViagem::AguardandoLiberacao)},
+        {"NumeroDaViagem", provisorioMDFe(8)},
+        {"DataSaida", emissao},
+        {"HoraSaida", QStringLiteral("12:00")},
+        {"DataPrevisaoChegada", emissao.addDays(1)},
+        {"HoraPrevisaoChegada", QStringLiteral("12:00")},
+        {"Usuario", c.Login.trimmed()},
+        {"DescricaoDoErro", QLatin1String(AguardandoEnvio)}};
+    for (const auto &[campo, valor] : valores)
+        if (data::Field *f = v->findField(QLatin1String(campo)))
+            f->setValue(valor);
+    PageControl_MDFe->setCurrentIndex(AbaManutencaoMDFe);
+    DBEdit_Placa->setFocus();
+}
+
+void TForm_EmissaoDeMDFe::Confirmar()
+{
+    ui::commitDataControls(this);
+    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
+        if (d->active() && d->isEditing())
+            d->post();
+    if (viagemEmEdicao())
+        ClientDataSet_Viagem->post();
+    aplica();
+}
+
+void TForm_EmissaoDeMDFe::Cancelar()
+{
+    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
+        if (d->active() && d->isEditing())
+            d->cancel();
+    if (viagemEmEdicao())
+        ClientDataSet_Viagem->cancel();
+}
+
+void TForm_EmissaoDeMDFe::Deletar()
+{
+    if (!ClientDataSet_Viagem->active() || ClientDataSet_Viagem->isEmpty() || viagemEmEdicao())
+        return;
+    if (!ui::askYesNo(QStringLiteral("Deseja Excluir esta Viagem?")))
+        return;
+    ClientDataSet_Viagem->remove();
+    aplica();
+}
+
+void TForm_EmissaoDeMDFe::PlacaExit()
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    if (!viagemEmEdicao())
+        return;
+    const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
+    if (semSegundaPlaca(placa))
+        return;
+    auto volta = [this] { DBEdit_Placa->setFocus(); };
+    if (!m_operacional->appServer().call(QStringLiteral("VerificaVeiculo"), {placa}).toBool()) {
+        ui::showMessage(QString::fromUtf8("Veículo não Cadastrado"));
+        volta();
+        return;
+    }
+    const data::DataPacket ativo = registers::consulta(m_operacional, QString::fromUtf8(consulta::VeiculoAtivoComMotorista),
+                                                       {data::Param{QStringLiteral("P0"), placa}});
+    if (!ativo.rows.isEmpty() && ativo.rows.first().value(3).toString().trimmed() == QLatin1String("NAO")) {
+        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
+        volta();
+        return;
+    }
+    const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::VeiculoComNomes),
+                                                   {data::Param{QStringLiteral("Placa"), placa}});
+    if (r.rows.isEmpty())
+        return;
+    const data::Row &linha = r.rows.first();
+    const QString proprietario = linha.value(r.indexOf(QStringLiteral("Proprietario"))).toString().trimmed();
+    const QString motorista = linha.value(r.indexOf(QStringLiteral("Motorista"))).toString().trimmed();
+    const QString nomeMotorista = linha.value(r.indexOf(QStringLiteral("NomeMotorista"))).toString();
+    const QString nomeProprietario = linha.value(r.indexOf(QStringLiteral("NomeProprietario"))).toString();
+    QString recusa;
+    if (nomeMotorista.trimmed().isEmpty())
+        recusa = QStringLiteral("CPF do Motorista ") + motorista + QString::fromUtf8(" não esta cadastrado!");
+    else if (nomeProprietario.trimmed().isEmpty())
+        recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + proprietario + QString::fromUtf8(" não esta cadastrado!");
+    if (!recusa.isEmpty()) {
+        ui::showMessage(recusa);
+        v->cancel();
+        volta();
+        return;
+    }
+    v->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(nomeMotorista);
+    v->fieldByName(QStringLiteral("Proprietario"))->setValue(proprietario);
+    v->fieldByName(QStringLiteral("Motorista"))->setValue(motorista);
+    DBEdit_Conferente->setFocus();
+}
+
+void TForm_EmissaoDeMDFe::SegundaPlacaExit()
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    if (!viagemEmEdicao())
+        return;
+    const QString placa = v->fieldByName(QStringLiteral("SegundaPlaca"))->asString();
+    if (semSegundaPlaca(placa))
+        return;
+    const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::PlacaDoVeiculo),
+                                                   {data::Param{QStringLiteral("Placa"), placa.trimmed()}});
+    if (r.rows.isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Veículo não Cadastrado..."));
+        v->fieldByName(QStringLiteral("SegundaPlaca"))->clear();
+        DBEdit_SegundaPlaca->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Manifests.
+
+void TForm_EmissaoDeMDFe::NovoManifesto()
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    if (!v->active() || v->isEmpty())
+        return;
+    // the trip is stored first: its manifests follow its final number
+    if (viagemEmEdicao()) {
+        v->post();
+        if (!aplica())
+            return;
+    }
+    const shell::TConfig &c = shell::Config();
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    m->append();
+    const std::pair<const char *, QVariant> valores[] = {
+        {"Filial", textoDe(v, "Filial")},
+        {"NumeroDaViagem", textoDe(v, "NumeroDaViagem")},
+        {"Serie", QLatin1String(SerieMDFe)},
+        {"Manifesto", provisorioMDFe(8)},
+        {"Situacao", texto(SituacaoDoManifesto::AguardandoImpressao)},
+        {"CargaFracionadaOuCompleta", QStringLiteral("FRACIONADA")},
+        {"Usuario", c.Login.trimmed()},
+        {"DescricaoDoErro", QLatin1String(AguardandoEnvioSefaz)}};
+    for (const auto &[campo, valor] : valores)
+        if (data::Field *f = m->findField(QLatin1String(campo)))
+            f->setValue(valor);
+    PageControl_Documentos->setCurrentIndex(AbaCTe);
+    DBLookupComboBox_FilialDestino->setFocus();
+}
+
+void TForm_EmissaoDeMDFe::FilialDestinoExit()
+{
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    if (!m->active() || m->isEmpty())
+        return;
+    const QString filial = textoDe(m, "FilialDestino");
+    if (filial.isEmpty())
+        return;
+    if (filial == QLatin1String("FR")) {
+        if (!m->isEditing())
+            m->edit();
+        const auto [uf, cidade] = solicitaUfCidade ? solicitaUfCidade() : std::pair<QString, QString>{};
+        if (uf.trimmed().isEmpty()) {
+            DBLookupComboBox_FilialDestino->setFocus();
+            return;
+        }
+        m->fieldByName(QStringLiteral("CidadeDestino"))->setValue(cidade);
+        m->fieldByName(QStringLiteral("UfDestino"))->setValue(uf);
+    } else {
+        const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::CidadeUfDaFilial),
+                                                       {data::Param{QStringLiteral("Filial"), filial}});
+        if (!m->isEditing())
+            m->edit();
+        // the row carries the city and state to the server: the trip tables take no client SQL
+        m->fieldByName(QStringLiteral("CidadeDestino"))->setValue(r.rows.isEmpty() ? QVariant() : r.rows.first().value(0));
+        m->fieldByName(QStringLiteral("UfDestino"))->setValue(r.rows.isEmpty() ? QVariant() : r.rows.first().value(1));
+    }
+    m->post();
+    aplica();
+    RzMaskEdit_Dado->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CT-e.
+
+void TForm_EmissaoDeMDFe::IncluirCTe()
+{
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    if (!m->active() || m->isEmpty())
+        return;
+    if (m->isEditing()) {
+        m->post();
+        if (!aplica())
+            return;
+    }
+    const QString texto = RzMaskEdit_Dado->text();
+    const shell::TConfig &c = shell::Config();
+    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoCTe,
+                           {QStringLiteral("Peso"), QStringLiteral("PesoCubado"), QStringLiteral("Volumes"), QStringLiteral("FilialDestino"),
+                            QStringLiteral("Conhecimento"), QStringLiteral("SerieDoConhecimento"), QStringLiteral("DataDeEmissao"),
+                            QStringLiteral("CnpjRemetente"), QStringLiteral("CnpjDestinatario"), QStringLiteral("RazaoSocialRem"),
+                            QStringLiteral("RazaoSocialDes"), QStringLiteral("DACTE"), QStringLiteral("FreteTotal"),
+                            QStringLiteral("FreteIcms"), QStringLiteral("ValorDaNota")});
+    fonte.busca = consultaDoCTe(texto, c.Filial);
+    if (!fonte.busca) {
+        ui::showMessage(QString::fromUtf8("Utilize apenas números para este campo!"));
+        RzMaskEdit_Dado->setFocus();
+        return;
+    }
+    if (texto.size() < 44)
+        RzMaskEdit_Dado->setText(fonte.busca->params.at(2).value.toString());
+    if (mdfeRecusaInclusao(codigoDoManifesto())) {
+        ui::showMessage(QString::fromUtf8("Não é mais possível Incluir CT-e neste Manifesto! Motivo...") +
+                        textoDe(m, "DescricaoDoErro"));
+        return;
+    }
+    fonte.total = [this]() -> std::optional<double> {
+        // the trip's insured total; a failure skips the notice
+        try {
+            ClientDataSet *t = ClientDataSet_TotalGeral;
+            t->close();
+            t->setCommandText(QString::fromUtf8(consulta::TotalDaViagem));
+            t->setParam(QStringLiteral("Filial"), textoDe(ClientDataSet_Viagem, "Filial"));
+            t->setParam(QStringLiteral("NumeroDaViagem"), textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+            t->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
+            t->open();
+            return t->isEmpty() ? 0.0 : t->fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    };
+    fonte.aplica = [this] { return aplica(); };
+    OpcoesDaInclusao opcoes;
+    opcoes.filialDaSessao = c.Filial;
+    opcoes.limiteSegurado = LimiteSegurado;
+    opcoes.aceitaOutraFilial = instalacao::embarcaConhecimentoDeOutraFilial(c);
+    opcoes.perguntaAntesDeDisponibilizar = false;
+    opcoes.confereRota = CheckBox_ForaDeRota->isChecked() || instalacao::sempreConfereRotaDoCTe(c);
+    opcoes.textosDoCTe = true;
+    const ManifestoAtual manifesto{textoDe(m, "Filial"), textoDe(m, "NumeroDaViagem"), textoDe(m, "Serie"), textoDe(m, "Manifesto"),
+                                   textoDe(m, "FilialDestino")};
+    DesfechoDaInclusao d{ResultadoDaInclusao::NaoEncontrado, {}};
+    try {
+        d = IncluiConhecimentoNoManifesto(fonte, manifesto, opcoes);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    RzMaskEdit_Dado->setFocus();
+    if (d.resultado == ResultadoDaInclusao::Incluido) {
+        RzMaskEdit_Dado->clear();
+        QApplication::beep();
+    }
+}
+
+void TForm_EmissaoDeMDFe::RetiraCTe()
+{
+    ClientDataSet *c = ClientDataSet_ViagemManifestoCTe;
+    if (!c->active() || c->isEmpty())
+        return;
+    if (mdfeRecusaRetirada(codigoDoManifesto())) {
+        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDe(ClientDataSet_Viagem, "DescricaoDoErro"));
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral("Confirma a Retirada deste Conhecimento?")))
+        return;
+    const shell::TConfig &cfg = shell::Config();
+    try {
+        m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
+                                        {textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), cfg.Filial, cfg.Login,
+                                         historicoRetiradaDoCTe(textoDe(c, "Filial"), textoDe(c, "NumeroDaViagem"),
+                                                                c->fieldByName(QStringLiteral("Manifesto"))->asString()),
+                                         QString(), QString(), QString(), QString()});
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    c->remove();
+    aplica();
+}
+
+void TForm_EmissaoDeMDFe::CancelaManifesto()
+{
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    if (!m->active() || m->isEmpty())
+        return;
+    const QString codigo = codigoDoManifesto();
+    // a registered MDF-e (authorised, processing, closed or cancelled at SEFAZ) or one already
+    // cancelled here keeps its code
+    if (!mdfePodeCancelarAntesDoEnvio(codigo)) {
+        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDe(ClientDataSet_Viagem, "DescricaoDoErro"));
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral("Confirma o Cancelamento deste Manifesto de Viagem?")))
+        return;
+    const shell::TConfig &cfg = shell::Config();
+    const QString filial = textoDe(m, "Filial"), viagem = textoDe(m, "NumeroDaViagem"),
+                  manifesto = m->fieldByName(QStringLiteral("Manifesto"))->asString();
+    try {
+        m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
+                                        {QString(), QString(), cfg.Filial, cfg.Login,
+                                         historicoCancelamentoAntesDoEnvio(filial, viagem, manifesto), filial,
+                                         QString::fromLatin1(SerieMDFe), viagem, manifesto.trimmed()});
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    m->edit();
+    m->fieldByName(QStringLiteral("CodigoDoErroMDFe"))->setValue(QLatin1String(CodigoCanceladoAntesDoEnvio));
+    m->fieldByName(QStringLiteral("DescricaoDoErro"))->setValue(QLatin1String(CanceladoAntesDoEnvio));
+    m->post();
+    aplica();
+    RecarregaManifesto(textoDe(ClientDataSet_Viagem, "Manifesto"));
+}
+
+void TForm_EmissaoDeMDFe::VisualizarMDFe()
+{
+    const QString codigo = codigoDoManifesto();
+    const QString xml = Memo_XMLMDFe->toPlainText();
+    if (codigo == QLatin1String("100") || codigo == QLatin1String("135")) {
+        shell::MostraProcessa(QString::fromUtf8("Aguarde a Visualização do MDF-e"));
+        try {
+            visualizaDamdfe(xml);
+        } catch (const std::exception &e) {
+            shell::FechaProcessa();
+            ui::showMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        shell::FechaProcessa();
+    } else if (codigo == QLatin1String("101")) {
+        if (!ui::askYesNo(QStringLiteral("Este MDF-e esta Cancelado, deseja Visualizar mesmo assim?")))
+            return;
+        shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o MDF-e"));
+        try {
+            visualizaDamdfe(xml);
+        } catch (const std::exception &) {
+            // a preview that fails shows nothing
+        }
+        shell::FechaProcessa();
+    }
+}
+
+void TForm_EmissaoDeMDFe::CarregaXMLDoCTe()
+{
+    ClientDataSet *c = ClientDataSet_ViagemManifestoCTe;
+    Memo_XMLCTe->clear();
+    Memo_XMLFisco->clear();
+    if (!c->active() || c->isEmpty())
+        return;
+    ClientDataSet *x = ClientDataSet_XMLCTe;
+    shell::MostraProcessa(QStringLiteral("Aguarde! Resgatando XML do CT-e..."));
+    try {
+        x->close();
+        x->setCommandText(QString::fromUtf8(consulta::XMLDoCTe));
+        x->setParam(QStringLiteral("FilialLancamento"), textoDe(c, "FilialLancamento"));
+        x->setParam(QStringLiteral("Controle"), textoDe(c, "Controle"));
+        x->open();
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    shell::FechaProcessa();
+    if (x->isEmpty())
+        return;
+    auto formatado = [](const QString &t) { return t.trimmed().isEmpty() ? QString() : fiscal::FormatarXml(t); };
+    Memo_XMLFisco->setPlainText(formatado(x->fieldByName(QStringLiteral("XMLFisco"))->asString()));
+    Memo_XMLCTe->setPlainText(formatado(x->fieldByName(QStringLiteral("XML_CTe"))->asString()));
+}
+
+void TForm_EmissaoDeMDFe::VisualizarCTe()
+{
+    const bool alterado = ClientDataSet_XMLCTe->active() && !ClientDataSet_XMLCTe->isEmpty() &&
+                          textoDe(ClientDataSet_XMLCTe, "CTEAlterado") == QLatin1String("SIM");
+    const QString xml = alterado ? Memo_XMLFisco->toPlainText() : Memo_XMLCTe->toPlainText();
+    if (xml.trimmed().isEmpty())
+        return;
+    shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
+    try {
+        visualizaDacte(xml);
+    } catch (const std::exception &) {
+        // a preview that fails shows nothing
+    }
+    shell::FechaProcessa();
+}
+
+void TForm_EmissaoDeMDFe::AlterarPeso()
+{
+    ClientDataSet *c = ClientDataSet_ViagemManifestoCTe;
+    if (!c->active() || c->isEmpty())
+        return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const double peso = br.toDouble(Edit_Peso->text()), cubado = br.toDouble(Edit_PesoCubado->text());
+    bool alterou = false;
+    try {
+        alterou = m_operacional->appServer()
+                      .call(QStringLiteral("AlteraPesoDoConhecimento"), {textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), peso, cubado})
+                      .toBool();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    // a failed update is reported, not passed over
+    ui::showMessage(alterou ? QStringLiteral("Peso alterado com sucesso!") : QString::fromUtf8("Conhecimento não Encontrado"));
+}
+
+void TForm_EmissaoDeMDFe::ContratoDeFrete()
+{
+    if (!ClientDataSet_Viagem->active() || ClientDataSet_Viagem->isEmpty())
+        return;
+    abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+}
+
+void registraTelaDeMDFe()
+{
+    ui::registerScreen(QStringLiteral("TForm_EmissaoDeMDFe"), [] { return new TForm_EmissaoDeMDFe; });
+}
+
+} // namespace cv::manifests::mdfe
