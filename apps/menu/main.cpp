@@ -33,6 +33,7 @@
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
+#include "cte/Inutilizacao.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -136,6 +137,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelasDeReferenciaSefaz();
     cv::cte::registraTelaStatusServico();
     cv::cte::registraTelasDeFalhaNoSchema();
+    cv::cte::registraTelaInutilizacao();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

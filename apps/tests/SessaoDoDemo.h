@@ -36,6 +36,7 @@
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
+#include "cte/Inutilizacao.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -91,6 +92,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelasDeReferenciaSefaz();
     cte::registraTelaStatusServico();
     cte::registraTelasDeFalhaNoSchema();
+    cte::registraTelaInutilizacao();
     return c;
 }
 

@@ -60,6 +60,9 @@ public:
     // MDF-e: the cStat of the protocols of a processed batch; 100 (default) authorises, any
     // other leaves the documents unauthorised.
     void setMdfeProtocolStatus(int cStat);
+    // CT-e voiding: the n-th voiding request answers the n-th code of the list (102 voids, any
+    // other code is a rejection, -1 a SOAP Fault); requests past the list void.
+    void setVoidingScript(const QList<int> &codes);
 
     QList<Request> requests() const;
     void clearRequests();
