@@ -6,12 +6,14 @@
 #include "platform/remote/SocketConnection.h"
 #include "shell/Conexao.h"
 #include "shell/DiversosTela.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -162,6 +164,18 @@ void trocaElementosPermitidos()
     const QString destino = caminhoNaInstalacao(QStringLiteral("C:\\Carrovelox 3.0\\Templates\\elementospermitidos.bin"));
     QFile::remove(destino);
     QFile::copy(caminhoNaInstalacao(QStringLiteral("C:\\Carrovelox 3.0\\Templates\\elementospermitidosCTe.bin")), destino);
+}
+
+std::optional<QString> pedeTexto(const QString &titulo, const QString &rotulo, const QString &inicial)
+{
+    QInputDialog caixa;
+    caixa.setObjectName(QStringLiteral("InputBox"));
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(rotulo);
+    caixa.setTextValue(inicial);
+    if (ui::runModal(caixa) != QDialog::Accepted)
+        return std::nullopt;
+    return caixa.textValue();
 }
 
 bool teclaDaTela(QWidget *tela, QKeyEvent *evento)

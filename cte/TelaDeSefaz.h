@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QDateEdit;
 class QKeyEvent;
@@ -37,6 +39,8 @@ void alternaMarca(data::ClientDataSet &ds);
 void desmarcaTudo(data::ClientDataSet &ds);
 // The installation's "elementospermitidosCTe.bin" copied over "elementospermitidos.bin".
 void trocaElementosPermitidos();
+// The input box: caption, prompt, default; the typed text, or nullopt when cancelled.
+std::optional<QString> pedeTexto(const QString &titulo, const QString &rotulo, const QString &inicial = {});
 // Escape closes, Ctrl+K saves a capture; true when the key was the screen's.
 bool teclaDaTela(QWidget *tela, QKeyEvent *evento);
 

@@ -34,6 +34,7 @@
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
+#include "cte/CancelaCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaStatusServico();
     cv::cte::registraTelasDeFalhaNoSchema();
     cv::cte::registraTelaInutilizacao();
+    cv::cte::registraTelaCancelaCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -37,6 +37,7 @@
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
+#include "cte/CancelaCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -93,6 +94,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaStatusServico();
     cte::registraTelasDeFalhaNoSchema();
     cte::registraTelaInutilizacao();
+    cte::registraTelaCancelaCTe();
     return c;
 }
 

@@ -456,6 +456,14 @@ void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->st
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
 void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
+void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
+{
+    std::lock_guard l(d->mutex);
+    Stored s;
+    s.key = key;
+    s.protocol = protocol;
+    d->authorised.insert(key, s);
+}
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
 {
     std::lock_guard l(d->mutex);
