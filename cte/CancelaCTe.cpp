@@ -78,9 +78,11 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     ToolBar_Cancelamento->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Action_Cancelar = tela::acao(ToolBar_Cancelamento, "Action_Cancelar", QStringLiteral("Cancelar CT-e"));
     Action_ResgatarLote = tela::acao(ToolBar_Cancelamento, "Action_ResgatarLote", QStringLiteral("Resgatar Lote"));
+    Action_CancelamentoAvulso = tela::acao(ToolBar_Cancelamento, "Action_CancelamentoAvulso", QStringLiteral("Cancelamento Avulso"));
     Action_Ajuda = tela::acao(ToolBar_Cancelamento, "Action_Ajuda", QStringLiteral("Ajuda"));
     Action_Fechar = tela::acao(ToolBar_Cancelamento, "Action_Fechar", QStringLiteral("&Fechar"));
     Action_ResgatarLote->setVisible(ehMasterDoCancelamento());
+    Action_CancelamentoAvulso->setVisible(ehMasterDoCancelamento());
     raiz->addWidget(ToolBar_Cancelamento);
 
     modeloDaGrade = new data::DataSetModel(this);
@@ -145,6 +147,7 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_CancelaCTe::Pesquisar);
     connect(Action_Cancelar, &QAction::triggered, this, &TForm_CancelaCTe::Cancelar);
     connect(Action_ResgatarLote, &QAction::triggered, this, &TForm_CancelaCTe::ResgatarLote);
+    connect(Action_CancelamentoAvulso, &QAction::triggered, this, &TForm_CancelaCTe::CancelamentoAvulso);
     connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
     connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() == 0)
@@ -459,6 +462,29 @@ void TForm_CancelaCTe::ResgatarLote()
     try {
         QString retorno;
         zazCTe1->ConsultarReciboCTe(recibo->trimmed(), retorno);
+        mFmtOutput->setPlainText(retorno);
+        PageControl_Xml->setCurrentWidget(mFmtOutput);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// The server sends the event with its own certificate and clock and records the answer.
+void TForm_CancelaCTe::CancelamentoAvulso()
+{
+    if (!ehMasterDoCancelamento())
+        return;
+    DBMemo_XmlCTe->clear();
+    const auto chave = tela::pedeTexto(QStringLiteral("DACTE "), QStringLiteral("DACTE"));
+    if (!chave)
+        return;
+    const auto protocolo = tela::pedeTexto(QStringLiteral("Prodocolo "), QStringLiteral("Prodocolo"));
+    if (!protocolo)
+        return;
+    try {
+        const QString retorno = m_operacional->appServer()
+                                    .call(QStringLiteral("CancelamentoAvulsoCTe"), {chave->trimmed(), protocolo->trimmed()})
+                                    .toString();
         mFmtOutput->setPlainText(retorno);
         PageControl_Xml->setCurrentWidget(mFmtOutput);
     } catch (const std::exception &e) {

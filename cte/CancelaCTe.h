@@ -5,7 +5,8 @@
 // anything is sent (VerificaCancelamentoCTe), records the cancellation only with SEFAZ's
 // answer (InutilizarCTe, "CANCELAMENTO") and drops the manifest and delivery-list links the
 // user agreed to only then; a branch that sends through the server only marks the CT-e
-// (MarcarParaCancelamento). MASTER also queries a batch receipt. Opened from the menu row
+// (MarcarParaCancelamento). MASTER also queries a batch receipt and has the server
+// cancel any key by its protocol (CancelamentoAvulsoCTe). Opened from the menu row
 // Form_CancelaCTe.
 
 #include <QWidget>
@@ -44,7 +45,7 @@ public:
     data::DataSetModel *modeloDaGrade = nullptr;
 
     QToolBar *ToolBar_Cancelamento = nullptr;
-    QAction *Action_Cancelar = nullptr, *Action_ResgatarLote = nullptr, *Action_Ajuda = nullptr, *Action_Fechar = nullptr;
+    QAction *Action_Cancelar = nullptr, *Action_ResgatarLote = nullptr, *Action_CancelamentoAvulso = nullptr, *Action_Ajuda = nullptr, *Action_Fechar = nullptr;
     QTableView *DBGrid_CTe = nullptr;
     QPlainTextEdit *mStatus = nullptr;
     QTabWidget *PageControl_Xml = nullptr;
@@ -60,6 +61,7 @@ public:
     void Pesquisar();
     void Cancelar();
     void ResgatarLote();
+    void CancelamentoAvulso();
     void trocaTipoDePesquisa(int tipo);
     void saiDoNumero(QLineEdit *campo, int largura, const QString &mensagem);
 

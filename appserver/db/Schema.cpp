@@ -174,7 +174,8 @@ QStringList clientReadOnlyTables()
             // written only by the server's numbering and grouping
             QStringLiteral("CTeNumeroGerado"), QStringLiteral("ConhecimentoGrupo"),
             // numbers prepared for voiding and cancellation clearances: only the server's methods
-            QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido")};
+            QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido"),
+            QStringLiteral("CTeEventoAvulso")};
 }
 
 QStringList clientStatementKinds()

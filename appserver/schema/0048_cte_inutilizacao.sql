@@ -30,3 +30,17 @@ CREATE TABLE CTeCancelamentoPedido (
 
 ALTER TABLE CONHECIMENTO ADD COLUMN JustificativaDoCTe VARCHAR(255);
 ALTER TABLE CONHECIMENTO ADD COLUMN XML_CTeInutilizada TEXT;
+
+-- Cancellation events MASTER sent by key and protocol for a key no bill of the database holds.
+CREATE TABLE CTeEventoAvulso (
+    Sequencia AUTOINC,
+    Filial VARCHAR(2),
+    DACTE VARCHAR(50),
+    Protocolo VARCHAR(50),
+    Justificativa VARCHAR(255),
+    CodigoDoErro VARCHAR(3),
+    ProtocoloDoEvento VARCHAR(50),
+    Resposta TEXT,
+    Usuario VARCHAR(15),
+    Data DATETIME
+);

@@ -9,13 +9,19 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "cte/RespostaDaSefaz.h"
+#include "cte/server/ConfiguracaoDoCTe.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/data/Provider.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace cv::cte::server {
@@ -200,6 +206,69 @@ void registraCancelamento(db::Connection &c, const Params &chave, const CTeLido 
 }
 
 } // namespace
+
+void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const QString &filial, const QString &pasta)
+{
+    const data::DataPacket f = c.query(QStringLiteral("Select Cnpj, Uf, Ambiente, VersaoManualCTe from FILIAL where Filial=:F"),
+                                       {parametroDaInutilizacao("F", filial.trimmed())});
+    const SegredosDoCTe segredos = leSegredosDoCTe(c, filial);
+    if (f.rows.isEmpty() || segredos.certificado.isEmpty())
+        recusaNaInutilizacao(QString::fromUtf8("A filial %1 não tem certificado digital guardado no servidor.").arg(filial.trimmed()));
+    const auto &linha = f.rows.first();
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("certificado.pfx"));
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(segredos.certificado) != segredos.certificado.size())
+        recusaNaInutilizacao(QString::fromUtf8("Não foi possível preparar o certificado da filial."));
+    saida.close();
+    cte.SetPinCode(segredos.senhaCertificado);
+    cte.NomeCertificado().SetText(arquivo);
+    cte.SetCNPJ(digitosDaInutilizacao(linha.value(0).toString()));
+    if (!linha.value(1).toString().trimmed().isEmpty())
+        cte.SetUF(linha.value(1).toString().trimmed());
+    const QString ambiente = linha.value(2).toString().trimmed();
+    cte.SetAmbiente(ambiente == QString::fromUtf8("Produção") ? fiscal::TAmbienteKind::akProducao : fiscal::TAmbienteKind::akHomologacao);
+    cte.SetArquivoServidoresHom(QStringLiteral("cteServidoresHom.ini"));
+    cte.SetArquivoServidoresProd(QStringLiteral("cteServidoresProd.ini"));
+    cte.SetTipoCertificado(fiscal::TCertificadoKind::ckFile);
+    cte.SetIgnoreInvalidCertificates(true);
+    cte.SetValidarEsquemaAntesEnvio(false);
+    cte.SetDiretorioTemplates(QStringLiteral("Templates\\"));
+    cte.SetDiretorioEsquemas(QStringLiteral("C:\\Carrovelox 3.0\\Esquemas\\"));
+    const QString versao = linha.value(3).toString().trimmed();
+    cte.SetVersaoManual(versao == QLatin1String("vm103")   ? fiscal::TVersaoManualCTe::vm103
+                        : versao == QLatin1String("vm104") ? fiscal::TVersaoManualCTe::vm104
+                                                           : fiscal::TVersaoManualCTe::vm200);
+    // the recipient files stay with the server's temporary folder
+    cte.SetDiretorioXmlTomadorServico(pasta);
+}
+
+bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const QString &protocolo, const QString &resposta,
+                                const Operador &op)
+{
+    const RespostaDaSefaz r = respostaDoEvento(resposta);
+    const data::DataPacket bill = c.query(QStringLiteral("Select FilialLancamento, Controle from CONHECIMENTO where DACTE=:K"),
+                                          {parametroDaInutilizacao("K", chave.trimmed())});
+    if (!bill.rows.isEmpty() && r.cStat == QLatin1String("135")) {
+        Operador doConhecimento = op;
+        doConhecimento.filial = bill.rows.first().value(0).toString().trimmed();
+        const QString controle = bill.rows.first().value(1).toString().trimmed();
+        try {
+            registraRespostaDaSefaz(c, doConhecimento.filial, controle, QString(), QStringLiteral("CANCELAMENTO"),
+                                    QLatin1String(JustificativaAvulsa), resposta, true, doConhecimento);
+            return true;
+        } catch (const data::RemoteError &) {
+            // a bill no longer authorised keeps its state; the event goes to the audit table
+        }
+    }
+    c.exec(QStringLiteral("Insert into CTeEventoAvulso (Filial, DACTE, Protocolo, Justificativa, CodigoDoErro, ProtocoloDoEvento, "
+                          "Resposta, Usuario, Data) values (:F, :K, :P, :J, :S, :N, :R, :U, :D)"),
+           {parametroDaInutilizacao("F", op.filial.trimmed()), parametroDaInutilizacao("K", chave.trimmed().left(50)),
+            parametroDaInutilizacao("P", protocolo.trimmed().left(50)), parametroDaInutilizacao("J", QLatin1String(JustificativaAvulsa)),
+            parametroDaInutilizacao("S", r.cStat.left(3)), parametroDaInutilizacao("N", r.nProt.left(50)),
+            parametroDaInutilizacao("R", resposta, FieldType::Memo), parametroDaInutilizacao("U", op.login.trimmed().left(15)),
+            parametroDaInutilizacao("D", op.agora, FieldType::DateTime)});
+    return false;
+}
 
 bool usuarioPodeCancelar(db::Connection &c, const QString &login)
 {
@@ -388,6 +457,15 @@ Operador operadorDaSessao(appserver::CallContext &ctx)
     return Operador{u.login.trimmed(), u.branch.trimmed(), QString::number(ctx.session().id()), ctx.clock().now()};
 }
 
+QString digitosDaChaveAvulsa(const QString &t)
+{
+    QString d;
+    for (const QChar ch : t)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
 bool simNaoDaInutilizacao(const QString &t) { return t.trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0; }
 
 // InutilizarCTeNovo(branch, lowest number, highest number, login, end date): the login argument
@@ -469,6 +547,29 @@ QVariant marcarParaCancelamento(appserver::CallContext &ctx, appserver::CallArgs
     return ok;
 }
 
+// CancelamentoAvulsoCTe(key, protocol): MASTER only. The cancellation event goes to SEFAZ through
+// the server's own component, with the branch's stored certificate and the server's clock; the
+// answer is recorded (registraCancelamentoAvulso) and returned raw.
+QVariant cancelamentoAvulsoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Operador op = operadorDaSessao(ctx);
+    const QString chave = a.text(0).trimmed(), protocolo = a.text(1).trimmed();
+    if (chave.size() != 44 || digitosDaChaveAvulsa(chave) != chave)
+        throw data::RemoteError(QStringLiteral("refused"), QStringLiteral("A chave do CT-e deve ter 44 números."));
+    // the component works inside the installation folder only
+    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+    QDir().mkpath(trabalho);
+    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("avulso-XXXXXX")));
+    fiscal::TfdCTe cte;
+    cte::server::preparaComponenteDoServidor(cte, ctx.readDb(), op.filial, pasta.path());
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    cte.CancelarCTe(chave, protocolo, QLatin1String(cte::server::JustificativaAvulsa),
+                    op.agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), QStringLiteral("1"), retorno);
+    cte::server::registraCancelamentoAvulso(ctx.db(), chave, protocolo, retorno, op);
+    return retorno;
+}
+
 void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -482,6 +583,8 @@ void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbServ
     server.methods().add(operacional, QStringLiteral("VerificaCancelamentoCTe"), MethodRight::menu(cancelamento),
                          verificaCancelamentoCTe);
     server.methods().add(operacional, QStringLiteral("MarcarParaCancelamento"), MethodRight::menu(cancelamento), marcarParaCancelamento);
+    server.methods().add(operacional, QStringLiteral("CancelamentoAvulsoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
+                         cancelamentoAvulsoCTe);
     if (!database)
         return;
     auto c = database->database().acquire();

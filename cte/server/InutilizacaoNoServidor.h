@@ -8,6 +8,7 @@
 #include <QString>
 
 namespace cv::db { class Connection; }
+namespace cv::fiscal { class TfdCTe; }
 
 namespace cv::cte::server {
 
@@ -51,6 +52,19 @@ void verificaCancelamento(db::Connection &c, const QString &filialLancamento, co
 // when the bill or the operator's clearance does not allow it.
 bool marcaParaCancelamento(db::Connection &c, const QString &filialLancamento, const QString &controle,
                            const QString &justificativa, bool autorizadoACancelar, const Operador &op, QString *motivo);
+
+// The server's own CT-e component for SEFAZ requests of `filial`: the branch row's CNPJ, state,
+// environment and layout version, and its stored certificate written into `pasta` (a folder
+// the caller removes). Throws data::RemoteError("refused") when the branch has no certificate.
+void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const QString &filial, const QString &pasta);
+
+inline constexpr auto JustificativaAvulsa = "CT-e Emitido em duplicitade";
+
+// The answer of a cancellation MASTER sent by key and protocol, recorded: as the cancellation
+// of the bill holding that key when SEFAZ registered it (the same proof as InutilizarCTe), else
+// in CTeEventoAvulso. Answers whether a bill was recorded.
+bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const QString &protocolo, const QString &resposta,
+                                const Operador &op);
 
 // Whether the user's own row holds the right "Cancela".
 bool usuarioPodeCancelar(db::Connection &c, const QString &login);

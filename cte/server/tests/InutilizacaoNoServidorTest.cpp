@@ -7,8 +7,15 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "shell/Cifras.h"
+#include "cte/server/ConfiguracaoDoCTe.h"
 #include "tests/support/BancoDoTeste.h"
+#include "tests/support/FakeSefaz.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestPki.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +348,73 @@ TEST_F(InutilizacaoNoServidor, theMarkForTheServersSenderNeedsAJustificationOfFi
     EXPECT_EQ(pedido.first().value(2).toString().trimmed(), QStringLiteral("SIM"));
     EXPECT_EQ(pedido.first().value(3).toString().trimmed(), QStringLiteral("SIM"));
     EXPECT_EQ(links("000000000701"), 2);   // the sender drops them with SEFAZ's answer
+}
+
+TEST_F(InutilizacaoNoServidor, onlyMasterSendsACancellationByKey)
+{
+    EXPECT_FALSE(erroDe("CancelamentoAvulsoCTe", {QString::fromLatin1(kChave), QStringLiteral("135260000001111")}).isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CTeEventoAvulso")), 0);
+}
+
+// MASTER's cancellation by key goes through the server's own component, signed with the
+// branch's stored certificate, and is recorded: on the bill holding the key, else for audit.
+TEST(CancelamentoAvulso, theServerSendsTheEventWithTheBranchsCertificateAndRecordsTheAnswer)
+{
+    test::BancoDoTeste banco{"cvavulso_"};
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::TemporaryHome home;
+    test::FakeSefaz sefaz;
+    const test::TestPki &pki = test::testPki();
+    QDir(home.path()).mkpath(QStringLiteral("Certificados"));
+    QFile::copy(pki.caPem, QDir(home.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    sefaz.writeCteServerList(QDir(home.path()).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
+    test::ServerFixture f(banco.opcoes);
+    f.setClock(QDateTime(kDia, QTime(11, 12, 13)));
+    auto db = f.connection();
+    db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    remote::ConnectionBroker &operacional = f.broker(remote::identity::Operacional);
+    const auto avulso = [&](const QString &chave) {
+        return operacional.appServer().call(QStringLiteral("CancelamentoAvulsoCTe"), {chave, QStringLiteral("135260000001111")}).toString();
+    };
+    // no certificate kept for the branch: nothing is sent
+    EXPECT_THROW(avulso(QString::fromLatin1(kChave)), data::RemoteError);
+    EXPECT_TRUE(sefaz.requests().isEmpty());
+
+    QFile p12(pki.validP12);
+    ASSERT_TRUE(p12.open(QIODevice::ReadOnly));
+    {
+        db::Transaction tx(*db);
+        cte::server::gravaCertificadoDoCTe(*db, QStringLiteral("01"), QStringLiteral("certificado.pfx"), p12.readAll());
+        cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), pki.password, QString());
+        db->exec(QString::fromUtf8("UPDATE FILIAL SET Ambiente='Homologação', Uf='SP' WHERE Filial='01'"));
+        tx.commit();
+    }
+    // a key no bill holds: the answer goes to the audit table
+    sefaz.addAuthorisedCte(QString::fromLatin1(kChave), QStringLiteral("135260000001111"));
+    const QString resposta = avulso(QString::fromLatin1(kChave));
+    EXPECT_TRUE(resposta.contains(QLatin1String("<cStat>135</cStat>"))) << resposta.toStdString();
+    ASSERT_EQ(sefaz.requests().size(), 1);
+    EXPECT_TRUE(sefaz.requests().first().document.contains(QLatin1String("2026-12-17T11:12:13")));   // the server's clock
+    const auto auditoria = db->query(QStringLiteral("SELECT DACTE, CodigoDoErro, Usuario FROM CTeEventoAvulso")).rows;
+    ASSERT_EQ(auditoria.size(), 1);
+    EXPECT_EQ(auditoria.first().value(0).toString().trimmed(), QString::fromLatin1(kChave));
+    EXPECT_EQ(auditoria.first().value(1).toString().trimmed(), QStringLiteral("135"));
+    EXPECT_EQ(auditoria.first().value(2).toString().trimmed(), QStringLiteral("MASTER"));
+
+    // the key of an authorised bill: recorded as its cancellation
+    const QString outra = QStringLiteral("35261211222333000181570010000001021000001025");
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, CodigoDoErroCte, DACTE) VALUES ('01', '000000000801', '01', '01', '02', "
+                            "'UNI', '00000102', '100', :K)"),
+             {pi("K", outra)});
+    sefaz.addAuthorisedCte(outra, QStringLiteral("135260000001112"));
+    avulso(outra);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CodigoDoErroCte FROM CONHECIMENTO WHERE Controle='000000000801'")).toString().trimmed(),
+              QStringLiteral("101"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeEventoAvulso")).toInt(), 1);
 }
 
 } // namespace
