@@ -7,7 +7,9 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "shell/Cifras.h"
+#include "cte/ConsultasDaInutilizacao.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "platform/data/ClientDataSet.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/FakeSefaz.h"
 #include "tests/support/ServerFixture.h"
@@ -348,6 +350,53 @@ TEST_F(InutilizacaoNoServidor, theMarkForTheServersSenderNeedsAJustificationOfFi
     EXPECT_EQ(pedido.first().value(2).toString().trimmed(), QStringLiteral("SIM"));
     EXPECT_EQ(pedido.first().value(3).toString().trimmed(), QStringLiteral("SIM"));
     EXPECT_EQ(links("000000000701"), 2);   // the sender drops them with SEFAZ's answer
+}
+
+// The screens' statements through the generic provider, with the parameters the screens pass.
+TEST_F(InutilizacaoNoServidor, theScreensStatementsRunThroughTheGenericProviderOnThisEngine)
+{
+    conhecimento("01", "000000000901", "00000031", "100", kChave);
+    conhecimento("01", "000000000902", "00000033", "997");
+    conhecimento("01", "000000000903", "00000035", "000");
+    const QDateTime inicio(kDia.addDays(-10), QTime(0, 0)), fim(kDia.addDays(-10), QTime(23, 59, 59, 999));
+    const auto linhas = [&](const char *sql, const data::Params &params) {
+        data::ClientDataSet ds;
+        if (!m_operacional)
+            m_operacional = &f->broker(remote::identity::Operacional);
+        ds.setRemoteServer(m_operacional);
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QString::fromUtf8(sql));
+        for (const auto &p : params)
+            ds.setParam(p.name, p.value);
+        ds.open();
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.field(0)->asString().trimmed();
+        return out;
+    };
+    const data::Params filial{pi("FilialLancamento", QStringLiteral("01"))};
+    EXPECT_EQ(linhas(cte::consulta::UltimaEmissaoAutorizada, filial + data::Params{pi("CodigoDoErroCte", QStringLiteral("100"))}).size(), 1);
+    const data::Params periodo{pi("Inicio", inicio, data::FieldType::DateTime), pi("Fim", fim, data::FieldType::DateTime)};
+    EXPECT_EQ(linhas(cte::consulta::FaixaDoPeriodo, filial + periodo + data::Params{pi("SerieDoConhecimento", QStringLiteral("UNI")),
+                                                                                   pi("CodigoDoErroCte", QStringLiteral("000"))}),
+              QStringList{QStringLiteral("00000031")});
+    const data::Params serie{pi("SerieDoConhecimento", QStringLiteral("UNI")), pi("Sped", QStringLiteral("CT-e"))};
+    EXPECT_EQ(linhas(cte::consulta::ListaDaInutilizacao, filial + serie + periodo + data::Params{pi("CodigoDoErroCte", QStringLiteral("997"))}).size(), 1);
+    const QString lista = QString::fromUtf8(cte::consulta::ListaDoCancelamento);
+    const struct { const char *clausula; data::Params params; int linhas; } buscas[] = {
+        {cte::consulta::CancelamentoCadastradosHoje, {pi("DataDeEmissao", QDateTime(kDia.addDays(-10), QTime(9, 0)), data::FieldType::DateTime)}, 3},
+        {cte::consulta::CancelamentoPorPeriodo, periodo, 3},
+        {cte::consulta::CancelamentoPorCTe, {pi("Conhecimento", QStringLiteral("00000031"))}, 1},
+        {cte::consulta::CancelamentoPorLote, {pi("NumeroDoLote", QStringLiteral("000000040"))}, 0},
+    };
+    for (const auto &b : buscas) {
+        const QByteArray sql = (lista + QString::fromUtf8(b.clausula) + QString::fromUtf8(cte::consulta::OrdemDoCancelamento)).toUtf8();
+        EXPECT_EQ(linhas(sql.constData(), filial + serie + b.params).size(), b.linhas) << b.clausula;
+    }
+    const data::Params chave{pi("FilialLancamento", QStringLiteral("01")), pi("Controle", QStringLiteral("000000000901"))};
+    for (const char *sql : {cte::consulta::FaturaDoCTe, cte::consulta::ManifestoDoCTe, cte::consulta::RelacaoDoCTe})
+        EXPECT_TRUE(linhas(sql, chave).isEmpty()) << sql;
+    EXPECT_EQ(linhas(cte::consulta::TextoDoCodigo, {pi("CodigoDoErro", QStringLiteral("135"))}).size(), 1);
 }
 
 TEST_F(InutilizacaoNoServidor, onlyMasterSendsACancellationByKey)
