@@ -2,9 +2,11 @@
 
 #include "cte/ConfiguraCte.h"
 #include "cte/ConsultasDaInutilizacao.h"
+#include "cte/Instalacao.h"
 #include "cte/InutilizacaoRegras.h"
 #include "cte/PreparoSefaz.h"
 #include "cte/RespostaDaSefaz.h"
+#include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -12,10 +14,8 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
-#include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
@@ -26,9 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -37,9 +35,6 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include "cte/Instalacao.h"
-#include "cte/TelaDeSefaz.h"
 
 namespace cv::cte {
 
