@@ -47,6 +47,9 @@ inline bool situacaoTributariaDoProduto(const QString &instalacao, const QString
 }
 inline bool pesosSemDecimais(const QString &instalacao) { return eh(instalacao, "GOLBRETANO"); }
 
+// The voiding and cancellation screens put the CT-e's allowed-elements file in place first.
+inline bool trocaElementosPermitidos(const QString &instalacao) { return eh(instalacao, "VRK TRANSPORTES"); }
+
 } // namespace cv::cte::instalacao
 
 namespace cv::cte::instalacao {

@@ -33,6 +33,8 @@
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
+#include "cte/Inutilizacao.h"
+#include "cte/CancelaCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -140,6 +142,8 @@ int main(int argc, char **argv)
     cv::cte::registraTelasDeFalhaNoSchema();
     cv::contracts::printouts::registraImpressaoDeContrato();
     cv::manifests::mdfe::registraTelaDeMDFe();
+    cv::cte::registraTelaInutilizacao();
+    cv::cte::registraTelaCancelaCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

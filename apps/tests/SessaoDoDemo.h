@@ -37,6 +37,8 @@
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
 #include "cte/FalhaNoSchema.h"
+#include "cte/Inutilizacao.h"
+#include "cte/CancelaCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -93,6 +95,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaStatusServico();
     cte::registraTelasDeFalhaNoSchema();
     manifests::mdfe::registraTelaDeMDFe();
+    cte::registraTelaInutilizacao();
+    cte::registraTelaCancelaCTe();
     return c;
 }
 

@@ -172,7 +172,10 @@ QStringList clientReadOnlyTables()
             // the branches: the CT-e environment only by MASTER, secrets never in clear
             QStringLiteral("FILIAL"), QStringLiteral("FilialSegredoCTe"),
             // written only by the server's numbering and grouping
-            QStringLiteral("CTeNumeroGerado"), QStringLiteral("ConhecimentoGrupo")};
+            QStringLiteral("CTeNumeroGerado"), QStringLiteral("ConhecimentoGrupo"),
+            // numbers prepared for voiding and cancellation clearances: only the server's methods
+            QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido"),
+            QStringLiteral("CTeEventoAvulso")};
 }
 
 QStringList clientStatementKinds()

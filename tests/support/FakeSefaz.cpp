@@ -148,6 +148,8 @@ struct FakeSefaz::Private
     qint64 protocolCounter = 0;
     QHash<QString, Receipt> receipts;
     QHash<QString, Stored> authorised;
+    QList<int> voidingScript;
+    int voidingRequests = 0;
 
     FakeSefaz *owner = nullptr;
 
@@ -465,6 +467,20 @@ void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->st
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
 void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
+void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
+{
+    std::lock_guard l(d->mutex);
+    Stored s;
+    s.key = key;
+    s.protocol = protocol;
+    d->authorised.insert(key, s);
+}
+void FakeSefaz::setVoidingScript(const QList<int> &codes)
+{
+    std::lock_guard l(d->mutex);
+    d->voidingScript = codes;
+    d->voidingRequests = 0;
+}
 void FakeSefaz::setRefuseConnections(bool refuse) { std::lock_guard l(d->mutex); d->refuse = refuse; }
 QList<FakeSefaz::Request> FakeSefaz::requests() const { std::lock_guard l(d->mutex); return d->requests; }
 void FakeSefaz::clearRequests() { std::lock_guard l(d->mutex); d->requests.clear(); }
@@ -716,6 +732,12 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                                                             + el(QStringLiteral("cUF"), cUF) + QStringLiteral("</infInut>"));
         if (!signatureValid(doc))
             return answer(QStringLiteral("retInutCTe"), QStringLiteral("<infInut>") + head(297, QStringLiteral("Rejeição: Assinatura difere do calculado"))
+                                                            + el(QStringLiteral("cUF"), cUF) + QStringLiteral("</infInut>"));
+        const int scripted = d->voidingScript.value(d->voidingRequests++, 102);
+        if (scripted < 0)
+            return finish(faultEnvelope(QStringLiteral("Falha interna do serviço de inutilização")), 500);
+        if (scripted != 102)
+            return answer(QStringLiteral("retInutCTe"), QStringLiteral("<infInut>") + head(scripted, QStringLiteral("Rejeição: Número já inutilizado"))
                                                             + el(QStringLiteral("cUF"), cUF) + QStringLiteral("</infInut>"));
         QString inner = head(102, QStringLiteral("Inutilização de número homologado")) + el(QStringLiteral("cUF"), cUF);
         for (const char *tag : {"ano", "CNPJ", "mod", "serie", "nCTIni", "nCTFin"})

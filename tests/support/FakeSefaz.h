@@ -65,6 +65,12 @@ public:
     // (negative position: none, the default).
     void setCteProtocolIds(bool withIds);
     void setCteRejection(int position, int cStat);
+    // CT-e voiding: the n-th voiding request answers the n-th code of the list (102 voids, any
+    // other code is a rejection, -1 a SOAP Fault); requests past the list void.
+    void setVoidingScript(const QList<int> &codes);
+    // A CT-e the fake holds as authorised, as if an earlier batch had carried it: its events
+    // (cancellation, correction letter) are registered.
+    void addAuthorisedCte(const QString &key, const QString &protocol);
 
     QList<Request> requests() const;
     void clearRequests();

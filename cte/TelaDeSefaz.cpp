@@ -1,0 +1,194 @@
+#include "cte/TelaDeSefaz.h"
+
+#include "cte/LoteRegras.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "shell/Conexao.h"
+#include "shell/DiversosTela.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolBar>
+
+namespace cv::cte::tela {
+
+namespace {
+
+// "SIM" draws a ticked box, anything else an empty one.
+class MarcaDaTelaDeSefaz : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o(opcao);
+        initStyleOption(&o, indice);
+        o.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &o, p);
+        const QRect caixa(o.rect.center().x() - 6, o.rect.center().y() - 6, 12, 12);
+        p->save();
+        p->setPen(QPen(Qt::darkGray, 1));
+        p->setBrush(Qt::white);
+        p->drawRect(caixa);
+        if (indice.data().toString().trimmed() == QLatin1String("SIM")) {
+            p->setPen(QPen(QColor(0, 128, 0), 2));
+            p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.center().x() - 1, caixa.bottom() - 2);
+            p->drawLine(caixa.center().x() - 1, caixa.bottom() - 2, caixa.right() - 2, caixa.top() + 2);
+        }
+        p->restore();
+    }
+};
+
+void marcaComo(data::ClientDataSet &ds, const QString &valor)
+{
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Marcada"))->setAsString(valor);
+    ds.post();
+}
+
+} // namespace
+
+remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
+{
+    if (dado)
+        return dado;
+    shell::TdmConexao &dm = shell::dmConexao();
+    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
+        dm.conecta(*dm.SocketConnection_Operacional, true);
+    return dm.ConnectionBroker_Operacional;
+}
+
+data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::ConnectionBroker *broker)
+{
+    auto *ds = new data::ClientDataSet(pai);
+    ds->setObjectName(QLatin1String(nome));
+    ds->setRemoteServer(broker);
+    ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds->setPacketRecords(-1);
+    return ds;
+}
+
+QAction *acao(QToolBar *barra, const char *nome, const QString &texto)
+{
+    QAction *a = barra->addAction(texto);
+    a->setObjectName(QLatin1String(nome));
+    return a;
+}
+
+QPlainTextEdit *memo(const char *nome)
+{
+    auto *m = new QPlainTextEdit;
+    m->setObjectName(QLatin1String(nome));
+    m->setReadOnly(true);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return m;
+}
+
+QDateEdit *data(const char *nome)
+{
+    auto *d = new QDateEdit(QDate::currentDate());
+    d->setObjectName(QLatin1String(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
+                  const QList<data::DataSetModel::Column> &colunas)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    modelo->setReadOnly(true);
+    modelo->setDataSet(ds);
+    modelo->setColumns(colunas);
+    g->setModel(modelo);
+    auto larguras = [g, modelo] {
+        const auto cs = modelo->columns();
+        for (int i = 0; i < cs.size(); ++i)
+            if (cs[i].width > 0)
+                g->setColumnWidth(i, cs[i].width);
+    };
+    larguras();
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, g, larguras);
+    g->setItemDelegateForColumn(0, new MarcaDaTelaDeSefaz(g));
+    g->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [ds, modelo](int coluna) {
+        if (ds->active())
+            modelo->sort(coluna);
+    });
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [modelo](const QModelIndex &atual) {
+        if (atual.isValid() && modelo->currentRow() != atual.row())
+            modelo->setCurrentRow(atual.row());
+    });
+    return g;
+}
+
+QString campo(data::ClientDataSet *ds, const char *nome)
+{
+    if (!ds || !ds->active() || ds->isEmpty())
+        return {};
+    const data::Field *f = ds->findField(QLatin1String(nome));
+    return f ? f->asString().trimmed() : QString();
+}
+
+void alternaMarca(data::ClientDataSet &ds)
+{
+    if (!ds.active() || ds.isEmpty())
+        return;
+    marcaComo(ds, campo(&ds, "Marcada") == QLatin1String("SIM") ? QStringLiteral("NAO") : QStringLiteral("SIM"));
+}
+
+void desmarcaTudo(data::ClientDataSet &ds)
+{
+    for (ds.first(); !ds.eof(); ds.next())
+        marcaComo(ds, QStringLiteral("NAO"));
+    ds.first();
+}
+
+void trocaElementosPermitidos()
+{
+    const QString destino = caminhoNaInstalacao(QStringLiteral("C:\\Carrovelox 3.0\\Templates\\elementospermitidos.bin"));
+    QFile::remove(destino);
+    QFile::copy(caminhoNaInstalacao(QStringLiteral("C:\\Carrovelox 3.0\\Templates\\elementospermitidosCTe.bin")), destino);
+}
+
+std::optional<QString> pedeTexto(const QString &titulo, const QString &rotulo, const QString &inicial)
+{
+    QInputDialog caixa;
+    caixa.setObjectName(QStringLiteral("InputBox"));
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(rotulo);
+    caixa.setTextValue(inicial);
+    if (ui::runModal(caixa) != QDialog::Accepted)
+        return std::nullopt;
+    return caixa.textValue();
+}
+
+bool teclaDaTela(QWidget *tela, QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        tela->close();
+        return true;
+    }
+    if (evento->key() == Qt::Key_K && evento->modifiers() == Qt::ControlModifier) {
+        shell::CapturaTela(tela);
+        return true;
+    }
+    return false;
+}
+
+} // namespace cv::cte::tela

@@ -1,0 +1,47 @@
+#pragma once
+// The pieces the CT-e voiding and cancellation screens share: their datasets on the generic
+// provider, grid, memos, the mark column and the keys.
+
+#include "platform/data/DataSetModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QAction;
+class QDateEdit;
+class QKeyEvent;
+class QObject;
+class QPlainTextEdit;
+class QTableView;
+class QToolBar;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::cte::tela {
+
+// The given broker, else the session's operational one (connected on demand).
+remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado);
+data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::ConnectionBroker *broker);
+QAction *acao(QToolBar *barra, const char *nome, const QString &texto);
+QPlainTextEdit *memo(const char *nome);
+QDateEdit *data(const char *nome);
+// A read-only grid over `ds` with the mark column first and sorting on a title click.
+QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
+                  const QList<data::DataSetModel::Column> &colunas);
+// The current row's field, trimmed; empty when there is none.
+QString campo(data::ClientDataSet *ds, const char *nome);
+// The mark lives in the screen's list only: posted, never sent.
+void alternaMarca(data::ClientDataSet &ds);
+void desmarcaTudo(data::ClientDataSet &ds);
+// The installation's "elementospermitidosCTe.bin" copied over "elementospermitidos.bin".
+void trocaElementosPermitidos();
+// The input box: caption, prompt, default; the typed text, or nullopt when cancelled.
+std::optional<QString> pedeTexto(const QString &titulo, const QString &rotulo, const QString &inicial = {});
+// Escape closes, Ctrl+K saves a capture; true when the key was the screen's.
+bool teclaDaTela(QWidget *tela, QKeyEvent *evento);
+
+} // namespace cv::cte::tela
