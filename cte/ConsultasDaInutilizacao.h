@@ -41,6 +41,7 @@ inline constexpr auto ManifestoDoCTe =
 inline constexpr auto RelacaoDoCTe =
     "Select Filial, Serie, RelacaoDeEntrega from RelacaoDeEntregaConhecimento where FilialLancamento=:FilialLancamento "
     "and Controle=:Controle";
-inline constexpr auto TextoDoCodigo = "Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro";
+// The CT-e's own text: the MDF-e's codes share numbers with the CT-e's (204, 215, 217, ...).
+inline constexpr auto TextoDoCodigo = "Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and Sped='CT-e'";
 
 } // namespace cv::cte::consulta

@@ -261,7 +261,7 @@ TEST_F(ConfiguracaoDoCTe, theReferenceStatementsFindTheSameRowsOnThisEngine)
     ordenados.sort();
     EXPECT_EQ(todos, ordenados);
     EXPECT_TRUE(todos.contains("008") && todos.contains("007"));
-    EXPECT_FALSE(todos.contains("100")) << "a CT-e code";
+    EXPECT_FALSE(todos.contains("539")) << "a CT-e code";
 
     const QStringList kinds = codigos(cte::consultaDeServidores(" MDF-e "), "Sped");
     EXPECT_EQ(kinds.size(), 27);
