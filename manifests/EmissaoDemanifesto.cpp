@@ -1,5 +1,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 
+#include "manifests/ControlesDaViagem.h"
+
 #include "manifests/CarregaConhecimentos.h"
 #include "manifests/Consultas.h"
 #include "manifests/ContratoDaViagem.h"
@@ -90,53 +92,6 @@ public:
         return w;
     }
 };
-
-QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto)
-{
-    auto *b = new QToolButton;
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-ui::DBEdit *editDe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo, const QString &mascara = {})
-{
-    auto *e = nomeado(new ui::DBEdit(pai), nome);
-    if (!mascara.isEmpty())
-        e->setEditMask(mascara);
-    e->setDataField(ds, QLatin1String(campo));
-    return e;
-}
-
-ui::DBDateEdit *dataDe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo)
-{
-    auto *e = nomeado(new ui::DBDateEdit(pai), nome);
-    e->setDataField(ds, QLatin1String(campo));
-    return e;
-}
-
-QLabel *rotuloDeTotal(const char *nome)
-{
-    auto *l = nomeado(new QLabel(QStringLiteral("0")), nome);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(90);
-    l->setFrameShape(QFrame::StyledPanel);
-    return l;
-}
-
-QString numeroBr(double v, int casas)
-{
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas);
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 
+#include "manifests/ControlesDaViagem.h"
+
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -61,49 +63,6 @@ namespace {
 constexpr int AbaConsultaMDFe = 0, AbaManutencaoMDFe = 1;
 constexpr int AbaCTe = 0, AbaXMLCTe = 1, AbaXMLMDFe = 2;
 
-template <class W>
-W *nomeadoMDFe(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-QToolButton *botaoMDFe(QHBoxLayout *barra, const char *nome, const QString &texto)
-{
-    auto *b = nomeadoMDFe(new QToolButton, nome);
-    b->setText(texto);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-
-ui::DBEdit *editMDFe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo, const QString &mascara = {})
-{
-    auto *e = nomeadoMDFe(new ui::DBEdit(pai), nome);
-    if (!mascara.isEmpty())
-        e->setEditMask(mascara);
-    e->setDataField(ds, QLatin1String(campo));
-    return e;
-}
-
-ui::DBDateEdit *dataMDFe(QWidget *pai, const char *nome, ClientDataSet *ds, const char *campo)
-{
-    auto *e = nomeadoMDFe(new ui::DBDateEdit(pai), nome);
-    e->setDataField(ds, QLatin1String(campo));
-    return e;
-}
-
-QLabel *totalMDFe(const char *nome)
-{
-    auto *l = nomeadoMDFe(new QLabel(QStringLiteral("0")), nome);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(90);
-    l->setFrameShape(QFrame::StyledPanel);
-    return l;
-}
-
-QString numeroMDFe(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
-
 // The workstation's provisional number: unique within the packet; the server gives the final one.
 QString provisorioMDFe(int largura)
 {
@@ -164,23 +123,23 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
-    BitBtn_Primeiro = botaoMDFe(barra, "BitBtn_Primeiro", QStringLiteral("Primeiro"));
-    BitBtn_Anterior = botaoMDFe(barra, "BitBtn_Anterior", QStringLiteral("F9 "));
-    BitBtn_Proximo = botaoMDFe(barra, "BitBtn_Proximo", QStringLiteral("F10 "));
-    BitBtn_Ultimo = botaoMDFe(barra, "BitBtn_Ultimo", QStringLiteral("Ultimo"));
-    BitBtn_Novo = botaoMDFe(barra, "BitBtn_Novo", QStringLiteral("&Novo F5"));
-    BitBtn_Deletar = botaoMDFe(barra, "BitBtn_Deletar", QStringLiteral("&Deletar  F8 "));
-    BitBtn_Confirmar = botaoMDFe(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
-    BitBtn_Cancelar = botaoMDFe(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar F7 "));
-    BitBtn_ContratoDeFrete = botaoMDFe(barra, "BitBtn_ContratoDeFrete", QStringLiteral("Contrato de Frete"));
+    BitBtn_Primeiro = botaoDaBarra(barra, "BitBtn_Primeiro", QStringLiteral("Primeiro"));
+    BitBtn_Anterior = botaoDaBarra(barra, "BitBtn_Anterior", QStringLiteral("F9 "));
+    BitBtn_Proximo = botaoDaBarra(barra, "BitBtn_Proximo", QStringLiteral("F10 "));
+    BitBtn_Ultimo = botaoDaBarra(barra, "BitBtn_Ultimo", QStringLiteral("Ultimo"));
+    BitBtn_Novo = botaoDaBarra(barra, "BitBtn_Novo", QStringLiteral("&Novo F5"));
+    BitBtn_Deletar = botaoDaBarra(barra, "BitBtn_Deletar", QStringLiteral("&Deletar  F8 "));
+    BitBtn_Confirmar = botaoDaBarra(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
+    BitBtn_Cancelar = botaoDaBarra(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar F7 "));
+    BitBtn_ContratoDeFrete = botaoDaBarra(barra, "BitBtn_ContratoDeFrete", QStringLiteral("Contrato de Frete"));
     barra->addStretch();
-    BitBtn_Ajuda = botaoMDFe(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
-    BitBtn_Fechar = botaoMDFe(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
+    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
 
-    PageControl_MDFe = nomeadoMDFe(new QTabWidget(this), "PageControl_MDFe");
+    PageControl_MDFe = nomeado(new QTabWidget(this), "PageControl_MDFe");
     raiz->addWidget(PageControl_MDFe, 1);
-    auto *consulta = nomeadoMDFe(new QWidget, "TabSheet_Consulta");
-    auto *manutencao = nomeadoMDFe(new QWidget, "TabSheet_Manutencao");
+    auto *consulta = nomeado(new QWidget, "TabSheet_Consulta");
+    auto *manutencao = nomeado(new QWidget, "TabSheet_Manutencao");
     PageControl_MDFe->addTab(consulta, QStringLiteral("Consulta MDF-e"));
     PageControl_MDFe->addTab(manutencao, QString::fromUtf8("Inclusão e Manuteção de MDF-e"));
     montaConsulta(consulta);
@@ -280,11 +239,11 @@ void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
     auto *v = new QVBoxLayout(pagina);
     auto *tipos = new QHBoxLayout;
     v->addLayout(tipos);
-    RadioButton_Motorista = nomeadoMDFe(new QRadioButton(QStringLiteral("Motorista"), pagina), "RadioButton_Motorista");
-    RadioButton_Placa = nomeadoMDFe(new QRadioButton(QStringLiteral("Placa"), pagina), "RadioButton_Placa");
-    RadioButton_Viagem = nomeadoMDFe(new QRadioButton(QStringLiteral("Viagem"), pagina), "RadioButton_Viagem");
-    RadioButton_Manifesto = nomeadoMDFe(new QRadioButton(QStringLiteral("Manifesto"), pagina), "RadioButton_Manifesto");
-    RadioButton_ChaveDamdfe = nomeadoMDFe(new QRadioButton(QStringLiteral("Chave DAMDFE"), pagina), "RadioButton_ChaveDamdfe");
+    RadioButton_Motorista = nomeado(new QRadioButton(QStringLiteral("Motorista"), pagina), "RadioButton_Motorista");
+    RadioButton_Placa = nomeado(new QRadioButton(QStringLiteral("Placa"), pagina), "RadioButton_Placa");
+    RadioButton_Viagem = nomeado(new QRadioButton(QStringLiteral("Viagem"), pagina), "RadioButton_Viagem");
+    RadioButton_Manifesto = nomeado(new QRadioButton(QStringLiteral("Manifesto"), pagina), "RadioButton_Manifesto");
+    RadioButton_ChaveDamdfe = nomeado(new QRadioButton(QStringLiteral("Chave DAMDFE"), pagina), "RadioButton_ChaveDamdfe");
     for (QRadioButton *r : {RadioButton_Motorista, RadioButton_Placa, RadioButton_Viagem, RadioButton_Manifesto, RadioButton_ChaveDamdfe}) {
         tipos->addWidget(r);
         connect(r, &QRadioButton::clicked, this, &TForm_EmissaoDeMDFe::TipoDePesquisaChange);
@@ -292,18 +251,18 @@ void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
     tipos->addStretch();
     auto *linha = new QHBoxLayout;
     v->addLayout(linha);
-    RzMaskEdit_Dados = nomeadoMDFe(new ui::MaskEdit(pagina), "RzMaskEdit_Dados");
+    RzMaskEdit_Dados = nomeado(new ui::MaskEdit(pagina), "RzMaskEdit_Dados");
     RzMaskEdit_Dados->setMinimumWidth(260);
     linha->addWidget(RzMaskEdit_Dados);
     linha->addWidget(new QLabel(QString::fromUtf8("Período"), pagina));
-    RzDateTimeEdit_Inicio = nomeadoMDFe(new QDateEdit(pagina), "RzDateTimeEdit_Inicio");
-    RzDateTimeEdit_Fim = nomeadoMDFe(new QDateEdit(pagina), "RzDateTimeEdit_Fim");
+    RzDateTimeEdit_Inicio = nomeado(new QDateEdit(pagina), "RzDateTimeEdit_Inicio");
+    RzDateTimeEdit_Fim = nomeado(new QDateEdit(pagina), "RzDateTimeEdit_Fim");
     for (QDateEdit *d : {RzDateTimeEdit_Inicio, RzDateTimeEdit_Fim}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         linha->addWidget(d);
     }
-    RzBitBtn_Enviar = nomeadoMDFe(new QPushButton(QStringLiteral("Enviar"), pagina), "RzBitBtn_Enviar");
+    RzBitBtn_Enviar = nomeado(new QPushButton(QStringLiteral("Enviar"), pagina), "RzBitBtn_Enviar");
     linha->addWidget(RzBitBtn_Enviar);
     linha->addStretch();
     auto *opcoes = new QHBoxLayout;
@@ -341,21 +300,21 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     auto *viagem = new QGroupBox(QStringLiteral("Viagem"), pagina);
     auto *g = new QGridLayout(viagem);
     raiz->addWidget(viagem);
-    DBEdit_NumeroDaViagem = editMDFe(viagem, "DBEdit_NumeroDaViagem", v, "NumeroDaViagem");
+    DBEdit_NumeroDaViagem = editDe(viagem, "DBEdit_NumeroDaViagem", v, "NumeroDaViagem");
     DBEdit_NumeroDaViagem->setReadOnly(true);
-    DBDateEdit_Emissao = dataMDFe(viagem, "DBDateEdit_Emissao", v, "Emissao");
-    DBEdit_Placa = editMDFe(viagem, "DBEdit_Placa", v, "Placa", QStringLiteral("AAA-9999;1;_"));
-    DBEdit_SegundaPlaca = editMDFe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QStringLiteral("AAA-9999;1;_"));
-    DBEdit_NomeDoMotorista = editMDFe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
+    DBDateEdit_Emissao = dataDe(viagem, "DBDateEdit_Emissao", v, "Emissao");
+    DBEdit_Placa = editDe(viagem, "DBEdit_Placa", v, "Placa", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_SegundaPlaca = editDe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_NomeDoMotorista = editDe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
     DBEdit_NomeDoMotorista->setReadOnly(true);
-    DBDateEdit_DataSaida = dataMDFe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
-    DBEdit_HoraSaida = editMDFe(viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99"));
-    DBDateEdit_DataPrevisaoChegada = dataMDFe(viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
-    DBEdit_HoraPrevisaoChegada = editMDFe(viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99"));
-    DBEdit_Conferente = editMDFe(viagem, "DBEdit_Conferente", v, "Conferente");
-    DBEdit_Arrumador = editMDFe(viagem, "DBEdit_Arrumador", v, "Arrumador");
-    DBEdit_Lacre = editMDFe(viagem, "DBEdit_Lacre", v, "Lacre");
-    DBEdit_Situacao = editMDFe(viagem, "DBEdit_Situacao", v, "Situacao");
+    DBDateEdit_DataSaida = dataDe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
+    DBEdit_HoraSaida = editDe(viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99"));
+    DBDateEdit_DataPrevisaoChegada = dataDe(viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
+    DBEdit_HoraPrevisaoChegada = editDe(viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99"));
+    DBEdit_Conferente = editDe(viagem, "DBEdit_Conferente", v, "Conferente");
+    DBEdit_Arrumador = editDe(viagem, "DBEdit_Arrumador", v, "Arrumador");
+    DBEdit_Lacre = editDe(viagem, "DBEdit_Lacre", v, "Lacre");
+    DBEdit_Situacao = editDe(viagem, "DBEdit_Situacao", v, "Situacao");
     DBEdit_Situacao->setReadOnly(true);
     const std::pair<const char *, QWidget *> campos[] = {
         {"Viagem", DBEdit_NumeroDaViagem},       {"Emissão", DBDateEdit_Emissao},     {"Placa", DBEdit_Placa},
@@ -382,7 +341,7 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     lm->addLayout(linha);
     linha->addWidget(new QLabel(QStringLiteral("Série: MDFe"), manifestos));
     linha->addWidget(new QLabel(QStringLiteral("Filial Destino"), manifestos));
-    DBLookupComboBox_FilialDestino = nomeadoMDFe(new ui::DBLookupComboBox(manifestos), "DBLookupComboBox_FilialDestino");
+    DBLookupComboBox_FilialDestino = nomeado(new ui::DBLookupComboBox(manifestos), "DBLookupComboBox_FilialDestino");
     DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));
     DBLookupComboBox_FilialDestino->setDataField(ClientDataSet_ViagemManifesto, QStringLiteral("FilialDestino"));
     linha->addWidget(DBLookupComboBox_FilialDestino);
@@ -415,25 +374,25 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     auto *entrada = new QHBoxLayout;
     lm->addLayout(entrada);
     entrada->addWidget(new QLabel(QStringLiteral("CT-e"), manifestos));
-    ComboBox_Acesso = nomeadoMDFe(new QComboBox(manifestos), "ComboBox_Acesso");
+    ComboBox_Acesso = nomeado(new QComboBox(manifestos), "ComboBox_Acesso");
     ComboBox_Acesso->addItems({QStringLiteral("CT-e"), QStringLiteral("DACTE")});
     entrada->addWidget(ComboBox_Acesso);
-    RzMaskEdit_Dado = nomeadoMDFe(new QLineEdit(manifestos), "RzMaskEdit_Dado");
+    RzMaskEdit_Dado = nomeado(new QLineEdit(manifestos), "RzMaskEdit_Dado");
     RzMaskEdit_Dado->setMinimumWidth(340);
     entrada->addWidget(RzMaskEdit_Dado);
-    BitBtn_Incluir = nomeadoMDFe(new QPushButton(QStringLiteral("Incluir"), manifestos), "BitBtn_Incluir");
+    BitBtn_Incluir = nomeado(new QPushButton(QStringLiteral("Incluir"), manifestos), "BitBtn_Incluir");
     entrada->addWidget(BitBtn_Incluir);
-    CheckBox_ForaDeRota = nomeadoMDFe(new QCheckBox(QStringLiteral("Avisar-me quando CT-e estiver fora de rota."), manifestos),
+    CheckBox_ForaDeRota = nomeado(new QCheckBox(QStringLiteral("Avisar-me quando CT-e estiver fora de rota."), manifestos),
                                       "CheckBox_ForaDeRota");
     entrada->addWidget(CheckBox_ForaDeRota);
     entrada->addStretch();
 
-    PageControl_Documentos = nomeadoMDFe(new QTabWidget(manifestos), "PageControl_Documentos");
+    PageControl_Documentos = nomeado(new QTabWidget(manifestos), "PageControl_Documentos");
     lm->addWidget(PageControl_Documentos, 1);
-    auto *ctes = nomeadoMDFe(new QWidget, "TabSheet_CTe");
-    auto *xmlCTe = nomeadoMDFe(new QWidget, "TabSheet_XMLCTe");
-    auto *xmlMDFe = nomeadoMDFe(new QWidget, "TabSheet_XMLMDFe");
-    auto *peso = nomeadoMDFe(new QWidget, "TabSheet_AlteracaoDePeso");
+    auto *ctes = nomeado(new QWidget, "TabSheet_CTe");
+    auto *xmlCTe = nomeado(new QWidget, "TabSheet_XMLCTe");
+    auto *xmlMDFe = nomeado(new QWidget, "TabSheet_XMLMDFe");
+    auto *peso = nomeado(new QWidget, "TabSheet_AlteracaoDePeso");
     PageControl_Documentos->addTab(ctes, QStringLiteral("CT-e's"));
     PageControl_Documentos->addTab(xmlCTe, QStringLiteral("XML do CT-e"));
     PageControl_Documentos->addTab(xmlMDFe, QStringLiteral("XML do MDF-e"));
@@ -456,13 +415,13 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     lc->addWidget(DBGrid_CTe, 1);
     auto *totais = new QFormLayout;
     lc->addLayout(totais);
-    Label_TotalDeCtrc = totalMDFe("Label_TotalDeCtrc");
-    Label_TotalVolumes = totalMDFe("Label_TotalVolumes");
-    Label_TotalPeso = totalMDFe("Label_TotalPeso");
-    Label_TotalValorDaNota = totalMDFe("Label_TotalValorDaNota");
-    Label_TotalFreteTotal = totalMDFe("Label_TotalFreteTotal");
-    Label_ViagemValorDaNota = totalMDFe("Label_ViagemValorDaNota");
-    Label_ViagemPeso = totalMDFe("Label_ViagemPeso");
+    Label_TotalDeCtrc = rotuloDeTotal("Label_TotalDeCtrc");
+    Label_TotalVolumes = rotuloDeTotal("Label_TotalVolumes");
+    Label_TotalPeso = rotuloDeTotal("Label_TotalPeso");
+    Label_TotalValorDaNota = rotuloDeTotal("Label_TotalValorDaNota");
+    Label_TotalFreteTotal = rotuloDeTotal("Label_TotalFreteTotal");
+    Label_ViagemValorDaNota = rotuloDeTotal("Label_ViagemValorDaNota");
+    Label_ViagemPeso = rotuloDeTotal("Label_ViagemPeso");
     totais->addRow(QStringLiteral("CT-e's"), Label_TotalDeCtrc);
     totais->addRow(QStringLiteral("Volumes"), Label_TotalVolumes);
     totais->addRow(QStringLiteral("Peso"), Label_TotalPeso);
@@ -475,23 +434,23 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     totais->addRow(dica);
 
     auto *lx = new QVBoxLayout(xmlCTe);
-    BitBtn_VisualizarCTe = nomeadoMDFe(new QPushButton(QStringLiteral("Vizualizar CT-e"), xmlCTe), "BitBtn_VisualizarCTe");
+    BitBtn_VisualizarCTe = nomeado(new QPushButton(QStringLiteral("Vizualizar CT-e"), xmlCTe), "BitBtn_VisualizarCTe");
     lx->addWidget(BitBtn_VisualizarCTe, 0, Qt::AlignLeft);
-    Memo_XMLCTe = nomeadoMDFe(new QPlainTextEdit(xmlCTe), "Memo_XMLCTe");
+    Memo_XMLCTe = nomeado(new QPlainTextEdit(xmlCTe), "Memo_XMLCTe");
     Memo_XMLCTe->setReadOnly(true);
     lx->addWidget(Memo_XMLCTe);
-    Memo_XMLFisco = nomeadoMDFe(new QPlainTextEdit(xmlCTe), "Memo_XMLFisco");
+    Memo_XMLFisco = nomeado(new QPlainTextEdit(xmlCTe), "Memo_XMLFisco");
     Memo_XMLFisco->setVisible(false);
     auto *lmx = new QVBoxLayout(xmlMDFe);
-    BitBtn_VisualizarMDFe = nomeadoMDFe(new QPushButton(QStringLiteral("Vizualizar MDF-e"), xmlMDFe), "BitBtn_VisualizarMDFe");
+    BitBtn_VisualizarMDFe = nomeado(new QPushButton(QStringLiteral("Vizualizar MDF-e"), xmlMDFe), "BitBtn_VisualizarMDFe");
     lmx->addWidget(BitBtn_VisualizarMDFe, 0, Qt::AlignLeft);
-    Memo_XMLMDFe = nomeadoMDFe(new QPlainTextEdit(xmlMDFe), "Memo_XMLMDFe");
+    Memo_XMLMDFe = nomeado(new QPlainTextEdit(xmlMDFe), "Memo_XMLMDFe");
     Memo_XMLMDFe->setReadOnly(true);
     lmx->addWidget(Memo_XMLMDFe);
     auto *lp = new QFormLayout(peso);
-    Edit_Peso = nomeadoMDFe(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_Peso");
-    Edit_PesoCubado = nomeadoMDFe(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_PesoCubado");
-    BitBtn_AlterarPeso = nomeadoMDFe(new QPushButton(QStringLiteral("Alterar"), peso), "BitBtn_AlterarPeso");
+    Edit_Peso = nomeado(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_Peso");
+    Edit_PesoCubado = nomeado(new QLineEdit(QStringLiteral("0,000"), peso), "Edit_PesoCubado");
+    BitBtn_AlterarPeso = nomeado(new QPushButton(QStringLiteral("Alterar"), peso), "BitBtn_AlterarPeso");
     lp->addRow(QStringLiteral("Novo Peso"), Edit_Peso);
     lp->addRow(QStringLiteral("Novo Peso Cubado"), Edit_PesoCubado);
     lp->addRow(BitBtn_AlterarPeso);
@@ -581,9 +540,9 @@ void TForm_EmissaoDeMDFe::AtualizaTotais()
     }
     Label_TotalDeCtrc->setText(QString::number(linhas));
     Label_TotalVolumes->setText(QString::number(volumes));
-    Label_TotalPeso->setText(numeroMDFe(peso, 3));
-    Label_TotalValorDaNota->setText(numeroMDFe(valor, 2));
-    Label_TotalFreteTotal->setText(numeroMDFe(frete, 2));
+    Label_TotalPeso->setText(numeroBr(peso, 3));
+    Label_TotalValorDaNota->setText(numeroBr(valor, 2));
+    Label_TotalFreteTotal->setText(numeroBr(frete, 2));
     // the trip's totals, read again
     double viagemValor = 0, viagemPeso = 0;
     const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
@@ -604,8 +563,8 @@ void TForm_EmissaoDeMDFe::AtualizaTotais()
             // the trip's totals stay at zero
         }
     }
-    Label_ViagemValorDaNota->setText(numeroMDFe(viagemValor, 2));
-    Label_ViagemPeso->setText(numeroMDFe(viagemPeso, 3));
+    Label_ViagemValorDaNota->setText(numeroBr(viagemValor, 2));
+    Label_ViagemPeso->setText(numeroBr(viagemPeso, 3));
 }
 
 void TForm_EmissaoDeMDFe::mostraXMLDoMDFe()

@@ -1,0 +1,48 @@
+#include "manifests/ControlesDaViagem.h"
+
+#include "platform/ui/DataControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+
+namespace cv::manifests {
+
+QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto)
+{
+    auto *b = nomeado(new QToolButton, nome);
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra->addWidget(b);
+    return b;
+}
+
+ui::DBEdit *editDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo, const QString &mascara)
+{
+    auto *e = nomeado(new ui::DBEdit(pai), nome);
+    if (!mascara.isEmpty())
+        e->setEditMask(mascara);
+    e->setDataField(ds, QLatin1String(campo));
+    return e;
+}
+
+ui::DBDateEdit *dataDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo)
+{
+    auto *e = nomeado(new ui::DBDateEdit(pai), nome);
+    e->setDataField(ds, QLatin1String(campo));
+    return e;
+}
+
+QLabel *rotuloDeTotal(const char *nome)
+{
+    auto *l = nomeado(new QLabel(QStringLiteral("0")), nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
+}
+
+QString numeroBr(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+
+} // namespace cv::manifests

@@ -1,0 +1,31 @@
+#pragma once
+// The small widget makers the trip screens (manifest and MDF-e emission) lay their pages with.
+
+#include <QString>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::ui { class DBDateEdit; class DBEdit; }
+
+namespace cv::manifests {
+
+template <class W>
+W *nomeado(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto);
+ui::DBEdit *editDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo, const QString &mascara = {});
+ui::DBDateEdit *dataDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo);
+// A total shown right-aligned in a frame, "0" until the screen sums.
+QLabel *rotuloDeTotal(const char *nome);
+// A figure with the Brazilian separators and `casas` decimals.
+QString numeroBr(double v, int casas);
+
+} // namespace cv::manifests
