@@ -1,5 +1,7 @@
 #include "cte/CTe.h"
 
+#include "cte/TelaDeSefaz.h"
+
 #include "cte/AcoesDoDacte.h"
 
 #include "cte/CheckListCTe.h"
@@ -102,30 +104,6 @@ QPlainTextEdit *memoDoCTe(const char *nome, bool somenteLeitura = true)
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     return m;
 }
-
-// The mark column: a check for "SIM", an empty box otherwise.
-class MarcaDoCTe : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
-    {
-        QStyleOptionViewItem o(opcao);
-        initStyleOption(&o, indice);
-        o.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &o, p);
-        const QRect caixa(o.rect.center().x() - 6, o.rect.center().y() - 6, 12, 12);
-        p->save();
-        p->setPen(QPen(Qt::darkGray, 1));
-        p->setBrush(Qt::white);
-        p->drawRect(caixa);
-        if (indice.data().toString().trimmed() == QLatin1String("SIM")) {
-            p->setPen(QPen(QColor(0, 128, 0), 2));
-            p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.center().x() - 1, caixa.bottom() - 2);
-            p->drawLine(caixa.center().x() - 1, caixa.bottom() - 2, caixa.right() - 2, caixa.top() + 2);
-        }
-        p->restore();
-    }
-};
 
 class TextoVermelhoDoCTe : public QStyledItemDelegate {
 public:
@@ -277,7 +255,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     };
     larguras();
     connect(modeloDaGrade, &QAbstractItemModel::modelReset, this, larguras);
-    DBGrid_CTe->setItemDelegateForColumn(0, new MarcaDoCTe(DBGrid_CTe));
+    DBGrid_CTe->setItemDelegateForColumn(0, tela::marcaDaGrade(DBGrid_CTe));
     DBGrid_CTe->setItemDelegateForColumn(6, new CentradoDoCTe(DBGrid_CTe));
     DBGrid_CTe->setItemDelegateForColumn(7, new TextoVermelhoDoCTe(DBGrid_CTe));
     DBGrid_CTe->horizontalHeader()->setSectionsClickable(true);

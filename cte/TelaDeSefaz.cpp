@@ -124,7 +124,7 @@ QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, da
     };
     larguras();
     QObject::connect(modelo, &QAbstractItemModel::modelReset, g, larguras);
-    g->setItemDelegateForColumn(0, new MarcaDaTelaDeSefaz(g));
+    g->setItemDelegateForColumn(0, marcaDaGrade(g));
     g->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [ds, modelo](int coluna) {
         if (ds->active())
@@ -190,5 +190,7 @@ bool teclaDaTela(QWidget *tela, QKeyEvent *evento)
     }
     return false;
 }
+
+QStyledItemDelegate *marcaDaGrade(QObject *pai) { return new MarcaDaTelaDeSefaz(pai); }
 
 } // namespace cv::cte::tela

@@ -18,6 +18,8 @@ class QTableView;
 class QToolBar;
 class QWidget;
 
+class QStyledItemDelegate;
+
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
@@ -43,5 +45,7 @@ void trocaElementosPermitidos();
 std::optional<QString> pedeTexto(const QString &titulo, const QString &rotulo, const QString &inicial = {});
 // Escape closes, Ctrl+K saves a capture; true when the key was the screen's.
 bool teclaDaTela(QWidget *tela, QKeyEvent *evento);
+// The mark column of the CT-e grids: a ticked box for "SIM", an empty one otherwise.
+QStyledItemDelegate *marcaDaGrade(QObject *pai);
 
 } // namespace cv::cte::tela
