@@ -15,14 +15,6 @@ namespace {
 remote::ConnectionBroker *g_brokerDaImpressao = nullptr;
 QPointer<TForm_Col> g_formCol;
 
-data::ClientDataSet *aninhadoDaImpressao(data::ClientDataSet *mestre, const char *nome, const char *campo)
-{
-    auto *ds = new data::ClientDataSet(mestre->parent());
-    ds->setObjectName(QLatin1String(nome));
-    ds->setDataSetField(mestre, QLatin1String(campo));
-    return ds;
-}
-
 } // namespace
 
 TForm_Col::TForm_Col(remote::ConnectionBroker *coleta, QWidget *parent) : QWidget(parent)
@@ -35,9 +27,9 @@ TForm_Col::TForm_Col(remote::ConnectionBroker *coleta, QWidget *parent) : QWidge
     ClientDataSet_ColetaImp->setProviderName(QStringLiteral("DataSetProvider_ColetaImp"));
     ClientDataSet_ColetaImp->setParam(QStringLiteral("FilialLancamento"), QString());
     ClientDataSet_ColetaImp->setParam(QStringLiteral("Controle"), QString());
-    ClientDataSet_ColetaObservacao = aninhadoDaImpressao(ClientDataSet_ColetaImp, "ClientDataSet_ColetaObservacao", "SQLDataSet_ColetaObservacao");
-    ClientDataSet_ClienteColetaImp = aninhadoDaImpressao(ClientDataSet_ColetaImp, "ClientDataSet_ClienteColetaImp", "SQLDataSet_ClienteColetaImp");
-    ClientDataSet_ColetaCubagem = aninhadoDaImpressao(ClientDataSet_ColetaImp, "ClientDataSet_ColetaCubagem", "SQLDataSet_ColetaImpCubagem");
+    ClientDataSet_ColetaObservacao = data::conjuntoAninhado(ClientDataSet_ColetaImp, "ClientDataSet_ColetaObservacao", "SQLDataSet_ColetaObservacao");
+    ClientDataSet_ClienteColetaImp = data::conjuntoAninhado(ClientDataSet_ColetaImp, "ClientDataSet_ClienteColetaImp", "SQLDataSet_ClienteColetaImp");
+    ClientDataSet_ColetaCubagem = data::conjuntoAninhado(ClientDataSet_ColetaImp, "ClientDataSet_ColetaCubagem", "SQLDataSet_ColetaImpCubagem");
     ClientDataSet_Geral = new data::ClientDataSet(this);
     ClientDataSet_Geral->setObjectName(QStringLiteral("ClientDataSet_Geral"));
     ClientDataSet_Geral->setRemoteServer(coleta);

@@ -17,26 +17,6 @@ namespace {
 remote::ConnectionBroker *g_brokerDoConhecimento = nullptr;
 QPointer<TForm_Cnh> g_formCnh;
 
-data::ClientDataSet *dataSetDoCnh(QObject *dono, const char *nome, remote::ConnectionBroker *broker, const char *provider,
-                                  const char *sql = nullptr)
-{
-    auto *ds = new data::ClientDataSet(dono);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    if (sql)
-        ds->setCommandText(QString::fromUtf8(sql));
-    return ds;
-}
-
-data::ClientDataSet *aninhadoDoCnh(data::ClientDataSet *mestre, const char *nome, const char *campo)
-{
-    auto *ds = new data::ClientDataSet(mestre->parent());
-    ds->setObjectName(QLatin1String(nome));
-    ds->setDataSetField(mestre, QLatin1String(campo));
-    return ds;
-}
-
 } // namespace
 
 TForm_Cnh::TForm_Cnh(remote::ConnectionBroker *operacional, QWidget *parent) : QWidget(parent)
@@ -46,48 +26,48 @@ TForm_Cnh::TForm_Cnh(remote::ConnectionBroker *operacional, QWidget *parent) : Q
     setWindowTitle(QString::fromUtf8("Impressao de Ctrc e Nota Fiscal de Serviço"));
     namespace q = consulta;
     const char *geral = "DataSetProvider_Geral";
-    ClientDataSet_CtrcImpNova = dataSetDoCnh(this, "ClientDataSet_CtrcImpNova", operacional, "DataSetProvider_CtrcImpNova");
+    ClientDataSet_CtrcImpNova = data::conjuntoNomeado(this, "ClientDataSet_CtrcImpNova", operacional, "DataSetProvider_CtrcImpNova");
     // the amounts' display format; layouts print through their own masks
     for (const char *valor : {"FretePeso", "FreteValor", "FretePercentual", "FretePesoExcedente", "FreteCat", "FreteDespacho",
                               "FretePorNotaFiscal", "FreteTaxas", "FreteGris", "FretePedagio", "FreteSeguro", "FreteColeta",
                               "FreteEntrega", "FreteOutros", "FreteIcmsIss", "FreteBaseDeCalculo", "FreteAliquotaIcms", "FreteIcms",
                               "FreteAliquotaIss", "FreteIss", "FreteTotal", "FreteTotalSubstituicao", "FreteAdeme_1"})
         ClientDataSet_CtrcImpNova->addField({QLatin1String(valor), data::FieldType::Float})->setDisplayFormat(QStringLiteral("0.00"));
-    ClientDataSet_CtrcNfImpNova = aninhadoDoCnh(ClientDataSet_CtrcImpNova, "ClientDataSet_CtrcNfImpNova", "SQLDataSet_CtrcNfImpNova");
-    ClientDataSet_CtrcObsImpNova = aninhadoDoCnh(ClientDataSet_CtrcImpNova, "ClientDataSet_CtrcObsImpNova", "SQLDataSet_CtrcObsImpNova");
+    ClientDataSet_CtrcNfImpNova = data::conjuntoAninhado(ClientDataSet_CtrcImpNova, "ClientDataSet_CtrcNfImpNova", "SQLDataSet_CtrcNfImpNova");
+    ClientDataSet_CtrcObsImpNova = data::conjuntoAninhado(ClientDataSet_CtrcImpNova, "ClientDataSet_CtrcObsImpNova", "SQLDataSet_CtrcObsImpNova");
 
     ClientDataSet_Conhecimento =
-        dataSetDoCnh(this, "ClientDataSet_Conhecimento", operacional, "DataSetProvider_Conhecimento", invoices::consulta::Conhecimento);
-    ClientDataSet_EnderecoDeSaida = aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_EnderecoDeSaida", "SQLDataSet_LocalDeSaida");
+        data::conjuntoNomeado(this, "ClientDataSet_Conhecimento", operacional, "DataSetProvider_Conhecimento", invoices::consulta::Conhecimento);
+    ClientDataSet_EnderecoDeSaida = data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_EnderecoDeSaida", "SQLDataSet_LocalDeSaida");
     ClientDataSet_EnderecoDeEntrega =
-        aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_EnderecoDeEntrega", "SQLDataSet_LocalDeEntrega");
-    ClientDataSet_Redespacho = aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_Redespacho", "SQLDataSet_CnhRedespacho");
-    ClientDataSet_Observacao = aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_Observacao", "SQLDataSet_Observacao");
-    ClientDataSet_NotaFiscal = aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_NotaFiscal", "SQLDataSet_CnhNotaFiscal");
-    ClientDataSet_Cubagem = aninhadoDoCnh(ClientDataSet_Conhecimento, "ClientDataSet_Cubagem", "SQLDataSet_Cubagem");
+        data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_EnderecoDeEntrega", "SQLDataSet_LocalDeEntrega");
+    ClientDataSet_Redespacho = data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_Redespacho", "SQLDataSet_CnhRedespacho");
+    ClientDataSet_Observacao = data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_Observacao", "SQLDataSet_Observacao");
+    ClientDataSet_NotaFiscal = data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_NotaFiscal", "SQLDataSet_CnhNotaFiscal");
+    ClientDataSet_Cubagem = data::conjuntoAninhado(ClientDataSet_Conhecimento, "ClientDataSet_Cubagem", "SQLDataSet_Cubagem");
 
-    ClientDataSet_LocalDeColetaEntrega = dataSetDoCnh(this, "ClientDataSet_LocalDeColetaEntrega", operacional, geral, q::LocalDeColetaEntrega);
-    ClientDataSet_CalculadoDeAte = dataSetDoCnh(this, "ClientDataSet_CalculadoDeAte", operacional, geral, q::CalculadoDeAte);
+    ClientDataSet_LocalDeColetaEntrega = data::conjuntoNomeado(this, "ClientDataSet_LocalDeColetaEntrega", operacional, geral, q::LocalDeColetaEntrega);
+    ClientDataSet_CalculadoDeAte = data::conjuntoNomeado(this, "ClientDataSet_CalculadoDeAte", operacional, geral, q::CalculadoDeAte);
     ClientDataSet_ResponsavelPeloFrete =
-        dataSetDoCnh(this, "ClientDataSet_ResponsavelPeloFrete", operacional, geral, q::ResponsavelPeloFrete);
-    ClientDataSet_Remetente = dataSetDoCnh(this, "ClientDataSet_Remetente", operacional, geral, q::ClientePorCnpj);
-    ClientDataSet_Destinatario = dataSetDoCnh(this, "ClientDataSet_Destinatario", operacional, geral, q::ClientePorCnpj);
-    ClientDataSet_Consignatario = dataSetDoCnh(this, "ClientDataSet_Consignatario", operacional, geral, q::ClientePorCnpj);
-    ClientDataSet_Filial = dataSetDoCnh(this, "ClientDataSet_Filial", operacional, geral, q::Filial);
-    ClientDataSet_FilialDestino = dataSetDoCnh(this, "ClientDataSet_FilialDestino", operacional, geral, q::FilialDestino);
-    ClientDataSet_Veiculo = dataSetDoCnh(this, "ClientDataSet_Veiculo", operacional, geral, q::Veiculo);
-    ClientDataSet_DadosDoVeiculo = dataSetDoCnh(this, "ClientDataSet_DadosDoVeiculo", operacional, geral, q::DadosDoVeiculo);
-    ClientDataSet_VeiculoZanquesa = dataSetDoCnh(this, "ClientDataSet_VeiculoZanquesa", operacional, geral, q::VeiculoZanquesa);
+        data::conjuntoNomeado(this, "ClientDataSet_ResponsavelPeloFrete", operacional, geral, q::ResponsavelPeloFrete);
+    ClientDataSet_Remetente = data::conjuntoNomeado(this, "ClientDataSet_Remetente", operacional, geral, q::ClientePorCnpj);
+    ClientDataSet_Destinatario = data::conjuntoNomeado(this, "ClientDataSet_Destinatario", operacional, geral, q::ClientePorCnpj);
+    ClientDataSet_Consignatario = data::conjuntoNomeado(this, "ClientDataSet_Consignatario", operacional, geral, q::ClientePorCnpj);
+    ClientDataSet_Filial = data::conjuntoNomeado(this, "ClientDataSet_Filial", operacional, geral, q::Filial);
+    ClientDataSet_FilialDestino = data::conjuntoNomeado(this, "ClientDataSet_FilialDestino", operacional, geral, q::FilialDestino);
+    ClientDataSet_Veiculo = data::conjuntoNomeado(this, "ClientDataSet_Veiculo", operacional, geral, q::Veiculo);
+    ClientDataSet_DadosDoVeiculo = data::conjuntoNomeado(this, "ClientDataSet_DadosDoVeiculo", operacional, geral, q::DadosDoVeiculo);
+    ClientDataSet_VeiculoZanquesa = data::conjuntoNomeado(this, "ClientDataSet_VeiculoZanquesa", operacional, geral, q::VeiculoZanquesa);
     ClientDataSet_DescricaoZanquesaTabela =
-        dataSetDoCnh(this, "ClientDataSet_DescricaoZanquesaTabela", operacional, geral, q::DescricaoZanquesaTabela);
-    ClientDataSet_Icms = dataSetDoCnh(this, "ClientDataSet_Icms", operacional, geral, q::Icms);
-    ClientDataSet_CtrcCubagem = dataSetDoCnh(this, "ClientDataSet_CtrcCubagem", operacional, geral, q::CtrcCubagem);
+        data::conjuntoNomeado(this, "ClientDataSet_DescricaoZanquesaTabela", operacional, geral, q::DescricaoZanquesaTabela);
+    ClientDataSet_Icms = data::conjuntoNomeado(this, "ClientDataSet_Icms", operacional, geral, q::Icms);
+    ClientDataSet_CtrcCubagem = data::conjuntoNomeado(this, "ClientDataSet_CtrcCubagem", operacional, geral, q::CtrcCubagem);
     ClientDataSet_CtrcCubagem->addAggregate({QStringLiteral("TotalAltura"), QStringLiteral("Sum(Altura)"), {}});
     ClientDataSet_CtrcCubagem->addAggregate({QStringLiteral("TotalLargura"), QStringLiteral("Sum(Largura)"), {}});
     ClientDataSet_CtrcCubagem->addAggregate({QStringLiteral("TotalComprimento"), QStringLiteral("Sum(Comprimento)"), {}});
-    ClientDataSet_IcmsCabrunelCE = dataSetDoCnh(this, "ClientDataSet_IcmsCabrunelCE", operacional, geral, q::IcmsCabrunelCE);
-    ClientDataSet_Geral = dataSetDoCnh(this, "ClientDataSet_Geral", operacional, geral);
-    ClientDataSet_Geral1 = dataSetDoCnh(this, "ClientDataSet_Geral1", operacional, geral);
+    ClientDataSet_IcmsCabrunelCE = data::conjuntoNomeado(this, "ClientDataSet_IcmsCabrunelCE", operacional, geral, q::IcmsCabrunelCE);
+    ClientDataSet_Geral = data::conjuntoNomeado(this, "ClientDataSet_Geral", operacional, geral);
+    ClientDataSet_Geral1 = data::conjuntoNomeado(this, "ClientDataSet_Geral1", operacional, geral);
 }
 
 data::ClientDataSet *TForm_Cnh::dataSet(const QString &name) const

@@ -15,26 +15,6 @@ namespace {
 
 QPointer<TForm_Cfv> g_formCfv;
 
-data::ClientDataSet *dataSetDoCfv(QObject *dono, const char *nome, remote::ConnectionBroker *broker, const char *sql,
-                                  const char *provider = "DataSetProvider_Geral")
-{
-    auto *ds = new data::ClientDataSet(dono);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    if (sql)
-        ds->setCommandText(QString::fromUtf8(sql));
-    return ds;
-}
-
-data::ClientDataSet *aninhadoDoCfv(data::ClientDataSet *mestre, const char *nome, const char *campo)
-{
-    auto *ds = new data::ClientDataSet(mestre->parent());
-    ds->setObjectName(QLatin1String(nome));
-    ds->setDataSetField(mestre, QLatin1String(campo));
-    return ds;
-}
-
 } // namespace
 
 TForm_Cfv::TForm_Cfv()
@@ -46,25 +26,25 @@ TForm_Cfv::TForm_Cfv()
     if (op->connection() == dm.SocketConnection_Operacional && !dm.SocketConnection_Operacional->connected())
         dm.conecta(*dm.SocketConnection_Operacional, true);
     namespace q = consulta;
-    ClientDataSet_Contrato = dataSetDoCfv(this, "ClientDataSet_Contrato", op, q::ContratoParaImpressao, "DataSetProvider_ContratoDeFrete");
-    ClientDataSet_Lancamento = aninhadoDoCfv(ClientDataSet_Contrato, "ClientDataSet_Lancamento", "SQLDataSet_ContratoDeFreteLcto");
+    ClientDataSet_Contrato = data::conjuntoNomeado(this, "ClientDataSet_Contrato", op, "DataSetProvider_ContratoDeFrete", q::ContratoParaImpressao);
+    ClientDataSet_Lancamento = data::conjuntoAninhado(ClientDataSet_Contrato, "ClientDataSet_Lancamento", "SQLDataSet_ContratoDeFreteLcto");
     ClientDataSet_Lancamento->addAggregate({QStringLiteral("TotalCredito"), QStringLiteral("Sum(Credito)"), {}});
     ClientDataSet_Lancamento->addAggregate({QStringLiteral("TotalDebito"), QStringLiteral("Sum(Debito)"), {}});
     ClientDataSet_Lancamento->setAggregatesActive(true);
-    ClientDataSet_Observacao = aninhadoDoCfv(ClientDataSet_Contrato, "ClientDataSet_Observacao", "SQLDataSet_ContratoDeFreteObs");
-    ClientDataSet_ViagemManifesto = dataSetDoCfv(this, "ClientDataSet_ViagemManifesto", op, q::ManifestosDoContrato);
-    ClientDataSet_FilialOrigem = dataSetDoCfv(this, "ClientDataSet_FilialOrigem", op, q::FilialDoContrato);
-    ClientDataSet_FilialDestino = dataSetDoCfv(this, "ClientDataSet_FilialDestino", op, q::FilialDoContrato);
-    ClientDataSet_Motorista = dataSetDoCfv(this, "ClientDataSet_Motorista", op, q::PessoaDoContrato);
-    ClientDataSet_Proprietario = dataSetDoCfv(this, "ClientDataSet_Proprietario", op, q::PessoaDoContrato);
-    ClientDataSet_Veiculo = dataSetDoCfv(this, "ClientDataSet_Veiculo", op, q::VeiculoDoContrato);
-    ClientDataSet_SegundoVeiculo = dataSetDoCfv(this, "ClientDataSet_SegundoVeiculo", op, q::VeiculoDoContrato);
-    ClientDataSet_Viagem = dataSetDoCfv(this, "ClientDataSet_Viagem", op, q::ViagemDoContrato);
-    ClientDataSet_VeiculoMarca1 = dataSetDoCfv(this, "ClientDataSet_VeiculoMarca1", op, q::MarcaDoVeiculo);
-    ClientDataSet_Filial = dataSetDoCfv(this, "ClientDataSet_Filial", op, q::FilialDaSessao);
-    ClientDataSet_OrigemDestino = dataSetDoCfv(this, "ClientDataSet_OrigemDestino", op, q::OrigemDestinoDoManifesto);
-    ClientDataSet_Pesos = dataSetDoCfv(this, "ClientDataSet_Pesos", op, q::PesosDoManifesto);
-    ClientDataSet_Geral = dataSetDoCfv(this, "ClientDataSet_Geral", op, nullptr);
+    ClientDataSet_Observacao = data::conjuntoAninhado(ClientDataSet_Contrato, "ClientDataSet_Observacao", "SQLDataSet_ContratoDeFreteObs");
+    ClientDataSet_ViagemManifesto = data::conjuntoNomeado(this, "ClientDataSet_ViagemManifesto", op, "DataSetProvider_Geral", q::ManifestosDoContrato);
+    ClientDataSet_FilialOrigem = data::conjuntoNomeado(this, "ClientDataSet_FilialOrigem", op, "DataSetProvider_Geral", q::FilialDoContrato);
+    ClientDataSet_FilialDestino = data::conjuntoNomeado(this, "ClientDataSet_FilialDestino", op, "DataSetProvider_Geral", q::FilialDoContrato);
+    ClientDataSet_Motorista = data::conjuntoNomeado(this, "ClientDataSet_Motorista", op, "DataSetProvider_Geral", q::PessoaDoContrato);
+    ClientDataSet_Proprietario = data::conjuntoNomeado(this, "ClientDataSet_Proprietario", op, "DataSetProvider_Geral", q::PessoaDoContrato);
+    ClientDataSet_Veiculo = data::conjuntoNomeado(this, "ClientDataSet_Veiculo", op, "DataSetProvider_Geral", q::VeiculoDoContrato);
+    ClientDataSet_SegundoVeiculo = data::conjuntoNomeado(this, "ClientDataSet_SegundoVeiculo", op, "DataSetProvider_Geral", q::VeiculoDoContrato);
+    ClientDataSet_Viagem = data::conjuntoNomeado(this, "ClientDataSet_Viagem", op, "DataSetProvider_Geral", q::ViagemDoContrato);
+    ClientDataSet_VeiculoMarca1 = data::conjuntoNomeado(this, "ClientDataSet_VeiculoMarca1", op, "DataSetProvider_Geral", q::MarcaDoVeiculo);
+    ClientDataSet_Filial = data::conjuntoNomeado(this, "ClientDataSet_Filial", op, "DataSetProvider_Geral", q::FilialDaSessao);
+    ClientDataSet_OrigemDestino = data::conjuntoNomeado(this, "ClientDataSet_OrigemDestino", op, "DataSetProvider_Geral", q::OrigemDestinoDoManifesto);
+    ClientDataSet_Pesos = data::conjuntoNomeado(this, "ClientDataSet_Pesos", op, "DataSetProvider_Geral", q::PesosDoManifesto);
+    ClientDataSet_Geral = data::conjuntoNomeado(this, "ClientDataSet_Geral", op, "DataSetProvider_Geral", nullptr);
 }
 
 data::ClientDataSet *TForm_Cfv::dataSet(const QString &name) const

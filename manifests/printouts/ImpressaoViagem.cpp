@@ -27,26 +27,6 @@ remote::ConnectionBroker *brokerDaImpressaoViagem(bool cadastro)
     return broker;
 }
 
-data::ClientDataSet *dataSetDaViagem(QObject *dono, const char *nome, remote::ConnectionBroker *broker, const char *provider,
-                                     const char *sql = nullptr)
-{
-    auto *ds = new data::ClientDataSet(dono);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    if (sql)
-        ds->setCommandText(QString::fromUtf8(sql));
-    return ds;
-}
-
-data::ClientDataSet *aninhadoDaViagem(data::ClientDataSet *mestre, const char *nome, const char *campo)
-{
-    auto *ds = new data::ClientDataSet(mestre->parent());
-    ds->setObjectName(QLatin1String(nome));
-    ds->setDataSetField(mestre, QLatin1String(campo));
-    return ds;
-}
-
 } // namespace
 
 TForm_ImpressaoViagem::TForm_ImpressaoViagem()
@@ -55,11 +35,11 @@ TForm_ImpressaoViagem::TForm_ImpressaoViagem()
     remote::ConnectionBroker *cadastro = brokerDaImpressaoViagem(true);
     remote::ConnectionBroker *operacional = brokerDaImpressaoViagem(false);
     const char *geral = "DataSetProvider_Geral";
-    ClientDataSet_ViaNovo = dataSetDaViagem(this, "ClientDataSet_ViaNovo", cadastro, "DataSetProvider_ViagemImp");
-    ClientDataSet_ViagemObs = aninhadoDaViagem(ClientDataSet_ViaNovo, "ClientDataSet_ViagemObs", "SQLDataSet_ViagemObs");
-    ClientDataSet_ViaManifestoNovo = dataSetDaViagem(this, "ClientDataSet_ViaManifestoNovo", cadastro, "DataSetProvider_ViagemManifestoImp");
+    ClientDataSet_ViaNovo = data::conjuntoNomeado(this, "ClientDataSet_ViaNovo", cadastro, "DataSetProvider_ViagemImp");
+    ClientDataSet_ViagemObs = data::conjuntoAninhado(ClientDataSet_ViaNovo, "ClientDataSet_ViagemObs", "SQLDataSet_ViagemObs");
+    ClientDataSet_ViaManifestoNovo = data::conjuntoNomeado(this, "ClientDataSet_ViaManifestoNovo", cadastro, "DataSetProvider_ViagemManifestoImp");
     ClientDataSet_ViagemManifestoCtrcNovo =
-        aninhadoDaViagem(ClientDataSet_ViaManifestoNovo, "ClientDataSet_ViagemManifestoCtrcNovo", "SQLDataSet_ViagemManifestoCImp");
+        data::conjuntoAninhado(ClientDataSet_ViaManifestoNovo, "ClientDataSet_ViagemManifestoCtrcNovo", "SQLDataSet_ViagemManifestoCImp");
     data::ClientDataSet *c = ClientDataSet_ViagemManifestoCtrcNovo;
     const std::pair<const char *, const char *> agregados[] = {{"PesoTotal", "Sum(Peso)"},
                                                                {"ValorDaNotaTotal", "Sum(ValorDaNota)"},
@@ -72,20 +52,20 @@ TForm_ImpressaoViagem::TForm_ImpressaoViagem()
     c->setIndexFieldNames(shell::Config().NomeFantasia.trimmed() == QLatin1String("DOVELMARINO") ? QStringLiteral("Conhecimento")
                                                                                                   : QStringLiteral("NomeDoDestinatario"));
 
-    ClientDataSet_ContratoDeFrete = dataSetDaViagem(this, "ClientDataSet_ContratoDeFrete", operacional, "DataSetProvider_ContratoDeFrete");
+    ClientDataSet_ContratoDeFrete = data::conjuntoNomeado(this, "ClientDataSet_ContratoDeFrete", operacional, "DataSetProvider_ContratoDeFrete");
     ClientDataSet_ContratoDeFreteObs =
-        aninhadoDaViagem(ClientDataSet_ContratoDeFrete, "ClientDataSet_ContratoDeFreteObs", "SQLDataSet_ContratoDeFreteObs");
+        data::conjuntoAninhado(ClientDataSet_ContratoDeFrete, "ClientDataSet_ContratoDeFreteObs", "SQLDataSet_ContratoDeFreteObs");
     ClientDataSet_ContratoDeFreteLcto =
-        aninhadoDaViagem(ClientDataSet_ContratoDeFrete, "ClientDataSet_ContratoDeFreteLcto", "SQLDataSet_ContratoDeFreteLcto");
+        data::conjuntoAninhado(ClientDataSet_ContratoDeFrete, "ClientDataSet_ContratoDeFreteLcto", "SQLDataSet_ContratoDeFreteLcto");
     ClientDataSet_ContratoDeFreteLcto->addAggregate({QStringLiteral("TotalCredito"), QStringLiteral("Sum(Credito)"), {}});
     ClientDataSet_ContratoDeFreteLcto->addAggregate({QStringLiteral("TotalDebito"), QStringLiteral("Sum(Debito)"), {}});
     ClientDataSet_ContratoDeFreteLcto->setAggregatesActive(true);
 
-    ClientDataSet_ViagemManifestoCtrcNotasNovo = dataSetDaViagem(this, "ClientDataSet_ViagemManifestoCtrcNotasNovo", cadastro, geral,
+    ClientDataSet_ViagemManifestoCtrcNotasNovo = data::conjuntoNomeado(this, "ClientDataSet_ViagemManifestoCtrcNotasNovo", cadastro, geral,
                                                                  consulta::NotasDosConhecimentosDoManifesto);
-    ClientDataSet_PercentualDeParceiros = dataSetDaViagem(this, "ClientDataSet_PercentualDeParceiros", cadastro, geral);
-    ClientDataSet_Geral = dataSetDaViagem(this, "ClientDataSet_Geral", cadastro, geral);
-    ClientDataSet_AtualizaManifesto = dataSetDaViagem(this, "ClientDataSet_AtualizaManifesto", cadastro, geral);
+    ClientDataSet_PercentualDeParceiros = data::conjuntoNomeado(this, "ClientDataSet_PercentualDeParceiros", cadastro, geral);
+    ClientDataSet_Geral = data::conjuntoNomeado(this, "ClientDataSet_Geral", cadastro, geral);
+    ClientDataSet_AtualizaManifesto = data::conjuntoNomeado(this, "ClientDataSet_AtualizaManifesto", cadastro, geral);
 }
 
 data::ClientDataSet *TForm_ImpressaoViagem::dataSet(const QString &name) const

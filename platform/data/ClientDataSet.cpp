@@ -2782,4 +2782,23 @@ QString ClientDataSet::displayTextAt(int row, const Field *field, const QString 
     return formatValue(v, field->m_def.type, format ? *format : field->m_displayFormat);
 }
 
+ClientDataSet *conjuntoNomeado(QObject *dono, const char *nome, ProviderConnection *remoto, const char *provider, const char *sql)
+{
+    auto *ds = new ClientDataSet(dono);
+    ds->setObjectName(QLatin1String(nome));
+    ds->setRemoteServer(remoto);
+    ds->setProviderName(QLatin1String(provider));
+    if (sql)
+        ds->setCommandText(QString::fromUtf8(sql));
+    return ds;
+}
+
+ClientDataSet *conjuntoAninhado(ClientDataSet *mestre, const char *nome, const char *campo)
+{
+    auto *ds = new ClientDataSet(mestre->parent());
+    ds->setObjectName(QLatin1String(nome));
+    ds->setDataSetField(mestre, QLatin1String(campo));
+    return ds;
+}
+
 } // namespace cv::data

@@ -373,6 +373,13 @@ private:
     ClientDataSet *m_master = nullptr;
 };
 
+// A dataset owned by `dono` under the object name screens and tests find it by, reading
+// `provider` through `remoto`, with `sql` as its command text when given.
+ClientDataSet *conjuntoNomeado(QObject *dono, const char *nome, ProviderConnection *remoto, const char *provider,
+                               const char *sql = nullptr);
+// The nested dataset of `mestre`'s field `campo`, owned with it.
+ClientDataSet *conjuntoAninhado(ClientDataSet *mestre, const char *nome, const char *campo);
+
 } // namespace cv::data
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(cv::data::LocateOptions)
