@@ -69,6 +69,11 @@ struct VarianteDoDacte {
     bool pdfRecusaAguardando;      // before the code tests, unless "Operacional"
     bool pdfRecusaAguardandoCom100;
     bool marcaNoPdf;
+    // The cancellation screen's differences: the XML as stored, the mark on the server only,
+    // the status text after a code other than "100" and "101".
+    bool xmlComoGuardado = false;
+    bool marcaSoNoServidor = false;
+    bool motivoNaRecusa = false;
 };
 
 // Which screen sets vm104, which steps run, which template wins, and what its actions refuse.
@@ -79,6 +84,7 @@ const VarianteDoDacte kVariantes[] = {
     {TelaDoDacte::Email, true, false, TVersaoManualCTe::vm104, false, true, false, false, true, false},
     {TelaDoDacte::GerenciaXML, false, false, TVersaoManualCTe::vm104, false, false, false, false, false, false},
     {TelaDoDacte::GerenciadorXMLePDF, false, true, TVersaoManualCTe::vm103, false, false, false, false, false, false},
+    {TelaDoDacte::Cancelamento, false, true, TVersaoManualCTe::vm103, false, false, true, false, false, false, true, true, true},
 };
 
 const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)
@@ -87,6 +93,16 @@ const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)
         if (v.tela == tela)
             return v;
     return kVariantes[0];
+}
+
+QString campoDaLinha(const data::ClientDataSet &ds, const char *nome);
+
+QString recusaDoCodigo(const VarianteDoDacte &v, const data::ClientDataSet &linha)
+{
+    QString texto = QString::fromUtf16(kNaoAutorizado);
+    if (v.motivoNaRecusa)
+        texto += QStringLiteral("\rMotivo -> ") + campoDaLinha(linha, "DescricaoDoErro");
+    return texto;
 }
 
 void tresAjustesDoDacte(fiscal::TfdCTe &cte)
@@ -112,10 +128,12 @@ QString campoDaLinha(const data::ClientDataSet &ds, const char *nome)
     return f ? f->asString().trimmed() : QString();
 }
 
-QString xmlDaLinha(const data::ClientDataSet &ds)
+QString xmlDaLinha(const data::ClientDataSet &ds, bool comoGuardado = false)
 {
     const data::Field *f = ds.findField(QStringLiteral("XML_CTe"));
-    return f ? fiscal::FormatarXml(f->asString()) : QString();
+    if (!f)
+        return {};
+    return comoGuardado ? f->asString() : fiscal::FormatarXml(f->asString());
 }
 
 bool semLinhaDoDacte(const data::ClientDataSet &ds)
@@ -152,6 +170,25 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela, const SessaoDoDacte &se
     s.FraseContingencia = QStringLiteral(u"DACTE em Contingência - impresso em decorrência de problemas técnicos");
     s.QtdeCopias = 1;
     s.ModeloPaisagem = naInstalacaoDacte(kRetrato104);
+    if (tela == TelaDoDacte::Cancelamento) {
+        // Steps 2 to 5 only: the component's version, state and folders are the SEFAZ
+        // preparation's, made before; a "vm200" branch prints the 2.00 portrait whatever its kind.
+        const QString versao = sessao.versaoManualCTe.trimmed(), tipo = sessao.tipoDeImpressao.trimmed();
+        if (versao == QLatin1String("vm103")) {
+            s.ModeloRetrato = naInstalacaoDacte(kRetrato103);
+        } else if (versao == QLatin1String("vm104") || versao == QLatin1String("vm200")) {
+            if (tipo == QLatin1String("Paisagem"))
+                s.ModeloRetrato = naInstalacaoDacte(kPaisagem200);
+            else if (tipo == QLatin1String("Retrato"))
+                s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
+            if (versao == QLatin1String("vm200"))
+                s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
+        }
+        s.LogotipoEmitente = logotipoDoDacte();
+        if (tipo.isEmpty())
+            s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
+        return;
+    }
     cte.SetUF(QStringLiteral("SP"));
     cte.SetAmbiente(fiscal::TAmbienteKind::akHomologacao);
     cte.SetVersaoManual(v.comoColocado);
@@ -247,6 +284,8 @@ void AcoesDoDacte::marcaImpresso(data::ClientDataSet &linha)
         m_operacional->appServer().call(QStringLiteral("CTeImpresso"),
                                         {campoDaLinha(linha, "FilialLancamento"), campoDaLinha(linha, "Controle"),
                                          shell::Config().Login.trimmed()});
+    if (varianteDoDacte(m_tela).marcaSoNoServidor)
+        return;
     linha.edit();
     linha.fieldByName(QStringLiteral("SituacaoDaImpressaoDoCtrc"))->setAsString(QStringLiteral("DOCUMENTO IMPRESSO"));
     linha.post();
@@ -272,11 +311,11 @@ bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
         if (!ui::askYesNo(QStringLiteral("Este CT-e esta Cancelado, Deseja Visualizar mesmo assim?")))
             return false;
     } else {
-        ui::showMessage(QString::fromUtf16(kNaoAutorizado));
+        ui::showMessage(recusaDoCodigo(v, linha));
         return false;
     }
     shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
-    const bool foi = renderiza(OpDactePrevia, xmlDaLinha(linha), QString(), QString());
+    const bool foi = renderiza(OpDactePrevia, xmlDaLinha(linha, varianteDoDacte(m_tela).xmlComoGuardado), QString(), QString());
     shell::FechaProcessa();
     if (!foi) {
         ui::showMessage(m_erro);
@@ -319,7 +358,7 @@ QString AcoesDoDacte::exportaPdf(data::ClientDataSet &linha)
     }
     // An old file of the same number must not pass for this export.
     QFile::remove(arquivo);
-    return renderiza(OpDacteExportacao, xmlDaLinha(linha), arquivo, QString()) ? arquivo : QString();
+    return renderiza(OpDacteExportacao, xmlDaLinha(linha, varianteDoDacte(m_tela).xmlComoGuardado), arquivo, QString()) ? arquivo : QString();
 }
 
 bool AcoesDoDacte::gerarPdf(data::ClientDataSet &linha)
@@ -338,7 +377,7 @@ bool AcoesDoDacte::gerarPdf(data::ClientDataSet &linha)
         return false;
     }
     if (codigo != QLatin1String("100") && codigo != QLatin1String("101")) {
-        ui::showMessage(QString::fromUtf16(kNaoAutorizado));
+        ui::showMessage(recusaDoCodigo(v, linha));
         return false;
     }
     if (codigo == QLatin1String("101") && !ui::askYesNo(QStringLiteral("Este CT-e esta Cancelado, Deseja Gerar o PDF mesmo assim?")))

@@ -20,7 +20,7 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::cte {
 
 // The screens that render the DACTE; each differs in its set-up and in its actions' refusals.
-enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF };
+enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento };
 
 // What the set-up and the actions read of the session.
 struct SessaoDoDacte {

@@ -1,5 +1,7 @@
 #include "cte/CancelaCTe.h"
 
+#include "cte/AcoesDoDacte.h"
+
 #include "cte/ConfiguraCte.h"
 #include "cte/ConsultasDaInutilizacao.h"
 #include "cte/Instalacao.h"
@@ -77,6 +79,8 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     ToolBar_Cancelamento->setObjectName(QStringLiteral("ToolBar_Cancelamento"));
     ToolBar_Cancelamento->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Action_Cancelar = tela::acao(ToolBar_Cancelamento, "Action_Cancelar", QStringLiteral("Cancelar CT-e"));
+    Action_Dacte = tela::acao(ToolBar_Cancelamento, "Action_Dacte", QStringLiteral("DACTE"));
+    Action_GerarPdf = tela::acao(ToolBar_Cancelamento, "Action_GerarPdf", QStringLiteral("Gerar PDF"));
     Action_ResgatarLote = tela::acao(ToolBar_Cancelamento, "Action_ResgatarLote", QStringLiteral("Resgatar Lote"));
     Action_CancelamentoAvulso = tela::acao(ToolBar_Cancelamento, "Action_CancelamentoAvulso", QStringLiteral("Cancelamento Avulso"));
     Action_Ajuda = tela::acao(ToolBar_Cancelamento, "Action_Ajuda", QStringLiteral("Ajuda"));
@@ -149,6 +153,9 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     connect(Action_ResgatarLote, &QAction::triggered, this, &TForm_CancelaCTe::ResgatarLote);
     connect(Action_CancelamentoAvulso, &QAction::triggered, this, &TForm_CancelaCTe::CancelamentoAvulso);
     connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
+    connect(Action_Dacte, &QAction::triggered, this, [this] { m_dacte->visualizar(*ClientDataSet_CTe); });
+    connect(Action_GerarPdf, &QAction::triggered, this, [this] { m_dacte->gerarPdf(*ClientDataSet_CTe); });
+    connect(DBGrid_CTe, &QTableView::doubleClicked, this, [this] { m_dacte->visualizar(*ClientDataSet_CTe); });
     connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() == 0)
             tela::alternaMarca(*ClientDataSet_CTe);
@@ -160,6 +167,8 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
                                {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
                                 senhaDoCertificadoDaFilial(*m_operacional)},
                                {false, false});
+    preparaDacte(*zazCTe1, TelaDoDacte::Cancelamento);
+    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::Cancelamento, *zazCTe1, m_operacional);
     ComboBox_TipoDePesquisa->setCurrentIndex(CadastradosHoje);
     Panel_Periodo->hide();
     Edit_CTe->hide();

@@ -28,6 +28,8 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::cte {
 
+class AcoesDoDacte;
+
 class TForm_CancelaCTe : public QWidget {
     Q_OBJECT
 public:
@@ -39,13 +41,16 @@ public:
     ~TForm_CancelaCTe() override;
 
     std::unique_ptr<fiscal::TfdCTe> zazCTe1;
+    // The DACTE preview ("DACTE", a double click) and PDF ("Gerar PDF") of the current row.
+    std::unique_ptr<AcoesDoDacte> m_dacte;
     std::unique_ptr<fiscal::TfdCTeDataSet> zazCTeDataSet1;
     data::ClientDataSet *ClientDataSet_CTe = nullptr;
     data::ClientDataSet *ClientDataSet_Geral = nullptr;
     data::DataSetModel *modeloDaGrade = nullptr;
 
     QToolBar *ToolBar_Cancelamento = nullptr;
-    QAction *Action_Cancelar = nullptr, *Action_ResgatarLote = nullptr, *Action_CancelamentoAvulso = nullptr, *Action_Ajuda = nullptr, *Action_Fechar = nullptr;
+    QAction *Action_Cancelar = nullptr, *Action_Dacte = nullptr, *Action_GerarPdf = nullptr, *Action_ResgatarLote = nullptr,
+            *Action_CancelamentoAvulso = nullptr, *Action_Ajuda = nullptr, *Action_Fechar = nullptr;
     QTableView *DBGrid_CTe = nullptr;
     QPlainTextEdit *mStatus = nullptr;
     QTabWidget *PageControl_Xml = nullptr;

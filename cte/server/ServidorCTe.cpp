@@ -317,7 +317,9 @@ void registraServidorCTe(appserver::Server &server, appserver::DbService *databa
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QStringList telas = cte::server::telasDoCTe();
     server.methods().add(operacional, QStringLiteral("ImpressaoCTe"), MethodRight::menu(telas), impressaoCTe);
-    server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(telas), cteImpresso);
+    // the cancellation screen marks the DACTE it previews as printed too
+    server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(QStringList(telas) << QStringLiteral("Form_CancelaCTe")),
+                         cteImpresso);
     server.methods().add(operacional, QStringLiteral("RetornaCTeParaEnvio"), MethodRight::menu(telas), retornaCTeParaEnvio);
     server.methods().add(operacional, QStringLiteral("DeletarLoteCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
                          deletarLoteCTe);

@@ -10,6 +10,8 @@
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/office/Spreadsheet.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -351,3 +353,71 @@ TEST(RegrasDoCancelamento, theJustificationCountsItsCharactersTrimmedAndWithoutA
 }
 
 } // namespace
+
+namespace {
+
+// The fixture CT-e with an authorisation, as the cancellation screen's rows hold it.
+QString cteAutorizadoDoCancelamento()
+{
+    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QString cte = QString::fromUtf8(f.readAll());
+    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
+    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
+           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-CTE</verAplic>"
+                            "<chCTe>35120511222333000181570010000001231000004563</chCTe><dhRecbto>2012-05-10T10:31:12</dhRecbto>"
+                            "<nProt>135120000012345</nProt><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
+                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>");
+}
+
+} // namespace
+
+// "DACTE" previews the current row and marks it printed on the server only; "Gerar PDF" writes
+// the file and marks nothing; a code other than "100" and "101" is refused with its status text.
+TEST_F(TelaCancelaCTe, theDacteOfTheCurrentRowIsPreviewedAndWrittenAsPdf)
+{
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET XML_CTe=:X, SituacaoDaImpressaoDoCtrc='AGUARDANDO IMPRESSAO', VersaoManualCTe='vm200' "
+                            "WHERE Controle='000000000401'"),
+             {{QStringLiteral("X"), cteAutorizadoDoCancelamento()}});
+    int previas = 0;
+    const auto antes = print::setPagePreviewHook([&previas](const print::PageDocument &) { ++previas; });
+    const auto abreAntes = office::setFileOpener([](const QString &) { return true; });
+    auto situacao = [this] {
+        return db->scalar(QStringLiteral("SELECT SituacaoDaImpressaoDoCtrc FROM CONHECIMENTO WHERE Controle='000000000401'")).toString().trimmed();
+    };
+    {
+        auto t = abre();
+        ASSERT_EQ(t->ClientDataSet_CTe->recordCount(), 1);
+        t->Action_Dacte->trigger();
+        EXPECT_EQ(previas, 1) << mensagens.textos.join(u'|').toStdString();
+        EXPECT_EQ(situacao(), QStringLiteral("DOCUMENTO IMPRESSO"));
+        // the listed row is left as it was
+        EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("SituacaoDaImpressaoDoCtrc"))->asString().trimmed(),
+                  QStringLiteral("AGUARDANDO IMPRESSAO"));
+
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='AGUARDANDO IMPRESSAO' WHERE Controle='000000000401'"));
+        const QString pdf = QDir(home.path()).filePath(QStringLiteral("PDF_CTe/CT-e_00000401.pdf"));
+        QFile::remove(pdf);
+        mensagens.perguntas.clear();
+        mensagens.responde = false;
+        t->Action_GerarPdf->trigger();
+        EXPECT_TRUE(QFile::exists(pdf)) << mensagens.textos.join(u'|').toStdString();
+        EXPECT_EQ(mensagens.perguntas.size(), 1);
+        EXPECT_EQ(situacao(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    }
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte='539' WHERE Controle='000000000401'"));
+    previas = 0;
+    mensagens.textos.clear();
+    {
+        auto t = abre();
+        ASSERT_EQ(t->ClientDataSet_CTe->recordCount(), 1);
+        t->Action_Dacte->trigger();
+        EXPECT_EQ(previas, 0);
+        ASSERT_EQ(mensagens.textos.size(), 1);
+        EXPECT_TRUE(mensagens.textos[0].startsWith(QString::fromUtf8("Uso do CT-e não esta autorizado pelo SEFAZ...\rMotivo -> ")))
+            << mensagens.textos[0].toStdString();
+        EXPECT_GT(mensagens.textos[0].size(), 60);
+    }
+    print::setPagePreviewHook(antes);
+    office::setFileOpener(abreAntes);
+}
