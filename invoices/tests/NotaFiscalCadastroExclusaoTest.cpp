@@ -14,6 +14,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
+#include "invoices/tests/SessaoDaEntrada.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -34,31 +35,13 @@ namespace {
 
 constexpr auto PagadorDaCubagem = "11.111.111/0001-11";
 
-class CubagemEExclusao : public ::testing::Test {
+class CubagemEExclusao : public invoices::teste::SessaoDaEntrada {
 protected:
     void SetUp() override
     {
-        salvo = shell::Config();
-        shell::TConfig &c = shell::Config();
-        c.Filial = QStringLiteral("01");
-        c.Empresa = QStringLiteral("01");
-        c.Login = QStringLiteral("MASTER");
-        c.Nivel = QStringLiteral("9");
-        c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
-        c.ICMSLiberado = QStringLiteral("SIM");
-        c.BaixaColetaAutomatico = QStringLiteral("NAO");
-        c.OptanteCte = QStringLiteral("NAO");
-        c.CnpjFilial = QStringLiteral("99.999.999/0001-99");
-        exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Cidade, Uf, ClienteBloqueado) VALUES "
-             "('11.111.111/0001-11','ALFA COMERCIO LTDA','ALFA','CAMPINAS','SP','NAO'), "
-             "('22.222.222/0001-22','BETA INDUSTRIA SA','BETA','NITEROI','RJ','NAO')");
-        f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        exec("DELETE FROM CONHECIMENTO");
-        invoices::setBibliotecaNFeDisponivel({});
+        SessaoDaEntrada::SetUp();
+        alfaEBeta();
     }
-    void TearDown() override { shell::Config() = salvo; }
-    void exec(const char *sql, const data::Params &p = {}) { db->exec(QString::fromUtf8(sql), p); }
-    QVariant scalar(const char *sql, const data::Params &p = {}) { return db->scalar(QString::fromUtf8(sql), p); }
     int conta(const char *tabela)
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)).toUtf8().constData()).toInt();
@@ -160,11 +143,6 @@ protected:
         }
     }
 
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    ui::RecordingMessageSink sink;
-    shell::TConfig salvo;
-    std::vector<std::unique_ptr<QWidget>> telas;
 };
 
 } // namespace

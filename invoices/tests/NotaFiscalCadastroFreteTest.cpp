@@ -15,6 +15,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "platform/os/IniFile.h"
+#include "invoices/tests/SessaoDaEntrada.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -37,23 +38,14 @@ namespace {
 constexpr auto PagadorDaTabela = "61.234.567/0001-17";   // the demo's client table
 constexpr auto DestinoDoFrete = "22.333.444/0001-55";
 
-class FreteDaTela : public ::testing::Test {
+class FreteDaTela : public invoices::teste::SessaoDaEntrada {
 protected:
     void SetUp() override
     {
-        salvo = shell::Config();
+        SessaoDaEntrada::SetUp();
         shell::TConfig &c = shell::Config();
-        c.Filial = QStringLiteral("01");
-        c.Empresa = QStringLiteral("01");
-        c.Login = QStringLiteral("MASTER");
-        c.Nivel = QStringLiteral("9");
-        c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
         c.Uf = QStringLiteral("SP");
         c.Cidade = QStringLiteral("SAO PAULO");
-        c.ICMSLiberado = QStringLiteral("SIM");
-        c.BaixaColetaAutomatico = QStringLiteral("NAO");
-        c.OptanteCte = QStringLiteral("NAO");
-        c.CnpjFilial = QStringLiteral("99.999.999/0001-99");
         exec("DELETE FROM CLIENTE WHERE Cnpj=:C", {{QStringLiteral("C"), QLatin1String(PagadorDaTabela)}});
         exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia, Cidade, Uf, ClienteBloqueado, Inscricao, ClassificacaoFiscal) VALUES "
              "('61.234.567/0001-17','GAMA LOGISTICA LTDA','GAMA','SAO PAULO','SP','NAO','111.222.333','353'), "
@@ -63,17 +55,14 @@ protected:
         // priced from Minas: only the demo's branch-to-branch route matches
         exec("DELETE FROM ICMS WHERE UFOrigem='MG' AND UFDestino='RJ'");
         exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('MG','RJ',12,12)");
-        f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        exec("DELETE FROM CONHECIMENTO");
         exec("DELETE FROM ConhecimentoHistoricoNova");
-        invoices::setBibliotecaNFeDisponivel({});
         leitor = std::make_unique<freight::LeitorRemoto>(f.broker(remote::identity::Operacional));
         freight::setLeitorDoFrete(leitor.get());
     }
     void TearDown() override
     {
         freight::setLeitorDoFrete(nullptr);
-        shell::Config() = salvo;
+        SessaoDaEntrada::TearDown();
     }
     void exec(const char *sql, const data::Params &p = {}) { db->exec(QString::fromUtf8(sql), p); }
     QVariant scalar(const char *sql, const data::Params &p = {}) { return db->scalar(QString::fromUtf8(sql), p); }
@@ -138,12 +127,7 @@ protected:
         nf->post();
     }
 
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    ui::RecordingMessageSink sink;
-    shell::TConfig salvo;
     std::unique_ptr<freight::LeitorRemoto> leitor;
-    std::vector<std::unique_ptr<QWidget>> telas;
 };
 
 } // namespace
