@@ -1,5 +1,6 @@
 #include "manifests/ControlesDaViagem.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 
 #include <QHBoxLayout>
@@ -44,5 +45,31 @@ QLabel *rotuloDeTotal(const char *nome)
 }
 
 QString numeroBr(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+
+TotaisDoManifesto somaDoManifesto(const data::ClientDataSet *c)
+{
+    TotaisDoManifesto t;
+    if (!c->active())
+        return t;
+    const data::Field *fp = c->findField(QStringLiteral("Peso")), *fv = c->findField(QStringLiteral("ValorDaNota")),
+                      *ff = c->findField(QStringLiteral("FreteTotal")), *fvol = c->findField(QStringLiteral("Volumes"));
+    t.conhecimentos = c->recordCount();
+    for (int i = 0; i < t.conhecimentos && fp; ++i) {
+        t.peso += c->valueAt(i, fp).toDouble();
+        t.valor += c->valueAt(i, fv).toDouble();
+        t.frete += c->valueAt(i, ff).toDouble();
+        t.volumes += c->valueAt(i, fvol).toLongLong();
+    }
+    return t;
+}
+
+void mostraTotais(const TotaisDoManifesto &t, QLabel *conhecimentos, QLabel *volumes, QLabel *peso, QLabel *valor, QLabel *frete)
+{
+    conhecimentos->setText(QString::number(t.conhecimentos));
+    volumes->setText(QString::number(t.volumes));
+    peso->setText(numeroBr(t.peso, 3));
+    valor->setText(numeroBr(t.valor, 2));
+    frete->setText(numeroBr(t.frete, 2));
+}
 
 } // namespace cv::manifests

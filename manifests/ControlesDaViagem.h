@@ -28,4 +28,14 @@ QLabel *rotuloDeTotal(const char *nome);
 // A figure with the Brazilian separators and `casas` decimals.
 QString numeroBr(double v, int casas);
 
+// The bills on a manifest, summed as both emission screens show them: the count, volumes,
+// weight (three decimals), invoice value and freight (two).
+struct TotaisDoManifesto {
+    int conhecimentos = 0;
+    qint64 volumes = 0;
+    double peso = 0, valor = 0, frete = 0;
+};
+TotaisDoManifesto somaDoManifesto(const data::ClientDataSet *conhecimentos);
+void mostraTotais(const TotaisDoManifesto &t, QLabel *conhecimentos, QLabel *volumes, QLabel *peso, QLabel *valor, QLabel *frete);
+
 } // namespace cv::manifests

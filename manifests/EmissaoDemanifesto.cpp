@@ -1305,26 +1305,8 @@ void TForm_EmissaoDemanifesto::mostraPainel(QWidget *painel, bool visivel)
 
 void TForm_EmissaoDemanifesto::AtualizaTotais()
 {
-    ClientDataSet *c = ClientDataSet_ViagemManifestoConhecimento;
-    double peso = 0, valor = 0, frete = 0;
-    qint64 volumes = 0;
-    int linhas = 0;
-    if (c->active()) {
-        data::Field *fp = c->findField(QStringLiteral("Peso")), *fv = c->findField(QStringLiteral("ValorDaNota")),
-                    *ff = c->findField(QStringLiteral("FreteTotal")), *fvol = c->findField(QStringLiteral("Volumes"));
-        linhas = c->recordCount();
-        for (int i = 0; i < linhas && fp; ++i) {
-            peso += c->valueAt(i, fp).toDouble();
-            valor += c->valueAt(i, fv).toDouble();
-            frete += c->valueAt(i, ff).toDouble();
-            volumes += c->valueAt(i, fvol).toLongLong();
-        }
-    }
-    Label_TotalDeCtrc->setText(QString::number(linhas));
-    Label_TotalVolumes->setText(QString::number(volumes));
-    Label_TotalPeso->setText(numeroBr(peso, 3));
-    Label_TotalValorDaNota->setText(numeroBr(valor, 2));
-    Label_TotalFreteTotal->setText(numeroBr(frete, 2));
+    mostraTotais(somaDoManifesto(ClientDataSet_ViagemManifestoConhecimento), Label_TotalDeCtrc, Label_TotalVolumes, Label_TotalPeso, Label_TotalValorDaNota,
+                 Label_TotalFreteTotal);
 }
 
 void TForm_EmissaoDemanifesto::AtualizaTotaisDaViagem()
