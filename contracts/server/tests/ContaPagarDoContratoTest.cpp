@@ -2,6 +2,10 @@
 // is written, the refusals that write nothing, and the paid instalment that stops a cancellation.
 #include "appserver/db/tests/DbFixture.h"
 #include "contracts/server/ContaPagarDoContrato.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,42 @@ TEST_F(ContaPagarDoContrato, cancelarLevaAsParcelasSalvoUmaLiquidada)
     EXPECT_TRUE(cancela("000000000003"));
     EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM ContratoDeFrete WHERE Controle='000000000003'")), QStringList({"CANCELADO"}));
     EXPECT_FALSE(cancela("999999999999"));
+}
+
+// Over the wire: only a user holding a contract screen's menu row may print or cancel, and the
+// payable's branch and the contract's state are the server's to decide.
+TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
+{
+    test::BancoDoTeste banco{"cvcontratocp_"};
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    f.setClock(kAgora);
+    auto c = f.connection();
+    c->exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Contrato, FilialDestino, Situacao, Proprietario) VALUES "
+                           "('01', '000000000001', '000000000001', '02', 'AGUARDANDO IMPRESSAO', '123.456.789-01')"));
+    c->exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Credito) VALUES "
+                           "('01', '000000000001', '001', '001', 750)"));
+    remote::ConnectionBroker &op = f.broker(remote::identity::Operacional);
+    const remote::Args gera{"01", "000000000001", "01", "ABC1234", "01", "00000001"};
+    EXPECT_THROW(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera), data::RemoteError);
+    EXPECT_THROW(op.appServer().call(QStringLiteral("CancelaContratoDeFrete"), {"01", "000000000001", "01", "00000001", "", ""}),
+                 data::RemoteError);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagar")).toInt(), 0);
+
+    c->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                           "VALUES ('01', '0001', '1460', '0000', 'Contrato de Frete', 'OPERACIONAL', 'Form_ContratoDeFreteVRK')"));
+    EXPECT_TRUE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera).toBool());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")).toString().trimmed(), "DOCUMENTO IMPRESSO");
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT ValorDaCompra FROM ContaPagar")).toDouble(), 750.0);
+    EXPECT_FALSE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera).toBool());
+
+    // the payable cancelled is the contract's own, whatever key the caller sends
+    EXPECT_TRUE(op.appServer().call(QStringLiteral("CancelaContratoDeFrete"), {"01", "000000000001", "01", "00000001", "99", "X"}).toBool());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")).toString().trimmed(), "CANCELADO");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata")).toString().trimmed(), "CANCELADA");
 }
 
 } // namespace
