@@ -88,3 +88,15 @@ inline constexpr auto CancelaDuplicatas =
 inline constexpr auto CancelaContrato = "Update ContratoDeFrete set Situacao=:Situacao where Filial=:Filial and Controle=:Controle";
 
 } // namespace cv::contracts::consulta
+
+namespace cv::contracts::consulta {
+
+// --- the toll route dialog -------------------------------------------------------------------
+inline constexpr auto RotasDoPedagio =
+    "Select * from Rota Where FilialOrigem Like :Origem And FilialDestino Like :Destino Order By Rota";
+inline constexpr auto PracasDaRota =
+    "Select Rot.CodigoDoPedagio, Rot.CodigoDaRota, Rot.Sentido as VSentido,Ped.Rodovia, Ped.Descricao, Ped.Cidade, Ped.Sentido,   "
+    "Ped.Categoria01, Ped.Categoria02, Ped.Categoria03, Ped.Categoria04, Ped.Categoria05, Ped.Categoria06 From Pedagio Ped, "
+    "PedagioRota Rot Where Ped.CodigoDoPedagio=Rot.CodigoDoPedagio And Rot.CodigoDaRota=:CodigoDaRota ";
+
+} // namespace cv::contracts::consulta

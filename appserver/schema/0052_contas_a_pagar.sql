@@ -53,3 +53,35 @@ CREATE TABLE ContaPagarDuplicataCC (
     CONSTRAINT FK_ContaPagarDuplicataCC FOREIGN KEY (FilialLancamento, Controle, Ordem)
         REFERENCES ContaPagarDuplicata (FilialLancamento, Controle, Ordem)
 );
+
+-- Toll routes and their plazas, priced per vehicle category, read by the freight contract's toll
+-- dialog. Kept by the toll registers; created here if those registers have not been built yet.
+CREATE TABLE IF NOT EXISTS Rota (
+    CodigoDaRota CHAR(5) NOT NULL,
+    Rota VARCHAR(60),
+    FilialOrigem CHAR(2),
+    FilialDestino CHAR(2),
+    CONSTRAINT PK_Rota PRIMARY KEY (CodigoDaRota)
+);
+
+CREATE TABLE IF NOT EXISTS Pedagio (
+    CodigoDoPedagio CHAR(5) NOT NULL,
+    Rodovia VARCHAR(60),
+    Descricao VARCHAR(100),
+    Cidade VARCHAR(60),
+    Sentido VARCHAR(15),
+    Categoria01 FLOAT,
+    Categoria02 FLOAT,
+    Categoria03 FLOAT,
+    Categoria04 FLOAT,
+    Categoria05 FLOAT,
+    Categoria06 FLOAT,
+    CONSTRAINT PK_Pedagio PRIMARY KEY (CodigoDoPedagio)
+);
+
+CREATE TABLE IF NOT EXISTS PedagioRota (
+    CodigoDoPedagio CHAR(5) NOT NULL,
+    CodigoDaRota CHAR(5) NOT NULL,
+    Sentido INTEGER,
+    CONSTRAINT PK_PedagioRota PRIMARY KEY (CodigoDaRota, CodigoDoPedagio)
+);
