@@ -17,7 +17,7 @@ inline constexpr int DiasParaPagarOContrato = 30;
 struct PedidoDeContaPagar {
     QString filial;            // the contract's key
     QString controle;
-    QString filialLancamento;  // the branch that enters the payable
+    QString filialLancamento;  // the branch that enters the payable: the session's
     bool exigeDestino = true;  // the six-argument form refuses a contract without destination branch
 };
 

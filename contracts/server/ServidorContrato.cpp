@@ -9,6 +9,7 @@
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
+#include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "contracts/Consultas.h"
@@ -170,14 +171,15 @@ using cv::appserver::CallArgs;
 using cv::appserver::CallContext;
 
 // GeraContaPagarContratoFrete(Filial, Controle, FilialLancamento, Placa, FilialViagem,
-// NumeroDaViagem[, OrigemDoContrato]): plate and trip are read from the stored contract, not
-// from the caller; only the six-argument form requires the destination branch.
+// NumeroDaViagem[, OrigemDoContrato]): plate and trip are read from the stored contract, and the
+// payable is entered at the session's branch, not at the one the caller names; only the
+// six-argument form requires the destination branch.
 QVariant geraContaPagarContratoFrete(CallContext &ctx, CallArgs &a)
 {
     cv::contracts::server::PedidoDeContaPagar p;
     p.filial = a.text(0);
     p.controle = a.text(1);
-    p.filialLancamento = a.text(2);
+    p.filialLancamento = ctx.session().user().branch;
     p.exigeDestino = a.size() < 7;
     return cv::contracts::server::geraContaPagarDoContrato(ctx.db(), p, ctx.clock().now());
 }

@@ -221,7 +221,8 @@ TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
     c->exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Credito) VALUES "
                            "('01', '000000000001', '001', '001', 750)"));
     remote::ConnectionBroker &op = f.broker(remote::identity::Operacional);
-    const remote::Args gera{"01", "000000000001", "01", "ABC1234", "01", "00000001"};
+    // the branch the caller names for the payable is not the one used: the session's is
+    const remote::Args gera{"01", "000000000001", "99", "ABC1234", "01", "00000001"};
     EXPECT_THROW(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera), data::RemoteError);
     EXPECT_THROW(op.appServer().call(QStringLiteral("CancelaContratoDeFrete"), {"01", "000000000001", "01", "00000001", "", ""}),
                  data::RemoteError);
@@ -232,6 +233,8 @@ TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
     EXPECT_TRUE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera).toBool());
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")).toString().trimmed(), "DOCUMENTO IMPRESSO");
     EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT ValorDaCompra FROM ContaPagar")).toDouble(), 750.0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT FilialLancamento FROM ContaPagar")).toString().trimmed(), "01");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT FilialCF FROM ContratoDeFrete")).toString().trimmed(), "01");
     EXPECT_FALSE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), gera).toBool());
 
     // the payable cancelled is the contract's own, whatever key the caller sends
