@@ -120,4 +120,12 @@ bool cancelaContratoDeFrete(db::Connection &c, const QString &filial, const QStr
     return true;
 }
 
+db::TableRule regraDoContasAPagar()
+{
+    db::TableRule regra;
+    regra.tables = {QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC")};
+    regra.writers = {QLatin1String(ProviderDoContasAPagar)};
+    return regra;
+}
+
 } // namespace cv::contracts::server

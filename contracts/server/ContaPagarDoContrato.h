@@ -4,10 +4,10 @@
 // transaction. The client's copy of the contract is never trusted: the contract is read again
 // under its row lock.
 
+#include "appserver/db/Providers.h"
+
 #include <QDateTime>
 #include <QString>
-
-namespace cv::db { class Connection; }
 
 namespace cv::contracts::server {
 
@@ -29,5 +29,10 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
 // Cancels a contract and the instalments of its payable. False, with nothing written, when the
 // contract does not exist, is already cancelled or has an instalment "LIQUIDADA".
 bool cancelaContratoDeFrete(db::Connection &c, const QString &filial, const QString &controle);
+
+// The payable tables are written by the server's methods and, for the rest of the payables, by
+// finance's payable provider only: no other provider, the generic one included, writes them.
+inline constexpr auto ProviderDoContasAPagar = "DataSetProvider_CP";
+db::TableRule regraDoContasAPagar();
 
 } // namespace cv::contracts::server

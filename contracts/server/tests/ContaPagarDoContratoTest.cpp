@@ -2,6 +2,7 @@
 // is written, the refusals that write nothing, and the paid instalment that stops a cancellation.
 #include "appserver/db/tests/DbFixture.h"
 #include "contracts/server/ContaPagarDoContrato.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
@@ -241,6 +242,49 @@ TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
     EXPECT_TRUE(op.appServer().call(QStringLiteral("CancelaContratoDeFrete"), {"01", "000000000001", "01", "00000001", "99", "X"}).toBool());
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")).toString().trimmed(), "CANCELADO");
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata")).toString().trimmed(), "CANCELADA");
+}
+
+// A workstation cannot settle, reopen or invent payables through the generic provider or its own
+// statements, even as the administrator: an instalment is "LIQUIDADA" only through finance.
+TEST(ContaPagarDoContratoPeloServidor, oProviderGeralNaoGravaOPagar)
+{
+    test::BancoDoTeste banco{"cvcontratocp_"};
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::ServerFixture f(banco.opcoes);
+    f.setClock(kAgora);
+    auto c = f.connection();
+    c->exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Contrato, FilialDestino, Situacao) VALUES "
+                           "('01', '000000000001', '000000000001', '02', 'AGUARDANDO IMPRESSAO')"));
+    c->exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Credito) VALUES "
+                           "('01', '000000000001', '001', '001', 750)"));
+    remote::ConnectionBroker &op = f.broker(remote::identity::Operacional);
+    ASSERT_TRUE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), {"01", "000000000001", "01", "", "", ""}).toBool());
+
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&op);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText(QStringLiteral("Select * from ContaPagarDuplicata"));
+    bool recusado = false;
+    try {
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        ds.edit();
+        ds.fieldByName(QStringLiteral("SituacaoDaDuplicata"))->setValue(QStringLiteral("LIQUIDADA"));
+        ds.post();
+        recusado = ds.applyUpdates(0) != 0;
+    } catch (const std::exception &) {
+        recusado = true;
+    }
+    EXPECT_TRUE(recusado);
+
+    data::ClientDataSet sql;
+    sql.setRemoteServer(&op);
+    sql.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    sql.setCommandText(QStringLiteral("Update ContaPagarDuplicata set SituacaoDaDuplicata='LIQUIDADA'"));
+    EXPECT_THROW(sql.open(), std::exception);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata")).toString().trimmed(), "ABERTA");
 }
 
 } // namespace
