@@ -67,8 +67,8 @@ inline constexpr auto TotaisDoContrato =
     "Select Count(*), Sum(Credito), Sum(Debito) from ContratoDeFreteLancamento where Filial=:Filial and Controle=:Controle";
 inline constexpr auto NovaContaPagar =
     "Insert into ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Fornecedor, Diversos, Conta, Custo, Filial, "
-    "DataDaCompra, ValorDaCompra, Parcelas, MultaPorAtraso, JurosAoDia) values (:FilialLancamento, :Controle, :TipoDeConta, "
-    ":Chave, :Fornecedor, :Diversos, :Conta, :Custo, :Filial, :DataDaCompra, :ValorDaCompra, 1, 0, 0)";
+    "DataDaCompra, ValorDaCompra, Parcelas, MultaPorAtraso, JurosAoDia, DataDoCadastro) values (:FilialLancamento, :Controle, "
+    ":TipoDeConta, :Chave, :Fornecedor, :Diversos, :Conta, :Custo, :Filial, :DataDaCompra, :ValorDaCompra, 1, 0, 0, :DataDoCadastro)";
 inline constexpr auto NovaDuplicataDoContrato =
     "Insert into ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Vencimento, Valor, SituacaoDaDuplicata, Saldo, "
     "Adiantamento, Desconto, Juros, RealOuEstimativa) values (:FilialLancamento, :Controle, :Ordem, :Vencimento, :Valor, "

@@ -18,6 +18,7 @@ CREATE TABLE ContaPagar (
     MultaPorAtraso FLOAT,
     JurosAoDia FLOAT,
     FreferenciaPagamento VARCHAR(30),
+    DataDoCadastro DATETIME,   -- when it was entered (the main window's payables panel shows it)
     CONSTRAINT PK_ContaPagar PRIMARY KEY (FilialLancamento, Controle)
 );
 CREATE INDEX IX_ContaPagar_Chave ON ContaPagar (TipoDeConta, Chave);

@@ -79,7 +79,8 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
             pp("Chave", pedido.filial.trimmed() + QLatin1Char(' ') + linha.value(4).toString().trimmed()),
             pp("Fornecedor", proprietario), pp("Diversos", linha.value(7).toString().trimmed()), pp("Conta", QLatin1String(kSemConta)),
             pp("Custo", QLatin1String(kSemConta)), pp("Filial", pedido.filial.trimmed()),
-            pp("DataDaCompra", emissao, data::FieldType::DateTime), pp("ValorDaCompra", saldo, data::FieldType::Float)});
+            pp("DataDaCompra", emissao, data::FieldType::DateTime), pp("ValorDaCompra", saldo, data::FieldType::Float),
+            pp("DataDoCadastro", agora, data::FieldType::DateTime)});
     const Param fl = pp("FilialLancamento", filialLancamento);
     const Param ct = pp("Controle", controleCP);
     const Param ordem = pp("Ordem", QLatin1String(kOrdemUnica));

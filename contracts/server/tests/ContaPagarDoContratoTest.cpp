@@ -99,6 +99,8 @@ TEST_F(ContaPagarDoContrato, oContratoImpressoGanhaUmPagarComOSaldoEUmaParcelaAb
               QStringList({"03", "000000000001", "CONTRATO DE FRETE", "01 000000000001", "123.456.789-01", "JOSE DA SILVA", "0000",
                            "0000", "01", "1"}));
     EXPECT_DOUBLE_EQ(conn->scalar(QStringLiteral("SELECT ValorDaCompra FROM ContaPagar")).toDouble(), 877.5);
+    EXPECT_EQ(data(QStringLiteral("SELECT DataDaCompra FROM ContaPagar")), QDate(2026, 12, 17));
+    EXPECT_EQ(data(QStringLiteral("SELECT DataDoCadastro FROM ContaPagar")), kAgora.date());
 
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicata")), 1);
     EXPECT_EQ(linha(QStringLiteral("SELECT Ordem, SituacaoDaDuplicata, RealOuEstimativa FROM ContaPagarDuplicata")),
