@@ -55,3 +55,48 @@ inline constexpr auto TiposDeVeiculo = "Select * from VEICULOTIPO order by Descr
 inline constexpr auto FiliaisDaTabela = "Select Filial, Sigla From FILIAL";
 
 } // namespace cv::contracts::consulta
+
+namespace cv::contracts::consulta {
+
+// --- the contract's payable (server) ---------------------------------------------------------
+inline constexpr auto ContratoParaOPagar =
+    "Select C.Situacao, C.FilialDestino, C.Emissao, C.Proprietario, C.Contrato, C.FilialCF, C.ControleCF, M.Nome "
+    "from ContratoDeFrete C left join MotoristaProprietario M on (M.CnpjCpf=C.Proprietario) "
+    "where C.Filial=:Filial and C.Controle=:Controle";
+inline constexpr auto TotaisDoContrato =
+    "Select Count(*), Sum(Credito), Sum(Debito) from ContratoDeFreteLancamento where Filial=:Filial and Controle=:Controle";
+inline constexpr auto NovaContaPagar =
+    "Insert into ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Fornecedor, Diversos, Conta, Custo, Filial, "
+    "DataDaCompra, ValorDaCompra, Parcelas, MultaPorAtraso, JurosAoDia, DataDoCadastro) values (:FilialLancamento, :Controle, "
+    ":TipoDeConta, :Chave, :Fornecedor, :Diversos, :Conta, :Custo, :Filial, :DataDaCompra, :ValorDaCompra, 1, 0, 0, :DataDoCadastro)";
+inline constexpr auto NovaDuplicataDoContrato =
+    "Insert into ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Vencimento, Valor, SituacaoDaDuplicata, Saldo, "
+    "Adiantamento, Desconto, Juros, RealOuEstimativa) values (:FilialLancamento, :Controle, :Ordem, :Vencimento, :Valor, "
+    ":Situacao, :Valor, 0, 0, 0, :RealOuEstimativa)";
+inline constexpr auto NovoLancamentoDaDuplicata =
+    "Insert into ContaPagarDuplicataCC (FilialLancamento, Controle, Ordem, Sequencia, CodigoDeLancamento, DataDoLancamento, "
+    "Debito, Credito) values (:FilialLancamento, :Controle, :Ordem, :Sequencia, :Codigo, :Data, :Debito, 0)";
+inline constexpr auto ContratoImpresso =
+    "Update ContratoDeFrete set Situacao=:Situacao, FilialCF=:FilialCF, ControleCF=:ControleCF where Filial=:Filial and "
+    "Controle=:Controle";
+inline constexpr auto DuplicatasLiquidadas =
+    "Select Count(*) from ContaPagarDuplicata where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "SituacaoDaDuplicata=:Situacao";
+inline constexpr auto CancelaDuplicatas =
+    "Update ContaPagarDuplicata set SituacaoDaDuplicata=:Situacao where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle";
+inline constexpr auto CancelaContrato = "Update ContratoDeFrete set Situacao=:Situacao where Filial=:Filial and Controle=:Controle";
+
+} // namespace cv::contracts::consulta
+
+namespace cv::contracts::consulta {
+
+// --- the toll route dialog -------------------------------------------------------------------
+inline constexpr auto RotasDoPedagio =
+    "Select * from Rota Where FilialOrigem Like :Origem And FilialDestino Like :Destino Order By Rota";
+inline constexpr auto PracasDaRota =
+    "Select Rot.CodigoDoPedagio, Rot.CodigoDaRota, Rot.Sentido as VSentido,Ped.Rodovia, Ped.Descricao, Ped.Cidade, Ped.Sentido,   "
+    "Ped.Categoria01, Ped.Categoria02, Ped.Categoria03, Ped.Categoria04, Ped.Categoria05, Ped.Categoria06 From Pedagio Ped, "
+    "PedagioRota Rot Where Ped.CodigoDoPedagio=Rot.CodigoDoPedagio And Rot.CodigoDaRota=:CodigoDaRota ";
+
+} // namespace cv::contracts::consulta

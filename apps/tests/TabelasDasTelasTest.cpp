@@ -54,10 +54,7 @@ QMap<QString, QSet<QString>> tabelasNasTelas()
 // are named here with their subsystem; creating one of them makes this list shrink.
 TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
 {
-    const QMap<QString, const char *> aguardando = {
-        {QStringLiteral("CONTAPAGAR"), "finance (the main window's payables panel)"},
-        {QStringLiteral("CONTAPAGARDUPLICATA"), "finance"},
-    };
+    const QMap<QString, const char *> aguardando = {};
     // The old version's client file that the client import reads: not this system's database.
     const QSet<QString> deFora = {QStringLiteral("CLIENTES"), QStringLiteral("TBCLIENTE")};
 

@@ -175,7 +175,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CTeNumeroGerado"), QStringLiteral("ConhecimentoGrupo"),
             // numbers prepared for voiding and cancellation clearances: only the server's methods
             QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido"),
-            QStringLiteral("CTeEventoAvulso")};
+            QStringLiteral("CTeEventoAvulso"),
+            // payables: the contract's by the server's methods, the rest only through finance's provider
+            QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC")};
 }
 
 QStringList clientStatementKinds()

@@ -1,11 +1,15 @@
 // The server part of the freight contracts.
 
 #include "contracts/server/ServidorContrato.h"
+#include "contracts/server/ContaPagarDoContrato.h"
 #include "contracts/server/ServidorTabelaPagamento.h"
 
+#include "appserver/Clock.h"
 #include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
+#include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "contracts/Consultas.h"
@@ -163,14 +167,44 @@ db::TableRule regraDoContrato()
 
 namespace {
 
-void registraServidorContrato(cv::appserver::Server &, cv::appserver::DbService *database)
+using cv::appserver::CallArgs;
+using cv::appserver::CallContext;
+
+// GeraContaPagarContratoFrete(Filial, Controle, FilialLancamento, Placa, FilialViagem,
+// NumeroDaViagem[, OrigemDoContrato]): plate and trip are read from the stored contract, and the
+// payable is entered at the session's branch, not at the one the caller names; only the
+// six-argument form requires the destination branch.
+QVariant geraContaPagarContratoFrete(CallContext &ctx, CallArgs &a)
+{
+    cv::contracts::server::PedidoDeContaPagar p;
+    p.filial = a.text(0);
+    p.controle = a.text(1);
+    p.filialLancamento = ctx.session().user().branch;
+    p.exigeDestino = a.size() < 7;
+    return cv::contracts::server::geraContaPagarDoContrato(ctx.db(), p, ctx.clock().now());
+}
+
+// CancelaContratoDeFrete(Filial, Controle, FilialViagem, NumeroDaViagem, FilialCF, ControleCF):
+// the payable cancelled is the one the stored contract points to.
+QVariant cancelaContratoDeFreteRemoto(CallContext &ctx, CallArgs &a)
+{
+    return cv::contracts::server::cancelaContratoDeFrete(ctx.db(), a.text(0), a.text(1));
+}
+
+void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using namespace cv::contracts::server;
+    using cv::appserver::MethodRight;
+    const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
+    server.methods().add(operacional, QStringLiteral("GeraContaPagarContratoFrete"), MethodRight::menu(telasDoContrato()),
+                         geraContaPagarContratoFrete);
+    server.methods().add(operacional, QStringLiteral("CancelaContratoDeFrete"), MethodRight::menu(telasDoContrato()),
+                         cancelaContratoDeFreteRemoto);
     if (!database)
         return;
-    const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     database->providers(operacional).add(providerDeContratoDeFrete());
     database->addTableRule(regraDoContrato());
+    database->addTableRule(regraDoContasAPagar());
     database->providers(operacional).add(providerDeTabelaPagtoAutonomo());
     database->addTableRule(regraDaTabelaPagtoAutonomo());
     auto c = database->database().acquire();

@@ -24,22 +24,12 @@ namespace {
 
 const QDate kHoje(2026, 3, 10);
 
-// The payables tables the panels read, as far as the panels use them (the receivables' come with
-// the schema).
-void criaContas(db::Connection &c)
-{
-    db::execSchemaText(c, QStringLiteral(
-        "CREATE TABLE ContaPagar (FilialLancamento CHAR(2) NOT NULL, Controle INTEGER NOT NULL, DataDoCadastro DATETIME, "
-        "Diversos VARCHAR(60));\n"
-        "CREATE TABLE ContaPagarDuplicata (FilialLancamento CHAR(2) NOT NULL, Controle INTEGER NOT NULL, Ordem INTEGER NOT NULL, "
-        "Vencimento DATETIME, Saldo DOUBLE PRECISION, SituacaoDaDuplicata VARCHAR(20));\n"));
-}
-
 void parcela(db::Connection &c, const char *filial, int ordem, int dias, double saldo, const char *situacao = "ABERTA")
 {
     using data::Param;
-    c.exec(QStringLiteral("Insert into ContaPagarDuplicata values (:F, 1, :O, :V, :S, :X)"),
-           {Param{"F", QString::fromLatin1(filial)}, Param{"O", ordem, data::FieldType::Integer},
+    c.exec(QStringLiteral("Insert into ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Vencimento, Saldo, SituacaoDaDuplicata) "
+                          "values (:F, '1', :O, :V, :S, :X)"),
+           {Param{"F", QString::fromLatin1(filial)}, Param{"O", QString::number(ordem)},
             Param{"V", kHoje.addDays(dias), data::FieldType::Date}, Param{"S", saldo, data::FieldType::Float},
             Param{"X", QString::fromLatin1(situacao)}});
     c.exec(QStringLiteral("Insert into ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Saldo, "
@@ -67,8 +57,8 @@ TEST(PainelFinanceiro, pagesHoldWhatTheirCaptionsSay)
     test::ServerFixture f;
     {
         auto db = f.connection();
-        criaContas(*db);
-        db->exec(QStringLiteral("Insert into ContaPagar values ('01', 1, '2026-01-01', 'FORNECEDOR A'), ('02', 1, '2026-01-01', 'FORNECEDOR B')"));
+        db->exec(QStringLiteral("Insert into ContaPagar (FilialLancamento, Controle, DataDoCadastro, Diversos) values "
+                                "('01', '1', '2026-01-01', 'FORNECEDOR A'), ('02', '1', '2026-01-01', 'FORNECEDOR B')"));
         parcela(*db, "01", 1, -40, 10.0);   // overdue by 40 days
         parcela(*db, "01", 2, -5, 20.0);    // overdue by exactly 5: not "more than 5"
         parcela(*db, "01", 3, -1, 30.0);
@@ -118,6 +108,11 @@ TEST(PainelFinanceiro, pagesHoldWhatTheirCaptionsSay)
 TEST(PainelFinanceiro, missingTablesGiveAMessageNotACrash)
 {
     test::ServerFixture f;
+    {
+        auto db = f.connection();
+        for (const char *t : {"ContaPagarDuplicataCC", "ContaPagarDuplicata", "ContaPagar"})
+            db->execScript(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    }
     TConfig c;
     ui::RecordingMessageSink sink;
     data::ClientDataSet ds;
@@ -133,7 +128,6 @@ TEST(PainelFinanceiro, boxOpensThePanelOnlyForAllowedUsersAndStoresTheChoice)
     test::ServerFixture f(test::ServerFixtureOptions{false, false, true, appserver::UserIdentity{"JOAO", "1", "01"}});
     {
         auto db = f.connection();
-        criaContas(*db);
         db->exec(QStringLiteral("Update USUARIO set MostrarPagar='SIM', InfoFinanceiraCR='SIM' where Login='JOAO'"));
     }
     ui::RecordingMessageSink sink;
