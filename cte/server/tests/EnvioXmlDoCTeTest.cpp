@@ -1,7 +1,9 @@
 // The status calls of the accountant's and the takers' XML screens, on both engines: the listed
 // bills marked in one transaction with a history line by the session's user, nothing else.
 #include "appserver/db/Database.h"
+#include "cte/server/ConfiguracaoDoCTe.h"
 #include "cte/server/EnvioXmlDoCTe.h"
+#include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -78,6 +80,48 @@ protected:
             .toInt();
     }
 
+    // The demo branch's account on `smtp`; branch 02's accountant; a taker with two CT-e addresses.
+    void contaDeEmail(const net::test::FakeSmtpServer &smtp)
+    {
+        db->exec(QStringLiteral("UPDATE FILIAL SET Smtp='127.0.0.1', Porta=:P, Usuario='envio', ExigeConexaoSegura='NAO', "
+                                "EMail='cte@transportadora.com.br' WHERE Filial='01'"),
+                 {data::Param{QStringLiteral("P"), int(smtp.port())}});
+        db->exec(QStringLiteral("UPDATE FILIAL SET EmailContador=' contador@escritorio.com.br ' WHERE Filial='02'"));
+        db->exec(QStringLiteral("UPDATE FILIAL SET EmailContador=NULL WHERE Filial='01'"));
+        db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) VALUES "
+                                "('22.222.222/0001-22', 'E-MAIL CTE', 'xml@tomador.com.br', 'ANA'), "
+                                "('22.222.222/0001-22', 'E-MAIL', 'outro@tomador.com.br', 'ZE')"));
+        cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QString(), QStringLiteral("senha-da-filial"));
+    }
+    static data::DataPacket anexos(std::initializer_list<std::pair<const char *, QByteArray>> arquivos)
+    {
+        data::DataPacket p;
+        data::FieldDef nome;
+        nome.name = QStringLiteral("Arquivo");
+        nome.type = data::FieldType::String;
+        nome.size = 255;
+        data::FieldDef conteudo;
+        conteudo.name = QStringLiteral("Conteudo");
+        conteudo.type = data::FieldType::Blob;
+        p.fields = {nome, conteudo};
+        for (const auto &[n, c] : arquivos)
+            p.rows.append(data::Row{QString::fromUtf8(n), c});
+        return p;
+    }
+    QVariant chamaCom(const char *metodo, const remote::Args &args)
+    {
+        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+    }
+    QString codigoDaRecusa(const char *metodo, const remote::Args &args)
+    {
+        try {
+            chamaCom(metodo, args);
+        } catch (const data::RemoteError &e) {
+            return e.code();
+        }
+        return QStringLiteral("answered");
+    }
+
     test::BancoDoTeste banco{"cvctexml_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
@@ -142,4 +186,58 @@ TEST_F(EnvioXmlDoCTe, refusesUsersWithoutTheScreenAndListsWithoutTheKey)
     }
     EXPECT_EQ(coluna("XMLContadorEnviado", "01", "000000000041"), "NAO");
     EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from ConhecimentoHistoricoNova")).toInt(), 0);
+}
+
+// The accountant's message goes to the chosen branch's accountant through the session branch's
+// account, each file under its own name; no accountant, no files: nothing reaches the server.
+TEST_F(EnvioXmlDoCTe, theAccountantsFilesGoToTheChosenBranchsAccountantOnly)
+{
+    net::test::FakeSmtpServer smtp;
+    servidor("MASTER", "9");
+    contaDeEmail(smtp);
+    const QVariant pacote = QVariant::fromValue(anexos({{"C:\\Carrovelox 3.0\\Contador\\cte.zip", QByteArray("PK\x03\x04zip")}}));
+    EXPECT_TRUE(chamaCom("EnviaXMLCTeContador", {QStringLiteral("02-SPO"), QStringLiteral("XML do mes"),
+                                                  QStringLiteral("linha 1\nLISTAGEM DE CTe CANCELADO"), pacote})
+                    .toBool());
+    const auto sessoes = smtp.sessions(1);
+    ASSERT_EQ(sessoes.size(), 1);
+    EXPECT_EQ(sessoes[0].recipients, QStringList{QStringLiteral("contador@escritorio.com.br")});
+    EXPECT_EQ(sessoes[0].mailFrom, QStringLiteral("cte@transportadora.com.br"));
+    EXPECT_EQ(sessoes[0].authPassword, QStringLiteral("senha-da-filial"));
+    EXPECT_TRUE(sessoes[0].data.contains("filename=\"cte.zip\""));
+    EXPECT_FALSE(sessoes[0].data.contains("Carrovelox 3.0"));
+    // the body travels in base64, its lines joined by CRLF
+    EXPECT_TRUE(sessoes[0].data.contains(QByteArray("linha 1\r\nLISTAGEM DE CTe CANCELADO").toBase64()));
+
+    // branch 01 has no accountant; an empty file list sends nothing either
+    EXPECT_EQ(codigoDaRecusa("EnviaXMLCTeContador", {QStringLiteral("01"), QStringLiteral("x"), QStringLiteral("y"), pacote}), "input");
+    EXPECT_EQ(codigoDaRecusa("EnviaXMLCTeContador",
+                             {QStringLiteral("02"), QStringLiteral("x"), QStringLiteral("y"), QVariant::fromValue(anexos({}))}),
+              "input");
+    EXPECT_EQ(smtp.sessions(2, 200).size(), 1);
+}
+
+// A taker is written only at one of its own CT-e addresses; a refusal of the mail server
+// travels back with its text.
+TEST_F(EnvioXmlDoCTe, aTakerIsWrittenOnlyAtItsOwnCTeAddressAndARefusalComesBack)
+{
+    net::test::FakeSmtpServer smtp(QStringLiteral("xml@tomador.com.br"));
+    servidor("MASTER", "9");
+    contaDeEmail(smtp);
+    const QVariant pacote = QVariant::fromValue(anexos({{"3512-cte.xml", QByteArray("<cteProc/>\r\n")}}));
+    for (const char *alheio : {"outro@tomador.com.br", "qualquer@fora.com", ""})
+        EXPECT_EQ(codigoDaRecusa("EnviaXMLCTeTomador", {QStringLiteral("22.222.222/0001-22"), QString::fromUtf8(alheio),
+                                                        QStringLiteral("x"), QStringLiteral("y"), pacote}),
+                  "denied")
+            << alheio;
+    EXPECT_EQ(smtp.sessions(1, 200).size(), 0);
+    // the fake refuses the taker's mailbox: the call fails with the server's words
+    try {
+        chamaCom("EnviaXMLCTeTomador", {QStringLiteral("22.222.222/0001-22"), QStringLiteral(" xml@tomador.com.br "),
+                                        QStringLiteral("x"), QStringLiteral("y"), pacote});
+        ADD_FAILURE() << "a refused message was reported as sent";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("smtp"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("550"))) << e.message().toStdString();
+    }
 }
