@@ -1,6 +1,7 @@
 #include "cte/server/EnvioXmlDoCTe.h"
 
 #include "appserver/Clock.h"
+#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -9,6 +10,7 @@
 #include "cte/server/ServidorCTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include <QSet>
 
@@ -96,7 +98,7 @@ QVariant atualizaStatusEnvioTomador(appserver::CallContext &ctx, appserver::Call
     return n;
 }
 
-void registraEnvioXmlDoCTe(appserver::Server &server, appserver::DbService *)
+void registraEnvioXmlDoCTe(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
@@ -104,6 +106,14 @@ void registraEnvioXmlDoCTe(appserver::Server &server, appserver::DbService *)
                          MethodRight::menu({QLatin1String(cte::server::TelaEnvioXmlContador)}), atualizaStatusEnvioContador);
     server.methods().add(operacional, QStringLiteral("AtualizaStatusEnvioTomador"),
                          MethodRight::menu({QLatin1String(cte::server::TelaEnvioXmlTomador)}), atualizaStatusEnvioTomador);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    db::Transaction tx(*c);
+    registers::server::SemeiaMenuOperacional(*c, {
+        {"1450", "1210", "Envio do XML do CT-e para a Contabilidade", "121.450", "Form_EnvioXMLCTeContador"},
+    });
+    tx.commit();
 }
 
 } // namespace
