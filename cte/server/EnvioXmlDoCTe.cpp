@@ -7,6 +7,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "cte/server/ServidorCTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
@@ -113,6 +114,10 @@ void registraEnvioXmlDoCTe(appserver::Server &server, appserver::DbService *data
     registers::server::SemeiaMenuOperacional(*c, {
         {"1450", "1210", "Envio do XML do CT-e para a Contabilidade", "121.450", "Form_EnvioXMLCTeContador"},
     });
+    // the demo branch has an accounting office, so its screen opens without the missing-address warning
+    if (db::isDemoDatabase(*c))
+        c->exec(QStringLiteral("Update FILIAL set EmailContador='contabilidade@demonstracao.com.br' where Filial='01' "
+                               "and Coalesce(EmailContador, '')=''"));
     tx.commit();
 }
 
