@@ -30,4 +30,22 @@ inline constexpr auto FiliaisDoEnvioXml = "Select Filial, Sigla from FILIAL wher
 inline constexpr auto EmailDoContador = "Select EmailContador from FILIAL where Filial=:Filial";
 inline constexpr auto CnpjDaFilialDoContador = "Select Cnpj from FILIAL where Filial=:Filial";
 
+// The takers of the branch's authorised CT-e emitted in the period, filtered by the taker's sent
+// flag, with their "E-MAIL CTE" addresses: one row per address, a taker without one once.
+inline constexpr auto TomadoresDoEnvioXml =
+    "Select Distinct C.CodigoDoErroCte as Marcada, C.FilialLancamento, C.CodigoDoErroCte, C.CnpjResponsavelPeloFrete, "
+    "T.RazaoSocial as Tomador, Coalesce(CC.Contato, '') as Contato from CONHECIMENTO C left join CLIENTE T on (C.CnpjResponsavelPeloFrete=T.Cnpj) "
+    "left join CLIENTECONTATO CC on (T.Cnpj=CC.Cnpj and CC.TipoDeContato=:TipoDeContato) "
+    "where C.FilialLancamento=:FilialLancamento and C.CodigoDoErroCte=:CodigoDoErroCte and C.XMLTomadorEnviado like :XMLTomadorEnviado "
+    "and C.DataDeEmissao between :Inicio and :Fim order by Tomador, Contato";
+
+// The printed authorised CT-e of one taker in the period, with the same sent filter.
+inline constexpr auto CTeDoTomador =
+    "Select C.VersaoManualCTe, C.FreteTotal, C.CodigoDoErroCte, C.SituacaoDaImpressaoDoCtrc, C.DACTE, C.FilialLancamento, C.Controle, "
+    "C.Conhecimento, C.DataDeEmissao, C.XML_CTe, Des.RazaoSocial, C.XMLTomadorEnviado from CONHECIMENTO C "
+    "left join CLIENTE Des on (C.CnpjDestinatario=Des.Cnpj) where C.FilialLancamento=:FilialLancamento "
+    "and C.CodigoDoErroCte=:CodigoDoErroCte and C.DataDeEmissao between :Inicio and :Fim "
+    "and C.CnpjResponsavelPeloFrete=:CnpjResponsavelPeloFrete and C.XMLTomadorEnviado like :XMLTomadorEnviado "
+    "and C.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc order by C.Conhecimento";
+
 } // namespace cv::cte::consulta

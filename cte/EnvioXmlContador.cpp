@@ -84,6 +84,45 @@ QStringList corpoDoEmailAoContador(const QString &cnpj, const QString &razaoSoci
     return corpo;
 }
 
+bool pacoteDeArquivosDoCTe(const QStringList &arquivos, data::DataPacket &pacote, QString *erro)
+{
+    data::FieldDef nome;
+    nome.name = QStringLiteral("Arquivo");
+    nome.type = data::FieldType::String;
+    nome.size = 255;
+    data::FieldDef conteudo;
+    conteudo.name = QStringLiteral("Conteudo");
+    conteudo.type = data::FieldType::Blob;
+    pacote = {};
+    pacote.fields = {nome, conteudo};
+    for (const QString &a : arquivos) {
+        QFile f(a);
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (erro)
+                *erro = QString::fromUtf8("Não foi possível ler ") + a;
+            return false;
+        }
+        pacote.rows.append(data::Row{QFileInfo(a).fileName(), f.readAll()});
+    }
+    return true;
+}
+
+data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &enviados)
+{
+    data::DataPacket lista;
+    data::FieldDef fl;
+    fl.name = QStringLiteral("FilialLancamento");
+    fl.type = data::FieldType::String;
+    fl.size = 2;
+    data::FieldDef ct = fl;
+    ct.name = QStringLiteral("Controle");
+    ct.size = 12;
+    lista.fields = {fl, ct};
+    for (const auto &[filial, controle] : enviados)
+        lista.rows.append(data::Row{filial, controle});
+    return lista;
+}
+
 TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *operacional, QWidget *parent)
     : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
 {
@@ -438,23 +477,10 @@ void TForm_EnvioXMLCTeContador::Enviar()
         arquivos = {zipDoContador()};
     }
     data::DataPacket pacote;
-    {
-        data::FieldDef nome;
-        nome.name = QStringLiteral("Arquivo");
-        nome.type = data::FieldType::String;
-        nome.size = 255;
-        data::FieldDef conteudo;
-        conteudo.name = QStringLiteral("Conteudo");
-        conteudo.type = data::FieldType::Blob;
-        pacote.fields = {nome, conteudo};
-        for (const QString &a : arquivos) {
-            QFile f(a);
-            if (!f.open(QIODevice::ReadOnly)) {
-                ui::showMessage(QString::fromUtf8("Não foi possível ler ") + a);
-                return;
-            }
-            pacote.rows.append(data::Row{QFileInfo(a).fileName(), f.readAll()});
-        }
+    QString erroDoPacote;
+    if (!pacoteDeArquivosDoCTe(arquivos, pacote, &erroDoPacote)) {
+        ui::showMessage(erroDoPacote);
+        return;
     }
     shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
     try {
@@ -475,19 +501,7 @@ void TForm_EnvioXMLCTeContador::Enviar()
     if (!CheckBox_ManterCopia->isChecked())
         for (const QString &a : anexos)
             QFile::remove(a);
-    data::DataPacket lista;
-    {
-        data::FieldDef fl;
-        fl.name = QStringLiteral("FilialLancamento");
-        fl.type = data::FieldType::String;
-        fl.size = 2;
-        data::FieldDef ct = fl;
-        ct.name = QStringLiteral("Controle");
-        ct.size = 12;
-        lista.fields = {fl, ct};
-        for (const auto &[filial, controle] : enviados)
-            lista.rows.append(data::Row{filial, controle});
-    }
+    const data::DataPacket lista = pacoteDeEnviadosDoCTe(enviados);
     try {
         m_operacional->appServer().call(QStringLiteral("AtualizaStatusEnvioContador"), {QVariant::fromValue(lista)});
     } catch (const data::RemoteError &e) {

@@ -24,7 +24,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
-namespace cv::data { class ClientDataSet; class DataSetModel; }
+namespace cv::data { class ClientDataSet; class DataSetModel; struct DataPacket; }
 namespace cv::fiscal { class TfdCTe; }
 namespace cv::remote { class ConnectionBroker; }
 
@@ -38,6 +38,11 @@ QStringList corpoDoEmailAoContador(const QString &cnpj, const QString &razaoSoci
                                    bool comPdf, const QStringList &cancelados, const QStringList &inutilizados);
 // "CT-e -> 00000099 - de 10/05/2012 - REMETENTE".
 QString linhaDoCancelado(const QString &numero, const QDate &emissao, const QString &remetente);
+
+// What the XML screens hand the server: the files (Arquivo, Conteudo), or false with the name of
+// the file that could not be read; the sent list (FilialLancamento, Controle).
+bool pacoteDeArquivosDoCTe(const QStringList &arquivos, data::DataPacket &pacote, QString *erro);
+data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &enviados);
 
 class TForm_EnvioXMLCTeContador : public QWidget {
     Q_OBJECT

@@ -36,6 +36,7 @@
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
 #include "cte/EnvioXmlContador.h"
+#include "cte/EnvioXmlTomador.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -146,6 +147,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaInutilizacao();
     cv::cte::registraTelaCancelaCTe();
     cv::cte::registraTelaEnvioXmlContador();
+    cv::cte::registraTelaEnvioXmlTomador();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

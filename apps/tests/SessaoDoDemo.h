@@ -40,6 +40,7 @@
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
 #include "cte/EnvioXmlContador.h"
+#include "cte/EnvioXmlTomador.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -99,6 +100,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaInutilizacao();
     cte::registraTelaCancelaCTe();
     cte::registraTelaEnvioXmlContador();
+    cte::registraTelaEnvioXmlTomador();
     return c;
 }
 

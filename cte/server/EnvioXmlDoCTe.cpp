@@ -113,6 +113,7 @@ void registraEnvioXmlDoCTe(appserver::Server &server, appserver::DbService *data
     db::Transaction tx(*c);
     registers::server::SemeiaMenuOperacional(*c, {
         {"1450", "1210", "Envio do XML do CT-e para a Contabilidade", "121.450", "Form_EnvioXMLCTeContador"},
+        {"1451", "1210", "Envio do XML do CT-e para o Tomador do Serviço", "121.451", "Form_EnvioXMLCTe"},
     });
     // the demo branch has an accounting office, so its screen opens without the missing-address warning
     if (db::isDemoDatabase(*c))
