@@ -1,7 +1,9 @@
 // The status calls of the accountant's and the takers' XML screens, on both engines: the listed
 // bills marked in one transaction with a history line by the session's user, nothing else.
 #include "appserver/db/Database.h"
+#include "cte/ConsultasDoEnvioXml.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "platform/data/ClientDataSet.h"
 #include "cte/server/EnvioXmlDoCTe.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/data/DataPacket.h"
@@ -240,4 +242,79 @@ TEST_F(EnvioXmlDoCTe, aTakerIsWrittenOnlyAtItsOwnCTeAddressAndARefusalComesBack)
         EXPECT_EQ(e.code(), QStringLiteral("smtp"));
         EXPECT_TRUE(e.message().contains(QStringLiteral("550"))) << e.message().toStdString();
     }
+}
+
+// The XML screens' statements through the generic provider on this engine: the accountant's
+// sent filter (rows awaiting print and other statuses left out) and the takers' printed CT-e.
+TEST_F(EnvioXmlDoCTe, theScreensStatementsFilterBySentFlagStatusAndPrint)
+{
+    servidor("MASTER", "9");
+    const QDateTime dia(QDate(2026, 3, 10), QTime(0, 0));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEmissao=:D, CnpjResponsavelPeloFrete='22.222.222/0001-22'"),
+             {data::Param{QStringLiteral("D"), dia.addSecs(3600 * 9), data::FieldType::DateTime}});
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET XMLContadorEnviado='SIM', XMLTomadorEnviado='SIM' WHERE Controle='000000000042'"));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SituacaoDaImpressaoDoCtrc='AGUARDANDO IMPRESSAO', CodigoDoErroCte='100' "
+                            "WHERE Controle='000000000045'"));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET FilialLancamento='01' WHERE Controle='000000000045'"));
+    db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('22.222.222/0001-22', 'TOMADOR SA')"));
+    db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) VALUES "
+                            "('22.222.222/0001-22', 'E-MAIL CTE', 'a@tomador.com.br', 'A'), ('22.222.222/0001-22', 'E-MAIL CTE', 'b@tomador.com.br', 'B')"));
+    auto abre = [&](data::ClientDataSet &ds, const QString &sql, const QList<data::Param> &params) {
+        ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(sql);
+        for (const data::Param &p : params)
+            ds.setParam(p.name, p.value);
+        ds.open();
+        QStringList controles;
+        for (ds.first(); !ds.eof(); ds.next())
+            controles << ds.fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+        return controles;
+    };
+    const QList<data::Param> periodo{{QStringLiteral("Inicio"), dia, data::FieldType::DateTime},
+                                     {QStringLiteral("Fim"), dia.addSecs(86399), data::FieldType::DateTime}};
+    struct Caso {
+        const char *filtro;
+        QStringList controles;
+    };
+    const Caso casos[] = {{"NAO", {QStringLiteral("000000000041"), QStringLiteral("000000000043")}},
+                          {"SIM", {QStringLiteral("000000000042")}},
+                          {"%", {QStringLiteral("000000000041"), QStringLiteral("000000000042"), QStringLiteral("000000000043")}}};
+    for (const Caso &c : casos) {
+        data::ClientDataSet ds;
+        const QString sql = QString::fromUtf8(cte::consulta::EnvioXmlContador) + QString::fromUtf8(cte::consulta::EnvioXmlNoPeriodo)
+                            + QString::fromUtf8(cte::consulta::OrdemDoEnvioXml);
+        EXPECT_EQ(abre(ds, sql,
+                       QList<data::Param>{{QStringLiteral("Sped"), QStringLiteral("CT-e")},
+                                          {QStringLiteral("FilialLancamento"), QStringLiteral("01")},
+                                          {QStringLiteral("CodigoDoErroCte1"), QStringLiteral("100")},
+                                          {QStringLiteral("CodigoDoErroCte2"), QStringLiteral("101")},
+                                          {QStringLiteral("XMLContadorEnviado"), QLatin1String(c.filtro)},
+                                          {QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("AGUARDANDO IMPRESSAO")}} + periodo),
+                  c.controles)
+            << c.filtro;
+    }
+    // takers: one row per CT-e address; their CT-e: printed and authorised only
+    data::ClientDataSet tomadores;
+    tomadores.setRemoteServer(&f->broker(remote::identity::Operacional));
+    tomadores.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    tomadores.setCommandText(QString::fromUtf8(cte::consulta::TomadoresDoEnvioXml));
+    for (const data::Param &p : QList<data::Param>{{QStringLiteral("TipoDeContato"), QStringLiteral("E-MAIL CTE")},
+                                                   {QStringLiteral("FilialLancamento"), QStringLiteral("01")},
+                                                   {QStringLiteral("CodigoDoErroCte"), QStringLiteral("100")},
+                                                   {QStringLiteral("XMLTomadorEnviado"), QStringLiteral("%")}} + periodo)
+        tomadores.setParam(p.name, p.value);
+    tomadores.open();
+    QStringList enderecos;
+    for (tomadores.first(); !tomadores.eof(); tomadores.next())
+        enderecos << tomadores.fieldByName(QStringLiteral("Contato"))->asString().trimmed();
+    EXPECT_EQ(enderecos, (QStringList{QStringLiteral("a@tomador.com.br"), QStringLiteral("b@tomador.com.br")}));
+    data::ClientDataSet doTomador;
+    EXPECT_EQ(abre(doTomador, QString::fromUtf8(cte::consulta::CTeDoTomador),
+                   QList<data::Param>{{QStringLiteral("FilialLancamento"), QStringLiteral("01")},
+                                      {QStringLiteral("CodigoDoErroCte"), QStringLiteral("100")},
+                                      {QStringLiteral("CnpjResponsavelPeloFrete"), QStringLiteral("22.222.222/0001-22")},
+                                      {QStringLiteral("XMLTomadorEnviado"), QStringLiteral("NAO")},
+                                      {QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO")}} + periodo),
+              QStringList{QStringLiteral("000000000041")});
 }
