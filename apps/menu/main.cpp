@@ -35,6 +35,8 @@
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
+#include "cte/EnvioXmlContador.h"
+#include "cte/EnvioXmlTomador.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -144,6 +146,8 @@ int main(int argc, char **argv)
     cv::manifests::mdfe::registraTelaDeMDFe();
     cv::cte::registraTelaInutilizacao();
     cv::cte::registraTelaCancelaCTe();
+    cv::cte::registraTelaEnvioXmlContador();
+    cv::cte::registraTelaEnvioXmlTomador();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -39,6 +39,8 @@
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
+#include "cte/EnvioXmlContador.h"
+#include "cte/EnvioXmlTomador.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -97,6 +99,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::mdfe::registraTelaDeMDFe();
     cte::registraTelaInutilizacao();
     cte::registraTelaCancelaCTe();
+    cte::registraTelaEnvioXmlContador();
+    cte::registraTelaEnvioXmlTomador();
     return c;
 }
 

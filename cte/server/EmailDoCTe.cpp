@@ -50,6 +50,28 @@ QString textoDoEmail(const data::DataPacket &p, int linha, const char *campo)
     return {};
 }
 
+// The session branch's SMTP account and sender, the secret read here and nowhere else.
+void contaDaFilialDoEmail(db::Connection &c, const QString &filialDaSessao, EnvioDoCTe &envio, const QDateTime &agora)
+{
+    net::MailMessage &m = envio.mensagem;
+    const data::DataPacket filial = c.query(
+        QStringLiteral("Select F.Smtp, F.Porta, F.Usuario, F.ExigeConexaoSegura, F.EMail, E.RazaoSocial from FILIAL F "
+                       "left join EMPRESA E on (E.Empresa=F.Empresa) where F.Filial=:F"),
+        {Param{QStringLiteral("F"), filialDaSessao.trimmed()}});
+    if (filial.rows.isEmpty())
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Filial da sessão não cadastrada."));
+    const auto &f = filial.rows.first();
+    envio.conta.host = f.value(0).toString().trimmed();
+    envio.conta.port = f.value(1).toInt() > 0 ? f.value(1).toInt() : 25;
+    envio.conta.user = f.value(2).toString().trimmed();
+    envio.conta.password = leSegredosDoCTe(c, filialDaSessao).senhaSmtp.trimmed();
+    envio.conta.tls = f.value(3).toString().trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0;
+    m.fromAddress = f.value(4).toString().trimmed();
+    m.fromName = f.value(5).toString().trimmed();
+    m.organization = m.fromName;
+    m.date = agora;
+}
+
 } // namespace
 
 db::ProviderDef providerDeCTeEmail()
@@ -107,22 +129,7 @@ EnvioDoCTe montaEmailDoCTe(db::Connection &c, const QString &filialDaSessao, con
     if (cte.rows.isEmpty())
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
 
-    const data::DataPacket filial = c.query(
-        QStringLiteral("Select F.Smtp, F.Porta, F.Usuario, F.ExigeConexaoSegura, F.EMail, E.RazaoSocial from FILIAL F "
-                       "left join EMPRESA E on (E.Empresa=F.Empresa) where F.Filial=:F"),
-        {Param{QStringLiteral("F"), filialDaSessao.trimmed()}});
-    if (filial.rows.isEmpty())
-        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Filial da sessão não cadastrada."));
-    const auto &f = filial.rows.first();
-    envio.conta.host = f.value(0).toString().trimmed();
-    envio.conta.port = f.value(1).toInt() > 0 ? f.value(1).toInt() : 25;
-    envio.conta.user = f.value(2).toString().trimmed();
-    envio.conta.password = leSegredosDoCTe(c, filialDaSessao).senhaSmtp.trimmed();
-    envio.conta.tls = f.value(3).toString().trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0;
-    m.fromAddress = f.value(4).toString().trimmed();
-    m.fromName = f.value(5).toString().trimmed();
-    m.organization = m.fromName;
-    m.date = agora;
+    contaDaFilialDoEmail(c, filialDaSessao, envio, agora);
     m.subject = email.assunto;
     m.bodyLines = email.corpo.split(u'\n');
 
@@ -141,6 +148,49 @@ EnvioDoCTe montaEmailDoCTe(db::Connection &c, const QString &filialDaSessao, con
         xml.mimeType = QStringLiteral("text/xml");
         m.attachments << xml;
     }
+    return envio;
+}
+
+EnvioDoCTe montaEmailAoContador(db::Connection &c, const QString &filialDaSessao, const QString &filialDoContador,
+                                const ArquivosDoCTe &arquivos, const QDateTime &agora)
+{
+    if (arquivos.anexos.isEmpty())
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Não há Registro Selecionado para ser Enviado por e-mail..."));
+    const QString contador = c.scalar(QStringLiteral("Select EmailContador from FILIAL where Filial=:F"),
+                                      {Param{QStringLiteral("F"), filialDoContador.trimmed().left(2)}})
+                                 .toString()
+                                 .trimmed();
+    if (contador.isEmpty())
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("O email do Contador (Destino) não foi configurado..."));
+    EnvioDoCTe envio;
+    contaDaFilialDoEmail(c, filialDaSessao, envio, agora);
+    envio.mensagem.to << contador;
+    envio.mensagem.subject = arquivos.assunto;
+    envio.mensagem.bodyLines = arquivos.corpo.split(u'\n');
+    envio.mensagem.attachments = arquivos.anexos;
+    return envio;
+}
+
+EnvioDoCTe montaEmailAoTomador(db::Connection &c, const QString &filialDaSessao, const QString &cnpjDoTomador,
+                               const QString &para, const ArquivosDoCTe &arquivos, const QDateTime &agora)
+{
+    if (arquivos.anexos.isEmpty())
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Não há Registro Selecionado para ser Enviado por e-mail..."));
+    const data::DataPacket contatos =
+        c.query(QStringLiteral("Select Contato from CLIENTECONTATO where Cnpj=:C and TipoDeContato='E-MAIL CTE'"),
+                {Param{QStringLiteral("C"), cnpjDoTomador.trimmed()}});
+    bool doTomador = false;
+    for (const data::Row &r : contatos.rows)
+        doTomador = doTomador || (!para.trimmed().isEmpty() && r.value(0).toString().trimmed() == para.trimmed());
+    if (!doTomador)
+        throw data::RemoteError(QStringLiteral("denied"),
+                                QString::fromUtf8("Não há um e-mail cadastrado pra este Tomador de Serviço..."));
+    EnvioDoCTe envio;
+    contaDaFilialDoEmail(c, filialDaSessao, envio, agora);
+    envio.mensagem.to << para.trimmed();
+    envio.mensagem.subject = arquivos.assunto;
+    envio.mensagem.bodyLines = arquivos.corpo.split(u'\n');
+    envio.mensagem.attachments = arquivos.anexos;
     return envio;
 }
 
@@ -174,12 +224,82 @@ QVariant enviaCTePorEmailNoServidor(appserver::CallContext &ctx, appserver::Call
     return true;
 }
 
+// The files of the packet (Arquivo: the name the recipient sees, Conteudo: its bytes).
+cte::server::ArquivosDoCTe arquivosDoArgumento(const QVariant &pacote, const QString &assunto, const QString &corpo)
+{
+    if (pacote.metaType() != QMetaType::fromType<data::DataPacket>())
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Pacote de dados esperado."));
+    const data::DataPacket p = pacote.value<data::DataPacket>();
+    int iNome = -1, iConteudo = -1;
+    for (int i = 0; i < p.fields.size(); ++i) {
+        if (p.fields[i].name.compare(QLatin1String("Arquivo"), Qt::CaseInsensitive) == 0)
+            iNome = i;
+        else if (p.fields[i].name.compare(QLatin1String("Conteudo"), Qt::CaseInsensitive) == 0)
+            iConteudo = i;
+    }
+    if (iNome < 0 || iConteudo < 0)
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Anexos sem Arquivo e Conteudo."));
+    cte::server::ArquivosDoCTe a;
+    a.assunto = assunto;
+    a.corpo = corpo;
+    for (const data::Row &r : p.rows) {
+        net::MailAttachment anexo;
+        // only the file's own name travels on: a path would tell the recipient the workstation's folders
+        anexo.fileName = r.value(iNome).toString().section(u'/', -1).section(u'\\', -1).trimmed();
+        anexo.content = r.value(iConteudo).toByteArray();
+        if (anexo.fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("application/pdf");
+        else if (anexo.fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("text/xml");
+        else if (anexo.fileName.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("application/zip");
+        if (!anexo.fileName.isEmpty())
+            a.anexos << anexo;
+    }
+    return a;
+}
+
+void enviaMensagemDoCTe(appserver::CallContext &ctx, const cte::server::EnvioDoCTe &envio)
+{
+    ctx.commitNow();   // the talk with the mail server holds no transaction
+    try {
+        net::sendMail(envio.conta, envio.mensagem);
+    } catch (const net::SmtpError &e) {
+        throw data::RemoteError(QStringLiteral("smtp"), e.message());
+    }
+}
+
+// EnviaXMLCTeContador(branch of the list, subject, body, packet of files) -> Boolean: to the
+// branch's EmailContador through the session branch's account. A refusal of the mail server
+// travels as an error ("smtp") with its text.
+QVariant enviaXmlAoContadorNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const cte::server::EnvioDoCTe envio = cte::server::montaEmailAoContador(
+        ctx.readDb(), ctx.session().user().branch, a.text(0), arquivosDoArgumento(a.value(3), a.text(1), a.text(2)), ctx.clock().now());
+    enviaMensagemDoCTe(ctx, envio);
+    return true;
+}
+
+// EnviaXMLCTeTomador(taker's CNPJ, address, subject, body, packet of files) -> Boolean.
+QVariant enviaXmlAoTomadorNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const cte::server::EnvioDoCTe envio =
+        cte::server::montaEmailAoTomador(ctx.readDb(), ctx.session().user().branch, a.text(0), a.text(1),
+                                         arquivosDoArgumento(a.value(4), a.text(2), a.text(3)), ctx.clock().now());
+    enviaMensagemDoCTe(ctx, envio);
+    return true;
+}
+
 void registraEmailDoCTe(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("EnviaCTePorEmail"), MethodRight::menu(cte::server::telasDoCTe()),
                          enviaCTePorEmailNoServidor);
+    server.methods().add(operacional, QStringLiteral("EnviaXMLCTeContador"), MethodRight::menu({QStringLiteral("Form_EnvioXMLCTeContador")}),
+                         enviaXmlAoContadorNoServidor);
+    server.methods().add(operacional, QStringLiteral("EnviaXMLCTeTomador"), MethodRight::menu({QStringLiteral("Form_EnvioXMLCTe")}),
+                         enviaXmlAoTomadorNoServidor);
     if (database)
         database->providers(operacional).add(cte::server::providerDeCTeEmail());
 }

@@ -38,4 +38,18 @@ struct EnvioDoCTe {
 };
 EnvioDoCTe montaEmailDoCTe(db::Connection &c, const QString &filialDaSessao, const EmailDoCTe &email, const QDateTime &agora);
 
+// Files already made by a screen (XMLs, PDFs, a zip) e-mailed to the accountant of a branch or
+// to a service taker. The recipient is never the caller's free text: the accountant's address
+// is the branch's EmailContador, the taker's must be one of its "E-MAIL CTE" contacts.
+struct ArquivosDoCTe {
+    QString assunto, corpo;   // the body's lines separated by "\n"
+    QList<net::MailAttachment> anexos;
+};
+// RemoteError "input" for no attachment or an empty address (the accountant's message).
+EnvioDoCTe montaEmailAoContador(db::Connection &c, const QString &filialDaSessao, const QString &filialDoContador,
+                                const ArquivosDoCTe &arquivos, const QDateTime &agora);
+// RemoteError "input" for no attachment, "denied" for an address that is not the taker's.
+EnvioDoCTe montaEmailAoTomador(db::Connection &c, const QString &filialDaSessao, const QString &cnpjDoTomador,
+                               const QString &para, const ArquivosDoCTe &arquivos, const QDateTime &agora);
+
 } // namespace cv::cte::server

@@ -1,0 +1,60 @@
+#include "platform/office/Zip.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+namespace cv::office {
+
+bool gravaZip(const QString &arquivo, const QStringList &arquivos, QString *erro)
+{
+    auto falha = [&](const QString &motivo) {
+        if (erro)
+            *erro = motivo;
+        QFile::remove(arquivo);
+        return false;
+    };
+    QFile::remove(arquivo);
+    int codigo = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    if (!z)
+        return falha(QStringLiteral("Não foi possível criar ") + arquivo);
+    for (const QString &a : arquivos) {
+        // libzip reads the file at close; a missing one is caught here with its name
+        if (!QFileInfo(a).isFile()) {
+            zip_discard(z);
+            return falha(QStringLiteral("Arquivo não encontrado: ") + a);
+        }
+        zip_source_t *fonte = zip_source_file(z, QFile::encodeName(a).constData(), 0, -1);
+        if (!fonte || zip_file_add(z, QFileInfo(a).fileName().toUtf8().constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (fonte)
+                zip_source_free(fonte);
+            const QString motivo = QString::fromUtf8(zip_strerror(z));
+            zip_discard(z);
+            return falha(motivo + QStringLiteral(": ") + a);
+        }
+    }
+    if (zip_close(z) != 0) {
+        const QString motivo = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        return falha(motivo);
+    }
+    return true;
+}
+
+QStringList entradasDoZip(const QString &arquivo)
+{
+    int codigo = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &codigo);
+    if (!z)
+        return {};
+    QStringList nomes;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        nomes << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0));
+    zip_close(z);
+    return nomes;
+}
+
+} // namespace cv::office

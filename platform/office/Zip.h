@@ -1,0 +1,17 @@
+#pragma once
+// Zip archives of files for e-mail attachments: each file stored under its own name (no folder),
+// compressed.
+
+#include <QString>
+#include <QStringList>
+
+namespace cv::office {
+
+// Writes `arquivo` anew with the files; false (and a partial archive removed) when a file cannot
+// be read or the archive cannot be written; `erro` then names the cause.
+bool gravaZip(const QString &arquivo, const QStringList &arquivos, QString *erro = nullptr);
+
+// The entry names of an archive in order; empty when it cannot be read.
+QStringList entradasDoZip(const QString &arquivo);
+
+} // namespace cv::office
