@@ -35,6 +35,7 @@
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
+#include "cte/ImpressaoCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -144,6 +145,7 @@ int main(int argc, char **argv)
     cv::manifests::mdfe::registraTelaDeMDFe();
     cv::cte::registraTelaInutilizacao();
     cv::cte::registraTelaCancelaCTe();
+    cv::cte::registraTelaImpressaoCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

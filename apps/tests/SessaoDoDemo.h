@@ -39,6 +39,7 @@
 #include "cte/FalhaNoSchema.h"
 #include "cte/Inutilizacao.h"
 #include "cte/CancelaCTe.h"
+#include "cte/ImpressaoCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -97,6 +98,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::mdfe::registraTelaDeMDFe();
     cte::registraTelaInutilizacao();
     cte::registraTelaCancelaCTe();
+    cte::registraTelaImpressaoCTe();
     return c;
 }
 
