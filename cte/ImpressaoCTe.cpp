@@ -9,6 +9,7 @@
 #include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
+#include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -458,6 +459,7 @@ void TForm_ImpressaoCTe::Ajuda()
     if (!ehMasterDaImpressao())
         return;
     try {
+        fiscal::InstalarRenderizadorDePaginas();
         zazCTe1->EditarModeloDacte(DBMemo_XmlCTe->toPlainText(),
                                    caminhoNaInstalacao(QStringLiteral("C:\\Carrovelox 3.0\\Templates\\2.00\\Dacte\\Retrato.rtm")));
     } catch (const std::exception &e) {

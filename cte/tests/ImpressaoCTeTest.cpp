@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -334,4 +335,48 @@ TEST_F(TelaImpressaoCTe, printingTakesTheCopiesAskedAndMarksOnlyTheRowsThatPrint
     EXPECT_EQ(copias, (QList<int>{2, 2}));
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(situacaoNoServidor("000000000001"), QStringLiteral("DOCUMENTO IMPRESSO"));
+}
+
+TEST_F(TelaImpressaoCTe, theMasterToolsShowOnlyForMasterAndTheServerChecksTheSessionsLogin)
+{
+    auto t = abre();
+    for (QAction *a : {t->Action_ImportarXml, t->Action_AlterarXml, t->Action_MostraXml})
+        EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+    EXPECT_TRUE(t->DBMemo_XmlCTe->isReadOnly());
+    mensagens.clear();
+    t->EnviarEmail();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há nenhum CT-e selecionado para envio de e-mail...")});
+
+    shell::Config().Login = QStringLiteral("MASTER");
+    t = abre();
+    for (QAction *a : {t->Action_ImportarXml, t->Action_AlterarXml, t->Action_MostraXml})
+        EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+    EXPECT_FALSE(t->DBMemo_XmlCTe->isReadOnly());
+    ASSERT_EQ(pesquisa(*t, QString::fromUtf8("CTe Aguardando Impressão")), QStringList{"000000000001"});
+    EXPECT_TRUE(t->mFmtOutput->isHidden());
+    t->MostraXml();
+    EXPECT_FALSE(t->mFmtOutput->isHidden());
+    // without a template designer: the report's data written, told, and the pages previewed
+    int previas = 0;
+    const print::PagePreviewHook previaAntes = print::setPagePreviewHook([&previas](const print::PageDocument &) { ++previas; });
+    QStringList avisos;
+    const print::MessageHook avisoAntes = print::setPrintMessageHook([&avisos](const QString &texto) { avisos << texto; });
+    mensagens.clear();
+    t->Ajuda();
+    print::setPagePreviewHook(previaAntes);
+    print::setPrintMessageHook(avisoAntes);
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.first().startsWith(QString::fromUtf8("Os modelos deste sistema não têm editor."))) << avisos.first().toStdString();
+
+    // the buttons follow the workstation's login, the right the session's: JOAO's session
+    // claiming MASTER is refused by the server and nothing changes
+    const QString antes = db->scalar(QStringLiteral("SELECT XML_CTe FROM CONHECIMENTO WHERE Controle='000000000001'")).toString();
+    mensagens.clear();
+    t->DBMemo_XmlCTe->setPlainText(QStringLiteral("<cteProc>editado</cteProc>"));
+    t->AlterarXml();
+    ASSERT_EQ(mensagens.texts().size(), 1);
+    EXPECT_EQ(mensagens.texts().first(), QString::fromUtf8("O usuário atual não tem autorização para esta operação."));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT XML_CTe FROM CONHECIMENTO WHERE Controle='000000000001'")).toString(), antes);
 }
