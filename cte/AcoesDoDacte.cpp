@@ -331,14 +331,15 @@ bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
     return true;
 }
 
-bool AcoesDoDacte::imprimir(data::ClientDataSet &linha, const QString &impressora, int copias)
+bool AcoesDoDacte::imprimir(data::ClientDataSet &linha, const QString &impressora, int copias, bool avisa)
 {
     if (semLinhaDoDacte(linha))
         return false;
     aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
     m_cte.DacteSettings().QtdeCopias = copias;
     if (!renderiza(OpDacteImpressao, xmlDaLinha(linha), QString(), impressora)) {
-        ui::showMessage(m_erro);
+        if (avisa)
+            ui::showMessage(m_erro);
         return false;
     }
     return true;

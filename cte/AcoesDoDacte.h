@@ -47,7 +47,9 @@ public:
 
     // Each answers true when the DACTE was rendered; every refusal and failure is shown here.
     bool visualizar(data::ClientDataSet &linha);
-    bool imprimir(data::ClientDataSet &linha, const QString &impressora, int copias);
+    // `avisa` false leaves the failure to the caller (ultimoErro), as the print loop names the
+    // failed rows once at the end.
+    bool imprimir(data::ClientDataSet &linha, const QString &impressora, int copias, bool avisa = true);
     // Writes "CT-e_<number>.pdf" and offers to open it.
     bool gerarPdf(data::ClientDataSet &linha);
 

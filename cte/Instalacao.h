@@ -57,4 +57,13 @@ namespace cv::cte::instalacao {
 // The installation whose sending replaces the allowed-elements file of its templates.
 inline bool copiaElementosPermitidos(const QString &instalacao) { return eh(instalacao, "VRK TRANSPORTES"); }
 
+// The DACTE printing screen offers the accounting copy (cancelled CT-e listed too).
+inline bool viaContabilDoDacte(const QString &instalacao)
+{
+    for (const char *nome : {"MORVASTEL", "FRONDILEX", "VUNQ", "YLDRA", "MERVANTIQ", "ULMAREGIO"})
+        if (eh(instalacao, nome))
+            return true;
+    return false;
+}
+
 } // namespace cv::cte::instalacao

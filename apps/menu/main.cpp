@@ -37,6 +37,7 @@
 #include "cte/CancelaCTe.h"
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
+#include "cte/ImpressaoCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -148,6 +149,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCancelaCTe();
     cv::cte::registraTelaEnvioXmlContador();
     cv::cte::registraTelaEnvioXmlTomador();
+    cv::cte::registraTelaImpressaoCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

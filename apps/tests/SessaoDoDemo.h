@@ -41,6 +41,7 @@
 #include "cte/CancelaCTe.h"
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
+#include "cte/ImpressaoCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -101,6 +102,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCancelaCTe();
     cte::registraTelaEnvioXmlContador();
     cte::registraTelaEnvioXmlTomador();
+    cte::registraTelaImpressaoCTe();
     return c;
 }
 

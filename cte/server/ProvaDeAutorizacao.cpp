@@ -86,11 +86,13 @@ ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QS
     }
 }
 
-void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
-                        const QString &descricao, const QString &filialDaSessao, const QString &usuario, const QDateTime &agora)
+namespace {
+
+// The bill of the session's branch, locked, and the proof of its CT-e in `xml`; throws the
+// refusal naming the bill.
+ProvaDoCTe provaDoConhecimento(db::Connection &c, const data::Params &chave, const QString &filialLancamento,
+                               const QString &controle, const QString &xml, const QString &filialDaSessao)
 {
-    const data::Params chave{data::Param{QStringLiteral("FilialLancamento"), filialLancamento.trimmed()},
-                             data::Param{QStringLiteral("Controle"), controle.trimmed()}};
     db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
     const data::DataPacket lido = c.query(
         QStringLiteral("Select C.DACTE, F.Cnpj from CONHECIMENTO C left join FILIAL F on (F.Filial=C.FilialLancamento) "
@@ -106,6 +108,31 @@ void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, cons
         throw data::RemoteError(QStringLiteral("refused"),
                                 QString::fromUtf8("O XML do Conhecimento %1-%2 não prova a autorização do CT-e: %3")
                                     .arg(filialLancamento.trimmed(), controle.trimmed(), prova.motivo));
+    return prova;
+}
+
+data::Params chaveDaProva(const QString &filialLancamento, const QString &controle)
+{
+    return {data::Param{QStringLiteral("FilialLancamento"), filialLancamento.trimmed()},
+            data::Param{QStringLiteral("Controle"), controle.trimmed()}};
+}
+
+} // namespace
+
+void gravaXmlDoCTe(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
+                   const QString &filialDaSessao)
+{
+    const data::Params chave = chaveDaProva(filialLancamento, controle);
+    provaDoConhecimento(c, chave, filialLancamento, controle, xml, filialDaSessao);
+    c.exec(QStringLiteral("Update CONHECIMENTO set XML_CTe=:Xml where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + data::Params{data::Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}});
+}
+
+void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
+                        const QString &descricao, const QString &filialDaSessao, const QString &usuario, const QDateTime &agora)
+{
+    const data::Params chave = chaveDaProva(filialLancamento, controle);
+    const ProvaDoCTe prova = provaDoConhecimento(c, chave, filialLancamento, controle, xml, filialDaSessao);
     const QString texto = descricao.trimmed().isEmpty() ? QString::fromUtf8("Autorizado o uso do CT-e") : descricao.trimmed();
     c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte=:Texto, NumeroDoProtocolo=:Protocolo, "
                           "XML_CTe=:Xml, XMLFisco=:Xml where FilialLancamento=:FilialLancamento and Controle=:Controle"),

@@ -30,4 +30,9 @@ ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QS
 void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
                         const QString &descricao, const QString &filialDaSessao, const QString &usuario, const QDateTime &agora);
 
+// Replaces a bill's stored XML_CTe (status untouched) only with an XML that still proves the
+// authorisation of that bill's CT-e; throws like gravaCTeAutorizado.
+void gravaXmlDoCTe(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,
+                   const QString &filialDaSessao);
+
 } // namespace cv::cte::server

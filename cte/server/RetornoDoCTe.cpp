@@ -351,6 +351,16 @@ QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArg
     return true;
 }
 
+// AlteraXmlCTe(FilialLancamento, Controle, XML): MASTER's edit of the stored XML, kept only
+// while the edited text still proves that bill's authorisation.
+QVariant alteraXmlCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Autor autor = autorDoRetorno(ctx);
+    cte::server::gravaXmlDoCTe(ctx.db(), a.text(0), a.text(1), a.text(2), autor.filial);
+    ctx.commitNow();
+    return true;
+}
+
 void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
 {
     using appserver::MethodRight;
@@ -365,6 +375,7 @@ void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
     server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe);
     server.methods().add(operacional, QStringLiteral("ImportaXmlAutorizadoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
                          importaXmlAutorizadoCTe);
+    server.methods().add(operacional, QStringLiteral("AlteraXmlCTe"), MethodRight::logins({QStringLiteral("MASTER")}), alteraXmlCTe);
 }
 
 } // namespace

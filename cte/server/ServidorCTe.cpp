@@ -160,6 +160,7 @@ void semeiaMenuCTe(db::Connection &c)
         {"1345", "0000", "Relatórios de Conhecimentos", "134", ""},
         {"1346", "1345", "Relatorio de Composição do Frete", "134.001", "Form_RelatorioComposicaoFrete"},
         {"1347", "1345", "Relatorio de Composição do Frete Agrupado", "134.002", "Form_RelatorioComposicaoFreteAgrupado"},
+        {"1440", "1210", "Impressão de CT-e", "121.440", "Form_ImpressaoCTe"},
     });
 }
 
@@ -318,7 +319,8 @@ void registraServidorCTe(appserver::Server &server, appserver::DbService *databa
     const QStringList telas = cte::server::telasDoCTe();
     server.methods().add(operacional, QStringLiteral("ImpressaoCTe"), MethodRight::menu(telas), impressaoCTe);
     // the cancellation screen marks the DACTE it previews as printed too
-    server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(QStringList(telas) << QStringLiteral("Form_CancelaCTe")),
+    server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(QStringList(telas) << QStringLiteral("Form_CancelaCTe")
+                                                                                      << QStringLiteral("Form_ImpressaoCTe")),
                          cteImpresso);
     server.methods().add(operacional, QStringLiteral("RetornaCTeParaEnvio"), MethodRight::menu(telas), retornaCTeParaEnvio);
     server.methods().add(operacional, QStringLiteral("DeletarLoteCTe"), MethodRight::logins({QStringLiteral("MASTER")}),

@@ -410,3 +410,91 @@ TEST_F(RetornoNoServidor, theLocalXmlAuthorisesABillIn105OnlyWithItsProof)
     EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), QVariant(true));
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
 }
+
+// MASTER's import stores the file and "100" only when it proves that bill's authorisation.
+TEST_F(RetornoNoServidor, theMasterImportAuthorisesABillOnlyWithItsOwnProvedXml)
+{
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
+    const QString cnpj = test::testPki().validCnpj;
+    const struct {
+        const char *caso;
+        CTeDoTeste cte;
+        bool aceito;
+    } casos[] = {
+        {"another bill's XML", {k2, cnpj}, false},
+        {"a changed byte", {k1, cnpj, QStringLiteral("100"), {}, true,
+                            [](QString &x) { x.replace(QStringLiteral("150.25"), QStringLiteral("150.26")); }}, false},
+        {"no authorising protocol", {k1, cnpj, QStringLiteral("110")}, false},
+        {"unsigned", {k1, cnpj, QStringLiteral("100"), {}, false}, false},
+        {"the genuine authorised XML", {k1, cnpj}, true},
+    };
+    conhecimento("01", "000000000001", "105", k1);
+    conhecimento("01", "000000000002", "000", k2);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString xml = cteProc(c.cte);
+        if (c.aceito) {
+            EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", xml}), QVariant(true));
+            EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"),
+                      (QStringList{"100", "135260000000077", xml, xml}));
+        } else {
+            EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", xml}), data::RemoteError);
+            EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"),
+                      (QStringList{"105", "", "", ""}));
+        }
+    }
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"000"});
+}
+
+// MASTER's edit keeps the stored XML only while it still proves the bill's authorisation.
+TEST_F(RetornoNoServidor, theMasterEditKeepsTheXmlOnlyWhileItStillProvesTheAuthorisation)
+{
+    const QString k1 = chaveDoTeste(1);
+    const QString cnpj = test::testPki().validCnpj;
+    conhecimento("01", "000000000001", "105", k1);
+    const QString original = cteProc({k1, cnpj});
+    ASSERT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", original}), QVariant(true));
+
+    QString reindentado = original;
+    reindentado.replace(QStringLiteral("</CTe><protCTe"), QStringLiteral("</CTe>\n  <protCTe"));
+    reindentado.replace(QStringLiteral("<infProt "), QStringLiteral("\n    <infProt "));
+    reindentado.replace(QStringLiteral("</protCTe></cteProc>"), QStringLiteral("</protCTe>\n</cteProc>\n"));
+    ASSERT_NE(reindentado, original);
+    EXPECT_EQ(chama("AlteraXmlCTe", {"01", "000000000001", reindentado}), QVariant(true));
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, XML_CTe"), (QStringList{"100", reindentado.trimmed()}));
+
+    QString alterado = reindentado;
+    alterado.replace(QStringLiteral("<vTPrest>150.25</vTPrest>"), QStringLiteral("<vTPrest>999.99</vTPrest>"));
+    ASSERT_NE(alterado, reindentado);
+    EXPECT_THROW(chama("AlteraXmlCTe", {"01", "000000000001", alterado}), data::RemoteError);
+    EXPECT_THROW(chama("AlteraXmlCTe", {"01", "000000000001", QStringLiteral("<cteProc/>")}), data::RemoteError);
+    EXPECT_EQ(colunas("000000000001", "XML_CTe"), QStringList{reindentado.trimmed()});
+}
+
+// The same methods in a session of another login are refused before anything is read.
+TEST(RetornoNoServidorOutroUsuario, importAndEditAreMastersOnly)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::BancoDoTeste banco{"cvretjoao_"};
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("9"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    db->exec(QStringLiteral("UPDATE FILIAL SET Cnpj=:C WHERE Filial='01'"), {pr("C", test::testPki().validCnpj)});
+    const QString k1 = chaveDoTeste(1);
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                            "SerieDoConhecimento, Conhecimento, CodigoDoErroCte, DACTE) VALUES ('01', '000000000001', '01', '01', "
+                            "'02', 'UNI', '00000001', '105', :K)"),
+             {pr("K", k1)});
+    const QString xml = cteProc({k1, test::testPki().validCnpj});
+    auto servidor = f.broker(remote::identity::Operacional).appServer();
+    for (const char *metodo : {"ImportaXmlAutorizadoCTe", "AlteraXmlCTe"}) {
+        SCOPED_TRACE(metodo);
+        EXPECT_THROW(servidor.call(QLatin1String(metodo), {"01", "000000000001", xml}), data::RemoteError);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CodigoDoErroCte FROM CONHECIMENTO")).toString().trimmed(), QStringLiteral("105"));
+    EXPECT_TRUE(db->scalar(QStringLiteral("SELECT XML_CTe FROM CONHECIMENTO")).toString().isEmpty());
+}
