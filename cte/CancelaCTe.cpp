@@ -119,17 +119,7 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     ComboBox_TipoDePesquisa->addItems({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período"), QStringLiteral("CT-e"),
                                        QStringLiteral("Por Lote de CT-e")});
     barra->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = new QWidget(this);
-    Panel_Periodo->setObjectName(QStringLiteral("Panel_Periodo"));
-    {
-        auto *h = new QHBoxLayout(Panel_Periodo);
-        h->setContentsMargins(0, 0, 0, 0);
-        DateTimePicker_Inicial = tela::data("DateTimePicker_Inicial");
-        DateTimePicker_Final = tela::data("DateTimePicker_Final");
-        h->addWidget(DateTimePicker_Inicial);
-        h->addWidget(new QLabel(QString::fromUtf8("até")));
-        h->addWidget(DateTimePicker_Final);
-    }
+    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
     barra->addWidget(Panel_Periodo);
     Edit_CTe = new QLineEdit(this);
     Edit_CTe->setObjectName(QStringLiteral("Edit_CTe"));

@@ -156,17 +156,7 @@ TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *o
     ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
     ComboBox_TipoDePesquisa->addItems({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período"), QStringLiteral("Conhecimento")});
     pesquisa->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = new QWidget(this);
-    Panel_Periodo->setObjectName(QStringLiteral("Panel_Periodo"));
-    {
-        auto *h = new QHBoxLayout(Panel_Periodo);
-        h->setContentsMargins(0, 0, 0, 0);
-        DateTimePicker_Inicial = tela::data("DateTimePicker_Inicial");
-        DateTimePicker_Final = tela::data("DateTimePicker_Final");
-        h->addWidget(DateTimePicker_Inicial);
-        h->addWidget(new QLabel(QString::fromUtf8("até")));
-        h->addWidget(DateTimePicker_Final);
-    }
+    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
     pesquisa->addWidget(Panel_Periodo);
     Edit_CTe = new QLineEdit(this);
     Edit_CTe->setObjectName(QStringLiteral("Edit_CTe"));

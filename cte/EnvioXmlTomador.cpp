@@ -93,16 +93,7 @@ TForm_EnvioXMLCTe::TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional, QWid
     ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
     ComboBox_TipoDePesquisa->addItems({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período")});
     pesquisa->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = new QWidget(this);
-    {
-        auto *h = new QHBoxLayout(Panel_Periodo);
-        h->setContentsMargins(0, 0, 0, 0);
-        DateTimePicker_Inicial = tela::data("DateTimePicker_Inicial");
-        DateTimePicker_Final = tela::data("DateTimePicker_Final");
-        h->addWidget(DateTimePicker_Inicial);
-        h->addWidget(new QLabel(QString::fromUtf8("até")));
-        h->addWidget(DateTimePicker_Final);
-    }
+    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
     pesquisa->addWidget(Panel_Periodo);
     pesquisa->addWidget(new QLabel(QStringLiteral("CT-e Enviado"), this));
     ComboBox_Enviado = new QComboBox(this);

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
@@ -192,5 +194,19 @@ bool teclaDaTela(QWidget *tela, QKeyEvent *evento)
 }
 
 QStyledItemDelegate *marcaDaGrade(QObject *pai) { return new MarcaDaTelaDeSefaz(pai); }
+
+QWidget *painelDoPeriodo(QWidget *pai, QDateEdit *&inicial, QDateEdit *&final)
+{
+    auto *painel = new QWidget(pai);
+    painel->setObjectName(QStringLiteral("Panel_Periodo"));
+    auto *h = new QHBoxLayout(painel);
+    h->setContentsMargins(0, 0, 0, 0);
+    inicial = data("DateTimePicker_Inicial");
+    final = data("DateTimePicker_Final");
+    h->addWidget(inicial);
+    h->addWidget(new QLabel(QString::fromUtf8("até")));
+    h->addWidget(final);
+    return painel;
+}
 
 } // namespace cv::cte::tela

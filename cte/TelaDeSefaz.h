@@ -31,6 +31,8 @@ data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::Connection
 QAction *acao(QToolBar *barra, const char *nome, const QString &texto);
 QPlainTextEdit *memo(const char *nome);
 QDateEdit *data(const char *nome);
+// The search's period: "Panel_Periodo" with the two dates and "até" between them.
+QWidget *painelDoPeriodo(QWidget *pai, QDateEdit *&inicial, QDateEdit *&final);
 // A read-only grid over `ds` with the mark column first and sorting on a title click.
 QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
                   const QList<data::DataSetModel::Column> &colunas);
