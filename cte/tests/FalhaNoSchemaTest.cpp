@@ -7,6 +7,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/PaginaWeb.h"
+#include "tests/support/FechaJanelas.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -64,9 +65,9 @@ protected:
     void TearDown() override
     {
         shell::setAbreEndereco({});
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Form_FalhaNoSchema") || w->objectName() == QLatin1String("Form_VerificaXML"))
-                delete w;
+        test::fechaJanelas([](QWidget *w) {
+            return w->objectName() == QLatin1String("Form_FalhaNoSchema") || w->objectName() == QLatin1String("Form_VerificaXML");
+        });
     }
     void falha(const char *lote, int ordem, const char *codigo, const QString &xml)
     {

@@ -16,6 +16,7 @@
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 #include "shell/PaginaWeb.h"
+#include "tests/support/FechaJanelas.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -73,9 +74,7 @@ protected:
         shell::DefineBrokersDasConsultas(nullptr, nullptr);
         DefineBrokerDaImpressaoDeColeta(nullptr);
         LiberaForm_Col();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm_GoogleMapa *>(w))
-                delete w;
+        test::fechaJanelas([](QWidget *w) { return qobject_cast<TForm_GoogleMapa *>(w) != nullptr; });
     }
     void cliente(const char *cnpj, const char *fantasia, const char *razao, const char *cidade, const char *uf, const char *tipo,
                  const char *endereco, const char *numero, const char *cep)

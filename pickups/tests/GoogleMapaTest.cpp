@@ -5,6 +5,7 @@
 #include "platform/os/IniFile.h"
 #include "shell/HostIni.h"
 #include "shell/PaginaWeb.h"
+#include "tests/support/FechaJanelas.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -31,9 +32,7 @@ protected:
     void TearDown() override
     {
         shell::setAbreEndereco({});
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm_GoogleMapa *>(w))
-                delete w;
+        test::fechaJanelas([](QWidget *w) { return qobject_cast<TForm_GoogleMapa *>(w) != nullptr; });
     }
     static QString q(const QUrl &u) { return QUrlQuery(u).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded); }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "tests/support/FechaJanelas.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QApplication>
@@ -55,9 +56,7 @@ protected:
     {
         shell::DefineBrokersDasConsultas(nullptr, nullptr);
         // These two outlive their closing and read through this test's server, which goes now.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"Form_CidadeCon" || w->objectName() == u"Form_ConsultaRua")
-                delete w;
+        test::fechaJanelas([](QWidget *w) { return w->objectName() == u"Form_CidadeCon" || w->objectName() == u"Form_ConsultaRua"; });
     }
 
     static QStringList coluna(data::ClientDataSet *ds, const char *campo)
