@@ -1,6 +1,7 @@
 #include "manifests/ControlesDaViagem.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
 #include "platform/ui/DataControls.h"
 
 #include <QHBoxLayout>
@@ -70,6 +71,21 @@ void mostraTotais(const TotaisDoManifesto &t, QLabel *conhecimentos, QLabel *vol
     peso->setText(numeroBr(t.peso, 3));
     valor->setText(numeroBr(t.valor, 2));
     frete->setText(numeroBr(t.frete, 2));
+}
+
+PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &r)
+{
+    PessoasDoVeiculo p;
+    const data::Row &linha = r.rows.first();
+    p.proprietario = linha.value(r.indexOf(QStringLiteral("Proprietario"))).toString().trimmed();
+    p.motorista = linha.value(r.indexOf(QStringLiteral("Motorista"))).toString().trimmed();
+    p.nomeMotorista = linha.value(r.indexOf(QStringLiteral("NomeMotorista"))).toString();
+    const QString nomeProprietario = linha.value(r.indexOf(QStringLiteral("NomeProprietario"))).toString();
+    if (p.nomeMotorista.trimmed().isEmpty())
+        p.recusa = QStringLiteral("CPF do Motorista ") + p.motorista + QString::fromUtf8(" não esta cadastrado!");
+    else if (nomeProprietario.trimmed().isEmpty())
+        p.recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + p.proprietario + QString::fromUtf8(" não esta cadastrado!");
+    return p;
 }
 
 } // namespace cv::manifests

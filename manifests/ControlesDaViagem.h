@@ -8,7 +8,7 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::ui { class DBDateEdit; class DBEdit; }
 
 namespace cv::manifests {
@@ -37,5 +37,12 @@ struct TotaisDoManifesto {
 };
 TotaisDoManifesto somaDoManifesto(const data::ClientDataSet *conhecimentos);
 void mostraTotais(const TotaisDoManifesto &t, QLabel *conhecimentos, QLabel *volumes, QLabel *peso, QLabel *valor, QLabel *frete);
+
+// The driver and owner of the vehicle found by its plate (the first row of `VeiculoComNomes`)
+// and, when either is not registered, the refusal both emission screens show.
+struct PessoasDoVeiculo {
+    QString proprietario, motorista, nomeMotorista, recusa;
+};
+PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &veiculo);
 
 } // namespace cv::manifests

@@ -982,25 +982,16 @@ void TForm_EmissaoDemanifesto::PlacaExit()
     const data::DataPacket r = le(sqlEmissao(consulta::VeiculoComNomes), {{QStringLiteral("Placa"), placa}});
     if (r.rows.isEmpty())
         return;
-    const data::Row &linha = r.rows.first();
-    const QString proprietario = linha.value(r.indexOf(QStringLiteral("Proprietario"))).toString().trimmed();
-    const QString motorista = linha.value(r.indexOf(QStringLiteral("Motorista"))).toString().trimmed();
-    const QString nomeMotorista = linha.value(r.indexOf(QStringLiteral("NomeMotorista"))).toString();
-    const QString nomeProprietario = linha.value(r.indexOf(QStringLiteral("NomeProprietario"))).toString();
-    QString recusa;
-    if (nomeMotorista.trimmed().isEmpty())
-        recusa = QStringLiteral("CPF do Motorista ") + motorista + QString::fromUtf8(" não esta cadastrado!");
-    else if (nomeProprietario.trimmed().isEmpty())
-        recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + proprietario + QString::fromUtf8(" não esta cadastrado!");
-    if (!recusa.isEmpty()) {
-        ui::showMessage(recusa);
+    const PessoasDoVeiculo pessoas = pessoasDoVeiculo(r);
+    if (!pessoas.recusa.isEmpty()) {
+        ui::showMessage(pessoas.recusa);
         v->cancel();
         AtualizaEstado();
         return;
     }
-    v->fieldByName(QStringLiteral("Nome"))->setValue(nomeMotorista);
-    v->fieldByName(QStringLiteral("Proprietario"))->setValue(proprietario);
-    v->fieldByName(QStringLiteral("Motorista"))->setValue(motorista);
+    v->fieldByName(QStringLiteral("Nome"))->setValue(pessoas.nomeMotorista);
+    v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
+    v->fieldByName(QStringLiteral("Motorista"))->setValue(pessoas.motorista);
 }
 
 void TForm_EmissaoDemanifesto::SegundaPlacaExit()

@@ -738,25 +738,16 @@ void TForm_EmissaoDeMDFe::PlacaExit()
                                                    {data::Param{QStringLiteral("Placa"), placa}});
     if (r.rows.isEmpty())
         return;
-    const data::Row &linha = r.rows.first();
-    const QString proprietario = linha.value(r.indexOf(QStringLiteral("Proprietario"))).toString().trimmed();
-    const QString motorista = linha.value(r.indexOf(QStringLiteral("Motorista"))).toString().trimmed();
-    const QString nomeMotorista = linha.value(r.indexOf(QStringLiteral("NomeMotorista"))).toString();
-    const QString nomeProprietario = linha.value(r.indexOf(QStringLiteral("NomeProprietario"))).toString();
-    QString recusa;
-    if (nomeMotorista.trimmed().isEmpty())
-        recusa = QStringLiteral("CPF do Motorista ") + motorista + QString::fromUtf8(" não esta cadastrado!");
-    else if (nomeProprietario.trimmed().isEmpty())
-        recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + proprietario + QString::fromUtf8(" não esta cadastrado!");
-    if (!recusa.isEmpty()) {
-        ui::showMessage(recusa);
+    const PessoasDoVeiculo pessoas = pessoasDoVeiculo(r);
+    if (!pessoas.recusa.isEmpty()) {
+        ui::showMessage(pessoas.recusa);
         v->cancel();
         volta();
         return;
     }
-    v->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(nomeMotorista);
-    v->fieldByName(QStringLiteral("Proprietario"))->setValue(proprietario);
-    v->fieldByName(QStringLiteral("Motorista"))->setValue(motorista);
+    v->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(pessoas.nomeMotorista);
+    v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
+    v->fieldByName(QStringLiteral("Motorista"))->setValue(pessoas.motorista);
     DBEdit_Conferente->setFocus();
 }
 
