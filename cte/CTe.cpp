@@ -159,9 +159,7 @@ TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
 
-    ToolBar_CTe = new QToolBar(this);
-    ToolBar_CTe->setObjectName(QStringLiteral("ToolBar_CTe"));
-    ToolBar_CTe->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar_CTe = tela::barra(this, "ToolBar_CTe");
     auto acao = [this](const char *nome, const QString &texto) {
         QAction *a = ToolBar_CTe->addAction(texto);
         a->setObjectName(QLatin1String(nome));

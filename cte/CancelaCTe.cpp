@@ -75,9 +75,7 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    ToolBar_Cancelamento = new QToolBar(this);
-    ToolBar_Cancelamento->setObjectName(QStringLiteral("ToolBar_Cancelamento"));
-    ToolBar_Cancelamento->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar_Cancelamento = tela::barra(this, "ToolBar_Cancelamento");
     Action_Cancelar = tela::acao(ToolBar_Cancelamento, "Action_Cancelar", QStringLiteral("Cancelar CT-e"));
     Action_Dacte = tela::acao(ToolBar_Cancelamento, "Action_Dacte", QStringLiteral("DACTE"));
     Action_GerarPdf = tela::acao(ToolBar_Cancelamento, "Action_GerarPdf", QStringLiteral("Gerar PDF"));

@@ -138,9 +138,7 @@ TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *o
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("ToolBar_Contador"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *barra = tela::barra(this, "ToolBar_Contador");
     Action_Enviar = tela::acao(barra, "Action_Enviar", QStringLiteral("Enviar XML Contabilidade"));
     Action_ApenasGerar = tela::acao(barra, "Action_ApenasGerar", QStringLiteral("Apenas Gerar XML"));
     Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selecionar Tudo"));

@@ -76,9 +76,7 @@ TForm_EnvioXMLCTe::TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional, QWid
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("ToolBar_Tomador"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *barra = tela::barra(this, "ToolBar_Tomador");
     Action_Enviar = tela::acao(barra, "Action_Enviar", QStringLiteral("Enviar XML Tomador"));
     Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selecionar Tudo"));
     Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));

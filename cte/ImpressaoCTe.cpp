@@ -117,9 +117,7 @@ TForm_ImpressaoCTe::TForm_ImpressaoCTe(remote::ConnectionBroker *operacional, QW
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    ToolBar_Impressao = new QToolBar(this);
-    ToolBar_Impressao->setObjectName(QStringLiteral("ToolBar_Impressao"));
-    ToolBar_Impressao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar_Impressao = tela::barra(this, "ToolBar_Impressao");
     Action_Imprimir = tela::acao(ToolBar_Impressao, "Action_Imprimir", QStringLiteral("Imprimir"));
     Action_Dacte = tela::acao(ToolBar_Impressao, "Action_Dacte", QStringLiteral("DACTE"));
     Action_Configuracao = tela::acao(ToolBar_Impressao, "Action_Configuracao", QString::fromUtf8("Configuração"));

@@ -54,9 +54,7 @@ TForm_Initulizacao::TForm_Initulizacao(remote::ConnectionBroker *operacional, QW
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
-    ToolBar_Inutilizacao = new QToolBar(this);
-    ToolBar_Inutilizacao->setObjectName(QStringLiteral("ToolBar_Inutilizacao"));
-    ToolBar_Inutilizacao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar_Inutilizacao = tela::barra(this, "ToolBar_Inutilizacao");
     Action_Inutilizar = tela::acao(ToolBar_Inutilizacao, "Action_Inutilizar", QStringLiteral("Inutilizar CT-e"));
     Action_Ajuda = tela::acao(ToolBar_Inutilizacao, "Action_Ajuda", QStringLiteral("Ajuda"));
     Action_Fechar = tela::acao(ToolBar_Inutilizacao, "Action_Fechar", QStringLiteral("&Fechar"));

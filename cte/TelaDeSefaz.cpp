@@ -209,4 +209,12 @@ QWidget *painelDoPeriodo(QWidget *pai, QDateEdit *&inicial, QDateEdit *&final)
     return painel;
 }
 
+QToolBar *barra(QWidget *tela, const char *nome)
+{
+    auto *b = new QToolBar(tela);
+    b->setObjectName(QLatin1String(nome));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
 } // namespace cv::cte::tela

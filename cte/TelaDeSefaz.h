@@ -28,6 +28,8 @@ namespace cv::cte::tela {
 // The given broker, else the session's operational one (connected on demand).
 remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado);
 data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::ConnectionBroker *broker);
+// A screen's tool bar of text buttons, named.
+QToolBar *barra(QWidget *tela, const char *nome);
 QAction *acao(QToolBar *barra, const char *nome, const QString &texto);
 QPlainTextEdit *memo(const char *nome);
 QDateEdit *data(const char *nome);
