@@ -220,9 +220,10 @@ void TForm_CancelaCTe::Pesquisar()
                               {QStringLiteral("Sped"), QStringLiteral("CT-e")}};
     switch (ComboBox_TipoDePesquisa->currentIndex()) {
     case CadastradosHoje:
-        // the date without a time, compared for equality, as the search always did
-        sql += QString::fromUtf8(consulta::CancelamentoCadastradosHoje);
-        params.append({QStringLiteral("DataDeEmissao"), QDateTime(QDate::currentDate(), QTime(0, 0)), data::FieldType::DateTime});
+        // the whole day: a CT-e numbered here carries its time, so equality with 00:00 found none
+        sql += QString::fromUtf8(consulta::CancelamentoPorPeriodo);
+        params.append({QStringLiteral("Inicio"), inicioDoDia(QDate::currentDate()), data::FieldType::DateTime});
+        params.append({QStringLiteral("Fim"), fimDoDia(QDate::currentDate()), data::FieldType::DateTime});
         break;
     case PorPeriodo:
         sql += QString::fromUtf8(consulta::CancelamentoPorPeriodo);

@@ -17,7 +17,6 @@ inline constexpr auto ImpressaoBaseViaContabil =
     "left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) where C.FilialLancamento=:FilialLancamento and "
     "(C.CodigoDoErroCte=:CodigoDoErroCte or C.CodigoDoErroCte=:CodigoDoErroCte1)";
 inline constexpr auto ImpressaoPorSituacao = " and SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc ";
-inline constexpr auto ImpressaoCadastradosHoje = " and C.DataDeEmissao=:DataDeEmissao";
 inline constexpr auto ImpressaoPorPeriodo = " and C.DataDeEmissao between :Inicio and :Fim ";
 inline constexpr auto ImpressaoPorCTe = " and C.Conhecimento=:Conhecimento ";
 inline constexpr auto ImpressaoOrdemDigitacao = " order by C.FilialLancamento,C.Controle ";

@@ -27,7 +27,6 @@ inline constexpr auto ListaDoCancelamento =
     "Conhecimento C left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) "
     "left join SpedErros SE on (C.CodigoDoErroCte=SE.CodigoDoErro) where C.FilialLancamento=:FilialLancamento and "
     "SerieDoConhecimento=:SerieDoConhecimento and Sped=:Sped ";
-inline constexpr auto CancelamentoCadastradosHoje = " and C.DataDeEmissao=:DataDeEmissao";
 inline constexpr auto CancelamentoPorPeriodo = " and C.DataDeEmissao between :Inicio and :Fim  ";
 inline constexpr auto CancelamentoPorCTe = " and C.Conhecimento=:Conhecimento ";
 inline constexpr auto CancelamentoPorLote = " and C.NumeroDoLote=:NumeroDoLote ";

@@ -84,8 +84,10 @@ PesquisaDaImpressao pesquisaDaImpressao(const FiltroDaImpressao &f)
         break;
     case FiltroDaImpressao::CadastradosHoje:
         if (!f.outraFilial) {
-            p.sql += QString::fromUtf8(consulta::ImpressaoCadastradosHoje);
-            param("DataDeEmissao", QDateTime(f.hoje, QTime(0, 0)), data::FieldType::DateTime);
+            // the whole day: a CT-e numbered here carries its time, so equality with 00:00 found none
+            p.sql += QString::fromUtf8(consulta::ImpressaoPorPeriodo);
+            param("Inicio", inicioDoDia(f.hoje), data::FieldType::DateTime);
+            param("Fim", fimDoDia(f.hoje), data::FieldType::DateTime);
         }
         break;
     case FiltroDaImpressao::PorPeriodo:

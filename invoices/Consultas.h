@@ -188,9 +188,10 @@ inline constexpr auto Cliente =
 inline constexpr auto Transportadora =
     "Select RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cnpj, Inscricao From CLIENTE Where Cnpj=:Cnpj";
 inline constexpr auto ObservacoesImp =
-    "Select Distinct NFSOBS.CodigoDaObs, OBSLinha.Sequencia, OBSLinha.Linha From NOTAFISCALDESAIDAOBS NFSOBS, "
-    "OBSERVACAONOTAFISCALLINHA OBSLinha where NFSOBS.FilialLancamento=:FilialLancamento and NFSOBS.Controle=:Controle and "
-    "NFSOBS.CodigoDaObs=OBSLinha.CodigoDaObs Order By NFSOBS.CodigoDaObs,OBSLinha.Sequencia";
+    "Select Distinct NFSOBS.CodigoDaObs, OBSLinha.Sequencia, OBSLinha.Linha, Length(Trim(OBSLinha.Sequencia)) as TamanhoDaSequencia "
+    "From NOTAFISCALDESAIDAOBS NFSOBS, OBSERVACAONOTAFISCALLINHA OBSLinha where NFSOBS.FilialLancamento=:FilialLancamento and "
+    "NFSOBS.Controle=:Controle and NFSOBS.CodigoDaObs=OBSLinha.CodigoDaObs "
+    "Order By NFSOBS.CodigoDaObs, TamanhoDaSequencia, OBSLinha.Sequencia";
 inline constexpr auto NotasDeEntradaImp =
     "Select NFE.NotaFiscal, NFE.Emissao, NFE.Unidade, NFE.Quantidade, NFE.ValorUnitario, NFE.ValorDaNota, "
     "PRO.CodigoDoProdutoCliente, PRO.Descricao From NotaFiscalDeSaidaNfEntrada NFE left join PRODUTO PRO on "
@@ -199,7 +200,7 @@ inline constexpr auto NotasDeEntradaImp =
 
 inline constexpr auto Observacoes = "Select * from OBSERVACAONOTAFISCAL";
 inline constexpr auto LinhasDaObservacao =
-    "Select * from OBSERVACAONOTAFISCALLINHA where CodigoDaObs=:CodigoDaObs Order By Sequencia";
+    "Select * from OBSERVACAONOTAFISCALLINHA where CodigoDaObs=:CodigoDaObs Order By Length(Trim(Sequencia)), Sequencia";
 inline constexpr auto Transportadoras =
     "Select Cli.Cnpj, Cli.RazaoSocial From CLIENTE Cli, TRANSPORTADORAS Trans Where Trans.Cnpj = Cli.Cnpj Order by Cli.RazaoSocial";
 // The typed description goes in escaped (shell::EscapaLike), between "%".
@@ -586,7 +587,7 @@ inline constexpr auto ClienteDaNota =
     "CC.TipoDeContato='TELEFONE COMERCIAL') where Cli.Cnpj=:Cnpj";
 inline constexpr auto ObservacoesDaNota =
     "select CodigoDaObservacao from notafiscaldeservicoobs where controle = :P0 and FilialLancamento = :P1 order by CodigoDaObservacao";
-inline constexpr auto LinhasDaObservacao = "Select * From OBSERVACAONOTAFISCALLINHA  Where CodigoDaObs = :P0 order by Sequencia";
+inline constexpr auto LinhasDaObservacao = "Select * From OBSERVACAONOTAFISCALLINHA  Where CodigoDaObs = :P0 order by Length(Trim(Sequencia)), Sequencia";
 inline constexpr auto DescricaoDaCondicao = "select Descricao from CondicaoDeFaturamento Where CodigoDeFaturamento = :P0";
 inline constexpr auto AliquotaDeIcms = "Select AliquotaContribuinte from ICMS where UFOrigem=:UFOrigem and UFDestino=:UFDestino";
 

@@ -177,7 +177,10 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido"),
             QStringLiteral("CTeEventoAvulso"),
             // payables: the contract's by the server's methods, the rest only through finance's provider
-            QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC")};
+            QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC"),
+            // a bill's freight share on a manifest, which the manifest printouts add up: no
+            // workstation writes it; its writer is a server method
+            QStringLiteral("ConhecimentoFrete")};
 }
 
 QStringList clientStatementKinds()

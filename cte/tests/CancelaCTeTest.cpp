@@ -311,10 +311,10 @@ TEST_F(TelaCancelaCTe, theSearchesAndTheRowsThatCannotBeCancelled)
                             "('01', '000000000403', '01', '01', '02', 'UNI', '00000403', :D, :D, '100')"),
              {{QStringLiteral("D"), QDateTime(QDate::currentDate(), QTime(10, 15)), data::FieldType::DateTime}});
     auto t = abre();
-    // "Cadastrados Hoje": today's date without a time, compared for equality
+    // "Cadastrados Hoje": the whole day, midnight and a CT-e stamped at 10:15 alike
     t->ComboBox_TipoDePesquisa->setCurrentIndex(TForm_CancelaCTe::CadastradosHoje);
     t->trocaTipoDePesquisa(TForm_CancelaCTe::CadastradosHoje);
-    ASSERT_EQ(t->ClientDataSet_CTe->recordCount(), 1);
+    ASSERT_EQ(t->ClientDataSet_CTe->recordCount(), 2);
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000000402"));
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed(), QString());   // "000": no number
     t->Action_Cancelar->trigger();

@@ -90,7 +90,8 @@ protected:
                                 "WHERE M.Form='Form_ImpressaoCTe'"));
         const QDate hoje = QDate::currentDate();
         // controle, branch, number, status, print state, days before today
-        conhecimento("000000000001", "01", "00000030", "100", "AGUARDANDO IMPRESSAO", hoje);
+        // numbered by this system: the emission carries its time
+        conhecimento("000000000001", "01", "00000030", "100", "AGUARDANDO IMPRESSAO", hoje, QTime(14, 30));
         conhecimento("000000000002", "01", "00000020", "100", "DOCUMENTO IMPRESSO", hoje.addDays(-5));
         conhecimento("000000000003", "01", "00000010", "101", "DOCUMENTO IMPRESSO", hoje);
         conhecimento("000000000004", "01", "00000040", "204", "AGUARDANDO IMPRESSAO", hoje);
@@ -110,7 +111,7 @@ protected:
         f.reset();
     }
     void conhecimento(const char *controle, const QString &filial, const char *numero, const char *status, const char *situacao,
-                      const QDate &emissao)
+                      const QDate &emissao, QTime hora = QTime(0, 0))
     {
         auto p = [](const char *n, const QVariant &v, data::FieldType t = data::FieldType::String) {
             return data::Param{QLatin1String(n), v, t};
@@ -120,7 +121,7 @@ protected:
                                 "VersaoManualCTe, DACTE, FreteTotal, XML_CTe) VALUES (:F, :C, '01', :F, '01', 'UNI', :N, 'CIF', :D, :S, "
                                 ":I, 'vm200', :K, 150.25, :X)"),
                  {p("F", filial), p("C", QLatin1String(controle)), p("N", QLatin1String(numero)),
-                  p("D", QDateTime(emissao, QTime(0, 0)), data::FieldType::DateTime), p("S", QLatin1String(status)),
+                  p("D", QDateTime(emissao, hora), data::FieldType::DateTime), p("S", QLatin1String(status)),
                   p("I", QLatin1String(situacao)), p("K", kChaveDaImpressao.left(32) + QLatin1String(controle)), p("X", cteDaImpressao(), data::FieldType::Memo)});
     }
     QString situacaoNoServidor(const char *controle)

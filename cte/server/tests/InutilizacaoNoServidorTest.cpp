@@ -384,7 +384,6 @@ TEST_F(InutilizacaoNoServidor, theScreensStatementsRunThroughTheGenericProviderO
     EXPECT_EQ(linhas(cte::consulta::ListaDaInutilizacao, filial + serie + periodo + data::Params{pi("CodigoDoErroCte", QStringLiteral("997"))}).size(), 1);
     const QString lista = QString::fromUtf8(cte::consulta::ListaDoCancelamento);
     const struct { const char *clausula; data::Params params; int linhas; } buscas[] = {
-        {cte::consulta::CancelamentoCadastradosHoje, {pi("DataDeEmissao", QDateTime(kDia.addDays(-10), QTime(9, 0)), data::FieldType::DateTime)}, 3},
         {cte::consulta::CancelamentoPorPeriodo, periodo, 3},
         {cte::consulta::CancelamentoPorCTe, {pi("Conhecimento", QStringLiteral("00000031"))}, 1},
         {cte::consulta::CancelamentoPorLote, {pi("NumeroDoLote", QStringLiteral("000000040"))}, 0},

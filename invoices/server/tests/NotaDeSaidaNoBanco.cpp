@@ -103,6 +103,40 @@ TEST_F(NotaDeSaidaNoBanco, observationsWithTheirLinesAndNoWritesThroughEitherPro
     EXPECT_EQ(conn->scalar("Select Observacao From OBSERVACAONOTAFISCAL where CodigoDaObs='0002'").toString(), "FRAGIL");
 }
 
+// The service invoice screen numbers lines 0, 1, ... unpadded; as text "10" sorts before "2".
+TEST_F(NotaDeSaidaNoBanco, observationLinesComeInNumericOrderPaddedOrNot)
+{
+    exec("Insert Into OBSERVACAONOTAFISCAL (CodigoDaObs, Observacao) Values ('0003', 'LONGA')");
+    for (int i : {11, 2, 0, 10, 1, 3, 4, 5, 6, 7, 8, 9})
+        exec("Insert Into OBSERVACAONOTAFISCALLINHA (CodigoDaObs, Sequencia, Linha) Values ('0003', :S, :L)",
+             {P("S", QString::number(i)), P("L", QStringLiteral("L%1").arg(i))});
+    exec("Insert Into NOTAFISCALDESAIDA (FilialLancamento, Controle) Values ('01', '000000000091')");
+    exec("Insert Into NotaFiscalDeSaidaObs (FilialLancamento, Controle, Sequencia, CodigoDaObs) Values ('01', '000000000091', "
+         "'001', '0003')");
+    const auto esperada = [] {
+        QStringList l;
+        for (int i = 0; i <= 11; ++i)
+            l << QStringLiteral("L%1").arg(i);
+        return l;
+    }();
+    const struct {
+        const char *sql;
+        data::Params params;
+    } leitores[] = {
+        {invoices::consulta::notasaida::LinhasDaObservacao, {P("CodigoDaObs", "0003")}},
+        {invoices::consulta::notasaida::ObservacoesImp, {P("FilialLancamento", "01"), P("Controle", "000000000091")}},
+        {invoices::consulta::nfsimprime::LinhasDaObservacao, {P("P0", "0003")}},
+    };
+    for (const auto &l : leitores) {
+        QStringList linhas;
+        const auto resultado = conn->query(QString::fromUtf8(l.sql), l.params);
+        const int coluna = resultado.indexOf(QStringLiteral("Linha"));
+        for (const auto &r : resultado.rows)
+            linhas << r.value(coluna).toString();
+        EXPECT_EQ(linhas, esperada) << l.sql;
+    }
+}
+
 TEST_F(NotaDeSaidaNoBanco, everyStatementOfTheOutgoingInvoicesRunsOnTheEngine)
 {
     static const QRegularExpression parametro(QStringLiteral(":([A-Za-z0-9_]+)"));
