@@ -621,6 +621,30 @@ TEST_F(ViagemPeloServidor, aManifestWaitingForPrintIsMarkedOnce)
     EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "AGUARDANDO IMPRESSAO");
 }
 
+// Only users of the printing screens may mark a manifest printed; a refusal changes nothing.
+TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::BancoDoTeste banco{"cvmarca_"};
+    test::ServerFixtureOptions o = banco.opcoes;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    db::ConnectionHandle c = f.connection();
+    c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', 'VIAGEM LIBERADA')"));
+    c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, Situacao) VALUES "
+                           "('01', '00000005', 'VIA', '00000009', 'AGUARDANDO IMPRESSAO')"));
+    try {
+        f.broker(remote::identity::Operacional).appServer().call(QStringLiteral("AtualizaSituacaoManifesto"),
+                                                                 {"01", "00000005", "VIA", "00000009"});
+        ADD_FAILURE() << "not refused";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ViagemManifesto")).toString().trimmed(), "AGUARDANDO IMPRESSAO");
+}
+
 TEST_F(ViagemNoBanco, onlyAWaitingBillIsLoaded)
 {
     struct Caso {
