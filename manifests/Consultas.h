@@ -46,11 +46,15 @@ inline constexpr auto ConhecimentosDoManifestoMDFe =
 inline constexpr auto PesquisaDeViagem =
     "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.Emissao,V.Situacao,M.Nome from VIAGEM V "
     "left join MOTORISTAPROPRIETARIO M on (M.CnpjCpf=V.Motorista) where ";
-inline constexpr auto CondicaoNumero = "V.Filial=:P0 and V.NumeroDaViagem=:P1";
-inline constexpr auto CondicaoSituacao = "V.Filial=:P0 and V.Situacao=:P1";
-inline constexpr auto CondicaoMotorista = "V.Filial=:P0 and V.Motorista=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
-inline constexpr auto CondicaoPlaca = "V.Filial=:P0 and V.Placa=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
-inline constexpr auto CondicaoPeriodo = "V.Filial=:P0 and V.Emissao>=:P1 and V.Emissao<=:P2";
+// Every mode starts with the branch: the session's on the emission screen, any ("%%") on the
+// search screen.
+inline constexpr auto CondicaoDaFilial = "V.Filial=:P0";
+inline constexpr auto CondicaoDeTodasAsFiliais = "V.Filial like :P0";
+inline constexpr auto CondicaoNumero = " and V.NumeroDaViagem=:P1";
+inline constexpr auto CondicaoSituacao = " and V.Situacao=:P1";
+inline constexpr auto CondicaoMotorista = " and V.Motorista=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
+inline constexpr auto CondicaoPlaca = " and V.Placa=:P1 and V.Emissao>=:P2 and V.Emissao<=:P3";
+inline constexpr auto CondicaoPeriodo = " and V.Emissao>=:P1 and V.Emissao<=:P2";
 inline constexpr auto ViagensAbertas =
     "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.Emissao,V.Situacao, M.Nome from VIAGEM V, "
     "MOTORISTAPROPRIETARIO M where V.Motorista=M.CnpjCpf and V.Filial=:P0 and V.Situacao=:P1 ";
@@ -167,6 +171,24 @@ inline constexpr auto CidadesDoEstado = "Select Cidade,CodigoIBGE from Cidade wh
 inline constexpr auto FiliaisDoMDFe = "Select Filial,Sigla from Filial where Filial<>:Filial";
 inline constexpr auto PlacaDoVeiculo = "Select Placa from Veiculo where Placa=:Placa";
 
+// --- the manifest printing screen -----------------------------------------------------------
+inline constexpr auto FiliaisDaImpressao = "Select Filial,Sigla from Filial";
+inline constexpr auto ManifestosParaImpressao =
+    "Select Via.Placa, Via.Emissao,ViaMan.*, FilOri.Sigla SiglaOrigem, FilDes.Sigla SiglaDestino from VIAGEMMANIFESTO ViaMan, "
+    "VIAGEM Via, FILIAL FilOri, FILIAL FilDes where ViaMan.Filial=FilOri.Filial and ViaMan.FilialDestino=FilDes.Filial and "
+    "Via.Filial=ViaMan.Filial and ";
+inline constexpr auto ManifestosDoPeriodo =
+    "(Via.NumeroDaViagem=ViaMan.NumeroDaViagem and Via.Emissao>=:P0 and Via.Emissao<=:P1) ";
+inline constexpr auto ManifestosDoDestino = "and ViaMan.FilialDestino=:P2";
+inline constexpr auto ManifestosDaOrigemEDestino = "and ViaMan.Filial=:P2 and ViaMan.FilialDestino=:P3";
+inline constexpr auto ManifestosDaOrigem = "and ViaMan.Filial=:P2";
+inline constexpr auto ManifestosDaViagemImpressao =
+    "(Via.NumeroDaViagem=ViaMan.NumeroDaViagem and Via.NumeroDaViagem=:NumeroDaViagem and Via.Filial=:Filial) ";
+// The layout of a manifest's series at its branch.
+inline constexpr auto FormularioDoManifesto =
+    "Select CodigoDoFormulario from FORMULARIOSERIEFILIAL where Filial=:Filial and Serie=:Serie and "
+    "TipoDeFormulario=:TipoDeFormulario";
+
 // --- deletion, products, details dialog ------------------------------------------------------
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
@@ -230,6 +252,10 @@ inline constexpr auto ConhecimentosDoManifestoChaves =
     "and NumeroDaViagem=:NumeroDaViagem and Manifesto=:Manifesto";
 inline constexpr auto ConhecimentoExiste =
     "Select Count(*) from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// Only a manifest still waiting for print is marked: a second call finds nothing to change.
+inline constexpr auto MarcaManifestoImpresso =
+    "Update ViagemManifesto set Situacao='DOCUMENTO IMPRESSO' where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
+    "Serie=:Serie and Manifesto=:Manifesto and Situacao='AGUARDANDO IMPRESSAO'";
 inline constexpr auto AlteraPeso =
     "UpDate Conhecimento set Peso=:Peso, PesoCubado=:PesoCubado where FilialLancamento=:FilialLancamento and Controle=:Controle";
 

@@ -14,16 +14,16 @@
 
 namespace cv::manifests {
 
-void abreContratoDaViagem(QWidget *tela, const QString &numeroDaViagem)
+bool abreContratoDaViagem(QWidget *tela, const QString &numeroDaViagem, const QString &classe, const QString &origem)
 {
     QWidget *contrato = nullptr;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget()))
         if (sub->mdiArea())
-            contrato = ui::findOpenScreen(sub->mdiArea(), QStringLiteral("TForm_ContratoDeFreteVRK"));
+            contrato = ui::findOpenScreen(sub->mdiArea(), classe);
     if (!contrato) {
-        contrato = ui::createScreen(QStringLiteral("TForm_ContratoDeFreteVRK"));
+        contrato = ui::createScreen(classe);
         if (!contrato)
-            return;
+            return false;
         if (auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget()); sub && sub->mdiArea())
             ui::openInMdi(sub->mdiArea(), contrato);
         else
@@ -32,7 +32,8 @@ void abreContratoDaViagem(QWidget *tela, const QString &numeroDaViagem)
         ui::bringToFront(contrato);
     }
     // the contract screen's published parts, in the order it expects them
-    contrato->setProperty("Origem", QStringLiteral("VIAGEM"));
+    if (!origem.isEmpty())
+        contrato->setProperty("Origem", origem);
     QMetaObject::invokeMethod(contrato, "CancelaContratoPendente");
     if (auto *paginas = contrato->findChild<QTabWidget *>(QStringLiteral("PageControl_ContratoDeFrete")))
         for (int i = 0; i < paginas->count(); ++i)
@@ -53,6 +54,7 @@ void abreContratoDaViagem(QWidget *tela, const QString &numeroDaViagem)
     // a failure here is passed over
     contrato->setProperty("FilialDestino", shell::Config().Filial);
     contrato->showNormal();
+    return true;
 }
 
 } // namespace cv::manifests

@@ -3,6 +3,8 @@
 #include "manifests/ControlesDaViagem.h"
 
 #include "manifests/CarregaConhecimentos.h"
+#include "manifests/ConsultaDemanifesto.h"
+#include "manifests/ManifestoDeViagemImpressaoMaisNovo.h"
 #include "manifests/Consultas.h"
 #include "manifests/ContratoDaViagem.h"
 #include "manifests/DetalhesNF.h"
@@ -29,6 +31,7 @@
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "shell/Processa.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,8 +67,6 @@ using data::Params;
 
 namespace {
 
-constexpr int AbaConsulta = 0, AbaCadastro = 1, AbaManifestos = 2;
-
 QString sqlEmissao(const char *t) { return QString::fromUtf8(t); }
 
 // The workstation's provisional number: unique within the packet; the server gives the final one.
@@ -97,11 +98,18 @@ public:
 
 TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca,
                                                    QWidget *parent)
-    : QWidget(parent), m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
+    : TForm_EmissaoDemanifesto(ConfiguracaoDaEmissao{}, operacional, licenca, parent)
+{
+}
+
+TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &configuracao, remote::ConnectionBroker *operacional,
+                                                   remote::ConnectionBroker *licenca, QWidget *parent)
+    : QWidget(parent), m_configuracao(configuracao),
+      m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
       m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
 {
-    setObjectName(QStringLiteral("Form_EmissaoDemanifesto"));
-    setWindowTitle(QString::fromUtf8("Emissão de Manifesto de Viagem"));
+    setObjectName(QLatin1String(m_configuracao.nome));
+    setWindowTitle(QString::fromUtf8(m_configuracao.titulo));
     setAttribute(Qt::WA_DeleteOnClose);
     imprimeManifesto = [](const QString &filial, const QString &viagem, const QString &serie, const QString &manifesto,
                           bool visualizar, const QString &codigo, const QString &contrato, bool frete, int copias,
@@ -149,6 +157,15 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
         if (auto *f = ds->findField(QLatin1String(campo)))
             f->setRequired(false);
     ClientDataSet_ViagemManifestoConhecimento->setAggregatesActive(true);
+    if (m_configuracao.somenteLeitura)
+        for (ClientDataSet *ds : findChildren<ClientDataSet *>(Qt::FindDirectChildrenOnly)) {
+            auto recusa = [](ClientDataSet &) {
+                throw data::DataSetError(QString::fromUtf8("Não é possível alterar um conjunto de dados somente leitura"));
+            };
+            ds->beforeInsert = recusa;
+            ds->beforeEdit = recusa;
+            ds->beforeDelete = recusa;
+        }
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
@@ -240,14 +257,23 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
     PageControl_Documentos->setTabVisible(1, c.ForcarCheckListSim);
     mostraPainel(Panel_Parceiro, false);
     mostraPainel(Panel_Cidade, false);
-    CheckBox_AlterarPeso->setVisible(instalacao::alteraPesoDoConhecimento(c));
+    CheckBox_AlterarPeso->setVisible(!m_configuracao.somenteLeitura && instalacao::alteraPesoDoConhecimento(c));
     Panel_Peso->setVisible(false);
+    Label_DuploClique->setVisible(m_configuracao.somenteLeitura);
+    if (m_configuracao.somenteLeitura) {
+        // the bill entry exists with its own modes, never shown
+        ComboBox_Acesso->clear();
+        ComboBox_Acesso->addItems({QStringLiteral("CONHECIMENTO"), QStringLiteral("NOTA FISCAL")});
+        DBGrid_Observacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
     ComboBox_Acesso->setCurrentIndex(0);
     AcessoChange();
     Panel_NotaFiscal->setVisible(false);
     // a failure here leaves no limit, unreported
     try {
-        const data::DataPacket lim = le(sqlEmissao(consulta::LimiteDeEmbarque), {{QStringLiteral("Filial"), c.Filial}});
+        const data::DataPacket lim = m_configuracao.somenteLeitura
+                                         ? data::DataPacket{}
+                                         : le(sqlEmissao(consulta::LimiteDeEmbarque), {{QStringLiteral("Filial"), c.Filial}});
         LimiteSegurado = lim.rows.isEmpty() ? 0 : lim.rows.first().value(0).toDouble();
     } catch (const std::exception &) {
         LimiteSegurado = 0;
@@ -588,6 +614,10 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     registers::ordenaPeloTitulo(DBGrid_Conhecimento);
     DBGrid_Conhecimento->installEventFilter(this);
     vd->addWidget(DBGrid_Conhecimento);
+    Label_DuploClique = nomeado(new QLabel(QString::fromUtf8("Dê um duplo-clique sobre o conhecimento/nota fiscal para ver seus detalhes"),
+                                           documentos),
+                                "Label_DuploClique");
+    vd->addWidget(Label_DuploClique);
 
     auto *vp = new QVBoxLayout(produtos);
     auto *lprod = new QHBoxLayout;
@@ -702,6 +732,22 @@ QString TForm_EmissaoDemanifesto::codigoDaCidade(const QString &cidade, const QS
     return r.rows.isEmpty() ? QString() : r.rows.first().value(0).toString().trimmed();
 }
 
+void TForm_EmissaoDemanifesto::abreComEspera(ClientDataSet *ds)
+{
+    if (!m_configuracao.espera) {
+        ds->open();
+        return;
+    }
+    shell::MostraProcessa(QString::fromUtf8(m_configuracao.espera), 0);
+    try {
+        ds->open();
+    } catch (...) {
+        shell::FechaProcessa();
+        throw;
+    }
+    shell::FechaProcessa();
+}
+
 bool TForm_EmissaoDemanifesto::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
 
 bool TForm_EmissaoDemanifesto::viagemAberta() const
@@ -779,7 +825,8 @@ void TForm_EmissaoDemanifesto::Pesquisar()
     const QString texto = modo == 0 ? Edit_NumeroDaViagem->text() : modo == 2 ? MaskEdit_Cpf->text() : MaskEdit_Placa->text();
     PesquisaDeViagem p;
     try {
-        p = pesquisaDeViagem(modos[qBound(0, modo, 4)], shell::Config().Filial, texto, DateEdit_Inicio->date(), DateEdit_Fim->date());
+        p = pesquisaDeViagem(modos[qBound(0, modo, 4)], shell::Config().Filial, texto, DateEdit_Inicio->date(), DateEdit_Fim->date(),
+                             m_configuracao.todasAsFiliais ? AlcanceDaPesquisa::TodasAsFiliais : AlcanceDaPesquisa::FilialDaSessao);
     } catch (const shell::ErroDeConversao &) {
         ui::showMessage(QStringLiteral("Digite apenas Numero para este Campo!"));
         Edit_NumeroDaViagem->setFocus();
@@ -788,7 +835,7 @@ void TForm_EmissaoDemanifesto::Pesquisar()
     ClientDataSet_Consulta->close();
     ClientDataSet_Consulta->setCommandText(p.sql);
     ClientDataSet_Consulta->params() = p.params;
-    ClientDataSet_Consulta->open();
+    abreComEspera(ClientDataSet_Consulta);
     if (ClientDataSet_Consulta->isEmpty()) {
         ui::showMessage(QStringLiteral("Não Existe Viagem para os Dados Informado!"));
         ComboBox_Pesquisa->setFocus();
@@ -866,7 +913,7 @@ void TForm_EmissaoDemanifesto::CarregaViagem(const QString &filial, const QStrin
     ClientDataSet_Viagem->setCommandText(sqlEmissao(consulta::ViagemPorChave));
     ClientDataSet_Viagem->setParam(QStringLiteral("P0"), filial);
     ClientDataSet_Viagem->setParam(QStringLiteral("P1"), numero);
-    ClientDataSet_Viagem->open();
+    abreComEspera(ClientDataSet_Viagem);
     // reopening the trip closes the levels under the manifests: they follow the first manifest again
     ClientDataSet_ViagemManifesto->first();
     for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto})
@@ -1332,7 +1379,8 @@ void TForm_EmissaoDemanifesto::AtualizaEstado()
     ClientDataSet *v = ClientDataSet_Viagem;
     const bool edicao = viagemEmEdicao();
     const bool insercao = v->state() == DataSetState::Insert;
-    BitBtn_Imprimir->setEnabled(!edicao);
+    if (!m_configuracao.somenteLeitura)
+        BitBtn_Imprimir->setEnabled(!edicao);
     Label_NumeroDaViagem->setVisible(!insercao);
     DBEdit_NumeroDaViagem->setVisible(!insercao);
     // the look-up buttons stay usable: they are how a saved trip goes into edit
@@ -1348,6 +1396,12 @@ void TForm_EmissaoDemanifesto::AtualizaEstado()
 
 void TForm_EmissaoDemanifesto::AcessoChange()
 {
+    if (m_configuracao.somenteLeitura) {
+        for (QWidget *w : {static_cast<QWidget *>(ComboBox_Acesso), Panel_CTe, Panel_CodigoDeBarras, Panel_Dacte,
+                           static_cast<QWidget *>(BitBtn_Incluir), Panel_NotaFiscal})
+            w->setVisible(false);
+        return;
+    }
     const int modo = ComboBox_Acesso->currentIndex();
     Panel_CTe->setVisible(modo == 0);
     Panel_CodigoDeBarras->setVisible(modo == 1);
@@ -1638,7 +1692,8 @@ bool TForm_EmissaoDemanifesto::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         ClientDataSet *o = ClientDataSet_ViagemObservacao;
         const bool ultima = o->active() && (o->isEmpty() || o->recNo() == o->recordCount());
-        if ((k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && ultima)) && (viagemAberta() || viagemEmEdicao())
+        if (!m_configuracao.somenteLeitura && (k->key() == Qt::Key_Insert || (k->key() == Qt::Key_Down && ultima))
+            && (viagemAberta() || viagemEmEdicao())
             && o->active() && !o->isEditing()) {
             o->append();
             DBGrid_Observacao->setCurrentIndex(DBGrid_Observacao->model()->index(o->recordCount() - 1, 0));
@@ -1669,6 +1724,8 @@ void TForm_EmissaoDemanifesto::closeEvent(QCloseEvent *event)
 void registraTelasDeViagem()
 {
     ui::registerScreen(QStringLiteral("TForm_EmissaoDemanifesto"), [] { return new TForm_EmissaoDemanifesto; });
+    registraTelaDeConsultaDeManifesto();
+    registraTelaDeImpressaoDeManifesto();
 }
 
 } // namespace cv::manifests

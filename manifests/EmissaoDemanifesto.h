@@ -32,6 +32,19 @@ namespace cv::manifests {
 
 struct ManifestoAtual;
 
+// What a twin of this screen changes in it (the read-only manifest search is one).
+struct ConfiguracaoDaEmissao {
+    const char *nome = "Form_EmissaoDemanifesto";
+    const char *titulo = "Emissão de Manifesto de Viagem";
+    // Every dataset refuses changes; no bill entry, weight correction or insured limit; the
+    // double-click hint under the bills; "Imprimir" follows the search row, not the packet.
+    bool somenteLeitura = false;
+    // The search finds trips of every branch.
+    bool todasAsFiliais = false;
+    // The wait window's text while the search list or the trip packet opens; none when empty.
+    const char *espera = nullptr;
+};
+
 class TForm_EmissaoDemanifesto : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool TodasAsSeries MEMBER TodasAsSeries)
@@ -40,6 +53,8 @@ public:
     explicit TForm_EmissaoDemanifesto(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *licenca = nullptr,
                                       QWidget *parent = nullptr);
     ~TForm_EmissaoDemanifesto() override;
+
+    static constexpr int AbaConsulta = 0, AbaCadastro = 1, AbaManifestos = 2;
 
     // True when opened from the menu: every manifest series is offered, "VIA" included.
     bool TodasAsSeries = false;
@@ -97,6 +112,7 @@ public:
     QLineEdit *Edit_NovoPeso, *Edit_NovoPesoCubado;
     QLabel *Label_PesoAtual;
     QPushButton *BitBtn_Alterar;
+    QLabel *Label_DuploClique;
     // "Produtos"
     QComboBox *ComboBox_TipoProduto;
     QLineEdit *Edit_Produto, *Edit_Quantidade, *Edit_ValorUnitario;
@@ -109,11 +125,11 @@ public:
     void PesquisaMotoristaClick();
     void Abertos();
     void ModoDePesquisaChange();
-    void MostraAba(int indice);        // the user changing tabs
+    virtual void MostraAba(int indice);        // the user changing tabs
     void Novo();
     void Confirmar();
     void Cancelar();
-    void Deletar();
+    virtual void Deletar();
     void EmissaoChange();
     void PlacaExit();
     void SegundaPlacaExit();
@@ -127,11 +143,11 @@ public:
     void ParceiroClick();
     void ParceiroExit();
     void ManifestoScroll();
-    void RetiraConhecimento();
-    void ExcluiManifesto();
-    void CancelarViagem();
-    void ContratoDeFrete();
-    void Imprimir();
+    virtual void RetiraConhecimento();
+    virtual void ExcluiManifesto();
+    virtual void CancelarViagem();
+    virtual void ContratoDeFrete();
+    virtual void Imprimir();
     void DetalhesDoConhecimento();
     void AlterarPeso();
     void ProdutoExit();
@@ -148,7 +164,7 @@ public:
     void AtualizaTotais();
     void AtualizaTotaisDaViagem();
     void AtualizaEstado();             // what the trip packet's state enables
-    void SituacaoDaPesquisa();         // "Cancelar viagem" by the search row's situation
+    virtual void SituacaoDaPesquisa();         // "Cancelar viagem" by the search row's situation
 
     // Parts of other screens and routines, replaceable by tests.
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
@@ -168,8 +184,16 @@ public:
         imprimeManifesto;
 
 protected:
+    TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &configuracao, remote::ConnectionBroker *operacional,
+                             remote::ConnectionBroker *licenca, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
+    bool viagemAberta() const;
+    bool aplica();
+    remote::ConnectionBroker *operacional() const { return m_operacional; }
+
+    const ConfiguracaoDaEmissao m_configuracao;
 
 private:
     void montaConsulta(QWidget *pagina);
@@ -184,11 +208,9 @@ private:
     void mostraPainel(QWidget *painel, bool visivel);
     QLineEdit *entradaDoModo() const;
     ManifestoAtual manifestoAtual() const;
-    bool aplica();
     bool viagemEmEdicao() const;
-    bool viagemAberta() const;
     static bool podeCancelar(const QString &situacao);
-    QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
+    void abreComEspera(data::ClientDataSet *ds);
     data::DataPacket le(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
 
     remote::ConnectionBroker *m_operacional;
@@ -199,7 +221,7 @@ private:
     QString m_listaDeFiliais;
 };
 
-// Registers the screen classes of the trips for the menu dispatch.
+// Registers the screen classes of the trips for the menu dispatch: emission, search, printing.
 void registraTelasDeViagem();
 
 } // namespace cv::manifests

@@ -15,5 +15,13 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c)
 bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
 bool sempreConfereRotaDoCTe(const shell::TConfig &c) { return ehInstalacao(c, "JLM"); }
+QString relatorioDoManifestoInterno(const shell::TConfig &c)
+{
+    if (ehInstalacao(c, "ZNQ"))
+        return QStringLiteral("9998");
+    return ehInstalacao(c, "DOVELMARINO") ? QStringLiteral("9997") : QStringLiteral("9999");
+}
+bool impressaoComValorDoFrete(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMARINO"); }
+bool consultaImprimeNoLayout0008(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
 
 } // namespace cv::manifests::instalacao

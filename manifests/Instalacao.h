@@ -2,6 +2,8 @@
 // Installation-specific rules of the trip and manifest screens, one named predicate each over
 // the session record; names compared trimmed and exact.
 
+#include <QString>
+
 namespace cv::shell { struct TConfig; }
 
 namespace cv::manifests::instalacao {
@@ -14,5 +16,11 @@ bool manifestoNoLayout9998(const shell::TConfig &c);
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c);
 // The MDF-e screen always compares a CT-e's destination with the manifest's (box checked, hidden).
 bool sempreConfereRotaDoCTe(const shell::TConfig &c);
+// The printing screen's internal manifest report: "9998" at ZNQ, "9997" at DOVELMARINO, else "9999".
+QString relatorioDoManifestoInterno(const shell::TConfig &c);
+// The printing screen's "Impressão com Valor de Frete" starts checked.
+bool impressaoComValorDoFrete(const shell::TConfig &c);
+// The manifest search prints every manifest in layout "0008", previewed, whatever its series.
+bool consultaImprimeNoLayout0008(const shell::TConfig &c);
 
 } // namespace cv::manifests::instalacao

@@ -147,13 +147,15 @@ QString recusaViagemComContrato(const QString &filialContrato, const QString &co
 }
 
 PesquisaDeViagem pesquisaDeViagem(ModoDePesquisa modo, const QString &filial, const QString &texto, const QDate &inicio,
-                                  const QDate &fim)
+                                  const QDate &fim, AlcanceDaPesquisa alcance)
 {
     using data::FieldType;
     using data::Param;
     PesquisaDeViagem p;
     p.sql = QString::fromUtf8(consulta::PesquisaDeViagem);
-    p.params.append(Param{QStringLiteral("P0"), filial});
+    const bool todas = alcance == AlcanceDaPesquisa::TodasAsFiliais;
+    p.sql += QLatin1String(todas ? consulta::CondicaoDeTodasAsFiliais : consulta::CondicaoDaFilial);
+    p.params.append(Param{QStringLiteral("P0"), todas ? QStringLiteral("%%") : filial});
     const Param dataInicio{QString(), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime};
     const Param dataFim{QString(), QDateTime(fim, QTime(0, 0)), FieldType::DateTime};
     auto comNome = [](Param p, const char *nome) {
@@ -195,6 +197,36 @@ PesquisaDeViagem viagensAbertas(const QString &filial)
     return {QString::fromUtf8(consulta::ViagensAbertas),
             {data::Param{QStringLiteral("P0"), filial},
              data::Param{QStringLiteral("P1"), texto(SituacaoDaViagem::AguardandoLiberacao)}}};
+}
+
+PesquisaDeViagem pesquisaDeManifestos(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim)
+{
+    using data::FieldType;
+    using data::Param;
+    PesquisaDeViagem p;
+    p.sql = QString::fromUtf8(consulta::ManifestosParaImpressao) + QLatin1String(consulta::ManifestosDoPeriodo);
+    // the whole final day: a trip stamped with a time on it is found too
+    p.params = {Param{QStringLiteral("P0"), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime},
+                Param{QStringLiteral("P1"), QDateTime(fim, QTime(23, 59, 59, 999)), FieldType::DateTime}};
+    const QString o = origem.left(2), d = destino.left(2);
+    if (origem.isEmpty() && !destino.isEmpty()) {
+        p.sql += QLatin1String(consulta::ManifestosDoDestino);
+        p.params.append(Param{QStringLiteral("P2"), d});
+    } else if (!origem.isEmpty() && !destino.isEmpty()) {
+        p.sql += QLatin1String(consulta::ManifestosDaOrigemEDestino);
+        p.params.append(Param{QStringLiteral("P2"), o});
+        p.params.append(Param{QStringLiteral("P3"), d});
+    } else if (!origem.isEmpty()) {
+        p.sql += QLatin1String(consulta::ManifestosDaOrigem);
+        p.params.append(Param{QStringLiteral("P2"), o});
+    }
+    return p;
+}
+
+PesquisaDeViagem manifestosDaViagem(const QString &numeroDaViagem, const QString &filial)
+{
+    return {QString::fromUtf8(consulta::ManifestosParaImpressao) + QLatin1String(consulta::ManifestosDaViagemImpressao),
+            {data::Param{QStringLiteral("NumeroDaViagem"), numeroDaViagem}, data::Param{QStringLiteral("Filial"), filial}}};
 }
 
 QString contemLiteral(const QString &texto)

@@ -78,9 +78,17 @@ struct PesquisaDeViagem {
 // `texto`: the trip number, the driver's CPF or the plate, as the mode needs; the dates bound
 // the emission (a trip's Emissao is the server's date, at midnight). Throws
 // shell::ErroDeConversao for a trip number that is not a number.
+// The emission screen searches the session's branch; the search screen every branch ("%%").
+enum class AlcanceDaPesquisa { FilialDaSessao, TodasAsFiliais };
 PesquisaDeViagem pesquisaDeViagem(ModoDePesquisa modo, const QString &filial, const QString &texto, const QDate &inicio,
-                                  const QDate &fim);
+                                  const QDate &fim, AlcanceDaPesquisa alcance = AlcanceDaPesquisa::FilialDaSessao);
 PesquisaDeViagem viagensAbertas(const QString &filial);
+
+// The printing screen's manifests of a period, by origin and destination branch (the first two
+// characters of a list entry; an empty text for "all"). The period takes the whole final day.
+PesquisaDeViagem pesquisaDeManifestos(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim);
+// The manifests of one trip of the branch.
+PesquisaDeViagem manifestosDaViagem(const QString &numeroDaViagem, const QString &filial);
 
 // A LIKE pattern that finds the typed text literally anywhere ("%" and "_" escaped with "\").
 QString contemLiteral(const QString &texto);

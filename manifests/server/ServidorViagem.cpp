@@ -414,6 +414,20 @@ bool cancelarViagem(db::Connection &c, const QString &filial, const QString &num
     return true;
 }
 
+bool atualizaSituacaoManifesto(db::Connection &c, const QString &filial, const QString &numeroDaViagem, const QString &serie,
+                               const QString &manifesto)
+{
+    return c.exec(sqlViagem(consulta::MarcaManifestoImpresso),
+                  {pv("Filial", filial.trimmed()), pv("NumeroDaViagem", numeroDaViagem.trimmed()), pv("Serie", serie.trimmed()),
+                   pv("Manifesto", manifesto.trimmed())})
+           > 0;
+}
+
+QStringList telasQueMarcamImpressao()
+{
+    return {QStringLiteral("Form_ManifestoDeViagemImpressaoMaisNovo"), QStringLiteral("Form_GeracaoDeManifestoPorGrupo")};
+}
+
 } // namespace cv::manifests::server
 
 namespace {
@@ -463,6 +477,13 @@ QVariant disponibilizaConhecimento(CallContext &ctx, CallArgs &a)
                                                             a.text(2));
 }
 
+// AtualizaSituacaoManifesto(Filial, NumeroDaViagem, Serie, Manifesto): the manifest of any
+// branch the caller lists; true only when this call marked it printed.
+QVariant atualizaSituacaoManifestoRemoto(CallContext &ctx, CallArgs &a)
+{
+    return cv::manifests::server::atualizaSituacaoManifesto(ctx.db(), a.text(0), a.text(1), a.text(2), a.text(3));
+}
+
 void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using namespace cv::manifests::server;
@@ -478,6 +499,8 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
                          alteraPesoDoConhecimento);
     server.methods().add(operacional, QStringLiteral("DisponibilizaConhecimento"), MethodRight::menu(todas),
                          disponibilizaConhecimento);
+    server.methods().add(operacional, QStringLiteral("AtualizaSituacaoManifesto"), MethodRight::menu(telasQueMarcamImpressao()),
+                         atualizaSituacaoManifestoRemoto);
     if (!database)
         return;
     database->providers(operacional).add(providerDeViagemNovo());
@@ -492,6 +515,8 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
         {"1220", "0000", "Viagens e Manifestos", "122", ""},
         {"1221", "1220", "Emissão de Manifesto de Viagem", "122.001", "Form_EmissaoDemanifesto"},
         {"1390", "1220", "Emissão de MDF-e", "122.002", "Form_EmissaoDeMDFe"},
+        {"1530", "1220", "Consulta Manifesto de Viagem", "122.003", "Form_ConsultaDemanifesto"},
+        {"1531", "1220", "Impressao de Manifesto de Viagem", "122.004", "Form_ManifestoDeViagemImpressaoMaisNovo"},
     });
     tx.commit();
 }

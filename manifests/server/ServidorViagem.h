@@ -2,7 +2,8 @@
 // The trips' part of the application server: the nested trip packet in its two shapes (the
 // manifest screens' and the MDF-e screens'), the rule that keeps the bills' boarding state in
 // step with the manifests and guards contracts and authorised MDF-e, and the methods
-// GerarHistoricoCTeNovo, CancelarViagem, AlteraPesoDoConhecimento and DisponibilizaConhecimento.
+// GerarHistoricoCTeNovo, CancelarViagem, AlteraPesoDoConhecimento, DisponibilizaConhecimento and
+// AtualizaSituacaoManifesto.
 
 #include "appserver/db/Providers.h"
 
@@ -65,6 +66,14 @@ bool disponibilizaParaEmbarque(db::Connection &c, const QString &filialLancament
 // (cv::data::RemoteError) while a manifest holds an MDF-e in force; otherwise trip and
 // manifests "CANCELADO" and their bills back on the boarding list at the trip's branch.
 bool cancelarViagem(db::Connection &c, const QString &filial, const QString &numeroDaViagem);
+
+// AtualizaSituacaoManifesto: a manifest in "AGUARDANDO IMPRESSAO" becomes "DOCUMENTO IMPRESSO"
+// and the answer is true; any other situation, or no such manifest, changes nothing and answers
+// false. Only the situation column changes, so a manifest bound to its MDF-e is marked too.
+bool atualizaSituacaoManifesto(db::Connection &c, const QString &filial, const QString &numeroDaViagem, const QString &serie,
+                               const QString &manifesto);
+// The screens that mark a manifest printed.
+QStringList telasQueMarcamImpressao();
 
 inline constexpr auto MensagemMDFeEmVigor =
     "Viagem com MDF-e autorizado no Manifesto %1. Cancele ou encerre o MDF-e antes de cancelar a Viagem.";

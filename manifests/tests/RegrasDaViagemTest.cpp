@@ -184,3 +184,75 @@ TEST(RegrasDaViagem, installationPredicates)
         EXPECT_EQ(instalacao::sempreConfereRotaDoCTe(c), k.rota) << k.nome;
     }
 }
+
+#include "manifests/DestinosPorDireito.h"
+
+TEST(DestinosPorDireito, theDestinationListFollowsTheUsersRights)
+{
+    const QStringList filiais{QStringLiteral("01-SP"), QStringLiteral("02-RJ"), QStringLiteral("03-STS")};
+    const QStringList todos = QStringList{QStringLiteral("TODOS OS DESTINOS")} + filiais;
+    struct Caso {
+        const char *login, *nivel, *origem, *sessao;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"MASTER", "1", "02-RJ", "01", todos},
+        {"ADMINISTRADOR", "", "03-STS", "01", todos},
+        {" MASTER ", "0", "02-RJ", "01", todos},            // the login compared trimmed
+        {"ANA", "3", "02-RJ", "01", todos},
+        {"ANA", " 9 ", "02-RJ", "01", todos},
+        {"ANA", "2", "02-RJ", "01", {QStringLiteral("01-SP")}},
+        {"ANA", "", "TODAS AS ORIGENS", "01", {QStringLiteral("01-SP")}},
+        {"ANA", "X", "02-RJ", "03", {QStringLiteral("03-STS")}},
+        {"ANA", "1", "01-SP", "01", todos},                 // the own branch as origin
+        {"master", "1", "02-RJ", "01", {QStringLiteral("01-SP")}},   // only the exact built-in logins
+        {"ANA", "1", "02-RJ", "07", {}},                    // a branch not in the list
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(destinosPermitidos(filiais, QLatin1String(c.origem), QLatin1String(c.login), QLatin1String(c.nivel),
+                                     QLatin1String(c.sessao)),
+                  c.esperado)
+            << c.login << "/" << c.nivel << "/" << c.origem;
+    EXPECT_EQ(entradaDaFilial(QStringLiteral("02"), QStringLiteral(" RJ  ")), "02-RJ");
+}
+
+TEST(RegrasDaViagem, printingSearchNarrowsByOriginAndDestination)
+{
+    struct Caso {
+        const char *origem, *destino, *condicao;
+        QStringList valores;
+    };
+    const Caso casos[] = {
+        {"", "", "", {}},
+        {"", "02-RJ", "and ViaMan.FilialDestino=:P2", {"02"}},
+        {"01-SP", "02-RJ", "and ViaMan.Filial=:P2 and ViaMan.FilialDestino=:P3", {"01", "02"}},
+        {"01-SP", "", "and ViaMan.Filial=:P2", {"01"}},
+    };
+    for (const Caso &c : casos) {
+        const PesquisaDeViagem p = pesquisaDeManifestos(QLatin1String(c.origem), QLatin1String(c.destino), QDate(2026, 12, 1),
+                                                        QDate(2026, 12, 17));
+        EXPECT_TRUE(p.sql.endsWith(QStringLiteral("and Via.Emissao<=:P1) ") + QLatin1String(c.condicao))) << p.sql.toStdString();
+        ASSERT_EQ(p.params.size(), 2 + c.valores.size());
+        // the first day from its start, the last one to its end
+        EXPECT_EQ(p.params[0].value.toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        EXPECT_EQ(p.params[1].value.toDateTime().date(), QDate(2026, 12, 17));
+        EXPECT_GE(p.params[1].value.toDateTime().time(), QTime(23, 59, 59));
+        for (int i = 0; i < c.valores.size(); ++i)
+            EXPECT_EQ(p.params[2 + i].value.toString(), c.valores[i]);
+    }
+}
+
+TEST(RegrasDaViagem, theSearchScreenLooksAtEveryBranch)
+{
+    for (auto modo : {ModoDePesquisa::NumeroDaViagem, ModoDePesquisa::AguardandoLiberacao, ModoDePesquisa::Motorista,
+                      ModoDePesquisa::Placa, ModoDePesquisa::Periodo}) {
+        const PesquisaDeViagem propria =
+            pesquisaDeViagem(modo, QStringLiteral("01"), QStringLiteral("1"), QDate(2026, 1, 1), QDate(2026, 1, 2));
+        const PesquisaDeViagem todas = pesquisaDeViagem(modo, QStringLiteral("01"), QStringLiteral("1"), QDate(2026, 1, 1),
+                                                        QDate(2026, 1, 2), AlcanceDaPesquisa::TodasAsFiliais);
+        EXPECT_TRUE(propria.sql.contains(QStringLiteral("where V.Filial=:P0")));
+        EXPECT_EQ(todas.sql, QString(propria.sql).replace(QStringLiteral("V.Filial=:P0"), QStringLiteral("V.Filial like :P0")));
+        EXPECT_EQ(propria.params.first().value.toString(), "01");
+        EXPECT_EQ(todas.params.first().value.toString(), "%%");
+    }
+}

@@ -600,6 +600,51 @@ TEST_F(ViagemPeloServidor, weightCorrectionReportsWhetherTheBillChanged)
 
 // Only a waiting bill is loaded: the boarding situation as the server reads it, whatever the
 // workstation checked.
+TEST_F(ViagemPeloServidor, aManifestWaitingForPrintIsMarkedOnce)
+{
+    const remote::Args chave{"01", "00000005", "VIA", "00000009"};
+    EXPECT_TRUE(chama("AtualizaSituacaoManifesto", chave).toBool());
+    EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "DOCUMENTO IMPRESSO");
+    EXPECT_FALSE(chama("AtualizaSituacaoManifesto", chave).toBool());
+    EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "DOCUMENTO IMPRESSO");
+    // any other situation stays as it is; so does the trip
+    for (const char *situacao : {"MANIFESTO LIBERADO", "CANCELADO", ""}) {
+        c->exec(QStringLiteral("UPDATE ViagemManifesto SET Situacao=:S"), {P("S", QLatin1String(situacao))});
+        EXPECT_FALSE(chama("AtualizaSituacaoManifesto", chave).toBool()) << situacao;
+        EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), QLatin1String(situacao));
+    }
+    EXPECT_EQ(texto("SELECT Situacao FROM Viagem"), "AGUARDANDO LIBERACAO");
+    // another key of the same trip finds nothing
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET Situacao='AGUARDANDO IMPRESSAO'"));
+    EXPECT_FALSE(chama("AtualizaSituacaoManifesto", {"01", "00000005", "MDFe", "00000009"}).toBool());
+    EXPECT_FALSE(chama("AtualizaSituacaoManifesto", {"02", "00000005", "VIA", "00000009"}).toBool());
+    EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "AGUARDANDO IMPRESSAO");
+}
+
+// Only users of the printing screens may mark a manifest printed; a refusal changes nothing.
+TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::BancoDoTeste banco{"cvmarca_"};
+    test::ServerFixtureOptions o = banco.opcoes;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(o);
+    db::ConnectionHandle c = f.connection();
+    c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', 'VIAGEM LIBERADA')"));
+    c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, Situacao) VALUES "
+                           "('01', '00000005', 'VIA', '00000009', 'AGUARDANDO IMPRESSAO')"));
+    try {
+        f.broker(remote::identity::Operacional).appServer().call(QStringLiteral("AtualizaSituacaoManifesto"),
+                                                                 {"01", "00000005", "VIA", "00000009"});
+        ADD_FAILURE() << "not refused";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM ViagemManifesto")).toString().trimmed(), "AGUARDANDO IMPRESSAO");
+}
+
 TEST_F(ViagemNoBanco, onlyAWaitingBillIsLoaded)
 {
     struct Caso {
@@ -780,14 +825,15 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
         q::CancelaManifestos, q::ConhecimentosDaViagem, q::ConhecimentosDoManifestoChaves, q::ConhecimentoExiste, q::AlteraPeso, q::ConhecimentoPorNumero, q::ConhecimentoPorCodigoDeBarras, q::ConhecimentoPorDacte,
         q::TemLinhaDeEmbarque, q::XMLDoCTe, q::CidadeUfDaFilial, q::EstadosDoMDFe, q::CidadesDoEstado,
         q::FiliaisDoMDFe, q::PlacaDoVeiculo, q::CTePorChave, q::CTePorNumero, q::NotasAguardandoNaFilial, q::NotasAguardando,
-        q::NumeroDoConhecimentoDaNota};
+        q::NumeroDoConhecimentoDaNota, q::FiliaisDaImpressao, q::FormularioDoManifesto, q::MarcaManifestoImpresso};
     const data::Params valores{P("P0", "01"), P("P1", "X"), P("P2", "VIA"), P("Filial", "01"), P("NumeroDaViagem", "00000001"),
                                P("Serie", "VIA"), P("Manifesto", "00000001"), P("Numero", "00000001"), P("Cidade", "X"),
                                P("Uf", "SP"), P("Chave", "1"), P("Placa", "ABC-1234"), P("Texto", "%A\\%%"),
                                P("filiallancamento", "01"), P("FilialLancamento", "01"), P("controle", "1"), P("Controle", "1"),
                                P("FilialAtual", "01"), P("Peso", 1.0), P("PesoCubado", 1.0), P("DACTE", "1"),
                                P("FilialOrigem", "01"), P("FilialDestino", "02"), P("SerieDoConhecimento", "UNI"),
-                               P("Conhecimento", "00000001"), P("P3", "1"), P("Uf1", ""), P("Uf2", "EX")};
+                               P("Conhecimento", "00000001"), P("P3", "1"), P("Uf1", ""), P("Uf2", "EX"),
+                               P("TipoDeFormulario", "MANIFESTO DE VIAGEM")};
     for (const char *sql : consultas) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
@@ -808,6 +854,19 @@ TEST_F(ViagemNoBanco, everyNamedStatementRuns)
                                                    QDate(2026, 12, 31));
         EXPECT_NO_THROW(conn->query(p.sql, p.params)) << p.sql.toStdString();
     }
+    // so does the search screen's every-branch form, and each of the printing screen's searches
+    for (auto modo : {manifests::ModoDePesquisa::NumeroDaViagem, manifests::ModoDePesquisa::Periodo}) {
+        const auto p = manifests::pesquisaDeViagem(modo, QString(), QStringLiteral("1"), QDate(2026, 12, 1), QDate(2026, 12, 31),
+                                                   manifests::AlcanceDaPesquisa::TodasAsFiliais);
+        EXPECT_NO_THROW(conn->query(p.sql, p.params)) << p.sql.toStdString();
+    }
+    for (const auto &[origem, destino] : {std::pair{"", ""}, {"01-SP", ""}, {"", "02-RJ"}, {"01-SP", "02-RJ"}}) {
+        const auto p = manifests::pesquisaDeManifestos(QLatin1String(origem), QLatin1String(destino), QDate(2026, 12, 1),
+                                                       QDate(2026, 12, 31));
+        EXPECT_NO_THROW(conn->query(p.sql, p.params)) << p.sql.toStdString();
+    }
+    const auto daViagem = manifests::manifestosDaViagem(QStringLiteral("00000001"), QStringLiteral("01"));
+    EXPECT_NO_THROW(conn->query(daViagem.sql, daViagem.params));
     // the description search takes the typed "%" literally
     conn->exec(QStringLiteral("INSERT INTO CheckListProduto (CodigoDoProduto, Descricao, Valor) VALUES ('000001', 'LONA 100%', 5), "
                               "('000002', 'LONA 1000', 6)"));
