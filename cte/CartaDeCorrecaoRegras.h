@@ -127,8 +127,12 @@ inline QString enderecoDaCarta(const QString &tipo, const QString &endereco, con
 inline data::DataPacket pacoteDaCarta(const QList<CorrecaoDaCarta> &correcoes)
 {
     data::DataPacket p;
-    p.fields = {data::FieldDef{QStringLiteral("Codigo"), data::FieldType::Integer},
-                data::FieldDef{QStringLiteral("Texto"), data::FieldType::String, 255}};
+    data::FieldDef codigo, texto;
+    codigo.name = QStringLiteral("Codigo");
+    codigo.type = data::FieldType::Integer;
+    texto.name = QStringLiteral("Texto");
+    texto.size = 255;
+    p.fields = {codigo, texto};
     for (const CorrecaoDaCarta &c : correcoes)
         p.rows.append(data::Row{c.codigo, c.texto});
     return p;
