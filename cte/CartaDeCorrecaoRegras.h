@@ -5,12 +5,9 @@
 
 #include "platform/data/DataPacket.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-#include <iterator>
 
 namespace cv::cte {
 

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
+#include "shell/Processa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/FechaJanelas.h"
 #include "tests/support/ServerFixture.h"
@@ -95,7 +96,10 @@ protected:
         d.XML_CTe = cteDasFuncoes();
         d.XML_CTeCancelada = QStringLiteral("<procEventoCTe>cancelamento</procEventoCTe>");
         linha.dados = d;
-        m_previa = print::setPagePreviewHook([this](const print::PageDocument &) { ++previas; });
+        m_previa = print::setPagePreviewHook([this](const print::PageDocument &) {
+            ++previas;
+            esperas << (shell::Form_Processa() && shell::Form_Processa()->isVisible());
+        });
         m_impressao = print::setPagePrintHook([this](const print::PageDocument &doc, const QString &) {
             copias << doc.setup.copies;
             return true;
@@ -130,6 +134,7 @@ protected:
     ui::RecordingMessageSink mensagens;
     LinhaFixaDoAtendimento linha;
     int previas = 0;
+    QList<bool> esperas;   // whether a wait window stood over each preview
     QList<int> copias;
 
 private:
@@ -172,6 +177,7 @@ TEST_F(TelaOutrasFuncoesCTe, anAuthorisedCTeAwaitingPrintCanBeNeitherPreviewedPr
     t->Button_GerarPdf->click();
     t->Button_CopiaXml->click();
     EXPECT_EQ(previas, 1);
+    EXPECT_EQ(esperas, QList<bool>{false});   // an authorised preview shows no wait window here
     EXPECT_EQ(copias, QList<int>{1});
     EXPECT_TRUE(QDir(pastaDosPdf()).exists(QStringLiteral("CT-e_00000123.pdf")));
     EXPECT_TRUE(QDir(pastaDoContador()).exists(kChaveDasFuncoes + QStringLiteral("-cte.xml")));
@@ -205,6 +211,13 @@ TEST_F(TelaOutrasFuncoesCTe, aCancelledCTeCopiedOnYesGivesTwoFilesNamedByItsKey)
     EXPECT_EQ(QString::fromUtf8(a.readAll()), cteDasFuncoes() + QStringLiteral("\r\n"));
     EXPECT_EQ(b.readAll(), QByteArray("<procEventoCTe>cancelamento</procEventoCTe>\r\n"));
     QFile::remove(xml);
+
+    // its preview asks, then shows the wait window
+    mensagens.clear();
+    mensagens.answerYes();
+    t->Visualizar();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Este CT-e esta Cancelado, Deseja Visualizar mesmo assim?")});
+    EXPECT_EQ(esperas, QList<bool>{true});
 
     // a CT-e neither authorised nor cancelled: the copy does nothing, the others say why
     estado("204", "AGUARDANDO IMPRESSAO");
