@@ -13,6 +13,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -149,8 +150,13 @@ TEST_F(TelaCartaCorrecao, theBoxesFollowTheTableTickingEnablesAndUntickingClears
         EXPECT_TRUE(t->caixa(k.codigo)->text().endsWith(QString::fromUtf8(k.rotulo)));
         EXPECT_FALSE(t->editor(k.codigo)->isEnabled());
     }
-    preenche(*t, 12, QStringLiteral("10 CX"));
+    t->show();
+    t->activateWindow();
+    QApplication::processEvents();
+    t->caixa(12)->setChecked(true);
     EXPECT_TRUE(t->editor(12)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), t->editor(12));
+    t->editor(12)->setText(QStringLiteral("10 CX"));
     t->caixa(12)->setChecked(false);
     EXPECT_FALSE(t->editor(12)->isEnabled());
     EXPECT_TRUE(t->editor(12)->text().isEmpty());
