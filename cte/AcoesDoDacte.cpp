@@ -1,6 +1,7 @@
 #include "cte/AcoesDoDacte.h"
 
 #include "cte/LoteRegras.h"
+#include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
@@ -74,6 +75,11 @@ struct VarianteDoDacte {
     bool xmlComoGuardado = false;
     bool marcaSoNoServidor = false;
     bool motivoNaRecusa = false;
+    // The customer-service screen's differences: no wait window for an authorised preview,
+    // the 1.04 portrait in step 5, the XML copy ending in a line break.
+    bool semEsperaNaPrevia100 = false;
+    bool retrato104NoPasso5 = false;
+    bool quebraNaCopia = false;
 };
 
 // Which screen sets vm104, which steps run, which template wins, and what its actions refuse.
@@ -85,6 +91,8 @@ const VarianteDoDacte kVariantes[] = {
     {TelaDoDacte::GerenciaXML, false, false, TVersaoManualCTe::vm104, false, false, false, false, false, false},
     {TelaDoDacte::GerenciadorXMLePDF, false, true, TVersaoManualCTe::vm103, false, false, false, false, false, false},
     {TelaDoDacte::Cancelamento, false, true, TVersaoManualCTe::vm103, false, false, true, false, false, false, true, true, true},
+    {TelaDoDacte::OutrasFuncoes, true, false, TVersaoManualCTe::vm104, false, true, false, false, true, false, false, false, false,
+     true, true, true},
 };
 
 const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)
@@ -144,6 +152,15 @@ bool semLinhaDoDacte(const data::ClientDataSet &ds)
 bool aguardandoImpressao(const data::ClientDataSet &ds)
 {
     return campoDaLinha(ds, "SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO");
+}
+
+bool gravaTextoDaCopia(const QString &arquivo, const QString &texto)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray dados = texto.toUtf8();
+    return f.write(dados) == dados.size() && f.flush();
 }
 
 enum OperacaoDoDacte { OpDactePrevia, OpDacteImpressao, OpDacteExportacao };
@@ -224,7 +241,7 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela, const SessaoDoDacte &se
     }
     s.LogotipoEmitente = logotipoDoDacte();
     if (v.definePasso1a5 && tipo.isEmpty())
-        s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
+        s.ModeloRetrato = naInstalacaoDacte(v.retrato104NoPasso5 ? kRetrato104 : kRetrato200);
 }
 
 void aplicaVersaoDaLinha(fiscal::TfdCTe &cte, const QString &versaoManualCTe)
@@ -234,6 +251,20 @@ void aplicaVersaoDaLinha(fiscal::TfdCTe &cte, const QString &versaoManualCTe)
         cte.SetVersaoManual(TVersaoManualCTe::vm104);
     else if (v == QLatin1String("vm200"))
         cte.SetVersaoManual(TVersaoManualCTe::vm200);
+}
+
+int pedeCopiasDoDacte(const QString &recusa)
+{
+    const QString texto = tela::pedeTexto(QString::fromUtf8("Quantidade Cópias do CT-e"), QString::fromUtf8("Impressão de CT-e"),
+                                          QStringLiteral("0"))
+                              .value_or(QStringLiteral("0"));
+    bool numero = false;
+    const int copias = texto.trimmed().toInt(&numero);
+    if (!numero) {
+        ui::showMessage(recusa);
+        return 0;
+    }
+    return copias < 1 ? 0 : copias;
 }
 
 QString arquivoPdfDoCTe(const QString &numero)
@@ -314,9 +345,12 @@ bool AcoesDoDacte::visualizar(data::ClientDataSet &linha)
         ui::showMessage(recusaDoCodigo(v, linha));
         return false;
     }
-    shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
+    const bool espera = !(v.semEsperaNaPrevia100 && codigo == QLatin1String("100"));
+    if (espera)
+        shell::MostraProcessa(QStringLiteral("Aguarde! Visualizando o CT-e"));
     const bool foi = renderiza(OpDactePrevia, xmlDaLinha(linha, varianteDoDacte(m_tela).xmlComoGuardado), QString(), QString());
-    shell::FechaProcessa();
+    if (espera)
+        shell::FechaProcessa();
     if (!foi) {
         ui::showMessage(m_erro);
         return false;
@@ -342,6 +376,44 @@ bool AcoesDoDacte::imprimir(data::ClientDataSet &linha, const QString &impressor
             ui::showMessage(m_erro);
         return false;
     }
+    return true;
+}
+
+bool AcoesDoDacte::copiaDoXml(data::ClientDataSet &linha)
+{
+    if (semLinhaDoDacte(linha))
+        return false;
+    const VarianteDoDacte &v = varianteDoDacte(m_tela);
+    aplicaVersaoDaLinha(m_cte, campoDaLinha(linha, "VersaoManualCTe"));
+    const QString codigo = campoDaLinha(linha, "CodigoDoErroCte");
+    const bool cancelado = codigo == QLatin1String("101");
+    if (codigo == QLatin1String("100")) {
+        if (aguardandoImpressao(linha)) {
+            ui::showMessage(QString::fromUtf16(kNaoImpressoPeloOperacional));
+            return false;
+        }
+    } else if (cancelado) {
+        if (!ui::askYesNo(QString::fromUtf8("Este CT-e esta Cancelado, Deseja Gerar uma cópia do XML assim mesmo?")))
+            return false;
+    } else {
+        return false;
+    }
+    const QString fim = v.quebraNaCopia ? QStringLiteral("\r\n") : QString();
+    // The copy and the message name the same folder: the installation's "Contador".
+    const QString pasta = QDir(os::installFolder()).filePath(QStringLiteral("Contador"));
+    const QString chave = campoDaLinha(linha, "DACTE");
+    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral("-cte.xml"));
+    bool gravou = QDir().mkpath(pasta) && gravaTextoDaCopia(arquivo, campoDaLinha(linha, "XML_CTe") + fim);
+    if (gravou && cancelado)
+        gravou = gravaTextoDaCopia(QDir(pasta).filePath(chave + QStringLiteral("_Cancelado-cte.xml")),
+                                   campoDaLinha(linha, "XML_CTeCancelada") + fim);
+    if (!gravou) {
+        ui::showMessage(QString::fromUtf8("Houve um problema na criação da pasta, talvez você não tenha permissão para isso."));
+        return false;
+    }
+    ui::showMessage((cancelado ? QString::fromUtf8("Uma cópia do XML do CTe e do XML do Cancelamento do CT-e foi criada na pasta ")
+                               : QString::fromUtf8("Uma cópia do XML foi criada na pasta "))
+                    + QDir::toNativeSeparators(arquivo));
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::cte {
 
 // The screens that render the DACTE; each differs in its set-up and in its actions' refusals.
-enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento };
+enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento, OutrasFuncoes };
 
 // What the set-up and the actions read of the session.
 struct SessaoDoDacte {
@@ -34,6 +34,10 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela);
 
 // "vm104" and "vm200" set the component's version; any other value leaves it.
 void aplicaVersaoDaLinha(fiscal::TfdCTe &cte, const QString &versaoManualCTe);
+
+// The copies asked for a DACTE print (caption "Quantidade Cópias do CT-e", default "0"): a text
+// that is not a whole number shows `recusa`; 0 when nothing is to print (below 1 says nothing).
+int pedeCopiasDoDacte(const QString &recusa);
 
 // The installation's "PDF_CTe" folder (created with its parents) and a CT-e's PDF in it.
 QString arquivoPdfDoCTe(const QString &numero);
@@ -52,6 +56,10 @@ public:
     bool imprimir(data::ClientDataSet &linha, const QString &impressora, int copias, bool avisa = true);
     // Writes "CT-e_<number>.pdf" and offers to open it.
     bool gerarPdf(data::ClientDataSet &linha);
+
+    // A copy of the row's XML (and of its cancellation) in the installation's "Contador" folder,
+    // named by the key, with the refusal, question and messages of the screens that offer it.
+    bool copiaDoXml(data::ClientDataSet &linha);
 
     // The row's PDF written without refusals or questions (the e-mail attachment): the file
     // name, empty when the export failed (nothing shown).

@@ -36,8 +36,6 @@ namespace {
 
 const char16_t *const kProblemaNoPdfDoEmail = u"Houve um problema na geração do arquivo PDF...O e-mail não poderá ser enviado";
 const char16_t *const kProblemaNoXmlDoEmail = u"Houve um problema na geração do arquivo XML...O e-mail não poderá ser enviado";
-const char16_t *const kNaoImpressoNoEmail =
-    u"Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...";
 
 remote::ConnectionBroker *emailBroker(remote::ConnectionBroker *dado)
 {
@@ -412,37 +410,7 @@ void TForm_EnvioCTeEmail::GerarPdf()
     m_acoes->gerarPdf(*ClientDataSet_CTeEmail);
 }
 
-void TForm_EnvioCTeEmail::CopiaDoXml()
-{
-    aplicaVersaoDaLinha(*m_cte, campo("VersaoManualCTe"));
-    const QString codigo = campo("CodigoDoErroCte");
-    const bool cancelado = codigo == QLatin1String("101");
-    if (codigo == QLatin1String("100")) {
-        if (campo("SituacaoDaImpressaoDoCtrc") == QLatin1String("AGUARDANDO IMPRESSAO")) {
-            ui::showMessage(QString::fromUtf16(kNaoImpressoNoEmail));
-            return;
-        }
-    } else if (cancelado) {
-        if (!ui::askYesNo(QString::fromUtf16(u"Este CT-e esta Cancelado, Deseja Gerar uma cópia do XML assim mesmo?")))
-            return;
-    } else {
-        return;
-    }
-    // The copy and the message name the same folder: the installation's "Contador".
-    const QString pasta = QDir(os::installFolder()).filePath(QStringLiteral("Contador"));
-    const QString chave = campo("DACTE");
-    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral("-cte.xml"));
-    bool gravou = QDir().mkpath(pasta) && gravaTextoDoCTe(arquivo, campo("XML_Cte"));
-    if (gravou && cancelado)
-        gravou = gravaTextoDoCTe(QDir(pasta).filePath(chave + QStringLiteral("_Cancelado-cte.xml")), campo("XML_CTeCancelada"));
-    if (!gravou) {
-        ui::showMessage(QString::fromUtf16(u"Houve um problema na criação da pasta, talvez você não tenha permissão para isso."));
-        return;
-    }
-    ui::showMessage((cancelado ? QString::fromUtf16(u"Uma cópia do XML do CTe e do XML do Cancelamento do CT-e foi criada na pasta ")
-                               : QString::fromUtf16(u"Uma cópia do XML foi criada na pasta "))
-                    + QDir::toNativeSeparators(arquivo));
-}
+void TForm_EnvioCTeEmail::CopiaDoXml() { m_acoes->copiaDoXml(*ClientDataSet_CTeEmail); }
 
 TForm_EnvioCTeEmail *EnviaCTePorEmail(const QString &filialLancamento, const QString &controle, remote::ConnectionBroker *operacional)
 {

@@ -392,15 +392,7 @@ void TForm_ImpressaoCTe::Imprimir()
         ui::showMessage(QString::fromUtf8("Não há Registro para ser Impresso..."));
         return;
     }
-    const QString texto =
-        tela::pedeTexto(QString::fromUtf8("Quantidade Cópias do CT-e"), QString::fromUtf8("Impressão de CT-e"), QStringLiteral("0"))
-            .value_or(QStringLiteral("0"));
-    bool numero = false;
-    const int copias = texto.trimmed().toInt(&numero);
-    if (!numero) {
-        ui::showMessage(QString::fromUtf8("Atenção! Digite apenas números para este campo..."));
-        return;
-    }
+    const int copias = pedeCopiasDoDacte(QString::fromUtf8("Atenção! Digite apenas números para este campo..."));
     if (copias < 1)
         return;
     QStringList falharam;

@@ -38,6 +38,8 @@
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
+#include "cte/CartaCorrecao.h"
+#include "cte/OutrasFuncoesCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -150,6 +152,8 @@ int main(int argc, char **argv)
     cv::cte::registraTelaEnvioXmlContador();
     cv::cte::registraTelaEnvioXmlTomador();
     cv::cte::registraTelaImpressaoCTe();
+    cv::cte::registraTelaCartaCorrecao();
+    cv::cte::registraTelaOutrasFuncoesCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -294,7 +294,9 @@ void registraEmailDoCTe(appserver::Server &server, appserver::DbService *databas
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
-    server.methods().add(operacional, QStringLiteral("EnviaCTePorEmail"), MethodRight::menu(QStringList(cte::server::telasDoCTe()) << QStringLiteral("Form_ImpressaoCTe")),
+    server.methods().add(operacional, QStringLiteral("EnviaCTePorEmail"), MethodRight::menu(QStringList(cte::server::telasDoCTe()) << QStringLiteral("Form_ImpressaoCTe")
+                                                                                                             << QStringLiteral("Form_OutrasFuncoesCTe")
+                                                                                                             << QStringLiteral("Form_SAC")),
                          enviaCTePorEmailNoServidor);
     server.methods().add(operacional, QStringLiteral("EnviaXMLCTeContador"), MethodRight::menu({QStringLiteral("Form_EnvioXMLCTeContador")}),
                          enviaXmlAoContadorNoServidor);

@@ -143,6 +143,12 @@ TEST_F(AcoesDoDacteTest, theSetUpFollowsTheScreenTheLayoutVersionAndThePrintKind
          TVersaoManualCTe::vm104},
         {"sender manager: always 1.04 portrait", TelaDoDacte::GerenciadorXMLePDF, "vm103", "Paisagem", "1.04/DACTE/Retrato.rtm",
          TVersaoManualCTe::vm104},
+        {"other functions: step 5 takes the 1.04 portrait", TelaDoDacte::OutrasFuncoes, "vm200", "", "1.04/DACTE/Retrato.rtm",
+         TVersaoManualCTe::vm104},
+        {"other functions: landscape of step 3", TelaDoDacte::OutrasFuncoes, "vm200", "Paisagem", "2.00/DACTE/Paisagem.rtm",
+         TVersaoManualCTe::vm104},
+        {"other functions: vm104 as placed with vm103", TelaDoDacte::OutrasFuncoes, "vm103", "Retrato", "1.03/DACTE/Retrato.rtm",
+         TVersaoManualCTe::vm104},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -261,6 +267,11 @@ TEST_F(AcoesDoDacteTest, previewAndPdfRefuseAskAndMarkByScreen)
          aguardando, {}, false, {naoImpresso}, aguardando},
         {"Operacional previews and marks printed", TelaDoDacte::ImpressaoDoDacte, "Operacional", Previa, "100", aguardando, {},
          true, {}, impresso},
+        {"other functions refuse a row awaiting print even in Operacional", TelaDoDacte::OutrasFuncoes, "Operacional", Previa,
+         "100", aguardando, {}, false, {naoImpresso}, aguardando},
+        {"other functions PDF too", TelaDoDacte::OutrasFuncoes, "Operacional", Pdf, "100", aguardando, {}, false, {naoImpresso},
+         aguardando},
+        {"other functions preview a printed row", TelaDoDacte::OutrasFuncoes, "", Previa, "100", impresso, {}, true, {}, impresso},
         {"Operacional PDF marks printed", TelaDoDacte::ImpressaoDoDacte, "Operacional", Pdf, "100", aguardando,
          {ui::MessageResult::No}, true, {QString::fromUtf8("O Sistema gerou um PDF do CT-e nº 00000123 nesta pasta:\r")}, impresso},
     };
