@@ -38,6 +38,8 @@
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
+#include "cte/GerenciadorXMLePDF.h"
+#include "cte/GerenciaXML.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -150,6 +152,8 @@ int main(int argc, char **argv)
     cv::cte::registraTelaEnvioXmlContador();
     cv::cte::registraTelaEnvioXmlTomador();
     cv::cte::registraTelaImpressaoCTe();
+    cv::cte::registraTelaGerenciadorXMLePDF();
+    cv::cte::registraTelaGerenciaXML();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

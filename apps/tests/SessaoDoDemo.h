@@ -42,6 +42,8 @@
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
+#include "cte/GerenciadorXMLePDF.h"
+#include "cte/GerenciaXML.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -103,6 +105,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaEnvioXmlContador();
     cte::registraTelaEnvioXmlTomador();
     cte::registraTelaImpressaoCTe();
+    cte::registraTelaGerenciadorXMLePDF();
+    cte::registraTelaGerenciaXML();
     return c;
 }
 
