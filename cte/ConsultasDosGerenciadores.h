@@ -6,9 +6,10 @@
 namespace cv::cte::consulta {
 
 // The parties' first address of a contact kind, for a column of the rows and for the server's
-// sending alike: the same rule picks the same address on both sides.
+// sending alike: the same rule picks the same address on both sides. Empty when there is none
+// (a computed column, so the rows can be marked where it is missing).
 #define CV_PRIMEIRO_CONTATO(cnpj, tipo) \
-    "(Select K.Contato from CLIENTECONTATO K where K.Cnpj=" cnpj " and K.TipoDeContato=" tipo " order by K.Contato LIMIT 1)"
+    "Coalesce((Select K.Contato from CLIENTECONTATO K where K.Cnpj=" cnpj " and K.TipoDeContato=" tipo " order by K.Contato LIMIT 1), '')"
 
 // TForm_GerenciadorXMLePDF: the authorised ("100") and cancelled ("101") CT-e of the series "UNI"
 // with their parties' "E-MAIL CTE" addresses and the bill's first invoice number. The kind's
@@ -22,8 +23,8 @@ inline constexpr auto GerenciadorXMLePDF =
     CV_PRIMEIRO_CONTATO("Rem.Cnpj", ":TipoDeContato1") " as EmailRemetente, "
     CV_PRIMEIRO_CONTATO("Des.Cnpj", ":TipoDeContato1") " as EmailDestinatario, "
     CV_PRIMEIRO_CONTATO("Tom.Cnpj", ":TipoDeContato1") " as EmailTomador, "
-    "(Select N.NotaFiscal from ConhecimentoNotaFiscal N where N.FilialLancamento=CTe.FilialLancamento and N.Controle=CTe.Controle "
-    "order by N.NotaFiscal LIMIT 1) as NFe "
+    "Coalesce((Select N.NotaFiscal from ConhecimentoNotaFiscal N where N.FilialLancamento=CTe.FilialLancamento "
+    "and N.Controle=CTe.Controle order by N.NotaFiscal LIMIT 1), '') as NFe "
     "from CONHECIMENTO CTe left join CLIENTE Rem on (CTe.CnpjRemetente=Rem.Cnpj) left join CLIENTE Des on (CTe.CnpjDestinatario=Des.Cnpj) "
     "left join CLIENTE Tom on (CTe.CnpjResponsavelPeloFrete=Tom.Cnpj) "
     "left join SpedErros SE on (CTe.CodigoDoErroCte=SE.CodigoDoErro and SE.Sped=:Sped) left join FILIAL F on (CTe.FilialLancamento=F.Filial) "
