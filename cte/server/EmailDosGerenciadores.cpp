@@ -121,7 +121,7 @@ void registraEmailDosGerenciadores(appserver::Server &server, appserver::DbServi
     db::Transaction tx(*c);
     registers::server::SemeiaMenuOperacional(*c, {
         {"1540", "1210", "Gerenciamento de XML e PDF do CT-e", "121.540", "Form_GerenciaXML"},
-        {"1541", "1210", "Gerenciador de Envio do XML e PDF do CT-e (via email)", "121.541", "Form_GerenciadorXMLePDF"},
+        {"1541", "1210", "Gerenciador de Envio do XML e PDF do CT-e", "121.541", "Form_GerenciadorXMLePDF"},
     });
     tx.commit();
 }
