@@ -288,7 +288,7 @@ TEST_F(Gerenciadores, eachSearchKindOfThePartySenderFindsItsCTe)
         tela->Edit_Dados->setText(QString::fromUtf8(c.texto));
         mensagens.clear();
         tela->Pesquisar();
-        EXPECT_EQ(controles(*tela->ClientDataSet_CTe), c.esperados);
+        EXPECT_EQ(controles(*tela->ClientDataSet_CTe).join(u','), c.esperados.join(u','));
         EXPECT_EQ(mensagens.texts(), c.esperados.isEmpty() ? QStringList{nadaEncontrado} : QStringList{});
     }
 }
@@ -348,7 +348,7 @@ TEST_F(Gerenciadores, eachSearchOfTheReceivablesManagerFollowsTheSentFilter)
         tela->ComboBox_Enviadas->setCurrentText(QLatin1String(c.enviadas));
         mensagens.clear();
         tela->Pesquisar();
-        EXPECT_EQ(controles(*tela->ClientDataSet_CTe), c.esperados);
+        EXPECT_EQ(controles(*tela->ClientDataSet_CTe).join(u','), c.esperados.join(u','));
         EXPECT_EQ(mensagens.texts(), c.esperados.isEmpty()
                                          ? QStringList{QStringLiteral("Nenhum Registro foi encontrado para os dados informado!")}
                                          : QStringList{});
