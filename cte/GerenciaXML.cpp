@@ -16,6 +16,7 @@
 #include "shell/ConsultaComum.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,16 +96,21 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     Action_IniciarEnvio->setToolTip(QString::fromUtf8("O envio ainda não está disponível: a Fatura e os Boletos em PDF ainda não são gerados."));
     raiz->addWidget(barra);
 
+    // the kinds, the quick ranges and the kind of send are three choices of their own
     auto *tipos = new QHBoxLayout;
-    const auto radio = [this](QLayout *l, const char *nome, const QString &texto) {
+    const auto radio = [this](QLayout *l, QButtonGroup *grupo, const char *nome, const QString &texto) {
         auto *r = new QRadioButton(texto, this);
         r->setObjectName(QLatin1String(nome));
         l->addWidget(r);
+        grupo->addButton(r);
         return r;
     };
-    RadioButton_Sacado = radio(tipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
-    RadioButton_DataDeEmissao = radio(tipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
-    RadioButton_CnpjCpf = radio(tipos, "RadioButton_CnpjCpf", QStringLiteral("Cnpj/Cpf"));
+    auto *grupoDosTipos = new QButtonGroup(this);
+    auto *grupoDosIntervalos = new QButtonGroup(this);
+    auto *grupoDoEnvio = new QButtonGroup(this);
+    RadioButton_Sacado = radio(tipos, grupoDosTipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
+    RadioButton_DataDeEmissao = radio(tipos, grupoDosTipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
+    RadioButton_CnpjCpf = radio(tipos, grupoDosTipos, "RadioButton_CnpjCpf", QStringLiteral("Cnpj/Cpf"));
     RadioButton_Sacado->setChecked(true);
     tipos->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
     MaskEdit_Dados = new ui::MaskEdit(this);
@@ -121,7 +127,7 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     Label_Opcoes->setObjectName(QStringLiteral("Label_Opcoes"));
     rapidos->addWidget(Label_Opcoes);
     for (int dias : kDiasDaGerencia) {
-        auto *r = radio(rapidos, "", QString::fromUtf8("%1 dias atrás").arg(dias));
+        auto *r = radio(rapidos, grupoDosIntervalos, "", QString::fromUtf8("%1 dias atrás").arg(dias));
         r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
         intervalos << r;
         connect(r, &QRadioButton::clicked, this, [this, dias] { intervaloRapido(dias); });
@@ -160,8 +166,8 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
 
     auto *opcoes = new QHBoxLayout;
     auto *envio = new QVBoxLayout;
-    RadioButton_FaturaEBoletos = radio(envio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
-    RadioButton_ApenasFatura = radio(envio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
+    RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
+    RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
     RadioButton_ApenasFatura->setChecked(true);
     CheckBox_EnviarXml = new QCheckBox(QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
     CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));

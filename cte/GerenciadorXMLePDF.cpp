@@ -19,6 +19,7 @@
 #include "shell/Processa.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -130,11 +131,14 @@ TForm_GerenciadorXMLePDF::TForm_GerenciadorXMLePDF(remote::ConnectionBroker *ope
     Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
     raiz->addWidget(barra);
 
+    // the kinds and the quick ranges are two choices of their own
     auto *tipos = new QHBoxLayout;
-    const auto radio = [this, tipos](const char *nome, const QString &texto) {
+    auto *grupoDosTipos = new QButtonGroup(this);
+    const auto radio = [this, tipos, grupoDosTipos](const char *nome, const QString &texto) {
         auto *r = new QRadioButton(texto, this);
         r->setObjectName(QLatin1String(nome));
         tipos->addWidget(r);
+        grupoDosTipos->addButton(r);
         return r;
     };
     RadioButton_RazaoSocial = radio("RadioButton_RazaoSocial", QString::fromUtf8("Razão Social"));
@@ -162,8 +166,10 @@ TForm_GerenciadorXMLePDF::TForm_GerenciadorXMLePDF(remote::ConnectionBroker *ope
 
     auto *rapidos = new QHBoxLayout;
     rapidos->addWidget(new QLabel(QString::fromUtf8("Opções"), this));
+    auto *grupoDosIntervalos = new QButtonGroup(this);
     for (int dias : kDiasDosIntervalos) {
         auto *r = new QRadioButton(QString::fromUtf8("%1 dias atrás").arg(dias), this);
+        grupoDosIntervalos->addButton(r);
         r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
         rapidos->addWidget(r);
         intervalos << r;

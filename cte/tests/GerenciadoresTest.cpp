@@ -298,6 +298,8 @@ TEST_F(Gerenciadores, eachSearchKindOfThePartySenderFindsItsCTe)
 TEST_F(Gerenciadores, thePartySendersRowsCarryTheirAddressesFirstInvoiceAndXml)
 {
     auto tela = abreGerenciador();
+    EXPECT_TRUE(tela->RadioButton_RazaoSocial->isChecked());
+    EXPECT_TRUE(tela->intervalos.first()->isChecked());
     tela->Edit_Dados->setText(QStringLiteral("agua"));
     tela->Pesquisar();
     data::ClientDataSet &ds = *tela->ClientDataSet_CTe;
@@ -312,6 +314,7 @@ TEST_F(Gerenciadores, thePartySendersRowsCarryTheirAddressesFirstInvoiceAndXml)
     // the quick ranges move the period's start from the server's date
     tela->intervalos[3]->click();
     EXPECT_EQ(tela->DateTimePicker_Inicial->date(), kHojeDosGerenciadores.addDays(-60));
+    EXPECT_TRUE(tela->RadioButton_RazaoSocial->isChecked());
     tela->Pesquisar();
     EXPECT_EQ(controles(ds), (QStringList{"000000000001", "000000000002", "000000000006"}));
     tela->Edit_Dados->setText(QStringLiteral("tomador"));
@@ -380,6 +383,11 @@ TEST_F(Gerenciadores, theReceivablesManagerOpensWithoutSenderSettingsAfterSaying
     EXPECT_TRUE(mensagens.texts().first().startsWith(QString::fromUtf8("Você precisa configurar o email que o Carrovelox 3.0")));
     EXPECT_FALSE(tela->temRemetente());
     EXPECT_EQ(tela->DateTimePicker_Inicial->date(), kHojeDosGerenciadores.addDays(-10));
+    // the three choices start as they should, each on its own
+    EXPECT_TRUE(tela->RadioButton_Sacado->isChecked());
+    EXPECT_TRUE(tela->intervalos.first()->isChecked());
+    EXPECT_TRUE(tela->RadioButton_ApenasFatura->isChecked());
+    EXPECT_EQ(tela->tipoDeEnvio(), "F");
 }
 
 // Eleven digits typed with "Cnpj/Cpf" are laid out as a CPF on leaving; fourteen stay a CNPJ;
