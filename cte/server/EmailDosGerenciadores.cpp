@@ -7,6 +7,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "cte/ConsultasDosGerenciadores.h"
 #include "freight/server/ContaDeEmail.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
@@ -123,6 +124,18 @@ void registraEmailDosGerenciadores(appserver::Server &server, appserver::DbServi
         {"1540", "1210", "Gerenciamento de XML e PDF do CT-e", "121.540", "Form_GerenciaXML"},
         {"1541", "1210", "Gerenciador de Envio do XML e PDF do CT-e", "121.541", "Form_GerenciadorXMLePDF"},
     });
+    // the demo branch has its sender settings, so the receivables' manager opens without the warning
+    const QString tipo = QLatin1String(cte::server::TipoDeInformacaoDosGerenciadores);
+    if (db::isDemoDatabase(*c) && !freight::server::leContaDeEmail(*c, QStringLiteral("01"), tipo)) {
+        freight::server::ContaDeEmail conta;
+        conta.EmailDeEnvio = QStringLiteral("cte@demonstracao.com.br");
+        conta.Nome = QStringLiteral("TRANSPORTADORA DEMONSTRACAO");
+        conta.ServidorSmtp = QStringLiteral("127.0.0.1");
+        conta.Porta = 25;
+        conta.Assunto = QStringLiteral("XML e PDF do CT-e");
+        conta.ExigeConexaoSegura = QStringLiteral("NAO");
+        freight::server::gravaContaDeEmail(*c, QStringLiteral("01"), tipo, conta);
+    }
     tx.commit();
 }
 

@@ -90,6 +90,8 @@ protected:
         for (const char *t : {"ConhecimentoHistoricoNova", "ConhecimentoNotaFiscal", "ContaReceberConhecimento", "ContaReceberDuplicata",
                               "ContaReceber", "CONHECIMENTO"})
             db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        db->exec(QStringLiteral("DELETE FROM TipoDeInformacao WHERE TipoDeInformacao=:T"),
+                 {parametroDoGerenciador("T", QLatin1String(kContaDosGerenciadores))});
         db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
                                 "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
                                 "WHERE M.Form IN ('Form_GerenciadorXMLePDF', 'Form_GerenciaXML')"));
