@@ -40,6 +40,8 @@
 #include "cte/ImpressaoCTe.h"
 #include "cte/CartaCorrecao.h"
 #include "cte/OutrasFuncoesCTe.h"
+#include "cte/GerenciadorXMLePDF.h"
+#include "cte/GerenciaXML.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -154,6 +156,8 @@ int main(int argc, char **argv)
     cv::cte::registraTelaImpressaoCTe();
     cv::cte::registraTelaCartaCorrecao();
     cv::cte::registraTelaOutrasFuncoesCTe();
+    cv::cte::registraTelaGerenciadorXMLePDF();
+    cv::cte::registraTelaGerenciaXML();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

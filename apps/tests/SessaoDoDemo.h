@@ -44,6 +44,8 @@
 #include "cte/ImpressaoCTe.h"
 #include "cte/CartaCorrecao.h"
 #include "cte/OutrasFuncoesCTe.h"
+#include "cte/GerenciadorXMLePDF.h"
+#include "cte/GerenciaXML.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -107,6 +109,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaImpressaoCTe();
     cte::registraTelaCartaCorrecao();
     cte::registraTelaOutrasFuncoesCTe();
+    cte::registraTelaGerenciadorXMLePDF();
+    cte::registraTelaGerenciaXML();
     return c;
 }
 

@@ -194,6 +194,40 @@ EnvioDoCTe montaEmailAoTomador(db::Connection &c, const QString &filialDaSessao,
     return envio;
 }
 
+ArquivosDoCTe arquivosDoPacote(const QVariant &pacote, const QString &assunto, const QString &corpo)
+{
+    if (pacote.metaType() != QMetaType::fromType<data::DataPacket>())
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Pacote de dados esperado."));
+    const data::DataPacket p = pacote.value<data::DataPacket>();
+    int iNome = -1, iConteudo = -1;
+    for (int i = 0; i < p.fields.size(); ++i) {
+        if (p.fields[i].name.compare(QLatin1String("Arquivo"), Qt::CaseInsensitive) == 0)
+            iNome = i;
+        else if (p.fields[i].name.compare(QLatin1String("Conteudo"), Qt::CaseInsensitive) == 0)
+            iConteudo = i;
+    }
+    if (iNome < 0 || iConteudo < 0)
+        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Anexos sem Arquivo e Conteudo."));
+    ArquivosDoCTe a;
+    a.assunto = assunto;
+    a.corpo = corpo;
+    for (const data::Row &r : p.rows) {
+        net::MailAttachment anexo;
+        // only the file's own name travels on: a path would tell the recipient the workstation's folders
+        anexo.fileName = r.value(iNome).toString().section(u'/', -1).section(u'\\', -1).trimmed();
+        anexo.content = r.value(iConteudo).toByteArray();
+        if (anexo.fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("application/pdf");
+        else if (anexo.fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("text/xml");
+        else if (anexo.fileName.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            anexo.mimeType = QStringLiteral("application/zip");
+        if (!anexo.fileName.isEmpty())
+            a.anexos << anexo;
+    }
+    return a;
+}
+
 } // namespace cv::cte::server
 
 namespace {
@@ -224,41 +258,6 @@ QVariant enviaCTePorEmailNoServidor(appserver::CallContext &ctx, appserver::Call
     return true;
 }
 
-// The files of the packet (Arquivo: the name the recipient sees, Conteudo: its bytes).
-cte::server::ArquivosDoCTe arquivosDoArgumento(const QVariant &pacote, const QString &assunto, const QString &corpo)
-{
-    if (pacote.metaType() != QMetaType::fromType<data::DataPacket>())
-        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Pacote de dados esperado."));
-    const data::DataPacket p = pacote.value<data::DataPacket>();
-    int iNome = -1, iConteudo = -1;
-    for (int i = 0; i < p.fields.size(); ++i) {
-        if (p.fields[i].name.compare(QLatin1String("Arquivo"), Qt::CaseInsensitive) == 0)
-            iNome = i;
-        else if (p.fields[i].name.compare(QLatin1String("Conteudo"), Qt::CaseInsensitive) == 0)
-            iConteudo = i;
-    }
-    if (iNome < 0 || iConteudo < 0)
-        throw data::RemoteError(QStringLiteral("input"), QString::fromUtf8("Anexos sem Arquivo e Conteudo."));
-    cte::server::ArquivosDoCTe a;
-    a.assunto = assunto;
-    a.corpo = corpo;
-    for (const data::Row &r : p.rows) {
-        net::MailAttachment anexo;
-        // only the file's own name travels on: a path would tell the recipient the workstation's folders
-        anexo.fileName = r.value(iNome).toString().section(u'/', -1).section(u'\\', -1).trimmed();
-        anexo.content = r.value(iConteudo).toByteArray();
-        if (anexo.fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            anexo.mimeType = QStringLiteral("application/pdf");
-        else if (anexo.fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-            anexo.mimeType = QStringLiteral("text/xml");
-        else if (anexo.fileName.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-            anexo.mimeType = QStringLiteral("application/zip");
-        if (!anexo.fileName.isEmpty())
-            a.anexos << anexo;
-    }
-    return a;
-}
-
 void enviaMensagemDoCTe(appserver::CallContext &ctx, const cte::server::EnvioDoCTe &envio)
 {
     ctx.commitNow();   // the talk with the mail server holds no transaction
@@ -275,7 +274,7 @@ void enviaMensagemDoCTe(appserver::CallContext &ctx, const cte::server::EnvioDoC
 QVariant enviaXmlAoContadorNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const cte::server::EnvioDoCTe envio = cte::server::montaEmailAoContador(
-        ctx.readDb(), ctx.session().user().branch, a.text(0), arquivosDoArgumento(a.value(3), a.text(1), a.text(2)), ctx.clock().now());
+        ctx.readDb(), ctx.session().user().branch, a.text(0), cte::server::arquivosDoPacote(a.value(3), a.text(1), a.text(2)), ctx.clock().now());
     enviaMensagemDoCTe(ctx, envio);
     return true;
 }
@@ -285,7 +284,7 @@ QVariant enviaXmlAoTomadorNoServidor(appserver::CallContext &ctx, appserver::Cal
 {
     const cte::server::EnvioDoCTe envio =
         cte::server::montaEmailAoTomador(ctx.readDb(), ctx.session().user().branch, a.text(0), a.text(1),
-                                         arquivosDoArgumento(a.value(4), a.text(2), a.text(3)), ctx.clock().now());
+                                         cte::server::arquivosDoPacote(a.value(4), a.text(2), a.text(3)), ctx.clock().now());
     enviaMensagemDoCTe(ctx, envio);
     return true;
 }

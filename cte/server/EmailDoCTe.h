@@ -45,6 +45,9 @@ struct ArquivosDoCTe {
     QString assunto, corpo;   // the body's lines separated by "\n"
     QList<net::MailAttachment> anexos;
 };
+// The files of a screen's packet (Arquivo: the name the recipient sees, its path dropped;
+// Conteudo: its bytes). RemoteError "input" for anything but a packet with those two columns.
+ArquivosDoCTe arquivosDoPacote(const QVariant &pacote, const QString &assunto, const QString &corpo);
 // RemoteError "input" for no attachment or an empty address (the accountant's message).
 EnvioDoCTe montaEmailAoContador(db::Connection &c, const QString &filialDaSessao, const QString &filialDoContador,
                                 const ArquivosDoCTe &arquivos, const QDateTime &agora);

@@ -1,0 +1,381 @@
+#include "cte/GerenciaXML.h"
+
+#include "cte/AcoesDoDacte.h"
+#include "cte/ConsultasDosGerenciadores.h"
+#include "cte/InutilizacaoRegras.h"
+#include "cte/TelaDeSefaz.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
+#include "fiscaldocs/cte_mdfe/DocumentoXml.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "shell/ConsultaComum.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace cv::cte {
+
+namespace {
+
+const int kDiasDaGerencia[] = {10, 20, 30, 60, 120};
+const char *const kSemRemetenteDaGerencia =
+    "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
+    "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
+    "juntamente com o email a ser utilizado!";
+
+} // namespace
+
+PesquisaDaGerencia pesquisaDaGerencia(TipoDaGerencia tipo, const QString &texto, const QDate &inicio, const QDate &fim,
+                                      const QString &enviadas)
+{
+    PesquisaDaGerencia p;
+    p.sql = QString::fromUtf8(consulta::GerenciaXML);
+    const QString escolha = enviadas.trimmed().toUpper();
+    p.params = {{QStringLiteral("TipoDeContato1"), QStringLiteral("E-MAIL FATURAMENTO")},
+                {QStringLiteral("TipoDeContato2"), QStringLiteral("TELEFONE DE COBRANCA")},
+                {QStringLiteral("SituacaoDaDuplicata"), QStringLiteral("CANCELADA")},
+                {QStringLiteral("EnviadaPorEmail"),
+                 (escolha == QLatin1String("TODOS") || escolha.isEmpty() ? QString() : escolha) + QStringLiteral("%%%")},
+                {QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime},
+                {QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime}};
+    if (tipo == TipoDaGerencia::Sacado) {
+        p.sql += QString::fromUtf8(consulta::GerenciaPorSacado);
+        p.params << data::Param{QStringLiteral("Texto"), QStringLiteral("%") + shell::EscapaLike(texto.trimmed()) + QStringLiteral("%")};
+    } else if (tipo == TipoDaGerencia::CnpjCpf) {
+        p.sql += QString::fromUtf8(consulta::GerenciaPorCnpj);
+        p.params << data::Param{QStringLiteral("Texto"), texto.trimmed()};
+    }
+    p.sql += QString::fromUtf8(consulta::OrdemDaGerencia);
+    return p;
+}
+
+TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWidget *parent)
+    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
+{
+    setObjectName(QStringLiteral("Form_GerenciaXML"));
+    setWindowTitle(QStringLiteral("Gerenciamento de XML e PDF do CT-e"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1100, 720);
+
+    zazCTe1 = std::make_unique<fiscal::TfdCTe>();
+    ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    auto *barra = tela::barra(this, "ToolBar_GerenciaXML");
+    Action_Anterior = tela::acao(barra, "Action_Anterior", QStringLiteral("F9 "));
+    Action_Proximo = tela::acao(barra, "Action_Proximo", QStringLiteral("F10 "));
+    Action_IniciarEnvio = tela::acao(barra, "Action_IniciarEnvio", QStringLiteral("Iniciar Envio de e-mail"));
+    Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selcecionar Tudo"));
+    Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));
+    Action_Ajuda = tela::acao(barra, "Action_Ajuda", QStringLiteral("Ajuda"));
+    Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
+    // the invoice and its boletos are not yet made as PDF, so nothing can be sent from here
+    Action_IniciarEnvio->setEnabled(false);
+    Action_IniciarEnvio->setToolTip(QString::fromUtf8("O envio ainda não está disponível: a Fatura e os Boletos em PDF ainda não são gerados."));
+    raiz->addWidget(barra);
+
+    // the kinds, the quick ranges and the kind of send are three choices of their own
+    auto *tipos = new QHBoxLayout;
+    const auto radio = [this](QLayout *l, QButtonGroup *grupo, const char *nome, const QString &texto) {
+        auto *r = new QRadioButton(texto, this);
+        r->setObjectName(QLatin1String(nome));
+        l->addWidget(r);
+        grupo->addButton(r);
+        return r;
+    };
+    auto *grupoDosTipos = new QButtonGroup(this);
+    auto *grupoDosIntervalos = new QButtonGroup(this);
+    auto *grupoDoEnvio = new QButtonGroup(this);
+    RadioButton_Sacado = radio(tipos, grupoDosTipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
+    RadioButton_DataDeEmissao = radio(tipos, grupoDosTipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
+    RadioButton_CnpjCpf = radio(tipos, grupoDosTipos, "RadioButton_CnpjCpf", QStringLiteral("Cnpj/Cpf"));
+    RadioButton_Sacado->setChecked(true);
+    tipos->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
+    MaskEdit_Dados = new ui::MaskEdit(this);
+    MaskEdit_Dados->setObjectName(QStringLiteral("MaskEdit_Dados"));
+    MaskEdit_Dados->installEventFilter(this);
+    tipos->addWidget(MaskEdit_Dados, 1);
+    tipos->addWidget(new QLabel(QString::fromUtf8("Período de "), this));
+    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
+    tipos->addWidget(Panel_Periodo);
+    raiz->addLayout(tipos);
+
+    auto *rapidos = new QHBoxLayout;
+    Label_Opcoes = new QLabel(QString::fromUtf8("Opções"), this);
+    Label_Opcoes->setObjectName(QStringLiteral("Label_Opcoes"));
+    rapidos->addWidget(Label_Opcoes);
+    for (int dias : kDiasDaGerencia) {
+        auto *r = radio(rapidos, grupoDosIntervalos, "", QString::fromUtf8("%1 dias atrás").arg(dias));
+        r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
+        intervalos << r;
+        connect(r, &QRadioButton::clicked, this, [this, dias] { intervaloRapido(dias); });
+    }
+    intervalos.first()->setChecked(true);
+    rapidos->addStretch(1);
+    rapidos->addWidget(new QLabel(QStringLiteral("Enviadas"), this));
+    ComboBox_Enviadas = new QComboBox(this);
+    ComboBox_Enviadas->setObjectName(QStringLiteral("ComboBox_Enviadas"));
+    ComboBox_Enviadas->addItems({QStringLiteral("NAO"), QStringLiteral("SIM"), QStringLiteral("TODOS")});
+    rapidos->addWidget(ComboBox_Enviadas);
+    Button_Enviar = new QPushButton(QStringLiteral("Enviar"), this);
+    Button_Enviar->setObjectName(QStringLiteral("Button_Enviar"));
+    rapidos->addWidget(Button_Enviar);
+    raiz->addLayout(rapidos);
+
+    modeloDaGrade = new data::DataSetModel(this);
+    DBGrid_CTe = tela::grade(this, "DBGrid_CTe", modeloDaGrade, ClientDataSet_CTe,
+                             {{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
+                              {QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 40, {}},
+                              {QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
+                              {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
+                              {QStringLiteral("RazaoRemetente"), QStringLiteral("Remetente"), 220, {}},
+                              {QStringLiteral("RazaoDestinatario"), QString::fromUtf8("Destinatário"), 220, {}},
+                              {QStringLiteral("CifFob"), QStringLiteral("C/F"), 40, {}},
+                              {QStringLiteral("Volumes"), QStringLiteral("Vol"), 45, {}},
+                              {QStringLiteral("Peso"), QStringLiteral("Peso"), 70, QStringLiteral("0.000")},
+                              {QStringLiteral("ValorDaNota"), QStringLiteral("Vlr da Nota"), 80, QStringLiteral("0.00")},
+                              {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 70, QStringLiteral("0.00")}});
+    raiz->addWidget(DBGrid_CTe, 3);
+    auto *xml = new QGroupBox(QString::fromUtf8("Conteúdo do XML do CT-e"), this);
+    auto *xmlLayout = new QVBoxLayout(xml);
+    Memo_Xml = tela::memo("Memo_Xml");
+    xmlLayout->addWidget(Memo_Xml);
+    raiz->addWidget(xml, 2);
+
+    auto *opcoes = new QHBoxLayout;
+    auto *envio = new QVBoxLayout;
+    RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
+    RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
+    RadioButton_ApenasFatura->setChecked(true);
+    CheckBox_EnviarXml = new QCheckBox(QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
+    CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));
+    CheckBox_EnviarXml->setChecked(true);
+    CheckBox_EnviarPdf = new QCheckBox(QString::fromUtf8("Enviar os arquivos PDF´s dos CT-e´s desta Fatura"), this);
+    CheckBox_EnviarPdf->setObjectName(QStringLiteral("CheckBox_EnviarPdf"));
+    CheckBox_EnviarPdf->setChecked(true);
+    envio->addWidget(CheckBox_EnviarXml);
+    envio->addWidget(CheckBox_EnviarPdf);
+    envio->addWidget(new QLabel(QString::fromUtf8("Enviar tamém para este e-mail"), this));
+    Edit_EmailExtra = new QLineEdit(this);
+    Edit_EmailExtra->setObjectName(QStringLiteral("Edit_EmailExtra"));
+    connect(Edit_EmailExtra, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t != t.toLower()) {
+            const int cursor = Edit_EmailExtra->cursorPosition();
+            Edit_EmailExtra->setText(t.toLower());
+            Edit_EmailExtra->setCursorPosition(cursor);
+        }
+    });
+    envio->addWidget(Edit_EmailExtra);
+    envio->addStretch(1);
+    opcoes->addLayout(envio, 1);
+    PageControl = new QTabWidget(this);
+    Memo_Arquivos = tela::memo("Memo_Arquivos");
+    Memo_Erros = tela::memo("Memo_Erros");
+    PageControl->addTab(Memo_Arquivos, QStringLiteral("Arquivos Gerados para Envio"));
+    PageControl->addTab(Memo_Erros, QStringLiteral("Erros de Envio"));
+    opcoes->addWidget(PageControl, 2);
+    raiz->addLayout(opcoes, 2);
+
+    connect(RadioButton_Sacado, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::Sacado); });
+    connect(RadioButton_DataDeEmissao, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::DataDeEmissao); });
+    connect(RadioButton_CnpjCpf, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::CnpjCpf); });
+    connect(Button_Enviar, &QPushButton::clicked, this, &TForm_GerenciaXML::Pesquisar);
+    connect(Action_Anterior, &QAction::triggered, this, [this] {
+        if (ClientDataSet_CTe->active())
+            ClientDataSet_CTe->prior();
+    });
+    connect(Action_Proximo, &QAction::triggered, this, [this] {
+        if (ClientDataSet_CTe->active())
+            ClientDataSet_CTe->next();
+    });
+    connect(Action_IniciarEnvio, &QAction::triggered, this, &TForm_GerenciaXML::IniciarEnvio);
+    connect(Action_SelecionarTudo, &QAction::triggered, this, [this] { selecionaTudo(true); });
+    connect(Action_TirarSelecao, &QAction::triggered, this, [this] { selecionaTudo(false); });
+    connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
+    connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0 && ClientDataSet_CTe->active() && !ClientDataSet_CTe->isEmpty())
+            tela::alternaMarca(*ClientDataSet_CTe);
+    });
+    connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this,
+            [this](int) { Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe"))); });
+
+    // the sender settings: only whether the branch has them (the password stays on the server)
+    QString email, nome, servidor, usuario, senha, assunto, seguro;
+    int porta = 0;
+    try {
+        m_temRemetente = m_operacional->appServer()
+                             .call(QStringLiteral("ContaDeEmailDeEnvio"),
+                                   {QStringLiteral("ENVIO DE XML E PDF DO CT-E"), remote::Arg::ref(email), remote::Arg::ref(nome),
+                                    remote::Arg::ref(servidor), remote::Arg::ref(porta), remote::Arg::ref(usuario),
+                                    remote::Arg::ref(senha), remote::Arg::ref(assunto), remote::Arg::ref(seguro)})
+                             .toBool();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    if (!m_temRemetente)
+        ui::showMessage(QString::fromUtf8(kSemRemetenteDaGerencia));
+    try {
+        m_dataDoServidor = m_operacional->appServer().call(QStringLiteral("DataDoServidor")).toDate();
+    } catch (const std::exception &) {
+        m_dataDoServidor = {};
+    }
+    if (!m_dataDoServidor.isValid())
+        m_dataDoServidor = QDate::currentDate();
+    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-10));
+    DateTimePicker_Final->setDate(m_dataDoServidor);
+    PageControl->setCurrentWidget(Memo_Arquivos);
+    preparaDacte(*zazCTe1, TelaDoDacte::GerenciaXML);
+    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::GerenciaXML, *zazCTe1, m_operacional);
+}
+
+TForm_GerenciaXML::~TForm_GerenciaXML()
+{
+    MaskEdit_Dados->removeEventFilter(this);
+    modeloDaGrade->disconnect(this);
+}
+
+TipoDaGerencia TForm_GerenciaXML::tipo() const
+{
+    if (RadioButton_DataDeEmissao->isChecked())
+        return TipoDaGerencia::DataDeEmissao;
+    if (RadioButton_CnpjCpf->isChecked())
+        return TipoDaGerencia::CnpjCpf;
+    return TipoDaGerencia::Sacado;
+}
+
+void TForm_GerenciaXML::escolheTipo(TipoDaGerencia t)
+{
+    (t == TipoDaGerencia::Sacado ? RadioButton_Sacado : t == TipoDaGerencia::CnpjCpf ? RadioButton_CnpjCpf : RadioButton_DataDeEmissao)
+        ->setChecked(true);
+    MaskEdit_Dados->setEnabled(true);
+    MaskEdit_Dados->setVisible(false);
+    if (t == TipoDaGerencia::DataDeEmissao) {
+        // the quick ranges stay off once the period alone was chosen
+        Label_Opcoes->setEnabled(false);
+        for (QRadioButton *r : intervalos)
+            r->setEnabled(false);
+        Panel_Periodo->setEnabled(true);
+        MaskEdit_Dados->setEnabled(false);
+        DateTimePicker_Inicial->setFocus();
+        return;
+    }
+    MaskEdit_Dados->setCnpjCpf(false);
+    MaskEdit_Dados->setEditMask(QString());
+    MaskEdit_Dados->clear();
+    if (t == TipoDaGerencia::CnpjCpf) {
+        MaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
+        MaskEdit_Dados->setCnpjCpf(true);
+    }
+    MaskEdit_Dados->setVisible(true);
+    MaskEdit_Dados->setFocus();
+}
+
+void TForm_GerenciaXML::intervaloRapido(int dias)
+{
+    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-dias));
+    MaskEdit_Dados->setFocus();
+}
+
+bool TForm_GerenciaXML::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // entering the field with "Cnpj/Cpf" starts a new CNPJ, whatever the field held
+    if (objeto == MaskEdit_Dados && evento->type() == QEvent::FocusIn && RadioButton_CnpjCpf->isChecked()) {
+        MaskEdit_Dados->setCnpjCpf(false);
+        MaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
+        MaskEdit_Dados->setValue(QString());
+        MaskEdit_Dados->setCnpjCpf(true);
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TForm_GerenciaXML::Pesquisar()
+{
+    const PesquisaDaGerencia p = pesquisaDaGerencia(tipo(), MaskEdit_Dados->value(), DateTimePicker_Inicial->date(),
+                                                    DateTimePicker_Final->date(), ComboBox_Enviadas->currentText());
+    ClientDataSet_CTe->close();
+    if (!shell::AbreConsulta(*ClientDataSet_CTe, p.sql, p.params, QStringLiteral("Aguarde! Pesquisando CT-e")))
+        return;
+    if (ClientDataSet_CTe->isEmpty()) {
+        ui::showMessage(QStringLiteral("Nenhum Registro foi encontrado para os dados informado!"));
+        Memo_Xml->clear();
+        Memo_Arquivos->clear();
+        ClientDataSet_CTe->close();
+        if (MaskEdit_Dados->isVisible() && MaskEdit_Dados->isEnabled())
+            MaskEdit_Dados->setFocus();
+        return;
+    }
+    tela::desmarcaTudo(*ClientDataSet_CTe);
+    ClientDataSet_CTe->first();
+    Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe")));
+}
+
+void TForm_GerenciaXML::selecionaTudo(bool marca)
+{
+    if (!ClientDataSet_CTe->active() || ClientDataSet_CTe->isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
+        return;
+    }
+    const int atual = ClientDataSet_CTe->recNo();
+    ClientDataSet_CTe->disableControls();
+    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
+        ClientDataSet_CTe->edit();
+        ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setValue(marca ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+        ClientDataSet_CTe->post();
+    }
+    ClientDataSet_CTe->setRecNo(atual);
+    ClientDataSet_CTe->enableControls();
+}
+
+QString TForm_GerenciaXML::tipoDeEnvio() const
+{
+    return RadioButton_FaturaEBoletos->isChecked() ? QStringLiteral("B") : QStringLiteral("F");
+}
+
+void TForm_GerenciaXML::IniciarEnvio()
+{
+    if (!ClientDataSet_CTe->active() || ClientDataSet_CTe->isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Não há Registro para ser Enviado..."));
+        return;
+    }
+    m_tipoDeEnvio = tipoDeEnvio();
+}
+
+void TForm_GerenciaXML::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F9 || e->key() == Qt::Key_F10) {
+        (e->key() == Qt::Key_F9 ? Action_Anterior : Action_Proximo)->trigger();
+        return;
+    }
+    if (tela::teclaDaTela(this, e))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void registraTelaGerenciaXML()
+{
+    ui::registerScreen(QStringLiteral("TForm_GerenciaXML"), [] { return new TForm_GerenciaXML; });
+}
+
+} // namespace cv::cte
