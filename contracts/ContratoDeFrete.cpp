@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -93,6 +94,22 @@ void pesquisaTipoDeLancamentoFrete(remote::ConnectionBroker *operacional, QStrin
         codigo = ds->fieldByName(QStringLiteral("CodigoDoLancamento"))->asString();
     }
 }
+
+// One column of a grid in its own text colour.
+class CorDaColuna : public QStyledItemDelegate {
+public:
+    CorDaColuna(QColor cor, QObject *parent) : QStyledItemDelegate(parent), m_cor(cor) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        opcao->palette.setColor(QPalette::Text, m_cor);
+    }
+
+private:
+    QColor m_cor;
+};
 
 } // namespace
 
@@ -331,13 +348,14 @@ void TForm_ContratoDeFrete::monta()
                                                  {QStringLiteral("Debito"), utf("Débito"), 90, QStringLiteral("#,##0.00")},
                                                  {QStringLiteral("Credito"), utf("Crédito"), 90, QStringLiteral("#,##0.00")}},
                                                 registers::LinhaAtual::PelaSelecao);
+    DBGrid_ContaCorrente->setMinimumWidth(480);
     if (m_variante.gradeColorida) {
         QFont fixa(QStringLiteral("Courier New"));
         fixa.setStyleHint(QFont::Monospace);
+        fixa.setFixedPitch(true);
         DBGrid_ContaCorrente->setFont(fixa);
-        DBGrid_ContaCorrente->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #203080; }"));
-        DBGrid_ContaCorrente->setProperty("corDoDebito", QColor(Qt::red));
-        DBGrid_ContaCorrente->setProperty("corDoCredito", QColor(Qt::blue));
+        DBGrid_ContaCorrente->setItemDelegateForColumn(2, new CorDaColuna(Qt::red, DBGrid_ContaCorrente));
+        DBGrid_ContaCorrente->setItemDelegateForColumn(3, new CorDaColuna(Qt::blue, DBGrid_ContaCorrente));
     }
     DBGrid_ContaCorrente->installEventFilter(this);
     esquerda->addWidget(DBGrid_ContaCorrente);
@@ -348,8 +366,11 @@ void TForm_ContratoDeFrete::monta()
     Label_TotalCredito->setObjectName(QStringLiteral("Label_TotalCredito"));
     Label_Saldo = new QLabel(manutencao);
     Label_Saldo->setObjectName(QStringLiteral("Label_Saldo"));
+    totais->addWidget(new QLabel(utf("Total Débito"), manutencao));
     totais->addWidget(Label_TotalDebito);
+    totais->addWidget(new QLabel(utf("Total Crédito"), manutencao));
     totais->addWidget(Label_TotalCredito);
+    totais->addWidget(new QLabel(QStringLiteral("Saldo"), manutencao));
     totais->addWidget(Label_Saldo);
     esquerda->addLayout(totais);
     DBGrid_Observacao = registers::novaGrade(manutencao, "DBGrid_Observacao", ClientDataSet_Observacao,
@@ -432,7 +453,11 @@ void TForm_ContratoDeFrete::monta()
     connect(ClientDataSet_ContaCorrente, &ClientDataSet::dataSetChanged, this, &TForm_ContratoDeFrete::atualizaTotais);
     connect(ClientDataSet_ContaCorrente, &ClientDataSet::rowsInserted, this, &TForm_ContratoDeFrete::atualizaTotais);
     connect(ClientDataSet_ContaCorrente, &ClientDataSet::rowsRemoved, this, &TForm_ContratoDeFrete::atualizaTotais);
-    resize(1000, 640);
+    for (QDateEdit *d : findChildren<QDateEdit *>()) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    resize(1080, 680);
 
     // --- the screen's creation ---
     if (m_variante.esperaNaCriacao)
@@ -1205,7 +1230,8 @@ void TForm_ContratoDeFrete::keyPressEvent(QKeyEvent *e)
         BitBtn_Ajuda->click();
         return;
     case Qt::Key_F5:
-        BitBtn_Novo->click();
+        // pressed even where the button is not shown
+        Novo();
         return;
     case Qt::Key_F6:
         BitBtn_Confirmar->click();

@@ -619,6 +619,36 @@ TEST_F(ContratoDoCliente, reimprimirNaoCriaOutroContasAPagar)
     EXPECT_TRUE(t.isNull());
 }
 
+TEST_F(ContratoDoCliente, novoEscondidoMasF5CriaOContratoComDestinoFR)
+{
+    auto *t = abre<TForm_ContratoDeFreteVRK>();
+    EXPECT_TRUE(t->BitBtn_Novo->isHidden());
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(t, &f5);
+    ClientDataSet *ct = t->ClientDataSet_ContratoDeFrete;
+    ASSERT_EQ(ct->recordCount(), 1);
+    EXPECT_EQ(campo(ct, "FilialDestino"), "FR");
+    EXPECT_EQ(campo(ct, "Situacao"), "AGUARDANDO IMPRESSAO");
+    // the entry grid of this screen: fixed pitch, debits and credits in their own colours
+    EXPECT_TRUE(t->DBGrid_ContaCorrente->font().fixedPitch());
+    EXPECT_NE(t->DBGrid_ContaCorrente->itemDelegateForColumn(2), t->DBGrid_ContaCorrente->itemDelegate());
+    EXPECT_NE(t->DBGrid_ContaCorrente->itemDelegateForColumn(3), t->DBGrid_ContaCorrente->itemDelegate());
+    // and every entry kind of trips, the system's own included
+    QStringList tipos;
+    for (int i = 0; i < t->ComboBox_Lancamentos->count(); ++i)
+        tipos << t->ComboBox_Lancamentos->itemText(i).left(3);
+    EXPECT_TRUE(tipos.contains("006"));
+    EXPECT_TRUE(tipos.contains("009"));
+
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    auto *vrk = abre<TForm_ContratoDeFreteVRK>();
+    tipos.clear();
+    for (int i = 0; i < vrk->ComboBox_Lancamentos->count(); ++i)
+        tipos << vrk->ComboBox_Lancamentos->itemText(i).left(3);
+    tipos.sort();
+    EXPECT_EQ(tipos, QStringList({"001", "002"}));
+}
+
 TEST_F(ContratoDoCliente, aWupNaoCancelaOContratoDeUmRpaPago)
 {
     shell::Config().NomeFantasia = QStringLiteral("WUP");
