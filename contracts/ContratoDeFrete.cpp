@@ -68,9 +68,28 @@ ui::DBEdit *campoSoDeLeitura(QWidget *pai, const char *nome, ClientDataSet *ds, 
     return e;
 }
 
-// The dialog's "Consulta Tipo de Lançamento para Contrato de Frete": every entry kind; OK only with rows.
-void pesquisaTipoDeLancamentoFrete(remote::ConnectionBroker *operacional, QString &descricao, QString &codigo)
+// One column of a grid in its own text colour.
+class CorDaColuna : public QStyledItemDelegate {
+public:
+    CorDaColuna(QColor cor, QObject *parent) : QStyledItemDelegate(parent), m_cor(cor) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        opcao->palette.setColor(QPalette::Text, m_cor);
+    }
+
+private:
+    QColor m_cor;
+};
+
+} // namespace
+
+// The dialog "Consulta Tipo de Lançamento para Contrato de Frete": every entry kind; OK only with rows.
+void PesquisaTipoDeLancamentoFrete(QString &descricao, QString &codigo, remote::ConnectionBroker *operacional)
 {
+    operacional = registers::conexao(operacional, registers::Servidor::Operacional);
     descricao.clear();
     codigo.clear();
     QDialog d;
@@ -95,24 +114,6 @@ void pesquisaTipoDeLancamentoFrete(remote::ConnectionBroker *operacional, QStrin
     }
 }
 
-// One column of a grid in its own text colour.
-class CorDaColuna : public QStyledItemDelegate {
-public:
-    CorDaColuna(QColor cor, QObject *parent) : QStyledItemDelegate(parent), m_cor(cor) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        opcao->palette.setColor(QPalette::Text, m_cor);
-    }
-
-private:
-    QColor m_cor;
-};
-
-} // namespace
-
 TForm_ContratoDeFrete::TForm_ContratoDeFrete(ConexoesDoContrato conexoes, QWidget *parent)
     : TForm_ContratoDeFrete(conexoes, Variante{}, parent)
 {
@@ -130,7 +131,7 @@ TForm_ContratoDeFrete::TForm_ContratoDeFrete(ConexoesDoContrato conexoes, Varian
     setWindowTitle(utf("Contrato de Transporte Rodoviário de Bens"));
     pesquisaVeiculo = [](QString &nome, QString &placa) { registers::PesquisaVeiculoPorMotorista(nome, placa); };
     pesquisaTipoDeLancamento = [this](QString &descricao, QString &codigo) {
-        pesquisaTipoDeLancamentoFrete(m_c.operacional, descricao, codigo);
+        PesquisaTipoDeLancamentoFrete(descricao, codigo, m_c.operacional);
     };
     abrePedagio = [this](ContratoDoPedagio &contrato) {
         TForm_Manifesto_Viagem_Pedagios d(contrato, m_c.operacional, this);
@@ -966,6 +967,18 @@ void TForm_ContratoDeFrete::PesquisaConta()
     l->fieldByName(QStringLiteral("Sequencia"))->setValue(sequencia);
     l->fieldByName(QStringLiteral("CodigoDoLancamento"))->setValue(codigoEscolhido.trimmed());
     l->post();
+    if (instalacao::descontoDePedagio(shell::Config()) && codigoEscolhido.trimmed() == codigo::ValePedagio && abrePedagio) {
+        abrePedagio(*this);
+        // the toll taken is the new entry's own credit, which no one has filled yet
+        const double pedagio = l->fieldByName(QStringLiteral("Credito"))->asFloat();
+        LancamentosDoContrato &r = regras();
+        for (int i = 0; i < m_entradas->quantidade(); ++i)
+            if (m_entradas->lancamento(i).codigo == codigo::Frete) {
+                for (const QString &m : r.calculaDescontoDePedagio(m_entradas->lancamento(i).credito.value_or(0), pedagio))
+                    ui::showMessage(m);
+                break;
+            }
+    }
     atualizaTotais();
 }
 

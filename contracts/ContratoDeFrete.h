@@ -199,6 +199,11 @@ protected:
     LancamentosDoContrato &regras();
 };
 
+// "Consulta Tipo de Lançamento para Contrato de Frete" (Form_ContaFrete): every entry kind of
+// CONTACORRENTEPARAFRETE; OK returns the current row's description and code, closing returns two
+// empty texts. A null broker is the module's operational one.
+void PesquisaTipoDeLancamentoFrete(QString &Descricao, QString &CodigoDoLancamento, remote::ConnectionBroker *operacional = nullptr);
+
 // Screen registry: TForm_ContratoDeFrete.
 void registraTelaContratoDeFrete();
 

@@ -20,6 +20,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -28,6 +29,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -416,6 +419,191 @@ TEST_F(TelaDoContrato, cancelaComOContasAPagarMenosOPago)
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgJaCancelado)});
 }
 
+TEST_F(TelaDoContrato, osCincoModosDePesquisa)
+{
+    viagem("00000001", "EMITIDA", "000000000050");
+    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    // a contract whose driver is not registered is never found
+    contratoGravado("000000000051", "AGUARDANDO IMPRESSAO");
+    exec("UPDATE ContratoDeFrete SET Motorista='999.999.999-99' WHERE Controle='000000000051'");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    const QDate dia(2026, 12, 17), antes(2026, 12, 1);
+    struct Caso {
+        int modo;
+        const char *texto;
+        QDate inicio, fim;
+        int linhas;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {0, "50", {}, {}, 1, nullptr},          {0, "52", {}, {}, 0, "Contrato não Cadastrado"},
+        {1, "CTR-1001", {}, {}, 1, nullptr},    {1, "XYZ-9999", {}, {}, 0, "Não existe Contrato para esta Placa"},
+        {2, "1", {}, {}, 1, nullptr},           {2, "2", {}, {}, 0, "Contrato não Cadastrado"},
+        {3, "", dia, dia, 1, nullptr},          {3, "", antes, antes, 0, "Não existe Contrato para este Período!"},
+        {4, "CTR-1001", dia, dia, 1, nullptr},  {4, "XYZ-9999", dia, dia, 0, "Este Veículo não tem Movimento neste Período!"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::to_string(k.modo) + " " + k.texto);
+        t->ComboBox_Pesquisa->setCurrentIndex(k.modo);
+        if (k.modo == 0)
+            t->Edit_NumeroCFV->setText(QLatin1String(k.texto));
+        else if (k.modo == 2)
+            t->Edit_NumeroViagem->setText(QLatin1String(k.texto));
+        else if (k.modo == 1 || k.modo == 4)
+            t->MaskEdit_Placa->setValue(QLatin1String(k.texto));
+        if (k.inicio.isValid()) {
+            t->DateEdit_Inicial->setDate(k.inicio);
+            t->DateEdit_Final->setDate(k.fim);
+        }
+        sink.clear();
+        t->Pesquisar();
+        EXPECT_EQ(t->ClientDataSet_Localizar->recordCount(), k.linhas);
+        EXPECT_EQ(sink.texts(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList());
+        if (k.linhas)
+            EXPECT_EQ(campo(t->ClientDataSet_Localizar, "Contrato"), "000000000050");
+    }
+}
+
+TEST_F(TelaDoContrato, oDestinoEAsObservacoesSeguemASituacao)
+{
+    struct Caso {
+        const char *situacao, *instalacao;
+        bool editavel, cancelavel;
+    };
+    const Caso casos[] = {{"AGUARDANDO IMPRESSAO", "DEMONSTRACAO", true, true},
+                          {"DOCUMENTO IMPRESSO", "DEMONSTRACAO", false, true},
+                          {"DOCUMENTO IMPRESSO", "TORMEVALE", true, true},
+                          {"CANCELADO", "TORMEVALE", false, false}};
+    int n = 50;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.situacao) + " " + k.instalacao);
+        const QByteArray controle = QStringLiteral("%1").arg(n++, 12, 10, QLatin1Char('0')).toLatin1();
+        contratoGravado(controle.constData(), k.situacao);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        auto *t = abre<TForm_ContratoDeFrete>();
+        t->ComboBox_Pesquisa->setCurrentIndex(0);
+        t->Edit_NumeroCFV->setText(QLatin1String(controle));
+        t->Pesquisar();
+        t->CarregaContratoSelecionado();
+        EXPECT_EQ(t->DBLookupComboBox_FilialDestino->isEnabled(), k.editavel);
+        EXPECT_EQ(t->DBGrid_Observacao->editTriggers() != QAbstractItemView::NoEditTriggers, k.editavel);
+        EXPECT_EQ(t->BitBtn_CancelaContrato->isEnabled(), k.cancelavel);
+    }
+}
+
+TEST_F(TelaDoContrato, umContasAPagarRecusadoEDitoEOContratoContinuaAguardando)
+{
+    viagem("00000001", "EMITIDA", "000000000050");
+    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    // a negative balance: the server refuses the payable after the layout printed
+    exec("UPDATE ContratoDeFreteLancamento SET Debito=1500 WHERE CodigoDoLancamento='002'");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    t->ComboBox_Pesquisa->setCurrentIndex(0);
+    t->Edit_NumeroCFV->setText(QStringLiteral("50"));
+    t->Pesquisar();
+    t->CarregaContratoSelecionado();
+    t->BitBtn_Impressao->click();
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgContaPagarRecusada)});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 0);
+    EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "AGUARDANDO IMPRESSAO");
+}
+
+TEST_F(TelaDoContrato, oValePedagioDaFendralAbreARotaComOsEixosDasDuasPlacas)
+{
+    exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo, QuatidadeDeEixos) VALUES "
+         "('CTR-1001', '101.202.303-01', '404.505.606-02', 'SIM', 3), ('CTR-2002', '101.202.303-01', '404.505.606-02', 'SIM', 2)");
+    viagem("00000001");
+    struct Caso {
+        const char *instalacao;
+        int aberturas;
+    };
+    for (const Caso &k : {Caso{"FENDRAL", 1}, Caso{"DEMONSTRACAO", 0}}) {
+        SCOPED_TRACE(k.instalacao);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        auto *t = abre<TForm_ContratoDeFrete>();
+        int aberturas = 0, eixos = -1;
+        t->abrePedagio = [&](contracts::ContratoDoPedagio &c) {
+            ++aberturas;
+            eixos = c.EixosDoVeiculo();
+            EXPECT_EQ(c.Filial(), "01");
+            c.defineValorDoPedagio(55.5);
+            return true;
+        };
+        pelaViagem(t, "00000001");
+        t->VariosContratos = true;
+        escolheTipo(t, "005");
+        t->CurrencyEdit_Valor->setValue(0);
+        t->LancamentoEscolhido();
+        EXPECT_EQ(aberturas, k.aberturas);
+        if (k.aberturas) {
+            EXPECT_EQ(eixos, 5);
+            EXPECT_DOUBLE_EQ(t->CurrencyEdit_Valor->value(), 55.5);
+        }
+    }
+}
+
+TEST_F(TelaDoContrato, aPesquisaDeTiposDeLancamentoDevolveOEscolhido)
+{
+    QString descricao = QStringLiteral("X"), codigo = QStringLiteral("Y");
+    {
+        ui::ScopedModalRunner runner([](QDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Consulta Tipo de Lançamento para Contrato de Frete"));
+            auto *ds = d.findChild<ClientDataSet *>(QStringLiteral("ClientDataSet_ContaFrete"));
+            EXPECT_TRUE(ds->locate(QStringLiteral("CodigoDoLancamento"), QStringLiteral("002")));
+            auto *ok = d.findChild<QPushButton *>(QStringLiteral("BitBtn_Ok"));
+            EXPECT_TRUE(ok->isEnabled());
+            ok->click();
+            return d.result();
+        });
+        contracts::PesquisaTipoDeLancamentoFrete(descricao, codigo);
+    }
+    EXPECT_EQ(codigo.trimmed(), "002");
+    EXPECT_EQ(descricao.trimmed(), "ADIANTAMENTO");
+    {
+        ui::ScopedModalRunner fecha([](QDialog &) { return int(QDialog::Rejected); });
+        contracts::PesquisaTipoDeLancamentoFrete(descricao, codigo);
+    }
+    EXPECT_TRUE(codigo.isEmpty());
+    EXPECT_TRUE(descricao.isEmpty());
+
+    // the look-up button appends an entry of the chosen kind, with no amount
+    viagem("00000001");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    pelaViagem(t, "00000001");
+    t->pesquisaTipoDeLancamento = [](QString &d, QString &c) {
+        d = QStringLiteral("VALE PEDAGIO");
+        c = QStringLiteral("005");
+    };
+    t->SpeedButton_Conta->click();
+    EXPECT_EQ(codigosNaTela(t), QStringList{"005"});
+}
+
+TEST_F(TelaDoContrato, oAcumuladoDoMesDaPlacaEDoProprietario)
+{
+    viagem("00000001", "EMITIDA", "000000000050");
+    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    contratoGravado("000000000051", "CANCELADO");
+    exec("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito) VALUES "
+         "('01', '000000000050', '003', '006', 22), ('01', '000000000050', '004', '009', 15)");
+    exec("UPDATE MotoristaProprietario SET Dependentes=2 WHERE CnpjCpf='404.505.606-02'");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    t->ComboBox_Pesquisa->setCurrentIndex(0);
+    t->Edit_NumeroCFV->setText(QStringLiteral("50"));
+    t->Pesquisar();
+    t->CarregaContratoSelecionado();
+    QStringList valores;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), "Acumulado (Mensal) IRRF");
+        for (const char *nome : {"DBEdit_FreteMes", "DBEdit_InssMes", "DBEdit_IrrfMes", "DBEdit_Dependentes"})
+            valores << d.findChild<QLineEdit *>(QLatin1String(nome))->text();
+        return int(QDialog::Accepted);
+    });
+    t->BitBtn_AcumuladoMensal->click();
+    // the cancelled contract of the same plate and owner is not counted
+    EXPECT_EQ(valores, QStringList({"1.000,00", "22,00", "15,00", "2"}));
+}
+
 // --- the openers ------------------------------------------------------------------------------
 
 TEST_F(TelaDoContrato, asTelasDaViagemAbremOContratoDaViagem)
@@ -615,6 +803,20 @@ TEST_F(ContratoDoCliente, reimprimirNaoCriaOutroContasAPagar)
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagarDuplicata"), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(t.isNull());
+}
+
+TEST_F(ContratoDoCliente, umContasAPagarRecusadoEDitoAntesDeFechar)
+{
+    viagem("00000001", "EMITIDA", "000000000050");
+    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    exec("UPDATE ContratoDeFreteLancamento SET Debito=1500 WHERE CodigoDoLancamento='002'");
+    QPointer<TForm_ContratoDeFreteVRK> t = pelaPesquisa("50");
+    t->BitBtn_Impressao->click();
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgContaPagarRecusada)});
+    EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "AGUARDANDO IMPRESSAO");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(t.isNull());
 }
