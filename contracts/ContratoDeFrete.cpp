@@ -139,6 +139,19 @@ void TForm_ContratoDeFrete::monta()
     ClientDataSet_Inss = geral("ClientDataSet_Inss", consulta::FreteEInssDoMes);
     ClientDataSet_AcumuloMensalIrrf = geral("ClientDataSet_AcumuloMensalIrrf", consulta::IrrfDoMes);
     ClientDataSet_Dependente = geral("ClientDataSet_Dependente", consulta::DependentesDoProprietario);
+    // a new observation line hangs on the contract and takes the next number after the last line
+    ClientDataSet_Observacao->onNewRecord = [this](ClientDataSet &o) {
+        const data::Field *linha = o.findField(QStringLiteral("Linha"));
+        QString ultima;
+        for (int i = 0; linha && i < o.recordCount(); ++i) {
+            const QString l = o.valueAt(i, linha).toString().trimmed();
+            if (!l.isEmpty() && (ultima.isEmpty() || l.toInt() > ultima.toInt()))
+                ultima = l;
+        }
+        o.fieldByName(QStringLiteral("Filial"))->setValue(campo("Filial"));
+        o.fieldByName(QStringLiteral("Controle"))->setValue(campo("Controle"));
+        o.fieldByName(QStringLiteral("Linha"))->setValue(shell::IncrementaComZeros(ultima, 1, 3));
+    };
     registers::camposPorLinha(ClientDataSet_ContaCorrente, m_c.operacional, QStringLiteral("CodigoDoLancamento"),
                               QStringLiteral("Select DebitoCredito, Descricao From CONTACORRENTEPARAFRETE where "
                                              "CodigoDoLancamento=:CodigoDoLancamento"),

@@ -294,6 +294,34 @@ TEST_F(TelaDoContrato, semFilialDestinoNemConfirmaNemImprime)
               texto("SELECT Controle FROM ContratoDeFrete"));
 }
 
+TEST_F(TelaDoContrato, confirmarGravaLancamentosEObservacoes)
+{
+    viagem("00000001");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    pelaViagem(t, "00000001");
+    t->setProperty("FilialDestino", QStringLiteral("02"));
+    lanca(t, "001", 1000);
+    ClientDataSet *obs = t->ClientDataSet_Observacao;
+    obs->append();
+    obs->fieldByName(QStringLiteral("Observacao"))->setValue(QStringLiteral("DESCARGA NO CLIENTE"));
+    obs->post();
+    obs->append();
+    obs->fieldByName(QStringLiteral("Observacao"))->setValue(QStringLiteral("LIGAR ANTES"));
+    obs->post();
+    EXPECT_EQ(campo(obs, "Linha"), "002");
+    t->BitBtn_Confirmar->click();
+    EXPECT_TRUE(recusas.isEmpty()) << recusas.join(u'|').toStdString();
+    const QString controle = texto("SELECT Controle FROM ContratoDeFrete");
+    EXPECT_EQ(controle, "000000000001");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ContratoDeFreteLancamento WHERE Controle='000000000001'"), 2);
+    EXPECT_EQ(texto("SELECT Observacao FROM ContratoDeFreteObservacao WHERE Controle='000000000001' AND Linha='001'"),
+              "DESCARGA NO CLIENTE");
+    EXPECT_EQ(texto("SELECT Observacao FROM ContratoDeFreteObservacao WHERE Controle='000000000001' AND Linha='002'"),
+              "LIGAR ANTES");
+    EXPECT_EQ(t->ClientDataSet_ContratoDeFrete->changeCount(), 0);
+    EXPECT_EQ(campo(t->ClientDataSet_ContratoDeFrete, "Controle"), "000000000001");
+}
+
 TEST_F(TelaDoContrato, umaFilialSemSerieNaoAbreATela)
 {
     exec("DELETE FROM FormularioSerieFilial WHERE TipoDeFormulario='CONTRATO DE FRETE'");
