@@ -536,11 +536,14 @@ void TForm_ContratoDeFrete::defineValorDoPedagio(double valor) { CurrencyEdit_Va
 
 void TForm_ContratoDeFrete::defineFilialDestino(const QString &filial)
 {
-    // the openers set it after "OK"; without a contract row there is nothing to set
-    if (!contratoNaTela())
+    // The openers set it after "OK": a contract just made takes it; one found stored is left
+    // as it is, as is the case without any contract row.
+    ClientDataSet *ct = ClientDataSet_ContratoDeFrete;
+    if (!contratoNaTela() || (!ct->isEditing() && ct->updateStatus() != data::UpdateStatus::Inserted))
         return;
     try {
         defineCampo("FilialDestino", filial);
+        ct->post();
     } catch (const std::exception &) {
     }
 }

@@ -655,6 +655,7 @@ TEST_F(TelaDoContrato, asTelasDaViagemAbremOContratoDaViagem)
     EXPECT_EQ(campo(ct, "SegundaPlaca"), "CTR-2002");
     EXPECT_EQ(campo(ct, "FilialDestino"), "01");
     EXPECT_EQ(contrato->PageControl_ContratoDeFrete->currentIndex(), 1);
+    EXPECT_TRUE(contrato->BitBtn_Impressao->isEnabled());
 
     // the MDF-e screen, on a trip that has its contract: that one, and only one screen
     auto *mdfe = new manifests::mdfe::TForm_EmissaoDeMDFe;
@@ -668,7 +669,10 @@ TEST_F(TelaDoContrato, asTelasDaViagemAbremOContratoDaViagem)
     EXPECT_EQ(ui::findOpenScreen(&area, QStringLiteral("TForm_ContratoDeFreteVRK")), contrato);
     EXPECT_EQ(ct->changeCount(), 0);
     EXPECT_EQ(campo(ct, "Controle"), "000000000050");
-    EXPECT_EQ(campo(ct, "FilialDestino"), "01");
+    // a stored contract keeps its destination, and the screen stays ready to print it
+    EXPECT_EQ(campo(ct, "FilialDestino"), "02");
+    EXPECT_FALSE(ct->isEditing());
+    EXPECT_TRUE(contrato->BitBtn_Impressao->isEnabled());
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
     delete manifesto;
     delete mdfe;
