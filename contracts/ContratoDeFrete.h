@@ -60,7 +60,6 @@ public:
 
     bool VariosContratos = false;
     QString OrigemDoContrato;
-    int m_eixos = 0;
 
     data::ClientDataSet *ClientDataSet_ContratoDeFrete, *ClientDataSet_ContaCorrente, *ClientDataSet_Observacao,
         *ClientDataSet_Viagem, *ClientDataSet_FilialDestino, *ClientDataSet_MotoristaProprietario, *ClientDataSet_Serie,
@@ -169,7 +168,6 @@ protected:
     bool gravaContrato();
     void fechaContrato();
     void marcaNaPesquisa(const QString &situacao);
-    bool podeCancelarNaPesquisa();
     bool chamaCancelamento();
     void aplicaRegrasDeEdicao();
     void atualizaTotais();
@@ -193,6 +191,7 @@ protected:
     Variante m_variante;
     bool m_aberta = true;
     bool m_mudandoDePagina = false;
+    int m_eixos = 0;   // EixosDoVeiculo: plate and second plate together
     QString m_segundaPlacaDaViagem, m_proprietarioDaViagem;
     std::unique_ptr<EntradasDoDataSet> m_entradas;
     std::unique_ptr<LancamentosDoContrato> m_regras;
