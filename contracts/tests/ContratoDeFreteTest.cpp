@@ -269,6 +269,30 @@ TEST_F(TelaDoContrato, viagensEContratosCancelados)
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgViagemNaoLocalizada)});
 }
 
+TEST_F(TelaDoContrato, aViagemPelaPlacaEPeloDiaDaEmissao)
+{
+    viagem("00000001");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    struct Caso {
+        const char *placa;
+        QDate dia;
+        bool acha;
+    };
+    for (const Caso &k : {Caso{"CTR-1001", QDate(2026, 12, 17), true}, Caso{"CTR-1001", QDate(2026, 12, 16), false},
+                          Caso{"XYZ-9999", QDate(2026, 12, 17), false}}) {
+        SCOPED_TRACE(std::string(k.placa) + " " + k.dia.toString().toStdString());
+        t->CancelaContratoPendente();
+        sink.clear();
+        t->ComboBox1->setCurrentIndex(0);
+        t->ComboBox1Click();
+        t->MaskEdit_PlacaViagem->setValue(QLatin1String(k.placa));
+        t->DateEdit_EmissaoViagem->setDate(k.dia);
+        t->BitBtn_Ok->click();
+        EXPECT_EQ(t->ClientDataSet_ContratoDeFrete->changeCount(), k.acha ? 1 : 0);
+        EXPECT_EQ(sink.texts(), k.acha ? QStringList() : QStringList{QString::fromUtf8(contracts::MsgViagemNaoLocalizada)});
+    }
+}
+
 TEST_F(TelaDoContrato, semFilialDestinoNemConfirmaNemImprime)
 {
     viagem("00000001");
@@ -755,6 +779,44 @@ TEST_F(ContratoDaRelacao, outraInstalacaoLancaADiariaDaFilialSemSalvar)
     EXPECT_EQ(campo(t->ClientDataSet_ContratoDeFrete, "FilialDestino"), "FR");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ContratoDeFrete"), 0);
     EXPECT_GT(t->ClientDataSet_ContratoDeFrete->changeCount(), 0);
+}
+
+TEST_F(ContratoDaRelacao, aRelacaoPelaPlacaEOsDestinosPelaOrigem)
+{
+    shell::Config().RegimePagtoAutonomo = QStringLiteral("Manual");
+    auto *t = abre<TForm_ContratoDeFreteVRK>();
+    t->OrigemDoContrato = QStringLiteral("RE");
+    t->ComboBox1->setCurrentIndex(0);
+    t->ComboBox1Click();
+    t->MaskEdit_PlacaViagem->setValue(QStringLiteral("CTR-1001"));
+    t->DateEdit_EmissaoViagem->setDate(QDate(2026, 12, 11));
+    t->BitBtn_Ok->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgRelacaoNaoLocalizada)});
+    sink.clear();
+    t->DateEdit_EmissaoViagem->setDate(QDate(2026, 12, 10));
+    t->BitBtn_Ok->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ClientDataSet *ct = t->ClientDataSet_ContratoDeFrete;
+    EXPECT_EQ(campo(ct, "NumeroDaViagem"), "00000007");
+    EXPECT_EQ(campo(ct, "SegundaPlaca"), "CTR-2002");
+    // not automatic: nothing posted
+    EXPECT_TRUE(codigosNaTela(t).isEmpty());
+
+    // leaving the observation lines reopens the destinations by the contract's origin
+    auto filiais = [t] {
+        QStringList r;
+        ClientDataSet *d = t->ClientDataSet_FilialDestino;
+        for (int i = 0; i < d->recordCount(); ++i)
+            r << d->valueAt(i, d->fieldByName(QStringLiteral("Filial"))).toString().trimmed();
+        return r;
+    };
+    QFocusEvent sai(QEvent::FocusOut);
+    QApplication::sendEvent(t->DBGrid_Observacao, &sai);
+    EXPECT_EQ(filiais(), QStringList{"01"});
+    t->OrigemDoContrato = QStringLiteral("VIAGEM");
+    QApplication::sendEvent(t->DBGrid_Observacao, &sai);
+    EXPECT_FALSE(filiais().contains("01"));
+    EXPECT_TRUE(filiais().contains("02"));
 }
 
 TEST_F(ContratoDaRelacao, semDiariaNaTabelaZeroERecusadoPelaFaixa)
