@@ -832,8 +832,14 @@ QString TForm_ContratoDeFrete::destinoDoNovo(const shell::TConfig &) const { ret
 void TForm_ContratoDeFrete::FormularioMudou()
 {
     ClientDataSet *ct = ClientDataSet_ContratoDeFrete;
-    if (ct->isEditing() && ClientDataSet_Formulario->active() && !ClientDataSet_Formulario->isEmpty())
-        ct->fieldByName(QStringLiteral("Serie"))->setValue(campoDe(ClientDataSet_Formulario, "Serie"));
+    // a contract not yet sent is still being made: its series follows the layout row chosen
+    const bool novo = contratoNaTela() && (ct->state() == data::DataSetState::Insert || ct->updateStatus() == data::UpdateStatus::Inserted);
+    if ((novo || ct->isEditing()) && ClientDataSet_Formulario->active() && !ClientDataSet_Formulario->isEmpty()) {
+        const bool editando = ct->isEditing();
+        defineCampo("Serie", campoDe(ClientDataSet_Formulario, "Serie"));
+        if (!editando)
+            ct->post();
+    }
     const bool km = campo("Serie") == QLatin1String("KM");
     for (QWidget *w : {static_cast<QWidget *>(DBEdit_ValorKM), static_cast<QWidget *>(DBEdit_TotalKM),
                        static_cast<QWidget *>(DBEdit_ValorTotal)}) {
@@ -842,9 +848,8 @@ void TForm_ContratoDeFrete::FormularioMudou()
             if (l->buddy() == w)
                 l->setVisible(km);
     }
-    const bool inserindo = ct->state() == data::DataSetState::Insert;
-    DBEdit_ValorKM->setReadOnly(!inserindo);
-    DBEdit_TotalKM->setReadOnly(!inserindo);
+    DBEdit_ValorKM->setReadOnly(!novo);
+    DBEdit_TotalKM->setReadOnly(!novo);
 }
 
 void TForm_ContratoDeFrete::aplicaRegrasDeEdicao()

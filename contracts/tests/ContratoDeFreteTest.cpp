@@ -293,6 +293,34 @@ TEST_F(TelaDoContrato, aViagemPelaPlacaEPeloDiaDaEmissao)
     }
 }
 
+TEST_F(TelaDoContrato, aSerieDeUmContratoNovoSegueOLayoutEKmAbreOsCamposDeQuilometro)
+{
+    exec("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES "
+         "('01', 'KM', 'CONTRATO DE FRETE', '0002')");
+    viagem("00000001");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    pelaViagem(t, "00000001");
+    ClientDataSet *ct = t->ClientDataSet_ContratoDeFrete;
+    ASSERT_EQ(campo(ct, "Serie"), campo(t->ClientDataSet_Serie, "Serie"));
+    t->Navegador_FormularioProximo->click();
+    const QString segunda = campo(t->ClientDataSet_Formulario, "Serie");
+    EXPECT_EQ(campo(ct, "Serie"), segunda);
+    EXPECT_EQ(t->DBEdit_TotalKM->isHidden(), segunda != QLatin1String("KM"));
+    EXPECT_FALSE(t->DBEdit_TotalKM->isReadOnly());
+    t->Navegador_FormularioAnterior->click();
+    const QString primeira = campo(t->ClientDataSet_Formulario, "Serie");
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(campo(ct, "Serie"), primeira);
+    EXPECT_EQ(t->DBEdit_TotalKM->isHidden(), primeira != QLatin1String("KM"));
+    // a stored contract keeps its series and its kilometres closed
+    t->setProperty("FilialDestino", QStringLiteral("02"));
+    t->BitBtn_Confirmar->click();
+    const QString gravada = campo(ct, "Serie");
+    t->Navegador_FormularioAnterior->click();
+    EXPECT_EQ(campo(ct, "Serie"), gravada);
+    EXPECT_TRUE(t->DBEdit_TotalKM->isReadOnly());
+}
+
 TEST_F(TelaDoContrato, semFilialDestinoNemConfirmaNemImprime)
 {
     viagem("00000001");
