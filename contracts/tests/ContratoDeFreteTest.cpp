@@ -539,8 +539,9 @@ TEST_F(TelaDoContrato, osCincoModosDePesquisa)
         t->Pesquisar();
         EXPECT_EQ(t->ClientDataSet_Localizar->recordCount(), k.linhas);
         EXPECT_EQ(sink.texts(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList());
-        if (k.linhas)
+        if (k.linhas) {
             EXPECT_EQ(campo(t->ClientDataSet_Localizar, "Contrato"), "000000000050");
+        }
     }
 }
 
