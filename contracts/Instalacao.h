@@ -10,5 +10,16 @@ namespace cv::contracts::instalacao {
 bool descontoDePedagio(const shell::TConfig &c);
 // The customer contract screen refuses an entry that makes the balance negative.
 bool regraDoSaldoNoContratoDoCliente(const shell::TConfig &c);
+// Printed contracts keep their destination and observation lines editable (exact name).
+bool impressoEditavel(const shell::TConfig &c);
+// The customer screen offers only freight and advance as entry kinds, and checks the cash
+// balance before a contract is printed.
+bool soFreteEAdiantamento(const shell::TConfig &c);
+bool conferenciaDeCaixa(const shell::TConfig &c);
+// A delivery list's contract: its emission date is the list's, its destination the session's
+// branch, and its automatic freight the bills' carrier freight (saved at once).
+bool contratoPelaRelacao(const shell::TConfig &c);
+// Cancelling first looks for the contract in an autonomous carrier's receipt, then asks.
+bool reciboAntesDoCancelamento(const shell::TConfig &c);
 
 } // namespace cv::contracts::instalacao

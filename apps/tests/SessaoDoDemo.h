@@ -46,6 +46,7 @@
 #include "cte/OutrasFuncoesCTe.h"
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/GerenciaXML.h"
+#include "contracts/ContratoDeFreteVRK.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -111,6 +112,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaOutrasFuncoesCTe();
     cte::registraTelaGerenciadorXMLePDF();
     cte::registraTelaGerenciaXML();
+    contracts::registraTelasDeContratoDeFrete();
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "contracts/Consultas.h"
 #include "contracts/LancamentosDoContrato.h"
 #include "platform/remote/ServerIdentities.h"
@@ -212,7 +213,15 @@ void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbSe
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1320", "0000", "Contratos e Autônomos", "132", ""},
         {"1321", "1320", "Tabela de Preço (Pagamento de Autonomos)", "132.001", "Form_TabelaPagamentoAutonomos"},
+        {"1520", "1320", "Contrato de Frete", "132.002", "Form_ContratoDeFreteVRK"},
     });
+    // the demo branch's contract series, printed as the page report
+    if (cv::db::isDemoDatabase(*c))
+        cv::db::insertIfMissing(*c, QStringLiteral("FormularioSerieFilial"),
+                                {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                                {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                                 QStringLiteral("CodigoDoFormulario")},
+                                {QStringLiteral("01"), QStringLiteral("CF"), QStringLiteral("CONTRATO DE FRETE"), QStringLiteral("9999")});
     tx.commit();
 }
 
