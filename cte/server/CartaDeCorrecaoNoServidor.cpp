@@ -100,7 +100,6 @@ db::ProviderDef providerDaCartaDeCorrecao()
     // two workstations and within a letter
     db::NumberedField lote{QStringLiteral("Lote"), {}, {}, false, true};
     lote.groupBy = {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")};
-    lote.lockTable = QStringLiteral("CONHECIMENTO");
     db::NumberedField ordem{QStringLiteral("OrdemDeAlteracao"), {}, {}, true, true};
     ordem.inDetails = true;
     def.numbered = {lote, ordem};
@@ -117,6 +116,17 @@ db::TableRule regraDaCartaDeCorrecao()
     regra.check = codigoSoPeloServidor;
     regra.checkStored = cartaRegistradaNaoMuda;
     regra.writers = {QLatin1String(ProviderCCe)};
+    regra.follow = [](db::Connection &c, const QString &tabela, data::UpdateKind kind, Params &valores,
+                      const db::ProviderWriter &) -> QString {
+        if (tabela.compare(kTabelaDaCarta, Qt::CaseInsensitive) != 0)
+            return {};
+        // the CT-e's row queues two sessions numbering its letters (runs before the numbering)
+        if (kind == data::UpdateKind::Insert)
+            db::lockRow(c, QStringLiteral("CONHECIMENTO"),
+                        {Param{QStringLiteral("FilialLancamento"), valorDaCarta(valores, "FilialLancamento")},
+                         Param{QStringLiteral("Controle"), valorDaCarta(valores, "Controle")}});
+        return {};
+    };
     return regra;
 }
 
