@@ -11,10 +11,14 @@ inline constexpr auto CampoDosItensDaCCe = "SQLDataSet_CCeItens";
 
 namespace consulta {
 
-// The letters with what they show of their CT-e; the status text of the letter's code.
+// The letters with what they show of their CT-e; the status text of the letter's code. What
+// comes from the CT-e and its clients is computed (Coalesce), so a letter's delta never carries
+// columns of those tables, whose own write rules would judge it.
 inline constexpr auto CartasDeCorrecao =
-    "Select CC.*,Rem.RazaoSocial RazaoSocialRem, Des.RazaoSocial RazaoSocialDes, C.FreteTotal,C.DataDeEmissao, C.XML_CTe, "
-    "C.Conhecimento, SEC.DescricaoDoErro DescricaoDoErroCCe, SEC.ReEnvia, C.DACTE from ConhecimentoCartaDeCorrecao CC "
+    "Select CC.*,Coalesce(Rem.RazaoSocial, Null) RazaoSocialRem, Coalesce(Des.RazaoSocial, Null) RazaoSocialDes, "
+    "Coalesce(C.FreteTotal, Null) FreteTotal, Coalesce(C.DataDeEmissao, Null) DataDeEmissao, Coalesce(C.XML_CTe, Null) XML_CTe, "
+    "Coalesce(C.Conhecimento, Null) Conhecimento, SEC.DescricaoDoErro DescricaoDoErroCCe, SEC.ReEnvia, "
+    "Coalesce(C.DACTE, Null) DACTE from ConhecimentoCartaDeCorrecao CC "
     "left join Conhecimento C on (C.FilialLancamento=CC.FilialLancamento and C.Controle=CC.Controle) "
     "left join Cliente Rem on (C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) ";
 inline constexpr auto CodigoDaCartaVazio =

@@ -104,6 +104,17 @@ db::ProviderDef providerDaCartaDeCorrecao()
     ordem.inDetails = true;
     def.numbered = {lote, ordem};
     def.stamped = {{QStringLiteral("DataCadastro"), db::StampedField::From::Today}};
+    auto calculado = [](const char *nome, FieldType tipo, int tamanho) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        return f;
+    };
+    def.computedFields = {calculado("RazaoSocialRem", FieldType::String, 60), calculado("RazaoSocialDes", FieldType::String, 60),
+                          calculado("FreteTotal", FieldType::Float, 0),       calculado("DataDeEmissao", FieldType::DateTime, 0),
+                          calculado("XML_CTe", FieldType::Memo, 0),           calculado("Conhecimento", FieldType::String, 12),
+                          calculado("DACTE", FieldType::String, 50)};
     def.servedRowsOnly = true;
     def.writeMenu = {QLatin1String(TelaCartaDeCorrecao)};
     return def;
