@@ -12,6 +12,8 @@
 #include "platform/xml/XmlDocument.h"
 #include "tests/support/TestPki.h"
 
+#include <QRegularExpression>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -345,6 +347,30 @@ TEST_F(CartaDeCorrecaoNoBanco, theAnswerIsRecordedOnlyForThisCTesKeyAndTheLetter
     EXPECT_EQ(coluna(QStringLiteral("SELECT XMLCCe FROM ConhecimentoCartaDeCorrecao WHERE Lote='002'")), QStringList({certo.trimmed()}));
     EXPECT_THROW(cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("009"), certo),
                  data::RemoteError);
+}
+
+TEST_F(CartaDeCorrecaoNoBanco, everyStatementOfTheLettersRunsOnThisEngine)
+{
+    using namespace cte::consulta;
+    const QString lista = QString::fromUtf8(CartasDeCorrecao);
+    QStringList textos{lista + QString::fromUtf8(CodigoDaCartaVazio),
+                       lista + QString::fromUtf8(CodigoDaCarta) + QString::fromUtf8(CartasPorCTe) + QString::fromUtf8(OrdemDasCartas),
+                       lista + QString::fromUtf8(CodigoDaCarta) + QString::fromUtf8(CartasPorDacte) + QString::fromUtf8(OrdemDasCartas)};
+    for (const char *sql : cte::ConsultasDaCartaDeCorrecao)
+        textos << QString::fromUtf8(sql);
+    static const QRegularExpression parametro(QStringLiteral(":([A-Za-z][A-Za-z0-9]*)"));
+    for (const QString &sql : textos) {
+        data::Params params;
+        QStringList nomes;
+        for (auto it = parametro.globalMatch(sql); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            if (!nomes.contains(nome)) {
+                nomes << nome;
+                params << P(nome, QStringLiteral("01"));
+            }
+        }
+        EXPECT_NO_THROW(conn->query(sql, params)) << sql.toStdString();
+    }
 }
 
 } // namespace
