@@ -38,6 +38,7 @@
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
+#include "cte/CartaDeCorrecaoCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -150,6 +151,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaEnvioXmlContador();
     cv::cte::registraTelaEnvioXmlTomador();
     cv::cte::registraTelaImpressaoCTe();
+    cv::cte::registraTelaCartaDeCorrecaoCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -42,6 +42,7 @@
 #include "cte/EnvioXmlContador.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
+#include "cte/CartaDeCorrecaoCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -103,6 +104,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaEnvioXmlContador();
     cte::registraTelaEnvioXmlTomador();
     cte::registraTelaImpressaoCTe();
+    cte::registraTelaCartaDeCorrecaoCTe();
     return c;
 }
 
