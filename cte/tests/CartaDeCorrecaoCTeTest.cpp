@@ -11,6 +11,7 @@
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
 #include "platform/ui/MessageSink.h"
@@ -217,6 +218,24 @@ TEST_F(TelaCartaDeCorrecao, theThirdLetterGoesAsSequence03WithEveryCorrectionSig
         QStringLiteral("string(//*[local-name()='retEventoCTe']//*[local-name()='nProt'])"));
     ASSERT_EQ(protocolo.size(), 15);
     EXPECT_EQ(mensagens.texts(), QStringList{protocolo + QStringLiteral("-135-110110")});
+
+    // the method answers what the proof read, whatever the workstation sent by reference
+    QVariant cStat = QStringLiteral("999"), tipo = QStringLiteral("x"), nProt = QStringLiteral("y"), xmlDevolvido = gravado;
+    f->broker(remote::identity::Operacional)
+        .appServer()
+        .call(QStringLiteral("AtualizaRetornoCCe"), {QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("003"),
+                                                     remote::Arg::ref(cStat), remote::Arg::ref(tipo), remote::Arg::ref(nProt),
+                                                     remote::Arg::ref(xmlDevolvido)});
+    EXPECT_EQ(QStringList({cStat.toString(), tipo.toString(), nProt.toString()}), QStringList({"135", "110110", protocolo}));
+    EXPECT_EQ(xmlDevolvido.toString(), gravado);
+    // and refuses the same event for another letter of the CT-e
+    QVariant outroStatus, outroTipo, outroProtocolo, outroXml = gravado;
+    EXPECT_THROW(f->broker(remote::identity::Operacional)
+                     .appServer()
+                     .call(QStringLiteral("AtualizaRetornoCCe"),
+                           {QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), remote::Arg::ref(outroStatus),
+                            remote::Arg::ref(outroTipo), remote::Arg::ref(outroProtocolo), remote::Arg::ref(outroXml)}),
+                 data::RemoteError);
 
     // the letter already registered is not sent again
     mensagens.clear();
