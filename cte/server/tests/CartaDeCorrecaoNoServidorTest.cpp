@@ -10,8 +10,10 @@
 #include "platform/xml/Certificate.h"
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <atomic>
@@ -370,6 +372,30 @@ TEST_F(CartaDeCorrecaoNoBanco, everyStatementOfTheLettersRunsOnThisEngine)
             }
         }
         EXPECT_NO_THROW(conn->query(sql, params)) << sql.toStdString();
+    }
+}
+
+// Each correctable field names an element of the CT-e layout inside its group (directly or in
+// the group's type), both short enough for the event.
+TEST_F(CartaDeCorrecaoNoBanco, everyCorrectableFieldIsAnElementOfItsGroupInTheLayout)
+{
+    const xml::Document xsd =
+        xml::Document::parseFile(QDir(test::schemasDir()).filePath(QStringLiteral("CTe_2.00/cteTiposBasico_v2.00.xsd")));
+    const xml::Namespaces ns{{QStringLiteral("xs"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}};
+    const data::DataPacket campos = conn->query(
+        QStringLiteral("SELECT Codigo, GrupoXMLCTe, CampoAlterado FROM CamposPermitidosCCe WHERE Sped='CT-e' ORDER BY Codigo"));
+    ASSERT_GE(campos.rows.size(), 20);
+    for (const data::Row &r : campos.rows) {
+        const QString codigo = r.value(0).toString().trimmed(), grupo = r.value(1).toString().trimmed(),
+                      campo = r.value(2).toString().trimmed();
+        EXPECT_TRUE(grupo.size() <= 20 && campo.size() <= 20 && !grupo.isEmpty() && !campo.isEmpty()) << codigo.toStdString();
+        bool achou = !xsd.select(QStringLiteral("//xs:element[@name='%1']//xs:element[@name='%2']").arg(grupo, campo), ns).isEmpty();
+        for (const xml::Node &g : xsd.select(QStringLiteral("//xs:element[@name='%1'][@type]").arg(grupo), ns)) {
+            const QString tipo = g.attribute(QStringLiteral("type")).section(u':', -1);
+            achou = achou ||
+                    !xsd.select(QStringLiteral("//xs:complexType[@name='%1']//xs:element[@name='%2']").arg(tipo, campo), ns).isEmpty();
+        }
+        EXPECT_TRUE(achou) << codigo.toStdString() << " " << grupo.toStdString() << "/" << campo.toStdString();
     }
 }
 
