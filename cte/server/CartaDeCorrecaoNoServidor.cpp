@@ -82,6 +82,38 @@ QString cartaRegistradaNaoMuda(db::Connection &c, const QString &tabela, data::U
     return {};
 }
 
+int indiceDaCarta(const QList<data::FieldDef> &campos, const char *nome)
+{
+    for (int i = 0; i < campos.size(); ++i)
+        if (campos[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// A letter leaves with all its items: a delta that deletes a letter but not every stored item
+// would leave them to the next letter that takes its number.
+void cartaSaiComOsItens(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &)
+{
+    const int filial = indiceDaCarta(delta.fields, "FilialLancamento"), controle = indiceDaCarta(delta.fields, "Controle"),
+              lote = indiceDaCarta(delta.fields, "Lote");
+    for (const data::DeltaRow &r : delta.rows) {
+        if (r.kind != data::UpdateKind::Delete || filial < 0 || controle < 0 || lote < 0)
+            continue;
+        int itensExcluidos = 0;
+        for (const auto &[campo, detalhe] : r.details)
+            for (const data::DeltaRow &item : detalhe.rows)
+                itensExcluidos += item.kind == data::UpdateKind::Delete ? 1 : 0;
+        const int guardados = c.scalar(QStringLiteral("Select Count(*) from ConhecimentoCartaDeCorrecaoItens where "
+                                                      "FilialLancamento=:FilialLancamento and Controle=:Controle and Lote=:Lote"),
+                                       chaveDaCarta(r.oldValues.value(filial).toString(), r.oldValues.value(controle).toString(),
+                                                    r.oldValues.value(lote).toString()))
+                                  .toInt();
+        if (itensExcluidos < guardados)
+            throw data::RemoteError(QStringLiteral("denied"),
+                                    QString::fromUtf8("A Carta de Correção é excluída com todos os seus itens."));
+    }
+}
+
 } // namespace
 
 db::ProviderDef providerDaCartaDeCorrecao()
@@ -116,6 +148,7 @@ db::ProviderDef providerDaCartaDeCorrecao()
                           calculado("XML_CTe", FieldType::Memo, 0),           calculado("Conhecimento", FieldType::String, 12),
                           calculado("DACTE", FieldType::String, 50)};
     def.servedRowsOnly = true;
+    def.checkWriteStored = cartaSaiComOsItens;
     def.writeMenu = {QLatin1String(TelaCartaDeCorrecao)};
     return def;
 }

@@ -272,6 +272,12 @@ TEST_F(CartaDeCorrecaoNoBanco, onlyTheProviderWritesAndNeverTheSefazColumns)
     EXPECT_THROW(ds.applyUpdates(0), data::RemoteError);
     ds.cancelUpdates();
     ds.remove();
+    // a letter leaves only with its items
+    data::Delta semItens = ds.delta();
+    for (data::DeltaRow &r : semItens.rows)
+        r.details.clear();
+    EXPECT_THROW(s->applyUpdates(QLatin1String(cte::ProviderCCe), semItens, 0), data::RemoteError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoCartaDeCorrecao")), 1);
     EXPECT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoCartaDeCorrecao")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoCartaDeCorrecaoItens")), 0);
