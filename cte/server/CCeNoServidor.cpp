@@ -1,4 +1,4 @@
-#include "cte/server/CartaDeCorrecaoNoServidor.h"
+#include "cte/server/CCeNoServidor.h"
 
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
@@ -221,7 +221,7 @@ QVariant atualizaRetornoCCe(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
-void registraCartaDeCorrecaoNoServidor(appserver::Server &server, appserver::DbService *database)
+void registraCCeNoServidor(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
@@ -241,4 +241,4 @@ void registraCartaDeCorrecaoNoServidor(appserver::Server &server, appserver::DbS
 
 } // namespace
 
-CV_SERVER_MODULE(cte_carta_de_correcao, registraCartaDeCorrecaoNoServidor)
+CV_SERVER_MODULE(cte_carta_de_correcao, registraCCeNoServidor)

@@ -5,7 +5,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/tests/DbFixture.h"
 #include "cte/ConsultasDaCartaDeCorrecao.h"
-#include "cte/server/CartaDeCorrecaoNoServidor.h"
+#include "cte/server/CCeNoServidor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/xml/Certificate.h"
 #include "platform/xml/Signature.h"
