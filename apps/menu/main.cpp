@@ -42,6 +42,7 @@
 #include "cte/OutrasFuncoesCTe.h"
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/GerenciaXML.h"
+#include "cte/CartaDeCorrecaoCTe.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Translations.h"
@@ -160,6 +161,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaGerenciadorXMLePDF();
     cv::cte::registraTelaGerenciaXML();
     cv::contracts::registraTelasDeContratoDeFrete();
+    cv::cte::registraTelaCartaDeCorrecaoCTe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -47,6 +47,7 @@
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/GerenciaXML.h"
 #include "contracts/ContratoDeFreteVRK.h"
+#include "cte/CartaDeCorrecaoCTe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -113,6 +114,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaGerenciadorXMLePDF();
     cte::registraTelaGerenciaXML();
     contracts::registraTelasDeContratoDeFrete();
+    cte::registraTelaCartaDeCorrecaoCTe();
     return c;
 }
 

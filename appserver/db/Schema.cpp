@@ -180,7 +180,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC"),
             // a bill's freight share on a manifest, which the manifest printouts add up: no
             // workstation writes it; its writer is a server method
-            QStringLiteral("ConhecimentoFrete")};
+            QStringLiteral("ConhecimentoFrete"),
+            // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
+            QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens")};
 }
 
 QStringList clientStatementKinds()

@@ -29,6 +29,22 @@ QString soDigitosDaProva(const QString &texto)
 
 ProvaDoCTe recusaDaProva(const QString &motivo) { return ProvaDoCTe{false, motivo, {}}; }
 
+// The document's first signature must be `assinado`'s own, over the element `id`, and verify;
+// empty when it does, else why not. `documento` names the signed document in the reasons.
+QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento)
+{
+    const xml::Namespaces &ns = espacosDaProva();
+    const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
+    if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != assinado.raw())
+        return QStringLiteral("o %1 não está assinado").arg(documento);
+    if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) != QLatin1Char('#') + id)
+        return QStringLiteral("a assinatura não cobre o %1").arg(documento);
+    const xml::VerifyResult v = xml::verifySignature(doc);
+    if (!v.valid)
+        return QStringLiteral("a assinatura do %1 não confere (").arg(documento) + v.reason + u')';
+    return {};
+}
+
 } // namespace
 
 ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial)
@@ -55,15 +71,8 @@ ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QS
             return recusaDaProva(QStringLiteral("o CT-e do XML é de outra chave de acesso"));
         // the first signature of the document is the one verified: it must be the CT-e's own,
         // over this infCte
-        const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
-        if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != ctes.first().raw())
-            return recusaDaProva(QStringLiteral("o CT-e não está assinado"));
-        if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) !=
-            QLatin1Char('#') + id)
-            return recusaDaProva(QStringLiteral("a assinatura não cobre o CT-e"));
-        const xml::VerifyResult v = xml::verifySignature(doc);
-        if (!v.valid)
-            return recusaDaProva(QStringLiteral("a assinatura do CT-e não confere (") + v.reason + u')');
+        if (const QString recusa = recusaDaAssinatura(doc, ctes.first(), id, QStringLiteral("CT-e")); !recusa.isEmpty())
+            return recusaDaProva(recusa);
         const QString emitente = soDigitosDaProva(doc.evaluateString(QStringLiteral("string(//c:infCte/c:emit/c:CNPJ)"), ns));
         if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))
             return recusaDaProva(QStringLiteral("o emitente do CT-e não é a filial"));
@@ -141,6 +150,81 @@ void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, cons
                                 data::Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}});
     invoices::server::RegistraHistoricoDoConhecimento(c, filialLancamento, controle, filialDaSessao, usuario,
                                                       QStringLiteral("CT-e Autorizado - Protocolo ") + prova.protocolo, agora);
+}
+
+} // namespace cv::cte::server
+
+namespace cv::cte::server {
+
+namespace {
+
+ProvaDoEvento recusaDoEvento(const QString &motivo) { return ProvaDoEvento{false, motivo, {}, {}, {}}; }
+
+// "1", "01" and "001" are one sequence; -1 when no number.
+int sequenciaDoEventoLida(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok && n > 0 ? n : -1;
+}
+
+QString filhoDoEvento(const xml::Node &pai, const char *nome)
+{
+    for (const xml::Node &filho : pai.childElements())
+        if (filho.localName() == QLatin1String(nome))
+            return filho.text().trimmed();
+    return {};
+}
+
+} // namespace
+
+ProvaDoEvento provaDoEvento(const QString &xml, const QString &chave, const QString &tipo, const QString &sequencia,
+                            const QString &cnpjDaFilial)
+{
+    const QString k = chave.trimmed();
+    if (k.size() != 44 || soDigitosDaProva(k) != k)
+        return recusaDoEvento(QStringLiteral("chave de acesso inválida"));
+    const int seq = sequenciaDoEventoLida(sequencia);
+    if (seq < 0)
+        return recusaDoEvento(QStringLiteral("sequência do evento inválida"));
+    xml::Document doc;
+    try {
+        doc = xml::Document::parse(xml);
+    } catch (const xml::XmlError &e) {
+        return recusaDoEvento(QStringLiteral("XML inválido: ") + e.reason());
+    }
+    const xml::Namespaces &ns = espacosDaProva();
+    try {
+        const QList<xml::Node> eventos = doc.select(QStringLiteral("//c:eventoCTe"), ns);
+        const QList<xml::Node> infs = doc.select(QStringLiteral("//c:eventoCTe/c:infEvento"), ns);
+        if (eventos.size() != 1 || infs.size() != 1)
+            return recusaDoEvento(QStringLiteral("o XML não contém exatamente um evento"));
+        const xml::Node inf = infs.first();
+        const QString id = QStringLiteral("ID%1%2%3").arg(tipo.trimmed(), k).arg(seq, 2, 10, QLatin1Char('0'));
+        if (inf.attribute(QStringLiteral("Id")) != id)
+            return recusaDoEvento(QStringLiteral("o evento é de outra chave, tipo ou sequência"));
+        if (filhoDoEvento(inf, "chCTe") != k || filhoDoEvento(inf, "tpEvento") != tipo.trimmed()
+            || sequenciaDoEventoLida(filhoDoEvento(inf, "nSeqEvento")) != seq)
+            return recusaDoEvento(QStringLiteral("o evento é de outra chave, tipo ou sequência"));
+        if (const QString recusa = recusaDaAssinatura(doc, eventos.first(), id, QStringLiteral("evento")); !recusa.isEmpty())
+            return recusaDoEvento(recusa);
+        const QString emitente = soDigitosDaProva(filhoDoEvento(inf, "CNPJ"));
+        if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))
+            return recusaDoEvento(QStringLiteral("o autor do evento não é a filial"));
+        const QList<xml::Node> respostas = doc.select(QStringLiteral("//c:retEventoCTe/c:infEvento"), ns);
+        for (const xml::Node &r : respostas) {
+            if (filhoDoEvento(r, "chCTe") != k || filhoDoEvento(r, "tpEvento") != tipo.trimmed()
+                || sequenciaDoEventoLida(filhoDoEvento(r, "nSeqEvento")) != seq)
+                continue;
+            const QString cStat = filhoDoEvento(r, "cStat"), nProt = filhoDoEvento(r, "nProt");
+            if (cStat == QLatin1String("135") && !nProt.isEmpty())
+                return ProvaDoEvento{true, {}, nProt, cStat, tipo.trimmed()};
+            return recusaDoEvento(QStringLiteral("o SEFAZ não registrou o evento (") + cStat + u')');
+        }
+        return recusaDoEvento(QStringLiteral("não há resposta do SEFAZ para este evento"));
+    } catch (const xml::XmlError &e) {
+        return recusaDoEvento(e.reason());
+    }
 }
 
 } // namespace cv::cte::server

@@ -22,6 +22,18 @@ struct ProvaDoCTe {
 // protCTe for the same key with cStat "100" and a protocol number.
 ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial);
 
+// The proof that SEFAZ registered an event of a CT-e: one eventoCTe whose infEvento Id is
+// "ID" + `tipo` + `chave` + the two-digit `sequencia`, signed over that infEvento (the signature
+// verifies) by the issuer `cnpjDaFilial`, for that key, type and sequence; and a retEventoCTe
+// for the same key, type and sequence with cStat "135" and a protocol number.
+struct ProvaDoEvento {
+    bool valida = false;
+    QString motivo;
+    QString protocolo, cStat, tipo;
+};
+ProvaDoEvento provaDoEvento(const QString &xml, const QString &chave, const QString &tipo, const QString &sequencia,
+                            const QString &cnpjDaFilial);
+
 // Stores "100" on a bill of `filialDaSessao` in the caller's transaction: status, text
 // ("Autorizado o uso do CT-e" when `descricao` is empty), the proved protocol, the XML in
 // XML_CTe and XMLFisco, and the history line for `usuario`. Throws data::RemoteError

@@ -565,6 +565,28 @@ QString mdfeEventSchemaRejection(const xml::Document &doc)
     return {};
 }
 
+// A CT-e correction letter's detail as the authority screens it: an evCCeCTe by its own schema
+// (other details of that type are left alone). Empty when it passes.
+QString cteCorrectionSchemaRejection(const xml::Document &doc)
+{
+    const xml::Node detail = doc.selectOne(QStringLiteral("//*[local-name()='detEvento']/*[1]"));
+    if (detail.isNull() || detail.localName() != QLatin1String("evCCeCTe"))
+        return {};
+    QString version = doc.evaluateString(QStringLiteral("string(//*[local-name()='detEvento']/@versaoEvento)")).trimmed();
+    if (version.isEmpty())
+        version = QStringLiteral("2.00");
+    QString markup = detail.markup();
+    if (!markup.startsWith(QStringLiteral("<evCCeCTe xmlns=")))
+        markup.insert(9, QStringLiteral(" xmlns=\"%1\"").arg(kCte));
+    try {
+        if (!schemaValid(xml::Document::parse(markup), false, version, QStringLiteral("evCCeCTe")))
+            return QStringLiteral("Rejeição: Falha no Schema XML específico do evento");
+    } catch (const xml::XmlError &) {
+        return QStringLiteral("Rejeição: Falha no Schema XML específico do evento");
+    }
+    return {};
+}
+
 }  // namespace
 
 QByteArray FakeSefaz::respond(const QString &path, const QString &action, const QByteArray &body, int *httpStatus)
@@ -778,6 +800,9 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         };
         if (mdfe)
             if (const QString rejection = mdfeEventSchemaRejection(doc); !rejection.isEmpty())
+                return reply(215, rejection, false);
+        if (!mdfe && type == QLatin1String("110110"))
+            if (const QString rejection = cteCorrectionSchemaRejection(doc); !rejection.isEmpty())
                 return reply(215, rejection, false);
         if (!signatureValid(doc))
             return reply(297, QStringLiteral("Rejeição: Assinatura difere do calculado"), false);

@@ -7,6 +7,7 @@
 #include "SefazEnvelopes.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/os/IniFile.h"
@@ -29,6 +30,28 @@ QString mdfeSigned() { return sz::signedDocument(sz::fixture("mdfe_v1.00.xml"), 
 QString tampered(QString signedXml)
 {
     return signedXml.replace(QStringLiteral("INDUSTRIA REMETENTE SA"), QStringLiteral("INDUSTRIA REMETENTE SB"));
+}
+
+// A signed correction letter of the test CT-e: the conditions of use as published, or a text
+// of its own that the detail's schema refuses.
+QString correctionLetter(bool published)
+{
+    const QString conditions = published
+        ? QString::fromUtf8("A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de "
+                            "carta de correcao, para regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de "
+                            "servico de transporte, desde que o erro nao esteja relacionado com: I - as variaveis que determinam o valor do "
+                            "imposto tais como: base de calculo, aliquota, diferenca de preco, quantidade, valor da prestacao;II - a correcao "
+                            "de dados cadastrais que implique mudança do emitente, tomador, remetente ou do destinatario;III - a data de "
+                            "emissao ou de saida.")
+        : QStringLiteral("Condicoes de uso da Carta de Correcao");
+    QString xml = sz::fixture("evCancCTe_v2.00.xml");
+    xml.replace(QStringLiteral("ID110111"), QStringLiteral("ID110110"));
+    xml.replace(QStringLiteral("<tpEvento>110111</tpEvento>"), QStringLiteral("<tpEvento>110110</tpEvento>"));
+    xml.replace(QRegularExpression(QStringLiteral("<evCancCTe>.*</evCancCTe>"), QRegularExpression::DotMatchesEverythingOption),
+                QStringLiteral("<evCCeCTe><descEvento>Carta de Correcao</descEvento><infCorrecao><grupoAlterado>ide</grupoAlterado>"
+                               "<campoAlterado>natOp</campoAlterado><valorAlterado>PRESTACAO</valorAlterado></infCorrecao><xCondUso>")
+                    + conditions + QStringLiteral("</xCondUso></evCCeCTe>"));
+    return sz::signedDocument(xml, QStringLiteral("infEvento"));
 }
 
 }  // namespace
@@ -94,6 +117,10 @@ TEST(FakeSefaz, EveryAnswerValidatesAgainstItsOfficialSchema)
         {"cancellation again", Service::CteRecepcaoEvento, [] { return sz::cteEvent(QStringLiteral("110111")); }, "2.00", "218", "",
          "CTe_2.00/retEventoCTe_v2.00.xsd"},
         {"correction letter", Service::CteRecepcaoEvento, [] { return sz::cteEvent(QStringLiteral("110110")); }, "2.00", "135", "",
+         "CTe_2.00/retEventoCTe_v2.00.xsd"},
+        {"correction letter with its own detail", Service::CteRecepcaoEvento, [] { return correctionLetter(true); }, "2.00", "135", "",
+         "CTe_2.00/retEventoCTe_v2.00.xsd"},
+        {"correction letter outside its schema", Service::CteRecepcaoEvento, [] { return correctionLetter(false); }, "2.00", "215", "",
          "CTe_2.00/retEventoCTe_v2.00.xsd"},
         {"EPEC", Service::CteRecepcaoEvento, [&] { return sz::cteEvent(QStringLiteral("110113"), otherCteKey); }, "2.00", "135", "",
          "CTe_2.00/retEventoCTe_v2.00.xsd"},
