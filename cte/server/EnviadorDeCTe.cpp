@@ -305,8 +305,8 @@ struct EnviadorDeCTe::Impl {
     };
 
     // The workstation's component set-up with the branch's certificate, which leaves the
-    // database only into a private folder of this cycle (the PKCS#12 file keeps its own
-    // password, which stays in memory). An expired certificate stops the branch's sending.
+    // database only into a private folder of this cycle, removed with it (the PKCS#12 file keeps
+    // its own password, which stays in memory). An expired certificate stops the branch's sending.
     std::unique_ptr<Componente> componenteDeEnvio(db::Connection &c, const QString &filial)
     {
         auto k = std::make_unique<Componente>();
@@ -332,8 +332,11 @@ struct EnviadorDeCTe::Impl {
         preparaComponenteCTe(k->cte, k->dataSet,
                              {arquivo, l.value(0).toString(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
                               segredos.senhaCertificado});
-        // the service-taker files the return processing reads stay in the private folder
-        k->cte.SetDiretorioXmlTomadorServico(k->pasta->path());
+        // the batch's index and service-taker files outlive the cycle: a receipt answered on a
+        // later cycle (or by another server over the same installation folder) is built from them
+        const QString tomador = QDir(trabalho).filePath(QStringLiteral("XmlTomadorServico/") + filial);
+        QDir().mkpath(tomador);
+        k->cte.SetDiretorioXmlTomadorServico(tomador);
         verificaCertificado(k->cte, l.value(1).toString());
         return k;
     }
@@ -637,6 +640,18 @@ struct EnviadorDeCTe::Impl {
     void enviaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
     {
         std::unique_ptr<Componente> k;
+        // answers owed for batches of earlier cycles first: a batch sent below was queried already
+        try {
+            if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte in ('103','105') "
+                                         "and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null LIMIT 1"),
+                          {parametroDoEnviador("F", filial)})
+                     .isNull()) {
+                k = componenteDeEnvio(c, filial);
+                consultaPendentes(c, *k, filial, r);
+            }
+        } catch (const std::exception &e) {
+            qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- consulta de recibos:" << textoDoErroDoEnviador(e);
+        }
         // each round claims one batch; bills that failed wait for their pause, so rounds end
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
             const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='ENV'"));
@@ -666,30 +681,21 @@ struct EnviadorDeCTe::Impl {
                     qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- lote interrompido:" << textoDoErroDoEnviador(e);
                 }
             }
-            // a claim nothing above let go (an error between the steps) is failed, never left held
-            QStringList presos;
-            for (const data::Row &l : c.query(QStringLiteral("Select Controle from CONHECIMENTO where FilialLancamento=:F "
-                                                             "and EnvioReservadoPor=:Dono"),
-                                              {parametroDoEnviador("F", filial), parametroDoEnviador("Dono", opcoes.dono)})
-                                          .rows)
-                presos << l.value(0).toString().trimmed();
-            if (!presos.isEmpty())
-                falha(c, filial, presos, QString::fromUtf8("Envio interrompido; nova tentativa mais tarde."), r);
+            liberaPresos(c, filial, QString::fromUtf8("Envio interrompido; nova tentativa mais tarde."), r);
         }
-        if (!parando()) {
-            try {
-                if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte in ('103','105') "
-                                             "and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null LIMIT 1"),
-                              {parametroDoEnviador("F", filial)})
-                         .isNull()) {
-                    if (!k)
-                        k = componenteDeEnvio(c, filial);
-                    consultaPendentes(c, *k, filial, r);
-                }
-            } catch (const std::exception &e) {
-                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- consulta de recibos:" << textoDoErroDoEnviador(e);
-            }
-        }
+    }
+
+    // A claim nothing let go (an error between the steps) is failed, never left held.
+    void liberaPresos(db::Connection &c, const QString &filial, const QString &texto, ResumoDoCiclo &r)
+    {
+        QStringList presos;
+        for (const data::Row &l : c.query(QStringLiteral("Select Controle from CONHECIMENTO where FilialLancamento=:F "
+                                                         "and EnvioReservadoPor=:Dono"),
+                                          {parametroDoEnviador("F", filial), parametroDoEnviador("Dono", opcoes.dono)})
+                                      .rows)
+            presos << l.value(0).toString().trimmed();
+        if (!presos.isEmpty())
+            falha(c, filial, presos, texto, r);
     }
 
     // ---- cancellation ---------------------------------------------------------------------
@@ -743,14 +749,7 @@ struct EnviadorDeCTe::Impl {
                     falha(c, filial, {controle}, textoDoErroDoEnviador(e), r);
                 }
             }
-            QStringList presos;
-            for (const data::Row &l : c.query(QStringLiteral("Select Controle from CONHECIMENTO where FilialLancamento=:F "
-                                                             "and EnvioReservadoPor=:Dono"),
-                                              {parametroDoEnviador("F", filial), parametroDoEnviador("Dono", opcoes.dono)})
-                                          .rows)
-                presos << l.value(0).toString().trimmed();
-            if (!presos.isEmpty())
-                falha(c, filial, presos, QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r);
+            liberaPresos(c, filial, QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r);
         }
     }
 

@@ -280,7 +280,7 @@ TEST_F(EnviadorNoServidor, billsHandedOverBecomeAuthorisedWithoutAnyWorkstation)
     const QString log = logJunto();
     EXPECT_TRUE(log.contains(QStringLiteral("lote %1 recibo").arg(r.lotes.first()))) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("3 autorizado(s), 0 rejeitado(s)"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QLatin1String("averbação não feita pelo servidor"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("averbação não feita pelo servidor"))) << log.toStdString();
 
     // nothing left: a second cycle sends nothing
     EXPECT_TRUE(enviador()->cicloAgora().lotes.isEmpty());
@@ -317,7 +317,7 @@ TEST_F(EnviadorNoServidor, aBatchInProcessIsQueriedAgain)
     struct Caso {
         int pendentes, consultasPorCiclo, ciclosAte100;
     };
-    for (const Caso caso : {Caso{1, 3, 1}, Caso{2, 1, 2}}) {
+    for (const Caso caso : {Caso{1, 3, 1}, Caso{2, 1, 3}}) {
         SCOPED_TRACE(caso.pendentes);
         sefaz.clearRequests();
         sefaz.setPendingQueries(caso.pendentes);
