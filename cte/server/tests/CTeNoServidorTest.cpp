@@ -300,7 +300,9 @@ TEST_F(CTeNoServidor, theStatusTableSaysWhichCodesMayBeSentAgain)
     for (auto it = reenvia.cbegin(); it != reenvia.cend(); ++it)
         if (it.value() == QLatin1String("SIM"))
             sim << it.key();
-    EXPECT_EQ(sim, (QStringList{QStringLiteral("000"), QStringLiteral("217"), QStringLiteral("225"), QStringLiteral("297")}));
+    // 996: refused by the server sender's pre-send checks, sent again once corrected
+    EXPECT_EQ(sim, (QStringList{QStringLiteral("000"), QStringLiteral("217"), QStringLiteral("225"), QStringLiteral("297"),
+                                QStringLiteral("996")}));
 }
 
 TEST_F(CTeNoServidor, cteImpressoMarksOnlyAnAuthorisedBillAwaitingPrintOnceForTheSessionsUser)
