@@ -586,3 +586,20 @@ TEST_F(EnviadorNoServidor, theRunningSenderWorksTheQueueUntilStopped)
     EXPECT_EQ(coluna("CodigoDoErroCte", um.first()), QStringLiteral("100"));
     EXPECT_TRUE(logJunto().contains(QLatin1String("envio pelo servidor parado"))) << logJunto().toStdString();
 }
+
+// A bill stored without a CT-e status (as the invoice entry stores a new one) awaits sending; a
+// status given is kept.
+TEST_F(EnviadorNoServidor, aBillStoredWithoutACteStatusAwaitsSending)
+{
+    struct Caso {
+        const char *controle;
+        QVariant status;
+        const char *esperado;
+    };
+    for (const Caso &caso : {Caso{"000000000701", QVariant(), "000"}, Caso{"000000000702", QStringLiteral("539"), "539"}}) {
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                "SerieDoConhecimento, Conhecimento, CodigoDoErroCte) VALUES ('01', :C, '01', '01', '02', 'UNI', :C, :S)"),
+                 {pe("C", QLatin1String(caso.controle)), pe("S", caso.status)});
+        EXPECT_EQ(coluna("CodigoDoErroCte", QLatin1String(caso.controle)), QLatin1String(caso.esperado)) << caso.controle;
+    }
+}
