@@ -102,15 +102,9 @@ QString donoPadrao()
 
 // The settings record the workstation builds from its session, made from the branch and company
 // rows and the user who handed the bills over, with the session's widths.
-const char *const kConfiguracaoDoEnviador =
-    "Select Fil.Filial, Fil.Uf, Fil.Cidade, Fil.Cnpj, Fil.Inscricao, Emp.RazaoSocial, Fil.TipoDeEndereco, Fil.Endereco, "
-    "Fil.Numero, Fil.Bairro, Fil.Cep, Fil.Fone, Emp.NomeFantasia, Fil.VersaoManualCTe, Fil.Ambiente, Fil.TipoDeImpressao, "
-    "Fil.OptanteSimplesNacional, Fil.RegimeDeApuracao, Emp.DiasDeTolerancia, Fil.TipoDeCobertura, Fil.NomeDaSeguradora, "
-    "Fil.NumeroDaApolice from EMPRESA Emp, FILIAL Fil where Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
-
 ConfiguracaoDoLote configuracaoDoEnviador(db::Connection &c, const QString &filial, const QString &usuario, const QDate &hoje)
 {
-    const data::DataPacket p = c.query(QString::fromUtf8(kConfiguracaoDoEnviador), {parametroDoEnviador("Filial", filial)});
+    const data::DataPacket p = c.query(QString::fromUtf8(consulta::ConfiguracaoDoEnviador), {parametroDoEnviador("Filial", filial)});
     if (p.rows.isEmpty())
         throw FalhaDoEnvio(QString::fromUtf8("Filial %1 não cadastrada.").arg(filial));
     const data::Row &l = p.rows.first();

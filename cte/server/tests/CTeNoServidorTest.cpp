@@ -275,7 +275,7 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
 
 TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)
 {
-    for (const char *sql : {cte::consulta::LoteVazio, cte::consulta::PastaDeAverbacao})
+    for (const char *sql : {cte::consulta::LoteVazio, cte::consulta::PastaDeAverbacao, cte::consulta::ConfiguracaoDoEnviador})
         EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), {pc("Filial", QStringLiteral("01"))})) << sql;
     ClientDataSet vazio;
     vazio.setRemoteServer(&operacional());
