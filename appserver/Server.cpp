@@ -24,6 +24,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 #ifndef Q_OS_WIN
 #include <arpa/inet.h>
@@ -430,6 +431,9 @@ protected:
 } // namespace
 
 struct Server::Impl {
+    std::mutex backgroundMutex;
+    std::vector<std::shared_ptr<BackgroundWork>> background;
+    bool backgroundStarted = false;
     std::mutex ticketsMutex;
     QHash<QString, std::weak_ptr<Ticket>> tickets;
     std::atomic<quint64> nextSession{1};
@@ -724,8 +728,31 @@ void Server::startConnection(qintptr fd)
     });
 }
 
+void Server::addBackgroundWork(std::shared_ptr<BackgroundWork> work)
+{
+    std::lock_guard lock(d->backgroundMutex);
+    d->background.push_back(std::move(work));
+}
+
+void Server::startBackgroundWork()
+{
+    std::lock_guard lock(d->backgroundMutex);
+    if (d->backgroundStarted)
+        return;
+    d->backgroundStarted = true;
+    for (const auto &w : d->background)
+        w->start();
+}
+
 void Server::stop()
 {
+    {
+        std::lock_guard lock(d->backgroundMutex);
+        if (d->backgroundStarted)
+            for (const auto &w : d->background)
+                w->stop();
+        d->backgroundStarted = false;
+    }
     if (d->listenThread) {
         Listener *listener = d->listener;
         if (listener)

@@ -39,6 +39,16 @@ struct ServerConfig {
     QString databaseDisplayName = QStringLiteral("Carrovelox");
 };
 
+// Work the server does on its own, not for a client call (a subsystem's queue, say): added by a
+// server module, started by startBackgroundWork() once the server serves, stopped by stop().
+// The test fixture never starts it: tests drive such work themselves.
+class BackgroundWork {
+public:
+    virtual ~BackgroundWork() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;   // returns when the work has ended
+};
+
 class Server : public remote::StreamAcceptor {
 public:
     explicit Server(ServerConfig config = {});
@@ -51,8 +61,12 @@ public:
     // Listens on its own thread; false with `error` set when the port cannot be bound.
     bool listen(const QHostAddress &address, quint16 port, QString *error = nullptr);
     quint16 serverPort() const;
-    // Stops listening, drops every connection and waits for calls in progress to end.
+    // Stops the background work and listening, drops every connection and waits for calls in
+    // progress to end.
     void stop();
+
+    void addBackgroundWork(std::shared_ptr<BackgroundWork> work);
+    void startBackgroundWork();
 
     int sessionCount() const;
 

@@ -99,6 +99,14 @@ inline constexpr auto LoteVazio =
 
 inline constexpr auto PastaDeAverbacao = "Select PastaDeAverbacao from Filial where Filial=:Filial";
 
+// The server's own sender: the settings the batch screen takes from its session, from the
+// branch and company rows.
+inline constexpr auto ConfiguracaoDoEnviador =
+    "Select Fil.Filial, Fil.Uf, Fil.Cidade, Fil.Cnpj, Fil.Inscricao, Emp.RazaoSocial, Fil.TipoDeEndereco, Fil.Endereco, "
+    "Fil.Numero, Fil.Bairro, Fil.Cep, Fil.Fone, Emp.NomeFantasia, Fil.VersaoManualCTe, Fil.Ambiente, Fil.TipoDeImpressao, "
+    "Fil.OptanteSimplesNacional, Fil.RegimeDeApuracao, Emp.DiasDeTolerancia, Fil.TipoDeCobertura, Fil.NomeDaSeguradora, "
+    "Fil.NumeroDaApolice from EMPRESA Emp, FILIAL Fil where Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
+
 // Server side.
 inline constexpr auto CTeDoConhecimento =
     "Select CodigoDoErroCte, SituacaoDaImpressaoDoCtrc, Conhecimento, SerieDoConhecimento, DACTE, CodigoNumerico, "

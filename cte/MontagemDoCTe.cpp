@@ -927,10 +927,6 @@ namespace cv::cte {
 
 namespace {
 
-data::DataPacket consultaDoLote(remote::ConnectionBroker &b, const char *sql, const data::Params &params)
-{
-    return b.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), QString::fromUtf8(sql), params, -1}).packet;
-}
 
 QString primeiraColuna(const data::DataPacket &p, int coluna = 0)
 {
@@ -939,27 +935,35 @@ QString primeiraColuna(const data::DataPacket &p, int coluna = 0)
 
 } // namespace
 
+ConsultasNoServidor::ConsultasNoServidor(remote::ConnectionBroker &operacional)
+    : m_executa([&operacional](const QString &sql, const data::Params &params) {
+          return operacional.open(data::OpenRequest{QStringLiteral("DataSetProvider_Geral"), sql, params, -1}).packet;
+      })
+{
+}
+
+data::DataPacket ConsultasNoServidor::consulta(const char *sql, const data::Params &params)
+{
+    return m_executa(QString::fromUtf8(sql), params);
+}
+
 ConsultasDoLote::DadosDaFilial ConsultasNoServidor::dadosDaFilial(const QString &filial)
 {
-    const data::DataPacket p = consultaDoLote(
-        m_operacional,
-        "Select C.CodigoIBGE,F.RNTRC from Filial F left join Cidade C on (F.Cidade=C.Cidade and F.Uf=C.Uf) where F.Filial=:Filial",
+    const data::DataPacket p = consulta("Select C.CodigoIBGE,F.RNTRC from Filial F left join Cidade C on (F.Cidade=C.Cidade and F.Uf=C.Uf) where F.Filial=:Filial",
         {data::Param{QStringLiteral("Filial"), filial}});
     return {primeiraColuna(p, 0), primeiraColuna(p, 1)};
 }
 
 QString ConsultasNoServidor::codigoIbge(const QString &cidade, const QString &uf)
 {
-    return primeiraColuna(consultaDoLote(m_operacional, "Select CodigoIBGE from Cidade where Cidade=:Cidade and Uf=:Uf",
+    return primeiraColuna(consulta("Select CodigoIBGE from Cidade where Cidade=:Cidade and Uf=:Uf",
                                          {data::Param{QStringLiteral("Cidade"), cidade}, data::Param{QStringLiteral("Uf"), uf}}));
 }
 
 std::optional<std::pair<QString, QString>> ConsultasNoServidor::nomeDoEmitente(const QString &instalacao, const QString &filial)
 {
     // the branch's own row before the installation's general one
-    const data::DataPacket p = consultaDoLote(
-        m_operacional,
-        "Select xNome, xFant from CTeNomeDoEmitente where Instalacao=:Instalacao and (Filial=:Filial or Filial='') "
+    const data::DataPacket p = consulta("Select xNome, xFant from CTeNomeDoEmitente where Instalacao=:Instalacao and (Filial=:Filial or Filial='') "
         "order by Filial desc",
         {data::Param{QStringLiteral("Instalacao"), instalacao}, data::Param{QStringLiteral("Filial"), filial}});
     if (p.rows.isEmpty())
@@ -969,16 +973,13 @@ std::optional<std::pair<QString, QString>> ConsultasNoServidor::nomeDoEmitente(c
 
 QString ConsultasNoServidor::chaveDoComplemento(const QString &dacteOrigem)
 {
-    return primeiraColuna(consultaDoLote(m_operacional,
-                                         "Select DACTEOrigemComplemento from Conhecimento where DACTEOrigemComplemento=:DACTEOrigemComplemento",
+    return primeiraColuna(consulta("Select DACTEOrigemComplemento from Conhecimento where DACTEOrigemComplemento=:DACTEOrigemComplemento",
                                          {data::Param{QStringLiteral("DACTEOrigemComplemento"), dacteOrigem}}));
 }
 
 std::optional<ConsultasDoLote::Vendedor> ConsultasNoServidor::vendedorDoPagador(const QString &cnpj)
 {
-    const data::DataPacket p = consultaDoLote(
-        m_operacional,
-        "Select CV.Vendedor,V.Nome,C.Cobranca from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) left join Vendedor V "
+    const data::DataPacket p = consulta("Select CV.Vendedor,V.Nome,C.Cobranca from ClienteVendedor CV left join Cliente C on (CV.Cnpj=C.Cnpj) left join Vendedor V "
         "on (CV.Filial=V.Filial and CV.Vendedor=V.Vendedor and CV.Filial=C.Filial and CV.Cnpj=C.Cnpj) where CV.Cnpj=:Cnpj LIMIT 1",
         {data::Param{QStringLiteral("Cnpj"), cnpj}});
     if (p.rows.isEmpty())
@@ -988,9 +989,7 @@ std::optional<ConsultasDoLote::Vendedor> ConsultasNoServidor::vendedorDoPagador(
 
 std::optional<QDate> ConsultasNoServidor::vencimentoEmAberto(const QString &cnpj)
 {
-    const data::DataPacket p = consultaDoLote(
-        m_operacional,
-        "Select CRD.Vencimento from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "
+    const data::DataPacket p = consulta("Select CRD.Vencimento from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "
         "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) where CRD.SituacaoDaDuplicata=:SituacaoDaDuplicata and "
         "CR.Cnpj=:Cnpj order by CRD.Vencimento LIMIT 1",
         {data::Param{QStringLiteral("SituacaoDaDuplicata"), QStringLiteral("ABERTA")}, data::Param{QStringLiteral("Cnpj"), cnpj}});
@@ -1001,31 +1000,26 @@ std::optional<QDate> ConsultasNoServidor::vencimentoEmAberto(const QString &cnpj
 
 QString ConsultasNoServidor::motoristaDoVeiculo(const QString &placa)
 {
-    return primeiraColuna(consultaDoLote(
-        m_operacional, "Select M.nome from Veiculo V left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) where Placa=:Placa",
+    return primeiraColuna(consulta("Select M.nome from Veiculo V left join MotoristaProprietario M on (V.Motorista=M.CnpjCpf) where Placa=:Placa",
         {data::Param{QStringLiteral("Placa"), placa}}));
 }
 
 QString ConsultasNoServidor::observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa)
 {
-    return primeiraColuna(consultaDoLote(
-        m_operacional,
-        "Select Observacao from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota and Tarifa=:Tarifa",
+    return primeiraColuna(consulta("Select Observacao from TabelaDeFreteTarifa where Tabela=:Tabela and Vigencia=:Vigencia and Rota=:Rota and Tarifa=:Tarifa",
         {data::Param{QStringLiteral("Tabela"), tabela}, data::Param{QStringLiteral("Vigencia"), vigencia},
          data::Param{QStringLiteral("Rota"), rota}, data::Param{QStringLiteral("Tarifa"), tarifa}}));
 }
 
 QString ConsultasNoServidor::usuarioDaCotacao(const QString &filial, const QString &controle)
 {
-    return primeiraColuna(consultaDoLote(
-        m_operacional, "Select Usuario from Cotacao where FilialLancamento=:FilialLancamento and Controle=:Controle",
+    return primeiraColuna(consulta("Select Usuario from Cotacao where FilialLancamento=:FilialLancamento and Controle=:Controle",
         {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}}));
 }
 
 std::optional<ConsultasDoLote::Coleta> ConsultasNoServidor::coleta(const QString &filial, const QString &controle)
 {
-    const data::DataPacket p = consultaDoLote(
-        m_operacional, "Select Usuario,Coleta,FilialLancamento from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle",
+    const data::DataPacket p = consulta("Select Usuario,Coleta,FilialLancamento from Coleta where FilialLancamento=:FilialLancamento and Controle=:Controle",
         {data::Param{QStringLiteral("FilialLancamento"), filial}, data::Param{QStringLiteral("Controle"), controle}});
     if (p.rows.isEmpty())
         return std::nullopt;

@@ -12,9 +12,11 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -154,13 +156,19 @@ private:
 } // namespace cv::cte
 
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::data { struct Param; struct DataPacket; }
 
 namespace cv::cte {
 
-// The look-ups through the generic provider of the operational server.
+// Runs one look-up statement with its named parameters.
+using ExecutaConsultaDoLote = std::function<data::DataPacket(const QString &sql, const QList<data::Param> &params)>;
+
+// The look-ups through the generic provider of the operational server, or, on the server
+// itself, through the given statement runner: the same statements either way.
 class ConsultasNoServidor : public ConsultasDoLote {
 public:
-    explicit ConsultasNoServidor(remote::ConnectionBroker &operacional) : m_operacional(operacional) {}
+    explicit ConsultasNoServidor(remote::ConnectionBroker &operacional);
+    explicit ConsultasNoServidor(ExecutaConsultaDoLote executa) : m_executa(std::move(executa)) {}
     DadosDaFilial dadosDaFilial(const QString &filial) override;
     QString codigoIbge(const QString &cidade, const QString &uf) override;
     std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override;
@@ -173,7 +181,8 @@ public:
     std::optional<Coleta> coleta(const QString &filial, const QString &controle) override;
 
 private:
-    remote::ConnectionBroker &m_operacional;
+    data::DataPacket consulta(const char *sql, const QList<data::Param> &params);
+    ExecutaConsultaDoLote m_executa;
 };
 
 // DataDoCTe and ControleDeNumeracaoCTe on the operational server.

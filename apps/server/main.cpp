@@ -119,6 +119,7 @@ int main(int argc, char **argv)
     if (!server.listen(options.address, options.port, &error))
         return fail(QStringLiteral("cannot listen on port %1: %2").arg(options.port).arg(error));
     std::fprintf(stderr, "carrovelox-server: listening on port %u\n", server.serverPort());
+    server.startBackgroundWork();
     const int rc = app.exec();
     server.stop();
     return rc;

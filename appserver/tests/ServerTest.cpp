@@ -567,4 +567,39 @@ TEST_P(ServerFaultTest, ServerGoneRaisesDisconnectedAndSignalsTheLoss)
 
 INSTANTIATE_TEST_SUITE_P(Transports, ServerFaultTest, ::testing::Values(Transport::Tcp, Transport::TcpCompressed), transportName);
 
+// Work a module added runs only once the server is told to start it, once however often it is
+// told, and is stopped with the server, before it goes.
+TEST(BackgroundWorkTest, StartsWhenToldOnceAndStopsWithTheServer)
+{
+    struct Contador : BackgroundWork {
+        int inicios = 0, paradas = 0;
+        void start() override { ++inicios; }
+        void stop() override { ++paradas; }
+    };
+    auto a = std::make_shared<Contador>(), b = std::make_shared<Contador>();
+    {
+        Server server;
+        server.addBackgroundWork(a);
+        server.addBackgroundWork(b);
+        EXPECT_EQ(a->inicios, 0);   // added is not started
+        server.startBackgroundWork();
+        server.startBackgroundWork();
+        EXPECT_EQ(a->inicios, 1);
+        EXPECT_EQ(b->inicios, 1);
+        server.stop();
+        EXPECT_EQ(a->paradas, 1);
+        EXPECT_EQ(b->paradas, 1);
+    }
+    // the destructor's stop does not stop what is no longer running
+    EXPECT_EQ(a->paradas, 1);
+
+    auto c = std::make_shared<Contador>();
+    {
+        Server server;
+        server.addBackgroundWork(c);
+        server.startBackgroundWork();
+    }
+    EXPECT_EQ(c->paradas, 1);   // a server going away stops its work
+}
+
 } // namespace

@@ -270,6 +270,11 @@ bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const Q
     return false;
 }
 
+QString faturaQueImpedeOCancelamento(db::Connection &c, const QString &filialLancamento, const QString &controle)
+{
+    return faturaDoConhecimento(c, filialLancamento, controle);
+}
+
 bool usuarioPodeCancelar(db::Connection &c, const QString &login)
 {
     return c.scalar(QStringLiteral("Select Cancela from USUARIO where Login=:L"), {parametroDaInutilizacao("L", login.trimmed())})

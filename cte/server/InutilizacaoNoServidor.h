@@ -66,6 +66,9 @@ inline constexpr auto JustificativaAvulsa = "CT-e Emitido em duplicitade";
 bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const QString &protocolo, const QString &resposta,
                                 const Operador &op);
 
+// Why an invoiced bill may not be cancelled, in the screen's words; empty when no invoice holds it.
+QString faturaQueImpedeOCancelamento(db::Connection &c, const QString &filialLancamento, const QString &controle);
+
 // Whether the user's own row holds the right "Cancela".
 bool usuarioPodeCancelar(db::Connection &c, const QString &login);
 

@@ -89,7 +89,7 @@ NumeracaoDoCTe numeraCTe(db::Connection &c, const PedidoDeNumeracao &pedido, con
                              parametroDaNumeracao("Controle", pedido.controle.trimmed())};
     db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
     const data::DataPacket lido = c.query(
-        QStringLiteral("Select CodigoDoErroCte, SerieDoConhecimento from CONHECIMENTO where FilialLancamento=:FilialLancamento "
+        QStringLiteral("Select CodigoDoErroCte, SerieDoConhecimento, DACTE from CONHECIMENTO where FilialLancamento=:FilialLancamento "
                        "and Controle=:Controle"),
         chave);
     if (lido.rows.isEmpty())
@@ -97,7 +97,10 @@ NumeracaoDoCTe numeraCTe(db::Connection &c, const PedidoDeNumeracao &pedido, con
     if (filial != filialDaSessao.trimmed())
         throw data::RemoteError(QStringLiteral("refused"),
                                 QString::fromUtf8("O Conhecimento %1 não é da filial %2.").arg(pedido.controle.trimmed(), filialDaSessao.trimmed()));
-    if (lido.rows.first().value(0).toString().trimmed() != QLatin1String("000"))
+    const QString esperado = pedido.statusEsperado.trimmed().isEmpty() ? QStringLiteral("000") : pedido.statusEsperado.trimmed();
+    // a queued bill that already holds a key keeps it: the sender builds it again with that key
+    const bool jaTemChave = esperado != QLatin1String("000") && !lido.rows.first().value(2).toString().trimmed().isEmpty();
+    if (lido.rows.first().value(0).toString().trimmed() != esperado || jaTemChave)
         throw data::RemoteError(QStringLiteral("refused"),
                                 QString::fromUtf8("O Conhecimento %1 já foi numerado (status %2).")
                                     .arg(pedido.controle.trimmed(), lido.rows.first().value(0).toString().trimmed()));

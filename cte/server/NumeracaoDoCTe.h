@@ -14,6 +14,9 @@ QString dataDoCTe(const QDateTime &agora);
 
 struct PedidoDeNumeracao {
     QString filialLancamento, controle, serie, lote, versao;   // versao: "vm103", "vm104", "vm200"
+    // The status the bill must hold: "000" for the workstations; the server's own sender numbers
+    // the bills handed to it ("ENV") that have no key yet. Never taken from a client.
+    QString statusEsperado = QStringLiteral("000");
 };
 
 struct NumeracaoDoCTe {
@@ -26,7 +29,7 @@ struct NumeracaoDoCTe {
 // 72-90 the emission date-time ("yyyy-mm-ddThh:mm:ss", the date at 72-81).
 QString textoDaNumeracao(const NumeracaoDoCTe &n, const QString &lote);
 
-// Numbers a bill of `filialDaSessao` still in "000": the next number of the branch and series
+// Numbers a bill of `filialDaSessao` still in "000" (or the request's `statusEsperado`): the next number of the branch and series
 // (continuing from the highest stored the first time), a random numeric code, the key in the
 // layout's structure; stores them on the bill and in CTeNumeroGerado. Throws
 // data::RemoteError("refused") for a bill of another branch or already numbered,

@@ -88,11 +88,13 @@ QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &con
 //   names the session's user), nor the layout version (the build stored it with the number);
 // - the stored bill must hold an access key (the build numbered it), the row's key when it
 //   carries one, and a status an answer may still change: a bill SEFAZ already holds keeps it;
+// - the server's own sender stores it only on bills in "ENV" (its queue), and a workstation never
+//   on those;
 // - the bill gets the receipt, the batch (the argument, else the one it holds) and "103", so
 //   a crash before the answer leaves it where "Obter Resultado do Lote" finds it and a new
 //   send never numbers it again.
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
-                      const Autor &autor)
+                      const Autor &autor, bool doEnviador)
 {
     const LeitorDoPacote col{linhas};
     const QString numeroDoRecibo = recibo.trimmed();
@@ -115,7 +117,8 @@ int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const Q
         const QString status = lido.rows.first().value(0).toString().trimmed();
         const QString dacte = lido.rows.first().value(1).toString().trimmed();
         const QString dacteDaLinha = col(linha, "DACTE");
-        if (dacte.isEmpty() || (!dacteDaLinha.isEmpty() && dacteDaLinha != dacte) || statusFinal(status))
+        const bool naFila = status == QLatin1String("ENV");
+        if (dacte.isEmpty() || (!dacteDaLinha.isEmpty() && dacteDaLinha != dacte) || (doEnviador ? !naFila : statusFinal(status)))
             continue;
         const QString numeroDoLote = lote.trimmed().isEmpty() ? lido.rows.first().value(2).toString().trimmed() : lote.trimmed();
         c.exec(QStringLiteral("Update CONHECIMENTO set NumeroDoRecibo=:Recibo, NumeroDoLote=:Lote, CodigoDoErroCte='103', "

@@ -20,9 +20,10 @@ struct Autor;
 // use continues from the greatest numeric batch number the branch's bills hold.
 QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &contador);
 
-// Returns how many bills received the receipt.
+// Returns how many bills received the receipt. `doEnviador`: the server's own sender stores the
+// receipt of bills handed to it ("ENV"), which no workstation may touch.
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
-                      const Autor &autor);
+                      const Autor &autor, bool doEnviador = false);
 
 // Returns how many bills were written.
 int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor);

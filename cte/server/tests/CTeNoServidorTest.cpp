@@ -275,7 +275,7 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
 
 TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)
 {
-    for (const char *sql : {cte::consulta::LoteVazio, cte::consulta::PastaDeAverbacao})
+    for (const char *sql : {cte::consulta::LoteVazio, cte::consulta::PastaDeAverbacao, cte::consulta::ConfiguracaoDoEnviador})
         EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), {pc("Filial", QStringLiteral("01"))})) << sql;
     ClientDataSet vazio;
     vazio.setRemoteServer(&operacional());
@@ -300,7 +300,9 @@ TEST_F(CTeNoServidor, theStatusTableSaysWhichCodesMayBeSentAgain)
     for (auto it = reenvia.cbegin(); it != reenvia.cend(); ++it)
         if (it.value() == QLatin1String("SIM"))
             sim << it.key();
-    EXPECT_EQ(sim, (QStringList{QStringLiteral("000"), QStringLiteral("217"), QStringLiteral("225"), QStringLiteral("297")}));
+    // 996: refused by the server sender's pre-send checks, sent again once corrected
+    EXPECT_EQ(sim, (QStringList{QStringLiteral("000"), QStringLiteral("217"), QStringLiteral("225"), QStringLiteral("297"),
+                                QStringLiteral("996")}));
 }
 
 TEST_F(CTeNoServidor, cteImpressoMarksOnlyAnAuthorisedBillAwaitingPrintOnceForTheSessionsUser)
