@@ -21,7 +21,7 @@ QString elementoDaCarta(const char *nome, const QString &valor)
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(nome), valor.toHtmlEscaped());
 }
 
-bool correcaoVazia(const CorrecaoDaCarta &c)
+bool correcaoVazia(const CorrecaoDoCCe &c)
 {
     return c.grupo.trimmed().isEmpty() && c.campo.trimmed().isEmpty() && c.valor.trimmed().isEmpty();
 }
@@ -47,7 +47,7 @@ QStringList errosDasCorrecoes(const QString &xml, const QString &arquivoDoEsquem
     return erros;
 }
 
-CorrecoesMontadas montaCorrecoes(const QList<CorrecaoDaCarta> &correcoes, const QString &arquivoDoEsquema)
+CorrecoesMontadas montaCorrecoes(const QList<CorrecaoDoCCe> &correcoes, const QString &arquivoDoEsquema)
 {
     CorrecoesMontadas m;
     if (correcoes.isEmpty()) {
@@ -55,7 +55,7 @@ CorrecoesMontadas montaCorrecoes(const QList<CorrecaoDaCarta> &correcoes, const 
         return m;
     }
     QString xml = QStringLiteral("<evCCeCTe>") + elementoDaCarta("descEvento", QString::fromUtf8(DescricaoDoEventoCCe));
-    for (const CorrecaoDaCarta &c : correcoes) {
+    for (const CorrecaoDoCCe &c : correcoes) {
         // an empty group is what a letter without items leaves: the schema refuses it
         if (correcaoVazia(c)) {
             m.recusa = QString::fromUtf8("A Carta de Correção %1 não tem itens corrigidos! Informe pelo menos um campo.")
@@ -118,7 +118,7 @@ CartaDeCorrecaoLida leCartaDeCorrecao(const QString &xml)
         c.xEvento = textoDaCarta(d, daResposta("xEvento"), 150);
         c.nProt = textoDaCarta(d, daResposta("nProt"), 15);
         for (const xml::Node &n : d.select(detalhe + QStringLiteral("/*[local-name()='infCorrecao']"))) {
-            CorrecaoDaCarta k;
+            CorrecaoDoCCe k;
             k.grupo = filhoDaCarta(n, "grupoAlterado").left(150);
             k.campo = filhoDaCarta(n, "campoAlterado").left(150);
             k.valor = filhoDaCarta(n, "valorAlterado").left(150);

@@ -14,10 +14,10 @@ inline constexpr auto DescricaoDoEventoCCe = "Carta de Correção";
 // The conditions of use exactly as the event's schema accepts them (its accented literal).
 extern const char *const CondicoesDeUsoDaCCe;
 
-struct CorrecaoDaCarta {
+struct CorrecaoDoCCe {
     QString lote, ordem;                  // the letter and the item's order, for the messages
     QString grupo, campo, valor;          // GrupoXMLCTe, CampoAlterado, NovoValor
-    bool operator==(const CorrecaoDaCarta &) const = default;
+    bool operator==(const CorrecaoDoCCe &) const = default;
 };
 
 // The letter "001" is the event's sequence "01": characters 2 and 3 of the number.
@@ -31,7 +31,7 @@ struct CorrecoesMontadas {
 // One infCorrecao per row in the given order, each value trimmed. A letter without items
 // (its row has neither field nor value) is refused, and so is an XML that `arquivoDoEsquema`
 // (evCCeCTe_v2.00.xsd) does not accept.
-CorrecoesMontadas montaCorrecoes(const QList<CorrecaoDaCarta> &correcoes, const QString &arquivoDoEsquema);
+CorrecoesMontadas montaCorrecoes(const QList<CorrecaoDoCCe> &correcoes, const QString &arquivoDoEsquema);
 
 // The schema's reasons for the evCCeCTe element `xml` (which inherits its namespace from the
 // event); empty when valid.
@@ -41,7 +41,7 @@ QStringList errosDasCorrecoes(const QString &xml, const QString &arquivoDoEsquem
 struct CartaDeCorrecaoLida {
     QString Id, cOrgao, chCTe, dhEvento, tpEvento, nSeqEvento, descEvento, xCondUso;
     QString cStat, xMotivo, xEvento, nProt;
-    QList<CorrecaoDaCarta> infCorrecao;   // grupo, campo and valor only
+    QList<CorrecaoDoCCe> infCorrecao;   // grupo, campo and valor only
     bool lida = false;                    // the text was XML holding an event
 };
 

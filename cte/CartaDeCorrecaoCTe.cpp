@@ -468,14 +468,14 @@ void TForm_CartaDeCorrecaoCTe::EnviarCCe()
     const QString chave = tela::campo(ClientDataSet_CCe, "DACTE");
     try {
         // every letter's corrections of the CT-e: the newest letter carries them all
-        QList<CorrecaoDaCarta> correcoes;
+        QList<CorrecaoDoCCe> correcoes;
         ClientDataSet_Geral->close();
         ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::CorrecoesDoCTe));
         ClientDataSet_Geral->setParam(QStringLiteral("FilialLancamento"), filialLancamento);
         ClientDataSet_Geral->setParam(QStringLiteral("Controle"), controle);
         ClientDataSet_Geral->open();
         for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
-            correcoes << CorrecaoDaCarta{tela::campo(ClientDataSet_Geral, "Lote"), tela::campo(ClientDataSet_Geral, "OrdemDeAlteracao"),
+            correcoes << CorrecaoDoCCe{tela::campo(ClientDataSet_Geral, "Lote"), tela::campo(ClientDataSet_Geral, "OrdemDeAlteracao"),
                                          tela::campo(ClientDataSet_Geral, "GrupoXMLCTe"), tela::campo(ClientDataSet_Geral, "CampoAlterado"),
                                          tela::campo(ClientDataSet_Geral, "NovoValor")};
         ClientDataSet_Geral->close();

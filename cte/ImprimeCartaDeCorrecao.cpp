@@ -98,7 +98,7 @@ std::unique_ptr<print::Report> TForm_ImpCartaDeCorrecao::relatorio()
 {
     auto r = std::make_unique<RelatorioDaCarta>();
     r->linhas.pacote.fields = {campoDaCorrecao("campoAlterado"), campoDaCorrecao("grupoAlterado"), campoDaCorrecao("valorAlterado")};
-    for (const CorrecaoDaCarta &c : carta.infCorrecao)
+    for (const CorrecaoDoCCe &c : carta.infCorrecao)
         r->linhas.pacote.rows.append(data::Row{c.campo, c.grupo, c.valor});
     r->linhas.fonte = std::make_unique<print::PacketRowSource>(r->linhas.pacote);
     r->setData(r->linhas.fonte.get());

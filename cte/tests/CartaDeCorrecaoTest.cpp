@@ -16,7 +16,7 @@ namespace {
 
 QString esquemaDaCarta() { return QDir(test::schemasDir()).filePath(QStringLiteral("CTe_2.00/evCCeCTe_v2.00.xsd")); }
 
-CorrecaoDaCarta correcao(const char *lote, const char *ordem, const char *grupo, const char *campo, const QString &valor)
+CorrecaoDoCCe correcao(const char *lote, const char *ordem, const char *grupo, const char *campo, const QString &valor)
 {
     return {QLatin1String(lote), QLatin1String(ordem), QLatin1String(grupo), QLatin1String(campo), valor};
 }
@@ -60,7 +60,7 @@ TEST(CartaDeCorrecao, aLetterWithoutItemsOrOutsideTheSchemaIsRefusedBeforeSendin
 {
     struct Caso {
         const char *nome;
-        QList<CorrecaoDaCarta> correcoes;
+        QList<CorrecaoDoCCe> correcoes;
         QString inicioDaRecusa;
     };
     const QList<Caso> casos{
