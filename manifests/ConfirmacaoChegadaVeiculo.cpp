@@ -143,6 +143,8 @@ TForm_ConfirmacaoChegadaVeiculo::TForm_ConfirmacaoChegadaVeiculo(remote::Connect
                                             {QStringLiteral("Nome"), QStringLiteral("Motorista"), 220, {}}},
                                            registers::LinhaAtual::PelaSelecao);
     registers::ordenaPeloTitulo(DBGrid_ViaBaixa);
+    // the MDI frame opens at the screen's size hint: room for every column
+    DBGrid_ViaBaixa->setMinimumSize(860, 200);
     raiz->addWidget(DBGrid_ViaBaixa, 3);
 
     DBGrid_Observacao = registers::novaGrade(this, "DBGrid_Observacao", ClientDataSet_ViaBaixaObs,
@@ -180,6 +182,7 @@ TForm_ConfirmacaoChegadaVeiculo::TForm_ConfirmacaoChegadaVeiculo(remote::Connect
     (new QVBoxLayout(TabSheet_CheckList))->addWidget(DBGrid_CheckList);
     PageControl_Recebimento->addTab(TabSheet_Produtos, QStringLiteral("Produtos"));
     PageControl_Recebimento->addTab(TabSheet_CheckList, QStringLiteral("Check-List"));
+    PageControl_Recebimento->setMinimumHeight(170);
     raiz->addWidget(PageControl_Recebimento, 2);
 
     connect(BitBtn_Listar, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Listar);
@@ -209,7 +212,6 @@ TForm_ConfirmacaoChegadaVeiculo::TForm_ConfirmacaoChegadaVeiculo(remote::Connect
             ClientDataSet_ViaBaixa->next();
     });
 
-    resize(900, 620);
     try {
         Listar();
     } catch (const std::exception &e) {

@@ -59,6 +59,8 @@ TForm_LiberacaoDeViagem::TForm_LiberacaoDeViagem(remote::ConnectionBroker *opera
                                           {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 180, {}},
                                           {QStringLiteral("Nome"), QStringLiteral("Motorista"), 260, {}}},
                                          registers::LinhaAtual::PelaSelecao);
+    // the MDI frame opens at the screen's size hint: room for every column
+    DBGrid_Viagem->setMinimumSize(760, 260);
     raiz->addWidget(DBGrid_Viagem, 1);
 
     connect(BitBtn_Listar, &QToolButton::clicked, this, &TForm_LiberacaoDeViagem::Listar);
@@ -69,7 +71,6 @@ TForm_LiberacaoDeViagem::TForm_LiberacaoDeViagem(remote::ConnectionBroker *opera
     teclaDaChegada(this, QKeySequence(Qt::Key_F5), [this] { BitBtn_Listar->click(); });
     teclaDaChegada(this, QKeySequence(Qt::Key_F6), [this] { BitBtn_Liberar->click(); });
 
-    resize(820, 480);
     try {
         Listar();
     } catch (const std::exception &e) {

@@ -82,7 +82,7 @@ TForm_LiberarViagem::TForm_LiberarViagem(remote::ConnectionBroker *operacional, 
     // Enter leaves the edit as Tab does
     connect(Edit_Viagem, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     teclasDaChegada(this);
-    resize(420, 320);
+    setMinimumWidth(380);
 }
 
 void TForm_LiberarViagem::showEvent(QShowEvent *event)
