@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -352,6 +353,36 @@ TEST(TelasDaChegadaRegistro, theThreeScreensOpenByClassName)
     manifests::registraTelasDeViagem();
     for (const char *nome : {"TForm_LiberacaoDeViagem", "TForm_ConfirmacaoChegadaVeiculo", "TForm_LiberarViagem"})
         EXPECT_TRUE(ui::isScreenRegistered(QLatin1String(nome))) << nome;
+}
+
+} // namespace
+
+namespace {
+
+// F6 receives as the button does; F10 and F11 walk the arrival list.
+TEST_F(TelasDaChegada, arrivalKeysPressTheButtonAndWalkTheList)
+{
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET Situacao='MANIFESTO LIBERADO', FilialDestino='01' WHERE Manifesto='00000041'"));
+    manifests::TForm_ConfirmacaoChegadaVeiculo tela;
+    ASSERT_EQ(tela.ClientDataSet_ViaBaixa->recordCount(), 2);
+    // the screen's own shortcut for the key, as Qt would fire it
+    auto tecla = [&tela](Qt::Key k) {
+        int achados = 0;
+        for (QShortcut *s : tela.findChildren<QShortcut *>())
+            if (s->key() == QKeySequence(k)) {
+                ++achados;
+                emit s->activated();
+            }
+        EXPECT_EQ(achados, 1) << k;
+    };
+    tela.ClientDataSet_ViaBaixa->first();
+    tecla(Qt::Key_F11);
+    EXPECT_EQ(tela.ClientDataSet_ViaBaixa->recNo(), 2);
+    tecla(Qt::Key_F10);
+    EXPECT_EQ(tela.ClientDataSet_ViaBaixa->recNo(), 1);
+    sink.answerNo();
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Confirma o Recebimento do Manifesto de Carga?")});
 }
 
 } // namespace
