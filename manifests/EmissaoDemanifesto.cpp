@@ -1,4 +1,5 @@
 #include "manifests/EmissaoDemanifesto.h"
+#include "manifests/TelasDaChegada.h"
 
 #include "manifests/ControlesDaViagem.h"
 
@@ -1726,6 +1727,7 @@ void registraTelasDeViagem()
     ui::registerScreen(QStringLiteral("TForm_EmissaoDemanifesto"), [] { return new TForm_EmissaoDemanifesto; });
     registraTelaDeConsultaDeManifesto();
     registraTelaDeImpressaoDeManifesto();
+    registraTelasDaChegada();
 }
 
 } // namespace cv::manifests

@@ -165,6 +165,7 @@ QStringList clientReadOnlyTables()
             // trips: numbers, boarding state and guards only through the trip providers and methods
             QStringLiteral("Viagem"), QStringLiteral("ViagemObservacao"), QStringLiteral("ViagemManifesto"),
             QStringLiteral("ViagemManifestoConhecimento"), QStringLiteral("ViagemManifestoProduto"),
+            QStringLiteral("ViagemManifestoCheckList"),
             // freight contracts: numbers, links and the frozen states only through their provider
             QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao"),
             // the batches SEFAZ refused for their schema, recorded by the server
