@@ -3,6 +3,7 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
+#include "platform/os/IniFile.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <libxml/tree.h>
@@ -96,8 +97,33 @@ TfdXSDMDFeDataset &TfdMDFeDatasetX::lote()
         lote->SetMappingFileName(m_mappingFileName);
         lote->BuildDataSets();
         m_lote = std::move(lote);
+        carregarApelidos();
     }
     return *m_lote;
+}
+
+void TfdMDFeDatasetX::carregarApelidos()
+{
+    m_apelidos.clear();
+    if (m_lote->MappingFileName().isEmpty())
+        return;
+    const cv::os::IniFile ini(m_lote->MappingFileName());
+    const QString secao = ini.readString(ConfigSection(), QStringLiteral("FieldAliasesSection"));
+    if (secao.isEmpty())
+        return;
+    // Every field section of the file: the batch's and the modal parts'.
+    QHash<QString, QString> nomePorCaminho;
+    for (const QString &s : ini.sections()) {
+        const QString campos = ini.readString(s, QStringLiteral("FieldNamesSection"));
+        if (campos.isEmpty() || s.compare(QStringLiteral("DAMDFE"), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto entradas = ini.entries(campos);
+        for (auto it = entradas.crbegin(); it != entradas.crend(); ++it)
+            nomePorCaminho.insert(it->second, it->first);
+    }
+    for (const auto &[apelido, caminho] : ini.entries(secao))
+        if (const QString nome = nomePorCaminho.value(caminho); !nome.isEmpty())
+            m_apelidos.insert(apelido.toLower(), nome);
 }
 
 TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
@@ -242,9 +268,10 @@ void TfdMDFeDatasetX::SalvarGrupo(const QString &Grupo)
     throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não está aberto."), {Grupo});
 }
 
-void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
+void TfdMDFeDatasetX::DefinirCampo(const QString &NomeDado, const QString &Valor)
 {
     TfdXSDMDFeDataset &l = lote();
+    const QString Nome = m_apelidos.value(NomeDado.toLower(), NomeDado);
     QList<XsdClientDataSet *> onde = m_abertos;
     if (l.RootDataSet() && !onde.contains(l.RootDataSet()))
         onde.prepend(l.RootDataSet());
@@ -260,7 +287,7 @@ void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
             f->field()->setAsString(Valor);
         return;
     }
-    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {Nome});
+    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {NomeDado});
 }
 
 void TfdMDFeDatasetX::inserirModais(QString &xml)

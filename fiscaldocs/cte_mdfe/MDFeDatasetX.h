@@ -14,6 +14,8 @@
 // - MappingFileName and ConfigSection take effect when the engine is built
 //   (CarregarConfiguracao, or the first operation); IdLote and Versao reach the batch at
 //   every operation once the document exists.
+// - A name of the configuration's alias section (FieldAliasesSection) stands for the field of
+//   its XPath, before any name of the field sections.
 // - Fields are found in the innermost open group first, then outwards to the document; a
 //   group by its tag name, among the groups of the open ones first (names repeat in the
 //   layout: infUnidTransp).
@@ -26,6 +28,7 @@
 //   EfdMDFeDataSetException.
 #include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -77,11 +80,13 @@ private:
     XsdClientDataSet *grupoPorNome(const QString &nome);
     void completarChave(QString &xml);
     void inserirModais(QString &xml);
+    void carregarApelidos();
 
     QString m_configSection, m_idLote, m_versao, m_mappingFileName, m_diretorioLogErro;
     std::unique_ptr<TfdXSDMDFeDataset> m_lote;
     std::map<QString, std::unique_ptr<TfdXSDMDFeDataset>> m_modais;   // by modal name
     QList<XsdClientDataSet *> m_abertos;                               // open groups, outermost first
+    QHash<QString, QString> m_apelidos;                                // alias (lower case) -> field name
 };
 
 }  // namespace cv::fiscal::mdfe
