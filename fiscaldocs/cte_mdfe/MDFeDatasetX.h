@@ -21,6 +21,10 @@
 //   layout: infUnidTransp).
 // - An occurrence closed without any value or inner occurrence is dropped: an optional group
 //   the screen left empty is not written.
+// - Values are plain text, escaped when written ("&amp;" stays those five characters).
+// - A field the layout requires that was left empty (or never set) is refused when the XML is
+//   taken, naming it: the batch and each modal part are checked against their schemas for
+//   missing elements (other schema faults are the sending component's to report).
 // - The batch XML holds one MDFe; when its infMDFe Id is empty, the access key is made from
 //   the document's fields, Id becomes "MDFe" + key and cDV the key's check digit, whatever
 //   the caller set.
@@ -81,11 +85,13 @@ private:
     void completarChave(QString &xml);
     void inserirModais(QString &xml);
     void carregarApelidos();
+    void exigirObrigatorios(const QString &xml, const QString &esquema, QStringList &faltando) const;
 
     QString m_configSection, m_idLote, m_versao, m_mappingFileName, m_diretorioLogErro;
     std::unique_ptr<TfdXSDMDFeDataset> m_lote;
     std::map<QString, std::unique_ptr<TfdXSDMDFeDataset>> m_modais;   // by modal name
     QList<XsdClientDataSet *> m_abertos;                               // open groups, outermost first
+    QStringList m_faltando;                                            // required fields missing at the last ObterLoteXml
     QHash<QString, QString> m_apelidos;                                // alias (lower case) -> field name
 };
 

@@ -345,4 +345,120 @@ TEST_F(ConteudoMDFeTest, AccessKeyCheckDigit)
     }
 }
 
+// --- the batch the adapter builds ------------------------------------------------------------
+
+QString valorNoLote(const cv::xml::Document &doc, const QString &caminho)
+{
+    QString xpath = QStringLiteral("string(/");
+    for (const QString &passo : caminho.split(QLatin1Char('/')))
+        xpath += passo.startsWith(QLatin1Char('@')) ? QStringLiteral("/") + passo : QStringLiteral("/*[local-name()='%1']").arg(passo);
+    return doc.evaluateString(xpath + QLatin1Char(')'));
+}
+
+int quantosNoLote(const cv::xml::Document &doc, const QString &caminho)
+{
+    QString xpath = QStringLiteral("count(/");
+    for (const QString &passo : caminho.split(QLatin1Char('/')))
+        xpath += QStringLiteral("/*[local-name()='%1']").arg(passo);
+    return doc.evaluateString(xpath + QLatin1Char(')')).toInt();
+}
+
+TEST_F(ConteudoMDFeTest, TheBatchCarriesTheContentWhereTheLayoutPutsIt)
+{
+    DadosDoMDFe d = manifestoDeTeste();
+    d.Proprietario = QStringLiteral("987.654.321-00");
+    d.ChavesCTe = {chaveCTe(1), chaveCTe(2), chaveCTe(3)};
+    d.QuantidadeDeCTe = 3;
+    d.NomeDoProprietario = QStringLiteral("A & B <C> &amp; D");
+    const QString xml = lote(d);
+    const auto doc = cv::xml::Document::parse(xml);
+    const QString chave = chaveDoMDFe(d);
+
+    EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/@Id")), QStringLiteral("MDFe") + chave);
+    EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/ide/cDV")), chave.right(1));
+    EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/idLote")), QStringLiteral("00000123"));
+    // Three CT-e in the one unloading city, though its group was closed before them.
+    EXPECT_EQ(quantosNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infDoc/infMunDescarga")), 1);
+    EXPECT_EQ(quantosNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infDoc/infMunDescarga/infCTe")), 3);
+    EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/tot/qCTe")), QStringLiteral("3"));
+    const QString prop = QStringLiteral("enviMDFe/MDFe/infMDFe/infModal/rodo/veicTracao/prop/");
+    EXPECT_EQ(valorNoLote(doc, prop + QStringLiteral("CPF")), QStringLiteral("98765432100"));
+    EXPECT_EQ(valorNoLote(doc, prop + QStringLiteral("IE")), QStringLiteral("0"));
+    EXPECT_EQ(valorNoLote(doc, prop + QStringLiteral("UF")), QStringLiteral("PR"));
+    EXPECT_EQ(valorNoLote(doc, prop + QStringLiteral("xNome")), QStringLiteral("A & B <C> &amp; D"));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xNome>A &amp; B &lt;C&gt; &amp;amp; D</xNome>"))) << xml.toStdString();
+    EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infModal/rodo/veicTracao/condutor/CPF")), QStringLiteral("12345678909"));
+    // Nothing for the empty trailer, route, complement and bar code.
+    for (const char *ausente : {"veicReboque", "infPercurso", "xCpl", "SegCodBarra", "infAdFisco", "<RNTRC></RNTRC>"})
+        EXPECT_FALSE(xml.contains(QLatin1String(ausente))) << ausente;
+
+    // No seal and no observation: neither group is written.
+    d.Lacre = QStringLiteral("   ");
+    d.Observacoes.clear();
+    const QString semLacre = lote(d);
+    EXPECT_FALSE(semLacre.contains(QStringLiteral("lacres")));
+    EXPECT_FALSE(semLacre.contains(QStringLiteral("infAdic")));
+}
+
+TEST_F(ConteudoMDFeTest, FieldsGoInSchemaOrderWhateverTheOrderTheyWereSet)
+{
+    const DadosDoMDFe d = manifestoDeTeste();
+    const QString esperado = lote(d);
+    // The document's own fields (outside every group) set last and backwards.
+    std::vector<OperacaoMDFe> ops = conteudoDoMDFe(d), fora, resto;
+    int nivel = 0;
+    for (const OperacaoMDFe &op : ops) {
+        if (op.tipo == Tipo::IncluirGrupo)
+            ++nivel;
+        (nivel == 0 && op.tipo == Tipo::DefinirCampo ? fora : resto).push_back(op);
+        if (op.tipo == Tipo::SalvarGrupo)
+            --nivel;
+    }
+    ASSERT_GT(fora.size(), 30u);
+    resto.insert(resto.end(), fora.rbegin(), fora.rend());
+    TfdMDFeDatasetX ds;
+    ds.SetMappingFileName(QStringLiteral("Esquemas\\1.00\\Mapping.txt"));
+    ds.CarregarConfiguracao();
+    ds.PrepararLote();
+    ds.SetIdLote(d.Manifesto);
+    ds.IncluirDocumento();
+    aplicaNoAdaptador(ds, resto);
+    ds.SalvarDocumento();
+    QString xml;
+    ds.ObterLoteXml(xml);
+    EXPECT_EQ(xml, esperado);
+}
+
+TEST_F(ConteudoMDFeTest, ARequiredFieldLeftEmptyIsRefusedByName)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(DadosDoMDFe &)> ajusta;
+        const char *falta;
+    };
+    const Caso casos[] = {
+        {"tractor plate", [](DadosDoMDFe &d) { d.Placa = QStringLiteral(" - "); }, "placa antes de tara"},
+        {"emitter CNPJ", [](DadosDoMDFe &d) { d.CnpjFilial.clear(); }, nullptr},
+        {"unloading city", [](DadosDoMDFe &d) { d.CidadeDestino.clear(); }, "xMunDescarga antes de infCTe"},
+        {"driver's name", [](DadosDoMDFe &d) { d.NomeDoMotorista.clear(); }, "xNome antes de CPF"},
+        {"owner's name", [](DadosDoMDFe &d) { d.NomeDoProprietario.clear(); }, "xNome antes de IE"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosDoMDFe d = manifestoDeTeste();
+        c.ajusta(d);
+        std::optional<QString> erro;
+        try {
+            lote(d);
+        } catch (const cv::fiscal::mdfe::EfdMDFeBaseException &e) {
+            erro = e.message();
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        ASSERT_TRUE(erro.has_value());
+        if (c.falta)
+            EXPECT_EQ(erro->toStdString(), (QStringLiteral("Campo obrigatório não informado: ") + QLatin1String(c.falta)).toStdString());
+    }
+}
+
 } // namespace
