@@ -144,8 +144,11 @@ void BM_Partes(benchmark::State &state)
         }
         case 3: { QString x; ds.ObterLoteXml(x); break; }
         case 4: { QString a; mdfe.AssinarMDFe(lote, a); break; }
+        case 5: { QString x; ds.Lote()->GetXml(x); break; }
+        case 6: benchmark::DoNotOptimize(cv::xml::SchemaCache::instance().validate(lote.toUtf8(), esquema("enviMDFe_v1.00.xsd"))); break;
+        case 7: benchmark::DoNotOptimize(cv::xml::Document::parse(lote)); break;
         }
     }
 }
-BENCHMARK(BM_Partes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Partes)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 }
