@@ -573,6 +573,13 @@ TEST_F(ConteudoMDFeTest, EveryDocumentOfTheMatrixValidatesAndItsSignatureVerifie
         QString saida;
         EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, kNsMdfe + QStringLiteral(":infMDFe"), cv::test::testPki().caPem, &saida))
             << saida.toStdString();
+        // The signed batches, for a look outside the tests.
+        if (const QString pasta = qEnvironmentVariable("CV_XML_OUT"); !pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            const QString copia = QDir(pasta).filePath(QString::number(&c - casos) + QStringLiteral("-enviMDFe.xml"));
+            QFile::remove(copia);
+            QFile::copy(arquivo, copia);
+        }
     }
 }
 
