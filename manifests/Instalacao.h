@@ -22,5 +22,12 @@ QString relatorioDoManifestoInterno(const shell::TConfig &c);
 bool impressaoComValorDoFrete(const shell::TConfig &c);
 // The manifest search prints every manifest in layout "0008", previewed, whatever its series.
 bool consultaImprimeNoLayout0008(const shell::TConfig &c);
+// The legal name an MDF-e's emitter carries instead of the session's at the installations
+// (NomeFantasia) and branches that issue for another firm; empty when none applies. The texts
+// are installation data: settings CARROVELOX_MDFE_RAZAO_<key> (keys VRK_02, VRK_03, VRK_04,
+// FELQUIRO_01_02, FELQUIRO_03_04, FELQUIRO_05, CALVENTO_33 = "VELMARDO", CABRUNEL,
+// CABRUNEL_13_14, TZ4000_03_04, GORTESCA_03), empty by default; an empty one replaces nothing.
+QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &filial);
+void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial);
 
 } // namespace cv::manifests::instalacao

@@ -183,7 +183,9 @@ QStringList clientReadOnlyTables()
             // workstation writes it; its writer is a server method
             QStringLiteral("ConhecimentoFrete"),
             // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
-            QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens")};
+            QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
+            // the states an MDF-e crosses: installation data
+            QStringLiteral("FilialPercursoMDFe")};
 }
 
 QStringList clientStatementKinds()

@@ -3,9 +3,17 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
+#include "platform/os/IniFile.h"
+#include "platform/xml/SchemaCache.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <libxml/tree.h>
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace cv::fiscal::mdfe {
 
@@ -94,10 +102,36 @@ TfdXSDMDFeDataset &TfdMDFeDatasetX::lote()
         auto lote = std::make_unique<TfdXSDMDFeDataset>();
         lote->SetConfigSection(ConfigSection());
         lote->SetMappingFileName(m_mappingFileName);
+        lote->DecodeEntitiesOnce = false;
         lote->BuildDataSets();
         m_lote = std::move(lote);
+        carregarApelidos();
     }
     return *m_lote;
+}
+
+void TfdMDFeDatasetX::carregarApelidos()
+{
+    m_apelidos.clear();
+    if (m_lote->MappingFileName().isEmpty())
+        return;
+    const cv::os::IniFile ini(m_lote->MappingFileName());
+    const QString secao = ini.readString(ConfigSection(), QStringLiteral("FieldAliasesSection"));
+    if (secao.isEmpty())
+        return;
+    // Every field section of the file: the batch's and the modal parts'.
+    QHash<QString, QString> nomePorCaminho;
+    for (const QString &s : ini.sections()) {
+        const QString campos = ini.readString(s, QStringLiteral("FieldNamesSection"));
+        if (campos.isEmpty() || s.compare(QStringLiteral("DAMDFE"), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto entradas = ini.entries(campos);
+        for (auto it = entradas.crbegin(); it != entradas.crend(); ++it)
+            nomePorCaminho.insert(it->second, it->first);
+    }
+    for (const auto &[apelido, caminho] : ini.entries(secao))
+        if (const QString nome = nomePorCaminho.value(caminho); !nome.isEmpty())
+            m_apelidos.insert(apelido.toLower(), nome);
 }
 
 TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
@@ -110,30 +144,47 @@ TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
     auto m = std::make_unique<TfdXSDMDFeDataset>();
     m->SetConfigSection(QStringLiteral("MODAL_") + chave.toUpper());
     m->SetMappingFileName(m_mappingFileName);
+    m->DecodeEntitiesOnce = false;
     m->BuildDataSets();
     return m_modais.emplace(chave, std::move(m)).first->second.get();
 }
 
 void TfdMDFeDatasetX::CarregarConfiguracao()
 {
+    // Building the groups from the schemas costs far more than a document: the same file and
+    // section, unchanged since, keep what was built, emptied.
+    if (m_lote && m_carregado == std::make_tuple(m_mappingFileName, ConfigSection(),
+                                                 QFileInfo(m_lote->MappingFileName()).lastModified())) {
+        PrepararLote();
+        return;
+    }
     m_abertos.clear();
     m_modais.clear();
     m_lote.reset();
     lote();
+    m_carregado = {m_mappingFileName, ConfigSection(), QFileInfo(m_lote->MappingFileName()).lastModified()};
 }
 
 void TfdMDFeDatasetX::PrepararLote()
 {
     TfdXSDMDFeDataset &l = lote();
     m_abertos.clear();
-    for (int i = 0; i < l.DataSets().Count(); ++i)
-        l.DataSets().Items(i)->cancel();
-    l.DataSets().EmptyAll();
-    for (auto &[nome, m] : m_modais) {
-        for (int i = 0; i < m->DataSets().Count(); ++i)
-            m->DataSets().Items(i)->cancel();
-        m->DataSets().EmptyAll();
-    }
+    // Quietly, then one refresh each, masters first: every group emptied aloud would refresh
+    // its whole subtree again.
+    const auto esvaziar = [](XsdDataSetList &lista) {
+        for (int i = 0; i < lista.Count(); ++i) {
+            lista.Items(i)->cancel();
+            lista.Items(i)->disableControls();
+        }
+        for (int i = 0; i < lista.Count(); ++i)
+            if (XsdClientDataSet *d = lista.Items(i); d->active())
+                d->emptyDataSet();
+        for (int i = 0; i < lista.Count(); ++i)
+            lista.Items(i)->enableControls();
+    };
+    esvaziar(l.DataSets());
+    for (auto &[nome, m] : m_modais)
+        esvaziar(m->DataSets());
 }
 
 void TfdMDFeDatasetX::gravarCabecalho()
@@ -242,9 +293,10 @@ void TfdMDFeDatasetX::SalvarGrupo(const QString &Grupo)
     throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não está aberto."), {Grupo});
 }
 
-void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
+void TfdMDFeDatasetX::DefinirCampo(const QString &NomeDado, const QString &Valor)
 {
     TfdXSDMDFeDataset &l = lote();
+    const QString Nome = m_apelidos.value(NomeDado.toLower(), NomeDado);
     QList<XsdClientDataSet *> onde = m_abertos;
     if (l.RootDataSet() && !onde.contains(l.RootDataSet()))
         onde.prepend(l.RootDataSet());
@@ -260,37 +312,34 @@ void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
             f->field()->setAsString(Valor);
         return;
     }
-    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {Nome});
+    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {NomeDado});
 }
 
-void TfdMDFeDatasetX::inserirModais(QString &xml)
+void TfdMDFeDatasetX::inserirModais(cv::xml::Document &doc)
 {
-    QList<QString> partes;
+    std::vector<cv::xml::Document> partes;
     for (auto &[nome, m] : m_modais) {
         XsdClientDataSet *raiz = m->RootDataSet();
         if (!raiz || raiz->recordCount() == 0)
             continue;
         QString parte;
         m->GetXml(parte);
-        partes << parte;
+        partes.push_back(cv::xml::Document::parse(parte));
+        exigirObrigatorios(partes.back(), m->XsdFile(), m_faltando);
     }
-    if (partes.isEmpty())
+    if (partes.empty())
         return;
-    cv::xml::Document doc = cv::xml::Document::parse(xml);
     const cv::xml::Node infModal = doc.selectOne(QStringLiteral("//*[local-name()='infModal']"));
     if (infModal.isNull())
         throw EfdMDFeDataSetException(QStringLiteral("Grupo infModal não informado: defina o campo versaoModal."));
-    for (const QString &parte : std::as_const(partes)) {
-        const cv::xml::Document modalDoc = cv::xml::Document::parse(parte);
+    for (const cv::xml::Document &modalDoc : partes) {
         xmlNodePtr copia = xmlDocCopyNode(modalDoc.root().raw(), doc.raw(), 1);
         xmlAddChild(infModal.raw(), copia);
     }
-    xml = doc.toString();
 }
 
-void TfdMDFeDatasetX::completarChave(QString &xml)
+void TfdMDFeDatasetX::completarChave(cv::xml::Document &doc)
 {
-    cv::xml::Document doc = cv::xml::Document::parse(xml);
     const cv::xml::Node inf = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']"));
     if (inf.isNull() || !inf.attribute(QStringLiteral("Id")).isEmpty())
         return;
@@ -314,7 +363,44 @@ void TfdMDFeDatasetX::completarChave(QString &xml)
         const QByteArray digito = chave.right(1).toUtf8();
         xmlNodeSetContent(cdv.raw(), reinterpret_cast<const xmlChar *>(digito.constData()));
     }
-    xml = doc.toString();
+}
+
+// libxml2 names what a sequence still expected: "Element 'X': Missing child element(s). Expected
+// is ( Y )." or, when a later sibling came first, "Element 'Z': This element is not expected.
+// Expected is one of ( Y, W )."
+void TfdMDFeDatasetX::exigirObrigatorios(const cv::xml::Document &doc, const QString &esquema, QStringList &faltando) const
+{
+    if (esquema.isEmpty())
+        return;
+    const auto semEspaco = [](QString nome) {
+        nome = nome.trimmed();
+        if (const qsizetype fecha = nome.indexOf(QLatin1Char('}')); fecha >= 0)
+            nome = nome.mid(fecha + 1);
+        return nome;
+    };
+    QSet<QString> ignorados;
+    for (const QString &caminho : m_lote->IgnoredXPaths)
+        ignorados.insert(caminho.section(QLatin1Char('/'), -1));
+    for (const cv::xml::ValidationError &e : cv::xml::SchemaCache::instance().validate(doc, esquema)) {
+        const bool falta = e.message.contains(QLatin1String("Missing child element"));
+        if (!falta && !e.message.contains(QLatin1String("This element is not expected")))
+            continue;
+        const qsizetype abre = e.message.indexOf(QLatin1String("Expected is")), parentese = e.message.indexOf(QLatin1Char('('), abre);
+        const qsizetype fecha = e.message.indexOf(QLatin1Char(')'), parentese);
+        if (abre < 0 || parentese < 0 || fecha < 0)
+            continue;
+        QStringList nomes;
+        for (const QString &n : e.message.mid(parentese + 1, fecha - parentese - 1).split(QLatin1Char(',')))
+            nomes << semEspaco(n);
+        // What the configuration leaves to others (the signature, written by the signer).
+        if (std::any_of(nomes.cbegin(), nomes.cend(), [&](const QString &n) { return ignorados.contains(n); }))
+            continue;
+        const qsizetype aspa = e.message.indexOf(QLatin1Char('\'')), aspa2 = e.message.indexOf(QLatin1Char('\''), aspa + 1);
+        const QString elemento = aspa >= 0 && aspa2 > aspa ? semEspaco(e.message.mid(aspa + 1, aspa2 - aspa - 1)) : QString();
+        faltando << nomes.join(QStringLiteral(" ou "))
+                        + (elemento.isEmpty() ? QString()
+                                              : (falta ? QStringLiteral(" em ") : QStringLiteral(" antes de ")) + elemento);
+    }
 }
 
 void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
@@ -328,9 +414,14 @@ void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
         gravarNoRegistroDoAdaptador(raiz);
     QString xml;
     l.GetXml(xml);
-    inserirModais(xml);
-    completarChave(xml);
-    Xml = xml;
+    m_faltando.clear();
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    inserirModais(doc);
+    completarChave(doc);
+    exigirObrigatorios(doc, l.XsdFile(), m_faltando);
+    if (!m_faltando.isEmpty())
+        throw EfdMDFeDataSetException(QStringLiteral("Campo obrigatório não informado: ") + m_faltando.join(QStringLiteral("; ")));
+    Xml = doc.toString();
 }
 
 }  // namespace cv::fiscal::mdfe
