@@ -3,11 +3,15 @@
 // with its freight calculated becomes a bill awaiting sending; the batch screen of a branch that
 // sends through the server hands it over; the server's own sender builds, signs, sends it and
 // stores the authorisation under the proof; the DACTE printing screen prints it to a PDF printer
-// and records it printed; and it is cancelled through the server's sender.
+// and records it printed; a correction letter is registered and printed; and it is cancelled
+// through the server's sender.
 #include "appserver/DbService.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "cte/CTe.h"
+#include "cte/CartaDeCorrecaoCTe.h"
+#include "cte/ChaveCCe.h"
+#include "cte/ImprimeCartaDeCorrecao.h"
 #include "cte/ImpressaoCTe.h"
 #include "cte/LoteRegras.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
@@ -22,6 +26,9 @@
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/print/Report.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataNavigator.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/xml/SchemaCache.h"
@@ -32,6 +39,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +48,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -348,8 +357,61 @@ TEST_F(CaminhoDoCTe, anInvoiceEnteredBecomesAnAuthorisedPrintedAndCancelledCTeTh
     EXPECT_TRUE(codigos.contains(chave)) << codigos.join(u'|').toStdString();
     EXPECT_EQ(coluna("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO"));
 
-    // 5. The correction letter (CC-e) of this CT-e, registered and printed, goes here: a
-    //    cancelled CT-e takes none, so it comes before the cancellation.
+    // 5. a correction letter (CC-e), signed at the workstation, registered by SEFAZ under the
+    //    server's proof and printed; a cancelled CT-e takes none, so it comes before
+    {
+        shell::TConfig &c = shell::Config();
+        c.CertificadoDigital = test::testPki().validP12;
+        c.SenhaCertificado = test::testPki().password;
+        c.RazaoSocial = QStringLiteral("TRANSPORTES TESTE LTDA");
+        c.Inscricao = QStringLiteral("111.222.333.444");
+        auto *t = guarda(new cte::TForm_CartaDeCorrecaoCTe(&f->broker(remote::identity::Operacional),
+                                                           &f->broker(remote::identity::Licenca)));
+        {
+            ui::ScopedModalRunner chaveDaCarta([&chave](QDialog &d) {
+                auto *dialogo = qobject_cast<cte::TForm_ChaveCCe *>(&d);
+                if (!dialogo)
+                    return int(QDialog::Rejected);
+                dialogo->Edit_Chave->setText(chave);
+                dialogo->BitBtn_Ok->click();
+                return dialogo->result();
+            });
+            t->Action_Novo->trigger();
+        }
+        t->DBNavigator_Itens->click(ui::DataNavigator::Insert);
+        const int i = t->DBLookupComboBox_Campo->findText(QString::fromUtf8("Observações Gerais"));
+        ASSERT_GE(i, 0);
+        t->DBLookupComboBox_Campo->setCurrentIndex(i);
+        emit t->DBLookupComboBox_Campo->activated(i);
+        t->DBEdit_NovoValor->setText(QStringLiteral("ENTREGA AGENDADA"));
+        emit t->DBEdit_NovoValor->textEdited(QStringLiteral("ENTREGA AGENDADA"));
+        t->DBEdit_NovoValor->commit();
+        t->DBNavigator_Itens->click(ui::DataNavigator::Post);
+        t->Action_Confirmar->trigger();
+        mensagens.clear();
+        t->Action_Enviar->trigger();
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
+    }
+    const QString carta = db->scalar(QStringLiteral("SELECT CodigoDoErroCCe FROM ConhecimentoCartaDeCorrecao WHERE "
+                                                    "FilialLancamento='01' AND Controle=:C AND Lote='001'"),
+                                     {pc("C", controle)})
+                              .toString();
+    ASSERT_EQ(carta, QStringLiteral("135"));
+    {
+        QList<print::PageDocument> previas;
+        const print::PagePreviewHook anterior = print::setPagePreviewHook([&previas](const print::PageDocument &d) { previas << d; });
+        cte::ImprimeCartaDeCorrecao(chave, QStringLiteral("Video"), QStringLiteral("01"), controle,
+                                    &f->broker(remote::identity::Licenca));
+        print::setPagePreviewHook(anterior);
+        EXPECT_EQ(previas.size(), 1);
+        std::unique_ptr<cte::TForm_ImpCartaDeCorrecao> impressa(cte::telaDeImpressaoDaCarta());
+        ASSERT_NE(impressa, nullptr);
+        const QString cartaPdf = impressa->relatorio()->exportPdf(QDir(saida.path()).filePath(QStringLiteral("carta.pdf")));
+        ASSERT_FALSE(cartaPdf.isEmpty());
+        const QString textoDaCarta = test::textoDoPdf(cartaPdf);
+        for (const QString &esperado : {chave, QStringLiteral("ENTREGA AGENDADA"), QString::fromUtf8("CARTA DE CORREÇÃO ELETRÔNICA")})
+            EXPECT_TRUE(textoDaCarta.contains(esperado)) << esperado.toStdString() << "\n" << textoDaCarta.toStdString();
+    }
 
     // 6. marked for cancellation from the workstation and cancelled by the server's sender
     remote::ConnectionBroker &operacional = f->broker(remote::identity::Operacional);
