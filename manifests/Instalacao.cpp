@@ -2,6 +2,8 @@
 
 #include "shell/Config.h"
 
+#include <QHash>
+
 namespace cv::manifests::instalacao {
 
 namespace {
@@ -15,5 +17,62 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c)
 bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
 bool sempreConfereRotaDoCTe(const shell::TConfig &c) { return ehInstalacao(c, "JLM"); }
+
+namespace {
+QHash<QString, QString> &razoesDoMDFe()
+{
+    static QHash<QString, QString> razoes = [] {
+        QHash<QString, QString> r;
+        for (const char *chave : {"VRK_02", "VRK_03", "VRK_04", "FELQUIRO_01_02", "FELQUIRO_03_04", "FELQUIRO_05",
+                                  "CALVENTO_33", "CABRUNEL", "CABRUNEL_13_14", "TZ4000_03_04", "GORTESCA_03"}) {
+            const QString nome = QStringLiteral("CARROVELOX_MDFE_RAZAO_") + QLatin1String(chave);
+            r.insert(QLatin1String(chave), qEnvironmentVariableIsSet(nome.toLatin1().constData())
+                                               ? qEnvironmentVariable(nome.toLatin1().constData())
+                                               : QString());
+        }
+        if (!qEnvironmentVariableIsSet("CARROVELOX_MDFE_RAZAO_CALVENTO_33"))
+            r.insert(QStringLiteral("CALVENTO_33"), QStringLiteral("VELMARDO"));
+        return r;
+    }();
+    return razoes;
+}
+QString razaoDoMDFe(const char *chave) { return razoesDoMDFe().value(QLatin1String(chave)); }
+} // namespace
+
+QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &filial)
+{
+    const QString firma = nomeFantasia.trimmed(), f = filial.trimmed();
+    const auto em = [&](std::initializer_list<const char *> filiais) {
+        for (const char *x : filiais)
+            if (f == QLatin1String(x))
+                return true;
+        return false;
+    };
+    // The first firm decides alone: the others are not looked at when it is this installation.
+    if (firma == QLatin1String("VRK TRANSPORTES")) {
+        if (em({"02"})) return razaoDoMDFe("VRK_02");
+        if (em({"03"})) return razaoDoMDFe("VRK_03");
+        if (em({"04"})) return razaoDoMDFe("VRK_04");
+        return {};
+    }
+    if (firma == QLatin1String("FELQUIRO")) {
+        if (em({"01", "02"})) return razaoDoMDFe("FELQUIRO_01_02");
+        if (em({"03", "04"})) return razaoDoMDFe("FELQUIRO_03_04");
+        if (em({"05"})) return razaoDoMDFe("FELQUIRO_05");
+    }
+    if (firma == QLatin1String("CALVENTO") && em({"33"}))
+        return razaoDoMDFe("CALVENTO_33");
+    if (firma == QLatin1String("CABRUNEL")) {
+        const QString segunda = em({"13", "14"}) ? razaoDoMDFe("CABRUNEL_13_14") : QString();
+        return segunda.isEmpty() ? razaoDoMDFe("CABRUNEL") : segunda;
+    }
+    if (firma == QLatin1String("TZ4000") && em({"03", "04"}))
+        return razaoDoMDFe("TZ4000_03_04");
+    if (firma == QLatin1String("GORTESCA") && em({"03"}))
+        return razaoDoMDFe("GORTESCA_03");
+    return {};
+}
+
+void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial) { razoesDoMDFe().insert(chave, razaoSocial); }
 
 } // namespace cv::manifests::instalacao

@@ -2,6 +2,8 @@
 // Installation-specific rules of the trip and manifest screens, one named predicate each over
 // the session record; names compared trimmed and exact.
 
+#include <QString>
+
 namespace cv::shell { struct TConfig; }
 
 namespace cv::manifests::instalacao {
@@ -14,5 +16,12 @@ bool manifestoNoLayout9998(const shell::TConfig &c);
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c);
 // The MDF-e screen always compares a CT-e's destination with the manifest's (box checked, hidden).
 bool sempreConfereRotaDoCTe(const shell::TConfig &c);
+// The legal name an MDF-e's emitter carries instead of the session's at the installations
+// (NomeFantasia) and branches that issue for another firm; empty when none applies. The texts
+// are installation data: settings CARROVELOX_MDFE_RAZAO_<key> (keys VRK_02, VRK_03, VRK_04,
+// FELQUIRO_01_02, FELQUIRO_03_04, FELQUIRO_05, CALVENTO_33 = "VELMARDO", CABRUNEL,
+// CABRUNEL_13_14, TZ4000_03_04, GORTESCA_03), empty by default; an empty one replaces nothing.
+QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &filial);
+void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial);
 
 } // namespace cv::manifests::instalacao
