@@ -46,6 +46,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/mdfe/EnvioDeMDFe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -150,6 +151,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaEnvioXmlContador();
     cv::cte::registraTelaEnvioXmlTomador();
     cv::cte::registraTelaImpressaoCTe();
+    cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -3,6 +3,7 @@
 #include "manifests/server/ServidorMDFe.h"
 
 #include "appserver/Clock.h"
+#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -16,6 +17,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 namespace cv::manifests::server {
 
@@ -341,7 +343,7 @@ void somenteMasterDoMDFe(CallContext &ctx)
         throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Opção disponível apenas para o Usuário MASTER"));
 }
 
-void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbService *)
+void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
@@ -352,6 +354,14 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
                          MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto);
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
                          MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1510", "1220", "Envio de MDF-e (Sefaz)", "122.003", "Form_EnvioDeMDFe"},
+    });
+    tx.commit();
 }
 
 } // namespace
