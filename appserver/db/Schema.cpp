@@ -177,7 +177,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CTeInutilizacaoPreparada"), QStringLiteral("CTeCancelamentoPedido"),
             QStringLiteral("CTeEventoAvulso"),
             // payables: the contract's by the server's methods, the rest only through finance's provider
-            QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC")};
+            QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC"),
+            // the states an MDF-e crosses: installation data
+            QStringLiteral("FilialPercursoMDFe")};
 }
 
 QStringList clientStatementKinds()

@@ -359,7 +359,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
     }
     const QString raw = field->field() ? field->field()->asString() : QString();
     const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
-    const QString value = cdata ? raw : convDecodeEntitiesOnce(raw);
+    const QString value = cdata || !e.DecodeEntitiesOnce ? raw : convDecodeEntitiesOnce(raw);
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
     QString q, qp;

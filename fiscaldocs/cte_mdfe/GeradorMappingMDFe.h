@@ -11,6 +11,8 @@
 // - a modal part numbers from its root = 1 and puts the modal's name between the two
 //   ("RNTRC_rodo_2"), so its names never meet the batch's.
 // The signature is left out of every part (IgnoredXPaths): the signer writes it.
+// The batch also names its alias section (FieldAliasesSection): the manifest sending screen's
+// names, each with the XPath of the batch or road-modal field it sets, looked up first.
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +24,7 @@ QString GerarMappingMDFe(const QString &pastaEsquemas);
 
 // The field-name section of each configuration section of the file.
 QString SecaoDeCamposMDFe(const QString &secao);
+// The alias section of a configuration section.
+QString SecaoDeApelidosMDFe(const QString &secao);
 
 }  // namespace cv::fiscal::mdfe

@@ -3,9 +3,15 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
+#include "platform/os/IniFile.h"
+#include "platform/xml/SchemaCache.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <libxml/tree.h>
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace cv::fiscal::mdfe {
 
@@ -94,10 +100,36 @@ TfdXSDMDFeDataset &TfdMDFeDatasetX::lote()
         auto lote = std::make_unique<TfdXSDMDFeDataset>();
         lote->SetConfigSection(ConfigSection());
         lote->SetMappingFileName(m_mappingFileName);
+        lote->DecodeEntitiesOnce = false;
         lote->BuildDataSets();
         m_lote = std::move(lote);
+        carregarApelidos();
     }
     return *m_lote;
+}
+
+void TfdMDFeDatasetX::carregarApelidos()
+{
+    m_apelidos.clear();
+    if (m_lote->MappingFileName().isEmpty())
+        return;
+    const cv::os::IniFile ini(m_lote->MappingFileName());
+    const QString secao = ini.readString(ConfigSection(), QStringLiteral("FieldAliasesSection"));
+    if (secao.isEmpty())
+        return;
+    // Every field section of the file: the batch's and the modal parts'.
+    QHash<QString, QString> nomePorCaminho;
+    for (const QString &s : ini.sections()) {
+        const QString campos = ini.readString(s, QStringLiteral("FieldNamesSection"));
+        if (campos.isEmpty() || s.compare(QStringLiteral("DAMDFE"), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto entradas = ini.entries(campos);
+        for (auto it = entradas.crbegin(); it != entradas.crend(); ++it)
+            nomePorCaminho.insert(it->second, it->first);
+    }
+    for (const auto &[apelido, caminho] : ini.entries(secao))
+        if (const QString nome = nomePorCaminho.value(caminho); !nome.isEmpty())
+            m_apelidos.insert(apelido.toLower(), nome);
 }
 
 TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
@@ -110,6 +142,7 @@ TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
     auto m = std::make_unique<TfdXSDMDFeDataset>();
     m->SetConfigSection(QStringLiteral("MODAL_") + chave.toUpper());
     m->SetMappingFileName(m_mappingFileName);
+    m->DecodeEntitiesOnce = false;
     m->BuildDataSets();
     return m_modais.emplace(chave, std::move(m)).first->second.get();
 }
@@ -242,9 +275,10 @@ void TfdMDFeDatasetX::SalvarGrupo(const QString &Grupo)
     throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não está aberto."), {Grupo});
 }
 
-void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
+void TfdMDFeDatasetX::DefinirCampo(const QString &NomeDado, const QString &Valor)
 {
     TfdXSDMDFeDataset &l = lote();
+    const QString Nome = m_apelidos.value(NomeDado.toLower(), NomeDado);
     QList<XsdClientDataSet *> onde = m_abertos;
     if (l.RootDataSet() && !onde.contains(l.RootDataSet()))
         onde.prepend(l.RootDataSet());
@@ -260,7 +294,7 @@ void TfdMDFeDatasetX::DefinirCampo(const QString &Nome, const QString &Valor)
             f->field()->setAsString(Valor);
         return;
     }
-    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {Nome});
+    throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {NomeDado});
 }
 
 void TfdMDFeDatasetX::inserirModais(QString &xml)
@@ -272,6 +306,7 @@ void TfdMDFeDatasetX::inserirModais(QString &xml)
             continue;
         QString parte;
         m->GetXml(parte);
+        exigirObrigatorios(parte, m->XsdFile(), m_faltando);
         partes << parte;
     }
     if (partes.isEmpty())
@@ -317,6 +352,44 @@ void TfdMDFeDatasetX::completarChave(QString &xml)
     xml = doc.toString();
 }
 
+// libxml2 names what a sequence still expected: "Element 'X': Missing child element(s). Expected
+// is ( Y )." or, when a later sibling came first, "Element 'Z': This element is not expected.
+// Expected is one of ( Y, W )."
+void TfdMDFeDatasetX::exigirObrigatorios(const QString &xml, const QString &esquema, QStringList &faltando) const
+{
+    if (esquema.isEmpty())
+        return;
+    const auto semEspaco = [](QString nome) {
+        nome = nome.trimmed();
+        if (const qsizetype fecha = nome.indexOf(QLatin1Char('}')); fecha >= 0)
+            nome = nome.mid(fecha + 1);
+        return nome;
+    };
+    QSet<QString> ignorados;
+    for (const QString &caminho : m_lote->IgnoredXPaths)
+        ignorados.insert(caminho.section(QLatin1Char('/'), -1));
+    for (const cv::xml::ValidationError &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), esquema)) {
+        const bool falta = e.message.contains(QLatin1String("Missing child element"));
+        if (!falta && !e.message.contains(QLatin1String("This element is not expected")))
+            continue;
+        const qsizetype abre = e.message.indexOf(QLatin1String("Expected is")), parentese = e.message.indexOf(QLatin1Char('('), abre);
+        const qsizetype fecha = e.message.indexOf(QLatin1Char(')'), parentese);
+        if (abre < 0 || parentese < 0 || fecha < 0)
+            continue;
+        QStringList nomes;
+        for (const QString &n : e.message.mid(parentese + 1, fecha - parentese - 1).split(QLatin1Char(',')))
+            nomes << semEspaco(n);
+        // What the configuration leaves to others (the signature, written by the signer).
+        if (std::any_of(nomes.cbegin(), nomes.cend(), [&](const QString &n) { return ignorados.contains(n); }))
+            continue;
+        const qsizetype aspa = e.message.indexOf(QLatin1Char('\'')), aspa2 = e.message.indexOf(QLatin1Char('\''), aspa + 1);
+        const QString elemento = aspa >= 0 && aspa2 > aspa ? semEspaco(e.message.mid(aspa + 1, aspa2 - aspa - 1)) : QString();
+        faltando << nomes.join(QStringLiteral(" ou "))
+                        + (elemento.isEmpty() ? QString()
+                                              : (falta ? QStringLiteral(" em ") : QStringLiteral(" antes de ")) + elemento);
+    }
+}
+
 void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
 {
     TfdXSDMDFeDataset &l = lote();
@@ -328,8 +401,12 @@ void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
         gravarNoRegistroDoAdaptador(raiz);
     QString xml;
     l.GetXml(xml);
+    m_faltando.clear();
     inserirModais(xml);
     completarChave(xml);
+    exigirObrigatorios(xml, l.XsdFile(), m_faltando);
+    if (!m_faltando.isEmpty())
+        throw EfdMDFeDataSetException(QStringLiteral("Campo obrigatório não informado: ") + m_faltando.join(QStringLiteral("; ")));
     Xml = xml;
 }
 

@@ -14,11 +14,17 @@
 // - MappingFileName and ConfigSection take effect when the engine is built
 //   (CarregarConfiguracao, or the first operation); IdLote and Versao reach the batch at
 //   every operation once the document exists.
+// - A name of the configuration's alias section (FieldAliasesSection) stands for the field of
+//   its XPath, before any name of the field sections.
 // - Fields are found in the innermost open group first, then outwards to the document; a
 //   group by its tag name, among the groups of the open ones first (names repeat in the
 //   layout: infUnidTransp).
 // - An occurrence closed without any value or inner occurrence is dropped: an optional group
 //   the screen left empty is not written.
+// - Values are plain text, escaped when written ("&amp;" stays those five characters).
+// - A field the layout requires that was left empty (or never set) is refused when the XML is
+//   taken, naming it: the batch and each modal part are checked against their schemas for
+//   missing elements (other schema faults are the sending component's to report).
 // - The batch XML holds one MDFe; when its infMDFe Id is empty, the access key is made from
 //   the document's fields, Id becomes "MDFe" + key and cDV the key's check digit, whatever
 //   the caller set.
@@ -26,6 +32,7 @@
 //   EfdMDFeDataSetException.
 #include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -77,11 +84,15 @@ private:
     XsdClientDataSet *grupoPorNome(const QString &nome);
     void completarChave(QString &xml);
     void inserirModais(QString &xml);
+    void carregarApelidos();
+    void exigirObrigatorios(const QString &xml, const QString &esquema, QStringList &faltando) const;
 
     QString m_configSection, m_idLote, m_versao, m_mappingFileName, m_diretorioLogErro;
     std::unique_ptr<TfdXSDMDFeDataset> m_lote;
     std::map<QString, std::unique_ptr<TfdXSDMDFeDataset>> m_modais;   // by modal name
     QList<XsdClientDataSet *> m_abertos;                               // open groups, outermost first
+    QStringList m_faltando;                                            // required fields missing at the last ObterLoteXml
+    QHash<QString, QString> m_apelidos;                                // alias (lower case) -> field name
 };
 
 }  // namespace cv::fiscal::mdfe

@@ -303,6 +303,9 @@ public:
     bool IgnoreUnknownElements = false;
     bool UseFieldLength = false;          // MDF-e only
     QString FieldNamesSection;            // MDF-e only
+    // Values that may carry the predefined entities (free text through RemoverAcentos) are
+    // decoded once before they are written; off where every value is plain text.
+    bool DecodeEntitiesOnce = true;
     DataSetNotifyEvent OnBeforeCreateNewDataSet;
     BeforeGenerateNode OnBeforeGenerateNode;
     DataSetNotifyEvent OnBeforeReadRecord;

@@ -57,7 +57,7 @@ void percorreConsultaDoMDFe(data::ProviderConnection *licenca, const char *sql, 
 }
 
 // "99.999.99" -> the 7 digits (characters 1-2, 4-6 and 8-9).
-QString ibgeSemMascara(const QString &codigo) { return codigo.mid(0, 2) + codigo.mid(3, 3) + codigo.mid(6, 2); }
+QString ibgeSemMascara(const QString &codigo) { return codigo.mid(0, 2) + codigo.mid(3, 3) + codigo.mid(7, 2); }
 
 QString semPontuacao(const QString &texto)
 {
@@ -172,7 +172,7 @@ DadosDoMDFe leDadosDoMDFe(data::ProviderConnection *licenca, const data::ClientD
 QString chaveDoMDFe(const DadosDoMDFe &d)
 {
     return fiscal::TfdCTEUtils::ChaveDeAcesso(fiscal::mdfe::CodigoDaUFMDFe(d.Uf.trimmed()),
-                                              d.DataDoServidor.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+                                              d.DataDoServidor.toString(QStringLiteral("yyyy-MM-dd")),
                                               shell::TiraMascaraDocumento(d.CnpjFilial), QStringLiteral("58"),
                                               QStringLiteral("1"), shell::TiraZerosAEsquerda(d.Manifesto.trimmed()),
                                               QStringLiteral("1"), d.Manifesto.trimmed());
