@@ -290,15 +290,18 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     m_mdfe->DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
     m_mdfe->DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
     m_mdfe->DAMDFESettings().LogotipoEmitente = logoDoEnvio();
-    try {
-        // the certificate's password is the branch's, kept on the server
-        QString senha, smtp, nome;
-        m_operacional->appServer().call(QStringLiteral("SegredosDoCTe"),
-                                        {remote::Arg::ref(senha), remote::Arg::ref(smtp), remote::Arg::ref(nome)});
-        m_mdfe->PinCode = senha;
-    } catch (const std::exception &) {
-        // without the right or the method the certificate opens without a password
+    // the certificate's password is the branch's, kept on the server and in this session's memory
+    if (shell::Config().SenhaCertificado.isEmpty()) {
+        try {
+            QString senha, smtp, nome;
+            m_operacional->appServer().call(QStringLiteral("SegredosDoCTe"),
+                                            {remote::Arg::ref(senha), remote::Arg::ref(smtp), remote::Arg::ref(nome)});
+            shell::Config().SenhaCertificado = senha;
+        } catch (const std::exception &) {
+            // without the right or the method the certificate opens without a password
+        }
     }
+    m_mdfe->PinCode = shell::Config().SenhaCertificado;
     // 4
     try {
         ValidadeDoCertificado = m_mdfe->ObterAssinador().CertificateExpiry();

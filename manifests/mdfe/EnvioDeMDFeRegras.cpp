@@ -119,12 +119,6 @@ std::optional<CorrecaoDaViagem> correcaoDaSegundaPlaca(const QString &segundoPro
                             mensagemDaCorrecao("proprietário da segunda placa")};
 }
 
-bool semSegundaPlaca(const QString &placa)
-{
-    const QString t = placa.trimmed();
-    return t.isEmpty() || t == QLatin1String("-");
-}
-
 std::optional<QString> recusaDoEnvio(const ChecagemDoEnvio &c)
 {
     if (c.IBGEDestino.size() <= 6)

@@ -63,8 +63,6 @@ struct ChecagemDoEnvio {
 };
 // The refusal's message (shown with the error icon); none when the trip may be sent.
 std::optional<QString> recusaDoEnvio(const ChecagemDoEnvio &c);
-// An empty second plate or the blank mask.
-bool semSegundaPlaca(const QString &placa);
 
 // The capture: the answer's status (infProt's when there is one), key, protocol and receipt.
 // `lida` is false for an answer without any cStat: nothing is stored then.
