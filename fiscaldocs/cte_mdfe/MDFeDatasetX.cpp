@@ -9,6 +9,7 @@
 
 #include <libxml/tree.h>
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -149,10 +150,18 @@ TfdXSDMDFeDataset *TfdMDFeDatasetX::modal(const QString &nome, bool criar)
 
 void TfdMDFeDatasetX::CarregarConfiguracao()
 {
+    // Building the groups from the schemas costs far more than a document: the same file and
+    // section, unchanged since, keep what was built, emptied.
+    if (m_lote && m_carregado == std::make_tuple(m_mappingFileName, ConfigSection(),
+                                                 QFileInfo(m_lote->MappingFileName()).lastModified())) {
+        PrepararLote();
+        return;
+    }
     m_abertos.clear();
     m_modais.clear();
     m_lote.reset();
     lote();
+    m_carregado = {m_mappingFileName, ConfigSection(), QFileInfo(m_lote->MappingFileName()).lastModified()};
 }
 
 void TfdMDFeDatasetX::PrepararLote()

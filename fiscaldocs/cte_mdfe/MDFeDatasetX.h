@@ -12,7 +12,8 @@
 //   ds.SalvarDocumento(); QString xml; ds.ObterLoteXml(xml);
 //
 // - MappingFileName and ConfigSection take effect when the engine is built
-//   (CarregarConfiguracao, or the first operation); IdLote and Versao reach the batch at
+//   (CarregarConfiguracao, or the first operation); CarregarConfiguracao again with the same
+//   file (unchanged) and section only empties the batch; IdLote and Versao reach the batch at
 //   every operation once the document exists.
 // - A name of the configuration's alias section (FieldAliasesSection) stands for the field of
 //   its XPath, before any name of the field sections.
@@ -36,8 +37,11 @@
 #include <QList>
 #include <QString>
 
+#include <QDateTime>
+
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace cv::fiscal::mdfe {
 
@@ -92,7 +96,8 @@ private:
     std::map<QString, std::unique_ptr<TfdXSDMDFeDataset>> m_modais;   // by modal name
     QList<XsdClientDataSet *> m_abertos;                               // open groups, outermost first
     QStringList m_faltando;                                            // required fields missing at the last ObterLoteXml
-    QHash<QString, QString> m_apelidos;                                // alias (lower case) -> field name
+    QHash<QString, QString> m_apelidos;
+    std::tuple<QString, QString, QDateTime> m_carregado;              // mapping, section and its time when built                                // alias (lower case) -> field name
 };
 
 }  // namespace cv::fiscal::mdfe

@@ -34,9 +34,10 @@ inline constexpr auto EnvioRejeitados =
     " (VMA.CodigoDoErroMDFe>=:Rejeicao1 and VMA.CodigoDoErroMDFe<=:Rejeicao2) and V.Emissao between :Inicio and :Fim ";
 inline constexpr auto EnvioPorViagem = " V.NumeroDaViagem=:NumeroDaViagem ";
 
-// The manifest's totals and CT-e keys (Filial, NumeroDaViagem, Serie, Manifesto).
+// The manifest's totals and CT-e keys (Filial, NumeroDaViagem, Serie, Manifesto). Volumes and
+// weight are the bill's, as the trip's totals take them: both tables have the two columns.
 inline constexpr auto TotalGeralDoManifesto =
-    "Select Sum(C.FreteTotal) FreteTotal ,Sum(C.ValorDaNota) ValorDaNota, Sum(Volumes) Volumes, Sum(Peso) Peso from "
+    "Select Sum(C.FreteTotal) FreteTotal ,Sum(C.ValorDaNota) ValorDaNota, Sum(C.Volumes) Volumes, Sum(C.Peso) Peso from "
     "ViagemManifestoConhecimento VMC left join Conhecimento C on (VMC.FilialLancamento=C.FilialLancamento and "
     "VMC.Controle=C.Controle) join ViagemManifesto VM on (VMC.Filial=VM.Filial and VMC.NumeroDaViagem=VM.NumeroDaViagem "
     "and VMC.Serie=VM.Serie and VMC.Manifesto=VM.Manifesto) where VMC.Filial=:Filial and "

@@ -8,7 +8,9 @@
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
 #include "manifests/Instalacao.h"
+#include "platform/xml/SchemaCache.h"
 #include "platform/xml/XmlDocument.h"
+#include "shell/Formatacao.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
 
@@ -458,6 +460,119 @@ TEST_F(ConteudoMDFeTest, ARequiredFieldLeftEmptyIsRefusedByName)
         ASSERT_TRUE(erro.has_value());
         if (c.falta)
             EXPECT_EQ(erro->toStdString(), (QStringLiteral("Campo obrigatório não informado: ") + QLatin1String(c.falta)).toStdString());
+    }
+}
+
+// --- every document of the matrix validates and its signature verifies ----------------------
+
+QStringList errosDoEsquema(const QString &xml, const char *esquema)
+{
+    QStringList r;
+    const QString arquivo = QDir(cv::test::schemasDir()).filePath(QStringLiteral("MDFe_1.00/") + QLatin1String(esquema));
+    for (const cv::xml::ValidationError &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), arquivo))
+        r << QString::number(e.line) + QStringLiteral(": ") + e.message;
+    return r;
+}
+
+// An element of the batch as a document of its own, in the layout's namespace.
+QString elementoDoLote(const QString &xml, const QString &nome)
+{
+    QString parte = cv::fiscal::mdfe::PrimeiroElementoComoTexto(xml, nome);
+    if (!parte.isEmpty() && !parte.startsWith(QLatin1Char('<') + nome + QStringLiteral(" xmlns=")))
+        parte.insert(nome.size() + 1, QStringLiteral(" xmlns=\"%1\"").arg(kNsMdfe));
+    return parte;
+}
+
+TEST_F(ConteudoMDFeTest, EveryDocumentOfTheMatrixValidatesAndItsSignatureVerifies)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(DadosDoMDFe &)> ajusta;
+    };
+    const Caso casos[] = {
+        {"CNPJ owner, no trailer, one CT-e, no route", [](DadosDoMDFe &) {}},
+        {"CPF owners, trailer, three CT-e, route",
+         [](DadosDoMDFe &d) {
+             d.Proprietario = QStringLiteral("987.654.321-00");
+             comReboque(d, QStringLiteral("111.444.777-35"));
+             d.ChavesCTe = {chaveCTe(1), chaveCTe(2), chaveCTe(3)};
+             d.QuantidadeDeCTe = 3;
+             d.Percurso = {QStringLiteral("PR"), QStringLiteral("SC")};
+         }},
+        {"CNPJ trailer owner, accents and markup characters",
+         [](DadosDoMDFe &d) {
+             comReboque(d, QStringLiteral("44.555.666/0001-72"));
+             d.NomeDoProprietario = QStringLiteral("AÇÚCAR & ÁLCOOL <SA>");
+             d.NomeSegundoProprietario = QStringLiteral("JOÃO & FILHOS &amp; CIA");
+             d.NomeDoMotorista = QStringLiteral("ANDRÉ <APELIDO> D'ÁVILA");
+             d.Observacoes = {QStringLiteral("ENTREGA < 10H & APÓS 14H"), QStringLiteral("&lt;FRÁGIL&gt;")};
+             d.Endereco = QStringLiteral("AV. SÃO JOÃO & CIA");
+         }},
+        {"many CT-e, no seal, no observation",
+         [](DadosDoMDFe &d) {
+             d.ChavesCTe.clear();
+             for (int i = 1; i <= 40; ++i)
+                 d.ChavesCTe << chaveCTe(i);
+             d.QuantidadeDeCTe = 40;
+             d.Lacre.clear();
+             d.Observacoes.clear();
+         }},
+    };
+    cv::fiscal::mdfe::TfdMDFe mdfe;
+    mdfe.CNPJ = QStringLiteral("11222333000181");
+    mdfe.UF = QStringLiteral("SP");
+    mdfe.NomeCertificado = cv::test::testPki().validP12;
+    mdfe.PinCode = cv::test::testPki().password;
+    // Signing sends nothing: the server lists only have to exist.
+    for (const char *lista : {"servidoresHom.ini", "servidoresProd.ini"}) {
+        QFile f(QDir(m_home.path()).filePath(QLatin1String(lista)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    mdfe.SetArquivoServidoresHom(QDir(m_home.path()).filePath(QStringLiteral("servidoresHom.ini")));
+    mdfe.SetArquivoServidoresProd(QDir(m_home.path()).filePath(QStringLiteral("servidoresProd.ini")));
+
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosDoMDFe d = manifestoDeTeste();
+        c.ajusta(d);
+        const QString xml = lote(d);
+        QString assinado;
+        mdfe.AssinarMDFe(xml, assinado);
+
+        EXPECT_EQ(errosDoEsquema(assinado, "enviMDFe_v1.00.xsd"), QStringList()) << assinado.toStdString();
+        EXPECT_EQ(errosDoEsquema(elementoDoLote(assinado, QStringLiteral("MDFe")), "mdfe_v1.00.xsd"), QStringList());
+        const QString rodo = elementoDoLote(assinado, QStringLiteral("rodo"));
+        ASSERT_FALSE(rodo.isEmpty());
+        EXPECT_EQ(errosDoEsquema(rodo, "mdfeModalRodoviario_v1.00.xsd"), QStringList()) << rodo.toStdString();
+
+        const auto doc = cv::xml::Document::parse(assinado);
+        EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/@Id")), QStringLiteral("MDFe") + chaveDoMDFe(d));
+        EXPECT_EQ(quantosNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infDoc/infMunDescarga/infCTe")), d.ChavesCTe.size());
+        EXPECT_EQ(quantosNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/ide/infPercurso")), d.Percurso.size());
+        EXPECT_EQ(quantosNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infModal/rodo/veicReboque")), d.SegundaPlaca.isEmpty() ? 0 : 1);
+        if (!d.SegundaPlaca.isEmpty()) {
+            // The trailer owner's state and the trailer's own, each where it belongs.
+            const QString reboque = QStringLiteral("enviMDFe/MDFe/infMDFe/infModal/rodo/veicReboque/");
+            EXPECT_EQ(valorNoLote(doc, reboque + QStringLiteral("prop/UF")), QStringLiteral("RJ"));
+            EXPECT_EQ(valorNoLote(doc, reboque + QStringLiteral("UF")), QStringLiteral("MG"));
+        }
+        EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infModal/rodo/veicTracao/prop/xNome")),
+                  cv::shell::RemoveAcentos(d.NomeDoProprietario.trimmed()));
+        QStringList linhas;
+        for (const QString &l : std::as_const(d.Observacoes))
+            linhas << cv::shell::RemoveAcentos(l.trimmed());
+        EXPECT_EQ(valorNoLote(doc, QStringLiteral("enviMDFe/MDFe/infMDFe/infAdic/infCpl")).toStdString(),
+                  linhas.join(QLatin1Char(' ')).toStdString());
+
+        const QString arquivo = QDir(m_home.path()).filePath(QStringLiteral("enviMDFe.xml"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(assinado.toUtf8());
+        }
+        QString saida;
+        EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, kNsMdfe + QStringLiteral(":infMDFe"), cv::test::testPki().caPem, &saida))
+            << saida.toStdString();
     }
 }
 

@@ -372,4 +372,37 @@ TEST_F(MDFeDatasetXTest, Refusals)
               QStringLiteral("EfdMDFeDataSetException: Grupo infModal não informado: defina o campo versaoModal."));
 }
 
+// Loading the same mapping again keeps the groups built from the schemas (a new batch each time);
+// a mapping file changed since is read again.
+TEST_F(MDFeDatasetXTest, LoadingTheSameMappingAgainKeepsWhatWasBuilt)
+{
+    TfdMDFeDatasetX ds;
+    montarManifesto(ds);
+    const auto *motor = ds.Lote();
+    ASSERT_NE(motor, nullptr);
+    QString primeiro, segundo;
+    ds.ObterLoteXml(primeiro);
+    montarManifesto(ds);
+    EXPECT_EQ(ds.Lote(), motor);
+    ds.ObterLoteXml(segundo);
+    EXPECT_EQ(segundo, primeiro);
+
+    // The installation's copy changed: a name the new file gives is known after loading again.
+    const QString arquivo = home() + QStringLiteral("/Esquemas/1.00/Mapping.txt");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray texto = f.readAll();
+    texto.replace("\r\ninfCpl_80=", "\r\nobservacaoLivre=enviMDFe/MDFe/infMDFe/infAdic/infCpl\r\ninfCpl_80=");
+    f.seek(0);
+    f.write(texto);
+    f.close();
+    f.open(QIODevice::Append);
+    f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    f.close();
+    ds.CarregarConfiguracao();
+    ds.PrepararLote();
+    ds.IncluirDocumento();
+    EXPECT_NO_THROW(ds.DefinirCampo(QStringLiteral("observacaoLivre"), QStringLiteral("X")));
+}
+
 }  // namespace
