@@ -92,7 +92,12 @@ protected:
                  {data::Param{QStringLiteral("C"), controle}, data::Param{QStringLiteral("D"), chave}});
         }
         vinculaCTe();
-        anterior = print::setPagePreviewHook([this](const print::PageDocument &d) { paginasDoDamdfe += int(d.pages.size()); });
+        anterior = print::setPagePreviewHook([this](const print::PageDocument &d) {
+            paginasDoDamdfe += int(d.pages.size());
+            // for a look at the DAMDFE outside the test
+            if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())
+                print::exportPdf(d, QDir(pasta).filePath(QStringLiteral("damdfe.pdf")));
+        });
     }
     void TearDown() override
     {
@@ -190,6 +195,11 @@ TEST_F(EnvioDeMDFe, aSeededTripIsSentAuthorisedAndShown)
     EXPECT_EQ(tela->ClientDataSet_Viagem->changeCount(), 0);
     EXPECT_GE(paginasDoDamdfe, 1);
     EXPECT_TRUE(xmlVisto.contains(chave));
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        tela->resize(1280, 900);
+        tela->PageControl_Envio->setCurrentIndex(1);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("envio-autorizado.png")));
+    }
     // authorised: only the cancellation is offered
     EXPECT_FALSE(tela->dxBarButton_Enviar->isEnabled());
     EXPECT_TRUE(tela->dxBarButton_Cancelar->isEnabled());
@@ -352,6 +362,59 @@ TEST_F(EnvioDeMDFe, aChangedOwnerIsCorrectedFirstAndSentOnTheSecondPress)
     pesquisa();
     tela->Enviar();
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+}
+
+// The closing event takes the place of the manifest's unloading city, at the server's time,
+// and is recorded on the manifest; the situation query stores nothing.
+TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
+{
+    sefaz.setPendingQueries(0);
+    abre();
+    tela->Enviar();
+    ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
+    const QString chave = valor("DAMDFE");
+    QStringList respostas{chave};
+    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->Ajuda();
+    EXPECT_TRUE(tela->mFmtOutput->toPlainText().contains(QStringLiteral("retConsSitMDFe")));
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100");
+
+    sefaz.clearRequests();
+    respostas = {chave, valor("NumeroDoProtocolo")};
+    tela->Encerrar();
+    ASSERT_EQ(sefaz.requests().size(), 1);
+    const xml::Document evento = xml::Document::parse(sefaz.requests().first().document);
+    auto campo = [&](const char *nome) {
+        return evento.evaluateString(QStringLiteral("string(//*[local-name()='%1'])").arg(QLatin1String(nome)));
+    };
+    EXPECT_EQ(campo("cUF"), "35");
+    EXPECT_EQ(campo("cMun"), "3509502");
+    EXPECT_EQ(campo("dtEnc"), "2026-12-17");
+    EXPECT_TRUE(campo("dhEvento").startsWith(QStringLiteral("2026-12-17T10:30")));
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "135") << mensagens.texts().join(u'\n').toStdString();
+}
+
+TEST_F(EnvioDeMDFe, importIsOfferedToMasterOnlyAndACancelledDialogChangesNothing)
+{
+    struct Caso {
+        const char *login, *instalacao;
+        bool mostra;
+    };
+    const Caso casos[] = {{"MASTER", "DEMONSTRACAO", true}, {"JOAO", "DEMONSTRACAO", false}, {"JOAO", " MASTER ", true}};
+    for (const Caso &k : casos) {
+        shell::Config().Login = QLatin1String(k.login);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        delete tela;
+        tela = new TForm_EnvioDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+        EXPECT_EQ(tela->dxBarButton_ImportarMDFe->isVisible(), k.mostra)
+            << k.login << "/" << k.instalacao;
+    }
+    QStringList respostas{QStringLiteral("35261211222333000181580010000000091000000097"), QStringLiteral("135260000000077")};
+    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->escolheArquivo = [] { return QString(); };
+    tela->ImportarMDFe();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    EXPECT_TRUE(tela->Memo_Xml->toPlainText().isEmpty());
 }
 
 } // namespace
