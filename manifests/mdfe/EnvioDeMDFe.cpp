@@ -482,12 +482,7 @@ bool TForm_EnvioDeMDFe::defineDestino()
     ClientDataSet_Geral->open();
     const QString ibge = ClientDataSet_Geral->isEmpty() ? QString() : ClientDataSet_Geral->fieldByName("CodigoIBGE")->asString();
     ClientDataSet_Geral->close();
-    ClientDataSet_Viagem->edit();
-    ClientDataSet_Viagem->fieldByName("CidadeDestino")->setValue(cidade);
-    ClientDataSet_Viagem->fieldByName("UfDestino")->setValue(uf);
-    ClientDataSet_Viagem->fieldByName("IBGEDestino")->setValue(ibge);
-    ClientDataSet_Viagem->post();
-    ClientDataSet_Viagem->mergeChangeLog();
+    poeNoManifesto({QStringLiteral("IBGEDestino")}, {ibge});
     return true;
 }
 
@@ -519,7 +514,10 @@ void TForm_EnvioDeMDFe::Enviar()
         if (corrigeAsPartes() || !defineDestino())
             return;
         ChecagemDoEnvio c;
-        c.IBGEDestino = texto(ClientDataSet_Viagem, "IBGEDestino");
+        // the manifest's own city code (its nested row reads it), else the search row's
+        c.IBGEDestino = texto(ClientDataSet_ViagemManifesto, "IBGEDestino");
+        if (c.IBGEDestino.isEmpty())
+            c.IBGEDestino = texto(ClientDataSet_Viagem, "IBGEDestino");
         c.CidadeDestino = texto(ClientDataSet_ViagemManifesto, "CidadeDestino");
         c.UfDestino = texto(ClientDataSet_ViagemManifesto, "UfDestino");
         c.quantidadeDeCTe = quantidadeDeCTe();
@@ -588,8 +586,13 @@ void TForm_EnvioDeMDFe::poeNoManifesto(const QStringList &campos, const QStringL
     // in memory only: the server's copy was written by its method
     ClientDataSet_ViagemManifesto->edit();
     for (qsizetype i = 0; i < campos.size(); ++i)
-        if (data::Field *f = ClientDataSet_ViagemManifesto->findField(campos[i]))
+        if (data::Field *f = ClientDataSet_ViagemManifesto->findField(campos[i])) {
+            // read-only to the user (a column the server computes): the row in memory follows the server
+            const bool soLeitura = f->readOnly();
+            f->setReadOnly(false);
             f->setValue(valores.value(i));
+            f->setReadOnly(soLeitura);
+        }
     ClientDataSet_ViagemManifesto->post();
     ClientDataSet_Viagem->mergeChangeLog();
 }

@@ -417,4 +417,23 @@ TEST_F(EnvioDeMDFe, importIsOfferedToMasterOnlyAndACancelledDialogChangesNothing
     EXPECT_TRUE(tela->Memo_Xml->toPlainText().isEmpty());
 }
 
+// A manifest without unloading city: the prompt's city is written on the manifest and the
+// sending goes on with it.
+TEST_F(EnvioDeMDFe, aMissingDestinationIsAskedWrittenAndSent)
+{
+    sefaz.setPendingQueries(0);
+    exec("UPDATE ViagemManifesto SET CidadeDestino=NULL, UfDestino=NULL");
+    abre();
+    int perguntas = 0;
+    tela->solicitaUfCidade = [&] {
+        ++perguntas;
+        return std::pair{QStringLiteral("SP"), QStringLiteral("CAMPINAS")};
+    };
+    tela->Enviar();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(valor("CidadeDestino"), "CAMPINAS");
+    EXPECT_EQ(valor("UfDestino"), "SP");
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+}
+
 } // namespace
