@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace cv::fiscal::mdfe {
 
@@ -168,14 +169,22 @@ void TfdMDFeDatasetX::PrepararLote()
 {
     TfdXSDMDFeDataset &l = lote();
     m_abertos.clear();
-    for (int i = 0; i < l.DataSets().Count(); ++i)
-        l.DataSets().Items(i)->cancel();
-    l.DataSets().EmptyAll();
-    for (auto &[nome, m] : m_modais) {
-        for (int i = 0; i < m->DataSets().Count(); ++i)
-            m->DataSets().Items(i)->cancel();
-        m->DataSets().EmptyAll();
-    }
+    // Quietly, then one refresh each, masters first: every group emptied aloud would refresh
+    // its whole subtree again.
+    const auto esvaziar = [](XsdDataSetList &lista) {
+        for (int i = 0; i < lista.Count(); ++i) {
+            lista.Items(i)->cancel();
+            lista.Items(i)->disableControls();
+        }
+        for (int i = 0; i < lista.Count(); ++i)
+            if (XsdClientDataSet *d = lista.Items(i); d->active())
+                d->emptyDataSet();
+        for (int i = 0; i < lista.Count(); ++i)
+            lista.Items(i)->enableControls();
+    };
+    esvaziar(l.DataSets());
+    for (auto &[nome, m] : m_modais)
+        esvaziar(m->DataSets());
 }
 
 void TfdMDFeDatasetX::gravarCabecalho()
@@ -306,35 +315,31 @@ void TfdMDFeDatasetX::DefinirCampo(const QString &NomeDado, const QString &Valor
     throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Campo %s não encontrado no grupo atual."), {NomeDado});
 }
 
-void TfdMDFeDatasetX::inserirModais(QString &xml)
+void TfdMDFeDatasetX::inserirModais(cv::xml::Document &doc)
 {
-    QList<QString> partes;
+    std::vector<cv::xml::Document> partes;
     for (auto &[nome, m] : m_modais) {
         XsdClientDataSet *raiz = m->RootDataSet();
         if (!raiz || raiz->recordCount() == 0)
             continue;
         QString parte;
         m->GetXml(parte);
-        exigirObrigatorios(parte, m->XsdFile(), m_faltando);
-        partes << parte;
+        partes.push_back(cv::xml::Document::parse(parte));
+        exigirObrigatorios(partes.back(), m->XsdFile(), m_faltando);
     }
-    if (partes.isEmpty())
+    if (partes.empty())
         return;
-    cv::xml::Document doc = cv::xml::Document::parse(xml);
     const cv::xml::Node infModal = doc.selectOne(QStringLiteral("//*[local-name()='infModal']"));
     if (infModal.isNull())
         throw EfdMDFeDataSetException(QStringLiteral("Grupo infModal não informado: defina o campo versaoModal."));
-    for (const QString &parte : std::as_const(partes)) {
-        const cv::xml::Document modalDoc = cv::xml::Document::parse(parte);
+    for (const cv::xml::Document &modalDoc : partes) {
         xmlNodePtr copia = xmlDocCopyNode(modalDoc.root().raw(), doc.raw(), 1);
         xmlAddChild(infModal.raw(), copia);
     }
-    xml = doc.toString();
 }
 
-void TfdMDFeDatasetX::completarChave(QString &xml)
+void TfdMDFeDatasetX::completarChave(cv::xml::Document &doc)
 {
-    cv::xml::Document doc = cv::xml::Document::parse(xml);
     const cv::xml::Node inf = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']"));
     if (inf.isNull() || !inf.attribute(QStringLiteral("Id")).isEmpty())
         return;
@@ -358,13 +363,12 @@ void TfdMDFeDatasetX::completarChave(QString &xml)
         const QByteArray digito = chave.right(1).toUtf8();
         xmlNodeSetContent(cdv.raw(), reinterpret_cast<const xmlChar *>(digito.constData()));
     }
-    xml = doc.toString();
 }
 
 // libxml2 names what a sequence still expected: "Element 'X': Missing child element(s). Expected
 // is ( Y )." or, when a later sibling came first, "Element 'Z': This element is not expected.
 // Expected is one of ( Y, W )."
-void TfdMDFeDatasetX::exigirObrigatorios(const QString &xml, const QString &esquema, QStringList &faltando) const
+void TfdMDFeDatasetX::exigirObrigatorios(const cv::xml::Document &doc, const QString &esquema, QStringList &faltando) const
 {
     if (esquema.isEmpty())
         return;
@@ -377,7 +381,7 @@ void TfdMDFeDatasetX::exigirObrigatorios(const QString &xml, const QString &esqu
     QSet<QString> ignorados;
     for (const QString &caminho : m_lote->IgnoredXPaths)
         ignorados.insert(caminho.section(QLatin1Char('/'), -1));
-    for (const cv::xml::ValidationError &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), esquema)) {
+    for (const cv::xml::ValidationError &e : cv::xml::SchemaCache::instance().validate(doc, esquema)) {
         const bool falta = e.message.contains(QLatin1String("Missing child element"));
         if (!falta && !e.message.contains(QLatin1String("This element is not expected")))
             continue;
@@ -411,12 +415,13 @@ void TfdMDFeDatasetX::ObterLoteXml(QString &Xml)
     QString xml;
     l.GetXml(xml);
     m_faltando.clear();
-    inserirModais(xml);
-    completarChave(xml);
-    exigirObrigatorios(xml, l.XsdFile(), m_faltando);
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    inserirModais(doc);
+    completarChave(doc);
+    exigirObrigatorios(doc, l.XsdFile(), m_faltando);
     if (!m_faltando.isEmpty())
         throw EfdMDFeDataSetException(QStringLiteral("Campo obrigatório não informado: ") + m_faltando.join(QStringLiteral("; ")));
-    Xml = xml;
+    Xml = doc.toString();
 }
 
 }  // namespace cv::fiscal::mdfe

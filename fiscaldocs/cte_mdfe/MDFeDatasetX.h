@@ -43,6 +43,8 @@
 #include <memory>
 #include <tuple>
 
+namespace cv::xml { class Document; }
+
 namespace cv::fiscal::mdfe {
 
 class TfdMDFeDatasetX
@@ -86,10 +88,10 @@ private:
     void gravarCabecalho();
     void fecharGruposAte(int nivel);
     XsdClientDataSet *grupoPorNome(const QString &nome);
-    void completarChave(QString &xml);
-    void inserirModais(QString &xml);
+    void completarChave(cv::xml::Document &doc);
+    void inserirModais(cv::xml::Document &doc);
     void carregarApelidos();
-    void exigirObrigatorios(const QString &xml, const QString &esquema, QStringList &faltando) const;
+    void exigirObrigatorios(const cv::xml::Document &doc, const QString &esquema, QStringList &faltando) const;
 
     QString m_configSection, m_idLote, m_versao, m_mappingFileName, m_diretorioLogErro;
     std::unique_ptr<TfdXSDMDFeDataset> m_lote;

@@ -118,9 +118,11 @@ BENCHMARK(BM_MDFeConteudoMontagemEsquemaAssinatura)->Unit(benchmark::kMicrosecon
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The same steps one at a time, to see where the time goes: the content, loading the mapping
+// again, setting the fields, taking the XML (with the key and the required-field check),
+// signing, the engine's own XML, a schema check and a parse of the batch.
 namespace {
-void BM_Partes(benchmark::State &state)
+void BM_PassosDoMDFe(benchmark::State &state)
 {
     static InstalacaoDoMDFe instalacao;
     const auto &pki = cv::test::testPki();
@@ -134,21 +136,40 @@ void BM_Partes(benchmark::State &state)
     cv::fiscal::mdfe::TfdMDFeDatasetX ds;
     const DadosDoMDFe d = manifestoDoBench(1);
     const QString lote = montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), d);
+    const char *const nomes[] = {"conteudo", "CarregarConfiguracao", "campos", "ObterLoteXml", "AssinarMDFe", "GetXml",
+                                 "esquema", "parse"};
+    state.SetLabel(nomes[state.range(0)]);
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0: benchmark::DoNotOptimize(conteudoDoMDFe(d)); break;
         case 1: ds.CarregarConfiguracao(); break;
-        case 2: {
-            ds.PrepararLote(); ds.IncluirDocumento(); aplicaNoAdaptador(ds, conteudoDoMDFe(d)); ds.SalvarDocumento();
+        case 2:
+            ds.PrepararLote();
+            ds.IncluirDocumento();
+            aplicaNoAdaptador(ds, conteudoDoMDFe(d));
+            ds.SalvarDocumento();
+            break;
+        case 3: {
+            QString x;
+            ds.ObterLoteXml(x);
             break;
         }
-        case 3: { QString x; ds.ObterLoteXml(x); break; }
-        case 4: { QString a; mdfe.AssinarMDFe(lote, a); break; }
-        case 5: { QString x; ds.Lote()->GetXml(x); break; }
+        case 4: {
+            QString a;
+            mdfe.AssinarMDFe(lote, a);
+            break;
+        }
+        case 5: {
+            QString x;
+            ds.Lote()->GetXml(x);
+            break;
+        }
         case 6: benchmark::DoNotOptimize(cv::xml::SchemaCache::instance().validate(lote.toUtf8(), esquema("enviMDFe_v1.00.xsd"))); break;
         case 7: benchmark::DoNotOptimize(cv::xml::Document::parse(lote)); break;
         }
     }
 }
-BENCHMARK(BM_Partes)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
-}
+BENCHMARK(BM_PassosDoMDFe)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();

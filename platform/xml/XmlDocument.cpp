@@ -104,16 +104,25 @@ xmlNodePtr keepable(xmlDocPtr doc, xmlNodePtr n)
     return reinterpret_cast<xmlNodePtr>(original);
 }
 
+// A new context registers every XPath function again, which costs more than most of the
+// expressions: each thread keeps one and points it at the document of each run.
+struct XPathContextoDaThread
+{
+    xmlXPathContextPtr ctx = xmlXPathNewContext(nullptr);
+    ~XPathContextoDaThread() { xmlXPathFreeContext(ctx); }
+};
+
 struct XPathRun
 {
     xmlXPathContextPtr ctx = nullptr;
     xmlXPathObjectPtr obj = nullptr;
+    bool nomesRegistrados = false;
     ~XPathRun()
     {
         if (obj)
             xmlXPathFreeObject(obj);
-        if (ctx)
-            xmlXPathFreeContext(ctx);
+        if (ctx && nomesRegistrados)
+            xmlXPathRegisteredNsCleanup(ctx);
     }
 };
 
@@ -122,11 +131,16 @@ void evaluate(XPathRun &run, xmlDocPtr doc, const QString &xpath, const Namespac
     if (!doc)
         throw XmlError(QStringLiteral("no document loaded"));
     detail::ErrorCapture capture;
-    run.ctx = xmlXPathNewContext(doc);
-    // A new context has no context node, so relative paths ("./a", ".//b") found nothing.
+    thread_local XPathContextoDaThread contexto;
+    run.ctx = contexto.ctx;
+    run.ctx->doc = doc;
+    // The document itself is the context node, so relative paths ("./a", ".//b") find its nodes.
     run.ctx->node = reinterpret_cast<xmlNodePtr>(doc);
+    run.ctx->namespaces = nullptr;
+    run.ctx->nsNr = 0;
     for (const auto &[prefix, uri] : namespaces)
         xmlXPathRegisterNs(run.ctx, bytes(prefix.toUtf8()), bytes(uri.toUtf8()));
+    run.nomesRegistrados = !namespaces.isEmpty();
     run.obj = xmlXPathEvalExpression(bytes(xpath.toUtf8()), run.ctx);
     if (!run.obj) {
         const QString why = capture.firstMessage();

@@ -10,29 +10,41 @@ namespace {
 
 using cv::fiscal::mdfe::TfdMDFeDatasetX;
 
+// A complete road MDF-e (the adapter refuses a required field left out) with `chaves` CT-e.
 void montar(TfdMDFeDatasetX &ds, int chaves)
 {
     ds.PrepararLote();
     ds.SetIdLote(QStringLiteral("1"));
     ds.IncluirDocumento();
-    const std::pair<const char *, const char *> ide[] = {
-        {"versao_2", "1.00"}, {"cUF_5", "35"}, {"tpAmb_6", "2"}, {"tpEmit_7", "1"}, {"mod_8", "58"}, {"serie_9", "1"},
-        {"nMDF_10", "1"}, {"cMDF_11", "00000001"}, {"cDV_12", "1"}, {"modal_13", "1"}, {"dhEmi_14", "2014-03-26T00:00:00"},
-        {"tpEmis_15", "1"}, {"procEmi_16", "0"}, {"verProc_17", "1.0"}, {"UFIni_18", "SP"}, {"UFFim_19", "SP"},
-        {"CNPJ_27", "11222333000181"}, {"IE_28", "111222333444"}, {"xNome_29", "TESTE"}, {"versaoModal_43", "1.00"}};
-    for (const auto &[nome, valor] : ide)
-        ds.DefinirCampo(QString::fromLatin1(nome), QString::fromLatin1(valor));
+    const auto campos = [&ds](std::initializer_list<std::pair<const char *, const char *>> lista) {
+        for (const auto &[nome, valor] : lista)
+            ds.DefinirCampo(QString::fromLatin1(nome), QString::fromLatin1(valor));
+    };
+    campos({{"versao_2", "1.00"}, {"cUF_5", "35"}, {"tpAmb_6", "2"}, {"tpEmit_7", "1"}, {"mod_8", "58"}, {"serie_9", "1"},
+            {"nMDF_10", "1"}, {"cMDF_11", "00000001"}, {"cDV_12", "1"}, {"modal_13", "1"}, {"dhEmi_14", "2014-03-26T00:00:00"},
+            {"tpEmis_15", "1"}, {"procEmi_16", "0"}, {"verProc_17", "1.0"}, {"UFIni_18", "SP"}, {"UFFim_19", "SP"},
+            {"CNPJ_27", "11222333000181"}, {"IE_28", "111222333444"}, {"xNome_29", "TESTE"}, {"xLgr_32", "RUA A"},
+            {"nro_33", "1"}, {"xBairro_35", "CENTRO"}, {"cMun_36", "3550308"}, {"xMun_37", "SAO PAULO"}, {"UF_39", "SP"},
+            {"versaoModal_43", "1.00"}});
+    ds.IncluirGrupo(QStringLiteral("infMunCarrega"));
+    campos({{"cMunCarrega_21", "3550308"}, {"xMunCarrega_22", "SAO PAULO"}});
+    ds.SalvarGrupo(QStringLiteral("infMunCarrega"));
     ds.IncluirGrupo(QStringLiteral("rodo"));
-    ds.DefinirCampo(QStringLiteral("RNTRC_rodo_2"), QStringLiteral("00000000"));
+    campos({{"RNTRC_rodo_2", "00000000"}, {"placa_rodo_6", "ABC1234"}, {"tara_rodo_8", "5000"}, {"tpRod_rodo_22", "01"},
+            {"tpCar_rodo_23", "00"}, {"UF_rodo_24", "SP"}});
+    ds.IncluirGrupo(QStringLiteral("condutor"));
+    campos({{"xNome_rodo_20", "MOTORISTA"}, {"CPF_rodo_21", "12345678909"}});
+    ds.SalvarGrupo(QStringLiteral("condutor"));
     ds.SalvarGrupo(QStringLiteral("rodo"));
     ds.IncluirGrupo(QStringLiteral("infMunDescarga"));
-    ds.DefinirCampo(QStringLiteral("cMunDescarga_46"), QStringLiteral("3509502"));
+    campos({{"cMunDescarga_46", "3509502"}, {"xMunDescarga_47", "CAMPINAS"}});
     for (int i = 0; i < chaves; ++i) {
         ds.IncluirGrupo(QStringLiteral("infCTe"));
         ds.DefinirCampo(QStringLiteral("chCTe_49"), QStringLiteral("3514031122233300018157001%1").arg(i, 19, 10, QLatin1Char('0')));
         ds.SalvarGrupo(QStringLiteral("infCTe"));
     }
     ds.SalvarGrupo(QStringLiteral("infMunDescarga"));
+    campos({{"qCTe_113", "1"}, {"vCarga_117", "1.00"}, {"cUnid_118", "01"}, {"qCarga_119", "1.0000"}});
     ds.SalvarDocumento();
 }
 

@@ -168,4 +168,30 @@ TEST_F(ConteudoMDFeNoBanco, everySendingStatementRuns)
     }
 }
 
+// The route states are installation data: clients read them, no delta of theirs writes them.
+TEST_F(ConteudoMDFeNoBanco, clientsReadTheRouteButNeverWriteIt)
+{
+    ClientDataSet g;
+    g.setRemoteServer(sessao.get());
+    QStringList recusas;
+    g.onReconcileError = [&recusas](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    };
+    g.setProviderName(QLatin1String(db::GenericProvider));
+    g.setCommandText(QStringLiteral("Select * from FilialPercursoMDFe where UfOrigem='SP' order by UfDestino, Ordem"));
+    g.open();
+    ASSERT_EQ(g.recordCount(), 4);
+    g.edit();
+    g.fieldByName(QStringLiteral("UfPercurso"))->setValue(QStringLiteral("AM"));
+    g.post();
+    g.append();
+    for (const auto &[campo, valor] : {std::pair{"UfOrigem", "SP"}, {"UfDestino", "BA"}, {"Ordem", "1"}, {"UfPercurso", "MG"}})
+        g.fieldByName(QLatin1String(campo))->setValue(QLatin1String(valor));
+    g.post();
+    EXPECT_EQ(g.applyUpdates(-1), 2);
+    EXPECT_EQ(recusas.size(), 2);
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT COUNT(*) FROM FilialPercursoMDFe WHERE UfPercurso='AM' OR UfDestino='BA'")).toInt(), 0);
+}
+
 } // namespace
