@@ -8,7 +8,6 @@
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosMDFe.h"
-#include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/mdfe/ConsultasDoMDFe.h"
 #include "manifests/mdfe/ConteudoMDFe.h"
@@ -279,7 +278,9 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     m_mdfe->Ambiente = producao ? fiscal::mdfe::TAmbienteKind::akProducao : fiscal::mdfe::TAmbienteKind::akHomologacao;
     Label_Versao->setText(QStringLiteral("Versão 1.0"));
     Label_Ambiente->setText(QStringLiteral("Ambiente ") + c.Ambiente);
-    // 7 (before the expiry: it is the MDF-e component's certificate that is read)
+    // 7 (before the expiry: it is the MDF-e component's certificate that is read); the
+    // templates, schemas and mapping file it reads are laid into the installation where missing
+    fiscal::InstalarArquivosDoCTe();
     m_mdfe->NomeCertificado = c.CertificadoDigital;
     m_mdfe->UF = c.Uf.trimmed();
     m_mdfe->CNPJ = shell::TiraMascaraDocumento(c.CnpjFilial);

@@ -47,7 +47,6 @@ protected:
         CV_REQUIRE_POSTGRES();
 #endif
         const QDir h(home.path());
-        fiscal::InstalarArquivosDoCTe();
         h.mkpath(QStringLiteral("Certificados"));
         QFile::copy(test::testPki().caPem, h.filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
         sefaz.writeMdfeServerList(h.filePath(QStringLiteral("mdfeServidoresHom.ini")), {QStringLiteral("SP")});
