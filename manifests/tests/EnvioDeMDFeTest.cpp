@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +434,25 @@ TEST_F(EnvioDeMDFe, aMissingDestinationIsAskedWrittenAndSent)
     EXPECT_EQ(valor("CidadeDestino"), "CAMPINAS");
     EXPECT_EQ(valor("UfDestino"), "SP");
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+}
+
+// "Capturar Valor" on an authorisation whose file the component did not write: the capture
+// ends before anything reaches the server.
+TEST_F(EnvioDeMDFe, anAuthorisationWithoutItsFileStoresNothing)
+{
+    abre();
+    tela->mFmtOutput->setPlainText(QStringLiteral(
+        "<retConsReciMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><cStat>104</cStat><protMDFe><infProt><chMDFe>"
+        "35261211222333000181580010000000091000000097</chMDFe><nProt>135260000000001</nProt><cStat>100</cStat></infProt>"
+        "</protMDFe></retConsReciMDFe>"));
+    tela->edtId->setText(QStringLiteral("35261211222333000181580010000000091000000097"));
+    mensagens.clear();
+    tela->btnCapturaValor->click();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    EXPECT_EQ(valor("DAMDFE"), "");
+    ASSERT_EQ(mensagens.messages.size(), 1);
+    EXPECT_EQ(mensagens.messages.first().icon, ui::MessageIcon::Error);
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("CodigoDoErroMDFe")->asString().trimmed(), "000");
 }
 
 } // namespace
