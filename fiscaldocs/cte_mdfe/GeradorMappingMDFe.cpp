@@ -186,9 +186,8 @@ void bannerMDFe(QStringList &linhas, const QString &titulo)
     linhas << barra << QLatin1Char(';') + titulo << barra;
 }
 
-// The names the manifest sending screen sets, numbered by the layout's first edition (the road
-// modal's owner and vehicle state fields were numbered after the rest), with the field each one
-// means. They are looked up before the section's own names: "UF_rodo_41" is the trailer owner's
+// The names the manifest sending screen sets, with the field each one means: their numbers are
+// the screen's own, not this file's (the road modal's owner and vehicle state fields come last). They are looked up before the section's own names: "UF_rodo_41" is the trailer owner's
 // state here, the trailer's own in CAMPOS_MODAL_RODO.
 const QList<std::pair<const char *, const char *>> &apelidosDoEnvioMDFe()
 {

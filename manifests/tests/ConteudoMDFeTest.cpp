@@ -132,7 +132,8 @@ class ConteudoMDFeTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        for (const char *chave : {"VRK_02", "VRK_03", "VRK_04", "FELQUIRO_05", "CABRUNEL", "CABRUNEL_13_14"})
+        for (const char *chave : {"VRK_02", "VRK_03", "VRK_04", "FELQUIRO_01_02", "FELQUIRO_03_04", "FELQUIRO_05", "CABRUNEL",
+                                  "CABRUNEL_13_14", "TZ4000_03_04", "GORTESCA_03"})
             cv::manifests::instalacao::defineRazaoSocialDoEmitenteMDFe(QLatin1String(chave), QString());
         cv::manifests::instalacao::defineRazaoSocialDoEmitenteMDFe(QStringLiteral("CALVENTO_33"), QStringLiteral("VELMARDO"));
     }
@@ -573,7 +574,46 @@ TEST_F(ConteudoMDFeTest, EveryDocumentOfTheMatrixValidatesAndItsSignatureVerifie
         QString saida;
         EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, kNsMdfe + QStringLiteral(":infMDFe"), cv::test::testPki().caPem, &saida))
             << saida.toStdString();
+        // The signed batches, for a look outside the tests.
+        if (const QString pasta = qEnvironmentVariable("CV_XML_OUT"); !pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            const QString copia = QDir(pasta).filePath(QString::number(&c - casos) + QStringLiteral("-enviMDFe.xml"));
+            QFile::remove(copia);
+            QFile::copy(arquivo, copia);
+        }
     }
+}
+
+// Which firm's legal name each installation and branch carries; every setting defined, so only
+// the rule decides.
+TEST_F(ConteudoMDFeTest, TheFirmsLegalNameByInstallationAndBranch)
+{
+    namespace inst = cv::manifests::instalacao;
+    const char *const chaves[] = {"VRK_02", "VRK_03", "VRK_04", "FELQUIRO_01_02", "FELQUIRO_03_04", "FELQUIRO_05",
+                                  "CALVENTO_33", "CABRUNEL", "CABRUNEL_13_14", "TZ4000_03_04", "GORTESCA_03"};
+    for (const char *chave : chaves)
+        inst::defineRazaoSocialDoEmitenteMDFe(QLatin1String(chave), QStringLiteral("RAZAO ") + QLatin1String(chave));
+    struct Caso {
+        const char *firma, *filial, *chave;   // null: none
+    };
+    const Caso casos[] = {
+        {"VRK TRANSPORTES", "02", "VRK_02"}, {"VRK TRANSPORTES ", "04", "VRK_04"}, {"VRK TRANSPORTES", "05", nullptr},
+        {"FELQUIRO", "01", "FELQUIRO_01_02"}, {"FELQUIRO", "02", "FELQUIRO_01_02"}, {"FELQUIRO", "03", "FELQUIRO_03_04"},
+        {"FELQUIRO", "04", "FELQUIRO_03_04"}, {"FELQUIRO", "05", "FELQUIRO_05"}, {"FELQUIRO", "06", nullptr},
+        {"CALVENTO", "33", "CALVENTO_33"}, {"CALVENTO", "03", nullptr}, {"CABRUNEL", "01", "CABRUNEL"},
+        {"CABRUNEL", "13", "CABRUNEL_13_14"}, {"CABRUNEL", "14", "CABRUNEL_13_14"}, {"TZ4000", "03", "TZ4000_03_04"},
+        {"TZ4000", "04", "TZ4000_03_04"}, {"TZ4000", "05", nullptr}, {"GORTESCA", "03", "GORTESCA_03"},
+        {"GORTESCA", "04", nullptr}, {"TRANSLOG", "03", nullptr}, {"VRK", "02", nullptr},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(inst::razaoSocialDoEmitenteMDFe(QLatin1String(c.firma), QLatin1String(c.filial)).toStdString(),
+                  c.chave ? "RAZAO " + std::string(c.chave) : std::string())
+            << c.firma << " " << c.filial;
+    // An empty setting replaces nothing: the second CABRUNEL firm falls back to the first.
+    inst::defineRazaoSocialDoEmitenteMDFe(QStringLiteral("CABRUNEL_13_14"), QString());
+    EXPECT_EQ(inst::razaoSocialDoEmitenteMDFe(QStringLiteral("CABRUNEL"), QStringLiteral("13")), QStringLiteral("RAZAO CABRUNEL"));
+    for (const char *chave : chaves)
+        inst::defineRazaoSocialDoEmitenteMDFe(QLatin1String(chave), QString());
 }
 
 } // namespace
