@@ -52,6 +52,7 @@
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "contracts/ContratoDeFreteVRK.h"
+#include "manifests/mdfe/EnvioDeMDFe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -162,6 +163,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaGerenciaXML();
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
+    cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

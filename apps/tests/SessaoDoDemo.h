@@ -33,6 +33,7 @@
 #include "invoices/Etiquetas.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/mdfe/EnvioDeMDFe.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -115,6 +116,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaGerenciaXML();
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
+    manifests::mdfe::registraTelaDeEnvioDeMDFe();
     return c;
 }
 

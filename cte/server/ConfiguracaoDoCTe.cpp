@@ -166,7 +166,8 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
     // only the screens that sign with the branch's certificate
     const MethodRight assinam = MethodRight::menu({QStringLiteral("Form_CTe"), QLatin1String(cte::server::TelaConfiguraCte),
                                                   QStringLiteral("Form_StatusServico"), QStringLiteral("Form_Initulizacao"),
-                                                  QStringLiteral("Form_CancelaCTe"), QStringLiteral("Form_CartaDeCorrecaoCTe")});
+                                                  QStringLiteral("Form_CancelaCTe"), QStringLiteral("Form_CartaDeCorrecaoCTe"),
+                                                  QStringLiteral("Form_EnvioDeMDFe")});
     server.methods().add(todos, QStringLiteral("SegredosDoCTe"), assinam, segredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);

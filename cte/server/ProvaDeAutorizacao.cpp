@@ -4,8 +4,7 @@
 #include "appserver/db/Numbering.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/Provider.h"
-#include "platform/xml/Signature.h"
-#include "platform/xml/XmlDocument.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 
 namespace cv::cte::server {
 
@@ -49,50 +48,8 @@ QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, 
 
 ProvaDoCTe provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial)
 {
-    const QString k = chave.trimmed();
-    if (k.size() != 44 || soDigitosDaProva(k) != k)
-        return recusaDaProva(QStringLiteral("chave de acesso inválida"));
-    if (xml.trimmed().isEmpty())
-        return recusaDaProva(QStringLiteral("XML vazio"));
-    xml::Document doc;
-    try {
-        doc = xml::Document::parse(xml);
-    } catch (const xml::XmlError &e) {
-        return recusaDaProva(QStringLiteral("XML inválido: ") + e.reason());
-    }
-    const xml::Namespaces &ns = espacosDaProva();
-    try {
-        const QList<xml::Node> ctes = doc.select(QStringLiteral("//c:CTe"), ns);
-        const QList<xml::Node> infs = doc.select(QStringLiteral("//c:infCte"), ns);
-        if (ctes.size() != 1 || infs.size() != 1 || infs.first().parent().raw() != ctes.first().raw())
-            return recusaDaProva(QStringLiteral("o XML não contém exatamente um CT-e"));
-        const QString id = QStringLiteral("CTe") + k;
-        if (infs.first().attribute(QStringLiteral("Id")) != id)
-            return recusaDaProva(QStringLiteral("o CT-e do XML é de outra chave de acesso"));
-        // the first signature of the document is the one verified: it must be the CT-e's own,
-        // over this infCte
-        if (const QString recusa = recusaDaAssinatura(doc, ctes.first(), id, QStringLiteral("CT-e")); !recusa.isEmpty())
-            return recusaDaProva(recusa);
-        const QString emitente = soDigitosDaProva(doc.evaluateString(QStringLiteral("string(//c:infCte/c:emit/c:CNPJ)"), ns));
-        if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))
-            return recusaDaProva(QStringLiteral("o emitente do CT-e não é a filial"));
-        // the key holds only digits (checked above): safe inside the expression
-        for (const xml::Node &prot :
-             doc.select(QStringLiteral("//c:protCTe/c:infProt[normalize-space(c:chCTe)='%1']").arg(k), ns)) {
-            QString cStat, nProt;
-            for (const xml::Node &filho : prot.childElements()) {
-                if (filho.localName() == QLatin1String("cStat"))
-                    cStat = filho.text().trimmed();
-                else if (filho.localName() == QLatin1String("nProt"))
-                    nProt = filho.text().trimmed();
-            }
-            if (cStat == QLatin1String("100") && !nProt.isEmpty())
-                return ProvaDoCTe{true, {}, nProt};
-        }
-        return recusaDaProva(QStringLiteral("não há protocolo de autorização (100) para esta chave"));
-    } catch (const xml::XmlError &e) {
-        return recusaDaProva(e.reason());
-    }
+    const fiscal::ProvaDeAutorizacao p = fiscal::provaDeAutorizacao(xml, chave, cnpjDaFilial, fiscal::modeloDoCTe());
+    return ProvaDoCTe{p.valida, p.motivo, p.protocolo};
 }
 
 namespace {

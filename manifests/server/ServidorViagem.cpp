@@ -13,6 +13,7 @@
 #include "manifests/Consultas.h"
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/server/ServidorMDFe.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -87,6 +88,8 @@ db::ProviderDef provedorDeViagem(const char *nome, QList<DetailDef> detalhes, QS
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
     def.allOrNothing = true;
     def.writeMenu = std::move(telas);
+    // the MDF-e columns are written only by the MDF-e sending's methods
+    def.checkWrite = recusaColunasDoMDFe;
     return def;
 }
 

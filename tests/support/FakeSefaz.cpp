@@ -163,6 +163,8 @@ struct FakeSefaz::Private
 
     // MDF-e: the status of the protocols of a processed batch (100 authorises).
     int mdfeProtocolStatus = 100;
+    int mdfeEventRejection = 0;
+    bool mdfeReceiptWithoutStatus = false;
     // CT-e: Id on infProt; the rejected position of a batch and its code.
     bool cteProtocolIds = false;
     int cteRejectedPosition = -1;
@@ -456,6 +458,8 @@ void FakeSefaz::writeMdfeServerList(const QString &fileName, const QStringList &
 }
 
 void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
+void FakeSefaz::setMdfeEventRejection(int cStat) { std::lock_guard l(d->mutex); d->mdfeEventRejection = cStat; }
+void FakeSefaz::setMdfeReceiptWithoutStatus(bool without) { std::lock_guard l(d->mutex); d->mdfeReceiptWithoutStatus = without; }
 void FakeSefaz::setCteProtocolIds(bool withIds) { std::lock_guard l(d->mutex); d->cteProtocolIds = withIds; }
 void FakeSefaz::setCteRejection(int position, int cStat)
 {
@@ -716,6 +720,9 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         };
         if (it == d->receipts.end() || it->mdfe != mdfe)
             return reply(106, QStringLiteral("Lote não localizado"), {});
+        if (mdfe && d->mdfeReceiptWithoutStatus)
+            return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                                    + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("cUF"), cUF));
         if (it->pending > 0) {
             --it->pending;
             return reply(105, QStringLiteral("Lote em processamento"), {});
@@ -812,6 +819,9 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             return reply(135, linked, true);
         if (known == d->authorised.end() || known->mdfe != mdfe)
             return reply(217, QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docName), false);
+        if (mdfe && d->mdfeEventRejection != 0)
+            return reply(d->mdfeEventRejection, QStringLiteral("Rejeição: evento de MDF-e recusado (%1)").arg(d->mdfeEventRejection),
+                         false);
         if (type == QLatin1String("110111")) {
             if (known->cancelled)
                 return reply(218, QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docName), false);

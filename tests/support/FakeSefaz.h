@@ -60,6 +60,10 @@ public:
     // MDF-e: the cStat of the protocols of a processed batch; 100 (default) authorises, any
     // other leaves the documents unauthorised.
     void setMdfeProtocolStatus(int cStat);
+    // MDF-e: the events answered with this rejection (0, the default: registered as usual).
+    void setMdfeEventRejection(int cStat);
+    // MDF-e: receipt answers without any cStat (a malformed answer of the authority).
+    void setMdfeReceiptWithoutStatus(bool without);
     // CT-e: protocols carry the Id attribute real answers give their infProt ("CTe" + nProt);
     // and the document at `position` (0-based) of each processed batch is rejected with `cStat`
     // (negative position: none, the default).

@@ -775,6 +775,50 @@ TEST_F(ViagemNoBanco, mdfeStatusFreezesTheManifestOnTheServer)
     }
 }
 
+// The MDF-e answer columns are written only by the sending's methods, whatever the manifest's
+// status: the trip packet that carries one is refused whole.
+TEST_F(ViagemNoBanco, theTripProvidersNeverWriteTheMDFeAnswer)
+{
+    auto s = sessao(*conn);
+    {
+        ClientDataSet ds;
+        abre(ds, *s, QStringLiteral("?"), manifests::server::ProviderViagem);
+        novaViagem(ds);
+        manifesto(ds, "MDFe", "02", "81234600", "SQLDataSet_ViagemManifesto");
+        ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    }
+    struct Caso {
+        const char *campo, *valor;
+        bool aceito;
+    };
+    const Caso casos[] = {{"CodigoDoErroMDFe", "100", false}, {"CodigoDoErroMDFe", "101", false},
+                          {"CodigoDoErroMDFe", "135", false}, {"DAMDFE", "35261211222333000181580010000000091000000097", false},
+                          {"NumeroDoProtocolo", "135260000000077", false}, {"XML_MDFe", "<mdfeProc/>", false},
+                          {"XML_MDFeCancelada", "<x/>", false}, {"CodigoDoErroMDFe", "997", true},
+                          {"CidadeDestino", "CAMPINAS", true}};
+    for (const auto &k : casos) {
+        conn->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='000', DAMDFE=NULL, XML_MDFe=NULL"));
+        ClientDataSet d;
+        abre(d, *s, QStringLiteral("00000001"), manifests::server::ProviderViagem);
+        ClientDataSet *m = nivel(d, "SQLDataSet_ViagemManifesto");
+        ASSERT_EQ(m->recordCount(), 1);
+        m->edit();
+        m->fieldByName(k.campo)->setValue(QLatin1String(k.valor));
+        m->post();
+        recusas.clear();
+        bool recusado = false;
+        try {
+            recusado = d.applyUpdates(0) != 0;
+        } catch (const data::RemoteError &) {
+            recusado = true;
+        }
+        EXPECT_EQ(recusado, !k.aceito) << k.campo << "=" << k.valor;
+        const QString gravado =
+            conn->scalar(QStringLiteral("SELECT %1 FROM ViagemManifesto").arg(QLatin1String(k.campo))).toString().trimmed();
+        EXPECT_EQ(gravado == QLatin1String(k.valor), k.aceito) << k.campo << "=" << k.valor;
+    }
+}
+
 // The MDF-e search finds a driver whatever the case and accents typed, on each engine, and
 // shows the MDF-e status text of the manifest.
 TEST_F(ViagemNoBanco, mdfeSearchIgnoresCaseAndAccentsOfTheDriversName)

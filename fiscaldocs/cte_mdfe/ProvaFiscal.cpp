@@ -1,0 +1,98 @@
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
+
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace cv::fiscal {
+
+namespace {
+
+QString soDigitosDaProvaFiscal(const QString &texto)
+{
+    QString d;
+    for (const QChar ch : texto)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+ProvaDeAutorizacao recusaDaProvaFiscal(const QString &motivo) { return ProvaDeAutorizacao{false, motivo, {}}; }
+
+} // namespace
+
+const ModeloDaProva &modeloDoCTe()
+{
+    static const ModeloDaProva m{QStringLiteral("http://www.portalfiscal.inf.br/cte"), QStringLiteral("CTe"),
+                                 QStringLiteral("infCte"), QStringLiteral("protCTe"), QStringLiteral("chCTe"),
+                                 QStringLiteral("CT-e")};
+    return m;
+}
+
+const ModeloDaProva &modeloDoMDFe()
+{
+    static const ModeloDaProva m{QStringLiteral("http://www.portalfiscal.inf.br/mdfe"), QStringLiteral("MDFe"),
+                                 QStringLiteral("infMDFe"), QStringLiteral("protMDFe"), QStringLiteral("chMDFe"),
+                                 QStringLiteral("MDF-e")};
+    return m;
+}
+
+ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial,
+                                      const ModeloDaProva &modelo)
+{
+    const QString k = chave.trimmed();
+    if (k.size() != 44 || soDigitosDaProvaFiscal(k) != k)
+        return recusaDaProvaFiscal(QStringLiteral("chave de acesso inválida"));
+    if (xml.trimmed().isEmpty())
+        return recusaDaProvaFiscal(QStringLiteral("XML vazio"));
+    xml::Document doc;
+    try {
+        doc = xml::Document::parse(xml);
+    } catch (const xml::XmlError &e) {
+        return recusaDaProvaFiscal(QStringLiteral("XML inválido: ") + e.reason());
+    }
+    const xml::Namespaces ns{{QStringLiteral("f"), modelo.espaco},
+                             {QStringLiteral("ds"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#")}};
+    const QString &nome = modelo.nome;
+    try {
+        const QList<xml::Node> docs = doc.select(QStringLiteral("//f:") + modelo.documento, ns);
+        const QList<xml::Node> infs = doc.select(QStringLiteral("//f:") + modelo.informacoes, ns);
+        if (docs.size() != 1 || infs.size() != 1 || infs.first().parent().raw() != docs.first().raw())
+            return recusaDaProvaFiscal(QStringLiteral("o XML não contém exatamente um ") + nome);
+        const QString id = modelo.documento + k;
+        if (infs.first().attribute(QStringLiteral("Id")) != id)
+            return recusaDaProvaFiscal(QStringLiteral("o %1 do XML é de outra chave de acesso").arg(nome));
+        // the first signature of the document is the one verified: it must be the document's
+        // own, over this information element
+        const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
+        if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != docs.first().raw())
+            return recusaDaProvaFiscal(QStringLiteral("o %1 não está assinado").arg(nome));
+        if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) !=
+            QLatin1Char('#') + id)
+            return recusaDaProvaFiscal(QStringLiteral("a assinatura não cobre o ") + nome);
+        const xml::VerifyResult v = xml::verifySignature(doc);
+        if (!v.valid)
+            return recusaDaProvaFiscal(QStringLiteral("a assinatura do %1 não confere (").arg(nome) + v.reason + u')');
+        const QString emitente = soDigitosDaProvaFiscal(
+            doc.evaluateString(QStringLiteral("string(//f:%1/f:emit/f:CNPJ)").arg(modelo.informacoes), ns));
+        if (emitente.isEmpty() || emitente != soDigitosDaProvaFiscal(cnpjDaFilial))
+            return recusaDaProvaFiscal(QStringLiteral("o emitente do %1 não é a filial").arg(nome));
+        // the key holds only digits (checked above): safe inside the expression
+        for (const xml::Node &prot : doc.select(
+                 QStringLiteral("//f:%1/f:infProt[normalize-space(f:%2)='%3']").arg(modelo.protocolo, modelo.chave, k), ns)) {
+            QString cStat, nProt;
+            for (const xml::Node &filho : prot.childElements()) {
+                if (filho.localName() == QLatin1String("cStat"))
+                    cStat = filho.text().trimmed();
+                else if (filho.localName() == QLatin1String("nProt"))
+                    nProt = filho.text().trimmed();
+            }
+            if (cStat == QLatin1String("100") && !nProt.isEmpty())
+                return ProvaDeAutorizacao{true, {}, nProt};
+        }
+        return recusaDaProvaFiscal(QStringLiteral("não há protocolo de autorização (100) para esta chave"));
+    } catch (const xml::XmlError &e) {
+        return recusaDaProvaFiscal(e.reason());
+    }
+}
+
+} // namespace cv::fiscal

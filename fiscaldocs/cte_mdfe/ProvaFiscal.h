@@ -1,0 +1,35 @@
+#pragma once
+// The proof that SEFAZ authorised one fiscal document (a CT-e or an MDF-e): the server stores
+// an authorised status only with an XML that passes it, so no client can mark a document
+// authorised with an XML it made up or took from another document.
+
+#include <QString>
+
+namespace cv::fiscal {
+
+// Where the proof looks, per kind of document.
+struct ModeloDaProva {
+    QString espaco;       // namespace of the document
+    QString documento;    // "CTe", "MDFe": also the prefix of the Id
+    QString informacoes;  // "infCte", "infMDFe"
+    QString protocolo;    // "protCTe", "protMDFe"
+    QString chave;        // "chCTe", "chMDFe"
+    QString nome;         // "CT-e", "MDF-e": in the refusals
+};
+const ModeloDaProva &modeloDoCTe();
+const ModeloDaProva &modeloDoMDFe();
+
+struct ProvaDeAutorizacao {
+    bool valida = false;
+    QString motivo;      // why not, when not valid
+    QString protocolo;   // nProt of the authorising protocol
+};
+
+// The XML must hold exactly one document whose information element's Id is the document's
+// prefix + `chave`, whose enveloped signature covers it and verifies, whose issuer CNPJ is
+// `cnpjDaFilial` (digits compared), and a protocol for the same key with cStat "100" and a
+// protocol number.
+ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial,
+                                      const ModeloDaProva &modelo);
+
+} // namespace cv::fiscal

@@ -1,0 +1,369 @@
+// The server part of the MDF-e sending.
+
+#include "manifests/server/ServidorMDFe.h"
+
+#include "appserver/Clock.h"
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
+#include "manifests/RegrasDaViagem.h"
+#include "manifests/mdfe/RegrasDoMDFe.h"
+#include "manifests/mdfe/RespostaDoMDFe.h"
+#include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::manifests::server {
+
+namespace {
+
+using data::Param;
+using data::Params;
+
+Param pm(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
+
+QString soDigitosDoMDFe(const QString &t)
+{
+    QString d;
+    for (const QChar ch : t)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+[[noreturn]] void recusaDoMDFe(const QString &codigo, const QString &mensagem) { throw data::RemoteError(codigo, mensagem); }
+
+Params chaveDoManifestoMDFe(const ManifestoDoMDFe &m)
+{
+    return {pm("Filial", m.filial.trimmed()), pm("NumeroDaViagem", m.numeroDaViagem.trimmed()), pm("Serie", m.serie.trimmed()),
+            pm("Manifesto", m.manifesto.trimmed())};
+}
+
+struct ManifestoLido {
+    QString codigo, chave, cnpj;
+};
+
+// The manifest of the session's branch, locked for the call; refused when it is another
+// branch's, not an MDF-e one or missing.
+ManifestoLido leManifestoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &filialDaSessao)
+{
+    const QString nome = QStringLiteral("%1-%2").arg(m.filial.trimmed(), m.manifesto.trimmed());
+    if (m.filial.trimmed() != filialDaSessao.trimmed() || m.serie.trimmed() != QLatin1String(SerieMDFe))
+        recusaDoMDFe(QStringLiteral("not-found"), QString::fromUtf8("Manifesto %1 de MDF-e não cadastrado nesta filial.").arg(nome));
+    const Params chave = chaveDoManifestoMDFe(m);
+    db::lockRow(c, QStringLiteral("ViagemManifesto"), chave);
+    const data::DataPacket p =
+        c.query(QStringLiteral("Select VM.CodigoDoErroMDFe, VM.DAMDFE, F.Cnpj from ViagemManifesto VM left join Filial F on "
+                               "(F.Filial=VM.Filial) where VM.Filial=:Filial and VM.NumeroDaViagem=:NumeroDaViagem and "
+                               "VM.Serie=:Serie and VM.Manifesto=:Manifesto"),
+                chave);
+    if (p.rows.isEmpty())
+        recusaDoMDFe(QStringLiteral("not-found"), QString::fromUtf8("Manifesto %1 de MDF-e não cadastrado nesta filial.").arg(nome));
+    const auto &r = p.rows.first();
+    return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), r.value(2).toString()};
+}
+
+QString textoDoSped(db::Connection &c, const QString &codigo, const char *senaoHouver)
+{
+    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
+                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
+                               {pm("CodigoDoErro", codigo)})
+                          .toString()
+                          .trimmed();
+    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
+}
+
+bool mdfeEncerradoOuCancelado(const QString &codigo)
+{
+    return codigo == QLatin1String("101") || codigo == QLatin1String("135");
+}
+
+// The event answer registered ("135") for `chave` and the event `tipo`; refused otherwise.
+mdfe::RespostaDoMDFe eventoRegistrado(const QString &retorno, const QString &chave, const char *tipo, const QString &oQue)
+{
+    const mdfe::RespostaDoMDFe r = mdfe::respostaDoEventoMDFe(retorno);
+    if (!r.lida)
+        recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("A resposta do SEFAZ não é a de um evento de MDF-e: %1 não registrado.").arg(oQue));
+    if (r.cStat != QLatin1String("135"))
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("O SEFAZ não registrou o evento (%1 - %2): %3 não registrado.").arg(r.cStat, r.xMotivo, oQue));
+    if (r.chave != chave || (!r.tipoDoEvento.isEmpty() && r.tipoDoEvento != QLatin1String(tipo)))
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("O evento registrado é de outro MDF-e ou de outro tipo: %1 não registrado.").arg(oQue));
+    if (r.nProt.isEmpty())
+        recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O evento registrado não tem protocolo: %1 não registrado.").arg(oQue));
+    return r;
+}
+
+void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
+{
+    if (lido.codigo != QLatin1String("100") || lido.chave.isEmpty())
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("O MDF-e do Manifesto %1 não está autorizado.").arg(m.manifesto.trimmed()));
+}
+
+} // namespace
+
+bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial, const QString &manifesto)
+{
+    const QString k = chave.trimmed();
+    if (k.size() != 44 || soDigitosDoMDFe(k) != k || k.mid(20, 2) != QLatin1String("58"))
+        return false;
+    const QString cnpj = soDigitosDoMDFe(cnpjDaFilial);
+    const QString numero = soDigitosDoMDFe(manifesto);
+    if (cnpj.isEmpty() || numero.isEmpty() || k.mid(6, 14) != cnpj)
+        return false;
+    return k.mid(26, 8) == numero.right(8).rightJustified(8, QLatin1Char('0'));
+}
+
+void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &codigo, const QString &chave,
+                            const QString &lote, const QString &recibo, const QString &protocolo, const QString &xml,
+                            const QString &filialDaSessao)
+{
+    const QString status = codigo.trimmed();
+    if (status.size() != 3 || soDigitosDoMDFe(status) != status)
+        recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("Resposta do SEFAZ sem status: nada foi gravado."));
+    if (mdfeEncerradoOuCancelado(status))
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("O status %1 é gravado pelo cancelamento ou pelo encerramento do MDF-e.").arg(status));
+    const ManifestoLido lido = leManifestoDoMDFe(c, m, filialDaSessao);
+    const QString k = chave.trimmed();
+    const bool autoriza = status == QLatin1String("100");
+    if (mdfeEncerradoOuCancelado(lido.codigo) || (lido.codigo == QLatin1String("100") && !(autoriza && k == lido.chave)))
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("O MDF-e do Manifesto %1 já está registrado no SEFAZ (status %2).")
+                         .arg(m.manifesto.trimmed(), lido.codigo));
+    if ((autoriza || !k.isEmpty()) && !chavePertenceAoManifesto(k, lido.cnpj, m.manifesto))
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("A chave %1 não é do MDF-e do Manifesto %2.").arg(k, m.manifesto.trimmed()));
+    if (autoriza && !lido.chave.isEmpty() && k != lido.chave)
+        recusaDoMDFe(QStringLiteral("refused"),
+                     QString::fromUtf8("A chave %1 não é a do MDF-e do Manifesto %2.").arg(k, m.manifesto.trimmed()));
+    QString protocoloGravado = protocolo.trimmed();
+    if (autoriza) {
+        const fiscal::ProvaDeAutorizacao prova = fiscal::provaDeAutorizacao(xml, k, lido.cnpj, fiscal::modeloDoMDFe());
+        if (!prova.valida)
+            recusaDoMDFe(QStringLiteral("refused"),
+                         QString::fromUtf8("O XML do Manifesto %1 não prova a autorização do MDF-e: %2")
+                             .arg(m.manifesto.trimmed(), prova.motivo));
+        protocoloGravado = prova.protocolo;
+    }
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
+                          "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
+                          "XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and "
+                          "Manifesto=:Manifesto"),
+           Params{pm("Codigo", status), pm("Descricao", textoDoSped(c, status, "").left(255)),
+                  // an answer without key keeps the key the manifest has
+                  pm("Chave", k.isEmpty() ? lido.chave : k), pm("Lote", lote.trimmed().left(15)),
+                  pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15)),
+                  Param{QStringLiteral("Xml"), autoriza ? xml : QString(), data::FieldType::Memo}}
+               + chaveDoManifestoMDFe(m));
+}
+
+void cancelaMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno, const QString &xmlDestinatario,
+                 const QString &filialDaSessao)
+{
+    const ManifestoLido lido = leManifestoDoMDFe(c, m, filialDaSessao);
+    exigeAutorizado(lido, m);
+    const QString oQue = QString::fromUtf8("cancelamento");
+    const mdfe::RespostaDoMDFe r = eventoRegistrado(retorno, lido.chave, "110111", oQue);
+    if (!xmlDestinatario.trimmed().isEmpty()) {
+        const mdfe::RespostaDoMDFe noArquivo = eventoRegistrado(xmlDestinatario, lido.chave, "110111", oQue);
+        if (noArquivo.nProt != r.nProt)
+            recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O XML do evento não é o da resposta: cancelamento não registrado."));
+    }
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='101', DescricaoDoErro=:Descricao, "
+                          "ProtocoloDeCancelamento=:Protocolo, XML_MDFeCancelada=:Xml where Filial=:Filial and "
+                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           Params{pm("Descricao", QString::fromUtf8("Cancelamento de MDF-e homologado")), pm("Protocolo", r.nProt.left(15)),
+                  Param{QStringLiteral("Xml"), xmlDestinatario.trimmed().isEmpty() ? retorno : xmlDestinatario,
+                        data::FieldType::Memo}}
+               + chaveDoManifestoMDFe(m));
+}
+
+void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno,
+                              const QString &filialDaSessao)
+{
+    const ManifestoLido lido = leManifestoDoMDFe(c, m, filialDaSessao);
+    exigeAutorizado(lido, m);
+    eventoRegistrado(retorno, lido.chave, "110112", QString::fromUtf8("encerramento"));
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Descricao where Filial=:Filial "
+                          "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           Params{pm("Descricao", textoDoSped(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))}
+               + chaveDoManifestoMDFe(m));
+}
+
+int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml)
+{
+    const QString k = chave.trimmed();
+    const data::DataPacket manifestos =
+        c.query(QStringLiteral("Select VM.Filial, VM.NumeroDaViagem, VM.Serie, VM.Manifesto, F.Cnpj from ViagemManifesto VM "
+                               "left join Filial F on (F.Filial=VM.Filial) where VM.DAMDFE=:DAMDFE and VM.Serie=:Serie"),
+                {pm("DAMDFE", k), pm("Serie", QLatin1String(SerieMDFe))});
+    if (k.isEmpty() || manifestos.rows.isEmpty())
+        recusaDoMDFe(QStringLiteral("not-found"), QString::fromUtf8("Nenhum Manifesto tem o DAMDFE %1.").arg(k));
+    for (const auto &r : manifestos.rows) {
+        const ManifestoDoMDFe m{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()};
+        const fiscal::ProvaDeAutorizacao prova = fiscal::provaDeAutorizacao(xml, k, r.value(4).toString(), fiscal::modeloDoMDFe());
+        if (!prova.valida)
+            recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O XML não prova a autorização do MDF-e %1: %2").arg(k, prova.motivo));
+        if (prova.protocolo != protocolo.trimmed())
+            recusaDoMDFe(QStringLiteral("refused"),
+                         QString::fromUtf8("O protocolo %1 não é o da autorização do MDF-e %2.").arg(protocolo.trimmed(), k));
+        db::lockRow(c, QStringLiteral("ViagemManifesto"), chaveDoManifestoMDFe(m));
+        c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', XML_MDFe=:Xml, NumeroDoProtocolo=:Protocolo "
+                              "where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+               Params{Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}, pm("Protocolo", prova.protocolo.left(15))}
+                   + chaveDoManifestoMDFe(m));
+    }
+    return int(manifestos.rows.size());
+}
+
+namespace {
+
+const QStringList &colunasDoMDFe()
+{
+    static const QStringList c{QStringLiteral("DAMDFE"),           QStringLiteral("NumeroDoLote"),
+                               QStringLiteral("NumeroDoRecibo"),   QStringLiteral("NumeroDoProtocolo"),
+                               QStringLiteral("XML_MDFe"),         QStringLiteral("ProtocoloDeCancelamento"),
+                               QStringLiteral("XML_MDFeCancelada")};
+    return c;
+}
+
+bool escrito(const data::DeltaRow &linha, int i)
+{
+    if (linha.kind == data::UpdateKind::Insert)
+        return i < linha.newValues.size() && !linha.newValues.value(i).toString().trimmed().isEmpty();
+    return linha.kind == data::UpdateKind::Modify && i < linha.changed.size() && linha.changed.testBit(i);
+}
+
+int campoDoDelta(const data::Delta &delta, const QString &nome)
+{
+    for (int i = 0; i < delta.fields.size(); ++i)
+        if (delta.fields[i].name.compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void recusaColunasDoMDFeEm(const data::Delta &delta)
+{
+    QList<int> guardadas;
+    for (const QString &nome : colunasDoMDFe())
+        if (const int i = campoDoDelta(delta, nome); i >= 0)
+            guardadas << i;
+    const int status = campoDoDelta(delta, QStringLiteral("CodigoDoErroMDFe"));
+    for (const data::DeltaRow &linha : delta.rows) {
+        for (const int i : guardadas)
+            if (escrito(linha, i))
+                recusaDoMDFe(QStringLiteral("denied"),
+                             QString::fromUtf8("A coluna %1 do MDF-e é gravada só pelo envio do MDF-e.").arg(delta.fields[i].name));
+        if (status >= 0 && escrito(linha, status)) {
+            const QString novo = linha.newValues.value(status).toString().trimmed();
+            if (!novo.isEmpty() && novo != QLatin1String("000") && novo != QLatin1String(mdfe::CodigoCanceladoAntesDoEnvio))
+                recusaDoMDFe(QStringLiteral("denied"),
+                             QString::fromUtf8("O status %1 do MDF-e é gravado só pelo envio do MDF-e.").arg(novo));
+        }
+        for (const auto &[campo, detalhe] : linha.details)
+            recusaColunasDoMDFeEm(detalhe);
+    }
+}
+
+} // namespace
+
+void recusaColunasDoMDFe(const data::Delta &delta, const db::ProviderWriter &) { recusaColunasDoMDFeEm(delta); }
+
+} // namespace cv::manifests::server
+
+namespace {
+
+using cv::appserver::CallArgs;
+using cv::appserver::CallContext;
+using cv::manifests::server::ManifestoDoMDFe;
+
+ManifestoDoMDFe manifestoDosArgumentos(CallArgs &a) { return {a.text(0), a.text(1), a.text(2), a.text(3)}; }
+
+// AtualizaRetornoXMLMDFe(Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe, DAMDFE,
+// NumeroDoLote, NumeroDoRecibo, NumeroDoProtocolo, XML_MDFe): the answer on a manifest of the
+// session's branch; "100" only with the proof of authorisation of the manifest's own key.
+QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a)
+{
+    cv::manifests::server::atualizaRetornoXMLMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), a.text(5), a.text(6), a.text(7),
+                                                  a.text(8), a.text(9), ctx.session().user().branch);
+    ctx.commitNow();
+    return true;
+}
+
+// CancelarMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa, Retorno, Login, "101",
+// XML destinatário of the event): the login sent is not used (the session's user acts); the
+// status is "101" whatever is sent, and only on the event answer registered for the key.
+QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a)
+{
+    cv::manifests::server::cancelaMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(5), a.text(8), ctx.session().user().branch);
+    ctx.commitNow();
+    return true;
+}
+
+// RegistraEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno).
+QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+{
+    cv::manifests::server::registraEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), ctx.session().user().branch);
+    ctx.commitNow();
+    return true;
+}
+
+// ImportaXmlMDFe(DAMDFE, Protocolo, XML): the manifests written.
+QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a)
+{
+    const int n = cv::manifests::server::importaXmlMDFe(ctx.db(), a.text(0), a.text(1), a.text(2));
+    ctx.commitNow();
+    return n;
+}
+
+// The import screen's own rule, checked again: the session's login, or the installation's name
+// (the trade name of the session branch's company), is "MASTER"; and the screen's menu right.
+void somenteMasterDoMDFe(CallContext &ctx)
+{
+    const cv::appserver::UserIdentity u = ctx.session().user();
+    const QString master = QStringLiteral("MASTER");
+    bool pode = u.login.trimmed().compare(master, Qt::CaseInsensitive) == 0;
+    if (!pode)
+        pode = ctx.readDb()
+                   .scalar(QStringLiteral("Select E.NomeFantasia from Filial F join Empresa E on (E.Empresa=F.Empresa) where "
+                                          "F.Filial=:Filial"),
+                           {cv::data::Param{QStringLiteral("Filial"), u.branch.trimmed()}})
+                   .toString()
+                   .trimmed() == master;
+    if (!pode || !cv::appserver::hasMenuRight(ctx.readDb(), u.login, u.level, {QStringLiteral("Form_EnvioDeMDFe")}))
+        throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Opção disponível apenas para o Usuário MASTER"));
+}
+
+void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbService *database)
+{
+    using cv::appserver::MethodRight;
+    const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
+    const QStringList envio{QStringLiteral("Form_EnvioDeMDFe")};
+    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto);
+    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto);
+    server.methods().add(licenca, QStringLiteral("RegistraEncerramentoMDFe"),
+                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto);
+    server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
+                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1510", "1220", "Envio de MDF-e (Sefaz)", "122.003", "Form_EnvioDeMDFe"},
+    });
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(manifests_mdfe, registraServidorMDFe)

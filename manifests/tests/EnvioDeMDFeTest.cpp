@@ -1,0 +1,458 @@
+// The MDF-e sending screen against the fake tax authority, on each engine (SQLite here,
+// PostgreSQL with the test command's cluster): a seeded trip sent and authorised with its
+// DAMDFE, a batch left in processing completed by "Obter Resultado", a rejection, an answer
+// without status, the cancellation, the local recovery, and the checks before sending.
+#include "manifests/mdfe/EnvioDeMDFe.h"
+
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/MDFe.h"
+#include "manifests/mdfe/EnvioDeMDFeRegras.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/xml/XmlDocument.h"
+#include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/FakeSefaz.h"
+#include "tests/support/FechaJanelas.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TestPki.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using manifests::mdfe::TForm_EnvioDeMDFe;
+using test::FakeSefaz;
+
+namespace {
+
+const QString kChaveCTe1 = QStringLiteral("35261211222333000181570010000000011000000011");
+const QString kChaveCTe2 = QStringLiteral("35261211222333000181570010000000021000000024");
+
+class EnvioDeMDFe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        const QDir h(home.path());
+        h.mkpath(QStringLiteral("Certificados"));
+        QFile::copy(test::testPki().caPem, h.filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+        sefaz.writeMdfeServerList(h.filePath(QStringLiteral("mdfeServidoresHom.ini")), {QStringLiteral("SP")});
+        shell::TConfig &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Filial = QStringLiteral("01");
+        c.Uf = QStringLiteral("SP");
+        c.CnpjFilial = QStringLiteral("11.222.333/0001-81");
+        c.Inscricao = QStringLiteral("110.042.490.114");
+        c.RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+        c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
+        c.TipoDeEndereco = QStringLiteral("RUA");
+        c.Endereco = QStringLiteral("DAS OFICINAS");
+        c.Numero = QStringLiteral("100");
+        c.Bairro = QStringLiteral("CENTRO");
+        c.Cidade = QStringLiteral("SAO PAULO");
+        c.Cep = QStringLiteral("01001-000");
+        c.Fone = QStringLiteral("(11)3333-4444");
+        c.Ambiente = QString::fromUtf8("Homologação");
+        c.CertificadoDigital = test::testPki().validP12;
+        c.SenhaCertificado = test::testPki().password;
+
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        b = f->connection();
+        exec("DELETE FROM CONHECIMENTO");
+        exec("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, Uf, IE) VALUES ('101.202.303-01', 'JOAO MOTORISTA', 'SP', ''), "
+             "('44.555.666/0001-72', 'PROPRIETARIA LTDA', 'SP', '222.333.444.555')");
+        exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo, Uf, CapacidadeEmKg) VALUES ('MDF-1001', "
+             "'101.202.303-01', '44.555.666/0001-72', 'SIM', 'SP', 12000)");
+        exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Proprietario, Emissao, Situacao, Lacre) VALUES "
+             "('01', '00000005', 'MDF-1001', '101.202.303-01', '44.555.666/0001-72', :E, 'AGUARDANDO LIBERACAO', 'L-77')",
+             {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
+        exec("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CidadeDestino, UfDestino, "
+             "CodigoDoErroMDFe, Situacao) VALUES ('01', '00000005', 'MDFe', '00000009', '02', 'CAMPINAS', 'SP', '000', 'EMITIDO')");
+        int n = 0;
+        for (const QString &chave : {kChaveCTe1, kChaveCTe2}) {
+            const QString controle = QStringLiteral("%1").arg(++n, 12, 10, QLatin1Char('0'));
+            exec("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                 "Conhecimento, Peso, ValorDaNota, FreteTotal, Volumes, DACTE) VALUES ('01', :C, '01', '01', '02', 'UNI', :C, 500.25, "
+                 "1000, 150, 3, :D)",
+                 {data::Param{QStringLiteral("C"), controle}, data::Param{QStringLiteral("D"), chave}});
+        }
+        vinculaCTe();
+        anterior = print::setPagePreviewHook([this](const print::PageDocument &d) {
+            paginasDoDamdfe += int(d.pages.size());
+            // for a look at the DAMDFE outside the test
+            if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())
+                print::exportPdf(d, QDir(pasta).filePath(QStringLiteral("damdfe.pdf")));
+        });
+    }
+    void TearDown() override
+    {
+        delete tela;
+        test::fechaJanelas([](QWidget *) { return true; });
+        print::setPagePreviewHook(anterior);
+        b = {};
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+    void exec(const char *sql, const data::Params &p = {}) { b->exec(QString::fromUtf8(sql), p); }
+    void vinculaCTe()
+    {
+        exec("INSERT INTO ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
+             "SELECT '01', '00000005', 'MDFe', '00000009', FilialLancamento, Controle FROM CONHECIMENTO");
+    }
+    QString valor(const char *coluna)
+    {
+        return b->scalar(QStringLiteral("SELECT %1 FROM ViagemManifesto WHERE Manifesto='00000009'").arg(QLatin1String(coluna)))
+            .toString()
+            .trimmed();
+    }
+
+    // The screen opened as the menu opens it, the manifest found by its number.
+    void abre()
+    {
+        tela = new TForm_EnvioDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+        tela->visualizaDamdfe = [this, padrao = tela->visualizaDamdfe](const QString &xml) {
+            xmlVisto = xml;
+            padrao(xml);
+        };
+        pesquisa();
+    }
+    void pesquisa()
+    {
+        tela->ComboBox_TipoDePesquisa->setCurrentIndex(0);
+        tela->Edit_CTe->setText(QStringLiteral("9"));
+        tela->Pesquisar();
+        ASSERT_FALSE(tela->ClientDataSet_Viagem->isEmpty());
+    }
+    QString chaveDoLoteRecebido()
+    {
+        for (const FakeSefaz::Request &r : sefaz.requests())
+            if (r.path == FakeSefaz::pathOf(FakeSefaz::Service::MdfeRecepcao)) {
+                const xml::Document d = xml::Document::parse(r.document);
+                return d.evaluateString(QStringLiteral("string(//*[local-name()='infMDFe']/@Id)")).mid(4);
+            }
+        return {};
+    }
+
+    test::TemporaryHome home;
+    FakeSefaz sefaz;
+    test::BancoDoTeste banco{"cvenviomdfe_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle b;
+    ui::RecordingMessageSink mensagens;
+    TForm_EnvioDeMDFe *tela = nullptr;
+    print::PagePreviewHook anterior;
+    int paginasDoDamdfe = 0;
+    QString xmlVisto;
+};
+
+TEST_F(EnvioDeMDFe, aSeededTripIsSentAuthorisedAndShown)
+{
+    sefaz.setPendingQueries(0);
+    abre();
+    ASSERT_TRUE(tela->dxBarButton_Enviar->isEnabled());
+    EXPECT_FALSE(tela->dxBarButton_Cancelar->isEnabled());
+    tela->Enviar();
+    ASSERT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+
+    // the batch the authority received: valid, signed, and its key is the one stored
+    const QString chave = chaveDoLoteRecebido();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(valor("DAMDFE"), chave);
+    EXPECT_FALSE(valor("NumeroDoRecibo").isEmpty());
+    EXPECT_FALSE(valor("NumeroDoProtocolo").isEmpty());
+    EXPECT_EQ(valor("NumeroDoLote"), "00000009");
+    EXPECT_TRUE(valor("XML_MDFe").contains(QStringLiteral("<protMDFe")));
+    for (const FakeSefaz::Request &r : sefaz.requests())
+        if (r.path == FakeSefaz::pathOf(FakeSefaz::Service::MdfeRecepcao)) {
+            const QString arquivo = QDir(home.path()).filePath(QStringLiteral("lote-recebido.xml"));
+            QFile out(arquivo);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(r.document.toUtf8());
+            out.close();
+            QString saida;
+            EXPECT_TRUE(test::xmlsecVerifies(arquivo, QStringLiteral("infMDFe"), test::testPki().caPem, &saida))
+                << saida.toStdString();
+        }
+    // the file the component wrote, the row in memory and the DAMDFE laid out
+    EXPECT_TRUE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("xmldestinatario/") + chave + QStringLiteral("-mdfe.xml"))));
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("CodigoDoErroMDFe")->asString().trimmed(), "100");
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("DAMDFE")->asString().trimmed(), chave);
+    EXPECT_EQ(tela->ClientDataSet_Viagem->changeCount(), 0);
+    EXPECT_GE(paginasDoDamdfe, 1);
+    EXPECT_TRUE(xmlVisto.contains(chave));
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        tela->resize(1280, 900);
+        tela->PageControl_Envio->setCurrentIndex(1);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("envio-autorizado.png")));
+    }
+    // authorised: only the cancellation is offered
+    EXPECT_FALSE(tela->dxBarButton_Enviar->isEnabled());
+    EXPECT_TRUE(tela->dxBarButton_Cancelar->isEnabled());
+}
+
+TEST_F(EnvioDeMDFe, aBatchInProcessingIsCompletedByObterResultado)
+{
+    sefaz.setPendingQueries(1);
+    abre();
+    tela->Enviar();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "105") << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(valor("DAMDFE"), "");
+    EXPECT_EQ(valor("XML_MDFe"), "");
+    ASSERT_TRUE(tela->dxBarButton_ObeterREsultadoDoMDFe->isEnabled());
+    // the key comes from the answer: the row had none
+    tela->ObterResultado();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(valor("DAMDFE"), chaveDoLoteRecebido());
+}
+
+TEST_F(EnvioDeMDFe, aRejectionIsStoredAndSendingOfferedAgain)
+{
+    sefaz.setPendingQueries(0);
+    sefaz.setMdfeProtocolStatus(204);
+    abre();
+    tela->Enviar();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "204");
+    EXPECT_EQ(valor("XML_MDFe"), "");
+    EXPECT_TRUE(tela->dxBarButton_Enviar->isEnabled());
+}
+
+TEST_F(EnvioDeMDFe, anAnswerWithoutStatusStoresNothing)
+{
+    sefaz.setPendingQueries(0);
+    sefaz.setMdfeReceiptWithoutStatus(true);
+    abre();
+    mensagens.clear();
+    tela->Enviar();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    EXPECT_EQ(valor("NumeroDoRecibo"), "");
+    ASSERT_FALSE(mensagens.messages.isEmpty());
+    EXPECT_TRUE(mensagens.messages.last().text.contains(QStringLiteral("sem status")) ||
+                mensagens.messages.last().text.contains(QStringLiteral("não tem status")))
+        << mensagens.messages.last().text.toStdString();
+}
+
+TEST_F(EnvioDeMDFe, cancellationMarksTheManifestOnlyOnARegisteredEvent)
+{
+    sefaz.setPendingQueries(0);
+    abre();
+    tela->Enviar();
+    ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
+    QStringList respostas;
+    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+
+    struct Caso {
+        const char *nome;
+        QString justificativa;
+        bool pergunta;
+        int rejeicao;
+        const char *status;
+    };
+    const Caso casos[] = {
+        {"14 characters are refused before asking", QStringLiteral("  Carga devolvi  "), false, 0, "100"},
+        {"a rejected event leaves it authorised", QStringLiteral("Carga devolvida"), true, 631, "100"},
+        {"15 characters and a registered event cancel it", QStringLiteral("Carga devolvida"), true, 0, "101"},
+    };
+    for (const Caso &k : casos) {
+        sefaz.setMdfeEventRejection(k.rejeicao);
+        respostas = {k.justificativa};
+        mensagens.clear();
+        if (k.pergunta)
+            mensagens.answerYes();
+        tela->Cancelar();
+        EXPECT_EQ(valor("CodigoDoErroMDFe"), k.status) << k.nome;
+        EXPECT_EQ(mensagens.messages.size() >= 1 && mensagens.messages.first().buttons == ui::MessageButtons::YesNo, k.pergunta)
+            << k.nome;
+    }
+    EXPECT_FALSE(valor("ProtocoloDeCancelamento").isEmpty());
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("DescricaoDoErro")->asString().trimmed(),
+              QString::fromUtf8("Cancelamento de MDF-e homologado"));
+}
+
+TEST_F(EnvioDeMDFe, theLocalFolderRecoversOnlyTheManifestsAuthorisedFile)
+{
+    sefaz.setPendingQueries(0);
+    abre();
+    tela->Enviar();
+    ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
+    const QString chave = valor("DAMDFE");
+    const QDir pasta(QDir(home.path()).filePath(QStringLiteral("xmldestinatario")));
+    const QString autorizado = pasta.filePath(chave + QStringLiteral("-mdfe.xml"));
+    // the row as a batch still in processing left it: no key
+    exec("UPDATE ViagemManifesto SET CodigoDoErroMDFe='105', DAMDFE=NULL, XML_MDFe=NULL, NumeroDoProtocolo=NULL");
+    // a forged file of the same number first in name order: examined, refused, the next one taken
+    QString falso = chave;
+    falso.replace(35, 8, QStringLiteral("00000000"));
+    QFile::copy(autorizado, pasta.filePath(falso.left(34) + QStringLiteral("0-mdfe.xml")));
+    QFile::rename(autorizado, pasta.filePath(chave + QStringLiteral("-mdfe.xml")));
+    pesquisa();
+    tela->ObterXMLLocal();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(valor("DAMDFE"), chave);
+}
+
+// The checks before anything is built: each refusal names its reason and nothing goes out.
+TEST_F(EnvioDeMDFe, sendingChecksRefuseBeforeBuilding)
+{
+    struct Caso {
+        const char *nome;
+        const char *sql, *desfaz;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"no CT-e", "DELETE FROM ViagemManifestoConhecimento", nullptr, "não possui nenhum CT-e"},
+        {"city without IBGE code", "UPDATE CIDADE SET CodigoIBGE=NULL WHERE Cidade='CAMPINAS'",
+         "UPDATE CIDADE SET CodigoIBGE='35.095.02' WHERE Cidade='CAMPINAS'", "CAMPINAS/SP"},
+        {"blank vehicle state", "UPDATE Veiculo SET Uf=NULL", "UPDATE Veiculo SET Uf='SP'", "(Primeira Placa) MDF-1001"},
+        {"blank owner state", "UPDATE MotoristaProprietario SET Uf=NULL WHERE CnpjCpf='44.555.666/0001-72'",
+         "UPDATE MotoristaProprietario SET Uf='SP'", "CNPJ/CPF 44.555.666/0001-72"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec(k.sql);
+        delete tela;
+        tela = nullptr;
+        abre();
+        mensagens.clear();
+        sefaz.clearRequests();
+        tela->Enviar();
+        if (k.desfaz)
+            exec(k.desfaz);
+        else
+            vinculaCTe();
+        ASSERT_FALSE(mensagens.messages.isEmpty());
+        EXPECT_TRUE(mensagens.messages.last().text.contains(QString::fromUtf8(k.mensagem)))
+            << mensagens.messages.last().text.toStdString();
+        EXPECT_EQ(mensagens.messages.last().icon, ui::MessageIcon::Error);
+        EXPECT_TRUE(sefaz.requests().isEmpty());
+        EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    }
+}
+
+// An owner changed on the vehicle since the trip was saved: the trip is corrected, nothing is
+// sent; a new search and a second press send.
+TEST_F(EnvioDeMDFe, aChangedOwnerIsCorrectedFirstAndSentOnTheSecondPress)
+{
+    sefaz.setPendingQueries(0);
+    exec("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, Uf, IE) VALUES ('55.666.777/0001-00', 'NOVO DONO', 'SP', '333.444.555.666')");
+    exec("UPDATE Veiculo SET Proprietario='55.666.777/0001-00'");
+    abre();
+    mensagens.clear();
+    tela->Enviar();
+    EXPECT_EQ(b->scalar(QStringLiteral("SELECT Proprietario FROM Viagem")).toString().trimmed(), "55.666.777/0001-00");
+    ASSERT_FALSE(mensagens.messages.isEmpty());
+    EXPECT_TRUE(mensagens.messages.first().text.contains(QString::fromUtf8("proprietário da primeira placa")));
+    EXPECT_FALSE(tela->ClientDataSet_Viagem->active());
+    EXPECT_TRUE(sefaz.requests().isEmpty());
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    pesquisa();
+    tela->Enviar();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+}
+
+// The closing event takes the place of the manifest's unloading city, at the server's time,
+// and is recorded on the manifest; the situation query stores nothing.
+TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
+{
+    sefaz.setPendingQueries(0);
+    abre();
+    tela->Enviar();
+    ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
+    const QString chave = valor("DAMDFE");
+    QStringList respostas{chave};
+    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->Ajuda();
+    EXPECT_TRUE(tela->mFmtOutput->toPlainText().contains(QStringLiteral("retConsSitMDFe")));
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100");
+
+    sefaz.clearRequests();
+    respostas = {chave, valor("NumeroDoProtocolo")};
+    tela->Encerrar();
+    ASSERT_EQ(sefaz.requests().size(), 1);
+    const xml::Document evento = xml::Document::parse(sefaz.requests().first().document);
+    auto campo = [&](const char *nome) {
+        return evento.evaluateString(QStringLiteral("string(//*[local-name()='%1'])").arg(QLatin1String(nome)));
+    };
+    EXPECT_EQ(campo("cUF"), "35");
+    EXPECT_EQ(campo("cMun"), "3509502");
+    EXPECT_EQ(campo("dtEnc"), "2026-12-17");
+    EXPECT_TRUE(campo("dhEvento").startsWith(QStringLiteral("2026-12-17T10:30")));
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "135") << mensagens.texts().join(u'\n').toStdString();
+}
+
+TEST_F(EnvioDeMDFe, importIsOfferedToMasterOnlyAndACancelledDialogChangesNothing)
+{
+    struct Caso {
+        const char *login, *instalacao;
+        bool mostra;
+    };
+    const Caso casos[] = {{"MASTER", "DEMONSTRACAO", true}, {"JOAO", "DEMONSTRACAO", false}, {"JOAO", " MASTER ", true}};
+    for (const Caso &k : casos) {
+        shell::Config().Login = QLatin1String(k.login);
+        shell::Config().NomeFantasia = QLatin1String(k.instalacao);
+        delete tela;
+        tela = new TForm_EnvioDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+        EXPECT_EQ(tela->dxBarButton_ImportarMDFe->isVisible(), k.mostra)
+            << k.login << "/" << k.instalacao;
+    }
+    QStringList respostas{QStringLiteral("35261211222333000181580010000000091000000097"), QStringLiteral("135260000000077")};
+    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->escolheArquivo = [] { return QString(); };
+    tela->ImportarMDFe();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    EXPECT_TRUE(tela->Memo_Xml->toPlainText().isEmpty());
+}
+
+// A manifest without unloading city: the prompt's city is written on the manifest and the
+// sending goes on with it.
+TEST_F(EnvioDeMDFe, aMissingDestinationIsAskedWrittenAndSent)
+{
+    sefaz.setPendingQueries(0);
+    exec("UPDATE ViagemManifesto SET CidadeDestino=NULL, UfDestino=NULL");
+    abre();
+    int perguntas = 0;
+    tela->solicitaUfCidade = [&] {
+        ++perguntas;
+        return std::pair{QStringLiteral("SP"), QStringLiteral("CAMPINAS")};
+    };
+    tela->Enviar();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(valor("CidadeDestino"), "CAMPINAS");
+    EXPECT_EQ(valor("UfDestino"), "SP");
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
+}
+
+// "Capturar Valor" on an authorisation whose file the component did not write: the capture
+// ends before anything reaches the server.
+TEST_F(EnvioDeMDFe, anAuthorisationWithoutItsFileStoresNothing)
+{
+    abre();
+    tela->mFmtOutput->setPlainText(QStringLiteral(
+        "<retConsReciMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><cStat>104</cStat><protMDFe><infProt><chMDFe>"
+        "35261211222333000181580010000000091000000097</chMDFe><nProt>135260000000001</nProt><cStat>100</cStat></infProt>"
+        "</protMDFe></retConsReciMDFe>"));
+    tela->edtId->setText(QStringLiteral("35261211222333000181580010000000091000000097"));
+    mensagens.clear();
+    tela->btnCapturaValor->click();
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
+    EXPECT_EQ(valor("DAMDFE"), "");
+    ASSERT_EQ(mensagens.messages.size(), 1);
+    EXPECT_EQ(mensagens.messages.first().icon, ui::MessageIcon::Error);
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("CodigoDoErroMDFe")->asString().trimmed(), "000");
+}
+
+} // namespace
