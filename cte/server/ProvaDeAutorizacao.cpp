@@ -5,6 +5,7 @@
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/Provider.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace cv::cte::server {
 
@@ -24,24 +25,6 @@ QString soDigitosDaProva(const QString &texto)
         if (ch.isDigit())
             d += ch;
     return d;
-}
-
-ProvaDoCTe recusaDaProva(const QString &motivo) { return ProvaDoCTe{false, motivo, {}}; }
-
-// The document's first signature must be `assinado`'s own, over the element `id`, and verify;
-// empty when it does, else why not. `documento` names the signed document in the reasons.
-QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento)
-{
-    const xml::Namespaces &ns = espacosDaProva();
-    const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
-    if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != assinado.raw())
-        return QStringLiteral("o %1 não está assinado").arg(documento);
-    if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) != QLatin1Char('#') + id)
-        return QStringLiteral("a assinatura não cobre o %1").arg(documento);
-    const xml::VerifyResult v = xml::verifySignature(doc);
-    if (!v.valid)
-        return QStringLiteral("a assinatura do %1 não confere (").arg(documento) + v.reason + u')';
-    return {};
 }
 
 } // namespace
@@ -163,7 +146,7 @@ ProvaDoEvento provaDoEvento(const QString &xml, const QString &chave, const QStr
         if (filhoDoEvento(inf, "chCTe") != k || filhoDoEvento(inf, "tpEvento") != tipo.trimmed()
             || sequenciaDoEventoLida(filhoDoEvento(inf, "nSeqEvento")) != seq)
             return recusaDoEvento(QStringLiteral("o evento é de outra chave, tipo ou sequência"));
-        if (const QString recusa = recusaDaAssinatura(doc, eventos.first(), id, QStringLiteral("evento")); !recusa.isEmpty())
+        if (const QString recusa = fiscal::recusaDaAssinatura(doc, eventos.first(), id, QStringLiteral("evento")); !recusa.isEmpty())
             return recusaDoEvento(recusa);
         const QString emitente = soDigitosDaProva(filhoDoEvento(inf, "CNPJ"));
         if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))

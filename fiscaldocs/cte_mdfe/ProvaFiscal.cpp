@@ -20,6 +20,20 @@ ProvaDeAutorizacao recusaDaProvaFiscal(const QString &motivo) { return ProvaDeAu
 
 } // namespace
 
+QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento)
+{
+    const xml::Namespaces ns{{QStringLiteral("ds"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#")}};
+    const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
+    if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != assinado.raw())
+        return QStringLiteral("o %1 não está assinado").arg(documento);
+    if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) != QLatin1Char('#') + id)
+        return QStringLiteral("a assinatura não cobre o %1").arg(documento);
+    const xml::VerifyResult v = xml::verifySignature(doc);
+    if (!v.valid)
+        return QStringLiteral("a assinatura do %1 não confere (").arg(documento) + v.reason + u')';
+    return {};
+}
+
 const ModeloDaProva &modeloDoCTe()
 {
     static const ModeloDaProva m{QStringLiteral("http://www.portalfiscal.inf.br/cte"), QStringLiteral("CTe"),
@@ -63,15 +77,8 @@ ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, 
             return recusaDaProvaFiscal(QStringLiteral("o %1 do XML é de outra chave de acesso").arg(nome));
         // the first signature of the document is the one verified: it must be the document's
         // own, over this information element
-        const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
-        if (assinaturas.isEmpty() || assinaturas.first().parent().raw() != docs.first().raw())
-            return recusaDaProvaFiscal(QStringLiteral("o %1 não está assinado").arg(nome));
-        if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) !=
-            QLatin1Char('#') + id)
-            return recusaDaProvaFiscal(QStringLiteral("a assinatura não cobre o ") + nome);
-        const xml::VerifyResult v = xml::verifySignature(doc);
-        if (!v.valid)
-            return recusaDaProvaFiscal(QStringLiteral("a assinatura do %1 não confere (").arg(nome) + v.reason + u')');
+        if (const QString recusa = recusaDaAssinatura(doc, docs.first(), id, nome); !recusa.isEmpty())
+            return recusaDaProvaFiscal(recusa);
         const QString emitente = soDigitosDaProvaFiscal(
             doc.evaluateString(QStringLiteral("string(//f:%1/f:emit/f:CNPJ)").arg(modelo.informacoes), ns));
         if (emitente.isEmpty() || emitente != soDigitosDaProvaFiscal(cnpjDaFilial))

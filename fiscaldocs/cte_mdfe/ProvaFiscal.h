@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace cv::xml { class Document; class Node; }
+
 namespace cv::fiscal {
 
 // Where the proof looks, per kind of document.
@@ -31,5 +33,9 @@ struct ProvaDeAutorizacao {
 // protocol number.
 ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, const QString &cnpjDaFilial,
                                       const ModeloDaProva &modelo);
+
+// The document's first signature must be `assinado`'s own, over the element `id`, and verify;
+// empty when it does, else why not. `documento` names the signed document in the reasons.
+QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento);
 
 } // namespace cv::fiscal
