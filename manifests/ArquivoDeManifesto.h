@@ -12,6 +12,10 @@
 
 namespace cv::manifests {
 
+// The provider that serves the trip for the file, and the statement the export screen opens it with.
+inline constexpr auto ProviderDoArquivoDeManifesto = "DataSetProvider_VXML";
+inline constexpr auto ViagemDoArquivoDeManifesto = "Select * from VIAGEM where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
+
 // A level of the file: its nested field (empty for the trip), the nested fields above it from the
 // trip down, the table its rows come from and go to, and its columns.
 struct NivelDoArquivo {

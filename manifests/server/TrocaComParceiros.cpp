@@ -227,7 +227,7 @@ db::ProviderDef providerVXML(db::Connection &c)
                                        detalhe(c, "SQLDataSet_VMotXML", daPessoa, {liga("Motorista", "CnpjCpf")})});
     db::ProviderDef def;
     def.name = QLatin1String(ProviderVXML);
-    def.sql = QStringLiteral("Select * from VIAGEM where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem");
+    def.sql = QLatin1String(ViagemDoArquivoDeManifesto);
     def.readOnly = true;
     def.details = {manifestos, observacoes, veiculo};
     def.servedShape = formaDoArquivo();

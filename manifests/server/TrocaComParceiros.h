@@ -4,6 +4,7 @@
 // (ReceberManifestoXMLNovo).
 
 #include "appserver/db/Providers.h"
+#include "manifests/ArquivoDeManifesto.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,7 @@ namespace cv::db { class Connection; }
 
 namespace cv::manifests::server {
 
-inline constexpr auto ProviderVXML = "DataSetProvider_VXML";
+inline constexpr auto ProviderVXML = cv::manifests::ProviderDoArquivoDeManifesto;
 
 // The screens of the exchange, whose menu rows open the methods below.
 inline constexpr auto TelaExportaManifesto = "Form_ExportaManifesto";
