@@ -43,6 +43,7 @@
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
 #include "cte/CartaCorrecao.h"
+#include "manifests/ExportaManifesto.h"
 #include "cte/OutrasFuncoesCTe.h"
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/GerenciaXML.h"
@@ -111,6 +112,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaOutrasFuncoesCTe();
     cte::registraTelaGerenciadorXMLePDF();
     cte::registraTelaGerenciaXML();
+    manifests::registraTelasDeTrocaComParceiros();
     return c;
 }
 
