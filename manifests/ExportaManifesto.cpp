@@ -136,7 +136,7 @@ TForm_ExportaManifesto::TForm_ExportaManifesto(remote::ConnectionBroker *operaci
                                              {QStringLiteral("FilialDestino"), QStringLiteral("Destino"), 60, {}},
                                              {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, QStringLiteral("dd/mm/yyyy")},
                                              {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                             {QStringLiteral("Nome"), QStringLiteral("Nome"), 260, {}},
+                                             {QStringLiteral("Nome"), QStringLiteral("Nome"), 200, {}},
                                              {QStringLiteral("ManifestoExportado"), QStringLiteral("Exportado"), 70, {}}},
                                             registers::LinhaAtual::PelaSelecao);
     registers::ordenaPeloTitulo(DBGrid_Manifesto);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +112,63 @@ TEST_F(TrocaNasTelas, aManifestWithoutPartnerWritesNothingAndSaysSo)
                   .toString()
                   .trimmed(),
               QStringLiteral("NAO"));
+}
+
+TEST_F(TrocaNasTelas, theSearchTypesAndThePrintOfTheCurrentRow)
+{
+    auto t = exportacao();
+    // nothing listed: F6 stays off, and a destination search needs a destination
+    EXPECT_FALSE(t->BitBtn_Gerar->isEnabled());
+    EXPECT_TRUE(t->CheckBox_NaoExportados->isChecked());
+    sink.clear();
+    t->Pesquisar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Escolha a Filial de Destino")});
+    EXPECT_EQ(t->ComboBox_Destino->count(), 3);   // TODOS and the two demo branches
+    EXPECT_EQ(t->ComboBox_Destino->itemText(2), QStringLiteral("02 CPS"));
+
+    struct Caso {
+        int tipo;
+        std::function<void()> prepara;
+        QStringList manifestos;
+    };
+    const Caso casos[] = {
+        {0, [&] { t->ComboBox_Destino->setCurrentIndex(2); }, {QStringLiteral("00000041"), QStringLiteral("00000042"), QStringLiteral("00000043")}},
+        {0, [&] { t->ComboBox_Destino->setCurrentIndex(1); }, {}},
+        {1, [&] { t->Edit_Manifesto->setText(QStringLiteral("42")); }, {QStringLiteral("00000042")}},
+        {2, [&] {
+             t->DateTimePicker_Inicial->setDate(QDate(2026, 6, 15));
+             t->DateTimePicker_Final->setDate(QDate(2026, 6, 15));
+         },
+         {QStringLiteral("00000041"), QStringLiteral("00000043")}},
+    };
+    for (const Caso &c : casos) {
+        t->ComboBox_TipoDePesquisa->setCurrentIndex(c.tipo);
+        EXPECT_EQ(t->Panel_Periodo->isVisibleTo(t.get()), c.tipo == 2);
+        EXPECT_EQ(t->Panel_Manifesto->isVisibleTo(t.get()), c.tipo == 1);
+        c.prepara();
+        sink.clear();
+        t->Pesquisar();
+        QStringList achados;
+        for (int i = 0; i < t->ClientDataSet_Manifesto->recordCount(); ++i) {
+            t->ClientDataSet_Manifesto->setRecNo(i + 1);
+            achados.append(t->ClientDataSet_Manifesto->fieldByName(QStringLiteral("Manifesto"))->asString().trimmed());
+        }
+        EXPECT_EQ(achados, c.manifestos) << c.tipo;
+        EXPECT_EQ(t->BitBtn_Gerar->isEnabled(), !c.manifestos.isEmpty());
+        if (c.manifestos.isEmpty())
+            EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há Manifesto Disponível para ser Exportado")});
+    }
+
+    QStringList chamada;
+    t->imprimeManifesto = [&](const QString &f, const QString &v, const QString &s, const QString &m, const QString &vis,
+                              const QString &codigo, bool frete) {
+        chamada = {f, v, s, m, vis, codigo, frete ? QStringLiteral("frete") : QString()};
+        return true;
+    };
+    ASSERT_TRUE(vaiPara(*t, "00000043"));
+    t->Imprimir();
+    EXPECT_EQ(chamada, (QStringList{QStringLiteral("01"), QStringLiteral("00000011"), QStringLiteral("VIA"), QStringLiteral("00000043"),
+                                    QStringLiteral("SIM"), QStringLiteral("0001"), QStringLiteral("frete")}));
 }
 
 TEST_F(TrocaNasTelas, exportingTwiceOverwritesOneFileAndMarksTheManifest)

@@ -4,6 +4,7 @@
 // ReceberManifestoXMLNovo over the wire.
 #include "appserver/db/Database.h"
 #include "manifests/ArquivoDeManifesto.h"
+#include "manifests/ConsultasDaTroca.h"
 #include "manifests/server/TrocaComParceiros.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacketXml.h"
@@ -12,6 +13,7 @@
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -310,4 +312,52 @@ TEST_F(TrocaComParceiros, theExportedMarkIsSetByItsManifestsFullKeyOnly)
     ASSERT_EQ(marcas.rows.size(), 2);
     EXPECT_EQ(marcas.rows[0][1].toString().trimmed(), QStringLiteral("NAO"));
     EXPECT_EQ(marcas.rows[1][1].toString().trimmed(), QStringLiteral("SIM"));
+}
+
+TEST_F(TrocaComParceiros, everyStatementOfTheExchangeRuns)
+{
+    namespace q = manifests::consulta;
+    const QString lista = QString::fromUtf8(q::ManifestosParaExportar) + QString::fromUtf8(q::FiltroNaoExportados) +
+                          QString::fromUtf8(q::FiltroDestino) + QString::fromUtf8(q::FiltroManifesto) + QString::fromUtf8(q::FiltroPeriodo) +
+                          QString::fromUtf8(q::OrdemDosManifestos);
+    const QString consultas[] = {lista,
+                                 QString::fromUtf8(q::ParceiroDoManifesto),
+                                 QString::fromUtf8(q::DestinosDaExportacao),
+                                 QString::fromUtf8(q::PastaDeRecepcao),
+                                 QString::fromUtf8(q::FilialQueRecebe),
+                                 QString::fromUtf8(q::MarcaManifestoExportado),
+                                 QString::fromUtf8(q::FilialExiste)};
+    const data::Params valores{Param{QStringLiteral("Origem"), QStringLiteral("01")},
+                               Param{QStringLiteral("Situacao"), QStringLiteral("CANCELADO")},
+                               Param{QStringLiteral("ManifestoExportado"), QStringLiteral("NAO")},
+                               Param{QStringLiteral("Destino"), QStringLiteral("02")},
+                               Param{QStringLiteral("Manifesto"), QStringLiteral("00000888")},
+                               Param{QStringLiteral("EmissaoDe"), quando(1), data::FieldType::DateTime},
+                               Param{QStringLiteral("EmissaoAte"), quando(31), data::FieldType::DateTime},
+                               Param{QStringLiteral("Filial"), QStringLiteral("01")},
+                               Param{QStringLiteral("NumeroDaViagem"), QStringLiteral("00000777")},
+                               Param{QStringLiteral("Serie"), QStringLiteral("MAN")},
+                               Param{QStringLiteral("P0"), QStringLiteral("FR")},
+                               Param{QStringLiteral("P1"), QStringLiteral("FR")},
+                               Param{QStringLiteral("P2"), QStringLiteral("01")}};
+    auto c = origem->connection();
+    for (const QString &sql : consultas) {
+        data::Params usados;
+        for (const Param &p : valores)
+            if (sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(p.name))))
+                usados.append(p);
+        c->begin();
+        EXPECT_NO_THROW(c->query(sql, usados)) << sql.toStdString();
+        c->rollback();
+    }
+    // the whole filtered list finds the seeded manifest
+    const auto linhas = c->query(lista, [&] {
+        data::Params u;
+        for (const Param &p : valores)
+            if (lista.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(p.name))))
+                u.append(p);
+        return u;
+    }());
+    ASSERT_EQ(linhas.rows.size(), 1);
+    EXPECT_EQ(linhas.rows[0][linhas.indexOf(QStringLiteral("Nome"))].toString().trimmed(), QStringLiteral("JOSE MOTORISTA"));
 }
