@@ -135,17 +135,19 @@ public:
                > 0;
     }
 
-    void insere(const DataPacket &p, const data::Row &r)
+    // `usuario`, when given, is written as the row's Usuario whatever the file says.
+    void insere(const DataPacket &p, const data::Row &r, const QString &usuario = {})
     {
         QStringList colunas, marcas;
         Params params;
         for (const FieldDef &local : m_locais) {
             if (local.type == FieldType::AutoInc || colunaQueNaoViaja(m_tabela, local.name))
                 continue;
+            const bool doUsuario = !usuario.isEmpty() && local.name.compare(QLatin1String("Usuario"), Qt::CaseInsensitive) == 0;
             const int i = indiceDe(p.fields, local.name);
-            if (i < 0 || p.fields[i].type == FieldType::Nested)
+            if (!doUsuario && (i < 0 || p.fields[i].type == FieldType::Nested))
                 continue;
-            QVariant v = r.value(i);
+            QVariant v = doUsuario ? QVariant(usuario) : r.value(i);
             if (v.isNull())
                 continue;
             if (local.type == FieldType::String || local.type == FieldType::FixedChar) {
@@ -243,7 +245,7 @@ bool marcaManifestoExportado(db::Connection &c, const QString &filial, const QSt
            > 0;
 }
 
-bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QString &filialQueRecebe)
+bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QString &filialQueRecebe, const QString &usuario)
 {
     const QString falta = colunaQueFaltaNoArquivo(viagem);
     if (!falta.isEmpty())
@@ -315,16 +317,16 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
     }
 
     // the trip as it came, its manifests and their bills, which travel on them
-    viagens.insere(viagem, raiz);
+    viagens.insere(viagem, raiz, usuario);
     Gravador obs(c, "ViagemObservacao"), manifestoCnh(c, "ViagemManifestoConhecimento");
     const DataPacket observacoes = aninhadoDe(viagem, raiz, "SQLDataSet_VOXML");
     for (const data::Row &o : observacoes.rows)
         obs.insere(observacoes, o);
     for (const data::Row &m : manifestos.rows) {
-        gravaManifestos.insere(manifestos, m);
+        gravaManifestos.insere(manifestos, m, usuario);
         const DataPacket linhas = aninhadoDe(manifestos, m, "SQLDataSet_VMCXML");
         for (const data::Row &l : linhas.rows) {
-            manifestoCnh.insere(linhas, l);
+            manifestoCnh.insere(linhas, l, usuario);
             const DataPacket cnh = aninhadoDe(linhas, l, "SQLDataSet_ViagemCnhXML");
             const data::Row doCnh = cnh.rows.value(0);
             c.exec(QString::fromUtf8(consulta::EmViagemPeloParceiro),
@@ -355,7 +357,8 @@ QVariant receberManifestoXMLNovo(CallContext &ctx, CallArgs &a)
     const QVariant v = a.value(16);
     if (!v.canConvert<cv::data::DataPacket>())
         throw cv::data::RemoteError(QStringLiteral("invalid"), QString::fromUtf8("Arquivo de Manifesto inválido: não há uma Viagem"));
-    return cv::manifests::server::receberManifestoXml(ctx.db(), v.value<cv::data::DataPacket>(), a.text(15));
+    return cv::manifests::server::receberManifestoXml(ctx.db(), v.value<cv::data::DataPacket>(), a.text(15),
+                                                       ctx.session().user().login);
 }
 
 // MarcaManifestoExportado(Filial, NumeroDaViagem, Serie, Manifesto): called by the export screen

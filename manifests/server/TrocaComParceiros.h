@@ -40,8 +40,10 @@ bool marcaManifestoExportado(db::Connection &c, const QString &filial, const QSt
 // - the bills with their invoices, places, history and observations, the trip with its
 //   observations, the manifests and their bill rows are stored as they came, each row with the
 //   columns this installation keeps; every bill goes "EM VIAGEM" on its manifest at the trip's
-//   branch.
+//   branch; the trip, manifest and manifest-bill rows carry `usuario` (the session's login) as
+//   their Usuario, the bills and their history keep the origin's.
 // Returns true when the trip was stored.
-bool receberManifestoXml(db::Connection &c, const data::DataPacket &viagem, const QString &filialQueRecebe);
+bool receberManifestoXml(db::Connection &c, const data::DataPacket &viagem, const QString &filialQueRecebe,
+                         const QString &usuario);
 
 } // namespace cv::manifests::server

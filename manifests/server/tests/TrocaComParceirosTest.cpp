@@ -97,12 +97,14 @@ void semeiaViagem(db::Connection &c)
     }
 }
 
-// The history's sequence is each installation's own number.
+// The history's sequence is each installation's own number, and the trip's rows carry the user who
+// stored them there.
 void semSequencia(DataPacket &p)
 {
     for (int i = 0; i < p.fields.size(); ++i) {
         if (p.fields[i].type != data::FieldType::Nested) {
-            if (p.fields[i].name.compare(QLatin1String("Sequencia"), Qt::CaseInsensitive) == 0)
+            if (p.fields[i].name.compare(QLatin1String("Sequencia"), Qt::CaseInsensitive) == 0
+                || p.fields[i].name.compare(QLatin1String("Usuario"), Qt::CaseInsensitive) == 0)
                 for (auto &r : p.rows)
                     r[i] = QVariant();
             continue;
@@ -196,6 +198,12 @@ TEST_F(TrocaComParceiros, theReceivedTripIsTheExportedOneAtEveryLevel)
     EXPECT_TRUE(recebe(lido).toBool());
 
     DataPacket la = viagemDe(*origem), aqui = viagemDe(*destino);
+    // the receiving session's user on the trip's rows, the origin's on the bills
+    auto texto = [&](const char *sql) { return destino->connection()->scalar(QLatin1String(sql)).toString().trimmed(); };
+    EXPECT_EQ(texto("Select Usuario from Viagem where NumeroDaViagem='00000777'"), QStringLiteral("MASTER"));
+    EXPECT_EQ(texto("Select Usuario from ViagemManifesto where Manifesto='00000889'"), QStringLiteral("MASTER"));
+    EXPECT_EQ(texto("Select Usuario from ViagemManifestoConhecimento where Manifesto='00000889'"), QStringLiteral("MASTER"));
+    EXPECT_EQ(texto("Select Usuario from CONHECIMENTO where Controle='990000000001'"), QStringLiteral("ANA"));
     semSequencia(la);
     semSequencia(aqui);
     EXPECT_TRUE(la == aqui) << data::writeDataPacketXml(aqui).left(3000).toStdString();
