@@ -25,10 +25,10 @@ struct TipoXml {
 // One row per FieldType; the reader takes the first row whose fieldtype and subtype match.
 const TipoXml tiposXml[] = {
     {FieldType::String, "string", nullptr},     {FieldType::FixedChar, "string", "FixedChar"},
-    {FieldType::Memo, "bin.hex", "Text"},       {FieldType::Blob, "bin.hex", "Binary"},
+    {FieldType::Memo, "text", nullptr},         {FieldType::Blob, "bytes", nullptr},
     {FieldType::Integer, "i4", nullptr},        {FieldType::LargeInt, "i8", nullptr},
-    {FieldType::AutoInc, "i4", "Autoinc"},      {FieldType::Float, "r8", nullptr},
-    {FieldType::Currency, "r8", "Money"},       {FieldType::Decimal, "r8", "Decimal"},
+    {FieldType::AutoInc, "i4", "AutoInc"},      {FieldType::Float, "r8", nullptr},
+    {FieldType::Currency, "r8", "Currency"},       {FieldType::Decimal, "r8", "Decimal"},
     {FieldType::Boolean, "boolean", nullptr},   {FieldType::Date, "date", nullptr},
     {FieldType::Time, "time", nullptr},         {FieldType::DateTime, "SQLdateTime", nullptr},
     {FieldType::Nested, "nested", nullptr},
@@ -267,7 +267,6 @@ QByteArray writeDataPacketXml(const DataPacket &packet)
     QXmlStreamWriter w(&out);
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeStartElement(QStringLiteral("DATAPACKET"));
-    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
     w.writeStartElement(QStringLiteral("METADATA"));
     escreveCampos(w, packet.fields);
     w.writeEndElement();

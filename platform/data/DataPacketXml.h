@@ -4,7 +4,7 @@
 // without reading old files too.
 //
 //   <?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-//   <DATAPACKET Version="2.0">
+//   <DATAPACKET>
 //     <METADATA>
 //       <FIELDS>
 //         <FIELD attrname="Filial" fieldtype="string" WIDTH="2" SUBTYPE="FixedChar"/>
@@ -22,11 +22,11 @@
 //   </DATAPACKET>
 //
 // Field types (fieldtype, and SUBTYPE where one fieldtype carries several of ours):
-//   String "string" WIDTH; FixedChar "string" WIDTH SUBTYPE="FixedChar"; Memo "bin.hex"
-//   SUBTYPE="Text"; Blob "bin.hex" SUBTYPE="Binary"; Integer "i4", or "i2" for an Integer of
-//   size 2 (a small integer); LargeInt "i8"; AutoInc "i4" SUBTYPE="Autoinc"; Float "r8";
-//   Currency "r8" SUBTYPE="Money"; Decimal "r8" SUBTYPE="Decimal" WIDTH DECIMALS; Boolean
-//   "boolean"; Date "date"; Time "time"; DateTime "SQLdateTime"; Nested "nested".
+//   String "string" WIDTH; FixedChar "string" WIDTH SUBTYPE="FixedChar"; Memo "text"; Blob
+//   "bytes"; Integer "i4", or "i2" for an Integer of size 2 (a small integer); LargeInt "i8";
+//   AutoInc "i4" SUBTYPE="AutoInc"; Float "r8"; Currency "r8" SUBTYPE="Currency"; Decimal "r8"
+//   SUBTYPE="Decimal" WIDTH DECIMALS; Boolean "boolean"; Date "date"; Time "time"; DateTime
+//   "SQLdateTime"; Nested "nested".
 //   required="true", key="true" and readonly="true" mark those flags.
 // Values: a null is an absent attribute; text as it is (the XML escapes it, line breaks as
 //   character references); numbers with "." and no grouping, reals in their shortest exact

@@ -143,7 +143,7 @@ TEST(DataPacketXml, nestedLevelsThreeDeepKeepTheirRowsUnderTheirParents)
 TEST(DataPacketXml, aHandWrittenPacketReads)
 {
     const QByteArray xml = R"(<?xml version="1.0" standalone="yes"?>
-<DATAPACKET Version="2.0"><METADATA><FIELDS>
+<DATAPACKET><METADATA><FIELDS>
 <FIELD attrname="Filial" fieldtype="string" WIDTH="2" SUBTYPE="FixedChar"/>
 <FIELD attrname="Dependentes" fieldtype="i2"/>
 <FIELD attrname="Volumes" fieldtype="i4"/>
