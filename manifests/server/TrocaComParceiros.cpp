@@ -34,12 +34,12 @@ bool colunaQueNaoViaja(const QString &tabela, const QString &coluna)
            && coluna.compare(QLatin1String("SenhaWap"), Qt::CaseInsensitive) == 0;
 }
 
-QList<FieldDef> colunasDaTabela(db::Connection &c, const QString &tabela)
+QList<FieldDef> colunasLocaisDaTroca(db::Connection &c, const QString &tabela)
 {
     return c.query(QStringLiteral("Select * from %1 where 1=0").arg(tabela)).fields;
 }
 
-bool temColuna(const QList<FieldDef> &campos, const QString &nome)
+bool temColunaNaTroca(const QList<FieldDef> &campos, const QString &nome)
 {
     for (const FieldDef &f : campos)
         if (f.name.compare(nome, Qt::CaseInsensitive) == 0)
@@ -49,52 +49,52 @@ bool temColuna(const QList<FieldDef> &campos, const QString &nome)
 
 // The level's own columns: those the table keeps, and an empty one for each the exchange names
 // that this installation does not keep (or never hands out).
-QString selecaoDoNivel(db::Connection &c, const NivelDoArquivo &n)
+QString selecaoDoNivelDaTroca(db::Connection &c, const NivelDoArquivo &n)
 {
     const QString tabela = QLatin1String(n.tabela);
-    const QList<FieldDef> locais = colunasDaTabela(c, tabela);
+    const QList<FieldDef> locais = colunasLocaisDaTroca(c, tabela);
     QStringList colunas;
     for (const FieldDef &f : locais)
         colunas.append(colunaQueNaoViaja(tabela, f.name) ? QStringLiteral("NULL AS %1").arg(f.name) : QStringLiteral("T.") + f.name);
     for (const FieldDef &f : n.colunas)
-        if (!temColuna(locais, f.name))
+        if (!temColunaNaTroca(locais, f.name))
             colunas.append(QStringLiteral("NULL AS %1").arg(f.name));
     return QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from ") + tabela + QStringLiteral(" T ");
 }
 
-DetailDef detalhe(db::Connection &c, const char *campo, const QString &onde, QList<DetailDef::Link> links,
+DetailDef detalheDaTroca(db::Connection &c, const char *campo, const QString &onde, QList<DetailDef::Link> links,
                   QList<DetailDef> filhos = {})
 {
-    return DetailDef{QLatin1String(campo), selecaoDoNivel(c, nivelDoArquivo(QLatin1String(campo))) + onde, std::move(links),
+    return DetailDef{QLatin1String(campo), selecaoDoNivelDaTroca(c, nivelDoArquivo(QLatin1String(campo))) + onde, std::move(links),
                      std::move(filhos)};
 }
 
-DetailDef::Link liga(const char *mestre, const char *detalhe) { return {QLatin1String(mestre), QLatin1String(detalhe)}; }
+DetailDef::Link ligaNaTroca(const char *mestre, const char *filho) { return {QLatin1String(mestre), QLatin1String(filho)}; }
 
-QList<DetailDef::Link> ligaConhecimento() { return {liga("FilialLancamento", "FilialLancamento"), liga("Controle", "Controle")}; }
+QList<DetailDef::Link> ligaConhecimentoNaTroca() { return {ligaNaTroca("FilialLancamento", "FilialLancamento"), ligaNaTroca("Controle", "Controle")}; }
 
-QList<DetailDef::Link> ligaManifesto()
+QList<DetailDef::Link> ligaManifestoNaTroca()
 {
-    return {liga("Filial", "Filial"), liga("NumeroDaViagem", "NumeroDaViagem"), liga("Serie", "Serie"),
-            liga("Manifesto", "Manifesto")};
+    return {ligaNaTroca("Filial", "Filial"), ligaNaTroca("NumeroDaViagem", "NumeroDaViagem"), ligaNaTroca("Serie", "Serie"),
+            ligaNaTroca("Manifesto", "Manifesto")};
 }
 
-QList<DetailDef::Link> ligaViagem() { return {liga("Filial", "Filial"), liga("NumeroDaViagem", "NumeroDaViagem")}; }
+QList<DetailDef::Link> ligaViagemNaTroca() { return {ligaNaTroca("Filial", "Filial"), ligaNaTroca("NumeroDaViagem", "NumeroDaViagem")}; }
 
-DetailDef parte(db::Connection &c, const char *sufixo, const char *cnpjDoConhecimento)
+DetailDef parteDaTroca(db::Connection &c, const char *sufixo, const char *cnpjDoConhecimento)
 {
     const QByteArray cliente = QByteArray("SQLDataSet_Cliente") + sufixo + "XML";
     const QByteArray cidade = QByteArray("SQLDataSet_Cidade") + sufixo + "XML";
     const DetailDef daCidade =
-        detalhe(c, cidade.constData(), QStringLiteral("where CodigoDaCidade=:CodigoDaCidade"), {liga("CodigoDaCidade", "CodigoDaCidade")});
-    return detalhe(c, cliente.constData(), QStringLiteral("where Cnpj=:Cnpj"), {liga(cnpjDoConhecimento, "Cnpj")}, {daCidade});
+        detalheDaTroca(c, cidade.constData(), QStringLiteral("where CodigoDaCidade=:CodigoDaCidade"), {ligaNaTroca("CodigoDaCidade", "CodigoDaCidade")});
+    return detalheDaTroca(c, cliente.constData(), QStringLiteral("where Cnpj=:Cnpj"), {ligaNaTroca(cnpjDoConhecimento, "Cnpj")}, {daCidade});
 }
 
 // --- reception ------------------------------------------------------------------------------
 
-[[noreturn]] void recusaArquivo(const QString &mensagem) { throw data::RemoteError(QStringLiteral("conflict"), mensagem); }
+[[noreturn]] void recusaArquivoDaTroca(const QString &mensagem) { throw data::RemoteError(QStringLiteral("conflict"), mensagem); }
 
-int indiceDe(const QList<FieldDef> &campos, const QString &nome)
+int indiceNaTroca(const QList<FieldDef> &campos, const QString &nome)
 {
     for (int i = 0; i < campos.size(); ++i)
         if (campos[i].name.compare(nome, Qt::CaseInsensitive) == 0)
@@ -102,14 +102,14 @@ int indiceDe(const QList<FieldDef> &campos, const QString &nome)
     return -1;
 }
 
-QString textoDe(const DataPacket &p, const data::Row &r, const char *coluna)
+QString textoDaTroca(const DataPacket &p, const data::Row &r, const char *coluna)
 {
-    return r.value(indiceDe(p.fields, QLatin1String(coluna))).toString().trimmed();
+    return r.value(indiceNaTroca(p.fields, QLatin1String(coluna))).toString().trimmed();
 }
 
-DataPacket aninhadoDe(const DataPacket &p, const data::Row &r, const char *campo)
+DataPacket aninhadoDaTroca(const DataPacket &p, const data::Row &r, const char *campo)
 {
-    const int i = indiceDe(p.fields, QLatin1String(campo));
+    const int i = indiceNaTroca(p.fields, QLatin1String(campo));
     DataPacket d = r.value(i).value<DataPacket>();
     if (d.fields.isEmpty() && i >= 0 && p.fields[i].nestedFields)
         d.fields = *p.fields[i].nestedFields;
@@ -118,9 +118,9 @@ DataPacket aninhadoDe(const DataPacket &p, const data::Row &r, const char *campo
 
 // Writes rows into one table with the columns this installation keeps; only names read from the
 // local table reach the statement, values travel as parameters.
-class Gravador {
+class GravadorDaTroca {
 public:
-    Gravador(db::Connection &c, const char *tabela) : m_c(c), m_tabela(QLatin1String(tabela)), m_locais(colunasDaTabela(c, m_tabela)) {}
+    GravadorDaTroca(db::Connection &c, const char *tabela) : m_c(c), m_tabela(QLatin1String(tabela)), m_locais(colunasLocaisDaTroca(c, m_tabela)) {}
 
     bool existe(const DataPacket &p, const data::Row &r, std::initializer_list<const char *> chave)
     {
@@ -128,7 +128,7 @@ public:
         Params params;
         for (const char *k : chave) {
             onde.append(QStringLiteral("%1=:%1").arg(QLatin1String(k)));
-            params.append(Param{QLatin1String(k), textoDe(p, r, k)});
+            params.append(Param{QLatin1String(k), textoDaTroca(p, r, k)});
         }
         return m_c.scalar(QStringLiteral("Select Count(*) from %1 where %2").arg(m_tabela, onde.join(QStringLiteral(" and "))), params)
                    .toInt()
@@ -144,7 +144,7 @@ public:
             if (local.type == FieldType::AutoInc || colunaQueNaoViaja(m_tabela, local.name))
                 continue;
             const bool doUsuario = !usuario.isEmpty() && local.name.compare(QLatin1String("Usuario"), Qt::CaseInsensitive) == 0;
-            const int i = indiceDe(p.fields, local.name);
+            const int i = indiceNaTroca(p.fields, local.name);
             if (!doUsuario && (i < 0 || p.fields[i].type == FieldType::Nested))
                 continue;
             QVariant v = doUsuario ? QVariant(usuario) : r.value(i);
@@ -173,7 +173,7 @@ public:
         for (const data::Row &r : p.rows) {
             QString k;
             for (const char *col : chave)
-                k += textoDe(p, r, col) + u'|';
+                k += textoDaTroca(p, r, col) + u'|';
             if (k.remove(u'|').isEmpty() || m_vistos.contains(k))
                 continue;
             m_vistos.insert(k);
@@ -189,9 +189,9 @@ private:
     QSet<QString> m_vistos;
 };
 
-QString chaveDoConhecimento(const DataPacket &p, const data::Row &r)
+QString chaveDoConhecimentoDaTroca(const DataPacket &p, const data::Row &r)
 {
-    return textoDe(p, r, "FilialLancamento") + u'-' + textoDe(p, r, "Controle");
+    return textoDaTroca(p, r, "FilialLancamento") + u'-' + textoDaTroca(p, r, "Controle");
 }
 
 } // namespace
@@ -199,14 +199,14 @@ QString chaveDoConhecimento(const DataPacket &p, const data::Row &r)
 db::ProviderDef providerVXML(db::Connection &c)
 {
     const QString doConhecimento = QStringLiteral("where FilialLancamento=:FilialLancamento and Controle=:Controle");
-    QList<DetailDef> doCnh{parte(c, "Rem", "CnpjRemetente"), parte(c, "Des", "CnpjDestinatario"),
-                           parte(c, "Resp", "CnpjResponsavelPeloFrete"), parte(c, "Cons", "CnpjConsignatario")};
-    doCnh += {detalhe(c, "SQLDataSet_CnhHstXML", doConhecimento + QStringLiteral(" Order By Sequencia"), ligaConhecimento()),
-              detalhe(c, "SQLDataSet_CnhLocDeEntXML", doConhecimento, ligaConhecimento()),
-              detalhe(c, "SQLDataSet_CnhLocDeSaiXML", doConhecimento, ligaConhecimento()),
-              detalhe(c, "SQLDataSet_CnhNotaFiscalXML", doConhecimento + QStringLiteral(" Order By NotaFiscal"), ligaConhecimento()),
-              detalhe(c, "SQLDataSet_CnhObsXML", doConhecimento + QStringLiteral(" Order By Linha"), ligaConhecimento())};
-    const DetailDef conhecimento = detalhe(c, "SQLDataSet_ViagemCnhXML", doConhecimento, ligaConhecimento(), doCnh);
+    QList<DetailDef> doCnh{parteDaTroca(c, "Rem", "CnpjRemetente"), parteDaTroca(c, "Des", "CnpjDestinatario"),
+                           parteDaTroca(c, "Resp", "CnpjResponsavelPeloFrete"), parteDaTroca(c, "Cons", "CnpjConsignatario")};
+    doCnh += {detalheDaTroca(c, "SQLDataSet_CnhHstXML", doConhecimento + QStringLiteral(" Order By Sequencia"), ligaConhecimentoNaTroca()),
+              detalheDaTroca(c, "SQLDataSet_CnhLocDeEntXML", doConhecimento, ligaConhecimentoNaTroca()),
+              detalheDaTroca(c, "SQLDataSet_CnhLocDeSaiXML", doConhecimento, ligaConhecimentoNaTroca()),
+              detalheDaTroca(c, "SQLDataSet_CnhNotaFiscalXML", doConhecimento + QStringLiteral(" Order By NotaFiscal"), ligaConhecimentoNaTroca()),
+              detalheDaTroca(c, "SQLDataSet_CnhObsXML", doConhecimento + QStringLiteral(" Order By Linha"), ligaConhecimentoNaTroca())};
+    const DetailDef conhecimento = detalheDaTroca(c, "SQLDataSet_ViagemCnhXML", doConhecimento, ligaConhecimentoNaTroca(), doCnh);
     const QString doManifesto =
         QStringLiteral("where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto");
     const DetailDef resumo{QStringLiteral("SQLDataSet_VerDadosCnh"),
@@ -215,18 +215,18 @@ db::ProviderDef providerVXML(db::Connection &c)
                                           "C.FilialLancamento=VMC.FilialLancamento and C.Controle=VMC.Controle and "
                                           "VMC.Filial=:Filial and VMC.NumeroDaViagem=:NumeroDaViagem and VMC.Serie=:Serie and "
                                           "VMC.Manifesto=:Manifesto Order By C.Conhecimento"),
-                           ligaManifesto(),
+                           ligaManifestoNaTroca(),
                            {}};
-    const DetailDef conhecimentos = detalhe(c, "SQLDataSet_VMCXML", doManifesto + QStringLiteral(" Order By FilialLancamento, Controle"),
-                                            ligaManifesto(), {conhecimento});
+    const DetailDef conhecimentos = detalheDaTroca(c, "SQLDataSet_VMCXML", doManifesto + QStringLiteral(" Order By FilialLancamento, Controle"),
+                                            ligaManifestoNaTroca(), {conhecimento});
     const QString daViagem = QStringLiteral("where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem");
     const DetailDef manifestos =
-        detalhe(c, "SQLDataSet_VMXML", daViagem + QStringLiteral(" Order By Serie, Manifesto"), ligaViagem(), {resumo, conhecimentos});
-    const DetailDef observacoes = detalhe(c, "SQLDataSet_VOXML", daViagem + QStringLiteral(" Order By Linha"), ligaViagem());
+        detalheDaTroca(c, "SQLDataSet_VMXML", daViagem + QStringLiteral(" Order By Serie, Manifesto"), ligaViagemNaTroca(), {resumo, conhecimentos});
+    const DetailDef observacoes = detalheDaTroca(c, "SQLDataSet_VOXML", daViagem + QStringLiteral(" Order By Linha"), ligaViagemNaTroca());
     const QString daPessoa = QStringLiteral("where CnpjCpf=:CnpjCpf");
-    const DetailDef veiculo = detalhe(c, "SQLDataSet_VVXML", QStringLiteral("where Placa=:Placa"), {liga("Placa", "Placa")},
-                                      {detalhe(c, "SQLDataSet_VProXML", daPessoa, {liga("Proprietario", "CnpjCpf")}),
-                                       detalhe(c, "SQLDataSet_VMotXML", daPessoa, {liga("Motorista", "CnpjCpf")})});
+    const DetailDef veiculo = detalheDaTroca(c, "SQLDataSet_VVXML", QStringLiteral("where Placa=:Placa"), {ligaNaTroca("Placa", "Placa")},
+                                      {detalheDaTroca(c, "SQLDataSet_VProXML", daPessoa, {ligaNaTroca("Proprietario", "CnpjCpf")}),
+                                       detalheDaTroca(c, "SQLDataSet_VMotXML", daPessoa, {ligaNaTroca("Motorista", "CnpjCpf")})});
     db::ProviderDef def;
     def.name = QLatin1String(ProviderVXML);
     def.sql = QLatin1String(ViagemDoArquivoDeManifesto);
@@ -259,32 +259,32 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
                                 QString::fromUtf8("Não foi indentificado uma filial de origem para este arquivo!"));
 
     const data::Row &raiz = viagem.rows.first();
-    const QString filial = textoDe(viagem, raiz, "Filial"), numero = textoDe(viagem, raiz, "NumeroDaViagem");
-    const DataPacket manifestos = aninhadoDe(viagem, raiz, "SQLDataSet_VMXML");
+    const QString filial = textoDaTroca(viagem, raiz, "Filial"), numero = textoDaTroca(viagem, raiz, "NumeroDaViagem");
+    const DataPacket manifestos = aninhadoDaTroca(viagem, raiz, "SQLDataSet_VMXML");
 
     // the keys first: nothing is written unless every one is free
-    Gravador viagens(c, "Viagem"), gravaManifestos(c, "ViagemManifesto");
+    GravadorDaTroca viagens(c, "Viagem"), gravaManifestos(c, "ViagemManifesto");
     if (viagens.existe(viagem, raiz, {"Filial", "NumeroDaViagem"})) {
         bool todos = !manifestos.rows.isEmpty();
         for (const data::Row &m : manifestos.rows)
             todos = todos && gravaManifestos.existe(manifestos, m, {"Filial", "NumeroDaViagem", "Serie", "Manifesto"});
         if (todos)
-            recusaArquivo(QString::fromUtf8("A Viagem %1-%2 já foi recebida. Nada foi alterado.").arg(filial, numero));
-        recusaArquivo(QString::fromUtf8("A Viagem %1-%2 já existe nesta base. O arquivo foi recusado.").arg(filial, numero));
+            recusaArquivoDaTroca(QString::fromUtf8("A Viagem %1-%2 já foi recebida. Nada foi alterado.").arg(filial, numero));
+        recusaArquivoDaTroca(QString::fromUtf8("A Viagem %1-%2 já existe nesta base. O arquivo foi recusado.").arg(filial, numero));
     }
     for (const data::Row &m : manifestos.rows)
         if (gravaManifestos.existe(manifestos, m, {"Filial", "Manifesto"}))
-            recusaArquivo(QString::fromUtf8("O Manifesto %1-%2 já existe nesta base. O arquivo foi recusado.")
-                              .arg(textoDe(manifestos, m, "Filial"), textoDe(manifestos, m, "Manifesto")));
+            recusaArquivoDaTroca(QString::fromUtf8("O Manifesto %1-%2 já existe nesta base. O arquivo foi recusado.")
+                              .arg(textoDaTroca(manifestos, m, "Filial"), textoDaTroca(manifestos, m, "Manifesto")));
     const DataPacket conhecimentos = linhasDoNivel(viagem, QStringLiteral("SQLDataSet_ViagemCnhXML"));
-    Gravador gravaConhecimentos(c, "CONHECIMENTO");
+    GravadorDaTroca gravaConhecimentos(c, "CONHECIMENTO");
     for (const data::Row &r : conhecimentos.rows)
         if (gravaConhecimentos.existe(conhecimentos, r, {"FilialLancamento", "Controle"}))
-            recusaArquivo(QString::fromUtf8("O Conhecimento %1 já existe nesta base. O arquivo foi recusado.")
-                              .arg(chaveDoConhecimento(conhecimentos, r)));
+            recusaArquivoDaTroca(QString::fromUtf8("O Conhecimento %1 já existe nesta base. O arquivo foi recusado.")
+                              .arg(chaveDoConhecimentoDaTroca(conhecimentos, r)));
 
     // the registers: only what is missing
-    Gravador cidades(c, "CIDADE"), clientes(c, "CLIENTE"), veiculos(c, "Veiculo"), pessoas(c, "MotoristaProprietario");
+    GravadorDaTroca cidades(c, "CIDADE"), clientes(c, "CLIENTE"), veiculos(c, "Veiculo"), pessoas(c, "MotoristaProprietario");
     for (const char *p : {"Rem", "Des", "Resp", "Cons"}) {
         cidades.insereQuandoFalta(linhasDoNivel(viagem, QStringLiteral("SQLDataSet_Cidade%1XML").arg(QLatin1String(p))),
                                   {"CodigoDaCidade"});
@@ -299,18 +299,18 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
         {"SQLDataSet_CnhHstXML", "ConhecimentoHistoricoNova"},    {"SQLDataSet_CnhLocDeEntXML", "ConhecimentoLocalDeEntrega"},
         {"SQLDataSet_CnhLocDeSaiXML", "ConhecimentoLocalDeSaida"}, {"SQLDataSet_CnhNotaFiscalXML", "ConhecimentoNotaFiscal"},
         {"SQLDataSet_CnhObsXML", "ConhecimentoObservacao"}};
-    std::vector<Gravador> gravaDetalhes;
+    std::vector<GravadorDaTroca> gravaDetalhes;
     for (const auto &d : detalhes)
         gravaDetalhes.emplace_back(c, d.second);
     QSet<QString> gravados;
     for (const data::Row &r : conhecimentos.rows) {
-        const QString chave = chaveDoConhecimento(conhecimentos, r);
+        const QString chave = chaveDoConhecimentoDaTroca(conhecimentos, r);
         if (gravados.contains(chave))
             continue;
         gravados.insert(chave);
         gravaConhecimentos.insere(conhecimentos, r);
         for (size_t k = 0; k < gravaDetalhes.size(); ++k) {
-            const DataPacket linhas = aninhadoDe(conhecimentos, r, detalhes[k].first);
+            const DataPacket linhas = aninhadoDaTroca(conhecimentos, r, detalhes[k].first);
             for (const data::Row &l : linhas.rows)
                 gravaDetalhes[k].insere(linhas, l);
         }
@@ -318,24 +318,24 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
 
     // the trip as it came, its manifests and their bills, which travel on them
     viagens.insere(viagem, raiz, usuario);
-    Gravador obs(c, "ViagemObservacao"), manifestoCnh(c, "ViagemManifestoConhecimento");
-    const DataPacket observacoes = aninhadoDe(viagem, raiz, "SQLDataSet_VOXML");
+    GravadorDaTroca obs(c, "ViagemObservacao"), manifestoCnh(c, "ViagemManifestoConhecimento");
+    const DataPacket observacoes = aninhadoDaTroca(viagem, raiz, "SQLDataSet_VOXML");
     for (const data::Row &o : observacoes.rows)
         obs.insere(observacoes, o);
     for (const data::Row &m : manifestos.rows) {
         gravaManifestos.insere(manifestos, m, usuario);
-        const DataPacket linhas = aninhadoDe(manifestos, m, "SQLDataSet_VMCXML");
+        const DataPacket linhas = aninhadoDaTroca(manifestos, m, "SQLDataSet_VMCXML");
         for (const data::Row &l : linhas.rows) {
             manifestoCnh.insere(linhas, l, usuario);
-            const DataPacket cnh = aninhadoDe(linhas, l, "SQLDataSet_ViagemCnhXML");
+            const DataPacket cnh = aninhadoDaTroca(linhas, l, "SQLDataSet_ViagemCnhXML");
             const data::Row doCnh = cnh.rows.value(0);
             c.exec(QString::fromUtf8(consulta::EmViagemPeloParceiro),
-                   {Param{QStringLiteral("FilialAtual"), filial}, Param{QStringLiteral("FilialLancamento"), textoDe(linhas, l, "FilialLancamento")},
-                    Param{QStringLiteral("Controle"), textoDe(linhas, l, "Controle")},
-                    Param{QStringLiteral("FilialOrigem"), cnh.rows.isEmpty() ? QString() : textoDe(cnh, doCnh, "FilialOrigem")},
-                    Param{QStringLiteral("FilialDestino"), cnh.rows.isEmpty() ? QString() : textoDe(cnh, doCnh, "FilialDestino")},
-                    Param{QStringLiteral("Filial"), textoDe(linhas, l, "Filial")}, Param{QStringLiteral("Serie"), textoDe(linhas, l, "Serie")},
-                    Param{QStringLiteral("Numero"), textoDe(linhas, l, "Manifesto")}});
+                   {Param{QStringLiteral("FilialAtual"), filial}, Param{QStringLiteral("FilialLancamento"), textoDaTroca(linhas, l, "FilialLancamento")},
+                    Param{QStringLiteral("Controle"), textoDaTroca(linhas, l, "Controle")},
+                    Param{QStringLiteral("FilialOrigem"), cnh.rows.isEmpty() ? QString() : textoDaTroca(cnh, doCnh, "FilialOrigem")},
+                    Param{QStringLiteral("FilialDestino"), cnh.rows.isEmpty() ? QString() : textoDaTroca(cnh, doCnh, "FilialDestino")},
+                    Param{QStringLiteral("Filial"), textoDaTroca(linhas, l, "Filial")}, Param{QStringLiteral("Serie"), textoDaTroca(linhas, l, "Serie")},
+                    Param{QStringLiteral("Numero"), textoDaTroca(linhas, l, "Manifesto")}});
         }
     }
     return true;
