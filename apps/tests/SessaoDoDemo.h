@@ -44,6 +44,7 @@
 #include "cte/EnvioXmlTomador.h"
 #include "cte/ImpressaoCTe.h"
 #include "cte/CartaCorrecao.h"
+#include "manifests/ExportaManifesto.h"
 #include "cte/OutrasFuncoesCTe.h"
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/GerenciaXML.h"
@@ -117,6 +118,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
+    manifests::registraTelasDeTrocaComParceiros();
     return c;
 }
 
