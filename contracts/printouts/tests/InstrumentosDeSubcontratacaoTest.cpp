@@ -399,3 +399,30 @@ TEST_F(InstrumentoDeSubcontratacao, PosicoesDo0003)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InstrumentoDeSubcontratacao, BlocosFicamNasLinhasFixasQuandoTransbordam)
+{
+    // seven entries and six "VIA" manifests: the balance falls on the observations, the manifest
+    // list runs past the 66 lines of the form, and nothing moves
+    for (const char *s : {"005", "006", "007"})
+        lancamento("000000000007", s, "005", {}, 100);
+    for (const char *m : {"00000015", "00000016", "00000017"})
+        c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES "
+                               "('01', '00000001', 'VIA', :M, '07')"),
+                {pi("M", QLatin1String(m))});
+    const print::TextDocument &d = imprime("0010");
+    ASSERT_EQ(d.pages.size(), 1);
+    EXPECT_EQ(escritas(d, 50, 57), QStringList{QString(23, u'-')});
+    EXPECT_EQ(escritas(d, 52, 43), QStringList{"SALDO"});
+    EXPECT_EQ(escritas(d, 52, 70), QStringList{"  2.789,50"});
+    EXPECT_EQ(escritas(d, 51, 6), QStringList{"OBSERVACAO 001"});
+    EXPECT_EQ(escritas(d, 50, 6), QStringList{"OBSERVACOES"});
+    // manifest totals at 47 and 48, the list of line 62 down to 67
+    EXPECT_EQ(escritas(d, 47, 93), QStringList{"|                   -----------------"});
+    EXPECT_EQ(escritas(d, 67, 83), QStringList{"07-00000017"});
+    EXPECT_EQ(print::textGrid(d.pages[0], d.settings).size(), 67);
+}
+
+} // namespace
