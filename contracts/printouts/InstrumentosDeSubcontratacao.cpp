@@ -28,10 +28,10 @@ namespace {
 
 // The delivery list a contract pays. The look-up matches the contract's internal key
 // (Controle), as every other join on ControleContrato does, not its printed number.
-constexpr auto RelacaoDoContrato = "Select Filial,Serie,RelacaoDeEntrega from RelacaoDeEntrega where "
+constexpr auto RelacaoDoContratoNoInstrumento = "Select Filial,Serie,RelacaoDeEntrega from RelacaoDeEntrega where "
                                    "FilialContrato=:FilialContrato and ControleContrato=:ControleContrato";
 
-const QString Vrk = QStringLiteral("VRK TRANSPORTES");
+const QString VrkDoInstrumento = QStringLiteral("VRK TRANSPORTES");
 
 // Texts laid out at columns of one line, as one write starting at `inicio`.
 QString emColunasDoInstrumento(int inicio, std::initializer_list<std::pair<int, const char *>> partes)
@@ -70,7 +70,7 @@ QList<LayoutItem> quandoNoInstrumento(const Cond &c, QList<LayoutItem> itens)
     return itens;
 }
 
-QString regua(int n, QChar c = u'-') { return QString(n, c); }
+QString reguaDoInstrumento(int n, QChar c = u'-') { return QString(n, c); }
 
 // The session's server date as a short date; a failure abandons the print.
 Text dataDoServidorNoInstrumento() { return lookupColumn(QStringLiteral("DataDoServidor"), 0); }
@@ -145,7 +145,7 @@ Custom lancamentosDoInstrumento(const ColunasDosLancamentos &k)
                 creditos += r->isNull() ? 0.0 : r->asFloat();
             }
         }
-        c.job.print(linha, k.regua, regua(23));
+        c.job.print(linha, k.regua, reguaDoInstrumento(23));
         c.job.printNumber(linha + 1, k.debito, MascaraDoInstrumento, debitos);
         c.job.printNumber(linha + 1, k.credito, MascaraDoInstrumento, creditos);
         c.job.print(linha + 2, k.saldo, QStringLiteral("SALDO"));
@@ -228,30 +228,30 @@ const QString ModeloDoInstrumento =
     QStringLiteral("MODELO OBRIGATORIO APROVADO PELA PORTARIA NR 371 DE 17/05/1989 DO MINISTERIO DOS TRANSPORTES");
 const QString ReciboDoInstrumento =
     QStringLiteral("RECEBI O VALOR CORRESPONDENTE A EFETIVA CONCLUSAO DOS SERVICOS DESCRITO CONFORME SEGUE:");
-const QString CabecaDosLancamentos = QStringLiteral("COD  DESCRICAO                                      DEBITO        CREDITO");
-const QString CabecaDosLancamentosLarga = QStringLiteral("COD  DESCRICAO                                      DEBITO         CREDITO");
-const QString Avaria1 = QStringLiteral("OCORRENCIAS DE AVARIAS/MOLHADAS DAS MERCADORIAS CONSEQUENTES DE DEFICIENCIA DO VEICULO OU SEUS "
+const QString CabecaDosLancamentosDoInstrumento = QStringLiteral("COD  DESCRICAO                                      DEBITO        CREDITO");
+const QString CabecaLargaDosLancamentosDoInstrumento = QStringLiteral("COD  DESCRICAO                                      DEBITO         CREDITO");
+const QString AvariaDoInstrumento1 = QStringLiteral("OCORRENCIAS DE AVARIAS/MOLHADAS DAS MERCADORIAS CONSEQUENTES DE DEFICIENCIA DO VEICULO OU SEUS "
                                        "ACESSORIOS SAO DE INTEIRA");
-const QString Avaria2 = QStringLiteral("RESPONSABILIDADE  DO  CONTRATADO, BEM COMO RESPONDE SOLIDARIAMENTE PELAS FALTAS  VERIFICADAS  "
+const QString AvariaDoInstrumento2 = QStringLiteral("RESPONSABILIDADE  DO  CONTRATADO, BEM COMO RESPONDE SOLIDARIAMENTE PELAS FALTAS  VERIFICADAS  "
                                        "NA  EXECUCAO DO TRANSPORTE");
 
-Text numeroDoContrato() { return "CONTRATO DE FRETE NR: " + fld(QStringLiteral("Contrato")); }
-Text linhaDaViagem()
+Text numeroDoContratoNoInstrumento() { return "CONTRATO DE FRETE NR: " + fld(QStringLiteral("Contrato")); }
+Text linhaDaViagemNoInstrumento()
 {
     return "Filial Origem/Viagem Numero: " + fld(QStringLiteral("FilialViagem")) + "-" + fld(QStringLiteral("NumeroDaViagem")) +
            " - Filial Destino/Manifesto(s): ";
 }
 
-enum class Membro { I0010, I0011, I0012 };
+enum class MembroDoInstrumento { I0010, I0011, I0012 };
 
 // "0010" and the two members that differ from it by lines.
-QList<LayoutItem> itensDoInstrumento(Membro m)
+QList<LayoutItem> itensDoInstrumento(MembroDoInstrumento m)
 {
-    const bool e10 = m == Membro::I0010, e12 = m == Membro::I0012;
+    const bool e10 = m == MembroDoInstrumento::I0010, e12 = m == MembroDoInstrumento::I0012;
     const Cond vrk = named(QStringLiteral("VRK"));
     const Cond filial01 = named(QStringLiteral("Filial01")), filial02 = named(QStringLiteral("Filial02"));
     // 0011 at VRK TRANSPORTES: branch "01" as 0010, "02" the firm's legal name, others none
-    const Cond comoDe0010 = m == Membro::I0011 ? (!vrk || filial01) : Cond();
+    const Cond comoDe0010 = m == MembroDoInstrumento::I0011 ? (!vrk || filial01) : Cond();
     const Cond razaoDa02 = vrk && filial02;
     const Cond semContratante = vrk && !filial01 && !filial02;
     const Text razao02 = lookupColumn(QStringLiteral("RazaoSocialDaFilial02"), 0);
@@ -267,11 +267,11 @@ QList<LayoutItem> itensDoInstrumento(Membro m)
         cell(5, 6, sessaoDoInstrumento("Cep")),
         cell(7, 70, TituloDoInstrumento).align(Align::Center),
         cell(8, 70, ModeloDoInstrumento).align(Align::Center),
-        cell(9, 6, regua(124)),
-        cell(10, 31, numeroDoContrato(), Bold | Expanded),
-        cell(11, 6, regua(124)),
+        cell(9, 6, reguaDoInstrumento(124)),
+        cell(10, 31, numeroDoContratoNoInstrumento(), Bold | Expanded),
+        cell(11, 6, reguaDoInstrumento(124)),
     };
-    if (m == Membro::I0011) {
+    if (m == MembroDoInstrumento::I0011) {
         l << cell(1, 6, razao02).when(razaoDa02);
         l << quandoNoInstrumento(comoDe0010, legendaReforcada(12, 6, QStringLiteral("CONTRATANTE   "),
                                                               first(35, fld(QStringLiteral("FilialOrigem.RazaoSocial")))));
@@ -285,7 +285,7 @@ QList<LayoutItem> itensDoInstrumento(Membro m)
         cell(13, colEndereco, enderecoDoInstrumento(fo, true)),
         cell(14, 20, cidadeDoInstrumento(fo, "Fone")),
         cell(15, 20, "CNPJ: " + doInstrumento(fo, "Cnpj")),
-        cell(16, 6, regua(124)),
+        cell(16, 6, reguaDoInstrumento(124)),
     };
     l << legendaReforcada(17, 6, QStringLiteral("CONTRATADO    "), doInstrumento(pr, "Nome"));
     l << QList<LayoutItem>{
@@ -318,17 +318,17 @@ QList<LayoutItem> itensDoInstrumento(Membro m)
         l << veiculosDoInstrumento({26, 6, 50, 20, 88, 88, 34, 103, true});
     else
         l << veiculosDoInstrumento({26, 20, 88, 20, 88, 88, 34, 103, false});
-    l << cell(37, 6, regua(124)) << cell(38, 6, "PRECO DO SERVICO E QUITACAO", Bold);
+    l << cell(37, 6, reguaDoInstrumento(124)) << cell(38, 6, "PRECO DO SERVICO E QUITACAO", Bold);
     if (e10) {
         l << QList<LayoutItem>{
             cell(38, 93, "|SERVICOS CONTRATADOS", Bold),
             cell(39, 6, ReciboDoInstrumento + QStringLiteral("|ORI DES MANIFESTO  P.REAL   P.CUBADO")),
             cell(40, 6, emColunasDoInstrumento(6, {{93, "|--- --- ---------"}, {113, "------"}, {122, "--------"}})),
-            cell(41, 6, CabecaDosLancamentos),
-            cell(42, 6, regua(73)),
+            cell(41, 6, CabecaDosLancamentosDoInstrumento),
+            cell(42, 6, reguaDoInstrumento(73)),
         };
     } else {
-        l << cell(39, 6, ReciboDoInstrumento) << cell(41, 6, CabecaDosLancamentosLarga) << cell(42, 6, regua(74));
+        l << cell(39, 6, ReciboDoInstrumento) << cell(41, 6, CabecaLargaDosLancamentosDoInstrumento) << cell(42, 6, reguaDoInstrumento(74));
     }
     l << lancamentosDoInstrumento({43, 6, 12, 55, 70, 57, 43});
     if (e10)
@@ -349,16 +349,16 @@ QList<LayoutItem> itensDoInstrumento(Membro m)
     }
     l << cell(50, 6, "OBSERVACOES", Bold) << observacoesDoInstrumento(51, 6);
     l << cell(55, 6, data);
-    if (m == Membro::I0011) {
+    if (m == MembroDoInstrumento::I0011) {
         l << cell(56, 6, assinaturas).when(!vrk);
         l << cell(56, 6, emColunasDoInstrumento(6, {{39, "ASS. MOTORISTA"}, {69, "ASS. DEPTO AUTOMAÇÃO"}, {100, "ASS. DEPTO EXPEDIÇÃO"}}))
                  .when(vrk);
     } else {
         l << cell(56, 6, assinaturas);
     }
-    l << cell(59, 6, Avaria1) << cell(60, 6, Avaria2) << cell(61, 6, regua(124));
+    l << cell(59, 6, AvariaDoInstrumento1) << cell(60, 6, AvariaDoInstrumento2) << cell(61, 6, reguaDoInstrumento(124));
     if (e10) {
-        l << cell(62, 6, linhaDaViagem(), Bold);
+        l << cell(62, 6, linhaDaViagemNoInstrumento(), Bold);
         l << Lines{.list = QStringLiteral("ViagemManifesto"),
                    .item = col(QStringLiteral("FilialDestino")) + "-" + col(QStringLiteral("Manifesto")),
                    .firstLine = 62, .column = 83, .style = Bold};
@@ -370,7 +370,7 @@ QList<LayoutItem> itensDoInstrumento(Membro m)
     return l;
 }
 
-QList<LayoutItem> itensDo0003()
+QList<LayoutItem> itensDoInstrumento0003()
 {
     const QString fo = QStringLiteral("FilialOrigem"), pr = QStringLiteral("Proprietario"), mo = QStringLiteral("Motorista");
     QList<LayoutItem> l{
@@ -379,8 +379,8 @@ QList<LayoutItem> itensDo0003()
         cell(2, 65, ModeloDoInstrumento).align(Align::Center),
     };
     for (int linha : {3, 5, 10, 17, 30, 56})
-        l << cell(linha, 1, regua(129));
-    l << cell(4, 26, numeroDoContrato(), Bold | Expanded);
+        l << cell(linha, 1, reguaDoInstrumento(129));
+    l << cell(4, 26, numeroDoContratoNoInstrumento(), Bold | Expanded);
     l << legendaReforcada(6, 1, QStringLiteral("CONTRATANTE  "), first(35, fld(QStringLiteral("FilialOrigem.RazaoSocial"))));
     l << cell(7, 15, enderecoDoInstrumento(fo, true)) << cell(8, 15, cidadeDoInstrumento(fo, "Fone"))
       << cell(9, 15, "CNPJ: " + doInstrumento(fo, "Cnpj"));
@@ -399,13 +399,13 @@ QList<LayoutItem> itensDo0003()
     l << veiculosDoInstrumento({19, 15, 83, 15, 83, 70, 29, 98, true});
     l << legendaDupla(32, 1, QStringLiteral("PRECO DO SERVICO"));
     l << cell(32, 38, "RECEBI O VALOR CORRESPONDENTE A EFETIVA CONCLUSAO DOS SERVICOS ACIMA DESCRITO CONFORME SEGUE");
-    l << cell(34, 2, CabecaDosLancamentos) << cell(35, 2, regua(73));
+    l << cell(34, 2, CabecaDosLancamentosDoInstrumento) << cell(35, 2, reguaDoInstrumento(73));
     l << lancamentosDoInstrumento({36, 2, 7, 50, 65, 52, 52});
     l << cell(44, 1, "OBSERVACOES") << observacoesDoInstrumento(45, 1);
-    l << cell(50, 1, "DATA: _____/_____/_____") << cell(50, 49, regua(40, u'_'));
+    l << cell(50, 1, "DATA: _____/_____/_____") << cell(50, 49, reguaDoInstrumento(40, u'_'));
     l << cell(51, 51, "ASSINATURA DO CONTRATADO OU PREPOSTO");
-    l << cell(54, 1, Avaria1) << cell(55, 1, Avaria2);
-    l << cell(57, 1, linhaDaViagem(), Bold);
+    l << cell(54, 1, AvariaDoInstrumento1) << cell(55, 1, AvariaDoInstrumento2);
+    l << cell(57, 1, linhaDaViagemNoInstrumento(), Bold);
     l << Lines{.list = QStringLiteral("ViagemManifesto"),
                .item = col(QStringLiteral("FilialDestino")) + "-" + col(QStringLiteral("Manifesto")),
                .firstLine = 57, .column = 73, .style = Bold};
@@ -449,25 +449,25 @@ const TextLayout *tabelaDoInstrumento(const QString &codigo)
 
 const TextLayout &instrumento0010()
 {
-    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Epson), itensDoInstrumento(Membro::I0010)};
+    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Epson), itensDoInstrumento(MembroDoInstrumento::I0010)};
     return l;
 }
 
 const TextLayout &instrumento0011()
 {
-    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Grafico), itensDoInstrumento(Membro::I0011)};
+    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Grafico), itensDoInstrumento(MembroDoInstrumento::I0011)};
     return l;
 }
 
 const TextLayout &instrumento0012()
 {
-    static const TextLayout l{paginaDoInstrumento(68, print::PrinterModel::HP), itensDoInstrumento(Membro::I0012)};
+    static const TextLayout l{paginaDoInstrumento(68, print::PrinterModel::HP), itensDoInstrumento(MembroDoInstrumento::I0012)};
     return l;
 }
 
 const TextLayout &instrumento0003()
 {
-    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Epson), itensDo0003()};
+    static const TextLayout l{paginaDoInstrumento(66, print::PrinterModel::Epson), itensDoInstrumento0003()};
     return l;
 }
 
@@ -501,7 +501,7 @@ QStringList condicoesDoInstrumento0012()
 
 QString razaoSocialDaFilial02(const shell::TConfig &config)
 {
-    const QString nome = textoDoContratoNaInstalacao(Vrk, QStringLiteral("02"));
+    const QString nome = textoDoContratoNaInstalacao(VrkDoInstrumento, QStringLiteral("02"));
     return nome.isEmpty() ? config.RazaoSocial.trimmed() : nome;
 }
 
@@ -512,7 +512,7 @@ print::TextJob montaInstrumento(const QString &codigo, TForm_Cfv &form, const sh
         throw std::invalid_argument("not a subcontracting instrument: " + codigo.toStdString());
     FonteDoContrato fonte(form, config);
     const shell::TConfig *k = &config;
-    fonte.addPredicate(QStringLiteral("VRK"), [k] { return k->NomeFantasia.trimmed() == Vrk; });
+    fonte.addPredicate(QStringLiteral("VRK"), [k] { return k->NomeFantasia.trimmed() == VrkDoInstrumento; });
     fonte.addPredicate(QStringLiteral("Filial01"), [k] { return k->Filial.trimmed() == QLatin1String("01"); });
     fonte.addPredicate(QStringLiteral("Filial02"), [k] { return k->Filial.trimmed() == QLatin1String("02"); });
     fonte.addLookup(QStringLiteral("RazaoSocialDaFilial02"), [k] { return QStringList{razaoSocialDaFilial02(*k)}; });
@@ -529,7 +529,7 @@ print::TextJob montaInstrumento(const QString &codigo, TForm_Cfv &form, const sh
         data::ClientDataSet &g = *f->ClientDataSet_Geral;
         data::ClientDataSet &c = *f->ClientDataSet_Contrato;
         g.close();
-        g.setCommandText(QLatin1String(RelacaoDoContrato));
+        g.setCommandText(QLatin1String(RelacaoDoContratoNoInstrumento));
         g.setParam(QStringLiteral("FilialContrato"), c.fieldByName(QStringLiteral("Filial"))->asString());
         g.setParam(QStringLiteral("ControleContrato"), c.fieldByName(QStringLiteral("Controle"))->asString());
         g.open();

@@ -12,6 +12,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -25,11 +26,11 @@ using namespace cv::contracts::printouts;
 
 namespace {
 
-data::Param pi(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
-data::Param pf(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v, data::FieldType::Float}; }
+data::Param parDoInstrumento(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
+data::Param realDoInstrumento(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v, data::FieldType::Float}; }
 
 // A grid line's part from column `de`: each text at its column, blanks between.
-QString emColunas(int de, std::initializer_list<std::pair<int, const char *>> partes)
+QString colunasNaGrade(int de, std::initializer_list<std::pair<int, const char *>> partes)
 {
     QString s;
     for (const auto &[coluna, texto] : partes)
@@ -37,7 +38,7 @@ QString emColunas(int de, std::initializer_list<std::pair<int, const char *>> pa
     return s;
 }
 
-void textoDaInstalacao(const QString &pasta, const char *secao, const char *chave, const char *valor)
+void textoDaInstalacaoNoTeste(const QString &pasta, const char *secao, const char *chave, const char *valor)
 {
     os::IniFile ini(QDir(pasta).filePath(QStringLiteral("ContratoDeFrete.ini")));
     ini.writeString(QLatin1String(secao), QLatin1String(chave), QString::fromUtf8(valor));
@@ -48,7 +49,10 @@ class InstrumentoDeSubcontratacao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
         shell::TdmConexao &m = shell::dmConexao();
@@ -102,8 +106,8 @@ protected:
                            M{"00000002", "ROM", "00000021", "07"}})
             c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES "
                                    "('01', :V, :S, :M, :D)"),
-                    {pi("V", QLatin1String(x.viagem)), pi("S", QLatin1String(x.serie)), pi("M", QLatin1String(x.manifesto)),
-                     pi("D", QLatin1String(x.destino))});
+                    {parDoInstrumento("V", QLatin1String(x.viagem)), parDoInstrumento("S", QLatin1String(x.serie)), parDoInstrumento("M", QLatin1String(x.manifesto)),
+                     parDoInstrumento("D", QLatin1String(x.destino))});
         conhecimento("000000000001", "00000011", 1200, 300);
         conhecimento("000000000002", "00000011", 800, 0);
         conhecimento("000000000003", "00000012", 500, 1500);
@@ -117,13 +121,15 @@ protected:
         for (const char *o : {"001", "002", "003"})
             c->exec(QStringLiteral("INSERT INTO ContratoDeFreteObservacao (Filial, Controle, Linha, Observacao) VALUES ('01', "
                                    "'000000000007', :L, :O)"),
-                    {pi("L", QLatin1String(o)), pi("O", QStringLiteral("OBSERVACAO %1").arg(QLatin1String(o)))});
+                    {parDoInstrumento("L", QLatin1String(o)), parDoInstrumento("O", QStringLiteral("OBSERVACAO %1").arg(QLatin1String(o)))});
         // no entries, no observations, a trip without "VIA" manifests, no trailer
         contrato("01", "000000000008", "000000000080", "00000002");
         exec("UPDATE ContratoDeFrete SET SegundaPlaca=NULL WHERE Controle='000000000008'");
     }
     void TearDown() override
     {
+        if (!f)
+            return;
         print::setTextOutputHook(saida);
         LiberaForm_Cfv();
         shell::Config() = anterior;
@@ -136,25 +142,25 @@ protected:
         c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
                                "SerieDoConhecimento, Conhecimento, Peso, PesoCubado) VALUES ('01', :C, '01', '01', '07', 'UNI', :C, "
                                ":P, :Q)"),
-                {pi("C", QLatin1String(controle)), pf("P", peso), pf("Q", cubado)});
+                {parDoInstrumento("C", QLatin1String(controle)), realDoInstrumento("P", peso), realDoInstrumento("Q", cubado)});
         c->exec(QStringLiteral("INSERT INTO ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
                                "Controle) VALUES ('01', '00000001', 'VIA', :M, '01', :C)"),
-                {pi("M", QLatin1String(manifesto)), pi("C", QLatin1String(controle))});
+                {parDoInstrumento("M", QLatin1String(manifesto)), parDoInstrumento("C", QLatin1String(controle))});
     }
     void contrato(const char *filial, const char *controle, const char *numero, const char *viagem)
     {
         c->exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Contrato, FilialDestino, Emissao, Placa, SegundaPlaca, "
                                "Motorista, Proprietario, Situacao, FilialViagem, NumeroDaViagem) VALUES (:F, :C, :N, '08', :E, "
                                "'VGM-1001', 'CAR-2002', '101.202.303-01', '404.505.606-02', 'AGUARDANDO IMPRESSAO', :F, :V)"),
-                {pi("F", QLatin1String(filial)), pi("C", QLatin1String(controle)), pi("N", QLatin1String(numero)),
-                 pi("E", QDateTime(QDate(2026, 6, 15), QTime())), pi("V", QLatin1String(viagem))});
+                {parDoInstrumento("F", QLatin1String(filial)), parDoInstrumento("C", QLatin1String(controle)), parDoInstrumento("N", QLatin1String(numero)),
+                 parDoInstrumento("E", QDateTime(QDate(2026, 6, 15), QTime())), parDoInstrumento("V", QLatin1String(viagem))});
     }
     void lancamento(const char *controle, const char *seq, const char *codigo, const QVariant &debito, const QVariant &credito)
     {
         c->exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, "
                                "Credito) VALUES ('01', :C, :S, :K, :D, :R)"),
-                {pi("C", QLatin1String(controle)), pi("S", QLatin1String(seq)), pi("K", QLatin1String(codigo)), pf("D", debito),
-                 pf("R", credito)});
+                {parDoInstrumento("C", QLatin1String(controle)), parDoInstrumento("S", QLatin1String(seq)), parDoInstrumento("K", QLatin1String(codigo)), realDoInstrumento("D", debito),
+                 realDoInstrumento("R", credito)});
     }
 
     // Prints one contract and answers its only job.
@@ -187,6 +193,7 @@ protected:
     // Columns from..to (counted from 1) of a grid line.
     static QString trecho(const print::TextDocument &d, int n, int de, int ate) { return linha(d, n).mid(de - 1, ate - de + 1); }
 
+    test::BancoDoTeste banco{"cvinstr_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle c;
     ui::RecordingMessageSink sink;
@@ -200,20 +207,20 @@ TEST_F(InstrumentoDeSubcontratacao, PaginaDoContratoComManifestosPesosEFretePorQ
     const print::TextDocument &d = imprime("0010");
     EXPECT_TRUE(test::matchesGolden(grade(d), QStringLiteral("contracts/printouts/tests/golden/0010.txt")));
     // entries: the null debit prints nothing, the null amounts count zero; an unknown code has no description
-    EXPECT_EQ(trecho(d, 43, 6, 79), emColunas(6, {{6, "001"}, {12, "FRETE"}, {70, "  4.000,00"}}));
-    EXPECT_EQ(trecho(d, 44, 6, 64), emColunas(6, {{6, "002"}, {12, "ADIANTAMENTO"}, {55, "  1.500,50"}}));
-    EXPECT_EQ(trecho(d, 45, 6, 79).trimmed(), emColunas(6, {{6, "006"}, {12, "INSS"}}));
-    EXPECT_EQ(trecho(d, 46, 6, 79), emColunas(6, {{6, "999"}, {55, "     10,00"}}));
+    EXPECT_EQ(trecho(d, 43, 6, 79), colunasNaGrade(6, {{6, "001"}, {12, "FRETE"}, {70, "  4.000,00"}}));
+    EXPECT_EQ(trecho(d, 44, 6, 64), colunasNaGrade(6, {{6, "002"}, {12, "ADIANTAMENTO"}, {55, "  1.500,50"}}));
+    EXPECT_EQ(trecho(d, 45, 6, 79).trimmed(), colunasNaGrade(6, {{6, "006"}, {12, "INSS"}}));
+    EXPECT_EQ(trecho(d, 46, 6, 79), colunasNaGrade(6, {{6, "999"}, {55, "     10,00"}}));
     EXPECT_EQ(trecho(d, 47, 57, 79), QString(23, u'-'));
-    EXPECT_EQ(trecho(d, 48, 55, 79), emColunas(55, {{55, "  1.510,50"}, {70, "  4.000,00"}}));
-    EXPECT_EQ(trecho(d, 49, 43, 79), emColunas(43, {{43, "SALDO"}, {70, "  2.489,50"}}));
+    EXPECT_EQ(trecho(d, 48, 55, 79), colunasNaGrade(55, {{55, "  1.510,50"}, {70, "  4.000,00"}}));
+    EXPECT_EQ(trecho(d, 49, 43, 79), colunasNaGrade(43, {{43, "SALDO"}, {70, "  2.489,50"}}));
     // manifests: origin, destination, number, both weights padded to 7, then totals and the
     // freight per kilogram, 4000 / (2500 + 1800)
-    EXPECT_EQ(trecho(d, 41, 93, 129), emColunas(93, {{93, "|MTZ"}, {98, "CPS"}, {102, "00000011"}, {112, "  2.000"}, {123, "    300"}}));
-    EXPECT_EQ(trecho(d, 42, 93, 129), emColunas(93, {{93, "|MTZ"}, {98, "RIB"}, {102, "00000012"}, {112, "    500"}, {123, "  1.500"}}));
-    EXPECT_EQ(trecho(d, 43, 93, 129), emColunas(93, {{93, "|MTZ"}, {98, "RIB"}, {102, "00000013"}}));
+    EXPECT_EQ(trecho(d, 41, 93, 129), colunasNaGrade(93, {{93, "|MTZ"}, {98, "CPS"}, {102, "00000011"}, {112, "  2.000"}, {123, "    300"}}));
+    EXPECT_EQ(trecho(d, 42, 93, 129), colunasNaGrade(93, {{93, "|MTZ"}, {98, "RIB"}, {102, "00000012"}, {112, "    500"}, {123, "  1.500"}}));
+    EXPECT_EQ(trecho(d, 43, 93, 129), colunasNaGrade(93, {{93, "|MTZ"}, {98, "RIB"}, {102, "00000013"}}));
     EXPECT_EQ(trecho(d, 44, 93, 129), QStringLiteral("|                   -----------------"));
-    EXPECT_EQ(trecho(d, 45, 93, 129), emColunas(93, {{93, "|R$   0,93 FRETE/KG"}, {112, "  2.500"}, {123, "  1.800"}}));
+    EXPECT_EQ(trecho(d, 45, 93, 129), colunasNaGrade(93, {{93, "|R$   0,93 FRETE/KG"}, {112, "  2.500"}, {123, "  1.800"}}));
     EXPECT_EQ(escritas(d, 45, 93), QStringList{"|R$   0,93 FRETE/KG"});
     // headings: the bar of line 39 on column 93, the entry heading's ends at 63 and 78
     EXPECT_EQ(linha(d, 39).indexOf(u'|') + 1, 93);
@@ -231,8 +238,8 @@ TEST_F(InstrumentoDeSubcontratacao, ContratoSemLancamentosNemManifestosDeViagem)
     const print::TextDocument &d = imprime("0010", "000000000008");
     EXPECT_TRUE(test::matchesGolden(grade(d), QStringLiteral("contracts/printouts/tests/golden/0010-vazio.txt")));
     EXPECT_EQ(trecho(d, 43, 57, 79), QString(23, u'-'));
-    EXPECT_EQ(trecho(d, 44, 55, 79), emColunas(55, {{55, "      0,00"}, {70, "      0,00"}}));
-    EXPECT_EQ(trecho(d, 45, 43, 79), emColunas(43, {{43, "SALDO"}, {70, "      0,00"}}));
+    EXPECT_EQ(trecho(d, 44, 55, 79), colunasNaGrade(55, {{55, "      0,00"}, {70, "      0,00"}}));
+    EXPECT_EQ(trecho(d, 45, 43, 79), colunasNaGrade(43, {{43, "SALDO"}, {70, "      0,00"}}));
     // the closing rule on 41, blank weight totals and no freight per kilogram on 42
     EXPECT_EQ(trecho(d, 41, 93, 129), QStringLiteral("|                   -----------------"));
     EXPECT_TRUE(trecho(d, 42, 80, 129).trimmed().isEmpty()) << linha(d, 42).toStdString();
@@ -306,7 +313,7 @@ TEST_F(InstrumentoDeSubcontratacao, AcentosTransliteradosOuRetirados)
 TEST_F(InstrumentoDeSubcontratacao, ContratanteDo0011PorInstalacaoEFilial)
 {
     test::TemporaryHome casa;
-    textoDaInstalacao(casa.path(), "VRK TRANSPORTES", "02", "VRK TRANSPORTES RODOVIARIOS S.A.");
+    textoDaInstalacaoNoTeste(casa.path(), "VRK TRANSPORTES", "02", "VRK TRANSPORTES RODOVIARIOS S.A.");
     struct Caso {
         const char *instalacao, *filial;
         QString linha1;
@@ -344,7 +351,7 @@ TEST_F(InstrumentoDeSubcontratacao, LinhasProprias0011)
     EXPECT_TRUE(linha(d, 40).isEmpty());
     EXPECT_FALSE(grade(d).join(u'\n').contains(QStringLiteral("FRETE/KG")));
     EXPECT_EQ(escritas(d, 21, 6), QStringList({"MOTORISTA     ", QString::fromUtf8("MOTORISTA     JOSÉ CONCEIÇÃO")}));
-    EXPECT_EQ(trecho(d, 24, 6, 70), emColunas(6, {{6, "CNH           CNH-123"}, {54, "R.G.: RG-77"}}));
+    EXPECT_EQ(trecho(d, 24, 6, 70), colunasNaGrade(6, {{6, "CNH           CNH-123"}, {54, "R.G.: RG-77"}}));
     EXPECT_EQ(escritas(d, 26, 20), QStringList{"VEICULO CONTRATO CAMINHAO/CAVALO"});
     EXPECT_EQ(escritas(d, 26, 88), QStringList{"VEICULO CONTRATADO CARRETA/CARROCERIA"});
     EXPECT_EQ(trecho(d, 27, 88, 129), QStringLiteral("PLACA/CARRETA CAR-2002"));
@@ -374,7 +381,7 @@ TEST_F(InstrumentoDeSubcontratacao, CondicoesDo0012DaInstalacaoCabemNaLinha)
     for (const QString &l : padrao)
         EXPECT_LE(l.size(), 124) << l.toStdString();
     test::TemporaryHome casa;
-    textoDaInstalacao(casa.path(), "Condicoes0012", "15", "9-FORO DA CAPITAL.");
+    textoDaInstalacaoNoTeste(casa.path(), "Condicoes0012", "15", "9-FORO DA CAPITAL.");
     const QStringList proprias = condicoesDoInstrumento0012();
     EXPECT_EQ(proprias.mid(0, 14), padrao.mid(0, 14));
     EXPECT_EQ(proprias[14], "9-FORO DA CAPITAL.");
@@ -389,11 +396,11 @@ TEST_F(InstrumentoDeSubcontratacao, PosicoesDo0003)
     EXPECT_EQ(escritas(d, 12, 70), QStringList({"MOTORISTA    ", QString::fromUtf8("MOTORISTA    JOSÉ CONCEIÇÃO")}));
     EXPECT_EQ(escritas(d, 6, 1), QStringList({"CONTRATANTE  ", "CONTRATANTE  EMITENTE DO CONTRATO LTDA"}));
     EXPECT_EQ(escritas(d, 32, 1), QStringList({"PRECO DO SERVICO", "PRECO DO SERVICO"}));
-    EXPECT_EQ(trecho(d, 15, 83, 129), emColunas(83, {{83, "CNH : CNH-123"}, {103, "R.G.: RG-77"}}));
+    EXPECT_EQ(trecho(d, 15, 83, 129), colunasNaGrade(83, {{83, "CNH : CNH-123"}, {103, "R.G.: RG-77"}}));
     EXPECT_EQ(trecho(d, 20, 70, 129), QStringLiteral("PLACA/CARRETA CAR-2002"));
-    EXPECT_EQ(trecho(d, 36, 2, 74), emColunas(2, {{2, "001"}, {7, "FRETE"}, {65, "  4.000,00"}}));
+    EXPECT_EQ(trecho(d, 36, 2, 74), colunasNaGrade(2, {{2, "001"}, {7, "FRETE"}, {65, "  4.000,00"}}));
     EXPECT_EQ(trecho(d, 37, 50, 59), QStringLiteral("  1.500,50"));
-    EXPECT_EQ(trecho(d, 42, 52, 74), emColunas(52, {{52, "SALDO"}, {65, "  2.489,50"}}));
+    EXPECT_EQ(trecho(d, 42, 52, 74), colunasNaGrade(52, {{52, "SALDO"}, {65, "  2.489,50"}}));
     EXPECT_EQ(trecho(d, 57, 73, 129), QStringLiteral("07-00000011"));
     EXPECT_FALSE(linha(d, 1).startsWith(QStringLiteral("     TRANSPORTES DEMO"))) << "no letterhead";
 }
@@ -411,7 +418,7 @@ TEST_F(InstrumentoDeSubcontratacao, BlocosFicamNasLinhasFixasQuandoTransbordam)
     for (const char *m : {"00000015", "00000016", "00000017"})
         c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES "
                                "('01', '00000001', 'VIA', :M, '07')"),
-                {pi("M", QLatin1String(m))});
+                {parDoInstrumento("M", QLatin1String(m))});
     const print::TextDocument &d = imprime("0010");
     ASSERT_EQ(d.pages.size(), 1);
     EXPECT_EQ(escritas(d, 50, 57), QStringList{QString(23, u'-')});
