@@ -9,6 +9,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -430,6 +431,24 @@ TEST_F(InstrumentoDeSubcontratacao, BlocosFicamNasLinhasFixasQuandoTransbordam)
     EXPECT_EQ(escritas(d, 47, 93), QStringList{"|                   -----------------"});
     EXPECT_EQ(escritas(d, 67, 83), QStringList{"07-00000017"});
     EXPECT_EQ(print::textGrid(d.pages[0], d.settings).size(), 67);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstrumentoDeSubcontratacao, SemADataDoServidorNadaSeImprime)
+{
+    // the clock's server cannot be reached: the error reaches the caller and no page goes out
+    remote::SocketConnection inalcancavel;
+    inalcancavel.setHost(QStringLiteral("127.0.0.1"));
+    inalcancavel.setPort(test::freeTcpPort());
+    inalcancavel.setConnectTimeout(2000);
+    shell::dmConexao().ConnectionBroker_Licenca->setConnection(&inalcancavel);
+    documentos.clear();
+    EXPECT_ANY_THROW(ImprimeContratoDeFrete("01", "000000000007", "0010", true, false));
+    shell::dmConexao().ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+    EXPECT_TRUE(documentos.isEmpty());
 }
 
 } // namespace
