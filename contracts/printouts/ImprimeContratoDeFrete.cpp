@@ -2,6 +2,7 @@
 
 #include "contracts/printouts/Cfv.h"
 #include "contracts/printouts/ContratoPaginado.h"
+#include "contracts/printouts/InstrumentosDeSubcontratacao.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
@@ -132,6 +133,7 @@ bool ImprimeContratoDeFreteNovo(const QString &Filial, const QString &Controle, 
 
 void registraImpressaoDeContrato()
 {
+    registraInstrumentosDeSubcontratacao();
     manifests::printouts::defineRelatorioDeContratoDaViagem(
         QStringLiteral("9999"),
         [](manifests::printouts::TForm_ImpressaoViagem &dados, const manifests::printouts::ArgumentosDoContratoDaViagem &a) {

@@ -16,6 +16,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Mdi.h"
@@ -459,6 +461,36 @@ TEST_F(TelaDoContrato, imprimeAntesDoContasAPagarESoUmaVez)
     t->BitBtn_Impressao->click();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8(contracts::MsgJaImpresso)});
     EXPECT_EQ(impressoes, 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 1);
+}
+
+TEST_F(TelaDoContrato, umaSerieDeLayout0010ImprimeOInstrumentoPelaPrevia)
+{
+    exec("UPDATE FormularioSerieFilial SET CodigoDoFormulario='0010' WHERE TipoDeFormulario='CONTRATO DE FRETE'");
+    contracts::printouts::registraImpressaoDeContrato();
+    QList<print::TextDocument> saidas;
+    const print::TextOutputHook anterior = print::setTextOutputHook([&saidas](const print::TextDocument &d) {
+        saidas.append(d);
+        return true;
+    });
+    viagem("00000001");
+    auto *t = abre<TForm_ContratoDeFrete>();
+    pelaViagem(t, "00000001");
+    t->setProperty("FilialDestino", QStringLiteral("02"));
+    lanca(t, "001", 1000);
+    lanca(t, "002", 300);
+    t->BitBtn_Impressao->click();
+    print::setTextOutputHook(anterior);
+    EXPECT_EQ(impressoes, 0);   // the stand-in of "0001" is not called
+    ASSERT_EQ(saidas.size(), 1);
+    const print::TextDocument &d = saidas[0];
+    EXPECT_TRUE(d.settings.preview.enabled);
+    EXPECT_EQ(d.settings.title, "CFV NR: " + texto("SELECT Contrato FROM ContratoDeFrete"));
+    const QString pagina = print::textGrid(d.pages[0], d.settings).join(u'\n');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("CONTRATADO    PEDRO DONO"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("001   FRETE"))) << pagina.toStdString();
+    // printed from the preview: the payable follows
+    EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "DOCUMENTO IMPRESSO");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 1);
 }
 

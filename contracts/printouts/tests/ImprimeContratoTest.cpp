@@ -165,15 +165,17 @@ TEST_F(ImpressaoDeContrato, CodigosDoDespacho)
         bool acento, segundaVia;
     };
     QList<Recebido> recebidos;
-    EXPECT_FALSE(defineLayoutDeContrato("0010", [&recebidos](TForm_Cfv &f, bool acento, bool segunda) {
+    // "0010" has its layout from start-up; a stand-in takes its place for the call
+    const LayoutDeContrato doInicio = defineLayoutDeContrato("0010", [&recebidos](TForm_Cfv &f, bool acento, bool segunda) {
         recebidos.append({f.ClientDataSet_Contrato->fieldByName("Contrato")->asString().trimmed(), acento, segunda});
         return true;
-    }));
+    });
+    EXPECT_TRUE(bool(doInicio));
     EXPECT_FALSE(defineLayoutDeContrato("0005", [](TForm_Cfv &, bool, bool) { return true; }));
     EXPECT_TRUE(ImprimeContratoDeFrete("01", "000000000007", "0010", true, false));
     EXPECT_TRUE(ImprimeContratoDeFrete("01", "000000000007", "0010", false, true));
     EXPECT_FALSE(ImprimeContratoDeFrete("01", "000000000007", "0005", false, true));
-    defineLayoutDeContrato("0010", {});
+    defineLayoutDeContrato("0010", doInicio);
     ASSERT_EQ(recebidos.size(), 2);
     EXPECT_EQ(recebidos[0].contrato, "000000000070");
     EXPECT_TRUE(recebidos[0].acento);
