@@ -12,6 +12,7 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c)
 {
     return ehInstalacao(c, "JLM") || ehInstalacao(c, "ZNQ") || ehInstalacao(c, "CALVENTO");
 }
+bool notasComDestinoNaColuna1(const shell::TConfig &c) { return c.NomeFantasia.left(5) == QLatin1String("ZEMBA"); }
 bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
 bool sempreConfereRotaDoCTe(const shell::TConfig &c) { return ehInstalacao(c, "JLM"); }

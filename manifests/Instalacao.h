@@ -10,6 +10,9 @@ namespace cv::manifests::instalacao {
 
 // The manifest screens' weight correction of a bill.
 bool alteraPesoDoConhecimento(const shell::TConfig &c);
+// The invoice-line manifest with freight heads each bill with its destination state and city
+// (the installation name's first five characters; not trimmed).
+bool notasComDestinoNaColuna1(const shell::TConfig &c);
 // The emission screen prints the current manifest with layout "9998" instead of "9999".
 bool manifestoNoLayout9998(const shell::TConfig &c);
 // Bills lying at another branch may be loaded onto this branch's manifests.
