@@ -3,6 +3,7 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ManifestoInterno.h"
+#include "manifests/printouts/ViasDePreImpresso.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
 #include "platform/ui/MessageSink.h"
@@ -82,6 +83,7 @@ void registraManifestosInternos()
                 // previewed, no copies, no freight
                 return imprimeManifestoInterno<TForm_ImpManifestoNovo>(dados, {true, false, 1});
             };
+    registraViasDePreImpresso();
 }
 
 void abreComEspera(data::ClientDataSet &ds, const QString &espera)
