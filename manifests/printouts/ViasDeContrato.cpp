@@ -20,6 +20,9 @@ namespace {
 
 using namespace leitura;
 
+// A number by mask as text joins and right-aligned items take it: not padded to the mask.
+QString formatado(const QString &mascara, double valor) { return text::formatFloat(mascara, valor); }
+
 // The contract's entry of a code, as its first row with that code; none when it has none.
 struct LancamentoDoContrato {
     double debito = 0;
@@ -94,7 +97,7 @@ public:
             numeros << texto(manifestos, "Manifesto").trimmed();
         }
         // the last page carries the goods of the whole print
-        via.direitaAntes(46, 137, QStringLiteral("Valor total da mercadoria: ") + mascarado(QStringLiteral(",#0.00"), valorDaImpressao).trimmed());
+        via.direitaAntes(46, 137, QStringLiteral("Valor total da mercadoria: ") + formatado(QStringLiteral(",#0.00"), valorDaImpressao));
     }
 
     QStringList series, numeros;
@@ -123,12 +126,12 @@ private:
                 const double peso = numero(cnh, "Peso");
                 const double taxado = std::max(peso, numero(cnh, "PesoCubado"));
                 via.direitaAntes(linha, 86, texto(cnh, "Volumes"));
-                via.direitaAntes(linha, 98, mascarado(QStringLiteral("#####0.00"), peso));
-                via.direitaAntes(linha, 110, mascarado(QStringLiteral("#####0.00"), taxado));
-                via.direitaAntes(linha, 123, mascarado(QStringLiteral("###,##0.00"), numero(cnh, "ValorDaNota")));
+                via.direitaAntes(linha, 98, formatado(QStringLiteral("#####0.00"), peso));
+                via.direitaAntes(linha, 110, formatado(QStringLiteral("#####0.00"), taxado));
+                via.direitaAntes(linha, 123, formatado(QStringLiteral("###,##0.00"), numero(cnh, "ValorDaNota")));
                 const double frt = numero(cnh, "FreteTotal");
                 if (frete)
-                    via.direitaAntes(linha, 131, mascarado(QStringLiteral("###,##0.00"), frt));
+                    via.direitaAntes(linha, 131, formatado(QStringLiteral("###,##0.00"), frt));
                 via.texto(linha, 135, texto(cnh, "CifFob"));
                 somaFrete += frt;
                 const QString cf = aparado(cnh, "CifFob");
@@ -154,18 +157,18 @@ private:
         via.texto(r, 2, QString(135, u'-'));
         const int l = r + 1;
         // a manifest without weight has no freight per kilo: 0 rather than a division by zero
-        via.texto(l, 2, QStringLiteral("Frete Kilo ") + mascarado(QStringLiteral("##0.00000"), somaTaxado != 0 ? somaFrete / somaTaxado : 0.0));
+        via.texto(l, 2, QStringLiteral("Frete Kilo ") + formatado(QStringLiteral("##0.00000"), somaTaxado != 0 ? somaFrete / somaTaxado : 0.0));
         via.texto(l, 27, QStringLiteral("Total de NF(s) ") + formaCurta(agregadoDosConhecimentos(dados, "TotalQtdeNf")));
-        via.direitaAntes(l, 80, QStringLiteral("Total de CTRC(s) ") + mascarado(QStringLiteral("######"), linhas));
+        via.direitaAntes(l, 80, QStringLiteral("Total de CTRC(s) ") + formatado(QStringLiteral("######"), linhas));
         via.direitaAntes(l, 86, formaCurta(agregadoDosConhecimentos(dados, "VolumesTotal")));
         via.direitaAntes(l, 98, formaCurta(agregadoDosConhecimentos(dados, "PesoTotal")));
-        via.direitaAntes(l, 110, mascarado(QStringLiteral("#####0.00"), somaTaxado));
-        via.direitaAntes(l, 123, mascarado(QStringLiteral("###,##0.00"), agregadoDosConhecimentos(dados, "ValorDaNotaTotal")));
+        via.direitaAntes(l, 110, formatado(QStringLiteral("#####0.00"), somaTaxado));
+        via.direitaAntes(l, 123, formatado(QStringLiteral("###,##0.00"), agregadoDosConhecimentos(dados, "ValorDaNotaTotal")));
         if (frete) {
-            via.direitaAntes(l, 131, mascarado(QStringLiteral("###,##0.00"), somaFrete));
-            via.direitaAntes(l + 1, 131, mascarado(QStringLiteral("###,##0.00"), somaCif));
+            via.direitaAntes(l, 131, formatado(QStringLiteral("###,##0.00"), somaFrete));
+            via.direitaAntes(l + 1, 131, formatado(QStringLiteral("###,##0.00"), somaCif));
             via.texto(l + 1, 135, QStringLiteral("CIF"));
-            via.direitaAntes(l + 2, 131, mascarado(QStringLiteral("###,##0.00"), somaFob));
+            via.direitaAntes(l + 2, 131, formatado(QStringLiteral("###,##0.00"), somaFob));
             via.texto(l + 2, 135, QStringLiteral("FOB"));
         }
     }
@@ -301,13 +304,19 @@ bool Via0003(TForm_ImpressaoViagem &dados, bool visualizar, bool comValorDoFrete
     c.titulo = QStringLiteral("Viagem Numero.: ") + texto(v, "NumeroDaViagem");
     MolduraDoManifesto via(c, visualizar);
     const int posicao = manifestos.recNo();
+    auto volta = [&] {
+        // a position is taken by walking: going to the row the cursor is on keeps its end flag
+        manifestos.first();
+        while (manifestos.recNo() < posicao && !manifestos.eof())
+            manifestos.next();
+    };
     int passos = 0;
     for (; !manifestos.eof(); manifestos.next())
         passos += conhecimentosAbertos(dados).recordCount();
-    manifestos.setRecNo(posicao);
+    volta();
     std::optional<FormularioDoContrato> form;
     const ResultadoDaVia r = via.imprime(passos, [&](MolduraDoManifesto &m) {
-        manifestos.setRecNo(posicao);
+        volta();
         form.emplace(dados, m, comValorDoFrete, n, obs);
         form->imprime();
     });
@@ -355,12 +364,12 @@ public:
                 via.texto(linha, 84, aparado(cnh, "NotaFiscal"));
                 if (numero(cnh, "QtdeNf") > 1)
                     via.texto(linha, 91, QStringLiteral("+"));
-                via.direitaAntes(linha, 107, mascarado(QStringLiteral("###,##0.00"), numero(cnh, "ValorDaNota")));
-                via.direitaAntes(linha, 114, mascarado(QStringLiteral("######"), numero(cnh, "Peso")));
-                via.direitaAntes(linha, 119, mascarado(QStringLiteral("######"), numero(cnh, "Volumes")));
+                via.direitaAntes(linha, 107, formatado(QStringLiteral("###,##0.00"), numero(cnh, "ValorDaNota")));
+                via.direitaAntes(linha, 114, formatado(QStringLiteral("######"), numero(cnh, "Peso")));
+                via.direitaAntes(linha, 119, formatado(QStringLiteral("######"), numero(cnh, "Volumes")));
                 via.direitaAntes(linha, 126, inicio(cnh, "Especie", 6));
                 const double frt = numero(cnh, "FreteTotal");
-                via.direitaAntes(linha, 138, mascarado(QStringLiteral("###,##0.00"), frt));
+                via.direitaAntes(linha, 138, formatado(QStringLiteral("###,##0.00"), frt));
                 via.texto(linha, 139, inicio(cnh, "CifFob", 1));
                 somaFrete += frt;
                 if (aparado(cnh, "CifFob") == QLatin1String("CIF"))
@@ -414,16 +423,16 @@ private:
         const int l = r + 1;
         const double valorDasNotas = agregadoDosConhecimentos(dados, "ValorDaNotaTotal");
         via.texto(l, 2, QStringLiteral("Total de NF(s) ") + formaCurta(agregadoDosConhecimentos(dados, "TotalQtdeNf")));
-        via.direitaAntes(l, 58, QStringLiteral("Total de CTRC(s) ") + mascarado(QStringLiteral("######"), linhas));
-        via.direitaAntes(l, 107, mascarado(QStringLiteral("###,##0.00"), valorDasNotas));
-        via.direitaAntes(l, 114, mascarado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoTotal")));
-        via.direitaAntes(l, 119, mascarado(QStringLiteral("#####"), agregadoDosConhecimentos(dados, "VolumesTotal")));
-        via.direitaAntes(l, 138, mascarado(QStringLiteral("###,##0.00"), somaFrete));
+        via.direitaAntes(l, 58, QStringLiteral("Total de CTRC(s) ") + formatado(QStringLiteral("######"), linhas));
+        via.direitaAntes(l, 107, formatado(QStringLiteral("###,##0.00"), valorDasNotas));
+        via.direitaAntes(l, 114, formatado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoTotal")));
+        via.direitaAntes(l, 119, formatado(QStringLiteral("#####"), agregadoDosConhecimentos(dados, "VolumesTotal")));
+        via.direitaAntes(l, 138, formatado(QStringLiteral("###,##0.00"), somaFrete));
         via.texto(l + 1, 120, QStringLiteral("CIF"));
-        via.direitaAntes(l + 1, 138, mascarado(QStringLiteral("###,##0.00"), somaCif));
+        via.direitaAntes(l + 1, 138, formatado(QStringLiteral("###,##0.00"), somaCif));
         via.texto(l + 2, 120, QStringLiteral("FOB"));
-        via.direitaAntes(l + 2, 138, mascarado(QStringLiteral("###,##0.00"), somaFob));
-        via.direitaAntes(65, 45, mascarado(QStringLiteral("###,##0.00"), valorDasNotas * 0.0017 * 1.04));
+        via.direitaAntes(l + 2, 138, formatado(QStringLiteral("###,##0.00"), somaFob));
+        via.direitaAntes(65, 45, formatado(QStringLiteral("###,##0.00"), valorDasNotas * 0.0017 * 1.04));
     }
 
     void blocoDoContrato()
@@ -486,8 +495,8 @@ private:
         via.texto(79, 40, endereco(v, "TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario", 3, 14, 4));
         via.texto(80, 10, texto(v, "Motorista"));
         via.texto(80, 40, QStringLiteral("CONTRATO N. ") + texto(c, "Contrato"));
-        via.direitaAntes(80, 85, mascarado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoTotal")));
-        via.direitaAntes(80, 126, mascarado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoCubadoTotal")));
+        via.direitaAntes(80, 85, formatado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoTotal")));
+        via.direitaAntes(80, 126, formatado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoCubadoTotal")));
     }
 
     TForm_ImpressaoViagem &dados;
