@@ -306,24 +306,19 @@ bool ViaDeNotas(TForm_ImpressaoViagem &dados, bool visualizar, bool comValorDoFr
     c.colunas = ColunasDaViaDeNotas;
     c.titulo = QString::fromUtf8("Viagem Número ") + leitura::texto(*dados.ClientDataSet_ViaNovo, "NumeroDaViagem");
     MolduraDoManifesto via(c, visualizar);
-    QString previsao;
-    bool lida = false;
     data::ClientDataSet &notas = *dados.ClientDataSet_ViagemManifestoCtrcNotasNovo;
     const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
-    const ResultadoDaVia r = via.imprime(0, [&](MolduraDoManifesto &v) {
-        if (!lida) {
-            previsao = previsaoDeChegadaDoManifesto(dados);
-            lida = true;
-        }
-        notas.close();
-        notas.setParam(QStringLiteral("filial"), leitura::texto(m, "Filial"));
-        notas.setParam(QStringLiteral("viagem"), leitura::texto(m, "NumeroDaViagem"));
-        notas.setParam(QStringLiteral("serie"), leitura::texto(m, "Serie"));
-        notas.setParam(QStringLiteral("manifesto"), leitura::texto(m, "Manifesto"));
-        notas.open();
-        ImpressaoDeNotas(dados, v, comValorDoFrete, regra, previsao).imprime();
-        notas.close();
+    // read before the set-up dialog, so the wait window knows how many rows it steps through
+    notas.close();
+    notas.setParam(QStringLiteral("filial"), leitura::texto(m, "Filial"));
+    notas.setParam(QStringLiteral("viagem"), leitura::texto(m, "NumeroDaViagem"));
+    notas.setParam(QStringLiteral("serie"), leitura::texto(m, "Serie"));
+    notas.setParam(QStringLiteral("manifesto"), leitura::texto(m, "Manifesto"));
+    notas.open();
+    const ResultadoDaVia r = via.imprime(notas.recordCount(), [&](MolduraDoManifesto &v) {
+        ImpressaoDeNotas(dados, v, comValorDoFrete, regra, previsaoDeChegadaDoManifesto(dados)).imprime();
     });
+    notas.close();
     return foiImpressa(r);
 }
 

@@ -14,6 +14,10 @@
 #include "appserver/db/Database.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -318,18 +322,43 @@ TEST_F(ViasDePreImpresso, Via0004MovesTheClosingBlockToANewPageAfterLine46)
 TEST_F(ViasDePreImpresso, ABillContinuedOnTheNextPageKeepsItsApportionment)
 {
     manifesto("00000011", "07");
-    conhecimento("00000011", "000000000001", "000123", Beta, 100.01, "CIF", notasIguais(50, 10, 1000), 0, 12.5);
+    // 100 invoices of a 1 000 kg bill: 1,00 each, the last 1,01
+    conhecimento("00000011", "000000000001", "000123", Beta, 100.01, "CIF", notasIguais(100, 10, 1000), 0, 12.5);
     ASSERT_TRUE(imprime("0007"));
-    ASSERT_EQ(paginas(), 2);
+    ASSERT_EQ(paginas(), 3);
     EXPECT_EQ(em(0, 64, 20, 30), "1045");
-    EXPECT_EQ(em(1, 3, 130, 132), "002");
+    for (int p : {1, 2}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(em(p, 3, 130, 132), QStringLiteral("%1").arg(p + 1, 3, 10, QLatin1Char('0')));
+        // the page's first line names the bill again, without its unit freight
+        EXPECT_EQ(em(p, 19, 1, 10), em(0, 19, 1, 10));
+        EXPECT_EQ(em(p, 19, 11, 18), "000123");
+        EXPECT_EQ(em(p, 19, 120, 127), "");
+        EXPECT_EQ(em(p, 20, 1, 18), "");
+    }
     EXPECT_EQ(em(1, 19, 20, 30), "1046");
-    EXPECT_EQ(em(1, 19, 11, 18), "000123");
-    EXPECT_FALSE(em(1, 19, 1, 10).isEmpty());
-    EXPECT_EQ(em(1, 19, 120, 127), "");            // the unit freight is not repeated
-    EXPECT_EQ(em(1, 22, 110, 117), "2,01");        // the last invoice takes the rest
-    EXPECT_EQ(em(1, 24, 110, 117), "100,01");
-    EXPECT_EQ(em(1, 24, 120, 127), "12,50");
+    EXPECT_EQ(em(2, 19, 20, 30), "1092");
+    EXPECT_EQ(em(2, 26, 110, 117), "1,01");        // the last invoice takes the rest
+    EXPECT_EQ(em(2, 28, 110, 117), "100,01");
+    EXPECT_EQ(em(2, 28, 120, 127), "12,50");       // counted once
+}
+
+// The same pages as a PDF file, read back as text.
+TEST_F(ViasDePreImpresso, TheInvoiceLineManifestAsPdf)
+{
+    manifesto("00000011", "07");
+    conhecimento("00000011", "000000000001", "000123", Beta, 100, "CIF", notasIguais(3, 10, 1000));
+    ASSERT_TRUE(imprime("0004"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("via_0004.pdf"));
+    ASSERT_TRUE(print::writeTextPdf(documentos.last(), pdf));
+    const QString t = test::textoDoPdf(pdf);
+    for (const char *esperado : {"MANIFESTO DE VIAGEM", "PREVISAO DE CHEGADA ..: 18/06/2026", "[ ] FATURAS", "Despachos: 1",
+                                 "D E V O L V E R"})
+        EXPECT_TRUE(t.contains(QLatin1String(esperado))) << esperado;
+    // kept for a look when asked
+    if (const QString guarda = qEnvironmentVariable("CV_GUARDA_PDF"); !guarda.isEmpty())
+        QFile::copy(pdf, guarda);
 }
 
 TEST_F(ViasDePreImpresso, ACancelledSetUpPrintsNothing)
