@@ -3,6 +3,7 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ManifestoInterno.h"
+#include "manifests/printouts/ViasDeTexto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
 #include "platform/ui/MessageSink.h"
@@ -71,6 +72,7 @@ void registraManifestosInternos()
     if (feito)
         return;
     feito = true;
+    registraViasDeTexto();
     auto &r = relatoriosDoManifesto();
     r.insert(QStringLiteral("9999"), imprimeManifestoInterno<TForm_ImpManifestoNovo>);
     r.insert(QStringLiteral("9998"), imprimeManifestoInterno<TForm_ImpManifestoNovoZNQ>);
