@@ -498,3 +498,4 @@ TEST_F(ViasDeTexto, ManifestoHPTresManifestosNumeradosNaSequencia)
 }
 
 } // namespace
+
