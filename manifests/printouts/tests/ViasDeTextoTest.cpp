@@ -12,8 +12,10 @@
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -495,6 +497,54 @@ TEST_F(ViasDeTexto, ManifestoHPTresManifestosNumeradosNaSequencia)
     EXPECT_EQ(em(quarto, 22, 124, 5), "35,00");
     EXPECT_EQ(em(quarto, 23, 124, 9), "30,00 CIF");
     EXPECT_EQ(em(quarto, 24, 125, 8), "5,00 FOB");
+}
+
+TEST_F(ViasDeTexto, ManifestoHPAvisoAoMotoristaComTelefonesDaInstalacao)
+{
+    test::TemporaryHome home;
+    QFile ini(home.path() + QStringLiteral("/Host.Ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Manifesto]\r\nTelefoneDoAviso1=0800 111 2222\r\nTelefoneDoAviso2=0800 333 4444\r\n");
+    ini.close();
+    manifesto("00000011");
+    conhecimento("00000011", {});
+    for (const char *instalacao : {"CABRUNEL", "DEMONSTRACAO"}) {
+        SCOPED_TRACE(instalacao);
+        shell::Config().NomeFantasia = QLatin1String(instalacao);
+        docs.clear();
+        ASSERT_TRUE(imprime("0001", false));
+        const QStringList g = grade(0);
+        const int obs = linhaCom(g, QStringLiteral("[O B S E R V A C A O]"));
+        ASSERT_EQ(obs, 19 + 1 + 1 + 2 + 10 + 3);   // three lines below the print date line
+        if (QLatin1String(instalacao) == QLatin1String("CABRUNEL")) {
+            EXPECT_TRUE(g[obs].startsWith(QString::fromUtf8("Comunicamos a todos os Motoristas")));
+            EXPECT_EQ(g[obs + 2], "VELTRIDA 24 HORAS");
+            EXPECT_EQ(g[obs + 3], "0800 111 2222 OU 0800 333 4444");
+            EXPECT_EQ(g[obs + 4], "CARGA FRAGIL");
+            const QList<print::TextCell> &cells = docs[0].pages[0].cells;
+            EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const print::TextCell &c) {
+                return c.text == QLatin1String("VELTRIDA 24 HORAS") && (c.style & print::Bold);
+            }));
+        } else {
+            EXPECT_EQ(g[obs], "CARGA FRAGIL");
+        }
+    }
+}
+
+TEST_F(ViasDeTexto, Via0002TotaisSemValorParamOsSeguintes)
+{
+    manifesto("00000011");
+    conhecimento("00000011", {100, 0, 700, 50, 4});
+    conhecimento("00000011", {200, 0, 800, 60, 5});
+    // no weight on any bill: the weight total has no value, so neither it nor the invoice total
+    // prints; the totals before it and the freight sums still do
+    exec("UPDATE CONHECIMENTO SET Peso = NULL");
+    ASSERT_TRUE(imprime("0002"));
+    const QStringList g = grade(0);
+    EXPECT_EQ(em(g, 22, 1, 16), "Total de NF(s) 2");
+    EXPECT_EQ(em(g, 22, 84, 8), "       9");
+    EXPECT_TRUE(em(g, 22, 92, 22).trimmed().isEmpty()) << g[21].toStdString();
+    EXPECT_EQ(em(g, 22, 114, 10), "    110,00");
 }
 
 } // namespace
