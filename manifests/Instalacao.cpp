@@ -25,4 +25,9 @@ QString relatorioDoManifestoInterno(const shell::TConfig &c)
 bool impressaoComValorDoFrete(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMARINO"); }
 bool consultaImprimeNoLayout0008(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
 
+bool cubadoCaiNoPesoReal(const shell::TConfig &c) { return ehInstalacao(c, "QUENDORA"); }
+bool freteLiquidoDeIcms(const shell::TConfig &c) { return ehInstalacao(c, "KELBUTO") || ehInstalacao(c, "ZHVW"); }
+bool semLinhasCifFob(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMARINO"); }
+bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
+
 } // namespace cv::manifests::instalacao

@@ -26,4 +26,13 @@ bool impressaoComValorDoFrete(const shell::TConfig &c);
 // The manifest search prints every manifest in layout "0008", previewed, whatever its series.
 bool consultaImprimeNoLayout0008(const shell::TConfig &c);
 
+// Layout "0001": the cubed weight falls back to the real weight, and the CUB total adds both.
+bool cubadoCaiNoPesoReal(const shell::TConfig &c);
+// Layout "0001": freight printed net of ICMS, with the ICMS line and the freight per kilo.
+bool freteLiquidoDeIcms(const shell::TConfig &c);
+// Layout "0001": the freight total alone, without the CIF and FOB lines.
+bool semLinhasCifFob(const shell::TConfig &c);
+// Layout "0001": the driver-responsibility notice in the observation block.
+bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c);
+
 } // namespace cv::manifests::instalacao

@@ -81,10 +81,23 @@ void MolduraDoManifesto::avancaEspera()
 
 void MolduraDoManifesto::texto(int linha, int coluna, const QString &t, int estilo) { m_job.print(linha, coluna, t, estilo); }
 
+namespace {
+// The pad of a right-aligned value moves the head without printing: it must not blank what an
+// earlier write left in those cells.
+void semPreenchimento(print::TextJob &job, int linha, int coluna, const QString &t, int estilo)
+{
+    qsizetype n = 0;
+    while (n < t.size() && t.at(n) == u' ')
+        ++n;
+    if (n < t.size())
+        job.print(linha, coluna + int(n), t.mid(n), estilo);
+}
+} // namespace
+
 void MolduraDoManifesto::direitaAntes(int linha, int coluna, const QString &t, int estilo)
 {
     const int w = print::widthInCells(t, estilo, m_job.settings().pitch);
-    m_job.print(linha, std::max(1, coluna - w), t, estilo);
+    semPreenchimento(m_job, linha, std::max(1, coluna - w), t, estilo);
 }
 
 void MolduraDoManifesto::direitaEm(int linha, int coluna, const QString &t, int estilo) { direitaAntes(linha, coluna + 1, t, estilo); }
@@ -93,7 +106,7 @@ void MolduraDoManifesto::centrado(int linha, int coluna, const QString &t, int e
 
 void MolduraDoManifesto::numero(int linha, int coluna, const QString &mascara, double valor, int estilo)
 {
-    m_job.printNumber(linha, coluna, mascara, valor, estilo);
+    semPreenchimento(m_job, linha, coluna, print::maskedNumber(mascara, valor), estilo);
 }
 
 void MolduraDoManifesto::regua(int linha, int coluna, int tamanho) { m_job.print(linha, coluna, QString(tamanho, u'-')); }

@@ -141,6 +141,8 @@ void PreviewWindow::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     refresh();
+    // on first show the scroll area's viewport takes its size after this event: fit again then
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void PreviewWindow::refresh()
