@@ -1,5 +1,6 @@
 // The invoice-line manifests "0004" and "0007": one procedure, the bill-number rule apart.
 #include "manifests/Instalacao.h"
+#include "manifests/printouts/FonteDaVia.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/printouts/LeituraDasVias.h"
@@ -42,6 +43,67 @@ QString fmtNotas(const char *formato, double v) { return text::format(QString::f
 
 // Starts a centred line of the closing blocks: (132 + L) div 2 - L.
 int colunaCentradaDasNotas(const QString &t) { return (ColunasDaViaDeNotas + int(t.size())) / 2 - int(t.size()); }
+
+// The heading of every page: the labelled manifest heading without the partnership lines, with
+// the forecast arrival and the invoice-line column titles.
+QList<print::layout::LayoutItem> cabecalhoDasNotas(const char *titulos)
+{
+    using namespace print::layout;
+    const QString regua(ColunasDaViaDeNotas, u'-');
+    return {
+        cell(1, 1, fld("RazaoSocial")),
+        cell(1, 55, "MANIFESTO DE VIAGEM"),
+        cell(2, 1, regua), cell(8, 1, regua), cell(16, 1, regua), cell(18, 1, regua),
+        cell(3, 1, lit("FILIAL DE ORIGEM-") + fld("SiglaOrigem")),
+        cell(3, 57, lit("FILIAL DE DESTINO-") + fld("SiglaDestino")),
+        cell(3, 99, "PAGINA................: "),
+        cell(3, 130, masked("000", num("Pagina"))),
+        cell(4, 1, trim(fld("TipoDeEnderecoOrigem")) + " " + trim(fld("EnderecoOrigem")) + "," + trim(fld("NumeroOrigem"))),
+        cell(4, 57, trim(fld("TipoDeEnderecoDestino")) + " " + trim(fld("EnderecoDestino")) + "," + trim(fld("NumeroDestino"))),
+        cell(4, 99, "VIAGEM NUMERO.........: "),
+        cell(4, 125, fld("NumeroDaViagem")),
+        cell(5, 1, trim(fld("CidadeOrigem")) + "-" + fld("UfOrigem")),
+        cell(5, 57, trim(fld("CidadeDestino")) + "-" + fld("UfDestino")),
+        cell(5, 99, lit("EMISSAO...............: ") + fld("EmissaoDaViagem")),
+        cell(6, 1, fld("CepOrigem")),
+        cell(6, 57, fld("CepDestino")),
+        cell(6, 99, "MANIFESTO DE VIAGEM ..: "),
+        cell(6, 125, fld("Manifesto")),
+        cell(7, 1, trim(fld("FoneOrigem"))),
+        cell(7, 57, trim(fld("FoneDestino"))),
+        cell(7, 99, lit("PREVISAO DE CHEGADA ..: ") + fld("PrevisaoDeChegada")),
+        cell(9, 1, fld("Motorista")),
+        cell(9, 57, lit("CNPJ-CPF.........: ") + trim(fld("Proprietario"))),
+        cell(9, 99, "PLACA.................:"),
+        cell(9, 125, first(8, fld("Placa"))),
+        cell(10, 1, fld("NomeDoMotorista")),
+        cell(10, 57, lit("PROPRIETARIO.....: ") + trim(first(21, fld("NomeDoProprietario")))),
+        cell(10, 99, "PLACA CAVALO..........:"),
+        cell(10, 125, first(8, fld("SegundaPlaca"))),
+        cell(11, 1, trim(fld("TipoDeEndereco")) + " " + trim(fld("Endereco")) + "," + trim(fld("Numero"))),
+        cell(11, 57, lit("CART. HABILITACAO: ") + trim(fld("Cnh"))),
+        cell(12, 1, trim(fld("Bairro"))),
+        cell(12, 57, lit("VALIDADE CNH.....: ") + fld("ValidadeDaCnhComoTexto")),
+        cell(13, 1, trim(fld("Cidade")) + "-" + fld("Uf")),
+        cell(14, 1, trim(fld("Cep"))),
+        cell(15, 1, trim(fld("Telefone")) + " ou " + trim(fld("Celular"))),
+        cell(17, 1, titulos),
+    };
+}
+const QList<print::layout::LayoutItem> &cabecalhoComFrete()
+{
+    static const QList<print::layout::LayoutItem> t = cabecalhoDasNotas(
+        "FILIAL    CTRC     NF            REMETENTE             DESTINATARIO           VOLS      PESO    VALOR NOTA  FTR.TOTAL  "
+        "FRT.UNID  C/F");
+    return t;
+}
+const QList<print::layout::LayoutItem> &cabecalhoSemFrete()
+{
+    static const QList<print::layout::LayoutItem> t = cabecalhoDasNotas(
+        "FILIAL    CTRC     NF            REMETENTE                  DESTINATARIO               DESTINO           VOLS      PESO   "
+        "VALOR NOTA");
+    return t;
+}
 
 class ImpressaoDeNotas {
 public:
@@ -144,54 +206,15 @@ private:
 
     void cabecalho()
     {
-        const data::ClientDataSet &v = *dados.ClientDataSet_ViaNovo;
-        const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
-        const QString regua(ColunasDaViaDeNotas, u'-');
-        via.texto(1, 1, shell::Config().RazaoSocial);
-        via.texto(1, 55, QStringLiteral("MANIFESTO DE VIAGEM"));
-        for (int l : {2, 8, 16, 18})
-            via.texto(l, 1, regua);
-        via.texto(3, 1, QStringLiteral("FILIAL DE ORIGEM-") + texto(m, "SiglaOrigem"));
-        via.texto(3, 57, QStringLiteral("FILIAL DE DESTINO-") + texto(m, "SiglaDestino"));
-        via.texto(3, 99, QStringLiteral("PAGINA................: "));
-        via.numero(3, 130, QStringLiteral("000"), via.pagina());
-        via.texto(4, 1, endereco(m, "TipoDeEnderecoOrigem", "EnderecoOrigem", "NumeroOrigem"));
-        via.texto(4, 57, endereco(m, "TipoDeEnderecoDestino", "EnderecoDestino", "NumeroDestino"));
-        via.texto(4, 99, QStringLiteral("VIAGEM NUMERO.........: "));
-        via.texto(4, 125, texto(v, "NumeroDaViagem"));
-        via.texto(5, 1, aparado(m, "CidadeOrigem") + u'-' + texto(m, "UfOrigem"));
-        via.texto(5, 57, aparado(m, "CidadeDestino") + u'-' + texto(m, "UfDestino"));
-        via.texto(5, 99, QStringLiteral("EMISSAO...............: ") + data(v, "Emissao"));
-        via.texto(6, 1, texto(m, "CepOrigem"));
-        via.texto(6, 57, texto(m, "CepDestino"));
-        via.texto(6, 99, QStringLiteral("MANIFESTO DE VIAGEM ..: "));
-        via.texto(6, 125, texto(m, "Manifesto"));
-        via.texto(7, 1, aparado(m, "FoneOrigem"));
-        via.texto(7, 57, aparado(m, "FoneDestino"));
-        via.texto(7, 99, QStringLiteral("PREVISAO DE CHEGADA ..: ") + previsao);
-        via.texto(9, 1, texto(v, "Motorista"));
-        via.texto(9, 57, QStringLiteral("CNPJ-CPF.........: ") + aparado(v, "Proprietario"));
-        via.texto(9, 99, QStringLiteral("PLACA.................:"));
-        via.texto(9, 125, inicio(v, "Placa", 8));
-        via.texto(10, 1, texto(v, "NomeDoMotorista"));
-        via.texto(10, 57, QStringLiteral("PROPRIETARIO.....: ") + inicio(v, "NomeDoProprietario", 21).trimmed());
-        via.texto(10, 99, QStringLiteral("PLACA CAVALO..........:"));
-        via.texto(10, 125, inicio(v, "SegundaPlaca", 8));
-        via.texto(11, 1, endereco(v, "TipoDeEndereco", "Endereco", "Numero"));
-        via.texto(11, 57, QStringLiteral("CART. HABILITACAO: ") + aparado(v, "Cnh"));
-        via.texto(12, 1, aparado(v, "Bairro"));
-        via.texto(12, 57, QStringLiteral("VALIDADE CNH.....: ") + aparado(v, "ValidadeDaCnh"));
-        via.texto(13, 1, aparado(v, "Cidade") + u'-' + texto(v, "Uf"));
-        via.texto(14, 1, aparado(v, "Cep"));
-        via.texto(15, 1, aparado(v, "Telefone") + QStringLiteral(" ou ") + aparado(v, "Celular"));
-        via.texto(17, 1,
-                  frete ? QStringLiteral("FILIAL    CTRC     NF            REMETENTE             DESTINATARIO           VOLS      "
-                                         "PESO    VALOR NOTA  FTR.TOTAL  FRT.UNID  C/F")
-                        : QStringLiteral("FILIAL    CTRC     NF            REMETENTE                  DESTINATARIO               "
-                                         "DESTINO           VOLS      PESO   VALOR NOTA"));
+        FonteDaVia fonte(dados);
+        fonte.define(QStringLiteral("RazaoSocial"), shell::Config().RazaoSocial);
+        fonte.define(QStringLiteral("Pagina"), double(via.pagina()));
+        fonte.define(QStringLiteral("PrevisaoDeChegada"), previsao);
+        fonte.define(QStringLiteral("EmissaoDaViagem"), data(*dados.ClientDataSet_ViaNovo, "Emissao"));
+        fonte.define(QStringLiteral("ValidadeDaCnhComoTexto"), aparado(*dados.ClientDataSet_ViaNovo, "ValidadeDaCnh"));
+        imprimeTabela(via, fonte, frete ? cabecalhoComFrete() : cabecalhoSemFrete());
         linha = 19;
     }
-
     // The heading's line 19 when the block would pass `limite`.
     void quebraSePassar(int limite)
     {

@@ -1,5 +1,6 @@
 // The pre-printed manifest forms with the trip's contract: "0003" (every selected manifest,
 // marked after a real print) and "0005" (one manifest on the long form).
+#include "manifests/printouts/FonteDaVia.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/printouts/LeituraDasVias.h"
@@ -76,6 +77,53 @@ data::ClientDataSet &conhecimentosAbertos(TForm_ImpressaoViagem &dados)
 
 // ---- "0003" --------------------------------------------------------------------------------
 
+// What every page of "0003" carries: the heading, the trip block and the contract's fixed
+// fields (the value column is code).
+const QList<print::layout::LayoutItem> &paginaDoFormulario()
+{
+    using namespace print::layout;
+    static const QList<LayoutItem> t = [] {
+        const Text manifesto = trim(fld("SiglaOrigem")) + "/" + trim(fld("SiglaDestino")) + " " + fld("Manifesto");
+        return QList<LayoutItem>{
+            cell(2, 112, manifesto),
+            cell(3, 112, fld("NumeroDaViagem")),
+            cell(4, 112, fld("EmissaoDaViagem")),
+            cell(6, 14, fld("NomeDoMotorista")),
+            cell(6, 75, trim(fld("Cnh"))),
+            cell(6, 119, first(8, fld("Placa"))),
+            cell(7, 14, trim(fld("TipoDeEndereco")) + " " + trim(fld("Endereco")) + "," + trim(fld("Numero"))),
+            cell(7, 75, fld("ValidadeDaCnhComoTexto")),
+            cell(7, 119, first(8, fld("SegundaPlaca"))),
+            cell(8, 14, trim(fld("Cidade")) + "-" + fld("Uf")),
+            cell(8, 75, trim(first(30, fld("NomeDoProprietario")))),
+            cell(8, 119, fld("Motorista")),
+            cell(9, 14, trim(fld("Telefone"))),
+            cell(9, 75, trim(fld("Celular"))),
+            cell(46, 2, lit("LACRE: ") + fld("Lacre")),
+            cell(47, 12, fld("DataDeSaida")),
+            cell(47, 36, fld("HoraSaida")),
+            cell(47, 62, fld("DataDeChegada")),
+            cell(47, 88, fld("HoraPrevisaoChegada")),
+            cell(48, 2, fld("Observacao1")),
+            cell(49, 2, fld("Observacao2")),
+            cell(51, 60, " CONTRATO         :"),
+            cell(51, 80, fld("ContratoDaViagem")),
+            cell(52, 80, fld("NumeroDaViagem")),
+            cell(53, 80, manifesto),
+            cell(56, 17, fld("NomeDoProprietario")),
+            cell(57, 17, fld("PlacaDoContrato")),
+            cell(58, 17, trim(fld("TipoDeEnderecoProprietario")) + " " + trim(fld("EnderecoProprietario")) + "," +
+                             trim(fld("NumeroProprietario"))),
+            cell(59, 17, trim(fld("CidadeProprietario")) + " - " + fld("UfProprietario")),
+            cell(60, 17, trim(fld("TelefoneProprietario")) + "  " + trim(fld("CelularProprietario"))),
+            cell(61, 17, fld("Proprietario")),
+            cell(62, 17, fld("NomeDoMotorista")),
+            cell(63, 17, fld("EmissaoDoContrato")),
+        };
+    }();
+    return t;
+}
+
 class FormularioDoContrato {
 public:
     FormularioDoContrato(TForm_ImpressaoViagem &d, MolduraDoManifesto &m, bool frete, int totalDeManifestos, QStringList obs)
@@ -106,7 +154,6 @@ public:
 private:
     void imprimeManifesto(int i)
     {
-        const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
         data::ClientDataSet &cnh = conhecimentosAbertos(dados);
         double somaFrete = 0, somaCif = 0, somaFob = 0, somaTaxado = 0;
         int linhas = 0;
@@ -149,7 +196,6 @@ private:
             }
             via.novaPagina();
         }
-        (void)m;
     }
 
     void totais(int r, int linhas, double somaFrete, double somaCif, double somaFob, double somaTaxado)
@@ -178,43 +224,18 @@ private:
     {
         const data::ClientDataSet &v = *dados.ClientDataSet_ViaNovo;
         const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
-        const QString doManifesto = aparado(m, "SiglaOrigem") + u'/' + aparado(m, "SiglaDestino") + u' ' + texto(m, "Manifesto");
-        via.texto(2, 112, doManifesto);
-        via.texto(3, 112, texto(v, "NumeroDaViagem"));
-        via.texto(4, 112, data(v, "Emissao"));
-        via.texto(6, 14, texto(v, "NomeDoMotorista"));
-        via.texto(6, 75, aparado(v, "Cnh"));
-        via.texto(6, 119, inicio(v, "Placa", 8));
-        via.texto(7, 14, endereco(v, "TipoDeEndereco", "Endereco", "Numero"));
-        via.texto(7, 75, aparado(v, "ValidadeDaCnh"));
-        via.texto(7, 119, inicio(v, "SegundaPlaca", 8));
-        via.texto(8, 14, aparado(v, "Cidade") + u'-' + texto(v, "Uf"));
-        via.texto(8, 75, inicio(v, "NomeDoProprietario", 30).trimmed());
-        via.texto(8, 119, texto(v, "Motorista"));
-        via.texto(9, 14, aparado(v, "Telefone"));
-        via.texto(9, 75, aparado(v, "Celular"));
-
-        via.texto(46, 2, QStringLiteral("LACRE: ") + texto(v, "Lacre"));
-        via.texto(47, 12, data(v, "DataSaida"));
-        via.texto(47, 36, texto(v, "HoraSaida"));
-        via.texto(47, 62, data(v, "DataPrevisaoChegada"));
-        via.texto(47, 88, texto(v, "HoraPrevisaoChegada"));
-        via.texto(48, 2, observacoes.value(0));
-        via.texto(49, 2, observacoes.value(1));
-
         const data::ClientDataSet &c = *dados.ClientDataSet_ContratoDeFrete;
-        via.texto(51, 60, QStringLiteral(" CONTRATO         :"));
-        via.texto(51, 80, texto(c, "Contrato"));
-        via.texto(52, 80, texto(m, "NumeroDaViagem"));
-        via.texto(53, 80, doManifesto);
-        via.texto(56, 17, texto(v, "NomeDoProprietario"));
-        via.texto(57, 17, texto(c, "Placa"));
-        via.texto(58, 17, endereco(v, "TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario"));
-        via.texto(59, 17, aparado(v, "CidadeProprietario") + QStringLiteral(" - ") + texto(v, "UfProprietario"));
-        via.texto(60, 17, aparado(v, "TelefoneProprietario") + QStringLiteral("  ") + aparado(v, "CelularProprietario"));
-        via.texto(61, 17, texto(v, "Proprietario"));
-        via.texto(62, 17, texto(v, "NomeDoMotorista"));
-        via.texto(63, 17, data(c, "Emissao"));
+        FonteDaVia fonte(dados);
+        fonte.define(QStringLiteral("EmissaoDaViagem"), data(v, "Emissao"));
+        fonte.define(QStringLiteral("ValidadeDaCnhComoTexto"), aparado(v, "ValidadeDaCnh"));
+        fonte.define(QStringLiteral("DataDeSaida"), data(v, "DataSaida"));
+        fonte.define(QStringLiteral("DataDeChegada"), data(v, "DataPrevisaoChegada"));
+        fonte.define(QStringLiteral("Observacao1"), observacoes.value(0));
+        fonte.define(QStringLiteral("Observacao2"), observacoes.value(1));
+        fonte.define(QStringLiteral("ContratoDaViagem"), texto(c, "Contrato"));
+        fonte.define(QStringLiteral("PlacaDoContrato"), texto(c, "Placa"));
+        fonte.define(QStringLiteral("EmissaoDoContrato"), data(c, "Emissao"));
+        imprimeTabela(via, fonte, paginaDoFormulario());
         const bool condicao = aparado(m, "FilialDestino") == aparado(c, "FilialDestino") || i >= n;
         if (condicao && !valoresImpressos) {
             valoresDoContrato();
@@ -337,6 +358,72 @@ bool Via0003(TForm_ImpressaoViagem &dados, bool visualizar, bool comValorDoFrete
 
 namespace {
 
+// The long form's heading on every page, and the fixed fields of its contract block.
+print::layout::Text enderecoCortado(const char *tipo, const char *rua, const char *numero)
+{
+    using namespace print::layout;
+    return trim(first(3, fld(tipo))) + " " + trim(first(14, fld(rua))) + "," + trim(first(4, fld(numero)));
+}
+const QList<print::layout::LayoutItem> &cabecalhoDoFormularioLongo()
+{
+    using namespace print::layout;
+    static const QList<LayoutItem> t{
+        cell(1, 58, trim(first(30, fld("NomeDoProprietario")))),
+        cell(1, 93, enderecoCortado("TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario")),
+        cell(1, 121, trim(first(12, fld("CidadeProprietario")))),
+        cell(1, 138, fld("UfProprietario")),
+        cell(2, 58, trim(first(30, fld("NomeDoMotorista")))),
+        cell(2, 93, enderecoCortado("TipoDeEndereco", "Endereco", "Numero")),
+        cell(2, 121, trim(first(12, fld("Cidade")))),
+        cell(2, 138, fld("Uf")),
+        cell(3, 61, trim(fld("Cnh"))),
+        cell(3, 100, trim(fld("Rg"))),
+        cell(4, 63, first(16, fld("CidadeVeiculo"))),
+        cell(4, 85, first(8, fld("Marca"))),
+        cell(4, 97, fld("Ano")),
+        cell(4, 109, fld("Cor")),
+        cell(4, 132, fld("Placa")),
+        cell(5, 65, fld("Proprietario")),
+        cell(5, 94, fld("Motorista")),
+        cell(5, 125, fld("PrevisaoDeChegada")),
+        cell(7, 81, fld("Serie") + " " + fld("Manifesto")),
+        cell(7, 104, first(15, fld("CidadeOrigem"))),
+        cell(7, 126, first(13, fld("CidadeDestino"))),
+        cell(8, 59, fld("DataDoFormulario")),
+        cell(8, 134, fld("PaginaDoFormulario")),
+    };
+    return t;
+}
+const QList<print::layout::LayoutItem> &contratoDoFormularioLongo()
+{
+    using namespace print::layout;
+    static const QList<LayoutItem> t{
+        cell(72, 39, fld("EmissaoDoContrato")),
+        cell(73, 39, first(28, fld("CidadeOrigem"))),
+        cell(73, 110, lit("MANIF: ") + fld("Serie") + " " + fld("Manifesto")),
+        cell(74, 39, first(28, fld("CidadeDestino"))),
+        cell(74, 110, fld("SiglaOrigem")),
+        cell(75, 110, fld("SiglaDestino")),
+        cell(76, 9, first(14, fld("Marca"))),
+        cell(76, 30, first(15, fld("Cor"))),
+        cell(76, 50, fld("Ano")),
+        cell(76, 59, fld("PlacaDoContrato")),
+        cell(76, 123, fld("PlacaDoContrato")),
+        cell(76, 80, trim(first(30, fld("NomeDoMotorista")))),
+        cell(77, 11, trim(first(25, fld("NomeDoMotorista")))),
+        cell(77, 40, enderecoCortado("TipoDeEndereco", "Endereco", "Numero")),
+        cell(77, 81, fld("Conferente")),
+        cell(77, 120, fld("Arrumador")),
+        cell(78, 9, trim(fld("Cnh"))),
+        cell(78, 40, trim(fld("Rg"))),
+        cell(79, 7, trim(first(30, fld("NomeDoProprietario")))),
+        cell(79, 40, enderecoCortado("TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario")),
+        cell(80, 10, fld("Motorista")),
+        cell(80, 40, lit("CONTRATO N. ") + fld("ContratoDaViagem")),
+    };
+    return t;
+}
+
 class FormularioLongo {
 public:
     FormularioLongo(TForm_ImpressaoViagem &d, MolduraDoManifesto &m, QString previsao, bool primeiro)
@@ -387,35 +474,21 @@ public:
     }
 
 private:
-    void cabecalho()
+    FonteDaVia fonteDoFormulario() const
     {
-        const data::ClientDataSet &v = *dados.ClientDataSet_ViaNovo;
-        const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
-        via.texto(1, 58, inicio(v, "NomeDoProprietario", 30).trimmed());
-        via.texto(1, 93, endereco(v, "TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario", 3, 14, 4));
-        via.texto(1, 121, inicio(v, "CidadeProprietario", 12).trimmed());
-        via.texto(1, 138, texto(v, "UfProprietario"));
-        via.texto(2, 58, inicio(v, "NomeDoMotorista", 30).trimmed());
-        via.texto(2, 93, endereco(v, "TipoDeEndereco", "Endereco", "Numero", 3, 14, 4));
-        via.texto(2, 121, inicio(v, "Cidade", 12).trimmed());
-        via.texto(2, 138, texto(v, "Uf"));
-        via.texto(3, 61, aparado(v, "Cnh"));
-        via.texto(3, 100, aparado(v, "Rg"));
-        via.texto(4, 63, inicio(v, "CidadeVeiculo", 16));
-        via.texto(4, 85, inicio(v, "Marca", 8));
-        via.texto(4, 97, texto(v, "Ano"));
-        via.texto(4, 109, texto(v, "Cor"));
-        via.texto(4, 132, texto(v, "Placa"));
-        via.texto(5, 65, texto(v, "Proprietario"));
-        via.texto(5, 94, texto(v, "Motorista"));
-        via.texto(5, 125, previsao);
-        via.texto(7, 81, texto(m, "Serie") + u' ' + texto(m, "Manifesto"));
-        via.texto(7, 104, inicio(m, "CidadeOrigem", 15));
-        via.texto(7, 126, inicio(m, "CidadeDestino", 13));
+        FonteDaVia fonte(dados);
+        fonte.define(QStringLiteral("PrevisaoDeChegada"), previsao);
         // the form's own date, as the workstation prints it
-        via.texto(8, 59, text::dateToStr(QDate::currentDate()));
-        via.texto(8, 134, QString::number(via.pagina()));
+        fonte.define(QStringLiteral("DataDoFormulario"), text::dateToStr(QDate::currentDate()));
+        fonte.define(QStringLiteral("PaginaDoFormulario"), QString::number(via.pagina()));
+        const data::ClientDataSet &c = *dados.ClientDataSet_ContratoDeFrete;
+        fonte.define(QStringLiteral("EmissaoDoContrato"), data(c, "Emissao"));
+        fonte.define(QStringLiteral("PlacaDoContrato"), texto(c, "Placa"));
+        fonte.define(QStringLiteral("ContratoDaViagem"), texto(c, "Contrato"));
+        return fonte;
     }
+
+    void cabecalho() { imprimeTabela(via, fonteDoFormulario(), cabecalhoDoFormularioLongo()); }
 
     void totais(int r, int linhas, double somaFrete, double somaCif, double somaFob)
     {
@@ -437,9 +510,6 @@ private:
 
     void blocoDoContrato()
     {
-        const data::ClientDataSet &v = *dados.ClientDataSet_ViaNovo;
-        const data::ClientDataSet &m = *dados.ClientDataSet_ViaManifestoNovo;
-        const data::ClientDataSet &c = *dados.ClientDataSet_ContratoDeFrete;
         const QString mascara = QStringLiteral("######0.00");
         struct Entrada {
             const char *codigo;
@@ -473,28 +543,7 @@ private:
         int linha = 82;
         for (obs.first(); !obs.eof(); obs.next())
             via.texto(linha++, 75, texto(obs, "Observacao"));
-        via.texto(72, 39, data(c, "Emissao"));
-        via.texto(73, 39, inicio(m, "CidadeOrigem", 28));
-        via.texto(73, 110, QStringLiteral("MANIF: ") + texto(m, "Serie") + u' ' + texto(m, "Manifesto"));
-        via.texto(74, 39, inicio(m, "CidadeDestino", 28));
-        via.texto(74, 110, texto(m, "SiglaOrigem"));
-        via.texto(75, 110, texto(m, "SiglaDestino"));
-        via.texto(76, 9, inicio(v, "Marca", 14));
-        via.texto(76, 30, inicio(v, "Cor", 15));
-        via.texto(76, 50, texto(v, "Ano"));
-        via.texto(76, 59, texto(c, "Placa"));
-        via.texto(76, 123, texto(c, "Placa"));
-        via.texto(76, 80, inicio(v, "NomeDoMotorista", 30).trimmed());
-        via.texto(77, 11, inicio(v, "NomeDoMotorista", 25).trimmed());
-        via.texto(77, 40, endereco(v, "TipoDeEndereco", "Endereco", "Numero", 3, 14, 4));
-        via.texto(77, 81, texto(v, "Conferente"));
-        via.texto(77, 120, texto(v, "Arrumador"));
-        via.texto(78, 9, aparado(v, "Cnh"));
-        via.texto(78, 40, aparado(v, "Rg"));
-        via.texto(79, 7, inicio(v, "NomeDoProprietario", 30).trimmed());
-        via.texto(79, 40, endereco(v, "TipoDeEnderecoProprietario", "EnderecoProprietario", "NumeroProprietario", 3, 14, 4));
-        via.texto(80, 10, texto(v, "Motorista"));
-        via.texto(80, 40, QStringLiteral("CONTRATO N. ") + texto(c, "Contrato"));
+        imprimeTabela(via, fonteDoFormulario(), contratoDoFormularioLongo());
         via.direitaAntes(80, 85, formatado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoTotal")));
         via.direitaAntes(80, 126, formatado(QStringLiteral("######"), agregadoDosConhecimentos(dados, "PesoCubadoTotal")));
     }
