@@ -251,7 +251,7 @@ TEST_F(ViasDePreImpresso, Via0007ApportionsEachBillAndCountsPairsOnce)
     conhecimento("00000011", "000000000002", "000124", Beta, 40, "FOB", {{"601", Remetente, 10, 1234, 500}}, 0, 7);
     ASSERT_TRUE(imprime("0007"));
     ASSERT_EQ(paginas(), 1);
-    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/via_0007.txt")));
+    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/0007.txt")));
     // the shares, the unit freight on the bill's first line only, its number and column 1 once
     const QStringList partes{em(0, 19, 110, 117), em(0, 20, 110, 117), em(0, 21, 110, 117), em(0, 22, 110, 117)};
     EXPECT_EQ(partes, QStringList({"16,67", "33,33", "50,00", "40,00"}));
@@ -296,7 +296,7 @@ TEST_F(ViasDePreImpresso, Via0004MovesTheClosingBlockToANewPageAfterLine46)
     conhecimento("00000011", "000000000002", "000124", Alfa, 100, "FOB", notasIguais(14, 10, 2000));
     ASSERT_TRUE(imprime("0004"));
     ASSERT_EQ(paginas(), 2);
-    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/via_0004.txt")));
+    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/0004.txt")));
     EXPECT_EQ(em(0, 46, 20, 30), "2013");         // the last invoice
     EXPECT_EQ(em(0, 19, 11, 18), "");             // "0004" prints no bill number
     EXPECT_EQ(em(0, 47, 1, 132), QString(132, u'-'));
@@ -408,7 +408,7 @@ TEST_F(Via0003, TheContractsValuesGoWithItsBranchAndEverythingIsMarkedAfterPrint
     contratoPara("08");
     ASSERT_TRUE(imprime("0003", nullptr));
     ASSERT_EQ(paginas(), 2);
-    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/via_0003.txt")));
+    EXPECT_TRUE(test::matchesGolden(todasAsPaginas(), QStringLiteral("manifests/printouts/tests/golden/0003.txt")));
     EXPECT_EQ(paginasComValores(), QList<int>{1});
     for (int l = 54; l <= 63; ++l)
         EXPECT_EQ(em(0, l, 80, 89), "**********") << l;
@@ -530,7 +530,7 @@ TEST_F(ViasDePreImpresso, Via0005ChargeAndContractBlockOnTheFirstManifest)
     QStringList paginasDoDia = todasAsPaginas();
     ASSERT_EQ(paginasDoDia[7].mid(58, 10), text::dateToStr(QDate::currentDate()));
     paginasDoDia[7].replace(58, 10, QStringLiteral("dd/mm/aaaa"));
-    EXPECT_TRUE(test::matchesGolden(paginasDoDia, QStringLiteral("manifests/printouts/tests/golden/via_0005.txt")));
+    EXPECT_TRUE(test::matchesGolden(paginasDoDia, QStringLiteral("manifests/printouts/tests/golden/0005.txt")));
     EXPECT_EQ(em(0, 65, 30, 44), "17,68");   // 10 000,00 x 0,0017 x 1,04
     EXPECT_EQ(em(0, 85, 40, 66), "INSS       (-)      11,00");
     EXPECT_EQ(em(0, 86, 40, 66), "0,00");    // no "051": the amount 0 without its label
