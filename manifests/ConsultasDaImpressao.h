@@ -81,4 +81,13 @@ inline constexpr auto ManifestosDaSerie =
 // The destination branch's tax number in the manifest's header.
 inline constexpr auto CnpjDaFilial = "Select Cnpj from Filial where Filial=:Filial";
 
+// A bill's delivery date, by its printed number ("0008").
+inline constexpr auto DataDeEntregaDoConhecimento =
+    "Select DataDeEntrega from Conhecimento where FilialLancamento=:FilialLancamento and Conhecimento=:Conhecimento";
+// The driver's ANTT registration ("0001").
+inline constexpr auto AnttDoMotorista = "Select Antt from MotoristaProprietario where CnpjCpf=:CnpjCpf";
+// The ICMS part of a bill's freight ("0001" at the installations that print freight net of it).
+inline constexpr auto FreteIcmsDoConhecimento =
+    "Select FreteIcms from Conhecimento where FilialLancamento=:FilialLancamento and Conhecimento=:Conhecimento";
+
 } // namespace cv::manifests::consulta

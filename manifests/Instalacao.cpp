@@ -14,6 +14,7 @@ bool alteraPesoDoConhecimento(const shell::TConfig &c)
 {
     return ehInstalacao(c, "JLM") || ehInstalacao(c, "ZNQ") || ehInstalacao(c, "CALVENTO");
 }
+bool notasComDestinoNaColuna1(const shell::TConfig &c) { return c.NomeFantasia.left(5) == QLatin1String("ZEMBA"); }
 bool manifestoNoLayout9998(const shell::TConfig &c) { return ehInstalacao(c, "ZNQ"); }
 bool embarcaConhecimentoDeOutraFilial(const shell::TConfig &c) { return ehInstalacao(c, "STEVIRA") || ehInstalacao(c, "FENDRAL"); }
 bool sempreConfereRotaDoCTe(const shell::TConfig &c) { return ehInstalacao(c, "JLM"); }
@@ -82,5 +83,9 @@ QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &fi
 }
 
 void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial) { razoesDoMDFe().insert(chave, razaoSocial); }
+bool cubadoCaiNoPesoReal(const shell::TConfig &c) { return ehInstalacao(c, "QUENDORA"); }
+bool freteLiquidoDeIcms(const shell::TConfig &c) { return ehInstalacao(c, "KELBUTO") || ehInstalacao(c, "ZHVW"); }
+bool semLinhasCifFob(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMARINO"); }
+bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
 
 } // namespace cv::manifests::instalacao

@@ -10,6 +10,9 @@ namespace cv::manifests::instalacao {
 
 // The manifest screens' weight correction of a bill.
 bool alteraPesoDoConhecimento(const shell::TConfig &c);
+// The invoice-line manifest with freight heads each bill with its destination state and city
+// (the installation name's first five characters; not trimmed).
+bool notasComDestinoNaColuna1(const shell::TConfig &c);
 // The emission screen prints the current manifest with layout "9998" instead of "9999".
 bool manifestoNoLayout9998(const shell::TConfig &c);
 // Bills lying at another branch may be loaded onto this branch's manifests.
@@ -29,5 +32,14 @@ bool consultaImprimeNoLayout0008(const shell::TConfig &c);
 // CABRUNEL_13_14, TZ4000_03_04, GORTESCA_03), empty by default; an empty one replaces nothing.
 QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &filial);
 void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial);
+
+// Layout "0001": the cubed weight falls back to the real weight, and the CUB total adds both.
+bool cubadoCaiNoPesoReal(const shell::TConfig &c);
+// Layout "0001": freight printed net of ICMS, with the ICMS line and the freight per kilo.
+bool freteLiquidoDeIcms(const shell::TConfig &c);
+// Layout "0001": the freight total alone, without the CIF and FOB lines.
+bool semLinhasCifFob(const shell::TConfig &c);
+// Layout "0001": the driver-responsibility notice in the observation block.
+bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c);
 
 } // namespace cv::manifests::instalacao

@@ -3,6 +3,8 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ManifestoInterno.h"
+#include "manifests/printouts/ViasDePreImpresso.h"
+#include "manifests/printouts/ViasDeTexto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
 #include "platform/ui/MessageSink.h"
@@ -71,6 +73,7 @@ void registraManifestosInternos()
     if (feito)
         return;
     feito = true;
+    registraViasDeTexto();
     auto &r = relatoriosDoManifesto();
     r.insert(QStringLiteral("9999"), imprimeManifestoInterno<TForm_ImpManifestoNovo>);
     r.insert(QStringLiteral("9998"), imprimeManifestoInterno<TForm_ImpManifestoNovoZNQ>);
@@ -82,6 +85,7 @@ void registraManifestosInternos()
                 // previewed, no copies, no freight
                 return imprimeManifestoInterno<TForm_ImpManifestoNovo>(dados, {true, false, 1});
             };
+    registraViasDePreImpresso();
 }
 
 void abreComEspera(data::ClientDataSet &ds, const QString &espera)

@@ -1,6 +1,7 @@
 // The server part of the trips and manifests.
 
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/MarcacaoDaImpressao.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -504,6 +505,7 @@ void registraServidorViagem(cv::appserver::Server &server, cv::appserver::DbServ
                          disponibilizaConhecimento);
     server.methods().add(operacional, QStringLiteral("AtualizaSituacaoManifesto"), MethodRight::menu(telasQueMarcamImpressao()),
                          atualizaSituacaoManifestoRemoto);
+    registraMarcacaoDaImpressao(server);
     if (!database)
         return;
     database->providers(operacional).add(providerDeViagemNovo());

@@ -141,6 +141,8 @@ void PreviewWindow::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     refresh();
+    // on first show the scroll area's viewport takes its size after this event: fit again then
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void PreviewWindow::refresh()
@@ -225,14 +227,17 @@ PagePreviewChoiceHook setPagePreviewChoiceHook(PagePreviewChoiceHook hook)
     return prev;
 }
 
-bool defaultTextOutput(const TextDocument &doc)
+bool sendTextToPrinter(const TextDocument &doc)
+{
+    return doc.settings.printer == PrinterModel::Grafico ? printTextToSystemPrinter(doc) : sendRaw(doc);
+}
+
+namespace {
+
+// The modal text preview; `printed` is set when a print from it succeeded.
+void showTextPreview(const TextDocument &doc, bool &printed)
 {
     const TextSettings &s = doc.settings;
-    const auto send = [](const TextDocument &d) {
-        return d.settings.printer == PrinterModel::Grafico ? printTextToSystemPrinter(d) : sendRaw(d);
-    };
-    if (!s.preview.enabled)
-        return send(doc);
     PreviewSource src;
     src.pageCount = [&doc] { return int(doc.pages.size()); };
     src.pageSizeMm = [&doc](int i) { return textPageSizeMm(doc.pages[i], doc.settings); };
@@ -241,7 +246,10 @@ bool defaultTextOutput(const TextDocument &doc)
     src.paint = [&doc, ruled, striped](QPainter &p, const QRectF &r, int i) {
         paintTextPage(p, r, doc.pages[i], doc.settings, ruled, striped);
     };
-    src.print = [&doc, send](QWidget *) { send(doc); };
+    src.print = [&doc, &printed](QWidget *) {
+        if (sendTextToPrinter(doc))
+            printed = true;
+    };
     if (s.preview.showSave)
         src.save = [&doc](QWidget *parent) {
             const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar"), cv::os::dialogStartPath(doc.settings.title),
@@ -260,6 +268,23 @@ bool defaultTextOutput(const TextDocument &doc)
                     QApplication::activeWindow());
     w.showMaximized();
     w.exec();
+}
+
+} // namespace
+
+bool previewTextPrinted(const TextDocument &doc)
+{
+    bool printed = false;
+    showTextPreview(doc, printed);
+    return printed;
+}
+
+bool defaultTextOutput(const TextDocument &doc)
+{
+    if (!doc.settings.preview.enabled)
+        return sendTextToPrinter(doc);
+    bool printed = false;
+    showTextPreview(doc, printed);
     return true;
 }
 

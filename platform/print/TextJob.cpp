@@ -49,6 +49,12 @@ TextOutputHook &outputHook()
     return h;
 }
 
+TextPreviewChoiceHook &textPreviewChoiceHook()
+{
+    static TextPreviewChoiceHook h;
+    return h;
+}
+
 template <class H>
 H swapHook(H &slot, H hook)
 {
@@ -62,6 +68,10 @@ H swapHook(H &slot, H hook)
 TextSetupHook setTextSetupHook(TextSetupHook hook) { return swapHook(setupHook(), std::move(hook)); }
 MessageHook setPrintMessageHook(MessageHook hook) { return swapHook(messageHook(), std::move(hook)); }
 TextOutputHook setTextOutputHook(TextOutputHook hook) { return swapHook(outputHook(), std::move(hook)); }
+TextPreviewChoiceHook setTextPreviewChoiceHook(TextPreviewChoiceHook hook)
+{
+    return swapHook(textPreviewChoiceHook(), std::move(hook));
+}
 
 void printMessage(const QString &text)
 {
@@ -172,6 +182,27 @@ bool TextJob::close()
     if (outputHook())
         return outputHook()(m_doc);
     return defaultTextOutput(m_doc);
+}
+
+TextJob::Outcome TextJob::closeAndTell()
+{
+    if (!m_open)
+        return Outcome::NotPrinted;
+    if (!m_doc.settings.preview.enabled)
+        return close() ? Outcome::Printed : Outcome::NotPrinted;
+    m_open = false;
+    if (textPreviewChoiceHook()) {
+        if (outputHook())
+            outputHook()(m_doc);
+        if (!textPreviewChoiceHook()(m_doc))
+            return Outcome::NotPrinted;
+        return outputHook() || sendTextToPrinter(m_doc) ? Outcome::PrintedFromPreview : Outcome::NotPrinted;
+    }
+    if (outputHook()) {
+        outputHook()(m_doc);
+        return Outcome::NotPrinted;
+    }
+    return previewTextPrinted(m_doc) ? Outcome::PrintedFromPreview : Outcome::NotPrinted;
 }
 
 void TextJob::abandon()

@@ -116,6 +116,10 @@ public:
     bool close();
     // Drops the pages; nothing is printed.
     void abandon();
+    // As close(), telling how the pages went out: for callers that mark what they printed.
+    // A preview closed without printing from it is NotPrinted.
+    enum class Outcome { NotPrinted, Printed, PrintedFromPreview };
+    Outcome closeAndTell();
 
     bool isOpen() const { return m_open; }
     const TextDocument &document() const { return m_doc; }
@@ -137,6 +141,11 @@ using TextOutputHook = std::function<bool(const TextDocument &)>;
 TextSetupHook setTextSetupHook(TextSetupHook hook);
 MessageHook setPrintMessageHook(MessageHook hook);
 TextOutputHook setTextOutputHook(TextOutputHook hook);
+// Whether the user prints from a text preview (tests). With it set, closeAndTell() hands the
+// job to the output hook as the preview, then asks; a yes sends the job to the printer unless
+// the output hook stands in for it.
+using TextPreviewChoiceHook = std::function<bool(const TextDocument &)>;
+TextPreviewChoiceHook setTextPreviewChoiceHook(TextPreviewChoiceHook hook);
 
 // Shows a message through the print message hook (default: a modal information box).
 void printMessage(const QString &text);

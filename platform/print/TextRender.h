@@ -47,5 +47,9 @@ bool printTextToSystemPrinter(const TextDocument &doc);
 
 // What close() does when no output hook is installed.
 bool defaultTextOutput(const TextDocument &doc);
+// To the printer: raw bytes, or through the system printer for "Grafico".
+bool sendTextToPrinter(const TextDocument &doc);
+// The modal preview of a job; true when a print from it succeeded.
+bool previewTextPrinted(const TextDocument &doc);
 
 } // namespace cv::print

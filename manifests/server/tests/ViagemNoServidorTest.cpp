@@ -621,6 +621,49 @@ TEST_F(ViagemPeloServidor, aManifestWaitingForPrintIsMarkedOnce)
     EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto"), "AGUARDANDO IMPRESSAO");
 }
 
+// The pre-printed form's marks, after it printed: the manifests still waiting, and the trip's
+// contract only when it waits too and already has its payable.
+TEST_F(ViagemPeloServidor, aPrintedFormMarksItsManifestsAndAContractWithPayable)
+{
+    c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, Situacao) VALUES "
+                           "('01', '00000005', 'VIA', '00000010', 'DOCUMENTO IMPRESSO')"));
+    struct Caso {
+        const char *nome;
+        const char *situacao;
+        const char *filialCF;
+        const char *viagem;
+        const char *esperada;
+        const char *resposta;
+    };
+    const Caso casos[] = {
+        {"com conta a pagar", "AGUARDANDO IMPRESSAO", "01", "00000005", "DOCUMENTO IMPRESSO", "1;S"},
+        {"sem conta a pagar", "AGUARDANDO IMPRESSAO", nullptr, "00000005", "AGUARDANDO IMPRESSAO", "1;N"},
+        {"conta a pagar em branco", "AGUARDANDO IMPRESSAO", "", "00000005", "AGUARDANDO IMPRESSAO", "1;N"},
+        {"de outra viagem", "AGUARDANDO IMPRESSAO", "01", "00000006", "AGUARDANDO IMPRESSAO", "1;N"},
+        {"cancelado", "CANCELADO", "01", "00000005", "CANCELADO", "1;N"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        c->exec(QStringLiteral("DELETE FROM ContratoDeFrete"));
+        c->exec(QStringLiteral("UPDATE ViagemManifesto SET Situacao='AGUARDANDO IMPRESSAO' WHERE Manifesto='00000009'"));
+        c->exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Situacao, FilialViagem, NumeroDaViagem, FilialCF) "
+                               "VALUES ('02', '000000000007', :S, '01', :V, :F)"),
+                {P("S", QLatin1String(k.situacao)), P("V", QLatin1String(k.viagem)),
+                 P("F", k.filialCF ? QVariant(QLatin1String(k.filialCF)) : QVariant())});
+        EXPECT_EQ(chama("MarcaFormularioImpresso", {"01", "00000005", "VIA;VIA", "00000009;00000010", "02", "000000000007"})
+                      .toString(),
+                  QLatin1String(k.resposta));
+        EXPECT_EQ(texto("SELECT Situacao FROM ViagemManifesto WHERE Manifesto='00000009'"), "DOCUMENTO IMPRESSO");
+        EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), QLatin1String(k.esperada));
+    }
+    // without a contract only the manifests; mismatched lists are refused with nothing marked
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET Situacao='AGUARDANDO IMPRESSAO'"));
+    EXPECT_THROW(chama("MarcaFormularioImpresso", {"01", "00000005", "VIA", "00000009;00000010", "", ""}), data::RemoteError);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto WHERE Situacao='AGUARDANDO IMPRESSAO'")).toInt(), 2);
+    EXPECT_EQ(chama("MarcaFormularioImpresso", {"01", "00000005", "VIA;VIA", "00000009;00000010", "", ""}).toString(), "2;N");
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto WHERE Situacao='DOCUMENTO IMPRESSO'")).toInt(), 2);
+}
+
 // Only users of the printing screens may mark a manifest printed; a refusal changes nothing.
 TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
 {
@@ -639,6 +682,13 @@ TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
         f.broker(remote::identity::Operacional).appServer().call(QStringLiteral("AtualizaSituacaoManifesto"),
                                                                  {"01", "00000005", "VIA", "00000009"});
         ADD_FAILURE() << "not refused";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+    }
+    try {
+        f.broker(remote::identity::Operacional).appServer().call(QStringLiteral("MarcaFormularioImpresso"),
+                                                                 {"01", "00000005", "VIA", "00000009", "", ""});
+        ADD_FAILURE() << "the form's marks not refused";
     } catch (const data::RemoteError &e) {
         EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
     }

@@ -43,3 +43,22 @@ TEST(PreviewWindow, NavigatesZoomsAndOffersOnlyGivenActions)
     w.grab();
     EXPECT_TRUE(painted.contains(2));
 }
+
+#include <QCoreApplication>
+#include <QScrollArea>
+
+TEST(PreviewWindow, FitsThePageToTheViewportOnFirstShow)
+{
+    PreviewSource src;
+    src.pageCount = [] { return 1; };
+    src.pageSizeMm = [](int) { return QSizeF(210, 297); };
+    src.paint = [](QPainter &, const QRectF &, int) {};
+    // sized before it is shown, with no later resize (no window manager to maximise it)
+    PreviewWindow w(src, "Manifesto", int(PreviewWindow::Zoom::FitPage));
+    w.show();
+    QCoreApplication::processEvents();
+    auto *area = w.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    // a portrait page in a landscape window: its height fills the viewport
+    EXPECT_NEAR(area->widget()->height(), area->viewport()->height(), 2);
+}

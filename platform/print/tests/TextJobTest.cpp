@@ -258,3 +258,53 @@ TEST_F(TextJobFixture, RawOutputToFileAndQueueFailures)
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages.last(), "A impressora fila-que-nao-existe não está pronta.");
 }
+
+namespace {
+
+// How closeAndTell reports a job: direct, from the preview, or not printed at all.
+TEST_F(TextJobFixture, CloseAndTellSaysHowThePagesWentOut)
+{
+    struct Case {
+        bool open, preview;
+        int choice;   // -1: no preview choice hook; 0/1 the user's answer
+        TextJob::Outcome expected;
+        int delivered;   // jobs the output hook received
+    };
+    const Case cases[] = {
+        {false, false, -1, TextJob::Outcome::NotPrinted, 0},
+        {true, false, -1, TextJob::Outcome::Printed, 1},
+        {true, true, -1, TextJob::Outcome::NotPrinted, 1},   // a preview seen, nothing printed
+        {true, true, 0, TextJob::Outcome::NotPrinted, 1},
+        {true, true, 1, TextJob::Outcome::PrintedFromPreview, 1},
+        {true, false, 1, TextJob::Outcome::Printed, 1},      // no preview: the choice is not asked
+    };
+    for (const Case &c : cases) {
+        closed.clear();
+        int asked = 0;
+        const TextPreviewChoiceHook prev = setTextPreviewChoiceHook(
+            c.choice < 0 ? TextPreviewChoiceHook() : TextPreviewChoiceHook([&asked, &c](const TextDocument &) {
+                ++asked;
+                return c.choice == 1;
+            }));
+        TextSettings s;
+        s.preview.enabled = c.preview;
+        TextJob j(s);
+        if (c.open) {
+            j.open();
+            j.print(1, 1, "x");
+        }
+        EXPECT_EQ(j.closeAndTell(), c.expected) << c.open << c.preview << c.choice;
+        EXPECT_EQ(int(closed.size()), c.delivered);
+        EXPECT_EQ(asked, c.preview && c.choice >= 0 ? 1 : 0);
+        EXPECT_FALSE(j.isOpen());
+        setTextPreviewChoiceHook(prev);
+    }
+    // a failed direct output is no print
+    const TextOutputHook out = setTextOutputHook([](const TextDocument &) { return false; });
+    TextJob j;
+    j.open();
+    EXPECT_EQ(j.closeAndTell(), TextJob::Outcome::NotPrinted);
+    setTextOutputHook(out);
+}
+
+} // namespace
