@@ -352,6 +352,26 @@ TEST_F(ViasDeTexto, Via0008UltimoNaLinha56LevaORodapeParaNovaPagina)
     EXPECT_EQ(em(p2, 21, 4, 134), QString(134, u'-'));
 }
 
+TEST_F(ViasDeTexto, Via0008TotaisQueNaoCabemVaoParaNovaPaginaComOCabecalhoCurto)
+{
+    // the last bill on line 63: with freight the totals would end on line 67
+    manifesto("00000011");
+    conhecimentos("00000011", 49, {100, 0, 1000, 50});
+    ASSERT_TRUE(imprime("0008"));
+    ASSERT_EQ(docs[0].pages.size(), 2);
+    const QStringList p1 = grade(0), p2 = grade(1);
+    EXPECT_FALSE(p1[62].trimmed().isEmpty());
+    EXPECT_TRUE(p1.value(63).trimmed().isEmpty());
+    EXPECT_EQ(em(p2, 1, 137, 1), "2");
+    EXPECT_TRUE(p2[11].trimmed().isEmpty());   // no column titles on the short heading
+    EXPECT_EQ(em(p2, 13, 4, 134), QString(134, u'-'));
+    EXPECT_EQ(em(p2, 14, 48, 25), "TOTAL DE CONHECIMENTOS ->");
+    EXPECT_EQ(em(p2, 16, 135, 3), "FOB");
+    // the footer follows on the same page
+    EXPECT_EQ(em(p2, 17, 4, 134), QString(134, u'-'));
+    EXPECT_EQ(em(p2, 18, 4, 14), "Data Saida  : ");
+}
+
 TEST_F(ViasDeTexto, Via0008SemFreteTotaisTerminamNa58)
 {
     manifesto("00000011");
