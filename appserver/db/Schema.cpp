@@ -180,7 +180,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC"),
             // a bill's freight share on a manifest, which the manifest printouts add up: no
             // workstation writes it; its writer is a server method
-            QStringLiteral("ConhecimentoFrete")};
+            QStringLiteral("ConhecimentoFrete"),
+            // romaneios: numbers and the bills' boarding marks only through their provider
+            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")};
 }
 
 QStringList clientStatementKinds()
