@@ -21,9 +21,15 @@ inline constexpr auto ViagemPorPeriodo =
     "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and (Data >= :P2 and Data <= :P3)";
 // The situation travels as a parameter, not spliced into the text.
 inline constexpr auto ViagemAbertos = "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and SituacaoDoRomaneio=:P2";
-// The nested rows.
+// The nested rows, with what the trip romaneio shows of each bill read anew (the "Atual"
+// columns: never stored with the row).
 inline constexpr auto MovimentoDoRomaneio =
-    "Select * From ROMANEIOMOVIMENTO where Filial=:Filial and Serie=:Serie and Romaneio=:Romaneio";
+    "Select RM.Filial, RM.Serie, RM.Romaneio, RM.FilialLancamento, RM.Controle, RM.Remetente, RM.Destinatario, RM.Conhecimento, "
+    "RM.Peso, RM.PesoCubado, RM.ValorDaNota, RM.FreteTotal, RM.DataDeEmissao, Cnh.Conhecimento as ConhecimentoAtual, "
+    "Cnh.Peso as PesoAtual, Cnh.ValorDaNota as ValorDaNotaAtual, Cnh.FreteTotal as FreteAtual, Dest.RazaoSocial as "
+    "DestinatarioAtual From ROMANEIOMOVIMENTO RM left join CONHECIMENTO Cnh on (Cnh.FilialLancamento=RM.FilialLancamento and "
+    "Cnh.Controle=RM.Controle) left join CLIENTE Dest on (Dest.Cnpj=Cnh.CnpjDestinatario) where RM.Filial=:Filial and "
+    "RM.Serie=:Serie and RM.Romaneio=:Romaneio";
 
 // --- opening ------------------------------------------------------------------------------------
 inline constexpr auto SerieDoRomaneioDeViagem =
