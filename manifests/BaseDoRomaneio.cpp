@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -166,6 +165,8 @@ BaseDoRomaneio::BaseDoRomaneio(ConfiguracaoDoRomaneio config, remote::Connection
     g->addWidget(Label_Motorista, 1, 4);
     g->setColumnStretch(5, 1);
     ui::onFieldExit(DBEdit_Placa, [this] { PlacaExit(); });
+    setFirstEdit(DBEdit_Placa);
+    DBEdit_Data->setMinimumWidth(150);
 
     Panel_Pesquisa = new QWidget(editPage());
     Panel_Pesquisa->setObjectName(QStringLiteral("Panel_Pesquisa"));
@@ -204,12 +205,13 @@ BaseDoRomaneio::BaseDoRomaneio(ConfiguracaoDoRomaneio config, remote::Connection
         ht->addWidget(new QLabel(QLatin1String(texto), totais));
         ht->addWidget(rotulo);
     }
-    if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout())) {
-        form->addRow(cabecalho);
-        form->addRow(Panel_Pesquisa);
-        form->addRow(DBGrid_Movimento);
-        form->addRow(totais);
-    }
+    // the register declares no fields: the page is laid out here
+    auto *pagina = new QVBoxLayout(editPage());
+    pagina->addWidget(cabecalho);
+    pagina->addWidget(Panel_Pesquisa);
+    pagina->addWidget(DBGrid_Movimento, 1);
+    pagina->addWidget(totais);
+    resize(980, 620);
 
     connect(ClientDataSet_Romaneio, &ClientDataSet::scrolled, this, [this] {
         m_modeloDasLinhas->setDataSet(Movimento());
@@ -242,12 +244,6 @@ ClientDataSet *BaseDoRomaneio::Movimento() const
     ClientDataSet *m = f ? f->nestedDataSet() : nullptr;
     if (m && !m->active())
         m->open();
-    // what a row shows of its bill is read with it, never stored: the row needs none of it
-    if (m)
-        for (int i = 0; i < m->fieldCount(); ++i)
-            if (data::Field *c = m->field(i);
-                c->def().originTable.compare(QLatin1String("RomaneioMovimento"), Qt::CaseInsensitive) != 0)
-                c->setRequired(false);
     return m;
 }
 
@@ -328,6 +324,8 @@ void BaseDoRomaneio::PlacaExit()
     ClientDataSet *ds = ClientDataSet_Romaneio;
     if (!ds->active() || ds->isEmpty())
         return;
+    // the exit runs before the edit stores what was typed
+    registers::gravaOCampo(DBEdit_Placa);
     const QString placa = ds->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
     if (placa.isEmpty() || placa.contains(u' '))
         return;

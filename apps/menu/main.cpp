@@ -50,6 +50,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/RomaneioDeEntrega.h"
 
 #include <QApplication>
 #include <QFile>
@@ -158,6 +159,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaOutrasFuncoesCTe();
     cv::cte::registraTelaGerenciadorXMLePDF();
     cv::cte::registraTelaGerenciaXML();
+    cv::manifests::registraTelasDeRomaneio();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

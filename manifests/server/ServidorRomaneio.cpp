@@ -141,6 +141,19 @@ db::ProviderDef providerDeRomaneio()
                                   {QStringLiteral("Serie"), QStringLiteral("Serie")},
                                   {QStringLiteral("Romaneio"), QStringLiteral("Romaneio")}},
                                  {}}};
+    // what a row shows of its bill, read with it: never required (an outer join), never stored
+    const QString linha = QLatin1String(MovimentoDoRomaneio) + u'.';
+    const auto exibido = [&](const char *nome, data::FieldType tipo, int tamanho) {
+        data::FieldDef f;
+        f.name = linha + QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        return f;
+    };
+    def.servedShape = {exibido("ConhecimentoAtual", data::FieldType::String, 12),
+                       exibido("DestinatarioAtual", data::FieldType::String, 60),
+                       exibido("PesoAtual", data::FieldType::Float, 0), exibido("ValorDaNotaAtual", data::FieldType::Float, 0),
+                       exibido("FreteAtual", data::FieldType::Float, 0)};
     def.stamped = {{QStringLiteral("Filial"), db::StampedField::From::Branch}};
     def.checkWrite = somenteDaFilial;
     def.servedRowsOnly = true;

@@ -14,6 +14,7 @@
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -289,6 +290,41 @@ TEST_F(RomaneioNoBanco, billsOnATripAndOtherBranchesAreRefused)
     EXPECT_EQ(g.applyUpdates(0), 1);
     EXPECT_EQ(guardados(), QStringList({"00000001:2"}));
     EXPECT_EQ(marca(2), "01 ROM 00000001");
+}
+
+TEST_F(RomaneioNoBanco, everyRomaneioStatementRuns)
+{
+    namespace q = manifests::consulta;
+    const char *const consultas[] = {
+        q::MovimentoDoRomaneio, q::SerieDoRomaneioDeViagem, q::DestinosDeCarga, q::DestinosDeViagem, q::MotoristaDoVeiculo,
+        q::NomeDoMotorista, q::EmbarquePorConhecimento, q::EmbarquePorControle, q::EmbarquePorCodigoDeBarras,
+        q::EmbarqueDeCargaPorConhecimento, q::EmbarqueDeCargaPorControle, q::EmbarqueDeCargaPorChave, q::NotaDoRomaneio,
+        q::DetalheDoConhecimento, q::ExibicaoDoConhecimento, q::MarcaDoRomaneio, q::TiraDoOutroRomaneio, q::MarcaNoRomaneio,
+        q::LimpaMarcaDoRomaneio, q::RomaneioGravado, q::ConhecimentosDoRomaneio};
+    const data::Params valores{P("P0", "01"), P("P1", "UNI"), P("P2", "00000001"), P("P3", "01"), P("P4", "1"),
+                               P("Filial", "01"), P("Serie", "ROM"), P("Romaneio", "00000001"), P("Numero", "00000001"),
+                               P("Placa", "ABC-1234"), P("CnpjCpf", "1"), P("FilialLancamento", "01"), P("Controle", "1")};
+    for (const char *sql : consultas) {
+        QString texto = QString::fromUtf8(sql);
+        if (sql == q::NotaDoRomaneio)
+            texto += QString::fromUtf8(q::NotaDoRomaneioDoCnpj);
+        data::Params usados;
+        for (const data::Param &p : valores)
+            if (texto.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(p.name))))
+                usados.append(p);
+        conn->begin();
+        EXPECT_NO_THROW(conn->query(texto, usados)) << sql;
+        conn->rollback();
+    }
+    // and every search of both screens
+    for (auto tipo : {manifests::TipoDeRomaneio::Viagem, manifests::TipoDeRomaneio::Carga}) {
+        EXPECT_NO_THROW(conn->query(manifests::romaneioVazio(tipo)));
+        for (auto modo : {manifests::ModoDeRomaneio::Numero, manifests::ModoDeRomaneio::Periodo, manifests::ModoDeRomaneio::Abertos}) {
+            const auto p = manifests::pesquisaDeRomaneio(tipo, modo, QStringLiteral("01"), QStringLiteral("ROM"),
+                                                         QStringLiteral("00000001"), QDate(2026, 12, 1), QDate(2026, 12, 31));
+            EXPECT_NO_THROW(conn->query(p.sql, p.params)) << p.sql.toStdString();
+        }
+    }
 }
 
 // GerarViagemManifesto on the in-process server, over the wire.
