@@ -234,7 +234,7 @@ void TForm_RomaneioDeViagem::PesquisaCodigoDeBarras()
 void TForm_RomaneioDeViagem::PesquisaNotaFiscal()
 {
     const QString nota = Edit_NotaFiscal->text().trimmed();
-    const bool comCnpj = MaskEdit_Cnpj->isVisible();
+    const bool comCnpj = !MaskEdit_Cnpj->isHidden();
     const QString cnpj = MaskEdit_Cnpj->value();
     if (comCnpj && QString(cnpj).remove(QRegularExpression(QStringLiteral("[^0-9]"))).isEmpty()) {
         MaskEdit_Cnpj->hide();

@@ -7,6 +7,7 @@
 #include "manifests/RomaneioDeViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -15,10 +16,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -189,6 +193,61 @@ TEST_F(TelasDeRomaneio, aTripRomaneioTakesABillOffAnotherAndKeepsToItsRoute)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RomaneioMovimento WHERE Peso IS NOT NULL OR Destinatario IS NOT NULL")), 0);
 }
 
+TEST_F(TelasDeRomaneio, theInvoiceSearchAsksForTheIssuerWhenSeveralBillsCarryTheNumber)
+{
+    const std::tuple<int, const char *, const char *> notas[] = {
+        {1, "5001", "11.111.111/0001-11"}, {2, "5001", "22.222.222/0001-22"}, {4, "5002", "11.111.111/0001-11"}};
+    for (const auto &[controle, nota, cnpj] : notas)
+        c->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+                               "VALUES ('01', :C, :J, :N, '1', '01')"),
+                {data::Param{QStringLiteral("C"), controleDaTela(controle)}, data::Param{QStringLiteral("J"), QLatin1String(cnpj)},
+                 data::Param{QStringLiteral("N"), QLatin1String(nota)}});
+    viagem = new manifests::TForm_RomaneioDeViagem;
+    viagem->abre();
+    novoRomaneio(viagem);
+    viagem->ComboBox_Acesso->setCurrentIndex(1);
+    const auto procura = [&](const char *nota) {
+        viagem->Edit_NotaFiscal->setText(QLatin1String(nota));
+        viagem->BitBtn_PesquisarNota->click();
+    };
+    procura("9999");
+    EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8("Nota Fiscal não Encontrada")});
+    // one bill: added at once, the number cleared
+    procura("5002");
+    EXPECT_EQ(viagem->Movimento()->recordCount(), 1);
+    EXPECT_TRUE(viagem->Edit_NotaFiscal->text().isEmpty());
+    // two: the issuer is asked for
+    procura("5001");
+    ASSERT_FALSE(viagem->MaskEdit_Cnpj->isHidden());
+    EXPECT_EQ(viagem->Movimento()->recordCount(), 1);
+    viagem->MaskEdit_Cnpj->setValue(QStringLiteral("33.333.333/0001-33"));
+    viagem->BitBtn_PesquisarNota->click();
+    EXPECT_EQ(mensagens().last(), QString::fromUtf8("Nota Fiscal não Encontrada para o Cnpj 33.333.333/0001-33"));
+    viagem->MaskEdit_Cnpj->setValue(QStringLiteral("22.222.222/0001-22"));
+    viagem->BitBtn_PesquisarNota->click();
+    EXPECT_TRUE(viagem->MaskEdit_Cnpj->isHidden());
+    ASSERT_EQ(viagem->Movimento()->recordCount(), 2);
+    EXPECT_TRUE(viagem->contem(QStringLiteral("01"), controleDaTela(2)));
+    EXPECT_FALSE(viagem->contem(QStringLiteral("01"), controleDaTela(1)));
+    viagem->confirmar();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM ConhecimentoAEmbarcar WHERE Controle=%1").arg(QStringLiteral("'000000000002'"))),
+              "00000001");
+
+    // Delete in the rows' grid, confirmed: the row leaves the stored romaneio at once, its mark too
+    viagem->DBGrid_Movimento->setFocus();
+    ClientDataSet *linhas = viagem->Movimento();
+    for (linhas->first(); !linhas->eof(); linhas->next())
+        if (linhas->fieldByName(QStringLiteral("Controle"))->asString().trimmed() == controleDaTela(2))
+            break;
+    sink.answerYes();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(viagem->DBGrid_Movimento, &del);
+    EXPECT_EQ(sink.messages.last().text, QString::fromUtf8("Confirma a exclusão desta nota ?"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RomaneioMovimento")), 1);
+    EXPECT_EQ(texto(QStringLiteral("SELECT COALESCE(Numero, '') FROM ConhecimentoAEmbarcar WHERE Controle='000000000002'")), "");
+    EXPECT_EQ(viagem->Label_Quantidade->text(), "1");
+}
+
 TEST_F(TelasDeRomaneio, billSearchesByBarCodeUseWhatTheCodeHas)
 {
     carga = new manifests::TForm_RomaneioDeEntrega;
@@ -263,6 +322,16 @@ TEST_F(TelasDeRomaneio, aLoadRomaneioByCTeNumberGeneratesItsTrip)
     EXPECT_TRUE(mensagens().last().startsWith(QString::fromUtf8("Os Conhecimentos deste Romaneio já estão em Viagem")))
         << mensagens().last().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 1);
+
+    // F7 drops a new romaneio with its rows; nothing reaches the server
+    novoRomaneio(carga);
+    carga->Edit_Numero->setText(QStringLiteral("703"));
+    carga->PesquisaCTe();
+    ASSERT_EQ(carga->Movimento()->recordCount(), 1);
+    carga->cancelar();
+    EXPECT_EQ(carga->ClientDataSet_Romaneio->changeCount(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Romaneio")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Numero IS NOT NULL AND Situacao<>'EM VIAGEM'")), 0);
 }
 
 TEST_F(TelasDeRomaneio, theTripRomaneioClosesWithoutTheBranchsSeries)
