@@ -54,6 +54,7 @@
 #include "contracts/ContratoDeFreteVRK.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/ExportaManifesto.h"
+#include "manifests/RomaneioDeEntrega.h"
 
 #include <QApplication>
 #include <QFile>
@@ -166,6 +167,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::registraTelasDeTrocaComParceiros();
+    cv::manifests::registraTelasDeRomaneio();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -34,6 +34,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/RomaneioDeEntrega.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -119,6 +120,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
+    manifests::registraTelasDeRomaneio();
     return c;
 }
 

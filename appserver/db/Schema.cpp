@@ -185,7 +185,9 @@ QStringList clientReadOnlyTables()
             // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
             QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
             // the states an MDF-e crosses: installation data
-            QStringLiteral("FilialPercursoMDFe")};
+            QStringLiteral("FilialPercursoMDFe"),
+            // romaneios: numbers and the bills' boarding marks only through their provider
+            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")};
 }
 
 QStringList clientStatementKinds()
