@@ -259,4 +259,22 @@ inline constexpr auto MarcaManifestoImpresso =
 inline constexpr auto AlteraPeso =
     "UpDate Conhecimento set Peso=:Peso, PesoCubado=:PesoCubado where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
+// --- trips the server makes itself (the load romaneio's generation) ---------------------------
+inline constexpr auto DonosDoVeiculo = "Select Motorista, Proprietario from Veiculo where Placa=:Placa";
+inline constexpr auto GeraViagem =
+    "Insert Into Viagem (Filial, NumeroDaViagem, Placa, Motorista, Proprietario, Emissao, Situacao, Usuario) values "
+    "(:Filial, :NumeroDaViagem, :Placa, :Motorista, :Proprietario, :Emissao, :Situacao, :Usuario)";
+inline constexpr auto GeraManifesto =
+    "Insert Into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CargaFracionadaOuCompleta, Emissao, "
+    "Usuario) values (:Filial, :NumeroDaViagem, :Serie, :Manifesto, :FilialDestino, 'FRACIONADA', :Emissao, :Usuario)";
+inline constexpr auto JaEstaNoManifesto =
+    "Select Count(*) from ViagemManifestoConhecimento where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
+    "Serie=:Serie and Manifesto=:Manifesto and FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The manifest row keeps the bill's values at the moment of loading.
+inline constexpr auto CopiaConhecimentoNoManifesto =
+    "Insert Into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
+    "Conhecimento, Peso, ValorDaNota, FreteTotal, Volumes, Usuario) Select :Filial, :NumeroDaViagem, :Serie, :Manifesto, "
+    "Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.Peso, Cnh.ValorDaNota, Cnh.FreteTotal, Cnh.Volumes, :Usuario "
+    "from Conhecimento Cnh where Cnh.FilialLancamento=:FilialLancamento and Cnh.Controle=:Controle";
+
 } // namespace cv::manifests::consulta

@@ -33,6 +33,7 @@
 #include "invoices/Etiquetas.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/RomaneioDeEntrega.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -113,8 +114,12 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaOutrasFuncoesCTe();
     cte::registraTelaGerenciadorXMLePDF();
     cte::registraTelaGerenciaXML();
+<<<<<<< HEAD
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
+=======
+    manifests::registraTelasDeRomaneio();
+>>>>>>> helper/h96a
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "appserver/Session.h"
 #include "appserver/Clock.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "manifests/Consultas.h"
 #include "manifests/ConsultasDaImpressao.h"
@@ -421,6 +422,49 @@ bool atualizaSituacaoManifesto(db::Connection &c, const QString &filial, const Q
                   {pv("Filial", filial.trimmed()), pv("NumeroDaViagem", numeroDaViagem.trimmed()), pv("Serie", serie.trimmed()),
                    pv("Manifesto", manifesto.trimmed())})
            > 0;
+}
+
+ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
+                                    const QString &usuario, const QDateTime &agora)
+{
+    const data::DataPacket veiculo = c.query(sqlViagem(consulta::DonosDoVeiculo), {pv("Placa", placa.trimmed())});
+    const QString motorista = veiculo.rows.isEmpty() ? QString() : veiculo.rows.first().value(0).toString().trimmed();
+    const QString proprietario = veiculo.rows.isEmpty() ? QString() : veiculo.rows.first().value(1).toString().trimmed();
+    const QString f = filial.trimmed();
+    // the counters DataSetProvider_ViagemNovo numbers with (counterFrom "Filial")
+    const auto numero = [&](const char *contador) {
+        return QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(contador) + u'.' + f), 8, 10, QLatin1Char('0'));
+    };
+    ViagemGerada g{numero("Viagem.NumeroDaViagem"), numero("ViagemManifesto.Manifesto")};
+    const QDateTime emissao(agora.date(), QTime(0, 0));
+    c.exec(sqlViagem(consulta::GeraViagem),
+           {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem), pv("Placa", placa.trimmed()), pv("Motorista", motorista),
+            pv("Proprietario", proprietario), pv("Emissao", emissao), pv("Situacao", texto(SituacaoDaViagem::AguardandoLiberacao)),
+            pv("Usuario", usuario)});
+    c.exec(sqlViagem(consulta::GeraManifesto),
+           {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem), pv("Serie", QLatin1String(SerieOrdinaria)),
+            pv("Manifesto", g.manifesto), pv("FilialDestino", filialDestino.trimmed()), pv("Emissao", agora), pv("Usuario", usuario)});
+    return g;
+}
+
+QString incluiConhecimentoNoManifesto(db::Connection &c, const QString &filial, const QString &numeroDaViagem,
+                                      const QString &serie, const QString &manifesto, const QString &filialLancamento,
+                                      const QString &controle, const QString &usuario)
+{
+    const Params linha{pv("Filial", filial.trimmed()),       pv("NumeroDaViagem", numeroDaViagem.trimmed()),
+                       pv("Serie", serie.trimmed()),         pv("Manifesto", manifesto.trimmed()),
+                       pv("FilialLancamento", filialLancamento.trimmed()), pv("Controle", controle.trimmed())};
+    if (c.scalar(sqlViagem(consulta::ConhecimentoExiste), {linha[4], linha[5]}).toInt() == 0)
+        return QString::fromUtf8("Conhecimento %1-%2 não Cadastrado").arg(linha[4].value.toString(), linha[5].value.toString());
+    if (c.scalar(sqlViagem(consulta::JaEstaNoManifesto), linha).toInt() > 0)
+        return {};
+    const QString recusa = embarca(c, linha);
+    if (!recusa.isEmpty())
+        return recusa;
+    Params insere = linha;
+    insere.append(pv("Usuario", usuario));
+    c.exec(sqlViagem(consulta::CopiaConhecimentoNoManifesto), insere);
+    return {};
 }
 
 QStringList telasQueMarcamImpressao()

@@ -75,6 +75,22 @@ bool atualizaSituacaoManifesto(db::Connection &c, const QString &filial, const Q
 // The screens that mark a manifest printed.
 QStringList telasQueMarcamImpressao();
 
+// A trip made by the server for a vehicle (the load romaneio's generation, the manifests by
+// group): "AGUARDANDO LIBERACAO" at `filial` for `placa`, driver and owner from the vehicle,
+// emission the day of `agora`, with one manifest of series "VIA" to `filialDestino`; both
+// numbers from the counters the trip provider uses. Needs the caller's write transaction.
+struct ViagemGerada {
+    QString numeroDaViagem, manifesto;
+};
+ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
+                                    const QString &usuario, const QDateTime &agora);
+// Puts one bill on a stored manifest by the same rules as the trip provider: the bill's copies
+// (number, weight, goods value, freight, packages) on the manifest row, the boarding row "EM
+// VIAGEM" on it. Empty when loaded; otherwise the refusal and nothing written.
+QString incluiConhecimentoNoManifesto(db::Connection &c, const QString &filial, const QString &numeroDaViagem,
+                                      const QString &serie, const QString &manifesto, const QString &filialLancamento,
+                                      const QString &controle, const QString &usuario);
+
 inline constexpr auto MensagemMDFeEmVigor =
     "Viagem com MDF-e autorizado no Manifesto %1. Cancele ou encerre o MDF-e antes de cancelar a Viagem.";
 
