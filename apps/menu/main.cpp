@@ -51,11 +51,8 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
-<<<<<<< HEAD
 #include "contracts/ContratoDeFreteVRK.h"
-=======
 #include "manifests/RomaneioDeEntrega.h"
->>>>>>> helper/h96a
 
 #include <QApplication>
 #include <QFile>
@@ -164,12 +161,9 @@ int main(int argc, char **argv)
     cv::cte::registraTelaOutrasFuncoesCTe();
     cv::cte::registraTelaGerenciadorXMLePDF();
     cv::cte::registraTelaGerenciaXML();
-<<<<<<< HEAD
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
-=======
     cv::manifests::registraTelasDeRomaneio();
->>>>>>> helper/h96a
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

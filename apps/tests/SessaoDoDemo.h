@@ -114,12 +114,9 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaOutrasFuncoesCTe();
     cte::registraTelaGerenciadorXMLePDF();
     cte::registraTelaGerenciaXML();
-<<<<<<< HEAD
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
-=======
     manifests::registraTelasDeRomaneio();
->>>>>>> helper/h96a
     return c;
 }
 

@@ -182,15 +182,12 @@ QStringList clientReadOnlyTables()
             // a bill's freight share on a manifest, which the manifest printouts add up: no
             // workstation writes it; its writer is a server method
             QStringLiteral("ConhecimentoFrete"),
-<<<<<<< HEAD
             // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
             QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
             // the states an MDF-e crosses: installation data
-            QStringLiteral("FilialPercursoMDFe")};
-=======
+            QStringLiteral("FilialPercursoMDFe"),
             // romaneios: numbers and the bills' boarding marks only through their provider
             QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")};
->>>>>>> helper/h96a
 }
 
 QStringList clientStatementKinds()
