@@ -72,7 +72,7 @@ QList<NoDoSetor> arvoreDosSetores(const QList<LinhaDoSetor> &linhas);
 
 // The manifest's running totals as shown: "Notas" an integer, "Peso" "#,##0.000", "Valor" and
 // "Frete" "#,##0.00".
-struct TotaisDoManifesto {
+struct TotaisPorSetor {
     int notas = 0;
     double peso = 0, valor = 0, frete = 0;
 };

@@ -84,3 +84,18 @@ QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &fi
 void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial) { razoesDoMDFe().insert(chave, razaoSocial); }
 
 } // namespace cv::manifests::instalacao
+
+namespace cv::manifests::instalacao {
+
+namespace {
+QString &cnpjDoManifestoPorGrupo()
+{
+    static QString cnpj = qEnvironmentVariable("CARROVELOX_MANIFESTO_GRUPO_CNPJ").trimmed();
+    return cnpj;
+}
+} // namespace
+
+QString cnpjDoRemetenteDoManifestoPorGrupo() { return cnpjDoManifestoPorGrupo(); }
+void defineCnpjDoRemetenteDoManifestoPorGrupo(const QString &cnpj) { cnpjDoManifestoPorGrupo() = cnpj.trimmed(); }
+
+} // namespace cv::manifests::instalacao

@@ -31,3 +31,12 @@ QString razaoSocialDoEmitenteMDFe(const QString &nomeFantasia, const QString &fi
 void defineRazaoSocialDoEmitenteMDFe(const QString &chave, const QString &razaoSocial);
 
 } // namespace cv::manifests::instalacao
+
+namespace cv::manifests::instalacao {
+
+// The one shipper whose bills the manifest by sector gathers: setting
+// CARROVELOX_MANIFESTO_GRUPO_CNPJ, empty by default (the search then finds nothing).
+QString cnpjDoRemetenteDoManifestoPorGrupo();
+void defineCnpjDoRemetenteDoManifestoPorGrupo(const QString &cnpj);
+
+} // namespace cv::manifests::instalacao

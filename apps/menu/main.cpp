@@ -53,6 +53,7 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "manifests/GeracaoDeManifestoPorGrupo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,6 +165,7 @@ int main(int argc, char **argv)
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::registraTelasDeRomaneio();
+    cv::manifests::registraTelaDeManifestoPorGrupo();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

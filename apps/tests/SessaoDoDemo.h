@@ -34,6 +34,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -117,6 +118,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::registraTelasDeRomaneio();
+    manifests::registraTelaDeManifestoPorGrupo();
     return c;
 }
 

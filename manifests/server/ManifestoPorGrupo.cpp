@@ -10,6 +10,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
 #include "platform/remote/ServerIdentities.h"
@@ -27,6 +28,9 @@ constexpr auto ManifestoDoGrupo =
     "Select Man.NumeroDaViagem, Man.Serie, Man.FilialDestino, Man.CodigoDoErroMDFe, Via.Situacao from ViagemManifesto Man, "
     "Viagem Via where Man.Filial=:Filial and Man.Manifesto=:Manifesto and Via.Filial=Man.Filial and "
     "Via.NumeroDaViagem=Man.NumeroDaViagem";
+constexpr auto ManifestoAguardaImpressao =
+    "Update ViagemManifesto set Situacao=:Situacao where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
+    "Manifesto=:Manifesto and Situacao is null";
 constexpr auto EmbarqueDoGrupo =
     "Select FilialAtual, FilialDestino, Situacao from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and "
     "Controle=:Controle";
@@ -41,7 +45,12 @@ QString novoManifestoGrupo(db::Connection &c, const QString &filial, const QStri
     if (filialDestino.trimmed().isEmpty() || filialDestino.trimmed() == filial.trimmed()
         || c.scalar(QString::fromUtf8(FilialDoManifestoGrupo), {pmg("Filial", filialDestino)}).toInt() == 0)
         throw data::RemoteError(QStringLiteral("check"), QString::fromUtf8("Filial de Destino não Cadastrada"));
-    return geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora).manifesto;
+    const ViagemGerada g = geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora);
+    // a new manifest waits for its print, as one made on the emission screen; printing marks it
+    c.exec(QString::fromUtf8(ManifestoAguardaImpressao),
+           {pmg("Situacao", texto(SituacaoDoManifesto::AguardandoImpressao)), pmg("Filial", filial),
+            pmg("NumeroDaViagem", g.numeroDaViagem), pmg("Manifesto", g.manifesto)});
+    return g.manifesto;
 }
 
 bool incluirCnhManifesto(db::Connection &c, const QString &filial, const QString &manifesto, const QString &controle,
@@ -109,6 +118,23 @@ QVariant incluirCnhManifestoRemoto(CallContext &ctx, CallArgs &a)
                                                       ctx.session().user().login);
 }
 
+// DataSetProvider_ManifestoGrupo: one shipper's bills waiting at a branch for a destination (or
+// "FR") in a series (or "RET"), by the client's sector. The statement is the server's: the
+// workstation sends only its values.
+cv::db::ProviderDef provedorDoManifestoGrupo()
+{
+    cv::db::ProviderDef def;
+    def.name = QStringLiteral("DataSetProvider_ManifestoGrupo");
+    def.sql = QStringLiteral(
+        "Select Cnh.ValorDaNota, Cnh.Peso, Cnh.FreteTotal, Cnh.SetorDoCliente, Cnh.Controle, Cnh.FilialLancamento From "
+        "CONHECIMENTOAEMBARCAR CAEmb, CONHECIMENTO Cnh Where (CAEmb.FilialAtual=:P0 and (CAEmb.FilialDestino=:P1 or "
+        "CAEmb.FilialDestino=:P2) and CAEmb.Situacao=:P3) and (Cnh.FilialLancamento=CAEmb.FilialLancamento and "
+        "Cnh.Controle=CAEmb.Controle) and (Cnh.SerieDoConhecimento = :P4 or Cnh.SerieDoConhecimento = :P5) and "
+        "(Cnh.CnpjRemetente=:P6) Order By Cnh.SetorDoCliente, Cnh.FilialLancamento, Cnh.Controle");
+    def.readOnly = true;
+    return def;
+}
+
 void registraManifestoPorGrupo(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
@@ -118,12 +144,21 @@ void registraManifestoPorGrupo(cv::appserver::Server &server, cv::appserver::DbS
     server.methods().add(operacional, QStringLiteral("IncluirCnhManifesto"), tela, incluirCnhManifestoRemoto);
     if (!database)
         return;
+    database->providers(operacional).add(provedorDoManifestoGrupo());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1581", "1220", "Geração de Manifesto de Viagem por Grupo/Setor", "122.008", "Form_GeracaoDeManifestoPorGrupo"},
     });
     tx.commit();
+    if (!cv::db::isDemoDatabase(*c))
+        return;
+    // the demo company's bills are of the single series
+    cv::db::Transaction demo(*c);
+    const auto l = [](const char *t) { return QString::fromUtf8(t); };
+    cv::db::insertIfMissing(*c, l("ConhecimentoSerie"), {l("Sequencia")}, {l("Sequencia"), l("SerieDoConhecimento"), l("Cnpj"), l("Descricao")},
+                            {1, l("UNI"), QString(), l("SERIE UNICA")});
+    demo.commit();
 }
 
 } // namespace

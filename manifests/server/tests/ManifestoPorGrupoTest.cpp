@@ -86,12 +86,13 @@ TEST_F(ManifestoPorGrupoPeloServidor, theNewManifestIsReadableByBranchAndNumber)
 {
     const QString manifesto = novo();
     ASSERT_EQ(manifesto.size(), 8);
-    const data::DataPacket m = c->query(QStringLiteral("SELECT NumeroDaViagem, Serie, FilialDestino FROM ViagemManifesto "
+    const data::DataPacket m = c->query(QStringLiteral("SELECT NumeroDaViagem, Serie, FilialDestino, Situacao FROM ViagemManifesto "
                                                        "WHERE Filial='01' AND Manifesto=:M"),
                                         {P("M", manifesto)});
     ASSERT_EQ(m.rows.size(), 1);
     EXPECT_EQ(m.rows[0].value(1).toString().trimmed(), "VIA");
     EXPECT_EQ(m.rows[0].value(2).toString().trimmed(), "02");
+    EXPECT_EQ(m.rows[0].value(3).toString().trimmed(), "AGUARDANDO IMPRESSAO");
     const data::DataPacket v = c->query(QStringLiteral("SELECT Situacao, Placa, Motorista, Proprietario, Emissao, Usuario "
                                                        "FROM Viagem WHERE Filial='01' AND NumeroDaViagem=:V"),
                                         {P("V", m.rows[0].value(0))});
