@@ -54,6 +54,7 @@
 #include "contracts/ContratoDeFreteVRK.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -166,6 +167,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();
+    cv::manifests::registraTelaDeRomaneioPorGrupo();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -35,6 +35,7 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -119,6 +120,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();
+    manifests::registraTelaDeRomaneioPorGrupo();
     return c;
 }
 

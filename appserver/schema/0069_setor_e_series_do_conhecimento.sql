@@ -9,3 +9,11 @@ CREATE TABLE IF NOT EXISTS ConhecimentoSerie (
     Descricao VARCHAR(60),
     CONSTRAINT PK_ConhecimentoSerie PRIMARY KEY (Sequencia)
 );
+
+-- The delivery zone a bill was put in: its routing group (branch and group key) and its sector's
+-- type, city and code, read by the trip romaneio built by group.
+ALTER TABLE CONHECIMENTO ADD COLUMN FilialGrupo CHAR(2);
+ALTER TABLE CONHECIMENTO ADD COLUMN Grupo CHAR(10);
+ALTER TABLE CONHECIMENTO ADD COLUMN TipoDeSetor CHAR(3);
+ALTER TABLE CONHECIMENTO ADD COLUMN CodigoDaCidade CHAR(6);
+ALTER TABLE CONHECIMENTO ADD COLUMN CodigoDoSetor CHAR(6);

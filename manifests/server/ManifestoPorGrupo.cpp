@@ -135,6 +135,30 @@ cv::db::ProviderDef provedorDoManifestoGrupo()
     return def;
 }
 
+// DataSetProvider_RomaneioPorGrupo: the bills waiting at a branch for elsewhere, and those
+// bound "FR", with their routing group, their sector and the sector's place in the group. The
+// bill names its group by the group's key; the sector is found by its type, city and code.
+cv::db::ProviderDef provedorDoRomaneioPorGrupo()
+{
+    cv::db::ProviderDef def;
+    def.name = QStringLiteral("DataSetProvider_RomaneioPorGrupo");
+    def.sql = QStringLiteral(
+        "Select Cnh.FilialDestino, Cnh.CnpjDestinatario, Cnh.DataDeEmissao, Cnh.ValorDaNota, Cnh.Peso, Cnh.FreteTotal, "
+        "Cnh.LocalDeEntrega, Cnh.TipoDeSetor, Cnh.CodigoDaCidade, Cnh.CodigoDoSetor, Cnh.FilialGrupo, Cnh.Grupo, "
+        "Gru.OrdemDoGrupo, Gru.NomeDoGrupo, GruSt.OrdemDoSetor, St.Bairro, Cnh.Controle, Cnh.FilialLancamento "
+        "From CONHECIMENTOAEMBARCAR CAEmb "
+        "inner join CONHECIMENTO Cnh on (CAEmb.FilialLancamento=Cnh.FilialLancamento and CAEmb.Controle=Cnh.Controle) "
+        "inner join GRUPO Gru on (Cnh.FilialGrupo=Gru.Filial and Cnh.Grupo=Gru.ChaveDoGrupo) "
+        "inner join SETOR St on (Cnh.TipoDeSetor=St.TipoDeSetor and Cnh.CodigoDaCidade=St.CodigoDaCidade and "
+        "Cnh.CodigoDoSetor=St.CodigoDoSetor) "
+        "left outer join GRUPOSETOR GruSt on (GruSt.Filial=Cnh.FilialGrupo and GruSt.ChaveDoGrupo=Cnh.Grupo and "
+        "GruSt.ChaveDoSetor=St.ChaveDoSetor) "
+        "Where ((CAEmb.FilialAtual=:P0 and CAEmb.FilialDestino <> :P1 and CAEmb.Situacao=:P3) or "
+        "(CAEmb.FilialAtual=:P2 and CAEmb.FilialDestino = :P4))");
+    def.readOnly = true;
+    return def;
+}
+
 void registraManifestoPorGrupo(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
@@ -145,9 +169,11 @@ void registraManifestoPorGrupo(cv::appserver::Server &server, cv::appserver::DbS
     if (!database)
         return;
     database->providers(operacional).add(provedorDoManifestoGrupo());
+    database->providers(operacional).add(provedorDoRomaneioPorGrupo());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1580", "1220", "Geração de Romaneio de Viagem por Grupo/Setor", "122.007", "Form_GeracaoDeRomaneioPorGrupo"},
         {"1581", "1220", "Geração de Manifesto de Viagem por Grupo/Setor", "122.008", "Form_GeracaoDeManifestoPorGrupo"},
     });
     tx.commit();
