@@ -3,6 +3,7 @@
 // another session took meanwhile refused, the session's branch enforced.
 #include "appserver/db/tests/DbFixture.h"
 #include "manifests/server/ManifestoPorGrupo.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
@@ -164,6 +165,46 @@ TEST_F(ManifestoPorGrupoPeloServidor, anotherBranchAnUnknownManifestAndAClosedOn
     c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100' WHERE Manifesto=:M"), {P("M", manifesto)});
     EXPECT_THROW(inclui(manifesto, 1), data::RemoteError);
     EXPECT_EQ(situacao(1), "AGUARDANDO EMBARQUE");
+}
+
+// The two zone searches' statements on each engine: the shipper's waiting bills by sector in the
+// series asked, and the bills with their group, sector and place.
+TEST_F(ManifestoPorGrupoPeloServidor, theZoneSearchesReadTheWaitingBills)
+{
+    c->exec(QStringLiteral("UPDATE CONHECIMENTO SET CnpjRemetente='44.555.666/0001-77', SetorDoCliente='CENTRO', "
+                           "FilialGrupo='01', Grupo='GT00000009', TipoDeSetor='BAI', CodigoDaCidade='000101', "
+                           "CodigoDoSetor='000009'"));
+    c->exec(QStringLiteral("UPDATE CONHECIMENTO SET SerieDoConhecimento='OUT' WHERE Controle=:C"), {P("C", controleDoGrupo(2))});
+    c->exec(QStringLiteral("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('GT00000009', '01', '01', "
+                           "'LESTE')"));
+    c->exec(QStringLiteral("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+                           "('ST00000009', 'BAI', '000101', '000009', 'CENTRO')"));
+    c->exec(QStringLiteral("INSERT INTO GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor, OrdemDoSetor) VALUES ('01', 'GT00000009', "
+                           "'ST00000009', 4)"));
+    const auto abre = [&](const char *provedor, const QList<std::pair<const char *, QString>> &params) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+        ds.setProviderName(QLatin1String(provedor));
+        for (const auto &[n, v] : params)
+            ds.setParam(QLatin1String(n), v);
+        ds.open();
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(QStringLiteral("Controle"))->asString().trimmed().right(1);
+        out.sort();
+        return std::make_pair(out, ds.fieldCount());
+    };
+    // waiting at 01 for 02 or "FR", series UNI or RET: bills 1 and 3 (2 is of another series)
+    const auto setor = abre("DataSetProvider_ManifestoGrupo",
+                            {{"P0", "01"}, {"P1", "02"}, {"P2", "FR"}, {"P3", "AGUARDANDO EMBARQUE"}, {"P4", "UNI"},
+                             {"P5", "RET"}, {"P6", "44.555.666/0001-77"}});
+    EXPECT_EQ(setor.first, QStringList({"1", "3"}));
+    EXPECT_EQ(setor.second, 6);
+    // waiting at 01 for elsewhere, or "FR" at 01: bills 1, 2, 3 and 5 (7 waits for delivery)
+    const auto grupo = abre("DataSetProvider_RomaneioPorGrupo",
+                            {{"P0", "01"}, {"P1", "01"}, {"P2", "01"}, {"P3", "AGUARDANDO EMBARQUE"}, {"P4", "FR"}});
+    EXPECT_EQ(grupo.first, QStringList({"1", "2", "3", "5"}));
+    EXPECT_EQ(grupo.second, 18);
 }
 
 TEST(ManifestoPorGrupoDireito, aUserWithoutTheScreenIsRefused)
