@@ -9,6 +9,7 @@
 #include "shell/Processa.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -54,12 +55,12 @@ ConfiguracaoDoRomaneio configuracaoPorGrupo()
     return c;
 }
 
-QString cabecalhoDoGrupo()
+// The headings over the right ends of the line's columns (each column and the blanks before it).
+QString cabecalhoDoGrupo(int recuo)
 {
-    const QString b = QStringLiteral("   ");
-    return cortaEPreenche(QStringLiteral("Grupo / Setor"), 30) + b + alinhaADireita(QStringLiteral("Notas"), 5) + b
-         + alinhaADireita(QStringLiteral("Entregas"), 5) + b + alinhaADireita(QStringLiteral("Peso"), 11) + b
-         + alinhaADireita(QStringLiteral("Valor"), 11) + b + alinhaADireita(QStringLiteral("Frete"), 11);
+    return QString(recuo, u' ') + cortaEPreenche(QStringLiteral("Grupo / Setor"), 30) + alinhaADireita(QStringLiteral("Notas"), 8)
+         + alinhaADireita(QStringLiteral("Entregas"), 8) + alinhaADireita(QStringLiteral("Peso"), 14)
+         + alinhaADireita(QStringLiteral("Valor"), 14) + alinhaADireita(QStringLiteral("Frete"), 14);
 }
 
 } // namespace
@@ -85,7 +86,12 @@ TForm_GeracaoDeRomaneioPorGrupo::TForm_GeracaoDeRomaneioPorGrupo(remote::Connect
     // the line texts are columns of blanks: only a fixed-pitch font keeps them under the headings
     TreeView_Grupos->setFont(QFont(QStringLiteral("Monospace")));
     TreeView_Grupos->header()->setFont(TreeView_Grupos->font());
-    TreeView_Grupos->setHeaderLabel(cabecalhoDoGrupo());
+    // the sector lines sit one indentation and one picture to the right of the heading
+    const QFontMetrics fm(TreeView_Grupos->font());
+    const int icone = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int espaco = fm.horizontalAdvance(u' ');
+    const int recuo = (TreeView_Grupos->indentation() + 2 * icone + 8 + espaco - 1) / espaco;
+    TreeView_Grupos->setHeaderLabel(cabecalhoDoGrupo(recuo));
     TreeView_Grupos->setMinimumHeight(160);
     v->addWidget(TreeView_Grupos);
     connect(BitBtn_Procurar, &QPushButton::clicked, this, &TForm_GeracaoDeRomaneioPorGrupo::Procurar);

@@ -174,6 +174,10 @@ TEST_F(ManifestoPorGrupoTela, onlyTheBillsTheServerTookAreCountedAndTheOthersLis
 {
     const QString manifesto = salva();
     tela->Pesquisar();
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty()) {
+        tela->show();
+        tela->grab().save(shots + QStringLiteral("/manifesto_por_grupo.png"));
+    }
     c->exec(QStringLiteral("UPDATE ConhecimentoAEmbarcar SET Situacao='EM VIAGEM' WHERE Controle=:C"),
             {pGrupo("C", controleDoSetor(2))});
     escolhe("CENTRO");

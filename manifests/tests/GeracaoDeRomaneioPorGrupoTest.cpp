@@ -162,6 +162,10 @@ TEST_F(RomaneioPorGrupoTela, theRomaneioIsSavedWithTheBillsTaken)
 {
     tela->Procurar();
     mais(QStringLiteral("CENTRO"));
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty()) {
+        tela->show();
+        tela->grab().save(shots + QStringLiteral("/romaneio_por_grupo.png"));
+    }
     tela->confirmar();
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT Count(*) FROM RomaneioMovimento")).toInt(), 2)
         << (sink.messages.isEmpty() ? "" : sink.messages.last().text.toStdString());
