@@ -89,3 +89,18 @@ bool semLinhasCifFob(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMAR
 bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
 
 } // namespace cv::manifests::instalacao
+
+namespace cv::manifests::instalacao {
+
+namespace {
+QString &cnpjDoManifestoPorGrupo()
+{
+    static QString cnpj = qEnvironmentVariable("CARROVELOX_MANIFESTO_GRUPO_CNPJ").trimmed();
+    return cnpj;
+}
+} // namespace
+
+QString cnpjDoRemetenteDoManifestoPorGrupo() { return cnpjDoManifestoPorGrupo(); }
+void defineCnpjDoRemetenteDoManifestoPorGrupo(const QString &cnpj) { cnpjDoManifestoPorGrupo() = cnpj.trimmed(); }
+
+} // namespace cv::manifests::instalacao

@@ -43,3 +43,12 @@ bool semLinhasCifFob(const shell::TConfig &c);
 bool avisoDeResponsabilidadeDoMotorista(const shell::TConfig &c);
 
 } // namespace cv::manifests::instalacao
+
+namespace cv::manifests::instalacao {
+
+// The one shipper whose bills the manifest by sector gathers: setting
+// CARROVELOX_MANIFESTO_GRUPO_CNPJ, empty by default (the search then finds nothing).
+QString cnpjDoRemetenteDoManifestoPorGrupo();
+void defineCnpjDoRemetenteDoManifestoPorGrupo(const QString &cnpj);
+
+} // namespace cv::manifests::instalacao

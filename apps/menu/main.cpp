@@ -55,6 +55,8 @@
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/ExportaManifesto.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -168,6 +170,8 @@ int main(int argc, char **argv)
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
+    cv::manifests::registraTelaDeManifestoPorGrupo();
+    cv::manifests::registraTelaDeRomaneioPorGrupo();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

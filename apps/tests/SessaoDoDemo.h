@@ -35,6 +35,8 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -121,6 +123,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
+    manifests::registraTelaDeManifestoPorGrupo();
+    manifests::registraTelaDeRomaneioPorGrupo();
     return c;
 }
 
