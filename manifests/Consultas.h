@@ -266,7 +266,8 @@ inline constexpr auto GeraViagem =
     "(:Filial, :NumeroDaViagem, :Placa, :Motorista, :Proprietario, :Emissao, :Situacao, :Usuario)";
 inline constexpr auto GeraManifesto =
     "Insert Into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CargaFracionadaOuCompleta, Emissao, "
-    "Usuario) values (:Filial, :NumeroDaViagem, :Serie, :Manifesto, :FilialDestino, 'FRACIONADA', :Emissao, :Usuario)";
+    "Usuario, Situacao) values (:Filial, :NumeroDaViagem, :Serie, :Manifesto, :FilialDestino, 'FRACIONADA', :Emissao, :Usuario, "
+    ":Situacao)";
 inline constexpr auto JaEstaNoManifesto =
     "Select Count(*) from ViagemManifestoConhecimento where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
     "Serie=:Serie and Manifesto=:Manifesto and FilialLancamento=:FilialLancamento and Controle=:Controle";

@@ -28,9 +28,6 @@ constexpr auto ManifestoDoGrupo =
     "Select Man.NumeroDaViagem, Man.Serie, Man.FilialDestino, Man.CodigoDoErroMDFe, Via.Situacao from ViagemManifesto Man, "
     "Viagem Via where Man.Filial=:Filial and Man.Manifesto=:Manifesto and Via.Filial=Man.Filial and "
     "Via.NumeroDaViagem=Man.NumeroDaViagem";
-constexpr auto ManifestoAguardaImpressao =
-    "Update ViagemManifesto set Situacao=:Situacao where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
-    "Manifesto=:Manifesto and Situacao is null";
 constexpr auto EmbarqueDoGrupo =
     "Select FilialAtual, FilialDestino, Situacao from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and "
     "Controle=:Controle";
@@ -45,12 +42,7 @@ QString novoManifestoGrupo(db::Connection &c, const QString &filial, const QStri
     if (filialDestino.trimmed().isEmpty() || filialDestino.trimmed() == filial.trimmed()
         || c.scalar(QString::fromUtf8(FilialDoManifestoGrupo), {pmg("Filial", filialDestino)}).toInt() == 0)
         throw data::RemoteError(QStringLiteral("check"), QString::fromUtf8("Filial de Destino não Cadastrada"));
-    const ViagemGerada g = geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora);
-    // a new manifest waits for its print, as one made on the emission screen; printing marks it
-    c.exec(QString::fromUtf8(ManifestoAguardaImpressao),
-           {pmg("Situacao", texto(SituacaoDoManifesto::AguardandoImpressao)), pmg("Filial", filial),
-            pmg("NumeroDaViagem", g.numeroDaViagem), pmg("Manifesto", g.manifesto)});
-    return g.manifesto;
+    return geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora).manifesto;
 }
 
 bool incluirCnhManifesto(db::Connection &c, const QString &filial, const QString &manifesto, const QString &controle,

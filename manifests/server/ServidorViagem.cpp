@@ -447,7 +447,9 @@ ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, co
             pv("Usuario", usuario)});
     c.exec(sqlViagem(consulta::GeraManifesto),
            {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem), pv("Serie", QLatin1String(SerieOrdinaria)),
-            pv("Manifesto", g.manifesto), pv("FilialDestino", filialDestino.trimmed()), pv("Emissao", agora), pv("Usuario", usuario)});
+            pv("Manifesto", g.manifesto), pv("FilialDestino", filialDestino.trimmed()), pv("Emissao", agora), pv("Usuario", usuario),
+            // waits for its print like one made on the emission screen, so printing can mark it
+            pv("Situacao", texto(SituacaoDoManifesto::AguardandoImpressao))});
     return g;
 }
 

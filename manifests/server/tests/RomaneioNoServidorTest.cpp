@@ -412,10 +412,13 @@ TEST_F(ViagemDoRomaneioPeloServidor, aTripWithOneManifestTakesEveryBillOnce)
     EXPECT_EQ(v.rows[0].value(4).toDateTime().date(), QDate(2026, 12, 17));
 
     const data::DataPacket m =
-        c->query(QStringLiteral("SELECT Serie, Manifesto, FilialDestino FROM ViagemManifesto WHERE NumeroDaViagem=:V"), {P("V", viagem)});
+        c->query(QStringLiteral("SELECT Serie, Manifesto, FilialDestino, Situacao FROM ViagemManifesto WHERE NumeroDaViagem=:V"),
+                 {P("V", viagem)});
     ASSERT_EQ(m.rows.size(), 1);
     EXPECT_EQ(m.rows[0].value(0).toString().trimmed(), "VIA");
     EXPECT_EQ(m.rows[0].value(2).toString().trimmed(), "02");
+    // waits for its print, so the printing screens can mark it
+    EXPECT_EQ(m.rows[0].value(3).toString().trimmed(), "AGUARDANDO IMPRESSAO");
     const QString manifesto = m.rows[0].value(1).toString().trimmed();
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE NumeroDaViagem=:V AND "
                                        "Manifesto=:M AND Usuario='MASTER' AND Peso=10.5 AND Volumes=3"),
