@@ -32,7 +32,8 @@ QStringList codigosDoContrato();
 // taken (an empty function is returned).
 LayoutDeContrato defineLayoutDeContrato(const QString &codigo, LayoutDeContrato layout);
 
-// Start-up: the contract page report as the report "9999" printed after a trip's manifests.
+// Start-up: the contract page report as the report "9999" printed after a trip's manifests, and
+// the dot-matrix layouts built so far.
 void registraImpressaoDeContrato();
 
 } // namespace cv::contracts::printouts
