@@ -11,8 +11,10 @@
 #include "platform/ui/MessageSink.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTime>
 
+#include <algorithm>
 #include <optional>
 
 namespace cv::contracts::consulta {
@@ -543,6 +545,38 @@ std::optional<QString> horaDoQuadro(const QString &texto)
     return std::nullopt;
 }
 
+// Writes that share a line and column go to the printer ordered by their text (a text that
+// begins with blanks first, so a label written after it fills them); the rest keeps the order
+// of the table.
+print::TextJob naOrdemDaImpressora(const print::TextJob &feito)
+{
+    print::TextJob j(feito.settings());
+    j.open();
+    const QList<print::TextPage> &paginas = feito.document().pages;
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        if (p > 0)
+            j.newPage();
+        QList<print::TextCell> celulas = paginas[p].cells;
+        QHash<QPair<int, int>, QList<qsizetype>> mesmoLugar;
+        for (qsizetype i = 0; i < celulas.size(); ++i)
+            mesmoLugar[{celulas[i].line, celulas[i].column}].append(i);
+        for (const QList<qsizetype> &indices : std::as_const(mesmoLugar)) {
+            if (indices.size() < 2)
+                continue;
+            QList<print::TextCell> grupo;
+            for (qsizetype i : indices)
+                grupo.append(celulas[i]);
+            std::stable_sort(grupo.begin(), grupo.end(),
+                             [](const print::TextCell &a, const print::TextCell &b) { return a.text < b.text; });
+            for (qsizetype k = 0; k < indices.size(); ++k)
+                celulas[indices[k]] = grupo[k];
+        }
+        for (const print::TextCell &c : std::as_const(celulas))
+            j.print(c.line, c.column, c.text, c.style);
+    }
+    return j;
+}
+
 } // namespace
 
 QStringList linhasDaCondicao(const QString &texto, int linhas, int largura)
@@ -582,7 +616,7 @@ bool ImprimeContratoEmQuadros(const QString &codigo, TForm_Cfv &form, bool ComAc
     fonte.extenso = extensoDoContrato(form);
     fonte.prazo = prazoDePagamentoDoContrato(form);
     fonte.precos = precosDoContrato(form, codigo == u"0006");
-    print::TextJob job = lay::renderLayout(*layout, fonte, true);
+    print::TextJob job = naOrdemDaImpressora(lay::renderLayout(*layout, fonte, true));
     job.settings().accents = ComAcento ? print::Accents::Transliterate : print::Accents::WithoutAccents;
     job.settings().preview.look = print::PageLook::Ruled;   // the paper's edges
     return job.close();

@@ -12,6 +12,7 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/GoldenGrid.h"
+#include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -149,25 +150,29 @@ TEST_F(ContratoEmQuadros, PaginaDo0004ComSeisPrecosEMoldura)
     // C = 1175,50, D = 348,00
     EXPECT_EQ(em(g, 27, 156, 10), "    827,50");
     EXPECT_EQ(em(g, 45, 95, 10), "    348,00");
-    EXPECT_EQ(em(g, 26, 112, 17), "SALDO: ");
+    EXPECT_EQ(em(g, 26, 112, 7), "SALDO: ");
     EXPECT_EQ(em(g, 26, 122, 10), "15/07/2026");
     EXPECT_EQ(em(g, 42, 28, 10), "15/07/2026");
     EXPECT_EQ(em(g, 24, 20, 30), "CAP. CARGA UTIL   : 12345,6789");
-    EXPECT_EQ(em(g, 30, 4, 91), QString(90, u'A') + u' ');
+    EXPECT_EQ(em(g, 30, 4, 91), QString(90, u'A') + u'|');   // the receipt box's bar follows
     EXPECT_EQ(em(g, 31, 4, 31), QString(30, u'B') + u' ');
     EXPECT_EQ(em(g, 40, 34, 15), QString::fromUtf8("HORÁRIO:  08:00"));
     EXPECT_EQ(em(g, 41, 34, 15), QString::fromUtf8("HORÁRIO:  18:30"));
 
     // the frame: bars and rules at their cells
     const QList<std::pair<int, int>> barras{{1, 2}, {33, 2}, {64, 2}, {1, 166}, {64, 166}, {2, 110}, {43, 110},
-                                            {31, 94}, {46, 94}, {40, 50}, {46, 50}};
+                                            {31, 94}, {46, 94}, {40, 50}, {45, 50}};
     for (const auto &[l, k] : barras)
         EXPECT_EQ(em(g, l, k, 1), "|") << l << "," << k;
-    for (int l : {1, 5, 25, 28, 36, 47, 64})
+    for (int l : {1, 28, 47, 64})
         EXPECT_EQ(em(g, l, 3, 163), QString(163, u'-')) << l;
+    // crossings: the bar of the inner boxes stands on the rule
+    EXPECT_EQ(em(g, 5, 3, 163), QString(107, u'-') + u'|' + QString(55, u'-'));
+    EXPECT_EQ(em(g, 36, 3, 163), QString(91, u'-') + u'|' + QString(71, u'-'));
     for (int l : {10, 15, 20})
         EXPECT_EQ(em(g, l, 3, 108), QString(107, u'-') + u'|') << l;
-    EXPECT_EQ(em(g, 39, 2, 92), QString(92, u'-'));
+    // the rule of line 39 and the frame's bar share column 2: the bar is written last
+    EXPECT_EQ(em(g, 39, 2, 93), u'|' + QString(91, u'-') + u'|');
 }
 
 TEST_F(ContratoEmQuadros, SegundaViaSoMudaAMarca)
@@ -200,6 +205,8 @@ TEST_F(ContratoEmQuadros, ImpostosPorMembro)
         EXPECT_EQ(saidas[0].settings.columns, k.colunas) << k.codigo;
         const int primeira = QLatin1String(k.codigo) == u"0007" ? 7 : 6;
         const QStringList &g = p[0];
+        if (QLatin1String(k.codigo) == u"0006")
+            EXPECT_TRUE(test::matchesGolden(g, QStringLiteral("contracts/printouts/tests/golden/0006.txt")));
         // FRETE, ADIANTAMENTO, IRRF (and INSS), PEDÁGIO, the two user credits
         EXPECT_EQ(em(g, primeira + 4, 112, 6), "IRRF: ") << k.codigo;
         EXPECT_EQ(em(g, primeira + 4, k.colunaDoValor, 11), QLatin1String(k.irrf)) << k.codigo;
@@ -244,10 +251,13 @@ TEST_F(ContratoEmQuadros, PrecosDemaisFicamOndeCaem)
         lancamento(20 + i, "102", 0, 1);
     const QList<QStringList> p = imprime("0004");
     ASSERT_EQ(p.size(), 1);
-    // the eleventh item on line 26, over the balance label; the balance stays on line 27
-    EXPECT_EQ(em(p[0], 26, 112, 7), "BONUS: ");
+    // twelve items: the eleventh on line 26 under the balance label written over it, the twelfth
+    // on 28; the balance stays on line 27
+    EXPECT_EQ(em(p[0], 26, 112, 7), "SALDO: ");
+    EXPECT_EQ(em(p[0], 26, 156, 10), "      1,00");
     EXPECT_EQ(em(p[0], 28, 112, 7), "BONUS: ");
-    EXPECT_EQ(em(p[0], 27, 156, 10), "    821,50");
+    EXPECT_EQ(em(p[0], 28, 156, 10), "      1,00");
+    EXPECT_EQ(em(p[0], 27, 156, 10), "    833,50");
 }
 
 TEST_F(ContratoEmQuadros, SemLancamentosSaldoEPagoZero)
@@ -313,7 +323,7 @@ TEST_F(ContratoEmQuadros, CondicoesDaInstalacao)
     ini.write("[CondicoesGerais]\n2=Texto proprio da condicao dois.\n");
     ini.close();
     const QStringList g = imprime("0004").value(0);
-    EXPECT_EQ(em(g, 51, 3, 34), "2 - Texto proprio da condicao dois.");
+    EXPECT_EQ(em(g, 51, 3, 35), "2 - Texto proprio da condicao dois.");
     EXPECT_TRUE(em(g, 49, 3, 4) == u"1 - ");   // the default of the others stays
 
     struct Caso {
