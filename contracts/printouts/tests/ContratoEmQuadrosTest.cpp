@@ -11,6 +11,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -31,7 +32,10 @@ class ContratoEmQuadros : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
+#ifdef CV_TEST_POSTGRES
+        CV_REQUIRE_POSTGRES();
+#endif
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         shell::TdmConexao &m = shell::dmConexao();
         m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
@@ -73,6 +77,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!f)
+            return;
         print::setTextOutputHook(anterior);
         LiberaForm_Cfv();
         c = {};
@@ -112,6 +118,7 @@ protected:
     }
     static QString em(const QStringList &g, int linha, int coluna, int n) { return g.value(linha - 1).mid(coluna - 1, n); }
 
+    test::BancoDoTeste banco{"cvquadros_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle c;
     ui::RecordingMessageSink sink;
