@@ -271,8 +271,9 @@ TEST_F(ContratoEmQuadros, SemLancamentosSaldoEPagoZero)
 {
     const QList<QStringList> p = imprime("0004");
     ASSERT_EQ(p.size(), 1);
-    for (int l = 6; l <= 24; l += 2)
-        EXPECT_TRUE(em(p[0], l, 112, 54).trimmed().isEmpty() || em(p[0], l, 112, 1) == u"|") << l;
+    // no price line at all
+    for (int l = 6; l <= 24; ++l)
+        EXPECT_EQ(em(p[0], l, 111, 55).trimmed(), "") << l;
     EXPECT_EQ(em(p[0], 27, 156, 10), "      0,00");
     EXPECT_EQ(em(p[0], 45, 95, 10), "      0,00");
     EXPECT_EQ(em(p[0], 37, 4, 20), "VALOR POR EXTENSO: (");
@@ -300,15 +301,33 @@ TEST_F(ContratoEmQuadros, ExtensoEmDuasLinhasCortado)
     EXPECT_EQ(prazoDePagamento(QDate()), "");
 }
 
-TEST_F(ContratoEmQuadros, HorarioIlegivelAbandonaAImpressao)
+TEST_F(ContratoEmQuadros, HorarioDaViagemIlegivelAbandonaAImpressao)
 {
     lancamentosDoQuadro();
-    exec("UPDATE Viagem SET HoraPrevisaoChegada='18h30' WHERE NumeroDaViagem='00000001'");
-    saidas.clear();
-    EXPECT_FALSE(ImprimeContratoDeFrete("01", "000000000007", "0006", true, false));
-    EXPECT_TRUE(saidas.isEmpty());
-    ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_TRUE(sink.texts().value(0).contains(QStringLiteral("18h30")));
+    struct Caso {
+        const char *hora;
+        bool imprime;
+        const char *impressa;
+    };
+    // an empty time is a trip without one and prints blank; a text that is no time refuses the print
+    const Caso casos[] = {{"18h30", false, ""}, {"25:00", false, ""}, {"", true, ""}, {"7:05", true, "07:05"}};
+    for (const Caso &k : casos) {
+        c->exec(QStringLiteral("UPDATE Viagem SET HoraPrevisaoChegada=:H WHERE NumeroDaViagem='00000001'"),
+                {pq("H", QLatin1String(k.hora))});
+        saidas.clear();
+        sink.messages.clear();
+        EXPECT_EQ(ImprimeContratoDeFrete("01", "000000000007", "0006", true, false), k.imprime) << k.hora;
+        if (!k.imprime) {
+            EXPECT_TRUE(saidas.isEmpty()) << k.hora;
+            ASSERT_EQ(sink.messages.size(), 1) << k.hora;
+            EXPECT_TRUE(sink.texts().value(0).contains(QLatin1String(k.hora))) << k.hora;
+            continue;
+        }
+        ASSERT_EQ(saidas.size(), 1) << k.hora;
+        EXPECT_TRUE(sink.messages.isEmpty()) << k.hora;
+        const QStringList g = print::textGrid(saidas[0].pages[0], saidas[0].settings);
+        EXPECT_EQ(em(g, 41, 34, 15).trimmed(), (QString::fromUtf8("HORÁRIO:  ") + QLatin1String(k.impressa)).trimmed()) << k.hora;
+    }
 }
 
 TEST_F(ContratoEmQuadros, AcentosEnviadosOuTirados)
