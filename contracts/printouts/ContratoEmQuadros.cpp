@@ -224,7 +224,7 @@ lay::Custom condicoesDoQuadro(const QString &secao, QList<CondicaoDoQuadro> cond
     });
 }
 
-QList<CondicaoDoQuadro> noveCondicoes(const int (&linhas)[9][2])
+QList<CondicaoDoQuadro> noveCondicoesDoQuadro(const int (&linhas)[9][2])
 {
     QList<CondicaoDoQuadro> l;
     for (int i = 0; i < 9; ++i)
@@ -233,23 +233,23 @@ QList<CondicaoDoQuadro> noveCondicoes(const int (&linhas)[9][2])
 }
 
 // ---- the frame and the blocks -----------------------------------------------------------
-void regra(QList<LayoutItem> &it, std::initializer_list<int> linhas, int coluna, int tamanho, QChar traco = u'-')
+void regraDoQuadro(QList<LayoutItem> &it, std::initializer_list<int> linhas, int coluna, int tamanho, QChar traco = u'-')
 {
     for (int l : linhas)
         it << cell(l, coluna, lit(QString(tamanho, traco)));
 }
 
-void barras(QList<LayoutItem> &it, int coluna, int de, int ate)
+void barrasDoQuadro(QList<LayoutItem> &it, int coluna, int de, int ate)
 {
     for (int l = de; l <= ate; ++l)
         it << cell(l, coluna, lit(QStringLiteral("|")));
 }
 
-QString emUtf8(const char *s) { return QString::fromUtf8(s); }
+QString utf8DoQuadro(const char *s) { return QString::fromUtf8(s); }
 
 Text enderecoDoQuadro(const QString &conjunto, const char *tipo, const char *endereco, const char *numero)
 {
-    return lit(emUtf8("ENDEREÇO          : ")) + first(5, fld(conjunto + u'.' + QLatin1String(tipo))) + lit(" ") +
+    return lit(utf8DoQuadro("ENDEREÇO          : ")) + first(5, fld(conjunto + u'.' + QLatin1String(tipo))) + lit(" ") +
            first(70, fld(conjunto + u'.' + QLatin1String(endereco))) + lit(", ") + first(5, fld(conjunto + u'.' + QLatin1String(numero)));
 }
 
@@ -281,7 +281,7 @@ void caixasDasPartes(QList<LayoutItem> &it, int d, bool estreito)
        << cell(18 + d, 70, lit("CNH : ") + first(20, fld("Motorista.CNH")))
        << cell(19 + d, 20, lit("CPF / CNPJ        : ") + first(18, fld("Motorista.CNPJCPF")))
        << cell(19 + d, 70, lit("RG  : ") + first(12, fld("Motorista.RG")));
-    it << cell(21 + d, 4, lit(emUtf8("VEÍCULO:")))
+    it << cell(21 + d, 4, lit(utf8DoQuadro("VEÍCULO:")))
        << cell(21 + d, 20, lit("MARCA             : ") + first(20, fld("Veiculo.MarcaVeiculo")))
        << cell(22 + d, 20, lit("PLACA             : ") + first(14, fld("Veiculo.Placa")))
        << cell(22 + d, 70, lit("MODELO : ") + first(20, fld("Veiculo.TipoVeiculo")));
@@ -310,81 +310,82 @@ lay::Custom precosDoQuadro(int linha, int coluna)
 
 // The header and its "2ª VIA", the special-conditions caption and the items of lines 26 to 46
 // shared by "0004" and "0006".
-QList<LayoutItem> quadroLargo(bool estreito)
+QList<LayoutItem> quadroLargoDoContrato(bool estreito)
 {
     const int direita = estreito ? 154 : 166, valor = estreito ? 140 : 156;
     QList<LayoutItem> it;
-    regra(it, {1, 5, 25, 28, 36, 47}, 2, direita - 2);
-    regra(it, {estreito ? 65 : 64}, 2, direita - 2);
-    regra(it, {10, 15, 20}, 2, 108);
-    barras(it, 2, 1, 64);
-    barras(it, direita, 1, 64);
-    barras(it, 110, 2, 27);
-    barras(it, 110, 43, 43);
-    barras(it, 94, estreito ? 36 : 31, estreito ? 46 : 31);
+    regraDoQuadro(it, {1, 5, 25, 28, 36, 47}, 2, direita - 2);
+    regraDoQuadro(it, {estreito ? 65 : 64}, 2, direita - 2);
+    regraDoQuadro(it, {10, 15, 20}, 2, 108);
+    barrasDoQuadro(it, 2, 1, 64);
+    barrasDoQuadro(it, direita, 1, 64);
+    barrasDoQuadro(it, 110, 2, 27);
+    barrasDoQuadro(it, 110, 43, 43);
+    barrasDoQuadro(it, 94, estreito ? 36 : 31, estreito ? 46 : 31);
     if (!estreito)
-        barras(it, 94, 36, 46);
-    barras(it, 50, 40, 46);
-    barras(it, estreito ? 70 : 60, 27, 27);
+        barrasDoQuadro(it, 94, 36, 46);
+    barrasDoQuadro(it, 50, 40, 46);
+    barrasDoQuadro(it, estreito ? 70 : 60, 27, 27);
     if (estreito)
-        barras(it, 90, 31, 31);
+        barrasDoQuadro(it, 90, 31, 31);
 
     it << cell(2, 3, lit("CONTRATO DE TRANSPORTE RODOVIARIO DE BENS"))
        << cell(2, 112, lit("CONTRATO: ") + first(15, fld("Contrato.CONTROLE")))
        << cell(3, 112, lit(estreito ? "FILIAL: " : "FILIAL  : ") + fld("Contrato.FILIAL") + lit(" - ") + first(12, fld("Filial.Sigla")))
        << cell(4, 112, lit("VIAGEM  : ") + fld("Contrato.NumeroDaViagem"))
-       << cell(3, 3, lit(emUtf8("INSTRUMENTO DE SUBCONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")))
-       << cell(4, 3, lit(emUtf8("PORTARIA Nº 371 DE 17 DE MAIO DE 1989 - MINISTÉRIO DOS TRANSPORTES")));
+       << cell(3, 3, lit(utf8DoQuadro("INSTRUMENTO DE SUBCONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")))
+       << cell(4, 3, lit(utf8DoQuadro("PORTARIA Nº 371 DE 17 DE MAIO DE 1989 - MINISTÉRIO DOS TRANSPORTES")));
     for (int i = 0; i < 3; ++i)
-        it << cell(3, valor, lit(emUtf8("2ª VIA")), Expanded).when(lay::named(QStringLiteral("SegundaVia")));
-    it << cell(26, estreito ? 70 : 60, lit(emUtf8(estreito ? "| CONDIÇÕES ESPECIAIS:" : "|  CONDIÇÕES ESPECIAIS:")));
+        it << cell(3, valor, lit(utf8DoQuadro("2ª VIA")), Expanded).when(lay::named(QStringLiteral("SegundaVia")));
+    it << cell(26, estreito ? 70 : 60, lit(utf8DoQuadro(estreito ? "| CONDIÇÕES ESPECIAIS:" : "|  CONDIÇÕES ESPECIAIS:")));
     caixasDasPartes(it, 0, estreito);
     it << precosDoQuadro(6, valor);
-    // label and date as two items at their columns, as the line reads
+    // The balance line (26), the payment-deadline line (42) and the "OBS:" line are each printed
+    // as two items, label and value at their own columns, exactly as the lines read.
     it << cell(26, 112, lit("SALDO: ")) << cell(26, 122, prazoDoQuadro()) << cell(27, valor, saldoDoQuadro());
-    it << cell(26, 4, lit("OBS:")) << cell(26, 10, lit(emUtf8("TRANSPORTES SUBCONTRATADOS COM PROPRIETÁRIO DO VEÍCULO")))
+    it << cell(26, 4, lit("OBS:")) << cell(26, 10, lit(utf8DoQuadro("TRANSPORTES SUBCONTRATADOS COM PROPRIETÁRIO DO VEÍCULO")))
        << cell(27, 10, lit("ACIMA ESPECIFICADO CONF. DECRETO 14.876 - ART.16482"))
-       << cell(29, 4, lit(emUtf8("SERVIÇOS CONTRATADOS:")));
+       << cell(29, 4, lit(utf8DoQuadro("SERVIÇOS CONTRATADOS:")));
     const int recibo = estreito ? 90 : 94;
     const QString tracos45(45, u'_');
-    it << cell(29, recibo, lit(emUtf8("|  RECEBI A DOCUMENTAÇÃO E A CARGA ESPECIFICADA NESTE")))
-       << cell(30, recibo, lit(emUtf8("|  DOCUMENTO, BEM COMO O ADIANTAMENTO NELE MENCIONADO.")))
+    it << cell(29, recibo, lit(utf8DoQuadro("|  RECEBI A DOCUMENTAÇÃO E A CARGA ESPECIFICADA NESTE")))
+       << cell(30, recibo, lit(utf8DoQuadro("|  DOCUMENTO, BEM COMO O ADIANTAMENTO NELE MENCIONADO.")))
        << cell(32, recibo, lit(QStringLiteral("|  ") + tracos45))
        << cell(33, recibo, lit(QStringLiteral("|               ASSINATURA DO TCA OU PROPOSTO")))
        << cell(34, recibo, lit(QStringLiteral("|                 ____/____/____")))
        << cell(35, recibo, lit(QStringLiteral("|                         DATA")));
-    it << cell(35, 4, lit(emUtf8("OBS: (     ) DIA DE ENTREGA (8 HORAS ÚTEIS)")))
+    it << cell(35, 4, lit(utf8DoQuadro("OBS: (     ) DIA DE ENTREGA (8 HORAS ÚTEIS)")))
        << cell(30, 4, lay::mid(1, 90, fld("Observacao.OBSERVACAO")))
        << cell(31, 4, lay::mid(91, 120, fld("Observacao.OBSERVACAO")))
        << cell(33, 4, lit("FILIAL DE DESTINO: ") + fld("FilialDestino.FILIAL") + lit(" - ") + fld("FilialDestino.SIGLA"))
        << cell(33, 40, lit("FILIAL DE ORIGEM: ") + fld("FilialOrigem.FILIAL") + lit(" - ") + fld("Filial.Sigla"))
        << cell(37, 4, lit("VALOR POR EXTENSO: (") + extensoDoQuadro(0))
        << cell(38, 4, lit(QString(20, u' ')) + extensoDoQuadro(1) + lit(")"));
-    regra(it, {39}, 2, 92);
+    regraDoQuadro(it, {39}, 2, 92);
     const QString recuo = estreito ? QStringLiteral(" ") : QStringLiteral("  ");
-    it << cell(37, 95, lit(recuo + emUtf8("NESTA DATA RECEBI(EMOS) O SALDO DOS SERVIÇOS PRES-")))
-       << cell(38, 95, lit(recuo + emUtf8("TADOS ESPECIFICADOS NESTE DOCUMENTO DANDO QUITAÇÃO.")))
+    it << cell(37, 95, lit(recuo + utf8DoQuadro("NESTA DATA RECEBI(EMOS) O SALDO DOS SERVIÇOS PRES-")))
+       << cell(38, 95, lit(recuo + utf8DoQuadro("TADOS ESPECIFICADOS NESTE DOCUMENTO DANDO QUITAÇÃO.")))
        << cell(40, 95, lit(recuo + tracos45))
        << cell(41, 95, lit(QString(estreito ? 14 : 16, u' ') + QStringLiteral("ASSINATURA DO CONTRATADO")));
-    regra(it, {42}, 95, estreito ? 49 : 71);
+    regraDoQuadro(it, {42}, 95, estreito ? 49 : 71);
     it << cell(43, 95, lit("   VALOR PAGO:")) << cell(45, 95, pagoDoQuadro());
     it << cell(44, 110, lit(QStringLiteral("| ") + QString(30, u'_')))
        << cell(45, 110, lit(estreito ? "|        ASSINATURA DO RESP." : "|          ASSINATURA DO RESP."))
        << cell(46, 110, lit(estreito ? "|            CONTRATANTE    " : "|              CONTRATANTE    "));
-    it << cell(40, 4, lit(emUtf8("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
-       << cell(40, 34, lit(emUtf8("HORÁRIO:  ")) + horaDeSaidaDoQuadro())
+    it << cell(40, 4, lit(utf8DoQuadro("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
+       << cell(40, 34, lit(utf8DoQuadro("HORÁRIO:  ")) + horaDeSaidaDoQuadro())
        << cell(41, 4, lit("DATA DA CHEGADA: ") + fld("Viagem.DataPrevisaoChegada"))
-       << cell(41, 34, lit(emUtf8("HORÁRIO:  ")) + horaDeChegadaDoQuadro())
+       << cell(41, 34, lit(utf8DoQuadro("HORÁRIO:  ")) + horaDeChegadaDoQuadro())
        << cell(42, 4, lit("PRAZO PARA PAGAMENTO : ")) << cell(42, 28, prazoDoQuadro())
        << cell(45, 4, lit(QString(42, u'_')))
-       << cell(46, 4, lit(emUtf8("     ASSINATURA RESPONSÁVEL DO CONTRATANTE     ")))
-       << cell(40, 52, lit(QString(14, u' ') + emUtf8("A T E N Ç Ã O")));
-    regra(it, {41}, 51, 43);
+       << cell(46, 4, lit(utf8DoQuadro("     ASSINATURA RESPONSÁVEL DO CONTRATANTE     ")))
+       << cell(40, 52, lit(QString(14, u' ') + utf8DoQuadro("A T E N Ç Ã O")));
+    regraDoQuadro(it, {41}, 51, 43);
     it << cell(42, 52, lit("PRAZO DE CHEGADA: ")) << cell(42, estreito ? 70 : 67, fld("Viagem.DataPrevisaoChegada"))
-       << cell(43, 52, lit(emUtf8("PARA O NÃO CUMPRIMENTO DESTE PRAZO COBRAR")))
-       << cell(44, 52, lit(emUtf8("MULTA DIÁRIA DE"))) << cell(45, 52, lit("POR TONELADA."))
-       << cell(48, 3, lit(emUtf8("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")));
-    it << condicoesDoQuadro(QStringLiteral("CondicoesGerais"), noveCondicoes(estreito ? LinhasDasCondicoes0006 : LinhasDasCondicoes0004),
+       << cell(43, 52, lit(utf8DoQuadro("PARA O NÃO CUMPRIMENTO DESTE PRAZO COBRAR")))
+       << cell(44, 52, lit(utf8DoQuadro("MULTA DIÁRIA DE"))) << cell(45, 52, lit("POR TONELADA."))
+       << cell(48, 3, lit(utf8DoQuadro("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")));
+    it << condicoesDoQuadro(QStringLiteral("CondicoesGerais"), noveCondicoesDoQuadro(estreito ? LinhasDasCondicoes0006 : LinhasDasCondicoes0004),
                             direita - 3, 0);
     const int testemunhas = estreito ? 63 : 62;
     it << cell(testemunhas, 3, lit("TESTEMUNHAS:"))
@@ -393,53 +394,53 @@ QList<LayoutItem> quadroLargo(bool estreito)
     return it;
 }
 
-QList<LayoutItem> quadroComVerso()
+QList<LayoutItem> quadroComVersoDoContrato()
 {
     QList<LayoutItem> it;
-    regra(it, {1, 6, 26, 29, 38, 40, 42, 45, 47, 64}, 2, 152);
-    regra(it, {11, 16, 21}, 2, 108);
-    barras(it, 2, 1, 64);
-    barras(it, 154, 1, 64);
-    barras(it, 110, 1, 28);
-    barras(it, 75, 1, 6);
-    barras(it, 70, 28, 28);
+    regraDoQuadro(it, {1, 6, 26, 29, 38, 40, 42, 45, 47, 64}, 2, 152);
+    regraDoQuadro(it, {11, 16, 21}, 2, 108);
+    barrasDoQuadro(it, 2, 1, 64);
+    barrasDoQuadro(it, 154, 1, 64);
+    barrasDoQuadro(it, 110, 1, 28);
+    barrasDoQuadro(it, 75, 1, 6);
+    barrasDoQuadro(it, 70, 28, 28);
 
-    it << cell(2, 137, lit(emUtf8("Página.: 01-02")), Cpi17)
+    it << cell(2, 137, lit(utf8DoQuadro("Página.: 01-02")), Cpi17)
        << cell(3, 18, lit("CONTRATO DE TRANSPORTE RODOVIARIO DE BENS"))
        << cell(3, 77, lit("DATA EMISSAO: ") + fld("Contrato.EMISSAO"))
        << cell(3, 112, lit("CONTRATO: ") + first(15, fld("Contrato.CONTROLE")))
-       << cell(4, 8, lit(emUtf8("INSTRUMENTO DE SUBCONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")))
+       << cell(4, 8, lit(utf8DoQuadro("INSTRUMENTO DE SUBCONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")))
        << cell(4, 112, lit("FILIAL  : ") + fld("Contrato.FILIAL") + lit(" - ") + first(12, fld("Filial.Sigla")));
     for (int i = 0; i < 3; ++i)
-        it << cell(4, 140, lit(emUtf8("2ª VIA")), Expanded).when(lay::named(QStringLiteral("SegundaVia")));
-    it << cell(5, 6, lit(emUtf8("PORTARIA Nº 371 DE 17 DE MAIO DE 1989 - MINISTÉRIO DOS TRANSPORTES")))
+        it << cell(4, 140, lit(utf8DoQuadro("2ª VIA")), Expanded).when(lay::named(QStringLiteral("SegundaVia")));
+    it << cell(5, 6, lit(utf8DoQuadro("PORTARIA Nº 371 DE 17 DE MAIO DE 1989 - MINISTÉRIO DOS TRANSPORTES")))
        << cell(5, 112, lit("VIAGEM  : ") + fld("Contrato.NumeroDaViagem"))
-       << cell(27, 70, lit(emUtf8("| CONDIÇÕES ESPECIAIS:")));
+       << cell(27, 70, lit(utf8DoQuadro("| CONDIÇÕES ESPECIAIS:")));
     caixasDasPartes(it, 1, true);
     it << precosDoQuadro(7, 140);
     it << cell(27, 112, lit("SALDO: ")) << cell(27, 122, prazoDoQuadro()) << cell(28, 140, saldoDoQuadro());
-    it << cell(27, 4, lit("OBS:")) << cell(27, 10, lit(emUtf8("TRANSPORTES SUBCONTRATADOS COM PROPRIETÁRIO DO VEÍCULO")))
+    it << cell(27, 4, lit("OBS:")) << cell(27, 10, lit(utf8DoQuadro("TRANSPORTES SUBCONTRATADOS COM PROPRIETÁRIO DO VEÍCULO")))
        << cell(28, 10, lit("ACIMA ESPECIFICADO CONF. DECRETO 14.876 - ART.16482"))
-       << cell(30, 4, lit(emUtf8("SERVIÇOS CONTRATADOS:")))
+       << cell(30, 4, lit(utf8DoQuadro("SERVIÇOS CONTRATADOS:")))
        << cell(31, 4, lay::mid(1, 90, fld("Observacao.OBSERVACAO")))
        << cell(32, 4, lay::mid(91, 120, fld("Observacao.OBSERVACAO")))
        << cell(34, 4, lit("FILIAL DE DESTINO: ") + fld("FilialDestino.FILIAL") + lit(" - ") + fld("FilialDestino.SIGLA"))
        << cell(34, 40, lit("FILIAL DE ORIGEM: ") + fld("FilialOrigem.FILIAL") + lit(" - ") + fld("Filial.Sigla"))
-       << cell(35, 4, lit(emUtf8("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
-       << cell(35, 34, lit(emUtf8("HORÁRIO:  ")) + horaDeSaidaDoQuadro())
+       << cell(35, 4, lit(utf8DoQuadro("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
+       << cell(35, 34, lit(utf8DoQuadro("HORÁRIO:  ")) + horaDeSaidaDoQuadro())
        << cell(36, 4, lit("DATA DA CHEGADA: ") + fld("Viagem.DataPrevisaoChegada"))
-       << cell(36, 34, lit(emUtf8("HORÁRIO:  ")) + horaDeChegadaDoQuadro())
+       << cell(36, 34, lit(utf8DoQuadro("HORÁRIO:  ")) + horaDeChegadaDoQuadro())
        << cell(37, 4, lit("PRAZO PARA PAGAMENTO : ")) << cell(37, 27, prazoDoQuadro())
        << cell(38, 4, lit("VALOR POR EXTENSO: (") + extensoDoQuadro(0))
        << cell(39, 4, lit(QString(20, u' ')) + extensoDoQuadro(1) + lit(")"))
-       << cell(41, 52, lit(QString(16, u' ') + emUtf8("A T E N Ç Ã O")))
-       << cell(43, 4, lit(emUtf8("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
+       << cell(41, 52, lit(QString(16, u' ') + utf8DoQuadro("A T E N Ç Ã O")))
+       << cell(43, 4, lit(utf8DoQuadro("DATA DE SAÍDA  : ")) + fld("Viagem.DataSaida"))
        << cell(43, 70, lit("PRAZO DE CHEGADA: ") + fld("Viagem.DataPrevisaoChegada"))
        << cell(44, 4,
-               lit(emUtf8("PARA O NÃO CUMPRIMENTO DESTE PRAZO COBRAR MULTA DIÁRIA DE R$                     POR TONELADA.")))
-       << cell(46, 37, lit(emUtf8("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")), Cpi17)
+               lit(utf8DoQuadro("PARA O NÃO CUMPRIMENTO DESTE PRAZO COBRAR MULTA DIÁRIA DE R$                     POR TONELADA.")))
+       << cell(46, 37, lit(utf8DoQuadro("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")), Cpi17)
        << cell(48, 4,
-               lit(emUtf8("As condições gerais pactuadas para a prestação de serviço de transporte rodoviário de bens estão "
+               lit(utf8DoQuadro("As condições gerais pactuadas para a prestação de serviço de transporte rodoviário de bens estão "
                           "constantes no verso deste documento, o qual foi lido  ")))
        << cell(49, 4, lit("e achado conforme por todas as partes."))
        << cell(53, 4, lit("Data: _____ / _____ / _____."))
@@ -447,11 +448,11 @@ QList<LayoutItem> quadroComVerso()
        << cell(60, 16, lit("Contratante")) << cell(60, 117, lit("Contratado / Preposto"));
 
     it << lay::custom(QStringLiteral("verso"), [](LayoutContext &c) { c.job.newPage(); });
-    regra(it, {1, 5, 64}, 2, 152);
-    barras(it, 2, 1, 64);
-    barras(it, 154, 1, 64);
-    it << cell(2, 137, lit(emUtf8("Página.: 02-02")), Cpi17)
-       << cell(3, 37, lit(emUtf8("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")), Cpi17);
+    regraDoQuadro(it, {1, 5, 64}, 2, 152);
+    barrasDoQuadro(it, 2, 1, 64);
+    barrasDoQuadro(it, 154, 1, 64);
+    it << cell(2, 137, lit(utf8DoQuadro("Página.: 02-02")), Cpi17)
+       << cell(3, 37, lit(utf8DoQuadro("CONDIÇÕES GERAIS DE CONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE BENS")), Cpi17);
     // 151 cells of 20 cpi hold 128 characters of 17 cpi
     it << condicoesDoQuadro(QStringLiteral("CondicoesGerais0007"),
                             QList<CondicaoDoQuadro>(std::begin(CondicoesDoVerso0007), std::end(CondicoesDoVerso0007)), 128, Cpi17);
@@ -474,9 +475,9 @@ lay::LayoutPage paginaDoQuadro(int colunas, print::PrinterModel impressora)
 
 const lay::TextLayout *layoutDoQuadro(const QString &codigo)
 {
-    static const lay::TextLayout q0004{paginaDoQuadro(166, print::PrinterModel::Rima), quadroLargo(false)};
-    static const lay::TextLayout q0006{paginaDoQuadro(154, print::PrinterModel::Epson), quadroLargo(true)};
-    static const lay::TextLayout q0007{paginaDoQuadro(154, print::PrinterModel::Epson), quadroComVerso()};
+    static const lay::TextLayout q0004{paginaDoQuadro(166, print::PrinterModel::Rima), quadroLargoDoContrato(false)};
+    static const lay::TextLayout q0006{paginaDoQuadro(154, print::PrinterModel::Epson), quadroLargoDoContrato(true)};
+    static const lay::TextLayout q0007{paginaDoQuadro(154, print::PrinterModel::Epson), quadroComVersoDoContrato()};
     if (codigo == u"0004")
         return &q0004;
     if (codigo == u"0006")
@@ -486,13 +487,13 @@ const lay::TextLayout *layoutDoQuadro(const QString &codigo)
     return nullptr;
 }
 
-struct ItemDePreco {
+struct ItemDePrecoDoQuadro {
     const char *rotulo;
     const char *codigo;
     bool debito;
 };
 
-QList<PrecoDoQuadro> precosDoContrato(TForm_Cfv &form, bool comInss)
+QList<PrecoDoQuadro> precosDoContratoEmQuadros(TForm_Cfv &form, bool comInss)
 {
     data::ClientDataSet &k = *form.ClientDataSet_Contrato;
     data::ClientDataSet &g = *form.ClientDataSet_Geral;
@@ -508,14 +509,14 @@ QList<PrecoDoQuadro> precosDoContrato(TForm_Cfv &form, bool comInss)
             g.setParam(QStringLiteral("P3"), p3);
         g.open();
     };
-    QList<ItemDePreco> fixos{{"FRETE TOTAL CONTRATADO: ", "001", false},
+    QList<ItemDePrecoDoQuadro> fixos{{"FRETE TOTAL CONTRATADO: ", "001", false},
                              {"ADIANTAMENTO: ", "002", true},
                              {"IRRF: ", comInss ? "009" : "004", true}};
     if (comInss)
         fixos.append({"INSS: ", "006", true});
     fixos.append({"PEDÁGIO: ", "005", false});
     QList<PrecoDoQuadro> precos;
-    for (const ItemDePreco &i : fixos) {
+    for (const ItemDePrecoDoQuadro &i : fixos) {
         abre(i.debito ? consulta::DebitoDoCodigoNoQuadro : consulta::CreditoDoCodigoNoQuadro, QLatin1String(i.codigo));
         if (!g.isEmpty())
             precos.append({QString::fromUtf8(i.rotulo), g.field(0)->asFloat(), i.debito ? MascaraDeDeducao : MascaraDoQuadro});
@@ -548,7 +549,7 @@ std::optional<QString> horaDoQuadro(const QString &texto)
 // Writes that share a line and column go to the printer ordered by their text (a text that
 // begins with blanks first, so a label written after it fills them); the rest keeps the order
 // of the table.
-print::TextJob naOrdemDaImpressora(const print::TextJob &feito)
+print::TextJob naOrdemDaImpressoraDoQuadro(const print::TextJob &feito)
 {
     print::TextJob j(feito.settings());
     j.open();
@@ -615,8 +616,8 @@ bool ImprimeContratoEmQuadros(const QString &codigo, TForm_Cfv &form, bool ComAc
     fonte.totais = totaisDoContrato(form);
     fonte.extenso = extensoDoContrato(form);
     fonte.prazo = prazoDePagamentoDoContrato(form);
-    fonte.precos = precosDoContrato(form, codigo == u"0006");
-    print::TextJob job = naOrdemDaImpressora(lay::renderLayout(*layout, fonte, true));
+    fonte.precos = precosDoContratoEmQuadros(form, codigo == u"0006");
+    print::TextJob job = naOrdemDaImpressoraDoQuadro(lay::renderLayout(*layout, fonte, true));
     job.settings().accents = ComAcento ? print::Accents::Transliterate : print::Accents::WithoutAccents;
     job.settings().preview.look = print::PageLook::Ruled;   // the paper's edges
     return job.close();

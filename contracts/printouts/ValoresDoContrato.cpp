@@ -10,7 +10,7 @@ namespace cv::contracts::printouts {
 
 namespace {
 
-double somaDoContrato(TForm_Cfv &form, const char *sql)
+double somaDosLancamentosDoContrato(TForm_Cfv &form, const char *sql)
 {
     data::ClientDataSet &k = *form.ClientDataSet_Contrato;
     data::ClientDataSet &g = *form.ClientDataSet_Geral;
@@ -28,7 +28,7 @@ double somaDoContrato(TForm_Cfv &form, const char *sql)
 
 TotaisDoContrato totaisDoContrato(TForm_Cfv &form)
 {
-    return {somaDoContrato(form, consulta::CreditoTotalDoContrato), somaDoContrato(form, consulta::DebitoTotalDoContrato)};
+    return {somaDosLancamentosDoContrato(form, consulta::CreditoTotalDoContrato), somaDosLancamentosDoContrato(form, consulta::DebitoTotalDoContrato)};
 }
 
 QStringList extensoEmDuasLinhas(const QString &extenso) { return {extenso.left(82), extenso.mid(82, 82)}; }
