@@ -1,6 +1,7 @@
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 
 #include "contracts/printouts/Cfv.h"
+#include "contracts/printouts/ContratoEmQuadros.h"
 #include "contracts/printouts/ContratoPaginado.h"
 #include "contracts/printouts/InstrumentosDeSubcontratacao.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -140,6 +141,7 @@ void registraImpressaoDeContrato()
             TForm_ImpContratoNovo form(dados, shell::Config(), a.numeroDaViagem, a.manifestos);
             return imprimeRelatorioDoContrato(*form.QuickRep_Relatorio, a.copias, a.visualizar);
         });
+    registraContratosEmQuadros();
 }
 
 } // namespace cv::contracts::printouts
