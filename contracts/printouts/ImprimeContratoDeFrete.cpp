@@ -2,6 +2,7 @@
 
 #include "contracts/printouts/Cfv.h"
 #include "contracts/printouts/ContratoEmQuadros.h"
+#include "contracts/printouts/FormulariosPreImpressos.h"
 #include "contracts/printouts/ContratoPaginado.h"
 #include "contracts/printouts/InstrumentosDeSubcontratacao.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -142,6 +143,7 @@ void registraImpressaoDeContrato()
             return imprimeRelatorioDoContrato(*form.QuickRep_Relatorio, a.copias, a.visualizar);
         });
     registraContratosEmQuadros();
+    registraFormulariosPreImpressos();
 }
 
 } // namespace cv::contracts::printouts
