@@ -1,6 +1,7 @@
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 
 #include "contracts/printouts/Cfv.h"
+#include "contracts/printouts/ContratoDeClausulas.h"
 #include "contracts/printouts/ContratoEmQuadros.h"
 #include "contracts/printouts/FormulariosPreImpressos.h"
 #include "contracts/printouts/ContratoPaginado.h"
@@ -144,6 +145,7 @@ void registraImpressaoDeContrato()
         });
     registraContratosEmQuadros();
     registraFormulariosPreImpressos();
+    registraContratoDeClausulas();
 }
 
 } // namespace cv::contracts::printouts
