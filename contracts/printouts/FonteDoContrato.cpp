@@ -23,7 +23,7 @@ QString daSessaoDoContrato(const shell::TConfig &k, QStringView campo)
         {"RazaoSocial", &k.RazaoSocial}, {"TipoDeEndereco", &k.TipoDeEndereco}, {"Endereco", &k.Endereco},
         {"Numero", &k.Numero},           {"Bairro", &k.Bairro},                 {"Cidade", &k.Cidade},
         {"Uf", &k.Uf},                   {"Cep", &k.Cep},                       {"Filial", &k.Filial},
-        {"NomeFantasia", &k.NomeFantasia}};
+        {"NomeFantasia", &k.NomeFantasia}, {"CnpjEmpresa", &k.CnpjEmpresa}};
     for (const auto &[nome, valor] : campos)
         if (campo == QLatin1String(nome))
             return *valor;

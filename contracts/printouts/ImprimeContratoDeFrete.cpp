@@ -1,7 +1,9 @@
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 
 #include "contracts/printouts/Cfv.h"
+#include "contracts/printouts/ContratoDeClausulas.h"
 #include "contracts/printouts/ContratoEmQuadros.h"
+#include "contracts/printouts/FormulariosPreImpressos.h"
 #include "contracts/printouts/ContratoPaginado.h"
 #include "contracts/printouts/InstrumentosDeSubcontratacao.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -142,6 +144,8 @@ void registraImpressaoDeContrato()
             return imprimeRelatorioDoContrato(*form.QuickRep_Relatorio, a.copias, a.visualizar);
         });
     registraContratosEmQuadros();
+    registraFormulariosPreImpressos();
+    registraContratoDeClausulas();
 }
 
 } // namespace cv::contracts::printouts

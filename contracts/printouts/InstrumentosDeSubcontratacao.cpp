@@ -544,6 +544,18 @@ print::TextJob montaInstrumento(const QString &codigo, TForm_Cfv &form, const sh
     return job;
 }
 
+Custom lancamentosDoInstrumento0003(int cabeca)
+{
+    const Custom lancamentos = lancamentosDoInstrumento({cabeca + 2, 2, 7, 50, 65, 52, 52});
+    return custom(QStringLiteral("lancamentos0003"), [cabeca, lancamentos](LayoutContext &c) {
+        c.job.print(cabeca, 2, CabecaDosLancamentosDoInstrumento);
+        c.job.print(cabeca + 1, 2, reguaDoInstrumento(73));
+        lancamentos.run(c);
+    });
+}
+
+QString dataDoServidorDoContrato() { return dataDoServidorDoInstrumento(); }
+
 void registraInstrumentosDeSubcontratacao()
 {
     for (const char *codigo : {"0010", "0011", "0012", "0003"}) {

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 namespace cv::print { class TextJob; }
-namespace cv::print::layout { struct TextLayout; }
+namespace cv::print::layout { struct TextLayout; struct Custom; }
 namespace cv::shell { struct TConfig; }
 
 namespace cv::contracts::printouts {
@@ -38,5 +38,13 @@ QStringList condicoesDoInstrumento0012();
 // ("ContratoDeFrete.ini", section "VRK TRANSPORTES", key "02", the one the page-report contract
 // reads), the session's legal name when not set.
 QString razaoSocialDaFilial02(const shell::TConfig &config);
+
+// Layout "0003"'s entry block for a layout that reuses it: the heading at column 2 of line
+// `cabeca`, its rule below, the entries from the next line with their totals and balance. Reads
+// a FonteDoContrato.
+print::layout::Custom lancamentosDoInstrumento0003(int cabeca);
+
+// The licence server's date as the contracts print it, "dd/MM/yyyy"; a failure throws.
+QString dataDoServidorDoContrato();
 
 } // namespace cv::contracts::printouts
