@@ -72,4 +72,23 @@ CondicaoDasFiliais condicaoDasFiliais(const QString &filialOrigem, const QString
     return c;
 }
 
+QString filialDoCampo(const QString &campo) { return campo.trimmed().left(2); }
+
+ListaDaPlanilhaMontada montaListaDaPlanilha(const QDate &inicial, const QDate &final, const QString &campoOrigem,
+                                            const QString &campoDestino)
+{
+    const QString origem = filialDoCampo(campoOrigem), destino = filialDoCampo(campoDestino);
+    const CondicaoDasFiliais cond = condicaoDasFiliais(origem, destino);
+    ListaDaPlanilhaMontada l;
+    l.sql = QString::fromUtf8(ListaDaPlanilha) + cond.sql + QString::fromUtf8(OrdemDaPlanilha);
+    l.params = {data::Param{QStringLiteral("EmissaoInicial"), QDateTime(inicial, QTime(0, 0)), data::FieldType::DateTime},
+                data::Param{QStringLiteral("EmissaoFinal"), QDateTime(final, QTime(23, 59, 59, 999)),
+                            data::FieldType::DateTime}};
+    if (cond.usaOrigem)
+        l.params.append(data::Param{QStringLiteral("FilialOrigem"), origem});
+    if (cond.usaDestino)
+        l.params.append(data::Param{QStringLiteral("FilialDestino"), destino});
+    return l;
+}
+
 } // namespace cv::manifests::planilha

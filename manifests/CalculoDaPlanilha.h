@@ -3,6 +3,9 @@
 // share of the trip's contract freight and the sheet's PIS and margin. Plain values in and out,
 // so the server's writes and the printout share one set of rules.
 
+#include "platform/data/Provider.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -50,6 +53,16 @@ struct CondicaoDasFiliais {
     bool usaOrigem = false, usaDestino = false;
 };
 CondicaoDasFiliais condicaoDasFiliais(const QString &filialOrigem, const QString &filialDestino);
+
+// The sheet's manifest list: the trips issued from `inicial` through the whole of `final` (the
+// emission is a timestamp), by the branch fields (only their first two characters count).
+struct ListaDaPlanilhaMontada {
+    QString sql;
+    data::Params params;
+};
+ListaDaPlanilhaMontada montaListaDaPlanilha(const QDate &inicial, const QDate &final, const QString &campoOrigem,
+                                            const QString &campoDestino);
+QString filialDoCampo(const QString &campo);
 
 // --- statements --------------------------------------------------------------------------------
 inline constexpr auto ListaDaPlanilha =

@@ -25,7 +25,6 @@ Param ppl(const char *nome, const QVariant &v, FieldType t = FieldType::String)
 {
     return Param{QLatin1String(nome), v, t};
 }
-QString filialDoCampoPl(const QString &campo) { return campo.trimmed().left(2); }
 double numPl(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 struct ManifestoDaPlanilha {
@@ -38,23 +37,15 @@ struct ManifestoDaPlanilha {
 
 data::DataPacket listaDaPlanilha(db::Connection &c, const FiltroDaPlanilha &f)
 {
-    const QString origem = filialDoCampoPl(f.filialOrigem), destino = filialDoCampoPl(f.filialDestino);
-    const pl::CondicaoDasFiliais cond = pl::condicaoDasFiliais(origem, destino);
-    // the emission is a timestamp: the last day counts whole
-    data::Params p{ppl("EmissaoInicial", QDateTime(f.inicial, QTime(0, 0)), FieldType::DateTime),
-                   ppl("EmissaoFinal", QDateTime(f.final, QTime(23, 59, 59, 999)), FieldType::DateTime)};
-    if (cond.usaOrigem)
-        p.append(ppl("FilialOrigem", origem));
-    if (cond.usaDestino)
-        p.append(ppl("FilialDestino", destino));
-    return c.query(QString::fromUtf8(pl::ListaDaPlanilha) + cond.sql + QString::fromUtf8(pl::OrdemDaPlanilha), p);
+    const pl::ListaDaPlanilhaMontada l = pl::montaListaDaPlanilha(f.inicial, f.final, f.filialOrigem, f.filialDestino);
+    return c.query(l.sql, l.params);
 }
 
 int calculaPlanilha(db::Connection &c, const FiltroDaPlanilha &f)
 {
     const data::DataPacket lista = listaDaPlanilha(c, f);
     const auto uf = [&c](const QString &campo) {
-        const QString filial = filialDoCampoPl(campo);
+        const QString filial = pl::filialDoCampo(campo);
         return filial.isEmpty() ? QString()
                                 : c.scalar(QString::fromUtf8(pl::UfDaFilialDaPlanilha), {ppl("Filial", filial)})
                                       .toString()
