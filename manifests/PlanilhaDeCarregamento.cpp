@@ -172,6 +172,7 @@ void TForm_PlanilhaDeCarregamento::Listar()
         for (int c = 0; c < int(std::size(ColunasDaPlanilha)); ++c)
             DBGrid_Movimento->setItem(i, c, new QTableWidgetItem(celulaDaPlanilha(p.rows[i].value(ColunasDaPlanilha[c].campo),
                                                                                   ColunasDaPlanilha[c].casas)));
+    DBGrid_Movimento->resizeColumnsToContents();
     if (p.rows.isEmpty()) {
         Button_Calcular->setEnabled(false);
         Button_Impressao->setEnabled(false);
