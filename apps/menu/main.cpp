@@ -56,6 +56,7 @@
 #include "manifests/ExportaManifesto.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
 
 #include <QApplication>
@@ -172,6 +173,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
+    cv::manifests::registraTelaPlanilhaDeCarregamento();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

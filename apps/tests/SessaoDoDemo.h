@@ -36,6 +36,7 @@
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
+#include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
@@ -125,6 +126,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
+    manifests::registraTelaPlanilhaDeCarregamento();
     return c;
 }
 
