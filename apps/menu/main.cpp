@@ -57,6 +57,7 @@
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
 
 #include <QApplication>
 #include <QFile>
@@ -172,6 +173,8 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
+    cv::manifests::registraTelaDeManifestosEmitidos();
+    cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -37,6 +37,7 @@
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -125,6 +126,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
+    manifests::registraTelaDeManifestosEmitidos();
+    manifests::registraTelaDeManifestosEmitidosParaAFilial();
     return c;
 }
 
