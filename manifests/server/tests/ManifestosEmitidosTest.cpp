@@ -141,4 +141,31 @@ TEST_F(ManifestosEmitidosPeloServidor, ATextCannotReachTheStatement)
     EXPECT_TRUE(lista(QStringLiteral("%"), QStringLiteral("VIA' or 1=1 --"), QStringLiteral("%")).isEmpty());
 }
 
+// Only a user holding one of the two listing screens may have the query prepared.
+TEST(DireitoDosEmitidos, OnlyAUserOfEitherListingScreenPreparesIt)
+{
+#ifdef CV_TEST_POSTGRES
+    CV_REQUIRE_POSTGRES();
+#endif
+    test::BancoDoTeste banco{"cvemitidosd_"};
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    auto c = f.connection();
+    const auto prepara = [&] {
+        f.broker(remote::identity::Operacional)
+            .appServer()
+            .call(QLatin1String(manifests::server::MetodoManifestosEmitidos),
+                  {QStringLiteral("%"), QDate(2026, 12, 1), QDate(2026, 12, 2), QString(), QStringLiteral("%")});
+    };
+    try {
+        prepara();
+        ADD_FAILURE() << "a user without the screens had the listing prepared";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied");
+    }
+    c->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) VALUES ('01', '0001', '1601', "
+                           "'1220', 'Form_RelacaoDeManifestosEmitidosParaAFilial')"));
+    EXPECT_NO_THROW(prepara());
+}
+
 } // namespace
