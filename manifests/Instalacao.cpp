@@ -26,6 +26,7 @@ QString relatorioDoManifestoInterno(const shell::TConfig &c)
 }
 bool impressaoComValorDoFrete(const shell::TConfig &c) { return ehInstalacao(c, "DOVELMARINO"); }
 bool consultaImprimeNoLayout0008(const shell::TConfig &c) { return ehInstalacao(c, "CABRUNEL"); }
+bool emitidosNaSerieMDFe(const shell::TConfig &c) { return ehInstalacao(c, "CALVENTO"); }
 
 namespace {
 QHash<QString, QString> &razoesDoMDFe()

@@ -25,6 +25,8 @@ QString relatorioDoManifestoInterno(const shell::TConfig &c);
 bool impressaoComValorDoFrete(const shell::TConfig &c);
 // The manifest search prints every manifest in layout "0008", previewed, whatever its series.
 bool consultaImprimeNoLayout0008(const shell::TConfig &c);
+// The issued-manifest listing proposes the series "MDFe" instead of "VIA" at CALVENTO.
+bool emitidosNaSerieMDFe(const shell::TConfig &c);
 // The legal name an MDF-e's emitter carries instead of the session's at the installations
 // (NomeFantasia) and branches that issue for another firm; empty when none applies. The texts
 // are installation data: settings CARROVELOX_MDFE_RAZAO_<key> (keys VRK_02, VRK_03, VRK_04,

@@ -58,6 +58,7 @@
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
 
 #include <QApplication>
 #include <QFile>
@@ -174,6 +175,8 @@ int main(int argc, char **argv)
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();
+    cv::manifests::registraTelaDeManifestosEmitidos();
+    cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

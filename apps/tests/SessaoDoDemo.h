@@ -38,6 +38,7 @@
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
@@ -127,6 +128,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
     manifests::registraTelaPlanilhaDeCarregamento();
+    manifests::registraTelaDeManifestosEmitidos();
+    manifests::registraTelaDeManifestosEmitidosParaAFilial();
     return c;
 }
 
