@@ -57,6 +57,7 @@
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/ConferenciaDeManifestoDeViagem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -172,6 +173,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
+    cv::manifests::registraTelasDeConferenciaDeManifesto();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

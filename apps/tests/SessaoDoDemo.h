@@ -53,6 +53,7 @@
 #include "cte/GerenciaXML.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "cte/CartaDeCorrecaoCTe.h"
+#include "manifests/ConferenciaDeManifestoDeViagem.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -125,6 +126,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
+    manifests::registraTelasDeConferenciaDeManifesto();
     return c;
 }
 
