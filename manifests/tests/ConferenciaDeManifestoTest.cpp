@@ -187,3 +187,202 @@ TEST(ListagemDeConferencia, anOccurrenceWithoutDateShowsItsDescriptionAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Seeded trips (ViagensSemeadas.h): bill 1 on manifest 01/00000011 VIA 00000041 (trip stamped
+// 18:45 on 15/06), bills 3 and 4 on 02/00000021 PAR 00000031; the bills are of series "UNI".
+class TelasDeConferencia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = std::make_unique<test::ServerFixture>();
+        c = f->connection();
+        f->setClock(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        shell::TConfig &cfg = shell::Config();
+        cfg.Login = QStringLiteral("MASTER");
+        cfg.Nivel = QStringLiteral("9");
+        cfg.Filial = QStringLiteral("01");
+        cfg.Sigla = QStringLiteral("SPO");
+        cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
+        cfg.RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
+        manifests::test::semeiaViagens(*c);
+        exec("INSERT INTO Cliente (Cnpj, RazaoSocial, Cidade, Uf) VALUES ('10.000.000/0001-01', 'REMETENTE SA', 'SAO PAULO', 'SP')");
+        exec("UPDATE CONHECIMENTO SET CnpjRemetente='10.000.000/0001-01'");
+        exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('GT00000009', '01', '01', 'LESTE')");
+        exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
+             "('ST00000009', 'BAI', '000101', '000009', 'CENTRO'), ('ST00000010', 'BAI', '000101', '000010', 'TAQUARAL')");
+        exec("INSERT INTO GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor, OrdemDoSetor) VALUES ('01', 'GT00000009', 'ST00000009', 4)");
+        exec("UPDATE CONHECIMENTO SET ChaveDoSetor='ST00000009' WHERE Controle='000000000001'");
+        exec("UPDATE CONHECIMENTO SET ChaveDoSetor='ST00000010' WHERE Controle='000000000003'");
+        exec("INSERT INTO ConhecimentoLocalDeEntrega (FilialLancamento, Controle, Cidade, Uf) VALUES ('01', '000000000003', "
+             "'VALINHOS', 'SP')");
+        exec("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) VALUES "
+             "('01', '000000000003', '10.000.000/0001-01', '000900', '1', '01'), "
+             "('01', '000000000003', '10.000.000/0001-01', '000120', '1', '01')");
+        antes.setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
+        antes.saida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            textos.append(d);
+            return true;
+        });
+        antes.previa = print::setPagePreviewHook([this](const print::PageDocument &d) { relatorios.append(d); });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(antes.setup);
+        print::setTextOutputHook(antes.saida);
+        print::setPagePreviewHook(antes.previa);
+        c = {};
+        f.reset();
+    }
+    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
+    void pesquisa(manifests::BaseDaConferenciaDeManifesto &t)
+    {
+        t.DateTimePicker_Inicial->setDate(QDate(2026, 6, 15));
+        t.DateTimePicker_Final->setDate(QDate(2026, 6, 15));
+        t.Pesquisar();
+    }
+    void escolhe(manifests::BaseDaConferenciaDeManifesto &t, const char *manifesto)
+    {
+        ASSERT_TRUE(t.ClientDataSet_ViagemManifesto->locate(QStringLiteral("Manifesto"), QLatin1String(manifesto))) << manifesto;
+    }
+    static QStringList itens(QComboBox *cb)
+    {
+        QStringList l;
+        for (int i = 0; i < cb->count(); ++i)
+            l << cb->itemText(i);
+        return l;
+    }
+
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle c;
+    ui::RecordingMessageSink sink;
+    struct {
+        print::TextSetupHook setup;
+        print::TextOutputHook saida;
+        print::PagePreviewHook previa;
+    } antes;
+    QList<print::TextDocument> textos;
+    QList<print::PageDocument> relatorios;
+};
+
+TEST_F(TelasDeConferencia, anOrdinaryUserLeavingAllOriginsGetsOnlyTheOwnBranchAsDestination)
+{
+    shell::Config().Login = QStringLiteral("JOSE");
+    shell::Config().Nivel = QStringLiteral("1");
+    for (bool novo : {false, true}) {
+        std::unique_ptr<manifests::BaseDaConferenciaDeManifesto> t;
+        if (novo)
+            t.reset(new manifests::TForm_ConferenciaDeManifestoDeViagemNovo);
+        else
+            t.reset(new manifests::TForm_ConferenciaDeManifestoDeViagem);
+        t->ComboBox_Origem->setCurrentIndex(0);
+        t->OrigemChange();
+        t->OrigemExit();
+        EXPECT_EQ(itens(t->ComboBox_Destino), QStringList{QStringLiteral("01-SPO")}) << novo;
+        t->ComboBox_Origem->setCurrentIndex(1);  // the own branch: every destination
+        t->OrigemExit();
+        EXPECT_EQ(itens(t->ComboBox_Destino).size(), 3) << novo;
+        EXPECT_EQ(t->ComboBox_Destino->currentText(), QStringLiteral("01-SPO")) << "the earlier choice kept";
+    }
+}
+
+TEST_F(TelasDeConferencia, theTextListingReadsTheBillsOfTheManifestsFoundOnTheWholeLastDay)
+{
+    manifests::TForm_ConferenciaDeManifestoDeViagem t;
+    pesquisa(t);
+    ASSERT_EQ(t.ClientDataSet_ViagemManifesto->recordCount(), 2) << "00000041 stamped 18:45 on the last day and 00000031";
+    escolhe(t, "00000031");
+    t.ImprimeListagemDeConferencia(true);
+    ASSERT_EQ(textos.size(), 1);
+    const print::TextDocument &d = textos.first();
+    EXPECT_EQ(d.settings.columns, 160);
+    EXPECT_EQ(d.settings.pitch, print::Pitch::S20cpp);
+    EXPECT_TRUE(d.settings.preview.enabled);
+    ASSERT_EQ(d.pages.size(), 1);
+    const QStringList p = print::textGrid(d.pages.first(), d.settings);
+    EXPECT_TRUE(p.value(1).contains(QLatin1String("Emissao: 20/06/2026 14:35:10"))) << "the server's clock";
+    EXPECT_TRUE(p.value(5).contains(QLatin1String("Motorista: JOAO MOTORISTA")));
+    // bill 3: delivery place city, sector without group, lowest invoice
+    EXPECT_EQ(em(p, 11, 4, 12), QStringLiteral("SPO-00000503"));
+    EXPECT_EQ(em(p, 11, 23, 12), QStringLiteral("REMETENTE SA"));
+    EXPECT_EQ(em(p, 11, 47, 12), QStringLiteral("DESTINO LTDA"));
+    EXPECT_EQ(em(p, 11, 71, 13), QStringLiteral("VALINHOS   / "));
+    EXPECT_EQ(em(p, 11, 84, 8), QStringLiteral("TAQUARAL"));
+    EXPECT_EQ(em(p, 11, 122, 6), QStringLiteral("000120"));
+    EXPECT_EQ(em(p, 11, 116, 4), QStringLiteral("  10"));
+    // bill 4: the addressee's city
+    EXPECT_EQ(em(p, 12, 71, 10), QStringLiteral("CAMPINAS  "));
+    EXPECT_EQ(em(p, 63, 117, 3), QStringLiteral(" 20"));
+    EXPECT_EQ(em(p, 63, 136, 2), QStringLiteral(" 4"));
+
+    // every manifest: the first one's bill sits in the group "LESTE"
+    textos.clear();
+    t.ComboBox_TipoDeImpressao->setCurrentText(QStringLiteral("TODAS"));
+    t.ImprimeListagemDeConferencia(false);
+    ASSERT_EQ(textos.size(), 1);
+    ASSERT_EQ(textos.first().pages.size(), 2);
+    QStringList primeira = print::textGrid(textos.first().pages.at(0), textos.first().settings);
+    QStringList segunda = print::textGrid(textos.first().pages.at(1), textos.first().settings);
+    const QStringList &daLeste = primeira.value(10).contains(QLatin1String("00000501")) ? primeira : segunda;
+    EXPECT_EQ(em(daLeste, 11, 84, 18), QStringLiteral("           [LESTE]"));
+}
+
+TEST_F(TelasDeConferencia, printingNeedsADestinationAndAManifest)
+{
+    manifests::TForm_ConferenciaDeManifestoDeViagem t;
+    t.ImprimeListagemDeConferencia(false);
+    t.ComboBox_Destino->clear();
+    t.ImprimeListagemDeConferencia(false);
+    EXPECT_EQ(sink.texts(), (QStringList{QString::fromUtf8("Não há Manifesto para ser Impresso"),
+                                         QStringLiteral("Escolha o Destino do Manifesto")}));
+    EXPECT_TRUE(textos.isEmpty());
+}
+
+TEST_F(TelasDeConferencia, theReportFiltersBySeriesAndDeliveryAndShowsOccurrences)
+{
+    exec("UPDATE CONHECIMENTO SET DataDeEntrega='2026-06-16 10:00:00' WHERE Controle='000000000003'");
+    exec("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao) VALUES ('001', '0000000007', 'AVARIA')");
+    exec("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SerieDaOcorrencia, "
+         "CodigoDaOcorrencia) VALUES ('01', '1', '01', '000000000004', '001', '0000000007')");
+    manifests::TForm_ConferenciaDeManifestoDeViagemNovo t;
+    pesquisa(t);
+    escolhe(t, "00000031");
+    // only "VIA" is offered and checked: the "UNI" bills are not listed
+    t.ImprimeListagemDeConferencia(true);
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Não tem conhecimento na Viagem: 00000021 para as condições informadas!"));
+    t.CheckBox_Todos->click();  // unchecks every series
+    t.ImprimeListagemDeConferencia(true);
+    EXPECT_EQ(sink.texts().value(1), QString::fromUtf8("É necessário escolher pelo menos uma série!"));
+    ASSERT_TRUE(relatorios.isEmpty());
+
+    auto *uni = new QListWidgetItem(QStringLiteral("UNI"), t.CheckListBox_Serie);
+    uni->setFlags(uni->flags() | Qt::ItemIsUserCheckable);
+    uni->setCheckState(Qt::Checked);
+    t.CheckListBox_Serie->item(0)->setCheckState(Qt::Checked);
+    t.ComboBox_Entregues->setCurrentIndex(2);  // "NÃO ENTREGUES"
+    t.ImprimeListagemDeConferencia(false);
+    ASSERT_EQ(relatorios.size(), 1);
+    const QStringList textosDaPagina = relatorios.first().pages.first().texts();
+    const QString tudo = textosDaPagina.join(QLatin1Char('|'));
+    EXPECT_TRUE(tudo.contains(QLatin1String("SPO - 00000504"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QLatin1String("00000503"))) << "delivered";
+    EXPECT_TRUE(textosDaPagina.contains(QStringLiteral("AVARIA"))) << "an occurrence without date: its description alone";
+    EXPECT_TRUE(textosDaPagina.contains(QStringLiteral(" - "))) << "no delivery date";
+    EXPECT_TRUE(textosDaPagina.contains(QStringLiteral("10,00")));
+    EXPECT_TRUE(textosDaPagina.contains(QStringLiteral("1 de 1")));
+
+    relatorios.clear();
+    t.ComboBox_Entregues->setCurrentIndex(1);  // "ENTREGUES"
+    t.ImprimeListagemDeConferencia(false);
+    ASSERT_EQ(relatorios.size(), 1);
+    const QString entregues = relatorios.first().pages.first().texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(entregues.contains(QLatin1String("SPO - 00000503"))) << entregues.toStdString();
+    EXPECT_TRUE(entregues.contains(QLatin1String("16/06/2026")));
+    EXPECT_FALSE(entregues.contains(QLatin1String("00000504")));
+}
+
+} // namespace
