@@ -16,7 +16,7 @@ void registraMenuDaConferencia(cv::appserver::Server &, cv::appserver::DbService
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1610", "1220", "Listagem para Conferência de Manifesto de Viagem", "122.161", "Form_ConferenciaDeManifestoDeViagem"},
-        {"1611", "1220", "Listagem para Conferência de Manifesto de Viagem (Relatório)", "122.162",
+        {"1611", "1220", "Conferência de Manifesto de Viagem (Relatório)", "122.162",
          "Form_ConferenciaDeManifestoDeViagemNovo"},
     });
     tx.commit();
