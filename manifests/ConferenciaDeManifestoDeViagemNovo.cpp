@@ -81,7 +81,7 @@ void montaRelatorioDaConferencia(print::Report &r, const CabecalhoDaConferencia 
     cabecalho.underline = true;
     const FontSpec pequena{QStringLiteral("Arial"), 7};
 
-    Band t(BandType::Title, 34);
+    Band t(BandType::Title, 37);
     ReportItem moldura = ReportItem::box(QRectF(0, 0, 190, 8));
     t.items.append(moldura);
     ReportItem nome = ReportItem::label(QStringLiteral("Titulo"), QRectF(0, 1, 190, 7),
@@ -108,7 +108,7 @@ void montaRelatorioDaConferencia(print::Report &r, const CabecalhoDaConferencia 
     };
     const Coluna colunas[] = {{"Conhecimento", 0, 28},   {"Remetente", 28, 30},   {"Destinatario", 58, 30},
                               {"Cidade", 88, 28},        {"Data De Entrega", 116, 18}, {"Peso", 134, 16},
-                              {"Nota", 151, 14},         {"Ocorrencia", 165, 25}};
+                              {"Nota", 153, 12},         {"Ocorrencia", 165, 25}};
     r.columnHeader = Band(BandType::ColumnHeader, 6);
     for (const Coluna &c : colunas) {
         ReportItem i = ReportItem::label(QString::fromUtf8(c.titulo), QRectF(c.x, 0, c.largura, 5), QString::fromUtf8(c.titulo), cabecalho);

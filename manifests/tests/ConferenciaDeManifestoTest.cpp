@@ -10,6 +10,7 @@
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
+#include "platform/print/RowSource.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -18,8 +19,12 @@
 #include "shell/Config.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QDateEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -383,6 +388,49 @@ TEST_F(TelasDeConferencia, theReportFiltersBySeriesAndDeliveryAndShowsOccurrence
     EXPECT_TRUE(entregues.contains(QLatin1String("SPO - 00000503"))) << entregues.toStdString();
     EXPECT_TRUE(entregues.contains(QLatin1String("16/06/2026")));
     EXPECT_FALSE(entregues.contains(QLatin1String("00000504")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RelatorioDaConferencia, countsItsPagesInTheFooterAndReadsBackFromThePdf)
+{
+    data::DataPacket d;
+    for (const char *nome : {"filialconhecimento", "conhecimento", "ciffob", "remetente", "destinatario", "cidade", "uf",
+                             "notafiscal", "peso", "datadeentrega", "ocorrencia", "datadaocorrencia"})
+        d.fields.append(data::FieldDef{QLatin1String(nome)});
+    for (int i = 1; i <= 80; ++i)
+        d.rows.append({QStringLiteral("SPO "), QStringLiteral("%1").arg(500 + i, 8, 10, QLatin1Char('0')), QStringLiteral("CIF"),
+                       QStringLiteral("REMETENTE SA"), QStringLiteral("DESTINO LTDA"), QStringLiteral("CAMPINAS"), QStringLiteral("SP"),
+                       QStringLiteral("000120"), 10.5, i == 1 ? QVariant(QDateTime(QDate(2026, 6, 16), QTime(10, 0))) : QVariant(),
+                       i == 2 ? QStringLiteral("AVARIA") : QString(),
+                       i == 2 ? QVariant(QDateTime(QDate(2026, 6, 17), QTime(8, 0))) : QVariant()});
+    print::Report r;
+    manifests::montaRelatorioDaConferencia(r, cabecalhoDeTeste(), 840);
+    print::PacketRowSource fonte(d);
+    r.setData(&fonte);
+    r.setClock(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
+    const print::PageDocument &doc = r.prepare();
+    ASSERT_EQ(doc.pages.size(), 2);
+    EXPECT_TRUE(doc.pages[0].texts().contains(QStringLiteral("1 de 2")));
+    EXPECT_TRUE(doc.pages[1].texts().contains(QStringLiteral("2 de 2")));
+    EXPECT_TRUE(doc.pages[1].texts().contains(QStringLiteral("840,00")));
+    EXPECT_FALSE(doc.pages[0].texts().contains(QStringLiteral("Total Geral:")));
+
+    const QString pdf = QDir::temp().filePath(QStringLiteral("conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
+    ASSERT_FALSE(r.exportPdf(pdf).isEmpty());
+    const QString texto = test::textoDoPdf(pdf);
+    QFile::remove(pdf);
+    EXPECT_TRUE(texto.contains(QLatin1String("Listagem de Conferencia do Manifesto")));
+    EXPECT_TRUE(texto.contains(QLatin1String("Empresa:")));
+    EXPECT_TRUE(texto.contains(QLatin1String("TRANSPORTES DEMO LTDA - SPO")));
+    EXPECT_TRUE(texto.contains(QLatin1String("SPO - 00000501 CIF")));
+    EXPECT_TRUE(texto.contains(QLatin1String("16/06/2026")));
+    EXPECT_TRUE(texto.contains(QLatin1String("17/06/2026 AVARIA")));
+    EXPECT_TRUE(texto.contains(QLatin1String("CAMPINAS - SP")));
+    EXPECT_TRUE(texto.contains(QLatin1String("Total Geral:")));
+    EXPECT_TRUE(texto.contains(QLatin1String("Data: 20/06/2026")));
 }
 
 } // namespace
