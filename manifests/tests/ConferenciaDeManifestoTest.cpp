@@ -21,12 +21,14 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TextoDoPdf.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -336,6 +338,19 @@ TEST_F(TelasDeConferencia, theTextListingReadsTheBillsOfTheManifestsFoundOnTheWh
     EXPECT_EQ(em(daLeste, 11, 84, 18), QStringLiteral("           [LESTE]"));
 }
 
+TEST_F(TelasDeConferencia, theReportScreenHidesTheTripColumnOnlyForTheInstallationThatAsksForIt)
+{
+    for (const char *nome : {"TRANSPORTES PORVENDIL", "DEMONSTRACAO"}) {
+        shell::Config().NomeFantasia = QLatin1String(nome);
+        manifests::TForm_ConferenciaDeManifestoDeViagemNovo t;
+        t.show();
+        EXPECT_EQ(t.DBGrid_Manifesto->isColumnHidden(1), QByteArray(nome).contains("PORVENDIL")) << nome;
+        EXPECT_EQ(t.seriesMarcadas(), QStringList{QStringLiteral("VIA")});
+        EXPECT_TRUE(t.CheckBox_Todos->isChecked());
+        EXPECT_EQ(t.ComboBox_Entregues->currentText(), QStringLiteral("TODOS"));
+    }
+}
+
 TEST_F(TelasDeConferencia, printingNeedsADestinationAndAManifest)
 {
     manifests::TForm_ConferenciaDeManifestoDeViagem t;
@@ -399,7 +414,11 @@ TEST(RelatorioDaConferencia, countsItsPagesInTheFooterAndReadsBackFromThePdf)
     data::DataPacket d;
     for (const char *nome : {"filialconhecimento", "conhecimento", "ciffob", "remetente", "destinatario", "cidade", "uf",
                              "notafiscal", "peso", "datadeentrega", "ocorrencia", "datadaocorrencia"})
-        d.fields.append(data::FieldDef{QLatin1String(nome)});
+    {
+        data::FieldDef campo;
+        campo.name = QLatin1String(nome);
+        d.fields.append(campo);
+    }
     for (int i = 1; i <= 80; ++i)
         d.rows.append({QStringLiteral("SPO "), QStringLiteral("%1").arg(500 + i, 8, 10, QLatin1Char('0')), QStringLiteral("CIF"),
                        QStringLiteral("REMETENTE SA"), QStringLiteral("DESTINO LTDA"), QStringLiteral("CAMPINAS"), QStringLiteral("SP"),
