@@ -59,6 +59,7 @@
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
+#include "manifests/ConferenciaDeManifestoDeViagem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -177,6 +178,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelaPlanilhaDeCarregamento();
     cv::manifests::registraTelaDeManifestosEmitidos();
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
+    cv::manifests::registraTelasDeConferenciaDeManifesto();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -55,6 +55,7 @@
 #include "cte/GerenciaXML.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "cte/CartaDeCorrecaoCTe.h"
+#include "manifests/ConferenciaDeManifestoDeViagem.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -130,6 +131,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelaPlanilhaDeCarregamento();
     manifests::registraTelaDeManifestosEmitidos();
     manifests::registraTelaDeManifestosEmitidosParaAFilial();
+    manifests::registraTelasDeConferenciaDeManifesto();
     return c;
 }
 
