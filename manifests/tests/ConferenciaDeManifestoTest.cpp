@@ -133,7 +133,7 @@ TEST(ListagemDeConferencia, fiftyTwoBillsBreakAfterTheFiftyFirstWithTheHeadingAg
     EXPECT_EQ(em(paginas[0], 61, 4, 12), QStringLiteral("SPO-00001051"));
     EXPECT_TRUE(em(paginas[0], 63, 1, 160).trimmed().isEmpty()) << "no totals on a page that is not the last";
     EXPECT_EQ(paginas[1].value(8), paginas[0].value(8)) << "column line repeated";
-    EXPECT_TRUE(test::matchesGolden(todas(paginas), QStringLiteral("manifests/tests/golden/conferencia-52.txt")));
+    EXPECT_TRUE(cv::test::matchesGolden(todas(paginas), QStringLiteral("manifests/tests/golden/conferencia-52.txt")));
 }
 
 TEST(ListagemDeConferencia, everyManifestOfAFullPrintStartsOnItsOwnPageNumberedFromOne)
@@ -149,7 +149,7 @@ TEST(ListagemDeConferencia, everyManifestOfAFullPrintStartsOnItsOwnPageNumberedF
     }
     EXPECT_EQ(em(paginas[0], 63, 4, 11), QStringLiteral("Total Geral"));
     EXPECT_EQ(em(paginas[1], 63, 4, 11), QStringLiteral("Total Geral"));
-    EXPECT_TRUE(test::matchesGolden(todas(paginas.mid(0, 2)), QStringLiteral("manifests/tests/golden/conferencia-todas.txt")));
+    EXPECT_TRUE(cv::test::matchesGolden(todas(paginas.mid(0, 2)), QStringLiteral("manifests/tests/golden/conferencia-todas.txt")));
 }
 
 TEST(ListagemDeConferencia, aSectorInARoutingGroupShowsTheGroupAtColumn95AndNoSectorName)
@@ -203,7 +203,7 @@ class TelasDeConferencia : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
+        f = std::make_unique<cv::test::ServerFixture>();
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
         shell::TdmConexao &m = shell::dmConexao();
@@ -264,7 +264,7 @@ protected:
         return l;
     }
 
-    std::unique_ptr<test::ServerFixture> f;
+    std::unique_ptr<cv::test::ServerFixture> f;
     db::ConnectionHandle c;
     ui::RecordingMessageSink sink;
     struct {
@@ -439,7 +439,7 @@ TEST(RelatorioDaConferencia, countsItsPagesInTheFooterAndReadsBackFromThePdf)
 
     const QString pdf = QDir::temp().filePath(QStringLiteral("conferencia-%1.pdf").arg(QCoreApplication::applicationPid()));
     ASSERT_FALSE(r.exportPdf(pdf).isEmpty());
-    const QString texto = test::textoDoPdf(pdf);
+    const QString texto = cv::test::textoDoPdf(pdf);
     QFile::remove(pdf);
     EXPECT_TRUE(texto.contains(QLatin1String("Listagem de Conferencia do Manifesto")));
     EXPECT_TRUE(texto.contains(QLatin1String("Empresa:")));
