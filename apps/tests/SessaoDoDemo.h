@@ -34,6 +34,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
@@ -121,6 +122,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
+    manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();
