@@ -5,6 +5,8 @@
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/tests/EnvioDeMDFeFixture.h"
 
+#include <QApplication>
+
 #include <functional>
 
 using manifests::mdfe::TForm_EncerraMDFe;
@@ -54,6 +56,12 @@ TEST_F(EncerraMDFe, aRegisteredClosingRecords135AndLeavesTheList)
     encerra->Pesquisar();
     ASSERT_EQ(encerra->ClientDataSet_EncerrarMDFe->recordCount(), 1);
     EXPECT_EQ(naLinha("CodigoIBGE"), "35.095.02");
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        encerra->resize(1280, 700);
+        encerra->show();
+        QApplication::processEvents();
+        encerra->grab().save(QDir(pasta).filePath(QStringLiteral("encerramento.png")));
+    }
     sefaz.clearRequests();
     mensagens.clear();
     encerra->Encerrar();
