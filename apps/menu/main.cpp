@@ -54,6 +54,7 @@
 #include "contracts/ContratoDeFreteVRK.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/mdfe/EncerraMDFe.h"
+#include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/ExportaManifesto.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
@@ -170,6 +171,7 @@ int main(int argc, char **argv)
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
+    cv::manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();

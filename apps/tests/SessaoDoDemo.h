@@ -35,6 +35,7 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "manifests/mdfe/EncerraMDFe.h"
+#include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
@@ -123,6 +124,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
     manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
+    manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();

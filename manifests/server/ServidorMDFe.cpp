@@ -426,6 +426,7 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1510", "1220", "Envio de MDF-e (Sefaz)", "122.003", "Form_EnvioDeMDFe"},
         {"1590", "1220", "Encerramento de MDF-e", "122.590", "Form_EncerraMDFe"},
+        {"1591", "1220", "Impressão de MDF-e, Manifesto e Contrato", "122.591", "Form_ImpressaoMDFe"},
     });
     tx.commit();
 }
