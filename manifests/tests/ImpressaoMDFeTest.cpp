@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -161,6 +162,15 @@ TEST_F(ImpressaoMDFe, searchesAndTheDestinationsARankAllows)
     abreImpressao();
     impressao->Pesquisar();
     EXPECT_EQ(impressao->ClientDataSet_ViagemManifesto->recordCount(), 1);
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        impressao->show();
+        QApplication::processEvents();
+        impressao->grab().save(QDir(pasta).filePath(QStringLiteral("impressao-mdfe.png")));
+        TForm_ImprimeManifestoMDFeCartaFrete dialogo(*impressao);
+        dialogo.show();
+        QApplication::processEvents();
+        dialogo.grab().save(QDir(pasta).filePath(QStringLiteral("dialogo-mdfe.png")));
+    }
 
     // an ordinary user choosing another origin is offered only his own branch
     const int outra = impressao->ComboBox_Origem->findText(QStringLiteral("02"), Qt::MatchStartsWith);
