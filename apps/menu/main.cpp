@@ -53,6 +53,8 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/mdfe/EncerraMDFe.h"
+#include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/ExportaManifesto.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
@@ -171,6 +173,8 @@ int main(int argc, char **argv)
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
+    cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
+    cv::manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
     cv::manifests::registraTelaDeManifestoPorGrupo();

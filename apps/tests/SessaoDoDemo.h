@@ -34,6 +34,8 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/mdfe/EncerraMDFe.h"
+#include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
@@ -124,6 +126,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     contracts::registraTelasDeContratoDeFrete();
     cte::registraTelaCartaDeCorrecaoCTe();
     manifests::mdfe::registraTelaDeEnvioDeMDFe();
+    manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
+    manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
     manifests::registraTelaDeManifestoPorGrupo();

@@ -17,6 +17,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
+#include "platform/xml/XmlDocument.h"
 #include "registers/server/MenuDoModulo.h"
 
 namespace cv::manifests::server {
@@ -199,6 +200,59 @@ void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const
                + chaveDoManifestoMDFe(m));
 }
 
+QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno)
+{
+    if (m.serie.trimmed() != QLatin1String(SerieMDFe))
+        return {};
+    const Params chave = chaveDoManifestoMDFe(m);
+    db::lockRow(c, QStringLiteral("ViagemManifesto"), chave);
+    const data::DataPacket p =
+        c.query(QStringLiteral("Select VM.CodigoDoErroMDFe, VM.DAMDFE, VM.NumeroDoProtocolo, F.Cnpj from ViagemManifesto VM "
+                               "left join Filial F on (F.Filial=VM.Filial) where VM.Filial=:Filial and "
+                               "VM.NumeroDaViagem=:NumeroDaViagem and VM.Serie=:Serie and VM.Manifesto=:Manifesto"),
+                chave);
+    if (p.rows.isEmpty())
+        recusaDoMDFe(QStringLiteral("not-found"),
+                     QString::fromUtf8("Manifesto %1-%2 de MDF-e não cadastrado.").arg(m.filial.trimmed(), m.manifesto.trimmed()));
+    const auto &r = p.rows.first();
+    const QString codigo = r.value(0).toString().trimmed(), k = r.value(1).toString().trimmed();
+    if (codigo == QLatin1String("100") || codigo == QLatin1String("135") || k.isEmpty()
+        || !r.value(2).toString().trimmed().isEmpty() || !chavePertenceAoManifesto(k, r.value(3).toString(), m.manifesto))
+        return {};
+    // the situation is the answer's own cStat; the protocol inside is the authorisation's
+    QString situacao, chaveDoProtocolo, statusDoProtocolo, protocolo;
+    try {
+        const xml::Document d = xml::Document::parse(retorno);
+        const auto valor = [&d](const char *caminho) {
+            return d.evaluateString(QStringLiteral("normalize-space((%1)[1])").arg(QLatin1String(caminho)));
+        };
+        situacao = valor("//*[local-name()='retConsSitMDFe']/*[local-name()='cStat']");
+        const char *prot = "//*[local-name()='retConsSitMDFe']//*[local-name()='infProt']";
+        chaveDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='chMDFe']").constData());
+        statusDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='cStat']").constData());
+        protocolo = valor((QByteArray(prot) + "/*[local-name()='nProt']").constData());
+    } catch (const xml::XmlError &) {
+        return {};
+    }
+    if (chaveDoProtocolo != k || statusDoProtocolo != QLatin1String("100") || protocolo.isEmpty())
+        return {};
+    QString novo;
+    if (situacao == QLatin1String("100"))
+        novo = QStringLiteral("100");
+    else if (situacao == QLatin1String("132"))
+        novo = QStringLiteral("135");
+    else if (situacao == QLatin1String("101"))
+        novo = QStringLiteral("101");
+    else
+        return {};
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
+                          "NumeroDoProtocolo=:Protocolo where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
+                          "Serie=:Serie and Manifesto=:Manifesto"),
+           Params{pm("Codigo", novo), pm("Descricao", textoDoSped(c, novo, "").left(255)), pm("Protocolo", protocolo.left(15))}
+               + chave);
+    return novo;
+}
+
 int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml)
 {
     const QString k = chave.trimmed();
@@ -317,6 +371,15 @@ QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
     return true;
 }
 
+// CorrigeEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno): the status
+// recorded from the situation answer, empty when the row was left as it was.
+QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+{
+    const QString gravado = cv::manifests::server::corrigeEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4));
+    ctx.commitNow();
+    return gravado;
+}
+
 // ImportaXmlMDFe(DAMDFE, Protocolo, XML): the manifests written.
 QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a)
 {
@@ -352,6 +415,8 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto);
     server.methods().add(licenca, QStringLiteral("RegistraEncerramentoMDFe"),
                          MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto);
+    server.methods().add(licenca, QStringLiteral("CorrigeEncerramentoMDFe"), MethodRight::menu({QStringLiteral("Form_EncerraMDFe")}),
+                         corrigeEncerramentoMDFeRemoto);
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
                          MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto);
     if (!database)
@@ -360,6 +425,8 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1510", "1220", "Envio de MDF-e (Sefaz)", "122.003", "Form_EnvioDeMDFe"},
+        {"1590", "1220", "Encerramento de MDF-e", "122.590", "Form_EncerraMDFe"},
+        {"1591", "1220", "Impressão de MDF-e, Manifesto e Contrato", "122.591", "Form_ImpressaoMDFe"},
     });
     tx.commit();
 }

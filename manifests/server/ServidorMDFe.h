@@ -44,6 +44,14 @@ void cancelaMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &ret
 void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno,
                               const QString &filialDaSessao);
 
+// The repair of a manifest whose protocol was lost: `retorno` is SEFAZ's situation answer
+// (retConsSitMDFe) for the manifest's key. Only a manifest of series "MDFe" with a key, no
+// protocol and a status other than "100"/"135" is repaired, and only by an answer for its own key
+// carrying the authorisation protocol: situation "100" restores "100" with the protocol, "132"
+// (closed) records "135", "101" (cancelled) records "101". Any other situation changes nothing.
+// Returns the status recorded, empty when nothing was written.
+QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno);
+
 // The administrator's import: every MDF-e manifest whose DAMDFE is `chave` gets "100", the XML
 // and the protocol, each only when the XML proves the authorisation of that key by that
 // manifest's branch under protocol `protocolo`. Returns the manifests written; "not-found" when
