@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "manifests/ControlesDaViagem.h"
 
@@ -69,14 +70,6 @@ QString provisorioMDFe(int largura)
     static qint64 ultimo = 0;
     ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
     return QString::number(ultimo).right(largura);
-}
-
-// The issuer's picture of the DACTE and DAMDFE under the installation folder, or the blank one.
-QString logoDoDocumento()
-{
-    const QString pasta = os::installFolder() + QStringLiteral("/Templates/1.04/DACTE/");
-    const QString logo = pasta + QStringLiteral("Logo.jpg");
-    return QFile::exists(logo) ? logo : pasta + QStringLiteral("LogoBranco.jpg");
 }
 
 } // namespace
@@ -178,15 +171,13 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
         fiscal::InstalarArquivosDoCTe();
         fiscal::InstalarRenderizadorDePaginas();
         fiscal::mdfe::TfdMDFe componente;
-        componente.DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
-        componente.DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
-        componente.DAMDFESettings().LogotipoEmitente = logoDoDocumento();
+        modelosDoDamdfe(componente);
         componente.VisualizarMDFe(xml);
     };
     visualizaDacte = [](const QString &xml) {
         fiscal::InstalarRenderizadorDePaginas();
         fiscal::TfdCTe componente;
-        componente.DacteSettings().LogotipoEmitente = logoDoDocumento();
+        componente.DacteSettings().LogotipoEmitente = logoDoEmitente();
         componente.VisualizarDacte(xml, QString());
     };
 

@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EncerraMDFe.h"
+#include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
@@ -52,13 +53,6 @@ template <class W> W *nomeadoNoEncerramento(W *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
-}
-
-QString logoDoEncerramento()
-{
-    const QString pasta = os::installFolder() + QStringLiteral("/Templates/1.04/DACTE/");
-    const QString logo = pasta + QStringLiteral("Logo.jpg");
-    return QFile::exists(logo) ? logo : pasta + QStringLiteral("LogoBranco.jpg");
 }
 
 void erroDoEncerramento(const QString &texto) { ui::messageBox(texto, {}, ui::MessageButtons::Ok, ui::MessageIcon::Error); }
@@ -210,30 +204,7 @@ TForm_EncerraMDFe::TForm_EncerraMDFe(remote::ConnectionBroker *operacional, remo
     abreEndereco = [](const QString &endereco) { QDesktopServices::openUrl(QUrl(endereco)); };
 
     // the component as the sending screen sets it up, from the session
-    const shell::TConfig &c = shell::Config();
-    m_mdfe->Ambiente = c.Ambiente.trimmed() == QString::fromUtf8("Produção") ? fiscal::mdfe::TAmbienteKind::akProducao
-                                                                           : fiscal::mdfe::TAmbienteKind::akHomologacao;
-    fiscal::InstalarArquivosDoCTe();
-    m_mdfe->NomeCertificado = c.CertificadoDigital;
-    m_mdfe->UF = c.Uf.trimmed();
-    m_mdfe->CNPJ = shell::TiraMascaraDocumento(c.CnpjFilial);
-    m_mdfe->SetArquivoServidoresHom(QStringLiteral("mdfeServidoresHom.ini"));
-    m_mdfe->SetArquivoServidoresProd(QStringLiteral("mdfeServidoresProd.ini"));
-    m_mdfe->SetDiretorioXmlDestinatario(QStringLiteral("xmldestinatario\\"));
-    m_mdfe->DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
-    m_mdfe->DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
-    m_mdfe->DAMDFESettings().LogotipoEmitente = logoDoEncerramento();
-    if (shell::Config().SenhaCertificado.isEmpty()) {
-        try {
-            QString senha, smtp, nome;
-            m_operacional->appServer().call(QStringLiteral("SegredosDoCTe"),
-                                            {remote::Arg::ref(senha), remote::Arg::ref(smtp), remote::Arg::ref(nome)});
-            shell::Config().SenhaCertificado = senha;
-        } catch (const std::exception &) {
-            // without the right the certificate opens without a password
-        }
-    }
-    m_mdfe->PinCode = shell::Config().SenhaCertificado;
+    preparaComponenteDoMDFe(*m_mdfe, m_operacional);
 }
 
 TForm_EncerraMDFe::~TForm_EncerraMDFe() = default;

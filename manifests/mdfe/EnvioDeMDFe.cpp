@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -60,14 +61,6 @@ template <class W> W *nomeadoNoEnvio(W *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
-}
-
-// The issuer's picture of the DAMDFE under the installation folder, or the blank one.
-QString logoDoEnvio()
-{
-    const QString pasta = os::installFolder() + QStringLiteral("/Templates/1.04/DACTE/");
-    const QString logo = pasta + QStringLiteral("Logo.jpg");
-    return QFile::exists(logo) ? logo : pasta + QStringLiteral("LogoBranco.jpg");
 }
 
 void erroDoEnvio(const QString &texto) { ui::messageBox(texto, {}, ui::MessageButtons::Ok, ui::MessageIcon::Error); }
@@ -274,35 +267,11 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     ComboBox_TipoDePesquisa->setCurrentIndex(int(ModoDeEnvio::Aguardando));
     TipoDePesquisaChange();
     // 3
-    const bool producao = c.Ambiente.trimmed() == QString::fromUtf8("Produção");
-    m_mdfe->Ambiente = producao ? fiscal::mdfe::TAmbienteKind::akProducao : fiscal::mdfe::TAmbienteKind::akHomologacao;
     Label_Versao->setText(QStringLiteral("Versão 1.0"));
     Label_Ambiente->setText(QStringLiteral("Ambiente ") + c.Ambiente);
-    // 7 (before the expiry: it is the MDF-e component's certificate that is read); the
-    // templates, schemas and mapping file it reads are laid into the installation where missing
-    fiscal::InstalarArquivosDoCTe();
-    m_mdfe->NomeCertificado = c.CertificadoDigital;
-    m_mdfe->UF = c.Uf.trimmed();
-    m_mdfe->CNPJ = shell::TiraMascaraDocumento(c.CnpjFilial);
-    m_mdfe->SetArquivoServidoresHom(QStringLiteral("mdfeServidoresHom.ini"));
-    m_mdfe->SetArquivoServidoresProd(QStringLiteral("mdfeServidoresProd.ini"));
-    m_mdfe->SetDiretorioXmlDestinatario(QStringLiteral("xmldestinatario\\"));
+    // 7 (before the expiry: it is the MDF-e component's certificate that is read)
+    preparaComponenteDoMDFe(*m_mdfe, m_operacional);
     m_mdfe->SetMaxSizeLoteEnvio(fiscal::mdfe::TfdMDFe::kTamanhoPadraoDoLote);
-    m_mdfe->DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
-    m_mdfe->DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
-    m_mdfe->DAMDFESettings().LogotipoEmitente = logoDoEnvio();
-    // the certificate's password is the branch's, kept on the server and in this session's memory
-    if (shell::Config().SenhaCertificado.isEmpty()) {
-        try {
-            QString senha, smtp, nome;
-            m_operacional->appServer().call(QStringLiteral("SegredosDoCTe"),
-                                            {remote::Arg::ref(senha), remote::Arg::ref(smtp), remote::Arg::ref(nome)});
-            shell::Config().SenhaCertificado = senha;
-        } catch (const std::exception &) {
-            // without the right or the method the certificate opens without a password
-        }
-    }
-    m_mdfe->PinCode = shell::Config().SenhaCertificado;
     // 4
     try {
         ValidadeDoCertificado = m_mdfe->ObterAssinador().CertificateExpiry();

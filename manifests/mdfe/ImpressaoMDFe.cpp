@@ -1,4 +1,5 @@
 #include "manifests/mdfe/ImpressaoMDFe.h"
+#include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/MDFe.h"
@@ -46,13 +47,6 @@ template <class W> W *nomeadoNaImpressaoMDFe(W *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
-}
-
-QString logoDaImpressaoMDFe()
-{
-    const QString pasta = os::installFolder() + QStringLiteral("/Templates/1.04/DACTE/");
-    const QString logo = pasta + QStringLiteral("Logo.jpg");
-    return QFile::exists(logo) ? logo : pasta + QStringLiteral("LogoBranco.jpg");
 }
 
 void mostraBloco(QLabel *rotulo, QSpinBox *copias, const BlocoDeImpressao &b)
@@ -112,9 +106,7 @@ TForm_ImprimeManifestoMDFeCartaFrete::TForm_ImprimeManifestoMDFeCartaFrete(TForm
         fiscal::InstalarArquivosDoCTe();
         fiscal::InstalarRenderizadorDePaginas();
         fiscal::mdfe::TfdMDFe componente;
-        componente.DAMDFESettings().ModeloRetrato = QStringLiteral("damdfe_retrato.rtm");
-        componente.DAMDFESettings().ModeloPaisagem = QStringLiteral("damdfe_paisagem.rtm");
-        componente.DAMDFESettings().LogotipoEmitente = logoDaImpressaoMDFe();
+        modelosDoDamdfe(componente);
         componente.DAMDFESettings().QtdeCopias = copias;
         if (video)
             componente.VisualizarMDFe(xml);

@@ -1,0 +1,22 @@
+#pragma once
+// The MDF-e component as the trip screens set it up from the session: one place for the
+// environment, certificate, servers files, DAMDFE templates and the issuer's picture.
+
+#include <QString>
+
+namespace cv::fiscal::mdfe { class TfdMDFe; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::manifests::mdfe {
+
+// The issuer's picture of the DACTE and DAMDFE under the installation folder, or the blank one.
+QString logoDoEmitente();
+
+// The DAMDFE's portrait and landscape templates and the issuer's picture.
+void modelosDoDamdfe(fiscal::mdfe::TfdMDFe &componente);
+
+// Environment, certificate, state, CNPJ, servers files, recipients' folder and the DAMDFE of the
+// session; the certificate's password asked of the server once per session (it stays in memory).
+void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::ConnectionBroker *operacional);
+
+} // namespace cv::manifests::mdfe
