@@ -176,14 +176,36 @@ function(cv_test name)
   target_link_libraries(${program} PRIVATE ${name})
 endfunction()
 
-# One test on both engines: <name> on SQLite (label db) and <name>Pg on the test command's
-# PostgreSQL cluster (label pg), the same sources built with CV_TEST_POSTGRES.
+# One test on both engines: <name> on SQLite (label db) and on the test command's PostgreSQL
+# cluster (label pg). Its objects are compiled once and linked into both programs of the folder;
+# each program answers cv::test::onPostgres() for its engine.
 function(cv_test_both_engines name)
+  if(NOT CARROVELOX_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cv_test_program(db_program db)
+  cv_test_program(pg_program pg)
+  get_property(taken_db TARGET ${db_program} PROPERTY CV_TEST_SOURCES)
+  get_property(taken_pg TARGET ${pg_program} PROPERTY CV_TEST_SOURCES)
+  set(new_db "")
+  set(new_pg "")
+  foreach(source IN LISTS A_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT path IN_LIST taken_db)
+      list(APPEND new_db ${path})
+    endif()
+    if(NOT path IN_LIST taken_pg)
+      list(APPEND new_pg ${path})
+    endif()
+  endforeach()
   cv_test(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS db)
-  cv_test(${name}Pg SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS pg)
-  if(TARGET ${name}Pg)
-    target_compile_definitions(${name}Pg PRIVATE CV_TEST_POSTGRES=1)
+  if(new_db STREQUAL new_pg)
+    set_property(TARGET ${pg_program} APPEND PROPERTY CV_TEST_SOURCES ${new_pg})
+    target_link_libraries(${pg_program} PRIVATE ${name})
+  else()
+    # A fixture one program already took with another test: the sources are compiled again.
+    cv_test(${name}Pg SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS pg)
   endif()
 endfunction()
 
@@ -211,6 +233,11 @@ function(cv_test_program out labels)
   endif()
   add_executable(${program})
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(labels STREQUAL "pg")
+    target_link_libraries(${program} PRIVATE cv_test_engine_pg)
+  else()
+    target_link_libraries(${program} PRIVATE cv_test_engine_sqlite)
+  endif()
   gtest_discover_tests(${program}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -52,9 +52,7 @@ class ComposicaoDoFrete : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));

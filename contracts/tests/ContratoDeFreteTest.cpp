@@ -58,9 +58,7 @@ class TelaDoContrato : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
@@ -1013,9 +1011,8 @@ TEST_F(ContratoDoCliente, aWupNaoCancelaOContratoDeUmRpaPago)
     exec("CREATE TABLE RPARelacaoDeEntrega (Filial CHAR(2), NumeroDoRecibo VARCHAR(12), FilialRelacaoDeEntrega CHAR(2), "
          "SerieRelacaoDeEntrega CHAR(3), RelacaoDeEntrega CHAR(8))");
     exec("CREATE TABLE MovimentoDeAutonomoCC (FilialCVF CHAR(2), ControleCVF CHAR(12), NumeroDoRecibo VARCHAR(12))");
-#ifdef CV_TEST_POSTGRES
-    exec("GRANT SELECT ON RPARelacaoDeEntrega, MovimentoDeAutonomoCC TO carrovelox_cliente");
-#endif
+    if (cv::test::onPostgres())
+        exec("GRANT SELECT ON RPARelacaoDeEntrega, MovimentoDeAutonomoCC TO carrovelox_cliente");
     viagem("00000001");
     contratoGravado("000000000050", "DOCUMENTO IMPRESSO", "00000007", "RE");
     exec("INSERT INTO RPARelacaoDeEntrega VALUES ('01', '000123', '01', 'REC', '00000007')");

@@ -81,9 +81,7 @@ class CaminhoDoCTe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         salvo = shell::Config();
         const auto &pki = test::testPki();
         QDir casa(home.path());

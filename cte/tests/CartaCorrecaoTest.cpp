@@ -53,9 +53,7 @@ class TelaCartaCorrecao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
@@ -215,16 +213,16 @@ TEST_F(TelaCartaCorrecao, theSaveCountsTheCorrectionsAndWritesOneLinePerFieldInO
 TEST_F(TelaCartaCorrecao, aLineTheServerCannotWriteLeavesNoneOfTheLetter)
 {
     // the third line of the letter fails on the server's side
-#ifdef CV_TEST_POSTGRES
+    if (cv::test::onPostgres()) {
     db->exec(QStringLiteral("CREATE FUNCTION falha_da_carta() RETURNS trigger AS $$ BEGIN IF position('FALHA' in "
                             "(NEW.Historico COLLATE \"C\")) > 0 THEN RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ "
                             "LANGUAGE plpgsql"));
     db->exec(QStringLiteral("CREATE TRIGGER tr_falha_da_carta BEFORE INSERT ON ConhecimentoHistoricoNova FOR EACH ROW "
                             "EXECUTE FUNCTION falha_da_carta()"));
-#else
+    } else {
     db->exec(QStringLiteral("CREATE TRIGGER tr_falha_da_carta BEFORE INSERT ON ConhecimentoHistoricoNova "
                             "WHEN instr(NEW.Historico, 'FALHA') > 0 BEGIN SELECT RAISE(ABORT, 'falha'); END"));
-#endif
+    }
     auto t = abre();
     preenche(*t, 1, QStringLiteral("NOVA RAZAO"));
     preenche(*t, 2, QStringLiteral("RUA NOVA"));

@@ -59,9 +59,7 @@ class TelaCartaDeCorrecao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         const test::TestPki &pki = test::testPki();
         QDir(home.path()).mkpath(QStringLiteral("Certificados"));
         QFile::copy(pki.caPem, QDir(home.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));

@@ -53,9 +53,7 @@ class EnvioNaTela : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         const auto &pki = test::testPki();
         QDir casa(home.path());
         casa.mkpath(QStringLiteral("Certificados"));

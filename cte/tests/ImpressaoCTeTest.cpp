@@ -68,9 +68,7 @@ class TelaImpressaoCTe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();

@@ -45,9 +45,7 @@ class EnvioDeMDFe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         const QDir h(home.path());
         h.mkpath(QStringLiteral("Certificados"));
         QFile::copy(test::testPki().caPem, h.filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));

@@ -1,9 +1,8 @@
 #pragma once
-// The database the in-process server of one test runs on. A test's PostgreSQL twin (built with
-// CV_TEST_POSTGRES) gets a database of its own on the test command's cluster, dropped again
-// after the test, cloned from the run's model with the schema and the demo seed; otherwise the
-// fixture's own SQLite file serves. Header-only: the engine is the including test's compile
-// definition.
+// The database the in-process server of one test runs on. On a PostgreSQL test program the
+// test gets a database of its own on the test command's cluster, dropped again after the test,
+// cloned from the run's model with the schema and the demo seed; otherwise the fixture's own
+// SQLite file serves.
 
 #include "appserver/db/Database.h"
 #include "tests/support/BancoModelo.h"
@@ -18,16 +17,12 @@ namespace cv::test {
 struct BancoDoTeste {
     explicit BancoDoTeste(const char *prefixo)
     {
-#ifdef CV_TEST_POSTGRES
-        if (postgresUrl().isEmpty())
+        if (!onPostgres() || postgresUrl().isEmpty())
             return;
         // made now: a later change of opcoes.seedDemo does not take the seed out again
         nome = bancoPostgresNovo(QLatin1String(prefixo), opcoes.seedDemo);
         opcoes.databaseUrl = urlNoCluster(nome);
         opcoes.databasePrepared = true;
-#else
-        (void)prefixo;
-#endif
     }
     ~BancoDoTeste()
     {

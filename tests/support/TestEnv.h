@@ -9,6 +9,9 @@ QString binDir();             // where the three programs are built
 QString schemasDir();         // the official XML schemas beside the repository
 QString postgresUrl();        // the throwaway cluster of the test command; empty when none
 quint16 freeTcpPort();        // a loopback port nobody listens on right now
+// The engine of this test program: a test built for both engines is compiled once and linked
+// into a folder's SQLite program and its PostgreSQL one, which answers true.
+bool onPostgres();
 
 // An installation folder of the test's own (CARROVELOX_HOME) for as long as it lives; the
 // previous setting comes back afterwards.
@@ -33,4 +36,11 @@ private:
     do {                                                                          \
         if (cv::test::postgresUrl().isEmpty())                                    \
             GTEST_SKIP() << "CARROVELOX_TEST_PG not set";                         \
+    } while (0)
+
+// A test of both engines: on the PostgreSQL program, skipped without a cluster.
+#define CV_REQUIRE_ENGINE()                                                       \
+    do {                                                                          \
+        if (cv::test::onPostgres())                                               \
+            CV_REQUIRE_POSTGRES();                                                \
     } while (0)

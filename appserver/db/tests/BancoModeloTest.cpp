@@ -19,11 +19,7 @@
 
 namespace {
 
-#ifdef CV_TEST_POSTGRES
-constexpr bool kPostgres = true;
-#else
-constexpr bool kPostgres = false;
-#endif
+const bool kPostgres = cv::test::onPostgres();
 
 // Values no two seeds share: when each schema file ran, and the salted password hashes.
 bool valorDoMomento(const QString &tabela, const QString &coluna)
@@ -179,10 +175,11 @@ struct Ambiente {
     }
 };
 
-#ifndef CV_TEST_POSTGRES
 // SQLite's models live in a folder of files, so a private folder shows their whole life.
 TEST(ModeloSqlite, modelsOfAnotherKeyGoAndTheRightOneIsMadeOnce)
 {
+    if (kPostgres)
+        GTEST_SKIP() << "SQLite's models";
     Ambiente env{"CARROVELOX_TEST_TEMPLATES"};
     QTemporaryDir modelos, bancos;
     qputenv("CARROVELOX_TEST_TEMPLATES", QFile::encodeName(modelos.path()));
@@ -212,6 +209,8 @@ TEST(ModeloSqlite, modelsOfAnotherKeyGoAndTheRightOneIsMadeOnce)
 // Without a usable folder (or with models switched off) the database is still made, the slow way.
 TEST(ModeloSqlite, withoutAModelTheDatabaseIsBuiltDirectly)
 {
+    if (kPostgres)
+        GTEST_SKIP() << "SQLite's models";
     Ambiente env{"CARROVELOX_TEST_TEMPLATES"};
     QTemporaryDir bancos;
     QFile arquivo(bancos.filePath(QStringLiteral("um-arquivo")));
@@ -227,14 +226,14 @@ TEST(ModeloSqlite, withoutAModelTheDatabaseIsBuiltDirectly)
         EXPECT_TRUE(cv::db::applySchema(*c).isEmpty()) << pasta.toStdString();
     }
 }
-#endif
 
-#ifdef CV_TEST_POSTGRES
 // A reused cluster: the models of an earlier schema go when a new one is made, and a model a
 // build left half made is made again, never cloned. The test holds the models' lock all along,
 // so no other test's model is made in between.
 TEST(ModeloPostgres, modelsOfOtherKeysGoAndAHalfMadeOneIsMadeAgain)
 {
+    if (!kPostgres)
+        GTEST_SKIP() << "PostgreSQL's models";
     CV_REQUIRE_POSTGRES();
     auto admin = cv::db::Database::open(cv::test::postgresUrl());
     auto c = admin->acquire();
@@ -272,6 +271,5 @@ TEST(ModeloPostgres, modelsOfOtherKeysGoAndAHalfMadeOneIsMadeAgain)
     apaga(meio);
     c->execScript(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(cv::test::kTravaDosModelosPg));
 }
-#endif
 
 } // namespace

@@ -13,11 +13,7 @@ cv::data::Param P(const QString &name, const QVariant &value)
 
 Backend DbTest::backend() const
 {
-#ifdef CV_TEST_POSTGRES
-    return Backend::PostgreSQL;
-#else
-    return Backend::SQLite;
-#endif
+    return cv::test::onPostgres() ? Backend::PostgreSQL : Backend::SQLite;
 }
 
 void DbTest::SetUp()

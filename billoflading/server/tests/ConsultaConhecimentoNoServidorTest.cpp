@@ -31,9 +31,7 @@ class ConsultaConhecimentoNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
@@ -344,9 +342,7 @@ TEST_F(ConsultaConhecimentoNoServidor, theBillingBlockIsStoredOnce)
 // A user whose profiles do not list the screen may neither search nor block.
 TEST(ConsultaConhecimentoSemDireito, theScreensMenuRowIsRequired)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvconcnhd_"};
     test::ServerFixtureOptions opcoes = banco.opcoes;
     opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};

@@ -23,9 +23,7 @@ class NumeracaoNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
@@ -357,9 +355,7 @@ TEST_F(MinutasNoServidor, aMinutaMakesItsBillOnceAndOneInstallationConvertsItIns
 TEST(NumeracaoDireitos, numberingNeedsTheRightOfAScreenThatPrints)
 {
     test::BancoDoTeste banco{"cv_numdir_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     auto db = f.connection();

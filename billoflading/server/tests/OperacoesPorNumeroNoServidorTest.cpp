@@ -50,9 +50,7 @@ class OperacoesNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         abre(banco.opcoes);
     }
     void abre(test::ServerFixtureOptions o)

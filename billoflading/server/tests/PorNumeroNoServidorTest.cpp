@@ -34,9 +34,7 @@ class PorNumeroNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
@@ -383,9 +381,7 @@ TEST_F(PorNumeroNoServidor, everyNamedStatementRuns)
 TEST(PorNumeroDireitos, theMenuRightIsCheckedByTheServer)
 {
     test::BancoDoTeste banco{"cvpornum_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     auto db = f.connection();

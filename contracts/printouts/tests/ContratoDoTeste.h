@@ -51,9 +51,7 @@ class InstrumentoDeSubcontratacao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 7, 3), QTime(10, 30)));

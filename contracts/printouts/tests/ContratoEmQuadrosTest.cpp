@@ -32,9 +32,7 @@ class ContratoEmQuadros : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         shell::TdmConexao &m = shell::dmConexao();

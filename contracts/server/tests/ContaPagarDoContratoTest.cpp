@@ -212,9 +212,7 @@ TEST_F(ContaPagarDoContrato, cancelarLevaAsParcelasSalvoUmaLiquidada)
 TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
 {
     test::BancoDoTeste banco{"cvcontratocp_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     f.setClock(kAgora);
@@ -251,9 +249,7 @@ TEST(ContaPagarDoContratoPeloServidor, osMetodosExigemATelaDoContrato)
 TEST(ContaPagarDoContratoPeloServidor, oProviderGeralNaoGravaOPagar)
 {
     test::BancoDoTeste banco{"cvcontratocp_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::ServerFixture f(banco.opcoes);
     f.setClock(kAgora);
     auto c = f.connection();

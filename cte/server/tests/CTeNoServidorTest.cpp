@@ -43,9 +43,7 @@ class CTeNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         abre(banco.opcoes);
     }
     void abre(test::ServerFixtureOptions opcoes)
@@ -610,9 +608,7 @@ TEST_F(CTeNoServidor, theBatchDeletionKeepsWhatSefazHoldsAndNamesIt)
 TEST(CTeDireitos, theMasterRepairsAreRefusedToAnyOtherLogin)
 {
     test::BancoDoTeste banco{"cvcte_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("ADMINISTRADOR"), QStringLiteral("9"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     auto db = f.connection();

@@ -25,9 +25,7 @@ class ConfiguracaoDoCTe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
     }
     test::ServerFixture &servidor(const char *login, const char *nivel, const char *filial)
     {

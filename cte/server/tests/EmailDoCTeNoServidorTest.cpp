@@ -20,9 +20,7 @@ class EmailDoCTeNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };

@@ -68,9 +68,7 @@ class EnviadorNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         QLoggingCategory::setFilterRules(QStringLiteral("cv.cte.enviador.info=true"));
         {
             std::lock_guard lock(g_logMutex);

@@ -22,9 +22,7 @@ class EnvioXmlDoCTe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
     }
     void servidor(const char *login, const char *nivel)
     {

@@ -57,9 +57,7 @@ class InutilizacaoNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
@@ -409,9 +407,7 @@ TEST_F(InutilizacaoNoServidor, onlyMasterSendsACancellationByKey)
 TEST(CancelamentoAvulso, theServerSendsTheEventWithTheBranchsCertificateAndRecordsTheAnswer)
 {
     test::BancoDoTeste banco{"cvavulso_"};
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::TemporaryHome home;
     test::FakeSefaz sefaz;
     const test::TestPki &pki = test::testPki();

@@ -125,9 +125,7 @@ class RetornoNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(kAgora);
@@ -474,9 +472,7 @@ TEST_F(RetornoNoServidor, theMasterEditKeepsTheXmlOnlyWhileItStillProvesTheAutho
 // The same methods in a session of another login are refused before anything is read.
 TEST(RetornoNoServidorOutroUsuario, importAndEditAreMastersOnly)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvretjoao_"};
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("9"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);

@@ -35,9 +35,7 @@ class NFMaisDeUma : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         // one invoice number on four bills of different senders

@@ -30,9 +30,7 @@ class ServidorLancamento : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)));
@@ -216,9 +214,7 @@ TEST_F(ServidorLancamento, theServedCityCheckRunsAsClientSql)
 // workstation sends, a refused call stores nothing.
 TEST(ServidorLancamentoConfirma, onlyUsersOfTheEntryScreenConfirmABill)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     for (auto [login, nivel, aceito] : {std::tuple{"JOAO", "1", false}, {"MASTER", "9", true}}) {
         SCOPED_TRACE(login);
         test::BancoDoTeste banco{"cvconf_"};
@@ -268,9 +264,7 @@ TEST(ServidorLancamentoConfirma, onlyUsersOfTheEntryScreenConfirmABill)
 // refused call deletes nothing.
 TEST(ServidorLancamentoExclusao, onlyUsersOfTheEntryScreenDeleteABillOrAnInvoiceRow)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     for (auto [login, nivel, aceito] : {std::tuple{"JOAO", "1", false}, {"MASTER", "9", true}}) {
         SCOPED_TRACE(login);
         test::BancoDoTeste banco{"cvexcl_"};

@@ -28,9 +28,7 @@ class ChegadaPeloServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
     }
     void TearDown() override
     {

@@ -17,9 +17,7 @@ class ConferenciaNoBanco : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         manifests::test::semeiaViagens(*c);

@@ -80,9 +80,7 @@ class MDFeNoServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', 'AGUARDANDO LIBERACAO')"));
@@ -252,9 +250,7 @@ TEST_F(MDFeNoServidor, theAdministratorsImportTakesOnlyTheAuthorisedXmlOfTheKeyA
 // The import's right: MASTER's login, or an installation named MASTER, with the screen's menu row.
 TEST(ImportacaoDoMDFe, onlyMasterOrAMasterInstallationImports)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvmdfeimp_"};
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);

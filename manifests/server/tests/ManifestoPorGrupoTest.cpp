@@ -27,9 +27,7 @@ class ManifestoPorGrupoPeloServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 0)));
@@ -209,9 +207,7 @@ TEST_F(ManifestoPorGrupoPeloServidor, theZoneSearchesReadTheWaitingBills)
 
 TEST(ManifestoPorGrupoDireito, aUserWithoutTheScreenIsRefused)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvporgrupod_"};
     test::ServerFixtureOptions o = banco.opcoes;
     o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};

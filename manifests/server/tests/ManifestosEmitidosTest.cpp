@@ -29,9 +29,7 @@ class ManifestosEmitidosPeloServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         const QDate d(2026, 12, 1);
@@ -144,9 +142,7 @@ TEST_F(ManifestosEmitidosPeloServidor, ATextCannotReachTheStatement)
 // Only a user holding one of the two listing screens may have the query prepared.
 TEST(DireitoDosEmitidos, OnlyAUserOfEitherListingScreenPreparesIt)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvemitidosd_"};
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);

@@ -27,9 +27,7 @@ class PlanilhaPeloServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
@@ -189,9 +187,7 @@ TEST_F(PlanilhaPeloServidor, blankBranchesFindNoRatesAndATripWithoutContractGets
 
 TEST(PlanilhaDireito, aUserWithoutTheScreenIsRefused)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvplanilhad_"};
     test::ServerFixtureOptions o = banco.opcoes;
     o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};

@@ -493,9 +493,7 @@ class ViagemPeloServidor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         c = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
@@ -667,9 +665,7 @@ TEST_F(ViagemPeloServidor, aPrintedFormMarksItsManifestsAndAContractWithPayable)
 // Only users of the printing screens may mark a manifest printed; a refusal changes nothing.
 TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
 {
-#ifdef CV_TEST_POSTGRES
-    CV_REQUIRE_POSTGRES();
-#endif
+    CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvmarca_"};
     test::ServerFixtureOptions o = banco.opcoes;
     o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};

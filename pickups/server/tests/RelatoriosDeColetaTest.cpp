@@ -27,13 +27,13 @@ class BancoDoTeste {
 public:
     BancoDoTeste()
     {
-#ifdef CV_TEST_POSTGRES
-        m_nome = test::bancoPostgresNovo(QStringLiteral("cvrel_"), true);
-        url = test::urlNoCluster(m_nome);
-#else
-        test::bancoSqliteNovo(m_pasta.filePath(QStringLiteral("carrovelox.db")), true);
-        url = QStringLiteral("sqlite:") + m_pasta.filePath(QStringLiteral("carrovelox.db"));
-#endif
+        if (cv::test::onPostgres()) {
+            m_nome = test::bancoPostgresNovo(QStringLiteral("cvrel_"), true);
+            url = test::urlNoCluster(m_nome);
+        } else {
+            test::bancoSqliteNovo(m_pasta.filePath(QStringLiteral("carrovelox.db")), true);
+            url = QStringLiteral("sqlite:") + m_pasta.filePath(QStringLiteral("carrovelox.db"));
+        }
     }
     ~BancoDoTeste()
     {
@@ -51,9 +51,7 @@ class RelatoriosDeColeta : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
+        CV_REQUIRE_ENGINE();
         banco = std::make_unique<BancoDoTeste>();
         f = fixture({QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")});
         semeia(*f->connection());
