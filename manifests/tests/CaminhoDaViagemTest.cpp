@@ -309,7 +309,8 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
     ASSERT_EQ(previas.size(), 1);
     const QString impresso = test::textoDoPdf(previas.first());
-    for (const char *linha : {"FRETE", "INSS", "IRRF", "ADIANTAMENTO"})
+    for (const char *linha : {"001-FRETE - R$ 5000.00", "002-ADIANTAMENTO - R$ 1000.00", "006-INSS - R$ 110.00", "009-IRRF - R$ 7.20",
+                              "SUBCONTRATADO   PEDRO DONO"})
         EXPECT_TRUE(impresso.contains(QLatin1String(linha))) << linha << "\n" << impresso.toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ContratoDeFrete")), "1");
     EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")), "DOCUMENTO IMPRESSO");
@@ -321,6 +322,11 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicata WHERE SituacaoDaDuplicata='ABERTA'")), "1");
     EXPECT_DOUBLE_EQ(b->scalar(QStringLiteral("SELECT SUM(Valor) FROM ContaPagarDuplicata")).toDouble(), 3882.80);
     EXPECT_EQ(texto(QStringLiteral("SELECT ControleCF FROM ContratoDeFrete")), texto(QStringLiteral("SELECT Controle FROM ContaPagar")));
+
+    // for a look at the printed documents outside the test
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())
+        for (const QString &pdf : impressos + previas)
+            QFile::copy(pdf, QDir(pasta).filePath(QStringLiteral("caminho-") + QFileInfo(pdf).fileName()));
 }
 
 } // namespace
