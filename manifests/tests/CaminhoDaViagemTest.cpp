@@ -8,7 +8,9 @@
 
 #include "contracts/ContratoDeFrete.h"
 #include "contracts/ContratoDeFreteVRK.h"
+#include "appserver/db/Database.h"
 #include "contracts/printouts/Cfv.h"
+#include "cte/server/ProvaDeAutorizacao.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/mdfe/ImpressaoMDFe.h"
@@ -16,11 +18,14 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/xml/Certificate.h"
 #include "platform/xml/SchemaCache.h"
+#include "platform/xml/Signature.h"
 #include "shell/Conexao.h"
 #include "tests/support/TextoDoPdf.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,6 +52,27 @@ QString semEspacos(QString s)
     return s;
 }
 
+// The fiscal fixtures' CT-e under `chave`, signed by the test issuer, with SEFAZ's authorisation.
+QString cteAutorizado(const QString &chave, const QString &protocolo)
+{
+    QFile modelo(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
+    EXPECT_TRUE(modelo.open(QIODevice::ReadOnly));
+    QString cte = QString::fromUtf8(modelo.readAll());
+    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
+    cte.replace(QRegularExpression(QStringLiteral("Id=\"CTe\\d{44}\"")), QStringLiteral("Id=\"CTe%1\"").arg(chave));
+    cte.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+    xml::Document assinado = xml::Document::parse(cte.trimmed());
+    const auto &pki = test::testPki();
+    xml::signEnveloped(assinado, QStringLiteral("CTe") + chave, xml::Certificate::openPkcs12(pki.validP12, pki.password));
+    QString corpo = assinado.toString();
+    corpo = corpo.mid(corpo.indexOf(QStringLiteral("<CTe")));
+    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + corpo +
+           QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>%1</chCTe>"
+                          "<dhRecbto>2026-12-16T16:20:00</dhRecbto><nProt>%2</nProt><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal>"
+                          "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
+               .arg(chave, protocolo);
+}
+
 class CaminhoDaViagem : public EnvioDeMDFe {
 protected:
     CaminhoDaViagem() { semeiaAViagem = false; }
@@ -71,9 +97,18 @@ protected:
                                "(:D, 'PEDRO DONO', 'SP', '', 'SIM', 'SIM')"),
                 {pv("D", QLatin1String(kDonoDoCaminho))});
         b->exec(QStringLiteral("UPDATE Veiculo SET Proprietario=:D WHERE Placa='MDF-1001'"), {pv("D", QLatin1String(kDonoDoCaminho))});
-        // both bills authorised, with their keys and protocols
-        exec("UPDATE CONHECIMENTO SET CodigoDoErroCte='100', NumeroDoProtocolo='135260000000101' WHERE Controle='000000000001'");
-        exec("UPDATE CONHECIMENTO SET CodigoDoErroCte='100', NumeroDoProtocolo='135260000000102' WHERE Controle='000000000002'");
+        // both bills authorised: their signed CT-e and SEFAZ's protocol stored through the server's proof
+        {
+            db::Transaction tx(*b);
+            cte::server::gravaCTeAutorizado(*b, QStringLiteral("01"), QStringLiteral("000000000001"),
+                                            cteAutorizado(kChaveCTe1, QStringLiteral("135260000000101")), {}, QStringLiteral("01"),
+                                            QStringLiteral("MASTER"), QDateTime(QDate(2026, 12, 16), QTime(16, 20)));
+            cte::server::gravaCTeAutorizado(*b, QStringLiteral("01"), QStringLiteral("000000000002"),
+                                            cteAutorizado(kChaveCTe2, QStringLiteral("135260000000102")), {}, QStringLiteral("01"),
+                                            QStringLiteral("MASTER"), QDateTime(QDate(2026, 12, 16), QTime(16, 20)));
+            tx.commit();
+        }
+        ASSERT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE CodigoDoErroCte='100'")), "2");
         // the contract's series and the withholding tables
         exec("DELETE FROM FormularioSerieFilial WHERE TipoDeFormulario='CONTRATO DE FRETE'");
         exec("INSERT INTO FormularioSerieFilial (Filial, Serie, TipoDeFormulario, CodigoDoFormulario) VALUES "
@@ -187,6 +222,11 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(emissao->ClientDataSet_ViagemManifestoCTe->recordCount(), 2) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento WHERE Manifesto=:M"), {pv("M", manifesto)}), "2");
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Situacao='EM VIAGEM'")), "2");
+    // the CT-e's tab shows the authorised XML stored for the selected bill
+    emissao->ClientDataSet_ViagemManifestoCTe->locate(QStringLiteral("Controle"), QStringLiteral("000000000002"));
+    emissao->CarregaXMLDoCTe();
+    EXPECT_TRUE(emissao->Memo_XMLCTe->toPlainText().contains(QStringLiteral("<nProt>135260000000102</nProt>")));
+    EXPECT_TRUE(emissao->Memo_XMLCTe->toPlainText().contains(QStringLiteral("Id=\"CTe%1\"").arg(kChaveCTe2)));
     EXPECT_EQ(doManifesto("Serie"), "MDFe");
     EXPECT_EQ(doManifesto("CodigoDoErroMDFe"), "000");
 
