@@ -337,6 +337,7 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
         qobject_cast<contracts::TForm_ContratoDeFrete *>(ui::findOpenScreen(area.get(), QStringLiteral("TForm_ContratoDeFreteVRK")));
     ASSERT_FALSE(contrato.isNull()) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(contrato->ClientDataSet_ContratoDeFrete->fieldByName(QStringLiteral("NumeroDaViagem"))->asString().trimmed(), viagem);
+    contrato->defineFilialDestino(QStringLiteral("02"));   // where the manifest goes
     lanca(contrato, "001", 5000);
     lanca(contrato, "002", 1000);
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
@@ -355,6 +356,8 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ContratoDeFrete")), "1");
     EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM ContratoDeFrete")), "DOCUMENTO IMPRESSO");
     EXPECT_EQ(texto(QStringLiteral("SELECT NumeroDaViagem FROM ContratoDeFrete")), viagem);
+    EXPECT_EQ(texto(QStringLiteral("SELECT FilialDestino || '|' || Placa || '|' || Motorista || '|' || Proprietario FROM ContratoDeFrete")),
+              QStringLiteral("02|MDF-1001|101.202.303-01|") + QLatin1String(kDonoDoCaminho));
     EXPECT_EQ(texto(QStringLiteral("SELECT ControleContrato FROM Viagem WHERE NumeroDaViagem=:V"), {pv("V", viagem)}),
               texto(QStringLiteral("SELECT Controle FROM ContratoDeFrete")));
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ContaPagar")), "1");
