@@ -5,7 +5,14 @@
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/tests/EnvioDeMDFeFixture.h"
 
+#include "platform/os/IniFile.h"
+#include "shell/HostIni.h"
+#include "tests/support/TextoDoPdf.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -217,6 +224,78 @@ TEST_F(EncerraMDFe, theServerRepairsOnlyWithAnAnswerForTheManifestsKey)
     for (const Caso &k : casos)
         EXPECT_EQ(corrige(k.resposta), QLatin1String(k.gravado)) << k.nome;
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "100");
+}
+
+// "Visualizar MDF-e" lays out the DAMDFE of the selected row through the component: the page
+// shown carries that manifest's key; with no row nothing is shown.
+TEST_F(EncerraMDFe, visualizarShowsTheDamdfeOfTheSelectedRow)
+{
+    autoriza();
+    const QString chave = valor("DAMDFE");
+    QList<print::PageDocument> vistos;
+    const print::PagePreviewHook doFixture = print::setPagePreviewHook([&vistos](const print::PageDocument &d) { vistos << d; });
+    encerra = new TForm_EncerraMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+    encerra->dxBarButton_VisualizarMDFe->trigger();
+    EXPECT_TRUE(vistos.isEmpty());
+    encerra->ListarDestaFilial();
+    ASSERT_EQ(encerra->ClientDataSet_EncerrarMDFe->recordCount(), 1);
+    mensagens.clear();
+    encerra->dxBarButton_VisualizarMDFe->trigger();
+    print::setPagePreviewHook(doFixture);
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_EQ(vistos.size(), 1);
+    const QString pdf = print::exportPdf(vistos.first(), QDir(home.path()).filePath(QStringLiteral("visualizado.pdf")));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = test::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DAMDFE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.simplified().remove(u' ').contains(chave)) << texto.toStdString();
+}
+
+// The portal link opens the address of the installation's Host.Ini ([MDFe] PortalNaoEncerrados),
+// the public one when the key is absent; an empty value leaves no link to follow.
+TEST_F(EncerraMDFe, thePortalLinkOpensTheInstallationsAddress)
+{
+    struct Caso {
+        const char *nome;
+        std::optional<QString> noIni;
+        QString aberto;
+        bool ativo;
+    };
+    const Caso casos[] = {
+        {"the installation's address", QStringLiteral("https://portal.teste.local/mdfe?uf=SP&situacao=aberto"),
+         QStringLiteral("https://portal.teste.local/mdfe?uf=SP&situacao=aberto"), true},
+        {"no key: the public portal", std::nullopt,
+         QStringLiteral("https://dfe-portal.svrs.rs.gov.br/Mdfe/ConsultaNaoEncerrados"), true},
+        {"an empty value: no link", QString(), QString(), false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QFile::remove(shell::caminhoDoHostIni());
+        os::IniFile ini(shell::caminhoDoHostIni());
+        ini.writeString(QStringLiteral("Geral"), QStringLiteral("Host"), QStringLiteral("localhost"));
+        if (k.noIni)
+            ini.writeString(QStringLiteral("MDFe"), QStringLiteral("PortalNaoEncerrados"), *k.noIni);
+        ini.save();
+        delete encerra;
+        encerra = new TForm_EncerraMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+        QStringList abertos;
+        encerra->abreEndereco = [&abertos](const QString &endereco) { abertos << endereco; };
+        EXPECT_EQ(encerra->Label_Portal->isEnabled(), k.ativo);
+        EXPECT_TRUE(encerra->Label_Portal->text().contains(QString::fromUtf8("Consulta de MDF-e(s) não encerrado")));
+        // the link as the label hands it over when clicked
+        QTextDocument rotulo;
+        rotulo.setHtml(encerra->Label_Portal->text());
+        QString link;
+        for (QTextBlock bloco = rotulo.begin(); bloco.isValid(); bloco = bloco.next())
+            for (auto it = bloco.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    link = it.fragment().charFormat().anchorHref();
+        EXPECT_EQ(link, k.aberto);
+        if (k.ativo) {
+            emit encerra->Label_Portal->linkActivated(link);
+            EXPECT_EQ(abertos, QStringList{k.aberto});
+        }
+    }
 }
 
 } // namespace

@@ -77,11 +77,13 @@ protected:
              "('44.555.666/0001-72', 'PROPRIETARIA LTDA', 'SP', '222.333.444.555')");
         exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo, Uf, CapacidadeEmKg) VALUES ('MDF-1001', "
              "'101.202.303-01', '44.555.666/0001-72', 'SIM', 'SP', 12000)");
-        exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Proprietario, Emissao, Situacao, Lacre) VALUES "
-             "('01', '00000005', 'MDF-1001', '101.202.303-01', '44.555.666/0001-72', :E, 'AGUARDANDO LIBERACAO', 'L-77')",
-             {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
-        exec("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CidadeDestino, UfDestino, "
-             "CodigoDoErroMDFe, Situacao) VALUES ('01', '00000005', 'MDFe', '00000009', '02', 'CAMPINAS', 'SP', '000', 'EMITIDO')");
+        if (semeiaAViagem) {
+            exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Proprietario, Emissao, Situacao, Lacre) VALUES "
+                 "('01', '00000005', 'MDF-1001', '101.202.303-01', '44.555.666/0001-72', :E, 'AGUARDANDO LIBERACAO', 'L-77')",
+                 {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
+            exec("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CidadeDestino, UfDestino, "
+                 "CodigoDoErroMDFe, Situacao) VALUES ('01', '00000005', 'MDFe', '00000009', '02', 'CAMPINAS', 'SP', '000', 'EMITIDO')");
+        }
         int n = 0;
         for (const QString &chave : {kChaveCTe1, kChaveCTe2}) {
             const QString controle = QStringLiteral("%1").arg(++n, 12, 10, QLatin1Char('0'));
@@ -90,7 +92,8 @@ protected:
                  "1000, 150, 3, :D)",
                  {data::Param{QStringLiteral("C"), controle}, data::Param{QStringLiteral("D"), chave}});
         }
-        vinculaCTe();
+        if (semeiaAViagem)
+            vinculaCTe();
         anterior = print::setPagePreviewHook([this](const print::PageDocument &d) {
             paginasDoDamdfe += int(d.pages.size());
             // for a look at the DAMDFE outside the test
@@ -147,6 +150,8 @@ protected:
         return {};
     }
 
+    // False: the bills and the vehicle only, the trip left for a test that makes it on screen.
+    bool semeiaAViagem = true;
     test::TemporaryHome home;
     FakeSefaz sefaz;
     test::BancoDoTeste banco{"cvenviomdfe_"};
