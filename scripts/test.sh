@@ -11,4 +11,6 @@ trap 'bash scripts/pg-cluster.sh stop "$PGDIR"' EXIT
 export CARROVELOX_TEST_PG=$(bash scripts/pg-cluster.sh start "$PGDIR")
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/carrovelox-xdg.XXXXXX)}
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
+# Twice as many tests as cores: about half of a test's time is spent waiting (on the
+# PostgreSQL server, the fake authority, timers), not computing.
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${TEST_JOBS:-$(( 2 * ${JOBS:-$(nproc)} ))}" "$@"
