@@ -3,6 +3,7 @@
 #include "manifests/ConsultasDaChegada.h"
 #include "manifests/ControlesDaViagem.h"
 #include "manifests/FormularioDoManifesto.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/TelasDaChegada.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Config.h"
@@ -23,8 +23,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -188,11 +186,7 @@ TForm_ConfirmacaoChegadaVeiculo::TForm_ConfirmacaoChegadaVeiculo(remote::Connect
     connect(BitBtn_Listar, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Listar);
     connect(BitBtn_Receber, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Receber);
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Imprimir);
-    connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
-    });
+    ligaConfiguracaoDaImpressora(BitBtn_Configurar, this);
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Pesquisar);
     connect(Edit_Manifesto, &QLineEdit::textChanged, this,
@@ -229,17 +223,7 @@ void TForm_ConfirmacaoChegadaVeiculo::abre(const char *sql, const QString &numer
     m->setCommandText(QString::fromUtf8(sql));
     m->setParam(QStringLiteral("P0"), shell::Config().Filial);
     m->setParam(QStringLiteral("P1"), numero);
-    if (!espera.isEmpty())
-        shell::MostraProcessa(espera);
-    try {
-        m->open();
-    } catch (...) {
-        if (!espera.isEmpty())
-            shell::FechaProcessa();
-        throw;
-    }
-    if (!espera.isEmpty())
-        shell::FechaProcessa();
+    abreComEspera(m, espera);
     for (ClientDataSet *d : {ClientDataSet_ViaBaixaObs, ClientDataSet_ViaBaixaPrd, ClientDataSet_ViaBaixaFil, ClientDataSet_ViaBaixaChk})
         if (!d->active())
             d->open();
