@@ -1,8 +1,9 @@
 // The two romaneio screens against the in-process server on the demo database: the searches
 // of the "Consulta" tab (one day, an end before the start), the bill searches (a short bar
 // code), a trip romaneio that takes a bill off another, the route check, and a load romaneio
-// built by CT-e number whose trip the server generates; the trip romaneio closes when the
-// branch has no series.
+// built by CT-e number whose trip the server generates; the trip romaneios (by hand or by group)
+// close when the branch has no series.
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/RomaneioDeViagem.h"
 #include "platform/data/ClientDataSet.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -343,6 +345,28 @@ TEST_F(TelasDeRomaneio, theTripRomaneioClosesWithoutTheBranchsSeries)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_TRUE(viagem.isNull() || !viagem->isVisible());
+}
+
+// The romaneio by group is a trip romaneio: it closes too, while the load romaneio, which has
+// its own series, stays open.
+TEST_F(TelasDeRomaneio, theSeriesDecidesForEachRomaneioScreen)
+{
+    c->exec(QStringLiteral("DELETE FROM FormularioSerieFilial WHERE TipoDeFormulario='ROMANEIO DE VIAGEM'"));
+    const std::pair<std::function<manifests::BaseDoRomaneio *()>, bool> telas[] = {
+        {[] { return new manifests::TForm_GeracaoDeRomaneioPorGrupo; }, false},
+        {[] { return new manifests::TForm_RomaneioDeEntrega; }, true},
+    };
+    for (const auto &[nova, ficaAberta] : telas) {
+        sink.messages.clear();
+        QPointer<manifests::BaseDoRomaneio> t = nova();
+        const std::string nome = t->objectName().toStdString();
+        EXPECT_EQ(mensagens().isEmpty(), ficaAberta) << nome << ": " << mensagens().join(u'|').toStdString();
+        t->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(!t.isNull() && t->isVisible(), ficaAberta) << nome;
+        delete t.data();
+    }
 }
 
 } // namespace
