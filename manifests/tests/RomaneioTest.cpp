@@ -6,6 +6,7 @@
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/RomaneioDeViagem.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
@@ -34,21 +35,12 @@ namespace {
 
 QString controleDaTela(int n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
-class TelasDeRomaneio : public ::testing::Test {
+class TelasDeRomaneio : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         c->exec(QStringLiteral("INSERT INTO Cliente (Cnpj, RazaoSocial) VALUES ('20.000.000/0001-02', 'DESTINO LTDA')"));
@@ -80,11 +72,8 @@ protected:
     {
         delete viagem.data();
         delete carga.data();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-    int conta(const QString &sql) { return c->scalar(sql).toInt(); }
 
     void novoRomaneio(manifests::BaseDoRomaneio *t, const char *destino = "02")
     {
@@ -107,9 +96,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     QPointer<manifests::TForm_RomaneioDeViagem> viagem;
     QPointer<manifests::TForm_RomaneioDeEntrega> carga;
 };

@@ -6,6 +6,7 @@
 #include "manifests/mdfe/ConsultasDoMDFe.h"
 #include "manifests/mdfe/ConteudoMDFe.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "shell/Config.h"
 
@@ -172,15 +173,10 @@ TEST_F(ConteudoMDFeNoBanco, everySendingStatementRuns)
 TEST_F(ConteudoMDFeNoBanco, clientsReadTheRouteButNeverWriteIt)
 {
     ClientDataSet g;
-    g.setRemoteServer(sessao.get());
     QStringList recusas;
-    g.onReconcileError = [&recusas](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText(QStringLiteral("Select * from FilialPercursoMDFe where UfOrigem='SP' order by UfDestino, Ordem"));
-    g.open();
+    manifests::test::abrePeloGenerico(g, sessao.get(),
+                                      QStringLiteral("Select * from FilialPercursoMDFe where UfOrigem='SP' order by UfDestino, Ordem"),
+                                      recusas);
     ASSERT_EQ(g.recordCount(), 4);
     g.edit();
     g.fieldByName(QStringLiteral("UfPercurso"))->setValue(QStringLiteral("AM"));

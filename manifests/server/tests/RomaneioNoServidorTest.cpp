@@ -8,6 +8,7 @@
 #include "manifests/RegrasDoRomaneio.h"
 #include "manifests/server/ServidorRomaneio.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -68,10 +69,7 @@ protected:
     void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &serie = {}, const QString &numero = {})
     {
         ds.setRemoteServer(&s);
-        ds.onReconcileError = [this](data::ReconcileEvent &e) {
-            recusas.append(e.error.message);
-            return data::ReconcileAction::Cancel;
-        };
+        manifests::test::anotaRecusas(ds, recusas);
         ds.setProviderName(QLatin1String(manifests::server::ProviderRomaneio));
         if (numero.isEmpty()) {
             ds.setCommandText(manifests::romaneioVazio(manifests::TipoDeRomaneio::Viagem));
@@ -277,14 +275,7 @@ TEST_F(RomaneioNoBanco, billsOnATripAndOtherBranchesAreRefused)
 
     // nor does any provider but the romaneio's write its rows
     ClientDataSet g;
-    g.setRemoteServer(s.get());
-    g.onReconcileError = [this](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText("Select * from RomaneioMovimento");
-    g.open();
+    manifests::test::abrePeloGenerico(g, s.get(), QStringLiteral("Select * from RomaneioMovimento"), recusas);
     ASSERT_EQ(g.recordCount(), 1);
     g.remove();
     EXPECT_EQ(g.applyUpdates(0), 1);
@@ -328,16 +319,14 @@ TEST_F(RomaneioNoBanco, everyRomaneioStatementRuns)
 }
 
 // GerarViagemManifesto on the in-process server, over the wire.
-class ViagemDoRomaneioPeloServidor : public ::testing::Test {
+class ViagemDoRomaneioPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ViagemDoRomaneioPeloServidor() : ServidorDoTeste("cvromaneio_") {}
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        abreServidor(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         semeiaConhecimentos(*c);
         c->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('321.654.987-00', 'JOSE')"));
@@ -346,8 +335,7 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
 
     // Romaneio 00000003 of ROMCARGA holding bills 1 to 3, saved through the provider.
@@ -386,10 +374,6 @@ protected:
                   {QVariant::fromValue(ds.data()), QVariant::fromValue(l->data()), QString()});
     }
     QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-
-    test::BancoDoTeste banco{"cvromaneio_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ViagemDoRomaneioPeloServidor, aTripWithOneManifestTakesEveryBillOnce)

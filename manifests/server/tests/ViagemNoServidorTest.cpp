@@ -10,6 +10,7 @@
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -82,10 +83,7 @@ protected:
               const char *provider = manifests::server::ProviderViagemNovo)
     {
         ds.setRemoteServer(&s);
-        ds.onReconcileError = [this](data::ReconcileEvent &e) {
-            recusas.append(e.error.message);
-            return data::ReconcileAction::Cancel;
-        };
+        manifests::test::anotaRecusas(ds, recusas);
         ds.setProviderName(QLatin1String(provider));
         ds.setCommandText(QString::fromUtf8(manifests::consulta::ViagemPorChave));
         ds.setParam("P0", QStringLiteral("01"));
@@ -410,14 +408,7 @@ TEST_F(ViagemNoBanco, onlyTheTripProvidersWriteTrips)
     ClientDataSet ds;
     viagemGravada(ds, *s);
     ClientDataSet g;
-    g.setRemoteServer(s.get());
-    g.onReconcileError = [this](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText("Select * from ViagemManifestoConhecimento");
-    g.open();
+    manifests::test::abrePeloGenerico(g, s.get(), QStringLiteral("Select * from ViagemManifestoConhecimento"), recusas);
     ASSERT_EQ(g.recordCount(), 3);
     g.remove();
     EXPECT_EQ(g.applyUpdates(0), 1);
@@ -489,16 +480,14 @@ TEST_F(ViagemNoBanco, historyGoesToTheBillsItNames)
 }
 
 // The remote methods on the in-process server, over the wire.
-class ViagemPeloServidor : public ::testing::Test {
+class ViagemPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ViagemPeloServidor() : ServidorDoTeste("cvviagem_") {}
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        abreServidor(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         for (const char *ctrl : {"000000000001", "000000000002"}) {
             c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
@@ -519,18 +508,9 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
-    }
-    QVariant chama(const char *metodo, const remote::Args &args)
-    {
-        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+        fechaServidor();
     }
     QString texto(const char *sql) { return c->scalar(QLatin1String(sql)).toString().trimmed(); }
-
-    test::BancoDoTeste banco{"cvviagem_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ViagemPeloServidor, historyIsWrittenForTheSessionsUser)
