@@ -59,14 +59,6 @@ public:
     }
 };
 
-QString campoDaChegada(const ClientDataSet *ds, const char *nome)
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
-
 // Only the columns the user types into take input.
 void soEditaveis(ClientDataSet *ds, const QStringList &editaveis)
 {
@@ -264,7 +256,7 @@ void TForm_ConfirmacaoChegadaVeiculo::Pesquisar()
 
 void TForm_ConfirmacaoChegadaVeiculo::MostraAbas()
 {
-    const bool forca = temLinhas(ClientDataSet_ViaBaixa) && campoDaChegada(ClientDataSet_ViaBaixaFil, "ForcarCheckList") == QLatin1String("SIM");
+    const bool forca = temLinhas(ClientDataSet_ViaBaixa) && textoDaLinha(ClientDataSet_ViaBaixaFil, "ForcarCheckList") == QLatin1String("SIM");
     PageControl_Recebimento->setTabVisible(0, forca);
     PageControl_Recebimento->setTabVisible(1, forca);
     PageControl_Recebimento->setVisible(forca);
@@ -280,7 +272,7 @@ void TForm_ConfirmacaoChegadaVeiculo::Receber()
         ui::showMessage(QString::fromUtf8("Não há um manifesto selecionado para ser recebido..."));
         return;
     }
-    if (campoDaChegada(m, "Situacao") == texto(SituacaoDoManifesto::ManifestoRecebido)) {
+    if (textoDaLinha(m, "Situacao") == texto(SituacaoDoManifesto::ManifestoRecebido)) {
         ui::showMessage(QString::fromUtf8("Manifesto já foi Recebido..."));
         return;
     }
@@ -301,10 +293,10 @@ void TForm_ConfirmacaoChegadaVeiculo::Receber()
     }
     if (!ui::askYesNo(QStringLiteral("Confirma o Recebimento do Manifesto de Carga?")))
         return;
-    const remote::Args args{campoDaChegada(m, "Filial"),
-                            campoDaChegada(m, "NumeroDaViagem"),
-                            campoDaChegada(m, "Serie"),
-                            campoDaChegada(m, "Manifesto"),
+    const remote::Args args{textoDaLinha(m, "Filial"),
+                            textoDaLinha(m, "NumeroDaViagem"),
+                            textoDaLinha(m, "Serie"),
+                            textoDaLinha(m, "Manifesto"),
                             shell::Config().Filial,
                             QVariant::fromValue(ClientDataSet_ViaBaixaPrd->data()),
                             QVariant::fromValue(ClientDataSet_ViaBaixaChk->data()),
@@ -332,10 +324,10 @@ void TForm_ConfirmacaoChegadaVeiculo::Imprimir()
         ui::showMessage(QStringLiteral("Não há Manifestos Selecionado para ser Impresso..."));
         return;
     }
-    const QString filial = campoDaChegada(m, "Filial"), serie = campoDaChegada(m, "Serie");
+    const QString filial = textoDaLinha(m, "Filial"), serie = textoDaLinha(m, "Serie");
     try {
         // the layout of the manifest's own branch and series
-        imprimeManifesto(filial, campoDaChegada(m, "NumeroDaViagem"), serie, campoDaChegada(m, "Manifesto"), QStringLiteral("SIM"),
+        imprimeManifesto(filial, textoDaLinha(m, "NumeroDaViagem"), serie, textoDaLinha(m, "Manifesto"), QStringLiteral("SIM"),
                          codigoDoFormularioDoManifesto(m_operacional, filial, serie), CheckBox_ValorDoFrete->isChecked());
     } catch (...) {
         ui::showMessage(QString::fromUtf8("Houve um Problema na Impressão do Manifesto..."));

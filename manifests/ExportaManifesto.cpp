@@ -184,14 +184,7 @@ TForm_ExportaManifesto::TForm_ExportaManifesto(remote::ConnectionBroker *operaci
 
 TForm_ExportaManifesto::~TForm_ExportaManifesto() = default;
 
-QString TForm_ExportaManifesto::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_Manifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ExportaManifesto::campo(const char *nome) const { return textoDaLinha(ClientDataSet_Manifesto, nome); }
 
 void TForm_ExportaManifesto::mostraLinha()
 {

@@ -112,14 +112,7 @@ TForm_ManifestoDeViagemImpressaoMaisNovo::TForm_ManifestoDeViagemImpressaoMaisNo
 
 TForm_ManifestoDeViagemImpressaoMaisNovo::~TForm_ManifestoDeViagemImpressaoMaisNovo() = default;
 
-QString TForm_ManifestoDeViagemImpressaoMaisNovo::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_Manifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ManifestoDeViagemImpressaoMaisNovo::campo(const char *nome) const { return textoDaLinha(ClientDataSet_Manifesto, nome); }
 
 void TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemChange() { m_pesquisa->origemMudou(); }
 

@@ -15,6 +15,7 @@
 #include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "manifests/mdfe/UFCidadeMDFe.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -298,13 +299,7 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
 
 TForm_EnvioDeMDFe::~TForm_EnvioDeMDFe() = default;
 
-QString TForm_EnvioDeMDFe::texto(const ClientDataSet *ds, const char *campo) const
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    const data::Field *f = ds->findField(QLatin1String(campo));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_EnvioDeMDFe::texto(const ClientDataSet *ds, const char *campo) const { return textoDaLinha(ds, campo); }
 
 void TForm_EnvioDeMDFe::habilita(bool enviar, bool resultado, bool cancelar)
 {

@@ -9,6 +9,7 @@
 #include "manifests/TelasDaChegada.h"
 #include "manifests/mdfe/ImpressaoMDFeRegras.h"
 #include "manifests/printouts/ImprimeManifesto.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -237,14 +238,7 @@ TForm_ImpressaoMDFe::TForm_ImpressaoMDFe(remote::ConnectionBroker *operacional, 
 
 TForm_ImpressaoMDFe::~TForm_ImpressaoMDFe() = default;
 
-QString TForm_ImpressaoMDFe::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ImpressaoMDFe::campo(const char *nome) const { return textoDaLinha(ClientDataSet_ViagemManifesto, nome); }
 
 void TForm_ImpressaoMDFe::OrigemChange() { m_pesquisa->origemMudou(); }
 
