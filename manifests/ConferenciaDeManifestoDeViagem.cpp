@@ -72,15 +72,7 @@ BaseDaConferenciaDeManifesto::BaseDaConferenciaDeManifesto(const char *nome, rem
     m_escolhas = new QHBoxLayout;
     raiz->addLayout(m_escolhas);
 
-    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
-                                            {{QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 70, {}},
-                                             {QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                             {QStringLiteral("Serie"), QString::fromUtf8("Série"), 60, {}},
-                                             {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                             {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 70, {}},
-                                             {QStringLiteral("Emissao"), QStringLiteral("Emissao"), 90, QStringLiteral("dd/mm/yyyy")},
-                                             {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                             {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 200, {}}},
+    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto, colunasDaListaDeManifestos(),
                                             registers::LinhaAtual::PelaSelecao);
     DBGrid_Manifesto->setSelectionMode(QAbstractItemView::SingleSelection);
     raiz->addWidget(DBGrid_Manifesto, 1);

@@ -126,6 +126,20 @@ PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const
     return PlacaDaViagem::Aceita;
 }
 
+void gravaOsNiveis(const QList<data::ClientDataSet *> &niveis)
+{
+    for (data::ClientDataSet *d : niveis)
+        if (d->active() && d->isEditing())
+            d->post();
+}
+
+void cancelaOsNiveis(const QList<data::ClientDataSet *> &niveis)
+{
+    for (data::ClientDataSet *d : niveis)
+        if (d->active() && d->isEditing())
+            d->cancel();
+}
+
 void alteraPesoDoConhecimento(remote::ConnectionBroker *operacional, const data::ClientDataSet *c, const QString &peso,
                               const QString &cubado)
 {

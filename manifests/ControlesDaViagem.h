@@ -1,6 +1,7 @@
 #pragma once
 // The small widget makers the trip screens (manifest and MDF-e emission) lay their pages with.
 
+#include <QList>
 #include <QString>
 
 class QHBoxLayout;
@@ -55,6 +56,11 @@ PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &veiculo);
 // `pessoas.recusa`, shown here (Recusada); otherwise `pessoas` holds them.
 enum class PlacaDaViagem { Volta, SemNomes, Recusada, Aceita };
 PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const QString &placa, PessoasDoVeiculo &pessoas);
+
+// F6 and F7 of the emission screens: every level being edited, in the order given (the trip
+// last), posted or cancelled.
+void gravaOsNiveis(const QList<data::ClientDataSet *> &niveis);
+void cancelaOsNiveis(const QList<data::ClientDataSet *> &niveis);
 
 // "Alterar Peso": the current bill of `conhecimentos` gets the weights typed (Brazilian
 // decimals) through the server method AlteraPesoDoConhecimento; the outcome is shown.

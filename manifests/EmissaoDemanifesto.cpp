@@ -957,23 +957,15 @@ void TForm_EmissaoDemanifesto::EmissaoChange()
 void TForm_EmissaoDemanifesto::Confirmar()
 {
     ui::commitDataControls(this);
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
-                             ClientDataSet_ViagemObservacao})
-        if (d->active() && d->isEditing())
-            d->post();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->post();
+    gravaOsNiveis({ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
+                   ClientDataSet_ViagemObservacao, ClientDataSet_Viagem});
     aplica();
 }
 
 void TForm_EmissaoDemanifesto::Cancelar()
 {
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
-                             ClientDataSet_ViagemObservacao})
-        if (d->active() && d->isEditing())
-            d->cancel();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->cancel();
+    cancelaOsNiveis({ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
+                     ClientDataSet_ViagemObservacao, ClientDataSet_Viagem});
     AtualizaEstado();
 }
 

@@ -80,15 +80,7 @@ TForm_ManifestoDeViagemImpressaoMaisNovo::TForm_ManifestoDeViagemImpressaoMaisNo
     porViagem->addWidget(CheckBox_ValorDoFrete);
     porViagem->addStretch();
 
-    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_Manifesto,
-                                            {{QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 70, {}},
-                                             {QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                             {QStringLiteral("Serie"), QString::fromUtf8("Série"), 60, {}},
-                                             {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                             {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 70, {}},
-                                             {QStringLiteral("Emissao"), QStringLiteral("Emissao"), 90, QStringLiteral("dd/mm/yyyy")},
-                                             {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                             {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 200, {}}},
+    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_Manifesto, colunasDaListaDeManifestos(),
                                             registers::LinhaAtual::PelaSelecao);
     registers::ordenaPeloTitulo(DBGrid_Manifesto);
     raiz->addWidget(DBGrid_Manifesto, 1);

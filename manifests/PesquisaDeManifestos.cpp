@@ -163,6 +163,18 @@ void abrePesquisa(data::ClientDataSet *ds, const PesquisaDeViagem &p, const QStr
     abreComEspera(ds, espera);
 }
 
+QList<data::DataSetModel::Column> colunasDaListaDeManifestos()
+{
+    return {{QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 70, {}},
+            {QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
+            {QStringLiteral("Serie"), QString::fromUtf8("Série"), 60, {}},
+            {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
+            {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 70, {}},
+            {QStringLiteral("Emissao"), QStringLiteral("Emissao"), 90, QStringLiteral("dd/mm/yyyy")},
+            {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
+            {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 200, {}}};
+}
+
 void ligaConfiguracaoDaImpressora(QAbstractButton *configurar, QWidget *tela)
 {
     QObject::connect(configurar, &QAbstractButton::clicked, tela, [tela] {

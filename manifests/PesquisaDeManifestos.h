@@ -4,6 +4,8 @@
 // search by trip number. Each screen names the widgets and gives the captions; the panel lays
 // them in two rows the screen places, and keeps the lists' rules.
 
+#include "platform/data/DataSetModel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -75,6 +77,10 @@ private:
 void abrePesquisa(data::ClientDataSet *ds, const PesquisaDeViagem &p, const QString &espera = {});
 // Opens `ds` as it stands, under the wait window when `espera` says something; rethrows.
 void abreComEspera(data::ClientDataSet *ds, const QString &espera);
+
+// The manifests listed by the printing and check-listing screens: origin, trip, series,
+// manifest, destination, emission, plate and situation.
+QList<data::DataSetModel::Column> colunasDaListaDeManifestos();
 
 // The "Configurar" button: the printer dialog.
 void ligaConfiguracaoDaImpressora(QAbstractButton *configurar, QWidget *tela);

@@ -269,14 +269,7 @@ void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
     opcoes->addStretch();
     auto *grupo = new QGroupBox(QString::fromUtf8("MDF-e (Manifesto Eletrônico)"), pagina);
     auto *lg = new QVBoxLayout(grupo);
-    DBGrid_Consulta = registers::novaGrade(grupo, "DBGrid_Consulta", ClientDataSet_Viagem,
-                                           {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                            {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                            {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
-                                            {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                            {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
-                                            {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
-                                            {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}},
+    DBGrid_Consulta = registers::novaGrade(grupo, "DBGrid_Consulta", ClientDataSet_Viagem, colunasDasViagensDoMDFe(),
                                            registers::LinhaAtual::PelaSelecao);
     lg->addWidget(DBGrid_Consulta);
     v->addWidget(grupo, 1);
@@ -669,21 +662,13 @@ void TForm_EmissaoDeMDFe::Novo()
 void TForm_EmissaoDeMDFe::Confirmar()
 {
     ui::commitDataControls(this);
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
-        if (d->active() && d->isEditing())
-            d->post();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->post();
+    gravaOsNiveis({ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS, ClientDataSet_Viagem});
     aplica();
 }
 
 void TForm_EmissaoDeMDFe::Cancelar()
 {
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
-        if (d->active() && d->isEditing())
-            d->cancel();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->cancel();
+    cancelaOsNiveis({ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS, ClientDataSet_Viagem});
 }
 
 void TForm_EmissaoDeMDFe::Deletar()

@@ -177,14 +177,7 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
 
     auto *divisao = new QSplitter(Qt::Vertical, this);
     raiz->addWidget(divisao, 1);
-    DBGrid_Viagem = registers::novaGrade(divisao, "DBGrid_Viagem", ClientDataSet_Viagem,
-                                         {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                          {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                          {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
-                                          {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                          {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
-                                          {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
-                                          {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}},
+    DBGrid_Viagem = registers::novaGrade(divisao, "DBGrid_Viagem", ClientDataSet_Viagem, colunasDasViagensDoMDFe(),
                                          registers::LinhaAtual::PelaSelecao);
     DBGrid_Manifesto = registers::novaGrade(divisao, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
                                             {{QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
