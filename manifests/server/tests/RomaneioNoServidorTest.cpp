@@ -22,13 +22,10 @@
 #include <thread>
 
 using namespace cv;
-using cv::db::test::DbTest;
 using cv::db::test::P;
 using data::ClientDataSet;
 
 namespace {
-
-bool podeUsarOsRomaneios(db::Connection &, const QStringList &) { return true; }
 
 QString controleDoRomaneio(int n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
@@ -46,24 +43,17 @@ void semeiaConhecimentos(db::Connection &c)
     }
 }
 
-class RomaneioNoBanco : public DbTest {
+class RomaneioNoBanco : public manifests::test::ProvedoresNoBanco {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProvedoresNoBanco::SetUp();
         if (IsSkipped())
             return;
+        agoraDoEscritor = QDateTime(QDate(2026, 12, 17), QTime(14, 35, 2));
         registry->add(manifests::server::providerDeRomaneio());
         registry->addTableRule(manifests::server::regraDoRomaneio());
         semeiaConhecimentos(*conn);
-    }
-
-    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01")
-    {
-        auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QLatin1String(filial), podeUsarOsRomaneios,
-                      QDateTime(QDate(2026, 12, 17), QTime(14, 35, 2))});
-        return s;
     }
 
     void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &serie = {}, const QString &numero = {})
@@ -143,9 +133,6 @@ protected:
             out << r.value(0).toString().trimmed() + u':' + r.value(1).toString().trimmed().right(1);
         return out;
     }
-
-    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
-    QStringList recusas;
 };
 
 TEST_F(RomaneioNoBanco, concurrentSessionsGetEightDigitNumbersOfTheirBranchAndSeries)

@@ -1,10 +1,11 @@
 #pragma once
-// What the trip server tests share: the in-process server over the wire on a database of the
-// test's own (a PostgreSQL one in the PostgreSQL twin, skipped without a cluster), and the
-// refusals of a dataset noted as they come back.
+// What the trip server tests share: the trip providers on a database of the test's own, the
+// in-process server over the wire on one (a PostgreSQL one in the PostgreSQL twin, skipped
+// without a cluster), and the refusals of a dataset noted as they come back.
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Providers.h"
+#include "appserver/db/tests/DbFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -38,6 +39,25 @@ inline void abrePeloGenerico(data::ClientDataSet &ds, data::ProviderConnection *
     ds.setCommandText(sql);
     ds.open();
 }
+
+// The providers without the server: the fixture adds its providers and table rules to
+// `registry`; sessions write as `login` of level 1 of `filial`, with every screen's right, at
+// `agoraDoEscritor` (unset: no clock).
+class ProvedoresNoBanco : public db::test::DbTest {
+protected:
+    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01", const char *login = "ANA")
+    {
+        auto s = std::make_unique<db::ProviderSession>(c, registry);
+        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial),
+                      [](db::Connection &, const QStringList &) { return true; }, agoraDoEscritor});
+        return s;
+    }
+    int conta(const QString &sql) { return conn->scalar(sql).toInt(); }
+
+    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
+    QDateTime agoraDoEscritor;
+    QStringList recusas;
+};
 
 class ServidorDoTeste : public ::testing::Test {
 protected:

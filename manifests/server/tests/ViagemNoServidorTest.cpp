@@ -25,13 +25,10 @@
 #include <thread>
 
 using namespace cv;
-using cv::db::test::DbTest;
 using cv::db::test::P;
 using data::ClientDataSet;
 
 namespace {
-
-bool podeUsarAsTelasDaViagem(db::Connection &, const QStringList &) { return true; }
 
 constexpr auto Manifestos = "SQLDataSet_ViagemManifestoNovo";
 constexpr auto Observacoes = "SQLDataSet_ViagemObsNovo";
@@ -46,11 +43,11 @@ ClientDataSet *nivel(ClientDataSet &ds, const char *nome)
     return n;
 }
 
-class ViagemNoBanco : public DbTest {
+class ViagemNoBanco : public manifests::test::ProvedoresNoBanco {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProvedoresNoBanco::SetUp();
         if (IsSkipped())
             return;
         registry->add(manifests::server::providerDeViagemNovo());
@@ -69,13 +66,6 @@ protected:
         conn->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, "
                                   "FilialDestino, Situacao) VALUES ('01', '01', :C, '01', '02', :S)"),
                    {P("C", controle), P("S", QLatin1String(situacao))});
-    }
-
-    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01", const char *login = "ANA")
-    {
-        auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial), podeUsarAsTelasDaViagem});
-        return s;
     }
 
     // The packet as the emission screen opens it: one trip by its key (none for a new one).
@@ -183,10 +173,6 @@ protected:
             out << pk.rows.value(0).value(i).toString().trimmed();
         return out;
     }
-    int conta(const QString &sql) { return conn->scalar(sql).toInt(); }
-
-    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
-    QStringList recusas;
 };
 
 TEST_F(ViagemNoBanco, aNewTripComesBackWithTheServersNumbersAtEveryLevel)
@@ -421,8 +407,7 @@ TEST_F(ViagemNoBanco, concurrentSessionsNeverShareANumber)
     std::atomic<int> erros{0};
     auto trabalho = [&](int) {
         auto c = db->acquire();
-        auto s = std::make_unique<db::ProviderSession>(*c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        auto s = sessao(*c);
         ClientDataSet ds;
         ds.setRemoteServer(s.get());
         ds.onReconcileError = [&](data::ReconcileEvent &) {
@@ -719,8 +704,7 @@ TEST_F(ViagemNoBanco, aBillLoadedByManySessionsAtOnceGoesOnOneManifest)
     QStringList motivos;
     auto trabalho = [&](int k) {
         auto c = db->acquire();
-        auto s = std::make_unique<db::ProviderSession>(*c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        auto s = sessao(*c);
         ClientDataSet ds;
         ds.setRemoteServer(s.get());
         ds.onReconcileError = [&](data::ReconcileEvent &e) {
