@@ -13,6 +13,7 @@
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -727,18 +728,7 @@ QString TForm_EmissaoDemanifesto::codigoDaCidade(const QString &cidade, const QS
 
 void TForm_EmissaoDemanifesto::abreComEspera(ClientDataSet *ds)
 {
-    if (!m_configuracao.espera) {
-        ds->open();
-        return;
-    }
-    shell::MostraProcessa(QString::fromUtf8(m_configuracao.espera), 0);
-    try {
-        ds->open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    manifests::abreComEspera(ds, m_configuracao.espera ? QString::fromUtf8(m_configuracao.espera) : QString());
 }
 
 bool TForm_EmissaoDemanifesto::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
