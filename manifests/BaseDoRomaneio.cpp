@@ -1,6 +1,7 @@
 #include "manifests/BaseDoRomaneio.h"
 
 #include "manifests/ConsultasDoRomaneio.h"
+#include "manifests/RegrasDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
@@ -23,7 +24,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QShowEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -251,12 +254,60 @@ bool BaseDoRomaneio::lendoSerieDeViagem()
 {
     const data::DataPacket p = registers::consulta(m_operacional, QString::fromUtf8(consulta::SerieDoRomaneioDeViagem),
                                                    {Param{QStringLiteral("Filial"), shell::Config().Filial}});
-    if (p.rows.isEmpty()) {
+    m_semSerie = p.rows.isEmpty();
+    if (m_semSerie) {
         ui::showMessage(QString::fromUtf8("Serie de Romaneio não cadastrado para esta Filial"));
         return false;
     }
     m_serie = p.rows.first().value(0).toString().trimmed();
     return true;
+}
+
+void BaseDoRomaneio::showEvent(QShowEvent *event)
+{
+    if (m_semSerie) {
+        // the branch numbers no trip romaneio: the screen does not stay open
+        QWidget::showEvent(event);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    ui::RegisterScreen::showEvent(event);
+}
+
+void BaseDoRomaneio::procuraConhecimento(const char *sql, const data::Params &params, const QString &semLinhas)
+{
+    data::DataPacket p;
+    try {
+        p = registers::consulta(m_operacional, QString::fromUtf8(sql), params);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (p.rows.isEmpty()) {
+        ui::showMessage(semLinhas);
+        return;
+    }
+    incluiConhecimento(embarqueDaLinha(p));
+}
+
+std::optional<QString> BaseDoRomaneio::numeroPesquisado(QLineEdit *filial, QLineEdit *serie, QLineEdit *numero)
+{
+    if (serie->text().trimmed().isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Informe a Série do Conhecimento"));
+        return std::nullopt;
+    }
+    if (filial->text().trimmed().isEmpty()) {
+        ui::showMessage(QStringLiteral("Informe a Filial de Origem do Conhecimento"));
+        return std::nullopt;
+    }
+    if (numero->text().trimmed().isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Informe o número do Conhecimento"));
+        return std::nullopt;
+    }
+    const auto n = numeroDoConhecimento(numero->text(), serie->text());
+    if (n)
+        numero->setText(*n);
+    return n;
 }
 
 void BaseDoRomaneio::ModoDePesquisa(int indice)
@@ -465,6 +516,25 @@ void BaseDoRomaneio::closeEvent(QCloseEvent *event)
             ds->cancelUpdates();
     }
     RegisterScreen::closeEvent(event);
+}
+
+QWidget *painelDaPesquisaDoRomaneio(QWidget *pai, const char *nome, QHBoxLayout *&h)
+{
+    auto *p = new QWidget(pai);
+    p->setObjectName(QLatin1String(nome));
+    h = new QHBoxLayout(p);
+    h->setContentsMargins(0, 0, 0, 0);
+    return p;
+}
+
+QLineEdit *campoDaPesquisaDoRomaneio(QWidget *painel, QHBoxLayout *h, const char *rotulo, const char *nome, int largura)
+{
+    h->addWidget(new QLabel(QString::fromUtf8(rotulo), painel));
+    auto *e = new QLineEdit(painel);
+    e->setObjectName(QLatin1String(nome));
+    e->setMaxLength(largura);
+    h->addWidget(e);
+    return e;
 }
 
 } // namespace cv::manifests

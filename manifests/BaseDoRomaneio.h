@@ -5,15 +5,19 @@
 // driver, a panel for the screen's own bill search, the rows and their totals), new romaneio,
 // row removal on Delete, save (F6), cancel of every unsent change (F7), delete (F8), F10/F11.
 // A screen configures it with a ConfiguracaoDoRomaneio, sets its series (lendoSerieDeViagem()
-// for the "ROMANEIO DE VIAGEM" series of the branch) and fills painelDaPesquisa() with the way
-// it finds a bill, which it hands to incluiConhecimento(); acrescenta() makes the row.
+// for the "ROMANEIO DE VIAGEM" series of the branch) and fills Panel_Pesquisa with the way it
+// finds a bill (procuraConhecimento() hands the found one to incluiConhecimento());
+// acrescenta() makes the row.
 
 #include "manifests/RegrasDoRomaneio.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/RegisterScreen.h"
 
+#include <optional>
+
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,7 +70,8 @@ public:
     data::ClientDataSet *Movimento() const;
     const QString &serie() const { return m_serie; }
     void defineSerie(const QString &serie) { m_serie = serie; }
-    // Reads the branch's "ROMANEIO DE VIAGEM" series; false (after the message) when it has none.
+    // Reads the branch's "ROMANEIO DE VIAGEM" series; false (after the message) when it has none,
+    // and the screen then closes as it opens.
     bool lendoSerieDeViagem();
 
     // "Consulta": the mode list's choice, and the search it runs.
@@ -79,6 +84,12 @@ public:
     void RetiraConhecimento();
     // Puts a found bill through the adding rule.
     InclusaoNoRomaneio incluiConhecimento(const EmbarqueDoConhecimento &c);
+    // Reads the bill's boarding row and puts it through the adding rule; a failure or no row
+    // shows its message (`semLinhas`).
+    void procuraConhecimento(const char *sql, const data::Params &params, const QString &semLinhas);
+    // The bill search by branch, series and number: each one asked for when empty, the number
+    // zero-padded in its field; none after a message.
+    std::optional<QString> numeroPesquisado(QLineEdit *filial, QLineEdit *serie, QLineEdit *numero);
     // Appends a bill row with these values (the key of the romaneio is filled here).
     void acrescentaLinha(const QList<std::pair<QString, QVariant>> &valores);
     void atualizaTotais();
@@ -95,13 +106,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void novoRomaneio();
+    bool m_semSerie = false;
     ConfiguracaoDoRomaneio m_cfg;
     remote::ConnectionBroker *m_operacional;
     QString m_serie;
     data::DataSetModel *m_modeloDasLinhas = nullptr;
 };
+
+// The pieces of a bill search panel: a row without margins named `nome`, and a labelled field
+// of `largura` characters.
+QWidget *painelDaPesquisaDoRomaneio(QWidget *pai, const char *nome, QHBoxLayout *&h);
+QLineEdit *campoDaPesquisaDoRomaneio(QWidget *painel, QHBoxLayout *h, const char *rotulo, const char *nome, int largura);
 
 } // namespace cv::manifests

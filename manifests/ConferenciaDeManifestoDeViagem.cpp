@@ -2,29 +2,21 @@
 
 #include "manifests/Consultas.h"
 #include "manifests/ControlesDaViagem.h"
-#include "manifests/DestinosPorDireito.h"
 #include "manifests/ListagemDeConferencia.h"
+#include "manifests/PesquisaDeManifestos.h"
+#include "manifests/TelasDaChegada.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
 #include "platform/text/DateFormat.h"
-#include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "shell/Config.h"
-#include "shell/DiversosTela.h"
-#include "shell/Processa.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,39 +55,24 @@ BaseDaConferenciaDeManifesto::BaseDaConferenciaDeManifesto(const char *nome, rem
     BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     barra->addStretch();
 
-    auto *filtro = new QHBoxLayout;
-    raiz->addLayout(filtro);
-    filtro->addWidget(new QLabel(QStringLiteral("Filial Origem"), this));
-    ComboBox_Origem = nomeado(new QComboBox(this), "ComboBox_Origem");
-    filtro->addWidget(ComboBox_Origem);
-    filtro->addWidget(new QLabel(QStringLiteral("Filial Destino"), this));
-    ComboBox_Destino = nomeado(new QComboBox(this), "ComboBox_Destino");
-    filtro->addWidget(ComboBox_Destino);
-    filtro->addWidget(new QLabel(QString::fromUtf8("Período de"), this));
-    DateTimePicker_Inicial = nomeado(new QDateEdit(this), "DateTimePicker_Inicial");
-    filtro->addWidget(DateTimePicker_Inicial);
-    filtro->addWidget(new QLabel(QString::fromUtf8("até"), this));
-    DateTimePicker_Final = nomeado(new QDateEdit(this), "DateTimePicker_Final");
-    filtro->addWidget(DateTimePicker_Final);
-    for (QDateEdit *d : {DateTimePicker_Inicial, DateTimePicker_Final}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
-    BitBtn_Pesquisar = nomeado(new QPushButton(QStringLiteral("Pesquisar"), this), "BitBtn_Pesquisar");
-    filtro->addWidget(BitBtn_Pesquisar);
-    filtro->addStretch();
+    TextosDaPesquisaDeManifestos textos;
+    textos.origem = QStringLiteral("Filial Origem");
+    textos.destino = QStringLiteral("Filial Destino");
+    textos.periodo = QString::fromUtf8("Período de");
+    textos.ate = QString::fromUtf8("até");
+    textos.dataInicial = "DateTimePicker_Inicial";
+    textos.dataFinal = "DateTimePicker_Final";
+    m_pesquisa = new PesquisaDeManifestos(this, textos);
+    ComboBox_Origem = m_pesquisa->origem;
+    ComboBox_Destino = m_pesquisa->destino;
+    DateTimePicker_Inicial = m_pesquisa->inicio;
+    DateTimePicker_Final = m_pesquisa->fim;
+    BitBtn_Pesquisar = m_pesquisa->pesquisar;
+    raiz->addLayout(m_pesquisa->linhaDoPeriodo);
     m_escolhas = new QHBoxLayout;
     raiz->addLayout(m_escolhas);
 
-    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
-                                            {{QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 70, {}},
-                                             {QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                             {QStringLiteral("Serie"), QString::fromUtf8("Série"), 60, {}},
-                                             {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                             {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 70, {}},
-                                             {QStringLiteral("Emissao"), QStringLiteral("Emissao"), 90, QStringLiteral("dd/mm/yyyy")},
-                                             {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                             {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 200, {}}},
+    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto, colunasDaListaDeManifestos(),
                                             registers::LinhaAtual::PelaSelecao);
     DBGrid_Manifesto->setSelectionMode(QAbstractItemView::SingleSelection);
     raiz->addWidget(DBGrid_Manifesto, 1);
@@ -106,42 +83,12 @@ BaseDaConferenciaDeManifesto::BaseDaConferenciaDeManifesto(const char *nome, rem
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, [this] { ImprimeListagemDeConferencia(false); });
     connect(BitBtn_Visualizar, &QToolButton::clicked, this, [this] { ImprimeListagemDeConferencia(true); });
-    connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
-    });
+    ligaConfiguracaoDaImpressora(BitBtn_Configurar, this);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &BaseDaConferenciaDeManifesto::Pesquisar);
-    connect(ComboBox_Origem, &QComboBox::activated, this, &BaseDaConferenciaDeManifesto::OrigemChange);
-    ui::onFieldExit(ComboBox_Origem, [this] { OrigemExit(); });
-
-    auto tecla = [this](const QKeySequence &k, std::function<void()> f) {
-        auto *s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, std::move(f));
-    };
-    tecla(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    tecla(QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
-        }
-    });
     // F1 presses "Ajuda", which has no action of its own
-    shell::TeclaDeAjuda(this, [this] { BitBtn_Ajuda->click(); });
+    teclasDaChegada(this, [this] { BitBtn_Ajuda->click(); });
 
-    DateTimePicker_Inicial->setDate(QDate::currentDate());
-    DateTimePicker_Final->setDate(QDate::currentDate());
-    ClientDataSet_Filial->setCommandText(QString::fromUtf8(consulta::FiliaisDaImpressao));
-    ClientDataSet_Filial->open();
-    for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
-        m_filiais.append(entradaDaFilial(ClientDataSet_Filial->fieldByName(QStringLiteral("Filial"))->asString().trimmed(),
-                                         ClientDataSet_Filial->fieldByName(QStringLiteral("Sigla"))->asString()));
-    ComboBox_Origem->addItem(QLatin1String(TodasAsOrigens));
-    ComboBox_Origem->addItems(m_filiais);
-    ComboBox_Destino->addItem(QLatin1String(TodosOsDestinos));
-    ComboBox_Destino->addItems(m_filiais);
+    m_pesquisa->abre(ClientDataSet_Filial);
     resize(900, 560);
 }
 
@@ -168,38 +115,17 @@ CabecalhoDaConferencia BaseDaConferenciaDeManifesto::cabecalhoDaLinha() const
             data("Emissao"), data("DataPrevisaoChegada"), campo("NomeMotorista"), campo("Placa")};
 }
 
-void BaseDaConferenciaDeManifesto::OrigemChange() { ComboBox_Destino->clear(); }
+void BaseDaConferenciaDeManifesto::OrigemChange() { m_pesquisa->origemMudou(); }
 
-void BaseDaConferenciaDeManifesto::OrigemExit()
-{
-    const shell::TConfig &c = shell::Config();
-    const QString antes = ComboBox_Destino->currentText();
-    const QStringList destinos = destinosPermitidos(m_filiais, ComboBox_Origem->currentText(), c.Login, c.Nivel, c.Filial);
-    ComboBox_Destino->clear();
-    ComboBox_Destino->addItems(destinos);
-    const int i = ComboBox_Destino->findText(antes);
-    if (!antes.isEmpty() && i >= 0)
-        ComboBox_Destino->setCurrentIndex(i);
-}
+void BaseDaConferenciaDeManifesto::OrigemExit() { m_pesquisa->origemSaiu(); }
 
 void BaseDaConferenciaDeManifesto::Pesquisar()
 {
-    const QString origem = ComboBox_Origem->currentText() == QLatin1String(TodasAsOrigens) ? QString() : ComboBox_Origem->currentText();
-    const QString destino =
-        ComboBox_Destino->currentText() == QLatin1String(TodosOsDestinos) ? QString() : ComboBox_Destino->currentText();
-    const PesquisaDeViagem p = pesquisaDaConferencia(origem, destino, DateTimePicker_Inicial->date(), DateTimePicker_Final->date());
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    m->close();
-    m->setCommandText(p.sql);
-    m->params() = p.params;
-    shell::MostraProcessa(QStringLiteral("Aguarde! Pesquisando Manifesto de Viagem"));
-    try {
-        m->open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    abrePesquisa(m,
+                 pesquisaDaConferencia(m_pesquisa->origemEscolhida(), m_pesquisa->destinoEscolhido(), DateTimePicker_Inicial->date(),
+                                       DateTimePicker_Final->date()),
+                 QStringLiteral("Aguarde! Pesquisando Manifesto de Viagem"));
     if (m->isEmpty()) {
         ui::showMessage(QString::fromUtf8("Manifesto não Encontrado para Re-Impressão"));
         ComboBox_Origem->setFocus();

@@ -21,6 +21,7 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::manifests {
 
 struct CabecalhoDaConferencia;
+class PesquisaDeManifestos;
 
 class BaseDaConferenciaDeManifesto : public QWidget {
     Q_OBJECT
@@ -54,7 +55,7 @@ protected:
     remote::ConnectionBroker *m_operacional;
 
 private:
-    QStringList m_filiais;
+    PesquisaDeManifestos *m_pesquisa;
     QHBoxLayout *m_escolhas;
 };
 

@@ -3,6 +3,7 @@
 #include "manifests/ConsultasDaChegada.h"
 #include "manifests/ControlesDaViagem.h"
 #include "manifests/FormularioDoManifesto.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/TelasDaChegada.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Config.h"
@@ -23,8 +23,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -60,14 +58,6 @@ public:
         m->setData(i, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
     }
 };
-
-QString campoDaChegada(const ClientDataSet *ds, const char *nome)
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
 
 // Only the columns the user types into take input.
 void soEditaveis(ClientDataSet *ds, const QStringList &editaveis)
@@ -188,11 +178,7 @@ TForm_ConfirmacaoChegadaVeiculo::TForm_ConfirmacaoChegadaVeiculo(remote::Connect
     connect(BitBtn_Listar, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Listar);
     connect(BitBtn_Receber, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Receber);
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Imprimir);
-    connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
-    });
+    ligaConfiguracaoDaImpressora(BitBtn_Configurar, this);
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ConfirmacaoChegadaVeiculo::Pesquisar);
     connect(Edit_Manifesto, &QLineEdit::textChanged, this,
@@ -229,17 +215,7 @@ void TForm_ConfirmacaoChegadaVeiculo::abre(const char *sql, const QString &numer
     m->setCommandText(QString::fromUtf8(sql));
     m->setParam(QStringLiteral("P0"), shell::Config().Filial);
     m->setParam(QStringLiteral("P1"), numero);
-    if (!espera.isEmpty())
-        shell::MostraProcessa(espera);
-    try {
-        m->open();
-    } catch (...) {
-        if (!espera.isEmpty())
-            shell::FechaProcessa();
-        throw;
-    }
-    if (!espera.isEmpty())
-        shell::FechaProcessa();
+    abreComEspera(m, espera);
     for (ClientDataSet *d : {ClientDataSet_ViaBaixaObs, ClientDataSet_ViaBaixaPrd, ClientDataSet_ViaBaixaFil, ClientDataSet_ViaBaixaChk})
         if (!d->active())
             d->open();
@@ -280,7 +256,7 @@ void TForm_ConfirmacaoChegadaVeiculo::Pesquisar()
 
 void TForm_ConfirmacaoChegadaVeiculo::MostraAbas()
 {
-    const bool forca = temLinhas(ClientDataSet_ViaBaixa) && campoDaChegada(ClientDataSet_ViaBaixaFil, "ForcarCheckList") == QLatin1String("SIM");
+    const bool forca = temLinhas(ClientDataSet_ViaBaixa) && textoDaLinha(ClientDataSet_ViaBaixaFil, "ForcarCheckList") == QLatin1String("SIM");
     PageControl_Recebimento->setTabVisible(0, forca);
     PageControl_Recebimento->setTabVisible(1, forca);
     PageControl_Recebimento->setVisible(forca);
@@ -296,7 +272,7 @@ void TForm_ConfirmacaoChegadaVeiculo::Receber()
         ui::showMessage(QString::fromUtf8("Não há um manifesto selecionado para ser recebido..."));
         return;
     }
-    if (campoDaChegada(m, "Situacao") == texto(SituacaoDoManifesto::ManifestoRecebido)) {
+    if (textoDaLinha(m, "Situacao") == texto(SituacaoDoManifesto::ManifestoRecebido)) {
         ui::showMessage(QString::fromUtf8("Manifesto já foi Recebido..."));
         return;
     }
@@ -317,10 +293,10 @@ void TForm_ConfirmacaoChegadaVeiculo::Receber()
     }
     if (!ui::askYesNo(QStringLiteral("Confirma o Recebimento do Manifesto de Carga?")))
         return;
-    const remote::Args args{campoDaChegada(m, "Filial"),
-                            campoDaChegada(m, "NumeroDaViagem"),
-                            campoDaChegada(m, "Serie"),
-                            campoDaChegada(m, "Manifesto"),
+    const remote::Args args{textoDaLinha(m, "Filial"),
+                            textoDaLinha(m, "NumeroDaViagem"),
+                            textoDaLinha(m, "Serie"),
+                            textoDaLinha(m, "Manifesto"),
                             shell::Config().Filial,
                             QVariant::fromValue(ClientDataSet_ViaBaixaPrd->data()),
                             QVariant::fromValue(ClientDataSet_ViaBaixaChk->data()),
@@ -348,10 +324,10 @@ void TForm_ConfirmacaoChegadaVeiculo::Imprimir()
         ui::showMessage(QStringLiteral("Não há Manifestos Selecionado para ser Impresso..."));
         return;
     }
-    const QString filial = campoDaChegada(m, "Filial"), serie = campoDaChegada(m, "Serie");
+    const QString filial = textoDaLinha(m, "Filial"), serie = textoDaLinha(m, "Serie");
     try {
         // the layout of the manifest's own branch and series
-        imprimeManifesto(filial, campoDaChegada(m, "NumeroDaViagem"), serie, campoDaChegada(m, "Manifesto"), QStringLiteral("SIM"),
+        imprimeManifesto(filial, textoDaLinha(m, "NumeroDaViagem"), serie, textoDaLinha(m, "Manifesto"), QStringLiteral("SIM"),
                          codigoDoFormularioDoManifesto(m_operacional, filial, serie), CheckBox_ValorDoFrete->isChecked());
     } catch (...) {
         ui::showMessage(QString::fromUtf8("Houve um Problema na Impressão do Manifesto..."));

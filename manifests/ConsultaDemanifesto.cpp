@@ -5,6 +5,7 @@
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -70,13 +71,13 @@ void TForm_ConsultaDemanifesto::MostraAba(int indice)
 {
     // the series and destination lists stay closed here
     if ((indice == AbaCadastro || indice == AbaManifestos) && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty())
-        CarregaViagem(textoDe(ClientDataSet_Consulta, "Filial"), textoDe(ClientDataSet_Consulta, "NumeroDaViagem"));
+        CarregaViagem(textoDaLinha(ClientDataSet_Consulta, "Filial"), textoDaLinha(ClientDataSet_Consulta, "NumeroDaViagem"));
 }
 
 void TForm_ConsultaDemanifesto::SituacaoDaPesquisa()
 {
     const bool linha = ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty();
-    const auto situacao = situacaoDaViagem(textoDe(ClientDataSet_Consulta, "Situacao"));
+    const auto situacao = situacaoDaViagem(textoDaLinha(ClientDataSet_Consulta, "Situacao"));
     BitBtn_Imprimir->setEnabled(linha && (situacao == SituacaoDaViagem::ViagemRecebida || situacao == SituacaoDaViagem::ViagemLiberada));
 }
 
@@ -87,8 +88,8 @@ void TForm_ConsultaDemanifesto::Imprimir()
         MostraAba(AbaCadastro);
     }
     const data::ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    const QString filial = textoDe(m, "Filial"), viagem = textoDe(m, "NumeroDaViagem"), serie = textoDe(m, "Serie"),
-                  manifesto = textoDe(m, "Manifesto");
+    const QString filial = textoDaLinha(m, "Filial"), viagem = textoDaLinha(m, "NumeroDaViagem"), serie = textoDaLinha(m, "Serie"),
+                  manifesto = textoDaLinha(m, "Manifesto");
     try {
         if (instalacao::consultaImprimeNoLayout0008(shell::Config()))
             printouts::ImprimeManifesto(filial, viagem, serie, manifesto, QStringLiteral("SIM"), QStringLiteral("0008"), false);
@@ -104,7 +105,7 @@ void TForm_ConsultaDemanifesto::Deletar()
 {
     if (!viagemAberta())
         return;
-    if (textoDe(ClientDataSet_Viagem, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
+    if (textoDaLinha(ClientDataSet_Viagem, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
         ui::showMessage(QString::fromUtf8("Viagem não pode mais ser Alterada ou Excluída!"));
         return;
     }
@@ -124,7 +125,7 @@ void TForm_ConsultaDemanifesto::CancelarViagem()
 {
     if (!viagemAberta())
         return;
-    const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
+    const QString filial = textoDaLinha(ClientDataSet_Viagem, "Filial"), numero = textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem");
     if (!ui::askYesNo(QStringLiteral("Deseja realmente cancelar essa viagem?")))
         return;
     bool cancelada = false;
@@ -148,7 +149,7 @@ void TForm_ConsultaDemanifesto::ContratoDeFrete()
     }
     if (!viagemAberta())
         return;
-    if (!abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"), QStringLiteral("TForm_ContratoDeFrete"), QString()))
+    if (!abreContratoDaViagem(this, textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"), QStringLiteral("TForm_ContratoDeFrete"), QString()))
         ui::showMessage(QString::fromUtf8(shell::kMensagemNaoConfigurado));
 }
 

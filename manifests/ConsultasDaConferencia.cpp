@@ -8,26 +8,7 @@ namespace cv::manifests {
 
 PesquisaDeViagem pesquisaDaConferencia(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim)
 {
-    using data::FieldType;
-    using data::Param;
-    PesquisaDeViagem p;
-    p.sql = QString::fromUtf8(consulta::ManifestosDaConferencia);
-    // a trip stamped with a time on the last day belongs to the period
-    p.params = {Param{QStringLiteral("P0"), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime},
-                Param{QStringLiteral("P1"), QDateTime(fim, QTime(23, 59, 59, 999)), FieldType::DateTime}};
-    const QString o = origem.left(2), d = destino.left(2);
-    if (origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QStringLiteral("and ViaMan.FilialDestino=:P2");
-        p.params.append(Param{QStringLiteral("P2"), d});
-    } else if (!origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QStringLiteral("and ViaMan.Filial=:P2 and ViaMan.FilialDestino=:P3");
-        p.params.append(Param{QStringLiteral("P2"), o});
-        p.params.append(Param{QStringLiteral("P3"), d});
-    } else if (!origem.isEmpty()) {
-        p.sql += QStringLiteral("and ViaMan.Filial=:P2");
-        p.params.append(Param{QStringLiteral("P2"), o});
-    }
-    return p;
+    return periodoDeOrigemEDestino(QString::fromUtf8(consulta::ManifestosDaConferencia), origem, destino, inicio, fim);
 }
 
 PesquisaDeViagem listagemPorSerie(const QString &filial, const QString &viagem, const QString &manifesto, const QString &serie,

@@ -1,7 +1,13 @@
 #include "manifests/ControlesDaViagem.h"
 
+#include "manifests/Consultas.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "platform/ui/DataControls.h"
 
 #include <QHBoxLayout>
@@ -18,6 +24,14 @@ QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &t
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra->addWidget(b);
     return b;
+}
+
+QString textoDaLinha(const data::ClientDataSet *ds, const char *campo)
+{
+    if (!ds->active() || ds->isEmpty())
+        return {};
+    const data::Field *f = ds->findField(QLatin1String(campo));
+    return f ? f->asString().trimmed() : QString();
 }
 
 ui::DBEdit *editDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo, const QString &mascara)
@@ -86,6 +100,64 @@ PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &r)
     else if (nomeProprietario.trimmed().isEmpty())
         p.recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + p.proprietario + QString::fromUtf8(" não esta cadastrado!");
     return p;
+}
+
+PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const QString &placa, PessoasDoVeiculo &pessoas)
+{
+    if (!operacional->appServer().call(QStringLiteral("VerificaVeiculo"), {placa}).toBool()) {
+        ui::showMessage(QString::fromUtf8("Veículo não Cadastrado"));
+        return PlacaDaViagem::Volta;
+    }
+    const data::DataPacket ativo = registers::consulta(operacional, QString::fromUtf8(consulta::VeiculoAtivoComMotorista),
+                                                       {data::Param{QStringLiteral("P0"), placa}});
+    if (!ativo.rows.isEmpty() && ativo.rows.first().value(3).toString().trimmed() == QLatin1String("NAO")) {
+        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
+        return PlacaDaViagem::Volta;
+    }
+    const data::DataPacket r = registers::consulta(operacional, QString::fromUtf8(consulta::VeiculoComNomes),
+                                                   {data::Param{QStringLiteral("Placa"), placa}});
+    if (r.rows.isEmpty())
+        return PlacaDaViagem::SemNomes;
+    pessoas = pessoasDoVeiculo(r);
+    if (!pessoas.recusa.isEmpty()) {
+        ui::showMessage(pessoas.recusa);
+        return PlacaDaViagem::Recusada;
+    }
+    return PlacaDaViagem::Aceita;
+}
+
+void gravaOsNiveis(const QList<data::ClientDataSet *> &niveis)
+{
+    for (data::ClientDataSet *d : niveis)
+        if (d->active() && d->isEditing())
+            d->post();
+}
+
+void cancelaOsNiveis(const QList<data::ClientDataSet *> &niveis)
+{
+    for (data::ClientDataSet *d : niveis)
+        if (d->active() && d->isEditing())
+            d->cancel();
+}
+
+void alteraPesoDoConhecimento(remote::ConnectionBroker *operacional, const data::ClientDataSet *c, const QString &peso,
+                              const QString &cubado)
+{
+    if (!c->active() || c->isEmpty())
+        return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    bool alterou = false;
+    try {
+        alterou = operacional->appServer()
+                      .call(QStringLiteral("AlteraPesoDoConhecimento"),
+                            {textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), br.toDouble(peso), br.toDouble(cubado)})
+                      .toBool();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    // a failed update is reported, not passed over
+    ui::showMessage(alterou ? QStringLiteral("Peso alterado com sucesso!") : QString::fromUtf8("Conhecimento não Encontrado"));
 }
 
 } // namespace cv::manifests

@@ -1,6 +1,7 @@
 #pragma once
 // The small widget makers the trip screens (manifest and MDF-e emission) lay their pages with.
 
+#include <QList>
 #include <QString>
 
 class QHBoxLayout;
@@ -9,6 +10,7 @@ class QToolButton;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
+namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBDateEdit; class DBEdit; }
 
 namespace cv::manifests {
@@ -21,6 +23,9 @@ W *nomeado(W *w, const char *nome)
 }
 
 QToolButton *botaoDaBarra(QHBoxLayout *barra, const char *nome, const QString &texto);
+// A column of the current row as text, trimmed; empty when the dataset is closed or empty or
+// has no such column.
+QString textoDaLinha(const data::ClientDataSet *ds, const char *campo);
 ui::DBEdit *editDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo, const QString &mascara = {});
 ui::DBDateEdit *dataDe(QWidget *pai, const char *nome, data::ClientDataSet *ds, const char *campo);
 // A total shown right-aligned in a frame, "0" until the screen sums.
@@ -44,5 +49,22 @@ struct PessoasDoVeiculo {
     QString proprietario, motorista, nomeMotorista, recusa;
 };
 PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &veiculo);
+
+// The plate typed on a trip, as both emission screens check it: a vehicle not registered or
+// inactive is refused with its message (Volta: back to the plate); without a row of names the
+// plate is left as typed (SemNomes); a driver or owner not registered is refused with
+// `pessoas.recusa`, shown here (Recusada); otherwise `pessoas` holds them.
+enum class PlacaDaViagem { Volta, SemNomes, Recusada, Aceita };
+PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const QString &placa, PessoasDoVeiculo &pessoas);
+
+// F6 and F7 of the emission screens: every level being edited, in the order given (the trip
+// last), posted or cancelled.
+void gravaOsNiveis(const QList<data::ClientDataSet *> &niveis);
+void cancelaOsNiveis(const QList<data::ClientDataSet *> &niveis);
+
+// "Alterar Peso": the current bill of `conhecimentos` gets the weights typed (Brazilian
+// decimals) through the server method AlteraPesoDoConhecimento; the outcome is shown.
+void alteraPesoDoConhecimento(remote::ConnectionBroker *operacional, const data::ClientDataSet *conhecimentos, const QString &peso,
+                              const QString &cubado);
 
 } // namespace cv::manifests

@@ -13,6 +13,7 @@
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -673,7 +674,7 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     connect(ClientDataSet_ViagemManifestoConhecimento, &ClientDataSet::scrolled, this, [this] {
         Label_PesoAtual->setText(ClientDataSet_ViagemManifestoConhecimento->isEmpty()
                                      ? QString()
-                                     : textoDe(ClientDataSet_ViagemManifestoConhecimento, "Conhecimento") + QStringLiteral("  ") +
+                                     : textoDaLinha(ClientDataSet_ViagemManifestoConhecimento, "Conhecimento") + QStringLiteral("  ") +
                                            numeroBr(ClientDataSet_ViagemManifestoConhecimento->fieldByName(QStringLiteral("Peso"))->asFloat(), 3));
     });
 }
@@ -719,14 +720,6 @@ data::DataPacket TForm_EmissaoDemanifesto::le(const QString &sql, const QList<st
     return registers::consulta(m_operacional, sql, p);
 }
 
-QString TForm_EmissaoDemanifesto::textoDe(const ClientDataSet *ds, const char *campo) const
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    data::Field *f = ds->findField(QLatin1String(campo));
-    return f ? f->asString().trimmed() : QString();
-}
-
 QString TForm_EmissaoDemanifesto::codigoDaCidade(const QString &cidade, const QString &uf)
 {
     const data::DataPacket r = le(sqlEmissao(consulta::CodigoDaCidade), {{QStringLiteral("Cidade"), cidade}, {QStringLiteral("Uf"), uf}});
@@ -735,18 +728,7 @@ QString TForm_EmissaoDemanifesto::codigoDaCidade(const QString &cidade, const QS
 
 void TForm_EmissaoDemanifesto::abreComEspera(ClientDataSet *ds)
 {
-    if (!m_configuracao.espera) {
-        ds->open();
-        return;
-    }
-    shell::MostraProcessa(QString::fromUtf8(m_configuracao.espera), 0);
-    try {
-        ds->open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    manifests::abreComEspera(ds, m_configuracao.espera ? QString::fromUtf8(m_configuracao.espera) : QString());
 }
 
 bool TForm_EmissaoDemanifesto::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
@@ -870,7 +852,7 @@ void TForm_EmissaoDemanifesto::carregaSeries()
     s->setParam(QStringLiteral("P0"), filial);
     s->setParam(QStringLiteral("P1"), QStringLiteral("CTRC"));
     s->open();
-    Edit_Serie->setText(s->isEmpty() ? QStringLiteral("UNI") : textoDe(s, "Serie"));
+    Edit_Serie->setText(s->isEmpty() ? QStringLiteral("UNI") : textoDaLinha(s, "Serie"));
     Edit_FilialOrigem->setText(filial);
     s->close();
     s->setCommandText(sqlEmissao(TodasAsSeries ? consulta::SeriesDaFilial : consulta::SeriesDaFilialSemVia));
@@ -904,7 +886,7 @@ void TForm_EmissaoDemanifesto::MostraAba(int indice)
         carregaSeries();
     if ((indice == AbaCadastro || indice == AbaManifestos) && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty()
         && !viagemEmEdicao())
-        CarregaViagem(textoDe(ClientDataSet_Consulta, "Filial"), textoDe(ClientDataSet_Consulta, "NumeroDaViagem"));
+        CarregaViagem(textoDaLinha(ClientDataSet_Consulta, "Filial"), textoDaLinha(ClientDataSet_Consulta, "NumeroDaViagem"));
 }
 
 void TForm_EmissaoDemanifesto::CarregaViagem(const QString &filial, const QString &numero)
@@ -965,23 +947,15 @@ void TForm_EmissaoDemanifesto::EmissaoChange()
 void TForm_EmissaoDemanifesto::Confirmar()
 {
     ui::commitDataControls(this);
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
-                             ClientDataSet_ViagemObservacao})
-        if (d->active() && d->isEditing())
-            d->post();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->post();
+    gravaOsNiveis({ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
+                   ClientDataSet_ViagemObservacao, ClientDataSet_Viagem});
     aplica();
 }
 
 void TForm_EmissaoDemanifesto::Cancelar()
 {
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
-                             ClientDataSet_ViagemObservacao})
-        if (d->active() && d->isEditing())
-            d->cancel();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->cancel();
+    cancelaOsNiveis({ClientDataSet_ViagemManifestoConhecimento, ClientDataSet_ViagemManifestoProduto, ClientDataSet_ViagemManifesto,
+                     ClientDataSet_ViagemObservacao, ClientDataSet_Viagem});
     AtualizaEstado();
 }
 
@@ -989,7 +963,7 @@ void TForm_EmissaoDemanifesto::Deletar()
 {
     if (!viagemAberta() || viagemEmEdicao())
         return;
-    const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
+    const QString filial = textoDaLinha(ClientDataSet_Viagem, "Filial"), numero = textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem");
     const data::DataPacket contrato = le(sqlEmissao(consulta::ContratoDaViagem),
                                          {{QStringLiteral("Filial"), filial}, {QStringLiteral("NumeroDaViagem"), numero}});
     if (!contrato.rows.isEmpty() && !contrato.rows.first().value(0).toString().trimmed().isEmpty()) {
@@ -1001,7 +975,7 @@ void TForm_EmissaoDemanifesto::Deletar()
     ClientDataSet *c = ClientDataSet_ViagemManifestoConhecimento;
     // the text names the current bill row's trip; the server writes it on every bill of the trip
     historico({QString(), QString(), shell::Config().Filial, shell::Config().Login,
-               historicoExclusaoDaViagem(textoDe(c, "Filial"), textoDe(c, "NumeroDaViagem")), filial,
+               historicoExclusaoDaViagem(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem")), filial,
                QLatin1String(SerieOrdinaria), numero, QString()});
     ClientDataSet_Viagem->remove();
     aplica();
@@ -1015,27 +989,19 @@ void TForm_EmissaoDemanifesto::PlacaExit()
     const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
     if (semSegundaPlaca(placa))
         return;
-    auto volta = [this] { DBEdit_Placa->setFocus(); };
-    if (!m_operacional->appServer().call(QStringLiteral("VerificaVeiculo"), {placa}).toBool()) {
-        ui::showMessage(QString::fromUtf8("Veículo não Cadastrado"));
-        volta();
+    PessoasDoVeiculo pessoas;
+    switch (confereAPlacaDaViagem(m_operacional, placa, pessoas)) {
+    case PlacaDaViagem::Volta:
+        DBEdit_Placa->setFocus();
         return;
-    }
-    const data::DataPacket ativo = le(sqlEmissao(consulta::VeiculoAtivoComMotorista), {{QStringLiteral("P0"), placa}});
-    if (!ativo.rows.isEmpty() && ativo.rows.first().value(3).toString().trimmed() == QLatin1String("NAO")) {
-        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
-        volta();
+    case PlacaDaViagem::SemNomes:
         return;
-    }
-    const data::DataPacket r = le(sqlEmissao(consulta::VeiculoComNomes), {{QStringLiteral("Placa"), placa}});
-    if (r.rows.isEmpty())
-        return;
-    const PessoasDoVeiculo pessoas = pessoasDoVeiculo(r);
-    if (!pessoas.recusa.isEmpty()) {
-        ui::showMessage(pessoas.recusa);
+    case PlacaDaViagem::Recusada:
         v->cancel();
         AtualizaEstado();
         return;
+    case PlacaDaViagem::Aceita:
+        break;
     }
     v->fieldByName(QStringLiteral("Nome"))->setValue(pessoas.nomeMotorista);
     v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
@@ -1074,7 +1040,7 @@ void TForm_EmissaoDemanifesto::PesquisaPlacaClick(bool segunda)
     if (!viagemEmEdicao()) {
         if (v->isEmpty())
             return;
-        if (textoDe(v, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
+        if (textoDaLinha(v, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
             ui::showMessage(QString::fromUtf8("Viagem não pode mais ser Alterada!"));
             return;
         }
@@ -1106,7 +1072,7 @@ void TForm_EmissaoDemanifesto::ExcluiObservacao()
     ClientDataSet *o = ClientDataSet_ViagemObservacao;
     if (!o->active() || o->isEmpty())
         return;
-    if (textoDe(ClientDataSet_Viagem, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
+    if (textoDaLinha(ClientDataSet_Viagem, "Situacao") != texto(SituacaoDaViagem::AguardandoLiberacao)) {
         ui::showMessage(QString::fromUtf8("Linha de Observação não pode ser excluido desta Viagem!"));
         return;
     }
@@ -1121,7 +1087,7 @@ void TForm_EmissaoDemanifesto::CancelarViagem()
 {
     if (!viagemAberta())
         return;
-    const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
+    const QString filial = textoDaLinha(ClientDataSet_Viagem, "Filial"), numero = textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem");
     if (!ui::askYesNo(QStringLiteral("Deseja realmente cancelar essa viagem?")))
         return;
     const bool cancelada =
@@ -1156,7 +1122,7 @@ void TForm_EmissaoDemanifesto::NovoManifesto()
 void TForm_EmissaoDemanifesto::SerieChange()
 {
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    const QString serie = textoDe(m, "Serie");
+    const QString serie = textoDaLinha(m, "Serie");
     const bool parceiro = serie == QLatin1String(SerieParceiro);
     mostraPainel(Panel_Parceiro, parceiro);
     mostraPainel(Panel_Destino, !parceiro);
@@ -1180,7 +1146,7 @@ void TForm_EmissaoDemanifesto::FilialDestinoExit()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty())
         return;
-    const QString destino = textoDe(m, "FilialDestino");
+    const QString destino = textoDaLinha(m, "FilialDestino");
     const data::DataPacket cidade = le(sqlEmissao(consulta::CidadeDaFilial), {{QStringLiteral("Filial"), destino}});
     CodigoDaCidadeDestino = cidade.rows.isEmpty() ? QString() : cidade.rows.first().value(0).toString().trimmed();
     const QVariant sigla = ClientDataSet_Filial->lookup(QStringLiteral("Filial"), destino, QStringLiteral("Sigla"));
@@ -1203,7 +1169,7 @@ void TForm_EmissaoDemanifesto::FilialDestinoExit()
     for (const auto &r : ufs.rows)
         ComboBox_Uf->addItem(r.value(0).toString().trimmed());
     ComboBox_Uf->setCurrentIndex(0);
-    CodigoDaCidadeDestino = codigoDaCidade(textoDe(m, "CidadeDestino"), ComboBox_Uf->currentText());
+    CodigoDaCidadeDestino = codigoDaCidade(textoDaLinha(m, "CidadeDestino"), ComboBox_Uf->currentText());
     calculaPrevisao();
 }
 
@@ -1212,7 +1178,7 @@ void TForm_EmissaoDemanifesto::CidadeDestinoExit()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->isEditing())
         return;
-    const QString cidade = textoDe(m, "CidadeDestino");
+    const QString cidade = textoDaLinha(m, "CidadeDestino");
     if (cidade.isEmpty()) {
         ui::showMessage(QString::fromUtf8("Quando a Filial Destino é Fora de Rota é preciso Digitar uma Cidade de Destino!"));
         DBEdit_CidadeDestino->setFocus();
@@ -1228,7 +1194,7 @@ void TForm_EmissaoDemanifesto::UfExit()
     if (!m->isEditing())
         return;
     m->fieldByName(QStringLiteral("UfDestino"))->setValue(ComboBox_Uf->currentText());
-    CodigoDaCidadeDestino = codigoDaCidade(textoDe(m, "CidadeDestino"), ComboBox_Uf->currentText());
+    CodigoDaCidadeDestino = codigoDaCidade(textoDaLinha(m, "CidadeDestino"), ComboBox_Uf->currentText());
     calculaPrevisao();
     if (m->state() == DataSetState::Insert) {
         // a failure of this post is not reported
@@ -1284,16 +1250,16 @@ void TForm_EmissaoDemanifesto::ManifestoScroll()
         AtualizaTotais();
         return;
     }
-    const QString destino = textoDe(m, "FilialDestino");
+    const QString destino = textoDaLinha(m, "FilialDestino");
     const bool foraDeRota =
         ClientDataSet_Filial->active()
         && ClientDataSet_Filial->lookup(QStringLiteral("Filial"), destino, QStringLiteral("Sigla")).toString().trimmed() ==
                QLatin1String(SiglaForaDeRota);
     mostraPainel(Panel_Cidade, foraDeRota);
-    const bool parceiro = textoDe(m, "Serie") == QLatin1String(SerieParceiro);
+    const bool parceiro = textoDaLinha(m, "Serie") == QLatin1String(SerieParceiro);
     mostraPainel(Panel_Parceiro, parceiro);
     mostraPainel(Panel_Destino, !parceiro);
-    const QString lista = textoDe(m, "Serie") == QLatin1String(SerieEC) ? QStringLiteral(".@") : shell::Config().Filial;
+    const QString lista = textoDaLinha(m, "Serie") == QLatin1String(SerieEC) ? QStringLiteral(".@") : shell::Config().Filial;
     if (m_seriesAbertas && lista != m_listaDeFiliais)
         recarregaFiliais(lista);
     AtualizaTotais();
@@ -1306,8 +1272,8 @@ void TForm_EmissaoDemanifesto::RetiraConhecimento()
         return;
     if (!ui::askYesNo(QStringLiteral("Confirma a Retirada deste Conhecimento?")))
         return;
-    historico({textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), shell::Config().Filial, shell::Config().Login,
-               historicoRetiradaDoConhecimento(textoDe(c, "Filial"), textoDe(c, "NumeroDaViagem"),
+    historico({textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), shell::Config().Filial, shell::Config().Login,
+               historicoRetiradaDoConhecimento(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
                                                c->fieldByName(QStringLiteral("Manifesto"))->asString()),
                QString(), QString(), QString(), QString()});
     c->remove();
@@ -1325,8 +1291,8 @@ void TForm_EmissaoDemanifesto::ExcluiManifesto()
     // the text takes the current bill row's parts (empty when the manifest has none); the keys
     // name the manifest itself, so the server writes the line on each of its bills
     historico({QString(), QString(), shell::Config().Filial, shell::Config().Login,
-               historicoExclusaoDoManifesto(textoDe(c, "Filial"), textoDe(c, "NumeroDaViagem"), textoDe(c, "Manifesto")),
-               textoDe(m, "Filial"), QLatin1String(SerieOrdinaria), textoDe(m, "NumeroDaViagem"), textoDe(m, "Manifesto")});
+               historicoExclusaoDoManifesto(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"), textoDaLinha(c, "Manifesto")),
+               textoDaLinha(m, "Filial"), QLatin1String(SerieOrdinaria), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Manifesto")});
     if (m->isEditing())
         m->cancel();
     if (!m->isEmpty())
@@ -1353,8 +1319,8 @@ void TForm_EmissaoDemanifesto::AtualizaTotaisDaViagem()
     ClientDataSet *t = ClientDataSet_TotalGeral;
     t->close();
     t->setCommandText(sqlEmissao(consulta::TotalDaViagem));
-    t->setParam(QStringLiteral("Filial"), textoDe(ClientDataSet_Viagem, "Filial"));
-    t->setParam(QStringLiteral("NumeroDaViagem"), textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+    t->setParam(QStringLiteral("Filial"), textoDaLinha(ClientDataSet_Viagem, "Filial"));
+    t->setParam(QStringLiteral("NumeroDaViagem"), textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
     t->setParam(QStringLiteral("Serie"), QLatin1String(SerieOrdinaria));
     t->open();
     auto valor = [t](const char *campo) { return t->isEmpty() ? 0.0 : t->fieldByName(QLatin1String(campo))->asFloat(); };
@@ -1372,7 +1338,7 @@ bool TForm_EmissaoDemanifesto::podeCancelar(const QString &situacao)
 void TForm_EmissaoDemanifesto::SituacaoDaPesquisa()
 {
     if (!viagemEmEdicao() && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty())
-        BitBtn_CancelarViagem->setEnabled(podeCancelar(textoDe(ClientDataSet_Consulta, "Situacao")));
+        BitBtn_CancelarViagem->setEnabled(podeCancelar(textoDaLinha(ClientDataSet_Consulta, "Situacao")));
 }
 
 void TForm_EmissaoDemanifesto::AtualizaEstado()
@@ -1388,7 +1354,7 @@ void TForm_EmissaoDemanifesto::AtualizaEstado()
     for (QWidget *w : Panel_Viagem->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w != BitBtn_PesquisaPlaca && w != BitBtn_PesquisaSegundaPlaca)
             w->setEnabled(edicao);
-    BitBtn_CancelarViagem->setEnabled(viagemAberta() && !edicao && podeCancelar(textoDe(v, "Situacao")));
+    BitBtn_CancelarViagem->setEnabled(viagemAberta() && !edicao && podeCancelar(textoDaLinha(v, "Situacao")));
     ManifestoScroll();
 }
 
@@ -1433,8 +1399,8 @@ void TForm_EmissaoDemanifesto::NumeroExit()
 ManifestoAtual TForm_EmissaoDemanifesto::manifestoAtual() const
 {
     const ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    return {textoDe(m, "Filial"), textoDe(m, "NumeroDaViagem"), textoDe(m, "Serie"), textoDe(m, "Manifesto"),
-            textoDe(m, "FilialDestino")};
+    return {textoDaLinha(m, "Filial"), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Serie"), textoDaLinha(m, "Manifesto"),
+            textoDaLinha(m, "FilialDestino")};
 }
 
 namespace {
@@ -1506,7 +1472,7 @@ void TForm_EmissaoDemanifesto::PesquisarNota()
     const QString cnpj = !MaskEdit_CnpjNota->isHidden() ? MaskEdit_CnpjNota->text().trimmed() : QString();
     DesfechoDaNota d{ResultadoDaNota::Recusada, {}};
     try {
-        d = IncluiNotaFiscalNoManifesto(fonte, fonte, manifestoAtual(), textoDe(ClientDataSet_Viagem, "Situacao"),
+        d = IncluiNotaFiscalNoManifesto(fonte, fonte, manifestoAtual(), textoDaLinha(ClientDataSet_Viagem, "Situacao"),
                                         Edit_NotaFiscal->text(), cnpj, shell::Config().Filial);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
@@ -1524,22 +1490,7 @@ void TForm_EmissaoDemanifesto::PesquisarNota()
 
 void TForm_EmissaoDemanifesto::AlterarPeso()
 {
-    ClientDataSet *c = ClientDataSet_ViagemManifestoConhecimento;
-    if (!c->active() || c->isEmpty())
-        return;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const double peso = br.toDouble(Edit_NovoPeso->text()), cubado = br.toDouble(Edit_NovoPesoCubado->text());
-    bool alterou = false;
-    try {
-        alterou = m_operacional->appServer()
-                      .call(QStringLiteral("AlteraPesoDoConhecimento"), {textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), peso, cubado})
-                      .toBool();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    // a failed update is reported, not passed over
-    ui::showMessage(alterou ? QStringLiteral("Peso alterado com sucesso!") : QString::fromUtf8("Conhecimento não Encontrado"));
+    alteraPesoDoConhecimento(m_operacional, ClientDataSet_ViagemManifestoConhecimento, Edit_NovoPeso->text(), Edit_NovoPesoCubado->text());
 }
 
 void TForm_EmissaoDemanifesto::DetalhesDoConhecimento()
@@ -1549,10 +1500,10 @@ void TForm_EmissaoDemanifesto::DetalhesDoConhecimento()
         return;
     ClientDataSet *v = ClientDataSet_Viagem;
     TForm_DetalhesNF dialogo(c, m_operacional, this);
-    dialogo.Titulo = QStringLiteral("Viagem [") + textoDe(v, "Filial") + QStringLiteral("] ") + textoDe(v, "NumeroDaViagem") +
-                     QStringLiteral("- Manifesto ") + QStringLiteral(" => Manifesto [") + textoDe(ClientDataSet_ViagemManifesto, "Serie") +
-                     QStringLiteral("] ") + textoDe(ClientDataSet_ViagemManifesto, "Manifesto");
-    dialogo.AbreNotas(textoDe(c, "FilialLancamento"), textoDe(c, "Controle"));
+    dialogo.Titulo = QStringLiteral("Viagem [") + textoDaLinha(v, "Filial") + QStringLiteral("] ") + textoDaLinha(v, "NumeroDaViagem") +
+                     QStringLiteral("- Manifesto ") + QStringLiteral(" => Manifesto [") + textoDaLinha(ClientDataSet_ViagemManifesto, "Serie") +
+                     QStringLiteral("] ") + textoDaLinha(ClientDataSet_ViagemManifesto, "Manifesto");
+    dialogo.AbreNotas(textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"));
     dialogo.mostra();
 }
 
@@ -1596,7 +1547,7 @@ void TForm_EmissaoDemanifesto::IncluirProduto()
         return;
     ClientDataSet *p = ClientDataSet_PesquisaProduto;
     ClientDataSet *prd = ClientDataSet_ViagemManifestoProduto;
-    const QString codigo = textoDe(p, "CodigoDoProduto");
+    const QString codigo = textoDaLinha(p, "CodigoDoProduto");
     auto aviso = [](const QString &t) { ui::messageBox(t, ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Warning); };
     if (prd->locate(QStringLiteral("CodigoDoProduto"), codigo)) {
         aviso(QString::fromUtf8("Esse produto já consta neste manifesto!\rInforme outro produto."));
@@ -1644,7 +1595,7 @@ void TForm_EmissaoDemanifesto::ContratoDeFrete()
     }
     if (!viagemAberta())
         return;
-    abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+    abreContratoDaViagem(this, textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
 }
 
 void TForm_EmissaoDemanifesto::Imprimir()
@@ -1653,13 +1604,13 @@ void TForm_EmissaoDemanifesto::Imprimir()
         return;
     if (PageControl_Viagem->currentIndex() == AbaConsulta && ClientDataSet_Consulta->active() && !ClientDataSet_Consulta->isEmpty()) {
         carregaSeries();
-        CarregaViagem(textoDe(ClientDataSet_Consulta, "Filial"), textoDe(ClientDataSet_Consulta, "NumeroDaViagem"));
+        CarregaViagem(textoDaLinha(ClientDataSet_Consulta, "Filial"), textoDaLinha(ClientDataSet_Consulta, "NumeroDaViagem"));
     }
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty() || !imprimeManifesto)
         return;
     const QString layout = instalacao::manifestoNoLayout9998(shell::Config()) ? QStringLiteral("9998") : QStringLiteral("9999");
-    imprimeManifesto(textoDe(m, "Filial"), textoDe(m, "NumeroDaViagem"), textoDe(m, "Serie"), textoDe(m, "Manifesto"), true, layout,
+    imprimeManifesto(textoDaLinha(m, "Filial"), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Serie"), textoDaLinha(m, "Manifesto"), true, layout,
                      QStringLiteral("9999"), true, 1, 0);
 }
 

@@ -188,7 +188,6 @@ protected:
                              remote::ConnectionBroker *licenca, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
     bool viagemAberta() const;
     bool aplica();
     remote::ConnectionBroker *operacional() const { return m_operacional; }

@@ -4,6 +4,7 @@
 #include "manifests/ConsultasDaTroca.h"
 #include "manifests/ControlesDaViagem.h"
 #include "manifests/DestinosPorDireito.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "manifests/RecebimentoManisfesto.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,7 +15,6 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Config.h"
@@ -30,8 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -145,11 +143,7 @@ TForm_ExportaManifesto::TForm_ExportaManifesto(remote::ConnectionBroker *operaci
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Gerar, &QToolButton::clicked, this, &TForm_ExportaManifesto::Gerar);
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, &TForm_ExportaManifesto::Imprimir);
-    connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
-    });
+    ligaConfiguracaoDaImpressora(BitBtn_Configurar, this);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ExportaManifesto::Pesquisar);
     connect(ComboBox_TipoDePesquisa, &QComboBox::currentIndexChanged, this, &TForm_ExportaManifesto::TipoDePesquisaChange);
     ui::onFieldExit(Edit_Manifesto, [this] { ManifestoExit(); }, {ComboBox_TipoDePesquisa, BitBtn_Fechar});
@@ -190,14 +184,7 @@ TForm_ExportaManifesto::TForm_ExportaManifesto(remote::ConnectionBroker *operaci
 
 TForm_ExportaManifesto::~TForm_ExportaManifesto() = default;
 
-QString TForm_ExportaManifesto::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_Manifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ExportaManifesto::campo(const char *nome) const { return textoDaLinha(ClientDataSet_Manifesto, nome); }
 
 void TForm_ExportaManifesto::mostraLinha()
 {

@@ -1,6 +1,7 @@
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
 
 #include "manifests/ConsultasDoRomaneio.h"
+#include "manifests/RomaneioDeViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,9 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace cv::manifests {
@@ -26,34 +25,6 @@ namespace {
 
 constexpr auto ProvedorDoRomaneioPorGrupo = "DataSetProvider_RomaneioPorGrupo";
 constexpr int PapelDoIndice = Qt::UserRole + 1;
-
-ConfiguracaoDoRomaneio configuracaoPorGrupo()
-{
-    ConfiguracaoDoRomaneio c;
-    c.nome = QStringLiteral("Form_GeracaoDeRomaneioPorGrupo");
-    c.titulo = QString::fromUtf8("Geração de Romaneio de Viagem por Grupo/Setor");
-    c.tipo = TipoDeRomaneio::Viagem;
-    c.modos = {QStringLiteral("ROMANEIO"), QStringLiteral("PERIODO"), QStringLiteral("ABERTOS")};
-    c.lista = {{QStringLiteral("Romaneio"), QStringLiteral("Romaneio"), 90, {}},
-               {QStringLiteral("Placa"), QStringLiteral("Placa"), 90, {}},
-               {QStringLiteral("Data"), QStringLiteral("Data"), 90, QStringLiteral("dd/mm/yyyy")},
-               {QStringLiteral("SituacaoDoRomaneio"), QString::fromUtf8("Situação"), 160, {}}};
-    c.linhas = {{QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 45, {}},
-                {QStringLiteral("Controle"), QStringLiteral("Controle"), 110, {}},
-                {QStringLiteral("ConhecimentoAtual"), QStringLiteral("Conhecimento"), 95, {}},
-                {QStringLiteral("DestinatarioAtual"), QStringLiteral("Destinatario"), 260, {}},
-                {QStringLiteral("PesoAtual"), QStringLiteral("Peso"), 80, QStringLiteral("0.000")},
-                {QStringLiteral("ValorDaNotaAtual"), QStringLiteral("Valor da Nota"), 95, QStringLiteral("0.00")},
-                {QStringLiteral("FreteAtual"), QStringLiteral("Frete"), 85, QStringLiteral("0.00")}};
-    c.dicaDasLinhas = QStringLiteral("Pressione a tecla DELETE para excluir esta nota do Romaneio");
-    c.perguntaDaRetirada = QStringLiteral("Confirma a exclusão desta nota ?");
-    c.destinos = QString::fromUtf8(consulta::DestinosDeViagem);
-    c.mostraMotorista = true;
-    c.campoPeso = QStringLiteral("PesoAtual");
-    c.campoValor = QStringLiteral("ValorDaNotaAtual");
-    c.campoFrete = QStringLiteral("FreteAtual");
-    return c;
-}
 
 // The headings over the right ends of the line's columns (each column and the blanks before it).
 QString cabecalhoDoGrupo(int recuo)
@@ -66,7 +37,9 @@ QString cabecalhoDoGrupo(int recuo)
 } // namespace
 
 TForm_GeracaoDeRomaneioPorGrupo::TForm_GeracaoDeRomaneioPorGrupo(remote::ConnectionBroker *operacional, QWidget *parent)
-    : BaseDoRomaneio(configuracaoPorGrupo(), operacional, parent)
+    : BaseDoRomaneio(configuracaoDeViagem(QStringLiteral("Form_GeracaoDeRomaneioPorGrupo"),
+                                         QString::fromUtf8("Geração de Romaneio de Viagem por Grupo/Setor")),
+                     operacional, parent)
 {
     auto *v = new QVBoxLayout(Panel_Pesquisa);
     v->setContentsMargins(0, 0, 0, 0);
@@ -96,17 +69,7 @@ TForm_GeracaoDeRomaneioPorGrupo::TForm_GeracaoDeRomaneioPorGrupo(remote::Connect
     v->addWidget(TreeView_Grupos);
     connect(BitBtn_Procurar, &QPushButton::clicked, this, &TForm_GeracaoDeRomaneioPorGrupo::Procurar);
     connect(BitBtn_Mais, &QPushButton::clicked, this, &TForm_GeracaoDeRomaneioPorGrupo::Mais);
-    m_semSerie = !lendoSerieDeViagem();
-}
-
-void TForm_GeracaoDeRomaneioPorGrupo::showEvent(QShowEvent *event)
-{
-    if (m_semSerie) {
-        QWidget::showEvent(event);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
-    BaseDoRomaneio::showEvent(event);
+    lendoSerieDeViagem();
 }
 
 void TForm_GeracaoDeRomaneioPorGrupo::Procurar()
@@ -199,29 +162,7 @@ void TForm_GeracaoDeRomaneioPorGrupo::Mais()
         item->child(k)->setIcon(0, tomado);
 }
 
-void TForm_GeracaoDeRomaneioPorGrupo::acrescenta(const EmbarqueDoConhecimento &c)
-{
-    QList<std::pair<QString, QVariant>> valores{{QStringLiteral("FilialLancamento"), c.filialLancamento},
-                                                {QStringLiteral("Controle"), c.controle}};
-    try {
-        const data::DataPacket p = registers::consulta(operacional(), QString::fromUtf8(consulta::ExibicaoDoConhecimento),
-                                                       {Param{QStringLiteral("P0"), c.filialLancamento},
-                                                        Param{QStringLiteral("P1"), c.controle}});
-        const std::pair<const char *, const char *> exibidos[] = {{"ConhecimentoAtual", "Conhecimento"},
-                                                                  {"PesoAtual", "Peso"},
-                                                                  {"ValorDaNotaAtual", "ValorDaNota"},
-                                                                  {"FreteAtual", "FreteTotal"},
-                                                                  {"DestinatarioAtual", "Destinatario"}};
-        if (!p.rows.isEmpty())
-            for (const auto &[campo, coluna] : exibidos)
-                for (int i = 0; i < p.fields.size(); ++i)
-                    if (p.fields[i].name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-                        valores.append({QLatin1String(campo), p.rows.first().value(i)});
-    } catch (const std::exception &) {
-        // a bill whose display cannot be read still goes on the romaneio
-    }
-    acrescentaLinha(valores);
-}
+void TForm_GeracaoDeRomaneioPorGrupo::acrescenta(const EmbarqueDoConhecimento &c) { acrescentaNoRomaneioDeViagem(*this, c); }
 
 void registraTelaDeRomaneioPorGrupo()
 {

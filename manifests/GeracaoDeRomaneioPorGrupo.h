@@ -29,13 +29,9 @@ public:
     void acrescenta(const EmbarqueDoConhecimento &c) override;
     void limpaPesquisa() override {}
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QList<LinhaDoGrupo> m_linhas;
     QList<NoDoGrupo> m_nos;
-    bool m_semSerie = false;
 };
 
 void registraTelaDeRomaneioPorGrupo();

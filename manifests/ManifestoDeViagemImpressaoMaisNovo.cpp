@@ -1,34 +1,22 @@
 #include "manifests/ManifestoDeViagemImpressaoMaisNovo.h"
 
 #include "manifests/ControlesDaViagem.h"
-#include "manifests/Consultas.h"
-#include "manifests/DestinosPorDireito.h"
 #include "manifests/Instalacao.h"
+#include "manifests/PesquisaDeManifestos.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/TelasDaChegada.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
-#include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Config.h"
-#include "shell/DiversosTela.h"
-#include "shell/Formatacao.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,49 +60,27 @@ TForm_ManifestoDeViagemImpressaoMaisNovo::TForm_ManifestoDeViagemImpressaoMaisNo
     BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
     barra->addStretch();
 
-    auto *filtro = new QHBoxLayout;
-    raiz->addLayout(filtro);
-    filtro->addWidget(new QLabel(QStringLiteral("Origem"), this));
-    ComboBox_Origem = nomeado(new QComboBox(this), "ComboBox_Origem");
-    filtro->addWidget(ComboBox_Origem);
-    filtro->addWidget(new QLabel(QStringLiteral("Destino"), this));
-    ComboBox_Destino = nomeado(new QComboBox(this), "ComboBox_Destino");
-    filtro->addWidget(ComboBox_Destino);
-    filtro->addWidget(new QLabel(QString::fromUtf8("Período"), this));
-    DateEdit_Inicial = nomeado(new QDateEdit(this), "DateEdit_Inicial");
-    DateEdit_Final = nomeado(new QDateEdit(this), "DateEdit_Final");
-    for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        filtro->addWidget(d);
-    }
-    BitBtn_Pesquisar = nomeado(new QPushButton(QStringLiteral("Pesquisar"), this), "BitBtn_Pesquisar");
-    filtro->addWidget(BitBtn_Pesquisar);
-    filtro->addStretch();
-
-    auto *porViagem = new QHBoxLayout;
+    TextosDaPesquisaDeManifestos textos;
+    textos.periodo = QString::fromUtf8("Período");
+    textos.pesquisarViagem = QStringLiteral("Pesquisar Viagem");
+    m_pesquisa = new PesquisaDeManifestos(this, textos);
+    ComboBox_Origem = m_pesquisa->origem;
+    ComboBox_Destino = m_pesquisa->destino;
+    DateEdit_Inicial = m_pesquisa->inicio;
+    DateEdit_Final = m_pesquisa->fim;
+    BitBtn_Pesquisar = m_pesquisa->pesquisar;
+    CheckBox_Viagem = m_pesquisa->viagem;
+    Edit_Viagem = m_pesquisa->numeroDaViagem;
+    BitBtn_PesquisarViagem = m_pesquisa->pesquisarViagem;
+    raiz->addLayout(m_pesquisa->linhaDoPeriodo);
+    auto *porViagem = m_pesquisa->linhaDaViagem;
     raiz->addLayout(porViagem);
-    CheckBox_Viagem = nomeado(new QCheckBox(QStringLiteral("Viagem"), this), "CheckBox_Viagem");
-    Edit_Viagem = nomeado(new QLineEdit(this), "Edit_Viagem");
-    Edit_Viagem->setMaximumWidth(110);
-    BitBtn_PesquisarViagem = nomeado(new QPushButton(QStringLiteral("Pesquisar Viagem"), this), "BitBtn_PesquisarViagem");
     CheckBox_ValorDoFrete = nomeado(new QCheckBox(QString::fromUtf8("Impressão com Valor de Frete"), this), "CheckBox_ValorDoFrete");
-    porViagem->addWidget(CheckBox_Viagem);
-    porViagem->addWidget(Edit_Viagem);
-    porViagem->addWidget(BitBtn_PesquisarViagem);
     porViagem->addSpacing(24);
     porViagem->addWidget(CheckBox_ValorDoFrete);
     porViagem->addStretch();
 
-    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_Manifesto,
-                                            {{QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 70, {}},
-                                             {QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                             {QStringLiteral("Serie"), QString::fromUtf8("Série"), 60, {}},
-                                             {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                             {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 70, {}},
-                                             {QStringLiteral("Emissao"), QStringLiteral("Emissao"), 90, QStringLiteral("dd/mm/yyyy")},
-                                             {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                             {QStringLiteral("Situacao"), QString::fromUtf8("Situação"), 200, {}}},
+    DBGrid_Manifesto = registers::novaGrade(this, "DBGrid_Manifesto", ClientDataSet_Manifesto, colunasDaListaDeManifestos(),
                                             registers::LinhaAtual::PelaSelecao);
     registers::ordenaPeloTitulo(DBGrid_Manifesto);
     raiz->addWidget(DBGrid_Manifesto, 1);
@@ -122,127 +88,38 @@ TForm_ManifestoDeViagemImpressaoMaisNovo::TForm_ManifestoDeViagemImpressaoMaisNo
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::Imprimir);
     connect(BitBtn_Visualizar, &QToolButton::clicked, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::Visualizar);
-    connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
-    });
+    ligaConfiguracaoDaImpressora(BitBtn_Configurar, this);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::Pesquisar);
     connect(BitBtn_PesquisarViagem, &QPushButton::clicked, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::PesquisarViagem);
-    connect(CheckBox_Viagem, &QCheckBox::toggled, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::ViagemClick);
-    connect(ComboBox_Origem, &QComboBox::activated, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemChange);
     connect(DBGrid_Manifesto, &QTableView::doubleClicked, this, &TForm_ManifestoDeViagemImpressaoMaisNovo::Visualizar);
-    ui::onFieldExit(ComboBox_Origem, [this] { OrigemExit(); });
-    ui::onFieldExit(Edit_Viagem, [this] { ViagemExit(); }, {CheckBox_Viagem, BitBtn_Fechar});
-
-    auto tecla = [this](const QKeySequence &k, std::function<void()> f) {
-        auto *s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, std::move(f));
-    };
-    tecla(QKeySequence(Qt::Key_Escape), [this] { close(); });
-    tecla(QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
-        }
-    });
+    m_pesquisa->ligaSaidaDaViagem(BitBtn_Fechar);
     // F1 presses "Ajuda", which has no action of its own
-    shell::TeclaDeAjuda(this, [this] { BitBtn_Ajuda->click(); });
+    teclasDaChegada(this, [this] { BitBtn_Ajuda->click(); });
 
     // Opening.
-    const shell::TConfig &c = shell::Config();
-    DateEdit_Inicial->setDate(QDate::currentDate());
-    DateEdit_Final->setDate(QDate::currentDate());
-    ClientDataSet_Filial->setCommandText(QString::fromUtf8(consulta::FiliaisDaImpressao));
-    ClientDataSet_Filial->open();
-    for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
-        m_filiais.append(entradaDaFilial(ClientDataSet_Filial->fieldByName(QStringLiteral("Filial"))->asString().trimmed(),
-                                         ClientDataSet_Filial->fieldByName(QStringLiteral("Sigla"))->asString()));
-    ComboBox_Origem->addItem(QLatin1String(TodasAsOrigens));
-    ComboBox_Origem->addItems(m_filiais);
-    ComboBox_Destino->addItem(QLatin1String(TodosOsDestinos));
-    ComboBox_Destino->addItems(m_filiais);
-    CheckBox_ValorDoFrete->setChecked(instalacao::impressaoComValorDoFrete(c));
-    ViagemClick();
+    CheckBox_ValorDoFrete->setChecked(instalacao::impressaoComValorDoFrete(shell::Config()));
+    m_pesquisa->abre(ClientDataSet_Filial);
     resize(900, 560);
 }
 
 TForm_ManifestoDeViagemImpressaoMaisNovo::~TForm_ManifestoDeViagemImpressaoMaisNovo() = default;
 
-QString TForm_ManifestoDeViagemImpressaoMaisNovo::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_Manifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ManifestoDeViagemImpressaoMaisNovo::campo(const char *nome) const { return textoDaLinha(ClientDataSet_Manifesto, nome); }
 
-void TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemChange() { ComboBox_Destino->clear(); }
+void TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemChange() { m_pesquisa->origemMudou(); }
 
-void TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemExit()
-{
-    const shell::TConfig &c = shell::Config();
-    const QString antes = ComboBox_Destino->currentText();
-    const QStringList destinos = destinosPermitidos(m_filiais, ComboBox_Origem->currentText(), c.Login, c.Nivel, c.Filial);
-    ComboBox_Destino->clear();
-    ComboBox_Destino->addItems(destinos);
-    const int i = ComboBox_Destino->findText(antes);
-    if (!antes.isEmpty() && i >= 0)
-        ComboBox_Destino->setCurrentIndex(i);
-}
+void TForm_ManifestoDeViagemImpressaoMaisNovo::OrigemExit() { m_pesquisa->origemSaiu(); }
 
-void TForm_ManifestoDeViagemImpressaoMaisNovo::ViagemClick()
-{
-    const bool porViagem = CheckBox_Viagem->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(ComboBox_Origem), static_cast<QWidget *>(ComboBox_Destino),
-                       static_cast<QWidget *>(DateEdit_Inicial), static_cast<QWidget *>(DateEdit_Final),
-                       static_cast<QWidget *>(BitBtn_Pesquisar)})
-        w->setEnabled(!porViagem);
-    Edit_Viagem->setEnabled(porViagem);
-    BitBtn_PesquisarViagem->setEnabled(porViagem);
-}
+void TForm_ManifestoDeViagemImpressaoMaisNovo::ViagemClick() { m_pesquisa->viagemClick(); }
 
-void TForm_ManifestoDeViagemImpressaoMaisNovo::ViagemExit()
-{
-    const QString n = Edit_Viagem->text().trimmed();
-    if (n.isEmpty())
-        return;
-    try {
-        Edit_Viagem->setText(shell::IncrementaComZeros(n, 0, 8));
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(QString::fromUtf8("Utilize apenas números para este item..."));
-        Edit_Viagem->setFocus();
-    }
-}
-
-void TForm_ManifestoDeViagemImpressaoMaisNovo::abreLista(const PesquisaDeViagem &p, const QString &espera)
-{
-    ClientDataSet *m = ClientDataSet_Manifesto;
-    m->close();
-    m->setCommandText(p.sql);
-    m->params() = p.params;
-    if (!espera.isEmpty())
-        shell::MostraProcessa(espera);
-    try {
-        m->open();
-    } catch (...) {
-        if (!espera.isEmpty())
-            shell::FechaProcessa();
-        throw;
-    }
-    if (!espera.isEmpty())
-        shell::FechaProcessa();
-}
+void TForm_ManifestoDeViagemImpressaoMaisNovo::ViagemExit() { m_pesquisa->viagemSaiu(); }
 
 void TForm_ManifestoDeViagemImpressaoMaisNovo::Pesquisar()
 {
-    const QString origem = ComboBox_Origem->currentIndex() > 0 ? ComboBox_Origem->currentText() : QString();
-    const QString destino = ComboBox_Destino->currentText() == QLatin1String(TodosOsDestinos) ? QString() : ComboBox_Destino->currentText();
-    abreLista(pesquisaDeManifestos(origem, destino, DateEdit_Inicial->date(), DateEdit_Final->date()),
-              QStringLiteral("Aguarde! Pesquisando Manifesto de Viagem"));
+    abrePesquisa(ClientDataSet_Manifesto,
+                 pesquisaDeManifestos(m_pesquisa->origemEscolhida(), m_pesquisa->destinoEscolhido(), DateEdit_Inicial->date(),
+                                      DateEdit_Final->date()),
+                 QStringLiteral("Aguarde! Pesquisando Manifesto de Viagem"));
     if (ClientDataSet_Manifesto->isEmpty()) {
         ui::showMessage(QString::fromUtf8("Manifesto não Encontrado para Re-Impressão"));
         ComboBox_Origem->setFocus();
@@ -254,7 +131,7 @@ void TForm_ManifestoDeViagemImpressaoMaisNovo::Pesquisar()
 void TForm_ManifestoDeViagemImpressaoMaisNovo::PesquisarViagem()
 {
     ViagemExit();
-    abreLista(manifestosDaViagem(Edit_Viagem->text().trimmed(), shell::Config().Filial), {});
+    abrePesquisa(ClientDataSet_Manifesto, manifestosDaViagem(Edit_Viagem->text().trimmed(), shell::Config().Filial));
     if (ClientDataSet_Manifesto->isEmpty()) {
         ui::showMessage(QString::fromUtf8("Manifesto não Encontrado se você esta logado na Filial correta..."));
         return;

@@ -23,7 +23,7 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::manifests {
 
-struct PesquisaDeViagem;
+class PesquisaDeManifestos;
 
 class TForm_ManifestoDeViagemImpressaoMaisNovo : public QWidget {
     Q_OBJECT
@@ -59,13 +59,12 @@ public:
 
 private:
     bool destinoEscolhido();
-    void abreLista(const PesquisaDeViagem &p, const QString &espera);
     // Prints the current row; whether the report printed. A failure is shown here.
     bool imprimeAtual(bool visualizar);
     QString campo(const char *nome) const;
 
     remote::ConnectionBroker *m_operacional;
-    QStringList m_filiais;
+    PesquisaDeManifestos *m_pesquisa;
 };
 
 void registraTelaDeImpressaoDeManifesto();

@@ -199,28 +199,38 @@ PesquisaDeViagem viagensAbertas(const QString &filial)
              data::Param{QStringLiteral("P1"), texto(SituacaoDaViagem::AguardandoLiberacao)}}};
 }
 
-PesquisaDeViagem pesquisaDeManifestos(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim)
+PesquisaDeViagem periodoDeOrigemEDestino(QString sql, const QString &origem, const QString &destino, const QDate &inicio,
+                                         const QDate &fim, const data::Params &outros, QStringView juncao)
 {
     using data::FieldType;
     using data::Param;
-    PesquisaDeViagem p;
-    p.sql = QString::fromUtf8(consulta::ManifestosParaImpressao) + QLatin1String(consulta::ManifestosDoPeriodo);
-    // the whole final day: a trip stamped with a time on it is found too
-    p.params = {Param{QStringLiteral("P0"), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime},
-                Param{QStringLiteral("P1"), QDateTime(fim, QTime(23, 59, 59, 999)), FieldType::DateTime}};
+    PesquisaDeViagem p{std::move(sql),
+                       {Param{QStringLiteral("P0"), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime},
+                        Param{QStringLiteral("P1"), QDateTime(fim, QTime(23, 59, 59, 999)), FieldType::DateTime}}};
+    p.params += outros;
+    const auto condicao = [&p, juncao](const char *texto) {
+        p.sql += juncao;
+        p.sql += QLatin1String(texto);
+    };
     const QString o = origem.left(2), d = destino.left(2);
     if (origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QLatin1String(consulta::ManifestosDoDestino);
+        condicao(consulta::ManifestosDoDestino);
         p.params.append(Param{QStringLiteral("P2"), d});
     } else if (!origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QLatin1String(consulta::ManifestosDaOrigemEDestino);
+        condicao(consulta::ManifestosDaOrigemEDestino);
         p.params.append(Param{QStringLiteral("P2"), o});
         p.params.append(Param{QStringLiteral("P3"), d});
     } else if (!origem.isEmpty()) {
-        p.sql += QLatin1String(consulta::ManifestosDaOrigem);
+        condicao(consulta::ManifestosDaOrigem);
         p.params.append(Param{QStringLiteral("P2"), o});
     }
     return p;
+}
+
+PesquisaDeViagem pesquisaDeManifestos(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim)
+{
+    return periodoDeOrigemEDestino(QString::fromUtf8(consulta::ManifestosParaImpressao) + QLatin1String(consulta::ManifestosDoPeriodo),
+                                   origem, destino, inicio, fim);
 }
 
 PesquisaDeViagem manifestosDaViagem(const QString &numeroDaViagem, const QString &filial)

@@ -84,8 +84,14 @@ PesquisaDeViagem pesquisaDeViagem(ModoDePesquisa modo, const QString &filial, co
                                   const QDate &fim, AlcanceDaPesquisa alcance = AlcanceDaPesquisa::FilialDaSessao);
 PesquisaDeViagem viagensAbertas(const QString &filial);
 
-// The printing screen's manifests of a period, by origin and destination branch (the first two
-// characters of a list entry; an empty text for "all"). The period takes the whole final day.
+// A manifest list's search of a period by origin and destination branch, as every manifest list
+// screen narrows it: `sql` ends where the conditions go; `:P0`/`:P1` bound the period from its
+// first day's start to its last day's end (a trip stamped with a time on it is found too), then
+// `outros`; the origin and destination (the first two characters of a list entry; an empty text
+// for "all") add their condition as `:P2` (and `:P3`), each condition after `juncao`.
+PesquisaDeViagem periodoDeOrigemEDestino(QString sql, const QString &origem, const QString &destino, const QDate &inicio,
+                                         const QDate &fim, const cv::data::Params &outros = {}, QStringView juncao = {});
+// The printing screen's manifests of a period, by origin and destination branch.
 PesquisaDeViagem pesquisaDeManifestos(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim);
 // The manifests of one trip of the branch.
 PesquisaDeViagem manifestosDaViagem(const QString &numeroDaViagem, const QString &filial);

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -54,31 +53,12 @@ ConfiguracaoDoRomaneio configuracaoDeCarga()
     return c;
 }
 
-QLineEdit *campoDeCarga(QWidget *painel, QHBoxLayout *h, const char *rotulo, const char *nome, int largura)
-{
-    h->addWidget(new QLabel(QString::fromUtf8(rotulo), painel));
-    auto *e = new QLineEdit(painel);
-    e->setObjectName(QLatin1String(nome));
-    e->setMaxLength(largura);
-    h->addWidget(e);
-    return e;
-}
-
 QPushButton *botaoDeCarga(QWidget *painel, QHBoxLayout *h, const char *nome)
 {
     auto *b = new QPushButton(QStringLiteral("Pesquisar"), painel);
     b->setObjectName(QLatin1String(nome));
     h->addWidget(b);
     return b;
-}
-
-QWidget *painelDeCarga(QWidget *pai, const char *nome, QHBoxLayout *&h)
-{
-    auto *p = new QWidget(pai);
-    p->setObjectName(QLatin1String(nome));
-    h = new QHBoxLayout(p);
-    h->setContentsMargins(0, 0, 0, 0);
-    return p;
 }
 
 } // namespace
@@ -94,18 +74,18 @@ TForm_RomaneioDeEntrega::TForm_RomaneioDeEntrega(remote::ConnectionBroker *opera
     ComboBox_Acesso->addItems({QStringLiteral("CT-e"), QStringLiteral("Codigo de Barras"), QStringLiteral("DACTE")});
     h->addWidget(ComboBox_Acesso);
     QHBoxLayout *ph = nullptr;
-    Panel_CTe = painelDeCarga(Panel_Pesquisa, "Panel_CTe", ph);
-    Edit_FilialOrigem = campoDeCarga(Panel_CTe, ph, "Filial", "Edit_FilialOrigem", 2);
-    Edit_Serie = campoDeCarga(Panel_CTe, ph, "Série", "Edit_Serie", 12);
-    Edit_Numero = campoDeCarga(Panel_CTe, ph, "CT-e", "Edit_Numero", 12);
+    Panel_CTe = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_CTe", ph);
+    Edit_FilialOrigem = campoDaPesquisaDoRomaneio(Panel_CTe, ph, "Filial", "Edit_FilialOrigem", 2);
+    Edit_Serie = campoDaPesquisaDoRomaneio(Panel_CTe, ph, "Série", "Edit_Serie", 12);
+    Edit_Numero = campoDaPesquisaDoRomaneio(Panel_CTe, ph, "CT-e", "Edit_Numero", 12);
     BitBtn_PesquisarCTe = botaoDeCarga(Panel_CTe, ph, "BitBtn_PesquisarCTe");
     h->addWidget(Panel_CTe);
-    Panel_CodigoDeBarras = painelDeCarga(Panel_Pesquisa, "Panel_CodigoDeBarras", ph);
-    Edit_CodigoDeBarras = campoDeCarga(Panel_CodigoDeBarras, ph, "Código de Barras", "Edit_CodigoDeBarras", 14);
+    Panel_CodigoDeBarras = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_CodigoDeBarras", ph);
+    Edit_CodigoDeBarras = campoDaPesquisaDoRomaneio(Panel_CodigoDeBarras, ph, "Código de Barras", "Edit_CodigoDeBarras", 14);
     BitBtn_PesquisarCodigo = botaoDeCarga(Panel_CodigoDeBarras, ph, "BitBtn_PesquisarCodigo");
     h->addWidget(Panel_CodigoDeBarras);
-    Panel_Dacte = painelDeCarga(Panel_Pesquisa, "Panel_Dacte", ph);
-    Edit_Dacte = campoDeCarga(Panel_Dacte, ph, "DACTE", "Edit_Dacte", 44);
+    Panel_Dacte = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_Dacte", ph);
+    Edit_Dacte = campoDaPesquisaDoRomaneio(Panel_Dacte, ph, "DACTE", "Edit_Dacte", 44);
     BitBtn_PesquisarDacte = botaoDeCarga(Panel_Dacte, ph, "BitBtn_PesquisarDacte");
     h->addWidget(Panel_Dacte);
     h->addStretch(1);
@@ -135,38 +115,14 @@ void TForm_RomaneioDeEntrega::AcessoChange(int indice)
 
 void TForm_RomaneioDeEntrega::procura(const char *sql, const data::Params &params)
 {
-    data::DataPacket p;
-    try {
-        p = registers::consulta(operacional(), QString::fromUtf8(sql), params);
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (p.rows.isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Conhecimento não Cadastrado!"));
-        return;
-    }
-    incluiConhecimento(embarqueDaLinha(p));
+    procuraConhecimento(sql, params, QString::fromUtf8("Conhecimento não Cadastrado!"));
 }
 
 void TForm_RomaneioDeEntrega::PesquisaCTe()
 {
-    if (Edit_Serie->text().trimmed().isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Informe a Série do Conhecimento"));
-        return;
-    }
-    if (Edit_FilialOrigem->text().trimmed().isEmpty()) {
-        ui::showMessage(QStringLiteral("Informe a Filial de Origem do Conhecimento"));
-        return;
-    }
-    if (Edit_Numero->text().trimmed().isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Informe o número do Conhecimento"));
-        return;
-    }
-    const auto numero = numeroDoConhecimento(Edit_Numero->text(), Edit_Serie->text());
+    const auto numero = numeroPesquisado(Edit_FilialOrigem, Edit_Serie, Edit_Numero);
     if (!numero)
         return;
-    Edit_Numero->setText(*numero);
     procura(consulta::EmbarqueDeCargaPorConhecimento,
             {Param{QStringLiteral("P0"), Edit_FilialOrigem->text().trimmed()}, Param{QStringLiteral("P1"), Edit_Serie->text().trimmed()},
              Param{QStringLiteral("P2"), *numero}});

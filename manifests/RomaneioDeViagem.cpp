@@ -13,24 +13,19 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShowEvent>
-#include <QTimer>
 
 namespace cv::manifests {
 
 using data::Param;
 
-namespace {
-
-ConfiguracaoDoRomaneio configuracaoDeViagem()
+ConfiguracaoDoRomaneio configuracaoDeViagem(const QString &nome, const QString &titulo)
 {
     ConfiguracaoDoRomaneio c;
-    c.nome = QStringLiteral("Form_RomaneioDeViagem");
-    c.titulo = QStringLiteral("Romaneio de Viagem");
+    c.nome = nome;
+    c.titulo = titulo;
     c.tipo = TipoDeRomaneio::Viagem;
     c.modos = {QStringLiteral("ROMANEIO"), QStringLiteral("PERIODO"), QStringLiteral("ABERTOS")};
     c.lista = {{QStringLiteral("Romaneio"), QStringLiteral("Romaneio"), 90, {}},
@@ -54,30 +49,9 @@ ConfiguracaoDoRomaneio configuracaoDeViagem()
     return c;
 }
 
-QLineEdit *campoDaPesquisa(QWidget *painel, QHBoxLayout *h, const char *rotulo, const char *nome, int largura)
-{
-    if (*rotulo)
-        h->addWidget(new QLabel(QString::fromUtf8(rotulo), painel));
-    auto *e = new QLineEdit(painel);
-    e->setObjectName(QLatin1String(nome));
-    e->setMaxLength(largura);
-    h->addWidget(e);
-    return e;
-}
-
-QWidget *painelDaPesquisa(QWidget *pai, const char *nome, QHBoxLayout *&h)
-{
-    auto *p = new QWidget(pai);
-    p->setObjectName(QLatin1String(nome));
-    h = new QHBoxLayout(p);
-    h->setContentsMargins(0, 0, 0, 0);
-    return p;
-}
-
-} // namespace
-
 TForm_RomaneioDeViagem::TForm_RomaneioDeViagem(remote::ConnectionBroker *operacional, QWidget *parent)
-    : BaseDoRomaneio(configuracaoDeViagem(), operacional, parent)
+    : BaseDoRomaneio(configuracaoDeViagem(QStringLiteral("Form_RomaneioDeViagem"), QStringLiteral("Romaneio de Viagem")), operacional,
+                     parent)
 {
     auto *h = new QHBoxLayout(Panel_Pesquisa);
     h->setContentsMargins(0, 0, 0, 0);
@@ -87,13 +61,13 @@ TForm_RomaneioDeViagem::TForm_RomaneioDeViagem(remote::ConnectionBroker *operaci
                                QStringLiteral("CODIGO DE BARRAS")});
     h->addWidget(ComboBox_Acesso);
     QHBoxLayout *ph = nullptr;
-    Panel_Conhecimento = painelDaPesquisa(Panel_Pesquisa, "Panel_Conhecimento", ph);
-    Edit_FilialOrigem = campoDaPesquisa(Panel_Conhecimento, ph, "Filial", "Edit_FilialOrigem", 2);
-    Edit_Serie = campoDaPesquisa(Panel_Conhecimento, ph, "Série", "Edit_Serie", 12);
-    Edit_Numero = campoDaPesquisa(Panel_Conhecimento, ph, "Número", "Edit_Numero", 12);
+    Panel_Conhecimento = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_Conhecimento", ph);
+    Edit_FilialOrigem = campoDaPesquisaDoRomaneio(Panel_Conhecimento, ph, "Filial", "Edit_FilialOrigem", 2);
+    Edit_Serie = campoDaPesquisaDoRomaneio(Panel_Conhecimento, ph, "Série", "Edit_Serie", 12);
+    Edit_Numero = campoDaPesquisaDoRomaneio(Panel_Conhecimento, ph, "Número", "Edit_Numero", 12);
     h->addWidget(Panel_Conhecimento);
-    Panel_NotaFiscal = painelDaPesquisa(Panel_Pesquisa, "Panel_NotaFiscal", ph);
-    Edit_NotaFiscal = campoDaPesquisa(Panel_NotaFiscal, ph, "Nota Fiscal", "Edit_NotaFiscal", 12);
+    Panel_NotaFiscal = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_NotaFiscal", ph);
+    Edit_NotaFiscal = campoDaPesquisaDoRomaneio(Panel_NotaFiscal, ph, "Nota Fiscal", "Edit_NotaFiscal", 12);
     MaskEdit_Cnpj = new ui::MaskEdit(Panel_NotaFiscal);
     MaskEdit_Cnpj->setObjectName(QStringLiteral("MaskEdit_Cnpj"));
     MaskEdit_Cnpj->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
@@ -102,12 +76,12 @@ TForm_RomaneioDeViagem::TForm_RomaneioDeViagem(remote::ConnectionBroker *operaci
     BitBtn_PesquisarNota->setObjectName(QStringLiteral("BitBtn_PesquisarNota"));
     ph->addWidget(BitBtn_PesquisarNota);
     h->addWidget(Panel_NotaFiscal);
-    Panel_Controle = painelDaPesquisa(Panel_Pesquisa, "Panel_Controle", ph);
-    Edit_FilialLancamento = campoDaPesquisa(Panel_Controle, ph, "Filial", "Edit_FilialLancamento", 2);
-    Edit_Controle = campoDaPesquisa(Panel_Controle, ph, "Controle", "Edit_Controle", 12);
+    Panel_Controle = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_Controle", ph);
+    Edit_FilialLancamento = campoDaPesquisaDoRomaneio(Panel_Controle, ph, "Filial", "Edit_FilialLancamento", 2);
+    Edit_Controle = campoDaPesquisaDoRomaneio(Panel_Controle, ph, "Controle", "Edit_Controle", 12);
     h->addWidget(Panel_Controle);
-    Panel_CodigoDeBarras = painelDaPesquisa(Panel_Pesquisa, "Panel_CodigoDeBarras", ph);
-    Edit_CodigoDeBarras = campoDaPesquisa(Panel_CodigoDeBarras, ph, "Código de Barras", "Edit_CodigoDeBarras", 14);
+    Panel_CodigoDeBarras = painelDaPesquisaDoRomaneio(Panel_Pesquisa, "Panel_CodigoDeBarras", ph);
+    Edit_CodigoDeBarras = campoDaPesquisaDoRomaneio(Panel_CodigoDeBarras, ph, "Código de Barras", "Edit_CodigoDeBarras", 14);
     h->addWidget(Panel_CodigoDeBarras);
     h->addStretch(1);
 
@@ -129,18 +103,7 @@ TForm_RomaneioDeViagem::TForm_RomaneioDeViagem(remote::ConnectionBroker *operaci
     connect(BitBtn_PesquisarNota, &QPushButton::clicked, this, &TForm_RomaneioDeViagem::PesquisaNotaFiscal);
     AcessoChange(0);
 
-    m_semSerie = !lendoSerieDeViagem();
-}
-
-void TForm_RomaneioDeViagem::showEvent(QShowEvent *event)
-{
-    if (m_semSerie) {
-        // the branch numbers no trip romaneio: the screen does not stay open
-        QWidget::showEvent(event);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
-    BaseDoRomaneio::showEvent(event);
+    lendoSerieDeViagem();
 }
 
 void TForm_RomaneioDeViagem::AcessoChange(int indice)
@@ -151,41 +114,12 @@ void TForm_RomaneioDeViagem::AcessoChange(int indice)
     Panel_CodigoDeBarras->setVisible(indice == 3);
 }
 
-void TForm_RomaneioDeViagem::procura(const char *sql, const data::Params &params, const QString &semLinhas)
-{
-    data::DataPacket p;
-    try {
-        p = registers::consulta(operacional(), QString::fromUtf8(sql), params);
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (p.rows.isEmpty()) {
-        ui::showMessage(semLinhas);
-        return;
-    }
-    incluiConhecimento(embarqueDaLinha(p));
-}
-
 void TForm_RomaneioDeViagem::PesquisaConhecimento()
 {
-    if (Edit_Serie->text().trimmed().isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Informe a Série do Conhecimento"));
-        return;
-    }
-    if (Edit_FilialOrigem->text().trimmed().isEmpty()) {
-        ui::showMessage(QStringLiteral("Informe a Filial de Origem do Conhecimento"));
-        return;
-    }
-    if (Edit_Numero->text().trimmed().isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Informe o número do Conhecimento"));
-        return;
-    }
-    const auto numero = numeroDoConhecimento(Edit_Numero->text(), Edit_Serie->text());
+    const auto numero = numeroPesquisado(Edit_FilialOrigem, Edit_Serie, Edit_Numero);
     if (!numero)
         return;
-    Edit_Numero->setText(*numero);
-    procura(consulta::EmbarquePorConhecimento,
+    procuraConhecimento(consulta::EmbarquePorConhecimento,
             {Param{QStringLiteral("P0"), Edit_FilialOrigem->text().trimmed()}, Param{QStringLiteral("P1"), Edit_Serie->text().trimmed()},
              Param{QStringLiteral("P2"), *numero}, Param{QStringLiteral("P3"), shell::Config().Filial}},
             QString::fromUtf8("Conhecimento não encontrado"));
@@ -208,7 +142,7 @@ void TForm_RomaneioDeViagem::PesquisaControle()
         return;
     }
     Edit_Controle->setText(controle);
-    procura(consulta::EmbarquePorControle,
+    procuraConhecimento(consulta::EmbarquePorControle,
             {Param{QStringLiteral("P0"), Edit_FilialLancamento->text().trimmed()}, Param{QStringLiteral("P1"), controle},
              Param{QStringLiteral("P2"), shell::Config().Filial}},
             QString::fromUtf8("Conhecimento não encontrado"));
@@ -223,7 +157,7 @@ void TForm_RomaneioDeViagem::PesquisaCodigoDeBarras()
     }
     // a short code searches with what it has
     const ChaveDoConhecimento chave = chaveDoCodigoDeBarras(codigo);
-    procura(consulta::EmbarquePorCodigoDeBarras,
+    procuraConhecimento(consulta::EmbarquePorCodigoDeBarras,
             {Param{QStringLiteral("P0"), chave.filialLancamento}, Param{QStringLiteral("P1"), chave.controle},
              Param{QStringLiteral("P2"), shell::Config().Filial}, Param{QStringLiteral("P3"), filialDestino()}},
             QString::fromUtf8("Controle não encontrado"));
@@ -267,7 +201,7 @@ void TForm_RomaneioDeViagem::PesquisaNotaFiscal()
         MaskEdit_Cnpj->setFocus();
         return;
     }
-    procura(consulta::EmbarquePorControle,
+    procuraConhecimento(consulta::EmbarquePorControle,
             {Param{QStringLiteral("P0"), notas.rows.first().value(0).toString().trimmed()},
              Param{QStringLiteral("P1"), notas.rows.first().value(1).toString().trimmed()},
              Param{QStringLiteral("P2"), shell::Config().Filial}},
@@ -279,12 +213,12 @@ void TForm_RomaneioDeViagem::PesquisaNotaFiscal()
 }
 
 // The row keeps the bill's key; what it shows is read now.
-void TForm_RomaneioDeViagem::acrescenta(const EmbarqueDoConhecimento &c)
+void acrescentaNoRomaneioDeViagem(BaseDoRomaneio &tela, const EmbarqueDoConhecimento &c)
 {
     QList<std::pair<QString, QVariant>> valores{{QStringLiteral("FilialLancamento"), c.filialLancamento},
                                                 {QStringLiteral("Controle"), c.controle}};
     try {
-        const data::DataPacket p = registers::consulta(operacional(), QString::fromUtf8(consulta::ExibicaoDoConhecimento),
+        const data::DataPacket p = registers::consulta(tela.operacional(), QString::fromUtf8(consulta::ExibicaoDoConhecimento),
                                                        {Param{QStringLiteral("P0"), c.filialLancamento},
                                                         Param{QStringLiteral("P1"), c.controle}});
         const std::pair<const char *, const char *> exibidos[] = {{"ConhecimentoAtual", "Conhecimento"},
@@ -300,8 +234,10 @@ void TForm_RomaneioDeViagem::acrescenta(const EmbarqueDoConhecimento &c)
     } catch (const std::exception &) {
         // a bill whose display cannot be read still goes on the romaneio
     }
-    acrescentaLinha(valores);
+    tela.acrescentaLinha(valores);
 }
+
+void TForm_RomaneioDeViagem::acrescenta(const EmbarqueDoConhecimento &c) { acrescentaNoRomaneioDeViagem(*this, c); }
 
 void TForm_RomaneioDeViagem::limpaPesquisa()
 {

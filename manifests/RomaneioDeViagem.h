@@ -35,14 +35,13 @@ public:
     // RomaneioEmEdicao
     void acrescenta(const EmbarqueDoConhecimento &c) override;
     void limpaPesquisa() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void procura(const char *sql, const data::Params &params, const QString &semLinhas);
-    bool m_semSerie = false;
 };
+
+// The trip romaneio's configuration under the screen's name and title (the group screen is a
+// trip romaneio too).
+ConfiguracaoDoRomaneio configuracaoDeViagem(const QString &nome, const QString &titulo);
+// A trip romaneio's row: the bill's key, and what it shows read now.
+void acrescentaNoRomaneioDeViagem(BaseDoRomaneio &tela, const EmbarqueDoConhecimento &c);
 
 void registraTelasDeRomaneio();
 

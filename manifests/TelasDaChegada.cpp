@@ -18,7 +18,7 @@ void teclaDaChegada(QWidget *tela, const QKeySequence &tecla, std::function<void
     QObject::connect(s, &QShortcut::activated, tela, std::move(acao));
 }
 
-void teclasDaChegada(QWidget *tela)
+void teclasDaChegada(QWidget *tela, std::function<void()> ajuda)
 {
     teclaDaChegada(tela, QKeySequence(Qt::Key_Escape), [tela] { tela->close(); });
     teclaDaChegada(tela, QKeySequence(Qt::CTRL | Qt::Key_K), [tela] {
@@ -28,7 +28,7 @@ void teclasDaChegada(QWidget *tela)
             ui::showMessage(QString::fromUtf8(e.what()));
         }
     });
-    shell::TeclaDeAjuda(tela);
+    shell::TeclaDeAjuda(tela, std::move(ajuda));
 }
 
 void registraTelasDaChegada()

@@ -54,4 +54,15 @@ void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::Connecti
     componente.PinCode = shell::Config().SenhaCertificado;
 }
 
+QList<data::DataSetModel::Column> colunasDasViagensDoMDFe()
+{
+    return {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
+            {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
+            {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
+            {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
+            {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
+            {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
+            {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}};
+}
+
 } // namespace cv::manifests::mdfe

@@ -1,6 +1,9 @@
 #pragma once
 // The MDF-e component as the trip screens set it up from the session: one place for the
-// environment, certificate, servers files, DAMDFE templates and the issuer's picture.
+// environment, certificate, servers files, DAMDFE templates and the issuer's picture; and the
+// columns of the trips both MDF-e screens list.
+
+#include "platform/data/DataSetModel.h"
 
 #include <QString>
 
@@ -18,5 +21,9 @@ void modelosDoDamdfe(fiscal::mdfe::TfdMDFe &componente);
 // Environment, certificate, state, CNPJ, servers files, recipients' folder and the DAMDFE of the
 // session; the certificate's password asked of the server once per session (it stays in memory).
 void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::ConnectionBroker *operacional);
+
+// The trips of the emission screen's search and of the sending screen: trip, manifest,
+// emission, plate, driver, destination and the MDF-e's status.
+QList<data::DataSetModel::Column> colunasDasViagensDoMDFe();
 
 } // namespace cv::manifests::mdfe

@@ -97,6 +97,21 @@ private:
     std::vector<OperacaoMDFe> m_ops;
 };
 
+// The owner fields of a vehicle, the tractor's or the trailer's.
+struct CamposDoProprietario {
+    const char *cpf, *cnpj, *nome, *ie;
+};
+
+// The schema takes the owner's IE and UF only together: a CPF owner gets IE "0".
+void proprietarioDoVeiculo(ListaDoMDFe &l, const CamposDoProprietario &c, const QString &documento, const QString &nome,
+                           const QString &ie)
+{
+    const bool cpf = ehCpf(documento);
+    l.campo(cpf ? c.cpf : c.cnpj, shell::TiraMascaraDocumento(documento));
+    l.campo(c.nome, semAcentos(nome));
+    l.campo(c.ie, cpf ? QStringLiteral("0") : semPontuacao(ie));
+}
+
 } // namespace
 
 DadosDoMDFe leDadosDoMDFe(data::ProviderConnection *licenca, const data::ClientDataSet &viagem,
@@ -239,17 +254,8 @@ std::vector<OperacaoMDFe> conteudoDoMDFe(const DadosDoMDFe &d)
     l.campo("capKG_rodo_8", text::formatFloat(u"#####0", d.CapacidadeEmKg));
     l.campo("capM3_rodo_9", "400");
     l.campo("RNTRC_rodo_11", "00000000");
-    // The schema takes the owner's IE and UF only together: a CPF owner gets IE "0", as the
-    // trailer's owner does.
-    if (ehCpf(d.Proprietario)) {
-        l.campo("CPF_rodo_28", shell::TiraMascaraDocumento(d.Proprietario));
-        l.campo("xNome_rodo_30", semAcentos(d.NomeDoProprietario));
-        l.campo("IE_rodo_31", "0");
-    } else {
-        l.campo("CNPJ_rodo_29", shell::TiraMascaraDocumento(d.Proprietario));
-        l.campo("xNome_rodo_30", semAcentos(d.NomeDoProprietario));
-        l.campo("IE_rodo_31", semPontuacao(d.IEProprietario));
-    }
+    proprietarioDoVeiculo(l, {"CPF_rodo_28", "CNPJ_rodo_29", "xNome_rodo_30", "IE_rodo_31"}, d.Proprietario, d.NomeDoProprietario,
+                          d.IEProprietario);
     l.campo("UF_rodo_32", d.UfProprietario.trimmed());
     l.campo("tpProp_33", "0");
     l.campo("tpRod_rodo_34", "01");
@@ -270,15 +276,8 @@ std::vector<OperacaoMDFe> conteudoDoMDFe(const DadosDoMDFe &d)
         l.campo("capKG_rodo_19", text::formatFloat(u"#####0", d.CapacidadeEmKgReb));
         l.campo("capM3_rodo_20", "400");
         l.campo("RNTRC_rodo_22", "00000000");
-        if (ehCpf(d.SegundoProprietario)) {
-            l.campo("CPF_rodo_37", shell::TiraMascaraDocumento(d.SegundoProprietario));
-            l.campo("xNome_rodo_39", semAcentos(d.NomeSegundoProprietario));
-            l.campo("IE_rodo_40", "0");
-        } else {
-            l.campo("CNPJ_rodo_38", shell::TiraMascaraDocumento(d.SegundoProprietario));
-            l.campo("xNome_rodo_39", semAcentos(d.NomeSegundoProprietario));
-            l.campo("IE_rodo_40", semPontuacao(d.IESegundoProprietario));
-        }
+        proprietarioDoVeiculo(l, {"CPF_rodo_37", "CNPJ_rodo_38", "xNome_rodo_39", "IE_rodo_40"}, d.SegundoProprietario,
+                              d.NomeSegundoProprietario, d.IESegundoProprietario);
         l.campo("UF_rodo_41", d.UfSegundoProprietario.trimmed());
         l.campo("tpProp_42", "0");
         l.campo("tpCar_rodo_43", "00");

@@ -154,7 +154,7 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
     // the user's own change of the outer tab reloads the current manifest's trip
     connect(PageControl_MDFe, &QTabWidget::tabBarClicked, this, [this](int) {
         if (!viagemEmEdicao() && ClientDataSet_Viagem->active() && !ClientDataSet_Viagem->isEmpty())
-            RecarregaManifesto(textoDe(ClientDataSet_Viagem, "Manifesto"));
+            RecarregaManifesto(textoDaLinha(ClientDataSet_Viagem, "Manifesto"));
     });
     for (ClientDataSet *d : {ClientDataSet_Viagem, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemOBS})
         connect(d, &ClientDataSet::scrolled, this, [this] {
@@ -269,14 +269,7 @@ void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
     opcoes->addStretch();
     auto *grupo = new QGroupBox(QString::fromUtf8("MDF-e (Manifesto Eletrônico)"), pagina);
     auto *lg = new QVBoxLayout(grupo);
-    DBGrid_Consulta = registers::novaGrade(grupo, "DBGrid_Consulta", ClientDataSet_Viagem,
-                                           {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                            {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                            {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
-                                            {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                            {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
-                                            {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
-                                            {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}},
+    DBGrid_Consulta = registers::novaGrade(grupo, "DBGrid_Consulta", ClientDataSet_Viagem, colunasDasViagensDoMDFe(),
                                            registers::LinhaAtual::PelaSelecao);
     lg->addWidget(DBGrid_Consulta);
     v->addWidget(grupo, 1);
@@ -493,17 +486,9 @@ bool TForm_EmissaoDeMDFe::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Helpers.
 
-QString TForm_EmissaoDeMDFe::textoDe(const ClientDataSet *ds, const char *campo) const
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    data::Field *f = ds->findField(QLatin1String(campo));
-    return f ? f->asString().trimmed() : QString();
-}
-
 bool TForm_EmissaoDeMDFe::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
 
-QString TForm_EmissaoDeMDFe::codigoDoManifesto() const { return textoDe(ClientDataSet_ViagemManifesto, "CodigoDoErroMDFe"); }
+QString TForm_EmissaoDeMDFe::codigoDoManifesto() const { return textoDaLinha(ClientDataSet_ViagemManifesto, "CodigoDoErroMDFe"); }
 
 bool TForm_EmissaoDeMDFe::aplica()
 {
@@ -518,7 +503,7 @@ void TForm_EmissaoDeMDFe::AtualizaTotais()
                  Label_TotalFreteTotal);
     // the trip's totals, read again
     double viagemValor = 0, viagemPeso = 0;
-    const QString filial = textoDe(ClientDataSet_Viagem, "Filial"), numero = textoDe(ClientDataSet_Viagem, "NumeroDaViagem");
+    const QString filial = textoDaLinha(ClientDataSet_Viagem, "Filial"), numero = textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem");
     if (!filial.isEmpty() && !viagemEmEdicao()) {
         try {
             ClientDataSet *t = ClientDataSet_TotalGeral;
@@ -677,21 +662,13 @@ void TForm_EmissaoDeMDFe::Novo()
 void TForm_EmissaoDeMDFe::Confirmar()
 {
     ui::commitDataControls(this);
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
-        if (d->active() && d->isEditing())
-            d->post();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->post();
+    gravaOsNiveis({ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS, ClientDataSet_Viagem});
     aplica();
 }
 
 void TForm_EmissaoDeMDFe::Cancelar()
 {
-    for (ClientDataSet *d : {ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS})
-        if (d->active() && d->isEditing())
-            d->cancel();
-    if (viagemEmEdicao())
-        ClientDataSet_Viagem->cancel();
+    cancelaOsNiveis({ClientDataSet_ViagemManifestoCTe, ClientDataSet_ViagemManifesto, ClientDataSet_ViagemOBS, ClientDataSet_Viagem});
 }
 
 void TForm_EmissaoDeMDFe::Deletar()
@@ -712,29 +689,19 @@ void TForm_EmissaoDeMDFe::PlacaExit()
     const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
     if (semSegundaPlaca(placa))
         return;
-    auto volta = [this] { DBEdit_Placa->setFocus(); };
-    if (!m_operacional->appServer().call(QStringLiteral("VerificaVeiculo"), {placa}).toBool()) {
-        ui::showMessage(QString::fromUtf8("Veículo não Cadastrado"));
-        volta();
+    PessoasDoVeiculo pessoas;
+    switch (confereAPlacaDaViagem(m_operacional, placa, pessoas)) {
+    case PlacaDaViagem::Volta:
+        DBEdit_Placa->setFocus();
         return;
-    }
-    const data::DataPacket ativo = registers::consulta(m_operacional, QString::fromUtf8(consulta::VeiculoAtivoComMotorista),
-                                                       {data::Param{QStringLiteral("P0"), placa}});
-    if (!ativo.rows.isEmpty() && ativo.rows.first().value(3).toString().trimmed() == QLatin1String("NAO")) {
-        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
-        volta();
+    case PlacaDaViagem::SemNomes:
         return;
-    }
-    const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::VeiculoComNomes),
-                                                   {data::Param{QStringLiteral("Placa"), placa}});
-    if (r.rows.isEmpty())
-        return;
-    const PessoasDoVeiculo pessoas = pessoasDoVeiculo(r);
-    if (!pessoas.recusa.isEmpty()) {
-        ui::showMessage(pessoas.recusa);
+    case PlacaDaViagem::Recusada:
         v->cancel();
-        volta();
+        DBEdit_Placa->setFocus();
         return;
+    case PlacaDaViagem::Aceita:
+        break;
     }
     v->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(pessoas.nomeMotorista);
     v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
@@ -777,8 +744,8 @@ void TForm_EmissaoDeMDFe::NovoManifesto()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     m->append();
     const std::pair<const char *, QVariant> valores[] = {
-        {"Filial", textoDe(v, "Filial")},
-        {"NumeroDaViagem", textoDe(v, "NumeroDaViagem")},
+        {"Filial", textoDaLinha(v, "Filial")},
+        {"NumeroDaViagem", textoDaLinha(v, "NumeroDaViagem")},
         {"Serie", QLatin1String(SerieMDFe)},
         {"Manifesto", provisorioMDFe(8)},
         {"Situacao", texto(SituacaoDoManifesto::AguardandoImpressao)},
@@ -797,7 +764,7 @@ void TForm_EmissaoDeMDFe::FilialDestinoExit()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty())
         return;
-    const QString filial = textoDe(m, "FilialDestino");
+    const QString filial = textoDaLinha(m, "FilialDestino");
     if (filial.isEmpty())
         return;
     if (filial == QLatin1String("FR")) {
@@ -855,7 +822,7 @@ void TForm_EmissaoDeMDFe::IncluirCTe()
         RzMaskEdit_Dado->setText(fonte.busca->params.at(2).value.toString());
     if (mdfeRecusaInclusao(codigoDoManifesto())) {
         ui::showMessage(QString::fromUtf8("Não é mais possível Incluir CT-e neste Manifesto! Motivo...") +
-                        textoDe(m, "DescricaoDoErro"));
+                        textoDaLinha(m, "DescricaoDoErro"));
         return;
     }
     fonte.total = [this]() -> std::optional<double> {
@@ -864,8 +831,8 @@ void TForm_EmissaoDeMDFe::IncluirCTe()
             ClientDataSet *t = ClientDataSet_TotalGeral;
             t->close();
             t->setCommandText(QString::fromUtf8(consulta::TotalDaViagem));
-            t->setParam(QStringLiteral("Filial"), textoDe(ClientDataSet_Viagem, "Filial"));
-            t->setParam(QStringLiteral("NumeroDaViagem"), textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+            t->setParam(QStringLiteral("Filial"), textoDaLinha(ClientDataSet_Viagem, "Filial"));
+            t->setParam(QStringLiteral("NumeroDaViagem"), textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
             t->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
             t->open();
             return t->isEmpty() ? 0.0 : t->fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
@@ -881,8 +848,8 @@ void TForm_EmissaoDeMDFe::IncluirCTe()
     opcoes.perguntaAntesDeDisponibilizar = false;
     opcoes.confereRota = CheckBox_ForaDeRota->isChecked() || instalacao::sempreConfereRotaDoCTe(c);
     opcoes.textosDoCTe = true;
-    const ManifestoAtual manifesto{textoDe(m, "Filial"), textoDe(m, "NumeroDaViagem"), textoDe(m, "Serie"), textoDe(m, "Manifesto"),
-                                   textoDe(m, "FilialDestino")};
+    const ManifestoAtual manifesto{textoDaLinha(m, "Filial"), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Serie"), textoDaLinha(m, "Manifesto"),
+                                   textoDaLinha(m, "FilialDestino")};
     DesfechoDaInclusao d{ResultadoDaInclusao::NaoEncontrado, {}};
     try {
         d = IncluiConhecimentoNoManifesto(fonte, manifesto, opcoes);
@@ -902,7 +869,7 @@ void TForm_EmissaoDeMDFe::RetiraCTe()
     if (!c->active() || c->isEmpty())
         return;
     if (mdfeRecusaRetirada(codigoDoManifesto())) {
-        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDe(ClientDataSet_Viagem, "DescricaoDoErro"));
+        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDaLinha(ClientDataSet_Viagem, "DescricaoDoErro"));
         return;
     }
     if (!ui::askYesNo(QStringLiteral("Confirma a Retirada deste Conhecimento?")))
@@ -910,8 +877,8 @@ void TForm_EmissaoDeMDFe::RetiraCTe()
     const shell::TConfig &cfg = shell::Config();
     try {
         m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
-                                        {textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), cfg.Filial, cfg.Login,
-                                         historicoRetiradaDoCTe(textoDe(c, "Filial"), textoDe(c, "NumeroDaViagem"),
+                                        {textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), cfg.Filial, cfg.Login,
+                                         historicoRetiradaDoCTe(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
                                                                 c->fieldByName(QStringLiteral("Manifesto"))->asString()),
                                          QString(), QString(), QString(), QString()});
     } catch (const std::exception &e) {
@@ -931,13 +898,13 @@ void TForm_EmissaoDeMDFe::CancelaManifesto()
     // a registered MDF-e (authorised, processing, closed or cancelled at SEFAZ) or one already
     // cancelled here keeps its code
     if (!mdfePodeCancelarAntesDoEnvio(codigo)) {
-        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDe(ClientDataSet_Viagem, "DescricaoDoErro"));
+        ui::showMessage(QString::fromUtf8("Manifesto não pode mais ser Excluído! Motivo...") + textoDaLinha(ClientDataSet_Viagem, "DescricaoDoErro"));
         return;
     }
     if (!ui::askYesNo(QStringLiteral("Confirma o Cancelamento deste Manifesto de Viagem?")))
         return;
     const shell::TConfig &cfg = shell::Config();
-    const QString filial = textoDe(m, "Filial"), viagem = textoDe(m, "NumeroDaViagem"),
+    const QString filial = textoDaLinha(m, "Filial"), viagem = textoDaLinha(m, "NumeroDaViagem"),
                   manifesto = m->fieldByName(QStringLiteral("Manifesto"))->asString();
     try {
         m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
@@ -953,7 +920,7 @@ void TForm_EmissaoDeMDFe::CancelaManifesto()
     m->fieldByName(QStringLiteral("DescricaoDoErro"))->setValue(QLatin1String(CanceladoAntesDoEnvio));
     m->post();
     aplica();
-    RecarregaManifesto(textoDe(ClientDataSet_Viagem, "Manifesto"));
+    RecarregaManifesto(textoDaLinha(ClientDataSet_Viagem, "Manifesto"));
 }
 
 void TForm_EmissaoDeMDFe::VisualizarMDFe()
@@ -995,8 +962,8 @@ void TForm_EmissaoDeMDFe::CarregaXMLDoCTe()
     try {
         x->close();
         x->setCommandText(QString::fromUtf8(consulta::XMLDoCTe));
-        x->setParam(QStringLiteral("FilialLancamento"), textoDe(c, "FilialLancamento"));
-        x->setParam(QStringLiteral("Controle"), textoDe(c, "Controle"));
+        x->setParam(QStringLiteral("FilialLancamento"), textoDaLinha(c, "FilialLancamento"));
+        x->setParam(QStringLiteral("Controle"), textoDaLinha(c, "Controle"));
         x->open();
     } catch (const std::exception &e) {
         shell::FechaProcessa();
@@ -1014,7 +981,7 @@ void TForm_EmissaoDeMDFe::CarregaXMLDoCTe()
 void TForm_EmissaoDeMDFe::VisualizarCTe()
 {
     const bool alterado = ClientDataSet_XMLCTe->active() && !ClientDataSet_XMLCTe->isEmpty() &&
-                          textoDe(ClientDataSet_XMLCTe, "CTEAlterado") == QLatin1String("SIM");
+                          textoDaLinha(ClientDataSet_XMLCTe, "CTEAlterado") == QLatin1String("SIM");
     const QString xml = alterado ? Memo_XMLFisco->toPlainText() : Memo_XMLCTe->toPlainText();
     if (xml.trimmed().isEmpty())
         return;
@@ -1029,29 +996,14 @@ void TForm_EmissaoDeMDFe::VisualizarCTe()
 
 void TForm_EmissaoDeMDFe::AlterarPeso()
 {
-    ClientDataSet *c = ClientDataSet_ViagemManifestoCTe;
-    if (!c->active() || c->isEmpty())
-        return;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const double peso = br.toDouble(Edit_Peso->text()), cubado = br.toDouble(Edit_PesoCubado->text());
-    bool alterou = false;
-    try {
-        alterou = m_operacional->appServer()
-                      .call(QStringLiteral("AlteraPesoDoConhecimento"), {textoDe(c, "FilialLancamento"), textoDe(c, "Controle"), peso, cubado})
-                      .toBool();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    // a failed update is reported, not passed over
-    ui::showMessage(alterou ? QStringLiteral("Peso alterado com sucesso!") : QString::fromUtf8("Conhecimento não Encontrado"));
+    alteraPesoDoConhecimento(m_operacional, ClientDataSet_ViagemManifestoCTe, Edit_Peso->text(), Edit_PesoCubado->text());
 }
 
 void TForm_EmissaoDeMDFe::ContratoDeFrete()
 {
     if (!ClientDataSet_Viagem->active() || ClientDataSet_Viagem->isEmpty())
         return;
-    abreContratoDaViagem(this, textoDe(ClientDataSet_Viagem, "NumeroDaViagem"));
+    abreContratoDaViagem(this, textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
 }
 
 void registraTelaDeMDFe()

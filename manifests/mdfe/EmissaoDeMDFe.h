@@ -109,7 +109,6 @@ private:
     void montaManutencao(QWidget *pagina);
     bool aplica();
     bool viagemEmEdicao() const;
-    QString textoDe(const data::ClientDataSet *ds, const char *campo) const;
     QString codigoDoManifesto() const;
     void mostraXMLDoMDFe();
 

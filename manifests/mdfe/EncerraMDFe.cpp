@@ -12,6 +12,7 @@
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
@@ -209,14 +210,7 @@ TForm_EncerraMDFe::TForm_EncerraMDFe(remote::ConnectionBroker *operacional, remo
 
 TForm_EncerraMDFe::~TForm_EncerraMDFe() = default;
 
-QString TForm_EncerraMDFe::campo(const char *nome) const
-{
-    const ClientDataSet *ds = ClientDataSet_EncerrarMDFe;
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_EncerraMDFe::campo(const char *nome) const { return textoDaLinha(ClientDataSet_EncerrarMDFe, nome); }
 
 void TForm_EncerraMDFe::mostraXml(const QString &xml)
 {

@@ -15,6 +15,7 @@
 #include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "manifests/mdfe/UFCidadeMDFe.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -176,14 +177,7 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
 
     auto *divisao = new QSplitter(Qt::Vertical, this);
     raiz->addWidget(divisao, 1);
-    DBGrid_Viagem = registers::novaGrade(divisao, "DBGrid_Viagem", ClientDataSet_Viagem,
-                                         {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},
-                                          {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
-                                          {QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}},
-                                          {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}},
-                                          {QStringLiteral("NomeDoMotorista"), QStringLiteral("Motorista"), 220, {}},
-                                          {QStringLiteral("SiglaDes"), QStringLiteral("Destino"), 60, {}},
-                                          {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 260, {}}},
+    DBGrid_Viagem = registers::novaGrade(divisao, "DBGrid_Viagem", ClientDataSet_Viagem, colunasDasViagensDoMDFe(),
                                          registers::LinhaAtual::PelaSelecao);
     DBGrid_Manifesto = registers::novaGrade(divisao, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
                                             {{QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
@@ -298,13 +292,7 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
 
 TForm_EnvioDeMDFe::~TForm_EnvioDeMDFe() = default;
 
-QString TForm_EnvioDeMDFe::texto(const ClientDataSet *ds, const char *campo) const
-{
-    if (!ds->active() || ds->isEmpty())
-        return {};
-    const data::Field *f = ds->findField(QLatin1String(campo));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_EnvioDeMDFe::texto(const ClientDataSet *ds, const char *campo) const { return textoDaLinha(ds, campo); }
 
 void TForm_EnvioDeMDFe::habilita(bool enviar, bool resultado, bool cancelar)
 {

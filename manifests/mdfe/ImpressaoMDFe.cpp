@@ -4,35 +4,28 @@
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/MDFe.h"
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
-#include "manifests/Consultas.h"
-#include "manifests/DestinosPorDireito.h"
 #include "manifests/Instalacao.h"
+#include "manifests/PesquisaDeManifestos.h"
+#include "manifests/TelasDaChegada.h"
 #include "manifests/mdfe/ImpressaoMDFeRegras.h"
 #include "manifests/printouts/ImprimeManifesto.h"
+#include "manifests/ControlesDaViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
-#include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Config.h"
-#include "shell/DiversosTela.h"
-#include "shell/Formatacao.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -163,36 +156,23 @@ TForm_ImpressaoMDFe::TForm_ImpressaoMDFe(remote::ConnectionBroker *operacional, 
     ClientDataSet_Filial = novo("ClientDataSet_Filial");
 
     auto *raiz = new QVBoxLayout(this);
-    auto *filtro = new QHBoxLayout;
-    raiz->addLayout(filtro);
-    filtro->addWidget(new QLabel(QStringLiteral("Origem"), this));
-    ComboBox_Origem = nomeadoNaImpressaoMDFe(new QComboBox(this), "ComboBox_Origem");
-    filtro->addWidget(ComboBox_Origem);
-    filtro->addWidget(new QLabel(QStringLiteral("Destino"), this));
-    ComboBox_Destino = nomeadoNaImpressaoMDFe(new QComboBox(this), "ComboBox_Destino");
-    filtro->addWidget(ComboBox_Destino);
-    DateTimePicker_Inicio = nomeadoNaImpressaoMDFe(new QDateEdit(this), "DateTimePicker_Inicio");
-    DateTimePicker_Fim = nomeadoNaImpressaoMDFe(new QDateEdit(this), "DateTimePicker_Fim");
-    for (QDateEdit *d : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setDate(QDate::currentDate());
-        filtro->addWidget(d);
-    }
-    BitBtn_Pesquisar = nomeadoNaImpressaoMDFe(new QPushButton(QStringLiteral("Pesquisar"), this), "BitBtn_Pesquisar");
-    filtro->addWidget(BitBtn_Pesquisar);
-    filtro->addStretch();
-
-    auto *porViagem = new QHBoxLayout;
-    raiz->addLayout(porViagem);
-    CheckBox_Viagem = nomeadoNaImpressaoMDFe(new QCheckBox(QStringLiteral("Viagem"), this), "CheckBox_Viagem");
-    Edit_Viagem = nomeadoNaImpressaoMDFe(new QLineEdit(this), "Edit_Viagem");
-    Edit_Viagem->setMaximumWidth(110);
-    BitBtn_PesquisarViagem = nomeadoNaImpressaoMDFe(new QPushButton(QStringLiteral("Pesquisar"), this), "BitBtn_PesquisarViagem");
-    porViagem->addWidget(CheckBox_Viagem);
-    porViagem->addWidget(Edit_Viagem);
-    porViagem->addWidget(BitBtn_PesquisarViagem);
-    porViagem->addStretch();
+    TextosDaPesquisaDeManifestos textos;
+    textos.dataInicial = "DateTimePicker_Inicio";
+    textos.dataFinal = "DateTimePicker_Fim";
+    textos.pesquisarViagem = QStringLiteral("Pesquisar");
+    textos.viagemDesligaAsDatas = false;
+    m_pesquisa = new PesquisaDeManifestos(this, textos);
+    ComboBox_Origem = m_pesquisa->origem;
+    ComboBox_Destino = m_pesquisa->destino;
+    DateTimePicker_Inicio = m_pesquisa->inicio;
+    DateTimePicker_Fim = m_pesquisa->fim;
+    BitBtn_Pesquisar = m_pesquisa->pesquisar;
+    CheckBox_Viagem = m_pesquisa->viagem;
+    Edit_Viagem = m_pesquisa->numeroDaViagem;
+    BitBtn_PesquisarViagem = m_pesquisa->pesquisarViagem;
+    raiz->addLayout(m_pesquisa->linhaDoPeriodo);
+    raiz->addLayout(m_pesquisa->linhaDaViagem);
+    m_pesquisa->linhaDaViagem->addStretch();
 
     auto *opcoes = new QHBoxLayout;
     raiz->addLayout(opcoes);
@@ -246,100 +226,33 @@ TForm_ImpressaoMDFe::TForm_ImpressaoMDFe(remote::ConnectionBroker *operacional, 
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_ImpressaoMDFe::Imprimir);
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_ImpressaoMDFe::Pesquisar);
     connect(BitBtn_PesquisarViagem, &QPushButton::clicked, this, &TForm_ImpressaoMDFe::PesquisarViagem);
-    connect(CheckBox_Viagem, &QCheckBox::toggled, this, &TForm_ImpressaoMDFe::ViagemClick);
-    connect(ComboBox_Origem, &QComboBox::activated, this, &TForm_ImpressaoMDFe::OrigemChange);
     connect(DBGrid_Viagem, &QTableView::doubleClicked, BitBtn_Imprimir, &QPushButton::click);
-    ui::onFieldExit(ComboBox_Origem, [this] { OrigemExit(); });
-    ui::onFieldExit(Edit_Viagem, [this] { ViagemExit(); }, {CheckBox_Viagem, BitBtn_Fechar});
-    auto tecla = [this](const QKeySequence &k, std::function<void()> f) {
-        auto *s = new QShortcut(k, this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, std::move(f));
-    };
-    tecla(QKeySequence(Qt::Key_Escape), [this] { BitBtn_Fechar->click(); });
-    tecla(QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &e) {
-            ui::showMessage(QString::fromUtf8(e.what()));
-        }
-    });
-    shell::TeclaDeAjuda(this, [this] { BitBtn_Ajuda->click(); });
+    m_pesquisa->ligaSaidaDaViagem(BitBtn_Fechar);
+    teclasDaChegada(this, [this] { BitBtn_Ajuda->click(); });
 
     // opening
-    ClientDataSet_Filial->setCommandText(QString::fromUtf8(consulta::FiliaisDaImpressao));
-    ClientDataSet_Filial->open();
-    for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
-        m_filiais.append(entradaDaFilial(ClientDataSet_Filial->fieldByName(QStringLiteral("Filial"))->asString().trimmed(),
-                                         ClientDataSet_Filial->fieldByName(QStringLiteral("Sigla"))->asString()));
-    ComboBox_Origem->addItem(QLatin1String(TodasAsOrigens));
-    ComboBox_Origem->addItems(m_filiais);
-    ComboBox_Destino->addItem(QLatin1String(TodosOsDestinos));
-    ComboBox_Destino->addItems(m_filiais);
     CheckBox_ValorDoFrete->setChecked(instalacao::impressaoComValorDoFrete(shell::Config()));
-    ViagemClick();
+    m_pesquisa->abre(ClientDataSet_Filial);
     resize(1000, 560);
 }
 
 TForm_ImpressaoMDFe::~TForm_ImpressaoMDFe() = default;
 
-QString TForm_ImpressaoMDFe::campo(const char *nome) const
-{
-    const ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    if (!m->active() || m->isEmpty())
-        return {};
-    const data::Field *f = m->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString TForm_ImpressaoMDFe::campo(const char *nome) const { return textoDaLinha(ClientDataSet_ViagemManifesto, nome); }
 
-void TForm_ImpressaoMDFe::OrigemChange() { ComboBox_Destino->clear(); }
+void TForm_ImpressaoMDFe::OrigemChange() { m_pesquisa->origemMudou(); }
 
-void TForm_ImpressaoMDFe::OrigemExit()
-{
-    const shell::TConfig &c = shell::Config();
-    const QString antes = ComboBox_Destino->currentText();
-    ComboBox_Destino->clear();
-    ComboBox_Destino->addItems(destinosPermitidos(m_filiais, ComboBox_Origem->currentText(), c.Login, c.Nivel, c.Filial));
-    const int i = ComboBox_Destino->findText(antes);
-    if (!antes.isEmpty() && i >= 0)
-        ComboBox_Destino->setCurrentIndex(i);
-}
+void TForm_ImpressaoMDFe::OrigemExit() { m_pesquisa->origemSaiu(); }
 
-void TForm_ImpressaoMDFe::ViagemClick()
-{
-    const bool porViagem = CheckBox_Viagem->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(ComboBox_Origem), static_cast<QWidget *>(ComboBox_Destino),
-                       static_cast<QWidget *>(BitBtn_Pesquisar)})
-        w->setEnabled(!porViagem);
-    Edit_Viagem->setEnabled(porViagem);
-    BitBtn_PesquisarViagem->setEnabled(porViagem);
-}
+void TForm_ImpressaoMDFe::ViagemClick() { m_pesquisa->viagemClick(); }
 
-bool TForm_ImpressaoMDFe::ViagemExit()
-{
-    const QString n = Edit_Viagem->text().trimmed();
-    if (n.isEmpty())
-        return true;
-    try {
-        Edit_Viagem->setText(shell::IncrementaComZeros(n, 0, 8));
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(QString::fromUtf8("Utilize apenas números para este item..."));
-        Edit_Viagem->setFocus();
-        return false;
-    }
-    return true;
-}
+bool TForm_ImpressaoMDFe::ViagemExit() { return m_pesquisa->viagemSaiu(); }
 
 void TForm_ImpressaoMDFe::Pesquisar()
 {
-    const QString origem = ComboBox_Origem->currentIndex() > 0 ? ComboBox_Origem->currentText() : QString();
-    const QString destino =
-        ComboBox_Destino->currentText() == QLatin1String(TodosOsDestinos) ? QString() : ComboBox_Destino->currentText();
-    const PesquisaDeViagem p = pesquisaDeMDFeParaImpressao(origem, destino, DateTimePicker_Inicio->date(), DateTimePicker_Fim->date());
-    ClientDataSet_ViagemManifesto->close();
-    ClientDataSet_ViagemManifesto->setCommandText(p.sql);
-    ClientDataSet_ViagemManifesto->params() = p.params;
-    ClientDataSet_ViagemManifesto->open();
+    abrePesquisa(ClientDataSet_ViagemManifesto,
+                 pesquisaDeMDFeParaImpressao(m_pesquisa->origemEscolhida(), m_pesquisa->destinoEscolhido(),
+                                             DateTimePicker_Inicio->date(), DateTimePicker_Fim->date()));
     if (ClientDataSet_ViagemManifesto->isEmpty()) {
         ui::showMessage(QString::fromUtf8("Manifesto não Encontrado para Impressão"));
         ComboBox_Origem->setFocus();
@@ -352,11 +265,8 @@ void TForm_ImpressaoMDFe::PesquisarViagem()
 {
     if (!ViagemExit())
         return;
-    const PesquisaDeViagem p = mdfeDaViagemParaImpressao(Edit_Viagem->text().trimmed(), shell::Config().Filial.trimmed());
-    ClientDataSet_ViagemManifesto->close();
-    ClientDataSet_ViagemManifesto->setCommandText(p.sql);
-    ClientDataSet_ViagemManifesto->params() = p.params;
-    ClientDataSet_ViagemManifesto->open();
+    abrePesquisa(ClientDataSet_ViagemManifesto,
+                 mdfeDaViagemParaImpressao(Edit_Viagem->text().trimmed(), shell::Config().Filial.trimmed()));
     if (ClientDataSet_ViagemManifesto->isEmpty()) {
         ui::showMessage(QString::fromUtf8("Manifesto não Encontrado se você esta logado na Filial correta..."));
         return;

@@ -24,6 +24,7 @@ class QTableView;
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::fiscal::mdfe { class TfdMDFe; }
+namespace cv::manifests { class PesquisaDeManifestos; }
 
 namespace cv::manifests::mdfe {
 
@@ -84,7 +85,7 @@ public:
 
 private:
     remote::ConnectionBroker *m_operacional;
-    QStringList m_filiais;
+    PesquisaDeManifestos *m_pesquisa;
 };
 
 void registraTelaDeImpressaoDeMDFe();

@@ -14,34 +14,18 @@ constexpr auto kColunasDaImpressaoMDFe =
 
 PesquisaDeViagem pesquisaDeMDFeParaImpressao(const QString &origem, const QString &destino, const QDate &inicio, const QDate &fim)
 {
-    using data::FieldType;
     using data::Param;
-    PesquisaDeViagem p;
-    p.sql = QLatin1String(kColunasDaImpressaoMDFe)
+    // A code kept both for MDF-e and for both documents gives one row, with the MDF-e text.
+    return periodoDeOrigemEDestino(
+        QLatin1String(kColunasDaImpressaoMDFe)
             + QStringLiteral(
                 "from VIAGEMMANIFESTO ViaMan, VIAGEM Via, FILIAL FilOri, FILIAL FilDes, SpedErros SE, MotoristaProprietario MP "
                 "where ViaMan.Filial=FilOri.Filial and ViaMan.FilialDestino=FilDes.Filial and Via.Filial=ViaMan.Filial and "
                 "SE.CodigoDoErro=ViaMan.CodigoDoErroMDFe and MP.CnpjCpf=Via.Motorista and (Via.NumeroDaViagem=ViaMan.NumeroDaViagem "
                 "and Via.Emissao>=:P0 and Via.Emissao<=:P1) and SE.Sped=(Select Max(S2.Sped) from SpedErros S2 where "
-                "S2.CodigoDoErro=ViaMan.CodigoDoErroMDFe and (S2.Sped=:Sped1 or S2.Sped=:Sped2))");
-    // the whole final day: a trip stamped with a time on it is found too. A code kept both for
-    // MDF-e and for both documents gives one row, with the MDF-e text.
-    p.params = {Param{QStringLiteral("P0"), QDateTime(inicio, QTime(0, 0)), FieldType::DateTime},
-                Param{QStringLiteral("P1"), QDateTime(fim, QTime(23, 59, 59, 999)), FieldType::DateTime},
-                Param{QStringLiteral("Sped1"), QStringLiteral("MDF-e")}, Param{QStringLiteral("Sped2"), QStringLiteral("Ambos")}};
-    const QString o = origem.left(2), d = destino.left(2);
-    if (origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QStringLiteral(" and ViaMan.FilialDestino=:P2");
-        p.params.append(Param{QStringLiteral("P2"), d});
-    } else if (!origem.isEmpty() && !destino.isEmpty()) {
-        p.sql += QStringLiteral(" and ViaMan.Filial=:P2 and ViaMan.FilialDestino=:P3");
-        p.params.append(Param{QStringLiteral("P2"), o});
-        p.params.append(Param{QStringLiteral("P3"), d});
-    } else if (!origem.isEmpty()) {
-        p.sql += QStringLiteral(" and ViaMan.Filial=:P2");
-        p.params.append(Param{QStringLiteral("P2"), o});
-    }
-    return p;
+                "S2.CodigoDoErro=ViaMan.CodigoDoErroMDFe and (S2.Sped=:Sped1 or S2.Sped=:Sped2))"),
+        origem, destino, inicio, fim,
+        {Param{QStringLiteral("Sped1"), QStringLiteral("MDF-e")}, Param{QStringLiteral("Sped2"), QStringLiteral("Ambos")}}, u" ");
 }
 
 PesquisaDeViagem mdfeDaViagemParaImpressao(const QString &numeroDaViagem, const QString &filial)

@@ -1,5 +1,6 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/Instalacao.h"
+#include "manifests/printouts/CabecalhoRotulado.h"
 #include "manifests/printouts/FonteDaVia.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ViasDeTexto.h"
@@ -14,72 +15,22 @@ using namespace print::layout;
 
 namespace {
 
-const QString kTracos132(132, u'-');
-
 QList<LayoutItem> cabecalhoDoManifestoHP(bool comFrete)
 {
-    QList<LayoutItem> t{
-        cell(1, 1, lit("CNPJ ") + trim(fld("CnpjFilial")) + "  ->  " + fld("RazaoSocial")),
-        cell(1, 114, "MANIFESTO DE VIAGEM"),
-        cell(2, 1, kTracos132), cell(8, 1, kTracos132), cell(16, 1, kTracos132), cell(18, 1, kTracos132),
-        cell(3, 1, lit("FILIAL DE ORIGEM-") + fld("SiglaOrigem")),
-        cell(3, 57, lit("FILIAL DE DESTINO-") + fld("SiglaDestino")),
-        cell(3, 99, "PAGINA................: "),
-        cell(3, 130, masked("000", num("Pagina"))),
-        cell(4, 1, trim(fld("TipoDeEnderecoOrigem")) + " " + trim(fld("EnderecoOrigem")) + "," + trim(fld("NumeroOrigem"))),
-        cell(4, 57, trim(fld("TipoDeEnderecoDestino")) + " " + trim(fld("EnderecoDestino")) + "," + trim(fld("NumeroDestino"))),
-        cell(4, 99, "VIAGEM NUMERO.........: "),
-        cell(4, 125, fld("NumeroDaViagem")),
-        cell(5, 1, trim(fld("CidadeOrigem")) + "-" + fld("UfOrigem")),
-        cell(5, 57, trim(fld("CidadeDestino")) + "-" + fld("UfDestino")),
-        cell(5, 99, lit("EMISSAO...............: ") + first(10, fld("Emissao"))),
-        cell(6, 1, fld("CepOrigem")),
-        cell(6, 57, fld("CepDestino")),
-        cell(6, 99, "MANIFESTO DE VIAGEM ..: "),
-        cell(6, 125, fld("Manifesto")),
-        cell(7, 1, trim(fld("FoneOrigem"))),
-        cell(7, 57, trim(fld("FoneDestino"))),
-        cell(9, 1, fld("Motorista")),
-        cell(9, 57, lit("CNPJ-CPF.........: ") + trim(fld("Proprietario"))),
-        cell(9, 99, "PLACA (CAVALO.........:"),
-        cell(9, 125, first(8, fld("Placa"))),
-        cell(10, 1, fld("NomeDoMotorista")),
-        cell(10, 57, lit("PROPRIETARIO.....: ") + trim(first(21, fld("NomeDoProprietario")))),
-        cell(10, 99, "PLACA (CARRETA).......:"),
-        cell(10, 125, first(8, fld("SegundaPlaca"))),
-        cell(11, 1, trim(fld("TipoDeEndereco")) + " " + trim(fld("Endereco")) + "," + trim(fld("Numero"))),
-        cell(11, 57, lit("CART. HABILITACAO: ") + trim(fld("Cnh"))),
-        cell(12, 1, trim(fld("Bairro"))),
-        cell(12, 57, lit("VALIDADE CNH.....: ") + fld("ValidadeDaCnh")),
-        cell(13, 1, trim(fld("Cidade")) + "-" + fld("Uf")),
-        cell(13, 57, lit("ANTT.............: ") + trim(fld("Antt"))).when(!blank(fld("TemAntt"))),
-        cell(14, 1, trim(fld("Cep"))),
-        cell(15, 1, trim(fld("Telefone")) + " ou " + trim(fld("Celular"))),
-        cell(17, 1, "REMETENTE                DESTINATARIO           DESTINO            CTRC      N.FISCAL VOLS    PESO     CUB      "
-                    "VALOR            C/F"),
-    };
+    CabecalhoRotulado c;
+    c.primeiraLinha = lit("CNPJ ") + trim(fld("CnpjFilial")) + "  ->  " + fld("RazaoSocial");
+    c.colunaDoTitulo = 114;
+    c.emissao = first(10, fld("Emissao"));
+    c.placa = QStringLiteral("PLACA (CAVALO.........:");
+    c.segundaPlaca = QStringLiteral("PLACA (CARRETA).......:");
+    c.validadeDaCnh = fld("ValidadeDaCnh");
+    c.proprias = {cell(13, 57, lit("ANTT.............: ") + trim(fld("Antt"))).when(!blank(fld("TemAntt")))};
+    c.titulos = QStringLiteral("REMETENTE                DESTINATARIO           DESTINO            CTRC      N.FISCAL VOLS    PESO     "
+                               "CUB      VALOR            C/F");
+    QList<LayoutItem> t = cabecalhoRotulado(c);
     if (comFrete)
         t << cell(17, 124, "FRETE", print::Bold);
     return t;
-}
-
-// From d, the first line of the closing block.
-QList<LayoutItem> fechamentoDoManifestoHP()
-{
-    return {
-        cell(run(0), 1, lit("Data Saida..: ") + first(10, fld("DataSaida"))),
-        cell(run(0), 30, lit("Hora Saida..: ") + fld("HoraSaida")),
-        cell(run(0), 60, lit("Arrumador...: ") + first(20, fld("Arrumador"))),
-        cell(run(0), 100, lit("Conferente..: ") + first(20, fld("Conferente"))),
-        cell(run(1), 1, lit("Data Chegada: ") + first(10, fld("DataPrevisaoChegada"))),
-        cell(run(1), 30, lit("Hora Chegada: ") + fld("HoraPrevisaoChegada")),
-        cell(run(1), 100, "Descarga....: "),
-        cell(run(1), 120, "Entregas.: "),
-        cell(run(2), 1, lit("Lacres......: ") + first(80, fld("Lacre"))),
-        cell(run(7), 1, "Assinatura do Expedidor:_________________________________________ Assinatura do "
-                        "Motorista:_________________________________________"),
-        cell(run(10), 1, lit("Data e Hora de Impressao: ") + fld("DataHoraDaImpressao")),
-    };
 }
 
 // The fourth line of the notice: the firm's two toll-free numbers, from Host.Ini [Manifesto].
@@ -126,7 +77,7 @@ ResultadoDaVia ImprimeManifestoHP(TForm_ImpressaoViagem &f, bool visualizar, boo
     FonteDaVia fonte(f);
     fonte.define(QStringLiteral("RazaoSocial"), cfg.RazaoSocial);
     fonte.define(QStringLiteral("CnpjFilial"), cfg.CnpjFilial);
-    const QList<LayoutItem> cabecalho = cabecalhoDoManifestoHP(comValorDoFrete), fechamento = fechamentoDoManifestoHP();
+    const QList<LayoutItem> cabecalho = cabecalhoDoManifestoHP(comValorDoFrete), fechamento = fechamentoRotulado(0);
     const QString dinheiro = QStringLiteral("###,##0.00");
 
     MolduraDoManifesto m({66, 132, true, false, QStringLiteral("Viagem Numero ") + manifestos.fieldByName(QStringLiteral("Manifesto"))->asString()},

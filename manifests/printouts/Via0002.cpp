@@ -1,3 +1,4 @@
+#include "manifests/printouts/CabecalhoRotulado.h"
 #include "manifests/printouts/FonteDaVia.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ViasDeTexto.h"
@@ -12,75 +13,25 @@ using namespace print::layout;
 
 namespace {
 
-const QString kRegua132(132, u'-');
-
 QList<LayoutItem> cabecalhoDaVia0002()
 {
-    const Text origem = trim(fld("TipoDeEnderecoOrigem")) + " " + trim(fld("EnderecoOrigem")) + "," + trim(fld("NumeroOrigem"));
-    const Text destino = trim(fld("TipoDeEnderecoDestino")) + " " + trim(fld("EnderecoDestino")) + "," + trim(fld("NumeroDestino"));
-    return {
-        cell(1, 1, fld("RazaoSocial")),
-        cell(1, 57, "MANIFESTO DE VIAGEM"),
-        cell(2, 1, kRegua132), cell(8, 1, kRegua132), cell(16, 1, kRegua132), cell(18, 1, kRegua132),
-        cell(3, 1, lit("FILIAL DE ORIGEM-") + fld("SiglaOrigem")),
-        cell(3, 57, lit("FILIAL DE DESTINO-") + fld("SiglaDestino")),
-        cell(3, 99, "PAGINA................: "),
-        cell(3, 130, masked("000", num("Pagina"))),
-        cell(4, 1, origem),
-        cell(4, 57, destino),
-        cell(4, 99, "VIAGEM NUMERO.........: "),
-        cell(4, 125, fld("NumeroDaViagem")),
-        cell(5, 1, trim(fld("CidadeOrigem")) + "-" + fld("UfOrigem")),
-        cell(5, 57, trim(fld("CidadeDestino")) + "-" + fld("UfDestino")),
-        cell(5, 99, lit("EMISSAO...............: ") + first(10, fld("Emissao"))),
-        cell(6, 1, fld("CepOrigem")),
-        cell(6, 57, fld("CepDestino")),
-        cell(6, 99, "MANIFESTO DE VIAGEM ..: "),
-        cell(6, 125, fld("Manifesto")),
-        cell(7, 1, trim(fld("FoneOrigem"))),
-        cell(7, 57, trim(fld("FoneDestino"))),
-        cell(9, 1, fld("Motorista")),
-        cell(9, 57, lit("CNPJ-CPF.........: ") + trim(fld("Proprietario"))),
-        cell(9, 99, "PLACA.................:"),
-        cell(9, 125, first(8, fld("Placa"))),
-        cell(10, 1, fld("NomeDoMotorista")),
-        cell(10, 57, lit("PROPRIETARIO.....: ") + trim(first(21, fld("NomeDoProprietario")))),
-        cell(10, 99, "PLACA CAVALO..........:"),
-        cell(10, 125, first(8, fld("SegundaPlaca"))),
-        cell(11, 1, trim(fld("TipoDeEndereco")) + " " + trim(fld("Endereco")) + "," + trim(fld("Numero"))),
-        cell(11, 57, lit("CART. HABILITACAO: ") + trim(fld("Cnh"))),
-        cell(12, 1, trim(fld("Bairro"))),
-        cell(12, 57, lit("VALIDADE CNH.....: ") + trim(fld("ValidadeDaCnh"))),
-        cell(13, 1, trim(fld("Cidade")) + "-" + fld("Uf")),
-        cell(14, 1, trim(fld("Cep"))),
-        cell(14, 57, lit("(%) PARCERIA.....: ") + fld("PercentualParceria") + "% DO FRETE TOTAL OU FRETE MINIMO DE R$ " +
-                         fld("ValorMinimoParceria")),
-        cell(15, 1, trim(fld("Telefone")) + " ou " + trim(fld("Celular"))),
-        cell(15, 57, lit("(KGS) NF ACIMA DE: ") + fld("NfKgsAcima") + "KG(s). - VALOR POR KILO, R$ " + fld("ValorPorKilo")),
-        cell(17, 1, "REMETENTE                DESTINATARIO           DESTINO       CONHECIMENTO   N.FISCAL  VOLS     PESO        "
-                    "VALOR     FRETE   F.PARC"),
-    };
+    CabecalhoRotulado c;
+    c.primeiraLinha = fld("RazaoSocial");
+    c.emissao = first(10, fld("Emissao"));
+    c.placa = QStringLiteral("PLACA.................:");
+    c.segundaPlaca = QStringLiteral("PLACA CAVALO..........:");
+    c.validadeDaCnh = trim(fld("ValidadeDaCnh"));
+    c.proprias = {cell(14, 57, lit("(%) PARCERIA.....: ") + fld("PercentualParceria") + "% DO FRETE TOTAL OU FRETE MINIMO DE R$ " +
+                                   fld("ValorMinimoParceria")),
+                  cell(15, 57, lit("(KGS) NF ACIMA DE: ") + fld("NfKgsAcima") + "KG(s). - VALOR POR KILO, R$ " + fld("ValorPorKilo"))};
+    c.titulos = QStringLiteral("REMETENTE                DESTINATARIO           DESTINO       CONHECIMENTO   N.FISCAL  VOLS     PESO   "
+                               "     VALOR     FRETE   F.PARC");
+    return cabecalhoRotulado(c);
 }
 
-// The footer from R, the line after the last row (totals printed by code before it).
-QList<LayoutItem> rodapeDaVia0002()
-{
-    return {
-        cell(run(4), 1, lit("Data Saida..: ") + first(10, fld("DataSaida"))),
-        cell(run(4), 30, lit("Hora Saida..: ") + fld("HoraSaida")),
-        cell(run(4), 60, lit("Arrumador...: ") + first(20, fld("Arrumador"))),
-        cell(run(4), 100, lit("Conferente..: ") + first(20, fld("Conferente"))),
-        cell(run(5), 1, lit("Data Chegada: ") + first(10, fld("DataPrevisaoChegada"))),
-        cell(run(5), 30, lit("Hora Chegada: ") + fld("HoraPrevisaoChegada")),
-        cell(run(5), 100, "Descarga....: "),
-        cell(run(5), 120, "Entregas.: "),
-        cell(run(6), 1, lit("Lacres......: ") + first(80, fld("Lacre"))),
-        cell(run(11), 1, "Assinatura do Expedidor:_________________________________________ Assinatura do "
-                         "Motorista:_________________________________________"),
-        cell(run(12), 106, fld("NomeDoMotorista")),
-        cell(run(14), 1, lit("Data e Hora de Impressao: ") + fld("DataHoraDaImpressao")),
-    };
-}
+// The footer from R, the line after the last row (totals printed by code before it): the
+// closing block four lines down, the driver's name under his signature.
+QList<LayoutItem> rodapeDaVia0002() { return fechamentoRotulado(4) << cell(run(12), 106, fld("NomeDoMotorista")); }
 
 // A partnership number as printed: its shortest form, "0" when empty.
 QString numeroDaParceria(const data::Field *f) { return !f || f->isNull() ? QStringLiteral("0") : formaCurta(f->asFloat()); }

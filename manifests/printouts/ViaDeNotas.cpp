@@ -1,5 +1,6 @@
 // The invoice-line manifests "0004" and "0007": one procedure, the bill-number rule apart.
 #include "manifests/Instalacao.h"
+#include "manifests/printouts/CabecalhoRotulado.h"
 #include "manifests/printouts/FonteDaVia.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
@@ -49,46 +50,16 @@ int colunaCentradaDasNotas(const QString &t) { return (ColunasDaViaDeNotas + int
 QList<print::layout::LayoutItem> cabecalhoDasNotas(const char *titulos)
 {
     using namespace print::layout;
-    const QString regua(ColunasDaViaDeNotas, u'-');
-    return {
-        cell(1, 1, fld("RazaoSocial")),
-        cell(1, 55, "MANIFESTO DE VIAGEM"),
-        cell(2, 1, regua), cell(8, 1, regua), cell(16, 1, regua), cell(18, 1, regua),
-        cell(3, 1, lit("FILIAL DE ORIGEM-") + fld("SiglaOrigem")),
-        cell(3, 57, lit("FILIAL DE DESTINO-") + fld("SiglaDestino")),
-        cell(3, 99, "PAGINA................: "),
-        cell(3, 130, masked("000", num("Pagina"))),
-        cell(4, 1, trim(fld("TipoDeEnderecoOrigem")) + " " + trim(fld("EnderecoOrigem")) + "," + trim(fld("NumeroOrigem"))),
-        cell(4, 57, trim(fld("TipoDeEnderecoDestino")) + " " + trim(fld("EnderecoDestino")) + "," + trim(fld("NumeroDestino"))),
-        cell(4, 99, "VIAGEM NUMERO.........: "),
-        cell(4, 125, fld("NumeroDaViagem")),
-        cell(5, 1, trim(fld("CidadeOrigem")) + "-" + fld("UfOrigem")),
-        cell(5, 57, trim(fld("CidadeDestino")) + "-" + fld("UfDestino")),
-        cell(5, 99, lit("EMISSAO...............: ") + fld("EmissaoDaViagem")),
-        cell(6, 1, fld("CepOrigem")),
-        cell(6, 57, fld("CepDestino")),
-        cell(6, 99, "MANIFESTO DE VIAGEM ..: "),
-        cell(6, 125, fld("Manifesto")),
-        cell(7, 1, trim(fld("FoneOrigem"))),
-        cell(7, 57, trim(fld("FoneDestino"))),
-        cell(7, 99, lit("PREVISAO DE CHEGADA ..: ") + fld("PrevisaoDeChegada")),
-        cell(9, 1, fld("Motorista")),
-        cell(9, 57, lit("CNPJ-CPF.........: ") + trim(fld("Proprietario"))),
-        cell(9, 99, "PLACA.................:"),
-        cell(9, 125, first(8, fld("Placa"))),
-        cell(10, 1, fld("NomeDoMotorista")),
-        cell(10, 57, lit("PROPRIETARIO.....: ") + trim(first(21, fld("NomeDoProprietario")))),
-        cell(10, 99, "PLACA CAVALO..........:"),
-        cell(10, 125, first(8, fld("SegundaPlaca"))),
-        cell(11, 1, trim(fld("TipoDeEndereco")) + " " + trim(fld("Endereco")) + "," + trim(fld("Numero"))),
-        cell(11, 57, lit("CART. HABILITACAO: ") + trim(fld("Cnh"))),
-        cell(12, 1, trim(fld("Bairro"))),
-        cell(12, 57, lit("VALIDADE CNH.....: ") + fld("ValidadeDaCnhComoTexto")),
-        cell(13, 1, trim(fld("Cidade")) + "-" + fld("Uf")),
-        cell(14, 1, trim(fld("Cep"))),
-        cell(15, 1, trim(fld("Telefone")) + " ou " + trim(fld("Celular"))),
-        cell(17, 1, titulos),
-    };
+    CabecalhoRotulado c;
+    c.primeiraLinha = fld("RazaoSocial");
+    c.colunaDoTitulo = 55;
+    c.emissao = fld("EmissaoDaViagem");
+    c.placa = QStringLiteral("PLACA.................:");
+    c.segundaPlaca = QStringLiteral("PLACA CAVALO..........:");
+    c.validadeDaCnh = fld("ValidadeDaCnhComoTexto");
+    c.proprias = {cell(7, 99, lit("PREVISAO DE CHEGADA ..: ") + fld("PrevisaoDeChegada"))};
+    c.titulos = QLatin1String(titulos);
+    return cabecalhoRotulado(c);
 }
 const QList<print::layout::LayoutItem> &cabecalhoComFrete()
 {

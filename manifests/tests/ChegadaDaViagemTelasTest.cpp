@@ -7,6 +7,7 @@
 #include "manifests/LiberacaoDeViagem.h"
 #include "manifests/LiberarViagem.h"
 #include "manifests/tests/ViagensSemeadas.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -33,21 +34,12 @@ namespace {
 
 data::Param pTela(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
-class TelasDaChegada : public ::testing::Test {
+class TelasDaChegada : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 16), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 16), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.ForcarCheckListSim = false;
         manifests::test::semeiaViagens(*c);
         // 02/00000021 released: its manifest PAR 00000031 is on its way to branch 01
@@ -56,10 +48,8 @@ protected:
     void TearDown() override
     {
         shell::Config().ForcarCheckListSim = false;
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    QString texto(const char *sql) { return c->scalar(QLatin1String(sql)).toString().trimmed(); }
     static QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome))->asString().trimmed(); }
     // the vehicle's evaluation of trip 01/00000011's day, as the release list joins it
     void avaliacao(const char *situacao, const char *viagem)
@@ -81,10 +71,6 @@ protected:
                                "('01', 91, 902, 'F')"));
         c->exec(QStringLiteral("INSERT INTO VeiculoCheckList (Placa, Filial, Codigo) VALUES ('VGM-1001', '01', 91)"));
     }
-
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
 };
 
 // ------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "manifests/ConferenciaDeManifestoDeViagemNovo.h"
 #include "manifests/ListagemDeConferencia.h"
 #include "manifests/tests/ViagensSemeadas.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -199,20 +200,12 @@ namespace {
 
 // Seeded trips (ViagensSemeadas.h): bill 1 on manifest 01/00000011 VIA 00000041 (trip stamped
 // 18:45 on 15/06), bills 3 and 4 on 02/00000021 PAR 00000031; the bills are of series "UNI".
-class TelasDeConferencia : public ::testing::Test {
+class TelasDeConferencia : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<cv::test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        abreSessao(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.Sigla = QStringLiteral("SPO");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
         cfg.RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
@@ -242,10 +235,8 @@ protected:
         print::setTextSetupHook(antes.setup);
         print::setTextOutputHook(antes.saida);
         print::setPagePreviewHook(antes.previa);
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
     void pesquisa(manifests::BaseDaConferenciaDeManifesto &t)
     {
         t.DateTimePicker_Inicial->setDate(QDate(2026, 6, 15));
@@ -264,9 +255,6 @@ protected:
         return l;
     }
 
-    std::unique_ptr<cv::test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     struct {
         print::TextSetupHook setup;
         print::TextOutputHook saida;

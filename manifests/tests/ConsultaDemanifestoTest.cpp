@@ -6,6 +6,7 @@
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/tests/ViagensSemeadas.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -36,21 +37,12 @@ using manifests::TForm_ConsultaDemanifesto;
 
 namespace {
 
-class ConsultaDeManifesto : public ::testing::Test {
+class ConsultaDeManifesto : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.Cidade = QStringLiteral("SAO PAULO");
         cfg.Uf = QStringLiteral("SP");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -61,11 +53,8 @@ protected:
     {
         delete tela;
         manifests::printouts::LiberaForm_ImpressaoViagem();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-    int conta(const char *sql) { return c->scalar(QLatin1String(sql)).toInt(); }
     static QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome))->asString().trimmed(); }
 
     // Every trip of June, whatever its branch.
@@ -94,9 +83,6 @@ protected:
         QApplication::sendEvent(w, &e);
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     TForm_ConsultaDemanifesto *tela = nullptr;
 };
 

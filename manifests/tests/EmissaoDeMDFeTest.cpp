@@ -4,6 +4,7 @@
 #include "fiscaldocs/cte_mdfe/tests/MDFeDeTeste.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -37,21 +38,12 @@ data::Param pm(const char *n, const QVariant &v) { return data::Param{QLatin1Str
 
 QString chaveDoCTe(int i) { return QStringLiteral("3526061122233300016257001%1").arg(i, 19, 10, QLatin1Char('0')); }
 
-class TelaDeMDFe : public ::testing::Test {
+class TelaDeMDFe : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.Cidade = QStringLiteral("SAO PAULO");
         cfg.Uf = QStringLiteral("SP");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -79,12 +71,8 @@ protected:
     void TearDown() override
     {
         delete tela;
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-    int conta(const QString &sql) { return c->scalar(sql).toInt(); }
     QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome))->asString().trimmed(); }
     QString embarque(int i)
     {
@@ -110,9 +98,6 @@ protected:
         tela->IncluirCTe();
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     TForm_EmissaoDeMDFe *tela = nullptr;
     QStringList damdfes, dactes;
 };

@@ -5,6 +5,7 @@
 #include "manifests/DetalhesNF.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -38,21 +39,12 @@ namespace {
 
 data::Param pt(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
-class TelaDeViagem : public ::testing::Test {
+class TelaDeViagem : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.Cidade = QStringLiteral("SAO PAULO");
         cfg.Uf = QStringLiteral("SP");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -98,12 +90,8 @@ protected:
     void TearDown() override
     {
         delete tela;
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-    int conta(const QString &sql) { return c->scalar(sql).toInt(); }
     QString campo(ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome))->asString().trimmed(); }
     void define(ClientDataSet *ds, const char *nome, const QVariant &v) { ds->fieldByName(QLatin1String(nome))->setValue(v); }
 
@@ -137,9 +125,6 @@ protected:
         return texto(QStringLiteral("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle='%1'").arg(i, 12, 10, QLatin1Char('0')));
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     TForm_EmissaoDemanifesto *tela = nullptr;
 };
 

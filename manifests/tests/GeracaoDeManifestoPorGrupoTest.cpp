@@ -4,6 +4,7 @@
 // print refusals and the mark made only after a real print.
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/Instalacao.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -27,21 +28,11 @@ QString controleDoSetor(int n) { return QStringLiteral("%1").arg(n, 12, 10, QLat
 
 constexpr auto Remetente = "44.555.666/0001-77";
 
-class ManifestoPorGrupoTela : public ::testing::Test {
+class ManifestoPorGrupoTela : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
-        shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
+        abreSessao(QDateTime(QDate(2026, 12, 17), QTime(8, 0)));
         manifests::instalacao::defineCnpjDoRemetenteDoManifestoPorGrupo(QLatin1String(Remetente));
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         c->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('555.444.333-22', 'PEDRO DO SETOR')"));
@@ -86,8 +77,7 @@ protected:
     {
         tela.reset();
         manifests::instalacao::defineCnpjDoRemetenteDoManifestoPorGrupo(QString());
-        c = {};
-        f.reset();
+        fechaSessao();
     }
     QString salva()
     {
@@ -104,18 +94,14 @@ protected:
             if (t->topLevelItem(i)->text(0).startsWith(QLatin1String(setor)))
                 t->setCurrentItem(t->topLevelItem(i));
     }
-    QString texto(const QString &sql, const data::Params &p = {}) { return c->scalar(sql, p).toString().trimmed(); }
     QString noManifesto(const QString &manifesto)
     {
         return texto(QStringLiteral("SELECT Count(*) FROM ViagemManifestoConhecimento WHERE Filial='01' AND Manifesto=:M"),
                      {pGrupo("M", manifesto)});
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
     QString serie;
     std::unique_ptr<manifests::TForm_GeracaoDeManifestoPorGrupo> tela;
-    ui::RecordingMessageSink sink;
     QStringList impressoes;
     bool imprime = true;
 };

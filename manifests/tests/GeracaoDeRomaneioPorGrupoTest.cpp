@@ -3,6 +3,7 @@
 // characters), on a sector line, pressed twice, and the next search seeing every row again; the
 // romaneio saved with the bills taken.
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -23,21 +24,11 @@ QString controleDoRomGrupo(int n) { return QStringLiteral("%1").arg(n, 12, 10, Q
 
 constexpr auto GrupoLongo = "GRUPO DE NOME COM TRINTA E UM C";   // 31 characters
 
-class RomaneioPorGrupoTela : public ::testing::Test {
+class RomaneioPorGrupoTela : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
-        shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
+        abreSessao(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         c->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('606.505.404-03', 'ANA DO GRUPO')"));
         c->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Motorista, Proprietario) VALUES ('GRU-2026', '606.505.404-03', "
@@ -82,8 +73,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
     // The node whose text starts with `inicio`.
     QTreeWidgetItem *no(const QString &inicio)
@@ -111,10 +101,7 @@ protected:
         tela->Mais();
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
     std::unique_ptr<manifests::TForm_GeracaoDeRomaneioPorGrupo> tela;
-    ui::RecordingMessageSink sink;
 };
 
 TEST_F(RomaneioPorGrupoTela, theTreeShowsGroupsAndTheirSectorLines)

@@ -7,6 +7,7 @@
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/tests/ViagensSemeadas.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -34,20 +35,12 @@ using manifests::TForm_ManifestoDeViagemImpressaoMaisNovo;
 
 namespace {
 
-class ImpressaoDeManifestos : public ::testing::Test {
+class ImpressaoDeManifestos : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
         cfg.RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
         manifests::test::semeiaViagens(*c);
@@ -65,8 +58,7 @@ protected:
         print::setPagePrintHook(anteriorImpressao);
         print::setPagePreviewChoiceHook(nullptr);
         manifests::printouts::LiberaForm_ImpressaoViagem();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
     QString situacaoNoBanco(const char *manifesto)
     {
@@ -102,9 +94,6 @@ protected:
         ASSERT_TRUE(tela->ClientDataSet_Manifesto->locate(QStringLiteral("Manifesto"), QLatin1String(manifesto))) << manifesto;
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     print::PagePreviewHook anteriorPrevia;
     print::PagePrintHook anteriorImpressao;
     int previas = 0, impressos = 0;

@@ -242,6 +242,37 @@ TEST(RegrasDaViagem, printingSearchNarrowsByOriginAndDestination)
     }
 }
 
+// The MDF-e print search puts its own parameters between the period and the branches, and its
+// conditions after a space.
+TEST(RegrasDaViagem, periodSearchKeepsTheScreensOwnParametersAndJoint)
+{
+    struct Caso {
+        const char *origem, *destino, *condicao;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {"", "", "", {"P0", "P1", "Sped1"}},
+        {"", "02-RJ", " and ViaMan.FilialDestino=:P2", {"P0", "P1", "Sped1", "P2"}},
+        {"01-SP", "02-RJ", " and ViaMan.Filial=:P2 and ViaMan.FilialDestino=:P3", {"P0", "P1", "Sped1", "P2", "P3"}},
+        {"01-SP", "", " and ViaMan.Filial=:P2", {"P0", "P1", "Sped1", "P2"}},
+    };
+    for (const Caso &c : casos) {
+        const PesquisaDeViagem p =
+            periodoDeOrigemEDestino(QStringLiteral("Select x from y where (z)"), QLatin1String(c.origem), QLatin1String(c.destino),
+                                    QDate(2026, 12, 17), QDate(2026, 12, 17),
+                                    {cv::data::Param{QStringLiteral("Sped1"), QStringLiteral("MDF-e")}}, u" ");
+        EXPECT_EQ(p.sql, QStringLiteral("Select x from y where (z)") + QLatin1String(c.condicao));
+        QStringList nomes;
+        for (const cv::data::Param &x : p.params)
+            nomes << x.name;
+        EXPECT_EQ(nomes, c.nomes) << c.origem << "/" << c.destino;
+        // one day: from its start to its end
+        EXPECT_EQ(p.params[0].value.toDateTime(), QDateTime(QDate(2026, 12, 17), QTime(0, 0)));
+        EXPECT_EQ(p.params[1].value.toDateTime(), QDateTime(QDate(2026, 12, 17), QTime(23, 59, 59, 999)));
+        EXPECT_EQ(p.params[2].value.toString(), "MDF-e");
+    }
+}
+
 TEST(RegrasDaViagem, theSearchScreenLooksAtEveryBranch)
 {
     for (auto modo : {ModoDePesquisa::NumeroDaViagem, ModoDePesquisa::AguardandoLiberacao, ModoDePesquisa::Motorista,

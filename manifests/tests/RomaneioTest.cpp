@@ -1,10 +1,12 @@
 // The two romaneio screens against the in-process server on the demo database: the searches
 // of the "Consulta" tab (one day, an end before the start), the bill searches (a short bar
 // code), a trip romaneio that takes a bill off another, the route check, and a load romaneio
-// built by CT-e number whose trip the server generates; the trip romaneio closes when the
-// branch has no series.
+// built by CT-e number whose trip the server generates; the trip romaneios (by hand or by group)
+// close when the branch has no series.
+#include "manifests/GeracaoDeRomaneioPorGrupo.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "manifests/RomaneioDeViagem.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -32,21 +35,12 @@ namespace {
 
 QString controleDaTela(int n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
-class TelasDeRomaneio : public ::testing::Test {
+class TelasDeRomaneio : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
         shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         c->exec(QStringLiteral("INSERT INTO Cliente (Cnpj, RazaoSocial) VALUES ('20.000.000/0001-02', 'DESTINO LTDA')"));
@@ -78,11 +72,8 @@ protected:
     {
         delete viagem.data();
         delete carga.data();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-    int conta(const QString &sql) { return c->scalar(sql).toInt(); }
 
     void novoRomaneio(manifests::BaseDoRomaneio *t, const char *destino = "02")
     {
@@ -105,9 +96,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     QPointer<manifests::TForm_RomaneioDeViagem> viagem;
     QPointer<manifests::TForm_RomaneioDeEntrega> carga;
 };
@@ -343,6 +331,28 @@ TEST_F(TelasDeRomaneio, theTripRomaneioClosesWithoutTheBranchsSeries)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_TRUE(viagem.isNull() || !viagem->isVisible());
+}
+
+// The romaneio by group is a trip romaneio: it closes too, while the load romaneio, which has
+// its own series, stays open.
+TEST_F(TelasDeRomaneio, theSeriesDecidesForEachRomaneioScreen)
+{
+    c->exec(QStringLiteral("DELETE FROM FormularioSerieFilial WHERE TipoDeFormulario='ROMANEIO DE VIAGEM'"));
+    const std::pair<std::function<manifests::BaseDoRomaneio *()>, bool> telas[] = {
+        {[] { return new manifests::TForm_GeracaoDeRomaneioPorGrupo; }, false},
+        {[] { return new manifests::TForm_RomaneioDeEntrega; }, true},
+    };
+    for (const auto &[nova, ficaAberta] : telas) {
+        sink.messages.clear();
+        QPointer<manifests::BaseDoRomaneio> t = nova();
+        const std::string nome = t->objectName().toStdString();
+        EXPECT_EQ(mensagens().isEmpty(), ficaAberta) << nome << ": " << mensagens().join(u'|').toStdString();
+        t->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(!t.isNull() && t->isVisible(), ficaAberta) << nome;
+        delete t.data();
+    }
 }
 
 } // namespace

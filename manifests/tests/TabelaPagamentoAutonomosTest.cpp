@@ -3,6 +3,7 @@
 // server's code and zeros for the amounts left empty, and "Imprimir" lists the rows with the
 // server's date.
 #include "manifests/TabelaPagamentoAutonomos.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
@@ -24,20 +25,11 @@ using manifests::TForm_TabelaPagamentoAutonomos;
 
 namespace {
 
-class TelaDaTabelaDePagamento : public ::testing::Test {
+class TelaDaTabelaDePagamento : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30, 5)));
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
-        shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
+        abreSessao(QDateTime(QDate(2026, 6, 15), QTime(9, 30, 5)));
         exec("DELETE FROM TabelaPagamentoAutonomos");
         exec("INSERT INTO VeiculoTipo (Tipo, Descricao) SELECT 'TRU', 'TRUCK' WHERE NOT EXISTS (SELECT 1 FROM VeiculoTipo WHERE Tipo='TRU')");
         exec("INSERT INTO TabelaPagamentoAutonomos (Filial, Codigo, TipoDeVeiculo, Descricao, Diaria) VALUES "
@@ -57,14 +49,9 @@ protected:
         delete tela;
         print::setTextSetupHook(m_setup);
         print::setTextOutputHook(m_saida);
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     TForm_TabelaPagamentoAutonomos *tela = nullptr;
     print::TextDocument impresso;
     print::TextSetupHook m_setup;

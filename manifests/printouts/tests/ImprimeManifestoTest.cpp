@@ -4,6 +4,7 @@
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/printouts/ManifestoInterno.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -27,15 +28,11 @@ namespace {
 data::Param pm(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 data::Param pf(const char *n, double v) { return data::Param{QLatin1String(n), v, data::FieldType::Float}; }
 
-class ImpressaoDeManifesto : public ::testing::Test {
+class ImpressaoDeManifesto : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        ligaServidor();
         shell::TConfig &cfg = shell::Config();
         cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -71,10 +68,8 @@ protected:
         print::setPagePrintHook(anteriorImpressao);
         print::setPagePreviewChoiceHook(nullptr);
         LiberaForm_ImpressaoViagem();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
 
     void viagem(const char *numero)
     {
@@ -130,9 +125,6 @@ protected:
         return i ? i->text : QStringLiteral("<ausente>");
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     print::PagePreviewHook anteriorPrevia;
     print::PagePrintHook anteriorImpressao;
     QList<print::PageDocument> previas, impressos;

@@ -4,6 +4,7 @@
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/printouts/ViasDePreImpresso.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -69,15 +70,11 @@ struct Nota {
     double valor;
 };
 
-class ViasDePreImpresso : public ::testing::Test {
+class ViasDePreImpresso : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        c = f->connection();
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        ligaServidor();
         shell::TConfig &cfg = shell::Config();
         cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -121,11 +118,8 @@ protected:
         print::setTextOutputHook(anteriorSaida);
         print::setTextPreviewChoiceHook(nullptr);
         LiberaForm_ImpressaoViagem();
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
-    QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
 
     void manifesto(const char *numero, const char *destino, const char *serie = "VIA")
     {
@@ -218,9 +212,6 @@ protected:
         return texto(QStringLiteral("SELECT Situacao FROM ViagemManifesto WHERE Manifesto='%1'").arg(QLatin1String(manifestoNo)));
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     bool aceitaSetup = true;
     print::TextSetupHook anteriorSetup;
     print::TextOutputHook anteriorSaida;

@@ -4,6 +4,7 @@
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "manifests/printouts/ImprimeManifesto.h"
 #include "manifests/printouts/ViasDeTexto.h"
+#include "manifests/tests/SessaoDasTelas.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -36,16 +37,11 @@ struct Conh {
     double freteIcms = 0;
 };
 
-class ViasDeTexto : public ::testing::Test {
+class ViasDeTexto : public manifests::test::SessaoDasTelas {
 protected:
     void SetUp() override
     {
-        f = std::make_unique<test::ServerFixture>();
-        f->setClock(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
-        c = f->connection();
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
+        ligaServidor(QDateTime(QDate(2026, 6, 20), QTime(14, 35, 10)));
         shell::TConfig &cfg = shell::Config();
         cfg.Filial = QStringLiteral("01");
         cfg.NomeFantasia = QStringLiteral("DEMONSTRACAO");
@@ -89,10 +85,8 @@ protected:
         print::setTextPreviewChoiceHook(nullptr);
         LiberaForm_ImpressaoViagem();
         shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
-        c = {};
-        f.reset();
+        fechaSessao();
     }
-    void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
 
     void manifesto(const char *numero, const char *destino = "07")
     {
@@ -154,9 +148,6 @@ protected:
         return 0;
     }
 
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
     struct {
         print::TextSetupHook setup;
         print::TextOutputHook saida;

@@ -4,6 +4,7 @@
 // and the occurrence columns.
 #include "manifests/ConsultasDaConferencia.h"
 #include "manifests/tests/ViagensSemeadas.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 
@@ -13,13 +14,14 @@ using namespace cv;
 
 namespace {
 
-class ConferenciaNoBanco : public ::testing::Test {
+class ConferenciaNoBanco : public manifests::test::ServidorDoTeste {
 protected:
+    ConferenciaNoBanco() : ServidorDoTeste("cvconf_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
+        abreServidor();
+        if (IsSkipped())
+            return;
         manifests::test::semeiaViagens(*c);
         exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('GT00000009', '01', '01', 'LESTE')");
         exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "
@@ -34,8 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
     void exec(const char *sql) { c->exec(QString::fromUtf8(sql)); }
     data::DataPacket abre(const manifests::PesquisaDeViagem &p) { return c->query(p.sql, p.params); }
@@ -52,10 +53,6 @@ protected:
         return manifests::listagemPorSerie(QStringLiteral("02"), QStringLiteral("00000021"), QStringLiteral("00000031"),
                                            QStringLiteral("PAR"), series, e);
     }
-
-    test::BancoDoTeste banco{"cvconf_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ConferenciaNoBanco, thePeriodSearchTakesTheWholeLastDayAndTheBranchConditions)

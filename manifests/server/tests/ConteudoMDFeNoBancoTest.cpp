@@ -6,6 +6,7 @@
 #include "manifests/mdfe/ConsultasDoMDFe.h"
 #include "manifests/mdfe/ConteudoMDFe.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "shell/Config.h"
 
@@ -14,24 +15,20 @@
 #include <gtest/gtest.h>
 
 using namespace cv;
-using cv::db::test::DbTest;
 using cv::db::test::P;
 using data::ClientDataSet;
 
 namespace {
 
-bool podeLerAsViagens(db::Connection &, const QStringList &) { return true; }
-
-class ConteudoMDFeNoBanco : public DbTest {
+class ConteudoMDFeNoBanco : public manifests::test::ProvedoresNoBanco {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProvedoresNoBanco::SetUp();
         if (IsSkipped())
             return;
         registry->add(manifests::server::providerDeViagem());
-        sessao = std::make_unique<db::ProviderSession>(*conn, registry);
-        sessao->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("77"), podeLerAsViagens});
+        daFilial = sessao(*conn, "77");
 
         const char *const linhas[] = {
             "INSERT INTO EMPRESA (Empresa, Cnpj) VALUES ('77', '11.222.333/0001-81')",
@@ -76,7 +73,7 @@ protected:
     // The search row of manifest 00000123, as the sending screen opens it.
     void pesquisa(ClientDataSet &viagem)
     {
-        viagem.setRemoteServer(sessao.get());
+        viagem.setRemoteServer(daFilial.get());
         viagem.setProviderName(QLatin1String(manifests::server::ProviderViagem));
         viagem.setCommandText(QString::fromUtf8(manifests::consulta::EnvioMDFe) +
                               QString::fromUtf8(manifests::consulta::EnvioPorManifesto));
@@ -86,8 +83,7 @@ protected:
         viagem.open();
     }
 
-    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
-    std::unique_ptr<db::ProviderSession> sessao;
+    std::unique_ptr<db::ProviderSession> daFilial;
 };
 
 TEST_F(ConteudoMDFeNoBanco, theRecordComesFromTheSearchRowAndTheManifestsReads)
@@ -104,7 +100,7 @@ TEST_F(ConteudoMDFeNoBanco, theRecordComesFromTheSearchRowAndTheManifestsReads)
     config.Uf = QStringLiteral("SP");
     config.RazaoSocial = QStringLiteral("TRANSPORTES DO TESTE");
     const QDateTime hoje(QDate(2026, 12, 18), QTime(0, 0));
-    const manifests::mdfe::DadosDoMDFe d = manifests::mdfe::leDadosDoMDFe(sessao.get(), viagem, *manifesto, config, hoje);
+    const manifests::mdfe::DadosDoMDFe d = manifests::mdfe::leDadosDoMDFe(daFilial.get(), viagem, *manifesto, config, hoje);
 
     EXPECT_EQ(d.RazaoSocial, QStringLiteral("TRANSPORTES DO TESTE"));
     EXPECT_EQ(d.Manifesto.trimmed(), QStringLiteral("00000123"));
@@ -137,7 +133,7 @@ TEST_F(ConteudoMDFeNoBanco, theRecordComesFromTheSearchRowAndTheManifestsReads)
     manifesto->edit();
     manifesto->fieldByName(QStringLiteral("UfDestino"))->setValue(QStringLiteral("BA"));
     manifesto->post();
-    EXPECT_TRUE(manifests::mdfe::leDadosDoMDFe(sessao.get(), viagem, *manifesto, config, hoje).Percurso.isEmpty());
+    EXPECT_TRUE(manifests::mdfe::leDadosDoMDFe(daFilial.get(), viagem, *manifesto, config, hoje).Percurso.isEmpty());
 }
 
 TEST_F(ConteudoMDFeNoBanco, everySendingStatementRuns)
@@ -172,15 +168,9 @@ TEST_F(ConteudoMDFeNoBanco, everySendingStatementRuns)
 TEST_F(ConteudoMDFeNoBanco, clientsReadTheRouteButNeverWriteIt)
 {
     ClientDataSet g;
-    g.setRemoteServer(sessao.get());
-    QStringList recusas;
-    g.onReconcileError = [&recusas](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText(QStringLiteral("Select * from FilialPercursoMDFe where UfOrigem='SP' order by UfDestino, Ordem"));
-    g.open();
+    manifests::test::abrePeloGenerico(g, daFilial.get(),
+                                      QStringLiteral("Select * from FilialPercursoMDFe where UfOrigem='SP' order by UfDestino, Ordem"),
+                                      recusas);
     ASSERT_EQ(g.recordCount(), 4);
     g.edit();
     g.fieldByName(QStringLiteral("UfPercurso"))->setValue(QStringLiteral("AM"));

@@ -5,6 +5,7 @@
 #include "appserver/db/Database.h"
 #include "manifests/server/ServidorMDFe.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -76,21 +77,21 @@ QString respostaDoEvento(const QString &chave, const QString &cStat, const QStri
         .arg(kNsMDFe, cStat, chave, tipo, cStat == QLatin1String("135") ? QStringLiteral("<nProt>135260000000099</nProt>") : QString());
 }
 
-class MDFeNoServidor : public ::testing::Test {
+class MDFeNoServidor : public manifests::test::ServidorDoTeste {
 protected:
+    MDFeNoServidor() : ServidorDoTeste("cvmdfe_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
+        abreServidor();
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', 'AGUARDANDO LIBERACAO')"));
         c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe) VALUES "
                                "('01', '00000005', 'MDFe', '00000009', '000')"));
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
     QVariant chama(const char *metodo, const remote::Args &args)
     {
@@ -117,9 +118,6 @@ protected:
     }
 
     const QString chave = chaveDoManifesto(QStringLiteral("00000009"));
-    test::BancoDoTeste banco{"cvmdfe_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(MDFeNoServidor, anAnswerIsStoredAndAuthorisationOnlyWithTheManifestsProvedXml)

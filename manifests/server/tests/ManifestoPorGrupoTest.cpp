@@ -3,6 +3,7 @@
 // another session took meanwhile refused, the session's branch enforced.
 #include "appserver/db/tests/DbFixture.h"
 #include "manifests/server/ManifestoPorGrupo.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -23,14 +24,14 @@ struct CnhDoGrupo {
     const char *filialAtual, *destino, *situacao;
 };
 
-class ManifestoPorGrupoPeloServidor : public ::testing::Test {
+class ManifestoPorGrupoPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ManifestoPorGrupoPeloServidor() : ServidorDoTeste("cvporgrupo_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 0)));
+        abreServidor(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 0)));
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         c->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('111.222.333-44', 'MARIA')"));
         c->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Motorista, Proprietario) VALUES ('GRP-1234', '111.222.333-44', "
@@ -56,14 +57,9 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
 
-    QVariant chama(const char *metodo, const remote::Args &args)
-    {
-        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
-    }
     QString novo() { return chama("NovoManifestoGrupo", {"01", "GRP-1234", "02"}).toString(); }
     bool inclui(const QString &manifesto, int controle)
     {
@@ -75,10 +71,6 @@ protected:
         return texto(QStringLiteral("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle=:C"),
                      {P("C", controleDoGrupo(controle))});
     }
-
-    test::BancoDoTeste banco{"cvporgrupo_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ManifestoPorGrupoPeloServidor, theNewManifestIsReadableByBranchAndNumber)

@@ -3,6 +3,7 @@
 // "%" and the empty series, a trip's rows adjacent whatever the order they were stored in, and
 // each manifest's nested bills.
 #include "manifests/server/ManifestosEmitidos.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -25,13 +26,14 @@ struct ManifestoEmitido {
     const char *filial, *numero, *serie, *manifesto, *destino;
 };
 
-class ManifestosEmitidosPeloServidor : public ::testing::Test {
+class ManifestosEmitidosPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ManifestosEmitidosPeloServidor() : ServidorDoTeste("cvemitidos_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
+        abreServidor();
+        if (IsSkipped())
+            return;
         const QDate d(2026, 12, 1);
         for (const ViagemEmitida &v : std::initializer_list<ViagemEmitida>{
                  {"01", "00000002", QDateTime(d.addDays(9), QTime(23, 59, 30))},   // late on the last day
@@ -65,8 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
 
     // Each row as "branch/trip/series/manifest>destination", bills listed after a colon.
@@ -96,10 +97,6 @@ protected:
         }
         return out;
     }
-
-    test::BancoDoTeste banco{"cvemitidos_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ManifestosEmitidosPeloServidor, FiltersByPeriodBranchesAndSeriesWithATripsRowsTogether)

@@ -2,6 +2,7 @@
 // fields and the period (last day whole), the figures stored into the manifests, the carrier
 // share from the trip's first contract, and the screen's right.
 #include "manifests/server/PlanilhaDeCarregamento.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -23,13 +24,14 @@ struct CnhDoTeste {
     const char *viagem, *manifesto;
 };
 
-class PlanilhaPeloServidor : public ::testing::Test {
+class PlanilhaPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    PlanilhaPeloServidor() : ServidorDoTeste("cvplanilha_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
+        abreServidor();
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         ASSERT_EQ(c->exec(QStringLiteral("UPDATE FILIAL SET Uf=:U WHERE Filial=:F"), {pp("U", "SP"), pp("F", "01")}), 1);
         ASSERT_EQ(c->exec(QStringLiteral("UPDATE FILIAL SET Uf=:U WHERE Filial=:F"), {pp("U", "MG"), pp("F", "02")}), 1);
@@ -94,8 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
 
     int calcula(const char *origem, const char *destino)
@@ -129,10 +130,6 @@ protected:
             r << v.toDouble();
         return r;
     }
-
-    test::BancoDoTeste banco{"cvplanilha_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 struct CasoDaLista {

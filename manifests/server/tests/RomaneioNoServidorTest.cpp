@@ -8,6 +8,7 @@
 #include "manifests/RegrasDoRomaneio.h"
 #include "manifests/server/ServidorRomaneio.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -21,13 +22,10 @@
 #include <thread>
 
 using namespace cv;
-using cv::db::test::DbTest;
 using cv::db::test::P;
 using data::ClientDataSet;
 
 namespace {
-
-bool podeUsarOsRomaneios(db::Connection &, const QStringList &) { return true; }
 
 QString controleDoRomaneio(int n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
@@ -45,33 +43,23 @@ void semeiaConhecimentos(db::Connection &c)
     }
 }
 
-class RomaneioNoBanco : public DbTest {
+class RomaneioNoBanco : public manifests::test::ProvedoresNoBanco {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProvedoresNoBanco::SetUp();
         if (IsSkipped())
             return;
+        agoraDoEscritor = QDateTime(QDate(2026, 12, 17), QTime(14, 35, 2));
         registry->add(manifests::server::providerDeRomaneio());
         registry->addTableRule(manifests::server::regraDoRomaneio());
         semeiaConhecimentos(*conn);
     }
 
-    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01")
-    {
-        auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QLatin1String(filial), podeUsarOsRomaneios,
-                      QDateTime(QDate(2026, 12, 17), QTime(14, 35, 2))});
-        return s;
-    }
-
     void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &serie = {}, const QString &numero = {})
     {
         ds.setRemoteServer(&s);
-        ds.onReconcileError = [this](data::ReconcileEvent &e) {
-            recusas.append(e.error.message);
-            return data::ReconcileAction::Cancel;
-        };
+        manifests::test::anotaRecusas(ds, recusas);
         ds.setProviderName(QLatin1String(manifests::server::ProviderRomaneio));
         if (numero.isEmpty()) {
             ds.setCommandText(manifests::romaneioVazio(manifests::TipoDeRomaneio::Viagem));
@@ -145,9 +133,6 @@ protected:
             out << r.value(0).toString().trimmed() + u':' + r.value(1).toString().trimmed().right(1);
         return out;
     }
-
-    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
-    QStringList recusas;
 };
 
 TEST_F(RomaneioNoBanco, concurrentSessionsGetEightDigitNumbersOfTheirBranchAndSeries)
@@ -277,14 +262,7 @@ TEST_F(RomaneioNoBanco, billsOnATripAndOtherBranchesAreRefused)
 
     // nor does any provider but the romaneio's write its rows
     ClientDataSet g;
-    g.setRemoteServer(s.get());
-    g.onReconcileError = [this](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText("Select * from RomaneioMovimento");
-    g.open();
+    manifests::test::abrePeloGenerico(g, s.get(), QStringLiteral("Select * from RomaneioMovimento"), recusas);
     ASSERT_EQ(g.recordCount(), 1);
     g.remove();
     EXPECT_EQ(g.applyUpdates(0), 1);
@@ -328,14 +306,14 @@ TEST_F(RomaneioNoBanco, everyRomaneioStatementRuns)
 }
 
 // GerarViagemManifesto on the in-process server, over the wire.
-class ViagemDoRomaneioPeloServidor : public ::testing::Test {
+class ViagemDoRomaneioPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ViagemDoRomaneioPeloServidor() : ServidorDoTeste("cvromaneio_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        abreServidor(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         semeiaConhecimentos(*c);
         c->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('321.654.987-00', 'JOSE')"));
@@ -344,8 +322,7 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
+        fechaServidor();
     }
 
     // Romaneio 00000003 of ROMCARGA holding bills 1 to 3, saved through the provider.
@@ -384,10 +361,6 @@ protected:
                   {QVariant::fromValue(ds.data()), QVariant::fromValue(l->data()), QString()});
     }
     QString texto(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
-
-    test::BancoDoTeste banco{"cvromaneio_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ViagemDoRomaneioPeloServidor, aTripWithOneManifestTakesEveryBillOnce)

@@ -10,6 +10,7 @@
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
+#include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -24,13 +25,10 @@
 #include <thread>
 
 using namespace cv;
-using cv::db::test::DbTest;
 using cv::db::test::P;
 using data::ClientDataSet;
 
 namespace {
-
-bool podeUsarAsTelasDaViagem(db::Connection &, const QStringList &) { return true; }
 
 constexpr auto Manifestos = "SQLDataSet_ViagemManifestoNovo";
 constexpr auto Observacoes = "SQLDataSet_ViagemObsNovo";
@@ -45,11 +43,11 @@ ClientDataSet *nivel(ClientDataSet &ds, const char *nome)
     return n;
 }
 
-class ViagemNoBanco : public DbTest {
+class ViagemNoBanco : public manifests::test::ProvedoresNoBanco {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProvedoresNoBanco::SetUp();
         if (IsSkipped())
             return;
         registry->add(manifests::server::providerDeViagemNovo());
@@ -70,22 +68,12 @@ protected:
                    {P("C", controle), P("S", QLatin1String(situacao))});
     }
 
-    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01", const char *login = "ANA")
-    {
-        auto s = std::make_unique<db::ProviderSession>(c, registry);
-        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial), podeUsarAsTelasDaViagem});
-        return s;
-    }
-
     // The packet as the emission screen opens it: one trip by its key (none for a new one).
     void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &numero = QStringLiteral("?"),
               const char *provider = manifests::server::ProviderViagemNovo)
     {
         ds.setRemoteServer(&s);
-        ds.onReconcileError = [this](data::ReconcileEvent &e) {
-            recusas.append(e.error.message);
-            return data::ReconcileAction::Cancel;
-        };
+        manifests::test::anotaRecusas(ds, recusas);
         ds.setProviderName(QLatin1String(provider));
         ds.setCommandText(QString::fromUtf8(manifests::consulta::ViagemPorChave));
         ds.setParam("P0", QStringLiteral("01"));
@@ -185,10 +173,6 @@ protected:
             out << pk.rows.value(0).value(i).toString().trimmed();
         return out;
     }
-    int conta(const QString &sql) { return conn->scalar(sql).toInt(); }
-
-    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
-    QStringList recusas;
 };
 
 TEST_F(ViagemNoBanco, aNewTripComesBackWithTheServersNumbersAtEveryLevel)
@@ -410,14 +394,7 @@ TEST_F(ViagemNoBanco, onlyTheTripProvidersWriteTrips)
     ClientDataSet ds;
     viagemGravada(ds, *s);
     ClientDataSet g;
-    g.setRemoteServer(s.get());
-    g.onReconcileError = [this](data::ReconcileEvent &e) {
-        recusas.append(e.error.message);
-        return data::ReconcileAction::Cancel;
-    };
-    g.setProviderName(QLatin1String(db::GenericProvider));
-    g.setCommandText("Select * from ViagemManifestoConhecimento");
-    g.open();
+    manifests::test::abrePeloGenerico(g, s.get(), QStringLiteral("Select * from ViagemManifestoConhecimento"), recusas);
     ASSERT_EQ(g.recordCount(), 3);
     g.remove();
     EXPECT_EQ(g.applyUpdates(0), 1);
@@ -430,8 +407,7 @@ TEST_F(ViagemNoBanco, concurrentSessionsNeverShareANumber)
     std::atomic<int> erros{0};
     auto trabalho = [&](int) {
         auto c = db->acquire();
-        auto s = std::make_unique<db::ProviderSession>(*c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        auto s = sessao(*c);
         ClientDataSet ds;
         ds.setRemoteServer(s.get());
         ds.onReconcileError = [&](data::ReconcileEvent &) {
@@ -489,14 +465,14 @@ TEST_F(ViagemNoBanco, historyGoesToTheBillsItNames)
 }
 
 // The remote methods on the in-process server, over the wire.
-class ViagemPeloServidor : public ::testing::Test {
+class ViagemPeloServidor : public manifests::test::ServidorDoTeste {
 protected:
+    ViagemPeloServidor() : ServidorDoTeste("cvviagem_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        c = f->connection();
-        f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        abreServidor(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
+        if (IsSkipped())
+            return;
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         for (const char *ctrl : {"000000000001", "000000000002"}) {
             c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
@@ -517,18 +493,9 @@ protected:
     }
     void TearDown() override
     {
-        c = {};
-        f.reset();
-    }
-    QVariant chama(const char *metodo, const remote::Args &args)
-    {
-        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+        fechaServidor();
     }
     QString texto(const char *sql) { return c->scalar(QLatin1String(sql)).toString().trimmed(); }
-
-    test::BancoDoTeste banco{"cvviagem_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
 };
 
 TEST_F(ViagemPeloServidor, historyIsWrittenForTheSessionsUser)
@@ -735,8 +702,7 @@ TEST_F(ViagemNoBanco, aBillLoadedByManySessionsAtOnceGoesOnOneManifest)
     QStringList motivos;
     auto trabalho = [&](int k) {
         auto c = db->acquire();
-        auto s = std::make_unique<db::ProviderSession>(*c, registry);
-        s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), podeUsarAsTelasDaViagem});
+        auto s = sessao(*c);
         ClientDataSet ds;
         ds.setRemoteServer(s.get());
         ds.onReconcileError = [&](data::ReconcileEvent &e) {
