@@ -58,6 +58,14 @@ public:
     }
 };
 
+// The session's broker, its connection made when it has none.
+remote::ConnectionBroker *brokerConectado(remote::ConnectionBroker &broker, remote::SocketConnection &conexao)
+{
+    if (!broker.connection() || !broker.connection()->connected())
+        shell::dmConexao().conecta(conexao, true);
+    return &broker;
+}
+
 void marcaComo(data::ClientDataSet &ds, const QString &valor)
 {
     ds.edit();
@@ -72,9 +80,7 @@ remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
     if (dado)
         return dado;
     shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
+    return brokerConectado(*dm.ConnectionBroker_Operacional, *dm.SocketConnection_Operacional);
 }
 
 remote::ConnectionBroker *brokerDaLicenca(remote::ConnectionBroker *dado)
@@ -82,9 +88,7 @@ remote::ConnectionBroker *brokerDaLicenca(remote::ConnectionBroker *dado)
     if (dado)
         return dado;
     shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Licenca->connection() || !dm.ConnectionBroker_Licenca->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Licenca, true);
-    return dm.ConnectionBroker_Licenca;
+    return brokerConectado(*dm.ConnectionBroker_Licenca, *dm.SocketConnection_Licenca);
 }
 
 QVBoxLayout *janelaDeSefaz(QWidget *tela, const char *nome, const QString &titulo, int largura, int altura)
