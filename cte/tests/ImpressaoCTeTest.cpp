@@ -3,6 +3,8 @@
 // asked, the print mark after a print that went and the rows a failing printer left.
 #include "cte/ImpressaoCTe.h"
 #include "cte/AcoesDoDacte.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -32,22 +34,6 @@ namespace {
 
 const QString kNaoImpressoNaTela =
     QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
-const QString kChaveDaImpressao = QStringLiteral("35120511222333000181570010000001231000004563");
-
-// The fixture CT-e with its authorisation, as the row's XML.
-QString cteDaImpressao()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>%1</chCTe>"
-                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
-                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(kChaveDaImpressao);
-}
 
 // The copies box answered with `texto`; every other dialog refused.
 ui::ModalRunner copiasDaImpressao(const QString &texto, int *perguntas)
@@ -64,22 +50,17 @@ ui::ModalRunner copiasDaImpressao(const QString &texto, int *perguntas)
     };
 }
 
-class TelaImpressaoCTe : public ::testing::Test {
+class TelaImpressaoCTe : public teste::TelaNoBanco {
 protected:
+    TelaImpressaoCTe() : TelaNoBanco("cvimpcte_") {}
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
-        CV_REQUIRE_POSTGRES();
-#endif
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        sessaoDoDacte();
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
         c.Modulo = QStringLiteral("Operacional");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
         c.NomeFantasia = QStringLiteral("TESTE");
         outra = db->scalar(QStringLiteral("SELECT MIN(Filial) FROM FILIAL WHERE Filial<>'01' AND Filial<>'FR'")).toString().trimmed();
         ASSERT_FALSE(outra.isEmpty());
@@ -107,8 +88,7 @@ protected:
     {
         print::setPagePrintHook(m_impressao);
         shell::Config().Modulo.clear();
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     void conhecimento(const char *controle, const QString &filial, const char *numero, const char *status, const char *situacao,
                       const QDate &emissao, QTime hora = QTime(0, 0))
@@ -122,7 +102,7 @@ protected:
                                 ":I, 'vm200', :K, 150.25, :X)"),
                  {p("F", filial), p("C", QLatin1String(controle)), p("N", QLatin1String(numero)),
                   p("D", QDateTime(emissao, hora), data::FieldType::DateTime), p("S", QLatin1String(status)),
-                  p("I", QLatin1String(situacao)), p("K", kChaveDaImpressao.left(32) + QLatin1String(controle)), p("X", cteDaImpressao(), data::FieldType::Memo)});
+                  p("I", QLatin1String(situacao)), p("K", teste::kChaveDeTeste.left(32) + QLatin1String(controle)), p("X", teste::cteAutorizadoDeTeste(), data::FieldType::Memo)});
     }
     QString situacaoNoServidor(const char *controle)
     {
@@ -163,11 +143,6 @@ protected:
         return t.ClientDataSet_CTe->locate(QStringLiteral("Controle"), QLatin1String(controle));
     }
 
-    test::TemporaryHome home;
-    test::BancoDoTeste banco{"cvimpcte_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     QString outra;
     QList<int> copias;
     int falhaNaImpressao = -1;   // the print (0 = first) that fails
