@@ -1,10 +1,15 @@
 #pragma once
 // The authorised CT-e the screens' tests put in their rows: the fixture CT-e (cte_v2.00.xml)
-// wrapped in a cteProc with SEFAZ's authorisation of its key.
+// wrapped in a cteProc with SEFAZ's authorisation of its key; and the DACTE print's copies box.
+
+#include "platform/ui/ModalRunner.h"
 
 #include <QFile>
+#include <QInputDialog>
 #include <QString>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace cv::cte::teste {
 
@@ -34,6 +39,26 @@ inline QString cteAutorizadoDeTeste(const QString &verAplic = QStringLiteral("SP
                   .arg(versao, kChaveDeTeste, verAplic);
     return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">").arg(versao) + cte + protocolo
            + QStringLiteral("</cteProc>");
+}
+
+// The refusal of a DACTE for a CT-e the operational sector has not printed yet.
+inline const QString kAindaNaoImpresso =
+    QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
+
+// The copies box ("Quantidade Cópias do CT-e") answered with `texto`, counted in `perguntas` and
+// looked at by `confere` before the answer; every other dialog refused.
+inline ui::ModalRunner copiasDoDacte(const QString &texto, int *perguntas, std::function<void(QInputDialog &)> confere)
+{
+    return [texto, perguntas, confere](QDialog &d) {
+        auto *caixa = qobject_cast<QInputDialog *>(&d);
+        if (!caixa)
+            return int(QDialog::Rejected);
+        ++*perguntas;
+        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8("Quantidade Cópias do CT-e"));
+        confere(*caixa);
+        caixa->setTextValue(texto);
+        return int(QDialog::Accepted);
+    };
 }
 
 } // namespace cv::cte::teste

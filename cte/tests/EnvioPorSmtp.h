@@ -7,6 +7,7 @@
 
 #include "appserver/db/Database.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -18,6 +19,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace cv::cte::teste {
@@ -85,6 +87,26 @@ protected:
                      + maisColunas + QStringLiteral(" WHERE Filial='01'"),
                  {data::Param{QStringLiteral("P"), int(smtp.port())}, data::Param{QStringLiteral("U"), usuario}});
         cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QString(), QStringLiteral("segredo-smtp"));
+    }
+
+    // The numbers ("Conhecimento") a screen's CT-e list holds, in its order.
+    static QStringList numerosDaLista(data::ClientDataSet &ds)
+    {
+        QStringList n;
+        if (ds.active())
+            for (ds.first(); !ds.eof(); ds.next())
+                n << ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
+        return n;
+    }
+    // A bill's column as the server stored it (`filial` narrows to a branch).
+    QString colunaDoConhecimento(const char *coluna, const char *controle, const char *filial = nullptr)
+    {
+        QString sql = QStringLiteral("Select %1 from CONHECIMENTO where ").arg(QLatin1String(coluna));
+        if (filial)
+            sql += QStringLiteral("FilialLancamento='%1' and ").arg(QLatin1String(filial));
+        return db->scalar(sql + QStringLiteral("Controle=:C"), {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
+            .toString()
+            .trimmed();
     }
 
     net::test::FakeSmtpServer smtp;

@@ -99,20 +99,9 @@ protected:
     {
         tela->ComboBox_Enviado->setCurrentIndex(enviado);
         tela->Pesquisar();
-        QStringList n;
-        data::ClientDataSet &ds = *tela->ClientDataSet_CTe;
-        if (ds.active())
-            for (ds.first(); !ds.eof(); ds.next())
-                n << ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
-        return n;
+        return numerosDaLista(*tela->ClientDataSet_CTe);
     }
-    QString enviado(const char *controle)
-    {
-        return db->scalar(QStringLiteral("Select XMLContadorEnviado from CONHECIMENTO where FilialLancamento='02' and Controle=:C"),
-                          {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
-            .toString()
-            .trimmed();
-    }
+    QString enviado(const char *controle) { return colunaDoConhecimento("XMLContadorEnviado", controle, "02"); }
 
     TForm_EnvioXMLCTeContador *tela = nullptr;
 };

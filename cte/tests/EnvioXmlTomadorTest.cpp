@@ -93,15 +93,7 @@ protected:
         }
         ADD_FAILURE() << "no taker " << cnpj;
     }
-    QStringList numerosDoTomador()
-    {
-        QStringList n;
-        data::ClientDataSet &ds = *tela->ClientDataSet_CTe;
-        if (ds.active())
-            for (ds.first(); !ds.eof(); ds.next())
-                n << ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
-        return n;
-    }
+    QStringList numerosDoTomador() { return numerosDaLista(*tela->ClientDataSet_CTe); }
     QString marca() { return tela->ClientDataSet_Tomador->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(); }
     int historicos(const char *controle)
     {
@@ -109,13 +101,7 @@ protected:
                           {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
             .toInt();
     }
-    QString enviado(const char *controle)
-    {
-        return db->scalar(QStringLiteral("Select XMLTomadorEnviado from CONHECIMENTO where Controle=:C"),
-                          {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
-            .toString()
-            .trimmed();
-    }
+    QString enviado(const char *controle) { return colunaDoConhecimento("XMLTomadorEnviado", controle); }
 
     TForm_EnvioXMLCTe *tela = nullptr;
 };

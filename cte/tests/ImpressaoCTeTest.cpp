@@ -32,22 +32,10 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kNaoImpressoNaTela =
-    QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
-
-// The copies box answered with `texto`; every other dialog refused.
+// The copies box answered with `texto`, its default "0".
 ui::ModalRunner copiasDaImpressao(const QString &texto, int *perguntas)
 {
-    return [texto, perguntas](QDialog &d) {
-        auto *caixa = qobject_cast<QInputDialog *>(&d);
-        if (!caixa)
-            return int(QDialog::Rejected);
-        ++*perguntas;
-        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8("Quantidade Cópias do CT-e"));
-        EXPECT_EQ(caixa->textValue(), QStringLiteral("0"));
-        caixa->setTextValue(texto);
-        return int(QDialog::Accepted);
-    };
+    return teste::copiasDoDacte(texto, perguntas, [](QInputDialog &caixa) { EXPECT_EQ(caixa.textValue(), QStringLiteral("0")); });
 }
 
 class TelaImpressaoCTe : public teste::TelaNoBanco {
@@ -232,7 +220,7 @@ TEST_F(TelaImpressaoCTe, outsideOperacionalARowAwaitingPrintCanBeNeitherMarkedPr
     t->clicaNaCelula(3);
     t->Action_Dacte->trigger();
     t->Action_GerarPdf->trigger();
-    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, kNaoImpressoNaTela)));
+    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, teste::kAindaNaoImpresso)));
     t->SelecionarTudo();
     EXPECT_EQ(colunaDaLista(*t, "Marcada"), (QStringList{"NAO", "SIM"}));
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000000001"));

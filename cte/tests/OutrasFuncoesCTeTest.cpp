@@ -33,22 +33,11 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kAguardandoNasFuncoes =
-    QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
-
-// The copies box answered with `texto`; every other dialog refused.
+// The copies box answered with `texto`, under its prompt "Impressão de CT-e".
 ui::ModalRunner copiasDasFuncoes(const QString &texto, int *perguntas)
 {
-    return [texto, perguntas](QDialog &d) {
-        auto *caixa = qobject_cast<QInputDialog *>(&d);
-        if (!caixa)
-            return int(QDialog::Rejected);
-        ++*perguntas;
-        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8("Quantidade Cópias do CT-e"));
-        EXPECT_EQ(caixa->labelText(), QString::fromUtf8("Impressão de CT-e"));
-        caixa->setTextValue(texto);
-        return int(QDialog::Accepted);
-    };
+    return teste::copiasDoDacte(texto, perguntas,
+                                [](QInputDialog &caixa) { EXPECT_EQ(caixa.labelText(), QString::fromUtf8("Impressão de CT-e")); });
 }
 
 class TelaOutrasFuncoesCTe : public teste::TelaNoBanco {
@@ -134,7 +123,7 @@ TEST_F(TelaOutrasFuncoesCTe, anAuthorisedCTeAwaitingPrintCanBeNeitherPreviewedPr
     t->Button_Imprimir->click();
     t->Button_GerarPdf->click();
     t->Button_CopiaXml->click();
-    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, kAguardandoNasFuncoes)));
+    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, teste::kAindaNaoImpresso)));
     EXPECT_EQ(previas, 0);
     EXPECT_TRUE(copias.isEmpty());
     EXPECT_FALSE(QDir(pastaDosPdf()).exists(QStringLiteral("CT-e_00000123.pdf")));
