@@ -20,7 +20,10 @@ protected:
 
     void SetUp() override
     {
-#ifdef CV_TEST_POSTGRES
+        // the engine's requirement as the test support of the build offers it
+#if defined(CV_REQUIRE_ENGINE)
+        CV_REQUIRE_ENGINE();
+#elif defined(CV_TEST_POSTGRES)
         CV_REQUIRE_POSTGRES();
 #endif
         banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
