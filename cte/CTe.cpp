@@ -51,16 +51,6 @@ namespace cv::cte {
 
 namespace {
 
-remote::ConnectionBroker *brokerDoCTe(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
-
 data::ClientDataSet *conjuntoDoCTe(QObject *pai, const char *nome, remote::ConnectionBroker *broker, const char *provider,
                                    const char *sql = nullptr)
 {
@@ -139,7 +129,7 @@ bool ehMasterDoCTe() { return shell::Config().Login.trimmed() == QLatin1String("
 } // namespace
 
 TForm_CTe::TForm_CTe(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(brokerDoCTe(operacional))
+    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
 {
     setObjectName(QStringLiteral("Form_CTe"));
     setWindowTitle(QString::fromUtf8("Envio de CT-e (Sefaz) - Versão 2.0 "));

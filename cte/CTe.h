@@ -122,6 +122,9 @@ public:
     // The sending, the return processing and the three queries (cte/CTeEnvio.cpp).
     void EnviarCTe();
     void CapturarValor();
+    // SEFAZ asked for the batch's answer by its receipt, the answer taken into the list; false
+    // (the failure shown, the wait window closed) when the query failed.
+    bool consultaRecibo(const QString &recibo, const QString &lote);
     void ObterResultadoDoLote();
     void ObterXmlDesteCTe();
     void ObterXmlLocal();

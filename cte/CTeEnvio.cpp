@@ -359,25 +359,32 @@ void TForm_CTe::ObterResultadoDoLote()
     if (recibo.isEmpty())
         recibo = reciboEmMaos.trimmed();
     if (!recibo.isEmpty()) {
-        try {
-            escreveStatus(QStringLiteral("Consultando Recibo nº ") + recibo + QStringLiteral(" Lote nº ") + loteDaLinha, true, false);
-            QString retorno;
-            zazCTe1->ConsultarReciboCTe(recibo, retorno);
-            mostraRetorno(retorno);
-            shell::FechaProcessa();
-            CapturarValor();
-        } catch (const std::exception &e) {
-            shell::FechaProcessa();
-            escreveStatus(QStringLiteral(" falha"), false, true);
-            ui::showMessage(textoDoErroNaTela(e));
+        if (!consultaRecibo(recibo, loteDaLinha))
             return;
-        }
     }
     // 6
     shell::FechaProcessa();
     ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::PorLote));
     trocaTipoDePesquisa(int(TipoDePesquisa::PorLote));
     Edit_Lote->setText(loteEmMaos.trimmed());
+}
+
+bool TForm_CTe::consultaRecibo(const QString &recibo, const QString &lote)
+{
+    try {
+        escreveStatus(QStringLiteral("Consultando Recibo nº ") + recibo + QStringLiteral(" Lote nº ") + lote, true, false);
+        QString retorno;
+        zazCTe1->ConsultarReciboCTe(recibo, retorno);
+        mostraRetorno(retorno);
+        shell::FechaProcessa();
+        CapturarValor();
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        escreveStatus(QStringLiteral(" falha"), false, true);
+        ui::showMessage(textoDoErroNaTela(e));
+        return false;
+    }
+    return true;
 }
 
 void TForm_CTe::ObterXmlDesteCTe()
@@ -410,19 +417,8 @@ void TForm_CTe::ObterXmlDesteCTe()
     shell::MostraProcessa(QStringLiteral("Aguarde! Consultando Lote nº ") + lote);
     TabSet_Xml->setCurrentWidget(mFmtOutput);
     // 4
-    try {
-        escreveStatus(QStringLiteral("Consultando Recibo nº ") + recibo + QStringLiteral(" Lote nº ") + lote, true, false);
-        QString retorno;
-        zazCTe1->ConsultarReciboCTe(recibo, retorno);
-        mostraRetorno(retorno);
-        shell::FechaProcessa();
-        CapturarValor();
-    } catch (const std::exception &e) {
-        shell::FechaProcessa();
-        escreveStatus(QStringLiteral(" falha"), false, true);
-        ui::showMessage(textoDoErroNaTela(e));
+    if (!consultaRecibo(recibo, lote))
         return;
-    }
     ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::PorLote));
     trocaTipoDePesquisa(int(TipoDePesquisa::PorLote));
     Edit_Lote->setText(loteEmMaos.trimmed());

@@ -45,16 +45,6 @@ namespace cv::cte {
 
 namespace {
 
-remote::ConnectionBroker *brokerDaLicenca(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Licenca->connection() || !dm.ConnectionBroker_Licenca->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Licenca, true);
-    return dm.ConnectionBroker_Licenca;
-}
-
 bool ehMasterDoCancelamento() { return shell::Config().Login.trimmed() == QLatin1String("MASTER"); }
 
 } // namespace
@@ -62,19 +52,12 @@ bool ehMasterDoCancelamento() { return shell::Config().Login.trimmed() == QLatin
 TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca, QWidget *parent)
     : QWidget(parent), m_operacional(tela::brokerOperacional(operacional)), m_licenca(licenca)
 {
-    setObjectName(QStringLiteral("Form_CancelaCTe"));
-    setWindowTitle(QStringLiteral("Cancelamento de CT-e"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1020, 660);
-    shell::TeclaDeAjuda(this);
-
+    auto *raiz = tela::janelaDeSefaz(this, "Form_CancelaCTe", QStringLiteral("Cancelamento de CT-e"), 1020, 660);
     zazCTe1 = std::make_unique<fiscal::TfdCTe>();
     zazCTeDataSet1 = std::make_unique<fiscal::TfdCTeDataSet>();
     ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
     ClientDataSet_Geral = tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
     ToolBar_Cancelamento = tela::barra(this, "ToolBar_Cancelamento");
     Action_Cancelar = tela::acao(ToolBar_Cancelamento, "Action_Cancelar", QStringLiteral("Cancelar CT-e"));
     Action_Dacte = tela::acao(ToolBar_Cancelamento, "Action_Dacte", QStringLiteral("DACTE"));
@@ -96,19 +79,12 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
                               {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 300, {}},
                               {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 90, QStringLiteral("###,##0.00")}});
     raiz->addWidget(DBGrid_CTe, 3);
-    mStatus = tela::memo("mStatus");
-    mStatus->setMaximumHeight(28);
-    raiz->addWidget(mStatus);
-    PageControl_Xml = new QTabWidget(this);
-    PageControl_Xml->setObjectName(QStringLiteral("PageControl_Xml"));
-    mFmtOutput = tela::memo("mFmtOutput");
-    DBMemo_XmlCTe = tela::memo("DBMemo_XmlCTe");
-    PageControl_Xml->addTab(mFmtOutput, QStringLiteral("XML Cancelamento"));
-    PageControl_Xml->addTab(DBMemo_XmlCTe, QStringLiteral("XML do CT-e"));
-    raiz->addWidget(PageControl_Xml, 2);
-    mOutput = tela::memo("mOutput");
-    mOutput->setParent(this);
-    mOutput->hide();
+    const tela::MemosDaSefaz memos = tela::memosDaSefaz(this, raiz, QStringLiteral("XML Cancelamento"));
+    mStatus = memos.status;
+    mFmtOutput = memos.evento;
+    DBMemo_XmlCTe = memos.cte;
+    PageControl_Xml = memos.abas;
+    mOutput = tela::memoOculto(this, "mOutput");
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Pesquisar por")));
@@ -150,11 +126,7 @@ TForm_CancelaCTe::TForm_CancelaCTe(remote::ConnectionBroker *operacional, remote
     });
     connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this, [this](int) { linhaMudou(); });
 
-    const shell::TConfig &c = shell::Config();
-    preparaComponenteParaSefaz(*zazCTe1, *zazCTeDataSet1,
-                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                                senhaDoCertificadoDaFilial(*m_operacional)},
-                               {false, false});
+    tela::preparaDaSessao(*zazCTe1, *zazCTeDataSet1, *m_operacional, {false, false});
     preparaDacte(*zazCTe1, TelaDoDacte::Cancelamento);
     m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::Cancelamento, *zazCTe1, m_operacional);
     ComboBox_TipoDePesquisa->setCurrentIndex(CadastradosHoje);
@@ -415,7 +387,7 @@ void TForm_CancelaCTe::cancelaNoSefaz()
             ui::showMessage(QString::fromUtf8("Esta faltando o número do protocolo de recebimento deste CT-e..."));
             return;
         }
-        const QDateTime agora = brokerDaLicenca(m_licenca)->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        const QDateTime agora = tela::brokerDaLicenca(m_licenca)->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
         shell::MostraProcessa(QString::fromUtf8("Aguarde! Cancelando o CT-e nº ") + tela::campo(ClientDataSet_CTe, "Conhecimento"));
         const QString chave = tela::campo(ClientDataSet_CTe, "DACTE");
         QString retorno;
@@ -429,11 +401,7 @@ void TForm_CancelaCTe::cancelaNoSefaz()
             shell::FechaProcessa();
             return;
         }
-        QString pasta = zazCTe1->DiretorioXmlTomadorServico().isEmpty()
-                            ? fiscal::DiretorioDaAplicacao()
-                            : fiscal::TfdCTEUtils::ResolverCaminho(zazCTe1->DiretorioXmlTomadorServico());
-        fiscal::IncluirBarraFinal(pasta);
-        const QString arquivo = fiscal::LerArquivoLiberado(pasta + chave + QStringLiteral("-can.xml"));
+        const QString arquivo = tela::arquivoDoEvento(*zazCTe1, chave, QStringLiteral("-can.xml"));
         mFmtOutput->setPlainText(arquivo);
         m_operacional->appServer().call(QStringLiteral("InutilizarCTe"), {filialLancamento, controle, QStringLiteral("101"), nProt,
                                                                           QStringLiteral("CANCELAMENTO"), justificativa, arquivo, c.Login});

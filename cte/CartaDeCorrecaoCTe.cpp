@@ -50,44 +50,6 @@ namespace cv::cte {
 
 namespace {
 
-remote::ConnectionBroker *brokerDaLicencaDaCarta(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Licenca->connection() || !dm.ConnectionBroker_Licenca->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Licenca, true);
-    return dm.ConnectionBroker_Licenca;
-}
-
-QTableView *gradeDaCarta(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
-                         const QList<data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    modelo->setReadOnly(true);
-    modelo->setDataSet(ds);
-    modelo->setColumns(colunas);
-    g->setModel(modelo);
-    auto larguras = [g, modelo] {
-        const auto cs = modelo->columns();
-        for (int i = 0; i < cs.size(); ++i)
-            if (cs[i].width > 0)
-                g->setColumnWidth(i, cs[i].width);
-    };
-    larguras();
-    QObject::connect(modelo, &QAbstractItemModel::modelReset, g, larguras);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [modelo](const QModelIndex &atual) {
-        if (atual.isValid() && modelo->currentRow() != atual.row())
-            modelo->setCurrentRow(atual.row());
-    });
-    return g;
-}
-
 QLineEdit *somenteLeitura(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
@@ -108,12 +70,8 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
                                                    QWidget *parent)
     : QWidget(parent), m_operacional(tela::brokerOperacional(operacional)), m_licenca(licenca)
 {
-    setObjectName(QStringLiteral("Form_CartaDeCorrecaoCTe"));
-    setWindowTitle(QString::fromUtf8("Emissão CC-e (Carta de Correção do CT-e)"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1020, 680);
-    shell::TeclaDeAjuda(this);
-
+    auto *raiz = tela::janelaDeSefaz(this, "Form_CartaDeCorrecaoCTe", QString::fromUtf8("Emissão CC-e (Carta de Correção do CT-e)"),
+                                     1020, 680);
     zazCTe1 = std::make_unique<fiscal::TfdCTe>();
     zazCTeDataSet1 = std::make_unique<fiscal::TfdCTeDataSet>();
     ClientDataSet_CCe = tela::conjunto(this, "ClientDataSet_CCe", m_operacional);
@@ -122,8 +80,6 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
     ClientDataSet_Campos = tela::conjunto(this, "ClientDataSet_Campos", m_operacional);
     ClientDataSet_Geral = tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
     ToolBar_CCe = tela::barra(this, "ToolBar_CCe");
     Action_Novo = tela::acao(ToolBar_CCe, "Action_Novo", QStringLiteral("&Novo F5"));
     Action_Confirmar = tela::acao(ToolBar_CCe, "Action_Confirmar", QStringLiteral("&Confirmar F6"));
@@ -151,7 +107,7 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
     TabSheet_Consulta->setObjectName(QStringLiteral("TabSheet_Consulta"));
     auto *consulta = new QVBoxLayout(TabSheet_Consulta);
     m_modeloCartas = new data::DataSetModel(this);
-    DBGrid_CCe = gradeDaCarta(TabSheet_Consulta, "DBGrid_CCe", m_modeloCartas, ClientDataSet_CCe,
+    DBGrid_CCe = tela::gradeDeLeitura(TabSheet_Consulta, "DBGrid_CCe", m_modeloCartas, ClientDataSet_CCe,
                               {{QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
                                {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
                                {QStringLiteral("RazaoSocialRem"), QStringLiteral("Remetente"), 220, {}},
@@ -160,7 +116,7 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
                                {QStringLiteral("DescricaoDoErroCCe"), QString::fromUtf8("Status da Carta de Correção"), 280, {}}});
     consulta->addWidget(DBGrid_CCe, 3);
     m_modeloItens = new data::DataSetModel(this);
-    DBGrid_Itens = gradeDaCarta(TabSheet_Consulta, "DBGrid_Itens", m_modeloItens, ClientDataSet_CCeItens,
+    DBGrid_Itens = tela::gradeDeLeitura(TabSheet_Consulta, "DBGrid_Itens", m_modeloItens, ClientDataSet_CCeItens,
                                 {{QStringLiteral("OrdemDeAlteracao"), QStringLiteral("Ordem"), 50, {}},
                                  {QStringLiteral("Descricao"), QString::fromUtf8("Descrição do Campo Alterado"), 300, {}},
                                  {QStringLiteral("NovoValor"), QStringLiteral("Novo Valor do Campo"), 400, {}}});
@@ -209,7 +165,7 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
     cadastro->addWidget(DBNavigator_Itens);
     cadastro->addWidget(new QLabel(QStringLiteral("Lista de Itens Corrigidos"), TabSheet_Cadastro));
     m_modeloCorrigidos = new data::DataSetModel(this);
-    DBGrid_ItensCorrigidos = gradeDaCarta(TabSheet_Cadastro, "DBGrid_ItensCorrigidos", m_modeloCorrigidos, ClientDataSet_CCeItens,
+    DBGrid_ItensCorrigidos = tela::gradeDeLeitura(TabSheet_Cadastro, "DBGrid_ItensCorrigidos", m_modeloCorrigidos, ClientDataSet_CCeItens,
                                           {{QStringLiteral("Descricao"), QString::fromUtf8("Descrição"), 320, {}},
                                            {QStringLiteral("NovoValor"), QStringLiteral("Novo Valor"), 420, {}}});
     cadastro->addWidget(DBGrid_ItensCorrigidos, 1);
@@ -248,11 +204,7 @@ TForm_CartaDeCorrecaoCTe::TForm_CartaDeCorrecaoCTe(remote::ConnectionBroker *ope
     connect(DBLookupComboBox_Campo, &QComboBox::activated, this, [this] { campoEscolhido(); });
 
     // the component as the voiding screen prepares it, then the letter's own folders and layout
-    const shell::TConfig &c = shell::Config();
-    preparaComponenteParaSefaz(*zazCTe1, *zazCTeDataSet1,
-                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                                senhaDoCertificadoDaFilial(*m_operacional)},
-                               {true, true});
+    tela::preparaDaSessao(*zazCTe1, *zazCTeDataSet1, *m_operacional, {true, true});
     zazCTe1->SetDiretorioLog(QStringLiteral("Log\\"));
     zazCTe1->SetDiretorioXmlTomadorServico(QStringLiteral("C:\\Carrovelox 3.0\\XmlTomadorServico"));
     zazCTe1->SetVersaoManual(fiscal::TVersaoManualCTe::vm200);
@@ -486,7 +438,7 @@ void TForm_CartaDeCorrecaoCTe::EnviarCCe()
         }
         // the event's time is the server's, whatever the workstation's clock says
         const QDateTime agora =
-            brokerDaLicencaDaCarta(m_licenca)->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+            tela::brokerDaLicenca(m_licenca)->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
         QString retorno;
         zazCTe1->EnviarCartaCorrecao(chave, dataHoraDoEvento(agora), montadas.xml, sequenciaDaCarta(lote), retorno);
         mRetorno->setPlainText(retorno);
@@ -496,11 +448,7 @@ void TForm_CartaDeCorrecaoCTe::EnviarCCe()
             ui::showMessage(QString::fromUtf8("Não foi possível enviar esta carta de correção pelo seguinte motivo -> ") + r.xMotivo);
             return;
         }
-        QString pasta = zazCTe1->DiretorioXmlTomadorServico().isEmpty()
-                            ? fiscal::DiretorioDaAplicacao()
-                            : fiscal::TfdCTEUtils::ResolverCaminho(zazCTe1->DiretorioXmlTomadorServico());
-        fiscal::IncluirBarraFinal(pasta);
-        QString arquivo = fiscal::LerArquivoLiberado(pasta + chave + QStringLiteral("-cce.xml")).trimmed();
+        QString arquivo = tela::arquivoDoEvento(*zazCTe1, chave, QStringLiteral("-cce.xml")).trimmed();
         arquivo.replace(QString::fromUtf8("<xEvento>Carta de Correção</xEvento>"), QStringLiteral("<xEvento>Carta de Correcao</xEvento>"));
         mRetorno->setPlainText(arquivo);
         QVariant cStat = r.cStat, tipo = r.tipoDoEvento, protocolo = r.nProt, xml = arquivo;

@@ -1,6 +1,7 @@
 #include "cte/ConfiguraCte.h"
 
 #include "cte/LoteRegras.h"
+#include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -38,16 +39,6 @@
 namespace cv::cte {
 
 namespace {
-
-remote::ConnectionBroker *cfgBroker(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
 
 // The batch screen holds a component set up with the settings of its opening.
 bool cfgTelaDoLoteAberta()
@@ -94,7 +85,7 @@ void TfrmSelectCertificate::fecha(int resultado)
 }
 
 TForm_ConfiguraCte::TForm_ConfiguraCte(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(cfgBroker(operacional))
+    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
 {
     setObjectName(QStringLiteral("Form_ConfiguraCte"));
     setWindowTitle(QString::fromUtf8("Configurações Gerais do CT-e"));

@@ -1,6 +1,7 @@
 #include "cte/EnvioCTeEmail.h"
 
 #include "cte/AcoesDoDacte.h"
+#include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "platform/data/ClientDataSet.h"
@@ -36,16 +37,6 @@ namespace {
 
 const char16_t *const kProblemaNoPdfDoEmail = u"Houve um problema na geração do arquivo PDF...O e-mail não poderá ser enviado";
 const char16_t *const kProblemaNoXmlDoEmail = u"Houve um problema na geração do arquivo XML...O e-mail não poderá ser enviado";
-
-remote::ConnectionBroker *emailBroker(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
 
 QLineEdit *somenteLeituraDoEmail(QWidget *pai, const char *nome)
 {
@@ -119,7 +110,7 @@ TForm_EnvioCTeEmail::TForm_EnvioCTeEmail(remote::ConnectionBroker *operacional)
 
     shell::MostraProcessa(QStringLiteral("Aguardo...Acessando Base de Dados do CT-e"));
     try {
-        m_operacional = emailBroker(operacional);
+        m_operacional = tela::brokerOperacional(operacional);
     } catch (...) {
         shell::FechaProcessa();
         throw;

@@ -46,19 +46,9 @@ const char16_t *const kSemEmailDoContador =
     u"Para resolver o problema, vá no modulo Operacional - Item de Menu \rConhecimneto - CT-e - Configurações do Emissor, clique na aba "
     u"email de Envio\re preencha o campo e-mail do contator.";
 const char16_t *const kNadaSelecionadoContador = u"Não há Registro Selecionado para ser Enviado por e-mail...";
-const char16_t *const kProblemaNoPdfContador = u"houve um problema na geração do arquivo PDF...";
 
 QString pastaDoContador() { return QDir(os::installFolder()).filePath(QStringLiteral("Contador")); }
 QString zipDoContador() { return QDir(pastaDoContador()).filePath(QStringLiteral("cte.zip")); }
-
-bool gravaXmlDoContador(const QString &arquivo, const QString &texto)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray dados = (texto + QStringLiteral("\r\n")).toUtf8();
-    return f.write(dados) == dados.size() && f.flush();
-}
 
 QString dataDoContador(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -124,70 +114,22 @@ data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &env
 }
 
 TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
+    : TelaDeEnvioDosXml(operacional, parent, "Form_EnvioXMLCTeContador",
+                        QString::fromUtf8("Envio do CT-e (Conhecimento de Transporte Eletrônico) para a Contabilidade"), 1020, 680,
+                        "ToolBar_Contador")
 {
-    setObjectName(QStringLiteral("Form_EnvioXMLCTeContador"));
-    setWindowTitle(QString::fromUtf8("Envio do CT-e (Conhecimento de Transporte Eletrônico) para a Contabilidade"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1020, 680);
-
-    zazCTe1 = std::make_unique<fiscal::TfdCTe>();
-    ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
     ClientDataSet_Inutilizados = tela::conjunto(this, "ClientDataSet_Inutilizados", m_operacional);
-    ClientDataSet_Geral = tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
+    Action_Enviar = tela::acao(m_barra, "Action_Enviar", QStringLiteral("Enviar XML Contabilidade"));
+    Action_ApenasGerar = tela::acao(m_barra, "Action_ApenasGerar", QStringLiteral("Apenas Gerar XML"));
+    acoesDeSelecao(QStringLiteral("Selecionar Tudo"));
+    acoesDoDacte();
+    acoesDoFim();
+    configuraSelecao(ClientDataSet_CTe, true);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = tela::barra(this, "ToolBar_Contador");
-    Action_Enviar = tela::acao(barra, "Action_Enviar", QStringLiteral("Enviar XML Contabilidade"));
-    Action_ApenasGerar = tela::acao(barra, "Action_ApenasGerar", QStringLiteral("Apenas Gerar XML"));
-    Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selecionar Tudo"));
-    Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));
-    Action_Dacte = tela::acao(barra, "Action_Dacte", QStringLiteral("DACTE"));
-    Action_GerarPdf = tela::acao(barra, "Action_GerarPdf", QStringLiteral("Gerar PDF"));
-    Action_Ajuda = tela::acao(barra, "Action_Ajuda", QStringLiteral("Ajuda"));
-    Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
-    raiz->addWidget(barra);
-
-    auto *pesquisa = new QHBoxLayout;
-    ComboBox_TipoDePesquisa = new QComboBox(this);
-    ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
-    ComboBox_TipoDePesquisa->addItems({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período"), QStringLiteral("Conhecimento")});
-    pesquisa->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
-    pesquisa->addWidget(Panel_Periodo);
     Edit_CTe = new QLineEdit(this);
     Edit_CTe->setObjectName(QStringLiteral("Edit_CTe"));
-    pesquisa->addWidget(Edit_CTe);
-    pesquisa->addWidget(new QLabel(QStringLiteral("CT-e Enviado"), this));
-    ComboBox_Enviado = new QComboBox(this);
-    ComboBox_Enviado->setObjectName(QStringLiteral("ComboBox_Enviado"));
-    ComboBox_Enviado->addItems({QStringLiteral("Sim"), QString::fromUtf8("Não"), QStringLiteral("Todos")});
-    pesquisa->addWidget(ComboBox_Enviado);
-    pesquisa->addWidget(new QLabel(QStringLiteral("Filial"), this));
-    ComboBox_Filial = new QComboBox(this);
-    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
-    pesquisa->addWidget(ComboBox_Filial);
-    pesquisa->addStretch(1);
-    Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
-    Button_Pesquisar->setObjectName(QStringLiteral("Button_Pesquisar"));
-    pesquisa->addWidget(Button_Pesquisar);
-    raiz->addLayout(pesquisa);
-
-    CheckBox_Compactar = new QCheckBox(QStringLiteral("Deseja Compactar os XML's antes de enviar?"), this);
-    CheckBox_Compactar->setObjectName(QStringLiteral("CheckBox_Compactar"));
-    CheckBox_Compactar->setChecked(true);
-    CheckBox_ManterCopia = new QCheckBox(
-        QString::fromUtf8("Deseja Manter um cópia do XML nesta Máquina? (Pasta C:\\Carrovelox 3.0\\Contador)"), this);
-    CheckBox_ManterCopia->setObjectName(QStringLiteral("CheckBox_ManterCopia"));
-    CheckBox_EnviaPdf = new QCheckBox(QStringLiteral("Envia o PDF do CT-e?"), this);
-    CheckBox_EnviaPdf->setObjectName(QStringLiteral("CheckBox_EnviaPdf"));
-    auto *opcoes = new QHBoxLayout;
-    opcoes->addWidget(CheckBox_Compactar);
-    opcoes->addWidget(CheckBox_ManterCopia);
-    opcoes->addWidget(CheckBox_EnviaPdf);
-    opcoes->addStretch(1);
-    raiz->addLayout(opcoes);
+    linhaDaPesquisa({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período"), QStringLiteral("Conhecimento")}, Edit_CTe);
+    opcoesDoEnvio(QStringLiteral("Contador"));
 
     modeloDaGrade = new data::DataSetModel(this);
     DBGrid_CTe = tela::grade(this, "DBGrid_CTe", modeloDaGrade, ClientDataSet_CTe,
@@ -199,35 +141,14 @@ TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *o
                               {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status do CT-e"), 200, {}},
                               {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("0.00")},
                               {QStringLiteral("XMLContadorEnviado"), QStringLiteral("Enviado?"), 60, {}}});
-    raiz->addWidget(DBGrid_CTe, 3);
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    Memo_Xml = tela::memo("Memo_Xml");
-    Memo_Anexos = tela::memo("Memo_Anexos");
-    PageControl->addTab(Memo_Xml, QStringLiteral("XML CT-e"));
-    PageControl->addTab(Memo_Anexos, QStringLiteral("Anexos"));
-    raiz->addWidget(PageControl, 2);
+    m_raiz->addWidget(DBGrid_CTe, 3);
+    abasDoXmlEAnexos(Memo_Anexos);
+    m_raiz->addWidget(PageControl, 2);
     StatusBar = new QLabel(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    raiz->addWidget(StatusBar);
+    m_raiz->addWidget(StatusBar);
 
-    connect(ComboBox_TipoDePesquisa, &QComboBox::activated, this, [this](int tipo) {
-        Panel_Periodo->setVisible(tipo == PorPeriodo);
-        Edit_CTe->setVisible(tipo == PorConhecimento);
-        if (tipo == CadastradosHoje)
-            Pesquisar();
-        else if (tipo == PorPeriodo)
-            DateTimePicker_Inicial->setFocus();
-        else
-            Edit_CTe->setFocus();
-    });
-    connect(ComboBox_Enviado, &QComboBox::activated, this, [this] {
-        const int tipo = ComboBox_TipoDePesquisa->currentIndex();
-        Panel_Periodo->setVisible(tipo == PorPeriodo);
-        Edit_CTe->setVisible(tipo == PorConhecimento);
-        if (tipo == CadastradosHoje)
-            Pesquisar();
-    });
+    ligaTiposDePesquisa(Edit_CTe);
     connect(Edit_CTe, &QLineEdit::editingFinished, this, [this] {
         QString n;
         if (!normalizaNumero(Edit_CTe->text(), 8, &n)) {
@@ -239,25 +160,16 @@ TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *o
             Edit_CTe->setText(n);
     });
     connect(ComboBox_Filial, &QComboBox::activated, this, &TForm_EnvioXMLCTeContador::trocaFilial);
-    connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_EnvioXMLCTeContador::Pesquisar);
     connect(Action_Enviar, &QAction::triggered, this, &TForm_EnvioXMLCTeContador::Enviar);
     connect(Action_ApenasGerar, &QAction::triggered, this, &TForm_EnvioXMLCTeContador::ApenasGerarXml);
-    connect(Action_SelecionarTudo, &QAction::triggered, this, [this] { selecionaTudo(true); });
-    connect(Action_TirarSelecao, &QAction::triggered, this, [this] { selecionaTudo(false); });
-    connect(Action_Dacte, &QAction::triggered, this, [this] { m_dacte->visualizar(*ClientDataSet_CTe); });
-    connect(Action_GerarPdf, &QAction::triggered, this, [this] { m_dacte->gerarPdf(*ClientDataSet_CTe); });
-    connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
     connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() == 0)
             tela::alternaMarca(*ClientDataSet_CTe);
     });
     connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this, [this](int) { linhaMudou(); });
 
-    ComboBox_TipoDePesquisa->setCurrentIndex(CadastradosHoje);
-    Panel_Periodo->hide();
+    iniciaPesquisa();
     Edit_CTe->hide();
-    DateTimePicker_Inicial->setDate(QDate::currentDate());
-    DateTimePicker_Final->setDate(QDate::currentDate());
 
     const shell::TConfig &c = shell::Config();
     ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::EmailDoContador));
@@ -265,20 +177,11 @@ TForm_EnvioXMLCTeContador::TForm_EnvioXMLCTeContador(remote::ConnectionBroker *o
     ClientDataSet_Geral->open();
     if (ClientDataSet_Geral->isEmpty() || ClientDataSet_Geral->fieldByName(QStringLiteral("EmailContador"))->asString().trimmed().isEmpty())
         ui::showMessage(QString::fromUtf16(kSemEmailDoContador));
-    ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::FiliaisDoEnvioXml));
-    ClientDataSet_Geral->setParam(QStringLiteral("Filial"), QStringLiteral("FR"));
-    ClientDataSet_Geral->open();
-    for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
-        ComboBox_Filial->addItem(ClientDataSet_Geral->fieldByName(QStringLiteral("Filial"))->asString().trimmed() + u'-'
-                                 + ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
-    ClientDataSet_Geral->close();
-    ComboBox_Filial->setCurrentIndex(0);
+    carregaFiliais();
     // the opening already told about a missing address of the session's branch
     trocaFilial();
 
-    preparaDacte(*zazCTe1, TelaDoDacte::Contador);
-    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::Contador, *zazCTe1, m_operacional);
+    preparaAcoesDoDacte(TelaDoDacte::Contador);
     ComboBox_Enviado->setCurrentIndex(1);
 }
 
@@ -304,18 +207,17 @@ void TForm_EnvioXMLCTeContador::trocaFilial()
 
 void TForm_EnvioXMLCTeContador::linhaMudou()
 {
-    Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_Cte")));
+    tela::mostraXml(Memo_Xml, ClientDataSet_CTe, "XML_Cte");
 }
 
 void TForm_EnvioXMLCTeContador::Pesquisar()
 {
-    static const char *const enviados[] = {"SIM", "NAO", "%"};
     QString sql = QString::fromUtf8(consulta::EnvioXmlContador);
     QList<data::Param> params{{QStringLiteral("Sped"), QStringLiteral("CT-e")},
                               {QStringLiteral("FilialLancamento"), filialEscolhida()},
                               {QStringLiteral("CodigoDoErroCte1"), QStringLiteral("100")},
                               {QStringLiteral("CodigoDoErroCte2"), QStringLiteral("101")},
-                              {QStringLiteral("XMLContadorEnviado"), QLatin1String(enviados[qBound(0, ComboBox_Enviado->currentIndex(), 2)])},
+                              {QStringLiteral("XMLContadorEnviado"), enviadosEscolhidos()},
                               {QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("AGUARDANDO IMPRESSAO")}};
     switch (ComboBox_TipoDePesquisa->currentIndex()) {
     case CadastradosHoje:
@@ -355,26 +257,6 @@ void TForm_EnvioXMLCTeContador::Pesquisar()
     linhaMudou();
 }
 
-void TForm_EnvioXMLCTeContador::selecionaTudo(bool marca)
-{
-    if (!ClientDataSet_CTe->active() || ClientDataSet_CTe->isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
-        return;
-    }
-    shell::MostraProcessa(marca ? QStringLiteral("Aguarde! Marcando Todos CT-e(s) para Envio.")
-                                : QStringLiteral("Aguarde! Desmarcdando Todos CT-e(s)."));
-    const int atual = ClientDataSet_CTe->recNo();
-    ClientDataSet_CTe->disableControls();
-    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
-        ClientDataSet_CTe->edit();
-        ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setValue(marca ? QStringLiteral("SIM") : QStringLiteral("NAO"));
-        ClientDataSet_CTe->post();
-    }
-    ClientDataSet_CTe->setRecNo(atual);
-    ClientDataSet_CTe->enableControls();
-    shell::FechaProcessa();
-}
-
 bool TForm_EnvioXMLCTeContador::geraArquivos(const QString &pastaDoPdf, QStringList &anexos,
                                              QList<QPair<QString, QString>> &enviados, QStringList &cancelados)
 {
@@ -394,26 +276,16 @@ bool TForm_EnvioXMLCTeContador::geraArquivos(const QString &pastaDoPdf, QStringL
                                            ClientDataSet_CTe->fieldByName(QStringLiteral("DataDeEmissao"))->value().toDate(),
                                            tela::campo(ClientDataSet_CTe, "Remetente"));
         const QString xml = contador.filePath(chave + QStringLiteral("-cte.xml"));
-        if (gravaXmlDoContador(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_Cte"))->asString()))
+        if (tela::gravaXml(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_Cte"))->asString()))
             anexos << xml;
         if (cancelado) {
             const QString xmlCancelado = contador.filePath(chave + QStringLiteral("_Cancelado-cte.xml"));
-            if (gravaXmlDoContador(xmlCancelado, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTeCancelada"))->asString()))
+            if (tela::gravaXml(xmlCancelado, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTeCancelada"))->asString()))
                 anexos << xmlCancelado;
         }
-        if (CheckBox_EnviaPdf->isChecked()) {
-            // a PDF that was not written is named, and its name is not attached
-            QString pdf = m_dacte->exportaPdf(*ClientDataSet_CTe);
-            if (!pdf.isEmpty() && !pastaDoPdf.isEmpty() && QFileInfo(pdf).absolutePath() != QDir(pastaDoPdf).absolutePath()) {
-                const QString destino = QDir(pastaDoPdf).filePath(QFileInfo(pdf).fileName());
-                QFile::remove(destino);
-                pdf = QFile::rename(pdf, destino) ? destino : QString();
-            }
-            if (pdf.isEmpty())
-                ui::showMessage(QString::fromUtf16(kProblemaNoPdfContador) + QStringLiteral(" CT-e ") + numero);
-            else
+        if (CheckBox_EnviaPdf->isChecked())
+            if (const QString pdf = pdfDaLinha(pastaDoPdf); !pdf.isEmpty())
                 anexos << pdf;
-        }
     }
     Memo_Anexos->setPlainText(anexos.join(u'\n'));
     return true;
@@ -455,40 +327,9 @@ void TForm_EnvioXMLCTeContador::Enviar()
     const QStringList corpo = corpoDoEmailAoContador(cnpj, c.RazaoSocial, DateTimePicker_Inicial->date(),
                                                      DateTimePicker_Final->date(), CheckBox_EnviaPdf->isChecked(), cancelados,
                                                      inutilizados);
-    QStringList arquivos = anexos;
-    if (CheckBox_Compactar->isChecked()) {
-        QString erro;
-        if (!office::gravaZip(zipDoContador(), anexos, &erro)) {
-            ui::showMessage(erro);
-            return;
-        }
-        arquivos = {zipDoContador()};
-    }
-    data::DataPacket pacote;
-    QString erroDoPacote;
-    if (!pacoteDeArquivosDoCTe(arquivos, pacote, &erroDoPacote)) {
-        ui::showMessage(erroDoPacote);
+    if (!enviaArquivos(QStringLiteral("EnviaXMLCTeContador"), {filialEscolhida(), c.Assunto.trimmed(), corpo.join(u'\n')}, anexos,
+                       zipDoContador()))
         return;
-    }
-    shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
-    try {
-        m_operacional->appServer().call(QStringLiteral("EnviaXMLCTeContador"),
-                                        {filialEscolhida(), c.Assunto.trimmed(), corpo.join(u'\n'), QVariant::fromValue(pacote)});
-    } catch (const data::RemoteError &e) {
-        shell::FechaProcessa();
-        QFile::remove(zipDoContador());
-        ui::showMessage(e.message());
-        return;
-    } catch (const std::exception &e) {
-        shell::FechaProcessa();
-        QFile::remove(zipDoContador());
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    QFile::remove(zipDoContador());
-    if (!CheckBox_ManterCopia->isChecked())
-        for (const QString &a : anexos)
-            QFile::remove(a);
     const data::DataPacket lista = pacoteDeEnviadosDoCTe(enviados);
     try {
         m_operacional->appServer().call(QStringLiteral("AtualizaStatusEnvioContador"), {QVariant::fromValue(lista)});
@@ -522,13 +363,6 @@ void TForm_EnvioXMLCTeContador::ApenasGerarXml()
         return;
     }
     ui::showMessage(QStringLiteral("Os Arquivos foram gerados na pasta ") + QDir::toNativeSeparators(pasta));
-}
-
-void TForm_EnvioXMLCTeContador::keyPressEvent(QKeyEvent *e)
-{
-    if (tela::teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
 }
 
 void registraTelaEnvioXmlContador()

@@ -6,31 +6,18 @@
 // as sent (AtualizaStatusEnvioContador) only once the mail server took the message; or their
 // files only written into the installation's "Contador" folder. Opened from its menu row.
 
+#include "cte/TelaDosXml.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
-#include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 
-namespace cv::data { class ClientDataSet; class DataSetModel; struct DataPacket; }
-namespace cv::fiscal { class TfdCTe; }
-namespace cv::remote { class ConnectionBroker; }
+namespace cv::data { struct DataPacket; }
 
 namespace cv::cte {
-
-class AcoesDoDacte;
 
 // The message's body: the first line names the files, the branch and the period; the lists of
 // cancelled and voided CT-e follow under their titles when they have lines.
@@ -44,7 +31,7 @@ QString linhaDoCancelado(const QString &numero, const QDate &emissao, const QStr
 bool pacoteDeArquivosDoCTe(const QStringList &arquivos, data::DataPacket &pacote, QString *erro);
 data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &enviados);
 
-class TForm_EnvioXMLCTeContador : public QWidget {
+class TForm_EnvioXMLCTeContador : public TelaDeEnvioDosXml {
     Q_OBJECT
 public:
     enum TipoDePesquisa { CadastradosHoje = 0, PorPeriodo = 1, PorConhecimento = 2 };
@@ -52,9 +39,8 @@ public:
     explicit TForm_EnvioXMLCTeContador(remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
     ~TForm_EnvioXMLCTeContador() override;
 
-    void Pesquisar();
+    void Pesquisar() override;
     void trocaFilial();
-    void selecionaTudo(bool marca);
     void Enviar();
     void ApenasGerarXml();
 
@@ -63,26 +49,11 @@ public:
     // The chosen branch's code.
     QString filialEscolhida() const;
 
-    std::unique_ptr<fiscal::TfdCTe> zazCTe1;
-    std::unique_ptr<AcoesDoDacte> m_dacte;
-    data::ClientDataSet *ClientDataSet_CTe = nullptr, *ClientDataSet_Inutilizados = nullptr, *ClientDataSet_Geral = nullptr;
+    data::ClientDataSet *ClientDataSet_Inutilizados = nullptr;
     data::DataSetModel *modeloDaGrade = nullptr;
-    QAction *Action_Enviar = nullptr, *Action_ApenasGerar = nullptr, *Action_SelecionarTudo = nullptr,
-            *Action_TirarSelecao = nullptr, *Action_Dacte = nullptr, *Action_GerarPdf = nullptr, *Action_Ajuda = nullptr,
-            *Action_Fechar = nullptr;
-    QComboBox *ComboBox_TipoDePesquisa = nullptr, *ComboBox_Enviado = nullptr, *ComboBox_Filial = nullptr;
-    QWidget *Panel_Periodo = nullptr;
-    QDateEdit *DateTimePicker_Inicial = nullptr, *DateTimePicker_Final = nullptr;
+    QAction *Action_Enviar = nullptr, *Action_ApenasGerar = nullptr;
     QLineEdit *Edit_CTe = nullptr;
-    QPushButton *Button_Pesquisar = nullptr;
-    QCheckBox *CheckBox_Compactar = nullptr, *CheckBox_ManterCopia = nullptr, *CheckBox_EnviaPdf = nullptr;
-    QTableView *DBGrid_CTe = nullptr;
-    QTabWidget *PageControl = nullptr;
-    QPlainTextEdit *Memo_Xml = nullptr, *Memo_Anexos = nullptr;
     QLabel *StatusBar = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // Writes the marked rows' files; false when there was no row. `anexos` and `enviados`
@@ -91,7 +62,6 @@ private:
                       QStringList &cancelados);
     void linhaMudou();
 
-    remote::ConnectionBroker *m_operacional;
     QString m_emailContador;
 };
 

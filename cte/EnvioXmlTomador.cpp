@@ -50,75 +50,23 @@ QString zipDoTomador()
     return QDir(pasta).filePath(QStringLiteral("cte.zip"));
 }
 
-bool gravaXmlDoTomador(const QString &arquivo, const QString &texto)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray dados = (texto + QStringLiteral("\r\n")).toUtf8();
-    return f.write(dados) == dados.size() && f.flush();
-}
-
 } // namespace
 
 TForm_EnvioXMLCTe::TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
+    : TelaDeEnvioDosXml(operacional, parent, "Form_EnvioXMLCTe",
+                        QString::fromUtf8("Envio do CT-e (Conhecimento de Transporte Eletrônico) para a Tomador do Serviço"), 1020,
+                        700, "ToolBar_Tomador")
 {
-    setObjectName(QStringLiteral("Form_EnvioXMLCTe"));
-    setWindowTitle(QString::fromUtf8("Envio do CT-e (Conhecimento de Transporte Eletrônico) para a Tomador do Serviço"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1020, 700);
-
-    zazCTe1 = std::make_unique<fiscal::TfdCTe>();
     ClientDataSet_Tomador = tela::conjunto(this, "ClientDataSet_Tomador", m_operacional);
-    ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
-    ClientDataSet_Geral = tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
+    Action_Enviar = tela::acao(m_barra, "Action_Enviar", QStringLiteral("Enviar XML Tomador"));
+    acoesDeSelecao(QStringLiteral("Selecionar Tudo"));
+    acoesDoDacte();
+    acoesDoFim();
+    // a taker without an address is left as it is
+    configuraSelecao(ClientDataSet_Tomador, false, [this] { return tela::campo(ClientDataSet_Tomador, "Contato").isEmpty(); });
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = tela::barra(this, "ToolBar_Tomador");
-    Action_Enviar = tela::acao(barra, "Action_Enviar", QStringLiteral("Enviar XML Tomador"));
-    Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selecionar Tudo"));
-    Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));
-    Action_Dacte = tela::acao(barra, "Action_Dacte", QStringLiteral("DACTE"));
-    Action_GerarPdf = tela::acao(barra, "Action_GerarPdf", QStringLiteral("Gerar PDF"));
-    Action_Ajuda = tela::acao(barra, "Action_Ajuda", QStringLiteral("Ajuda"));
-    Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
-    raiz->addWidget(barra);
-
-    auto *pesquisa = new QHBoxLayout;
-    ComboBox_TipoDePesquisa = new QComboBox(this);
-    ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
-    ComboBox_TipoDePesquisa->addItems({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período")});
-    pesquisa->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
-    pesquisa->addWidget(Panel_Periodo);
-    pesquisa->addWidget(new QLabel(QStringLiteral("CT-e Enviado"), this));
-    ComboBox_Enviado = new QComboBox(this);
-    ComboBox_Enviado->setObjectName(QStringLiteral("ComboBox_Enviado"));
-    ComboBox_Enviado->addItems({QStringLiteral("Sim"), QString::fromUtf8("Não"), QStringLiteral("Todos")});
-    pesquisa->addWidget(ComboBox_Enviado);
-    pesquisa->addWidget(new QLabel(QStringLiteral("Filial"), this));
-    ComboBox_Filial = new QComboBox(this);
-    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
-    pesquisa->addWidget(ComboBox_Filial);
-    pesquisa->addStretch(1);
-    Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
-    Button_Pesquisar->setObjectName(QStringLiteral("Button_Pesquisar"));
-    pesquisa->addWidget(Button_Pesquisar);
-    raiz->addLayout(pesquisa);
-
-    CheckBox_Compactar = new QCheckBox(QStringLiteral("Deseja Compactar os XML's antes de enviar?"), this);
-    CheckBox_Compactar->setChecked(true);
-    CheckBox_ManterCopia =
-        new QCheckBox(QString::fromUtf8("Deseja Manter um cópia do XML nesta Máquina? (Pasta C:\\Carrovelox 3.0\\Tomador)"), this);
-    CheckBox_EnviaPdf = new QCheckBox(QStringLiteral("Envia o PDF do CT-e?"), this);
-    auto *opcoes = new QHBoxLayout;
-    opcoes->addWidget(CheckBox_Compactar);
-    opcoes->addWidget(CheckBox_ManterCopia);
-    opcoes->addWidget(CheckBox_EnviaPdf);
-    opcoes->addStretch(1);
-    raiz->addLayout(opcoes);
+    linhaDaPesquisa({QStringLiteral("Cadastrados Hoje"), QString::fromUtf8("Por Período")}, nullptr);
+    opcoesDoEnvio(QStringLiteral("Tomador"));
 
     modeloDosTomadores = new data::DataSetModel(this);
     DBGrid_Tomador = tela::grade(this, "DBGrid_Tomador", modeloDosTomadores, ClientDataSet_Tomador,
@@ -126,7 +74,7 @@ TForm_EnvioXMLCTe::TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional, QWid
                                   {QStringLiteral("CnpjResponsavelPeloFrete"), QStringLiteral("CNPJ/CPF Tomador"), 140, {}},
                                   {QStringLiteral("Tomador"), QString::fromUtf8("Tomador do Serviço"), 360, {}},
                                   {QStringLiteral("Contato"), QStringLiteral("e-mail"), 300, {}}});
-    raiz->addWidget(DBGrid_Tomador, 2);
+    m_raiz->addWidget(DBGrid_Tomador, 2);
     modeloDosCTe = new data::DataSetModel(this);
     DBGrid_CTe = tela::grade(this, "DBGrid_CTe", modeloDosCTe, ClientDataSet_CTe,
                              {{QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 90, {}},
@@ -134,56 +82,24 @@ TForm_EnvioXMLCTe::TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional, QWid
                               {QStringLiteral("RazaoSocial"), QString::fromUtf8("Destinatário da Mercadoria"), 360, {}},
                               {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 90, QStringLiteral("0.00")},
                               {QStringLiteral("XMLTomadorEnviado"), QStringLiteral("Enviado?"), 70, {}}});
-    raiz->addWidget(DBGrid_CTe, 2);
-    PageControl = new QTabWidget(this);
-    Memo_Xml = tela::memo("Memo_Xml");
-    Memo_Anexos = tela::memo("Memo_Anexos");
-    PageControl->addTab(Memo_Xml, QStringLiteral("XML CT-e"));
-    PageControl->addTab(Memo_Anexos, QStringLiteral("Anexos"));
-    raiz->addWidget(PageControl, 2);
+    m_raiz->addWidget(DBGrid_CTe, 2);
+    abasDoXmlEAnexos(Memo_Anexos);
+    m_raiz->addWidget(PageControl, 2);
 
-    connect(ComboBox_TipoDePesquisa, &QComboBox::activated, this, [this](int tipo) {
-        Panel_Periodo->setVisible(tipo == PorPeriodo);
-        if (tipo == CadastradosHoje)
-            Pesquisar();
-        else
-            DateTimePicker_Inicial->setFocus();
-    });
-    connect(ComboBox_Enviado, &QComboBox::activated, this, [this] {
-        Panel_Periodo->setVisible(ComboBox_TipoDePesquisa->currentIndex() == PorPeriodo);
-        if (ComboBox_TipoDePesquisa->currentIndex() == CadastradosHoje)
-            Pesquisar();
-    });
-    connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_EnvioXMLCTe::Pesquisar);
+    ligaTiposDePesquisa(nullptr);
     connect(Action_Enviar, &QAction::triggered, this, &TForm_EnvioXMLCTe::Enviar);
-    connect(Action_SelecionarTudo, &QAction::triggered, this, [this] { selecionaTudo(true); });
-    connect(Action_TirarSelecao, &QAction::triggered, this, [this] { selecionaTudo(false); });
-    connect(Action_Dacte, &QAction::triggered, this, [this] { m_dacte->visualizar(*ClientDataSet_CTe); });
-    connect(Action_GerarPdf, &QAction::triggered, this, [this] { m_dacte->gerarPdf(*ClientDataSet_CTe); });
-    connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
     connect(DBGrid_Tomador, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.column() == 0)
             alternaTomador();
     });
     connect(modeloDosTomadores, &data::DataSetModel::currentRowChanged, this, [this](int) { carregaCTeDoTomador(); });
     connect(modeloDosCTe, &data::DataSetModel::currentRowChanged, this,
-            [this](int) { Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe"))); });
+            [this](int) { tela::mostraXml(Memo_Xml, ClientDataSet_CTe, "XML_CTe"); });
 
-    ComboBox_TipoDePesquisa->setCurrentIndex(CadastradosHoje);
-    Panel_Periodo->hide();
-    DateTimePicker_Inicial->setDate(QDate::currentDate());
-    DateTimePicker_Final->setDate(QDate::currentDate());
+    iniciaPesquisa();
     PageControl->setCurrentWidget(Memo_Xml);
-    ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::FiliaisDoEnvioXml));
-    ClientDataSet_Geral->setParam(QStringLiteral("Filial"), QStringLiteral("FR"));
-    ClientDataSet_Geral->open();
-    for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
-        ComboBox_Filial->addItem(ClientDataSet_Geral->fieldByName(QStringLiteral("Filial"))->asString().trimmed() + u'-'
-                                 + ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
-    ClientDataSet_Geral->close();
-    ComboBox_Filial->setCurrentIndex(0);
-    preparaDacte(*zazCTe1, TelaDoDacte::Tomador);
-    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::Tomador, *zazCTe1, m_operacional);
+    carregaFiliais();
+    preparaAcoesDoDacte(TelaDoDacte::Tomador);
     ComboBox_Enviado->setCurrentIndex(1);
 }
 
@@ -195,7 +111,6 @@ TForm_EnvioXMLCTe::~TForm_EnvioXMLCTe()
 
 QList<data::Param> TForm_EnvioXMLCTe::filtroDoPeriodo() const
 {
-    static const char *const enviados[] = {"SIM", "NAO", "%"};
     // "Cadastrados Hoje" is today's emissions, within the pickers' period as ever
     QDate inicio = DateTimePicker_Inicial->date(), fim = DateTimePicker_Final->date();
     if (ComboBox_TipoDePesquisa->currentIndex() == CadastradosHoje) {
@@ -206,7 +121,7 @@ QList<data::Param> TForm_EnvioXMLCTe::filtroDoPeriodo() const
     return {{QStringLiteral("CodigoDoErroCte"), QStringLiteral("100")},
             {QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime},
             {QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime},
-            {QStringLiteral("XMLTomadorEnviado"), QLatin1String(enviados[qBound(0, ComboBox_Enviado->currentIndex(), 2)])}};
+            {QStringLiteral("XMLTomadorEnviado"), enviadosEscolhidos()}};
 }
 
 void TForm_EnvioXMLCTe::Pesquisar()
@@ -241,7 +156,7 @@ void TForm_EnvioXMLCTe::carregaCTeDoTomador()
            << data::Param{QStringLiteral("CnpjResponsavelPeloFrete"), tela::campo(ClientDataSet_Tomador, "CnpjResponsavelPeloFrete")}
            << data::Param{QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO")};
     shell::AbreConsulta(*ClientDataSet_CTe, QString::fromUtf8(consulta::CTeDoTomador), params);
-    Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe")));
+    tela::mostraXml(Memo_Xml, ClientDataSet_CTe, "XML_CTe");
 }
 
 void TForm_EnvioXMLCTe::alternaTomador()
@@ -255,71 +170,18 @@ void TForm_EnvioXMLCTe::alternaTomador()
     tela::alternaMarca(*ClientDataSet_Tomador);
 }
 
-void TForm_EnvioXMLCTe::selecionaTudo(bool marca)
-{
-    if (!ClientDataSet_Tomador->active() || ClientDataSet_Tomador->isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
-        return;
-    }
-    const int atual = ClientDataSet_Tomador->recNo();
-    ClientDataSet_Tomador->disableControls();
-    for (ClientDataSet_Tomador->first(); !ClientDataSet_Tomador->eof(); ClientDataSet_Tomador->next()) {
-        // a taker without an address is left as it is
-        if (marca && tela::campo(ClientDataSet_Tomador, "Contato").isEmpty())
-            continue;
-        ClientDataSet_Tomador->edit();
-        ClientDataSet_Tomador->fieldByName(QStringLiteral("Marcada"))->setValue(marca ? QStringLiteral("SIM") : QStringLiteral("NAO"));
-        ClientDataSet_Tomador->post();
-    }
-    ClientDataSet_Tomador->setRecNo(atual);
-    ClientDataSet_Tomador->enableControls();
-}
-
 bool TForm_EnvioXMLCTe::enviaAoTomador(const QStringList &anexos)
 {
-    QStringList arquivos = anexos;
-    const QString zip = zipDoTomador();
-    QFile::remove(zip);
-    if (CheckBox_Compactar->isChecked()) {
-        QString erro;
-        if (!office::gravaZip(zip, anexos, &erro)) {
-            ui::showMessage(erro);
-            return false;
-        }
-        arquivos = {zip};
-    }
-    data::DataPacket pacote;
-    QString erro;
-    if (!pacoteDeArquivosDoCTe(arquivos, pacote, &erro)) {
-        ui::showMessage(erro);
-        return false;
-    }
     const QString corpo = (CheckBox_EnviaPdf->isChecked()
                                ? QStringLiteral("Segue Anexo os arquivos XML(s) e PDF(s) do(s) CT-e(s) referente serviços prestados no período de ")
                                : QStringLiteral("Segue Anexo os arquivos XML(s) do(s) CT-e(s) referente serviços prestados no período de "))
                           + DateTimePicker_Inicial->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
                           + DateTimePicker_Final->date().toString(QStringLiteral("dd/MM/yyyy"));
-    shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
-    try {
-        m_operacional->appServer().call(QStringLiteral("EnviaXMLCTeTomador"),
-                                        {tela::campo(ClientDataSet_Tomador, "CnpjResponsavelPeloFrete"),
-                                         tela::campo(ClientDataSet_Tomador, "Contato"), shell::Config().Assunto.trimmed(), corpo,
-                                         QVariant::fromValue(pacote)});
-    } catch (const data::RemoteError &e) {
-        shell::FechaProcessa();
-        QFile::remove(zip);
-        ui::showMessage(e.message());
+    if (!enviaArquivos(QStringLiteral("EnviaXMLCTeTomador"),
+                       {tela::campo(ClientDataSet_Tomador, "CnpjResponsavelPeloFrete"), tela::campo(ClientDataSet_Tomador, "Contato"),
+                        shell::Config().Assunto.trimmed(), corpo},
+                       anexos, zipDoTomador()))
         return false;
-    } catch (const std::exception &e) {
-        shell::FechaProcessa();
-        QFile::remove(zip);
-        ui::showMessage(QString::fromUtf8(e.what()));
-        return false;
-    }
-    QFile::remove(zip);
-    if (!CheckBox_ManterCopia->isChecked())
-        for (const QString &a : anexos)
-            QFile::remove(a);
     Memo_Anexos->clear();
     shell::FechaProcessa();
     return true;
@@ -348,16 +210,11 @@ void TForm_EnvioXMLCTe::Enviar()
                 aplicaVersaoDaLinha(*zazCTe1, tela::campo(ClientDataSet_CTe, "VersaoManualCTe"));
                 doTomador.append({tela::campo(ClientDataSet_CTe, "FilialLancamento"), tela::campo(ClientDataSet_CTe, "Controle")});
                 const QString xml = pasta.filePath(tela::campo(ClientDataSet_CTe, "DACTE") + QStringLiteral("-cte.xml"));
-                if (gravaXmlDoTomador(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString()))
+                if (tela::gravaXml(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString()))
                     anexos << xml;
-                if (CheckBox_EnviaPdf->isChecked()) {
-                    const QString pdf = m_dacte->exportaPdf(*ClientDataSet_CTe);
-                    if (pdf.isEmpty())
-                        ui::showMessage(QString::fromUtf8("houve um problema na geração do arquivo PDF... CT-e ")
-                                        + tela::campo(ClientDataSet_CTe, "Conhecimento"));
-                    else
+                if (CheckBox_EnviaPdf->isChecked())
+                    if (const QString pdf = pdfDaLinha(); !pdf.isEmpty())
                         anexos << pdf;
-                }
             }
         if (anexos.isEmpty())
             continue;
@@ -376,13 +233,6 @@ void TForm_EnvioXMLCTe::Enviar()
         ++tomadores;
     }
     ui::showMessage(tomadores > 0 ? QStringLiteral("e-mail enviado com sucesso...") : QString::fromUtf16(kNadaSelecionadoTomador));
-}
-
-void TForm_EnvioXMLCTe::keyPressEvent(QKeyEvent *e)
-{
-    if (tela::teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
 }
 
 void registraTelaEnvioXmlTomador()

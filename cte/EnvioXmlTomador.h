@@ -5,30 +5,16 @@
 // the branch's account, EnviaXMLCTeTomador), then the CT-e sent so far are recorded
 // (AtualizaStatusEnvioTomador). Opened from its menu row.
 
+#include "cte/TelaDosXml.h"
+
 #include <QDate>
 #include <QString>
-#include <QWidget>
 
-#include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-
-namespace cv::data { class ClientDataSet; class DataSetModel; struct Param; }
-namespace cv::fiscal { class TfdCTe; }
-namespace cv::remote { class ConnectionBroker; }
+namespace cv::data { struct Param; }
 
 namespace cv::cte {
 
-class AcoesDoDacte;
-
-class TForm_EnvioXMLCTe : public QWidget {
+class TForm_EnvioXMLCTe : public TelaDeEnvioDosXml {
     Q_OBJECT
 public:
     enum TipoDePesquisa { CadastradosHoje = 0, PorPeriodo = 1 };
@@ -36,36 +22,20 @@ public:
     explicit TForm_EnvioXMLCTe(remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
     ~TForm_EnvioXMLCTe() override;
 
-    void Pesquisar();
+    void Pesquisar() override;
     void carregaCTeDoTomador();
     void alternaTomador();
-    void selecionaTudo(bool marca);
     void Enviar();
 
-    std::unique_ptr<fiscal::TfdCTe> zazCTe1;
-    std::unique_ptr<AcoesDoDacte> m_dacte;
-    data::ClientDataSet *ClientDataSet_Tomador = nullptr, *ClientDataSet_CTe = nullptr, *ClientDataSet_Geral = nullptr;
+    data::ClientDataSet *ClientDataSet_Tomador = nullptr;
     data::DataSetModel *modeloDosTomadores = nullptr, *modeloDosCTe = nullptr;
-    QAction *Action_Enviar = nullptr, *Action_SelecionarTudo = nullptr, *Action_TirarSelecao = nullptr, *Action_Dacte = nullptr,
-            *Action_GerarPdf = nullptr, *Action_Ajuda = nullptr, *Action_Fechar = nullptr;
-    QComboBox *ComboBox_TipoDePesquisa = nullptr, *ComboBox_Enviado = nullptr, *ComboBox_Filial = nullptr;
-    QWidget *Panel_Periodo = nullptr;
-    QDateEdit *DateTimePicker_Inicial = nullptr, *DateTimePicker_Final = nullptr;
-    QPushButton *Button_Pesquisar = nullptr;
-    QCheckBox *CheckBox_Compactar = nullptr, *CheckBox_ManterCopia = nullptr, *CheckBox_EnviaPdf = nullptr;
-    QTableView *DBGrid_Tomador = nullptr, *DBGrid_CTe = nullptr;
-    QTabWidget *PageControl = nullptr;
-    QPlainTextEdit *Memo_Xml = nullptr, *Memo_Anexos = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    QAction *Action_Enviar = nullptr;
+    QTableView *DBGrid_Tomador = nullptr;
 
 private:
     QList<data::Param> filtroDoPeriodo() const;
     // One taker's message: false (the message shown) when it did not go.
     bool enviaAoTomador(const QStringList &anexos);
-
-    remote::ConnectionBroker *m_operacional;
 };
 
 void registraTelaEnvioXmlTomador();

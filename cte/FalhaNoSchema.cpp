@@ -1,4 +1,5 @@
 #include "cte/FalhaNoSchema.h"
+#include "cte/TelaDeSefaz.h"
 
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -31,16 +32,6 @@ namespace cv::cte {
 namespace {
 
 const QString kNamespaceCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
-
-remote::ConnectionBroker *fnsBroker(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
 
 template <class T>
 T *fnsAberta(const char *nome)
@@ -75,7 +66,7 @@ TForm_FalhaNoSchema::TForm_FalhaNoSchema(remote::ConnectionBroker *operacional, 
     resize(820, 560);
     ClientDataSet_Lote = new data::ClientDataSet(this);
     ClientDataSet_Lote->setObjectName(QStringLiteral("ClientDataSet_Lote"));
-    ClientDataSet_Lote->setRemoteServer(fnsBroker(operacional));
+    ClientDataSet_Lote->setRemoteServer(tela::brokerOperacional(operacional));
     ClientDataSet_Lote->setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ClientDataSet_Lote->setCommandText(QStringLiteral(
         "Select LF.*, E.DescricaoDoErro from LoteComFalhaNoSchemaCTe LF left join SpedErros E on (LF.CodigoDoErroCte=E.CodigoDoErro "

@@ -38,7 +38,6 @@ namespace cv::cte {
 
 namespace {
 
-const int kDiasDaGerencia[] = {10, 20, 30, 60, 120};
 const char *const kSemRemetenteDaGerencia =
     "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
     "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
@@ -71,30 +70,16 @@ PesquisaDaGerencia pesquisaDaGerencia(TipoDaGerencia tipo, const QString &texto,
 }
 
 TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
+    : TelaDeGerenciaDosXml(operacional, parent, "Form_GerenciaXML", QStringLiteral("Gerenciamento de XML e PDF do CT-e"), 1100, 720,
+                           "ToolBar_GerenciaXML")
 {
-    setObjectName(QStringLiteral("Form_GerenciaXML"));
-    setWindowTitle(QStringLiteral("Gerenciamento de XML e PDF do CT-e"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1100, 720);
-
-    zazCTe1 = std::make_unique<fiscal::TfdCTe>();
-    ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = tela::barra(this, "ToolBar_GerenciaXML");
-    Action_Anterior = tela::acao(barra, "Action_Anterior", QStringLiteral("F9 "));
-    Action_Proximo = tela::acao(barra, "Action_Proximo", QStringLiteral("F10 "));
-    Action_IniciarEnvio = tela::acao(barra, "Action_IniciarEnvio", QStringLiteral("Iniciar Envio de e-mail"));
-    Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selcecionar Tudo"));
-    Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));
-    Action_Ajuda = tela::acao(barra, "Action_Ajuda", QStringLiteral("Ajuda"));
-    Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
+    acoesDeNavegacao();
+    Action_IniciarEnvio = tela::acao(m_barra, "Action_IniciarEnvio", QStringLiteral("Iniciar Envio de e-mail"));
+    acoesDeSelecao(QStringLiteral("Selcecionar Tudo"));
+    acoesDoFim();
     // the invoice and its boletos are not yet made as PDF, so nothing can be sent from here
     Action_IniciarEnvio->setEnabled(false);
     Action_IniciarEnvio->setToolTip(QString::fromUtf8("O envio ainda não está disponível: a Fatura e os Boletos em PDF ainda não são gerados."));
-    raiz->addWidget(barra);
 
     // the kinds, the quick ranges and the kind of send are three choices of their own
     auto *tipos = new QHBoxLayout;
@@ -106,7 +91,6 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
         return r;
     };
     auto *grupoDosTipos = new QButtonGroup(this);
-    auto *grupoDosIntervalos = new QButtonGroup(this);
     auto *grupoDoEnvio = new QButtonGroup(this);
     RadioButton_Sacado = radio(tipos, grupoDosTipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
     RadioButton_DataDeEmissao = radio(tipos, grupoDosTipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
@@ -120,19 +104,10 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     tipos->addWidget(new QLabel(QString::fromUtf8("Período de "), this));
     Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
     tipos->addWidget(Panel_Periodo);
-    raiz->addLayout(tipos);
+    m_raiz->addLayout(tipos);
 
     auto *rapidos = new QHBoxLayout;
-    Label_Opcoes = new QLabel(QString::fromUtf8("Opções"), this);
-    Label_Opcoes->setObjectName(QStringLiteral("Label_Opcoes"));
-    rapidos->addWidget(Label_Opcoes);
-    for (int dias : kDiasDaGerencia) {
-        auto *r = radio(rapidos, grupoDosIntervalos, "", QString::fromUtf8("%1 dias atrás").arg(dias));
-        r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
-        intervalos << r;
-        connect(r, &QRadioButton::clicked, this, [this, dias] { intervaloRapido(dias); });
-    }
-    intervalos.first()->setChecked(true);
+    linhaDosIntervalos(rapidos, MaskEdit_Dados);
     rapidos->addStretch(1);
     rapidos->addWidget(new QLabel(QStringLiteral("Enviadas"), this));
     ComboBox_Enviadas = new QComboBox(this);
@@ -142,27 +117,25 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     Button_Enviar = new QPushButton(QStringLiteral("Enviar"), this);
     Button_Enviar->setObjectName(QStringLiteral("Button_Enviar"));
     rapidos->addWidget(Button_Enviar);
-    raiz->addLayout(rapidos);
+    m_raiz->addLayout(rapidos);
 
-    modeloDaGrade = new data::DataSetModel(this);
-    DBGrid_CTe = tela::grade(this, "DBGrid_CTe", modeloDaGrade, ClientDataSet_CTe,
-                             {{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
-                              {QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 40, {}},
-                              {QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
-                              {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
-                              {QStringLiteral("RazaoRemetente"), QStringLiteral("Remetente"), 220, {}},
-                              {QStringLiteral("RazaoDestinatario"), QString::fromUtf8("Destinatário"), 220, {}},
-                              {QStringLiteral("CifFob"), QStringLiteral("C/F"), 40, {}},
-                              {QStringLiteral("Volumes"), QStringLiteral("Vol"), 45, {}},
-                              {QStringLiteral("Peso"), QStringLiteral("Peso"), 70, QStringLiteral("0.000")},
-                              {QStringLiteral("ValorDaNota"), QStringLiteral("Vlr da Nota"), 80, QStringLiteral("0.00")},
-                              {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 70, QStringLiteral("0.00")}});
-    raiz->addWidget(DBGrid_CTe, 3);
+    gradeDosCTe({{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
+                 {QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 40, {}},
+                 {QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
+                 {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
+                 {QStringLiteral("RazaoRemetente"), QStringLiteral("Remetente"), 220, {}},
+                 {QStringLiteral("RazaoDestinatario"), QString::fromUtf8("Destinatário"), 220, {}},
+                 {QStringLiteral("CifFob"), QStringLiteral("C/F"), 40, {}},
+                 {QStringLiteral("Volumes"), QStringLiteral("Vol"), 45, {}},
+                 {QStringLiteral("Peso"), QStringLiteral("Peso"), 70, QStringLiteral("0.000")},
+                 {QStringLiteral("ValorDaNota"), QStringLiteral("Vlr da Nota"), 80, QStringLiteral("0.00")},
+                 {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 70, QStringLiteral("0.00")}});
+    m_raiz->addWidget(DBGrid_CTe, 3);
     auto *xml = new QGroupBox(QString::fromUtf8("Conteúdo do XML do CT-e"), this);
     auto *xmlLayout = new QVBoxLayout(xml);
     Memo_Xml = tela::memo("Memo_Xml");
     xmlLayout->addWidget(Memo_Xml);
-    raiz->addWidget(xml, 2);
+    m_raiz->addWidget(xml, 2);
 
     auto *opcoes = new QHBoxLayout;
     auto *envio = new QVBoxLayout;
@@ -196,30 +169,13 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     PageControl->addTab(Memo_Arquivos, QStringLiteral("Arquivos Gerados para Envio"));
     PageControl->addTab(Memo_Erros, QStringLiteral("Erros de Envio"));
     opcoes->addWidget(PageControl, 2);
-    raiz->addLayout(opcoes, 2);
+    m_raiz->addLayout(opcoes, 2);
 
     connect(RadioButton_Sacado, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::Sacado); });
     connect(RadioButton_DataDeEmissao, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::DataDeEmissao); });
     connect(RadioButton_CnpjCpf, &QRadioButton::clicked, this, [this] { escolheTipo(TipoDaGerencia::CnpjCpf); });
     connect(Button_Enviar, &QPushButton::clicked, this, &TForm_GerenciaXML::Pesquisar);
-    connect(Action_Anterior, &QAction::triggered, this, [this] {
-        if (ClientDataSet_CTe->active())
-            ClientDataSet_CTe->prior();
-    });
-    connect(Action_Proximo, &QAction::triggered, this, [this] {
-        if (ClientDataSet_CTe->active())
-            ClientDataSet_CTe->next();
-    });
     connect(Action_IniciarEnvio, &QAction::triggered, this, &TForm_GerenciaXML::IniciarEnvio);
-    connect(Action_SelecionarTudo, &QAction::triggered, this, [this] { selecionaTudo(true); });
-    connect(Action_TirarSelecao, &QAction::triggered, this, [this] { selecionaTudo(false); });
-    connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
-    connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        if (i.column() == 0 && ClientDataSet_CTe->active() && !ClientDataSet_CTe->isEmpty())
-            tela::alternaMarca(*ClientDataSet_CTe);
-    });
-    connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this,
-            [this](int) { Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe"))); });
 
     // the sender settings: only whether the branch has them (the password stays on the server)
     QString email, nome, servidor, usuario, senha, assunto, seguro;
@@ -236,25 +192,12 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     }
     if (!m_temRemetente)
         ui::showMessage(QString::fromUtf8(kSemRemetenteDaGerencia));
-    try {
-        m_dataDoServidor = m_operacional->appServer().call(QStringLiteral("DataDoServidor")).toDate();
-    } catch (const std::exception &) {
-        m_dataDoServidor = {};
-    }
-    if (!m_dataDoServidor.isValid())
-        m_dataDoServidor = QDate::currentDate();
-    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-10));
-    DateTimePicker_Final->setDate(m_dataDoServidor);
+    leDataDoServidor();
     PageControl->setCurrentWidget(Memo_Arquivos);
-    preparaDacte(*zazCTe1, TelaDoDacte::GerenciaXML);
-    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::GerenciaXML, *zazCTe1, m_operacional);
+    preparaAcoesDoDacte(TelaDoDacte::GerenciaXML);
 }
 
-TForm_GerenciaXML::~TForm_GerenciaXML()
-{
-    MaskEdit_Dados->removeEventFilter(this);
-    modeloDaGrade->disconnect(this);
-}
+TForm_GerenciaXML::~TForm_GerenciaXML() { MaskEdit_Dados->removeEventFilter(this); }
 
 TipoDaGerencia TForm_GerenciaXML::tipo() const
 {
@@ -292,12 +235,6 @@ void TForm_GerenciaXML::escolheTipo(TipoDaGerencia t)
     MaskEdit_Dados->setFocus();
 }
 
-void TForm_GerenciaXML::intervaloRapido(int dias)
-{
-    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-dias));
-    MaskEdit_Dados->setFocus();
-}
-
 bool TForm_GerenciaXML::eventFilter(QObject *objeto, QEvent *evento)
 {
     // entering the field with "Cnpj/Cpf" starts a new CNPJ, whatever the field held
@@ -307,7 +244,7 @@ bool TForm_GerenciaXML::eventFilter(QObject *objeto, QEvent *evento)
         MaskEdit_Dados->setValue(QString());
         MaskEdit_Dados->setCnpjCpf(true);
     }
-    return QWidget::eventFilter(objeto, evento);
+    return TelaDeGerenciaDosXml::eventFilter(objeto, evento);
 }
 
 void TForm_GerenciaXML::Pesquisar()
@@ -328,24 +265,7 @@ void TForm_GerenciaXML::Pesquisar()
     }
     tela::desmarcaTudo(*ClientDataSet_CTe);
     ClientDataSet_CTe->first();
-    Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe")));
-}
-
-void TForm_GerenciaXML::selecionaTudo(bool marca)
-{
-    if (!ClientDataSet_CTe->active() || ClientDataSet_CTe->isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
-        return;
-    }
-    const int atual = ClientDataSet_CTe->recNo();
-    ClientDataSet_CTe->disableControls();
-    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
-        ClientDataSet_CTe->edit();
-        ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setValue(marca ? QStringLiteral("SIM") : QStringLiteral("NAO"));
-        ClientDataSet_CTe->post();
-    }
-    ClientDataSet_CTe->setRecNo(atual);
-    ClientDataSet_CTe->enableControls();
+    tela::mostraXml(Memo_Xml, ClientDataSet_CTe, "XML_CTe");
 }
 
 QString TForm_GerenciaXML::tipoDeEnvio() const
@@ -360,17 +280,6 @@ void TForm_GerenciaXML::IniciarEnvio()
         return;
     }
     m_tipoDeEnvio = tipoDeEnvio();
-}
-
-void TForm_GerenciaXML::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_F9 || e->key() == Qt::Key_F10) {
-        (e->key() == Qt::Key_F9 ? Action_Anterior : Action_Proximo)->trigger();
-        return;
-    }
-    if (tela::teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
 }
 
 void registraTelaGerenciaXML()

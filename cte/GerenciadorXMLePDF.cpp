@@ -40,7 +40,6 @@ namespace cv::cte {
 namespace {
 
 const char16_t *const kNadaEncontradoGerenciador = u"Não foi encontrado documentos para os dados informadoado!";
-const int kDiasDosIntervalos[] = {10, 20, 30, 60, 120};
 
 // A typed CNPJ or CPF as the registers store it (with its punctuation), whatever was typed.
 QString cnpjDoGerenciador(const QString &texto)
@@ -51,15 +50,6 @@ QString cnpjDoGerenciador(const QString &texto)
     if (d.size() == 11)
         return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
     return texto.trimmed();
-}
-
-bool gravaXmlDoGerenciador(const QString &arquivo, const QString &texto)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray dados = (texto + QStringLiteral("\r\n")).toUtf8();
-    return f.write(dados) == dados.size() && f.flush();
 }
 
 } // namespace
@@ -109,27 +99,14 @@ PesquisaDoGerenciador pesquisaDoGerenciador(TipoDoGerenciador tipo, const QStrin
 }
 
 TForm_GerenciadorXMLePDF::TForm_GerenciadorXMLePDF(remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
+    : TelaDeGerenciaDosXml(operacional, parent, "Form_GerenciadorXMLePDF",
+                           QStringLiteral("Gerenciador de Envio do XML e PDF do CT-e (via email)"), 1100, 700, "ToolBar_Gerenciador")
 {
-    setObjectName(QStringLiteral("Form_GerenciadorXMLePDF"));
-    setWindowTitle(QStringLiteral("Gerenciador de Envio do XML e PDF do CT-e (via email)"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(1100, 700);
-
-    zazCTe1 = std::make_unique<fiscal::TfdCTe>();
-    ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
-    auto *barra = tela::barra(this, "ToolBar_Gerenciador");
-    Action_Anterior = tela::acao(barra, "Action_Anterior", QStringLiteral("F9 "));
-    Action_Proximo = tela::acao(barra, "Action_Proximo", QStringLiteral("F10 "));
-    Action_EnviarEmail = tela::acao(barra, "Action_EnviarEmail", QStringLiteral("Iniciar Envio de e-mail"));
-    Action_SelecionarTudo = tela::acao(barra, "Action_SelecionarTudo", QStringLiteral("Selecionar Tudo"));
-    Action_TirarSelecao = tela::acao(barra, "Action_TirarSelecao", QString::fromUtf8("Tirar Seleção"));
-    Action_Ajuda = tela::acao(barra, "Action_Ajuda", QStringLiteral("Ajuda"));
-    Action_Fechar = tela::acao(barra, "Action_Fechar", QStringLiteral("&Fechar"));
-    raiz->addWidget(barra);
+    acoesDeNavegacao();
+    Action_EnviarEmail = tela::acao(m_barra, "Action_EnviarEmail", QStringLiteral("Iniciar Envio de e-mail"));
+    acoesDeSelecao(QStringLiteral("Selecionar Tudo"));
+    acoesDoFim();
+    configuraSelecao(ClientDataSet_CTe, true);
 
     // the kinds and the quick ranges are two choices of their own
     auto *tipos = new QHBoxLayout;
@@ -149,7 +126,7 @@ TForm_GerenciadorXMLePDF::TForm_GerenciadorXMLePDF(remote::ConnectionBroker *ope
     RadioButton_Fatura = radio("RadioButton_Fatura", QStringLiteral("Fatura"));
     RadioButton_RazaoSocial->setChecked(true);
     tipos->addStretch(1);
-    raiz->addLayout(tipos);
+    m_raiz->addLayout(tipos);
 
     auto *dados = new QHBoxLayout;
     dados->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
@@ -162,78 +139,35 @@ TForm_GerenciadorXMLePDF::TForm_GerenciadorXMLePDF(remote::ConnectionBroker *ope
     Button_Enviar = new QPushButton(QStringLiteral("Enviar"), this);
     Button_Enviar->setObjectName(QStringLiteral("Button_Enviar"));
     dados->addWidget(Button_Enviar);
-    raiz->addLayout(dados);
+    m_raiz->addLayout(dados);
 
     auto *rapidos = new QHBoxLayout;
-    rapidos->addWidget(new QLabel(QString::fromUtf8("Opções"), this));
-    auto *grupoDosIntervalos = new QButtonGroup(this);
-    for (int dias : kDiasDosIntervalos) {
-        auto *r = new QRadioButton(QString::fromUtf8("%1 dias atrás").arg(dias), this);
-        grupoDosIntervalos->addButton(r);
-        r->setObjectName(QStringLiteral("RadioButton_%1Dias").arg(dias));
-        rapidos->addWidget(r);
-        intervalos << r;
-        connect(r, &QRadioButton::clicked, this, [this, dias] { intervaloRapido(dias); });
-    }
-    intervalos.first()->setChecked(true);
+    linhaDosIntervalos(rapidos, Edit_Dados);
     rapidos->addStretch(1);
-    raiz->addLayout(rapidos);
+    m_raiz->addLayout(rapidos);
 
-    modeloDaGrade = new data::DataSetModel(this);
-    DBGrid_CTe = tela::grade(this, "DBGrid_CTe", modeloDaGrade, ClientDataSet_CTe,
-                             {{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
-                              {QStringLiteral("Sigla"), QStringLiteral("Origem"), 60, {}},
-                              {QStringLiteral("Conhecimento"), QStringLiteral("CTe"), 80, {}},
-                              {QStringLiteral("NFe"), QStringLiteral("NFe"), 80, {}},
-                              {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
-                              {QStringLiteral("Remetente"), QStringLiteral("Remetente"), 220, {}},
-                              {QStringLiteral("Destinatario"), QString::fromUtf8("Destinatário"), 220, {}},
-                              {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("0.00")},
-                              {QStringLiteral("FreteIcms"), QStringLiteral("ICMS"), 70, QStringLiteral("0.00")},
-                              {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 220, {}}});
-    raiz->addWidget(DBGrid_CTe, 3);
-    PageControl = new QTabWidget(this);
-    Memo_Xml = tela::memo("Memo_Xml");
-    Memo_Anexos = tela::memo("Memo_Anexos");
-    PageControl->addTab(Memo_Xml, QStringLiteral("XML CT-e"));
-    PageControl->addTab(Memo_Anexos, QStringLiteral("Anexos"));
-    raiz->addWidget(PageControl, 2);
+    gradeDosCTe({{QStringLiteral("Marcada"), QStringLiteral("X"), 24, {}},
+                 {QStringLiteral("Sigla"), QStringLiteral("Origem"), 60, {}},
+                 {QStringLiteral("Conhecimento"), QStringLiteral("CTe"), 80, {}},
+                 {QStringLiteral("NFe"), QStringLiteral("NFe"), 80, {}},
+                 {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
+                 {QStringLiteral("Remetente"), QStringLiteral("Remetente"), 220, {}},
+                 {QStringLiteral("Destinatario"), QString::fromUtf8("Destinatário"), 220, {}},
+                 {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("0.00")},
+                 {QStringLiteral("FreteIcms"), QStringLiteral("ICMS"), 70, QStringLiteral("0.00")},
+                 {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 220, {}}});
+    m_raiz->addWidget(DBGrid_CTe, 3);
+    abasDoXmlEAnexos(Memo_Anexos);
+    m_raiz->addWidget(PageControl, 2);
 
     connect(Button_Enviar, &QPushButton::clicked, this, &TForm_GerenciadorXMLePDF::Pesquisar);
     connect(Edit_Dados, &QLineEdit::returnPressed, this, &TForm_GerenciadorXMLePDF::Pesquisar);
-    connect(Action_Anterior, &QAction::triggered, this, [this] {
-        if (ClientDataSet_CTe->active())
-            ClientDataSet_CTe->prior();
-    });
-    connect(Action_Proximo, &QAction::triggered, this, [this] {
-        if (ClientDataSet_CTe->active())
-            ClientDataSet_CTe->next();
-    });
     connect(Action_EnviarEmail, &QAction::triggered, this, &TForm_GerenciadorXMLePDF::EnviarEmail);
-    connect(Action_SelecionarTudo, &QAction::triggered, this, [this] { selecionaTudo(true); });
-    connect(Action_TirarSelecao, &QAction::triggered, this, [this] { selecionaTudo(false); });
-    connect(Action_Fechar, &QAction::triggered, this, &QWidget::close);
-    connect(DBGrid_CTe, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        if (i.column() == 0 && ClientDataSet_CTe->active() && !ClientDataSet_CTe->isEmpty())
-            tela::alternaMarca(*ClientDataSet_CTe);
-    });
-    connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this, [this](int) { linhaMudou(); });
 
-    try {
-        m_dataDoServidor = m_operacional->appServer().call(QStringLiteral("DataDoServidor")).toDate();
-    } catch (const std::exception &) {
-        m_dataDoServidor = {};
-    }
-    if (!m_dataDoServidor.isValid())
-        m_dataDoServidor = QDate::currentDate();
-    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-10));
-    DateTimePicker_Final->setDate(m_dataDoServidor);
+    leDataDoServidor();
     PageControl->setCurrentWidget(Memo_Xml);
-    preparaDacte(*zazCTe1, TelaDoDacte::GerenciadorXMLePDF);
-    m_dacte = std::make_unique<AcoesDoDacte>(TelaDoDacte::GerenciadorXMLePDF, *zazCTe1, m_operacional);
+    preparaAcoesDoDacte(TelaDoDacte::GerenciadorXMLePDF);
 }
-
-TForm_GerenciadorXMLePDF::~TForm_GerenciadorXMLePDF() { modeloDaGrade->disconnect(this); }
 
 TipoDoGerenciador TForm_GerenciadorXMLePDF::tipo() const
 {
@@ -248,12 +182,6 @@ TipoDoGerenciador TForm_GerenciadorXMLePDF::tipo() const
     if (RadioButton_Fatura->isChecked())
         return TipoDoGerenciador::Fatura;
     return TipoDoGerenciador::RazaoSocial;
-}
-
-void TForm_GerenciadorXMLePDF::intervaloRapido(int dias)
-{
-    DateTimePicker_Inicial->setDate(m_dataDoServidor.addDays(-dias));
-    Edit_Dados->setFocus();
 }
 
 void TForm_GerenciadorXMLePDF::Pesquisar()
@@ -278,32 +206,7 @@ void TForm_GerenciadorXMLePDF::Pesquisar()
     }
     tela::desmarcaTudo(*ClientDataSet_CTe);
     ClientDataSet_CTe->first();
-    linhaMudou();
-}
-
-void TForm_GerenciadorXMLePDF::linhaMudou()
-{
-    Memo_Xml->setPlainText(fiscal::FormatarXml(tela::campo(ClientDataSet_CTe, "XML_CTe")));
-}
-
-void TForm_GerenciadorXMLePDF::selecionaTudo(bool marca)
-{
-    if (!ClientDataSet_CTe->active() || ClientDataSet_CTe->isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
-        return;
-    }
-    shell::MostraProcessa(marca ? QStringLiteral("Aguarde! Marcando Todos CT-e(s) para Envio.")
-                                : QStringLiteral("Aguarde! Desmarcdando Todos CT-e(s)."));
-    const int atual = ClientDataSet_CTe->recNo();
-    ClientDataSet_CTe->disableControls();
-    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
-        ClientDataSet_CTe->edit();
-        ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setValue(marca ? QStringLiteral("SIM") : QStringLiteral("NAO"));
-        ClientDataSet_CTe->post();
-    }
-    ClientDataSet_CTe->setRecNo(atual);
-    ClientDataSet_CTe->enableControls();
-    shell::FechaProcessa();
+    tela::mostraXml(Memo_Xml, ClientDataSet_CTe, "XML_CTe");
 }
 
 bool TForm_GerenciadorXMLePDF::arquivosDaLinha(QStringList &arquivos, QString &erro)
@@ -312,7 +215,7 @@ bool TForm_GerenciadorXMLePDF::arquivosDaLinha(QStringList &arquivos, QString &e
     QDir().mkpath(pasta.path());
     const QString chave = tela::campo(ClientDataSet_CTe, "DACTE");
     const QString xml = pasta.filePath(chave + QStringLiteral("-cte.xml"));
-    if (!gravaXmlDoGerenciador(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString())) {
+    if (!tela::gravaXml(xml, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString())) {
         erro = QString::fromUtf8("Não foi possível gravar ") + xml;
         return false;
     }
@@ -320,7 +223,7 @@ bool TForm_GerenciadorXMLePDF::arquivosDaLinha(QStringList &arquivos, QString &e
     if (tela::campo(ClientDataSet_CTe, "CodigoDoErroCte") == QLatin1String("101")
         && !tela::campo(ClientDataSet_CTe, "XML_CTeCancelada").isEmpty()) {
         const QString cancelamento = pasta.filePath(chave + QStringLiteral("-can.xml"));
-        if (!gravaXmlDoGerenciador(cancelamento, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTeCancelada"))->asString())) {
+        if (!tela::gravaXml(cancelamento, ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTeCancelada"))->asString())) {
             erro = QString::fromUtf8("Não foi possível gravar ") + cancelamento;
             return false;
         }
@@ -390,17 +293,6 @@ void TForm_GerenciadorXMLePDF::EnviarEmail()
     }
     Memo_Anexos->appendPlainText(QStringLiteral("Erros de Envio:\n") + falhas.join(u'\n'));
     ui::showMessage(QString::fromUtf8("%1 e-mail(s) enviado(s). Não foram enviados:\r").arg(enviados) + falhas.join(u'\r'));
-}
-
-void TForm_GerenciadorXMLePDF::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_F9 || e->key() == Qt::Key_F10) {
-        (e->key() == Qt::Key_F9 ? Action_Anterior : Action_Proximo)->trigger();
-        return;
-    }
-    if (tela::teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
 }
 
 void registraTelaGerenciadorXMLePDF()

@@ -21,16 +21,6 @@ namespace {
 
 constexpr auto kNomeDaTelaDeImpressao = "Form_ImpCartaDeCorrecao";
 
-remote::ConnectionBroker *brokerDaImpressaoDaCarta(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Licenca->connection() || !dm.ConnectionBroker_Licenca->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Licenca, true);
-    return dm.ConnectionBroker_Licenca;
-}
-
 bool chaveSoDeDigitos(const QString &chave)
 {
     if (chave.isEmpty())
@@ -181,7 +171,7 @@ void ImprimeCartaDeCorrecao(const QString &Chave, const QString &Saida, const QS
     if (!impressao)
         impressao = new TForm_ImpCartaDeCorrecao;
     data::ClientDataSet *geral = impressao->ClientDataSet_Geral;
-    geral->setRemoteServer(brokerDaImpressaoDaCarta(licenca));
+    geral->setRemoteServer(tela::brokerDaLicenca(licenca));
 
     geral->close();
     geral->setCommandText(QString::fromUtf8(consulta::XmlDaUltimaCarta));

@@ -41,19 +41,12 @@ namespace cv::cte {
 TForm_Initulizacao::TForm_Initulizacao(remote::ConnectionBroker *operacional, QWidget *parent)
     : QWidget(parent), m_operacional(tela::brokerOperacional(operacional))
 {
-    setObjectName(QStringLiteral("Form_Initulizacao"));
-    setWindowTitle(QString::fromUtf8("Inutilização de Numero de CT-e"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(980, 640);
-    shell::TeclaDeAjuda(this);
-
+    auto *raiz = tela::janelaDeSefaz(this, "Form_Initulizacao", QString::fromUtf8("Inutilização de Numero de CT-e"), 980, 640);
     zazCTe1 = std::make_unique<fiscal::TfdCTe>();
     zazCTeDataSet1 = std::make_unique<fiscal::TfdCTeDataSet>();
     ClientDataSet_CTe = tela::conjunto(this, "ClientDataSet_CTe", m_operacional);
     ClientDataSet_Geral = tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
     ToolBar_Inutilizacao = tela::barra(this, "ToolBar_Inutilizacao");
     Action_Inutilizar = tela::acao(ToolBar_Inutilizacao, "Action_Inutilizar", QStringLiteral("Inutilizar CT-e"));
     Action_Ajuda = tela::acao(ToolBar_Inutilizacao, "Action_Ajuda", QStringLiteral("Ajuda"));
@@ -70,24 +63,15 @@ TForm_Initulizacao::TForm_Initulizacao(remote::ConnectionBroker *operacional, QW
                               {QStringLiteral("DescricaoDoErro"), QStringLiteral("Status"), 320, {}}});
     raiz->addWidget(DBGrid_CTe, 3);
 
-    mStatus = tela::memo("mStatus");
-    mStatus->setMaximumHeight(28);
-    raiz->addWidget(mStatus);
-    PageControl_Xml = new QTabWidget(this);
-    PageControl_Xml->setObjectName(QStringLiteral("PageControl_Xml"));
-    mFmtOutput = tela::memo("mFmtOutput");
-    DBMemo_XmlCTe = tela::memo("DBMemo_XmlCTe");
+    const tela::MemosDaSefaz memos = tela::memosDaSefaz(this, raiz, QString::fromUtf8("XML Inutilização"));
+    mStatus = memos.status;
+    mFmtOutput = memos.evento;
+    DBMemo_XmlCTe = memos.cte;
+    PageControl_Xml = memos.abas;
     TabSheet_XmlInutilizacao = mFmtOutput;
     TabSheet_XmlCTe = DBMemo_XmlCTe;
-    PageControl_Xml->addTab(mFmtOutput, QString::fromUtf8("XML Inutilização"));
-    PageControl_Xml->addTab(DBMemo_XmlCTe, QStringLiteral("XML do CT-e"));
-    raiz->addWidget(PageControl_Xml, 2);
-    mOutput = tela::memo("mOutput");
-    mOutputRaw = tela::memo("mOutputRaw");
-    for (QPlainTextEdit *m : {mOutput, mOutputRaw}) {
-        m->setParent(this);
-        m->hide();
-    }
+    mOutput = tela::memoOculto(this, "mOutput");
+    mOutputRaw = tela::memoOculto(this, "mOutputRaw");
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Pesquisar por")));
@@ -113,11 +97,7 @@ TForm_Initulizacao::TForm_Initulizacao(remote::ConnectionBroker *operacional, QW
     connect(modeloDaGrade, &data::DataSetModel::currentRowChanged, this, [this](int) { linhaMudou(); });
 
     // the component's preparation, then the page, the search kind and today's period
-    const shell::TConfig &c = shell::Config();
-    preparaComponenteParaSefaz(*zazCTe1, *zazCTeDataSet1,
-                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                                senhaDoCertificadoDaFilial(*m_operacional)},
-                               {true, true});
+    tela::preparaDaSessao(*zazCTe1, *zazCTeDataSet1, *m_operacional, {true, true});
     PageControl_Xml->setCurrentWidget(DBMemo_XmlCTe);
     ComboBox_TipoDePesquisa->setCurrentIndex(0);
     DateTimePicker_Inicial->setDate(QDate::currentDate());

@@ -75,13 +75,13 @@ const AjusteDaVersao *ajusteDaVersao(const QString &versaoManualCTe)
     return nullptr;
 }
 
-void preparaComponenteCTe(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const DadosDoComponente &d)
+void preparaBaseDoComponente(fiscal::TfdCTe &cte, const DadosDoComponente &d)
 {
     cte.SetPinCode(d.senhaDoCertificado);
     try {
         cte.NomeCertificado().SetText(d.certificado);
     } catch (const std::exception &) {
-        // an unreadable certificate shows as no expiry date at the opening
+        // an unreadable certificate shows as no expiry date at the opening and fails at the first request
     }
     cte.SetCNPJ(shell::TiraMascaraDocumento(d.cnpjFilial));
     // a session without the branch's state keeps the component's own (it refuses an empty one)
@@ -98,6 +98,11 @@ void preparaComponenteCTe(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, c
     cte.SetVersaoManual(fiscal::TVersaoManualCTe::vm103);
     cte.SetIgnoreInvalidCertificates(true);
     cte.SetMaxSizeLoteEnvio(500);
+}
+
+void preparaComponenteCTe(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const DadosDoComponente &d)
+{
+    preparaBaseDoComponente(cte, d);
     cte.SetDiretorioLog(QStringLiteral("Log\\"));
     cte.SetDiretorioXmlTomadorServico(QStringLiteral("C:\\Carrovelox 3.0\\XmlTomadorServico"));
 

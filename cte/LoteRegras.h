@@ -39,6 +39,9 @@ struct DadosDoComponente {
     QString certificado, cnpjFilial, uf, ambiente, versaoManualCTe;
     QString senhaDoCertificado;   // in memory only, for reading the certificate file
 };
+// The settings every preparation starts from: certificate, branch, state, environment, the
+// servers' files and the batch's limits, at version vm103.
+void preparaBaseDoComponente(fiscal::TfdCTe &cte, const DadosDoComponente &dados);
 // Steps 3 and 4 of the opening, in their order.
 void preparaComponenteCTe(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const DadosDoComponente &dados);
 

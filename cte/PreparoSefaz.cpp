@@ -2,34 +2,13 @@
 
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
-#include "shell/Validacao.h"
 
 namespace cv::cte {
 
 void preparaComponenteParaSefaz(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, const DadosDoComponente &d,
                                 const DiferencasDoPreparo &dif)
 {
-    cte.SetPinCode(d.senhaDoCertificado);
-    try {
-        cte.NomeCertificado().SetText(d.certificado);
-    } catch (const std::exception &) {
-        // an unreadable certificate fails at the first request, with the component's message
-    }
-    cte.SetCNPJ(shell::TiraMascaraDocumento(d.cnpjFilial));
-    // a session without the branch's state keeps the component's own (it refuses an empty one)
-    if (!d.uf.trimmed().isEmpty())
-        cte.SetUF(d.uf.trimmed());
-    const QString ambiente = d.ambiente.trimmed();
-    if (ambiente == QString::fromUtf8("Homologação"))
-        cte.SetAmbiente(fiscal::TAmbienteKind::akHomologacao);
-    else if (ambiente == QString::fromUtf8("Produção"))
-        cte.SetAmbiente(fiscal::TAmbienteKind::akProducao);
-    cte.SetArquivoServidoresHom(QStringLiteral("cteServidoresHom.ini"));
-    cte.SetArquivoServidoresProd(QStringLiteral("cteServidoresProd.ini"));
-    cte.SetTipoCertificado(fiscal::TCertificadoKind::ckFile);
-    cte.SetVersaoManual(fiscal::TVersaoManualCTe::vm103);
-    cte.SetIgnoreInvalidCertificates(true);
-    cte.SetMaxSizeLoteEnvio(500);
+    preparaBaseDoComponente(cte, d);
     if (dif.desligaValidacao)
         cte.SetValidarEsquemaAntesEnvio(false);
 

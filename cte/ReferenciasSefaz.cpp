@@ -1,6 +1,7 @@
 #include "cte/ReferenciasSefaz.h"
 
 #include "cte/ConsultasDeReferencia.h"
+#include "cte/TelaDeSefaz.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -25,16 +26,6 @@
 namespace cv::cte {
 
 namespace {
-
-remote::ConnectionBroker *refBroker(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
-}
 
 data::ClientDataSet *refDataSet(QObject *dono, const char *nome, remote::ConnectionBroker *broker)
 {
@@ -67,7 +58,7 @@ TForm_ServidoresSefaz::TForm_ServidoresSefaz(remote::ConnectionBroker *operacion
     setWindowTitle(QStringLiteral("Lista de Web Services (Sefaz)"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 480);
-    ClientDataSet_Servidores = refDataSet(this, "ClientDataSet_Servidores", refBroker(operacional));
+    ClientDataSet_Servidores = refDataSet(this, "ClientDataSet_Servidores", tela::brokerOperacional(operacional));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);
     QToolBar *barra = refToolBar(this);
@@ -109,7 +100,7 @@ TForm_TabelaDeErrosCTe::TForm_TabelaDeErrosCTe(remote::ConnectionBroker *operaci
     setWindowTitle(QStringLiteral("Tabela de Erros"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 480);
-    ClientDataSet_Erros = refDataSet(this, "ClientDataSet_Erros", refBroker(operacional));
+    ClientDataSet_Erros = refDataSet(this, "ClientDataSet_Erros", tela::brokerOperacional(operacional));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);
     QToolBar *barra = refToolBar(this);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace cv::cte {
 
 struct RespostaDaSefaz {
@@ -21,48 +23,47 @@ inline QString textoDoFilho(const xml::Document &d, const QString &pai, const ch
 {
     return d.evaluateString(QStringLiteral("string((%1)[1]/*[local-name()='%2'])").arg(pai, QLatin1String(filho))).trimmed();
 }
+
+struct CampoDaResposta {
+    QString RespostaDaSefaz::*campo;
+    const char *filho;
+};
+
+// cStat, nProt, xMotivo and the kind's own `campos` of the element `inf`.
+inline RespostaDaSefaz leResposta(const QString &resposta, const QString &inf, std::initializer_list<CampoDaResposta> campos)
+{
+    RespostaDaSefaz r;
+    try {
+        const xml::Document d = xml::Document::parse(resposta);
+        if (d.selectOne(inf).isNull())
+            return r;
+        for (const CampoDaResposta &c : {CampoDaResposta{&RespostaDaSefaz::cStat, "cStat"}, CampoDaResposta{&RespostaDaSefaz::nProt, "nProt"},
+                                         CampoDaResposta{&RespostaDaSefaz::xMotivo, "xMotivo"}})
+            r.*c.campo = textoDoFilho(d, inf, c.filho);
+        for (const CampoDaResposta &c : campos)
+            r.*c.campo = textoDoFilho(d, inf, c.filho);
+        r.lida = true;
+    } catch (const xml::XmlError &) {
+    }
+    return r;
+}
 } // namespace detail
 
 // The first infInut of the answer; an answer that is no XML or has none gives lida=false.
 inline RespostaDaSefaz respostaDaInutilizacao(const QString &resposta)
 {
-    RespostaDaSefaz r;
-    try {
-        const xml::Document d = xml::Document::parse(resposta);
-        const QString inf = QStringLiteral("//*[local-name()='infInut']");
-        if (d.selectOne(inf).isNull())
-            return r;
-        r.cStat = detail::textoDoFilho(d, inf, "cStat");
-        r.nProt = detail::textoDoFilho(d, inf, "nProt");
-        r.xMotivo = detail::textoDoFilho(d, inf, "xMotivo");
-        r.cnpj = detail::textoDoFilho(d, inf, "CNPJ");
-        r.numeroInicial = detail::textoDoFilho(d, inf, "nCTIni");
-        r.numeroFinal = detail::textoDoFilho(d, inf, "nCTFin");
-        r.lida = true;
-    } catch (const xml::XmlError &) {
-    }
-    return r;
+    return detail::leResposta(resposta, QStringLiteral("//*[local-name()='infInut']"),
+                              {{&RespostaDaSefaz::cnpj, "CNPJ"},
+                               {&RespostaDaSefaz::numeroInicial, "nCTIni"},
+                               {&RespostaDaSefaz::numeroFinal, "nCTFin"}});
 }
 
 // The infEvento of the first retEventoCTe (the answer itself or the "-can.xml" file that
 // wraps it with the event sent).
 inline RespostaDaSefaz respostaDoEvento(const QString &resposta)
 {
-    RespostaDaSefaz r;
-    try {
-        const xml::Document d = xml::Document::parse(resposta);
-        const QString inf = QStringLiteral("(//*[local-name()='retEventoCTe'])[1]/*[local-name()='infEvento']");
-        if (d.selectOne(inf).isNull())
-            return r;
-        r.cStat = detail::textoDoFilho(d, inf, "cStat");
-        r.nProt = detail::textoDoFilho(d, inf, "nProt");
-        r.xMotivo = detail::textoDoFilho(d, inf, "xMotivo");
-        r.chave = detail::textoDoFilho(d, inf, "chCTe");
-        r.tipoDoEvento = detail::textoDoFilho(d, inf, "tpEvento");
-        r.lida = true;
-    } catch (const xml::XmlError &) {
-    }
-    return r;
+    return detail::leResposta(resposta, QStringLiteral("(//*[local-name()='retEventoCTe'])[1]/*[local-name()='infEvento']"),
+                              {{&RespostaDaSefaz::chave, "chCTe"}, {&RespostaDaSefaz::tipoDoEvento, "tpEvento"}});
 }
 
 } // namespace cv::cte

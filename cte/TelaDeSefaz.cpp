@@ -1,10 +1,15 @@
 #include "cte/TelaDeSefaz.h"
 
+#include "cte/ConfiguraCte.h"
 #include "cte/LoteRegras.h"
+#include "cte/PreparoSefaz.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "shell/Conexao.h"
+#include "shell/Config.h"
 #include "shell/DiversosTela.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -20,8 +25,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace cv::cte::tela {
 
@@ -51,6 +58,14 @@ public:
     }
 };
 
+// The session's broker, its connection made when it has none.
+remote::ConnectionBroker *brokerConectado(remote::ConnectionBroker &broker, remote::SocketConnection &conexao)
+{
+    if (!broker.connection() || !broker.connection()->connected())
+        shell::dmConexao().conecta(conexao, true);
+    return &broker;
+}
+
 void marcaComo(data::ClientDataSet &ds, const QString &valor)
 {
     ds.edit();
@@ -65,9 +80,27 @@ remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
     if (dado)
         return dado;
     shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
-        dm.conecta(*dm.SocketConnection_Operacional, true);
-    return dm.ConnectionBroker_Operacional;
+    return brokerConectado(*dm.ConnectionBroker_Operacional, *dm.SocketConnection_Operacional);
+}
+
+remote::ConnectionBroker *brokerDaLicenca(remote::ConnectionBroker *dado)
+{
+    if (dado)
+        return dado;
+    shell::TdmConexao &dm = shell::dmConexao();
+    return brokerConectado(*dm.ConnectionBroker_Licenca, *dm.SocketConnection_Licenca);
+}
+
+QVBoxLayout *janelaDeSefaz(QWidget *tela, const char *nome, const QString &titulo, int largura, int altura)
+{
+    tela->setObjectName(QLatin1String(nome));
+    tela->setWindowTitle(titulo);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->resize(largura, altura);
+    shell::TeclaDeAjuda(tela);
+    auto *raiz = new QVBoxLayout(tela);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    return raiz;
 }
 
 data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::ConnectionBroker *broker)
@@ -105,8 +138,8 @@ QDateEdit *data(const char *nome)
     return d;
 }
 
-QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
-                  const QList<data::DataSetModel::Column> &colunas)
+QTableView *gradeDeLeitura(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
+                           const QList<data::DataSetModel::Column> &colunas)
 {
     auto *g = new QTableView(pai);
     g->setObjectName(QLatin1String(nome));
@@ -126,17 +159,66 @@ QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, da
     };
     larguras();
     QObject::connect(modelo, &QAbstractItemModel::modelReset, g, larguras);
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [modelo](const QModelIndex &atual) {
+        if (atual.isValid() && modelo->currentRow() != atual.row())
+            modelo->setCurrentRow(atual.row());
+    });
+    return g;
+}
+
+QTableView *grade(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,
+                  const QList<data::DataSetModel::Column> &colunas)
+{
+    QTableView *g = gradeDeLeitura(pai, nome, modelo, ds, colunas);
     g->setItemDelegateForColumn(0, marcaDaGrade(g));
     g->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [ds, modelo](int coluna) {
         if (ds->active())
             modelo->sort(coluna);
     });
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [modelo](const QModelIndex &atual) {
-        if (atual.isValid() && modelo->currentRow() != atual.row())
-            modelo->setCurrentRow(atual.row());
-    });
     return g;
+}
+
+MemosDaSefaz memosDaSefaz(QWidget *tela, QVBoxLayout *raiz, const QString &tituloDoEvento)
+{
+    MemosDaSefaz m;
+    m.status = memo("mStatus");
+    m.status->setMaximumHeight(28);
+    raiz->addWidget(m.status);
+    m.abas = new QTabWidget(tela);
+    m.abas->setObjectName(QStringLiteral("PageControl_Xml"));
+    m.evento = memo("mFmtOutput");
+    m.cte = memo("DBMemo_XmlCTe");
+    m.abas->addTab(m.evento, tituloDoEvento);
+    m.abas->addTab(m.cte, QStringLiteral("XML do CT-e"));
+    raiz->addWidget(m.abas, 2);
+    return m;
+}
+
+QPlainTextEdit *memoOculto(QWidget *tela, const char *nome)
+{
+    QPlainTextEdit *m = memo(nome);
+    m->setParent(tela);
+    m->hide();
+    return m;
+}
+
+void preparaDaSessao(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, remote::ConnectionBroker &operacional,
+                     const DiferencasDoPreparo &diferencas)
+{
+    const shell::TConfig &c = shell::Config();
+    preparaComponenteParaSefaz(cte, dataSet,
+                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
+                                senhaDoCertificadoDaFilial(operacional)},
+                               diferencas);
+}
+
+QString arquivoDoEvento(fiscal::TfdCTe &cte, const QString &chave, const QString &sufixo)
+{
+    QString pasta = cte.DiretorioXmlTomadorServico().isEmpty() ? fiscal::DiretorioDaAplicacao()
+                                                               : fiscal::TfdCTEUtils::ResolverCaminho(cte.DiretorioXmlTomadorServico());
+    fiscal::IncluirBarraFinal(pasta);
+    return fiscal::LerArquivoLiberado(pasta + chave + sufixo);
 }
 
 QString campo(data::ClientDataSet *ds, const char *nome)

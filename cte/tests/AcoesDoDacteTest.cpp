@@ -1,6 +1,7 @@
 // The DACTE set-up by screen and session, the row's layout version, and the preview and PDF
 // actions with their refusals, questions and the print mark, on the in-process server.
 #include "cte/AcoesDoDacte.h"
+#include "cte/tests/CTeDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/office/Spreadsheet.h"
@@ -25,30 +26,11 @@ using fiscal::TVersaoManualCTe;
 
 namespace {
 
-const QString kChaveDacte = QStringLiteral("35120511222333000181570010000001231000004563");
-
-// The fixture CT-e with its authorisation, in the layout version asked.
-QString cteAutorizadoDaTela(const QString &versao = QStringLiteral("2.00"), const QString &tpImp = QStringLiteral("1"))
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    cte.replace(QStringLiteral("versao=\"2.00\""), QStringLiteral("versao=\"%1\"").arg(versao));
-    cte.replace(QStringLiteral("<tpImp>1</tpImp>"), QStringLiteral("<tpImp>%1</tpImp>").arg(tpImp));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">").arg(versao) + cte
-           + QStringLiteral("<protCTe versao=\"%1\"><infProt><tpAmb>2</tpAmb><verAplic>SP-CTE</verAplic><chCTe>%2</chCTe>"
-                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
-                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(versao, kChaveDacte);
-}
-
 struct LinhaDoDacte {
     QString codigo = QStringLiteral("100");
     QString situacao = QStringLiteral("DOCUMENTO IMPRESSO");
     QString versao = QStringLiteral("vm200");
-    QString xml = cteAutorizadoDaTela();
+    QString xml = teste::cteAutorizadoDeTeste(QStringLiteral("SP-CTE"));
 };
 
 class AcoesDoDacteTest : public ::testing::Test {
@@ -86,7 +68,7 @@ protected:
         ds->fieldDefs().append(data::FieldDef{QStringLiteral("XML_CTe"), data::FieldType::Memo});
         ds->createDataSet();
         ds->appendRecord({QStringLiteral("01"), QStringLiteral("000000000007"), QStringLiteral("00000123"), l.codigo, l.situacao,
-                          l.versao, kChaveDacte, l.xml});
+                          l.versao, teste::kChaveDeTeste, l.xml});
         auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
                                 "SerieDoConhecimento, Conhecimento, CifFob, SituacaoDaImpressaoDoCtrc, CodigoDoErroCte) "
@@ -217,7 +199,7 @@ TEST_F(AcoesDoDacteTest, theRowsLayoutVersionMovesTheComponentOnlyForward)
     EXPECT_EQ(cte.VersaoManual(), TVersaoManualCTe::vm200);
     db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
     l.versao = QStringLiteral("vm103");
-    l.xml = cteAutorizadoDaTela(QStringLiteral("1.03"));
+    l.xml = teste::cteAutorizadoDeTeste(QStringLiteral("SP-CTE"), QStringLiteral("1.03"));
     EXPECT_TRUE(acoes.visualizar(linha(l))) << acoes.ultimoErro().toStdString();
     EXPECT_EQ(cte.VersaoManual(), TVersaoManualCTe::vm200);
     EXPECT_EQ(previas, 2);

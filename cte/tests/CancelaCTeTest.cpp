@@ -7,6 +7,8 @@
 #include "appserver/db/Database.h"
 #include "cte/CancelaCTe.h"
 #include "cte/InutilizacaoRegras.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/SefazDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -39,23 +41,6 @@ using namespace cv::cte;
 
 namespace {
 
-class MensagensDoCancelamento : public ui::MessageSink {
-public:
-    MensagensDoCancelamento() { ui::setMessageSink(this); }
-    ~MensagensDoCancelamento() override { ui::setMessageSink(nullptr); }
-    ui::MessageResult show(const ui::Message &m) override
-    {
-        if (m.buttons == ui::MessageButtons::YesNo) {
-            perguntas << m.text;
-            return responde ? ui::MessageResult::Yes : ui::MessageResult::No;
-        }
-        textos << m.text;
-        return ui::MessageResult::Ok;
-    }
-    QStringList textos, perguntas;
-    bool responde = true;
-};
-
 const char *const kChaveDoTeste = "35261211222333000181570010000004011000004013";
 const char *const kControle = "000000000401";
 const QString kJustificativa = QStringLiteral("Erro na digitação do peso");
@@ -84,22 +69,12 @@ protected:
     }
     void SetUp() override
     {
-        const test::TestPki &pki = test::testPki();
-        QDir(home.path()).mkpath(QStringLiteral("Certificados"));
-        QFile::copy(pki.caPem, QDir(home.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
-        sefaz.writeCteServerList(QDir(home.path()).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
+        teste::certificadoParaASefaz(home.path(), sefaz);
+        teste::sessaoDeHomologacao(QStringLiteral("JOAO"));
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
         c.Cancela = QStringLiteral("SIM");
         c.EnvioRemotoCte = QStringLiteral("NAO");
-        c.Ambiente = QString::fromUtf8("Homologação");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.CnpjFilial = QStringLiteral("11.222.333/0001-81");
-        c.Uf = QStringLiteral("SP");
         c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
-        c.CertificadoDigital = pki.validP12;
-        c.SenhaCertificado = pki.password;
         f.socket();
         shell::dmConexao().setInProcessServer(&f.server());
         c.SenhaDoBancoDeDados = f.ticket();
@@ -121,8 +96,7 @@ protected:
     void TearDown() override
     {
         shell::dmConexao().SocketConnection_Acesso->close();
-        shell::Config().CertificadoDigital.clear();
-        shell::Config().SenhaCertificado.clear();
+        teste::semCertificado();
         shell::Config().EnvioRemotoCte = QStringLiteral("NAO");
     }
     void noManifestoENaRelacao()
@@ -167,7 +141,7 @@ protected:
     db::ConnectionHandle db = f.connection();
     remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
     remote::ConnectionBroker *licenca = &f.broker(remote::identity::Licenca);
-    MensagensDoCancelamento mensagens;
+    teste::MensagensDaSefaz mensagens{true};
 };
 
 TEST_F(TelaCancelaCTe, aCTeOnAManifestLeavesItOnlyWithTheCancellationSefazRegistered)
@@ -356,19 +330,6 @@ TEST(RegrasDoCancelamento, theJustificationCountsItsCharactersTrimmedAndWithoutA
 
 namespace {
 
-// The fixture CT-e with an authorisation, as the cancellation screen's rows hold it.
-QString cteAutorizadoDoCancelamento()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-CTE</verAplic>"
-                            "<chCTe>35120511222333000181570010000001231000004563</chCTe><dhRecbto>2012-05-10T10:31:12</dhRecbto>"
-                            "<nProt>135120000012345</nProt><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>");
-}
 
 } // namespace
 
@@ -378,7 +339,7 @@ TEST_F(TelaCancelaCTe, theDacteOfTheCurrentRowIsPreviewedAndWrittenAsPdf)
 {
     db->exec(QStringLiteral("UPDATE CONHECIMENTO SET XML_CTe=:X, SituacaoDaImpressaoDoCtrc='AGUARDANDO IMPRESSAO', VersaoManualCTe='vm200' "
                             "WHERE Controle='000000000401'"),
-             {{QStringLiteral("X"), cteAutorizadoDoCancelamento()}});
+             {{QStringLiteral("X"), teste::cteAutorizadoDeTeste(QStringLiteral("SP-CTE"))}});
     int previas = 0;
     const auto antes = print::setPagePreviewHook([&previas](const print::PageDocument &) { ++previas; });
     const auto abreAntes = office::setFileOpener([](const QString &) { return true; });

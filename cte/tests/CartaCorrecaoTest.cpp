@@ -3,6 +3,7 @@
 // lines in one call, the print that saves only what changed, and the letter's page and PDF.
 #include "cte/CartaCorrecao.h"
 #include "cte/LinhaDoAtendimento.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
@@ -49,18 +50,16 @@ DadosDoAtendimento linhaDaCarta()
     return d;
 }
 
-class TelaCartaCorrecao : public ::testing::Test {
+class TelaCartaCorrecao : public teste::TelaNoBanco {
 protected:
+    TelaCartaCorrecao() : TelaNoBanco("cvcartacorr_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(8, 15, 0)));
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
         c.Cidade = QStringLiteral("CAMPINAS ");
         c.NomeDaInstalacao = QStringLiteral("TRANSPORTADORA DA CARTA LTDA ");
         db->exec(QStringLiteral("DELETE FROM ConhecimentoHistoricoNova"));
@@ -87,8 +86,7 @@ protected:
     {
         print::setPagePreviewChoiceHook(m_escolha);
         print::setPagePrintHook(m_impressao);
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     std::unique_ptr<TForm_CartaCorrecao> abre()
     {
@@ -117,11 +115,6 @@ protected:
         return linhas;
     }
 
-    test::TemporaryHome home;
-    test::BancoDoTeste banco{"cvcartacorr_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     LinhaFixaDoAtendimento linha{linhaDaCarta()};
     QList<print::PageDocument> cartas;
     int impressas = 0;

@@ -6,6 +6,8 @@
 #include "cte/CartaDeCorrecaoCTe.h"
 #include "cte/ChaveCCe.h"
 #include "cte/ImprimeCartaDeCorrecao.h"
+#include "cte/tests/SefazDeTeste.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -55,31 +57,21 @@ QStringList errosDoEsquema(const QString &xml, const char *esquema)
     return out;
 }
 
-class TelaCartaDeCorrecao : public ::testing::Test {
+class TelaCartaDeCorrecao : public teste::TelaNoBanco {
 protected:
+    TelaCartaDeCorrecao() : TelaNoBanco("cvcce_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        const test::TestPki &pki = test::testPki();
-        QDir(home.path()).mkpath(QStringLiteral("Certificados"));
-        QFile::copy(pki.caPem, QDir(home.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
-        sefaz.writeCteServerList(QDir(home.path()).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        teste::certificadoParaASefaz(home.path(), sefaz);
         f->setClock(kAgoraNoServidor);
+        teste::sessaoDeHomologacao(QStringLiteral("JOAO"));
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
-        c.Ambiente = QString::fromUtf8("Homologação");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.CnpjFilial = QStringLiteral("11.222.333/0001-81");
-        c.Uf = QStringLiteral("SP");
         c.RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
         c.Inscricao = QStringLiteral("111.222.333.444");
         c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
-        c.CertificadoDigital = pki.validP12;
-        c.SenhaCertificado = pki.password;
         db->exec(QStringLiteral("UPDATE FILIAL SET Cnpj='11.222.333/0001-81', Endereco='RUA DAS CARGAS', Numero='100', "
                                 "Cidade='SAO PAULO', Uf='SP' WHERE Filial='01'"));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
@@ -99,12 +91,9 @@ protected:
     void TearDown() override
     {
         print::setPagePreviewHook(m_previa);
-        shell::TConfig &c = shell::Config();
-        c.CertificadoDigital.clear();
-        c.SenhaCertificado.clear();
+        teste::semCertificado();
         delete telaDeImpressaoDaCarta();
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     std::unique_ptr<TForm_CartaDeCorrecaoCTe> abre()
     {
@@ -150,12 +139,7 @@ protected:
         return out;
     }
 
-    test::TemporaryHome home;
     test::FakeSefaz sefaz;
-    test::BancoDoTeste banco{"cvcce_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     QList<print::PageDocument> previas;
     print::PagePreviewHook m_previa;
 };

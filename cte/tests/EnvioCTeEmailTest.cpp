@@ -4,6 +4,8 @@
 #include "appserver/db/Database.h"
 #include "cte/EnvioCTeEmail.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/EnvioPorSmtp.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/os/InstallFolder.h"
@@ -32,47 +34,6 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kChaveDoEmail = QStringLiteral("35120511222333000181570010000001231000004563");
-
-QString xmlDoEmail()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><chCTe>") + kChaveDoEmail
-           + QStringLiteral("</chCTe><dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt><cStat>100</cStat>"
-                            "</infProt></protCTe></cteProc>");
-}
-
-struct ParteDoMime {
-    QString cabecalho;
-    QByteArray conteudo;   // decoded
-};
-
-// The parts of a multipart message as the SMTP server received it.
-QList<ParteDoMime> partesDoMime(const QByteArray &dados)
-{
-    const int b = dados.indexOf("boundary=\"");
-    if (b < 0)
-        return {};
-    const QByteArray fronteira = "--" + dados.mid(b + 10, dados.indexOf('"', b + 10) - b - 10);
-    QList<ParteDoMime> partes;
-    int inicio = dados.indexOf(fronteira, b);
-    while (inicio >= 0) {
-        const int fim = dados.indexOf(fronteira, inicio + fronteira.size());
-        if (fim < 0)
-            break;
-        const QByteArray parte = dados.mid(inicio + fronteira.size(), fim - inicio - fronteira.size());
-        const int corpo = parte.indexOf("\r\n\r\n");
-        if (corpo >= 0)
-            partes << ParteDoMime{QString::fromUtf8(parte.left(corpo)), QByteArray::fromBase64(parte.mid(corpo + 4).trimmed())};
-        inicio = fim;
-    }
-    return partes;
-}
-
 QString textoDoPdfDoEmail(const QByteArray &pdf)
 {
     QTemporaryDir pasta;
@@ -86,17 +47,14 @@ QString textoDoPdfDoEmail(const QByteArray &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class EnvioCTeEmail : public ::testing::Test {
+class EnvioCTeEmail : public teste::EnvioPorSmtp {
 protected:
+    EnvioCTeEmail() : EnvioPorSmtp(QStringLiteral("recusado@cliente.com.br")) {}
     void SetUp() override
     {
+        EnvioPorSmtp::SetUp();
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Filial = QStringLiteral("01");
         c.Fone = QStringLiteral("(11) 3333-4444 RAMAL 1234567");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
-        m_previa = print::setPagePreviewHook([this](const print::PageDocument &) { ++previas; });
         auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
@@ -114,20 +72,17 @@ protected:
                      {p("C", QLatin1String(cnpj))});
         }
         conhecimento("100", "DOCUMENTO IMPRESSO");
-        db->exec(QStringLiteral("UPDATE FILIAL SET Smtp='127.0.0.1', Porta=:P, Usuario='cte@transportes.com.br', ExigeConexaoSegura='NAO', "
-                                "EMail='cte@transportes.com.br' WHERE Filial='01'"),
-                 {p("P", int(smtp.port()))});
-        cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QString(), QStringLiteral("segredo-smtp"));
+        contaDeEnvio(QStringLiteral("cte@transportes.com.br"));
     }
     void TearDown() override
     {
-        print::setPagePreviewHook(m_previa);
         QList<QPointer<TForm_EnvioCTeEmail>> telas;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *t = qobject_cast<TForm_EnvioCTeEmail *>(w))
                 telas << t;
         for (const auto &t : telas)
             delete t.data();
+        EnvioPorSmtp::TearDown();
     }
     void conhecimento(const char *codigo, const char *situacao)
     {
@@ -139,22 +94,12 @@ protected:
                                 "DataDeEmissao) VALUES ('01', '000000000009', '01', '01', '02', 'UNI', '00000123', '44.555.666/0001-72', "
                                 "'55.666.777/0001-53', '66.777.888/0001-34', 'CIF', :S, :C, :K, :X, '<procEventoCTe>cancelado</procEventoCTe>', "
                                 "'vm200', 150, :D)"),
-                 {p("S", QLatin1String(situacao)), p("C", QLatin1String(codigo)), p("K", kChaveDoEmail), p("X", xmlDoEmail()),
+                 {p("S", QLatin1String(situacao)), p("C", QLatin1String(codigo)), p("K", teste::kChaveDeTeste), p("X", teste::cteAutorizadoDeTeste(QString())),
                   data::Param{QStringLiteral("D"), QDateTime(QDate(2012, 5, 10), QTime(10, 30)), data::FieldType::DateTime}});
     }
     TForm_EnvioCTeEmail *abre() { return EnviaCTePorEmail(QStringLiteral("01"), QStringLiteral("000000000009 "), operacional); }
     QStringList linhasDaMensagem(TForm_EnvioCTeEmail *t) { return t->Memo_Mensagem->toPlainText().split(QLatin1Char('\n')); }
 
-    net::test::FakeSmtpServer smtp{QStringLiteral("recusado@cliente.com.br")};
-    test::TemporaryHome home;
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
-    ui::RecordingMessageSink mensagens;
-    int previas = 0;
-
-private:
-    print::PagePreviewHook m_previa;
 };
 
 } // namespace
@@ -174,9 +119,9 @@ TEST_F(EnvioCTeEmail, openingShowsTheCTeItsPartiesSubjectAndMessageAndReusesTheO
     const QString chave = t->Label_Chave->text();
     EXPECT_EQ(chave.size(), 54);
     EXPECT_EQ(chave.count(QLatin1Char('.')), 10);
-    EXPECT_EQ(chave.section(QLatin1Char('.'), 2, 2), kChaveDoEmail.mid(8, 4));
-    EXPECT_EQ(chave.section(QLatin1Char('.'), 3, 3), kChaveDoEmail.mid(12, 4));
-    EXPECT_EQ(QString(chave).remove(QLatin1Char('.')), kChaveDoEmail);
+    EXPECT_EQ(chave.section(QLatin1Char('.'), 2, 2), teste::kChaveDeTeste.mid(8, 4));
+    EXPECT_EQ(chave.section(QLatin1Char('.'), 3, 3), teste::kChaveDeTeste.mid(12, 4));
+    EXPECT_EQ(QString(chave).remove(QLatin1Char('.')), teste::kChaveDeTeste);
     EXPECT_EQ(t->Edit_Remetente->text(), QStringLiteral("INDUSTRIA REMETENTE SA"));
     EXPECT_EQ(t->Edit_EmailRemetente->text(), QStringLiteral("expedicao@remetente.com.br"));
     EXPECT_EQ(t->Edit_NomeRemetente->text(), QStringLiteral("JOAO EXPEDICAO"));
@@ -263,7 +208,7 @@ TEST_F(EnvioCTeEmail, theServerSendsTheMessageWithThePdfThenTheXmlAndTheScreenCl
     EXPECT_EQ(s.authPassword, QStringLiteral("segredo-smtp"));
     EXPECT_FALSE(s.commands.contains(QStringLiteral("STARTTLS")));
     EXPECT_TRUE(s.data.contains("Subject: Envio do CT-e 00000123"));
-    const QList<ParteDoMime> partes = partesDoMime(s.data);
+    const QList<teste::ParteDaMensagem> partes = teste::partesDaMensagem(s.data);
     ASSERT_EQ(partes.size(), 3);
     const QString corpo = QString::fromUtf8(partes[0].conteudo);
     EXPECT_TRUE(corpo.startsWith(QStringLiteral("Olá, tudo bem? \r\nSegue Anexo o arquivo XML e o DACTE em formato PDF do CT-e nº 00000123")))
@@ -272,13 +217,13 @@ TEST_F(EnvioCTeEmail, theServerSendsTheMessageWithThePdfThenTheXmlAndTheScreenCl
     const QString pdf = textoDoPdfDoEmail(partes[1].conteudo);
     EXPECT_TRUE(pdf.contains(QStringLiteral("3512 0511 2223 3300 0181 5700 1000 0001 2310 0000 4563"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("123")));
-    EXPECT_TRUE(partes[2].cabecalho.contains(QStringLiteral("filename=\"") + kChaveDoEmail + QStringLiteral("-cte.xml\"")));
-    EXPECT_EQ(QString::fromUtf8(partes[2].conteudo), xmlDoEmail() + QStringLiteral("\r\n"));
+    EXPECT_TRUE(partes[2].cabecalho.contains(QStringLiteral("filename=\"") + teste::kChaveDeTeste + QStringLiteral("-cte.xml\"")));
+    EXPECT_EQ(QString::fromUtf8(partes[2].conteudo), teste::cteAutorizadoDeTeste(QString()) + QStringLiteral("\r\n"));
     // The files stay in the installation.
     EXPECT_TRUE(QFile::exists(QDir(os::installFolder()).filePath(QStringLiteral("PDF_CTe/CT-e_00000123.pdf"))));
-    QFile xml(QDir(os::installFolder()).filePath(QStringLiteral("XML_CTe/") + kChaveDoEmail + QStringLiteral("-cte.xml")));
+    QFile xml(QDir(os::installFolder()).filePath(QStringLiteral("XML_CTe/") + teste::kChaveDeTeste + QStringLiteral("-cte.xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(xml.readAll()), xmlDoEmail() + QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromUtf8(xml.readAll()), teste::cteAutorizadoDeTeste(QString()) + QStringLiteral("\r\n"));
 }
 
 TEST_F(EnvioCTeEmail, refusalsLeaveTheScreenOpenAndNothingSent)
@@ -337,8 +282,8 @@ TEST_F(EnvioCTeEmail, refusalsLeaveTheScreenOpenAndNothingSent)
 TEST_F(EnvioCTeEmail, theXmlCopyGoesToTheInstallationsAccountantFolder)
 {
     const QString pasta = QDir(os::installFolder()).filePath(QStringLiteral("Contador"));
-    const QString arquivo = QDir(pasta).filePath(kChaveDoEmail + QStringLiteral("-cte.xml"));
-    const QString cancelado = QDir(pasta).filePath(kChaveDoEmail + QStringLiteral("_Cancelado-cte.xml"));
+    const QString arquivo = QDir(pasta).filePath(teste::kChaveDeTeste + QStringLiteral("-cte.xml"));
+    const QString cancelado = QDir(pasta).filePath(teste::kChaveDeTeste + QStringLiteral("_Cancelado-cte.xml"));
 
     conhecimento("100", "AGUARDANDO IMPRESSAO");
     abre()->CopiaDoXml();
@@ -352,7 +297,7 @@ TEST_F(EnvioCTeEmail, theXmlCopyGoesToTheInstallationsAccountantFolder)
     EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Uma cópia do XML foi criada na pasta ") + QDir::toNativeSeparators(arquivo)});
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), xmlDoEmail());
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), teste::cteAutorizadoDeTeste(QString()));
     EXPECT_FALSE(QFile::exists(cancelado));
 
     mensagens.clear();

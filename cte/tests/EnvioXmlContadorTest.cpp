@@ -4,6 +4,8 @@
 #include "appserver/db/Database.h"
 #include "cte/EnvioXmlContador.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/EnvioPorSmtp.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/office/Zip.h"
@@ -32,44 +34,6 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kChaveContador = QStringLiteral("35120511222333000181570010000001231000004563");
-
-QString xmlDoContador()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><chCTe>") + kChaveContador
-           + QStringLiteral("</chCTe><dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt><cStat>100</cStat>"
-                            "</infProt></protCTe></cteProc>");
-}
-
-// The attachments' file names and decoded contents of a message as received.
-QList<QPair<QString, QByteArray>> anexosDoContador(const QByteArray &dados)
-{
-    const int b = dados.indexOf("boundary=\"");
-    if (b < 0)
-        return {};
-    const QByteArray fronteira = "--" + dados.mid(b + 10, dados.indexOf('"', b + 10) - b - 10);
-    QList<QPair<QString, QByteArray>> anexos;
-    int inicio = dados.indexOf(fronteira, b);
-    while (inicio >= 0) {
-        const int fim = dados.indexOf(fronteira, inicio + fronteira.size());
-        if (fim < 0)
-            break;
-        const QByteArray parte = dados.mid(inicio + fronteira.size(), fim - inicio - fronteira.size());
-        const int corpo = parte.indexOf("\r\n\r\n");
-        const int nome = parte.indexOf("filename=\"");
-        if (corpo >= 0 && nome >= 0 && nome < corpo)
-            anexos.append({QString::fromUtf8(parte.mid(nome + 10, parte.indexOf('"', nome + 10) - nome - 10)),
-                           QByteArray::fromBase64(parte.mid(corpo + 4).trimmed())});
-        inicio = fim;
-    }
-    return anexos;
-}
-
 QString corpoDoContador(const QByteArray &dados)
 {
     const int texto = dados.indexOf("Content-Type: text/plain");
@@ -78,27 +42,21 @@ QString corpoDoContador(const QByteArray &dados)
     return QString::fromUtf8(QByteArray::fromBase64(dados.mid(corpo + 4, fim - corpo - 4).trimmed()));
 }
 
-class EnvioXmlContador : public ::testing::Test {
+class EnvioXmlContador : public teste::EnvioPorSmtp {
 protected:
+    EnvioXmlContador() : EnvioPorSmtp(QStringLiteral("contador@recusado.com.br")) {}
     void SetUp() override
     {
+        EnvioPorSmtp::SetUp();
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Filial = QStringLiteral("01");
         c.RazaoSocial = QStringLiteral("TRANSPORTES TESTE LTDA");
         c.Assunto = QStringLiteral(" XML dos CT-e ");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
-        m_previa = print::setPagePreviewHook([](const print::PageDocument &) {});
         db->exec(QStringLiteral("DELETE FROM ConhecimentoHistoricoNova"));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('44.555.666/0001-72', 'INDUSTRIA REMETENTE SA')"));
-        db->exec(QStringLiteral("UPDATE FILIAL SET Smtp='127.0.0.1', Porta=:P, Usuario='cte', ExigeConexaoSegura='NAO', "
-                                "EMail='cte@transportes.com.br', EmailContador=NULL WHERE Filial='01'"),
-                 {data::Param{QStringLiteral("P"), int(smtp.port())}});
+        contaDeEnvio(QStringLiteral("cte"), QStringLiteral(", EmailContador=NULL"));
         db->exec(QStringLiteral("UPDATE FILIAL SET EmailContador='contador@escritorio.com.br', Cnpj='11.222.333/0002-62' WHERE Filial='02'"));
-        cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QString(), QStringLiteral("segredo-smtp"));
         const QDate hoje = QDate::currentDate();
         // branch 02: two authorised (one already sent), one cancelled, one awaiting print, one voided;
         // branch 01: an authorised CT-e and a voided number that are not the chosen branch's
@@ -113,7 +71,7 @@ protected:
     void TearDown() override
     {
         delete tela;
-        print::setPagePreviewHook(m_previa);
+        EnvioPorSmtp::TearDown();
     }
     void conhecimento(const char *filial, const char *controle, const char *numero, const char *codigo, const char *situacao,
                       const char *enviado, const QDate &emissao)
@@ -126,7 +84,7 @@ protected:
                                 "'<procEventoCTe>cancelado</procEventoCTe>', 'vm200', 150, :D, :V)"),
                  {p("F", QLatin1String(filial)), p("C", QLatin1String(controle)), p("N", QLatin1String(numero)),
                   p("S", QLatin1String(situacao)), p("E", QLatin1String(codigo)),
-                  p("K", kChaveContador.left(36) + QLatin1String(numero)), p("X", xmlDoContador()),
+                  p("K", teste::kChaveDeTeste.left(36) + QLatin1String(numero)), p("X", teste::cteAutorizadoDeTeste(QString())),
                   data::Param{QStringLiteral("D"), QDateTime(emissao, QTime(10, 30)), data::FieldType::DateTime},
                   p("V", QLatin1String(enviado))});
     }
@@ -141,31 +99,11 @@ protected:
     {
         tela->ComboBox_Enviado->setCurrentIndex(enviado);
         tela->Pesquisar();
-        QStringList n;
-        data::ClientDataSet &ds = *tela->ClientDataSet_CTe;
-        if (ds.active())
-            for (ds.first(); !ds.eof(); ds.next())
-                n << ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
-        return n;
+        return numerosDaLista(*tela->ClientDataSet_CTe);
     }
-    QString enviado(const char *controle)
-    {
-        return db->scalar(QStringLiteral("Select XMLContadorEnviado from CONHECIMENTO where FilialLancamento='02' and Controle=:C"),
-                          {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
-            .toString()
-            .trimmed();
-    }
+    QString enviado(const char *controle) { return colunaDoConhecimento("XMLContadorEnviado", controle, "02"); }
 
-    net::test::FakeSmtpServer smtp{QStringLiteral("contador@recusado.com.br")};
-    test::TemporaryHome home;
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
-    ui::RecordingMessageSink mensagens;
     TForm_EnvioXMLCTeContador *tela = nullptr;
-
-private:
-    print::PagePreviewHook m_previa;
 };
 
 } // namespace
@@ -204,7 +142,7 @@ TEST_F(EnvioXmlContador, theMessageCarriesTheZipOrTheFilesAndTheCancelledAndVoid
     ASSERT_EQ(smtp.sessions(1).size(), 1) << mensagens.texts().join(u'|').toStdString();
     const net::test::SmtpSession s = smtp.sessions(1).first();
     EXPECT_EQ(s.recipients, QStringList{QStringLiteral("contador@escritorio.com.br")});
-    const auto anexos = anexosDoContador(s.data);
+    const auto anexos = teste::anexosDaMensagem(s.data);
     ASSERT_EQ(anexos.size(), 1);
     EXPECT_EQ(anexos[0].first, QStringLiteral("cte.zip"));
     QTemporaryDir d;
@@ -214,7 +152,7 @@ TEST_F(EnvioXmlContador, theMessageCarriesTheZipOrTheFilesAndTheCancelledAndVoid
         ASSERT_TRUE(z.open(QIODevice::WriteOnly));
         z.write(anexos[0].second);
     }
-    const QString k1 = kChaveContador.left(36) + QStringLiteral("00000101"), k3 = kChaveContador.left(36) + QStringLiteral("00000103");
+    const QString k1 = teste::kChaveDeTeste.left(36) + QStringLiteral("00000101"), k3 = teste::kChaveDeTeste.left(36) + QStringLiteral("00000103");
     EXPECT_EQ(office::entradasDoZip(zip),
               (QStringList{k1 + QStringLiteral("-cte.xml"), QStringLiteral("CT-e_00000101.pdf"), k3 + QStringLiteral("-cte.xml"),
                            k3 + QStringLiteral("_Cancelado-cte.xml"), QStringLiteral("CT-e_00000103.pdf")}));
@@ -240,9 +178,9 @@ TEST_F(EnvioXmlContador, theMessageCarriesTheZipOrTheFilesAndTheCancelledAndVoid
     tela->Enviar();
     ASSERT_EQ(smtp.sessions(2).size(), 2);
     QStringList nomes;
-    for (const auto &a : anexosDoContador(smtp.sessions(2).at(1).data))
+    for (const auto &a : teste::anexosDaMensagem(smtp.sessions(2).at(1).data))
         nomes << a.first;
-    EXPECT_EQ(nomes, (QStringList{k1 + QStringLiteral("-cte.xml"), kChaveContador.left(36) + QStringLiteral("00000102-cte.xml"),
+    EXPECT_EQ(nomes, (QStringList{k1 + QStringLiteral("-cte.xml"), teste::kChaveDeTeste.left(36) + QStringLiteral("00000102-cte.xml"),
                                   k3 + QStringLiteral("-cte.xml"), k3 + QStringLiteral("_Cancelado-cte.xml")}));
 }
 
@@ -279,12 +217,12 @@ TEST_F(EnvioXmlContador, filesOnlyWritesTheFilesKeepsOldOnesOnNoAndRecordsNothin
     mensagens.clear();
     mensagens.answerNo();
     tela->ApenasGerarXml();
-    const QString k1 = kChaveContador.left(36) + QStringLiteral("00000101");
+    const QString k1 = teste::kChaveDeTeste.left(36) + QStringLiteral("00000101");
     EXPECT_TRUE(contador.exists(QStringLiteral("antigo.xml")));
     QFile xml(contador.filePath(k1 + QStringLiteral("-cte.xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    EXPECT_EQ(xml.readAll(), (xmlDoContador() + QStringLiteral("\r\n")).toUtf8());
-    EXPECT_TRUE(contador.exists(kChaveContador.left(36) + QStringLiteral("00000103_Cancelado-cte.xml")));
+    EXPECT_EQ(xml.readAll(), (teste::cteAutorizadoDeTeste(QString()) + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_TRUE(contador.exists(teste::kChaveDeTeste.left(36) + QStringLiteral("00000103_Cancelado-cte.xml")));
     EXPECT_EQ(mensagens.texts().last(), QStringLiteral("Os Arquivos foram gerados na pasta ") + QDir::toNativeSeparators(contador.path()));
     EXPECT_EQ(smtp.sessions(1, 200).size(), 0);
     EXPECT_EQ(enviado("000000000001"), "NAO");

@@ -4,6 +4,7 @@
 #include "appserver/db/Database.h"
 #include "cte/EnvioXmlTomador.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/EnvioPorSmtp.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/print/PageModel.h"
@@ -28,16 +29,13 @@ const char *const kTomadorA = "61.000.000/0001-01";
 const char *const kTomadorB = "62.000.000/0001-02";
 const char *const kTomadorSemEmail = "63.000.000/0001-03";
 
-class EnvioXmlTomador : public ::testing::Test {
+class EnvioXmlTomador : public teste::EnvioPorSmtp {
 protected:
+    EnvioXmlTomador() : EnvioPorSmtp(QStringLiteral("xml@beta.com.br")) {}
     void SetUp() override
     {
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Filial = QStringLiteral("01");
-        c.Assunto = QStringLiteral("XML do CT-e");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        m_previa = print::setPagePreviewHook([](const print::PageDocument &) {});
+        EnvioPorSmtp::SetUp();
+        shell::Config().Assunto = QStringLiteral("XML do CT-e");
         auto p = [](const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; };
         db->exec(QStringLiteral("DELETE FROM ConhecimentoHistoricoNova"));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
@@ -50,10 +48,7 @@ protected:
                 db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) VALUES (:C, 'E-MAIL CTE', :E, 'X')"),
                          {p("C", QLatin1String(cnpj)), p("E", QLatin1String(email))});
         }
-        db->exec(QStringLiteral("UPDATE FILIAL SET Smtp='127.0.0.1', Porta=:P, Usuario='cte', ExigeConexaoSegura='NAO', "
-                                "EMail='cte@transportes.com.br' WHERE Filial='01'"),
-                 {p("P", int(smtp.port()))});
-        cte::server::gravaSenhasDoCTe(*db, QStringLiteral("01"), QString(), QStringLiteral("segredo-smtp"));
+        contaDeEnvio(QStringLiteral("cte"));
         conhecimento("000000000001", "00000201", kTomadorA, "100", "DOCUMENTO IMPRESSO");
         conhecimento("000000000002", "00000202", kTomadorA, "100", "AGUARDANDO IMPRESSAO");   // not printed: not sent
         conhecimento("000000000003", "00000203", kTomadorB, "100", "DOCUMENTO IMPRESSO");
@@ -63,7 +58,7 @@ protected:
     void TearDown() override
     {
         delete tela;
-        print::setPagePreviewHook(m_previa);
+        EnvioPorSmtp::TearDown();
     }
     void conhecimento(const char *controle, const char *numero, const char *tomador, const char *codigo, const char *situacao)
     {
@@ -98,15 +93,7 @@ protected:
         }
         ADD_FAILURE() << "no taker " << cnpj;
     }
-    QStringList numerosDoTomador()
-    {
-        QStringList n;
-        data::ClientDataSet &ds = *tela->ClientDataSet_CTe;
-        if (ds.active())
-            for (ds.first(); !ds.eof(); ds.next())
-                n << ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed();
-        return n;
-    }
+    QStringList numerosDoTomador() { return numerosDaLista(*tela->ClientDataSet_CTe); }
     QString marca() { return tela->ClientDataSet_Tomador->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(); }
     int historicos(const char *controle)
     {
@@ -114,24 +101,9 @@ protected:
                           {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
             .toInt();
     }
-    QString enviado(const char *controle)
-    {
-        return db->scalar(QStringLiteral("Select XMLTomadorEnviado from CONHECIMENTO where Controle=:C"),
-                          {data::Param{QStringLiteral("C"), QLatin1String(controle)}})
-            .toString()
-            .trimmed();
-    }
+    QString enviado(const char *controle) { return colunaDoConhecimento("XMLTomadorEnviado", controle); }
 
-    net::test::FakeSmtpServer smtp{QStringLiteral("xml@beta.com.br")};
-    test::TemporaryHome home;
-    test::ServerFixture f;
-    db::ConnectionHandle db = f.connection();
-    remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
-    ui::RecordingMessageSink mensagens;
     TForm_EnvioXMLCTe *tela = nullptr;
-
-private:
-    print::PagePreviewHook m_previa;
 };
 
 } // namespace

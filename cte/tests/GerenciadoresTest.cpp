@@ -4,6 +4,8 @@
 // messages through a loopback SMTP server with a refused one listed and left unrecorded.
 #include "cte/GerenciaXML.h"
 #include "cte/GerenciadorXMLePDF.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "freight/server/ContaDeEmail.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
@@ -39,7 +41,6 @@ namespace {
 
 const QDate kHojeDosGerenciadores(2026, 3, 16);
 const char *const kContaDosGerenciadores = "ENVIO DE XML E PDF DO CT-E";
-const QString kChaveDosGerenciadores = QStringLiteral("35120511222333000181570010000001231000004563");
 
 // Parties: names in capitals with accents, and their CT-e addresses.
 struct ParteDoGerenciador {
@@ -50,39 +51,22 @@ const ParteDoGerenciador kMaria{"62.000.000/0001-02", "MARIA ÁGUA LIMPA SA", "x
 const ParteDoGerenciador kPedro{"63.000.000/0001-03", "PEDRO TOMADOR EIRELI", "xml@pedro.com.br"};
 const ParteDoGerenciador kAguia{"64.000.000/0001-04", "DISTRIBUIDORA ÁGUIA", "xml@aguia.com.br"};
 
-QString cteDosGerenciadores()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>%1</chCTe>"
-                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
-                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(kChaveDosGerenciadores);
-}
-
 data::Param parametroDoGerenciador(const char *n, const QVariant &v, data::FieldType t = data::FieldType::String)
 {
     return data::Param{QLatin1String(n), v, t};
 }
 
-class Gerenciadores : public ::testing::Test {
+class Gerenciadores : public teste::TelaNoBanco {
 protected:
+    Gerenciadores() : TelaNoBanco("cvgerxml_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
         f->setClock(QDateTime(kHojeDosGerenciadores, QTime(10, 0)));
-        db = f->connection();
+        sessaoDoDacte();
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
         c.NomeFantasia = QStringLiteral("TESTE");
         m_previa = print::setPagePreviewHook([](const print::PageDocument &) {});
         for (const char *t : {"ConhecimentoHistoricoNova", "ConhecimentoNotaFiscal", "ContaReceberConhecimento", "ContaReceberDuplicata",
@@ -121,8 +105,7 @@ protected:
     void TearDown() override
     {
         print::setPagePreviewHook(m_previa);
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     void conhecimento(const char *controle, const char *numero, const char *status, const char *serie, const ParteDoGerenciador &rem,
                       const ParteDoGerenciador &des, const ParteDoGerenciador &tom, int dias, const QStringList &notas)
@@ -137,8 +120,8 @@ protected:
                   parametroDoGerenciador("N", QLatin1String(numero)),
                   parametroDoGerenciador("D", QDateTime(kHojeDosGerenciadores.addDays(-dias), QTime(9, 30)), data::FieldType::DateTime),
                   parametroDoGerenciador("S", QLatin1String(status)),
-                  parametroDoGerenciador("K", kChaveDosGerenciadores.left(32) + QLatin1String(controle)),
-                  parametroDoGerenciador("X", cteDosGerenciadores(), data::FieldType::Memo),
+                  parametroDoGerenciador("K", teste::kChaveDeTeste.left(32) + QLatin1String(controle)),
+                  parametroDoGerenciador("X", teste::cteAutorizadoDeTeste(), data::FieldType::Memo),
                   parametroDoGerenciador("XC", cancelado ? QVariant(QStringLiteral("<procEventoCTe>cancelamento</procEventoCTe>")) : QVariant(),
                                          data::FieldType::Memo),
                   parametroDoGerenciador("Rem", QString::fromUtf8(rem.cnpj)), parametroDoGerenciador("Des", QString::fromUtf8(des.cnpj)),
@@ -237,11 +220,6 @@ protected:
         QCoreApplication::sendEvent(w, &e);
     }
 
-    test::TemporaryHome home;
-    test::BancoDoTeste banco{"cvgerxml_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
 
 private:
     print::PagePreviewHook m_previa;
@@ -309,7 +287,7 @@ TEST_F(Gerenciadores, thePartySendersRowsCarryTheirAddressesFirstInvoiceAndXml)
     EXPECT_EQ(campo(ds, "000000000006", "NFe"), "00001111");
     EXPECT_EQ(campo(ds, "000000000006", "Marcada"), "NAO");
     EXPECT_EQ(campo(ds, "000000000002", "Sigla").isEmpty(), false);
-    EXPECT_TRUE(tela->Memo_Xml->toPlainText().contains(kChaveDosGerenciadores)) << tela->Memo_Xml->toPlainText().left(200).toStdString();
+    EXPECT_TRUE(tela->Memo_Xml->toPlainText().contains(teste::kChaveDeTeste)) << tela->Memo_Xml->toPlainText().left(200).toStdString();
 
     // the quick ranges move the period's start from the server's date
     tela->intervalos[3]->click();
@@ -442,8 +420,8 @@ TEST_F(Gerenciadores, eachMarkedCTeGoesInOneMessageToItsParties)
     EXPECT_EQ(shell::Form_Processa(), nullptr);
     const auto sessoes = smtp.sessions(2);
     ASSERT_EQ(sessoes.size(), 2);
-    const QString chave2 = kChaveDosGerenciadores.left(32) + QStringLiteral("000000000002");
-    const QString chave6 = kChaveDosGerenciadores.left(32) + QStringLiteral("000000000006");
+    const QString chave2 = teste::kChaveDeTeste.left(32) + QStringLiteral("000000000002");
+    const QString chave6 = teste::kChaveDeTeste.left(32) + QStringLiteral("000000000006");
     EXPECT_EQ(sessoes[0].recipients, (QStringList{"xml@maria.com.br", "xml@pedro.com.br"}));
     EXPECT_TRUE(sessoes[0].data.contains(("filename=\"" + chave2 + "-cte.xml\"").toUtf8()));
     EXPECT_TRUE(sessoes[0].data.contains(("filename=\"" + chave2 + "-can.xml\"").toUtf8()));

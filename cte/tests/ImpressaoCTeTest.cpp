@@ -3,6 +3,8 @@
 // asked, the print mark after a print that went and the rows a failing printer left.
 #include "cte/ImpressaoCTe.h"
 #include "cte/AcoesDoDacte.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -30,54 +32,23 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kNaoImpressoNaTela =
-    QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
-const QString kChaveDaImpressao = QStringLiteral("35120511222333000181570010000001231000004563");
-
-// The fixture CT-e with its authorisation, as the row's XML.
-QString cteDaImpressao()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>%1</chCTe>"
-                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
-                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(kChaveDaImpressao);
-}
-
-// The copies box answered with `texto`; every other dialog refused.
+// The copies box answered with `texto`, its default "0".
 ui::ModalRunner copiasDaImpressao(const QString &texto, int *perguntas)
 {
-    return [texto, perguntas](QDialog &d) {
-        auto *caixa = qobject_cast<QInputDialog *>(&d);
-        if (!caixa)
-            return int(QDialog::Rejected);
-        ++*perguntas;
-        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8("Quantidade Cópias do CT-e"));
-        EXPECT_EQ(caixa->textValue(), QStringLiteral("0"));
-        caixa->setTextValue(texto);
-        return int(QDialog::Accepted);
-    };
+    return teste::copiasDoDacte(texto, perguntas, [](QInputDialog &caixa) { EXPECT_EQ(caixa.textValue(), QStringLiteral("0")); });
 }
 
-class TelaImpressaoCTe : public ::testing::Test {
+class TelaImpressaoCTe : public teste::TelaNoBanco {
 protected:
+    TelaImpressaoCTe() : TelaNoBanco("cvimpcte_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        sessaoDoDacte();
         shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
         c.Modulo = QStringLiteral("Operacional");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
         c.NomeFantasia = QStringLiteral("TESTE");
         outra = db->scalar(QStringLiteral("SELECT MIN(Filial) FROM FILIAL WHERE Filial<>'01' AND Filial<>'FR'")).toString().trimmed();
         ASSERT_FALSE(outra.isEmpty());
@@ -105,8 +76,7 @@ protected:
     {
         print::setPagePrintHook(m_impressao);
         shell::Config().Modulo.clear();
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     void conhecimento(const char *controle, const QString &filial, const char *numero, const char *status, const char *situacao,
                       const QDate &emissao, QTime hora = QTime(0, 0))
@@ -120,7 +90,7 @@ protected:
                                 ":I, 'vm200', :K, 150.25, :X)"),
                  {p("F", filial), p("C", QLatin1String(controle)), p("N", QLatin1String(numero)),
                   p("D", QDateTime(emissao, hora), data::FieldType::DateTime), p("S", QLatin1String(status)),
-                  p("I", QLatin1String(situacao)), p("K", kChaveDaImpressao.left(32) + QLatin1String(controle)), p("X", cteDaImpressao(), data::FieldType::Memo)});
+                  p("I", QLatin1String(situacao)), p("K", teste::kChaveDeTeste.left(32) + QLatin1String(controle)), p("X", teste::cteAutorizadoDeTeste(), data::FieldType::Memo)});
     }
     QString situacaoNoServidor(const char *controle)
     {
@@ -161,11 +131,6 @@ protected:
         return t.ClientDataSet_CTe->locate(QStringLiteral("Controle"), QLatin1String(controle));
     }
 
-    test::TemporaryHome home;
-    test::BancoDoTeste banco{"cvimpcte_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     QString outra;
     QList<int> copias;
     int falhaNaImpressao = -1;   // the print (0 = first) that fails
@@ -255,7 +220,7 @@ TEST_F(TelaImpressaoCTe, outsideOperacionalARowAwaitingPrintCanBeNeitherMarkedPr
     t->clicaNaCelula(3);
     t->Action_Dacte->trigger();
     t->Action_GerarPdf->trigger();
-    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, kNaoImpressoNaTela)));
+    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, teste::kAindaNaoImpresso)));
     t->SelecionarTudo();
     EXPECT_EQ(colunaDaLista(*t, "Marcada"), (QStringList{"NAO", "SIM"}));
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000000001"));

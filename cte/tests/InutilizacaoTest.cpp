@@ -3,6 +3,7 @@
 // by one, recording accepted voidings and rejections and stopping at the first failure.
 #include "appserver/db/Database.h"
 #include "cte/Inutilizacao.h"
+#include "cte/tests/SefazDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -29,18 +30,6 @@ using namespace cv::cte;
 
 namespace {
 
-class MensagensDaInutilizacao : public ui::MessageSink {
-public:
-    MensagensDaInutilizacao() { ui::setMessageSink(this); }
-    ~MensagensDaInutilizacao() override { ui::setMessageSink(nullptr); }
-    ui::MessageResult show(const ui::Message &m) override
-    {
-        textos << m.text;
-        return m.buttons == ui::MessageButtons::YesNo ? ui::MessageResult::Yes : ui::MessageResult::Ok;
-    }
-    QStringList textos;
-};
-
 const QDate kPeriodo(2026, 12, 1);
 const QDateTime kUltimaEmissao(QDate(2026, 12, 10), QTime(14, 0));
 
@@ -48,28 +37,13 @@ class TelaInutilizacao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const test::TestPki &pki = test::testPki();
-        QDir(home.path()).mkpath(QStringLiteral("Certificados"));
-        QFile::copy(pki.caPem, QDir(home.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
-        sefaz.writeCteServerList(QDir(home.path()).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Filial = QStringLiteral("01");
-        c.Ambiente = QString::fromUtf8("Homologação");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.CnpjFilial = QStringLiteral("11.222.333/0001-81");
-        c.Uf = QStringLiteral("SP");
-        c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
-        c.CertificadoDigital = pki.validP12;
-        c.SenhaCertificado = pki.password;
+        teste::certificadoParaASefaz(home.path(), sefaz);
+        teste::sessaoDeHomologacao(QStringLiteral("MASTER"));
+        shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
     }
-    void TearDown() override
-    {
-        shell::Config().CertificadoDigital.clear();
-        shell::Config().SenhaCertificado.clear();
-    }
+    void TearDown() override { teste::semCertificado(); }
     void autorizado(int numero, const QDateTime &emissao)
     {
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
@@ -143,7 +117,7 @@ protected:
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
     remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
-    MensagensDaInutilizacao mensagens;
+    teste::MensagensDaSefaz mensagens;
 };
 
 TEST_F(TelaInutilizacao, thePeriodMustEndAtLeastADayBeforeTheLastAuthorisedEmission)

@@ -4,6 +4,8 @@
 #include "cte/OutrasFuncoesCTe.h"
 #include "cte/EnvioCTeEmail.h"
 #include "cte/LinhaDoAtendimento.h"
+#include "cte/tests/CTeDeTeste.h"
+#include "cte/tests/TelaNoBanco.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -31,67 +33,37 @@ using namespace cv::cte;
 
 namespace {
 
-const QString kAguardandoNasFuncoes =
-    QString::fromUtf8("Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...");
-const QString kChaveDasFuncoes = QStringLiteral("35120511222333000181570010000001231000004563");
-
-QString cteDasFuncoes()
-{
-    QFile f(QStringLiteral(CV_FISCAL_FIXTURES "/cte_v2.00.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    QString cte = QString::fromUtf8(f.readAll());
-    cte = cte.mid(cte.indexOf(QStringLiteral("<CTe")));
-    return QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">") + cte
-           + QStringLiteral("<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>%1</chCTe>"
-                            "<dhRecbto>2012-05-10T10:31:12</dhRecbto><nProt>135120000012345</nProt>"
-                            "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(kChaveDasFuncoes);
-}
-
-// The copies box answered with `texto`; every other dialog refused.
+// The copies box answered with `texto`, under its prompt "Impressão de CT-e".
 ui::ModalRunner copiasDasFuncoes(const QString &texto, int *perguntas)
 {
-    return [texto, perguntas](QDialog &d) {
-        auto *caixa = qobject_cast<QInputDialog *>(&d);
-        if (!caixa)
-            return int(QDialog::Rejected);
-        ++*perguntas;
-        EXPECT_EQ(caixa->windowTitle(), QString::fromUtf8("Quantidade Cópias do CT-e"));
-        EXPECT_EQ(caixa->labelText(), QString::fromUtf8("Impressão de CT-e"));
-        caixa->setTextValue(texto);
-        return int(QDialog::Accepted);
-    };
+    return teste::copiasDoDacte(texto, perguntas,
+                                [](QInputDialog &caixa) { EXPECT_EQ(caixa.labelText(), QString::fromUtf8("Impressão de CT-e")); });
 }
 
-class TelaOutrasFuncoesCTe : public ::testing::Test {
+class TelaOutrasFuncoesCTe : public teste::TelaNoBanco {
 protected:
+    TelaOutrasFuncoesCTe() : TelaNoBanco("cvoutrasfunc_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("JOAO");
-        c.Filial = QStringLiteral("01");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.TipoDeImpressao = QStringLiteral("Retrato");
+        TelaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        sessaoDoDacte();
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
                                 "SerieDoConhecimento, Conhecimento, CifFob, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc, DACTE, "
                                 "VersaoManualCTe, XML_CTe) VALUES ('01', '000000000123', '01', '01', '02', 'UNI', '00000123', 'CIF', "
                                 "'100', 'DOCUMENTO IMPRESSO', :K, 'vm200', :X)"),
-                 {data::Param{QStringLiteral("K"), kChaveDasFuncoes},
-                  data::Param{QStringLiteral("X"), cteDasFuncoes(), data::FieldType::Memo}});
+                 {data::Param{QStringLiteral("K"), teste::kChaveDeTeste},
+                  data::Param{QStringLiteral("X"), teste::cteAutorizadoDeTeste(), data::FieldType::Memo}});
         DadosDoAtendimento d;
         d.FilialLancamento = QStringLiteral("01");
         d.Controle = QStringLiteral("000000000123");
         d.Conhecimento = QStringLiteral("00000123");
-        d.DACTE = kChaveDasFuncoes + QStringLiteral("  ");
+        d.DACTE = teste::kChaveDeTeste + QStringLiteral("  ");
         d.VersaoManualCTe = QStringLiteral("vm200");
-        d.XML_CTe = cteDasFuncoes();
+        d.XML_CTe = teste::cteAutorizadoDeTeste();
         d.XML_CTeCancelada = QStringLiteral("<procEventoCTe>cancelamento</procEventoCTe>");
         linha.dados = d;
         m_previa = print::setPagePreviewHook([this](const print::PageDocument &) {
@@ -108,8 +80,7 @@ protected:
         print::setPagePreviewHook(m_previa);
         print::setPagePrintHook(m_impressao);
         test::fechaJanelas([](QWidget *w) { return qobject_cast<TForm_EnvioCTeEmail *>(w) != nullptr; });
-        db = {};
-        f.reset();
+        TelaNoBanco::TearDown();
     }
     void estado(const char *codigo, const char *situacao)
     {
@@ -125,11 +96,6 @@ protected:
     static QString pastaDoContador() { return QDir(os::installFolder()).filePath(QStringLiteral("Contador")); }
     static QString pastaDosPdf() { return QDir(os::installFolder()).filePath(QStringLiteral("PDF_CTe")); }
 
-    test::TemporaryHome home;
-    test::BancoDoTeste banco{"cvoutrasfunc_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     LinhaFixaDoAtendimento linha;
     int previas = 0;
     QList<bool> esperas;   // whether a wait window stood over each preview
@@ -157,11 +123,11 @@ TEST_F(TelaOutrasFuncoesCTe, anAuthorisedCTeAwaitingPrintCanBeNeitherPreviewedPr
     t->Button_Imprimir->click();
     t->Button_GerarPdf->click();
     t->Button_CopiaXml->click();
-    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, kAguardandoNasFuncoes)));
+    EXPECT_EQ(mensagens.texts(), QStringList(QList<QString>(4, teste::kAindaNaoImpresso)));
     EXPECT_EQ(previas, 0);
     EXPECT_TRUE(copias.isEmpty());
     EXPECT_FALSE(QDir(pastaDosPdf()).exists(QStringLiteral("CT-e_00000123.pdf")));
-    EXPECT_FALSE(QDir(pastaDoContador()).exists(kChaveDasFuncoes + QStringLiteral("-cte.xml")));
+    EXPECT_FALSE(QDir(pastaDoContador()).exists(teste::kChaveDeTeste + QStringLiteral("-cte.xml")));
     // nothing was marked printed on the server
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT SituacaoDaImpressaoDoCtrc FROM CONHECIMENTO")).toString().trimmed(),
               QStringLiteral("DOCUMENTO IMPRESSO"));
@@ -178,18 +144,18 @@ TEST_F(TelaOutrasFuncoesCTe, anAuthorisedCTeAwaitingPrintCanBeNeitherPreviewedPr
     EXPECT_EQ(esperas, QList<bool>{false});   // an authorised preview shows no wait window here
     EXPECT_EQ(copias, QList<int>{1});
     EXPECT_TRUE(QDir(pastaDosPdf()).exists(QStringLiteral("CT-e_00000123.pdf")));
-    EXPECT_TRUE(QDir(pastaDoContador()).exists(kChaveDasFuncoes + QStringLiteral("-cte.xml")));
+    EXPECT_TRUE(QDir(pastaDoContador()).exists(teste::kChaveDeTeste + QStringLiteral("-cte.xml")));
     ASSERT_EQ(mensagens.texts().size(), 2) << mensagens.texts().join(u'|').toStdString();
     EXPECT_TRUE(mensagens.texts()[0].startsWith(QString::fromUtf8("O Sistema gerou um PDF do CT-e nº 00000123")));
     EXPECT_EQ(mensagens.texts()[1], QString::fromUtf8("Uma cópia do XML foi criada na pasta ")
-                                         + QDir::toNativeSeparators(QDir(pastaDoContador()).filePath(kChaveDasFuncoes + QStringLiteral("-cte.xml"))));
+                                         + QDir::toNativeSeparators(QDir(pastaDoContador()).filePath(teste::kChaveDeTeste + QStringLiteral("-cte.xml"))));
 }
 
 TEST_F(TelaOutrasFuncoesCTe, aCancelledCTeCopiedOnYesGivesTwoFilesNamedByItsKey)
 {
     estado("101", "DOCUMENTO IMPRESSO");
-    const QString xml = QDir(pastaDoContador()).filePath(kChaveDasFuncoes + QStringLiteral("-cte.xml"));
-    const QString cancelado = QDir(pastaDoContador()).filePath(kChaveDasFuncoes + QStringLiteral("_Cancelado-cte.xml"));
+    const QString xml = QDir(pastaDoContador()).filePath(teste::kChaveDeTeste + QStringLiteral("-cte.xml"));
+    const QString cancelado = QDir(pastaDoContador()).filePath(teste::kChaveDeTeste + QStringLiteral("_Cancelado-cte.xml"));
     auto t = abre();
     mensagens.answerNo();
     t->CopiaXml();
@@ -206,7 +172,7 @@ TEST_F(TelaOutrasFuncoesCTe, aCancelledCTeCopiedOnYesGivesTwoFilesNamedByItsKey)
     QFile a(xml), b(cancelado);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(a.readAll()), cteDasFuncoes() + QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromUtf8(a.readAll()), teste::cteAutorizadoDeTeste() + QStringLiteral("\r\n"));
     EXPECT_EQ(b.readAll(), QByteArray("<procEventoCTe>cancelamento</procEventoCTe>\r\n"));
     QFile::remove(xml);
 

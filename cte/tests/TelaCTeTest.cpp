@@ -5,6 +5,7 @@
 #include "cte/CTe.h"
 #include "cte/FalhaNoSchema.h"
 #include "cte/LoteRegras.h"
+#include "cte/tests/SefazDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "platform/data/ClientDataSet.h"
@@ -37,18 +38,6 @@ using namespace cv::cte;
 
 namespace {
 
-class MensagensDoCTe : public ui::MessageSink {
-public:
-    MensagensDoCTe() { ui::setMessageSink(this); }
-    ~MensagensDoCTe() override { ui::setMessageSink(nullptr); }
-    ui::MessageResult show(const ui::Message &m) override
-    {
-        textos << m.text;
-        return m.buttons == ui::MessageButtons::YesNo ? ui::MessageResult::Yes : ui::MessageResult::Ok;
-    }
-    QStringList textos;
-};
-
 const QDate kHojeDaTela(2026, 12, 17);
 
 struct CteDaTela {
@@ -61,16 +50,9 @@ protected:
     void SetUp() override
     {
         f.setClock(QDateTime(kHojeDaTela, QTime(10, 0)));
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Filial = QStringLiteral("01");
-        c.Ambiente = QString::fromUtf8("Homologação");
-        c.VersaoManualCTe = QStringLiteral("vm200");
-        c.CnpjFilial = QStringLiteral("11.222.333/0001-81");
-        c.Uf = QStringLiteral("SP");
-        c.CertificadoDigital.clear();
-        c.SenhaCertificado.clear();
-        c.EnvioRemotoCte = QStringLiteral("NAO");
+        teste::sessaoDeHomologacao(QStringLiteral("MASTER"));
+        teste::semCertificado();
+        shell::Config().EnvioRemotoCte = QStringLiteral("NAO");
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
     }
@@ -127,7 +109,7 @@ protected:
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
     remote::ConnectionBroker *operacional = &f.broker(remote::identity::Operacional);
-    MensagensDoCTe mensagens;
+    teste::MensagensDaSefaz mensagens;
 };
 
 TEST_F(TelaCTe, theOpeningSetsTheComponentForTheBranchsLayoutVersion)

@@ -3,6 +3,7 @@
 // clock and the session's login, all lines or none, and the menu right it asks.
 #include "appserver/db/Database.h"
 #include "cte/CartaDeCorrecaoRegras.h"
+#include "cte/tests/ServidorNoBanco.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -18,14 +19,14 @@ namespace {
 
 const QDateTime kAgoraDaCarta(QDate(2026, 12, 17), QTime(14, 5, 9));
 
-class CnhHistoricoNoServidor : public ::testing::Test {
+class CnhHistoricoNoServidor : public cte::teste::ServidorNoBanco {
 protected:
+    CnhHistoricoNoServidor() : ServidorNoBanco("cvcnhhist_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        ServidorNoBanco::SetUp();
+        if (IsSkipped())
+            return;
         f->setClock(kAgoraDaCarta);
         db->exec(QStringLiteral("DELETE FROM ConhecimentoHistoricoNova"));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
@@ -34,11 +35,6 @@ protected:
                                 "SerieDoConhecimento, Conhecimento, CifFob) VALUES ('02', '000000000077', '01', '02', '01', 'UNI', "
                                 "'00000077', 'CIF')"));
         direito(QStringLiteral("Form_SAC"));
-    }
-    void TearDown() override
-    {
-        db = {};
-        f.reset();
     }
     void direito(const QString &form)
     {
@@ -66,9 +62,6 @@ protected:
         return linhas;
     }
 
-    test::BancoDoTeste banco{"cvcnhhist_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
 };
 
 QVariant pacote(const QList<cte::CorrecaoDaCarta> &c) { return QVariant::fromValue(cte::pacoteDaCarta(c)); }

@@ -3,6 +3,7 @@
 // method itself only for a user holding the screen's menu row.
 #include "appserver/db/Database.h"
 #include "cte/server/EmailDosGerenciadores.h"
+#include "cte/tests/ServidorNoBanco.h"
 #include "freight/server/ContaDeEmail.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -19,14 +20,14 @@ namespace {
 
 data::Param parametroDaMensagem(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
-class EmailDosGerenciadores : public ::testing::Test {
+class EmailDosGerenciadores : public cte::teste::ServidorNoBanco {
 protected:
+    EmailDosGerenciadores() : ServidorNoBanco("cvcteger_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        ServidorNoBanco::SetUp();
+        if (IsSkipped())
+            return;
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES ('11.111.111/0001-11', 'REMETENTE'), "
@@ -53,11 +54,6 @@ protected:
         conta.ExigeConexaoSegura = QStringLiteral("SIM");
         freight::server::gravaContaDeEmail(*db, QStringLiteral("01"), QLatin1String(cte::server::TipoDeInformacaoDosGerenciadores), conta);
     }
-    void TearDown() override
-    {
-        db = {};
-        f.reset();
-    }
     void conhecimento(const char *controle, const char *status, const char *serie, const char *rem, const char *des, const char *tom)
     {
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
@@ -83,9 +79,6 @@ protected:
                                                        QDateTime(QDate(2026, 3, 16), QTime(10, 0)));
     }
 
-    test::BancoDoTeste banco{"cvcteger_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
 };
 
 } // namespace

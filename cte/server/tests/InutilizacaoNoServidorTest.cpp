@@ -9,6 +9,7 @@
 #include "shell/Cifras.h"
 #include "cte/ConsultasDaInutilizacao.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/ServidorNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/FakeSefaz.h"
@@ -53,14 +54,14 @@ QString arquivoDeCancelamento(const char *cStat, const char *tpEvento, const cha
         .arg(QLatin1String(cStat), QLatin1String(tpEvento), QLatin1String(chave), QLatin1String(prot));
 }
 
-class InutilizacaoNoServidor : public ::testing::Test {
+class InutilizacaoNoServidor : public cte::teste::ServidorNoBanco {
 protected:
+    InutilizacaoNoServidor() : ServidorNoBanco("cvinut_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
+        ServidorNoBanco::SetUp();
+        if (IsSkipped())
+            return;
         f->setClock(QDateTime(kDia, QTime(10, 0)));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
@@ -68,11 +69,6 @@ protected:
         db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
                                 "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
                                 "WHERE M.Form in ('Form_Initulizacao', 'Form_CancelaCTe')"));
-    }
-    void TearDown() override
-    {
-        db = {};
-        f.reset();
     }
     void conhecimento(const char *filial, const char *controle, const char *numero, const char *status, const char *dacte = nullptr)
     {
@@ -153,9 +149,6 @@ protected:
     }
     void semDireito() { db->exec(QStringLiteral("UPDATE USUARIO SET Cancela='NAO' WHERE Login='JOAO'")); }
 
-    test::BancoDoTeste banco{"cvinut_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
     remote::ConnectionBroker *m_operacional = nullptr;
 };
 
