@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -149,4 +150,34 @@ TEST(ServerDb, TheDatabaseEngineAndVersionAreToldAfterTheLogin)
     remote::ConnectionBroker anonimo;
     anonimo.setConnection(&f.anonymousSocket());
     EXPECT_THROW(anonimo.appServer().call(QStringLiteral("BancoDeDadosDoServidor")), RemoteError);
+}
+
+// The program's connection module outlives every test: a test that lends it a fixture socket
+// must not leave its broker on that socket once the fixture is gone.
+TEST(ServerDb, AFixtureGivesTheProgramsBrokersBackTheirOwnSockets)
+{
+    auto modulo = std::make_unique<QObject>(QCoreApplication::instance());
+    auto par = [&](const char *nome) {
+        auto *s = new remote::SocketConnection(modulo.get());
+        s->setObjectName(QStringLiteral("SocketConnection_") + QLatin1String(nome));
+        auto *b = new remote::ConnectionBroker(modulo.get());
+        b->setObjectName(QStringLiteral("ConnectionBroker_") + QLatin1String(nome));
+        b->setConnection(s);
+        return std::pair{b, s};
+    };
+    const auto [comercial, socketComercial] = par("Comercial");
+    const auto [coleta, socketColeta] = par("Coleta");
+    auto *semPar = new remote::ConnectionBroker(modulo.get());
+    semPar->setObjectName(QStringLiteral("BrokerAvulso"));
+    {
+        test::ServerFixture f;
+        f.setClock(QDateTime(QDate(2015, 7, 22), QTime(16, 30)));
+        comercial->setConnection(&f.socket(remote::identity::Comercial));
+        semPar->setConnection(&f.socket(remote::identity::Comercial));
+        EXPECT_EQ(comercial->appServer().call(QStringLiteral("DataDoServidor")).toDate(), QDate(2015, 7, 22));
+    }
+    EXPECT_EQ(comercial->connection(), socketComercial);
+    EXPECT_EQ(coleta->connection(), socketColeta);
+    EXPECT_EQ(semPar->connection(), nullptr);
+    EXPECT_THROW(semPar->appServer(), RemoteError);
 }
