@@ -181,3 +181,24 @@ TEST(ServerDb, AFixtureGivesTheProgramsBrokersBackTheirOwnSockets)
     EXPECT_EQ(semPar->connection(), nullptr);
     EXPECT_THROW(semPar->appServer(), RemoteError);
 }
+
+// A program socket lent to the fixture's server in process leaves it with the fixture: opened
+// later, it tries its own host instead of a destroyed server.
+TEST(ServerDb, AFixtureTakesTheProgramsSocketsOffItsServer)
+{
+    auto modulo = std::make_unique<QObject>(QCoreApplication::instance());
+    auto *s = new remote::SocketConnection(modulo.get());
+    s->setServerName(QLatin1String(Acesso.progId));
+    s->setServerGuid(QLatin1String(Acesso.guid));
+    s->setHost(QStringLiteral("127.0.0.1"));
+    s->setPort(1);
+    s->setConnectTimeout(2000);
+    {
+        test::ServerFixture f;
+        s->setInProcessServer(&f.server());
+        s->open();
+        ASSERT_TRUE(s->connected());
+    }
+    EXPECT_FALSE(s->connected());
+    EXPECT_THROW(s->open(), RemoteError);
+}

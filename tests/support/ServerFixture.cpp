@@ -39,6 +39,19 @@ void devolveBrokersDoPrograma(const std::vector<std::unique_ptr<remote::SocketCo
     }
 }
 
+// The module's sockets lent to a test's server are closed and leave it while it still runs:
+// afterwards they would open, or let go of their session, on a destroyed server.
+void soltaSocketsDoPrograma()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    for (remote::SocketConnection *s : app->findChildren<remote::SocketConnection *>()) {
+        s->close();
+        s->setInProcessServer(nullptr);
+    }
+}
+
 } // namespace
 
 ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move(options))
@@ -74,6 +87,7 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
 ServerFixture::~ServerFixture()
 {
     devolveBrokersDoPrograma(m_sockets);
+    soltaSocketsDoPrograma();
     m_brokers.clear();
     m_sockets.clear();
     m_server->stop();
