@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -149,4 +150,55 @@ TEST(ServerDb, TheDatabaseEngineAndVersionAreToldAfterTheLogin)
     remote::ConnectionBroker anonimo;
     anonimo.setConnection(&f.anonymousSocket());
     EXPECT_THROW(anonimo.appServer().call(QStringLiteral("BancoDeDadosDoServidor")), RemoteError);
+}
+
+// The program's connection module outlives every test: a test that lends it a fixture socket
+// must not leave its broker on that socket once the fixture is gone.
+TEST(ServerDb, AFixtureGivesTheProgramsBrokersBackTheirOwnSockets)
+{
+    auto modulo = std::make_unique<QObject>(QCoreApplication::instance());
+    auto par = [&](const char *nome) {
+        auto *s = new remote::SocketConnection(modulo.get());
+        s->setObjectName(QStringLiteral("SocketConnection_") + QLatin1String(nome));
+        auto *b = new remote::ConnectionBroker(modulo.get());
+        b->setObjectName(QStringLiteral("ConnectionBroker_") + QLatin1String(nome));
+        b->setConnection(s);
+        return std::pair{b, s};
+    };
+    const auto [comercial, socketComercial] = par("Comercial");
+    const auto [coleta, socketColeta] = par("Coleta");
+    auto *semPar = new remote::ConnectionBroker(modulo.get());
+    semPar->setObjectName(QStringLiteral("BrokerAvulso"));
+    {
+        test::ServerFixture f;
+        f.setClock(QDateTime(QDate(2015, 7, 22), QTime(16, 30)));
+        comercial->setConnection(&f.socket(remote::identity::Comercial));
+        semPar->setConnection(&f.socket(remote::identity::Comercial));
+        EXPECT_EQ(comercial->appServer().call(QStringLiteral("DataDoServidor")).toDate(), QDate(2015, 7, 22));
+    }
+    EXPECT_EQ(comercial->connection(), socketComercial);
+    EXPECT_EQ(coleta->connection(), socketColeta);
+    EXPECT_EQ(semPar->connection(), nullptr);
+    EXPECT_THROW(semPar->appServer(), RemoteError);
+}
+
+// A program socket lent to the fixture's server in process leaves it with the fixture: opened
+// later, it tries its own host instead of a destroyed server.
+TEST(ServerDb, AFixtureTakesTheProgramsSocketsOffItsServer)
+{
+    auto modulo = std::make_unique<QObject>(QCoreApplication::instance());
+    auto *s = new remote::SocketConnection(modulo.get());
+    s->setServerName(QLatin1String(Acesso.progId));
+    s->setServerGuid(QLatin1String(Acesso.guid));
+    s->setHost(QStringLiteral("127.0.0.1"));
+    s->setPort(1);
+    s->setConnectTimeout(2000);
+    {
+        test::ServerFixture f;
+        s->setInProcessServer(&f.server());
+        s->open();
+        ASSERT_TRUE(s->connected());
+    }
+    EXPECT_FALSE(s->connected());
+    EXPECT_THROW(s->open(), RemoteError);
 }

@@ -9,9 +9,50 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/BancoModelo.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace cv::test {
+
+namespace {
+
+// The program's connection module lives as long as the application: a test that pointed one of
+// its brokers at a fixture socket would leave it on a destroyed object for the tests after it.
+// The broker goes back to the socket the module paired it with (same parent, same suffix).
+void devolveBrokersDoPrograma(const std::vector<std::unique_ptr<remote::SocketConnection>> &sockets)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString prefixo = QStringLiteral("ConnectionBroker_");
+    for (remote::ConnectionBroker *b : app->findChildren<remote::ConnectionBroker *>()) {
+        const bool nossa = std::any_of(sockets.begin(), sockets.end(), [b](const auto &s) { return s.get() == b->connection(); });
+        if (!nossa)
+            continue;
+        remote::SocketConnection *propria = nullptr;
+        if (b->objectName().startsWith(prefixo) && b->parent())
+            propria = b->parent()->findChild<remote::SocketConnection *>(
+                QStringLiteral("SocketConnection_") + b->objectName().mid(prefixo.size()), Qt::FindDirectChildrenOnly);
+        b->setConnection(propria);
+    }
+}
+
+// The module's sockets lent to a test's server are closed and leave it while it still runs:
+// afterwards they would open, or let go of their session, on a destroyed server.
+void soltaSocketsDoPrograma()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    for (remote::SocketConnection *s : app->findChildren<remote::SocketConnection *>()) {
+        s->close();
+        s->setInProcessServer(nullptr);
+    }
+}
+
+} // namespace
 
 ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move(options))
 {
@@ -45,6 +86,8 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
 
 ServerFixture::~ServerFixture()
 {
+    devolveBrokersDoPrograma(m_sockets);
+    soltaSocketsDoPrograma();
     m_brokers.clear();
     m_sockets.clear();
     m_server->stop();
