@@ -20,7 +20,6 @@ protected:
 
     void SetUp() override
     {
-        // the engine's requirement as the test support of the build offers it
         CV_REQUIRE_ENGINE();
         banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
