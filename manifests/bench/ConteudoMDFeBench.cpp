@@ -98,6 +98,15 @@ void BM_MDFeConteudoMontagemEsquemaAssinatura(benchmark::State &state)
     mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
     mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
     cv::fiscal::mdfe::TfdMDFeDatasetX ds;
+    // CV_MDFE_BENCH_SAIDA names a file that receives the first signed batch, so a change can be
+    // checked to leave the document byte for byte as it was.
+    if (const QString saida = qEnvironmentVariable("CV_MDFE_BENCH_SAIDA"); !saida.isEmpty()) {
+        QString assinado;
+        mdfe.AssinarMDFe(montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), manifestoDoBench(1)), assinado);
+        QFile f(saida);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(assinado.toUtf8());
+    }
     int numero = 0;
     for (auto _ : state) {
         const DadosDoMDFe d = manifestoDoBench(++numero);
