@@ -65,7 +65,8 @@ xmlNsPtr convNamespaceFor(xmlNodePtr node, xmlNodePtr declareOn, const QString &
 
 QStringList convSplitLines(const QString &text)
 {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
     // A final line break ends the last line; it opens no new one.
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();

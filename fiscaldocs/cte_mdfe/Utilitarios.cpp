@@ -304,7 +304,8 @@ QString Utilitarios::PadLeft(const QString &text, int width) { return text.right
 
 QString Utilitarios::NameValue(const QString &nameValueText, const QString &name)
 {
-    for (const QString &line : nameValueText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    for (const QString &line : nameValueText.split(lineBreak)) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq > 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
             return line.mid(eq + 1);
