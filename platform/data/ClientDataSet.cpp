@@ -496,6 +496,15 @@ ClientDataSet *Field::nestedDataSet()
 
 // ---- ClientDataSet: private helpers -------------------------------------------------------
 
+namespace {
+// Views are rebuilt at every move of a master: the descending-key pattern runs only on the names
+// that could match it (a trimmed name ending in "DESC" or ":D").
+bool terminaComoDescendente(const QString &nome)
+{
+    return nome.endsWith(QLatin1String("DESC"), Qt::CaseInsensitive) || nome.endsWith(QLatin1String(":D"), Qt::CaseInsensitive);
+}
+}  // namespace
+
 std::vector<SortKey> ClientDataSet::Private::sortKeys() const
 {
     std::vector<SortKey> keys;
@@ -513,11 +522,13 @@ std::vector<SortKey> ClientDataSet::Private::sortKeys() const
     for (QString part : fields.split(u';', Qt::SkipEmptyParts)) {
         part = part.trimmed();
         bool isDesc = false;
-        static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
-        const auto m = descRx.match(part);
-        if (m.hasMatch()) {
-            isDesc = true;
-            part.truncate(m.capturedStart());
+        if (terminaComoDescendente(part)) {
+            static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
+            const auto m = descRx.match(part);
+            if (m.hasMatch()) {
+                isDesc = true;
+                part.truncate(m.capturedStart());
+            }
         }
         for (const QString &dn : desc)
             if (dn.trimmed().compare(part, Qt::CaseInsensitive) == 0)
@@ -1987,8 +1998,10 @@ QStringList ClientDataSet::indexFields() const
             if (ix.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
                 fields = ix.fields;
     static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
-    for (QString part : fields.split(u';', Qt::SkipEmptyParts))
-        out << part.trimmed().remove(descRx);
+    for (QString part : fields.split(u';', Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        out << (terminaComoDescendente(part) ? part.remove(descRx) : part);
+    }
     return out;
 }
 
