@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <libxml/tree.h>
+
 #include <optional>
 
 namespace cv::fiscal::mdfe {
@@ -308,12 +310,12 @@ void TfdMDFe::AssinarMDFe(const QString &aXml, QString &XmlAssinado)
 
     // One parse serves every look-up and the signature; only a text changed on the way is read again.
     std::optional<cv::xml::Document> doc = u.ParseXml(xml);
-    if (doc->selectOne(QStringLiteral("//*[local-name()=\"enviMDFe\"]")).isNull()) {
+    if (doc->elementsByLocalName(QStringLiteral("enviMDFe"), 1).isEmpty()) {
         progresso(QStringLiteral("AssinarMDFe: Adicionando estrutura de envio"));
         xml = cv::text::format(LerTemplate(QStringLiteral("estruturaEnvio.txt")), {xml});
         doc = u.ParseXml(xml);
     }
-    if (!doc->selectOne(QStringLiteral("//*[local-name()=\"Signature\"]")).isNull()) {
+    if (!doc->elementsByLocalName(QStringLiteral("Signature"), 1).isEmpty()) {
         progresso(QStringLiteral("AssinarMDFe: Removendo assinatura já existente"));
         // The element as written in this text, so the removal finds it.
         const QString antiga = PrimeiroElementoComoTexto(xml, QStringLiteral("Signature"));
@@ -327,7 +329,15 @@ void TfdMDFe::AssinarMDFe(const QString &aXml, QString &XmlAssinado)
     VerificarQuantidadeNoLote(*doc);
 
     progresso(QStringLiteral("AssinarMDFe: Assinando XML"));
-    const QString id = doc->selectOne(QStringLiteral("//*[local-name()=\"infMDFe\"]/@Id")).text();
+    // The batch holds one infMDFe (counted above); its Id as "@Id" reads it: no namespace, or one
+    // without a prefix.
+    QString id;
+    const cv::xml::Node inf = doc->elementsByLocalName(QStringLiteral("infMDFe"), 1).value(0);
+    for (xmlAttrPtr a = inf.isNull() ? nullptr : inf.raw()->properties; a; a = a->next)
+        if (xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>("Id")) && (!a->ns || !a->ns->prefix)) {
+            id = cv::xml::Node(reinterpret_cast<xmlNodePtr>(a)).text();
+            break;
+        }
     if (id.isEmpty())
         throw EfdMDFeXMLInvalidoException(QStringLiteral("Campo Id não encontrado na MDF-e"));
     XmlAssinado = ObterAssinador().Sign(*doc, id);

@@ -144,7 +144,7 @@ int ContarMDFe(const QString &xml)
 
 int ContarMDFe(const cv::xml::Document &doc)
 {
-    return int(doc.select(QStringLiteral("//*[local-name()=\"infMDFe\"]")).size());
+    return int(doc.elementsByLocalName(QStringLiteral("infMDFe")).size());
 }
 
 namespace {
