@@ -77,15 +77,31 @@ xml::Certificate Assinador::openUncached(xml::CertificateKind kind, const QStrin
 
 QString Assinador::Sign(const QString &xmlText, const QString &id)
 {
-    const xml::Certificate certificate = open(m_signer.tipoCertificado, m_signer.nomeCertificado, m_signer.pin);
-    if (!certificate.hasPrivateKey())
-        throw AssinadorError(QStringLiteral("O certificado não possui chave privada: %1").arg(m_signer.nomeCertificado));
+    const xml::Certificate certificate = chaveDeAssinatura();
     xml::Document document;
     try {
         document = xml::Document::parse(xmlText);
     } catch (const xml::XmlError &e) {
         throw AssinadorError(QStringLiteral("XML inválido para assinatura: %1").arg(e.reason()));
     }
+    return assinaDocumento(document, id, certificate);
+}
+
+QString Assinador::Sign(xml::Document &document, const QString &id)
+{
+    return assinaDocumento(document, id, chaveDeAssinatura());
+}
+
+xml::Certificate Assinador::chaveDeAssinatura() const
+{
+    xml::Certificate certificate = open(m_signer.tipoCertificado, m_signer.nomeCertificado, m_signer.pin);
+    if (!certificate.hasPrivateKey())
+        throw AssinadorError(QStringLiteral("O certificado não possui chave privada: %1").arg(m_signer.nomeCertificado));
+    return certificate;
+}
+
+QString Assinador::assinaDocumento(xml::Document &document, const QString &id, const xml::Certificate &certificate) const
+{
     const xml::Node element = document.elementById(id);
     if (element.isNull())
         throw AssinadorError(QStringLiteral("Elemento com Id \"%1\" não encontrado no XML.").arg(id));

@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace cv::xml { class Document; }
+
 namespace cv::fiscal {
 
 class AssinadorError : public std::runtime_error
@@ -115,6 +117,8 @@ public:
     // Signs the element whose Id is `id`; when an element name is configured, that element
     // must carry it.
     QString Sign(const QString &xml, const QString &id);
+    // The same over a document already parsed (signed in place).
+    QString Sign(xml::Document &document, const QString &id);
     QString SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,
                      const QString &namespaceUri);
 
@@ -133,6 +137,8 @@ private:
     QString trustedCaFile() const;
     xml::Certificate open(xml::CertificateKind kind, const QString &name, const QString &pin) const;
     xml::Certificate openUncached(xml::CertificateKind kind, const QString &name, const QString &pin) const;
+    xml::Certificate chaveDeAssinatura() const;
+    QString assinaDocumento(xml::Document &document, const QString &id, const xml::Certificate &certificate) const;
     RenderizadorRelatorio &renderizador();
 
     SignerSettings m_signer;

@@ -571,7 +571,8 @@ void TfdCTeDataSet::executarComando(const QString &comando, int linha)
 void TfdCTeDataSet::InterpretarTX2(const QString &texto)
 {
     VerificarDataSets();
-    const QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    static const QRegularExpression quebraDeLinha(QStringLiteral("\r\n|\n|\r"));
+    const QStringList linhas = texto.split(quebraDeLinha);
     // The command of a line, or empty for a field line.
     auto comandoDa = [](const QString &linha) -> QString {
         const QString t = linha.trimmed();
@@ -804,11 +805,18 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
                        reinterpret_cast<const xmlChar *>(valor.toUtf8().constData()));
         }
     xml = documento.Xml();
-    for (const QString &nome : nomesDosModais())
-        xml.replace(QRegularExpression(QStringLiteral("<%1\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
-                                           .arg(nome, QRegularExpression::escape(kNamespaceDoCTe)),
-                                       QRegularExpression::CaseInsensitiveOption),
-                    QStringLiteral("<%1>").arg(nome));
+    // Compiled once: six patterns compiled per batch cost more than the replacements.
+    static const auto declaracoes = [] {
+        QList<std::pair<QRegularExpression, QString>> lista;
+        for (const QString &nome : nomesDosModais())
+            lista.append({QRegularExpression(QStringLiteral("<%1\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
+                                                 .arg(nome, QRegularExpression::escape(kNamespaceDoCTe)),
+                                             QRegularExpression::CaseInsensitiveOption),
+                          QStringLiteral("<%1>").arg(nome)});
+        return lista;
+    }();
+    for (const auto &[declaracao, semDeclaracao] : declaracoes)
+        xml.replace(declaracao, semDeclaracao);
 }
 
 }  // namespace cv::fiscal

@@ -65,7 +65,8 @@ xmlNsPtr convNamespaceFor(xmlNodePtr node, xmlNodePtr declareOn, const QString &
 
 QStringList convSplitLines(const QString &text)
 {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
     // A final line break ends the last line; it opens no new one.
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
@@ -217,6 +218,16 @@ void XsdConvertFactory::GetXml(QString &xml)
     document.LoadXml(rootText);
     m_nos.clear();
     m_documentoDosNos = &document;
+    m_escrevendoXml = true;
+    struct FimDaEscrita
+    {
+        XsdConvertFactory *f;
+        ~FimDaEscrita()
+        {
+            f->m_escrevendoXml = false;
+            f->m_prefixosDosCaminhos.clear();
+        }
+    } fimDaEscrita{this};
     // The parser takes an unbound prefix as a mere name; as a document it is not XML.
     Node top;
     document.RootNode(top);
@@ -362,14 +373,26 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
     const QString value = cdata || !e.DecodeEntitiesOnce ? raw : convDecodeEntitiesOnce(raw);
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
-    QString q, qp;
+    QString q, qp, path;
     // below an element this call created nothing exists yet: no search needed
     bool paiCriado = false;
     for (int i = 0; i < query.size() && i < plain.size(); ++i) {
         const QString &segment = plain.at(i);
-        const QString path = plain.mid(0, i + 1).join(QLatin1Char('/'));
+        if (i > 0)
+            path += QLatin1Char('/');
+        path += segment;
         const bool attribute = segment.startsWith(QLatin1Char('@'));
-        const QString name = attribute ? query.at(i) : e.PrefixOf(path, false) + query.at(i);
+        QString name;
+        if (attribute) {
+            name = query.at(i);
+        } else if (m_escrevendoXml) {
+            auto prefixo = m_prefixosDosCaminhos.constFind(path);
+            if (prefixo == m_prefixosDosCaminhos.constEnd())
+                prefixo = m_prefixosDosCaminhos.insert(path, e.PrefixOf(path, false));
+            name = *prefixo + query.at(i);
+        } else {
+            name = e.PrefixOf(path, false) + query.at(i);
+        }
         if (!q.isEmpty())
             q += QLatin1Char('/');
         q += name;

@@ -107,6 +107,10 @@ private:
     QString m_fileName, m_fileContent;
     const TfdXPath *m_documentoDosNos = nullptr;
     QHash<QString, cv::xml::Node> m_nos;
+    // The namespace prefix of each element path while GetXml writes (the schemas do not change
+    // meanwhile); emptied when it ends, however it ends.
+    QHash<QString, QString> m_prefixosDosCaminhos;
+    bool m_escrevendoXml = false;
 };
 
 // TX2 text: command lines (the values of the "comandos" entries, any case, whole line) insert

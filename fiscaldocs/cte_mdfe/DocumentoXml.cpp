@@ -2,6 +2,11 @@
 
 #include <QRegularExpression>
 
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace cv::fiscal {
 
 void TfdCustomXML::LoadXml(const QString &text)
@@ -25,9 +30,119 @@ void TfdCustomXML::SelectionNamespaces(const QString &declarations)
     m_namespaces = cv::xml::parseNamespaces(declarations);
 }
 
+namespace {
+
+// One step of a plain child path: "p:nome", "nome[2]", "*", or "@atributo" last.
+struct PassoDoCaminhoSimples
+{
+    bool atributo = false, qualquer = false;
+    QByteArray nome, uri;   // uri empty: no namespace
+    int posicao = 0;        // 0: every match
+};
+
+bool ehNomeDoCaminhoSimples(QStringView s)
+{
+    if (s.isEmpty() || !(s.front().isLetter() || s.front() == QLatin1Char('_')) || s.front().unicode() > 127)
+        return false;
+    for (const QChar c : s)
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            return false;
+    return true;
+}
+
+// The steps of `xpath` when it is a plain child path from the document, with its prefixes bound;
+// false for anything else, which the XPath engine evaluates (and reports).
+bool passosDoCaminhoSimples(const QString &xpath, const cv::xml::Namespaces &prefixos, std::vector<PassoDoCaminhoSimples> &passos)
+{
+    const QStringList partes = xpath.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        QStringView parte = partes.at(i);
+        PassoDoCaminhoSimples passo;
+        if (parte == QLatin1String("*")) {
+            passo.qualquer = true;
+            passos.push_back(passo);
+            continue;
+        }
+        if (parte.startsWith(QLatin1Char('@'))) {
+            if (i != partes.size() - 1)
+                return false;
+            passo.atributo = true;
+            parte = parte.mid(1);
+        }
+        if (parte.endsWith(QLatin1Char(']'))) {
+            const qsizetype abre = parte.indexOf(QLatin1Char('['));
+            bool ok = false;
+            passo.posicao = abre > 0 && !passo.atributo ? parte.mid(abre + 1, parte.size() - abre - 2).toInt(&ok) : 0;
+            if (!ok || passo.posicao < 1 || !parte.mid(abre + 1, parte.size() - abre - 2).front().isDigit())
+                return false;
+            parte = parte.left(abre);
+        }
+        const qsizetype doisPontos = parte.indexOf(QLatin1Char(':'));
+        const QStringView prefixo = doisPontos >= 0 ? parte.left(doisPontos) : QStringView();
+        const QStringView nome = doisPontos >= 0 ? parte.mid(doisPontos + 1) : parte;
+        if (!ehNomeDoCaminhoSimples(nome) || (doisPontos >= 0 && !ehNomeDoCaminhoSimples(prefixo)))
+            return false;
+        if (doisPontos >= 0) {
+            // The last binding of a prefix is the one the XPath engine keeps; an unbound one is its error.
+            const auto ligacao = std::find_if(prefixos.crbegin(), prefixos.crend(), [&](const auto &p) { return p.first == prefixo; });
+            if (ligacao == prefixos.crend() || ligacao->second.isEmpty())
+                return false;
+            passo.uri = ligacao->second.toUtf8();
+        }
+        passo.nome = nome.toUtf8();
+        passos.push_back(passo);
+    }
+    return !passos.empty();
+}
+
+bool mesmoNamespaceDoCaminho(const xmlNs *ns, const QByteArray &uri)
+{
+    return uri.isEmpty() ? ns == nullptr : ns && ns->href && uri == reinterpret_cast<const char *>(ns->href);
+}
+
+// The first node, in document order, the steps select below `pai`: every match of a step is
+// followed in turn, and a position counts among the matches of one parent, as the child axis does.
+xmlNodePtr primeiroDoCaminhoSimples(xmlNodePtr pai, const std::vector<PassoDoCaminhoSimples> &passos, size_t i)
+{
+    if (i == passos.size())
+        return pai;
+    const PassoDoCaminhoSimples &passo = passos[i];
+    if (passo.atributo) {
+        for (xmlAttrPtr a = pai->type == XML_ELEMENT_NODE ? pai->properties : nullptr; a; a = a->next)
+            // Unprefixed, the XPath engine also takes an attribute whose namespace has no prefix.
+            if (passo.nome == reinterpret_cast<const char *>(a->name)
+                && (passo.uri.isEmpty() ? !a->ns || !a->ns->prefix : mesmoNamespaceDoCaminho(a->ns, passo.uri)))
+                return reinterpret_cast<xmlNodePtr>(a);
+        return nullptr;
+    }
+    int vistos = 0;
+    for (xmlNodePtr filho = pai->children; filho; filho = filho->next) {
+        if (filho->type != XML_ELEMENT_NODE)
+            continue;
+        if (!passo.qualquer && (passo.nome != reinterpret_cast<const char *>(filho->name) || !mesmoNamespaceDoCaminho(filho->ns, passo.uri)))
+            continue;
+        ++vistos;
+        if (passo.posicao > 0 && vistos != passo.posicao)
+            continue;
+        if (xmlNodePtr achado = primeiroDoCaminhoSimples(filho, passos, i + 1))
+            return achado;
+        if (passo.posicao > 0)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool TfdXPath::SelectSingleNode(const QString &xpath)
 {
-    m_currentNode = m_document.isNull() ? cv::xml::Node() : m_document.selectOne(xpath, m_namespaces);
+    // The XML engines ask for thousands of plain child paths per document: those are walked on the
+    // tree, which gives what the XPath engine would; anything else goes to it.
+    std::vector<PassoDoCaminhoSimples> passos;
+    if (!m_document.isNull() && passosDoCaminhoSimples(xpath, m_namespaces, passos))
+        m_currentNode = cv::xml::Node(primeiroDoCaminhoSimples(reinterpret_cast<xmlNodePtr>(m_document.raw()), passos, 0));
+    else
+        m_currentNode = m_document.isNull() ? cv::xml::Node() : m_document.selectOne(xpath, m_namespaces);
     return !m_currentNode.isNull();
 }
 

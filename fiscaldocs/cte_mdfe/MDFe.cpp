@@ -6,10 +6,15 @@
 #include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <libxml/tree.h>
+
+#include <optional>
 
 namespace cv::fiscal::mdfe {
 
@@ -303,23 +308,39 @@ void TfdMDFe::AssinarMDFe(const QString &aXml, QString &XmlAssinado)
     xml = u.PrepareXml(xml);
     xml = u.PrepareXmlForSending(xml);
 
-    QString achado;
-    if (!u.SelectNode(xml, QStringLiteral("//*[local-name()=\"enviMDFe\"]"), {}, 0, achado)) {
+    // One parse serves every look-up and the signature; only a text changed on the way is read again.
+    std::optional<cv::xml::Document> doc = u.ParseXml(xml);
+    if (doc->elementsByLocalName(QStringLiteral("enviMDFe"), 1).isEmpty()) {
         progresso(QStringLiteral("AssinarMDFe: Adicionando estrutura de envio"));
         xml = cv::text::format(LerTemplate(QStringLiteral("estruturaEnvio.txt")), {xml});
+        doc = u.ParseXml(xml);
     }
-    if (u.SelectNode(xml, QStringLiteral("//*[local-name()=\"Signature\"]"), {}, 0, achado)) {
+    if (!doc->elementsByLocalName(QStringLiteral("Signature"), 1).isEmpty()) {
         progresso(QStringLiteral("AssinarMDFe: Removendo assinatura já existente"));
         // The element as written in this text, so the removal finds it.
         const QString antiga = PrimeiroElementoComoTexto(xml, QStringLiteral("Signature"));
         if (!antiga.isEmpty())
             xml.remove(antiga, Qt::CaseInsensitive);
+        doc.reset();
     }
     progresso(QStringLiteral("AssinarMDFe: Validando quantidade de notas"));
-    VerificarQuantidadeNoLote(xml);
+    if (!doc)
+        doc = u.ParseXml(xml);
+    VerificarQuantidadeNoLote(*doc);
 
     progresso(QStringLiteral("AssinarMDFe: Assinando XML"));
-    XmlAssinado = ObterAssinador().Sign(xml, IdDoDocumento(xml, false));
+    // The batch holds one infMDFe (counted above); its Id as "@Id" reads it: no namespace, or one
+    // without a prefix.
+    QString id;
+    const cv::xml::Node inf = doc->elementsByLocalName(QStringLiteral("infMDFe"), 1).value(0);
+    for (xmlAttrPtr a = inf.isNull() ? nullptr : inf.raw()->properties; a; a = a->next)
+        if (xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>("Id")) && (!a->ns || !a->ns->prefix)) {
+            id = cv::xml::Node(reinterpret_cast<xmlNodePtr>(a)).text();
+            break;
+        }
+    if (id.isEmpty())
+        throw EfdMDFeXMLInvalidoException(QStringLiteral("Campo Id não encontrado na MDF-e"));
+    XmlAssinado = ObterAssinador().Sign(*doc, id);
     progresso(QStringLiteral("AssinarMDFe: Assinatura concluída"));
 }
 

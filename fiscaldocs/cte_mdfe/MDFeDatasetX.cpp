@@ -57,12 +57,50 @@ bool ocorrenciaVaziaNoAdaptador(XsdCustomDataset &motor, XsdClientDataSet *ds)
     return true;
 }
 
-QString valorNoLoteDoAdaptador(const cv::xml::Document &doc, const QString &caminho)
+// What "//*[local-name()='a']/*[local-name()='b']/..." finds first, walked on the tree: the XPath
+// engine scanned the whole batch and called local-name() on every node, once per value read.
+xmlNodePtr descePorNomesLocais(xmlNodePtr no, const std::vector<QByteArray> &passos, size_t i)
 {
-    QString xpath = QStringLiteral("string(//*[local-name()='infMDFe']");
-    for (const QString &passo : caminho.split(QLatin1Char('/')))
-        xpath += QStringLiteral("/*[local-name()='%1']").arg(passo);
-    return doc.evaluateString(xpath + QLatin1Char(')')).trimmed();
+    if (i == passos.size())
+        return no;
+    for (xmlNodePtr filho = no->children; filho; filho = filho->next)
+        if (filho->type == XML_ELEMENT_NODE && passos[i] == reinterpret_cast<const char *>(filho->name))
+            if (xmlNodePtr achado = descePorNomesLocais(filho, passos, i + 1))
+                return achado;
+    return nullptr;
+}
+
+xmlNodePtr primeiroPorNomesLocais(xmlNodePtr no, const std::vector<QByteArray> &passos)
+{
+    for (; no; no = no->next) {
+        if (no->type != XML_ELEMENT_NODE)
+            continue;
+        if (passos.front() == reinterpret_cast<const char *>(no->name))
+            if (xmlNodePtr achado = descePorNomesLocais(no, passos, 1))
+                return achado;
+        if (xmlNodePtr achado = primeiroPorNomesLocais(no->children, passos))
+            return achado;
+    }
+    return nullptr;
+}
+
+xmlNodePtr noDoLoteDoAdaptador(const cv::xml::Document &doc, std::vector<QByteArray> passos)
+{
+    return primeiroPorNomesLocais(xmlDocGetRootElement(doc.raw()), passos);
+}
+
+QString valorNoLoteDoAdaptador(const cv::xml::Document &doc, const char *caminho)
+{
+    std::vector<QByteArray> passos{"infMDFe"};
+    for (const QByteArray &passo : QByteArray(caminho).split('/'))
+        passos.push_back(passo);
+    xmlNodePtr no = noDoLoteDoAdaptador(doc, std::move(passos));
+    if (!no)
+        return {};
+    xmlChar *texto = xmlNodeGetContent(no);
+    const QString valor = QString::fromUtf8(reinterpret_cast<const char *>(texto));
+    xmlFree(texto);
+    return valor.trimmed();
 }
 
 }  // namespace
@@ -329,7 +367,7 @@ void TfdMDFeDatasetX::inserirModais(cv::xml::Document &doc)
     }
     if (partes.empty())
         return;
-    const cv::xml::Node infModal = doc.selectOne(QStringLiteral("//*[local-name()='infModal']"));
+    const cv::xml::Node infModal(noDoLoteDoAdaptador(doc, {"infModal"}));
     if (infModal.isNull())
         throw EfdMDFeDataSetException(QStringLiteral("Grupo infModal não informado: defina o campo versaoModal."));
     for (const cv::xml::Document &modalDoc : partes) {
@@ -340,16 +378,16 @@ void TfdMDFeDatasetX::inserirModais(cv::xml::Document &doc)
 
 void TfdMDFeDatasetX::completarChave(cv::xml::Document &doc)
 {
-    const cv::xml::Node inf = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']"));
+    const cv::xml::Node inf(noDoLoteDoAdaptador(doc, {"infMDFe"}));
     if (inf.isNull() || !inf.attribute(QStringLiteral("Id")).isEmpty())
         return;
     QString chave;
     try {
         chave = TfdCTEUtils::ChaveDeAcesso(
-            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/cUF")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/dhEmi")).left(10),
-            valorNoLoteDoAdaptador(doc, QStringLiteral("emit/CNPJ")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/mod")),
-            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/serie")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/nMDF")),
-            valorNoLoteDoAdaptador(doc, QStringLiteral("ide/tpEmis")), valorNoLoteDoAdaptador(doc, QStringLiteral("ide/cMDF")));
+            valorNoLoteDoAdaptador(doc, "ide/cUF"), valorNoLoteDoAdaptador(doc, "ide/dhEmi").left(10),
+            valorNoLoteDoAdaptador(doc, "emit/CNPJ"), valorNoLoteDoAdaptador(doc, "ide/mod"),
+            valorNoLoteDoAdaptador(doc, "ide/serie"), valorNoLoteDoAdaptador(doc, "ide/nMDF"),
+            valorNoLoteDoAdaptador(doc, "ide/tpEmis"), valorNoLoteDoAdaptador(doc, "ide/cMDF"));
     } catch (const EfdException &e) {
         throw EfdMDFeDataSetException(QStringLiteral("Não foi possível gerar a chave do MDF-e: ") + e.message());
     } catch (const std::exception &e) {
@@ -358,7 +396,7 @@ void TfdMDFeDatasetX::completarChave(cv::xml::Document &doc)
     const QByteArray id = (QStringLiteral("MDFe") + chave).toUtf8();
     xmlSetProp(inf.raw(), reinterpret_cast<const xmlChar *>("Id"), reinterpret_cast<const xmlChar *>(id.constData()));
     // A wrong check digit is refused by the authority: the key's own replaces the caller's.
-    const cv::xml::Node cdv = doc.selectOne(QStringLiteral("//*[local-name()='infMDFe']/*[local-name()='ide']/*[local-name()='cDV']"));
+    const cv::xml::Node cdv(noDoLoteDoAdaptador(doc, {"infMDFe", "ide", "cDV"}));
     if (!cdv.isNull()) {
         const QByteArray digito = chave.right(1).toUtf8();
         xmlNodeSetContent(cdv.raw(), reinterpret_cast<const xmlChar *>(digito.constData()));

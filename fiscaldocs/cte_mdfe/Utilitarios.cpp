@@ -56,10 +56,11 @@ QString oneLine(const QString &xml)
 {
     static const QRegularExpression declaration(QStringLiteral(R"(<\?xml[^>]*\?>)"));
     static const QRegularExpression betweenTags(QStringLiteral(R"(>\s+<)"));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QString text = xml;
     text.remove(declaration);
     QString joined;
-    for (const QString &raw : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    for (const QString &raw : text.split(lineBreak)) {
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
@@ -193,6 +194,8 @@ bool Utilitarios::SelectNode(const QString &xml, const QString &xpath, const QSt
     }
 }
 
+cv::xml::Document Utilitarios::ParseXml(const QString &xml) { return parseText(xml); }
+
 bool Utilitarios::SelectNodes(const QString &xml, const QString &xpath, QStringList &list, const QString &namespaces, int asText)
 {
     list.clear();
@@ -224,7 +227,8 @@ QString Utilitarios::NormalizePath(const QString &path)
     p.replace(oldHome, QString());
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool wantsFolder = p.endsWith(QLatin1Char('/'));
-    if (!cv::os::insideInstallFolder(p) || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(p).hasMatch())
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (!cv::os::insideInstallFolder(p) || drive.match(p).hasMatch())
         throw UtilitariosError(QStringLiteral("path outside the installation folder: %1").arg(path));
     QString full = QDir::cleanPath(QDir(cv::os::installFolder()).absoluteFilePath(p));
     if (wantsFolder || QFileInfo(full).isDir())
@@ -300,7 +304,8 @@ QString Utilitarios::PadLeft(const QString &text, int width) { return text.right
 
 QString Utilitarios::NameValue(const QString &nameValueText, const QString &name)
 {
-    for (const QString &line : nameValueText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    for (const QString &line : nameValueText.split(lineBreak)) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq > 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
             return line.mid(eq + 1);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace cv::xml { class Document; }
+
 namespace cv::fiscal {
 
 class UtilitariosError : public std::runtime_error
@@ -56,6 +58,9 @@ public:
     // XPath over `xml` with bindings written as xmlns:p="uri"; asText -1 gives the node's
     // text, 0 its markup. Raise on text that is not XML or a bad expression.
     bool SelectNode(const QString &xml, const QString &xpath, const QString &namespaces, int asText, QString &result);
+    // The document of `xml`, for several look-ups over one parse; raises as SelectNode does on
+    // text that is not XML.
+    cv::xml::Document ParseXml(const QString &xml);
     bool SelectNodes(const QString &xml, const QString &xpath, QStringList &list, const QString &namespaces, int asText);
     QString RootNamespace(const QString &xml);
     QString RootId(const QString &xml, const QString &namespaces = {});

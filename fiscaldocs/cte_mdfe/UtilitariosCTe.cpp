@@ -581,7 +581,8 @@ void TfdStringList::SetText(const QString &text)
     clear();
     if (text.isEmpty())
         return;
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
     if (lines.constLast().isEmpty())
         lines.removeLast();
     QStringList::operator=(lines);

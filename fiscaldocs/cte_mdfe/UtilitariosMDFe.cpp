@@ -142,14 +142,23 @@ int ContarMDFe(const QString &xml)
     return int(nos.size());
 }
 
-void VerificarQuantidadeNoLote(const QString &xml)
+int ContarMDFe(const cv::xml::Document &doc)
 {
-    const int quantidade = ContarMDFe(xml);
+    return int(doc.elementsByLocalName(QStringLiteral("infMDFe")).size());
+}
+
+namespace {
+void verificaQuantidadeDeMDFe(int quantidade)
+{
     if (quantidade > kMaximoDeMDFeNoLote)
         throw EfdMDFeTamanhoMaximoException(QStringLiteral("O Lote não pode possuir mais de %1 nota.").arg(kMaximoDeMDFeNoLote));
     if (quantidade == 0)
         throw EfdMDFeTamanhoMinimoException(QStringLiteral("Não foi encontrada nenhuma MDF-e no arquivo"));
 }
+}  // namespace
+
+void VerificarQuantidadeNoLote(const QString &xml) { verificaQuantidadeDeMDFe(ContarMDFe(xml)); }
+void VerificarQuantidadeNoLote(const cv::xml::Document &doc) { verificaQuantidadeDeMDFe(ContarMDFe(doc)); }
 
 TVersaoManualMDFe TextoParaVersaoManualMDFe(const QString &texto)
 {

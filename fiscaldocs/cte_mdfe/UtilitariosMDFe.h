@@ -17,6 +17,8 @@ namespace cv::data {
 class ClientDataSet;
 }
 
+namespace cv::xml { class Document; }
+
 namespace cv::fiscal::mdfe {
 
 enum class TCertificadoKind { ckMemory, ckLocalMachine, ckFile, ckActiveDiretory, ckSmartCard };
@@ -94,6 +96,9 @@ QString CodigoDaUFMDFe(const QString &uf);   // empty for a state not in the lis
 
 int ContarMDFe(const QString &xml);
 void VerificarQuantidadeNoLote(const QString &xml);
+// The same over a document already parsed.
+int ContarMDFe(const cv::xml::Document &doc);
+void VerificarQuantidadeNoLote(const cv::xml::Document &doc);
 
 TVersaoManualMDFe TextoParaVersaoManualMDFe(const QString &texto);
 QString VersaoManualMDFeParaTexto(TVersaoManualMDFe versao);

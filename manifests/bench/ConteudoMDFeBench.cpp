@@ -13,7 +13,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlschemas.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -98,6 +107,15 @@ void BM_MDFeConteudoMontagemEsquemaAssinatura(benchmark::State &state)
     mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
     mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
     cv::fiscal::mdfe::TfdMDFeDatasetX ds;
+    // CV_MDFE_BENCH_SAIDA names a file that receives the first signed batch, so a change can be
+    // checked to leave the document byte for byte as it was.
+    if (const QString saida = qEnvironmentVariable("CV_MDFE_BENCH_SAIDA"); !saida.isEmpty()) {
+        QString assinado;
+        mdfe.AssinarMDFe(montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), manifestoDoBench(1)), assinado);
+        QFile f(saida);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(assinado.toUtf8());
+    }
     int numero = 0;
     for (auto _ : state) {
         const DadosDoMDFe d = manifestoDoBench(++numero);
@@ -170,6 +188,113 @@ void BM_PassosDoMDFe(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PassosDoMDFe)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+// The floor under one MDF-e: what no code of ours can avoid, with the libraries called directly on
+// the same signed batch. One RSA-2048 SHA-1 signature of SignedInfo, the exclusive C14N of infMDFe
+// with its SHA-1 digest, and the two schema checks (batch and road modal) with schemas parsed once.
+// Step 3 is the three together: the documents per second no build of ours can pass.
+namespace {
+int dentroDoInfMDFe(void *, xmlNodePtr no, xmlNodePtr pai)
+{
+    for (xmlNodePtr n = no && no->type != XML_NAMESPACE_DECL ? no : pai; n; n = n->parent)
+        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, BAD_CAST "infMDFe"))
+            return 1;
+    return 0;
+}
+
+struct LimiteDoMDFe
+{
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> lote{nullptr, &xmlFreeDoc}, rodo{nullptr, &xmlFreeDoc};
+    std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> esquemaLote{nullptr, &xmlSchemaFree}, esquemaRodo{nullptr, &xmlSchemaFree};
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave{EVP_RSA_gen(2048), &EVP_PKEY_free};
+    QByteArray signedInfo;
+
+    LimiteDoMDFe()
+    {
+        static InstalacaoDoMDFe instalacao;
+        const auto &pki = cv::test::testPki();
+        cv::fiscal::mdfe::TfdMDFe mdfe;
+        mdfe.CNPJ = QStringLiteral("11222333000181");
+        mdfe.UF = QStringLiteral("SP");
+        mdfe.NomeCertificado = pki.validP12;
+        mdfe.PinCode = pki.password;
+        mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
+        mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
+        cv::fiscal::mdfe::TfdMDFeDatasetX ds;
+        QString assinado;
+        mdfe.AssinarMDFe(montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), manifestoDoBench(1)), assinado);
+        const QByteArray xml = assinado.toUtf8();
+        const QByteArray xmlRodo = cv::fiscal::mdfe::PrimeiroElementoComoTexto(assinado, QStringLiteral("rodo")).toUtf8();
+        lote.reset(xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr, XML_PARSE_NONET));
+        rodo.reset(xmlReadMemory(xmlRodo.constData(), int(xmlRodo.size()), nullptr, nullptr, XML_PARSE_NONET));
+        esquemaLote.reset(compila("enviMDFe_v1.00.xsd"));
+        esquemaRodo.reset(compila("mdfeModalRodoviario_v1.00.xsd"));
+        const qsizetype inicio = xml.indexOf("<SignedInfo"), fim = xml.indexOf("</SignedInfo>");
+        signedInfo = xml.mid(inicio, fim + 13 - inicio);
+    }
+    // Our XML layer confines includes to a schema's folder through the global loader; the floor
+    // compiles with libxml2's own.
+    static xmlSchemaPtr compila(const char *nome)
+    {
+        const xmlExternalEntityLoader nosso = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+        xmlSchemaParserCtxtPtr p = xmlSchemaNewParserCtxt(QFile::encodeName(esquema(nome)).constData());
+        xmlSchemaPtr s = xmlSchemaParse(p);
+        xmlSchemaFreeParserCtxt(p);
+        xmlSetExternalEntityLoader(nosso);
+        return s;
+    }
+    bool assina() const
+    {
+        unsigned char assinatura[512];
+        size_t tamanho = sizeof assinatura;
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        return EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave.get()) == 1
+               && EVP_DigestSign(ctx.get(), assinatura, &tamanho, reinterpret_cast<const unsigned char *>(signedInfo.constData()),
+                                 size_t(signedInfo.size())) == 1;
+    }
+    bool resume() const
+    {
+        xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+        const int n = xmlC14NExecute(lote.get(), dentroDoInfMDFe, nullptr, XML_C14N_1_0, nullptr, 0, saida);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int tamanho = 0;
+        const bool ok = n >= 0 && xmlBufUse(saida->buffer) > 1000 && EVP_Digest(xmlBufContent(saida->buffer), xmlBufUse(saida->buffer), digest, &tamanho, EVP_sha1(), nullptr) == 1;
+        xmlOutputBufferClose(saida);
+        return ok;
+    }
+    static bool valida(xmlSchemaPtr esquema, xmlDocPtr doc)
+    {
+        xmlSchemaValidCtxtPtr v = xmlSchemaNewValidCtxt(esquema);
+        const int rc = xmlSchemaValidateDoc(v, doc);
+        xmlSchemaFreeValidCtxt(v);
+        return rc == 0;
+    }
+    bool validaAmbos() const { return valida(esquemaLote.get(), lote.get()) && valida(esquemaRodo.get(), rodo.get()); }
+};
+
+void BM_LimiteDoMDFe(benchmark::State &state)
+{
+    static LimiteDoMDFe limite;
+    const char *const nomes[] = {"RSA-2048 SHA-1", "C14N + SHA-1", "esquemas", "os tres"};
+    state.SetLabel(nomes[state.range(0)]);
+    for (auto _ : state) {
+        bool ok = true;
+        switch (state.range(0)) {
+        case 0: ok = limite.assina(); break;
+        case 1: ok = limite.resume(); break;
+        case 2: ok = limite.validaAmbos(); break;
+        case 3: ok = limite.assina() && limite.resume() && limite.validaAmbos(); break;
+        }
+        if (!ok) {
+            state.SkipWithError("the floor's step failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LimiteDoMDFe)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

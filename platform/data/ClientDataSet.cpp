@@ -125,6 +125,14 @@ struct ClientDataSet::Private {
     Record *readRecord = nullptr;     // calculation or row-wise reading in progress
     Row editBackup;                   // the row before edit()
     QList<IndexDef> indexes;
+    // Views are rebuilt at every move of a master, and each rebuild needs the index's keys and the
+    // range's field slots: both are worked out from the names once per change of the index or the
+    // fields (indiceMudou() at every such change).
+    quint64 versaoDoIndice = 0;
+    mutable quint64 versaoDasChaves = ~quint64(0), versaoDaFaixa = ~quint64(0);
+    mutable std::vector<SortKey> chavesEmCache;
+    QList<int> faixaEmCache;   // the slot of every index field, -1 when missing
+    void indiceMudou() { ++versaoDoIndice; }
     std::unique_ptr<expr::Node> filterExpr;
     struct Agg {
         AggregateDef def;
@@ -152,6 +160,7 @@ struct ClientDataSet::Private {
     bool quiet() const { return q->m_disableCount > 0; }
 
     std::vector<SortKey> sortKeys() const;
+    std::vector<SortKey> sortKeysFromNames() const;
     // The values a key search compares, converted as the index fields hold them.
     QVariantList searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const;
     // Makes row `pos` of the view the current one, with the scroll events.
@@ -496,7 +505,25 @@ ClientDataSet *Field::nestedDataSet()
 
 // ---- ClientDataSet: private helpers -------------------------------------------------------
 
+namespace {
+// Views are rebuilt at every move of a master: the descending-key pattern runs only on the names
+// that could match it (a trimmed name ending in "DESC" or ":D").
+bool terminaComoDescendente(const QString &nome)
+{
+    return nome.endsWith(QLatin1String("DESC"), Qt::CaseInsensitive) || nome.endsWith(QLatin1String(":D"), Qt::CaseInsensitive);
+}
+}  // namespace
+
 std::vector<SortKey> ClientDataSet::Private::sortKeys() const
+{
+    if (versaoDasChaves != versaoDoIndice) {
+        chavesEmCache = sortKeysFromNames();   // a missing field raises and leaves nothing kept
+        versaoDasChaves = versaoDoIndice;
+    }
+    return chavesEmCache;
+}
+
+std::vector<SortKey> ClientDataSet::Private::sortKeysFromNames() const
 {
     std::vector<SortKey> keys;
     QString fields = q->m_indexFieldNames;
@@ -513,11 +540,13 @@ std::vector<SortKey> ClientDataSet::Private::sortKeys() const
     for (QString part : fields.split(u';', Qt::SkipEmptyParts)) {
         part = part.trimmed();
         bool isDesc = false;
-        static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
-        const auto m = descRx.match(part);
-        if (m.hasMatch()) {
-            isDesc = true;
-            part.truncate(m.capturedStart());
+        if (terminaComoDescendente(part)) {
+            static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
+            const auto m = descRx.match(part);
+            if (m.hasMatch()) {
+                isDesc = true;
+                part.truncate(m.capturedStart());
+            }
         }
         for (const QString &dn : desc)
             if (dn.trimmed().compare(part, Qt::CaseInsensitive) == 0)
@@ -753,13 +782,15 @@ void ClientDataSet::Private::sortView(const std::vector<SortKey> &keys)
 
 QList<int> ClientDataSet::Private::rangeSlots()
 {
-    QList<int> keySlots;
-    const QStringList names = q->indexFields();
-    for (int i = 0; i < rangeValues.size() && i < names.size(); ++i) {
-        Field *f = q->findField(names[i]);
-        keySlots << (f ? f->m_slot : -1);
+    if (versaoDaFaixa != versaoDoIndice) {
+        faixaEmCache.clear();
+        for (const QString &name : q->indexFields()) {
+            Field *f = q->findField(name);
+            faixaEmCache << (f ? f->m_slot : -1);
+        }
+        versaoDaFaixa = versaoDoIndice;
     }
-    return keySlots;
+    return faixaEmCache.mid(0, std::min(rangeValues.size(), faixaEmCache.size()));
 }
 
 bool ClientDataSet::Private::accepts(Record *r, const QList<int> *keySlots)
@@ -959,6 +990,7 @@ void ClientDataSet::Private::bindFields(const QList<FieldDef> &defs)
 {
     // A field that comes back under the same name is the same object with its settings, so
     // screens and controls may keep Field pointers and formats across reopening.
+    indiceMudou();
     std::vector<std::unique_ptr<Field>> old;
     old.swap(q->m_fields);
     auto takeDeclared = [&](const QString &name) -> std::unique_ptr<Field> {
@@ -1461,6 +1493,7 @@ void ClientDataSet::cloneCursor(ClientDataSet *source, bool keepSettings)
         m_indexFieldNames = source->m_indexFieldNames;
         m_indexName = source->m_indexName;
         d->indexes = source->d->indexes;
+        d->indiceMudou();
         m_filterText = source->m_filterText;
         m_filtered = source->m_filtered;
         m_filterOptions = source->m_filterOptions;
@@ -1521,6 +1554,7 @@ Field *ClientDataSet::addField(const FieldDef &def, FieldKind kind)
     f->m_declared = true;
     f->m_index = int(m_fields.size());
     m_fields.emplace_back(f);
+    d->indiceMudou();
     return f;
 }
 
@@ -1987,8 +2021,10 @@ QStringList ClientDataSet::indexFields() const
             if (ix.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
                 fields = ix.fields;
     static const QRegularExpression descRx(QStringLiteral("\\s+DESC$|:D$"), QRegularExpression::CaseInsensitiveOption);
-    for (QString part : fields.split(u';', Qt::SkipEmptyParts))
-        out << part.trimmed().remove(descRx);
+    for (QString part : fields.split(u';', Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        out << (terminaComoDescendente(part) ? part.remove(descRx) : part);
+    }
     return out;
 }
 
@@ -2125,6 +2161,7 @@ void ClientDataSet::setIndexFieldNames(const QString &fields)
     const QString oldFields = m_indexFieldNames, oldName = m_indexName;
     m_indexFieldNames = fields;
     m_indexName.clear();
+    d->indiceMudou();
     if (!active())
         return;
     checkBrowseMode();
@@ -2133,6 +2170,7 @@ void ClientDataSet::setIndexFieldNames(const QString &fields)
     } catch (...) {
         m_indexFieldNames = oldFields;
         m_indexName = oldName;
+        d->indiceMudou();
         d->rebuildView(d->current());
         throw;
     }
@@ -2145,6 +2183,7 @@ void ClientDataSet::addIndex(const IndexDef &def)
 {
     d->indexes.removeIf([&](const IndexDef &i) { return i.name.compare(def.name, Qt::CaseInsensitive) == 0; });
     d->indexes << def;
+    d->indiceMudou();
 }
 
 void ClientDataSet::setIndexName(const QString &name)
@@ -2158,6 +2197,7 @@ void ClientDataSet::setIndexName(const QString &name)
     }
     m_indexName = name;
     m_indexFieldNames.clear();
+    d->indiceMudou();
     if (!active())
         return;
     checkBrowseMode();

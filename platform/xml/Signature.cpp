@@ -150,9 +150,15 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
     }
     xmlSecKeyPtr key = xmlSecKeyCreate();
     xmlSecKeySetValue(key, keyValue);
+    // The key data takes references to the certificate, not copies: a copy decodes it again
+    // (twice per signature), and nothing here changes it.
+    const auto referencia = [&] {
+        X509_up_ref(certificate.x509());
+        return certificate.x509();
+    };
     xmlSecKeyDataPtr certData = xmlSecKeyDataCreate(xmlSecOpenSSLKeyDataX509Id);
-    if (!certData || xmlSecOpenSSLKeyDataX509AdoptKeyCert(certData, X509_dup(certificate.x509())) < 0
-        || xmlSecOpenSSLKeyDataX509AdoptCert(certData, X509_dup(certificate.x509())) < 0
+    if (!certData || xmlSecOpenSSLKeyDataX509AdoptKeyCert(certData, referencia()) < 0
+        || xmlSecOpenSSLKeyDataX509AdoptCert(certData, referencia()) < 0
         || xmlSecKeyAdoptData(key, certData) < 0) {
         xmlSecKeyDestroy(key);
         fail(QStringLiteral("cannot attach the certificate"));

@@ -493,6 +493,26 @@ QString Document::evaluateString(const QString &xpath, const Namespaces &namespa
     return out;
 }
 
+static void collectByLocalName(xmlNodePtr node, const QByteArray &name, int limit, QList<Node> &out)
+{
+    for (xmlNodePtr n = node; n && (limit <= 0 || out.size() < limit); n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (name == reinterpret_cast<const char *>(n->name))
+            out.append(Node(n));
+        collectByLocalName(n->children, name, limit, out);
+    }
+}
+
+QList<Node> Document::elementsByLocalName(const QString &localName, int limit) const
+{
+    if (!m_doc)
+        throw XmlError(QStringLiteral("no document loaded"));
+    QList<Node> out;
+    collectByLocalName(m_doc->children, localName.toUtf8(), limit, out);
+    return out;
+}
+
 static xmlNodePtr findById(xmlNodePtr node, const xmlChar *attr, const QByteArray &id)
 {
     for (xmlNodePtr n = node; n; n = n->next) {

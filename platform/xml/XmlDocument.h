@@ -96,6 +96,11 @@ public:
     // For expressions that yield a string, number or boolean as well as node sets.
     QString evaluateString(const QString &xpath, const Namespaces &namespaces = {}) const;
 
+    // Every element named `localName` in any namespace, in document order (at most `limit` when
+    // positive): what "//*[local-name()='name']" selects, found without the XPath engine, which
+    // calls local-name() on every node of the document.
+    QList<Node> elementsByLocalName(const QString &localName, int limit = -1) const;
+
     // The element whose attribute `Id` equals `id` (null when none).
     Node elementById(const QString &id, const QString &attributeName = QStringLiteral("Id")) const;
 

@@ -53,6 +53,18 @@ void BM_CTeBuildSignValidate(benchmark::State &state)
     lote.CreateDataSets();
     const QStringList linhas = cv::fiscal::test::rodoviario(QStringLiteral("123"), QStringLiteral("00000456"),
                                                             QStringLiteral("222333444555"), QStringLiteral("333444555666"));
+    // CV_CTE_BENCH_SAIDA names a file that receives the first signed batch, so a change can be
+    // checked to leave the document byte for byte as it was.
+    if (const QString saida = qEnvironmentVariable("CV_CTE_BENCH_SAIDA"); !saida.isEmpty()) {
+        lote.EsvaziarDataSets();
+        cv::fiscal::test::campoACampo(lote, linhas);
+        QString xml, assinado;
+        lote.LoteCTe(xml);
+        cte.AssinarCTe(xml, assinado);
+        QFile f(saida);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(assinado.toUtf8());
+    }
     qint64 bytes = 0;
     for (auto _ : state) {
         lote.EsvaziarDataSets();

@@ -58,6 +58,39 @@ TEST(DocumentoXml, SelectionsKeepTheirResults)
     EXPECT_TRUE(root.isNull());
 }
 
+// Plain child paths are walked on the tree instead of going to the XPath engine: for each of them
+// the node found must be the one the engine finds, and what is not a plain path still goes there.
+TEST(DocumentoXml, PlainChildPathsFindWhatTheXPathEngineFinds)
+{
+    const QString texto = QStringLiteral(
+        "<?xml version=\"1.0\"?><!-- antes --><r xmlns=\"urn:x\" xmlns:o=\"urn:o\" versao=\"1\" o:versao=\"2\">"
+        "<g><h>sem-i</h></g>"
+        "<g><i>g2-i1</i><i v=\"a\">g2-i2</i></g>"
+        "<g><i>g3-i1</i><i>g3-i2</i><i o:v=\"b\">g3-i3</i></g>"
+        "<o:g><i>o-i1</i></o:g>"
+        "<s xmlns=\"\"><t>sem-namespace</t></s></r>");
+    TfdXPath doc;
+    doc.LoadXml(texto);
+    doc.SelectionNamespaces(QStringLiteral("xmlns:p=\"urn:x\" xmlns:q=\"urn:o\" xmlns:p=\"urn:x\""));
+    const cv::xml::Document oraculo = cv::xml::Document::parse(texto);
+    const cv::xml::Namespaces prefixos = cv::xml::parseNamespaces(QStringLiteral("xmlns:p=\"urn:x\" xmlns:q=\"urn:o\""));
+    const auto descreve = [](const cv::xml::Node &n) { return n.isNull() ? QStringLiteral("(nada)") : n.localName() + QLatin1Char('=') + n.text(); };
+    const char *const caminhos[] = {
+        "*", "p:r", "r", "p:r/p:g", "p:r/p:g/p:i", "p:r/p:g[2]/p:i[2]", "p:r/p:g/p:i[2]", "p:r/p:g/p:i[3]", "p:r/p:g[1]/p:i",
+        "p:r/p:g[4]/p:i", "p:r/p:g[0]", "p:r/*", "p:r/*[5]", "p:r/*/p:i[3]", "p:r/q:g/p:i", "p:r/p:g/i", "p:r/s/t", "p:r/s/p:t",
+        "p:r/@versao", "p:r/@q:versao", "p:r/@p:versao", "p:r/p:g/p:i/@v", "p:r/p:g/p:i/@q:v", "p:r/p:g/p:i[2]/@v", "p:r/@nada",
+        "/p:r/p:g", "//p:i", "p:r/p:g[last()]/p:i", "p:r/p:g/p:i[@v]", "p:r//p:h", "p:r/p:g[ 2 ]/p:i",
+    };
+    for (const char *caminho : caminhos) {
+        const QString xpath = QString::fromLatin1(caminho);
+        const cv::xml::Node esperado = oraculo.selectOne(xpath, prefixos);
+        EXPECT_EQ(doc.SelectSingleNode(xpath), !esperado.isNull()) << caminho;
+        EXPECT_EQ(descreve(doc.CurrentNode()).toStdString(), descreve(esperado).toStdString()) << caminho;
+    }
+    // An unbound prefix is the XPath engine's error, as before.
+    EXPECT_THROW(doc.SelectSingleNode(QStringLiteral("p:r/z:g")), cv::xml::XmlError);
+}
+
 TEST(DocumentoXml, TextRoutines)
 {
     struct Case { const char *what; std::function<QString(const QString &)> run; QString in, out; };

@@ -144,3 +144,67 @@ TEST(ClientDataSetSort, anEditedRowKeepsItsPlaceAmongEqualKeys)
     ds.last();
     EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("Z"));
 }
+
+// The keys are worked out once per change of the index or the fields and kept between view
+// rebuilds: each kind of change must reach the next rebuild, even one that rebuilds nothing at once
+// (an index redefined under the active name, fields bound anew on reopening).
+TEST(ClientDataSetSort, everyChangeOfTheIndexOrTheFieldsReachesTheNextRebuild)
+{
+    DataPacket p;
+    p.fields = {campoDeOrdem("Id", FieldType::Integer), campoDeOrdem("Nome", FieldType::String), campoDeOrdem("Valor", FieldType::Integer)};
+    p.rows = {{qlonglong(1), QStringLiteral("c"), qlonglong(20)}, {qlonglong(2), QStringLiteral("a"), qlonglong(30)},
+              {qlonglong(3), QStringLiteral("b"), qlonglong(10)}};
+    ClientDataSet ds;
+    ds.setData(p);
+    const auto ids = [&ds] {
+        QList<int> out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(QStringLiteral("Id"))->asInteger();
+        return out;
+    };
+    // A rebuild that changes nothing in the index: the filter switched on and off.
+    const auto rebuild = [&ds] {
+        ds.setFilter(QStringLiteral("Id > 0"));
+        ds.setFiltered(true);
+        ds.setFiltered(false);
+    };
+
+    ds.setIndexFieldNames(QStringLiteral("Nome"));
+    EXPECT_EQ(ids(), (QList<int>{2, 3, 1}));
+    ds.setIndexFieldNames(QStringLiteral("Valor DESC"));
+    EXPECT_EQ(ids(), (QList<int>{2, 1, 3}));
+
+    ds.addIndex({QStringLiteral("Ordem"), QStringLiteral("Valor"), QString(), false});
+    ds.setIndexName(QStringLiteral("Ordem"));
+    EXPECT_EQ(ids(), (QList<int>{3, 1, 2}));
+    ds.addIndex({QStringLiteral("Ordem"), QStringLiteral("Nome"), QStringLiteral("Nome"), false});
+    rebuild();
+    EXPECT_EQ(ids(), (QList<int>{1, 3, 2}));
+
+    // Reopened with the columns in another order: the key's slot moves with its field.
+    DataPacket outra;
+    outra.fields = {campoDeOrdem("Nome", FieldType::String), campoDeOrdem("Valor", FieldType::Integer), campoDeOrdem("Id", FieldType::Integer)};
+    outra.rows = {{QStringLiteral("x"), qlonglong(5), qlonglong(7)}, {QStringLiteral("z"), qlonglong(6), qlonglong(8)},
+                  {QStringLiteral("y"), qlonglong(4), qlonglong(9)}};
+    ds.setIndexFieldNames(QStringLiteral("Id DESC"));
+    ds.close();
+    ds.setData(outra);
+    EXPECT_EQ(ids(), (QList<int>{9, 8, 7}));
+
+    // A local detail's range reads its index field through the same kept slots.
+    ClientDataSet master;
+    DataPacket chaves;
+    chaves.fields = {campoDeOrdem("Codigo", FieldType::Integer)};
+    chaves.rows = {{qlonglong(7)}, {qlonglong(9)}};
+    master.setData(chaves);
+    ds.setIndexFieldNames(QStringLiteral("Id"));
+    ds.setMasterSource(&master, QStringLiteral("Codigo"));
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("x"));
+    master.next();
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Nome"))->asString(), QStringLiteral("y"));
+    ds.setIndexFieldNames(QStringLiteral("Valor"));
+    master.first();
+    EXPECT_EQ(ds.recordCount(), 0);   // the range now compares Valor with 7
+}

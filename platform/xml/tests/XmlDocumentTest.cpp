@@ -94,6 +94,32 @@ TEST(XmlDocumentTest, XPathTable)
     EXPECT_EQ(doc.elementById(QStringLiteral("D2")).firstChildElement().text(), QStringLiteral("2"));
 }
 
+// Found by walking the tree, the elements of a local name must be those the XPath engine selects,
+// in the same order: any namespace, nested under one another, none, and a limit.
+TEST(XmlDocumentTest, ElementsByLocalNameAreWhatTheXPathEngineSelects)
+{
+    const Document doc = Document::parse(QByteArray(
+        "<?xml version=\"1.0\"?><!-- c --><r:lote xmlns:r=\"urn:lote\" xmlns=\"urn:doc\">"
+        "<doc Id=\"D1\"><num>1</num><doc Id=\"D1a\"><num>1a</num></doc><num>1b</num></doc>"
+        "<x:doc xmlns:x=\"urn:outro\" Id=\"D2\"><num xmlns=\"\">2</num></x:doc>"
+        "<lote><num>3</num></lote></r:lote>"));
+    const auto ids = [](const QList<cv::xml::Node> &nodes) {
+        QStringList out;
+        for (const cv::xml::Node &n : nodes)
+            out << n.namespaceUri() + QLatin1Char('|') + n.text();
+        return out.join(QLatin1Char(';')).toStdString();
+    };
+    for (const char *nome : {"doc", "num", "lote", "inexistente", "Doc"}) {
+        SCOPED_TRACE(nome);
+        const QString xpath = QStringLiteral("//*[local-name()='%1']").arg(QLatin1String(nome));
+        const QList<cv::xml::Node> todos = doc.select(xpath);
+        EXPECT_EQ(ids(doc.elementsByLocalName(QLatin1String(nome))), ids(todos));
+        EXPECT_EQ(ids(doc.elementsByLocalName(QLatin1String(nome), 1)), ids(todos.mid(0, 1)));
+        EXPECT_EQ(ids(doc.elementsByLocalName(QLatin1String(nome), 2)), ids(todos.mid(0, 2)));
+    }
+    EXPECT_THROW(Document().elementsByLocalName(QStringLiteral("doc")), XmlError);
+}
+
 TEST(XmlDocumentTest, NamespaceNodesOutliveTheQuery)
 {
     const Document doc = Document::parse(QByteArray(kSample));
