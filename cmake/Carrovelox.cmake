@@ -12,6 +12,10 @@ if(CCACHE_PROGRAM)
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CV_CCACHE_ENV} ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CV_CCACHE_ENV} ${CCACHE_PROGRAM})
+  # clang stamps its precompiled headers with the time, which ccache would take for a change.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 # The default linker took seven times the CPU of mold or lld on the test programs; mold was

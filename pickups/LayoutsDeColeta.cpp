@@ -632,7 +632,7 @@ void preparaFonteDaColeta(DataSetLayoutSource &fonte, TForm_Col &form)
         {"coletaSemCabecalhoDaFilial", i::coletaSemCabecalhoDaFilial(nome)},
     };
     for (const auto &[predicado, valor] : predicados)
-        fonte.addPredicate(QLatin1String(predicado), [valor] { return valor; });
+        fonte.addPredicate(QLatin1String(predicado), [valor = valor] { return valor; });
 
     data::ClientDataSet *ordem = form.ClientDataSet_ColetaImp;
     const auto campo = [ordem](const char *nomeDoCampo) {

@@ -186,7 +186,7 @@ TForm_ClienteCadastro::TForm_ClienteCadastro(remote::ConnectionBroker *comercial
         auto *e = editPage()->findChild<cv::ui::DBEdit *>(QStringLiteral("DBEdit_") + QLatin1String(de));
         if (!e)
             continue;
-        connect(e, &QLineEdit::textEdited, this, [this, e, para] {
+        connect(e, &QLineEdit::textEdited, this, [this, e, para = para] {
             if (ClientDataSet_Cliente->state() == DataSetState::Insert)
                 poe(para, e->value());
         });

@@ -379,7 +379,7 @@ void TForm_Motorista::montaMotorista(QWidget *pagina)
             w->installEventFilter(this);
     for (auto [combo, qtde] : {std::pair{acidente, "AcidenteQuantidade"}, std::pair{assalto, "AssaltoQuantidade"}}) {
         const QString campo = QString::fromLatin1(qtde);
-        connect(combo, &QComboBox::activated, this, [this, combo, campo] {
+        connect(combo, &QComboBox::activated, this, [this, combo = combo, campo] {
             combo->commit();
             if (combo->currentText() == QLatin1String("NAO") && ClientDataSet_MotoristaProprietario->isEditing())
                 ClientDataSet_MotoristaProprietario->fieldByName(campo)->setValue(0);

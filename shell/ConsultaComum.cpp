@@ -97,7 +97,11 @@ QTableView *CriaGradeConsulta(QWidget *parent, data::ClientDataSet *ds, const QL
         }
     };
     QObject::connect(model, &QAbstractItemModel::modelReset, grade, larguras);
-    auto segue = [grade, model, ds] {
+    auto segue = [grade, model] {
+        // the model lets go of a dataset being destroyed, and says so with a reset
+        data::ClientDataSet *ds = model->dataSet();
+        if (!ds)
+            return;
         const int r = ds->active() ? ds->recNo() - 1 : -1;
         if (r >= 0 && r < model->rowCount() && grade->currentIndex().row() != r)
             grade->setCurrentIndex(model->index(r, std::max(grade->currentIndex().column(), 0)));

@@ -228,7 +228,7 @@ TEST_F(Confirma, twoMatchingPickupsOpenTheChooserOverAllTheSendersPendingOnes)
     for (auto [escolhida, pendentes] : {std::pair{"000000000813", 3}, {"", 2}}) {
         auto *t = tela();
         int linhas = -1;
-        t->escolheColetaPendente = [&] {
+        t->escolheColetaPendente = [&, escolhida = escolhida] {
             linhas = t->ClientDataSet_MostraColeta->recordCount();
             return *escolhida ? QStringLiteral("01") + QLatin1String(escolhida) : QString();
         };

@@ -2734,7 +2734,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
                 }
             } else {
                 if (r->status == UpdateStatus::Deleted) {
-                    auto dit = std::find_if(s->deleted.begin(), s->deleted.end(), [r](const auto &p) { return p.get() == r; });
+                    auto dit = std::find_if(s->deleted.begin(), s->deleted.end(), [r = r](const auto &p) { return p.get() == r; });
                     if (dit != s->deleted.end()) {
                         std::unique_ptr<Record> owned = std::move(*dit);
                         s->deleted.erase(dit);

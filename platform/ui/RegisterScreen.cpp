@@ -170,7 +170,10 @@ void RegisterScreen::buildGrid()
 
     // The grid's row and the dataset's current row follow each other.
     auto follow = [this, model] {
-        ClientDataSet *ds = m_config.dataSet;
+        // the model lets go of a dataset being destroyed, and says so with a reset
+        ClientDataSet *ds = model->dataSet();
+        if (!ds)
+            return;
         const int r = ds->active() ? ds->recNo() - 1 : -1;
         if (r >= 0 && r < model->rowCount() && m_grid->currentIndex().row() != r)
             m_grid->setCurrentIndex(model->index(r, std::max(m_grid->currentIndex().column(), 0)));
