@@ -40,6 +40,18 @@ struct InstalacaoDoMDFe {
     }
 };
 
+// The issuer, certificate and servers files every benchmark's component signs with.
+void preparaComponente(cv::fiscal::mdfe::TfdMDFe &mdfe, const InstalacaoDoMDFe &instalacao)
+{
+    const auto &pki = cv::test::testPki();
+    mdfe.CNPJ = QStringLiteral("11222333000181");
+    mdfe.UF = QStringLiteral("SP");
+    mdfe.NomeCertificado = pki.validP12;
+    mdfe.PinCode = pki.password;
+    mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
+    mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
+}
+
 QString esquema(const char *nome) { return QStringLiteral(CV_SCHEMAS_FOR_BENCH "/MDFe_1.00/") + QLatin1String(nome); }
 
 // A trip with a trailer, three CT-e, a route of two states and two observation lines.
@@ -98,14 +110,8 @@ DadosDoMDFe manifestoDoBench(int numero)
 void BM_MDFeConteudoMontagemEsquemaAssinatura(benchmark::State &state)
 {
     static InstalacaoDoMDFe instalacao;
-    const auto &pki = cv::test::testPki();
     cv::fiscal::mdfe::TfdMDFe mdfe;
-    mdfe.CNPJ = QStringLiteral("11222333000181");
-    mdfe.UF = QStringLiteral("SP");
-    mdfe.NomeCertificado = pki.validP12;
-    mdfe.PinCode = pki.password;
-    mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
-    mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
+    preparaComponente(mdfe, instalacao);
     cv::fiscal::mdfe::TfdMDFeDatasetX ds;
     // CV_MDFE_BENCH_SAIDA names a file that receives the first signed batch, so a change can be
     // checked to leave the document byte for byte as it was.
@@ -143,14 +149,8 @@ namespace {
 void BM_PassosDoMDFe(benchmark::State &state)
 {
     static InstalacaoDoMDFe instalacao;
-    const auto &pki = cv::test::testPki();
     cv::fiscal::mdfe::TfdMDFe mdfe;
-    mdfe.CNPJ = QStringLiteral("11222333000181");
-    mdfe.UF = QStringLiteral("SP");
-    mdfe.NomeCertificado = pki.validP12;
-    mdfe.PinCode = pki.password;
-    mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
-    mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
+    preparaComponente(mdfe, instalacao);
     cv::fiscal::mdfe::TfdMDFeDatasetX ds;
     const DadosDoMDFe d = manifestoDoBench(1);
     const QString lote = montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), d);
@@ -213,14 +213,8 @@ struct LimiteDoMDFe
     LimiteDoMDFe()
     {
         static InstalacaoDoMDFe instalacao;
-        const auto &pki = cv::test::testPki();
         cv::fiscal::mdfe::TfdMDFe mdfe;
-        mdfe.CNPJ = QStringLiteral("11222333000181");
-        mdfe.UF = QStringLiteral("SP");
-        mdfe.NomeCertificado = pki.validP12;
-        mdfe.PinCode = pki.password;
-        mdfe.SetArquivoServidoresHom(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresHom.ini")));
-        mdfe.SetArquivoServidoresProd(QDir(instalacao.pasta.path()).filePath(QStringLiteral("servidoresProd.ini")));
+        preparaComponente(mdfe, instalacao);
         cv::fiscal::mdfe::TfdMDFeDatasetX ds;
         QString assinado;
         mdfe.AssinarMDFe(montaLoteDoMDFe(ds, QStringLiteral("Esquemas\\1.00\\Mapping.txt"), manifestoDoBench(1)), assinado);
