@@ -179,12 +179,14 @@ bool garanteModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
     } solta{admin};
     if (modeloPronto(admin, nome))
         return true;
-    // Models of other keys (an earlier schema on a reused cluster) go, so they never pile up.
+    // Models of other keys (an earlier schema on a reused cluster) go, so they never pile up;
+    // this build's own stay, other tests clone them at this moment.
     const QString deste = QStringLiteral("cvmodelo_%1_").arg(chave);
+    const QString daBuild = QStringLiteral("cvmodelo_%1_").arg(chaveDoModelo(true));
     const auto velhos = admin.query(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, 'cvmodelo_')"));
     for (const auto &r : velhos.rows) {
         const QString n = r.value(0).toString();
-        if (!n.startsWith(deste))
+        if (!n.startsWith(deste) && !n.startsWith(daBuild))
             apagaModelo(admin, n);
     }
     constroiModeloPg(admin, chave, comDemo);

@@ -255,9 +255,12 @@ TEST(ModeloPostgres, modelsOfOtherKeysGoAndAHalfMadeOneIsMadeAgain)
     c->execScript(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true ALLOW_CONNECTIONS false").arg(velho));
     c->execScript(QStringLiteral("CREATE DATABASE %1").arg(meio));   // empty, not marked: a build that died
 
+    // this build's own model, which other tests clone meanwhile, never goes
+    const QString daBuild = cv::test::modeloPostgres(*c, cv::test::chaveDoModelo(true), false);
     EXPECT_EQ(cv::test::modeloPostgres(*c, QStringLiteral("00000000000000bb"), false), meio);
     EXPECT_FALSE(existe(velho));
     EXPECT_TRUE(existe(meio));
+    EXPECT_TRUE(existe(daBuild));
     c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(clone, meio));
     {
         auto d = cv::db::Database::open(cv::test::urlNoCluster(clone));
