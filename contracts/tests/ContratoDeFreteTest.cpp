@@ -129,6 +129,18 @@ protected:
               pt("S", QLatin1String(situacao)), pt("F", controleContrato ? QVariant(QStringLiteral("01")) : QVariant()),
               pt("C", controleContrato ? QVariant(QLatin1String(controleContrato)) : QVariant())});
     }
+    // Trip 00000001's contract 50 waiting for print, with the payable the server made for it; the
+    // customer's screen sends the contract's origin too. Callers wrap it in ASSERT_NO_FATAL_FAILURE.
+    void contratoComContaPagar(const char *origem = nullptr)
+    {
+        viagem("00000001", "EMITIDA", "000000000050");
+        contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+        remote::Args argumentos{"01", "000000000050", "01", "CTR-1001", "01", "00000001"};
+        if (origem)
+            argumentos << origem;
+        remote::ConnectionBroker &op = *shell::dmConexao().ConnectionBroker_Operacional;
+        ASSERT_TRUE(op.appServer().call(QStringLiteral("GeraContaPagarContratoFrete"), argumentos).toBool());
+    }
     // A stored contract of `viagem` with a freight of 1000.00 and an advance of 300.00.
     void contratoGravado(const char *controle, const char *situacao, const char *viagem = "00000001", const char *origem = "VIAGEM")
     {
@@ -494,13 +506,9 @@ TEST_F(TelaDoContrato, umaSerieDeLayout0010ImprimeOInstrumentoPelaPrevia)
 
 TEST_F(TelaDoContrato, cancelaComOContasAPagarMenosOPago)
 {
-    viagem("00000001", "EMITIDA", "000000000050");
-    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
-    remote::ConnectionBroker &op = *shell::dmConexao().ConnectionBroker_Operacional;
-    ASSERT_TRUE(op.appServer()
-                    .call(QStringLiteral("GeraContaPagarContratoFrete"), {"01", "000000000050", "01", "CTR-1001", "01", "00000001"})
-                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(contratoComContaPagar());
     exec("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA'");
+    remote::ConnectionBroker &op = *shell::dmConexao().ConnectionBroker_Operacional;
 
     auto *t = abre<TForm_ContratoDeFrete>();
     t->ComboBox_Pesquisa->setCurrentIndex(0);
@@ -944,13 +952,7 @@ TEST_F(ContratoDoCliente, oCaixaDaVrkPagaOsDebitosGravados)
 
 TEST_F(ContratoDoCliente, reimprimirNaoCriaOutroContasAPagar)
 {
-    viagem("00000001", "EMITIDA", "000000000050");
-    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
-    remote::ConnectionBroker &op = *shell::dmConexao().ConnectionBroker_Operacional;
-    ASSERT_TRUE(op.appServer()
-                    .call(QStringLiteral("GeraContaPagarContratoFrete"),
-                          {"01", "000000000050", "01", "CTR-1001", "01", "00000001", "VIAGEM"})
-                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(contratoComContaPagar("VIAGEM"));
     QPointer<TForm_ContratoDeFreteVRK> t = pelaPesquisa("50");
     t->BitBtn_Impressao->click();
     EXPECT_EQ(previas, 1);
@@ -1034,13 +1036,7 @@ TEST_F(ContratoDoCliente, aWupNaoCancelaOContratoDeUmRpaPago)
 
 TEST_F(ContratoDoCliente, outrasInstalacoesPerguntamAntesDeRecusarOPago)
 {
-    viagem("00000001", "EMITIDA", "000000000050");
-    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
-    remote::ConnectionBroker &op = *shell::dmConexao().ConnectionBroker_Operacional;
-    ASSERT_TRUE(op.appServer()
-                    .call(QStringLiteral("GeraContaPagarContratoFrete"),
-                          {"01", "000000000050", "01", "CTR-1001", "01", "00000001", "VIAGEM"})
-                    .toBool());
+    ASSERT_NO_FATAL_FAILURE(contratoComContaPagar("VIAGEM"));
     exec("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA'");
     auto *t = pelaPesquisa("50");
     sink.answerNo();
