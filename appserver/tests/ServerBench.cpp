@@ -1,9 +1,11 @@
-// Opening 100,000 rows of five columns, measured against the engine's own cost: the rows
-// fetched through the engine's C API (the baseline), through our back end into the packet bytes
-// the server sends, and opened over loopback TCP into a ClientDataSet. The "Ratios" counters are
-// what the goals are set on (backend/raw at most 2, open/raw at most 5); "rows/raw" is the back
-// end's rows as values (Connection::query), which the server's open no longer goes through where
-// the back end streams. "Screen" is a typical 1,000-row screen open.
+// Opening 100,000 rows of five columns, measured against the engine's own cost. The baseline
+// ("raw") is the plain engine loop: on SQLite one statement prepared once over a copy of the rows
+// in a file made for the run (no WAL, no other connection), stepped and read by column index;
+// on PostgreSQL one PQexec of the whole result. Then the rows through our back end into the
+// packet bytes the server sends, and opened over loopback TCP into a ClientDataSet. The "Ratios"
+// counters are what the goals are set on (backend/raw at most 1.5, open/raw at most 3, warm or
+// cold); "minflt" counts page faults per 100,000 rows, "heap/wire" the client's heap for the
+// rows over their packet bytes. "Screen" is a typical 1,000-row screen open.
 // SQLite always; PostgreSQL too when CARROVELOX_TEST_PG names a cluster.
 
 #include "appserver/DbService.h"
@@ -17,12 +19,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <ctime>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <limits>
 
 using namespace cv;
@@ -81,6 +86,10 @@ Engine &engine(bool postgres)
     if (!postgres)
         e.url = QStringLiteral("sqlite:") + c->scalar(QStringLiteral("select file from pragma_database_list where name = 'main'")).toString();
     fill(*c);
+    // the rows in the database file as a live one has them, not in a WAL that every read
+    // would have to look through
+    if (!postgres)
+        c->execScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return e;
 }
 
@@ -95,27 +104,49 @@ void releaseEngines()
     }
 }
 
-// The engine's own cost: every value of every row read through the C API, nothing kept.
-qint64 rawSqlite(const QString &url)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(url.mid(7).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, kSelect.toUtf8().constData(), -1, &st, nullptr);
-    qint64 n = 0, bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        bytes += sqlite3_column_int64(st, 0);
-        bytes += sqlite3_column_bytes(st, 1) + (sqlite3_column_text(st, 1) ? 1 : 0);
-        bytes += sqlite3_column_bytes(st, 2) + (sqlite3_column_text(st, 2) ? 1 : 0);
-        bytes += qint64(sqlite3_column_double(st, 3));
-        bytes += sqlite3_column_bytes(st, 4) + (sqlite3_column_text(st, 4) ? 1 : 0);
-        ++n;
+// The engine's own cost: every value of every row read through the C API by column index,
+// nothing kept, the statement prepared once. Its SQLite file is a plain copy of the rows made
+// fresh for the run, so no WAL or pooled connection of the server weighs on the baseline.
+class RawSqlite {
+public:
+    explicit RawSqlite(const QString &serverFile)
+    {
+        m_path = m_dir.filePath(QStringLiteral("raw.db")).toUtf8();
+        sqlite3_open_v2(m_path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const QByteArray copy = "CREATE TABLE BenchLinhas (Id INTEGER NOT NULL PRIMARY KEY, Nome VARCHAR(40), "
+                                "Cidade VARCHAR(60), Valor NUMERIC(12,2), Quando DATETIME);"
+                                "ATTACH '" + serverFile.toUtf8() + "' AS s;"
+                                "INSERT INTO BenchLinhas SELECT * FROM s.BenchLinhas; DETACH s;";
+        sqlite3_exec(m_db, copy.constData(), nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(m_db, kSelect.toUtf8().constData(), -1, &m_st, nullptr);
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes);
-    return n;
-}
+    ~RawSqlite()
+    {
+        sqlite3_finalize(m_st);
+        sqlite3_close(m_db);
+    }
+    qint64 fetch()
+    {
+        qint64 n = 0, bytes = 0;
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            bytes += sqlite3_column_int64(m_st, 0);
+            bytes += sqlite3_column_bytes(m_st, 1) + (sqlite3_column_text(m_st, 1) ? 1 : 0);
+            bytes += sqlite3_column_bytes(m_st, 2) + (sqlite3_column_text(m_st, 2) ? 1 : 0);
+            bytes += qint64(sqlite3_column_double(m_st, 3));
+            bytes += sqlite3_column_bytes(m_st, 4) + (sqlite3_column_text(m_st, 4) ? 1 : 0);
+            ++n;
+        }
+        sqlite3_reset(m_st);
+        benchmark::DoNotOptimize(bytes);
+        return n;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+};
 
 qint64 rawPostgres(PGconn *conn)
 {
@@ -131,21 +162,23 @@ qint64 rawPostgres(PGconn *conn)
 }
 
 struct Raw {
-    explicit Raw(const Engine &e, bool postgres) : url(e.url)
+    explicit Raw(const Engine &e, bool postgres)
     {
         if (postgres)
-            conn = PQconnectdb(url.toUtf8().constData());
+            conn = PQconnectdb(e.url.toUtf8().constData());
+        else
+            lite = std::make_unique<RawSqlite>(e.url.mid(7));
     }
     ~Raw() { if (conn) PQfinish(conn); }
-    qint64 fetch() { return conn ? rawPostgres(conn) : rawSqlite(url); }
-    QString url;
+    qint64 fetch() { return conn ? rawPostgres(conn) : lite->fetch(); }
+    std::unique_ptr<RawSqlite> lite;
     PGconn *conn = nullptr;
 };
 
 // The back end's share of an open: the rows from the database into a packet's bytes, the way
 // the server's wire path does it (streamed where the back end can, rows then encoded elsewhere).
 // One packet of every row: the packet caps are the provider's, not the back end's.
-qint64 backendPacket(db::Connection &c)
+qint64 backendPacket(db::Connection &c, qsizetype *size = nullptr)
 {
     auto cur = c.openCursor(kSelect, {}, db::Access::Client);
     QByteArray bytes;
@@ -161,6 +194,8 @@ qint64 backendPacket(db::Connection &c)
         rows = p.rows.size();
         bytes = data::encodePacket(p);
     }
+    if (size)
+        *size = bytes.size();
     benchmark::DoNotOptimize(bytes);
     return rows;
 }
@@ -234,7 +269,31 @@ qint64 processCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// The three interleaved, so a busy machine weighs on all of them alike.
+// Page faults of the whole process: a buffer made fresh for every packet shows here.
+qint64 minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// One phase of the ratios: wall time, process CPU and page faults summed over the iterations.
+struct Phase {
+    qint64 ns = 0, cpu = 0, faults = 0;
+    template <class F> void run(F &&f)
+    {
+        const qint64 flt = minorFaults(), c = processCpuNs();
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(f());
+        ns += t.nsecsElapsed();
+        cpu += processCpuNs() - c;
+        faults += minorFaults() - flt;
+    }
+};
+
+// The three interleaved, so a busy machine weighs on all of them alike. "Warm" is the phase
+// run again at once, with whatever the first run left cached (buffers, the engine's pages).
 void Ratios(benchmark::State &state)
 {
     if (skipWithoutPg(state))
@@ -243,37 +302,58 @@ void Ratios(benchmark::State &state)
     Raw raw(e, state.range(0));
     remote::ConnectionBroker &b = e.fixture->broker();
     auto c = e.fixture->connection();
-    qint64 rawNs = 0, backendNs = 0, rowsNs = 0, openNs = 0, rawCpu = 0, backendCpu = 0, openCpu = 0;
+    Phase rawP, backendP, backendWarm, rowsP, openP, openWarm;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        qint64 cpu = processCpuNs();
-        benchmark::DoNotOptimize(raw.fetch());
-        rawNs += t.nsecsElapsed();
-        rawCpu += processCpuNs() - cpu;
-        t.restart();
-        cpu = processCpuNs();
-        benchmark::DoNotOptimize(backendPacket(*c));
-        backendNs += t.nsecsElapsed();
-        backendCpu += processCpuNs() - cpu;
-        t.restart();
-        benchmark::DoNotOptimize(c->query(kSelect, {}, db::Access::Client));
-        rowsNs += t.nsecsElapsed();
-        t.restart();
-        cpu = processCpuNs();
-        benchmark::DoNotOptimize(openInto(b, kSelect));
-        openNs += t.nsecsElapsed();
-        openCpu += processCpuNs() - cpu;
+        rawP.run([&] { return raw.fetch(); });
+        backendP.run([&] { return backendPacket(*c); });
+        backendWarm.run([&] { return backendPacket(*c); });
+        rowsP.run([&] { return c->query(kSelect, {}, db::Access::Client); });
+        openP.run([&] { return openInto(b, kSelect); });
+        openWarm.run([&] { return openInto(b, kSelect); });
     }
     const double n = double(state.iterations());
-    state.counters["raw_ms"] = rawNs / 1e6 / n;
-    state.counters["backend_ms"] = backendNs / 1e6 / n;
-    state.counters["open_ms"] = openNs / 1e6 / n;
-    state.counters["backend/raw"] = double(backendNs) / double(rawNs);
-    state.counters["rows/raw"] = double(rowsNs) / double(rawNs);
-    state.counters["open/raw"] = double(openNs) / double(rawNs);
-    state.counters["cpu:backend/raw"] = double(backendCpu) / double(rawCpu);
-    state.counters["cpu:open/raw"] = double(openCpu) / double(rawCpu);
+    const double perRows = 100000.0 / kRows / n;
+    state.counters["raw_ms"] = rawP.ns / 1e6 / n;
+    state.counters["backend_ms"] = backendP.ns / 1e6 / n;
+    state.counters["open_ms"] = openP.ns / 1e6 / n;
+    state.counters["backend/raw"] = double(backendP.ns) / double(rawP.ns);
+    state.counters["backend/raw:warm"] = double(backendWarm.ns) / double(rawP.ns);
+    state.counters["rows/raw"] = double(rowsP.ns) / double(rawP.ns);
+    state.counters["open/raw"] = double(openP.ns) / double(rawP.ns);
+    state.counters["open/raw:warm"] = double(openWarm.ns) / double(rawP.ns);
+    state.counters["cpu:backend/raw"] = double(backendP.cpu) / double(rawP.cpu);
+    state.counters["cpu:open/raw"] = double(openP.cpu) / double(rawP.cpu);
+    state.counters["minflt:raw"] = rawP.faults * perRows;
+    state.counters["minflt:backend"] = backendP.faults * perRows;
+    state.counters["minflt:open"] = openP.faults * perRows;
+}
+
+// The client's heap for the rows of one open, held in the dataset, over the packet bytes they
+// travelled in.
+void ClientHeap(benchmark::State &state)
+{
+    if (skipWithoutPg(state))
+        return;
+    Engine &e = engine(state.range(0));
+    remote::ConnectionBroker &b = e.fixture->broker();
+    qsizetype wire = 0;
+    backendPacket(*e.fixture->connection(), &wire);
+    double heap = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&b);
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(kSelect);
+        ds.open();
+        while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
+        if (ds.recordCount() != kRows)
+            state.SkipWithError("wrong row count");
+        heap += double(mallinfo2().uordblks) - double(before);
+    }
+    state.counters["heap_MB"] = heap / state.iterations() / 1e6;
+    state.counters["wire_MB"] = wire / 1e6;
+    state.counters["heap/wire"] = heap / state.iterations() / double(wire);
 }
 
 void Screen(benchmark::State &state)
@@ -311,6 +391,7 @@ BENCHMARK(RawFetch)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(1
 BENCHMARK(Backend)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(OpenOverLoopback)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Ratios)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ClientHeap)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Screen)->Apply(engineArgs)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Compressed)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

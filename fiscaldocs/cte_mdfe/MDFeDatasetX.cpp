@@ -21,6 +21,15 @@ namespace {
 
 using cv::data::DataSetState;
 
+// The layout's qCTe counts at most 2,000 CT-e (its schema lets each unloading town hold 4,000,
+// which would only fail later, on the total, naming another group).
+constexpr int kMaximoDeCTeNoMDFe = 2000;
+
+bool ehGrupoDeCTe(const XsdClientDataSet *ds)
+{
+    return ds->objectName().compare(QLatin1String("infCTe"), Qt::CaseInsensitive) == 0;
+}
+
 bool ehCampoDeValorDoAdaptador(const XsdField *f)
 {
     return f->kind() != XsdField::Kind::Handle && f->kind() != XsdField::Kind::Link;
@@ -197,6 +206,7 @@ void TfdMDFeDatasetX::CarregarConfiguracao()
         return;
     }
     m_abertos.clear();
+    m_ctes = 0;
     m_modais.clear();
     m_lote.reset();
     lote();
@@ -207,6 +217,7 @@ void TfdMDFeDatasetX::PrepararLote()
 {
     TfdXSDMDFeDataset &l = lote();
     m_abertos.clear();
+    m_ctes = 0;
     // Quietly, then one refresh each, masters first: every group emptied aloud would refresh
     // its whole subtree again.
     const auto esvaziar = [](XsdDataSetList &lista) {
@@ -299,11 +310,17 @@ void TfdMDFeDatasetX::IncluirGrupo(const QString &Grupo)
     if (!ds)
         throw EfdMDFeDataSetException::CreateFmt(QStringLiteral("Grupo %s não encontrado no mapeamento."), {Grupo});
     // The enclosing occurrence is stored first, so the new one belongs to it.
+    const bool cte = ehGrupoDeCTe(ds) && l.DataSets().FindByName(ds->objectName()) == ds;
+    if (cte && m_ctes >= kMaximoDeCTeNoMDFe)
+        throw EfdMDFeTamanhoMaximoException::CreateFmt(QStringLiteral("O MDF-e não pode possuir mais de %d CT-e."),
+                                                       {kMaximoDeCTeNoMDFe});
     if (auto *master = static_cast<XsdClientDataSet *>(ds->masterSource()))
         gravarNoRegistroDoAdaptador(master);
     gravarNoRegistroDoAdaptador(ds);
     ds->append();
     m_abertos.append(ds);
+    if (cte)
+        ++m_ctes;
 }
 
 void TfdMDFeDatasetX::fecharGruposAte(int nivel)
@@ -315,8 +332,11 @@ void TfdMDFeDatasetX::fecharGruposAte(int nivel)
         for (auto &[n, m] : m_modais)
             if (m->RootDataSet() == ds || m->DataSets().FindByName(ds->objectName()) == ds)
                 motor = m.get();
-        if (ds->recordCount() > 0 && ocorrenciaVaziaNoAdaptador(*motor, ds))
+        if (ds->recordCount() > 0 && ocorrenciaVaziaNoAdaptador(*motor, ds)) {
             ds->remove();
+            if (motor == m_lote.get() && ehGrupoDeCTe(ds))
+                --m_ctes;
+        }
     }
 }
 

@@ -29,6 +29,8 @@
 // - The batch XML holds one MDFe; when its infMDFe Id is empty, the access key is made from
 //   the document's fields, Id becomes "MDFe" + key and cDV the key's check digit, whatever
 //   the caller set.
+// - A document holds at most the CT-e its layout counts in qCTe (2,000): the next infCTe
+//   group is refused when it is opened (EfdMDFeTamanhoMaximoException).
 // - Failures of the engine pass through unchanged; the adapter's own are
 //   EfdMDFeDataSetException.
 #include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<TfdXSDMDFeDataset> m_lote;
     std::map<QString, std::unique_ptr<TfdXSDMDFeDataset>> m_modais;   // by modal name
     QList<XsdClientDataSet *> m_abertos;                               // open groups, outermost first
+    int m_ctes = 0;                                                    // infCTe occurrences of the document
     QStringList m_faltando;                                            // required fields missing at the last ObterLoteXml
     QHash<QString, QString> m_apelidos;
     std::tuple<QString, QString, QDateTime> m_carregado;              // mapping, section and its time when built                                // alias (lower case) -> field name

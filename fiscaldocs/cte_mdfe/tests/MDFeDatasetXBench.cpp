@@ -1,5 +1,7 @@
 // Cost of building a road MDF-e through the adapter, from the first field to the batch XML,
-// by the number of CT-e keys it carries (a manifest may carry thousands).
+// by the number of CT-e keys it carries (a manifest may carry thousands, up to the layout's
+// 2,000). "us/key" should stay flat from 200 to 2,000 keys: a key must not cost more for the
+// keys before it.
 #include "fiscaldocs/cte_mdfe/MDFeDatasetX.h"
 
 #include <QTemporaryDir>
@@ -61,8 +63,10 @@ void BM_MDFePeloAdaptador(benchmark::State &state)
         ds.ObterLoteXml(xml);
         benchmark::DoNotOptimize(xml);
     }
+    state.counters["us/key"] = benchmark::Counter(double(state.range(0)) * state.iterations() / 1e6,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MDFePeloAdaptador)->Arg(3)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MDFePeloAdaptador)->Arg(3)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_CarregarConfiguracao(benchmark::State &state)
 {

@@ -6,6 +6,8 @@
 #include "fiscaldocs/cte_mdfe/MDFe.h"
 #include "fiscaldocs/cte_mdfe/tests/SefazEnvelopes.h"
 #include "tests/support/TestEnv.h"
+#include "platform/xml/SchemaCache.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -370,6 +372,48 @@ TEST_F(MDFeDatasetXTest, Refusals)
     QString xml;
     EXPECT_EQ(falhaDoAdaptador([&] { semModal.ObterLoteXml(xml); }),
               QStringLiteral("EfdMDFeDataSetException: Grupo infModal não informado: defina o campo versaoModal."));
+}
+
+// The layout counts at most 2,000 CT-e in a document, whatever towns they unload in: the key
+// past them is refused when its group opens, an occurrence dropped empty does not count, and
+// the document at the limit is valid.
+TEST_F(MDFeDatasetXTest, TheCTeKeysStopAtTheLayoutsCount)
+{
+    TfdMDFeDatasetX ds;
+    montarManifesto(ds);   // three keys in two towns
+    const auto chave = [](int i) {
+        const QString base = QStringLiteral("3514031122233300018157001%1").arg(i, 18, 10, QLatin1Char('0'));
+        return base + digitoDaChave(base);
+    };
+    const auto abrirCTe = [&] { ds.IncluirGrupo(QStringLiteral("infCTe")); };
+    ds.IncluirGrupo(QStringLiteral("infMunDescarga"));
+    ds.DefinirCampo(QStringLiteral("cMunDescarga_46"), QStringLiteral("3170206"));
+    ds.DefinirCampo(QStringLiteral("xMunDescarga_47"), QStringLiteral("UBERLANDIA"));
+    for (int i = 3; i < 2000; ++i) {
+        if (i == 1999) {   // opened and closed with nothing in it: dropped, so not counted
+            abrirCTe();
+            ds.SalvarGrupo(QStringLiteral("infCTe"));
+        }
+        abrirCTe();
+        ds.DefinirCampo(QStringLiteral("chCTe_49"), chave(i));
+        ds.SalvarGrupo(QStringLiteral("infCTe"));
+    }
+    ds.SalvarGrupo(QStringLiteral("infMunDescarga"));
+    ds.DefinirCampo(QStringLiteral("qCTe_113"), QStringLiteral("2000"));
+    QString xml;
+    ASSERT_EQ(falhaDoAdaptador([&] { ds.ObterLoteXml(xml); }), std::nullopt);
+    EXPECT_EQ(xml.count(QStringLiteral("<chCTe>")), 2000);
+    // valid but for the signature the signer adds
+    for (const auto &e : cv::xml::SchemaCache::instance().validate(cv::xml::Document::parse(xml), esquema("enviMDFe_v1.00.xsd")))
+        EXPECT_TRUE(e.message.contains(QLatin1String("Signature"))) << e.message.toStdString();
+
+    ds.IncluirGrupo(QStringLiteral("infMunDescarga"));
+    EXPECT_EQ(falhaDoAdaptador(abrirCTe), QStringLiteral("EfdMDFeTamanhoMaximoException: O MDF-e não pode possuir mais de 2000 CT-e."));
+
+    // a new batch counts from nothing again
+    montarManifesto(ds);
+    ds.IncluirGrupo(QStringLiteral("infMunDescarga"));
+    EXPECT_EQ(falhaDoAdaptador(abrirCTe), std::nullopt);
 }
 
 // Loading the same mapping again keeps the groups built from the schemas (a new batch each time);
