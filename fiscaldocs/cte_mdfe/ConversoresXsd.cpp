@@ -270,6 +270,24 @@ cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &
     }
     if (const auto it = m_nos.constFind(query); it != m_nos.constEnd())
         return *it;
+    // While a document is written its occurrences are made in order: the k-th of a name, when
+    // the one before it is known, is the next sibling of that name or none. Walking from the
+    // first made every key of a manifest cost as much as all the keys before it.
+    if (m_escrevendoXml && query.endsWith(QLatin1Char(']'))) {
+        const qsizetype abre = query.lastIndexOf(QLatin1Char('['));
+        bool ok = false;
+        const int k = abre > query.lastIndexOf(QLatin1Char('/')) ? QStringView(query).mid(abre + 1, query.size() - abre - 2).toInt(&ok) : 0;
+        const auto anterior = ok && k > 1 ? m_nos.constFind(query.left(abre + 1) + QString::number(k - 1) + QLatin1Char(']'))
+                                          : m_nos.constEnd();
+        if (anterior != m_nos.constEnd() && !anterior->isNull()) {
+            const xmlNodePtr n = anterior->raw();
+            for (xmlNodePtr irmao = n->next; irmao; irmao = irmao->next)
+                if (irmao->type == XML_ELEMENT_NODE && xmlStrEqual(irmao->name, n->name)
+                    && (irmao->ns == n->ns || (irmao->ns && n->ns && xmlStrEqual(irmao->ns->href, n->ns->href))))
+                    return *m_nos.insert(query, Node(irmao));
+            return {};
+        }
+    }
     if (!document.SelectSingleNode(query))
         return {};
     m_nos.insert(query, document.CurrentNode());
