@@ -154,6 +154,7 @@ struct ProviderSession::State {
     QSet<QString> servedClientSql;                                 // providers (lower) that ran a client statement
     QHash<QString, QSet<QString>> servedKeys;                      // provider (lower) -> keys of the rows served
     ProviderWriter writer;
+    cv::data::PacketWriter packets;   // kept: every packet of the session reuses its room
 };
 
 ProviderSession::ProviderSession(Connection &connection, std::shared_ptr<const ProviderRegistry> registry)
@@ -312,12 +313,16 @@ bool streamable(const Cursor &c, const QList<DetailDef> &details, bool servedRow
 
 // The packet's bytes with at most `want` rows (-1: as many as the caps allow); `more` tells
 // whether rows remain on the cursor.
-QByteArray streamPacket(Cursor &c, int want, bool &more)
+QByteArray streamPacket(cv::data::PacketWriter &w, Cursor &c, int want, bool &more)
 {
     const int limit = want < 0 || want > PacketRowCap ? PacketRowCap : want;
-    cv::data::PacketWriter w;
-    c.writeRows(w, limit, PacketByteCap);
-    more = c.hasMoreRows();   // before the fields: a row read ahead may still type a computed column
+    try {
+        c.writeRows(w, limit, PacketByteCap);
+        more = c.hasMoreRows();   // before the fields: a row read ahead may still type a computed column
+    } catch (...) {
+        w.clear();   // the writer is the session's: the next packet starts clean
+        throw;
+    }
     return w.finish(c.fields());
 }
 
@@ -489,7 +494,7 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
     OpenResult result;
     int n = request.packetRecords;
     if (wire && def->servedShape.isEmpty() && streamable(*st.cursor, st.details, def->servedRowsOnly)) {
-        *wire = streamPacket(*st.cursor, n, result.more);
+        *wire = streamPacket(m_state->packets, *st.cursor, n, result.more);
         st.fields = st.cursor->fields();
         if (result.more) {
             result.cursor = ++m_state->nextCursor;
@@ -543,7 +548,7 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
         const ProviderDef *def = m_registry->find(st.provider);
         if ((!def || def->servedShape.isEmpty()) && streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
             OpenResult result;
-            *wire = streamPacket(*st.cursor, packetRecords, result.more);
+            *wire = streamPacket(m_state->packets, *st.cursor, packetRecords, result.more);
             if (result.more)
                 result.cursor = cursor;
             else

@@ -177,14 +177,14 @@ struct Raw {
 
 // The back end's share of an open: the rows from the database into a packet's bytes, the way
 // the server's wire path does it (streamed where the back end can, rows then encoded elsewhere).
-// One packet of every row: the packet caps are the provider's, not the back end's.
-qint64 backendPacket(db::Connection &c, qsizetype *size = nullptr)
+// One packet of every row: the packet caps are the provider's, not the back end's. `w` is the
+// connection's writer the server keeps; a fresh one is a connection's first packet.
+qint64 backendPacket(db::Connection &c, data::PacketWriter &w, qsizetype *size = nullptr)
 {
     auto cur = c.openCursor(kSelect, {}, db::Access::Client);
     QByteArray bytes;
     qint64 rows = 0;
     if (cur->streamsRows()) {
-        data::PacketWriter w;
         rows = cur->writeRows(w, -1, std::numeric_limits<qsizetype>::max());
         bytes = w.finish(cur->fields());
     } else {
@@ -198,6 +198,12 @@ qint64 backendPacket(db::Connection &c, qsizetype *size = nullptr)
         *size = bytes.size();
     benchmark::DoNotOptimize(bytes);
     return rows;
+}
+
+qint64 backendPacket(db::Connection &c, qsizetype *size = nullptr)
+{
+    data::PacketWriter fresh;
+    return backendPacket(c, fresh, size);
 }
 
 data::OpenRequest request(const QString &sql)
@@ -244,8 +250,9 @@ void Backend(benchmark::State &state)
     if (skipWithoutPg(state))
         return;
     auto c = engine(state.range(0)).fixture->connection();
+    data::PacketWriter kept;
     for (auto _ : state)
-        if (backendPacket(*c) != kRows)
+        if (backendPacket(*c, kept) != kRows)
             state.SkipWithError("wrong row count");
 }
 
@@ -303,10 +310,11 @@ void Ratios(benchmark::State &state)
     remote::ConnectionBroker &b = e.fixture->broker();
     auto c = e.fixture->connection();
     Phase rawP, backendP, backendWarm, rowsP, openP, openWarm;
+    data::PacketWriter kept;
     for (auto _ : state) {
         rawP.run([&] { return raw.fetch(); });
         backendP.run([&] { return backendPacket(*c); });
-        backendWarm.run([&] { return backendPacket(*c); });
+        backendWarm.run([&] { return backendPacket(*c, kept); });
         rowsP.run([&] { return c->query(kSelect, {}, db::Access::Client); });
         openP.run([&] { return openInto(b, kSelect); });
         openWarm.run([&] { return openInto(b, kSelect); });
@@ -325,7 +333,9 @@ void Ratios(benchmark::State &state)
     state.counters["cpu:open/raw"] = double(openP.cpu) / double(rawP.cpu);
     state.counters["minflt:raw"] = rawP.faults * perRows;
     state.counters["minflt:backend"] = backendP.faults * perRows;
+    state.counters["minflt:backend:warm"] = backendWarm.faults * perRows;
     state.counters["minflt:open"] = openP.faults * perRows;
+    state.counters["minflt:open:warm"] = openWarm.faults * perRows;
 }
 
 // The client's heap for the rows of one open, held in the dataset, over the packet bytes they

@@ -139,6 +139,7 @@ public:
         put(p, n);
     }
     qsizetype used() const { return m_used; }
+    void rewind() { m_used = 0; }   // the buffer's room stays for what comes next
     QByteArray take()
     {
         m_b.resize(m_used);
@@ -745,6 +746,10 @@ private:
 
 } // namespace
 
+namespace {
+constexpr qsizetype kRoomKept = 16 * 1024 * 1024;
+}
+
 struct PacketWriter::Buffer {
     QByteArray bytes;
     Out out{bytes};
@@ -788,11 +793,26 @@ QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
         h.latin1("r", 1);
         h.array(quint64(m_rows));
     }
-    QByteArray out = m_b->out.take();
+    // The rows had to come first (the field types of computed columns are known only after
+    // them); the packet is put together in one allocation of its size, and the rows' buffer
+    // keeps its room for the next packet of a writer that is kept.
+    const qsizetype rows = m_b->out.used();
+    QByteArray out(head.size() + rows, Qt::Uninitialized);
+    memcpy(out.data(), head.constData(), size_t(head.size()));
+    if (rows > 0)
+        memcpy(out.data() + head.size(), m_b->bytes.constData(), size_t(rows));
+    m_b->out.rewind();
+    // a connection that once sent a huge packet does not hold its room for good
+    if (m_b->bytes.size() > kRoomKept)
+        m_b->bytes = QByteArray();
     m_rows = 0;
-    // the rows had to come first: the field types of computed columns are known only after them
-    out.insert(0, head);
     return out;
+}
+
+void PacketWriter::clear()
+{
+    m_b->out.rewind();
+    m_rows = 0;
 }
 
 QByteArray encodePacket(const DataPacket &p)

@@ -15,7 +15,9 @@ QByteArray encodePacket(const DataPacket &p);
 
 // A packet written row by row from where the values lie (a database cursor's columns), with
 // no row of QVariants in between; finish() gives the bytes encodePacket gives for the same
-// rows. Each row starts with beginRow and then takes exactly `width` values.
+// rows. Each row starts with beginRow and then takes exactly `width` values. A writer kept
+// across packets (one per connection) keeps its buffer's room: no packet after the first
+// grows it again.
 class PacketWriter {
 public:
     PacketWriter();
@@ -39,8 +41,10 @@ public:
 
     int rows() const { return m_rows; }
     qsizetype size() const;          // bytes of the rows so far
-    // The whole packet; the writer is empty afterwards.
+    // The whole packet; the writer is empty afterwards, ready for the next one.
     QByteArray finish(const QList<FieldDef> &fields);
+    // Drops the rows written so far (a packet given up half way).
+    void clear();
 
 private:
     struct Buffer;

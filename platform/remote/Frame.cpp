@@ -1,7 +1,9 @@
 #include "platform/remote/Frame.h"
 
+#include <QBuffer>
 #include <QCborParserError>
 #include <QCborStreamReader>
+#include <QCborStreamWriter>
 #include <QCborValue>
 #include <QtEndian>
 #include <zlib.h>
@@ -112,6 +114,18 @@ bool interceptorIsCompressor(const QString &name, const QString &guid, bool *kno
 
 QByteArray encodeFrame(const QCborMap &message, bool compress)
 {
+    if (!compress) {
+        // written in place after its head: a packet of rows is not copied once more
+        QByteArray frame(5, '\0');
+        {
+            QBuffer out(&frame);   // a writer on the array itself would start over at its front
+            out.open(QIODevice::WriteOnly | QIODevice::Append);
+            QCborStreamWriter w(&out);
+            message.toCborValue().toCbor(w);
+        }
+        qToBigEndian(quint32(frame.size() - 4), frame.data());
+        return frame;
+    }
     const QByteArray raw = message.toCborValue().toCbor();
     quint8 flags = 0;
     QByteArray body;
@@ -155,8 +169,14 @@ FrameReader::Status FrameReader::next(QCborMap &out)
         return fail(QStringLiteral("frame too short (%1 bytes)").arg(n));
     if (qsizetype(n) > m_max)
         return fail(QStringLiteral("frame of %1 bytes exceeds the limit of %2").arg(n).arg(m_max));
-    if (avail < 4 + qsizetype(n))
+    if (avail < 4 + qsizetype(n)) {
+        // the frame's room in a few steps, not doubled read by read; never far ahead of what
+        // arrived, so a length alone makes no one hold memory
+        const qsizetype room = qMin(4 + qsizetype(n), 4 * avail + 1024 * 1024);
+        if (m_buffer.capacity() < m_pos + room)
+            m_buffer.reserve(m_pos + room);
         return Status::NeedMore;
+    }
     const char *p = m_buffer.constData() + m_pos + 4;
     const quint8 flags = quint8(p[0]);
     const char *body = p + 1;
@@ -186,7 +206,11 @@ FrameReader::Status FrameReader::next(QCborMap &out)
     out = value.toMap();
     // Keep the buffer from growing without bound on a long stream of frames.
     if (m_pos == m_buffer.size()) {
-        m_buffer.clear();
+        // its room stays for the next frame of a busy connection, within reason
+        if (m_buffer.capacity() > 16 * 1024 * 1024)
+            m_buffer.clear();
+        else
+            m_buffer.resize(0);
         m_pos = 0;
     } else if (m_pos > 1024 * 1024) {
         m_buffer.remove(0, m_pos);

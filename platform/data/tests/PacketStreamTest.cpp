@@ -184,6 +184,44 @@ TEST(PacketStream, rowsWrittenFromRawValuesAreTheCodecsBytes)
     }
 }
 
+// The server keeps one writer per connection: every packet after a bigger one, or after one
+// given up half way, is the packet a fresh writer gives, with nothing of the one before.
+TEST(PacketStream, aKeptWriterWritesEachPacketAsAFreshOne)
+{
+    const QList<FieldDef> fields = {FieldDef{QStringLiteral("N"), FieldType::Integer},
+                                    FieldDef{QStringLiteral("T"), FieldType::String}};
+    const auto packet = [&](std::initializer_list<std::pair<int, const char *>> rows) {
+        DataPacket p;
+        p.fields = fields;
+        for (const auto &[n, t] : rows)
+            p.rows.append(Row{n, QString::fromUtf8(t)});
+        return encodePacket(p);
+    };
+    PacketWriter w;
+    const auto row = [&](int n, const char *t) {
+        w.beginRow(2);
+        w.integer(n);
+        w.utf8(t, qsizetype(strlen(t)));
+    };
+    for (int i = 0; i < 3; ++i)
+        row(1000 + i, "S\xc3\x83O PAULO E REGI\xc3\x83O METROPOLITANA");
+    EXPECT_EQ(w.finish(fields), packet({{1000, "S\xc3\x83O PAULO E REGI\xc3\x83O METROPOLITANA"},
+                                        {1001, "S\xc3\x83O PAULO E REGI\xc3\x83O METROPOLITANA"},
+                                        {1002, "S\xc3\x83O PAULO E REGI\xc3\x83O METROPOLITANA"}}));
+    row(7, "RIO");
+    EXPECT_EQ(w.rows(), 1);
+    EXPECT_EQ(w.finish(fields), packet({{7, "RIO"}}));
+    EXPECT_EQ(w.finish(fields), packet({}));
+
+    row(8, "CURITIBA");
+    w.beginRow(2);
+    w.integer(9);   // a packet given up inside its second row
+    w.clear();
+    EXPECT_EQ(w.rows(), 0);
+    row(10, "NATAL");
+    EXPECT_EQ(w.finish(fields), packet({{10, "NATAL"}}));
+}
+
 // Packets in forms this system does not write (indefinite lengths, tags of others) still read
 // as the general CBOR reader reads them.
 TEST(PacketStream, packetsInOtherCborFormsReadAsBefore)
