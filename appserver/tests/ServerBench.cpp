@@ -214,9 +214,8 @@ data::OpenRequest request(const QString &sql)
     return r;
 }
 
-int openInto(remote::ConnectionBroker &b, const QString &sql)
+int openInto(data::ClientDataSet &ds, remote::ConnectionBroker &b, const QString &sql)
 {
-    data::ClientDataSet ds;
     ds.setRemoteServer(&b);
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ds.setCommandText(sql);
@@ -224,6 +223,12 @@ int openInto(remote::ConnectionBroker &b, const QString &sql)
     // the server sends big results in capped packets; the benchmark wants every row on the client
     while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
     return ds.recordCount();
+}
+
+int openInto(remote::ConnectionBroker &b, const QString &sql)
+{
+    data::ClientDataSet ds;
+    return openInto(ds, b, sql);
 }
 
 bool skipWithoutPg(benchmark::State &state)
@@ -352,12 +357,7 @@ void ClientHeap(benchmark::State &state)
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         data::ClientDataSet ds;
-        ds.setRemoteServer(&b);
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(kSelect);
-        ds.open();
-        while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
-        if (ds.recordCount() != kRows)
+        if (openInto(ds, b, kSelect) != kRows)
             state.SkipWithError("wrong row count");
         heap += double(mallinfo2().uordblks) - double(before);
     }

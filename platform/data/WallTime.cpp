@@ -126,9 +126,25 @@ WallParts dateTimeParts(Text<C> t)
 
 QDate dateOf(const WallParts &p) { return p.valid ? QDate(p.year, p.month, p.day) : QDate(); }
 QTime timeOf(const WallParts &p) { return p.valid ? QTime(p.hour, p.minute, p.second, p.msec) : QTime(); }
+// Days from 1970-01-01 to a day of the proleptic Gregorian calendar (as QDate counts them).
+qint64 daysSinceEpoch(int y, int m, int d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+}
+
+// The wall reading straight from its parts: through QDate and QTime it cost as much as
+// reading the text, for every date-time of every row a client receives.
 QDateTime dateTimeOf(const WallParts &p)
 {
-    return p.valid ? wallDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec)) : QDateTime();
+    if (!p.valid)
+        return {};
+    const qint64 ms = daysSinceEpoch(p.year, p.month, p.day) * 86400000
+                      + ((qint64(p.hour) * 60 + p.minute) * 60 + p.second) * 1000 + p.msec;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 void put(char16_t *&o, int v, int digits)
