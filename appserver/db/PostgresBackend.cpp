@@ -848,9 +848,9 @@ int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
             case FieldType::Time: w.time(cv::data::parseIsoTimeParts(v, qMin(len, 8))); break;
             case FieldType::DateTime: w.dateTime(cv::data::parseIsoDateTimeParts(v, len)); break;
             case FieldType::Blob:
-            case FieldType::FixedChar:
                 w.value(valueOf(f, v, len));
                 break;
+            case FieldType::FixedChar: w.utf8Padded(v, len, f.size); break;
             default: w.utf8(v, len); break;
             }
         }

@@ -699,7 +699,7 @@ int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byte
             }
             case FieldType::FixedChar: {
                 const char *p = utf8();
-                w.text(padFixed(QString::fromUtf8(p, sqlite3_column_bytes(m_st, i)), f.size));
+                w.utf8Padded(p, sqlite3_column_bytes(m_st, i), f.size);
                 break;
             }
             default: {

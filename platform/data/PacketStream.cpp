@@ -133,6 +133,15 @@ public:
         head(3, quint64(n));
         put(s, n);
     }
+    void utf8Padded(const char *s, qsizetype n, qsizetype pad)   // valid UTF-8, then `pad` blanks
+    {
+        head(3, quint64(n + pad));
+        put(s, n);
+        if (pad > 0) {
+            memset(room(pad), ' ', size_t(pad));
+            m_used += pad;
+        }
+    }
     void bytes(const char *p, qsizetype n)
     {
         head(2, quint64(n));
@@ -774,6 +783,23 @@ void PacketWriter::utf8(const char *s, qsizetype n)
         m_b->out.utf8(s, n);
     else
         m_b->out.text(QString::fromUtf8(s, n));
+}
+void PacketWriter::utf8Padded(const char *s, qsizetype n, qsizetype width)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(s);
+    if (!isCleanUtf8(u, n)) {
+        QString t = QString::fromUtf8(s, n);
+        if (t.size() < width)
+            t += QString(width - t.size(), u' ');
+        m_b->out.text(t);
+        return;
+    }
+    // the width counts UTF-16 units, as the text's QString would
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        units += (u[i] & 0xc0) != 0x80 ? (u[i] >= 0xf0 ? 2 : 1) : 0;
+    const qsizetype pad = units < width ? width - units : 0;
+    m_b->out.utf8Padded(s, n, pad);
 }
 void PacketWriter::bytes(const char *p, qsizetype n) { m_b->out.bytes(p, n); }
 void PacketWriter::date(const WallParts &p) { writeDate(m_b->out, p); }

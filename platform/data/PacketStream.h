@@ -33,6 +33,9 @@ public:
     void text(QStringView s);
     // Text as UTF-8 bytes; bytes that are not valid UTF-8 go through QString as text() would.
     void utf8(const char *s, qsizetype n);
+    // The same text blank-padded to `width` characters (UTF-16 units), as a fixed-width column
+    // comes back; a longer one as it is.
+    void utf8Padded(const char *s, qsizetype n, qsizetype width);
     void bytes(const char *p, qsizetype n);
     void date(const WallParts &p);
     void time(const WallParts &p);

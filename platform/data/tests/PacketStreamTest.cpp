@@ -184,6 +184,34 @@ TEST(PacketStream, rowsWrittenFromRawValuesAreTheCodecsBytes)
     }
 }
 
+// A fixed-width column's text written from its raw bytes is the blank-padded text the codec
+// writes: the width in UTF-16 units (a character past U+FFFF takes two), a longer text whole,
+// broken bytes as QString mends them.
+TEST(PacketStream, paddedTextsFromRawBytesAreTheCodecsBytes)
+{
+    struct Case { const char *what; QByteArray utf8; int width; QString expected; };
+    const Case cases[] = {
+        {"ascii", "SP", 5, QStringLiteral("SP   ")},
+        {"exact", "ABCDE", 5, QStringLiteral("ABCDE")},
+        {"longer", "ABCDEFG", 5, QStringLiteral("ABCDEFG")},
+        {"empty", "", 3, QStringLiteral("   ")},
+        {"no width", "AB", 0, QStringLiteral("AB")},
+        {"accents", "S\xc3\x83O", 5, QString::fromUtf8("S\xc3\x83O  ")},
+        {"past U+FFFF", "\xf0\x9f\x9a\x9aX", 4, QString::fromUtf8("\xf0\x9f\x9a\x9aX ")},
+        {"cut sequence", "Cami\xc3", 7, QString::fromUtf8("Cami\xc3") + QStringLiteral("  ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PacketWriter w;
+        w.beginRow(1);
+        w.utf8Padded(c.utf8.constData(), c.utf8.size(), c.width);
+        DataPacket p;
+        p.fields = {FieldDef{QStringLiteral("T"), FieldType::FixedChar, c.width}};
+        p.rows = {{c.expected}};
+        EXPECT_EQ(w.finish(p.fields), encodePacket(p));
+    }
+}
+
 // The server keeps one writer per connection: every packet after a bigger one, or after one
 // given up half way, is the packet a fresh writer gives, with nothing of the one before.
 TEST(PacketStream, aKeptWriterWritesEachPacketAsAFreshOne)
