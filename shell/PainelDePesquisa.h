@@ -19,7 +19,8 @@
 //       p->carregaFiliais(ClientDataSet_Filial, QString::fromUtf8(consulta::Filiais));
 //       ... ds->params() = p->parametros("Filial", "Inicio", "Fim");
 // - A register: `cv::ui::RegisterScreen` configured by a `RegisterConfig`
-//   (registers/CadastroDeFeriado), or `TForm_Padrao` for the simple ones (shell/Padrao.h).
+//   (registers/CadastroDeFeriado), or `TForm_Padrao` for the simple ones (shell/Padrao.h); a
+//   client dialog on the pickup server: `registers/ConjuntosDoCliente`.
 // - A CT-e XML list or sender: `cte/TelaDosXml`; a SEFAZ request screen: `cte/TelaDeSefaz`.
 // - A manifest list: `manifests/PesquisaDeManifestos` (origin and destination on this panel).
 // - A dot-matrix print: a layout of `platform/print` text printing behind its folder's
