@@ -194,13 +194,11 @@ void TForm_CancelaCTe::Pesquisar()
     case CadastradosHoje:
         // the whole day: a CT-e numbered here carries its time, so equality with 00:00 found none
         sql += QString::fromUtf8(consulta::CancelamentoPorPeriodo);
-        params.append({QStringLiteral("Inicio"), inicioDoDia(QDate::currentDate()), data::FieldType::DateTime});
-        params.append({QStringLiteral("Fim"), fimDoDia(QDate::currentDate()), data::FieldType::DateTime});
+        params += periodoDoCTe(QDate::currentDate(), QDate::currentDate());
         break;
     case PorPeriodo:
         sql += QString::fromUtf8(consulta::CancelamentoPorPeriodo);
-        params.append({QStringLiteral("Inicio"), inicioDoDia(DateTimePicker_Inicial->date()), data::FieldType::DateTime});
-        params.append({QStringLiteral("Fim"), fimDoDia(DateTimePicker_Final->date()), data::FieldType::DateTime});
+        params += periodoDoCTe(DateTimePicker_Inicial->date(), DateTimePicker_Final->date());
         break;
     case PorCTe:
         sql += QString::fromUtf8(consulta::CancelamentoPorCTe);

@@ -222,13 +222,11 @@ void TForm_EnvioXMLCTeContador::Pesquisar()
     switch (ComboBox_TipoDePesquisa->currentIndex()) {
     case CadastradosHoje:
         sql += QString::fromUtf8(consulta::EnvioXmlNoPeriodo);
-        params.append({QStringLiteral("Inicio"), inicioDoDia(QDate::currentDate()), data::FieldType::DateTime});
-        params.append({QStringLiteral("Fim"), fimDoDia(QDate::currentDate()), data::FieldType::DateTime});
+        params += periodoDoCTe(QDate::currentDate(), QDate::currentDate());
         break;
     case PorPeriodo:
         sql += QString::fromUtf8(consulta::EnvioXmlNoPeriodo);
-        params.append({QStringLiteral("Inicio"), inicioDoDia(DateTimePicker_Inicial->date()), data::FieldType::DateTime});
-        params.append({QStringLiteral("Fim"), fimDoDia(DateTimePicker_Final->date()), data::FieldType::DateTime});
+        params += periodoDoCTe(DateTimePicker_Inicial->date(), DateTimePicker_Final->date());
         break;
     default:
         sql += QString::fromUtf8(consulta::EnvioXmlPorConhecimento);
@@ -246,11 +244,10 @@ void TForm_EnvioXMLCTeContador::Pesquisar()
     }
     // the voided numbers of the branch chosen in the list, for the pickers' period
     shell::AbreConsulta(*ClientDataSet_Inutilizados, QString::fromUtf8(consulta::InutilizadosDoContador),
-                        {{QStringLiteral("FilialLancamento"), filialEscolhida()},
-                         {QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")},
-                         {QStringLiteral("Inicio"), inicioDoDia(DateTimePicker_Inicial->date()), data::FieldType::DateTime},
-                         {QStringLiteral("Fim"), fimDoDia(DateTimePicker_Final->date()), data::FieldType::DateTime},
-                         {QStringLiteral("CodigoDoErroCte"), QStringLiteral("102")}},
+                        data::Params{{QStringLiteral("FilialLancamento"), filialEscolhida()},
+                                     {QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")},
+                                     {QStringLiteral("CodigoDoErroCte"), QStringLiteral("102")}}
+                            + periodoDoCTe(DateTimePicker_Inicial->date(), DateTimePicker_Final->date()),
                         QStringLiteral("Aguarde! Pesquisando CT-e Inutilizado"));
     tela::desmarcaTudo(*ClientDataSet_CTe);
     ClientDataSet_CTe->first();

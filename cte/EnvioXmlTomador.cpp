@@ -118,10 +118,9 @@ QList<data::Param> TForm_EnvioXMLCTe::filtroDoPeriodo() const
         inicio = qMax(inicio, hoje);
         fim = qMin(fim, hoje);
     }
-    return {{QStringLiteral("CodigoDoErroCte"), QStringLiteral("100")},
-            {QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime},
-            {QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime},
-            {QStringLiteral("XMLTomadorEnviado"), enviadosEscolhidos()}};
+    return data::Params{{QStringLiteral("CodigoDoErroCte"), QStringLiteral("100")},
+                        {QStringLiteral("XMLTomadorEnviado"), enviadosEscolhidos()}}
+           + periodoDoCTe(inicio, fim);
 }
 
 void TForm_EnvioXMLCTe::Pesquisar()

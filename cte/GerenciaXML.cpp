@@ -55,9 +55,8 @@ PesquisaDaGerencia pesquisaDaGerencia(TipoDaGerencia tipo, const QString &texto,
                 {QStringLiteral("TipoDeContato2"), QStringLiteral("TELEFONE DE COBRANCA")},
                 {QStringLiteral("SituacaoDaDuplicata"), QStringLiteral("CANCELADA")},
                 {QStringLiteral("EnviadaPorEmail"),
-                 (escolha == QLatin1String("TODOS") || escolha.isEmpty() ? QString() : escolha) + QStringLiteral("%%%")},
-                {QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime},
-                {QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime}};
+                 (escolha == QLatin1String("TODOS") || escolha.isEmpty() ? QString() : escolha) + QStringLiteral("%%%")}};
+    p.params += periodoDoCTe(inicio, fim);
     if (tipo == TipoDaGerencia::Sacado) {
         p.sql += QString::fromUtf8(consulta::GerenciaPorSacado);
         p.params << data::Param{QStringLiteral("Texto"), QStringLiteral("%") + shell::EscapaLike(texto.trimmed()) + QStringLiteral("%")};

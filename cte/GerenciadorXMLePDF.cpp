@@ -91,8 +91,7 @@ PesquisaDoGerenciador pesquisaDoGerenciador(TipoDoGerenciador tipo, const QStrin
     }
     if (tipo == TipoDoGerenciador::RazaoSocial || tipo == TipoDoGerenciador::CnpjCpf) {
         p.sql += QString::fromUtf8(consulta::GerenciadorNoPeriodo);
-        p.params << data::Param{QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime}
-                 << data::Param{QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime};
+        p.params += periodoDoCTe(inicio, fim);
     }
     p.sql += QString::fromUtf8(consulta::OrdemDoGerenciador);
     return p;

@@ -20,6 +20,7 @@
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,14 +87,12 @@ PesquisaDaImpressao pesquisaDaImpressao(const FiltroDaImpressao &f)
         if (!f.outraFilial) {
             // the whole day: a CT-e numbered here carries its time, so equality with 00:00 found none
             p.sql += QString::fromUtf8(consulta::ImpressaoPorPeriodo);
-            param("Inicio", inicioDoDia(f.hoje), data::FieldType::DateTime);
-            param("Fim", fimDoDia(f.hoje), data::FieldType::DateTime);
+            p.params += periodoDoCTe(f.hoje, f.hoje);
         }
         break;
     case FiltroDaImpressao::PorPeriodo:
         p.sql += QString::fromUtf8(consulta::ImpressaoPorPeriodo);
-        param("Inicio", inicioDoDia(f.inicio), data::FieldType::DateTime);
-        param("Fim", fimDoDia(f.fim), data::FieldType::DateTime);
+        p.params += periodoDoCTe(f.inicio, f.fim);
         break;
     case FiltroDaImpressao::PorCTe:
         p.sql += QString::fromUtf8(consulta::ImpressaoPorCTe);
@@ -138,19 +137,22 @@ TForm_ImpressaoCTe::TForm_ImpressaoCTe(remote::ConnectionBroker *operacional, QW
     ComboBox_TipoDePesquisa = new QComboBox(this);
     ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
     barra->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
+    m_pesquisa = new shell::PainelDePesquisa(this);
+    Panel_Periodo = m_pesquisa->criaPeriodo("Panel_Periodo", "DateTimePicker_Inicial", "DateTimePicker_Final", QString::fromUtf8("até"));
+    DateTimePicker_Inicial = m_pesquisa->inicio;
+    DateTimePicker_Final = m_pesquisa->fim;
     barra->addWidget(Panel_Periodo);
-    Edit_CTe = new QLineEdit(this);
-    Edit_CTe->setObjectName(QStringLiteral("Edit_CTe"));
+    // the number as typed: the statement compares it as it stands
+    Edit_CTe = m_pesquisa->criaNumero("Edit_CTe", 0);
     barra->addWidget(Edit_CTe);
-    Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
-    Button_Pesquisar->setObjectName(QStringLiteral("Button_Pesquisar"));
+    Button_Pesquisar = m_pesquisa->criaBotao("Button_Pesquisar", QStringLiteral("Pesquisar"), {}, {});
     barra->addWidget(Button_Pesquisar);
     CheckBox_OutraFilial = new QCheckBox(QStringLiteral("Outra Filial"), this);
     CheckBox_OutraFilial->setObjectName(QStringLiteral("CheckBox_OutraFilial"));
     barra->addWidget(CheckBox_OutraFilial);
-    ComboBox_Filial = new QComboBox(this);
-    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
+    // every other branch whatever the user's rights, the first one chosen
+    ComboBox_Filial = m_pesquisa->criaFiliais("ComboBox_Filial");
+    m_pesquisa->regraDasFiliais({}, false, false);
     ComboBox_Filial->setEnabled(false);
     barra->addWidget(ComboBox_Filial);
     barra->addWidget(new QLabel(QStringLiteral("Ordem Imp.")));
@@ -219,18 +221,13 @@ TForm_ImpressaoCTe::TForm_ImpressaoCTe(remote::ConnectionBroker *operacional, QW
     m_impressora = shell::ImpressoraPadrao();
     Label_Impressora->setText(QStringLiteral("Impressora -> ") + m_impressora);
     try {
-        ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::FiliaisDaImpressao));
-        ClientDataSet_Geral->setParam(QStringLiteral("Filial1"), QStringLiteral("FR"));
-        ClientDataSet_Geral->setParam(QStringLiteral("Filial2"), c.Filial.trimmed());
-        ClientDataSet_Geral->open();
-        for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
-            ComboBox_Filial->addItem(tela::campo(ClientDataSet_Geral, "Filial") + u'-' + tela::campo(ClientDataSet_Geral, "Sigla"));
-        ClientDataSet_Geral->close();
+        m_pesquisa->carregaFiliais(ClientDataSet_Geral, QString::fromUtf8(consulta::FiliaisDaImpressao),
+                                   {{QStringLiteral("Filial1"), QStringLiteral("FR")},
+                                    {QStringLiteral("Filial2"), c.Filial.trimmed()}});
     } catch (const std::exception &e) {
         ClientDataSet_Geral->close();
         ui::showMessage(textoDoErroDaImpressao(e));
     }
-    ComboBox_Filial->setCurrentIndex(0);
     const bool master = ehMasterDaImpressao();
     Action_ImportarXml->setVisible(master);
     Action_AlterarXml->setVisible(master);

@@ -31,6 +31,8 @@ namespace cv::data { class DataSetModel; }
 namespace cv::fiscal { class TfdCTe; }
 namespace cv::remote { class ConnectionBroker; }
 
+namespace cv::shell { class PainelDePesquisa; }
+
 namespace cv::cte {
 
 class AcoesDoDacte;
@@ -105,6 +107,7 @@ private:
 
     remote::ConnectionBroker *m_operacional;
     QString m_impressora;
+    shell::PainelDePesquisa *m_pesquisa = nullptr;
 };
 
 void registraTelaImpressaoCTe();

@@ -172,12 +172,11 @@ void TForm_Initulizacao::Pesquisar()
     mOutputRaw->clear();
     mStatus->clear();
     const bool abriu = shell::AbreConsulta(*ClientDataSet_CTe, QString::fromUtf8(consulta::ListaDaInutilizacao),
-                                           {{QStringLiteral("FilialLancamento"), filial},
-                                            {QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")},
-                                            {QStringLiteral("Sped"), QStringLiteral("CT-e")},
-                                            {QStringLiteral("CodigoDoErroCte"), QStringLiteral("997")},
-                                            {QStringLiteral("Inicio"), inicioDoDia(inicio), data::FieldType::DateTime},
-                                            {QStringLiteral("Fim"), fimDoDia(fim), data::FieldType::DateTime}},
+                                           data::Params{{QStringLiteral("FilialLancamento"), filial},
+                                                        {QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")},
+                                                        {QStringLiteral("Sped"), QStringLiteral("CT-e")},
+                                                        {QStringLiteral("CodigoDoErroCte"), QStringLiteral("997")}}
+                                               + periodoDoCTe(inicio, fim),
                                            QStringLiteral("Aguarde! Pesquisando CT-e"));
     if (!abriu)
         return;

@@ -4,10 +4,6 @@
 
 namespace cv::cte {
 
-QDateTime inicioDoDia(const QDate &dia) { return QDateTime(dia, QTime(0, 0)); }
-
-QDateTime fimDoDia(const QDate &dia) { return QDateTime(dia, QTime(23, 59, 59, 999)); }
-
 QString recusaDoPeriodo(const QVariant &ultimaEmissao, const QDate &fim)
 {
     QDateTime ultima = ultimaEmissao.toDateTime();

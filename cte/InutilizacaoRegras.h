@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the CT-e voiding and cancellation screens that need no window.
 
+#include "shell/PainelDePesquisa.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -10,9 +12,14 @@ namespace cv::cte {
 
 inline constexpr auto JustificativaDaInutilizacao = "Salto de numeracao devido falha na internet";
 
-// A day as the period's bounds: from its first to its last instant.
-QDateTime inicioDoDia(const QDate &dia);
-QDateTime fimDoDia(const QDate &dia);
+// A day as the period's bounds: from its first to its last instant (the screen kit's).
+using shell::fimDoDia;
+using shell::inicioDoDia;
+// The period statements' :Inicio and :Fim, the last day whole.
+inline data::Params periodoDoCTe(const QDate &inicio, const QDate &fim)
+{
+    return shell::parametrosDoPeriodo(inicio, fim, QStringLiteral("Inicio"), QStringLiteral("Fim"));
+}
 
 // The period must end at least one day before the branch's last authorised emission; no
 // emission counts as the earliest date, so every period is refused. The message, or empty.

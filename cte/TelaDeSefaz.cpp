@@ -11,6 +11,7 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
+#include "shell/PainelDePesquisa.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QAction>
@@ -279,16 +280,11 @@ QStyledItemDelegate *marcaDaGrade(QObject *pai) { return new MarcaDaTelaDeSefaz(
 
 QWidget *painelDoPeriodo(QWidget *pai, QDateEdit *&inicial, QDateEdit *&final)
 {
-    auto *painel = new QWidget(pai);
-    painel->setObjectName(QStringLiteral("Panel_Periodo"));
-    auto *h = new QHBoxLayout(painel);
-    h->setContentsMargins(0, 0, 0, 0);
-    inicial = data("DateTimePicker_Inicial");
-    final = data("DateTimePicker_Final");
-    h->addWidget(inicial);
-    h->addWidget(new QLabel(QString::fromUtf8("até")));
-    h->addWidget(final);
-    return painel;
+    auto *painel = new shell::PainelDePesquisa(pai);
+    QWidget *periodo = painel->criaPeriodo("Panel_Periodo", "DateTimePicker_Inicial", "DateTimePicker_Final", QString::fromUtf8("até"));
+    inicial = painel->inicio;
+    final = painel->fim;
+    return periodo;
 }
 
 QToolBar *barra(QWidget *tela, const char *nome)

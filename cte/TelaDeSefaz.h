@@ -42,7 +42,7 @@ QToolBar *barra(QWidget *tela, const char *nome);
 QAction *acao(QToolBar *barra, const char *nome, const QString &texto);
 QPlainTextEdit *memo(const char *nome);
 QDateEdit *data(const char *nome);
-// The search's period: "Panel_Periodo" with the two dates and "até" between them.
+// The search's period: the screen kit's "Panel_Periodo" with the two dates and "até" between them.
 QWidget *painelDoPeriodo(QWidget *pai, QDateEdit *&inicial, QDateEdit *&final);
 // A read-only grid over `ds` whose current row follows the selection.
 QTableView *gradeDeLeitura(QWidget *pai, const char *nome, data::DataSetModel *modelo, data::ClientDataSet *ds,

@@ -11,6 +11,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
 
 #include <QAction>
@@ -240,7 +241,10 @@ void TelaDeEnvioDosXml::linhaDaPesquisa(const QStringList &tipos, QWidget *numer
     ComboBox_TipoDePesquisa->setObjectName(QStringLiteral("ComboBox_TipoDePesquisa"));
     ComboBox_TipoDePesquisa->addItems(tipos);
     pesquisa->addWidget(ComboBox_TipoDePesquisa);
-    Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
+    m_pesquisa = new shell::PainelDePesquisa(this);
+    Panel_Periodo = m_pesquisa->criaPeriodo("Panel_Periodo", "DateTimePicker_Inicial", "DateTimePicker_Final", QString::fromUtf8("até"));
+    DateTimePicker_Inicial = m_pesquisa->inicio;
+    DateTimePicker_Final = m_pesquisa->fim;
     pesquisa->addWidget(Panel_Periodo);
     if (numero)
         pesquisa->addWidget(numero);
@@ -250,12 +254,12 @@ void TelaDeEnvioDosXml::linhaDaPesquisa(const QStringList &tipos, QWidget *numer
     ComboBox_Enviado->addItems({QStringLiteral("Sim"), QString::fromUtf8("Não"), QStringLiteral("Todos")});
     pesquisa->addWidget(ComboBox_Enviado);
     pesquisa->addWidget(new QLabel(QStringLiteral("Filial"), this));
-    ComboBox_Filial = new QComboBox(this);
-    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
+    // every branch whatever the user's rights, the first one chosen, as these senders always listed them
+    ComboBox_Filial = m_pesquisa->criaFiliais("ComboBox_Filial");
+    m_pesquisa->regraDasFiliais({}, false, false);
     pesquisa->addWidget(ComboBox_Filial);
     pesquisa->addStretch(1);
-    Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
-    Button_Pesquisar->setObjectName(QStringLiteral("Button_Pesquisar"));
+    Button_Pesquisar = m_pesquisa->criaBotao("Button_Pesquisar", QStringLiteral("Pesquisar"), {}, [this] { Pesquisar(); });
     pesquisa->addWidget(Button_Pesquisar);
     m_raiz->addLayout(pesquisa);
 }
@@ -282,7 +286,6 @@ void TelaDeEnvioDosXml::ligaTiposDePesquisa(QWidget *numero)
         if (tipo == 0)
             Pesquisar();
     });
-    connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
 }
 
 void TelaDeEnvioDosXml::opcoesDoEnvio(const QString &pasta)
@@ -305,15 +308,8 @@ void TelaDeEnvioDosXml::opcoesDoEnvio(const QString &pasta)
 
 void TelaDeEnvioDosXml::carregaFiliais()
 {
-    ClientDataSet_Geral->close();
-    ClientDataSet_Geral->setCommandText(QString::fromUtf8(consulta::FiliaisDoEnvioXml));
-    ClientDataSet_Geral->setParam(QStringLiteral("Filial"), QStringLiteral("FR"));
-    ClientDataSet_Geral->open();
-    for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
-        ComboBox_Filial->addItem(ClientDataSet_Geral->fieldByName(QStringLiteral("Filial"))->asString().trimmed() + u'-'
-                                 + ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
-    ClientDataSet_Geral->close();
-    ComboBox_Filial->setCurrentIndex(0);
+    m_pesquisa->carregaFiliais(ClientDataSet_Geral, QString::fromUtf8(consulta::FiliaisDoEnvioXml),
+                               {{QStringLiteral("Filial"), QStringLiteral("FR")}});
 }
 
 void TelaDeEnvioDosXml::iniciaPesquisa()

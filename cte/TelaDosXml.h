@@ -35,6 +35,7 @@ class QVBoxLayout;
 namespace cv::data { class ClientDataSet; }
 namespace cv::fiscal { class TfdCTe; }
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::shell { class PainelDePesquisa; }
 
 namespace cv::cte {
 
@@ -153,14 +154,14 @@ protected:
     // "DACTE" and "Gerar PDF" over the current CT-e.
     void acoesDoDacte();
     // The kinds of search, the period, the screen's `numero` field (or none), "CT-e Enviado",
-    // "Filial" and "Pesquisar".
+    // "Filial" and "Pesquisar", the kit's panel holding the period, branches and button.
     void linhaDaPesquisa(const QStringList &tipos, QWidget *numero);
     // The kind of search shows its period or `numero` (when the screen has one) and searches
     // today's at once; so does a change of "CT-e Enviado"; "Pesquisar" searches.
     void ligaTiposDePesquisa(QWidget *numero);
     // Compress, keep a copy in the installation's `pasta`, send the PDF.
     void opcoesDoEnvio(const QString &pasta);
-    // "Filial-Sigla" of every branch, the first chosen.
+    // "Filial-Sigla" of every branch but "FR", whatever the user's rights, the first chosen.
     void carregaFiliais();
     // The first kind of search over today's date, the period hidden.
     void iniciaPesquisa();
@@ -172,6 +173,8 @@ protected:
     // the zip and, without "keep a copy", the files removed once it went. False, the message
     // shown and the wait window closed, when it did not go; else the wait window stays for the caller.
     bool enviaArquivos(const QString &metodo, const QVariantList &argumentos, const QStringList &anexos, const QString &zip);
+
+    shell::PainelDePesquisa *m_pesquisa = nullptr;
 };
 
 } // namespace cv::cte

@@ -2,6 +2,8 @@
 // The destination branches a user may pick once an origin is chosen, as every manifest list
 // screen offers them (printing, check listings, issued listings, the MDF-e print dialog).
 
+#include "shell/PainelDePesquisa.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,16 +12,11 @@ namespace cv::manifests {
 inline constexpr auto TodasAsOrigens = "TODAS AS ORIGENS";
 inline constexpr auto TodosOsDestinos = "TODOS OS DESTINOS";
 
-// An entry of the branch lists: the code, "-" and the trimmed Sigla.
-QString entradaDaFilial(const QString &filial, const QString &sigla);
+using shell::entradaDaFilial;
 
-// The logins ADMINISTRADOR and MASTER and the levels "3" and above see every destination
-// whatever the origin.
-bool veTodosOsDestinos(const QString &login, const QString &nivel);
-
-// `filiais`: every branch's entry. Users who see every destination, and others whose chosen
-// origin (its first two characters) is their own branch, get "TODOS OS DESTINOS" and every
-// branch; other users only their own branch's entry.
+// `filiais`: every branch's entry. Users who see every branch (shell::veTodasAsFiliais), and
+// others whose chosen origin (its first two characters) is their own branch, get "TODOS OS
+// DESTINOS" and every branch; other users only their own branch's entry.
 QStringList destinosPermitidos(const QStringList &filiais, const QString &origem, const QString &login, const QString &nivel,
                                const QString &filialDaSessao);
 

@@ -9,7 +9,6 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
-#include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
 #include <QAbstractButton>
@@ -26,7 +25,7 @@
 namespace cv::manifests {
 
 PesquisaDeManifestos::PesquisaDeManifestos(QWidget *tela, const TextosDaPesquisaDeManifestos &t)
-    : QObject(tela), m_tela(tela), m_viagemDesligaAsDatas(t.viagemDesligaAsDatas)
+    : QObject(tela), m_painel(new shell::PainelDePesquisa(tela)), m_viagemDesligaAsDatas(t.viagemDesligaAsDatas)
 {
     linhaDoPeriodo = new QHBoxLayout;
     linhaDoPeriodo->addWidget(new QLabel(t.origem, tela));
@@ -37,18 +36,13 @@ PesquisaDeManifestos::PesquisaDeManifestos(QWidget *tela, const TextosDaPesquisa
     linhaDoPeriodo->addWidget(destino);
     if (!t.periodo.isEmpty())
         linhaDoPeriodo->addWidget(new QLabel(t.periodo, tela));
-    inicio = nomeado(new QDateEdit(tela), t.dataInicial);
+    inicio = m_painel->criaData(t.dataInicial);
     linhaDoPeriodo->addWidget(inicio);
     if (!t.ate.isEmpty())
         linhaDoPeriodo->addWidget(new QLabel(t.ate, tela));
-    fim = nomeado(new QDateEdit(tela), t.dataFinal);
+    fim = m_painel->criaData(t.dataFinal);
     linhaDoPeriodo->addWidget(fim);
-    for (QDateEdit *d : {inicio, fim}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->setDate(QDate::currentDate());
-    }
-    pesquisar = nomeado(new QPushButton(QStringLiteral("Pesquisar"), tela), "BitBtn_Pesquisar");
+    pesquisar = m_painel->criaBotao("BitBtn_Pesquisar", QStringLiteral("Pesquisar"), {}, {});
     linhaDoPeriodo->addWidget(pesquisar);
     linhaDoPeriodo->addStretch();
 
@@ -59,7 +53,7 @@ PesquisaDeManifestos::PesquisaDeManifestos(QWidget *tela, const TextosDaPesquisa
         return;
     linhaDaViagem = new QHBoxLayout;
     viagem = nomeado(new QCheckBox(QStringLiteral("Viagem"), tela), "CheckBox_Viagem");
-    numeroDaViagem = nomeado(new QLineEdit(tela), "Edit_Viagem");
+    numeroDaViagem = m_painel->criaNumero("Edit_Viagem", 8);
     numeroDaViagem->setMaximumWidth(110);
     pesquisarViagem = nomeado(new QPushButton(t.pesquisarViagem, tela), "BitBtn_PesquisarViagem");
     linhaDaViagem->addWidget(viagem);
@@ -73,7 +67,7 @@ void PesquisaDeManifestos::abre(data::ClientDataSet *filial)
     filial->setCommandText(QString::fromUtf8(consulta::FiliaisDaImpressao));
     filial->open();
     for (filial->first(); !filial->eof(); filial->next())
-        m_filiais.append(entradaDaFilial(filial->fieldByName(QStringLiteral("Filial"))->asString().trimmed(),
+        m_filiais.append(entradaDaFilial(filial->fieldByName(QStringLiteral("Filial"))->asString(),
                                          filial->fieldByName(QStringLiteral("Sigla"))->asString()));
     origem->addItem(QLatin1String(TodasAsOrigens));
     origem->addItems(m_filiais);
@@ -119,25 +113,9 @@ void PesquisaDeManifestos::viagemClick()
     pesquisarViagem->setEnabled(porViagem);
 }
 
-bool PesquisaDeManifestos::viagemSaiu()
-{
-    const QString n = numeroDaViagem->text().trimmed();
-    if (n.isEmpty())
-        return true;
-    try {
-        numeroDaViagem->setText(shell::IncrementaComZeros(n, 0, 8));
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(QString::fromUtf8("Utilize apenas números para este item..."));
-        numeroDaViagem->setFocus();
-        return false;
-    }
-    return true;
-}
+bool PesquisaDeManifestos::viagemSaiu() { return m_painel->numeroSaiu(); }
 
-void PesquisaDeManifestos::ligaSaidaDaViagem(QWidget *fechar)
-{
-    ui::onFieldExit(numeroDaViagem, [this] { viagemSaiu(); }, {viagem, fechar});
-}
+void PesquisaDeManifestos::ligaSaidaDaViagem(QWidget *fechar) { m_painel->ligaSaidaDoNumero({viagem, fechar}); }
 
 void abreComEspera(data::ClientDataSet *ds, const QString &espera)
 {

@@ -2,9 +2,11 @@
 // The search panel of the manifest list screens (printing, check listing, the MDF-e print dialog):
 // origin and destination branches by the user's rights, a period and, where the screen has it, a
 // search by trip number. Each screen names the widgets and gives the captions; the panel lays
-// them in two rows the screen places, and keeps the lists' rules.
+// them in two rows the screen places, and keeps the lists' rules. The dates, the button and the
+// trip number are the screen kit's (shell/PainelDePesquisa.h).
 
 #include "platform/data/DataSetModel.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <QObject>
 #include <QString>
@@ -68,7 +70,7 @@ public:
     void ligaSaidaDaViagem(QWidget *fechar);
 
 private:
-    QWidget *m_tela;
+    shell::PainelDePesquisa *m_painel;
     QStringList m_filiais;
     bool m_viagemDesligaAsDatas;
 };

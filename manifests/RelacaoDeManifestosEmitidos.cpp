@@ -13,6 +13,7 @@
 #include "registers/FrotaComum.h"
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
 
 #include <QComboBox>
@@ -90,14 +91,12 @@ TForm_BaseDosEmitidos::TForm_BaseDosEmitidos(ListaDosEmitidos tipo, remote::Conn
     auto *campos = new QGridLayout;
     raiz->addLayout(campos);
     campos->addWidget(new QLabel(QString::fromUtf8("Período"), this), 0, 0);
-    DateEdit_Inicial = nomeado(new QDateEdit(this), "DateEdit_Inicial");
-    DateEdit_Final = nomeado(new QDateEdit(this), "DateEdit_Final");
+    auto *pesquisa = new shell::PainelDePesquisa(this);
+    DateEdit_Inicial = pesquisa->criaData("DateEdit_Inicial");
+    DateEdit_Final = pesquisa->criaData("DateEdit_Final");
     auto *periodo = new QHBoxLayout;
-    for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        periodo->addWidget(d);
-    }
+    periodo->addWidget(DateEdit_Inicial);
+    periodo->addWidget(DateEdit_Final);
     periodo->addStretch();
     campos->addLayout(periodo, 0, 1);
     campos->addWidget(new QLabel(QString::fromUtf8("Série"), this), 1, 0);

@@ -8,6 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "registers/ClienteRegras.h"
 #include "registers/Comum.h"
+#include "registers/ConjuntosDoCliente.h"
 #include "registers/FormularioDeCampos.h"
 #include "shell/CidadeCon.h"
 #include "shell/Config.h"
@@ -76,21 +77,7 @@ void DefineBrokersDosClientesDaColeta(remote::ConnectionBroker *coleta, remote::
     g_licencaCli = licenca;
 }
 
-remote::ConnectionBroker *BrokerDosClientesDaColeta()
-{
-    if (g_coletaCli)
-        return g_coletaCli;
-    shell::TdmConexao &dm = shell::dmConexao();
-    if (!dm.SocketConnection_Coleta->connected()) {
-        try {
-            dm.conecta(*dm.SocketConnection_Coleta, true);
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-            return nullptr;
-        }
-    }
-    return dm.ConnectionBroker_Coleta;
-}
+remote::ConnectionBroker *BrokerDosClientesDaColeta() { return registers::conexaoDaColeta(g_coletaCli); }
 
 remote::ConnectionBroker *BrokerGeralDosClientesDaColeta()
 {
@@ -119,18 +106,11 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
 {
     setObjectName(QStringLiteral("Form_ClienteColeta"));
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));
-    ClientDataSet_Cliente = new ClientDataSet(this);
-    ClientDataSet_Cliente->setObjectName(QStringLiteral("ClientDataSet_Cliente"));
-    ClientDataSet_Cliente->setRemoteServer(coleta);
-    ClientDataSet_Cliente->setProviderName(QStringLiteral("DataSetProvider_ClienteCol"));
-    ClientDataSet_Cliente->setCommandText(QString::fromUtf8(SelecaoDoCadastroDeCliente) + QStringLiteral("where Cnpj is null"));
-    ClientDataSet_Cliente->open();
-    ClientDataSet_Contato = new ClientDataSet(this);
-    ClientDataSet_Contato->setObjectName(QStringLiteral("ClientDataSet_Contato"));
-    ClientDataSet_Contato->setDataSetField(ClientDataSet_Cliente, QStringLiteral("SQLDataSet_ClienteColContato"));
-    ClientDataSet_Endereco = new ClientDataSet(this);
-    ClientDataSet_Endereco->setObjectName(QStringLiteral("ClientDataSet_Endereco"));
-    ClientDataSet_Endereco->setDataSetField(ClientDataSet_Cliente, QStringLiteral("SQLDataSet_ClienteColEndereco"));
+    const registers::ConjuntosDoCliente conjuntos =
+        registers::criaConjuntosDoCliente(this, coleta, QString::fromUtf8(SelecaoDoCadastroDeCliente), [this] { return TipoDeContato; });
+    ClientDataSet_Cliente = conjuntos.cliente;
+    ClientDataSet_Contato = conjuntos.contato;
+    ClientDataSet_Endereco = conjuntos.endereco;
 
     ClientDataSet_Cliente->onNewRecord = [this](ClientDataSet &) {
         poe("Filial", shell::Config().Filial);
@@ -141,11 +121,6 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
         }
         poe("Ativo", QStringLiteral("SIM"));
     };
-    ClientDataSet_Contato->onNewRecord = [this](ClientDataSet &c) {
-        poeEm(&c, "Cnpj", valor("Cnpj"));
-        poeEm(&c, "TipoDeContato", TipoDeContato);
-    };
-    ClientDataSet_Endereco->onNewRecord = [this](ClientDataSet &c) { poeEm(&c, "Cnpj", valor("Cnpj")); };
 
     auto *v = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -34,15 +35,6 @@ QPushButton *botaoDaPesquisa(const char *nome, const QString &texto)
     return b;
 }
 
-QDateEdit *dataDaPesquisa(const char *nome)
-{
-    auto *d = new QDateEdit(QDate::currentDate());
-    d->setObjectName(QLatin1String(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 QWidget *painelDaPesquisa(const char *nome, QHBoxLayout *&linha, const QString &rotulo)
 {
     auto *p = new QWidget;
@@ -61,6 +53,8 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
     m_resultado = resultado;
     m_brokerDaPesquisa = coleta;
     m_ajustes = std::move(ajustes);
+    // the dates are the screen kit's; the number keeps its own exit (no message, trailing blanks kept)
+    auto *kit = new shell::PainelDePesquisa(tela);
 
     ComboBox_Pesquisar = new QComboBox;
     ComboBox_Pesquisar->setObjectName(QStringLiteral("ComboBox_Pesquisar"));
@@ -83,10 +77,10 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
 
     QHBoxLayout *per = nullptr;
     Panel_Periodo = painelDaPesquisa("Panel_Periodo", per, m_ajustes.rotuloDoPeriodo);
-    DateEdit_Inicial = dataDaPesquisa("DateEdit_Inicial");
+    DateEdit_Inicial = kit->criaData("DateEdit_Inicial", Panel_Periodo);
     per->addWidget(DateEdit_Inicial);
     per->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_Final = dataDaPesquisa("DateEdit_Final");
+    DateEdit_Final = kit->criaData("DateEdit_Final", Panel_Periodo);
     per->addWidget(DateEdit_Final);
     Button_PesquisarPeriodo = botaoDaPesquisa("Button_PesquisarPeriodo", QStringLiteral("Pesquisar"));
     per->addWidget(Button_PesquisarPeriodo);
@@ -102,10 +96,10 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
     SpeedButton_Cliente = botaoDaPesquisa("SpeedButton_Cliente", QStringLiteral("..."));
     SpeedButton_Cliente->setFixedWidth(SpeedButton_Cliente->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     cl->addWidget(SpeedButton_Cliente);
-    DateEdit_ClienteInicial = dataDaPesquisa("DateEdit_ClienteInicial");
+    DateEdit_ClienteInicial = kit->criaData("DateEdit_ClienteInicial", Panel_Cliente);
     cl->addWidget(DateEdit_ClienteInicial);
     cl->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_ClienteFinal = dataDaPesquisa("DateEdit_ClienteFinal");
+    DateEdit_ClienteFinal = kit->criaData("DateEdit_ClienteFinal", Panel_Cliente);
     cl->addWidget(DateEdit_ClienteFinal);
     if (m_ajustes.dicasDasDatasDoCliente) {
         DateEdit_ClienteInicial->setToolTip(QString::fromUtf8("Data inicial de emissão"));

@@ -8,6 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "registers/ClienteRegras.h"
 #include "registers/Comum.h"
+#include "registers/ConjuntosDoCliente.h"
 #include "registers/FormularioDeCampos.h"
 #include "shell/CidadeCon.h"
 #include "shell/Config.h"
@@ -57,21 +58,10 @@ void DefineBrokersDoCadastroBasico(remote::ConnectionBroker *coleta, remote::Con
 
 QString CadastraClienteBasico(const QString &Modo, const QString &Cnpj, const QString &TipoDeContato, const QString &Titulo, bool ValidaCnpj)
 {
-    remote::ConnectionBroker *coleta = g_coleta;
     remote::ConnectionBroker *licenca = g_licenca ? g_licenca : conexao(nullptr, Servidor::Licenca);
-    if (!coleta) {
-        shell::TdmConexao &dm = shell::dmConexao();
-        // the pickup server is not among every module's sockets
-        if (!dm.SocketConnection_Coleta->connected()) {
-            try {
-                dm.conecta(*dm.SocketConnection_Coleta, true);
-            } catch (const data::RemoteError &e) {
-                ui::showMessage(e.message());
-                return {};
-            }
-        }
-        coleta = dm.ConnectionBroker_Coleta;
-    }
+    remote::ConnectionBroker *coleta = conexaoDaColeta(g_coleta);
+    if (!coleta)
+        return {};
     TForm_ClienteBasicoCadastro d(coleta, licenca);
     d.Modo = Modo;
     d.Cnpj = Cnpj;
@@ -88,18 +78,10 @@ TForm_ClienteBasicoCadastro::TForm_ClienteBasicoCadastro(remote::ConnectionBroke
 {
     setObjectName(QStringLiteral("Form_ClienteBasicoCadastro"));
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));
-    ClientDataSet_Cliente = new ClientDataSet(this);
-    ClientDataSet_Cliente->setObjectName(QStringLiteral("ClientDataSet_Cliente"));
-    ClientDataSet_Cliente->setRemoteServer(coleta);
-    ClientDataSet_Cliente->setProviderName(QStringLiteral("DataSetProvider_ClienteCol"));
-    ClientDataSet_Cliente->setCommandText(kColunas + QStringLiteral("where Cnpj is null"));
-    ClientDataSet_Cliente->open();
-    ClientDataSet_Contato = new ClientDataSet(this);
-    ClientDataSet_Contato->setObjectName(QStringLiteral("ClientDataSet_Contato"));
-    ClientDataSet_Contato->setDataSetField(ClientDataSet_Cliente, QStringLiteral("SQLDataSet_ClienteColContato"));
-    ClientDataSet_Endereco = new ClientDataSet(this);
-    ClientDataSet_Endereco->setObjectName(QStringLiteral("ClientDataSet_Endereco"));
-    ClientDataSet_Endereco->setDataSetField(ClientDataSet_Cliente, QStringLiteral("SQLDataSet_ClienteColEndereco"));
+    const ConjuntosDoCliente conjuntos = criaConjuntosDoCliente(this, coleta, kColunas, [this] { return TipoDeContato; });
+    ClientDataSet_Cliente = conjuntos.cliente;
+    ClientDataSet_Contato = conjuntos.contato;
+    ClientDataSet_Endereco = conjuntos.endereco;
 
     ClientDataSet *ds = ClientDataSet_Cliente;
     ds->onNewRecord = [this](ClientDataSet &) {
@@ -111,11 +93,6 @@ TForm_ClienteBasicoCadastro::TForm_ClienteBasicoCadastro(remote::ConnectionBroke
         }
         poe("Inscricao", QStringLiteral("ISENTO"));
     };
-    ClientDataSet_Contato->onNewRecord = [this](ClientDataSet &c) {
-        c.fieldByName(QStringLiteral("Cnpj"))->setValue(valor("Cnpj"));
-        c.fieldByName(QStringLiteral("TipoDeContato"))->setValue(TipoDeContato);
-    };
-    ClientDataSet_Endereco->onNewRecord = [this](ClientDataSet &c) { c.fieldByName(QStringLiteral("Cnpj"))->setValue(valor("Cnpj")); };
 
     auto *v = new QVBoxLayout(this);
     auto *corpo = new QWidget(this);

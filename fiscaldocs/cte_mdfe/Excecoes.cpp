@@ -1,25 +1,15 @@
 #include "fiscaldocs/cte_mdfe/Excecoes.h"
 
+#include "fiscaldocs/cte_mdfe/LogDeExcecao.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "platform/os/InstallFolder.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QThread>
-
-#include <mutex>
 
 namespace cv::fiscal {
 
 namespace {
-
-std::mutex &logLock()
-{
-    static std::mutex lock;
-    return lock;
-}
 
 QString withSeparator(QString folder)
 {
@@ -32,23 +22,9 @@ void appendLogLine(const char *className, const QString &message, const QString 
 {
     const QString file = withSeparator(diretorioLog.isEmpty() ? DiretorioDoPrograma() : diretorioLog)
                          + EfdCTeException::logFileName();
-    const QString line = QStringLiteral("[%1] %2 - %3 : %4\r\n")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss:zzz")))
-                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
-                             .arg(QLatin1String(className), message);
-    const QByteArray bytes = line.toUtf8();
-    QFile out(file);
-    bool written = false;
-    {
-        const std::lock_guard<std::mutex> guard(logLock());
-        written = out.open(QIODevice::WriteOnly | QIODevice::Append) && out.write(bytes) == bytes.size();
-        written = written && out.flush();
-    }
-    if (!written)
-        throw EfdCTeBaseException(QStringLiteral("Não foi possível gravar o log no arquivo %1.").arg(file));
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        throw EfdCTeBaseException(QStringLiteral("Não foi possível fechar o arquivo %1.").arg(file));
+    const QString falha = gravaNoLogDeExcecao(linhaDoLogDeExcecao(className, message), file, file);
+    if (!falha.isEmpty())
+        throw EfdCTeBaseException(falha);
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 #include "fiscaldocs/cte_mdfe/ExcecoesMDFe.h"
 
+#include "fiscaldocs/cte_mdfe/LogDeExcecao.h"
 #include "platform/os/InstallFolder.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QThread>
 
 #include <mutex>
 
 namespace cv::fiscal::mdfe {
 
 namespace {
-
-std::mutex &mdfeLogLock()
-{
-    static std::mutex lock;
-    return lock;
-}
 
 std::mutex &mdfeFolderLock()
 {
@@ -60,24 +52,15 @@ QString ArquivoDeLogDeExcecao()
 
 void GravarLogDeExcecao(const QString &linha, const QString &arquivo)
 {
-    const QByteArray bytes = (linha + QStringLiteral("\r\n")).toUtf8();
-    QFile out(QString(arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const std::lock_guard<std::mutex> guard(mdfeLogLock());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(bytes) != bytes.size() || !out.flush())
-        throw EfdMDFeBaseException(QStringLiteral("Não foi possível gravar o log no arquivo %1.").arg(arquivo));
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        throw EfdMDFeBaseException(QStringLiteral("Não foi possível fechar o arquivo %1.").arg(arquivo));
+    const QString falha = gravaNoLogDeExcecao(linha, arquivo, QString(arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!falha.isEmpty())
+        throw EfdMDFeBaseException(falha);
 }
 
 EfdMDFeException::EfdMDFeException(const char *className, const QString &message, bool formatted)
     : EfdMDFeBaseException(message), m_className(className)
 {
-    const QString form = formatted ? QStringLiteral("[%1] %2 - %3 : %4") : QStringLiteral("[%1] %2 -  %3 : %4");
-    const QString line = form.arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss:zzz")))
-                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
-                             .arg(QLatin1String(className), message);
-    GravarLogDeExcecao(line, ArquivoDeLogDeExcecao());
+    GravarLogDeExcecao(linhaDoLogDeExcecao(className, message, !formatted), ArquivoDeLogDeExcecao());
 }
 
 }  // namespace cv::fiscal::mdfe

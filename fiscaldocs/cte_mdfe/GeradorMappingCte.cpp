@@ -1,13 +1,7 @@
 #include "fiscaldocs/cte_mdfe/GeradorMappingCte.h"
 
 #include "fiscaldocs/cte_mdfe/Excecoes.h"
-#include "platform/xml/XmlDocument.h"
-
-#include <libxml/tree.h>
-
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
+#include "fiscaldocs/cte_mdfe/PercursoDoEsquema.h"
 
 #include <algorithm>
 #include <deque>
@@ -15,13 +9,6 @@
 namespace cv::fiscal {
 
 namespace {
-
-using cv::xml::Node;
-
-QString semPrefixo(const QString &nome)
-{
-    return nome.section(QLatin1Char(':'), -1);
-}
 
 // The parts of one layout: which schema and root element each section reads.
 struct ParteDoLayout
@@ -68,76 +55,46 @@ LayoutCte layoutDaVersao(const QString &versao)
     return l;
 }
 
-// The top-level definitions of a schema and of everything it includes or imports.
-class DefinicoesDoEsquema
-{
-public:
-    DefinicoesDoEsquema(const QString &pasta, const QString &arquivo) : m_pasta(pasta) { carregar(arquivo); }
-
-    Node elemento(const QString &nome) const { return buscar(m_elementos, nome, QStringLiteral("elemento")); }
-    Node tipo(const QString &nome) const { return m_tipos.value(semPrefixo(nome)); }
-
-private:
-    Node buscar(const QHash<QString, Node> &onde, const QString &nome, const QString &oQue) const
-    {
-        const Node n = onde.value(semPrefixo(nome));
-        if (n.isNull())
-            throw EfdException(QStringLiteral("Esquema sem o %1 \"%2\"").arg(oQue, nome));
-        return n;
-    }
-
-    void carregar(const QString &arquivo)
-    {
-        const QString caminho = QDir(m_pasta).filePath(arquivo);
-        if (m_lidos.contains(caminho))
-            return;
-        m_lidos.append(caminho);
-        if (!QFileInfo(caminho).isFile())
-            throw EfdException(QStringLiteral("Esquema \"%1\" não encontrado").arg(caminho));
-        m_documentos.push_back(cv::xml::Document::parseFile(caminho));
-        const Node raiz = m_documentos.back().root();
-        for (const Node &c : raiz.childElements()) {
-            const QString k = c.localName(), nome = c.attribute(QStringLiteral("name"));
-            // The first definition of a name wins, as the file itself comes before its includes.
-            if (k == QLatin1String("element") && !m_elementos.contains(nome))
-                m_elementos.insert(nome, c);
-            else if ((k == QLatin1String("complexType") || k == QLatin1String("simpleType")) && !m_tipos.contains(nome))
-                m_tipos.insert(nome, c);
-        }
-        for (const Node &c : raiz.childElements())
-            if (c.localName() == QLatin1String("include") || c.localName() == QLatin1String("import"))
-                carregar(c.attribute(QStringLiteral("schemaLocation")));
-    }
-
-    QString m_pasta;
-    QStringList m_lidos;
-    std::deque<cv::xml::Document> m_documentos;
-    QHash<QString, Node> m_elementos, m_tipos;
-};
-
 // How a part is numbered: the batch numbers from infCte = 1 and keeps bare names above it;
 // a modal part numbers everything from where the batch stopped; the DACTE part numbers its
 // infCte as the batch does and the nodes above it from where the modal parts stopped.
 enum class RegimeDeNumeracao { Lote, Modal, Dacte };
 
+// The CT-e schemas import the signature's: its element is walked (and left out by its path).
+void faltaNoEsquema(const QString &mensagem) { throw EfdException(mensagem); }
+
 // One walk of an element: the field lines (name=XPath) and the repeating datasets met.
-class Numeracao
+class Numeracao : public RegraDeNumeracao
 {
 public:
     Numeracao(const DefinicoesDoEsquema &defs, RegimeDeNumeracao regime, int ultimo, QStringList ignorados)
-        : m_defs(defs), m_regime(regime), m_ultimoFora(ultimo), m_dentro(regime == RegimeDeNumeracao::Modal),
+        : m_percurso(defs, *this), m_regime(regime), m_ultimoFora(ultimo), m_dentro(regime == RegimeDeNumeracao::Modal),
           m_ignorados(std::move(ignorados))
     {
         if (regime == RegimeDeNumeracao::Modal)
             m_ultimoDentro = ultimo;
     }
 
-    void percorrer(const QString &raiz) { elemento(m_defs.elemento(raiz), QString()); }
+    void percorrer(const QString &raiz) { m_percurso.percorrer(raiz); }
     int ultimo() const { return m_regime == RegimeDeNumeracao::Lote ? m_ultimoDentro : std::max(m_ultimoDentro, m_ultimoFora); }
-    QStringList campos, dataSets;
+    const QStringList &campos() const { return m_percurso.campos; }
+    const QStringList &dataSets() const { return m_percurso.grupos; }
 
 private:
-    QString nomeDe(const QString &nome)
+    bool pulaCaminho(const QString &caminho) override { return m_ignorados.contains(caminho); }
+    void entra(const QString &nome, bool) override
+    {
+        const bool entra = !m_dentro && nome == QLatin1String("infCte");
+        if (entra)
+            m_dentro = true;
+        m_entradas.append(entra);
+    }
+    void sai() override
+    {
+        if (m_entradas.takeLast())
+            m_dentro = false;
+    }
+    QString nomeDe(const QString &nome) override
     {
         if (m_dentro)
             return nome + QLatin1Char('_') + QString::number(++m_ultimoDentro);
@@ -146,61 +103,12 @@ private:
         return nome;
     }
 
-    void elemento(Node el, const QString &pai)
-    {
-        if (el.hasAttribute(QStringLiteral("ref")))
-            el = m_defs.elemento(el.attribute(QStringLiteral("ref")));
-        const QString nome = el.attribute(QStringLiteral("name"));
-        const QString caminho = pai.isEmpty() ? nome : pai + QLatin1Char('/') + nome;
-        if (m_ignorados.contains(caminho))
-            return;
-        const bool entra = !m_dentro && nome == QLatin1String("infCte");
-        if (entra)
-            m_dentro = true;
-        const QString numerado = nomeDe(nome);
-        const QString max = el.attribute(QStringLiteral("maxOccurs"));
-        if (pai.isEmpty() || max == QLatin1String("unbounded") || max.toInt() > 1)
-            dataSets.append(nome);
-
-        Node tipo;
-        if (el.hasAttribute(QStringLiteral("type"))) {
-            tipo = m_defs.tipo(el.attribute(QStringLiteral("type")));
-        } else {
-            for (const Node &c : el.childElements())
-                if (c.localName() == QLatin1String("complexType") || c.localName() == QLatin1String("simpleType"))
-                    tipo = c;
-        }
-        if (tipo.isNull() || tipo.localName() == QLatin1String("simpleType")) {
-            campos.append(numerado + QLatin1Char('=') + caminho);
-        } else {
-            // Attributes are numbered right after their element, ahead of its children.
-            for (const Node &c : tipo.childElements())
-                if (c.localName() == QLatin1String("attribute")) {
-                    const QString a = c.attribute(QStringLiteral("name"));
-                    campos.append(nomeDe(a) + QLatin1Char('=') + caminho + QStringLiteral("/@") + a);
-                }
-            particula(tipo, caminho);
-        }
-        if (entra)
-            m_dentro = false;
-    }
-
-    void particula(const Node &no, const QString &caminho)
-    {
-        for (const Node &c : no.childElements()) {
-            const QString k = c.localName();
-            if (k == QLatin1String("element"))
-                elemento(c, caminho);
-            else if (k == QLatin1String("sequence") || k == QLatin1String("choice") || k == QLatin1String("all"))
-                particula(c, caminho);
-        }
-    }
-
-    const DefinicoesDoEsquema &m_defs;
+    PercursoDoEsquema m_percurso;
     RegimeDeNumeracao m_regime;
     int m_ultimoDentro = 0, m_ultimoFora;
     bool m_dentro;
     QStringList m_ignorados;
+    QList<bool> m_entradas;
 };
 
 void bannerDoMapping(QStringList &linhas, const QString &titulo)
@@ -258,20 +166,20 @@ QString GerarMappingCte(const QString &pastaEsquemas, const QString &versao)
     const QString assinaturaEnvio = QStringLiteral("enviCTe/CTe/Signature");
     const QString assinaturasDacte = QStringLiteral("cteProc/CTe/Signature;cteProc/protCTe/Signature");
 
-    DefinicoesDoEsquema envio(pastaEsquemas, layout.envio);
+    const DefinicoesDoEsquema envio(pastaEsquemas, layout.envio, true, faltaNoEsquema);
     Numeracao lote(envio, RegimeDeNumeracao::Lote, 0, {assinaturaEnvio});
     lote.percorrer(QStringLiteral("enviCTe"));
     int ultimo = lote.ultimo();
     std::deque<DefinicoesDoEsquema> esquemasModais;
     std::deque<Numeracao> numeracoesModais;
     for (const ParteDoLayout &m : layout.modais) {
-        esquemasModais.emplace_back(pastaEsquemas, m.arquivo);
+        esquemasModais.emplace_back(pastaEsquemas, m.arquivo, true, faltaNoEsquema);
         numeracoesModais.emplace_back(esquemasModais.back(), RegimeDeNumeracao::Modal, ultimo, QStringList());
         Numeracao &n = numeracoesModais.back();
         n.percorrer(m.elemento);
         ultimo = n.ultimo();
     }
-    DefinicoesDoEsquema proc(pastaEsquemas, layout.dacte);
+    const DefinicoesDoEsquema proc(pastaEsquemas, layout.dacte, true, faltaNoEsquema);
     Numeracao dacte(proc, RegimeDeNumeracao::Dacte, ultimo, assinaturasDacte.split(QLatin1Char(';')));
     dacte.percorrer(QStringLiteral("cteProc"));
 
@@ -287,9 +195,9 @@ QString GerarMappingCte(const QString &pastaEsquemas, const QString &versao)
     bannerDoMapping(l, QStringLiteral("Nomes dos comandos para os respectivos datasets (para uso nos arquivos TX2)"));
     l << QStringLiteral("[comandos]");
     QStringList palavras;
-    comandosDoMapping(l, QStringLiteral("enviCTe"), lote.dataSets, palavras);
+    comandosDoMapping(l, QStringLiteral("enviCTe"), lote.dataSets(), palavras);
     for (qsizetype i = 0; i < layout.modais.size(); ++i)
-        comandosDoMapping(l, layout.modais[i].elemento, numeracoesModais[size_t(i)].dataSets, palavras);
+        comandosDoMapping(l, layout.modais[i].elemento, numeracoesModais[size_t(i)].dataSets(), palavras);
     l << QString();
 
     bannerDoMapping(l, QStringLiteral("Esquemas de validacao de cada comando"));
@@ -299,11 +207,11 @@ QString GerarMappingCte(const QString &pastaEsquemas, const QString &versao)
     l << QString();
 
     bannerDoMapping(l, QStringLiteral("Nomes dos Campos do XML"));
-    l << QStringLiteral("[enviCTe]") << lote.campos << QString();
+    l << QStringLiteral("[enviCTe]") << lote.campos() << QString();
     for (qsizetype i = 0; i < layout.modais.size(); ++i)
-        l << QStringLiteral("[") + layout.modais[i].elemento + QStringLiteral("]") << numeracoesModais[size_t(i)].campos
+        l << QStringLiteral("[") + layout.modais[i].elemento + QStringLiteral("]") << numeracoesModais[size_t(i)].campos()
           << QString();
-    l << QStringLiteral("[cteProc]") << dacte.campos;
+    l << QStringLiteral("[cteProc]") << dacte.campos();
     return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
