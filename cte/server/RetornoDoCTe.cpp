@@ -9,6 +9,7 @@
 #include "appserver/db/Numbering.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -371,14 +372,18 @@ void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
     const QStringList telas = cte::server::telasDoCTe();
     server.methods().add(operacional, QStringLiteral("PegaLoteCTe"), MethodRight::menu(telas), pegaLoteCTeRemoto);
     server.methods().add(operacional, QStringLiteral("AtualizaReciboCTe"), MethodRight::menu(telas), atualizaReciboCTeRemoto);
-    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas), atualizaRetornoXMLRemoto);
-    server.methods().add(operacional, QStringLiteral("AtualizaFalhaNoSchema"), MethodRight::menu(telas), atualizaFalhaNoSchemaRemoto);
+    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas), atualizaRetornoXMLRemoto,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{1, fiscal::kXmlDeLote}}));
+    server.methods().add(operacional, QStringLiteral("AtualizaFalhaNoSchema"), MethodRight::menu(telas), atualizaFalhaNoSchemaRemoto,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeLote}}));
     server.methods().add(operacional, QStringLiteral("PreparaCteParaEnvioRemoto"), MethodRight::menu(telas),
                          preparaCteParaEnvioRemotoRemoto);
-    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe);
+    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
     server.methods().add(operacional, QStringLiteral("ImportaXmlAutorizadoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
-                         importaXmlAutorizadoCTe);
-    server.methods().add(operacional, QStringLiteral("AlteraXmlCTe"), MethodRight::logins({QStringLiteral("MASTER")}), alteraXmlCTe);
+                         importaXmlAutorizadoCTe, fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
+    server.methods().add(operacional, QStringLiteral("AlteraXmlCTe"), MethodRight::logins({QStringLiteral("MASTER")}), alteraXmlCTe,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 
+#include "platform/os/InstallFolder.h"
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace cv::fiscal {
 
@@ -20,7 +24,14 @@ ProvaDeAutorizacao recusaDaProvaFiscal(const QString &motivo) { return ProvaDeAu
 
 } // namespace
 
-QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento)
+QString arquivoDasRaizesConfiaveis(const QString &pastaDosCertificados)
+{
+    const QString pasta = pastaDosCertificados.isEmpty() ? os::installSubFolder(QStringLiteral("Certificados")) : pastaDosCertificados;
+    return QDir(pasta).filePath(QStringLiteral("ac-confiaveis.pem"));
+}
+
+QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, const QString &id, const QString &documento,
+                           const QString &cnpjDaFilial)
 {
     const xml::Namespaces ns{{QStringLiteral("ds"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#")}};
     const QList<xml::Node> assinaturas = doc.select(QStringLiteral("//ds:Signature"), ns);
@@ -28,9 +39,19 @@ QString recusaDaAssinatura(const xml::Document &doc, const xml::Node &assinado, 
         return QStringLiteral("o %1 não está assinado").arg(documento);
     if (doc.evaluateString(QStringLiteral("string((//ds:Signature)[1]/ds:SignedInfo/ds:Reference/@URI)"), ns) != QLatin1Char('#') + id)
         return QStringLiteral("a assinatura não cobre o %1").arg(documento);
-    const xml::VerifyResult v = xml::verifySignature(doc);
+    const QString raizes = arquivoDasRaizesConfiaveis();
+    if (!QFileInfo(raizes).isFile())
+        return QStringLiteral("o arquivo das autoridades certificadoras confiáveis não foi encontrado (%1)").arg(raizes);
+    // the id was checked by the caller: digits and letters only, safe inside the expression
+    const QDateTime assinadoEm = QDateTime::fromString(
+        doc.evaluateString(QStringLiteral("normalize-space((//*[@Id='%1']//*[local-name()='dhEmi' or local-name()='dhEvento'])[1])").arg(id)),
+        Qt::ISODate);
+    const xml::VerifyResult v = xml::verifySignature(doc, {raizes}, assinadoEm);
     if (!v.valid)
         return QStringLiteral("a assinatura do %1 não confere (").arg(documento) + v.reason + u')';
+    const QString raizDaFilial = soDigitosDaProvaFiscal(cnpjDaFilial).left(8);
+    if (v.signerCnpj.size() != 14 || raizDaFilial.size() != 8 || !v.signerCnpj.startsWith(raizDaFilial))
+        return QStringLiteral("o certificado que assinou o %1 não é de um CNPJ da empresa da filial").arg(documento);
     return {};
 }
 
@@ -77,7 +98,7 @@ ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, 
             return recusaDaProvaFiscal(QStringLiteral("o %1 do XML é de outra chave de acesso").arg(nome));
         // the first signature of the document is the one verified: it must be the document's
         // own, over this information element
-        if (const QString recusa = recusaDaAssinatura(doc, docs.first(), id, nome); !recusa.isEmpty())
+        if (const QString recusa = recusaDaAssinatura(doc, docs.first(), id, nome, cnpjDaFilial); !recusa.isEmpty())
             return recusaDaProvaFiscal(recusa);
         const QString emitente = soDigitosDaProvaFiscal(
             doc.evaluateString(QStringLiteral("string(//f:%1/f:emit/f:CNPJ)").arg(modelo.informacoes), ns));
