@@ -9,13 +9,17 @@
 #include "appserver/db/Numbering.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
+#include "platform/xml/XmlDocument.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcRetornoDoCTe, "cv.cte.retorno")
 
@@ -134,17 +138,117 @@ int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const Q
     return gravados;
 }
 
+QString cteComProtocolo(const QString &cte, const QString &resposta, const QString &chave)
+{
+    const QString k = chave.trimmed();
+    if (cte.trimmed().isEmpty() || resposta.trimmed().isEmpty() || k.size() != 44
+        || !std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); }))
+        return {};
+    try {
+        const xml::Document doCTe = xml::Document::parse(cte);
+        const xml::Document daResposta = xml::Document::parse(resposta);
+        const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+        const QList<xml::Node> ctes = doCTe.select(QStringLiteral("//c:CTe"), ns);
+        // the key holds only digits: safe inside the expression
+        const QList<xml::Node> prots = daResposta.select(QStringLiteral("//c:protCTe[c:infProt[normalize-space(c:chCTe)='%1']]").arg(k), ns);
+        if (ctes.size() != 1 || prots.isEmpty())
+            return {};
+        const QString versao = doCTe.evaluateString(QStringLiteral("string(//c:infCte/@versao)"), ns);
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">")
+                   .arg(versao.toHtmlEscaped())
+               + ctes.first().markup() + prots.first().markup() + QStringLiteral("</cteProc>");
+    } catch (const xml::XmlError &) {
+        return {};
+    }
+}
+
+namespace {
+
+// A batch answer's own states and SEFAZ's rejections: what a workstation may report. The
+// statuses of a document SEFAZ holds (authorised, denied, cancelled, voided, an event) and the
+// sender's queues never come from a workstation.
+bool statusDeRespostaDoLote(const QString &status)
+{
+    if (status == QLatin1String("103") || status == QLatin1String("104") || status == QLatin1String("105"))
+        return true;
+    bool ok = false;
+    const int n = status.toInt(&ok);
+    return ok && status.size() == 3 && n >= 200 && n <= 999 && n != 301 && n != 302;
+}
+
+// Authorised ("100", "150" out of time) or denied ("110", "301", "302"): the server confirms.
+bool statusQueOServidorConfirma(const QString &status)
+{
+    for (const char *s : {"100", "110", "150", "301", "302"})
+        if (status == QLatin1String(s))
+            return true;
+    return false;
+}
+
+[[noreturn]] void recusaDoRetorno(const QString &texto) { throw data::RemoteError(QStringLiteral("refused"), texto); }
+
+// The bill waits at "105" with its receipt, marked as the server's own (DataEnvioRemotoCte), so
+// the sender's next cycle queries the receipt with the branch's certificate. The workstation's
+// XML is kept in XML_CTe only as the CT-e the branch signed (the protocol comes from SEFAZ).
+void aguardaConfirmacao(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
+                        const QString &status, const Autor &autor)
+{
+    const Params chave = chaveDoRetorno(filial, controle);
+    const data::DataPacket lido =
+        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj, S.CertificadoArquivo from CONHECIMENTO C "
+                               "left join FILIAL F on (F.Filial=C.FilialLancamento) left join FilialSegredoCTe S on (S.Filial=C.FilialLancamento) "
+                               "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
+                chave);
+    const data::Row &l = lido.rows.first();
+    const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
+    if (l.value(3).toString().trimmed().isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
+                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
+                                          "Configuração do CT-e.")
+                            .arg(status, nome, filial));
+    const QString recibo = l.value(1).toString().trimmed();
+    if (recibo.isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O Conhecimento %1 não tem recibo de lote: o servidor não tem como confirmar o status %2 "
+                                          "com o SEFAZ.")
+                            .arg(nome, status));
+    if (const QString recusa = fiscal::recusaDoDocumentoAssinado(xml, l.value(0).toString(), l.value(2).toString(), fiscal::modeloDoCTe());
+        !recusa.isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O XML do Conhecimento %1 não traz o CT-e assinado pela filial: %2").arg(nome, recusa));
+    c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='105', DescricaoDoErroCte=:Texto, XML_CTe=:Xml, "
+                          "DataEnvioRemotoCte=:D, UsuarioEnvioRemotoCte=:U, EnvioTentativas=Null, EnvioProximaTentativa=Null "
+                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + Params{parametroDoRetorno("Texto", QString::fromUtf8(TextoAguardandoConfirmacao)),
+                          parametroDoRetorno("Xml", xml, data::FieldType::Memo),
+                          parametroDoRetorno("D", autor.agora, data::FieldType::DateTime),
+                          parametroDoRetorno("U", autor.login.left(15))});
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, filial, controle, autor.filial, autor.login,
+        QString::fromUtf8("Retorno do SEFAZ informado pela estação: %1 - aguardando confirmação do servidor (recibo %2)").arg(status, recibo),
+        autor.agora);
+}
+
+} // namespace
+
 // Rules of the answer:
 // - rows of another branch are skipped;
 // - a row without status (the answer did not name its CT-e) keeps what the bill holds; the
 //   receipt is never written here;
-// - "100" is stored only through the proof of authorisation (the row's XML_CTe, else XMLFisco);
+// - from a workstation (`respostaDoServidor` false) only a batch answer's statuses are stored
+//   (103, 104, 105, rejections); an authorised or denied status makes the bill wait for the
+//   server's own confirmation (aguardaConfirmacao); any other status refuses the whole call;
+// - from the answer the server itself received, "100" is stored only through the proof of
+//   authorisation (the row's XML_CTe, else XMLFisco);
 // - any other status is stored with its text, protocol and XML as the row carries them, except
 //   on a bill SEFAZ already holds (authorised, cancelled, voided) or the server's sender has:
 //   a late rejection such as a duplicate never takes its authorisation away.
-int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor)
+int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor, bool respostaDoServidor)
 {
     const LeitorDoPacote col{linhas};
+    if (!respostaDoServidor)
+        for (const data::Row &linha : linhas.rows)
+            if (const QString status = col(linha, "CodigoDoErroCte");
+                !status.isEmpty() && !statusDeRespostaDoLote(status) && !statusQueOServidorConfirma(status))
+                recusaDoRetorno(QString::fromUtf8("O status %1 não é de uma resposta de lote: nada foi gravado.").arg(status));
     int gravados = 0;
     for (const data::Row &linha : linhas.rows) {
         const QString filial = col(linha, "FilialLancamento"), controle = col(linha, "Controle");
@@ -156,7 +260,7 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
         QString xml = iXml < 0 ? QString() : linha.value(iXml).toString();
         if (xml.trimmed().isEmpty() && iFisco >= 0)
             xml = linha.value(iFisco).toString();
-        if (status == QLatin1String("100")) {
+        if (respostaDoServidor && status == QLatin1String("100")) {
             gravaCTeAutorizado(c, filial, controle, xml, texto, autor.filial, autor.login, autor.agora);
             ++gravados;
             continue;
@@ -168,6 +272,11 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
                                         chave);
         if (!atual.isValid() || atual.isNull() || statusFinal(atual.toString().trimmed()))
             continue;
+        if (!respostaDoServidor && statusQueOServidorConfirma(status)) {
+            aguardaConfirmacao(c, filial, controle, xml, status, autor);
+            ++gravados;
+            continue;
+        }
         c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte=:Status, DescricaoDoErroCte=:Texto, "
                               "NumeroDoProtocolo=:Protocolo, XML_CTe=:Xml, XMLFisco=:Xml "
                               "where FilialLancamento=:FilialLancamento and Controle=:Controle"),

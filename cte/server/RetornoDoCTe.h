@@ -25,8 +25,15 @@ QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &con
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
                       const Autor &autor, bool doEnviador = false);
 
-// Returns how many bills were written.
-int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor);
+// Returns how many bills were written. `respostaDoServidor`: the rows hold the answer the
+// server's own sender received from SEFAZ; otherwise a workstation reports them, and a final
+// status only makes the bill wait for the server's confirmation (TextoAguardandoConfirmacao).
+int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor, bool respostaDoServidor = false);
+inline constexpr char TextoAguardandoConfirmacao[] = "aguardando confirmação da SEFAZ";
+
+// The authorised CT-e file ("cteProc") of a key: the signed CT-e `cte` with the protocol of that
+// key taken from SEFAZ's answer `resposta`. Empty when either is missing.
+QString cteComProtocolo(const QString &cte, const QString &resposta, const QString &chave);
 
 // Returns the Ordem of the recorded failure.
 int atualizaFalhaNoSchema(db::Connection &c, const QString &filial, const QString &lote, const QString &xml,

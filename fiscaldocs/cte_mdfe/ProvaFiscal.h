@@ -39,6 +39,11 @@ ProvaDeAutorizacao provaDeAutorizacao(const QString &xml, const QString &chave, 
 // authority's servers against it and the server checks every proof's signature against it.
 QString arquivoDasRaizesConfiaveis(const QString &pastaDosCertificados = {});
 
+// The first half of the proof, for a document whose protocol the server asks the authority
+// itself: exactly one document of the key, signed as recusaDaAssinatura asks, issued by
+// `cnpjDaFilial`. Empty when it passes, else why not.
+QString recusaDoDocumentoAssinado(const QString &xml, const QString &chave, const QString &cnpjDaFilial, const ModeloDaProva &modelo);
+
 // The document's first signature must be `assinado`'s own, over the element `id`, and verify
 // with a certificate that chains to the trusted roots (valid at the document's dhEmi or
 // dhEvento) and whose ICP-Brasil CNPJ has the CNPJ root (first eight digits) of
