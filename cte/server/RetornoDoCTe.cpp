@@ -187,20 +187,23 @@ bool statusQueOServidorConfirma(const QString &status)
 
 [[noreturn]] void recusaDoRetorno(const QString &texto) { throw data::RemoteError(QStringLiteral("refused"), texto); }
 
-// The bill waits at "105" with its receipt, marked as the server's own (DataEnvioRemotoCte), so
-// the sender's next cycle queries the receipt with the branch's certificate. The workstation's
-// XML is kept in XML_CTe only as the CT-e the branch signed (the protocol comes from SEFAZ).
-void aguardaConfirmacao(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
-                        const QString &status, const Autor &autor)
+} // namespace
+
+// DataEnvioRemotoCte marks the bill as the server's own: the sender queries receipts only of those.
+void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
+                               const QString &status, const Autor &autor)
 {
     const Params chave = chaveDoRetorno(filial, controle);
+    db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
     const data::DataPacket lido =
         c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj, S.CertificadoArquivo from CONHECIMENTO C "
                                "left join FILIAL F on (F.Filial=C.FilialLancamento) left join FilialSegredoCTe S on (S.Filial=C.FilialLancamento) "
                                "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
                 chave);
-    const data::Row &l = lido.rows.first();
     const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
+    if (lido.rows.isEmpty())
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
+    const data::Row &l = lido.rows.first();
     if (l.value(3).toString().trimmed().isEmpty())
         recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
                                           "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
@@ -214,11 +217,14 @@ void aguardaConfirmacao(db::Connection &c, const QString &filial, const QString 
     if (const QString recusa = fiscal::recusaDoDocumentoAssinado(xml, l.value(0).toString(), l.value(2).toString(), fiscal::modeloDoCTe());
         !recusa.isEmpty())
         recusaDoRetorno(QString::fromUtf8("O XML do Conhecimento %1 não traz o CT-e assinado pela filial: %2").arg(nome, recusa));
+    // the protocol the workstation sent is not kept: SEFAZ's own comes with the confirmation
+    const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+    const QString cte = xml::Document::parse(xml).select(QStringLiteral("//c:CTe"), ns).first().markup();
     c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='105', DescricaoDoErroCte=:Texto, XML_CTe=:Xml, "
                           "DataEnvioRemotoCte=:D, UsuarioEnvioRemotoCte=:U, EnvioTentativas=Null, EnvioProximaTentativa=Null "
                           "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
            chave + Params{parametroDoRetorno("Texto", QString::fromUtf8(TextoAguardandoConfirmacao)),
-                          parametroDoRetorno("Xml", xml, data::FieldType::Memo),
+                          parametroDoRetorno("Xml", cte, data::FieldType::Memo),
                           parametroDoRetorno("D", autor.agora, data::FieldType::DateTime),
                           parametroDoRetorno("U", autor.login.left(15))});
     invoices::server::RegistraHistoricoDoConhecimento(
@@ -227,15 +233,13 @@ void aguardaConfirmacao(db::Connection &c, const QString &filial, const QString 
         autor.agora);
 }
 
-} // namespace
-
 // Rules of the answer:
 // - rows of another branch are skipped;
 // - a row without status (the answer did not name its CT-e) keeps what the bill holds; the
 //   receipt is never written here;
 // - from a workstation (`respostaDoServidor` false) only a batch answer's statuses are stored
 //   (103, 104, 105, rejections); an authorised or denied status makes the bill wait for the
-//   server's own confirmation (aguardaConfirmacao); any other status refuses the whole call;
+//   server's own confirmation (aguardaConfirmacaoDaSefaz); any other status refuses the whole call;
 // - from the answer the server itself received, "100" is stored only through the proof of
 //   authorisation (the row's XML_CTe, else XMLFisco);
 // - any other status is stored with its text, protocol and XML as the row carries them, except
@@ -273,7 +277,7 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
         if (!atual.isValid() || atual.isNull() || statusFinal(atual.toString().trimmed()))
             continue;
         if (!respostaDoServidor && statusQueOServidorConfirma(status)) {
-            aguardaConfirmacao(c, filial, controle, xml, status, autor);
+            aguardaConfirmacaoDaSefaz(c, filial, controle, xml, status, autor);
             ++gravados;
             continue;
         }
@@ -437,7 +441,8 @@ QVariant preparaCteParaEnvioRemotoRemoto(appserver::CallContext &ctx, appserver:
 }
 
 // AutorizaXmlLocalCTe(FilialLancamento, Controle, XML): the batch screen's "Obter XML Local".
-// Only a bill in "105" and only with the proof of authorisation; answers true.
+// Only a bill in "105" of the session's branch, whose XML holds the CT-e the branch signed: the
+// bill waits for the server's own confirmation with SEFAZ (aguardaConfirmacaoDaSefaz); answers true.
 QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const Autor autor = autorDoRetorno(ctx);
@@ -449,7 +454,11 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
                                .trimmed();
     if (status != QLatin1String("105"))
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("O Status do CT-e não permite esta operação"));
-    cte::server::gravaCTeAutorizado(ctx.db(), a.text(0), a.text(1), a.text(2), QString(), autor.filial, autor.login, autor.agora);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed();
+    if (filial != autor.filial)
+        throw data::RemoteError(QStringLiteral("not-found"),
+                                QString::fromUtf8("Conhecimento %1-%2 não cadastrado nesta filial.").arg(filial, controle));
+    cte::server::aguardaConfirmacaoDaSefaz(ctx.db(), filial, controle, a.text(2), QStringLiteral("100"), autor);
     ctx.commitNow();
     return true;
 }

@@ -29,6 +29,13 @@ int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const Q
 // server's own sender received from SEFAZ; otherwise a workstation reports them, and a final
 // status only makes the bill wait for the server's confirmation (TextoAguardandoConfirmacao).
 int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor, bool respostaDoServidor = false);
+// A bill a workstation reports as authorised or denied (`status`) waits at "105" with that text,
+// its receipt and the CT-e the branch signed (taken from `xml`, which must hold it), marked as the
+// server's own so that the sender's next cycle asks SEFAZ with the branch's certificate and
+// stores SEFAZ's answer. Refused (data::RemoteError) for a branch without a certificate on the
+// server, a bill without receipt or an XML without the signed CT-e. In the caller's transaction.
+void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
+                               const QString &status, const Autor &autor);
 inline constexpr char TextoAguardandoConfirmacao[] = "aguardando confirmação da SEFAZ";
 
 // The authorised CT-e file ("cteProc") of a key: the signed CT-e `cte` with the protocol of that
