@@ -642,10 +642,10 @@ struct EnviadorDeCTe::Impl {
         tx.commit();
     }
 
-    void enviaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    // The component when the branch owes receipt queries, after making them; null when none.
+    std::unique_ptr<Componente> consultaOsDevidos(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
     {
         std::unique_ptr<Componente> k;
-        // answers owed for batches of earlier cycles first: a batch sent below was queried already
         try {
             if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte in ('103','105') "
                                          "and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null LIMIT 1"),
@@ -657,6 +657,13 @@ struct EnviadorDeCTe::Impl {
         } catch (const std::exception &e) {
             qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- consulta de recibos:" << textoDoErroDoEnviador(e);
         }
+        return k;
+    }
+
+    void enviaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        // answers owed for batches of earlier cycles first: a batch sent below was queried already
+        std::unique_ptr<Componente> k = consultaOsDevidos(c, filial, r);
         // each round claims one batch; bills that failed wait for their pause, so rounds end
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
             const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='ENV'"));
@@ -861,6 +868,15 @@ EnviadorDeCTe::~EnviadorDeCTe() { stop(); }
 const QString &EnviadorDeCTe::dono() const { return d->opcoes.dono; }
 
 ResumoDoCiclo EnviadorDeCTe::cicloAgora() { return d->ciclo(); }
+
+ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
+{
+    std::lock_guard umPorVez(d->cicloMutex);
+    ResumoDoCiclo r;
+    db::ConnectionHandle c = d->banco.acquire();
+    d->consultaOsDevidos(*c, filial.trimmed(), r);
+    return r;
+}
 
 void EnviadorDeCTe::start()
 {

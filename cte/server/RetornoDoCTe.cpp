@@ -1,12 +1,14 @@
 #include "cte/server/RetornoDoCTe.h"
 
 #include "appserver/Clock.h"
+#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "cte/server/EnviadorDeCTe.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
@@ -417,11 +419,35 @@ QVariant atualizaReciboCTeRemoto(appserver::CallContext &ctx, appserver::CallArg
     return n;
 }
 
-// AtualizaRetornoXML(user, rows): the user argument is not read; every row or none is stored.
-QVariant atualizaRetornoXMLRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+// A bill a workstation reported authorised is confirmed at once: the server queries the receipt
+// itself, outside the call's transaction, and stores SEFAZ's answer. When SEFAZ cannot be
+// reached the bill keeps waiting and the background sender asks again.
+void confirmaComASefaz(appserver::CallContext &ctx, appserver::DbService *banco, const Autor &autor)
 {
-    const int n = cte::server::atualizaRetornoXML(ctx.db(), pacoteDoArgumento(a.value(1)), autorDoRetorno(ctx));
+    if (!banco)
+        return;
+    const QVariant aguardando =
+        ctx.readDb().scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte='105' "
+                                           "and DescricaoDoErroCte=:T LIMIT 1"),
+                            {data::Param{QStringLiteral("F"), autor.filial},
+                             data::Param{QStringLiteral("T"), QString::fromUtf8(cte::server::TextoAguardandoConfirmacao)}});
     ctx.commitNow();
+    if (aguardando.isNull())
+        return;
+    cte::server::OpcoesDoEnviador opcoes;
+    // SEFAZ already answered the workstation: no pause, one query
+    opcoes.pausaAntesDaConsultaMs = 0;
+    opcoes.consultasPorCiclo = 1;
+    cte::server::EnviadorDeCTe(banco->database(), ctx.clock(), opcoes).confirmaAgora(autor.filial);
+}
+
+// AtualizaRetornoXML(user, rows): the user argument is not read; every row or none is stored.
+QVariant atualizaRetornoXMLRemoto(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
+{
+    const Autor autor = autorDoRetorno(ctx);
+    const int n = cte::server::atualizaRetornoXML(ctx.db(), pacoteDoArgumento(a.value(1)), autor);
+    ctx.commitNow();
+    confirmaComASefaz(ctx, banco, autor);
     return n;
 }
 
@@ -443,7 +469,7 @@ QVariant preparaCteParaEnvioRemotoRemoto(appserver::CallContext &ctx, appserver:
 // AutorizaXmlLocalCTe(FilialLancamento, Controle, XML): the batch screen's "Obter XML Local".
 // Only a bill in "105" of the session's branch, whose XML holds the CT-e the branch signed: the
 // bill waits for the server's own confirmation with SEFAZ (aguardaConfirmacaoDaSefaz); answers true.
-QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
 {
     const Autor autor = autorDoRetorno(ctx);
     const QString status = ctx.db()
@@ -460,6 +486,7 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
                                 QString::fromUtf8("Conhecimento %1-%2 não cadastrado nesta filial.").arg(filial, controle));
     cte::server::aguardaConfirmacaoDaSefaz(ctx.db(), filial, controle, a.text(2), QStringLiteral("100"), autor);
     ctx.commitNow();
+    confirmaComASefaz(ctx, banco, autor);
     return true;
 }
 
@@ -483,20 +510,22 @@ QVariant alteraXmlCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
-void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
+void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *banco)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QStringList telas = cte::server::telasDoCTe();
     server.methods().add(operacional, QStringLiteral("PegaLoteCTe"), MethodRight::menu(telas), pegaLoteCTeRemoto);
     server.methods().add(operacional, QStringLiteral("AtualizaReciboCTe"), MethodRight::menu(telas), atualizaReciboCTeRemoto);
-    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas), atualizaRetornoXMLRemoto,
+    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas),
+                         [banco](appserver::CallContext &ctx, appserver::CallArgs &a) { return atualizaRetornoXMLRemoto(ctx, a, banco); },
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{1, fiscal::kXmlDeLote}}));
     server.methods().add(operacional, QStringLiteral("AtualizaFalhaNoSchema"), MethodRight::menu(telas), atualizaFalhaNoSchemaRemoto,
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeLote}}));
     server.methods().add(operacional, QStringLiteral("PreparaCteParaEnvioRemoto"), MethodRight::menu(telas),
                          preparaCteParaEnvioRemotoRemoto);
-    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe,
+    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas),
+                         [banco](appserver::CallContext &ctx, appserver::CallArgs &a) { return autorizaXmlLocalCTe(ctx, a, banco); },
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
     server.methods().add(operacional, QStringLiteral("ImportaXmlAutorizadoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
                          importaXmlAutorizadoCTe, fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));

@@ -408,7 +408,9 @@ TEST_F(EnviadorNoServidor, anAuthorisationAWorkstationReportsIsStoredOnlyAsSefaz
         EXPECT_EQ(coluna("DescricaoDoErroCte", k), aguardando);
     }
 
-    // after the sender's pause it asks again and stores what SEFAZ answered
+    // after the sender's pause it asks again and stores what SEFAZ answered; the server holds no
+    // file of the batch (as for one a workstation sent): the CT-e kept while waiting serves
+    ASSERT_TRUE(QDir(QDir(home.path()).filePath(QStringLiteral("ServidorCTe/XmlTomadorServico"))).removeRecursively());
     sefaz.setRefuseConnections(false);
     f->setClock(QDateTime(kDiaDoEnviador, QTime(12, 0)));
     enviador()->cicloAgora();
