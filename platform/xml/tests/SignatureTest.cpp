@@ -102,11 +102,13 @@ TEST(SignatureTest, TheChainAndTheIcpBrasilCnpjNameTheSigner)
         EXPECT_EQ(v.signerCnpj, c.cnpj) << c.nome;
         EXPECT_TRUE(verifySignature(doc).valid) << c.nome;   // integrity alone says nothing of who
     }
-    // a certificate is checked at the moment asked: the valid one did not exist two years ago
+    // a certificate is checked at the moment asked: before its validity, after it, within it
     Document doc = Document::parse(kDoc);
-    signEnveloped(doc, QStringLiteral("ID123"), Certificate::openPkcs12(pki.validP12, pki.password));
-    EXPECT_FALSE(verifySignature(doc, {pki.caPem}, QDateTime::currentDateTimeUtc().addYears(-2)).valid);
-    EXPECT_TRUE(verifySignature(doc, {pki.caPem}, QDateTime::currentDateTimeUtc().addDays(10)).valid);
+    const Certificate valido = Certificate::openPkcs12(pki.validP12, pki.password);
+    signEnveloped(doc, QStringLiteral("ID123"), valido);
+    EXPECT_FALSE(verifySignature(doc, {pki.caPem}, valido.notBefore().addDays(-1)).valid);
+    EXPECT_FALSE(verifySignature(doc, {pki.caPem}, valido.notAfter().addDays(1)).valid);
+    EXPECT_TRUE(verifySignature(doc, {pki.caPem}, valido.notBefore().addDays(1)).valid);
 }
 
 TEST(SignatureTest, FailuresAreReported)
