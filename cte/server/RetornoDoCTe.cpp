@@ -273,10 +273,14 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
         }
         const Params chave = chaveDoRetorno(filial, controle);
         db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
-        const QVariant atual = c.scalar(QStringLiteral("Select CodigoDoErroCte from CONHECIMENTO "
-                                                       "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
-                                        chave);
-        if (!atual.isValid() || atual.isNull() || statusFinal(atual.toString().trimmed()))
+        const data::DataPacket atual = c.query(QStringLiteral("Select CodigoDoErroCte, DescricaoDoErroCte from CONHECIMENTO "
+                                                              "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                               chave);
+        if (atual.rows.isEmpty() || atual.rows.first().value(0).isNull() || statusFinal(atual.rows.first().value(0).toString().trimmed()))
+            continue;
+        // still in process: a bill waiting for the server's confirmation keeps its signed CT-e and its text
+        if (status == QLatin1String("105")
+            && atual.rows.first().value(1).toString().trimmed() == QString::fromUtf8(TextoAguardandoConfirmacao))
             continue;
         if (!respostaDoServidor && statusQueOServidorConfirma(status)) {
             aguardaConfirmacaoDaSefaz(c, filial, controle, xml, status, autor);
