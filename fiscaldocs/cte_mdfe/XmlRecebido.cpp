@@ -27,7 +27,11 @@ void exigeXmlRecebido(const QString &xml, qsizetype limite)
     exigeTamanho(xml.size(), limite);
     const QByteArray bytes = xml.toUtf8();
     exigeTamanho(bytes.size(), limite);
-    if (xml.trimmed().isEmpty())
+    // a text that opens no element is no XML: each method says what it makes of it
+    QStringView t = QStringView(xml).trimmed();
+    if (t.startsWith(QChar(0xFEFF)))
+        t = t.mid(1);
+    if (!t.startsWith(u'<'))
         return;
     try {
         xml::Document::parse(xml);
@@ -50,7 +54,7 @@ void exigeXmlNoArgumento(const QVariant &valor, qsizetype limite)
                 exigeTamanho(total += v.toString().size(), limite);
     for (const data::Row &linha : pacote.rows)
         for (const QVariant &v : linha)
-            if (v.metaType() == QMetaType::fromType<QString>() && v.toString().trimmed().startsWith(u'<'))
+            if (v.metaType() == QMetaType::fromType<QString>())
                 exigeXmlRecebido(v.toString(), limite);
 }
 

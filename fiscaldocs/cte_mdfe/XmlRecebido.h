@@ -18,11 +18,12 @@ inline constexpr qsizetype kXmlDeEvento = 256 * 1024;
 inline constexpr qsizetype kXmlDeDocumento = 2 * 1024 * 1024;
 inline constexpr qsizetype kXmlDeLote = 8 * 1024 * 1024;
 
-// Throws data::RemoteError("refused") when the text is over `limite` bytes in UTF-8 or is not
-// XML without a document type. An empty text passes: each method says what an empty XML means.
+// Throws data::RemoteError("refused") when the text is over `limite` bytes in UTF-8, or opens an
+// element and is not XML without a document type. A text that opens no element (empty, a plain
+// message) passes: each method says what it makes of it.
 void exigeXmlRecebido(const QString &xml, qsizetype limite);
 // The same for a call argument: a text, or a data packet whose texts together stay under
-// `limite` characters and whose texts that open an element each parse.
+// `limite` characters, each checked as above.
 void exigeXmlNoArgumento(const QVariant &valor, qsizetype limite);
 
 struct XmlNoArgumento {
