@@ -170,10 +170,12 @@ QString MethodRegistry::keyOf(const QString &identity, const QString &method)
     return identity.toLower() + QLatin1Char('\n') + method.toLower();
 }
 
-void MethodRegistry::add(const QString &identity, const QString &method, MethodRight right, MethodHandler handler)
+void MethodRegistry::add(const QString &identity, const QString &method, MethodRight right, MethodHandler handler,
+                         ArgumentCheck checkArguments)
 {
     std::unique_lock lock(m_mutex);
-    m_methods.insert(keyOf(identity, method), RegisteredMethod{identity, method, std::move(right), std::move(handler)});
+    m_methods.insert(keyOf(identity, method),
+                     RegisteredMethod{identity, method, std::move(right), std::move(handler), std::move(checkArguments)});
 }
 
 std::optional<RegisteredMethod> MethodRegistry::find(const QString &identity, const QString &method) const

@@ -74,6 +74,10 @@ private:
 };
 
 using MethodHandler = std::function<QVariant(CallContext &, CallArgs &)>;
+// Runs before the call's transaction opens (and before its right is checked): a method that
+// takes a document from outside refuses it here, so parsing never holds the write lock.
+// Throws data::RemoteError to refuse the call.
+using ArgumentCheck = std::function<void(const CallArgs &)>;
 
 // Who may call a method. Checked by the server before the handler runs; a refusal is a
 // data::RemoteError("denied").
@@ -126,13 +130,15 @@ struct RegisteredMethod {
     QString method;
     MethodRight right;
     MethodHandler handler;
+    ArgumentCheck checkArguments;
 };
 
 class MethodRegistry {
 public:
     static constexpr const char *AnyIdentity = "*";
     // A later registration of the same pair replaces the earlier one.
-    void add(const QString &identity, const QString &method, MethodRight right, MethodHandler handler);
+    void add(const QString &identity, const QString &method, MethodRight right, MethodHandler handler,
+             ArgumentCheck checkArguments = {});
     // The identity's own method, else the one for every identity; method names compare
     // case-insensitively, as late-bound calls did. Empty when none.
     std::optional<RegisteredMethod> find(const QString &identity, const QString &method) const;

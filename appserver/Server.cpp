@@ -256,6 +256,8 @@ private:
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "call" << method;
 
         CallArgs args(std::move(items));
+        if (found->checkArguments)
+            found->checkArguments(args);
         SessionDatabase *db = m_session->hasDatabase() ? &m_session->database() : nullptr;
         CallContext ctx(*m_session, m_server.clock(), db, [this] { return m_link.peerGone(); });
         QVariant result;

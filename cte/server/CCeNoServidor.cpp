@@ -11,6 +11,7 @@
 #include "appserver/db/Providers.h"
 #include "cte/ConsultasDaCartaDeCorrecao.h"
 #include "cte/server/ProvaDeAutorizacao.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -226,7 +227,7 @@ void registraCCeNoServidor(appserver::Server &server, appserver::DbService *data
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("AtualizaRetornoCCe"), MethodRight::menu({QLatin1String(cte::TelaCartaDeCorrecao)}),
-                         atualizaRetornoCCe);
+                         atualizaRetornoCCe, fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     if (!database)
         return;
     database->providers(operacional).add(cte::server::providerDaCartaDeCorrecao());

@@ -1,5 +1,6 @@
 #include "cte/server/ConfiguracaoDoCTe.h"
 
+#include "appserver/Clock.h"
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -10,6 +11,16 @@
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+Q_LOGGING_CATEGORY(lcSegredosDoCTe, "cv.cte.segredos")
 
 namespace cv::cte::server {
 
@@ -132,16 +143,56 @@ using namespace cv;
 QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
 
 // SegredosDoCTe(SenhaCertificado, SenhaSmtp, NomeDoCertificado; by reference): the certificate
-// password of the session's own branch, for signing on this workstation. The SMTP password
-// stays on the server (its mail goes out from there), so that argument always comes back empty.
-// Answers whether the branch keeps a certificate password.
+// password of the session's own branch, for signing on this workstation, only while the branch
+// keeps no certificate on the server: a branch whose certificate is there signs through
+// AssinaXmlNoServidor, and its PIN never leaves the server. Each delivery is logged with the
+// login and the server's time. The SMTP password stays on the server (its mail goes out from
+// there), so that argument always comes back empty. Answers whether a password was served.
 QVariant segredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filialDaSessao(ctx));
-    a.set(0, s.senhaCertificado);
+    const QString filial = filialDaSessao(ctx);
+    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filial);
+    const bool serve = s.certificado.isEmpty() && !s.senhaCertificado.isEmpty();
+    a.set(0, serve ? s.senhaCertificado : QString());
     a.set(1, QString());
     a.set(2, s.nomeDoCertificado);
-    return !s.senhaCertificado.isEmpty();
+    if (serve)
+        qCInfo(lcSegredosDoCTe).noquote() << "PIN do certificado da filial" << filial << "entregue a" << ctx.session().user().login.trimmed()
+                                          << "em" << ctx.clock().now().toString(Qt::ISODate);
+    return serve;
+}
+
+// AssinaXmlNoServidor(XML, Id): the XML with the element of that Id signed by the certificate
+// the session's branch keeps on the server; the screens that sign call it in place of a local
+// signature. Refused to a branch without a certificate there.
+QVariant assinaXmlNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const QString filial = filialDaSessao(ctx);
+    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filial);
+    ctx.commitNow();
+    if (s.certificado.isEmpty())
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("A filial %1 não tem certificado digital guardado no servidor: grave-o na "
+                                                  "Configuração do CT-e.")
+                                    .arg(filial));
+    xml::Document documento;
+    try {
+        documento = xml::Document::parse(a.text(0));
+    } catch (const xml::XmlError &e) {
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("XML inválido para assinatura: %1").arg(e.reason()));
+    }
+    // the PKCS#12 reader takes a file: a private folder that goes with this call
+    QTemporaryDir pasta;
+    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("certificado.pfx")));
+    if (!pasta.isValid() || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(s.certificado) != s.certificado.size())
+        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("Não foi possível preparar o certificado da filial %1.").arg(filial));
+    arquivo.close();
+    try {
+        xml::signEnveloped(documento, a.text(1).trimmed(), xml::Certificate::openPkcs12(arquivo.fileName(), s.senhaCertificado));
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Falha ao assinar o XML: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return documento.toString();
 }
 
 // GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
@@ -169,6 +220,8 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
                                                   QStringLiteral("Form_CancelaCTe"), QStringLiteral("Form_CartaDeCorrecaoCTe"),
                                                   QStringLiteral("Form_EnvioDeMDFe")});
     server.methods().add(todos, QStringLiteral("SegredosDoCTe"), assinam, segredosDoCTe);
+    server.methods().add(todos, QStringLiteral("AssinaXmlNoServidor"), assinam, assinaXmlNoServidor,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{0, fiscal::kXmlDeLote}}));
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
     if (!database)

@@ -2,8 +2,10 @@
 // The branch's CT-e settings on the server: the provider DataSetProvider_FilialCTe (the branch
 // row with its company's names; only FILIAL is written), the rule that only MASTER changes a
 // branch's CT-e environment whoever writes the row, and the branch's CT-e secrets (certificate
-// password, SMTP password, certificate file) kept encrypted in FilialSegredoCTe. The secrets
-// leave the server only to a logged-in session of their own branch (SegredosDoCTe).
+// password, SMTP password, certificate file) kept encrypted in FilialSegredoCTe. The certificate
+// password leaves the server only to the signing screens of its own branch, and only while that
+// branch keeps no certificate on the server (SegredosDoCTe); a branch whose certificate is there
+// signs on the server (AssinaXmlNoServidor).
 
 #include "appserver/db/Providers.h"
 

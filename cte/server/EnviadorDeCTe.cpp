@@ -30,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
@@ -273,10 +274,13 @@ struct EnviadorDeCTe::Impl {
                 for (int i = 1; i < tentativas && pausa < opcoes.maiorEsperaSegundos; ++i)
                     pausa *= 2;
                 pausa = qMin<qint64>(pausa, opcoes.maiorEsperaSegundos);
-                c.exec(QStringLiteral("Update CONHECIMENTO set DescricaoDoErroCte=:Texto, EnvioTentativas=:N, EnvioProximaTentativa=:Prox, "
+                // a bill awaiting the server's confirmation keeps saying so while SEFAZ cannot be reached
+                c.exec(QStringLiteral("Update CONHECIMENTO set DescricaoDoErroCte=Case when DescricaoDoErroCte=:Aguardando then "
+                                      "DescricaoDoErroCte else :Texto end, EnvioTentativas=:N, EnvioProximaTentativa=:Prox, "
                                       "EnvioReservadoPor=Null, EnvioReservadoEm=Null where FilialLancamento=:FilialLancamento "
                                       "and Controle=:Controle and EnvioReservadoPor=:Dono"),
                        chave + Params{parametroDoEnviador("Texto", texto.left(250)), parametroDoEnviador("N", tentativas, FieldType::Integer),
+                                      parametroDoEnviador("Aguardando", QString::fromUtf8(TextoAguardandoConfirmacao)),
                                       parametroDoEnviador("Prox", t.addSecs(pausa), FieldType::DateTime),
                                       parametroDoEnviador("Dono", opcoes.dono)});
                 tx.commit();
@@ -549,11 +553,18 @@ struct EnviadorDeCTe::Impl {
             }
             try {
                 const QString pasta = k.cte.DiretorioXmlTomadorServico();
-                aplicaRespostaAoLote(resposta, lista, [&pasta](const QString &chave) {
-                    return fiscal::LerArquivoLiberado(QDir(pasta).filePath(chave.trimmed() + QStringLiteral("-cte.xml")));
+                aplicaRespostaAoLote(resposta, lista, [&](const QString &chave) {
+                    const QString arquivo = QDir(pasta).filePath(chave.trimmed() + QStringLiteral("-cte.xml"));
+                    if (QFileInfo::exists(arquivo))
+                        return fiscal::LerArquivoLiberado(arquivo);
+                    // a batch a workstation sent: the CT-e it signed, kept while the server confirms
+                    return cteComProtocolo(c.scalar(QStringLiteral("Select XML_CTe from CONHECIMENTO where FilialLancamento=:F and DACTE=:K"),
+                                                    {parametroDoEnviador("F", filial), parametroDoEnviador("K", chave.trimmed())})
+                                               .toString(),
+                                           retorno, chave);
                 });
                 db::Transaction tx(c);
-                atualizaRetornoXML(c, lista.data(), Autor{autor.login, autor.filial, agora()});
+                atualizaRetornoXML(c, lista.data(), Autor{autor.login, autor.filial, agora()}, true);
                 if (resposta.protocolos.isEmpty() && resposta.cStat == QLatin1String("225"))
                     atualizaFalhaNoSchema(c, filial, numeroDoLote, xml, resposta.cStat, autor);
                 tx.commit();
@@ -631,10 +642,10 @@ struct EnviadorDeCTe::Impl {
         tx.commit();
     }
 
-    void enviaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    // The component when the branch owes receipt queries, after making them; null when none.
+    std::unique_ptr<Componente> consultaOsDevidos(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
     {
         std::unique_ptr<Componente> k;
-        // answers owed for batches of earlier cycles first: a batch sent below was queried already
         try {
             if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte in ('103','105') "
                                          "and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null LIMIT 1"),
@@ -646,6 +657,13 @@ struct EnviadorDeCTe::Impl {
         } catch (const std::exception &e) {
             qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- consulta de recibos:" << textoDoErroDoEnviador(e);
         }
+        return k;
+    }
+
+    void enviaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        // answers owed for batches of earlier cycles first: a batch sent below was queried already
+        std::unique_ptr<Componente> k = consultaOsDevidos(c, filial, r);
         // each round claims one batch; bills that failed wait for their pause, so rounds end
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
             const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='ENV'"));
@@ -850,6 +868,15 @@ EnviadorDeCTe::~EnviadorDeCTe() { stop(); }
 const QString &EnviadorDeCTe::dono() const { return d->opcoes.dono; }
 
 ResumoDoCiclo EnviadorDeCTe::cicloAgora() { return d->ciclo(); }
+
+ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
+{
+    std::lock_guard umPorVez(d->cicloMutex);
+    ResumoDoCiclo r;
+    db::ConnectionHandle c = d->banco.acquire();
+    d->consultaOsDevidos(*c, filial.trimmed(), r);
+    return r;
+}
 
 void EnviadorDeCTe::start()
 {

@@ -61,6 +61,9 @@ public:
 
     // One cycle over every branch with work, in the caller's thread.
     ResumoDoCiclo cicloAgora();
+    // The receipt queries the branch owes (its bills waiting for SEFAZ's answer, the ones a
+    // workstation reported among them), now, in the caller's thread.
+    ResumoDoCiclo confirmaAgora(const QString &filial);
     const QString &dono() const;
 
 private:

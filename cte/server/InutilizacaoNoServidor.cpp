@@ -3,6 +3,7 @@
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
@@ -582,7 +583,8 @@ void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbServ
     const QStringList inutilizacao{QLatin1String(cte::server::TelaInutilizacao)};
     const QStringList cancelamento{QLatin1String(cte::server::TelaCancelamento)};
     server.methods().add(operacional, QStringLiteral("InutilizarCTeNovo"), MethodRight::menu(inutilizacao), inutilizarCTeNovo);
-    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento), inutilizarCTe);
+    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento), inutilizarCTe,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     server.methods().add(operacional, QStringLiteral("RegistraRejeicaoDaInutilizacao"), MethodRight::menu(inutilizacao),
                          registraRejeicaoDaInutilizacao);
     server.methods().add(operacional, QStringLiteral("VerificaCancelamentoCTe"), MethodRight::menu(cancelamento),

@@ -146,7 +146,8 @@ ProvaDoEvento provaDoEvento(const QString &xml, const QString &chave, const QStr
         if (filhoDoEvento(inf, "chCTe") != k || filhoDoEvento(inf, "tpEvento") != tipo.trimmed()
             || sequenciaDoEventoLida(filhoDoEvento(inf, "nSeqEvento")) != seq)
             return recusaDoEvento(QStringLiteral("o evento é de outra chave, tipo ou sequência"));
-        if (const QString recusa = fiscal::recusaDaAssinatura(doc, eventos.first(), id, QStringLiteral("evento")); !recusa.isEmpty())
+        if (const QString recusa = fiscal::recusaDaAssinatura(doc, eventos.first(), id, QStringLiteral("evento"), cnpjDaFilial);
+            !recusa.isEmpty())
             return recusaDoEvento(recusa);
         const QString emitente = soDigitosDaProva(filhoDoEvento(inf, "CNPJ"));
         if (emitente.isEmpty() || emitente != soDigitosDaProva(cnpjDaFilial))

@@ -1,20 +1,27 @@
 #include "cte/server/RetornoDoCTe.h"
 
 #include "appserver/Clock.h"
+#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "cte/server/EnviadorDeCTe.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
+#include "platform/xml/XmlDocument.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcRetornoDoCTe, "cv.cte.retorno")
 
@@ -133,17 +140,121 @@ int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const Q
     return gravados;
 }
 
+QString cteComProtocolo(const QString &cte, const QString &resposta, const QString &chave)
+{
+    const QString k = chave.trimmed();
+    if (cte.trimmed().isEmpty() || resposta.trimmed().isEmpty() || k.size() != 44
+        || !std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); }))
+        return {};
+    try {
+        const xml::Document doCTe = xml::Document::parse(cte);
+        const xml::Document daResposta = xml::Document::parse(resposta);
+        const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+        const QList<xml::Node> ctes = doCTe.select(QStringLiteral("//c:CTe"), ns);
+        // the key holds only digits: safe inside the expression
+        const QList<xml::Node> prots = daResposta.select(QStringLiteral("//c:protCTe[c:infProt[normalize-space(c:chCTe)='%1']]").arg(k), ns);
+        if (ctes.size() != 1 || prots.isEmpty())
+            return {};
+        const QString versao = doCTe.evaluateString(QStringLiteral("string(//c:infCte/@versao)"), ns);
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">")
+                   .arg(versao.toHtmlEscaped())
+               + ctes.first().markup() + prots.first().markup() + QStringLiteral("</cteProc>");
+    } catch (const xml::XmlError &) {
+        return {};
+    }
+}
+
+namespace {
+
+// A batch answer's own states and SEFAZ's rejections: what a workstation may report. The
+// statuses of a document SEFAZ holds (authorised, denied, cancelled, voided, an event) and the
+// sender's queues never come from a workstation.
+bool statusDeRespostaDoLote(const QString &status)
+{
+    if (status == QLatin1String("103") || status == QLatin1String("104") || status == QLatin1String("105"))
+        return true;
+    bool ok = false;
+    const int n = status.toInt(&ok);
+    return ok && status.size() == 3 && n >= 200 && n <= 999 && n != 301 && n != 302;
+}
+
+// Authorised ("100", "150" out of time) or denied ("110", "301", "302"): the server confirms.
+bool statusQueOServidorConfirma(const QString &status)
+{
+    for (const char *s : {"100", "110", "150", "301", "302"})
+        if (status == QLatin1String(s))
+            return true;
+    return false;
+}
+
+[[noreturn]] void recusaDoRetorno(const QString &texto) { throw data::RemoteError(QStringLiteral("refused"), texto); }
+
+} // namespace
+
+// DataEnvioRemotoCte marks the bill as the server's own: the sender queries receipts only of those.
+void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
+                               const QString &status, const Autor &autor)
+{
+    const Params chave = chaveDoRetorno(filial, controle);
+    db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
+    const data::DataPacket lido =
+        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj, S.CertificadoArquivo from CONHECIMENTO C "
+                               "left join FILIAL F on (F.Filial=C.FilialLancamento) left join FilialSegredoCTe S on (S.Filial=C.FilialLancamento) "
+                               "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
+                chave);
+    const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
+    if (lido.rows.isEmpty())
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
+    const data::Row &l = lido.rows.first();
+    if (l.value(3).toString().trimmed().isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
+                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
+                                          "Configuração do CT-e.")
+                            .arg(status, nome, filial));
+    const QString recibo = l.value(1).toString().trimmed();
+    if (recibo.isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O Conhecimento %1 não tem recibo de lote: o servidor não tem como confirmar o status %2 "
+                                          "com o SEFAZ.")
+                            .arg(nome, status));
+    if (const QString recusa = fiscal::recusaDoDocumentoAssinado(xml, l.value(0).toString(), l.value(2).toString(), fiscal::modeloDoCTe());
+        !recusa.isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O XML do Conhecimento %1 não traz o CT-e assinado pela filial: %2").arg(nome, recusa));
+    // the protocol the workstation sent is not kept: SEFAZ's own comes with the confirmation
+    const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+    const QString cte = xml::Document::parse(xml).select(QStringLiteral("//c:CTe"), ns).first().markup();
+    c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='105', DescricaoDoErroCte=:Texto, XML_CTe=:Xml, "
+                          "DataEnvioRemotoCte=:D, UsuarioEnvioRemotoCte=:U, EnvioTentativas=Null, EnvioProximaTentativa=Null "
+                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + Params{parametroDoRetorno("Texto", QString::fromUtf8(TextoAguardandoConfirmacao)),
+                          parametroDoRetorno("Xml", cte, data::FieldType::Memo),
+                          parametroDoRetorno("D", autor.agora, data::FieldType::DateTime),
+                          parametroDoRetorno("U", autor.login.left(15))});
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, filial, controle, autor.filial, autor.login,
+        QString::fromUtf8("Retorno do SEFAZ informado pela estação: %1 - aguardando confirmação do servidor (recibo %2)").arg(status, recibo),
+        autor.agora);
+}
+
 // Rules of the answer:
 // - rows of another branch are skipped;
 // - a row without status (the answer did not name its CT-e) keeps what the bill holds; the
 //   receipt is never written here;
-// - "100" is stored only through the proof of authorisation (the row's XML_CTe, else XMLFisco);
+// - from a workstation (`respostaDoServidor` false) only a batch answer's statuses are stored
+//   (103, 104, 105, rejections); an authorised or denied status makes the bill wait for the
+//   server's own confirmation (aguardaConfirmacaoDaSefaz); any other status refuses the whole call;
+// - from the answer the server itself received, "100" is stored only through the proof of
+//   authorisation (the row's XML_CTe, else XMLFisco);
 // - any other status is stored with its text, protocol and XML as the row carries them, except
 //   on a bill SEFAZ already holds (authorised, cancelled, voided) or the server's sender has:
 //   a late rejection such as a duplicate never takes its authorisation away.
-int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor)
+int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor, bool respostaDoServidor)
 {
     const LeitorDoPacote col{linhas};
+    if (!respostaDoServidor)
+        for (const data::Row &linha : linhas.rows)
+            if (const QString status = col(linha, "CodigoDoErroCte");
+                !status.isEmpty() && !statusDeRespostaDoLote(status) && !statusQueOServidorConfirma(status))
+                recusaDoRetorno(QString::fromUtf8("O status %1 não é de uma resposta de lote: nada foi gravado.").arg(status));
     int gravados = 0;
     for (const data::Row &linha : linhas.rows) {
         const QString filial = col(linha, "FilialLancamento"), controle = col(linha, "Controle");
@@ -155,18 +266,27 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
         QString xml = iXml < 0 ? QString() : linha.value(iXml).toString();
         if (xml.trimmed().isEmpty() && iFisco >= 0)
             xml = linha.value(iFisco).toString();
-        if (status == QLatin1String("100")) {
+        if (respostaDoServidor && status == QLatin1String("100")) {
             gravaCTeAutorizado(c, filial, controle, xml, texto, autor.filial, autor.login, autor.agora);
             ++gravados;
             continue;
         }
         const Params chave = chaveDoRetorno(filial, controle);
         db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
-        const QVariant atual = c.scalar(QStringLiteral("Select CodigoDoErroCte from CONHECIMENTO "
-                                                       "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
-                                        chave);
-        if (!atual.isValid() || atual.isNull() || statusFinal(atual.toString().trimmed()))
+        const data::DataPacket atual = c.query(QStringLiteral("Select CodigoDoErroCte, DescricaoDoErroCte from CONHECIMENTO "
+                                                              "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                               chave);
+        if (atual.rows.isEmpty() || atual.rows.first().value(0).isNull() || statusFinal(atual.rows.first().value(0).toString().trimmed()))
             continue;
+        // still in process: a bill waiting for the server's confirmation keeps its signed CT-e and its text
+        if (status == QLatin1String("105")
+            && atual.rows.first().value(1).toString().trimmed() == QString::fromUtf8(TextoAguardandoConfirmacao))
+            continue;
+        if (!respostaDoServidor && statusQueOServidorConfirma(status)) {
+            aguardaConfirmacaoDaSefaz(c, filial, controle, xml, status, autor);
+            ++gravados;
+            continue;
+        }
         c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte=:Status, DescricaoDoErroCte=:Texto, "
                               "NumeroDoProtocolo=:Protocolo, XML_CTe=:Xml, XMLFisco=:Xml "
                               "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
@@ -303,11 +423,35 @@ QVariant atualizaReciboCTeRemoto(appserver::CallContext &ctx, appserver::CallArg
     return n;
 }
 
-// AtualizaRetornoXML(user, rows): the user argument is not read; every row or none is stored.
-QVariant atualizaRetornoXMLRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+// A bill a workstation reported authorised is confirmed at once: the server queries the receipt
+// itself, outside the call's transaction, and stores SEFAZ's answer. When SEFAZ cannot be
+// reached the bill keeps waiting and the background sender asks again.
+void confirmaComASefaz(appserver::CallContext &ctx, appserver::DbService *banco, const Autor &autor)
 {
-    const int n = cte::server::atualizaRetornoXML(ctx.db(), pacoteDoArgumento(a.value(1)), autorDoRetorno(ctx));
+    if (!banco)
+        return;
+    const QVariant aguardando =
+        ctx.readDb().scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:F and CodigoDoErroCte='105' "
+                                           "and DescricaoDoErroCte=:T LIMIT 1"),
+                            {data::Param{QStringLiteral("F"), autor.filial},
+                             data::Param{QStringLiteral("T"), QString::fromUtf8(cte::server::TextoAguardandoConfirmacao)}});
     ctx.commitNow();
+    if (aguardando.isNull())
+        return;
+    cte::server::OpcoesDoEnviador opcoes;
+    // SEFAZ already answered the workstation: no pause, one query
+    opcoes.pausaAntesDaConsultaMs = 0;
+    opcoes.consultasPorCiclo = 1;
+    cte::server::EnviadorDeCTe(banco->database(), ctx.clock(), opcoes).confirmaAgora(autor.filial);
+}
+
+// AtualizaRetornoXML(user, rows): the user argument is not read; every row or none is stored.
+QVariant atualizaRetornoXMLRemoto(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
+{
+    const Autor autor = autorDoRetorno(ctx);
+    const int n = cte::server::atualizaRetornoXML(ctx.db(), pacoteDoArgumento(a.value(1)), autor);
+    ctx.commitNow();
+    confirmaComASefaz(ctx, banco, autor);
     return n;
 }
 
@@ -327,8 +471,9 @@ QVariant preparaCteParaEnvioRemotoRemoto(appserver::CallContext &ctx, appserver:
 }
 
 // AutorizaXmlLocalCTe(FilialLancamento, Controle, XML): the batch screen's "Obter XML Local".
-// Only a bill in "105" and only with the proof of authorisation; answers true.
-QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+// Only a bill in "105" of the session's branch, whose XML holds the CT-e the branch signed: the
+// bill waits for the server's own confirmation with SEFAZ (aguardaConfirmacaoDaSefaz); answers true.
+QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
 {
     const Autor autor = autorDoRetorno(ctx);
     const QString status = ctx.db()
@@ -339,8 +484,13 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
                                .trimmed();
     if (status != QLatin1String("105"))
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("O Status do CT-e não permite esta operação"));
-    cte::server::gravaCTeAutorizado(ctx.db(), a.text(0), a.text(1), a.text(2), QString(), autor.filial, autor.login, autor.agora);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed();
+    if (filial != autor.filial)
+        throw data::RemoteError(QStringLiteral("not-found"),
+                                QString::fromUtf8("Conhecimento %1-%2 não cadastrado nesta filial.").arg(filial, controle));
+    cte::server::aguardaConfirmacaoDaSefaz(ctx.db(), filial, controle, a.text(2), QStringLiteral("100"), autor);
     ctx.commitNow();
+    confirmaComASefaz(ctx, banco, autor);
     return true;
 }
 
@@ -364,21 +514,27 @@ QVariant alteraXmlCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
-void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *)
+void registraRetornoDoCTe(appserver::Server &server, appserver::DbService *banco)
 {
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QStringList telas = cte::server::telasDoCTe();
     server.methods().add(operacional, QStringLiteral("PegaLoteCTe"), MethodRight::menu(telas), pegaLoteCTeRemoto);
     server.methods().add(operacional, QStringLiteral("AtualizaReciboCTe"), MethodRight::menu(telas), atualizaReciboCTeRemoto);
-    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas), atualizaRetornoXMLRemoto);
-    server.methods().add(operacional, QStringLiteral("AtualizaFalhaNoSchema"), MethodRight::menu(telas), atualizaFalhaNoSchemaRemoto);
+    server.methods().add(operacional, QStringLiteral("AtualizaRetornoXML"), MethodRight::menu(telas),
+                         [banco](appserver::CallContext &ctx, appserver::CallArgs &a) { return atualizaRetornoXMLRemoto(ctx, a, banco); },
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{1, fiscal::kXmlDeLote}}));
+    server.methods().add(operacional, QStringLiteral("AtualizaFalhaNoSchema"), MethodRight::menu(telas), atualizaFalhaNoSchemaRemoto,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeLote}}));
     server.methods().add(operacional, QStringLiteral("PreparaCteParaEnvioRemoto"), MethodRight::menu(telas),
                          preparaCteParaEnvioRemotoRemoto);
-    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas), autorizaXmlLocalCTe);
+    server.methods().add(operacional, QStringLiteral("AutorizaXmlLocalCTe"), MethodRight::menu(telas),
+                         [banco](appserver::CallContext &ctx, appserver::CallArgs &a) { return autorizaXmlLocalCTe(ctx, a, banco); },
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
     server.methods().add(operacional, QStringLiteral("ImportaXmlAutorizadoCTe"), MethodRight::logins({QStringLiteral("MASTER")}),
-                         importaXmlAutorizadoCTe);
-    server.methods().add(operacional, QStringLiteral("AlteraXmlCTe"), MethodRight::logins({QStringLiteral("MASTER")}), alteraXmlCTe);
+                         importaXmlAutorizadoCTe, fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
+    server.methods().add(operacional, QStringLiteral("AlteraXmlCTe"), MethodRight::logins({QStringLiteral("MASTER")}), alteraXmlCTe,
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{2, fiscal::kXmlDeDocumento}}));
 }
 
 } // namespace

@@ -25,8 +25,22 @@ QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &con
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
                       const Autor &autor, bool doEnviador = false);
 
-// Returns how many bills were written.
-int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor);
+// Returns how many bills were written. `respostaDoServidor`: the rows hold the answer the
+// server's own sender received from SEFAZ; otherwise a workstation reports them, and a final
+// status only makes the bill wait for the server's confirmation (TextoAguardandoConfirmacao).
+int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const Autor &autor, bool respostaDoServidor = false);
+// A bill a workstation reports as authorised or denied (`status`) waits at "105" with that text,
+// its receipt and the CT-e the branch signed (taken from `xml`, which must hold it), marked as the
+// server's own so that the sender's next cycle asks SEFAZ with the branch's certificate and
+// stores SEFAZ's answer. Refused (data::RemoteError) for a branch without a certificate on the
+// server, a bill without receipt or an XML without the signed CT-e. In the caller's transaction.
+void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
+                               const QString &status, const Autor &autor);
+inline constexpr char TextoAguardandoConfirmacao[] = "aguardando confirmação da SEFAZ";
+
+// The authorised CT-e file ("cteProc") of a key: the signed CT-e `cte` with the protocol of that
+// key taken from SEFAZ's answer `resposta`. Empty when either is missing.
+QString cteComProtocolo(const QString &cte, const QString &resposta, const QString &chave);
 
 // Returns the Ordem of the recorded failure.
 int atualizaFalhaNoSchema(db::Connection &c, const QString &filial, const QString &lote, const QString &xml,

@@ -5,6 +5,7 @@
 #include "appserver/db/Database.h"
 #include "cte/CTe.h"
 #include "cte/LoteRegras.h"
+#include "cte/tests/SefazDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -62,6 +63,8 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(kDiaDoEnvio, QTime(10, 0)));
+        // the server confirms with SEFAZ, with this certificate, what the screen reports
+        cte::teste::certificadoNoServidor(*db);
         shell::TConfig &c = shell::Config();
         c.Login = QStringLiteral("MASTER");
         c.Filial = QStringLiteral("01");
@@ -257,7 +260,8 @@ TEST_F(EnvioNaTela, aBatchStillInProcessingIsAuthorisedThroughTheResultQuery)
     EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
     for (const char *c : kTres)
         EXPECT_EQ(colunas(c, "CodigoDoErroCte").value(0), QStringLiteral("100")) << c;
-    EXPECT_EQ(pedidos("CteRetRecepcao").size(), 2);
+    // the screen's two queries, and the server's own that confirmed what the screen reported
+    EXPECT_EQ(pedidos("CteRetRecepcao").size(), 3);
 }
 
 TEST_F(EnvioNaTela, anHttpFaultEndsTheSendingAndNothingIsMarkedReceived)

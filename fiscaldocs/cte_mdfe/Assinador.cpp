@@ -1,4 +1,5 @@
 #include "fiscaldocs/cte_mdfe/Assinador.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 
 #include "platform/net/Soap.h"
 #include "platform/os/InstallFolder.h"
@@ -28,9 +29,8 @@ QString Assinador::storeFolder() const
 
 QString Assinador::trustedCaFile() const
 {
-    const QString file = m_program.arquivoCAsConfiaveis.isEmpty()
-                             ? QDir(storeFolder()).filePath(QStringLiteral("ac-confiaveis.pem"))
-                             : m_program.arquivoCAsConfiaveis;
+    const QString file = m_program.arquivoCAsConfiaveis.isEmpty() ? arquivoDasRaizesConfiaveis(m_program.pastaCertificados)
+                                                                  : m_program.arquivoCAsConfiaveis;
     if (!QFileInfo(file).isFile())
         throw AssinadorError(QStringLiteral("Arquivo das autoridades certificadoras confiáveis não encontrado: %1").arg(file));
     return file;

@@ -5,6 +5,7 @@
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
+#include "fiscaldocs/cte_mdfe/XmlRecebido.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
@@ -411,14 +412,18 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     using cv::appserver::MethodRight;
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
     const QStringList envio{QStringLiteral("Form_EnvioDeMDFe")};
-    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto);
-    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto);
+    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto,
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{9, cv::fiscal::kXmlDeDocumento}}));
+    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto,
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{5, cv::fiscal::kXmlDeEvento}, {8, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("RegistraEncerramentoMDFe"),
-                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto);
+                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto,
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("CorrigeEncerramentoMDFe"), MethodRight::menu({QStringLiteral("Form_EncerraMDFe")}),
-                         corrigeEncerramentoMDFeRemoto);
+                         corrigeEncerramentoMDFeRemoto, cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
-                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto);
+                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto,
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{2, cv::fiscal::kXmlDeDocumento}}));
     if (!database)
         return;
     auto c = database->database().acquire();

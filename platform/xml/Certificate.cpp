@@ -109,6 +109,39 @@ QString Certificate::cnpj() const
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+QString Certificate::icpBrasilCnpj() const { return xml::icpBrasilCnpj(m_cert.get()); }
+
+QString icpBrasilCnpj(const X509 *certificate)
+{
+    if (!certificate)
+        return {};
+    auto *names = static_cast<GENERAL_NAMES *>(X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr));
+    if (!names)
+        return {};
+    ASN1_OBJECT *oidDoCnpj = OBJ_txt2obj("2.16.76.1.3.3", 1);
+    QString cnpj;
+    for (int i = 0; i < sk_GENERAL_NAME_num(names) && cnpj.isEmpty(); ++i) {
+        const GENERAL_NAME *n = sk_GENERAL_NAME_value(names, i);
+        if (n->type != GEN_OTHERNAME || OBJ_cmp(n->d.otherName->type_id, oidDoCnpj) != 0)
+            continue;
+        const ASN1_TYPE *v = n->d.otherName->value;
+        // issuers write it as a printable or UTF-8 string, some as an octet string
+        if (v && (v->type == V_ASN1_PRINTABLESTRING || v->type == V_ASN1_UTF8STRING || v->type == V_ASN1_OCTET_STRING
+                  || v->type == V_ASN1_IA5STRING)) {
+            const ASN1_STRING *t = v->value.asn1_string;
+            const QByteArray bytes(reinterpret_cast<const char *>(ASN1_STRING_get0_data(t)), ASN1_STRING_length(t));
+            for (const char ch : bytes)
+                if (ch >= '0' && ch <= '9')
+                    cnpj += QLatin1Char(ch);
+            if (cnpj.size() != 14)
+                cnpj.clear();
+        }
+    }
+    ASN1_OBJECT_free(oidDoCnpj);
+    GENERAL_NAMES_free(names);
+    return cnpj;
+}
+
 QDateTime Certificate::notBefore() const { return toDateTime(X509_get0_notBefore(m_cert.get())); }
 QDateTime Certificate::notAfter() const { return toDateTime(X509_get0_notAfter(m_cert.get())); }
 bool Certificate::isExpired(const QDateTime &at) const { return at > notAfter() || at < notBefore(); }

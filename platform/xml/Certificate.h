@@ -34,6 +34,7 @@ public:
     QString subjectDn() const;        // the whole subject, one line
     QString issuerDn() const;
     QString cnpj() const;             // the 14 digits after ":" in the common name; empty when none
+    QString icpBrasilCnpj() const;    // see icpBrasilCnpj(X509 *)
     QDateTime notBefore() const;      // UTC
     QDateTime notAfter() const;       // UTC
     bool isExpired(const QDateTime &at = QDateTime::currentDateTimeUtc()) const;   // outside its validity
@@ -50,6 +51,11 @@ private:
     std::shared_ptr<X509> m_cert;
     QString m_fileName;
 };
+
+// The CNPJ an ICP-Brasil e-CNPJ certificate vouches for: the subject alternative name
+// otherName 2.16.76.1.3.3, digits only; empty when the certificate carries none. Unlike the
+// common name, which anyone writes into a self-made certificate, this is what the chain binds.
+QString icpBrasilCnpj(const X509 *certificate);
 
 // A folder of .pfx/.p12 files listed by subject: the stand-in for the system stores.
 class CertificateStore

@@ -181,7 +181,7 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
     }
 }
 
-VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles)
+VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles, const QDateTime &at)
 {
     initialiseXmlsec();
     VerifyResult result;
@@ -215,6 +215,8 @@ VerifyResult verifySignature(const Document &document, const QStringList &truste
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
     if (trustedCaPemFiles.isEmpty())
         ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    else if (at.isValid())
+        ctx->keyInfoReadCtx.certsVerificationTime = time_t(at.toSecsSinceEpoch());
     const int rc = xmlSecDSigCtxVerify(ctx, sig);
     if (rc < 0) {
         result.reason = QStringLiteral("verification failed: %1").arg(errors.text());
@@ -238,6 +240,7 @@ VerifyResult verifySignature(const Document &document, const QStringList &truste
                     result.signerSubject = QString::fromUtf8(reinterpret_cast<char *>(utf8), len);
                 OPENSSL_free(utf8);
             }
+            result.signerCnpj = icpBrasilCnpj(cert);
             X509_free(cert);
         }
     }

@@ -19,11 +19,13 @@ struct VerifyResult
     bool valid = false;
     QString reason;          // why not, when not valid
     QString signerSubject;   // common name of the certificate in KeyInfo
+    QString signerCnpj;      // its ICP-Brasil CNPJ (icpBrasilCnpj); empty when none
 };
 
 // Verifies the first Signature of the document. With trusted CA files (PEM), the
-// certificate in KeyInfo must chain to one of them; without, only the signature and
-// digests are checked against that certificate's key.
-VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles = {});
+// certificate in KeyInfo must chain to one of them, valid at `at` (now when null: a document
+// signed years ago is checked at its own date); without, only the signature and digests are
+// checked against that certificate's key.
+VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles = {}, const QDateTime &at = {});
 
 }  // namespace cv::xml

@@ -15,6 +15,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <limits>
 #include <mutex>
 
 namespace cv::xml {
@@ -23,6 +24,16 @@ namespace {
 
 // No network, no external DTD or entity, entities left as references.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
+
+// No document this system reads has a document type; one could declare entities that swell
+// to gigabytes when referenced, so the parser stops at the declaration, before its subset.
+thread_local bool t_doctypeSeen = false;
+
+void refuseDoctype(void *ctx, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    t_doctypeSeen = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+}
 
 thread_local QString t_allowedFolder;
 
@@ -360,7 +371,19 @@ Document Document::parse(const QByteArray &text)
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw XmlError(QStringLiteral("out of memory"));
+    if (text.size() > std::numeric_limits<int>::max()) {
+        xmlFreeParserCtxt(ctxt);
+        throw XmlError(QStringLiteral("document too large"));
+    }
+    ctxt->sax->internalSubset = refuseDoctype;
+    t_doctypeSeen = false;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, text.constData(), int(text.size()), nullptr, nullptr, kParseOptions);
+    if (t_doctypeSeen) {
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw XmlError(QStringLiteral("document type declarations are not accepted"));
+    }
     if (!doc || !ctxt->wellFormed) {
         detail::CapturedError why;
         if (const xmlError *e = xmlCtxtGetLastError(ctxt); e && e->message)

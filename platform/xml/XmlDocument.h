@@ -74,7 +74,7 @@ public:
     Document &operator=(Document &&) noexcept;
 
     // UTF-8 unless the text declares another encoding; raises XmlError with line, column
-    // and reason.
+    // and reason. A document type declaration (DOCTYPE) is refused as soon as it is met.
     static Document parse(const QByteArray &text);
     static Document parse(const QString &text);
     static Document parseFile(const QString &fileName);

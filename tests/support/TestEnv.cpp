@@ -25,6 +25,17 @@ quint16 freeTcpPort()
 
 } // namespace cv::test
 
+qint64 cv::test::picoDeMemoriaKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 cv::test::TemporaryHome::TemporaryHome() : m_old(qgetenv("CARROVELOX_HOME"))
 {
     qputenv("CARROVELOX_HOME", QFile::encodeName(m_dir.path()));

@@ -12,6 +12,8 @@ quint16 freeTcpPort();        // a loopback port nobody listens on right now
 // The engine of this test program: a test built for both engines is compiled once and linked
 // into a folder's SQLite program and its PostgreSQL one, which answers true.
 bool onPostgres();
+// The process's peak resident memory in KB (VmHWM); 0 where the system does not tell.
+qint64 picoDeMemoriaKb();
 
 // An installation folder of the test's own (CARROVELOX_HOME) for as long as it lives; the
 // previous setting comes back afterwards.

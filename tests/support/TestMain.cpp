@@ -1,4 +1,9 @@
+#include "tests/support/TestPki.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every test binary runs inside a QApplication on the offscreen platform, so data, server
@@ -10,6 +15,14 @@ int main(int argc, char **argv)
     // every fixture hashes the demo users' passwords: the full rounds would make each take seconds
     if (qEnvironmentVariableIsEmpty("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS"))
         qputenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", "1000");
+    // A program's own installation folder, never the developer's, with the test CA as the
+    // installation's trusted root: the fake authority and the test certificates chain to it.
+    QTemporaryDir instalacao;
+    if (qEnvironmentVariableIsEmpty("CARROVELOX_HOME")) {
+        qputenv("CARROVELOX_HOME", QFile::encodeName(instalacao.path()));
+        QDir(instalacao.path()).mkpath(QStringLiteral("Certificados"));
+        QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

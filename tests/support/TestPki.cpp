@@ -139,12 +139,22 @@ TestPki make()
     pki.expiredSubject = QStringLiteral("TRANSPORTES VENCIDA LTDA:22333444000190");
     pki.otherSubject = QStringLiteral("TRANSPORTES OUTRA AC LTDA:33444555000101");
 
+    const auto icpCnpj = [](const QString &cnpj) {
+        return QByteArray("otherName:2.16.76.1.3.3;PRINTABLESTRING:") + cnpj.toLatin1();
+    };
     EVP_PKEY *k1 = newKey(3);
-    X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -1, 365, false);
+    // valid for years before the run: fiscal documents of fixed past dates are checked at their date
+    X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -3650, 365, false, icpCnpj(pki.validCnpj).constData());
     EVP_PKEY *k2 = newKey(4);
     X509 *expired = makeCert(k2, pki.expiredSubject, ca, caKey, -730, -365, false);
     EVP_PKEY *k3 = newKey(5);
     X509 *other = makeCert(k3, pki.otherSubject, otherCa, otherKey, -1, 365, false);
+    pki.otherRootCnpj = QStringLiteral("99888777000166");
+    EVP_PKEY *k8 = newKey(8);
+    X509 *otherRoot = makeCert(k8, QStringLiteral("OUTRA EMPRESA LTDA:") + pki.otherRootCnpj, ca, caKey, -3650, 365, false,
+                               icpCnpj(pki.otherRootCnpj).constData());
+    EVP_PKEY *k9 = newKey(9);
+    X509 *selfSigned = makeCert(k9, pki.validSubject, nullptr, nullptr, -3650, 365, false, icpCnpj(pki.validCnpj).constData());
 
     pki.caPem = d.filePath(QStringLiteral("ca.pem"));
     pki.otherCaPem = d.filePath(QStringLiteral("other-ca.pem"));
@@ -161,6 +171,10 @@ TestPki make()
         writeP12(o.k, o.c, o.issuer, o.base, pki.password, *o.p12);
         writePem(o.c, *o.pem);
     }
+    pki.otherRootP12 = d.filePath(QStringLiteral("outra-raiz.pfx"));
+    writeP12(k8, otherRoot, ca, QStringLiteral("outra-raiz"), pki.password, pki.otherRootP12);
+    pki.selfSignedP12 = d.filePath(QStringLiteral("autoassinado.pfx"));
+    writeP12(k9, selfSigned, selfSigned, QStringLiteral("autoassinado"), pki.password, pki.selfSignedP12);
     // TLS servers on loopback: one the test CA vouches for, one only the unknown CA does.
     const char *loopback = "IP:127.0.0.1,DNS:localhost";
     EVP_PKEY *k4 = newKey(6);
@@ -176,9 +190,9 @@ TestPki make()
     writePem(otherServer, pki.otherServerPem);
     writeKeyPem(k5, pki.otherServerKeyPem);
 
-    for (X509 *c : {ca, otherCa, valid, expired, other, server, otherServer})
+    for (X509 *c : {ca, otherCa, valid, expired, other, server, otherServer, otherRoot, selfSigned})
         X509_free(c);
-    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3, k4, k5})
+    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3, k4, k5, k8, k9})
         EVP_PKEY_free(k);
     return pki;
 }

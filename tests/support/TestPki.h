@@ -15,6 +15,11 @@ struct TestPki
     QString validP12, validPem;
     QString expiredP12, expiredPem;
     QString otherCaP12, otherCaCertPem;
+    // e-CNPJ certificates carry their CNPJ in the ICP-Brasil otherName (2.16.76.1.3.3) too.
+    // One of the test CA for a CNPJ of another root (another company), and a self-signed one
+    // that claims the valid CNPJ in its name and otherName (a throwaway key of a workstation).
+    QString otherRootP12, otherRootCnpj;
+    QString selfSignedP12;
     QString serverPem, serverKeyPem;             // TLS server on 127.0.0.1 of the test CA
     QString otherServerPem, otherServerKeyPem;   // the same, of the CA nobody trusts
     QString validSubject;      // "NAME:CNPJ"

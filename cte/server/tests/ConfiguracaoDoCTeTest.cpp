@@ -9,8 +9,12 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
+#include "platform/xml/Signature.h"
+#include "platform/xml/XmlDocument.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestPki.h"
 
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -198,6 +202,53 @@ TEST_F(ConfiguracaoDoCTe, theCertificateFileIsKeptEncryptedAndComesBackWhole)
     const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(*db, QStringLiteral("01"));
     EXPECT_EQ(s.certificado, pfx);
     EXPECT_EQ(s.nomeDoCertificado, "/certificados/filial01.pfx");
+}
+
+// A branch whose certificate the server keeps signs on the server: its PIN reaches no
+// workstation, and the signature the server makes verifies under the trusted roots.
+TEST_F(ConfiguracaoDoCTe, aServerKeptCertificatesPinNeverLeavesAndTheServerSignsForTheScreensRight)
+{
+    const auto &pki = test::testPki();
+    servidor("MASTER", "9", "01");
+    QFile p12(pki.validP12);
+    ASSERT_TRUE(p12.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(chama("GravaCertificadoDoCTe", {"certificado.pfx", QVariant(p12.readAll())}).toBool());
+    EXPECT_TRUE(chama("GravaSegredosDoCTe", {pki.password, ""}).toBool());
+
+    QString certificado = QStringLiteral("x"), smtp = QStringLiteral("x"), nome;
+    EXPECT_FALSE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
+    EXPECT_EQ(certificado, QString());
+    EXPECT_EQ(smtp, QString());
+    EXPECT_EQ(nome, QStringLiteral("certificado.pfx"));
+
+    const QString doc = QStringLiteral("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte Id=\"CTe1\" versao=\"3.00\">"
+                                       "<emit><CNPJ>%1</CNPJ></emit></infCte></CTe>")
+                            .arg(pki.validCnpj);
+    const QString assinado = chama("AssinaXmlNoServidor", {doc, "CTe1"}).toString();
+    EXPECT_FALSE(assinado.contains(pki.password));
+    const xml::VerifyResult v = xml::verifySignature(xml::Document::parse(assinado), {pki.caPem});
+    EXPECT_TRUE(v.valid) << v.reason.toStdString();
+    EXPECT_EQ(v.signerCnpj, pki.validCnpj);
+    EXPECT_THROW(chama("AssinaXmlNoServidor", {doc, "OUTRO"}), data::RemoteError);
+    EXPECT_THROW(chama("AssinaXmlNoServidor", {QStringLiteral("<!DOCTYPE CTe [<!ENTITY a \"b\">]><CTe>&a;</CTe>"), "CTe1"}),
+                 data::RemoteError);
+
+    // a user of the branch without a signing screen gets no signature
+    servidor("JOAO", "1", "01");
+    try {
+        chama("AssinaXmlNoServidor", {doc, "CTe1"});
+        ADD_FAILURE() << "signed for a user without the screen's right";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+    }
+    // a branch without a certificate on the server is told where to store it
+    servidor("MARIA", "9", "02");
+    try {
+        chama("AssinaXmlNoServidor", {doc, "CTe1"});
+        ADD_FAILURE() << "signed without a certificate";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("Configuração do CT-e"))) << e.message().toStdString();
+    }
 }
 
 TEST_F(ConfiguracaoDoCTe, passwordsLeftInTheBranchRowMoveEncryptedIntoTheSecrets)

@@ -16,6 +16,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/FakeSefaz.h"
@@ -337,6 +338,90 @@ TEST_F(EnviadorNoServidor, aBatchInProcessIsQueriedAgain)
         EXPECT_EQ(pedidos(sefaz, test::FakeSefaz::Service::CteRecepcao).size(), 1);
         EXPECT_EQ(pedidos(sefaz, test::FakeSefaz::Service::CteRetRecepcao).size(), caso.pendentes + 1);
     }
+}
+
+// What a workstation reports as authorised only asks the server to ask SEFAZ: the bill waits,
+// the sender asks with the branch's certificate (again after SEFAZ was out of reach), and
+// SEFAZ's own protocol is stored; a batch SEFAZ never received stores nothing final.
+TEST_F(EnviadorNoServidor, anAuthorisationAWorkstationReportsIsStoredOnlyAsSefazConfirmsIt)
+{
+    sefaz.setPendingQueries(4);
+    const QString c = entregaNovos(1).first();
+    enviador()->cicloAgora();   // three queries, all "in process"
+    ASSERT_EQ(coluna("CodigoDoErroCte", c), QStringLiteral("105"));
+    const QString chave = coluna("DACTE", c);
+    const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+    const auto comProtocoloDigitado = [&](const QString &cte, const QString &k) {
+        return QStringLiteral("<cteProc xmlns=\"%1\" versao=\"2.00\">%2<protCTe versao=\"2.00\"><infProt><tpAmb>2</tpAmb>"
+                              "<verAplic>X</verAplic><chCTe>%3</chCTe><dhRecbto>2026-12-17T10:00:00</dhRecbto>"
+                              "<nProt>999999999999999</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo>"
+                              "</infProt></protCTe></cteProc>")
+            .arg(ns, cte, k);
+    };
+    // the CT-e as it went to SEFAZ, signed by the branch
+    const QString assinado = xml::Document::parse(pedidos(sefaz, test::FakeSefaz::Service::CteRecepcao).first().document)
+                                 .select(QStringLiteral("//*[local-name()='CTe']"))
+                                 .first()
+                                 .markup();
+    // another bill with a receipt SEFAZ never gave
+    const QString outro = controleDe(50), outraChave = QStringLiteral("35261211222333000181570010000000501000000501");
+    conhecimento(outro);
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte='103', DACTE=:K, NumeroDoLote='000000099', "
+                            "NumeroDoRecibo='351000000099999' WHERE Controle=:C"),
+             {pe("K", outraChave), pe("C", outro)});
+    xml::Document doOutro = xml::Document::parse(
+        QStringLiteral("<CTe xmlns=\"%1\"><infCte Id=\"CTe%2\" versao=\"2.00\"><ide><dhEmi>2026-12-17T09:00:00</dhEmi></ide>"
+                       "<emit><CNPJ>%3</CNPJ></emit></infCte></CTe>")
+            .arg(ns, outraChave, test::testPki().validCnpj));
+    xml::signEnveloped(doOutro, QStringLiteral("CTe") + outraChave,
+                       xml::Certificate::openPkcs12(test::testPki().validP12, test::testPki().password));
+
+    data::DataPacket p;
+    for (const char *nome : {"FilialLancamento", "Controle", "CodigoDoErroCte", "DescricaoDoErro", "NumeroDoProtocolo", "XML_CTe"}) {
+        data::FieldDef d;
+        d.name = QLatin1String(nome);
+        p.fields << d;
+    }
+    p.rows << data::Row{QStringLiteral("01"), c, QStringLiteral("100"), QStringLiteral("Autorizado o uso do CT-e"),
+                        QStringLiteral("999999999999999"), comProtocoloDigitado(assinado, chave)}
+           << data::Row{QStringLiteral("01"), outro, QStringLiteral("100"), QStringLiteral("Autorizado o uso do CT-e"),
+                        QStringLiteral("999999999999999"), comProtocoloDigitado(doOutro.root().markup(), outraChave)};
+    {
+        db::Transaction tx(*db);
+        EXPECT_EQ(cte::server::atualizaRetornoXML(*db, p, cte::server::Autor{QStringLiteral("JOAO"), QStringLiteral("01"),
+                                                                             f->server().clock().now()}),
+                  2);
+        tx.commit();
+    }
+    const QString aguardando = QString::fromUtf8("aguardando confirmação da SEFAZ");
+    for (const QString &k : {c, outro}) {
+        EXPECT_EQ(coluna("CodigoDoErroCte", k), QStringLiteral("105"));
+        EXPECT_EQ(coluna("DescricaoDoErroCte", k), aguardando);
+        EXPECT_TRUE(coluna("NumeroDoProtocolo", k).isEmpty());
+    }
+
+    // SEFAZ out of reach: nothing final, and the rows keep saying what they wait for
+    sefaz.setRefuseConnections(true);
+    enviador()->cicloAgora();
+    for (const QString &k : {c, outro}) {
+        EXPECT_EQ(coluna("CodigoDoErroCte", k), QStringLiteral("105"));
+        EXPECT_EQ(coluna("DescricaoDoErroCte", k), aguardando);
+    }
+
+    // after the sender's pause it asks again and stores what SEFAZ answered; the server holds no
+    // file of the batch (as for one a workstation sent): the CT-e kept while waiting serves
+    ASSERT_TRUE(QDir(QDir(home.path()).filePath(QStringLiteral("ServidorCTe/XmlTomadorServico"))).removeRecursively());
+    sefaz.setRefuseConnections(false);
+    f->setClock(QDateTime(kDiaDoEnviador, QTime(12, 0)));
+    enviador()->cicloAgora();
+    EXPECT_EQ(coluna("CodigoDoErroCte", c), QStringLiteral("100")) << coluna("DescricaoDoErroCte", c).toStdString();
+    const QString protocolo = coluna("NumeroDoProtocolo", c);
+    EXPECT_FALSE(protocolo.isEmpty());
+    EXPECT_NE(protocolo, QStringLiteral("999999999999999"));
+    EXPECT_TRUE(coluna("XML_CTe", c).contains(QStringLiteral("<nProt>%1</nProt>").arg(protocolo)));
+    EXPECT_FALSE(coluna("XML_CTe", c).contains(QStringLiteral("999999999999999")));
+    EXPECT_EQ(coluna("CodigoDoErroCte", outro), QStringLiteral("106"));
+    EXPECT_TRUE(coluna("NumeroDoProtocolo", outro).isEmpty());
 }
 
 TEST_F(EnviadorNoServidor, aBillFailingThePreSendChecksIsNotSentAndShowsTheChecksText)

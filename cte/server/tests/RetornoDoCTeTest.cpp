@@ -6,6 +6,7 @@
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/RetornoDoCTe.h"
 #include "cte/server/ServidorCTe.h"
+#include "cte/server/ConfiguracaoDoCTe.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -47,6 +48,7 @@ struct CTeDoTeste {
     QString chaveDoProtocolo;   // empty: the CT-e's
     bool assina = true;
     std::function<void(QString &)> mexe;
+    QString certificado;   // empty: the test CA's e-CNPJ of the branch
 };
 
 QString cteProc(const CTeDoTeste &t)
@@ -59,7 +61,8 @@ QString cteProc(const CTeDoTeste &t)
     if (t.assina) {
         xml::Document d = xml::Document::parse(cte);
         xml::signEnveloped(d, QStringLiteral("CTe") + t.chave,
-                           xml::Certificate::openPkcs12(test::testPki().validP12, test::testPki().password));
+                           xml::Certificate::openPkcs12(t.certificado.isEmpty() ? test::testPki().validP12 : t.certificado,
+                                                        test::testPki().password));
         assinado = d.root().markup();
     }
     if (t.mexe)
@@ -93,6 +96,12 @@ TEST(ProvaDeAutorizacao, onlyAGenuineSignedAuthorisedCTeOfTheBillAndBranchProves
         {"the protocol of another key", {chave, cnpj, QStringLiteral("100"), chaveDoTeste(2)}, chave, cnpj, false},
         {"another issuer", {chave, QStringLiteral("99888777000166")}, chave, cnpj, false},
         {"no signature", {chave, cnpj, QStringLiteral("100"), {}, false}, chave, cnpj, false},
+        {"a self-signed key claiming the branch's CNPJ", {chave, cnpj, QStringLiteral("100"), {}, true, {}, test::testPki().selfSignedP12},
+         chave, cnpj, false},
+        {"a certificate of another company's CNPJ root", {chave, cnpj, QStringLiteral("100"), {}, true, {}, test::testPki().otherRootP12},
+         chave, cnpj, false},
+        {"another branch of the company, signed with its e-CNPJ", {chave, QStringLiteral("11222333000262")}, chave,
+         QStringLiteral("11222333000262"), true},
     };
     for (const Caso &c : casos) {
         const cte::server::ProvaDoCTe p = cte::server::provaDeAutorizacao(cteProc(c.cte), c.chaveDoConhecimento, c.cnpjDaFilial);
@@ -282,7 +291,7 @@ TEST_F(RetornoNoServidor, theReceiptGoesOnlyToTheMarkedNumberedBillsOfTheBranchW
     EXPECT_THROW(chama("AtualizaReciboCTe", {QVariant::fromValue(uma), " ", "MASTER", "vm200"}), data::RemoteError);
 }
 
-TEST_F(RetornoNoServidor, theAnswerStoresEachRowsStatusKeepsSilentRowsAndReceiptsAndProvesEveryAuthorisation)
+TEST_F(RetornoNoServidor, theAnswerStoresBatchStatusesAndAReportedAuthorisationWaitsForTheServersConfirmation)
 {
     const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2), k3 = chaveDoTeste(3), k4 = chaveDoTeste(4);
     conhecimento("01", "000000000001", "103", k1, "000000077", "351000000000077");
@@ -298,12 +307,34 @@ TEST_F(RetornoNoServidor, theAnswerStoresEachRowsStatusKeepsSilentRowsAndReceipt
                {"01", "000000000002", "539", "Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso", "", "", "", QString()},
                {"01", "000000000003", "", "", "", "", "", QString()},   // the answer did not name it
                {"01", "000000000004", "204", "Rejeição: Duplicidade de CT-e", "", "", "", QString()}});
-    EXPECT_EQ(chama("AtualizaRetornoXML", {"FULANO", QVariant::fromValue(lista)}).toInt(), 2);
-
     const char *campos = "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo, NumeroDoRecibo";
+
+    // without the branch's certificate on the server nobody can confirm: nothing is stored
+    try {
+        chama("AtualizaRetornoXML", {"FULANO", QVariant::fromValue(lista)});
+        ADD_FAILURE() << "a reported authorisation was taken without a certificate on the server";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("grave-o na Configuração do CT-e"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(colunas("000000000001", campos), (QStringList{"103", "", "", "351000000000077"}));
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"103"});
+
+    {
+        QFile p12(test::testPki().validP12);
+        ASSERT_TRUE(p12.open(QIODevice::ReadOnly));
+        db::Transaction tx(*db);
+        cte::server::gravaCertificadoDoCTe(*db, QStringLiteral("01"), QStringLiteral("certificado.pfx"), p12.readAll());
+        tx.commit();
+    }
+    EXPECT_EQ(chama("AtualizaRetornoXML", {"FULANO", QVariant::fromValue(lista)}).toInt(), 2);
+    // the typed protocol is not stored: the bill waits for the sender to ask SEFAZ
     EXPECT_EQ(colunas("000000000001", campos),
-              (QStringList{"100", "Autorizado o uso do CT-e", "135260000000077", "351000000000077"}));
-    EXPECT_EQ(colunas("000000000001", "XML_CTe, XMLFisco"), (QStringList{genuino, genuino}));
+              (QStringList{"105", QString::fromUtf8("aguardando confirmação da SEFAZ"), "", "351000000000077"}));
+    EXPECT_EQ(colunas("000000000001", "XMLFisco, UsuarioEnvioRemotoCte"), (QStringList{"", "MASTER"}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT DataEnvioRemotoCte FROM CONHECIMENTO WHERE Controle='000000000001'")).toDateTime(), kAgora);
+    const QString guardado = colunas("000000000001", "XML_CTe").value(0);
+    EXPECT_TRUE(guardado.startsWith(QStringLiteral("<CTe"))) << guardado.left(80).toStdString();
+    EXPECT_FALSE(guardado.contains(QStringLiteral("protCTe")));
     EXPECT_EQ(colunas("000000000002", campos),
               (QStringList{"539", QString::fromUtf8("Rejeição: Duplicidade de CT-e, com diferença na Chave de Acesso"), "",
                            "351000000000077"}));
@@ -311,7 +342,25 @@ TEST_F(RetornoNoServidor, theAnswerStoresEachRowsStatusKeepsSilentRowsAndReceipt
     EXPECT_EQ(colunas("000000000003", campos), (QStringList{"103", "", "", "351000000000077"}));
     // a late duplicate never takes an authorisation away
     EXPECT_EQ(colunas("000000000004", "CodigoDoErroCte, NumeroDoRecibo"), (QStringList{"100", "351000000000060"}));
-    EXPECT_EQ(historico("000000000001"), QStringList{QStringLiteral("MASTER: CT-e Autorizado - Protocolo 135260000000077")});
+    EXPECT_EQ(historico("000000000001"),
+              QStringList{QString::fromUtf8("MASTER: Retorno do SEFAZ informado pela estação: 100 - aguardando confirmação do "
+                                            "servidor (recibo 351000000000077)")});
+}
+
+// Cancelled, voided, an event, the sender's queues: never the answer of a batch.
+TEST_F(RetornoNoServidor, statusesThatNoBatchAnswerGivesAreRefusedWholly)
+{
+    conhecimento("01", "000000000001", "100", chaveDoTeste(1), "000000077", "351000000000077");
+    conhecimento("01", "000000000002", "103", chaveDoTeste(2), "000000077", "351000000000077");
+    const QStringList cols{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDoErroCte"),
+                           QStringLiteral("DescricaoDoErro")};
+    for (const char *status : {"101", "102", "135", "ENV", "CAN", "10", "1000", "XYZ"}) {
+        const data::DataPacket lista = pacote(cols, {{"01", "000000000002", "539", "Rejeição"},
+                                                     {"01", "000000000001", QLatin1String(status), "Evento registrado"}});
+        EXPECT_THROW(chama("AtualizaRetornoXML", {"FULANO", QVariant::fromValue(lista)}), data::RemoteError) << status;
+        EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte"), QStringList{"100"}) << status;
+        EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"103"}) << status;
+    }
 }
 
 TEST_F(RetornoNoServidor, anAuthorisationWithoutItsProofIsRefusedNamingTheBillAndNothingOfTheListIsStored)
@@ -389,24 +438,58 @@ TEST_F(RetornoNoServidor, theHandOverMarksOnlySendableBillsAndRefusesWhenMoreTha
     EXPECT_THROW(chama("PreparaCteParaEnvioRemoto", {QVariant::fromValue(pacote(cols, {{"01", "000000000001"}}))}), data::RemoteError);
 }
 
-TEST_F(RetornoNoServidor, theLocalXmlAuthorisesABillIn105OnlyWithItsProof)
+TEST_F(RetornoNoServidor, theLocalXmlOfABillIn105WaitsForTheServersConfirmation)
 {
     const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
     conhecimento("01", "000000000001", "105", k1, "000000077", "351000000000077");
     conhecimento("01", "000000000002", "104", k2, "000000077", "351000000000077");
+    {
+        QFile p12(test::testPki().validP12);
+        ASSERT_TRUE(p12.open(QIODevice::ReadOnly));
+        db::Transaction tx(*db);
+        cte::server::gravaCertificadoDoCTe(*db, QStringLiteral("01"), QStringLiteral("certificado.pfx"), p12.readAll());
+        tx.commit();
+    }
     EXPECT_THROW(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k2, test::testPki().validCnpj})}), data::RemoteError);
-    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte"), QStringList{"105"});
+    EXPECT_THROW(chama("AutorizaXmlLocalCTe",
+                       {"01", "000000000001", cteProc({k1, test::testPki().validCnpj, QStringLiteral("100"), {}, true, {},
+                                                       test::testPki().selfSignedP12})}),
+                 data::RemoteError);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte"), (QStringList{"105", ""}));
     EXPECT_THROW(chama("AutorizaXmlLocalCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), data::RemoteError);
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"104"});
     EXPECT_EQ(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k1, test::testPki().validCnpj})}), QVariant(true));
     EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo"),
-              (QStringList{"100", "Autorizado o uso do CT-e", "135260000000077"}));
+              (QStringList{"105", QString::fromUtf8("aguardando confirmação da SEFAZ"), ""}));
 
-    // the MASTER import takes any status, under the same proof
+    // the MASTER import takes any status, under the proof chained to the trusted roots
     EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, QStringLiteral("99888777000166")})}),
                  data::RemoteError);
     EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), QVariant(true));
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
+}
+
+// A document type could swell into gigabytes: refused at once, before the call's transaction,
+// and the server's peak memory stays where it was.
+TEST_F(RetornoNoServidor, aSwollenXmlIsRefusedAtOnceWithoutAMemorySpike)
+{
+    conhecimento("01", "000000000001", "105", chaveDoTeste(1), "000000077", "351000000000077");
+    QString risos = QStringLiteral("<!DOCTYPE CTe [<!ENTITY a \"%1\">]><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">")
+                        .arg(QString(2000, u'a'));
+    for (int i = 0; i < 20000; ++i)
+        risos += QStringLiteral("&a;");
+    risos += QStringLiteral("</CTe>");
+    const qint64 antes = test::picoDeMemoriaKb();
+    ASSERT_GT(antes, 0);
+    try {
+        chama("AutorizaXmlLocalCTe", {"01", "000000000001", risos});
+        ADD_FAILURE() << "a document type was accepted";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("document type"))) << e.message().toStdString();
+    }
+    // 20,000 references to 2,000 characters would be 80 MB of text, several times that in memory
+    EXPECT_LT(test::picoDeMemoriaKb() - antes, 20 * 1024);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte"), (QStringList{"105", ""}));
 }
 
 // MASTER's import stores the file and "100" only when it proves that bill's authorisation.
@@ -493,4 +576,15 @@ TEST(RetornoNoServidorOutroUsuario, importAndEditAreMastersOnly)
     }
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT CodigoDoErroCte FROM CONHECIMENTO")).toString().trimmed(), QStringLiteral("105"));
     EXPECT_TRUE(db->scalar(QStringLiteral("SELECT XML_CTe FROM CONHECIMENTO")).toString().isEmpty());
+
+    // an oversized XML is refused by its size before the right, which the server checks inside
+    // the call's transaction: no transaction was opened for it
+    const QString grande = xml + QString(2 * 1024 * 1024, u' ');
+    try {
+        servidor.call(QStringLiteral("ImportaXmlAutorizadoCTe"), {"01", "000000000001", grande});
+        ADD_FAILURE() << "an oversized XML was taken";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("refused")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("acima do limite"))) << e.message().toStdString();
+    }
 }

@@ -476,13 +476,17 @@ TEST_F(ConversoresTest, XmlReaderVariants)
     auto broken = failure([&] { c->LoadFromXmlText(QStringLiteral("<doc><inf>")); });
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->type, QStringLiteral("XmlError"));
-    // An entity that would reach a file is not followed.
+    // An entity that would reach a file is never followed: its document type is refused.
     const QString secret = write(QStringLiteral("segredo.txt"), "SEGREDO");
     const QString withEntity = QStringLiteral("<!DOCTYPE doc [<!ENTITY s SYSTEM \"file://%1\">]>"
                                               "<doc xmlns=\"urn:t\"><inf><cUF>&s;</cUF></inf></doc>").arg(secret);
-    failure([&] { c->LoadFromXmlText(withEntity); });
+    const auto refused = failure([&] { c->LoadFromXmlText(withEntity); });
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->message.contains(QStringLiteral("document type"))) << refused->message.toStdString();
     c->DataSets().EmptyAll();
-    EXPECT_FALSE(xmlOf(*c).contains(QStringLiteral("SEGREDO")));
+    QString depois;
+    failure([&] { depois = xmlOf(*c); });
+    EXPECT_FALSE(depois.contains(QStringLiteral("SEGREDO")));
 }
 
 // --- dataset ---------------------------------------------------------------------------------

@@ -75,6 +75,42 @@ TEST(SignatureTest, IndependentToolAcceptsOursAndRejectsTampering)
     EXPECT_TRUE(verifySignature(reparsed).valid);   // integrity only
 }
 
+// Who signed is what the trusted roots and the ICP-Brasil CNPJ say, never the common name: a
+// self-made certificate may claim any name and any CNPJ.
+TEST(SignatureTest, TheChainAndTheIcpBrasilCnpjNameTheSigner)
+{
+    const auto &pki = cv::test::testPki();
+    struct Caso {
+        const char *nome;
+        QString p12;
+        bool confiavel;
+        QString cnpj;
+    };
+    const Caso casos[] = {
+        {"e-CNPJ of the trusted CA", pki.validP12, true, QStringLiteral("11222333000181")},
+        {"another company under the trusted CA", pki.otherRootP12, true, QStringLiteral("99888777000166")},
+        {"self-signed, claiming the valid CNPJ", pki.selfSignedP12, false, QStringLiteral("11222333000181")},
+        {"untrusted CA, CNPJ only in the common name", pki.otherCaP12, false, QString()},
+    };
+    for (const Caso &c : casos) {
+        Document doc = Document::parse(kDoc);
+        const Certificate cert = Certificate::openPkcs12(c.p12, pki.password);
+        EXPECT_EQ(cert.icpBrasilCnpj(), c.cnpj) << c.nome;
+        signEnveloped(doc, QStringLiteral("ID123"), cert);
+        const VerifyResult v = verifySignature(Document::parse(doc.toString().toUtf8()), {pki.caPem});
+        EXPECT_EQ(v.valid, c.confiavel) << c.nome << ": " << v.reason.toStdString();
+        EXPECT_EQ(v.signerCnpj, c.cnpj) << c.nome;
+        EXPECT_TRUE(verifySignature(doc).valid) << c.nome;   // integrity alone says nothing of who
+    }
+    // a certificate is checked at the moment asked: before its validity, after it, within it
+    Document doc = Document::parse(kDoc);
+    const Certificate valido = Certificate::openPkcs12(pki.validP12, pki.password);
+    signEnveloped(doc, QStringLiteral("ID123"), valido);
+    EXPECT_FALSE(verifySignature(doc, {pki.caPem}, valido.notBefore().addDays(-1)).valid);
+    EXPECT_FALSE(verifySignature(doc, {pki.caPem}, valido.notAfter().addDays(1)).valid);
+    EXPECT_TRUE(verifySignature(doc, {pki.caPem}, valido.notBefore().addDays(1)).valid);
+}
+
 TEST(SignatureTest, FailuresAreReported)
 {
     const auto &pki = cv::test::testPki();

@@ -154,8 +154,8 @@ TEST(XmlDocumentTest, SerialiseForms)
 }
 
 // A document from a file or a web service must never make the parser read local files or
-// reach the network.
-TEST(XmlDocumentTest, ExternalEntitiesAndDtdsAreNeverRead)
+// reach the network, nor swell with entities: any document type declaration is refused.
+TEST(XmlDocumentTest, DocumentTypesAreRefusedAndNeverRead)
 {
     QTemporaryDir dir;
     QFile secret(dir.filePath(QStringLiteral("secret.txt")));
@@ -166,21 +166,32 @@ TEST(XmlDocumentTest, ExternalEntitiesAndDtdsAreNeverRead)
     ASSERT_TRUE(dtd.open(QIODevice::WriteOnly));
     dtd.write("<!ATTLIST r padrao CDATA \"DO-DTD\">\n<!ENTITY dtdent \"DO-DTD\">");
     dtd.close();
-
-    const QByteArray entity = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + QFile::encodeName(secret.fileName()) + "\">]><r>&x;</r>";
-    const Document withEntity = Document::parse(entity);
-    EXPECT_FALSE(withEntity.toString().contains(QStringLiteral("SEGREDO")));
-    EXPECT_FALSE(withEntity.root().text().contains(QStringLiteral("SEGREDO")));
-
-    const QByteArray localDtd = "<!DOCTYPE r SYSTEM \"" + QFile::encodeName(dtd.fileName()) + "\"><r/>";
-    EXPECT_FALSE(Document::parse(localDtd).root().hasAttribute(QStringLiteral("padrao")));
-
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    const QByteArray netDtd = "<!DOCTYPE r SYSTEM \"http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/x.dtd\"><r/>";
-    const Document fromNet = Document::parse(netDtd);
-    EXPECT_EQ(fromNet.root().localName(), QStringLiteral("r"));
+
+    QByteArray laughs = "<!DOCTYPE r [<!ENTITY a \"" + QByteArray(1000, 'a') + "\">]><r>";
+    for (int i = 0; i < 20000; ++i)
+        laughs += "&a;";
+    laughs += "</r>";
+    const struct { const char *caso; QByteArray xml; } casos[] = {
+        {"file entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + QFile::encodeName(secret.fileName()) + "\">]><r>&x;</r>"},
+        {"local DTD", "<!DOCTYPE r SYSTEM \"" + QFile::encodeName(dtd.fileName()) + "\"><r/>"},
+        {"network DTD", "<!DOCTYPE r SYSTEM \"http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/x.dtd\"><r/>"},
+        {"entity referenced 20,000 times", laughs},
+        {"after the XML declaration, no subset", "<?xml version=\"1.0\"?>\n<!DOCTYPE r><r/>"},
+    };
+    for (const auto &c : casos) {
+        try {
+            Document::parse(c.xml);
+            ADD_FAILURE() << c.caso << " was parsed";
+        } catch (const XmlError &e) {
+            EXPECT_EQ(e.reason(), QStringLiteral("document type declarations are not accepted")) << c.caso;
+        }
+        EXPECT_FALSE(Document::isWellFormed(c.xml)) << c.caso;
+    }
     EXPECT_FALSE(server.waitForNewConnection(200));
+    // the refusal leaves the next document of the thread alone
+    EXPECT_EQ(Document::parse(QByteArray("<r>&amp;</r>")).root().text(), QStringLiteral("&"));
 }
 
 }  // namespace
