@@ -372,6 +372,24 @@ public:
 
     Backend backend() const override { return Backend::PostgreSQL; }
 
+    bool broken() const override
+    {
+        return !m_conn || PQstatus(m_conn) != CONNECTION_OK || (m_client && m_client->broken());
+    }
+    bool alive() override
+    {
+        // the socket is non-blocking: this reads only what already came, and an end of the
+        // session (the server's goodbye and close) turns the status bad
+        if (m_conn)
+            PQconsumeInput(m_conn);
+        if (m_client && m_client->m_conn && !m_client->m_inTx) {
+            PQconsumeInput(m_client->m_conn);
+            if (PQstatus(m_client->m_conn) != CONNECTION_OK)
+                m_client.reset();   // the companion logs in again when next needed
+        }
+        return !broken();
+    }
+
     void begin(TxMode mode) override
     {
         if (m_inTx)
