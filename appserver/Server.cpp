@@ -513,6 +513,15 @@ struct Server::Impl {
     bool watchdogQuit = false;
     std::atomic<bool> answersClosed{false};
 
+    void stopBackground()
+    {
+        std::lock_guard lock(backgroundMutex);
+        if (backgroundStarted)
+            for (const auto &w : background)
+                w->stop();
+        backgroundStarted = false;
+    }
+
     void cancelEveryStatement()
     {
         std::lock_guard lock(watchMutex);
@@ -811,13 +820,7 @@ void Server::shutdown(int waitMs)
 {
     QElapsedTimer since;
     since.start();
-    {
-        std::lock_guard lock(d->backgroundMutex);
-        if (d->backgroundStarted)
-            for (const auto &w : d->background)
-                w->stop();
-        d->backgroundStarted = false;
-    }
+    d->stopBackground();
     if (d->listenThread && d->listener) {
         Listener *listener = d->listener;
         QMetaObject::invokeMethod(listener, [listener] { listener->close(); }, Qt::BlockingQueuedConnection);
@@ -856,13 +859,7 @@ void Server::shutdown(int waitMs)
 
 void Server::stop()
 {
-    {
-        std::lock_guard lock(d->backgroundMutex);
-        if (d->backgroundStarted)
-            for (const auto &w : d->background)
-                w->stop();
-        d->backgroundStarted = false;
-    }
+    d->stopBackground();
     if (d->listenThread) {
         Listener *listener = d->listener;
         if (listener)

@@ -378,16 +378,19 @@ public:
     }
     bool alive() override
     {
-        // the socket is non-blocking: this reads only what already came, and an end of the
-        // session (the server's goodbye and close) turns the status bad
-        if (m_conn)
-            PQconsumeInput(m_conn);
-        if (m_client && m_client->m_conn && !m_client->m_inTx) {
-            PQconsumeInput(m_client->m_conn);
-            if (PQstatus(m_client->m_conn) != CONNECTION_OK)
-                m_client.reset();   // the companion logs in again when next needed
-        }
-        return !broken();
+        if (m_client && m_client->m_conn && !m_client->m_inTx && !readsWhatCame(m_client->m_conn))
+            m_client.reset();   // the companion logs in again when next needed
+        return m_conn && readsWhatCame(m_conn) && !broken();
+    }
+    // The socket is non-blocking: this reads only what already came. A session the server ended
+    // sent its goodbye and then closed: one read takes the goodbye, the next meets the close,
+    // which turns the status bad.
+    static bool readsWhatCame(PGconn *conn)
+    {
+        for (int i = 0; i < 2 && PQstatus(conn) == CONNECTION_OK; ++i)
+            if (!PQconsumeInput(conn))
+                break;
+        return PQstatus(conn) == CONNECTION_OK;
     }
 
     void begin(TxMode mode) override

@@ -16,6 +16,7 @@
 #include "shell/Cifras.h"
 #include "tests/support/TestEnv.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,7 +28,13 @@ using namespace cv;
 // A PostgreSQL cluster of the test's own, through the project's script.
 class OwnCluster {
 public:
-    OwnCluster() : m_dir(m_parent.filePath(QStringLiteral("pg"))) { m_url = script(QStringLiteral("start")).trimmed(); }
+    OwnCluster() : m_dir(m_parent.filePath(QStringLiteral("pg")))
+    {
+        // as root the script runs the cluster as another user, who must reach the folder
+        QFile::setPermissions(m_parent.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        m_url = script(QStringLiteral("start")).trimmed();
+    }
     ~OwnCluster() { script(QStringLiteral("stop")); }
     const QString &url() const { return m_url; }
     void pause() { script(QStringLiteral("pause")); }
