@@ -38,11 +38,6 @@ QString credencial(const QString &login, const QString &senha)
 // A refusal the server explains (too many failed tries, an inactive user) is shown as it says.
 bool existeLoginSenha(remote::ConnectionBroker &b, const QString &cred)
 {
-    // The server closes a connection still waiting for its login after a minute: a dialog left
-    // open longer connects again through Conectar, so the ticket the other sockets present is
-    // the one this login is made on.
-    if (b.connection() && !b.connection()->connected())
-        dmConexao().conecta(*b.connection(), true, QStringLiteral("Carrovelox"));
     try {
         return b.appServer().call(QStringLiteral("ExisteLoginSenha"), {cred, QString()}).toBool();
     } catch (const data::RemoteError &e) {

@@ -78,8 +78,12 @@ void SocketConnection::close()
 
 QCborMap SocketConnection::request(const QCborMap &message)
 {
-    if (!connected())
+    if (!connected()) {
+        const bool before = bool(m_channel);
         open();
+        if (before && m_onReopen)
+            m_onReopen(*this);
+    }
     return proto::checkReply(m_channel->roundTrip(message, m_callTimeoutMs));
 }
 
