@@ -91,7 +91,7 @@ WarningBudget &warnings()
 
 QString heldBackNote(qint64 n)
 {
-    return n > 0 ? QStringLiteral(" (%1 more like it in the last minute)").arg(n) : QString();
+    return n > 0 ? QStringLiteral(" (%1 more like it since the last one written)").arg(n) : QString();
 }
 
 // One connection: the hello, then requests answered in order.

@@ -81,6 +81,7 @@ void chamaConectar(TConfig &config, remote::SocketConnection &socket, bool comMo
 
 constexpr auto kComModulo = "cvConectarComModulo";
 constexpr auto kSexto = "cvConectarSexto";
+constexpr auto kConectando = "cvConectando";   // conecta() runs Conectar itself
 } // namespace
 
 TdmConexao::TdmConexao(QObject *parent)
@@ -100,7 +101,7 @@ TdmConexao::TdmConexao(QObject *parent)
         // dialog left open longer opens it again on its next read or on OK. Conectar runs again
         // there, so the ticket the login is made on is the one every other socket presents.
         s->setOnReopen([this](remote::SocketConnection &sc) {
-            if (sc.property(kComModulo).isValid() && m_config.Login.trimmed().isEmpty())
+            if (sc.property(kComModulo).isValid() && !sc.property(kConectando).toBool() && m_config.Login.trimmed().isEmpty())
                 chamaConectar(m_config, sc, sc.property(kComModulo).toBool(), sc.property(kSexto).toString());
         });
         auto *b = new remote::ConnectionBroker(this);
@@ -184,8 +185,16 @@ void TdmConexao::abre(remote::SocketConnection &socket)
 
 void TdmConexao::conecta(remote::SocketConnection &socket, bool comModulo, const QString &sexto)
 {
-    if (!socket.connected())
-        abre(socket);
+    if (!socket.connected()) {
+        socket.setProperty(kConectando, true);
+        try {
+            abre(socket);
+        } catch (...) {
+            socket.setProperty(kConectando, false);
+            throw;
+        }
+        socket.setProperty(kConectando, false);
+    }
     socket.setProperty(kComModulo, comModulo);
     socket.setProperty(kSexto, sexto);
     chamaConectar(m_config, socket, comModulo, sexto);

@@ -43,8 +43,7 @@ protected:
         auto c = std::make_unique<RawClient>(f->server().serverPort());
         if (!c->hello())
             return nullptr;
-        c->request(RawClient::call(QStringLiteral("Conectar"), {QStringLiteral("localhost"), 211, QStringLiteral("MASTER"), f->ticket(), QString()},
-                                   {0, 1, 3, 4}));
+        c->conectar(QStringLiteral("MASTER"), f->ticket());
         return c;
     }
     QSet<QString> stored()

@@ -137,8 +137,7 @@ void run(Engine &e, int w, std::atomic<bool> &go, std::atomic<bool> &done, Works
 {
     RawClient c(e.fixture->server().serverPort());
     c.hello();
-    c.request(RawClient::call(QStringLiteral("Conectar"), {QStringLiteral("localhost"), 211, QStringLiteral("MASTER"), e.fixture->ticket(), QString()},
-                              {0, 1, 3, 4}));
+    c.conectar(QStringLiteral("MASTER"), e.fixture->ticket());
     while (!go.load())
         std::this_thread::yield();
     quint32 seed = quint32(w * 7919 + 17);
@@ -193,8 +192,7 @@ void Workstations(benchmark::State &state)
     {
         RawClient c(e->fixture->server().serverPort());
         c.hello();
-        c.request(RawClient::call(QStringLiteral("Conectar"), {QStringLiteral("localhost"), 211, QStringLiteral("MASTER"), e->fixture->ticket(), QString()},
-                                  {0, 1, 3, 4}));
+        c.conectar(QStringLiteral("MASTER"), e->fixture->ticket());
         for (int i = 0; i < 7; ++i) {
             QElapsedTimer t;
             t.start();

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,8 +157,16 @@ TEST_F(Reconnection, SessionsNewLoginsAndThePoolWorkAgainOnceTheDatabaseIsBack)
 
     cluster->pause();
     const QString down = QString::fromUtf8("banco de dados indisponível");
-    EXPECT_TRUE(failureOf([&] { branches(calledWhileDown); }).contains(down));
-    EXPECT_TRUE(failureOf([&] { branches(calledWhileDown); }).contains(down)) << "a second call while down";
+    static std::atomic<int> logged{0};
+    logged = 0;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("database:")))
+            ++logged;
+    });
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(failureOf([&] { branches(calledWhileDown); }), down) << "call " << i << " while down";
+    qInstallMessageHandler(previous);
+    EXPECT_LE(logged.load(), 1) << "one line for the minute, not one per failed call";
     {
         test::RawClient anonymous(server->serverPort());
         ASSERT_TRUE(anonymous.hello());

@@ -54,9 +54,9 @@ public:
     // Runs before every connect, after beforeConnect() is emitted; may set host, port and
     // interceptor. An exception thrown here aborts the connect.
     void setBeforeConnect(std::function<void(SocketConnection &)> hook) { m_beforeConnect = std::move(hook); }
-    // Runs when request() had to open the connection again after it ended (the server closes
-    // one still waiting for its login, say), before the request goes: the application renews
-    // there what the ended session held.
+    // Runs when the connection is opened again after it ended (the server closes one still
+    // waiting for its login, say), once the server has answered the hello: the application
+    // renews there what the ended session held.
     void setOnReopen(std::function<void(SocketConnection &)> hook) { m_onReopen = std::move(hook); }
     // In-process transport: the server object stands in for host and port.
     void setInProcessServer(StreamAcceptor *server) { m_inProcess = server; }
