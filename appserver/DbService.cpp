@@ -19,22 +19,44 @@ public:
             m_cancel->cancel = nullptr;
         }
         m_providers.reset();   // its cursors live on the connection
-        if (m_connection && m_connection->inTransaction())
-            m_connection->rollback();
+        try {
+            if (m_connection && m_connection->inTransaction())
+                m_connection->rollback();
+        } catch (...) {
+            // a lost connection is not pooled; the database undid its transaction
+        }
     }
 
     void begin() override { m_inCall = true; }
     void commit() override
     {
         m_inCall = false;
-        if (m_connection && m_connection->inTransaction())
-            m_connection->commit();
+        try {
+            if (m_connection && m_connection->inTransaction())
+                m_connection->commit();
+        } catch (...) {
+            dropIfBroken();
+            throw;
+        }
     }
     void rollback() override
     {
         m_inCall = false;
-        if (m_connection)
-            m_connection->rollback();
+        try {
+            if (m_connection)
+                m_connection->rollback();
+        } catch (...) {
+            // a connection that cannot even roll back is not used again; the database undoes
+            // the transaction of a session it lost
+            drop();
+            return;
+        }
+        dropIfBroken();
+    }
+    void checkConnection() override
+    {
+        if (m_connection && !m_connection->inTransaction() && !m_connection->alive())
+            drop();
     }
     db::Connection *connection() override { return &inCall(db::TxMode::Write); }
     db::Connection *readConnection() override { return &inCall(db::TxMode::Read); }
@@ -65,10 +87,36 @@ private:
         if (!m_connection) {
             m_connection = m_database->acquire();
             m_providers = std::make_unique<db::ProviderSession>(*m_connection, m_registry);
+            if (m_lost) {
+                m_providers->carryOn(*m_lost);
+                m_lost.reset();
+            }
             std::lock_guard l(m_cancel->mutex);
             m_cancel->cancel = m_connection->canceller();
         }
         return *m_connection;
+    }
+
+    void dropIfBroken()
+    {
+        if (m_connection && m_connection->broken())
+            drop();
+    }
+    // The connection goes (never back to the pool once broken); what the session's providers
+    // knew waits for the next one.
+    void drop()
+    {
+        {
+            std::lock_guard l(m_cancel->mutex);
+            m_cancel->cancel = nullptr;
+        }
+        if (m_providers) {
+            m_providers->closeCursors();   // they live on the connection
+            if (!m_lost)
+                m_lost = std::move(m_providers);
+            m_providers.reset();
+        }
+        m_connection = {};
     }
 
     db::Connection &inCall(db::TxMode mode)
@@ -90,6 +138,7 @@ private:
     std::shared_ptr<const db::ProviderRegistry> m_registry;
     db::ConnectionHandle m_connection;
     std::unique_ptr<db::ProviderSession> m_providers;
+    std::unique_ptr<db::ProviderSession> m_lost;   // of a dropped connection; only its state is read
 };
 
 } // namespace

@@ -50,8 +50,48 @@ RemoteError denied(const QString &what)
 // What the client is told when the database could not be reached: never where it is.
 const QString &databaseUnavailable()
 {
-    static const QString m = QStringLiteral("The database is not available right now. Try again in a moment.");
+    static const QString m = QString::fromUtf8("banco de dados indisponível");
     return m;
+}
+
+// A warning that repeats (each request while the database is down, each refused connection of a
+// flood) is written once a minute per kind, with the count of those held back since.
+class WarningBudget {
+public:
+    explicit WarningBudget(qint64 periodMs = 60000) : m_periodMs(periodMs) {}
+    // Whether to write this one; `heldBack` gets how many of its kind were not written before it.
+    bool admit(const QString &kind, qint64 *heldBack)
+    {
+        std::lock_guard lock(m_mutex);
+        Slot &s = m_slots[kind];
+        if (s.since.isValid() && s.since.elapsed() < m_periodMs) {
+            ++s.heldBack;
+            return false;
+        }
+        *heldBack = std::exchange(s.heldBack, 0);
+        s.since.start();
+        return true;
+    }
+
+private:
+    struct Slot {
+        QElapsedTimer since;
+        qint64 heldBack = 0;
+    };
+    std::mutex m_mutex;
+    QHash<QString, Slot> m_slots;
+    qint64 m_periodMs;
+};
+
+WarningBudget &warnings()
+{
+    static WarningBudget w;
+    return w;
+}
+
+QString heldBackNote(qint64 n)
+{
+    return n > 0 ? QStringLiteral(" (%1 more like it since the last one written)").arg(n) : QString();
 }
 
 // One connection: the hello, then requests answered in order.
@@ -156,6 +196,8 @@ private:
         QCborMap r;
         // A statement the client no longer waits for is stopped, not left to hold the database.
         std::shared_ptr<void> watch;
+        if (m_session->hasDatabase())
+            m_session->database().checkConnection();
         if (m_fd >= 0 && m_session->hasDatabase())
             watch = m_server.watchPeer(m_fd, m_session->database().canceller());
         try {
@@ -171,7 +213,10 @@ private:
                 r = remote::proto::errorReply(QStringLiteral("protocol"), QStringLiteral("Unknown request %1").arg(op));
         } catch (const RemoteError &e) {
             if (e.code() == QLatin1String("connection")) {
-                qCWarning(lcServer).noquote() << "session" << m_session->id() << op << "database:" << e.message();
+                qint64 heldBack = 0;
+                if (warnings().admit(QStringLiteral("database"), &heldBack))
+                    qCWarning(lcServer).noquote() << "session" << m_session->id() << op << "database:" << e.message()
+                                                  << heldBackNote(heldBack);
                 r = remote::proto::errorReply(e.code(), databaseUnavailable());
             } else {
                 r = remote::proto::errorReply(e.code(), e.message());
@@ -270,6 +315,8 @@ private:
             // call may stay (the user would do it again).
             if (m_link.peerGone())
                 throw RemoteError(QStringLiteral("disconnected"), QStringLiteral("The client left during %1").arg(method));
+            if (m_server.answersClosed())
+                throw RemoteError(QStringLiteral("disconnected"), QStringLiteral("The server stopped during %1").arg(method));
             if (db)
                 db->commit();
         } catch (...) {
@@ -466,6 +513,26 @@ struct Server::Impl {
     quint64 nextWatch = 0;
     std::thread watchdog;
     bool watchdogQuit = false;
+    std::atomic<bool> answersClosed{false};
+
+    void stopBackground()
+    {
+        std::lock_guard lock(backgroundMutex);
+        if (backgroundStarted)
+            for (const auto &w : background)
+                w->stop();
+        backgroundStarted = false;
+    }
+
+    void cancelEveryStatement()
+    {
+        std::lock_guard lock(watchMutex);
+        for (auto &[id, w] : watches)
+            if (!w.fired && w.cancel) {
+                w.fired = true;
+                w.cancel();
+            }
+    }
 
     void watchLoop()
     {
@@ -621,7 +688,10 @@ void Server::startConnection(qintptr fd)
         delete t;
     }
     if (refused) {
-        qCWarning(lcServer).noquote() << "refusing a connection from" << address << ": too many connections";
+        qint64 heldBack = 0;
+        if (warnings().admit(QStringLiteral("refused"), &heldBack))
+            qCWarning(lcServer).noquote() << "refusing a connection from" << address << ": too many connections"
+                                          << heldBackNote(heldBack);
         closeDescriptor(fd);
         return;
     }
@@ -746,15 +816,52 @@ void Server::startBackgroundWork()
         w->start();
 }
 
+bool Server::answersClosed() const { return d->answersClosed.load(); }
+
+void Server::shutdown(int waitMs)
+{
+    QElapsedTimer since;
+    since.start();
+    d->stopBackground();
+    if (d->listenThread && d->listener) {
+        Listener *listener = d->listener;
+        QMetaObject::invokeMethod(listener, [listener] { listener->close(); }, Qt::BlockingQueuedConnection);
+    }
+    // Each connection's thread runs this once its call in progress has answered: no request is
+    // read after it, and what was written goes out before the socket closes. An answer still
+    // leaving at the deadline gets a moment more: its call committed.
+    const qint64 deadline = qMax(0, waitMs);
+    std::unique_lock lock(d->connMutex);
+    d->stopping = true;
+    for (QObject *context : std::as_const(d->connections))
+        QMetaObject::invokeMethod(context, [context, since, deadline] {
+            for (QTcpSocket *s : context->findChildren<QTcpSocket *>()) {
+                QObject::disconnect(s, &QTcpSocket::readyRead, nullptr, nullptr);
+                const auto left = [&] { return int(qMax<qint64>(1000, deadline - since.elapsed())); };
+                while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() > 0 && s->waitForBytesWritten(left())) {
+                }
+                s->disconnectFromHost();
+                if (s->state() != QAbstractSocket::UnconnectedState)
+                    s->waitForDisconnected(qMin(left(), 1000));
+                s->abort();
+                emit s->disconnected();
+            }
+        }, Qt::QueuedConnection);
+    const bool drained = d->connCv.wait_for(lock, std::chrono::milliseconds(deadline), [this] { return d->connections.isEmpty(); });
+    lock.unlock();
+    if (!drained) {
+        // calls that did not end in time roll back: the workstation was not told they did
+        d->answersClosed = true;
+        d->cancelEveryStatement();
+        qCWarning(lcServer).noquote() << "stopping: calls still running after" << waitMs << "ms are rolled back";
+    }
+    stop();
+    d->answersClosed = false;
+}
+
 void Server::stop()
 {
-    {
-        std::lock_guard lock(d->backgroundMutex);
-        if (d->backgroundStarted)
-            for (const auto &w : d->background)
-                w->stop();
-        d->backgroundStarted = false;
-    }
+    d->stopBackground();
     if (d->listenThread) {
         Listener *listener = d->listener;
         if (listener)

@@ -26,13 +26,14 @@ struct ServerConfig {
     // Answers a client leaves unread before its connection is dropped.
     qsizetype maxUnreadReplyBytes = 128 * 1024 * 1024;
     // A connection that has not named its server (hello) by the first deadline, or not logged in
-    // by the second, is closed. The second is long: the login dialog stays open while the user
-    // types, and the workstation's sockets must keep the ticket they were given.
+    // by the second, is closed. The second bounds how long a faulty machine's idle hellos fill
+    // their address's cap; a login dialog left open longer connects again when the user confirms.
     int helloDeadlineMs = 30000;
-    int loginDeadlineMs = 10 * 60 * 1000;
+    int loginDeadlineMs = 60 * 1000;
     int idleTimeoutMs = 0;         // a logged-in connection silent this long is closed; 0: never
     // Connections at once (further capped by the process's open-file limit), and connections
-    // not yet logged in from one address: a flood from one address cannot crowd out the rest.
+    // still waiting to log in from one address (a logged-in or closed one no longer counts): a
+    // flood from one address cannot crowd out the rest.
     int maxConnections = 1000;
     int maxPendingPerAddress = 32;
     // What Conectar hands back as the database name: never the real one.
@@ -64,6 +65,12 @@ public:
     // Stops the background work and listening, drops every connection and waits for calls in
     // progress to end.
     void stop();
+    // The server's own end (a termination signal): stops listening and reading requests, lets
+    // the calls in progress finish and their answers reach the workstations, within `waitMs`;
+    // a call still running then is rolled back, never committed unanswered. Then stop().
+    void shutdown(int waitMs);
+    // Past the shutdown's wait: a call that ends now rolls back.
+    bool answersClosed() const;
 
     void addBackgroundWork(std::shared_ptr<BackgroundWork> work);
     void startBackgroundWork();

@@ -28,6 +28,9 @@ public:
     // Ends the call's transaction here, committing it; later use begins a new one. For work
     // that must not hold the database (checking a password hash).
     virtual void commitSoFar() {}
+    // Before each request: a connection the database lost is let go, so the request runs on a
+    // fresh one (the session's provider queries and writer carried over).
+    virtual void checkConnection() {}
     // Stops the statement in progress, from another thread (its client went away).
     virtual std::function<void()> canceller() { return {}; }
     // The session's providers: open/fetchMore/applyUpdates of its identity.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # start DIR: a throwaway PostgreSQL 15 cluster in DIR on a free loopback port; prints its URL.
 # stop DIR: stops it and removes DIR.
+# pause DIR / resume DIR: stops the server (its sessions end) and starts it again on the same port.
 # As root the cluster runs as the 'postgres' user, since PostgreSQL refuses to run as root.
 set -euo pipefail
 PGBIN=/usr/lib/postgresql/15/bin
@@ -29,9 +30,9 @@ start)
     done
     [ -n "$port" ] || { echo "pg-cluster: no free port" >&2; exit 1; }
     rm -f "$dir/server.log"
-    if as_owner "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c max_connections=200 -c fsync=off" \
-        start >/dev/null 2>&1; then
+    opts="-p $port -k $dir -c listen_addresses=127.0.0.1 -c max_connections=200 -c fsync=off"
+    if as_owner "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$opts" start >/dev/null 2>&1; then
+      echo "$opts" >"$dir/options"
       echo "postgresql://postgres@127.0.0.1:$port/postgres"
       exit 0
     fi
@@ -44,6 +45,12 @@ start)
   done
   echo "pg-cluster: no port after $ATTEMPTS attempts" >&2
   exit 1
+  ;;
+pause)
+  as_owner "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+  ;;
+resume)
+  as_owner "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$(cat "$dir/options")" start >/dev/null
   ;;
 stop)
   if [ -d "$dir/data" ]; then

@@ -56,6 +56,34 @@ QFileDialog *saveDialog(QWidget *parent, const QString &titulo, const QString &f
 }
 } // namespace
 
+namespace {
+// Conectar on an open socket; the ticket it hands back is the one the session's other sockets
+// present from then on.
+void chamaConectar(TConfig &config, remote::SocketConnection &socket, bool comModulo, const QString &sexto)
+{
+    QString host = config.Host;
+    int porta = config.Porta;
+    QString senha = config.SenhaDoBancoDeDados;
+    QString banco = config.BancoDeDados;
+    QString modulo = sexto.isEmpty() ? config.Modulo : sexto;
+    remote::Args args{remote::Arg::ref(host), remote::Arg::ref(porta), config.Login, remote::Arg::ref(senha),
+                      remote::Arg::ref(banco)};
+    if (comModulo)
+        args.append(sexto.isEmpty() ? remote::Arg::ref(modulo) : remote::Arg(sexto));
+    socket.appServer().call(QStringLiteral("Conectar"), args);
+    config.Host = host;
+    config.Porta = porta;
+    config.SenhaDoBancoDeDados = senha;
+    config.BancoDeDados = banco;
+    if (comModulo && sexto.isEmpty())
+        config.Modulo = modulo;
+}
+
+constexpr auto kComModulo = "cvConectarComModulo";
+constexpr auto kSexto = "cvConectarSexto";
+constexpr auto kConectando = "cvConectando";   // conecta() runs Conectar itself
+} // namespace
+
 TdmConexao::TdmConexao(QObject *parent)
     : QObject(parent)
     , m_config(Config())
@@ -69,6 +97,13 @@ TdmConexao::TdmConexao(QObject *parent)
         s->setHost(QStringLiteral("LocalHost"));
         s->setPort(211);
         s->setBeforeConnect([this](remote::SocketConnection &sc) { SocketConnection_LicencaBeforeConnect(sc); });
+        // The server closes a connection still waiting for its login after a minute; a login
+        // dialog left open longer opens it again on its next read or on OK. Conectar runs again
+        // there, so the ticket the login is made on is the one every other socket presents.
+        s->setOnReopen([this](remote::SocketConnection &sc) {
+            if (sc.property(kComModulo).isValid() && !sc.property(kConectando).toBool() && m_config.Login.trimmed().isEmpty())
+                chamaConectar(m_config, sc, sc.property(kComModulo).toBool(), sc.property(kSexto).toString());
+        });
         auto *b = new remote::ConnectionBroker(this);
         b->setObjectName(QStringLiteral("ConnectionBroker_") + QLatin1String(p.nome));
         b->setConnection(s);
@@ -150,24 +185,19 @@ void TdmConexao::abre(remote::SocketConnection &socket)
 
 void TdmConexao::conecta(remote::SocketConnection &socket, bool comModulo, const QString &sexto)
 {
-    if (!socket.connected())
-        abre(socket);
-    QString host = m_config.Host;
-    int porta = m_config.Porta;
-    QString senha = m_config.SenhaDoBancoDeDados;
-    QString banco = m_config.BancoDeDados;
-    QString modulo = sexto.isEmpty() ? m_config.Modulo : sexto;
-    remote::Args args{remote::Arg::ref(host), remote::Arg::ref(porta), m_config.Login, remote::Arg::ref(senha),
-                      remote::Arg::ref(banco)};
-    if (comModulo)
-        args.append(sexto.isEmpty() ? remote::Arg::ref(modulo) : remote::Arg(sexto));
-    socket.appServer().call(QStringLiteral("Conectar"), args);
-    m_config.Host = host;
-    m_config.Porta = porta;
-    m_config.SenhaDoBancoDeDados = senha;
-    m_config.BancoDeDados = banco;
-    if (comModulo && sexto.isEmpty())
-        m_config.Modulo = modulo;
+    if (!socket.connected()) {
+        socket.setProperty(kConectando, true);
+        try {
+            abre(socket);
+        } catch (...) {
+            socket.setProperty(kConectando, false);
+            throw;
+        }
+        socket.setProperty(kConectando, false);
+    }
+    socket.setProperty(kComModulo, comModulo);
+    socket.setProperty(kSexto, sexto);
+    chamaConectar(m_config, socket, comModulo, sexto);
 }
 
 void TdmConexao::setInProcessServer(remote::StreamAcceptor *server)

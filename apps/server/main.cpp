@@ -121,6 +121,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "carrovelox-server: listening on port %u\n", server.serverPort());
     server.startBackgroundWork();
     const int rc = app.exec();
-    server.stop();
+    // a termination signal: the calls in progress answer before the server goes
+    server.shutdown(10000);
     return rc;
 }

@@ -114,10 +114,12 @@ ConnectionHandle Database::acquire()
                                     [&] { return m_pool->out < cap; }))
             throw DbError(QStringLiteral("busy"), QStringLiteral("Server busy: too many users at once. Try again in a moment."));
         ++m_pool->out;
-        if (!m_pool->idle.empty()) {
+        while (!m_pool->idle.empty()) {
             auto c = std::move(m_pool->idle.back());
             m_pool->idle.pop_back();
-            return ConnectionHandle(shared_from_this(), std::move(c));
+            // one the database server ended while it waited (a restart) is never handed out
+            if (c->alive())
+                return ConnectionHandle(shared_from_this(), std::move(c));
         }
     }
     try {
@@ -139,14 +141,16 @@ void Database::handBack()
 
 void Database::giveBack(std::unique_ptr<Connection> c)
 {
-    bool reuse = true;
+    bool reuse = !c->broken();
     try {
-        if (c->inTransaction())
+        if (reuse && c->inTransaction())
             c->rollback();
-        c->reset();
+        if (reuse)
+            c->reset();
     } catch (...) {
         reuse = false;   // a broken connection is not reused
     }
+    reuse = reuse && !c->broken();
     if (reuse) {
         std::lock_guard lock(m_pool->mutex);
         if (int(m_pool->idle.size()) < m_options.maxIdle)

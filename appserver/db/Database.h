@@ -85,6 +85,12 @@ public:
     virtual std::function<void()> canceller() { return {}; }
     // Leaves nothing of the last user's session state before the pool hands it out again.
     virtual void reset() {}
+    // The link to the database server is gone (a connection error, or its status is no longer
+    // good): the connection is dropped, never pooled or used again.
+    virtual bool broken() const { return false; }
+    // Before an idle connection is used again: reads what the database server sent meanwhile
+    // (a restart ends every session with a message and a close) without a round trip.
+    virtual bool alive() { return !broken(); }
 };
 
 // Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.

@@ -23,6 +23,14 @@ void setLastNumber(Connection &c, const QString &counter, qint64 value)
            {cv::data::Param{QStringLiteral("Nome"), counter}, cv::data::Param{QStringLiteral("Valor"), value}});
 }
 
+void advanceCounter(Connection &c, const QString &counter, qint64 value)
+{
+    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, :Valor) "
+                          "ON CONFLICT (Nome) DO UPDATE SET Ultimo = CASE WHEN Numeracao.Ultimo < :Valor THEN :Valor "
+                          "ELSE Numeracao.Ultimo END"),
+           {cv::data::Param{QStringLiteral("Nome"), counter}, cv::data::Param{QStringLiteral("Valor"), value}});
+}
+
 namespace {
 
 QString whereOf(const cv::data::Params &keys)
@@ -34,6 +42,42 @@ QString whereOf(const cv::data::Params &keys)
 }
 
 } // namespace
+
+qint64 nextFreeNumber(Connection &c, const QString &counter, const NumberedColumn &in)
+{
+    const qint64 first = nextNumber(c, counter);
+    // The stored numbers from the one the counter gave on, in order (zero-padded texts sort as
+    // numbers): the first hole among them is the number to give. A batch at a time, so a long run
+    // of taken numbers costs a few reads, and the usual case (nothing stored past the counter) one.
+    constexpr int batch = 256;
+    const QString from = QStringLiteral("NumeroDesde");
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%1 >= :%4 ORDER BY %1 LIMIT %5")
+                            .arg(in.column, in.table, in.group.isEmpty() ? QString() : whereOf(in.group) + QStringLiteral(" AND "), from)
+                            .arg(batch);
+    qint64 next = first;
+    for (;;) {
+        cv::data::Params p = in.group;
+        p.append(cv::data::Param{from, QStringLiteral("%1").arg(next, in.width, 10, QLatin1Char('0'))});
+        const cv::data::DataPacket taken = c.query(sql, p, in.access);
+        bool hole = false;
+        for (const auto &row : taken.rows) {
+            bool ok = false;
+            const qint64 v = row.value(0).toString().trimmed().toLongLong(&ok);
+            if (!ok || v < next)
+                continue;   // not one of this counter's numbers
+            if (v > next) {
+                hole = true;
+                break;
+            }
+            ++next;
+        }
+        if (hole || taken.rows.size() < batch)
+            break;
+    }
+    if (next != first)
+        setLastNumber(c, counter, next);
+    return next;
+}
 
 QString nextInGroup(Connection &c, const QString &table, const QString &column, int width, const cv::data::Params &group,
                     Access access)

@@ -16,9 +16,28 @@ class Connection;
 // connection is not in a write transaction.
 qint64 nextNumber(Connection &c, const QString &counter);
 
+// Where the numbers of a counter are stored: `column` of `table`, zero-padded to `width`, among
+// the rows matching `group` (column = value, parameters named after the columns).
+struct NumberedColumn {
+    QString table;
+    QString column;
+    int width = 12;
+    cv::data::Params group = {};
+    Access access = Access::Owner;
+};
+
+// The next number of `counter` that `in` does not hold yet: a row stored outside the counter (a
+// seed, an import, a number typed by hand) is passed over, and the counter is left at the number
+// given, all in the caller's transaction. Gap-free still holds for the numbers handed out.
+qint64 nextFreeNumber(Connection &c, const QString &counter, const NumberedColumn &in);
+
 // Sets the last number handed out, so the next one is value + 1 (for counters that continue an
 // older numbering).
 void setLastNumber(Connection &c, const QString &counter, qint64 value);
+
+// For a row stored with its own number (a seed, an import): the counter moves up to `value`
+// when it is behind it, never back.
+void advanceCounter(Connection &c, const QString &counter, qint64 value);
 
 // A line number under one master row: the greatest `column` of the rows of `table` that match
 // `group` plus one, zero-padded to `width` ("001" first). The caller holds the master's row lock

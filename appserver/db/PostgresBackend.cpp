@@ -372,6 +372,27 @@ public:
 
     Backend backend() const override { return Backend::PostgreSQL; }
 
+    bool broken() const override
+    {
+        return !m_conn || PQstatus(m_conn) != CONNECTION_OK || (m_client && m_client->broken());
+    }
+    bool alive() override
+    {
+        if (m_client && m_client->m_conn && !m_client->m_inTx && !readsWhatCame(m_client->m_conn))
+            m_client.reset();   // the companion logs in again when next needed
+        return m_conn && readsWhatCame(m_conn) && !broken();
+    }
+    // The socket is non-blocking: this reads only what already came. A session the server ended
+    // sent its goodbye and then closed: one read takes the goodbye, the next meets the close,
+    // which turns the status bad.
+    static bool readsWhatCame(PGconn *conn)
+    {
+        for (int i = 0; i < 2 && PQstatus(conn) == CONNECTION_OK; ++i)
+            if (!PQconsumeInput(conn))
+                break;
+        return PQstatus(conn) == CONNECTION_OK;
+    }
+
     void begin(TxMode mode) override
     {
         if (m_inTx)

@@ -172,6 +172,12 @@ void ProviderSession::closeCursors()
     m_state->cursors.clear();
 }
 
+void ProviderSession::carryOn(ProviderSession &old)
+{
+    old.closeCursors();
+    std::swap(m_state, old.m_state);
+}
+
 void ProviderSession::setQuery(const QString &provider, const QString &sql, const Params &params)
 {
     if (!m_registry->find(provider))
@@ -854,14 +860,17 @@ public:
                         continue;
                     }
                     QString counter = n.counter;
+                    // numbers stored outside the counter (seeds, imports) are passed over
+                    NumberedColumn in{lv.table, lv.fields[i].originColumn, width > 0 ? width : 1, {}, writeAccess(lv.table)};
                     if (!n.counterFrom.isEmpty()) {
                         const int from = fieldIndex(lv, n.counterFrom);
                         const QString part = from >= 0 ? row.newValues.value(from).toString().trimmed() : QString();
                         if (part.isEmpty())
                             throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(n.counterFrom), {}};
                         counter += u'.' + part;
+                        in.group.append(Param{lv.fields[from].originColumn, row.newValues.value(from)});
                     }
-                    const qint64 next = nextNumber(m_c, counter);
+                    const qint64 next = nextFreeNumber(m_c, counter, in);
                     row.newValues[i] = width > 0 ? QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0')) : QString::number(next);
                     for (const QString &other : n.placeholderIn) {
                         const int o = fieldIndex(lv, other);

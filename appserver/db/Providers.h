@@ -198,6 +198,9 @@ public:
     WirePacket fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords);
 
     void closeCursors();                   // drops every open cursor of the session
+    // Takes over what `old` (on a connection the database lost) knew of the session: the queries
+    // its methods set, the rows it served and its writer; its cursors end with that connection.
+    void carryOn(ProviderSession &old);
 
     // Who the session's writes are for; the server sets it from the logged-in user.
     void setWriter(ProviderWriter writer);

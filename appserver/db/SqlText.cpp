@@ -1,5 +1,8 @@
 #include "appserver/db/SqlText.h"
 
+#include <utility>
+#include <vector>
+
 #include <QHash>
 
 namespace cv::db::sql {
@@ -271,23 +274,91 @@ bool likeMatch(const QString &value, const QString &pattern, QChar escape)
 }
 
 namespace {
+// The letter under a character's accents, from a table made once: the comparison runs under
+// every index search and sort, and decomposing each time allocates.
 QChar baseLetter(QChar c)
 {
     if (c.unicode() < 0x80)
         return c;
-    const QString d = QString(c).normalized(QString::NormalizationForm_D);
-    return d.isEmpty() ? c : d[0];
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const QString d = u < 0x80 ? QString() : QString(QChar(char16_t(u))).normalized(QString::NormalizationForm_D);
+            t[u] = d.isEmpty() ? char16_t(u) : d[0].unicode();
+        }
+        return t;
+    }();
+    return QChar(table[c.unicode()]);
 }
-} // namespace
 
-int compareText(QStringView a, QStringView b)
+// Steps through UTF-16 units, of a QStringView or decoded from UTF-8 bytes, so both forms of the
+// comparison see the same units (a character past U+FFFF as its two surrogates).
+struct Utf16Units {
+    const char *p;
+    const char *end;
+    char16_t pendingLow = 0;
+    bool next(char16_t &out)
+    {
+        if (pendingLow) {
+            out = std::exchange(pendingLow, 0);
+            return true;
+        }
+        if (p >= end)
+            return false;
+        const auto c = static_cast<unsigned char>(*p);
+        char32_t u;
+        int more;
+        if (c < 0x80) { u = c; more = 0; }
+        else if ((c & 0xE0) == 0xC0) { u = c & 0x1F; more = 1; }
+        else if ((c & 0xF0) == 0xE0) { u = c & 0x0F; more = 2; }
+        else if ((c & 0xF8) == 0xF0) { u = c & 0x07; more = 3; }
+        else { u = 0xFFFD; more = 0; }
+        ++p;
+        for (; more > 0; --more) {
+            if (p >= end || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) {
+                u = 0xFFFD;
+                break;
+            }
+            u = (u << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
+        }
+        if (u >= 0x10000 && u <= 0x10FFFF) {
+            u -= 0x10000;
+            out = char16_t(0xD800 + (u >> 10));
+            pendingLow = char16_t(0xDC00 + (u & 0x3FF));
+            return true;
+        }
+        out = u > 0x10FFFF ? char16_t(0xFFFD) : char16_t(u);
+        return true;
+    }
+};
+
+struct ViewUnits {
+    QStringView s;
+    qsizetype i = 0;
+    bool next(char16_t &out)
+    {
+        if (i >= s.size())
+            return false;
+        out = s[i++].unicode();
+        return true;
+    }
+};
+
+// Case-insensitive, accents after their base letter, the shorter first when one is the start of
+// the other; trailing blanks are cut by the caller.
+template <typename Units>
+int compareUnits(Units a, Units b)
 {
-    while (!a.isEmpty() && a.back() == u' ') a.chop(1);
-    while (!b.isEmpty() && b.back() == u' ') b.chop(1);
-    const qsizetype n = qMin(a.size(), b.size());
     int secondary = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        QChar x = a[i], y = b[i];
+    for (;;) {
+        char16_t ux, uy;
+        const bool hx = a.next(ux), hy = b.next(uy);
+        if (!hx || !hy) {
+            if (hx != hy)
+                return hx ? 1 : -1;
+            return secondary;
+        }
+        QChar x(ux), y(uy);
         if (x == y) continue;
         x = x.toCaseFolded();
         y = y.toCaseFolded();
@@ -298,9 +369,21 @@ int compareText(QStringView a, QStringView b)
         if (!secondary)
             secondary = x < y ? -1 : 1;
     }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return secondary;
+}
+} // namespace
+
+int compareText(QStringView a, QStringView b)
+{
+    while (!a.isEmpty() && a.back() == u' ') a.chop(1);
+    while (!b.isEmpty() && b.back() == u' ') b.chop(1);
+    return compareUnits(ViewUnits{a}, ViewUnits{b});
+}
+
+int compareTextUtf8(const char *a, int aBytes, const char *b, int bBytes)
+{
+    while (aBytes > 0 && a[aBytes - 1] == ' ') --aBytes;
+    while (bBytes > 0 && b[bBytes - 1] == ' ') --bBytes;
+    return compareUnits(Utf16Units{a, a + aBytes}, Utf16Units{b, b + bBytes});
 }
 
 QString spelledAs(const QStringList &words, const QString &name)

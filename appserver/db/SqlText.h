@@ -33,6 +33,9 @@ bool likeMatch(const QString &value, const QString &pattern, QChar escape = QCha
 // Collation key comparison used by SQLite's CI collation: case-insensitive, trailing blanks
 // ignored, accents ordered after their base letter.
 int compareText(QStringView a, QStringView b);
+// The same comparison over UTF-8 bytes as SQLite stores them, with no conversion or allocation
+// (the collation runs under every index search and sort).
+int compareTextUtf8(const char *a, int aBytes, const char *b, int bBytes);
 
 // The name in `words` that equals `name` ignoring case, else `name` itself.
 QString spelledAs(const QStringList &words, const QString &name);

@@ -41,10 +41,11 @@ void resultText(sqlite3_context *ctx, const QString &s)
     sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
+// Registered for the database's own encoding (UTF-8): SQLite converting each operand to UTF-16
+// allocated under its global memory lock, and many sessions queued on it.
 int ciCollation(void *, int n1, const void *p1, int n2, const void *p2)
 {
-    return sql::compareText(QStringView(static_cast<const QChar *>(p1), n1 / 2),
-                            QStringView(static_cast<const QChar *>(p2), n2 / 2));
+    return sql::compareTextUtf8(static_cast<const char *>(p1), n1, static_cast<const char *>(p2), n2);
 }
 
 void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -316,6 +317,10 @@ public:
             path = path.mid(2);
         if (!path.isEmpty() && path != QLatin1String(":memory:"))
             QDir().mkpath(QFileInfo(path).absolutePath());
+        // Before SQLite starts: its memory statistics take one process-wide lock on every
+        // allocation, which the sessions' threads would all queue on.
+        static const int memoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        Q_UNUSED(memoryStatistics);
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
@@ -329,7 +334,7 @@ public:
         // finds equal ("ab" and "AB  "); joins stay correct without it.
         sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, 0x00080000 | 0x00100000);
         sqlite3_busy_timeout(m_db, shared->options.busyTimeoutMs);
-        sqlite3_create_collation_v2(m_db, "CI", SQLITE_UTF16_ALIGNED, nullptr, ciCollation, nullptr);
+        sqlite3_create_collation_v2(m_db, "CI", SQLITE_UTF8, nullptr, ciCollation, nullptr);
         const int det = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
         sqlite3_create_function(m_db, "like", 2, det, nullptr, likeFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "like", 3, det, nullptr, likeFunction, nullptr, nullptr);

@@ -84,11 +84,12 @@ public:
         m[QLatin1String("n")] = packetRecords;
         return m;
     }
-    // Conectar as `login`; returns the ticket the server handed out.
-    QString conectar(const QString &login)
+    // Conectar as `login`, presenting `ticket` (a logged-in one joins its login); returns the
+    // ticket the server handed out.
+    QString conectar(const QString &login, const QString &ticket = {})
     {
         const QCborMap r = request(call(QStringLiteral("Conectar"),
-                                        {QStringLiteral("localhost"), 211, login, QString(), QString()}, {0, 1, 3, 4}));
+                                        {QStringLiteral("localhost"), 211, login, ticket, QString()}, {0, 1, 3, 4}));
         return r.value(QLatin1String("refs")).toArray().at(2).toString();
     }
     // True when the server closed the connection within `ms`.

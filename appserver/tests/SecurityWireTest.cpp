@@ -4,6 +4,7 @@
 
 #include "appserver/tests/RawClient.h"
 #include "appserver/tests/SecureServer.h"
+#include "shell/Cifras.h"
 
 #include <QCborArray>
 #include <QRandomGenerator>
@@ -172,6 +173,46 @@ TEST_F(SecurityWire, SilentConnectionsAreDroppedAtTheLoginDeadline)
             EXPECT_TRUE(s->closedByServer(20000));
         stillServing(*user);
     }
+}
+
+// A faulty machine whose connections say hello and never log in fills its address's cap only until
+// the login deadline: a workstation behind the same address then logs in for real.
+TEST_F(SecurityWire, IdleHellosLockTheirAddressOutOnlyUntilTheLoginDeadline)
+{
+    const appserver::ServerConfig defaults;
+    EXPECT_EQ(defaults.loginDeadlineMs, 60 * 1000);
+    EXPECT_EQ(defaults.maxPendingPerAddress, 32);
+    appserver::ServerConfig config;
+    config.loginDeadlineMs = 2000;   // the same rule at a test's pace
+    start(config);
+    QElapsedTimer since;
+    since.start();
+    std::vector<std::unique_ptr<RawClient>> faulty;
+    for (int i = 0; i < config.maxPendingPerAddress; ++i) {
+        faulty.push_back(std::make_unique<RawClient>(port()));
+        ASSERT_TRUE(faulty.back()->hello()) << i;
+    }
+    {
+        RawClient refused(port());
+        EXPECT_TRUE(!refused.connected() || refused.closedByServer(1000)) << "the cap did not hold";
+    }
+    bool loggedIn = false;
+    qint64 at = 0;
+    while (!loggedIn && since.elapsed() < config.loginDeadlineMs + 8000) {
+        RawClient workstation(port());
+        if (workstation.connected() && workstation.hello()) {
+            const QCborMap r = workstation.request(RawClient::call(
+                QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")), QString()}));
+            loggedIn = r.value(QLatin1String("ok")).toBool() && r.value(QLatin1String("res")).toBool();
+            at = since.elapsed();
+        } else {
+            QThread::msleep(100);
+        }
+    }
+    EXPECT_TRUE(loggedIn);
+    EXPECT_GE(at, config.loginDeadlineMs - 200) << "logged in while the cap was full";
+    for (auto &f : faulty)
+        EXPECT_TRUE(f->closedByServer(1000));
 }
 
 // A flood of connections from one address is refused past its cap at once, while the logged-in

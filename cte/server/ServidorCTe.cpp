@@ -14,6 +14,7 @@
 #include "cte/Consultas.h"
 #include "cte/server/NumeracaoDoCTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
+#include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -208,6 +209,8 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               "4, 120.5, 3500)"),
                chave + Params{parametroDoCTe("Nota", QLatin1String(k.controle).right(8))});
     }
+    // stored outside the counter: the branch's next bill must not take one of them
+    invoices::server::avancaControleDoConhecimento(c, QStringLiteral("01"), QLatin1String(ctrcs[std::size(ctrcs) - 1].controle));
 }
 
 } // namespace cv::cte::server

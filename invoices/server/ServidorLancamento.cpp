@@ -94,8 +94,16 @@ db::ProviderDef providerDeConhecimento()
 
 QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLancamento)
 {
-    const qint64 n = db::nextNumber(c, QLatin1String(ContadorDoControle) + u'.' + filialLancamento.trimmed());
+    const QString filial = filialLancamento.trimmed();
+    const qint64 n = db::nextFreeNumber(c, QLatin1String(ContadorDoControle) + u'.' + filial,
+                                        {QStringLiteral("CONHECIMENTO"), QStringLiteral("Controle"), 12,
+                                         {cv::data::Param{QStringLiteral("FilialLancamento"), filial}}});
     return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
+}
+
+void avancaControleDoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle)
+{
+    db::advanceCounter(c, QLatin1String(ContadorDoControle) + u'.' + filialLancamento.trimmed(), controle.trimmed().toLongLong());
 }
 
 QString recusaDoConhecimento(db::Connection &c, const QString &table, bool exclusao, const QString &filialLancamento,

@@ -28,6 +28,8 @@ db::ProviderDef providerDeConhecimento();
 // The next Controle of a bill entered at `filialLancamento`, from the counter the provider uses
 // (12 digits), for every other writer of new bills. Needs the caller's write transaction.
 QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLancamento);
+// For a bill stored with a Controle of its own (a seed, an import): the counter moves past it.
+void avancaControleDoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle);
 
 // Every provider, the generic one included, for CONHECIMENTO and ConhecimentoNotaFiscal: neither
 // a "UNI" bill whose stored CodigoDoErroCte SEFAZ will not take again nor its invoices change,

@@ -435,11 +435,14 @@ ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, co
     const QString motorista = veiculo.rows.isEmpty() ? QString() : veiculo.rows.first().value(0).toString().trimmed();
     const QString proprietario = veiculo.rows.isEmpty() ? QString() : veiculo.rows.first().value(1).toString().trimmed();
     const QString f = filial.trimmed();
-    // the counters DataSetProvider_ViagemNovo numbers with (counterFrom "Filial")
-    const auto numero = [&](const char *contador) {
-        return QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(contador) + u'.' + f), 8, 10, QLatin1Char('0'));
+    // the counters DataSetProvider_ViagemNovo numbers with (counterFrom "Filial"), past the
+    // numbers its table already holds
+    const auto numero = [&](const char *tabela, const char *coluna) {
+        const QString t = QLatin1String(tabela), col = QLatin1String(coluna);
+        const qint64 n = db::nextFreeNumber(c, t + u'.' + col + u'.' + f, {t, col, 8, {pv("Filial", f)}});
+        return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
     };
-    ViagemGerada g{numero("Viagem.NumeroDaViagem"), numero("ViagemManifesto.Manifesto")};
+    ViagemGerada g{numero("Viagem", "NumeroDaViagem"), numero("ViagemManifesto", "Manifesto")};
     const QDateTime emissao(agora.date(), QTime(0, 0));
     c.exec(sqlViagem(consulta::GeraViagem),
            {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem), pv("Placa", placa.trimmed()), pv("Motorista", motorista),

@@ -40,6 +40,7 @@ void SocketConnection::open()
         throw RemoteError(QStringLiteral("protocol"),
                           QStringLiteral("Unknown interceptor %1 %2").arg(m_interceptName, m_interceptGuid));
 
+    const bool reopening = bool(m_channel);
     if (m_channel)
         m_channel->close();
     m_channel = m_inProcess ? makeInProcessChannel(*m_inProcess) : makeTcpChannel(m_host, m_port);
@@ -68,6 +69,8 @@ void SocketConnection::open()
         m_channel->close();
         throw;
     }
+    if (reopening && m_onReopen)
+        m_onReopen(*this);
 }
 
 void SocketConnection::close()

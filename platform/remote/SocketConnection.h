@@ -54,6 +54,10 @@ public:
     // Runs before every connect, after beforeConnect() is emitted; may set host, port and
     // interceptor. An exception thrown here aborts the connect.
     void setBeforeConnect(std::function<void(SocketConnection &)> hook) { m_beforeConnect = std::move(hook); }
+    // Runs when the connection is opened again after it ended (the server closes one still
+    // waiting for its login, say), once the server has answered the hello: the application
+    // renews there what the ended session held.
+    void setOnReopen(std::function<void(SocketConnection &)> hook) { m_onReopen = std::move(hook); }
     // In-process transport: the server object stands in for host and port.
     void setInProcessServer(StreamAcceptor *server) { m_inProcess = server; }
     void setCallTimeout(int ms) { m_callTimeoutMs = ms; }
@@ -81,6 +85,7 @@ private:
     quint16 m_port = 211;
     QString m_serverName, m_serverGuid, m_interceptName, m_interceptGuid;
     std::function<void(SocketConnection &)> m_beforeConnect;
+    std::function<void(SocketConnection &)> m_onReopen;
     StreamAcceptor *m_inProcess = nullptr;
     int m_callTimeoutMs = 10 * 60 * 1000;
     int m_connectTimeoutMs = 15 * 1000;

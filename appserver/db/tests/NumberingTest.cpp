@@ -65,3 +65,77 @@ TEST_F(DbNumbering, RollbackGivesTheNumberBackAndCountersAreApart)
         EXPECT_EQ(e.code(), QStringLiteral("sql"));
     }
 }
+
+// Numbers stored outside the counter (a seed, an import, a typed number): the counter hands out
+// the holes between them, per group, and moves past the taken ones in the caller's transaction.
+class DbNumberingPastStoredRows : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn->execScript(QStringLiteral("CREATE TABLE NumeradoTeste (Filial VARCHAR(2) NOT NULL, Numero VARCHAR(12) NOT NULL, "
+                                        "PRIMARY KEY (Filial, Numero))"));
+    }
+    void store(const QString &filial, std::initializer_list<const char *> numeros)
+    {
+        for (const char *n : numeros)
+            conn->exec(QStringLiteral("INSERT INTO NumeradoTeste (Filial, Numero) VALUES (:F, :N)"),
+                       {P(QStringLiteral("F"), filial), P(QStringLiteral("N"), QString::fromLatin1(n))});
+    }
+    qint64 next(const QString &filial)
+    {
+        return nextFreeNumber(*conn, QStringLiteral("Teste.") + filial,
+                              {QStringLiteral("NumeradoTeste"), QStringLiteral("Numero"), 12, {P(QStringLiteral("Filial"), filial)}});
+    }
+    qint64 counter(const QString &filial)
+    {
+        return conn->scalar(QStringLiteral("SELECT Ultimo FROM Numeracao WHERE Nome = :N"), {P(QStringLiteral("N"), QStringLiteral("Teste.") + filial)})
+            .toLongLong();
+    }
+};
+
+TEST_F(DbNumberingPastStoredRows, SkipsTakenNumbersOfItsOwnGroupOnly)
+{
+    store(QStringLiteral("01"), {"000000000001", "000000000002", "000000000003", "000000000005", "000000009001"});
+    store(QStringLiteral("02"), {"000000000004"});
+    Transaction tx(*conn);
+    EXPECT_EQ(next(QStringLiteral("01")), 4);   // branch 02's 4 is not branch 01's
+    store(QStringLiteral("01"), {"000000000004"});
+    EXPECT_EQ(next(QStringLiteral("01")), 6);
+    EXPECT_EQ(next(QStringLiteral("01")), 7);
+    EXPECT_EQ(counter(QStringLiteral("01")), 7);
+    EXPECT_EQ(next(QStringLiteral("02")), 1);
+    EXPECT_EQ(next(QStringLiteral("02")), 2);
+    tx.commit();
+}
+
+TEST_F(DbNumberingPastStoredRows, LongRunOfTakenNumbersAndRollback)
+{
+    // more taken numbers in a row than one read brings back
+    Transaction fill(*conn);
+    for (int i = 1; i <= 600; ++i)
+        conn->exec(QStringLiteral("INSERT INTO NumeradoTeste (Filial, Numero) VALUES ('01', :N)"),
+                   {P(QStringLiteral("N"), QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')))});
+    fill.commit();
+    {
+        Transaction tx(*conn);
+        EXPECT_EQ(next(QStringLiteral("01")), 601);
+    }   // rolled back: the counter is where it was
+    EXPECT_EQ(counter(QStringLiteral("01")), 0);
+    Transaction tx(*conn);
+    EXPECT_EQ(next(QStringLiteral("01")), 601);
+    EXPECT_EQ(next(QStringLiteral("01")), 602);
+    tx.commit();
+    EXPECT_EQ(counter(QStringLiteral("01")), 602);
+}
+
+TEST_F(DbNumberingPastStoredRows, AdvanceNeverMovesTheCounterBack)
+{
+    Transaction tx(*conn);
+    advanceCounter(*conn, QStringLiteral("Teste.01"), 9006);
+    EXPECT_EQ(counter(QStringLiteral("01")), 9006);
+    advanceCounter(*conn, QStringLiteral("Teste.01"), 12);
+    EXPECT_EQ(counter(QStringLiteral("01")), 9006);
+    EXPECT_EQ(next(QStringLiteral("01")), 9007);
+    tx.commit();
+}

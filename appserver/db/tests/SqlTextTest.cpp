@@ -71,3 +71,36 @@ TEST(SqlText, CollationIgnoresCaseAndTrailingBlanksAndOrdersAccentsByBaseLetter)
     EXPECT_GT(sql::compareText(u"ab", u"a"), 0);
     EXPECT_LT(sql::compareText(u"a b", u"ab"), 0);
 }
+
+// The collation SQLite calls on its UTF-8 bytes orders exactly as the text comparison above.
+TEST(SqlText, CollationOnUtf8BytesOrdersAsOnText)
+{
+    struct Case {
+        const char *a, *b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"abc", "ABC  ", 0},
+        {"abc", "abd", -1},
+        {"Ábaco", "Bola", -1},
+        {"a", "á", -1},
+        {"ab", "a", 1},
+        {"a b", "ab", -1},
+        {"SÃO PAULO", "são paulo   ", 0},
+        {"AÇÚCAR", "acucar", 1},          // same letters: the accented one after
+        {"Ação", "Acao Z", -1},           // the shorter first, whatever its accents
+        {"", "   ", 0},
+        {"", "a", -1},
+        {"Ω", "ω", 0},                    // beyond Latin: case still folds
+        {"😀", "z", 1},                   // past U+FFFF: by its UTF-16 units
+        {"a\xC3", "a", 1},                // a cut sequence is a character of its own
+    };
+    for (const Case &c : cases) {
+        const QByteArray a(c.a), b(c.b);
+        const auto sign = [](int v) { return (v > 0) - (v < 0); };
+        EXPECT_EQ(sign(sql::compareTextUtf8(a.constData(), int(a.size()), b.constData(), int(b.size()))), c.sign) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(sql::compareTextUtf8(b.constData(), int(b.size()), a.constData(), int(a.size()))), -c.sign) << c.b << " vs " << c.a;
+        if (QString::fromUtf8(a).toUtf8() == a)   // well-formed: the text comparison agrees
+            EXPECT_EQ(sign(sql::compareText(QString::fromUtf8(a), QString::fromUtf8(b))), c.sign) << c.a << " vs " << c.b;
+    }
+}

@@ -7,6 +7,7 @@
 #include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "cte/Consultas.h"
 #include "cte/server/ServidorCTe.h"
+#include "invoices/server/ServidorLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -269,6 +270,15 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
     ClientDataSet de_novo;
     pesquisa(de_novo, {"AguardandoEnvio", kHoje, kHoje, "01", "", "UNI"});
     EXPECT_EQ(de_novo.fieldByName(QStringLiteral("DescricaoDoErro"))->asString().trimmed(), QStringLiteral("Rejeicao: texto do SEFAZ"));
+}
+
+// The demo stores its bills 000000009001 to 000000009006 itself: the branch's counter is left
+// past them, so the next new bill never takes one (even once the demo rows are gone).
+TEST_F(CTeNoServidor, theDemosSeededBillsLeaveTheBranchCounterPastThem)
+{
+    db::Transaction tx(*db);
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009007"));
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009008"));
 }
 
 TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)

@@ -98,6 +98,23 @@ TEST_F(ManifestoPorGrupoPeloServidor, theNewManifestIsReadableByBranchAndNumber)
     EXPECT_NE(novo(), manifesto);
 }
 
+// A trip and a manifest stored with the numbers the counters would give next (an import, say):
+// the new ones pass over them instead of failing on the key.
+TEST_F(ManifestoPorGrupoPeloServidor, numbersStoredOutsideTheCountersArePassedOver)
+{
+    const QString manifesto = novo();
+    const QString numeroDaViagem = texto(QStringLiteral("SELECT NumeroDaViagem FROM ViagemManifesto WHERE Filial='01' AND Manifesto=:M"),
+                                         {P("M", manifesto)});
+    const auto seguinte = [](const QString &n, int mais) { return QStringLiteral("%1").arg(n.toInt() + mais, 8, 10, QLatin1Char('0')); };
+    c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem) VALUES ('01', :V)"), {P("V", seguinte(numeroDaViagem, 1))});
+    c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto) VALUES ('01', :V, 'VIA', :M)"),
+            {P("V", seguinte(numeroDaViagem, 1)), P("M", seguinte(manifesto, 1))});
+    const QString outro = novo();
+    EXPECT_EQ(outro, seguinte(manifesto, 2));
+    EXPECT_EQ(texto(QStringLiteral("SELECT NumeroDaViagem FROM ViagemManifesto WHERE Filial='01' AND Manifesto=:M"), {P("M", outro)}),
+              seguinte(numeroDaViagem, 2));
+}
+
 TEST_F(ManifestoPorGrupoPeloServidor, anUnknownVehicleOrDestinationIsRefusedAndNothingWritten)
 {
     const QList<remote::Args> casos{{"01", "ZZZ-9999", "02"}, {"01", "GRP-1234", "01"}, {"01", "GRP-1234", "77"}};

@@ -129,6 +129,24 @@ TEST_F(AcessoTest, aRightPasswordAfterAWrongOneLoadsTheSessionAndRemembersTheLog
     EXPECT_EQ(l.filial, QStringLiteral("01"));
 }
 
+// The server closes connections still waiting for their login after a minute: a dialog left open
+// longer logs in on a fresh connection, and a socket connected afterwards joins that login.
+TEST_F(AcessoTest, aLoginAfterTheServerClosedTheWaitingConnectionsReachesTheOtherSockets)
+{
+    auto &acesso = *dmConexao().SocketConnection_Acesso, &licenca = *dmConexao().SocketConnection_Licenca;
+    dmConexao().conecta(acesso, true, QStringLiteral("Carrovelox"));
+    dmConexao().conecta(licenca, false);
+    const QString antes = Config().SenhaDoBancoDeDados;
+    // as the deadline does: both sessions end, and their ticket with them
+    acesso.close();
+    licenca.close();
+    ASSERT_TRUE(login({{"01", "JOAO", "JOAO"}}));
+    EXPECT_NE(Config().SenhaDoBancoDeDados, antes);
+    dmConexao().conecta(licenca, false);
+    EXPECT_EQ(dmConexao().ConnectionBroker_Licenca->appServer().call(QStringLiteral("UsuarioDaSessao")).toString().trimmed(),
+              QStringLiteral("JOAO"));
+}
+
 TEST_F(AcessoTest, branchRulesFollowTheLevel)
 {
     // A user of branch "00" is listed in every branch, but may enter only his own unless his
