@@ -107,7 +107,7 @@ TEST(NotasRecebidasPaginas, fiftyFiveFillThePageAndAFiftySixthStartsTheNext)
     };
     // 55 fill lines 11 to 65: the dashes and totals would fall on 66 and 67, so they go to a
     // page of their own under the header
-    const Caso casos[] = {{1, 1, 12, "      1|       0,500| 10,25"},
+    const Caso casos[] = {{1, 1, 12, "      1|       0,500|     10,25"},
                           {54, 1, 65, "   1485|     742,500| 15.221,25"},
                           {55, 2, 11, "   1540|     770,000| 15.785,00"},
                           {56, 2, 12, "   1596|     798,000| 16.359,00"},

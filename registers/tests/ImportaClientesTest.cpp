@@ -218,6 +218,7 @@ TEST_F(ImportaClientesTeste, theOldBillsPartiesBecomeClientsOnceAndTheRegistered
                 "('00000005', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
     }
     f.setClock(QDateTime(QDate(2026, 12, 18), QTime(11, 0)));
+    const QString jaCliente = scalar("SELECT RazaoSocial || '/' || Fantasia || '/' || Cidade FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString();
     const int clientes = scalar("SELECT COUNT(*) FROM CLIENTE").toInt();
     const int coletas = scalar("SELECT COUNT(*) FROM CLIENTECOLETA").toInt();
     TForm_AntigoNovo tela(&f.broker(remote::identity::Comercial));
@@ -236,7 +237,8 @@ TEST_F(ImportaClientesTeste, theOldBillsPartiesBecomeClientsOnceAndTheRegistered
     EXPECT_EQ(scalar("SELECT Inscricao FROM CLIENTE WHERE Cnpj='77.889.900/0001-66'").toString(), "110.042.490.114");
     EXPECT_EQ(scalar("SELECT RazaoSocial FROM CLIENTE WHERE Cnpj='529.982.247-25'").toString(), "MARIA DA SILVA");
     EXPECT_EQ(scalar("SELECT Cadastro FROM CLIENTE WHERE Cnpj='529.982.247-25'").toDateTime().date(), QDate(2026, 12, 18));
-    EXPECT_EQ(scalar("SELECT RazaoSocial FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString(), "JA CLIENTE LTDA");
+    EXPECT_EQ(scalar("SELECT RazaoSocial || '/' || Fantasia || '/' || Cidade FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString(),
+              jaCliente);
     EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "METALURGICA PAULISTA");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE WHERE RazaoSocial='CNPJ ERRADO'").toInt(), 0);
 
