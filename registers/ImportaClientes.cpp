@@ -16,6 +16,13 @@ namespace {
 
 const QString kRegua = QString(80, u'-');
 
+// The former version's database: a PostgreSQL or SQLite URL, or a plain SQLite file name.
+auto abreBancoAntigo(const QString &url)
+{
+    const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
+    return db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
+}
+
 } // namespace
 
 ResultadoImportacao ImportaClie(const office::DbfTable &t, remote::ConnectionBroker *comercial, remote::ConnectionBroker *licenca,
@@ -63,9 +70,7 @@ data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QStr
 {
     data::DataPacket linhas;
     try {
-        // a plain file name is a SQLite file
-        const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
-        auto banco = db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
+        auto banco = abreBancoAntigo(url);
         auto c = banco->connect();
         linhas = c->query(versao == VersaoAntiga::Windows ? QStringLiteral("select * from TBCliente") : QStringLiteral("Select * from CLIENTES"));
     } catch (const std::exception &e) {
@@ -88,8 +93,7 @@ data::DataPacket LePartesDosConhecimentosAntigos(const QString &url, QString *er
     for (const char *c : colunas)
         partes.fields << data::FieldDef{QLatin1String(c), data::FieldType::String, 60};
     try {
-        const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
-        auto banco = db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
+        auto banco = abreBancoAntigo(url);
         auto c = banco->connect();
         const data::DataPacket linhas = c->query(QStringLiteral("Select %1 from BDCONHEC").arg(selecao.join(u',')));
         QSet<QString> vistos;
