@@ -219,8 +219,14 @@ void TForm_ContratoDeFreteVRK::Impressao()
                                                                               {QStringLiteral("Controle"), controleFinal},
                                                                               {QStringLiteral("DebitoCredito"), QStringLiteral("D")}})
                                    .toDouble();
-        const double saldo =
-            m_c.comercial->appServer().call(QStringLiteral("SaldoAtualCaixaDinheiro"), {cfg.Filial}).toDouble();
+        double saldo = 0;
+        try {
+            saldo = m_c.comercial->appServer().call(QStringLiteral("SaldoAtualCaixaDinheiro"), {cfg.Filial}).toDouble();
+        } catch (const data::RemoteError &e) {
+            // without the cash balance nothing is printed: the server says why
+            ui::showMessage(e.message());
+            return;
+        }
         if (const QString recusa = recusaDoCaixa(debitos, saldo); !recusa.isEmpty()) {
             ui::showMessage(recusa);
             return;

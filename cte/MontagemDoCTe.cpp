@@ -76,18 +76,12 @@ QString cep(const QString &cep)
     return shell::IncrementaComZeros(shell::ApenasDigitos(cep.trimmed()).left(8), 0, 8);
 }
 
-// Each step keeps at most 12 characters: a phone typed "(11) 3232-1000" loses a digit and is
-// written empty, as the installations have always seen it.
-QString fone(const QString &fone)
+// Every non-digit goes before the length is judged, so a mobile typed with its punctuation keeps
+// all its digits; a number outside the layout's range is left out rather than cut into another.
+QString fone(const QString &fone, int minimo, int maximo)
 {
-    QString t = fone;
-    for (const QChar c : {u'-', u'(', u')', u' '})
-        t = t.trimmed().remove(c).left(12);
-    t = fiscal::RemoverAcentos(t).left(12);
-    QString digitos;
-    shell::AcrescentaDigitos(t, digitos);
-    digitos = digitos.left(12).trimmed();
-    return digitos.size() == 10 ? digitos : QString();
+    const QString digitos = shell::ApenasDigitos(fone);
+    return digitos.size() >= minimo && digitos.size() <= maximo ? digitos : QString();
 }
 
 QString dinheiro(double valor) { return pontoDecimal(u"#######0.00", valor); }
@@ -116,6 +110,12 @@ MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoL
 
 bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
 bool MontaLoteCTe::vm104() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm104"); }
+// The 2.00 layout takes 6 to 14 digits; the older ones 7 to 12.
+QString MontaLoteCTe::fone(const QString &texto) const
+{
+    return vm200() ? regra::fone(texto) : regra::fone(texto, 7, 12);
+}
+
 bool MontaLoteCTe::vm200() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm200"); }
 
 // The dataset finds a name by scanning every field: each path is looked up once per build.
@@ -369,7 +369,7 @@ void MontaLoteCTe::toma4(data::ClientDataSet &ctes)
     escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoConsig")));
     escreve(p + QStringLiteral("xNome"), aDe(aparado(ctes, "RazaoSocialConsig")));
     escreve(p + QStringLiteral("xFant"), aDe(aparado(ctes, "RazaoSocialConsig")));
-    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "ConsigFone")));
+    escreve(p + QStringLiteral("fone"), fone(textoDaLinha(ctes, "ConsigFone")));
     escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoConsig"), textoDaLinha(ctes, "EnderecoConsig"),
                                                           QStringLiteral(",")));
     escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroConsig"), m_cfg.nomeFantasia));
@@ -464,7 +464,7 @@ void MontaLoteCTe::emitente()
         escreve(e + QStringLiteral("cPais"), QStringLiteral("1058"));
         escreve(e + QStringLiteral("xPais"), QStringLiteral("BRASIL"));
     }
-    escreve(e + QStringLiteral("fone"), regra::fone(m_cfg.fone));
+    escreve(e + QStringLiteral("fone"), fone(m_cfg.fone));
 }
 
 void MontaLoteCTe::partes(data::ClientDataSet &ctes)
@@ -486,7 +486,7 @@ void MontaLoteCTe::partes(data::ClientDataSet &ctes)
     escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoRemetente")));
     escreve(p + QStringLiteral("xNome"), nome("RazaoSocialRemetente"));
     escreve(p + QStringLiteral("xFant"), aDe(aparado(ctes, "FantasiaRemetente")));
-    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "RemetenteFone")));
+    escreve(p + QStringLiteral("fone"), fone(textoDaLinha(ctes, "RemetenteFone")));
     escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoRemetente"),
                                                           textoDaLinha(ctes, "EnderecoRemetente"), QStringLiteral(" ")));
     escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "NumeroRemetente"), inst));
@@ -520,7 +520,7 @@ void MontaLoteCTe::partes(data::ClientDataSet &ctes)
         escreve(p + QStringLiteral("CPF"), doc.cpf);
         escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "RedespachoInscricao")));
         escreve(p + QStringLiteral("xNome"), vm103() ? aDe(aparado(ctes, "RedespachoRazaoSocial")) : nome("RedespachoRazaoSocial"));
-        escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "RedespachoFone")));
+        escreve(p + QStringLiteral("fone"), fone(textoDaLinha(ctes, "RedespachoFone")));
         escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "RedespachoTipoDeEndereco"),
                                                               textoDaLinha(ctes, "RedespachoEndereco"), QStringLiteral(" ")));
         escreve(e + QStringLiteral("nro"), regra::numero(textoDaLinha(ctes, "RedespachoNumero"), inst));
@@ -551,7 +551,7 @@ void MontaLoteCTe::partes(data::ClientDataSet &ctes)
     escreve(p + QStringLiteral("CPF"), doc.cpf);
     escreve(p + QStringLiteral("IE"), regra::inscricao(textoDaLinha(ctes, "InscricaoDestinatario")));
     escreve(p + QStringLiteral("xNome"), nome("RazaoSocialDestinatario"));
-    escreve(p + QStringLiteral("fone"), regra::fone(textoDaLinha(ctes, "DestinatarioFone")));
+    escreve(p + QStringLiteral("fone"), fone(textoDaLinha(ctes, "DestinatarioFone")));
     escreve(p + QStringLiteral("ISUF"), QString());
     escreve(e + QStringLiteral("xLgr"), regra::logradouro(textoDaLinha(ctes, "TipoDeEnderecoDestinatario"),
                                                           textoDaLinha(ctes, "EnderecoDestinatario"), QStringLiteral(" ")));

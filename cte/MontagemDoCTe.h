@@ -95,7 +95,7 @@ QString logradouro(const QString &tipo, const QString &rua, const QString &separ
 QString numero(const QString &numero, const QString &instalacao);
 QString municipio(const QString &codigoComPontos);   // "35.503.08" -> "3550308"
 QString cep(const QString &cep);
-QString fone(const QString &fone);
+QString fone(const QString &fone, int minimo = 6, int maximo = 14);   // digits only, or empty
 QString dinheiro(double valor);                       // "1000000.00"
 QString aliquota(double valor);                       // "12.00"
 QString peso(double valor, const QString &instalacao);
@@ -143,6 +143,7 @@ private:
     bool vm103() const;
     bool vm104() const;
     bool vm200() const;
+    QString fone(const QString &texto) const;
 
     fiscal::TfdCTeDataSet &m_ds;
     ConfiguracaoDoLote m_cfg;

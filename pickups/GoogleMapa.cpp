@@ -1,4 +1,5 @@
 #include "pickups/GoogleMapa.h"
+#include "pickups/NavegadorDoMapa.h"
 
 #include "platform/os/IniFile.h"
 #include "platform/ui/Mdi.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -43,6 +45,18 @@ QUrl enderecoDoMapa(const QString &servidor, const QString &textoDoEndereco)
     return url;
 }
 
+namespace {
+
+FabricaDoNavegador &fabricaDoNavegador()
+{
+    static FabricaDoNavegador f;
+    return f;
+}
+
+} // namespace
+
+void setFabricaDoNavegador(FabricaDoNavegador fabrica) { fabricaDoNavegador() = std::move(fabrica); }
+
 TForm_GoogleMapa::TForm_GoogleMapa(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form_GoogleMapa"));
@@ -71,7 +85,7 @@ TForm_GoogleMapa::TForm_GoogleMapa(QWidget *parent) : QWidget(parent)
     Edit_Cnpj = campo("Edit_Cnpj", QStringLiteral("CNPJ"));
     Edit_RazaoSocial = campo("Edit_RazaoSocial", QString::fromUtf8("Razão Social"));
     raiz->addLayout(dados);
-    raiz->addStretch();
+    raiz->addStretch(1);
 
     auto *barra = new QHBoxLayout;
     barra->addStretch();
@@ -90,9 +104,46 @@ TForm_GoogleMapa::TForm_GoogleMapa(QWidget *parent) : QWidget(parent)
 void TForm_GoogleMapa::abre(const QUrl &url)
 {
     m_endereco = url;
+    if (!WebBrowser && !m_semNavegadorInterno) {
+        QString motivo;
+        const auto falhou = [self = QPointer<TForm_GoogleMapa>(this)](const QString &porque) {
+            if (self)
+                self->noNavegadorDoSistema(porque);
+        };
+        const FabricaDoNavegador &f = fabricaDoNavegador();
+        WebBrowser = f ? f(this, &motivo, falhou) : criaNavegadorDoMapa(this, &motivo, falhou);
+        if (!WebBrowser) {
+            noNavegadorDoSistema(motivo);
+            return;
+        }
+        // the page takes the room the stretch kept below the fields
+        auto *raiz = static_cast<QVBoxLayout *>(layout());
+        const int espaco = raiz->count() - 2;
+        delete raiz->takeAt(espaco);
+        raiz->insertWidget(espaco, WebBrowser, 1);
+    }
+    if (WebBrowser) {
+        WebBrowser->setProperty("url", url);
+        return;
+    }
     // the page itself reports a service it cannot reach; here only the desktop's refusal
     if (!shell::abreEndereco(url))
         ui::showMessage(QString::fromUtf8("Não foi possível abrir a página ") + url.toString());
+}
+
+// From now on this window's pages go to the desktop's browser, starting with the one it shows.
+void TForm_GoogleMapa::noNavegadorDoSistema(const QString &motivo)
+{
+    m_semNavegadorInterno = true;
+    if (WebBrowser) {
+        WebBrowser->hide();
+        WebBrowser->deleteLater();
+        WebBrowser = nullptr;
+        static_cast<QVBoxLayout *>(layout())->insertStretch(layout()->count() - 1, 1);
+    }
+    ui::showMessage(QString::fromUtf8("O mapa não pode ser mostrado nesta janela (%1) e será aberto no navegador do sistema.").arg(motivo));
+    if (!m_endereco.isEmpty() && !shell::abreEndereco(m_endereco))
+        ui::showMessage(QString::fromUtf8("Não foi possível abrir a página ") + m_endereco.toString());
 }
 
 void TForm_GoogleMapa::keyPressEvent(QKeyEvent *e)

@@ -1,11 +1,14 @@
 #pragma once
-// TForm_GoogleMapa, "Google Maps": an address on the map service's search page. The page opens
-// in the desktop's browser (the shell's web-page opener); the window keeps the document, CNPJ
-// and company name it was asked for. The service's host is the [Mapas] Servidor key of Host.Ini.
+// TForm_GoogleMapa, "Google Maps": an address on the map service's search page, shown inside the
+// window under the document, CNPJ and company name it was asked for. Where the internal browser
+// cannot start the page opens in the desktop's browser (the shell's web-page opener), with a
+// message saying why. The service's host is the [Mapas] Servidor key of Host.Ini.
 
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +28,11 @@ QString textoDoEnderecoNoMapa(const QString &Cidade, const QString &Uf, const QS
 // street stays part of the address.
 QUrl enderecoDoMapa(const QString &servidor, const QString &textoDoEndereco);
 
+// Makes the view that shows the page (its "url" property loads it): the internal browser unless a
+// test puts another; an empty function puts the internal browser back.
+using FabricaDoNavegador = std::function<QWidget *(QWidget *pai, QString *motivo, const std::function<void(const QString &)> &falhou)>;
+void setFabricaDoNavegador(FabricaDoNavegador fabrica);
+
 class TForm_GoogleMapa : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +45,8 @@ public:
     QPushButton *BitBtn_Ajuda = nullptr;
     QPushButton *BitBtn_Fechar = nullptr;
 
+    QWidget *WebBrowser = nullptr;   // the page inside the window; null while the desktop's browser shows it
+
     QUrl endereco() const { return m_endereco; }
     void abre(const QUrl &url);
 
@@ -44,7 +54,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void noNavegadorDoSistema(const QString &motivo);
+
     QUrl m_endereco;
+    bool m_semNavegadorInterno = false;
 };
 
 // Shows the map window (created once, maximised among the main window's children) for the address.

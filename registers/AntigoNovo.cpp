@@ -1,5 +1,6 @@
 #include "registers/AntigoNovo.h"
 
+#include "platform/data/Provider.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/RegisterScreen.h"
 #include "registers/Comum.h"
@@ -46,6 +47,11 @@ TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget 
     contaDos->setObjectName(QStringLiteral("BitBtn_Dos"));
     if (auto *f = qobject_cast<QFormLayout *>(dos->parentWidget()->layout()))
         f->insertRow(1, QString(), contaDos);
+    auto *partes = new QPushButton(QStringLiteral("Remetentes e Destinatários"), dos->parentWidget());
+    partes->setObjectName(QStringLiteral("BitBtn_ClientesConhecimentos"));
+    partes->setToolTip(QStringLiteral("Importar os remetentes e destinatários dos conhecimentos antigos"));
+    if (auto *f = qobject_cast<QFormLayout *>(dos->parentWidget()->layout()))
+        f->addRow(QString(), partes);
     Edit_ConexaoWindows->setObjectName(QStringLiteral("Edit_ConexaoWindows"));
     Edit_ConexaoDos->setObjectName(QStringLiteral("Edit_ConexaoDos"));
     v->addWidget(paginas);
@@ -58,6 +64,7 @@ TForm_AntigoNovo::TForm_AntigoNovo(remote::ConnectionBroker *comercial, QWidget 
     connect(win, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesWindowsClick);
     connect(dos, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesDosClick);
     connect(contaDos, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_DosClick);
+    connect(partes, &QPushButton::clicked, this, &TForm_AntigoNovo::BitBtn_ClientesConhecimentosClick);
     connect(Edit_ConexaoDos, &QLineEdit::textChanged, this, [this] { m_dos.reset(); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -102,6 +109,43 @@ void TForm_AntigoNovo::BitBtn_DosClick()
     m_dos.reset();
     if (le(false, linhas))
         m_dos = std::move(linhas);
+}
+
+void TForm_AntigoNovo::BitBtn_ClientesConhecimentosClick()
+{
+    const QString url = Edit_ConexaoDos->text().trimmed();
+    if (url.isEmpty()) {
+        ui::showMessage(QStringLiteral("Informe a conexão do banco da versão Dos"));
+        return;
+    }
+    QString erro;
+    const data::DataPacket partes = LePartesDosConhecimentosAntigos(url, &erro);
+    if (!erro.isEmpty()) {
+        ui::showMessage(erro);
+        return;
+    }
+    if (partes.rows.isEmpty()) {
+        ui::showMessage(QStringLiteral("Nenhum remetente ou destinatário nos conhecimentos antigos"));
+        return;
+    }
+    ProgressBar->setMaximum(0);   // one call to the server: a busy bar until it answers
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ResultadoDasPartes r;
+    try {
+        r = ImportaPartesDosConhecimentosAntigos(partes, m_comercial);
+    } catch (const data::RemoteError &e) {
+        ProgressBar->setMaximum(1);
+        ProgressBar->setValue(0);
+        ui::showMessage(QStringLiteral("Nenhum cliente foi importado: ") + e.message());
+        return;
+    }
+    ProgressBar->setMaximum(1);
+    ProgressBar->setValue(1);
+    QString texto = QStringLiteral("%1 clientes novos, %2 já cadastrados").arg(r.novos).arg(r.existentes);
+    if (r.invalidos > 0)
+        texto += QStringLiteral(", %1 sem CNPJ/CPF válido").arg(r.invalidos);
+    Label_Registros->setText(texto);
+    ui::showMessage(QStringLiteral("Importação terminada: ") + texto + u'.');
 }
 
 void TForm_AntigoNovo::importa(bool windows)

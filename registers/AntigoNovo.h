@@ -1,7 +1,8 @@
 #pragma once
 // Import of the clients of the program's former Windows and DOS versions (Form_AntigoNovo). The
 // former databases are named by a connection setting (PostgreSQL URL or SQLite file) typed on
-// each page; the clients are written by the commercial server.
+// each page; the clients are written by the commercial server. The DOS page also brings in the
+// senders and recipients of the old bills.
 
 #include "platform/data/DataPacket.h"
 
@@ -30,6 +31,7 @@ public:
     void BitBtn_ClientesWindowsClick();
     void BitBtn_ClientesDosClick();
     void BitBtn_DosClick();             // "Dos": reads the DOS table and shows its number of rows
+    void BitBtn_ClientesConhecimentosClick();   // the old bills' senders and recipients
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -4,15 +4,24 @@
 #include "platform/office/Dbf.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace cv::registers {
 
 namespace {
 
 const QString kRegua = QString(80, u'-');
+
+// The former version's database: a PostgreSQL or SQLite URL, or a plain SQLite file name.
+auto abreBancoAntigo(const QString &url)
+{
+    const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
+    return db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
+}
 
 } // namespace
 
@@ -61,9 +70,7 @@ data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QStr
 {
     data::DataPacket linhas;
     try {
-        // a plain file name is a SQLite file
-        const bool comEsquema = url.startsWith(QLatin1String("sqlite:")) || url.startsWith(QLatin1String("postgres"));
-        auto banco = db::Database::open(comEsquema ? url : QStringLiteral("sqlite:") + url);
+        auto banco = abreBancoAntigo(url);
         auto c = banco->connect();
         linhas = c->query(versao == VersaoAntiga::Windows ? QStringLiteral("select * from TBCliente") : QStringLiteral("Select * from CLIENTES"));
     } catch (const std::exception &e) {
@@ -72,6 +79,50 @@ data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QStr
         return {};
     }
     return linhas;
+}
+
+data::DataPacket LePartesDosConhecimentosAntigos(const QString &url, QString *erro)
+{
+    static const char *const colunas[] = {"Cnpj", "Inscricao", "Fantasia", "RazaoSocial", "Endereco", "Bairro", "Cidade", "Uf", "Cep"};
+    static const char *const raizes[] = {"CGC", "INSCRI", "FANTA", "CLIENT", "ENDERE", "BAIRRO", "CIDADE", "ESTADO", "CEP"};
+    QStringList selecao;
+    for (const char *lado : {"REME", "DEST"})
+        for (const char *raiz : raizes)
+            selecao << QLatin1String(raiz) + QLatin1String(lado);
+    data::DataPacket partes;
+    for (const char *c : colunas)
+        partes.fields << data::FieldDef{QLatin1String(c), data::FieldType::String, 60};
+    try {
+        auto banco = abreBancoAntigo(url);
+        auto c = banco->connect();
+        const data::DataPacket linhas = c->query(QStringLiteral("Select %1 from BDCONHEC").arg(selecao.join(u',')));
+        QSet<QString> vistos;
+        for (const data::Row &linha : linhas.rows)
+            for (int lado = 0; lado < 2; ++lado) {
+                const QString digitos = shell::ApenasDigitos(linha.value(lado * 9).toString());
+                if (digitos.isEmpty() || vistos.contains(digitos))
+                    continue;
+                vistos.insert(digitos);
+                data::Row parte;
+                for (int i = 0; i < 9; ++i)
+                    parte << linha.value(lado * 9 + i).toString().trimmed();
+                partes.rows << parte;
+            }
+    } catch (const std::exception &e) {
+        if (erro)
+            *erro = QString::fromUtf8(e.what());
+        partes.rows.clear();
+    }
+    return partes;
+}
+
+ResultadoDasPartes ImportaPartesDosConhecimentosAntigos(const data::DataPacket &partes, remote::ConnectionBroker *comercial)
+{
+    ResultadoDasPartes r;
+    comercial->appServer().call(QStringLiteral("ImportarClientesDosConhecimentos"),
+                                {QVariant::fromValue(partes), remote::Arg::ref(r.novos), remote::Arg::ref(r.existentes),
+                                 remote::Arg::ref(r.invalidos)});
+    return r;
 }
 
 ResultadoImportacao ImportaClientesAntigos(const data::DataPacket &linhas, VersaoAntiga versao, remote::ConnectionBroker *comercial,

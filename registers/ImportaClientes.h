@@ -36,4 +36,15 @@ data::DataPacket LeClientesAntigos(const QString &url, VersaoAntiga versao, QStr
 ResultadoImportacao ImportaClientesAntigos(const data::DataPacket &linhas, VersaoAntiga versao, remote::ConnectionBroker *comercial,
                                            const Progresso &progresso = {});
 
+// The senders and recipients of the DOS version's bills (BDCONHEC), one row per CNPJ/CPF met, with
+// the columns Cnpj, Inscricao, Fantasia, RazaoSocial, Endereco, Bairro, Cidade, Uf, Cep; a party
+// without any document is left out. `erro` as above.
+data::DataPacket LePartesDosConhecimentosAntigos(const QString &url, QString *erro);
+struct ResultadoDasPartes {
+    int novos = 0, existentes = 0, invalidos = 0;
+};
+// Writes them through the server in one transaction (ImportarClientesDosConhecimentos); a
+// refusal raises data::RemoteError and writes nothing.
+ResultadoDasPartes ImportaPartesDosConhecimentosAntigos(const data::DataPacket &partes, remote::ConnectionBroker *comercial);
+
 } // namespace cv::registers

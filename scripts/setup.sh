@@ -4,6 +4,7 @@ set -euo pipefail
 PKGS=(
   build-essential clang cmake ninja-build ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins
+  qt6-webengine-dev
   libgl1-mesa-dev libxkbcommon-dev
   libsqlite3-dev libpq-dev postgresql-15
   libxml2-dev libxml2-utils libxmlsec1-dev xmlsec1 libssl-dev openssl

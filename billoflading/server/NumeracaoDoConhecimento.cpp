@@ -26,18 +26,27 @@ using data::RemoteError;
 
 constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";
 
+// A series counts only the bills entered since its counter's starting date; a bill with no entry
+// date counts too, so that a number it holds is never given again.
+#define CV_NA_ERA "and (DataDeCadastro>=:Inicio or DataDeCadastro is null) "
+
 // Only 8-digit numbers count: a bill still waiting carries its 12-digit control as a placeholder.
 constexpr auto MaiorNumeroImpresso =
     "Select Max(Conhecimento) From CONHECIMENTO where FilialOrigem=:FilialOrigem and SerieDoConhecimento=:SerieDoConhecimento "
-    "and LENGTH(TRIM(Conhecimento))=8 and (SituacaoDaImpressaoDoCtrc<>:Aguardando or NumeradoNaImpressao='SIM')";
+    "and LENGTH(TRIM(Conhecimento))=8 and (SituacaoDaImpressaoDoCtrc<>:Aguardando or NumeradoNaImpressao='SIM') " CV_NA_ERA;
 constexpr auto MaiorSelo = "Select Max(SeloFiscal) From CONHECIMENTO where FilialLancamento=:FilialLancamento";
 constexpr auto UltimoDoContador = "Select Ultimo From Numeracao where Nome=:Nome";
+constexpr auto InicioDoContador = "Select InicioDaNumeracao From Numeracao where Nome=:Nome";
 constexpr auto CtrcParaNumerar =
     "Select FilialOrigem, SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc, NumeradoNaImpressao From CONHECIMENTO "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 constexpr auto NumeroUsadoPorOutro =
     "Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and SerieDoConhecimento=:SerieDoConhecimento "
-    "and Conhecimento=:Conhecimento and not (FilialLancamento=:FilialLancamento and Controle=:Controle)";
+    "and Conhecimento=:Conhecimento and not (FilialLancamento=:FilialLancamento and Controle=:Controle) " CV_NA_ERA;
+constexpr auto NumeroUsado =
+    "Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and SerieDoConhecimento=:SerieDoConhecimento "
+    "and Conhecimento=:Conhecimento " CV_NA_ERA;
+#undef CV_NA_ERA
 constexpr auto GravaNumero =
     "Update CONHECIMENTO set Conhecimento=:Conhecimento, NumeradoNaImpressao='SIM' "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
@@ -54,10 +63,6 @@ constexpr auto MarcaImpresso =
 Param texto(const char *nome, const QString &v) { return Param{QLatin1String(nome), v, FieldType::String}; }
 QString sqlNum(const char *t) { return QString::fromUtf8(t); }
 
-QString contadorDoNumero(const QString &filial, const QString &serie)
-{
-    return QStringLiteral("ConhecimentoImpresso.%1.%2").arg(filial.trimmed(), serie.trimmed());
-}
 QString contadorDoSelo(const QString &filial) { return QStringLiteral("ConhecimentoSelo.%1").arg(filial.trimmed()); }
 
 qint64 numeroOuZero(const QVariant &v)
@@ -67,40 +72,56 @@ qint64 numeroOuZero(const QVariant &v)
     return ok && n > 0 ? n : 0;
 }
 
-// The counter's last number, or the highest stored when it was never used.
+// The counter's last number, or the highest stored when it was never used (or set back to 0).
 qint64 ultimoDado(db::Connection &c, const QString &contador, const QString &sqlDoMaior, const Params &params)
 {
-    const QVariant ultimo = c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)});
-    if (ultimo.isValid() && !ultimo.isNull())
-        return ultimo.toLongLong();
-    return numeroOuZero(c.scalar(sqlDoMaior, params));
+    const qint64 ultimo = c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)}).toLongLong();
+    return ultimo > 0 ? ultimo : numeroOuZero(c.scalar(sqlDoMaior, params));
 }
 
-Params doMaiorNumero(const QString &filial, const QString &serie)
+// The numbering of the series started at the counter's date, 1 January 2013 unless the
+// installation set another.
+QDateTime inicioDaNumeracao(db::Connection &c, const QString &contador)
+{
+    const QDateTime inicio = c.scalar(sqlNum(InicioDoContador), {texto("Nome", contador)}).toDateTime();
+    return inicio.isValid() ? inicio : QDateTime(QDate(2013, 1, 1), QTime(0, 0));
+}
+
+QString contadorDoNumero(const QString &filial, const QString &serie)
+{
+    return QStringLiteral("ConhecimentoImpresso.%1.%2").arg(filial.trimmed(), serie.trimmed());
+}
+
+Params daSerie(db::Connection &c, const QString &filial, const QString &serie)
 {
     return {texto("FilialOrigem", filial.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
-            texto("Aguardando", QLatin1String(AguardandoImpressao))};
+            Param{QStringLiteral("Inicio"), inicioDaNumeracao(c, contadorDoNumero(filial, serie)), FieldType::DateTime}};
 }
 
-// Takes the counter's row lock (creating it from the stored numbers) and answers its last number.
+Params doMaiorNumero(db::Connection &c, const QString &filial, const QString &serie)
+{
+    return daSerie(c, filial, serie) + Params{texto("Aguardando", QLatin1String(AguardandoImpressao))};
+}
+
+// Takes the counter's row lock (seeding it from the stored numbers when new or at 0) and answers
+// its last number.
 qint64 travaContador(db::Connection &c, const QString &contador, const QString &sqlDoMaior, const Params &params)
 {
-    const qint64 ultimo = ultimoDado(c, contador, sqlDoMaior, params);
-    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, :Valor) ON CONFLICT (Nome) DO NOTHING"),
-           {texto("Nome", contador), Param{QStringLiteral("Valor"), ultimo, FieldType::LargeInt}});
+    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO NOTHING"), {texto("Nome", contador)});
     db::lockRow(c, QStringLiteral("Numeracao"), {texto("Nome", contador)});
-    return c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)}).toLongLong();
+    const qint64 gravado = c.scalar(sqlNum(UltimoDoContador), {texto("Nome", contador)}).toLongLong();
+    if (gravado > 0)
+        return gravado;
+    const qint64 ultimo = numeroOuZero(c.scalar(sqlDoMaior, params));
+    db::setLastNumber(c, contador, ultimo);
+    return ultimo;
 }
 
 QString comZeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
 
-bool numeroUsado(db::Connection &c, const QString &filialOrigem, const QString &serie, qint64 numero)
+bool numeroUsado(db::Connection &c, const Params &serie, qint64 numero)
 {
-    return c.scalar(QStringLiteral("Select count(*) From CONHECIMENTO where FilialOrigem=:FilialOrigem and "
-                                   "SerieDoConhecimento=:SerieDoConhecimento and Conhecimento=:Conhecimento"),
-                    {texto("FilialOrigem", filialOrigem.trimmed()), texto("SerieDoConhecimento", serie.trimmed()),
-                     texto("Conhecimento", comZeros(numero, 8))})
-               .toLongLong() > 0;
+    return c.scalar(sqlNum(NumeroUsado), serie + Params{texto("Conhecimento", comZeros(numero, 8))}).toLongLong() > 0;
 }
 
 // A typed number as the screen normalises it; 0 when it is none.
@@ -119,9 +140,10 @@ qint64 numeroDigitado(const QString &t, int largura)
 
 QString proximoNumeroDeCnh(db::Connection &c, const QString &filial, const QString &serie)
 {
-    qint64 n = ultimoDado(c, contadorDoNumero(filial, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filial, serie)) + 1;
+    qint64 n = ultimoDado(c, contadorDoNumero(filial, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(c, filial, serie)) + 1;
     // a number typed at the entry may lie ahead of the counter
-    while (numeroUsado(c, filial, serie, n))
+    const Params daSerieNaEra = daSerie(c, filial, serie);
+    while (numeroUsado(c, daSerieNaEra, n))
         ++n;
     return comZeros(n, 8);
 }
@@ -133,14 +155,15 @@ QString proximoSeloFiscal(db::Connection &c, const QString &filial)
 
 void travaNumeracaoDaSerie(db::Connection &c, const QString &filialOrigem, const QString &serie)
 {
-    travaContador(c, contadorDoNumero(filialOrigem, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(filialOrigem, serie));
+    travaContador(c, contadorDoNumero(filialOrigem, serie), sqlNum(MaiorNumeroImpresso), doMaiorNumero(c, filialOrigem, serie));
 }
 
 QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie)
 {
     const QString contador = contadorDoNumero(filialOrigem, serie);
-    qint64 n = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(filialOrigem, serie)) + 1;
-    while (numeroUsado(c, filialOrigem, serie, n))
+    qint64 n = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(c, filialOrigem, serie)) + 1;
+    const Params daSerieNaEra = daSerie(c, filialOrigem, serie);
+    while (numeroUsado(c, daSerieNaEra, n))
         ++n;
     db::setLastNumber(c, contador, n);
     return comZeros(n, 8);
@@ -170,8 +193,8 @@ QString atualizaNumeroDeCnh(db::Connection &c, const NumeroDoCnh &pedido)
             throw RemoteError(QStringLiteral("refused"), QString::fromUtf8(MensagemNumeroInvalido));
         numero = comZeros(pedidoN, 8);
         const QString contador = contadorDoNumero(origem, serie);
-        const qint64 ultimo = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(origem, serie));
-        const Params usado = chave + Params{texto("FilialOrigem", origem), texto("SerieDoConhecimento", serie), texto("Conhecimento", numero)};
+        const qint64 ultimo = travaContador(c, contador, sqlNum(MaiorNumeroImpresso), doMaiorNumero(c, origem, serie));
+        const Params usado = chave + daSerie(c, origem, serie) + Params{texto("Conhecimento", numero)};
         if (c.scalar(sqlNum(NumeroUsadoPorOutro), usado).toLongLong() > 0)
             throw RemoteError(QStringLiteral("refused"),
                               QString::fromUtf8("O número %1 da série %2 já pertence a outro Conhecimento. Próximo número: %3")

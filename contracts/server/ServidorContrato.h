@@ -28,4 +28,6 @@ db::TableRule regraDoContrato();
 
 inline constexpr auto SerieDaRelacaoDeEntrega = "REC";
 
+inline constexpr auto MsgSaldoDeCaixaIndisponivel = "O saldo de caixa em dinheiro ainda não está disponível neste servidor.";
+
 } // namespace cv::contracts::server

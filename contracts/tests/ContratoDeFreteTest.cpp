@@ -903,7 +903,7 @@ protected:
     void SetUp() override
     {
         TelaDoContrato::SetUp();
-        if (!f)
+        if (!f || !comCaixa)
             return;
         f->server().methods().add(QLatin1String(remote::identity::Comercial.progId), QStringLiteral("SaldoAtualCaixaDinheiro"),
                                   appserver::MethodRight::anyUser(),
@@ -920,7 +920,35 @@ protected:
         return t;
     }
     double saldoDoCaixa = 0;
+    bool comCaixa = true;   // false: the server's own answer, before finance brings the cash book
 };
+
+class ContratoSemCaixa : public ContratoDoCliente {
+protected:
+    ContratoSemCaixa() { comCaixa = false; }
+};
+
+TEST_F(ContratoSemCaixa, aVrkSemSaldoDeCaixaNoServidorOuveOPorqueENadaImprime)
+{
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    viagem("00000001", "EMITIDA", "000000000050");
+    contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    QPointer<TForm_ContratoDeFreteVRK> t = pelaPesquisa("50");
+    t->BitBtn_Impressao->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("O saldo de caixa em dinheiro ainda não está disponível neste servidor.")});
+    EXPECT_EQ(previas, 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 0);
+    EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "AGUARDANDO IMPRESSAO");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(t.isNull());   // the screen stays open
+
+    // another installation does not ask for the balance and prints
+    sink.clear();
+    shell::Config().NomeFantasia = QStringLiteral("OUTRA TRANSPORTES");
+    t->BitBtn_Impressao->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(previas, 1);
+}
 
 TEST_F(ContratoDoCliente, oCaixaDaVrkPagaOsDebitosGravados)
 {

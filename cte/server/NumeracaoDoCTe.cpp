@@ -124,8 +124,13 @@ NumeracaoDoCTe numeraCTe(db::Connection &c, const PedidoDeNumeracao &pedido, con
            {parametroDaNumeracao("Nome", contador), parametroDaNumeracao("Valor", maiorNumeroGuardado(c, filial, serie),
                                                                           data::FieldType::LargeInt)});
     const qint64 proximo = db::nextNumber(c, contador);
-    if (proximo > 999999999)
-        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Numeração de CT-e esgotada na série %1.").arg(serie));
+    // The bill keeps its number in 8 digits (printouts, lists, the paper numbering all read it so):
+    // a ninth digit would make two bills of one series share a number there.
+    if (proximo > 99999999)
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("Numeração de CT-e esgotada na série %1: o número %2 passa de 99.999.999. "
+                                                  "Cadastre uma nova série para a filial %3.")
+                                    .arg(serie, QString::number(proximo).rightJustified(9, u'0'), filial));
     n.numero = QString::number(proximo).rightJustified(9, u'0');
     n.emissao = QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
     const QString emissao = n.emissao.toString(QStringLiteral("yyyy-MM-dd"));

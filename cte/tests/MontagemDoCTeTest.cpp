@@ -36,10 +36,14 @@ TEST(RegrasDoTextoDoCTe, phonesDocumentsCodesPostalCodesAndRegistrations)
         const char *regra, *entrada, *esperado;
     };
     const Caso casos[] = {
-        {"fone", "(11) 3232-1000", ""},            // 13 characters once the dash goes: a digit lost
-        {"fone", "(11)3232-1000", "1132321000"},
-        {"fone", "1132321000", "1132321000"},
-        {"fone", "11 98765-4321", ""},             // eleven digits
+        {"fone", "(11)98765-4321", "11987654321"},
+        {"fone", "(11) 3333-4444", "1133334444"},
+        {"fone", "3333-4444", "33334444"},
+        {"fone", "123456", "123456"},
+        {"fone", "12345", ""},                        // too short for the schema: left out
+        {"fone", "+55 (11) 98765-4321", "5511987654321"},
+        {"fone", "55 011 98765-43210", ""},           // fifteen digits: left out, never cut
+        {"fone", "ramal", ""},
         {"fone", "", ""},
         {"municipio", "35.503.08", "3550308"},
         {"municipio", "", ""},
@@ -190,6 +194,29 @@ TEST_F(MontagemDoCTe, aCifBillInLayout200IsNumberedAndItsGroupsValidateOnceSigne
     EXPECT_EQ(r.lista->fieldByName(QStringLiteral("ReEnvia"))->asString(), QStringLiteral("NAO"));
 }
 
+
+TEST_F(MontagemDoCTe, theIssuerAndThePartiesCarryEveryDigitTyped)
+{
+    struct Caso {
+        const char *versao, *pasta, *esquema, *emitente, *remetente;
+    };
+    // The older layouts take at most twelve digits: a thirteen-digit number is left out there.
+    const Caso casos[] = {{"vm200", "CTe_2.00", "enviCTe_v2.00.xsd", "1133334444", "5511987654321"},
+                          {"vm104", "CTe_1.04", "enviCte_v1.04.xsd", "1133334444", ""}};
+    for (const Caso &c : casos) {
+        ConfiguracaoDoLote cfg = configuracao(c.versao);
+        cfg.fone = QStringLiteral("(11) 3333-4444");
+        Conhecimento bill = cif("000000000001");
+        bill.colunas[QStringLiteral("RemetenteFone")] = QStringLiteral("+55 (11) 98765-4321");
+        bill.colunas[QStringLiteral("DestinatarioFone")] = QStringLiteral("(11)98765-4321");
+        const Resultado r = monta(cfg, {bill});
+        validaAssinado(r.xml, c.pasta, c.esquema);
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:emit/c:enderEmit/c:fone")), QLatin1String(c.emitente)) << c.versao;
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:rem/c:fone")), QLatin1String(c.remetente)) << c.versao;
+        EXPECT_EQ(conta(r.xml, QStringLiteral("//c:rem/c:fone")), *c.remetente ? 1 : 0) << c.versao;
+        EXPECT_EQ(texto(r.xml, QStringLiteral("//c:dest/c:fone")), QStringLiteral("11987654321")) << c.versao;
+    }
+}
 
 TEST_F(MontagemDoCTe, aRealisticBatchValidatesInEachLayoutOnceSigned)
 {

@@ -221,9 +221,11 @@ QString TfdMDFe::EnderecoDoServico(const QString &servico)
     if (!m_servidores || m_servidores->path() != arquivo)
         m_servidores = std::make_unique<cv::os::IniFile>(arquivo);
     const QString url = m_servidores->readString(UF, servico);
+    // The installation's lists come with every address empty: say which one to fill.
     if (url.isEmpty())
-        throw EfdMDFeEnderecoNaoEncontradoException::CreateFmt(QStringLiteral("Servidor para %s não definido no arquivo: %s"),
-                                                                {servico, arquivo});
+        throw EfdMDFeEnderecoNaoEncontradoException::CreateFmt(
+            QStringLiteral("Servidor para %s não definido no arquivo: %s. Preencha o endereço de %s na seção [%s]."),
+            {servico, arquivo, servico, UF});
     return url;
 }
 

@@ -85,19 +85,6 @@ QList<QStringList> atual(int n, TipoDeRelatorio tipo = TipoDeRelatorio::EmDeposi
 
 QString linha(const QStringList &p, int l) { return p.value(l - 1); }
 
-// "Total Geral" line's sums of the first n invoices as the page prints them.
-QString totais(int n)
-{
-    qint64 vol = 0;
-    double peso = 0, valor = 0;
-    for (const NotaRecebida &r : notas(n)) {
-        vol += r.Volumes;
-        peso += r.Peso;
-        valor += r.ValorDaNota;
-    }
-    return print::maskedNumber(QStringLiteral("#######"), double(vol)) + u'|' + print::maskedNumber(QStringLiteral("#######0.000"), peso)
-           + u'|' + print::maskedNumber(QStringLiteral("###,##0.00"), valor);
-}
 QString totaisDaLinha(const QString &l)
 {
     return l.mid(73, 7) + u'|' + l.mid(80, 12) + u'|' + l.mid(99, 10);
@@ -116,17 +103,23 @@ TEST(NotasRecebidasPaginas, fiftyFiveFillThePageAndAFiftySixthStartsTheNext)
 {
     struct Caso {
         int notas, paginas, linhaDosTracos;
+        const char *totais;   // volumes | weight | value: n(n+1)/2, n(n+1)/4 and 10.25 n(n+1)/2, worked by hand
     };
     // 55 fill lines 11 to 65: the dashes and totals would fall on 66 and 67, so they go to a
     // page of their own under the header
-    const Caso casos[] = {{1, 1, 12}, {54, 1, 65}, {55, 2, 11}, {56, 2, 12}, {110, 3, 11}, {111, 3, 12}};
+    const Caso casos[] = {{1, 1, 12, "      1|       0,500|     10,25"},
+                          {54, 1, 65, "   1485|     742,500| 15.221,25"},
+                          {55, 2, 11, "   1540|     770,000| 15.785,00"},
+                          {56, 2, 12, "   1596|     798,000| 16.359,00"},
+                          {110, 3, 11, "   6105|    3052,500| 62.576,25"},
+                          {111, 3, 12, "   6216|    3108,000| 63.714,00"}};
     for (const Caso &c : casos) {
         const QList<QStringList> ps = atual(c.notas);
         ASSERT_EQ(ps.size(), c.paginas) << c.notas;
         const QStringList &ultima = ps.last();
         EXPECT_EQ(linha(ultima, c.linhaDosTracos), QString(109, u'-')) << c.notas;
         EXPECT_TRUE(linha(ultima, c.linhaDosTracos + 1).startsWith(QString(42, u' ') + QStringLiteral("Total Geral"))) << c.notas;
-        EXPECT_EQ(totaisDaLinha(linha(ultima, c.linhaDosTracos + 1)), totais(c.notas)) << c.notas;
+        EXPECT_EQ(totaisDaLinha(linha(ultima, c.linhaDosTracos + 1)), QLatin1String(c.totais)) << c.notas;
         for (qsizetype i = 0; i < ps.size(); ++i) {
             EXPECT_TRUE(linha(ps[i], 1).endsWith(QStringLiteral("Pagina :       %1").arg(i + 1))) << c.notas;
             EXPECT_EQ(linha(ps[i], 1).size(), 96);

@@ -151,6 +151,8 @@ protected:
                                                 m.ConnectionBroker_Licenca, m.ConnectionBroker_Comercial})
                 c->setConnection(nullptr);
         }
+        // made with the fixture, skipped set-up or not: gone before the base closes every window
+        area.reset();
         EnvioDeMDFe::TearDown();
     }
     QString texto(const QString &sql, const data::Params &p = {}) { return b->scalar(sql, p).toString().trimmed(); }

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QPointer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,12 @@ protected:
             abertas << u;
             return true;
         });
+        // the map window's page: the address it is given, nothing loaded
+        setFabricaDoNavegador([this](QWidget *pai, QString *, const std::function<void(const QString &)> &) -> QWidget * {
+            auto *v = new QWidget(pai);
+            mapaInterno << v;
+            return v;
+        });
         cliente(kRemetente, "FLORES", "FLORES DISTRIBUIDORA LTDA", "CAMPINAS", "SP", "RUA", "DAS FLORES", "10", "13010-000");
         cliente(kDestinatario, "DESTINO", "DESTINO COMERCIO LTDA", "SANTOS", "SP", "AV", "ANA COSTA", "1", "11060-000");
         cliente("33.333.333/0001-33", "ALFA", "TRANSPORTADORA ALFA LTDA", "JUNDIAI", "SP", "RUA", "A", "1", "13200-000");
@@ -70,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        setFabricaDoNavegador({});
         shell::setAbreEndereco({});
         shell::DefineBrokersDasConsultas(nullptr, nullptr);
         DefineBrokerDaImpressaoDeColeta(nullptr);
@@ -128,6 +136,7 @@ protected:
     remote::ConnectionBroker *licenca = &f.broker(remote::identity::Licenca);
     ui::RecordingMessageSink sink;
     QList<QUrl> abertas;
+    QList<QPointer<QWidget>> mapaInterno;
 };
 
 TEST_F(ColetaConsultaTela, branchChoiceAndNumberSearch)
@@ -403,9 +412,12 @@ TEST_F(ColetaConsultaTela, mapOfTheSendersAddress)
     t.Edit_Coleta->setText(QStringLiteral("123"));
     t.Button_PesquisarNumero->click();
     t.ToolButton_Mapa->click();
-    ASSERT_EQ(abertas.size(), 1);
-    EXPECT_EQ(abertas[0].path(), QStringLiteral("/maps"));
-    EXPECT_EQ(QUrlQuery(abertas[0]).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+    EXPECT_TRUE(abertas.isEmpty());
+    ASSERT_EQ(mapaInterno.size(), 1);
+    ASSERT_FALSE(mapaInterno[0].isNull());
+    const QUrl pagina = mapaInterno[0]->property("url").toUrl();
+    EXPECT_EQ(pagina.path(), QStringLiteral("/maps"));
+    EXPECT_EQ(QUrlQuery(pagina).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
               QStringLiteral("CAMPINAS,SP,RUA DAS FLORES 10,13010-000"));
     TForm_GoogleMapa *mapa = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -14,10 +14,12 @@
 #include "appserver/db/Password.h"
 #include "appserver/db/Providers.h"
 #include "platform/remote/ServerIdentities.h"
+#include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <string_view>
 
@@ -300,6 +302,41 @@ void ImportaClienteAntigo(db::Connection &c, const QVariantList &v, const QDateT
     c.exec(QStringLiteral("Insert into CLIENTE (%1) values (%2)").arg(nomes.join(u','), marcas.join(u',')), p);
 }
 
+ResultadoDasPartesAntigas ImportaPartesDosConhecimentosAntigos(db::Connection &c, const data::DataPacket &partes, const QDateTime &agora)
+{
+    static const char *colunas[] = {"Cnpj", "Inscricao", "Fantasia", "RazaoSocial", "Endereco", "Bairro", "Cidade", "Uf", "Cep"};
+    int indice[9];
+    for (int i = 0; i < 9; ++i) {
+        indice[i] = partes.indexOf(QLatin1String(colunas[i]));
+        if (indice[i] < 0)
+            throw RemoteError(QStringLiteral("bad-args"), QStringLiteral("ImportarClientesDosConhecimentos: sem a coluna %1").arg(QLatin1String(colunas[i])));
+    }
+    ResultadoDasPartesAntigas r;
+    QSet<QString> vistos;
+    for (const data::Row &linha : partes.rows) {
+        const auto campo = [&](int i) { return linha.value(indice[i]).toString().trimmed(); };
+        const QString digitos = shell::ApenasDigitos(campo(0));
+        const QString documento = digitos.size() == 11 || digitos.size() == 14 ? shell::FormataDocumento(digitos) : QString();
+        if (documento.isEmpty() || !shell::ValidaCnpjCpf(documento)) {
+            ++r.invalidos;
+            continue;
+        }
+        if (vistos.contains(documento))
+            continue;
+        vistos.insert(documento);
+        if (!c.query(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:Cnpj"), {textoClientes("Cnpj", documento)}).rows.isEmpty()) {
+            ++r.existentes;
+            continue;
+        }
+        // street type, number and term empty as the DOS clients came; the billing address is the same
+        ImportaClienteAntigo(c, {documento, campo(1), campo(2), campo(3), QString(), campo(4), QString(), campo(5), campo(6), campo(7),
+                                 campo(8), QString(), campo(4), QString(), campo(5), campo(6), campo(7), campo(8), 0, QString(), QVariant()},
+                             agora);
+        ++r.novos;
+    }
+    return r;
+}
+
 namespace {
 
 void registraServidorClientes(appserver::Server &server, appserver::DbService *database)
@@ -369,11 +406,22 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
         return QVariant(true);
     });
     const MethodRight importa = MethodRight::menu({QStringLiteral("Form_ImportarQuimbel")});
-    m.add(comercial, QStringLiteral("ImportarClienteAntigo"), importa, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    // the former Windows and DOS clients come from their own screen
+    m.add(comercial, QStringLiteral("ImportarClienteAntigo"), MethodRight::menu({QStringLiteral("Form_ImportarQuimbel"), QStringLiteral("Form_AntigoNovo")}), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         QVariantList v;
         for (qsizetype i = 0; i < a.size(); ++i)
             v << a.value(i);
         ImportaClienteAntigo(ctx.db(), v, ctx.clock().now());
+        return QVariant(true);
+    });
+    // ImportarClientesDosConhecimentos(packet of parties, new by reference, already registered by
+    // reference, without a valid CNPJ/CPF by reference): all written or none.
+    m.add(comercial, QStringLiteral("ImportarClientesDosConhecimentos"), MethodRight::menu({QStringLiteral("Form_AntigoNovo")}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        const ResultadoDasPartesAntigas r = ImportaPartesDosConhecimentosAntigos(ctx.db(), a.value(0).value<data::DataPacket>(), ctx.clock().now());
+        a.set(1, r.novos);
+        a.set(2, r.existentes);
+        a.set(3, r.invalidos);
         return QVariant(true);
     });
     m.add(comercial, QStringLiteral("ImportarCliente"), importa, [](appserver::CallContext &ctx, appserver::CallArgs &a) {

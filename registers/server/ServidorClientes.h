@@ -3,6 +3,7 @@
 // handed out, keys proposed, passwords hashed, rights checked) and the writes that belong
 // together. Each function runs inside the caller's transaction.
 
+#include "platform/data/DataPacket.h"
 #include <QString>
 #include <QDateTime>
 #include <QStringList>
@@ -48,5 +49,15 @@ ClienteImportado clienteImportadoDe(const QStringList &valores);
 // seven of the billing address, Prazo, ClassificacaoFiscal ("353" when empty), Cadastro (`agora`
 // when it has none).
 void ImportaClienteAntigo(db::Connection &c, const QVariantList &valores, const QDateTime &agora);
+
+// The senders and recipients of the DOS version's bills as clients, mapped like its clients: each
+// packet row holds Cnpj, Inscricao, Fantasia, RazaoSocial, Endereco, Bairro, Cidade, Uf, Cep. The
+// CNPJ/CPF is compared masked, whatever mask the old row had; a party already registered (or met
+// earlier in the packet) is left as it is, one without a valid CNPJ/CPF is not written. Inside the
+// caller's transaction.
+struct ResultadoDasPartesAntigas {
+    int novos = 0, existentes = 0, invalidos = 0;
+};
+ResultadoDasPartesAntigas ImportaPartesDosConhecimentosAntigos(db::Connection &c, const data::DataPacket &partes, const QDateTime &agora);
 
 } // namespace cv::registers::server

@@ -190,3 +190,66 @@ TEST_F(ImportaClientesTeste, dosButtonCountsTheOldRowsAndImportWritesThem)
     EXPECT_EQ(scalar("SELECT RazaoSocial || '/' || CobCidade || '/' || ClassificacaoFiscal FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").toString(),
               "FERRAGENS DOS LTDA/SANTOS/353");
 }
+
+// The old bills' senders and recipients: five parties (one on two bills, two already clients),
+// one with a wrong CNPJ and a bill with no parties at all.
+TEST_F(ImportaClientesTeste, theOldBillsPartiesBecomeClientsOnceAndTheRegisteredOnesStayAsTheyWere)
+{
+    db->exec("DELETE FROM CLIENTE WHERE Cnpj IN ('11.444.777/0001-61', '529.982.247-25', '77.889.900/0001-66')");
+    db->exec("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia) SELECT '33.445.566/0001-86', 'JA CLIENTE LTDA', 'JA CLIENTE' "
+             "WHERE NOT EXISTS (SELECT 1 FROM CLIENTE WHERE Cnpj='33.445.566/0001-86')");
+    const QString antigo = dir.filePath("dos.db");
+    {
+        auto banco = db::Database::open("sqlite:" + antigo);
+        auto c = banco->connect();
+        QStringList colunas;
+        for (const char *lado : {"REME", "DEST"})
+            for (const char *raiz : {"CGC", "INSCRI", "FANTA", "CLIENT", "ENDERE", "BAIRRO", "CIDADE", "ESTADO", "CEP"})
+                colunas << QLatin1String(raiz) + QLatin1String(lado) + " VARCHAR(60)";
+        c->exec("CREATE TABLE BDCONHEC (NUMERO VARCHAR(8), " + colunas.join(", ") + ")");
+        c->exec("INSERT INTO BDCONHEC VALUES "
+                "('00000001', '11444777000161', '', 'FERRAGENS', 'CASA DAS FERRAGENS LTDA', 'RUA A 10', 'CENTRO', 'CAMPINAS', 'SP', '13015001', "
+                "             '61234567000117', '', 'OUTRO NOME', 'OUTRA RAZAO', 'RUA Z', 'BAIRRO Z', 'SANTOS', 'SP', '11010140'), "
+                "('00000002', '11444777000161', '', 'FERRAGENS', 'CASA DAS FERRAGENS LTDA', 'RUA A 10', 'CENTRO', 'CAMPINAS', 'SP', '13015001', "
+                "             '529.982.247-25', '', '', 'MARIA DA SILVA', 'RUA B 20', 'VILA NOVA', 'SAO PAULO', 'SP', '01001000'), "
+                "('00000003', '33.445.566/0001-86', '', 'X', 'NAO MUDA', '', '', '', '', '', "
+                "             '77889900000166', '110.042.490.114', 'ALGODAO', 'CEM POR CENTO ALGODAO LTDA', 'AV B 5', 'BRAS', 'SAO PAULO', 'SP', '03001000'), "
+                "('00000004', '', '', '', '', '', '', '', '', '', '12345678000100', '', '', 'CNPJ ERRADO', '', '', '', '', ''), "
+                "('00000005', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    }
+    f.setClock(QDateTime(QDate(2026, 12, 18), QTime(11, 0)));
+    const QString jaCliente = scalar("SELECT RazaoSocial || '/' || Fantasia || '/' || Cidade FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString();
+    const int clientes = scalar("SELECT COUNT(*) FROM CLIENTE").toInt();
+    const int coletas = scalar("SELECT COUNT(*) FROM CLIENTECOLETA").toInt();
+    TForm_AntigoNovo tela(&f.broker(remote::identity::Comercial));
+    tela.Edit_ConexaoDos->setText(antigo);
+    auto *botao = tela.findChild<QPushButton *>("BitBtn_ClientesConhecimentos");
+    ASSERT_NE(botao, nullptr);
+    botao->click();
+    EXPECT_EQ(textos(), "Importação terminada: 3 clientes novos, 2 já cadastrados, 1 sem CNPJ/CPF válido.");
+    EXPECT_EQ(tela.Label_Registros->text(), "3 clientes novos, 2 já cadastrados, 1 sem CNPJ/CPF válido");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE").toInt(), clientes + 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTECOLETA").toInt(), coletas);
+    EXPECT_EQ(scalar("SELECT RazaoSocial || '/' || Fantasia || '/' || Endereco || '/' || Cidade || '/' || Uf || '/' || Cep || '/' || "
+                     "CobEndereco || '/' || CobCidade || '/' || ClassificacaoFiscal FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'")
+                  .toString(),
+              "CASA DAS FERRAGENS LTDA/FERRAGENS/RUA A 10/CAMPINAS/SP/13015001/RUA A 10/CAMPINAS/353");
+    EXPECT_EQ(scalar("SELECT Inscricao FROM CLIENTE WHERE Cnpj='77.889.900/0001-66'").toString(), "110.042.490.114");
+    EXPECT_EQ(scalar("SELECT RazaoSocial FROM CLIENTE WHERE Cnpj='529.982.247-25'").toString(), "MARIA DA SILVA");
+    EXPECT_EQ(scalar("SELECT Cadastro FROM CLIENTE WHERE Cnpj='529.982.247-25'").toDateTime().date(), QDate(2026, 12, 18));
+    EXPECT_EQ(scalar("SELECT RazaoSocial || '/' || Fantasia || '/' || Cidade FROM CLIENTE WHERE Cnpj='33.445.566/0001-86'").toString(),
+              jaCliente);
+    EXPECT_EQ(scalar("SELECT Fantasia FROM CLIENTE WHERE Cnpj='61.234.567/0001-17'").toString(), "METALURGICA PAULISTA");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE WHERE RazaoSocial='CNPJ ERRADO'").toInt(), 0);
+
+    sink.clear();
+    botao->click();
+    EXPECT_EQ(textos(), "Importação terminada: 0 clientes novos, 5 já cadastrados, 1 sem CNPJ/CPF válido.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE").toInt(), clientes + 3);
+
+    sink.clear();
+    tela.Edit_ConexaoDos->setText(dir.filePath("nao-ha/dos.db"));
+    botao->click();
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CLIENTE").toInt(), clientes + 3);
+}

@@ -113,6 +113,45 @@ TEST_F(NumeracaoNoServidor, storesTheNumberOnceRefusesOneAnotherBillHoldsAndKeep
     EXPECT_EQ(proposta(), QStringLiteral("00000051"));
 }
 
+// A series renumbered from 1 in 2013: the bills entered before hold numbers up to 00090000.
+TEST_F(NumeracaoNoServidor, aSeriesCountsOnlyTheBillsEnteredSinceItsNumberingStarted)
+{
+    auto entrado = [&](const char *controle, const char *serie, const char *numero, QDate dia) {
+        ctrc("01", controle, serie, numero, "DOCUMENTO IMPRESSO");
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeCadastro=:D WHERE Controle=:C"),
+                 {pnum("D", QDateTime(dia, QTime(10, 30))), pnum("C", QLatin1String(controle))});
+    };
+    entrado("000000000001", "UNI", "00090000", QDate(2012, 12, 31));
+    entrado("000000000002", "UNI", "00005001", QDate(2012, 6, 1));
+    entrado("000000000003", "UNI", "00005000", QDate(2013, 1, 1));
+    entrado("000000000004", "UNI", "00004999", QDate(2019, 3, 4));
+    ctrc("01", "000000000005", "UNI", "000000000005", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000006", "UNI", "000000000006", "AGUARDANDO IMPRESSAO");
+
+    EXPECT_EQ(proposta(), QStringLiteral("00005001"));
+    try {
+        numera(QStringLiteral("00005000"), "000000000005");
+        ADD_FAILURE() << "00005000 was given twice";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("O número 00005000 da série UNI já pertence a outro Conhecimento. Próximo número: 00005001"));
+    }
+    // the old bill of 2012 holding 00005001 belongs to the numbering before
+    EXPECT_EQ(numera(QStringLiteral("00005001"), "000000000005"), QStringLiteral("00005001"));
+    EXPECT_EQ(proposta(), QStringLiteral("00005002"));
+
+    // another series renumbered in 2020: its bills of 2019 no longer count
+    entrado("000000000007", "NF", "00000700", QDate(2019, 12, 31));
+    entrado("000000000008", "NF", "00000012", QDate(2020, 1, 2));
+    db->exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo, InicioDaNumeracao) VALUES ('ConhecimentoImpresso.01.NF', 0, :D)"),
+             {pnum("D", QDateTime(QDate(2020, 1, 1), QTime(0, 0)))});
+    EXPECT_EQ(proposta("NF"), QStringLiteral("00000013"));
+    entrado("000000000009", "NF", "00000013", QDate(2019, 12, 30));
+    EXPECT_EQ(proposta("NF"), QStringLiteral("00000013"));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET SerieDoConhecimento='NF' WHERE Controle='000000000006'"));
+    EXPECT_EQ(numera(QStringLiteral("00000013"), "000000000006"), QStringLiteral("00000013"));
+    EXPECT_EQ(proposta("NF"), QStringLiteral("00000014"));
+}
+
 TEST_F(NumeracaoNoServidor, refusesWhatIsNotAWaitingBillOfTheSessionsBranchOrNotANumber)
 {
     ctrc("01", "000000000001", "UNI", "00000041", "DOCUMENTO IMPRESSO");

@@ -751,6 +751,29 @@ TEST_F(NumeracaoDoCTe, aBillOfAnotherBranchOrAlreadyNumberedIsRefusedAndUsesNoNu
     EXPECT_EQ(chama("DataDoCTe", {"01"}).toString(), QStringLiteral("2026-12-172026-12-17T10:30:00"));
 }
 
+// The bill's column keeps 8 digits: the last number that fits is given, the next is refused.
+TEST_F(NumeracaoDoCTe, aNumberPastEightDigitsIsRefusedBeforeAnythingIsStored)
+{
+    aguardando(QStringLiteral("000000000071"));
+    aguardando(QStringLiteral("000000000072"));
+    db->exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES ('CTe.01.UNI', 99999998)"));
+    EXPECT_EQ(numera(QStringLiteral("000000000071"), "vm200").mid(53, 9), QStringLiteral("099999999"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT Conhecimento FROM CONHECIMENTO WHERE Controle='000000000071'"), {}), QStringLiteral("99999999"));
+    try {
+        numera(QStringLiteral("000000000072"), "vm200");
+        ADD_FAILURE() << "a ninth digit was given";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("Numeração de CT-e esgotada na série UNI: o número 100000000 passa de 99.999.999. "
+                                                 "Cadastre uma nova série para a filial 01."));
+    }
+    const data::DataPacket bill = db->query(QStringLiteral("SELECT Conhecimento, DACTE FROM CONHECIMENTO WHERE Controle='000000000072'"));
+    ASSERT_EQ(bill.rows.size(), 1);
+    EXPECT_EQ(bill.rows[0].value(0).toString().trimmed(), QStringLiteral("00000000"));
+    EXPECT_TRUE(bill.rows[0].value(1).toString().trimmed().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Ultimo FROM Numeracao WHERE Nome='CTe.01.UNI'")).toLongLong(), 99999999);
+}
+
 TEST_F(NumeracaoDoCTe, concurrentSessionsNeverShareANumberOrAKey)
 {
     constexpr int sessoes = 20, porSessao = 50;

@@ -1,6 +1,8 @@
 // The MDF-e component against the fake tax authority over HTTPS: signing, sending, the
 // receipt and situation queries, the recipient file, and the refusals on the way.
 #include "fiscaldocs/cte_mdfe/MDFe.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "platform/os/IniFile.h"
 
 #include "fiscaldocs/cte_mdfe/tests/SefazEnvelopes.h"
 #include "platform/net/Soap.h"
@@ -306,7 +308,8 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
     const auto envio = raised([&] { enviar(lote); });
     ASSERT_TRUE(envio);
     EXPECT_EQ(envio->className, QStringLiteral("EfdMDFeEnviarMDFeException"));
-    EXPECT_EQ(envio->message, QStringLiteral("Servidor para MDFeRecepcao não definido no arquivo: ") + lista);
+    EXPECT_EQ(envio->message, QStringLiteral("Servidor para MDFeRecepcao não definido no arquivo: ") + lista +
+                                  QStringLiteral(". Preencha o endereço de MDFeRecepcao na seção [RJ]."));
     const QString log = lerArquivoMDFe(home() + QStringLiteral("/mdfe_exception.log"));
     EXPECT_TRUE(log.contains(QStringLiteral(" - EfdMDFeEnderecoNaoEncontradoException : Servidor para MDFeRecepcao")));
     EXPECT_TRUE(log.contains(QStringLiteral(" -  EfdMDFeEnviarMDFeException : Servidor para MDFeRecepcao")));
@@ -315,7 +318,8 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
     const auto consulta = raised([&] { mdfe.ConsultarMDFe(sz::kMdfeKey, situacao); });
     ASSERT_TRUE(consulta);
     EXPECT_EQ(consulta->className, QStringLiteral("EfdMDFeEnderecoNaoEncontradoException"));
-    EXPECT_EQ(consulta->message, QStringLiteral("Servidor para MDFeConsulta não definido no arquivo: ") + lista);
+    EXPECT_EQ(consulta->message, QStringLiteral("Servidor para MDFeConsulta não definido no arquivo: ") + lista +
+                                     QStringLiteral(". Preencha o endereço de MDFeConsulta na seção [RJ]."));
     EXPECT_TRUE(sefaz.requests().isEmpty());
 
     mdfe.SetArquivoServidoresHom(QStringLiteral("servidoresHom.ini"));
@@ -324,6 +328,43 @@ TEST_F(MDFeTest, AServerListWithoutTheStatesSection)
     ASSERT_TRUE(semLista);
     EXPECT_EQ(semLista->className, QStringLiteral("EfdMDFeArquivoNaoEncontradoException"));
     EXPECT_EQ(semLista->message, QStringLiteral("O arquivo de servidores informado não existe: ") + lista);
+}
+
+// The installation's own lists, laid at the first use: every state and service, none filled.
+TEST_F(MDFeTest, AFreshInstallationHoldsBothServerListsToFill)
+{
+    cv::fiscal::InstalarArquivosDoCTe();
+    const QStringList estados{QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"), QStringLiteral("BA"),
+                              QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+                              QStringLiteral("MT"), QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("PA"), QStringLiteral("PB"),
+                              QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
+                              QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
+                              QStringLiteral("SE"), QStringLiteral("TO")};
+    for (const char *nome : {"mdfeServidoresHom.ini", "mdfeServidoresProd.ini"}) {
+        const cv::os::IniFile lista(home() + u'/' + QLatin1String(nome));
+        ASSERT_TRUE(lista.exists()) << nome;
+        EXPECT_EQ(lista.sections(), estados) << nome;
+        for (const QString &uf : estados) {
+            const auto chaves = lista.entries(uf);
+            ASSERT_EQ(chaves.size(), 4) << nome << " " << uf.toStdString();
+            EXPECT_EQ(chaves[0].first, QStringLiteral("MDFeRecepcao"));
+            EXPECT_EQ(chaves[1].first, QStringLiteral("MDFeRetRecepcao"));
+            EXPECT_EQ(chaves[2].first, QStringLiteral("MDFeConsulta"));
+            EXPECT_EQ(chaves[3].first, QStringLiteral("MDFeRecepcaoEvento"));
+            for (const auto &[chave, endereco] : chaves)
+                EXPECT_TRUE(endereco.isEmpty()) << nome << " " << uf.toStdString() << " " << chave.toStdString();
+        }
+    }
+
+    const QString lote = loteAssinado();
+    mdfe.SetArquivoServidoresHom(QStringLiteral("mdfeServidoresHom.ini"));
+    mdfe.UF = QStringLiteral("MG");
+    const auto envio = raised([&] { enviar(lote); });
+    ASSERT_TRUE(envio);
+    EXPECT_EQ(envio->message, QStringLiteral("Servidor para MDFeRecepcao não definido no arquivo: ") +
+                                  QDir::toNativeSeparators(home() + QStringLiteral("/mdfeServidoresHom.ini")) +
+                                  QStringLiteral(". Preencha o endereço de MDFeRecepcao na seção [MG]."));
+    EXPECT_TRUE(sefaz.requests().isEmpty());
 }
 
 TEST_F(MDFeTest, SigningEdgeCases)
