@@ -567,7 +567,11 @@ TEST_P(Seguranca, everyRuledTableIsWrittenOnlyByTheProvidersTheSchemaNames)
         EXPECT_TRUE(db::clientReadOnlyTables().contains(t.table, Qt::CaseInsensitive));
         const QString conta = QStringLiteral("Select count(*) from %1").arg(t.table);
         const int antes = banco()->scalar(conta).toInt();
-        const data::OpenResult r = joao.open(geral, QStringLiteral("Select * from %1 where 1=0").arg(t.table));
+        QStringList colunas;   // every column client SQL may read
+        for (const data::FieldDef &f : banco()->query(QStringLiteral("Select * from %1 where 1=0").arg(t.table)).fields)
+            if (!db::secretColumns().contains(t.table + u'.' + f.name, Qt::CaseInsensitive))
+                colunas << f.name;
+        const data::OpenResult r = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(colunas.join(u','), t.table));
         QString mensagem;
         EXPECT_TRUE(recusado([&] { return joao.broker.applyUpdates(geral, insercao(r), 0); }, &mensagem)) << mensagem.toStdString();
         EXPECT_THROW(joao.open(geral, QStringLiteral("DELETE FROM %1").arg(t.table)), RemoteError);
@@ -655,7 +659,7 @@ TEST_P(Seguranca, aStoredMailAccountSendsOnlyForItsScreensAndOnlyToItsOwnHost)
     Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
     auto envia = [&](const QString &tipo, const QString &para) {
         return joao.call(QStringLiteral("EnviarEmailDeEnvio"),
-                         {tipo, para, QStringLiteral("Cotação"), QStringLiteral("DEMO"), QStringLiteral("Segue."), QString(), QByteArray()});
+                         {tipo, para, QStringLiteral("Cotação"), QStringLiteral("DEMO"), QStringLiteral("Segue."), QString(), QVariant(QByteArray())});
     };
     auto codigoDe = [&](const QString &tipo, const QString &para) {
         try {

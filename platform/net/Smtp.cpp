@@ -190,7 +190,9 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
             throw SmtpError(problem);
     if (account.host.trimmed().isEmpty())
         throw SmtpError(QStringLiteral("Servidor SMTP não informado"));
-    if (!account.user.trimmed().isEmpty() && !account.tls && !isLoopbackHost(account.host))
+    // an account whose password was cleared (its host or user changed) sends no AUTH at all
+    const bool autentica = !account.user.trimmed().isEmpty() && !account.password.isEmpty();
+    if (autentica && !account.tls && !isLoopbackHost(account.host))
         throw SmtpError(QString::fromUtf8("A senha do e-mail só é enviada com conexão segura: marque a conexão segura (TLS) da conta"));
 
     const detail::CurlHandle curl = detail::newCurl();
@@ -206,7 +208,7 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     const QByteArray user = account.user.trimmed().toUtf8(), password = account.password.toUtf8();
-    if (!user.isEmpty()) {
+    if (autentica) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }

@@ -35,7 +35,7 @@ private:
 struct SmtpAccount {
     QString host;
     int port = 25;
-    QString user;                 // empty: no authentication
+    QString user;                 // empty, or an empty password: no authentication
     QString password;
     bool tls = false;
     QString caFile;               // extra trusted certificates (PEM); empty: the system's

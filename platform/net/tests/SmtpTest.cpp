@@ -168,6 +168,14 @@ TEST(Smtp, thePasswordGoesOnlyOverTlsOrToThisMachine)
     } catch (const SmtpError &e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("A senha do e-mail só é enviada com conexão segura: marque a conexão segura (TLS) da conta"));
     }
+    // a user whose password was cleared logs in to nothing
+    FakeSmtpServer servidor;
+    sendMail(contaLocal(servidor.port(), QStringLiteral("tabelas"), QString()), mensagem());
+    ASSERT_EQ(servidor.sessions().size(), 1);
+    EXPECT_TRUE(servidor.sessions().first().authUser.isEmpty());
+    for (const QString &c : servidor.sessions().first().commands)
+        EXPECT_FALSE(c.startsWith(QLatin1String("AUTH"))) << c.toStdString();
+
     struct Caso {
         const char *host;
         bool local;
