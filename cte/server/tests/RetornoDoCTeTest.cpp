@@ -225,7 +225,7 @@ TEST_F(RetornoNoServidor, batchNumbersComeOnlyFromTheBatchCounterWhateverNameIsS
     const char *nomes[] = {"Coleta.Controle", "Coleta.Coleta", "Conhecimento.NumeroManual", "", "LOTE-CTE"};
     int esperado = 42;
     for (const char *nome : nomes) {
-        EXPECT_EQ(chama("PegaLoteCTe", {"01", QLatin1String(nome)}).toString(), QStringLiteral("0000000%1").arg(esperado++)) << nome;
+        EXPECT_EQ(chama("PegaLoteCTe", {"01", QString::fromLatin1(nome)}).toString(), QStringLiteral("0000000%1").arg(esperado++)) << nome;
     }
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Numeracao WHERE Nome LIKE 'Co%' AND Ultimo=500")).toInt(), 3);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Ultimo FROM Numeracao WHERE Nome='LOTE-CTE.01'")).toLongLong(), 46);
