@@ -1069,9 +1069,6 @@ public:
                     p.append(Param{lv.fields[i].originColumn, values.value(i), lv.fields[i].type});
             return p;
         };
-        if (const QStringList *writers = writersOf(lv.table); writers && !writers->contains(m_def.name, Qt::CaseInsensitive))
-            throw RowRefused{QStringLiteral("denied"),
-                             QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
         for (const TableRule &rule : m_rules) {
             if (!rule.tables.contains(lv.table, Qt::CaseInsensitive))
                 continue;
@@ -1093,6 +1090,10 @@ public:
             if (!refused.isEmpty())
                 throw RowRefused{QStringLiteral("denied"), refused, {}};
         }
+        // after the rules' own checks, whose refusals say more about the row
+        if (const QStringList *writers = writersOf(lv.table); writers && !writers->contains(m_def.name, Qt::CaseInsensitive))
+            throw RowRefused{QStringLiteral("denied"),
+                             QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
         for (const TableRule &rule : m_rules) {
             if (!rule.follow || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
                 continue;

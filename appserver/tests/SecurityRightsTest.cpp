@@ -498,8 +498,6 @@ TEST_P(Seguranca, aHashOfFewerRoundsIsStoredAgainAtTheNextLogin)
     EXPECT_TRUE(existeLoginSenha(conecta(remote::identity::Acesso), QStringLiteral("MARIA"), QStringLiteral("MARIA")).toBool());
 }
 
-// --- table rules never widen access ------------------------------------------------------------
-
 // An insert of one row of every column the packet serves, each with a plausible value.
 data::Delta insercao(const data::OpenResult &r)
 {
@@ -545,6 +543,90 @@ bool recusado(const std::function<data::ApplyResult()> &grava, QString *mensagem
         return e.code() == QLatin1String("denied");
     }
 }
+
+// The bill's and the pickup's own providers, for a user with exactly their screen's right:
+// nothing of another branch, and none of the columns only the server's methods write.
+TEST_P(Seguranca, theBillAndPickupProvidersKeepTheServersColumnsAndOtherBranchesRows)
+{
+    auto b = banco();
+    b->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                           "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) values "
+                           "('02', '000000000778', '01', '02', '02', 'UNI', '00000778', 'AGUARDANDO IMPRESSAO'), "
+                           "('01', '000000000779', '01', '01', '01', 'UNI', '00000779', 'AGUARDANDO IMPRESSAO')"));
+    b->exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
+                           "CadastroDestinatario, CnpjRemetente, SituacaoDaColeta) values "
+                           "('02', '000000000556', '01', '02', '00000556', :D, :D, 'NAO INFORMADO', '77.889.900/0001-66', 'AGUARDANDO COLETAR'), "
+                           "('01', '000000000557', '01', '01', '00000557', :D, :D, 'NAO INFORMADO', '77.889.900/0001-66', 'AGUARDANDO COLETAR')"),
+            {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 10), QTime(0, 0)), data::FieldType::DateTime}});
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0283', '0140', 'Form_NotaFiscalCadastro')"));
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0941', '0940', 'Form_ColetaCadastro')"));
+    const QString conhecimento = QStringLiteral("DataSetProvider_Conhecimento"), coleta = QStringLiteral("DataSetProvider_Coleta");
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    Cliente &joaoNaColeta = entra(remote::identity::Coleta, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    auto bill = [&](const char *filial, const char *controle) {
+        return joao.open(conhecimento, QStringLiteral("Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                         {texto("FilialLancamento", QLatin1String(filial)), texto("Controle", QLatin1String(controle))});
+    };
+    const data::OpenResult outra = bill("02", "000000000778"), propria = bill("01", "000000000779");
+    const QString textoDoConhecimento = QStringLiteral("Select * from CONHECIMENTO where Controle in ('000000000778', '000000000779') order by Controle");
+    const data::DataPacket antes = b->query(textoDoConhecimento);
+    struct Caso {
+        const data::OpenResult *packet;
+        const char *controle, *coluna;
+        QVariant valor;
+    };
+    const Caso casos[] = {
+        {&outra, "000000000778", "Natureza", QStringLiteral("SUCATA")},
+        {&propria, "000000000779", "CodigoDoErroCte", QStringLiteral("100")},
+        {&propria, "000000000779", "DescricaoDoErroCte", QStringLiteral("Autorizado o uso do CT-e")},
+        {&propria, "000000000779", "NumeroDoProtocolo", QStringLiteral("135260000000001")},
+        {&propria, "000000000779", "XML_CTe", QStringLiteral("<cteProc/>")},
+        {&propria, "000000000779", "DACTE", QStringLiteral("35261211222333000181570010000007791000007790")},
+        {&propria, "000000000779", "NumeroDoRecibo", QStringLiteral("351000000000001")},
+        {&propria, "000000000779", "NumeroDoLote", QStringLiteral("000000001")},
+        {&propria, "000000000779", "UsuarioEnvioRemotoCte", QStringLiteral("JOAO")},
+        {&propria, "000000000779", "Conhecimento", QStringLiteral("00000001")},
+        {&propria, "000000000779", "Controle", QStringLiteral("000000000999")},
+    };
+    for (const Caso &c : casos) {
+        QString mensagem;
+        EXPECT_TRUE(recusado([&] {
+            return joao.broker.applyUpdates(conhecimento, altera(*c.packet, QStringLiteral("Controle"), QLatin1String(c.controle),
+                                                                 QLatin1String(c.coluna), c.valor), 0);
+        }, &mensagem)) << c.coluna;
+        EXPECT_FALSE(mensagem.isEmpty()) << c.coluna;
+    }
+    EXPECT_TRUE(b->query(textoDoConhecimento) == antes) << "a refused change was stored";
+    // the entry still changes its own branch's bill
+    EXPECT_EQ(joao.broker.applyUpdates(conhecimento, altera(propria, QStringLiteral("Controle"), QStringLiteral("000000000779"),
+                                                            QStringLiteral("Natureza"), QStringLiteral("SUCATA")), 0).errorCount, 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Natureza from CONHECIMENTO where Controle='000000000779'")).toString().trimmed(),
+              QStringLiteral("SUCATA"));
+
+    const data::OpenResult coletas =
+        joaoNaColeta.open(coleta, QStringLiteral("Select * From Coleta where Controle in ('000000000556', '000000000557')"));
+    const QString textoDaColeta = QStringLiteral("Select * from Coleta where Controle in ('000000000556', '000000000557') order by Controle");
+    const data::DataPacket antesDaColeta = b->query(textoDaColeta);
+    const int historico = b->scalar(QStringLiteral("Select count(*) from ColetaHistorico")).toInt();
+    const Caso naColeta[] = {
+        {&coletas, "000000000556", "Motorista", QStringLiteral("X")},
+        {&coletas, "000000000557", "SituacaoDaColeta", QStringLiteral("COLETA EFETUADA")},
+        {&coletas, "000000000557", "SituacaoDaColeta", QStringLiteral("CANCELADA")},
+        {&coletas, "000000000557", "DataDaColeta", QDateTime(QDate(2026, 12, 11), QTime(0, 0))},
+        {&coletas, "000000000557", "Coleta", QStringLiteral("00000001")},
+    };
+    for (const Caso &c : naColeta)
+        EXPECT_TRUE(recusado([&] {
+            return joaoNaColeta.broker.applyUpdates(coleta, altera(*c.packet, QStringLiteral("Controle"), QLatin1String(c.controle),
+                                                                   QLatin1String(c.coluna), c.valor), 0);
+        })) << c.coluna;
+    EXPECT_TRUE(b->query(textoDaColeta) == antesDaColeta) << "a refused change was stored";
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from ColetaHistorico")).toInt(), historico);
+    EXPECT_EQ(joaoNaColeta.broker.applyUpdates(coleta, altera(coletas, QStringLiteral("Controle"), QStringLiteral("000000000557"),
+                                                              QStringLiteral("Motorista"), QStringLiteral("X")), 0).errorCount, 0);
+}
+
+// --- table rules never widen access ------------------------------------------------------------
 
 TEST_P(Seguranca, everyRuledTableIsWrittenOnlyByTheProvidersTheSchemaNames)
 {

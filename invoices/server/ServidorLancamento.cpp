@@ -91,7 +91,7 @@ void colunasDoServidorNaEntrada(const cv::data::Delta &delta, const db::Provider
             continue;
         if (!r.carried || r.before.toString().trimmed() != w.branch.trimmed())
             throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Somente conhecimentos da filial do usuário podem ser alterados"));
-        if (r.before != r.after)
+        if (r.kind == UpdateKind::Modify && r.before != r.after)
             recusaColuna(QStringLiteral("FilialLancamento"));
     }
     for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("Controle")))

@@ -8,12 +8,15 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "invoices/server/ServidorLancamento.h"
+#include "shell/DireitosDoCliente.h"
 #include "manifests/ArquivoDeManifesto.h"
 #include "manifests/ConsultasDaTroca.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
+#include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include <vector>
 
@@ -181,6 +184,8 @@ public:
             marcas.append(u':' + local.name);
             params.append(Param{local.name, v, local.type == FieldType::AutoInc ? FieldType::Integer : local.type});
         }
+        if (m_ajuste)
+            m_ajuste(colunas, marcas, params);
         confereRegras(params);
         m_c.exec(QStringLiteral("Insert Into %1 (%2) values (%3)")
                      .arg(m_tabela, colunas.join(u','), marcas.join(u',')),
@@ -235,6 +240,10 @@ private:
     QString m_tabela;
     QList<FieldDef> m_locais;
     RegrasDaTroca m_regras;
+public:
+    // Completes a row before its rules and its insert: columns, their markers and values.
+    std::function<void(QStringList &, QStringList &, Params &)> m_ajuste;
+private:
     QSet<QString> m_vistos;
 };
 
@@ -353,6 +362,19 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
     // the registers: only what is missing
     GravadorDaTroca cidades(c, "CIDADE", regras), clientes(c, "CLIENTE", regras), veiculos(c, "Veiculo", regras),
         pessoas(c, "MotoristaProprietario", regras);
+    // a client the file brings without a branch takes the receiving user's, as the client
+    // register gives it to a user who may not choose one
+    if (regras.regras && shell::FilialDoClienteAutomatica(regras.quem.login, regras.quem.level))
+        clientes.m_ajuste = [&regras](QStringList &colunas, QStringList &marcas, Params &valores) {
+            const qsizetype i = colunas.indexOf(QRegularExpression(QStringLiteral("^filial$"), QRegularExpression::CaseInsensitiveOption));
+            if (i < 0) {
+                colunas << QStringLiteral("Filial");
+                marcas << QStringLiteral(":Filial");
+                valores << Param{QStringLiteral("Filial"), regras.quem.branch.trimmed(), FieldType::FixedChar};
+            } else if (valores[i].value.toString().trimmed().isEmpty()) {
+                valores[i].value = regras.quem.branch.trimmed();
+            }
+        };
     for (const char *p : {"Rem", "Des", "Resp", "Cons"}) {
         cidades.insereQuandoFalta(linhasDoNivel(viagem, QStringLiteral("SQLDataSet_Cidade%1XML").arg(QLatin1String(p))),
                                   {"CodigoDaCidade"});

@@ -74,7 +74,8 @@ void estadoSoPelosMetodos(const cv::data::Delta &delta, const db::ProviderWriter
                 recusa(QString::fromUtf8("%1 da coleta muda somente pela baixa, cancelamento ou estorno").arg(QLatin1String(coluna)));
         }
     for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("FilialLancamento")))
-        if (r.kind != UpdateKind::Insert && (!r.carried || r.before.toString().trimmed() != w.branch.trimmed() || r.before != r.after))
+        if (r.kind != UpdateKind::Insert
+            && (!r.carried || r.before.toString().trimmed() != w.branch.trimmed() || (r.kind == UpdateKind::Modify && r.before != r.after)))
             recusa(QString::fromUtf8("Somente coletas da filial do usuário podem ser alteradas"));
 }
 

@@ -220,8 +220,10 @@ TEST_F(RetornoNoServidor, batchNumbersAreNineDigitsPerBranchContinuingTheStoredO
 TEST_F(RetornoNoServidor, batchNumbersComeOnlyFromTheBatchCounterWhateverNameIsSent)
 {
     conhecimento("01", "000000000001", "100", chaveDoTeste(1), "000000041");
-    for (const char *nome : {"Coleta.Controle.01", "Coleta.Coleta.01", "Conhecimento.NumeroManual.01"})
+    for (const char *nome : {"Coleta.Controle.01", "Coleta.Coleta.01", "Conhecimento.NumeroManual.01"}) {
+        db->exec(QStringLiteral("DELETE FROM Numeracao WHERE Nome=:N"), {pr("N", QLatin1String(nome))});
         db->exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:N, 500)"), {pr("N", QLatin1String(nome))});
+    }
     const char *nomes[] = {"Coleta.Controle", "Coleta.Coleta", "Conhecimento.NumeroManual", "", "LOTE-CTE"};
     int esperado = 42;
     for (const char *nome : nomes) {

@@ -376,7 +376,9 @@ TEST_F(TrocaComParceiros, thePartnersFiscalStatusesAreNeverStoredAsOurs)
     const auto cnh = d->query(QStringLiteral("Select CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo, XML_CTe, NumeroDoRecibo, "
                                              "NumeroDoLote, DACTE from CONHECIMENTO where Controle='990000000001'"));
     ASSERT_EQ(cnh.rows.size(), 1);
-    for (int i = 0; i < 6; ++i)
+    // a bill's status is the one this base gives any new bill, never the partner's "100"
+    EXPECT_EQ(cnh.rows[0][0].toString(), QStringLiteral("000"));
+    for (int i = 1; i < 6; ++i)
         EXPECT_TRUE(cnh.rows[0][i].isNull()) << cnh.fields[i].name.toStdString();
     EXPECT_EQ(cnh.rows[0][6].toString(), QStringLiteral("35261207000000000001570010000000011000000011"));
     const auto man = d->query(QStringLiteral("Select CodigoDoErroMDFe, NumeroDoProtocolo, XML_MDFe from ViagemManifesto where Manifesto='00000888'"));
@@ -408,6 +410,9 @@ TEST_F(TrocaComParceiros, theClientsAFileAddsMeetTheirTablesRule)
     destino->connection()->exec(QLatin1String(direito));
     EXPECT_TRUE(recebe(arquivo()).toBool());
     EXPECT_EQ(destino->connection()->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj='11.111.111/0001-11'")).toString().trimmed(),
+              QStringLiteral("01"));
+    // one without a branch takes the receiving user's, as his client register gives it
+    EXPECT_EQ(destino->connection()->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj='22.222.222/0001-22'")).toString().trimmed(),
               QStringLiteral("01"));
 }
 
