@@ -1,6 +1,9 @@
 #include "launcher/Atualizacao.h"
 
 #include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/data/Provider.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -231,6 +234,30 @@ void TransporteFtp::baixa(const QString &pasta, const QString &nome, QIODevice &
     Transferencia t{&destino, nullptr, &progresso, &m_log};
     curl_easy_setopt(c.h, CURLOPT_TRANSFERTEXT, 0L);
     executa(c.h, url(pasta, nome), m_usuario, m_senha, t);
+}
+
+QStringList TransportePeloServidor::lista(const QString &pasta)
+{
+    try {
+        return m_servidor.appServer().call(QStringLiteral("ListaDeAtualizacao"), {pasta}).toString().split(u'\n', Qt::SkipEmptyParts);
+    } catch (const data::RemoteError &e) {
+        throw std::runtime_error(e.message().toStdString());
+    }
+}
+
+void TransportePeloServidor::baixa(const QString &pasta, const QString &nome, QIODevice &destino,
+                                   const std::function<void(qint64, qint64)> &progresso)
+{
+    QByteArray conteudo;
+    try {
+        conteudo = m_servidor.appServer().call(QStringLiteral("BaixaDeAtualizacao"), {pasta, nome}).toByteArray();
+    } catch (const data::RemoteError &e) {
+        throw std::runtime_error(e.message().toStdString());
+    }
+    if (destino.write(conteudo) != conteudo.size())
+        throw std::runtime_error(destino.errorString().toStdString());
+    if (progresso)
+        progresso(conteudo.size(), conteudo.size());
 }
 
 } // namespace cv::launcher

@@ -10,6 +10,8 @@
 
 class QIODevice;
 
+namespace cv::remote { class ConnectionBroker; }
+
 namespace cv::launcher {
 
 struct LinhaVersao {
@@ -83,6 +85,19 @@ private:
     QString url(const QString &pasta, const QString &nome) const;
     QString m_host, m_usuario, m_senha;
     QStringList m_log;
+};
+
+// The update server through the application server: it holds the account and fetches the
+// files itself (ListaDeAtualizacao, BaixaDeAtualizacao), so no workstation ever holds it.
+class TransportePeloServidor final : public TransporteDeAtualizacao {
+public:
+    explicit TransportePeloServidor(remote::ConnectionBroker &servidor) : m_servidor(servidor) {}
+    QStringList lista(const QString &pasta) override;
+    void baixa(const QString &pasta, const QString &nome, QIODevice &destino,
+               const std::function<void(qint64, qint64)> &progresso) override;
+
+private:
+    remote::ConnectionBroker &m_servidor;
 };
 
 // The message of a failed download, naming the row's folder.

@@ -137,13 +137,8 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
         ui::runModal(editor);
     };
     atualiza = [this](const LinhaVersao &l) {
-        // the account is the server's setting, handed to this logged-in session only
-        QString host, usuario, senha;
-        if (!conexao().ConnectionBroker_Licenca->appServer()
-                 .call(QStringLiteral("ContaDeAtualizacao"), {remote::Arg::ref(host), remote::Arg::ref(usuario), remote::Arg::ref(senha)})
-                 .toBool())
-            return;
-        TForm_AtualizaTudo janela(l, std::make_unique<TransporteFtp>(host, usuario, senha), this);
+        // the server fetches the files with its own account, which never reaches a workstation
+        TForm_AtualizaTudo janela(l, std::make_unique<TransportePeloServidor>(*conexao().ConnectionBroker_Licenca), this);
         ui::runModal(janela);
     };
 

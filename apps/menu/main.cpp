@@ -70,23 +70,15 @@
 #include <cstdio>
 
 namespace {
-// The download centre fetches over the update server's FTP account, which the server hands
-// only to a logged-in session.
+// The download centre fetches through the application server, which holds the update
+// server's account and never hands it to a workstation.
 bool transfereDaCentral(const QString &pasta, const QString &nome, const QString &local,
                         const std::function<void(qint64, qint64)> &progresso, const cv::shell::Protocolo &protocolo,
                         QString &erro)
 {
-    QString host, usuario, senha;
     try {
-        if (!cv::shell::dmConexao().ConnectionBroker_Licenca->appServer()
-                 .call(QStringLiteral("ContaDeAtualizacao"),
-                       {cv::remote::Arg::ref(host), cv::remote::Arg::ref(usuario), cv::remote::Arg::ref(senha)})
-                 .toBool()) {
-            erro = QStringLiteral("Servidor de atualização não configurado");
-            return false;
-        }
-        cv::launcher::TransporteFtp ftp(host, usuario, senha);
-        if (!ftp.lista(pasta).contains(nome, Qt::CaseInsensitive)) {
+        cv::launcher::TransportePeloServidor servidor(*cv::shell::dmConexao().ConnectionBroker_Licenca);
+        if (!servidor.lista(pasta).contains(nome, Qt::CaseInsensitive)) {
             erro = QStringLiteral("indisponivel");
             return false;
         }
@@ -95,17 +87,8 @@ bool transfereDaCentral(const QString &pasta, const QString &nome, const QString
             erro = destino.errorString();
             return false;
         }
-        try {
-            ftp.baixa(pasta, nome, destino, progresso);
-        } catch (...) {
-            if (protocolo)
-                for (const QString &l : ftp.log())
-                    protocolo(true, l);
-            throw;
-        }
-        if (protocolo)
-            for (const QString &l : ftp.log())
-                protocolo(true, l);
+        // the FTP exchange happens on the server, so there is no protocol to show here
+        servidor.baixa(pasta, nome, destino, progresso);
         return true;
     } catch (const std::exception &e) {
         erro = QString::fromLocal8Bit(e.what());

@@ -611,8 +611,6 @@ public:
         : m_c(c), m_def(def), m_served(served), m_maxErrors(maxErrors), m_generic(isGeneric(def) || clientSql),
           m_servedKeys(servedKeys), m_rules(std::move(rules))
     {
-        for (const auto &r : m_rules)
-            m_ruled += r.tables;
         for (const auto &s : secretColumns())
             m_secret.append(s.toLower());
     }
@@ -625,10 +623,14 @@ public:
     // the tables client SQL may only read (users, rights, menu, versions) stay read-only. So are
     // the rows of a named provider that ran a client statement: its served columns are the
     // client's choice, and the provider's own rights would not stop a write to another table.
-    // A table whose rows carry a rule of their own was checked by it before the resolver began.
+    // A rule never widens that: a ruled table is written with the server's rights only by the
+    // providers the schema names as its writers, checked by its rules before the resolver began.
     Access writeAccess(const QString &table) const
     {
-        return m_generic && !m_ruled.contains(table, Qt::CaseInsensitive) ? Access::Client : Access::Owner;
+        if (!m_generic)
+            return Access::Owner;
+        const QStringList *writers = writersOf(table);
+        return writers && writers->contains(m_def.name, Qt::CaseInsensitive) ? Access::Owner : Access::Client;
     }
 
     struct Level {
@@ -1102,6 +1104,10 @@ public:
             if (!refused.isEmpty())
                 throw RowRefused{QStringLiteral("denied"), refused, {}};
         }
+        // after the rules' own checks, whose refusals say more about the row
+        if (const QStringList *writers = writersOf(lv.table); writers && !writers->contains(m_def.name, Qt::CaseInsensitive))
+            throw RowRefused{QStringLiteral("denied"),
+                             QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
         for (const TableRule &rule : m_rules) {
             if (!rule.follow || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
                 continue;
@@ -1147,7 +1153,6 @@ private:
     bool m_generic;
     QSet<QString> *m_servedKeys;
     QList<TableRule> m_rules;
-    QStringList m_ruled;
     QStringList m_secret;
     const Level *m_master = nullptr;
     const Row *m_masterRow = nullptr;

@@ -129,12 +129,22 @@ void execSchemaText(Connection &c, const QString &sql)
     detail::sharedOf(c).clearCatalogue();
 }
 
+namespace {
+QStringList ruledTableNames()
+{
+    QStringList out;
+    for (const RuledTable &t : ruledTables())
+        out.append(t.table);
+    return out;
+}
+} // namespace
+
 QStringList clientReadOnlyTables()
 {
     // Users, their rights, the menu and the update rows change only through the server's own
     // methods and named providers, which check who asks; so do the tables whose rows only some
     // users may write (a branch's forms, a client's sellers).
-    return {QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao"), QStringLiteral("USUARIO"), QStringLiteral("Perfis"),
+    return QStringList{QStringLiteral("Numeracao"), QStringLiteral("SchemaVersao"), QStringLiteral("USUARIO"), QStringLiteral("Perfis"),
             QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
             QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload"),
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
@@ -187,7 +197,74 @@ QStringList clientReadOnlyTables()
             // the states an MDF-e crosses: installation data
             QStringLiteral("FilialPercursoMDFe"),
             // romaneios: numbers and the bills' boarding marks only through their provider
-            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")};
+            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")}
+           + ruledTableNames();
+}
+
+const QList<RuledTable> &ruledTables()
+{
+    const auto w = [](std::initializer_list<const char *> providers) {
+        QStringList out;
+        for (const char *p : providers)
+            out.append(QString::fromLatin1(p));
+        return out;
+    };
+    const auto tables = [](std::initializer_list<const char *> names, const QStringList &writers) {
+        QList<RuledTable> out;
+        for (const char *n : names)
+            out.append(RuledTable{QString::fromLatin1(n), writers});
+        return out;
+    };
+    static const QList<RuledTable> list = [&] {
+        QList<RuledTable> l;
+        // the company and its branches: their registers, and the CT-e settings screen for the
+        // branch's own row; mail passwords and the certificate only through methods
+        l += tables({"EMPRESA"}, w({"DataSetProvider_EmpresaCadastro"}));
+        l += tables({"FILIAL"}, w({"DataSetProvider_FilialCadastro", "DataSetProvider_FilialCTe"}));
+        // stored mail accounts: only the method that binds the password to the account
+        l += tables({"TipoDeInformacao"}, {});
+        l += tables({"CLIENTE"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
+        l += tables({"VeiculoHistorico"}, w({"DataSetProvider_Veiculo"}));
+        l += tables({"Grupo", "GrupoSetor"}, w({"DataSetProvider_Grupo_Novo"}));
+        l += tables({"TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa", "TabelaDeFreteRotaDesconto",
+                     "TabelaDeFreteRotaRelacionar", "TabelaDeFreteRotaRelacionarItem"},
+                    w({"DataSetProvider_TabelaDeFrete"}));
+        l += tables({"CONHECIMENTO", "ConhecimentoCubagem", "ConhecimentoNotaFiscal", "ConhecimentoRedespacho",
+                     "ConhecimentoLocalDeEntrega", "ConhecimentoLocalDeSaida", "ConhecimentoAEmbarcar", "ConhecimentoColeta",
+                     "ConhecimentoAFaturar", "ConhecimentoObservacao", "ConhecimentoHistoricoNova"},
+                    w({"DataSetProvider_Conhecimento"}));
+        l += tables({"ConhecimentoProduto"}, w({"DataSetProvider_ConhecimentoProduto"}));
+        l += tables({"ConhecimentoEmbalagem"}, w({"DataSetProvider_ConhecimentoEmbalagem"}));
+        l += tables({"ConhecimentoOcorrencia", "ConhecimentoOcorrenciaHst"}, w({"DataSetProvider_CnhOcoNova"}));
+        l += tables({"ConhecimentoCartaDeCorrecao", "ConhecimentoCartaDeCorrecaoItens"}, w({"DataSetProvider_CCe"}));
+        l += tables({"REDESPACHO"}, w({"DataSetProvider_Redespacho"}));
+        l += tables({"NOTAFISCALDESERVICO", "NOTAFISCALDESERVICOITEM", "NOTAFISCALDESERVICOITEMCOMPTO",
+                     "NOTAFISCALDESERVICODUPLICATAS", "notafiscaldeservicoobs"},
+                    w({"DataSetProvider_NotaFiscalDeServico"}));
+        l += tables({"NOTAFISCALDESAIDA", "NOTAFISCALDESAIDAITEM", "NOTAFISCALDESAIDACFOP", "NotaFiscalDeSaidaNfEntrada",
+                     "NotaFiscalDeSaidaObs"},
+                    w({"DataSetProvider_NotaFiscal", "DataSetProvider_NFSaidaCfop", "DataSetProvider_NFSaidaNfEntrada",
+                       "DataSetProvider_NFSaidaObs"}));
+        l += tables({"Coleta", "ColetaObservacao", "ColetaHistorico", "ColetaCubagem"}, w({"DataSetProvider_Coleta"}));
+        l += tables({"Viagem", "ViagemObservacao", "ViagemManifesto", "ViagemManifestoConhecimento", "ViagemManifestoProduto"},
+                    w({"DataSetProvider_ViagemNovo", "DataSetProvider_Viagem"}));
+        l += tables({"ViagemManifestoCheckList"}, w({"DataSetProvider_ViaBaixa"}));
+        l += tables({"Romaneio", "RomaneioMovimento"}, w({"DataSetProvider_Romaneio"}));
+        l += tables({"ContratoDeFrete", "ContratoDeFreteLancamento", "ContratoDeFreteObservacao"},
+                    w({"DataSetProvider_ContratoDeFrete"}));
+        l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
+        l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
+        return l;
+    }();
+    return list;
+}
+
+const QStringList *writersOf(const QString &table)
+{
+    for (const RuledTable &t : ruledTables())
+        if (t.table.compare(table, Qt::CaseInsensitive) == 0)
+            return &t.writers;
+    return nullptr;
 }
 
 QStringList clientStatementKinds()

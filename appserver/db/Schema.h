@@ -31,8 +31,20 @@ void execSchemaText(Connection &c, const QString &sql);
 // Credential columns ("TABLE.Column") that no client SQL may read or write.
 QStringList secretColumns();
 
-// Tables client SQL may read but never change (the counters, the schema's record).
+// Tables client SQL may read but never change (the counters, the schema's record, and every
+// table of ruledTables()).
 QStringList clientReadOnlyTables();
+
+// A table whose rows carry a rule of their own, with the only providers that write it: no other
+// provider, the generic one included, and no client SQL ever does, whatever rule the table
+// carries. Empty writers: only the server's methods write it.
+struct RuledTable {
+    QString table;
+    QStringList writers;
+};
+const QList<RuledTable> &ruledTables();
+// The writers of `table` (case-insensitive), or nullptr when it is not a ruled table.
+const QStringList *writersOf(const QString &table);
 // The statements client SQL may be (its first word): plain queries and data changes.
 QStringList clientStatementKinds();
 

@@ -279,11 +279,13 @@ TEST_P(SecurityEngine, MemoChangedMeanwhileIsAConflict)
         return;
     {
         auto c = srv->database().acquire();
-        c->exec(QStringLiteral("insert into CLIENTE (Cnpj, Filial, Observacao) values ('11.111.111/0001-11', '01', 'original')"));
+        // a table no rule guards: the conflict is the resolver's own
+        c->exec(QStringLiteral("insert into CLIENTESERASA (Cnpj, DataDaConsulta, Historico) values ('11.111.111/0001-11', "
+                               "'2026-01-05 00:00:00', 'original')"));
     }
     db::ProviderDef memo;
     memo.name = QStringLiteral("DataSetProvider_TesteMemo");
-    memo.sql = QStringLiteral("select Cnpj, Observacao from CLIENTE where Cnpj = '11.111.111/0001-11'");
+    memo.sql = QStringLiteral("select Cnpj, DataDaConsulta, Historico from CLIENTESERASA where Cnpj = '11.111.111/0001-11'");
     srv->providers().add(memo);
     auto &joao = srv->login();
     auto &maria = srv->login(QStringLiteral("MARIA"));
@@ -300,9 +302,9 @@ TEST_P(SecurityEngine, MemoChangedMeanwhileIsAConflict)
         row.kind = data::UpdateKind::Modify;
         row.oldValues = r.packet.rows.first();
         row.newValues = row.oldValues;
-        row.newValues[1] = text;
+        row.newValues[2] = text;
         row.changed.resize(int(d.fields.size()));
-        row.changed.setBit(1);
+        row.changed.setBit(2);
         d.rows.append(row);
         return d;
     };
@@ -312,7 +314,7 @@ TEST_P(SecurityEngine, MemoChangedMeanwhileIsAConflict)
     ASSERT_EQ(second.errorCount, 1);
     EXPECT_EQ(second.errors.first().code, QStringLiteral("conflict"));
     auto c = srv->database().acquire();
-    EXPECT_EQ(c->scalar(QStringLiteral("select Observacao from CLIENTE where Cnpj = '11.111.111/0001-11'")).toString(),
+    EXPECT_EQ(c->scalar(QStringLiteral("select Historico from CLIENTESERASA where Cnpj = '11.111.111/0001-11'")).toString(),
               QStringLiteral("texto do JOAO"));
 }
 

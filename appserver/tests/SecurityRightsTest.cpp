@@ -13,11 +13,14 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
+#include "platform/net/tests/FakeSmtpServer.h"
 #include "shell/Cifras.h"
 #include "tests/support/BancoModelo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QHash>
+#include <algorithm>
+#include <functional>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
@@ -236,8 +239,13 @@ TEST_P(Seguranca, rowRulesHoldForTheGenericProviderAndClientSql)
     EXPECT_EQ(b->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj=:C"), {texto("C", cnpj)}).toString().trimmed(), QStringLiteral("01"));
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from CLIENTECONTATO")).toInt(), contatos);
 
-    // a change the rule allows still goes through the generic provider
+    // a change the rule allows goes through the client register's provider, never the generic one
     EXPECT_EQ(joao.broker.applyUpdates(geral, altera(clientes, QStringLiteral("Cnpj"), cnpj, QStringLiteral("RazaoSocial"), QStringLiteral("CLIENTE B")), 0)
+                  .errorCount,
+              1);
+    const QString cadastro = QStringLiteral("DataSetProvider_ClienteCadastro");
+    const data::OpenResult peloCadastro = joao.open(cadastro, QStringLiteral("Select * from CLIENTE where Cnpj=:C"), {texto("C", cnpj)});
+    EXPECT_EQ(joao.broker.applyUpdates(cadastro, altera(peloCadastro, QStringLiteral("Cnpj"), cnpj, QStringLiteral("RazaoSocial"), QStringLiteral("CLIENTE B")), 0)
                   .errorCount,
               0);
     EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from CLIENTE where Cnpj=:C"), {texto("C", cnpj)}).toString().trimmed(),
@@ -488,6 +496,289 @@ TEST_P(Seguranca, aHashOfFewerRoundsIsStoredAgainAtTheNextLogin)
     const QString agora = banco()->scalar(QStringLiteral("Select Senha from USUARIO where Login='MARIA'")).toString();
     EXPECT_TRUE(agora.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(db::passwordIterations()))) << agora.toStdString();
     EXPECT_TRUE(existeLoginSenha(conecta(remote::identity::Acesso), QStringLiteral("MARIA"), QStringLiteral("MARIA")).toBool());
+}
+
+// An insert of one row of every column the packet serves, each with a plausible value.
+data::Delta insercao(const data::OpenResult &r)
+{
+    data::Delta d;
+    d.fields = r.packet.fields;
+    data::DeltaRow linha;
+    linha.rowId = 1;
+    linha.kind = data::UpdateKind::Insert;
+    for (const data::FieldDef &f : d.fields) {
+        switch (f.type) {
+        case data::FieldType::Integer: case data::FieldType::LargeInt: case data::FieldType::Float: case data::FieldType::Currency:
+        case data::FieldType::Decimal: case data::FieldType::AutoInc:
+            linha.newValues << 7;
+            break;
+        case data::FieldType::Date: case data::FieldType::DateTime: case data::FieldType::Time:
+            linha.newValues << QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+            break;
+        case data::FieldType::Boolean:
+            linha.newValues << true;
+            break;
+        case data::FieldType::Nested:
+            linha.newValues << QVariant();
+            break;
+        default:
+            linha.newValues << QStringLiteral("7").repeated(std::clamp(f.size, 1, 2));
+        }
+    }
+    d.rows << linha;
+    return d;
+}
+
+// Refused with "denied", as a reconcile error or as the call's error.
+bool recusado(const std::function<data::ApplyResult()> &grava, QString *mensagem = nullptr)
+{
+    try {
+        const data::ApplyResult a = grava();
+        if (mensagem && !a.errors.isEmpty())
+            *mensagem = a.errors.first().message;
+        return a.errorCount > 0 && a.errors.value(0).code == QLatin1String("denied");
+    } catch (const RemoteError &e) {
+        if (mensagem)
+            *mensagem = e.message();
+        return e.code() == QLatin1String("denied");
+    }
+}
+
+// The bill's and the pickup's own providers, for a user with exactly their screen's right:
+// nothing of another branch, and none of the columns only the server's methods write.
+TEST_P(Seguranca, theBillAndPickupProvidersKeepTheServersColumnsAndOtherBranchesRows)
+{
+    auto b = banco();
+    b->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                           "SerieDoConhecimento, Conhecimento, SituacaoDaImpressaoDoCtrc) values "
+                           "('02', '000000000778', '01', '02', '02', 'UNI', '00000778', 'AGUARDANDO IMPRESSAO'), "
+                           "('01', '000000000779', '01', '01', '01', 'UNI', '00000779', 'AGUARDANDO IMPRESSAO')"));
+    b->exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
+                           "CadastroDestinatario, CnpjRemetente, SituacaoDaColeta) values "
+                           "('02', '000000000556', '01', '02', '00000556', :D, :D, 'NAO INFORMADO', '77.889.900/0001-66', 'AGUARDANDO COLETAR'), "
+                           "('01', '000000000557', '01', '01', '00000557', :D, :D, 'NAO INFORMADO', '77.889.900/0001-66', 'AGUARDANDO COLETAR')"),
+            {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 10), QTime(0, 0)), data::FieldType::DateTime}});
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0283', '0140', 'Form_NotaFiscalCadastro')"));
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0941', '0940', 'Form_ColetaCadastro')"));
+    const QString conhecimento = QStringLiteral("DataSetProvider_Conhecimento"), coleta = QStringLiteral("DataSetProvider_Coleta");
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    Cliente &joaoNaColeta = entra(remote::identity::Coleta, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    auto bill = [&](const char *filial, const char *controle) {
+        return joao.open(conhecimento, QStringLiteral("Select * From CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                         {texto("FilialLancamento", QLatin1String(filial)), texto("Controle", QLatin1String(controle))});
+    };
+    const data::OpenResult outra = bill("02", "000000000778"), propria = bill("01", "000000000779");
+    const QString textoDoConhecimento = QStringLiteral("Select * from CONHECIMENTO where Controle in ('000000000778', '000000000779') order by Controle");
+    const data::DataPacket antes = b->query(textoDoConhecimento);
+    struct Caso {
+        const data::OpenResult *packet;
+        const char *controle, *coluna;
+        QVariant valor;
+    };
+    const Caso casos[] = {
+        {&outra, "000000000778", "Natureza", QStringLiteral("SUCATA")},
+        {&propria, "000000000779", "CodigoDoErroCte", QStringLiteral("100")},
+        {&propria, "000000000779", "DescricaoDoErroCte", QStringLiteral("Autorizado o uso do CT-e")},
+        {&propria, "000000000779", "NumeroDoProtocolo", QStringLiteral("135260000000001")},
+        {&propria, "000000000779", "XML_CTe", QStringLiteral("<cteProc/>")},
+        {&propria, "000000000779", "DACTE", QStringLiteral("35261211222333000181570010000007791000007790")},
+        {&propria, "000000000779", "NumeroDoRecibo", QStringLiteral("351000000000001")},
+        {&propria, "000000000779", "NumeroDoLote", QStringLiteral("000000001")},
+        {&propria, "000000000779", "UsuarioEnvioRemotoCte", QStringLiteral("JOAO")},
+        {&propria, "000000000779", "Conhecimento", QStringLiteral("00000001")},
+        {&propria, "000000000779", "Controle", QStringLiteral("000000000999")},
+    };
+    for (const Caso &c : casos) {
+        QString mensagem;
+        EXPECT_TRUE(recusado([&] {
+            return joao.broker.applyUpdates(conhecimento, altera(*c.packet, QStringLiteral("Controle"), QLatin1String(c.controle),
+                                                                 QLatin1String(c.coluna), c.valor), 0);
+        }, &mensagem)) << c.coluna;
+        EXPECT_FALSE(mensagem.isEmpty()) << c.coluna;
+    }
+    EXPECT_TRUE(b->query(textoDoConhecimento) == antes) << "a refused change was stored";
+    // the entry still changes its own branch's bill
+    EXPECT_EQ(joao.broker.applyUpdates(conhecimento, altera(propria, QStringLiteral("Controle"), QStringLiteral("000000000779"),
+                                                            QStringLiteral("Natureza"), QStringLiteral("SUCATA")), 0).errorCount, 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Natureza from CONHECIMENTO where Controle='000000000779'")).toString().trimmed(),
+              QStringLiteral("SUCATA"));
+
+    const data::OpenResult coletas =
+        joaoNaColeta.open(coleta, QStringLiteral("Select * From Coleta where Controle in ('000000000556', '000000000557')"));
+    const QString textoDaColeta = QStringLiteral("Select * from Coleta where Controle in ('000000000556', '000000000557') order by Controle");
+    const data::DataPacket antesDaColeta = b->query(textoDaColeta);
+    const int historico = b->scalar(QStringLiteral("Select count(*) from ColetaHistorico")).toInt();
+    const Caso naColeta[] = {
+        {&coletas, "000000000556", "Motorista", QStringLiteral("X")},
+        {&coletas, "000000000557", "SituacaoDaColeta", QStringLiteral("COLETA EFETUADA")},
+        {&coletas, "000000000557", "SituacaoDaColeta", QStringLiteral("CANCELADA")},
+        {&coletas, "000000000557", "DataDaColeta", QDateTime(QDate(2026, 12, 11), QTime(0, 0))},
+        {&coletas, "000000000557", "Coleta", QStringLiteral("00000001")},
+    };
+    for (const Caso &c : naColeta)
+        EXPECT_TRUE(recusado([&] {
+            return joaoNaColeta.broker.applyUpdates(coleta, altera(*c.packet, QStringLiteral("Controle"), QLatin1String(c.controle),
+                                                                   QLatin1String(c.coluna), c.valor), 0);
+        })) << c.coluna;
+    EXPECT_TRUE(b->query(textoDaColeta) == antesDaColeta) << "a refused change was stored";
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from ColetaHistorico")).toInt(), historico);
+    EXPECT_EQ(joaoNaColeta.broker.applyUpdates(coleta, altera(coletas, QStringLiteral("Controle"), QStringLiteral("000000000557"),
+                                                              QStringLiteral("Motorista"), QStringLiteral("X")), 0).errorCount, 0);
+}
+
+// --- table rules never widen access ------------------------------------------------------------
+
+TEST_P(Seguranca, everyRuledTableIsWrittenOnlyByTheProvidersTheSchemaNames)
+{
+    // every table some rule guards is on the schema's list, with the rule's own writers
+    const db::ProviderRegistry &registro = m_service->providers(QLatin1String(remote::identity::Operacional.progId));
+    ASSERT_FALSE(registro.tableRules().isEmpty());
+    for (const db::TableRule &regra : registro.tableRules())
+        for (const QString &tabela : regra.tables) {
+            const QStringList *escritores = db::writersOf(tabela);
+            ASSERT_NE(escritores, nullptr) << tabela.toStdString() << " has a rule and is not on the list";
+            for (const QString &p : regra.writers)
+                EXPECT_TRUE(escritores->contains(p, Qt::CaseInsensitive)) << tabela.toStdString() << " " << p.toStdString();
+        }
+
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    for (const db::RuledTable &t : db::ruledTables()) {
+        SCOPED_TRACE(t.table.toStdString());
+        ASSERT_FALSE(t.writers.contains(geral, Qt::CaseInsensitive));
+        EXPECT_TRUE(db::clientReadOnlyTables().contains(t.table, Qt::CaseInsensitive));
+        const QString conta = QStringLiteral("Select count(*) from %1").arg(t.table);
+        const int antes = banco()->scalar(conta).toInt();
+        QStringList colunas;   // every column client SQL may read
+        for (const data::FieldDef &f : banco()->query(QStringLiteral("Select * from %1 where 1=0").arg(t.table)).fields)
+            if (!db::secretColumns().contains(t.table + u'.' + f.name, Qt::CaseInsensitive))
+                colunas << f.name;
+        const data::OpenResult r = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(colunas.join(u','), t.table));
+        QString mensagem;
+        EXPECT_TRUE(recusado([&] { return joao.broker.applyUpdates(geral, insercao(r), 0); }, &mensagem)) << mensagem.toStdString();
+        EXPECT_THROW(joao.open(geral, QStringLiteral("DELETE FROM %1").arg(t.table)), RemoteError);
+        const QString coluna = r.packet.fields.value(0).originColumn;
+        EXPECT_THROW(joao.open(geral, QStringLiteral("UPDATE %1 SET %2=%2").arg(t.table, coluna)), RemoteError);
+        EXPECT_EQ(banco()->scalar(conta).toInt(), antes);
+    }
+}
+
+TEST_P(Seguranca, branchAndCompanyRowsChangeOnlyThroughTheirRegistersForTheUsersOwnBranch)
+{
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    const QString filiais = QStringLiteral("DataSetProvider_FilialCadastro");
+    const QString empresas = QStringLiteral("DataSetProvider_EmpresaCadastro");
+    auto b = banco();
+    b->exec(QStringLiteral("Update FILIAL set Smtp='smtp.filial02.com.br' where Filial='02'"));
+    const QString razao = b->scalar(QStringLiteral("Select RazaoSocial from EMPRESA where Empresa='01'")).toString();
+    auto smtpDa = [&](const char *filial) {
+        return b->scalar(QStringLiteral("Select Smtp from FILIAL where Filial=:F"), {texto("F", QLatin1String(filial))}).toString().trimmed();
+    };
+    const QString smtp01 = smtpDa("01");
+    Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+
+    // without the registers' rights: neither the generic provider, client SQL nor the registers
+    const data::OpenResult pelaGeral = joao.open(geral, QStringLiteral("Select * from FILIAL"));
+    const data::OpenResult pelaEmpresa = joao.open(geral, QStringLiteral("Select * from EMPRESA"));
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(geral, altera(pelaGeral, QStringLiteral("Filial"), QStringLiteral("02"), QStringLiteral("Smtp"),
+                                                      QStringLiteral("mx.atacante.example")), 0);
+    }));
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(geral, altera(pelaEmpresa, QStringLiteral("Empresa"), QStringLiteral("01"), QStringLiteral("RazaoSocial"),
+                                                      QStringLiteral("OUTRA")), 0);
+    }));
+    for (const char *sql : {"UPDATE FILIAL SET Smtp='mx.atacante.example' WHERE Filial='02'", "UPDATE EMPRESA SET RazaoSocial='OUTRA'",
+                            "DELETE FROM FILIAL WHERE Filial='02'"})
+        EXPECT_THROW(joao.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+    const data::OpenResult pelaFilial = joao.open(filiais, QStringLiteral("Select * from FILIAL"));
+    const data::OpenResult pelaEmpresaCadastro = joao.open(empresas, QStringLiteral("Select * from EMPRESA"));
+    QString mensagem;
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(filiais, altera(pelaFilial, QStringLiteral("Filial"), QStringLiteral("01"), QStringLiteral("Smtp"),
+                                                        QStringLiteral("smtp.meu.com.br")), 0);
+    }, &mensagem));
+    EXPECT_EQ(mensagem, QStringLiteral("Usuário sem acesso para gravar por DataSetProvider_FilialCadastro"));
+    EXPECT_EQ(smtpDa("02"), QStringLiteral("smtp.filial02.com.br"));
+    EXPECT_EQ(smtpDa("01"), smtp01);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from EMPRESA where Empresa='01'")).toString(), razao);
+
+    // with the registers on his menu: his own branch and company only
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '1100', '0001', 'Form_FilialCadastro')"));
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '1101', '0001', 'Form_EmpresaCadastro')"));
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(filiais, altera(pelaFilial, QStringLiteral("Filial"), QStringLiteral("02"), QStringLiteral("Smtp"),
+                                                        QStringLiteral("mx.atacante.example")), 0);
+    }, &mensagem));
+    EXPECT_EQ(mensagem, QString::fromUtf8("Somente a filial do usuário pode ser alterada"));
+    EXPECT_EQ(smtpDa("02"), QStringLiteral("smtp.filial02.com.br"));
+    EXPECT_EQ(joao.broker.applyUpdates(filiais, altera(pelaFilial, QStringLiteral("Filial"), QStringLiteral("01"), QStringLiteral("Smtp"),
+                                                       QStringLiteral("smtp.meu.com.br")), 0).errorCount, 0);
+    EXPECT_EQ(smtpDa("01"), QStringLiteral("smtp.meu.com.br"));
+    // a register right does not reach the other register's table through a client statement
+    const data::OpenResult empresaPelaFilial = joao.open(filiais, QStringLiteral("Select * from EMPRESA"));
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(filiais, altera(empresaPelaFilial, QStringLiteral("Empresa"), QStringLiteral("01"),
+                                                        QStringLiteral("RazaoSocial"), QStringLiteral("OUTRA")), 0);
+    }));
+    EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from EMPRESA where Empresa='01'")).toString(), razao);
+    EXPECT_EQ(joao.broker.applyUpdates(empresas, altera(pelaEmpresaCadastro, QStringLiteral("Empresa"), QStringLiteral("01"),
+                                                        QStringLiteral("RazaoSocial"), QStringLiteral("RAZAO NOVA")), 0).errorCount, 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select RazaoSocial from EMPRESA where Empresa='01'")).toString().trimmed(), QStringLiteral("RAZAO NOVA"));
+}
+
+// The company's mail accounts send only for the screens that own them, never to a host the
+// password was not stored for, and never to an address that carries SMTP commands.
+TEST_P(Seguranca, aStoredMailAccountSendsOnlyForItsScreensAndOnlyToItsOwnHost)
+{
+    net::test::FakeSmtpServer smtp;
+    Cliente &master = entra(remote::identity::Comercial, QStringLiteral("MASTER"), QStringLiteral("MASTER"));
+    ASSERT_TRUE(master.call(QStringLiteral("GravarContaDeEmailDeEnvio"),
+                            {QStringLiteral("01"), QStringLiteral("COTACAO"), QStringLiteral("comercial@demonstracao.com.br"),
+                             QStringLiteral("COMERCIAL"), QStringLiteral("127.0.0.1"), QString(), int(smtp.port()), QStringLiteral("comercial"),
+                             QStringLiteral("s3gr3d0"), QStringLiteral("Cotação"), QStringLiteral("NAO")})
+                    .toBool());
+    Cliente &joao = entra(remote::identity::Comercial, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    auto envia = [&](const QString &tipo, const QString &para) {
+        return joao.call(QStringLiteral("EnviarEmailDeEnvio"),
+                         {tipo, para, QStringLiteral("Cotação"), QStringLiteral("DEMO"), QStringLiteral("Segue."), QString(), QVariant(QByteArray())});
+    };
+    auto codigoDe = [&](const QString &tipo, const QString &para) {
+        try {
+            envia(tipo, para);
+            return QStringLiteral("sent");
+        } catch (const RemoteError &e) {
+            return e.code();
+        }
+    };
+    // no quotation screen on JOAO's menu
+    EXPECT_EQ(codigoDe(QStringLiteral("COTACAO"), QStringLiteral("cliente@exemplo.com.br")), QStringLiteral("denied"));
+
+    auto b = banco();
+    b->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', '0561', '0560', 'Form_CotacaoDeFrete')"));
+    // the quotation's right opens no other account, and the account table stays the method's
+    EXPECT_EQ(codigoDe(QStringLiteral("TABELA DE FRETE"), QStringLiteral("cliente@exemplo.com.br")), QStringLiteral("denied"));
+    EXPECT_THROW(joao.open(QStringLiteral("DataSetProvider_Geral"),
+                           QStringLiteral("UPDATE TipoDeInformacao SET ServidorSmtp='mx.atacante.example'")),
+                 RemoteError);
+    // addresses that would add SMTP lines, or are not one address, never reach the server
+    for (const char *para : {"cliente@exemplo.com.br\r\nRCPT TO:<espiao@atacante.example>", "<espiao@atacante.example>",
+                             "cliente @exemplo.com.br", "cliente@exemplo.com.br@atacante.example"})
+        EXPECT_EQ(codigoDe(QStringLiteral("COTACAO"), QString::fromLatin1(para)), QStringLiteral("smtp")) << para;
+    EXPECT_EQ(smtp.sessions(1, 300).size(), 0);
+
+    // the legitimate send logs in with the stored password
+    EXPECT_TRUE(envia(QStringLiteral("COTACAO"), QStringLiteral("cliente@exemplo.com.br")).toBool());
+    ASSERT_EQ(smtp.sessions(1).size(), 1);
+    EXPECT_EQ(smtp.sessions(1)[0].authPassword, QStringLiteral("s3gr3d0"));
+    EXPECT_EQ(smtp.sessions(1)[0].recipients, QStringList{QStringLiteral("cliente@exemplo.com.br")});
+
+    // an account whose host changed after its password was stored sends no AUTH
+    b->exec(QStringLiteral("Update TipoDeInformacao set ServidorSmtp='localhost' where TipoDeInformacao='COTACAO'"));
+    EXPECT_TRUE(envia(QStringLiteral("COTACAO"), QStringLiteral("cliente@exemplo.com.br")).toBool());
+    ASSERT_EQ(smtp.sessions(2).size(), 2);
+    EXPECT_TRUE(smtp.sessions(2)[1].authPassword.isEmpty());
+    EXPECT_TRUE(smtp.sessions(2)[1].authUser.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Seguranca, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),

@@ -38,6 +38,15 @@ void garanteLinhaDeSegredos(db::Connection &c, const QString &filial)
         c.exec(QStringLiteral("Insert into FilialSegredoCTe (Filial) values (:F)"), {textoSegredo("F", filial)});
 }
 
+// The branch's CT-e mail account, which its SMTP password is bound to.
+freight::server::VinculoDaSenha vinculoDaFilial(db::Connection &c, const QString &filial)
+{
+    const auto r = c.query(QStringLiteral("Select Smtp, Porta, Usuario from FILIAL where Filial=:F"), {textoSegredo("F", filial.trimmed())});
+    if (r.rows.isEmpty())
+        return {};
+    return {r.rows.first().value(0).toString(), r.rows.first().value(1).toInt(), r.rows.first().value(2).toString()};
+}
+
 } // namespace
 
 db::ProviderDef providerDeFilialCTe()
@@ -91,7 +100,7 @@ SegredosDoCTe leSegredosDoCTe(db::Connection &c, const QString &filial)
         return s;
     const auto &linha = r.rows.first();
     s.senhaCertificado = freight::server::decifraSegredo(linha.value(0).toString());
-    s.senhaSmtp = freight::server::decifraSegredo(linha.value(1).toString());
+    s.senhaSmtp = freight::server::decifraSenhaVinculada(linha.value(1).toString(), vinculoDaFilial(c, filial));
     s.nomeDoCertificado = linha.value(2).toString().trimmed();
     s.certificado = QByteArray::fromBase64(freight::server::decifraSegredo(linha.value(3).toString()).toLatin1());
     return s;
@@ -106,7 +115,7 @@ void gravaSenhasDoCTe(db::Connection &c, const QString &filial, const QString &s
                {textoSegredo("S", freight::server::cifraSegredo(senhaCertificado)), textoSegredo("F", f)});
     if (!senhaSmtp.isEmpty())
         c.exec(QStringLiteral("Update FilialSegredoCTe set SenhaSmtp=:S where Filial=:F"),
-               {textoSegredo("S", freight::server::cifraSegredo(senhaSmtp)), textoSegredo("F", f)});
+               {textoSegredo("S", freight::server::cifraSenhaVinculada(senhaSmtp, vinculoDaFilial(c, f))), textoSegredo("F", f)});
 }
 
 void gravaCertificadoDoCTe(db::Connection &c, const QString &filial, const QString &nome, const QByteArray &arquivo)
@@ -131,6 +140,14 @@ void cifraSenhasAntigasDaFilial(db::Connection &c)
         gravaSenhasDoCTe(c, filial, atuais.senhaCertificado.isEmpty() ? linha.value(1).toString() : QString(),
                          atuais.senhaSmtp.isEmpty() ? linha.value(2).toString() : QString());
         c.exec(QStringLiteral("Update FILIAL set SenhaCertificado=NULL, Senha=NULL where Filial=:F"), {textoSegredo("F", filial)});
+    }
+    // SMTP passwords kept before they were bound: bound to the branch's account as it stands
+    const auto smtp = c.query(QStringLiteral("Select Filial, SenhaSmtp from FilialSegredoCTe where Coalesce(SenhaSmtp, '')<>''"));
+    for (const auto &linha : smtp.rows) {
+        const QString filial = linha.value(0).toString().trimmed();
+        const QString vinculada = freight::server::vinculaSenhaAntiga(linha.value(1).toString(), vinculoDaFilial(c, filial));
+        if (!vinculada.isEmpty())
+            c.exec(QStringLiteral("Update FilialSegredoCTe set SenhaSmtp=:S where Filial=:F"), {textoSegredo("S", vinculada), textoSegredo("F", filial)});
     }
 }
 

@@ -457,7 +457,7 @@ struct EnviadorDeCTe::Impl {
         try {
             {
                 db::Transaction tx(c);
-                numeroDoLote = pegaLoteCTe(c, filial, QStringLiteral("LOTE-CTE"));
+                numeroDoLote = pegaLoteCTe(c, filial);
                 tx.commit();
             }
             lista.setRemoteServer(&sessao);

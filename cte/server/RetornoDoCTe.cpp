@@ -68,12 +68,13 @@ QVariant textoOuNulo(const QString &t, int tamanho)
 
 } // namespace
 
-// The counter is per branch: "<name>.<branch>". The first use continues from the greatest
+// The counter is per branch: "LOTE-CTE.<branch>", never a name a workstation sends (the pickup
+// and bill counters live in the same table). The first use continues from the greatest
 // batch number of the branch (batch numbers are nine zero-padded digits, so the text order is
 // the numbers' order); DO NOTHING keeps a concurrent first use from setting it back.
-QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &contador)
+QString pegaLoteCTe(db::Connection &c, const QString &filial)
 {
-    const QString nome = (contador.trimmed().isEmpty() ? QStringLiteral("LOTE-CTE") : contador.trimmed()) + u'.' + filial.trimmed();
+    const QString nome = QStringLiteral("LOTE-CTE.") + filial.trimmed();
     if (c.scalar(QStringLiteral("Select Ultimo from Numeracao where Nome=:Nome"), {parametroDoRetorno("Nome", nome)}).isNull()) {
         const QString maior = c.scalar(QStringLiteral("Select Max(NumeroDoLote) from CONHECIMENTO where FilialLancamento=:F"),
                                        {parametroDoRetorno("F", filial.trimmed())})
@@ -403,13 +404,14 @@ data::DataPacket pacoteDoArgumento(const QVariant &v)
     return v.value<data::DataPacket>();
 }
 
-// PegaLoteCTe(branch, counter name): only the session's branch draws its numbers.
+// PegaLoteCTe(branch, counter name): only the session's branch draws its numbers, and only
+// from the CT-e batch counter whatever name is sent.
 QVariant pegaLoteCTeRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const Autor autor = autorDoRetorno(ctx);
     if (a.text(0).trimmed() != autor.filial)
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("A filial %1 não é a da sessão.").arg(a.text(0).trimmed()));
-    const QString lote = cte::server::pegaLoteCTe(ctx.db(), autor.filial, a.text(1));
+    const QString lote = cte::server::pegaLoteCTe(ctx.db(), autor.filial);
     ctx.commitNow();
     return lote;
 }

@@ -16,9 +16,9 @@ namespace cv::cte::server {
 
 struct Autor;
 
-// The next number of the branch's named counter, nine digits with leading zeros. The first
+// The next number of the branch's CT-e batch counter, nine digits with leading zeros. The first
 // use continues from the greatest numeric batch number the branch's bills hold.
-QString pegaLoteCTe(db::Connection &c, const QString &filial, const QString &contador);
+QString pegaLoteCTe(db::Connection &c, const QString &filial);
 
 // Returns how many bills received the receipt. `doEnviador`: the server's own sender stores the
 // receipt of bills handed to it ("ENV"), which no workstation may touch.

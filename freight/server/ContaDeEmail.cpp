@@ -80,6 +80,54 @@ QString decifraSegredo(const QString &cifrado)
     return QString::fromUtf8(saida);
 }
 
+namespace {
+
+const QLatin1String kVinculo("vinculo\n");
+
+QString textoDoVinculo(const VinculoDaSenha &v)
+{
+    return kVinculo + v.servidor.trimmed().toLower() + u'\n' + QString::number(v.porta) + u'\n' + v.usuario.trimmed() + u'\n';
+}
+
+} // namespace
+
+QString cifraSenhaVinculada(const QString &senha, const VinculoDaSenha &vinculo)
+{
+    return senha.isEmpty() ? QString() : cifraSegredo(textoDoVinculo(vinculo) + senha);
+}
+
+QString decifraSenhaVinculada(const QString &cifrado, const VinculoDaSenha &vinculo)
+{
+    const QString claro = decifraSegredo(cifrado);
+    const QString esperado = textoDoVinculo(vinculo);
+    return claro.startsWith(esperado) ? claro.mid(esperado.size()) : QString();
+}
+
+QString vinculaSenhaAntiga(const QString &cifrado, const VinculoDaSenha &vinculo)
+{
+    QString claro;
+    try {
+        claro = decifraSegredo(cifrado);
+    } catch (const cv::data::RemoteError &) {
+        return {};
+    }
+    return claro.startsWith(kVinculo) ? QString() : cifraSenhaVinculada(claro, vinculo);
+}
+
+void vinculaSenhasAntigas(cv::db::Connection &c)
+{
+    const auto linhas = c.query(QStringLiteral("Select Filial, TipoDeInformacao, ServidorSmtp, Porta, Usuario, Senha from TipoDeInformacao "
+                                               "where Coalesce(Senha, '')<>''"));
+    for (const auto &r : linhas.rows) {
+        const QString vinculada =
+            vinculaSenhaAntiga(r.value(5).toString(), VinculoDaSenha{r.value(2).toString(), r.value(3).toInt(), r.value(4).toString()});
+        if (!vinculada.isEmpty())
+            c.exec(QStringLiteral("Update TipoDeInformacao set Senha=:Senha where Filial=:Filial and TipoDeInformacao=:Tipo"),
+                   {textoContaDeEmail("Senha", vinculada), textoContaDeEmail("Filial", r.value(0).toString()),
+                    textoContaDeEmail("Tipo", r.value(1).toString())});
+    }
+}
+
 std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString &filial, const QString &tipo)
 {
     const auto p = c.query(QStringLiteral("Select EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, Usuario, Senha, Assunto, Porta, "
@@ -94,9 +142,9 @@ std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString 
     conta.ServidorSmtp = r.value(2).toString().trimmed();
     conta.ServidorPop3 = r.value(3).toString().trimmed();
     conta.Usuario = r.value(4).toString().trimmed();
-    conta.Senha = decifraSegredo(r.value(5).toString());
     conta.Assunto = r.value(6).toString().trimmed();
     conta.Porta = r.value(7).toInt();
+    conta.Senha = decifraSenhaVinculada(r.value(5).toString(), VinculoDaSenha{conta.ServidorSmtp, conta.Porta, conta.Usuario});
     conta.ExigeConexaoSegura = r.value(8).toString().trimmed();
     return conta;
 }
@@ -107,7 +155,7 @@ void gravaContaDeEmail(cv::db::Connection &c, const QString &filial, const QStri
     c.exec(QStringLiteral("Delete from TipoDeInformacao where Filial=:Filial and TipoDeInformacao=:Tipo"), chaveP);
     cv::data::Params p = chaveP;
     p << textoContaDeEmail("EmailDeEnvio", conta.EmailDeEnvio) << textoContaDeEmail("Nome", conta.Nome) << textoContaDeEmail("ServidorSmtp", conta.ServidorSmtp)
-      << textoContaDeEmail("ServidorPop3", conta.ServidorPop3) << textoContaDeEmail("Usuario", conta.Usuario) << textoContaDeEmail("Senha", cifraSegredo(conta.Senha))
+      << textoContaDeEmail("ServidorPop3", conta.ServidorPop3) << textoContaDeEmail("Usuario", conta.Usuario) << textoContaDeEmail("Senha", cifraSenhaVinculada(conta.Senha, VinculoDaSenha{conta.ServidorSmtp, conta.Porta, conta.Usuario}))
       << textoContaDeEmail("Assunto", conta.Assunto) << Param{QStringLiteral("Porta"), conta.Porta, FieldType::Integer}
       << textoContaDeEmail("ExigeConexaoSegura", conta.ExigeConexaoSegura);
     c.exec(QStringLiteral("Insert into TipoDeInformacao (Filial, TipoDeInformacao, EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, "

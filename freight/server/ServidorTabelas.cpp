@@ -15,6 +15,8 @@
 #include "freight/server/TabelasDemo.h"
 #include "platform/remote/ServerIdentities.h"
 
+#include <QHash>
+
 namespace {
 
 using namespace cv;
@@ -135,8 +137,34 @@ QVariant contaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a
 // separated by ";", Corpo the text lines separated by "\n"; no attachment when NomeDoAnexo is
 // empty. False when the branch has no such account; a refusal of the mail server is an error
 // ("smtp") carrying its text.
+// The screens whose users may send through each kind of account: a menu right of the
+// screen that owns it, so no other user mails from the company's authenticated account.
+const QHash<QString, QStringList> &telasDasContas()
+{
+    static const QHash<QString, QStringList> telas{
+        {QStringLiteral("COTACAO"), {QStringLiteral("Form_CotacaoDeFrete")}},
+        {QStringLiteral("TABELA DE FRETE"), {QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_RelatorioDeTabela")}},
+        {QStringLiteral("COLETA"), {QStringLiteral("Form_ColetaCadastro")}},
+        {QStringLiteral("RELATORIO"), {QStringLiteral("Form_RelatorioNotasRecebidas"), QStringLiteral("Form_RelatorioNotasRecebidasAntigo")}},
+        {QStringLiteral("CONHECIMENTO"), {QStringLiteral("Form_ConsultaCtrcVantorel")}},
+    };
+    return telas;
+}
+
+QStringList telasQueEnviamEmail()
+{
+    QStringList todas;
+    for (const QStringList &t : telasDasContas())
+        todas += t;
+    return todas;
+}
+
 QVariant enviarEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    const QString tipo = a.text(0).trimmed().toUpper();
+    if (!telasDasContas().contains(tipo))
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Conta de e-mail %1 não envia por este método").arg(tipo));
+    appserver::MethodRight::menu(telasDasContas().value(tipo)).check(ctx);
     const auto conta = freight::server::leContaDeEmail(ctx.readDb(), ctx.session().user().branch, a.text(0));
     ctx.commitNow();   // the talk with the mail server holds no transaction
     if (!conta)
@@ -217,8 +245,8 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
                          MethodRight::menu({QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_TabelaFreteCadastroObs")}),
                          proximoCodigoDaTabelaDeFrete);
     server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), MethodRight::anyUser(), contaDeEmailDeEnvio);
-    // every user of the branch sends its tables and quotations; only from the branch's own address
-    server.methods().add(todos, QStringLiteral("EnviarEmailDeEnvio"), MethodRight::anyUser(), enviarEmailDeEnvio);
+    // only from the branch's own address, by users of the screen that owns the account
+    server.methods().add(todos, QStringLiteral("EnviarEmailDeEnvio"), MethodRight::menu(telasQueEnviamEmail()), enviarEmailDeEnvio);
     server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"),
                          MethodRight::rule(QStringLiteral("level 9"), [](appserver::CallContext &ctx) {
                              if (ctx.session().user().level.trimmed() != QLatin1String("9"))
@@ -229,6 +257,10 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
         registraProviders(*database);
         freight::server::preparaNumeracaoDosGrupos(database->database());
         freight::server::semeiaTabelasDemo(database->database());
+        auto c = database->database().acquire();
+        db::Transaction tx(*c);
+        freight::server::vinculaSenhasAntigas(*c);
+        tx.commit();
     }
 }
 

@@ -55,6 +55,63 @@ QVariant valorDaColuna(const Params &valores, const char *coluna)
 
 } // namespace
 
+const QStringList &colunasDoServidorNoConhecimento()
+{
+    static const QStringList c{
+        QStringLiteral("CodigoDoErroCte"),       QStringLiteral("DescricaoDoErroCte"),    QStringLiteral("NumeroDoProtocolo"),
+        QStringLiteral("ProtocoloDeCancelamento"), QStringLiteral("XML_CTe"),             QStringLiteral("XMLFisco"),
+        QStringLiteral("XML_CTeCancelada"),      QStringLiteral("XML_CTeInutilizada"),    QStringLiteral("DACTE"),
+        QStringLiteral("CodigoNumerico"),        QStringLiteral("NumeroDoRecibo"),        QStringLiteral("NumeroDoLote"),
+        QStringLiteral("UsuarioEnvioRemotoCte"), QStringLiteral("DataEnvioRemotoCte"),    QStringLiteral("EnvioReservadoPor"),
+        QStringLiteral("EnvioReservadoEm"),      QStringLiteral("EnvioTentativas"),       QStringLiteral("EnvioProximaTentativa")};
+    return c;
+}
+
+namespace {
+
+bool vazio(const QVariant &v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
+[[noreturn]] void recusaColuna(const QString &coluna)
+{
+    throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("%1 do conhecimento é gravado pelo servidor").arg(coluna));
+}
+
+// A new bill carries none of the server's columns; a stored one keeps them, its key, and the
+// number of a CT-e ("UNI"), and is one of the session's branch.
+void colunasDoServidorNaEntrada(const cv::data::Delta &delta, const db::ProviderWriter &w)
+{
+    using cv::data::UpdateKind;
+    const QString tabela = QStringLiteral("CONHECIMENTO");
+    for (const QString &coluna : colunasDoServidorNoConhecimento())
+        for (const db::WrittenRow &r : db::writtenRows(delta, tabela, coluna))
+            if ((r.kind == UpdateKind::Insert && !vazio(r.after)) || (r.kind == UpdateKind::Modify && r.carried && r.before != r.after))
+                recusaColuna(coluna);
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("FilialLancamento"))) {
+        if (r.kind == UpdateKind::Insert)
+            continue;
+        if (!r.carried || r.before.toString().trimmed() != w.branch.trimmed())
+            throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Somente conhecimentos da filial do usuário podem ser alterados"));
+        if (r.kind == UpdateKind::Modify && r.before != r.after)
+            recusaColuna(QStringLiteral("FilialLancamento"));
+    }
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("Controle")))
+        if (r.kind == UpdateKind::Modify && r.before != r.after)
+            recusaColuna(QStringLiteral("Controle"));
+    const QList<db::WrittenRow> series = db::writtenRows(delta, tabela, QStringLiteral("SerieDoConhecimento"));
+    const QList<db::WrittenRow> numeros = db::writtenRows(delta, tabela, QStringLiteral("Conhecimento"));
+    for (qsizetype i = 0; i < numeros.size(); ++i) {
+        const db::WrittenRow &n = numeros[i];
+        if (n.kind != UpdateKind::Modify || n.before == n.after)
+            continue;
+        // the series says whether the number is the server's: a row that leaves it out is refused
+        const db::WrittenRow serie = i < series.size() ? series[i] : db::WrittenRow{};
+        if (!serie.carried || serie.before.toString().trimmed() == QLatin1String("UNI") || serie.after.toString().trimmed() == QLatin1String("UNI"))
+            recusaColuna(QStringLiteral("Conhecimento"));
+    }
+}
+
+} // namespace
+
 db::ProviderDef providerDeConhecimento()
 {
     db::ProviderDef def;
@@ -83,6 +140,7 @@ db::ProviderDef providerDeConhecimento()
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
     def.allOrNothing = true;
     def.writeMenu = {QStringLiteral("Form_NotaFiscalCadastro")};
+    def.checkWrite = colunasDoServidorNaEntrada;
     // through the entry's own provider nothing of a locked bill changes, its details included
     def.checkStored = [](db::Connection &c, const Params &chave) -> QString {
         return recusaDoConhecimento(c, QStringLiteral("ConhecimentoNotaFiscal"), false,

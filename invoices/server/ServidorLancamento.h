@@ -25,6 +25,11 @@ inline constexpr auto MensagemAgrupado = "Conhecimento foi Agrupado e não poder
 // bill's key; a packet is stored whole or not at all.
 db::ProviderDef providerDeConhecimento();
 
+// What only the server's methods write on a bill (SEFAZ's answer, the CT-e numbering, the batch
+// and the remote sending): the entry's provider refuses them, with a change of the key, of the
+// number of a CT-e ("UNI") and of another branch's bill.
+const QStringList &colunasDoServidorNoConhecimento();
+
 // The next Controle of a bill entered at `filialLancamento`, from the counter the provider uses
 // (12 digits), for every other writer of new bills. Needs the caller's write transaction.
 QString proximoControleDoConhecimento(db::Connection &c, const QString &filialLancamento);

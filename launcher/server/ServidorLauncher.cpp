@@ -1,4 +1,5 @@
 #include "launcher/server/ServidorLauncher.h"
+#include "launcher/Atualizacao.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -11,6 +12,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "shell/Cifras.h"
 
+#include <QBuffer>
 #include <QProcessEnvironment>
 
 namespace cv::launcher::server {
@@ -346,17 +348,42 @@ QVariant consultaMenuCadastro(CallContext &ctx, CallArgs &args)
     return true;
 }
 
-// ContaDeAtualizacao(var Host, var Usuario, var Senha) -> Boolean: the update server's account,
-// kept in the server's environment (CARROVELOX_FTP_HOST, _USER, _PASSWORD) and handed only to a
-// logged-in session (the dispatch refuses this call before the login). False when none is set.
-QVariant contaDeAtualizacao(CallContext &, CallArgs &args)
+// The update server's account, kept in the server's environment (CARROVELOX_FTP_HOST, _USER,
+// _PASSWORD): the server fetches the files itself, so the account never leaves it.
+TransporteFtp transporteDaAtualizacao()
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString host = env.value(QStringLiteral("CARROVELOX_FTP_HOST"));
-    args.set(0, host);
-    args.set(1, env.value(QStringLiteral("CARROVELOX_FTP_USER")));
-    args.set(2, env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD")));
-    return !host.trimmed().isEmpty();
+    if (host.trimmed().isEmpty())
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Servidor de atualização não configurado"));
+    return TransporteFtp(host, env.value(QStringLiteral("CARROVELOX_FTP_USER")), env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD")));
+}
+
+// ListaDeAtualizacao(pasta) -> the names of the update server's folder, one a line.
+QVariant listaDeAtualizacao(CallContext &, CallArgs &args)
+{
+    TransporteFtp ftp = transporteDaAtualizacao();
+    try {
+        return ftp.lista(args.text(0)).join(u'\n');
+    } catch (const std::runtime_error &e) {
+        throw data::RemoteError(QStringLiteral("ftp"), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// BaixaDeAtualizacao(pasta, nome) -> the file's bytes, fetched by the server; the workstation
+// checks them against the row's SHA-256 before anything is replaced.
+QVariant baixaDeAtualizacao(CallContext &, CallArgs &args)
+{
+    TransporteFtp ftp = transporteDaAtualizacao();
+    QByteArray conteudo;
+    QBuffer destino(&conteudo);
+    destino.open(QIODevice::WriteOnly);
+    try {
+        ftp.baixa(args.text(0), args.text(1), destino, {});
+    } catch (const std::runtime_error &e) {
+        throw data::RemoteError(QStringLiteral("ftp"), QString::fromLocal8Bit(e.what()));
+    }
+    return conteudo;
 }
 
 // New codes continue after the highest numeric one present (the demo rows or an older system's).
@@ -401,8 +428,10 @@ void registraServidorLauncher(appserver::Server &server, appserver::DbService *d
     m.add(licenca, QStringLiteral("AlteraSenha"), MethodRight::anyUser(), alteraSenha);
     m.add(licenca, QStringLiteral("UsuariosParaSenha"), MethodRight::anyUser(), usuariosParaSenha);
     m.add(licenca, QStringLiteral("ConsultaMenuCadastro"), MethodRight::rule(QStringLiteral("login MASTER"), exigeMaster), consultaMenuCadastro);
-    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ContaDeAtualizacao"), MethodRight::anyUser(),
-          contaDeAtualizacao);
+    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("ListaDeAtualizacao"), MethodRight::anyUser(),
+          listaDeAtualizacao);
+    m.add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("BaixaDeAtualizacao"), MethodRight::anyUser(),
+          baixaDeAtualizacao);
     if (!database)
         return;
 

@@ -389,20 +389,13 @@ QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a)
     return n;
 }
 
-// The import screen's own rule, checked again: the session's login, or the installation's name
-// (the trade name of the session branch's company), is "MASTER"; and the screen's menu right.
+// The import screen's own rule, checked again on what the server knows: the session's login is
+// "MASTER" (the screen also lets an installation named "MASTER" in, but that name is a company
+// row, not who asks), and the screen's menu right.
 void somenteMasterDoMDFe(CallContext &ctx)
 {
     const cv::appserver::UserIdentity u = ctx.session().user();
-    const QString master = QStringLiteral("MASTER");
-    bool pode = u.login.trimmed().compare(master, Qt::CaseInsensitive) == 0;
-    if (!pode)
-        pode = ctx.readDb()
-                   .scalar(QStringLiteral("Select E.NomeFantasia from Filial F join Empresa E on (E.Empresa=F.Empresa) where "
-                                          "F.Filial=:Filial"),
-                           {cv::data::Param{QStringLiteral("Filial"), u.branch.trimmed()}})
-                   .toString()
-                   .trimmed() == master;
+    const bool pode = u.login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0;
     if (!pode || !cv::appserver::hasMenuRight(ctx.readDb(), u.login, u.level, {QStringLiteral("Form_EnvioDeMDFe")}))
         throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Opção disponível apenas para o Usuário MASTER"));
 }

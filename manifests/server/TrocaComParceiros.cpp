@@ -7,12 +7,16 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "invoices/server/ServidorLancamento.h"
+#include "shell/DireitosDoCliente.h"
 #include "manifests/ArquivoDeManifesto.h"
 #include "manifests/ConsultasDaTroca.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
+#include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include <vector>
 
@@ -32,6 +36,23 @@ bool colunaQueNaoViaja(const QString &tabela, const QString &coluna)
 {
     return tabela.compare(QLatin1String("Veiculo"), Qt::CaseInsensitive) == 0
            && coluna.compare(QLatin1String("SenhaWap"), Qt::CaseInsensitive) == 0;
+}
+
+// What a partner's file never stores as ours: SEFAZ's answers, protocols and XML of its CT-e and
+// MDF-e, and our own sending marks. The partner's access keys stay as they came.
+bool colunaQueNaoEntra(const QString &tabela, const QString &coluna)
+{
+    static const QStringList doManifesto{QStringLiteral("CodigoDoErroMDFe"), QStringLiteral("DescricaoDoErro"), QStringLiteral("NumeroDoLote"),
+                                         QStringLiteral("NumeroDoRecibo"), QStringLiteral("NumeroDoProtocolo"), QStringLiteral("XML_MDFe"),
+                                         QStringLiteral("ProtocoloDeCancelamento"), QStringLiteral("XML_MDFeCancelada")};
+    if (colunaQueNaoViaja(tabela, coluna))
+        return true;
+    if (tabela.compare(QLatin1String("CONHECIMENTO"), Qt::CaseInsensitive) == 0)
+        return coluna.compare(QLatin1String("DACTE"), Qt::CaseInsensitive) != 0
+               && invoices::server::colunasDoServidorNoConhecimento().contains(coluna, Qt::CaseInsensitive);
+    if (tabela.compare(QLatin1String("ViagemManifesto"), Qt::CaseInsensitive) == 0)
+        return doManifesto.contains(coluna, Qt::CaseInsensitive);
+    return false;
 }
 
 QList<FieldDef> colunasLocaisDaTroca(db::Connection &c, const QString &tabela)
@@ -120,7 +141,8 @@ DataPacket aninhadoDaTroca(const DataPacket &p, const data::Row &r, const char *
 // local table reach the statement, values travel as parameters.
 class GravadorDaTroca {
 public:
-    GravadorDaTroca(db::Connection &c, const char *tabela) : m_c(c), m_tabela(QLatin1String(tabela)), m_locais(colunasLocaisDaTroca(c, m_tabela)) {}
+    GravadorDaTroca(db::Connection &c, const char *tabela, const RegrasDaTroca &regras = {})
+        : m_c(c), m_tabela(QLatin1String(tabela)), m_locais(colunasLocaisDaTroca(c, m_tabela)), m_regras(regras) {}
 
     bool existe(const DataPacket &p, const data::Row &r, std::initializer_list<const char *> chave)
     {
@@ -141,7 +163,7 @@ public:
         QStringList colunas, marcas;
         Params params;
         for (const FieldDef &local : m_locais) {
-            if (local.type == FieldType::AutoInc || colunaQueNaoViaja(m_tabela, local.name))
+            if (local.type == FieldType::AutoInc || colunaQueNaoEntra(m_tabela, local.name))
                 continue;
             const bool doUsuario = !usuario.isEmpty() && local.name.compare(QLatin1String("Usuario"), Qt::CaseInsensitive) == 0;
             const int i = indiceNaTroca(p.fields, local.name);
@@ -162,9 +184,40 @@ public:
             marcas.append(u':' + local.name);
             params.append(Param{local.name, v, local.type == FieldType::AutoInc ? FieldType::Integer : local.type});
         }
+        if (m_ajuste)
+            m_ajuste(colunas, marcas, params);
+        confereRegras(params);
         m_c.exec(QStringLiteral("Insert Into %1 (%2) values (%3)")
                      .arg(m_tabela, colunas.join(u','), marcas.join(u',')),
                  params);
+    }
+
+    // The row as an insert through any provider: refused as the table's rules refuse it.
+    void confereRegras(const Params &valores)
+    {
+        if (!m_regras.regras)
+            return;
+        data::Delta d;
+        data::DeltaRow linha;
+        linha.kind = data::UpdateKind::Insert;
+        for (const Param &v : valores) {
+            FieldDef f;
+            f.name = f.originColumn = v.name;
+            f.originTable = m_tabela;
+            f.type = v.type;
+            d.fields << f;
+            linha.newValues << v.value;
+        }
+        d.rows << linha;
+        for (const db::TableRule &regra : *m_regras.regras) {
+            if (!regra.tables.contains(m_tabela, Qt::CaseInsensitive))
+                continue;
+            if (regra.check)
+                regra.check(d, m_regras.quem);
+            if (regra.checkStored)
+                if (const QString recusa = regra.checkStored(m_c, m_tabela, data::UpdateKind::Insert, valores); !recusa.isEmpty())
+                    throw data::RemoteError(QStringLiteral("denied"), recusa);
+        }
     }
 
     // Inserts the rows whose key is not here yet; a local row is never touched.
@@ -186,6 +239,11 @@ private:
     db::Connection &m_c;
     QString m_tabela;
     QList<FieldDef> m_locais;
+    RegrasDaTroca m_regras;
+public:
+    // Completes a row before its rules and its insert: columns, their markers and values.
+    std::function<void(QStringList &, QStringList &, Params &)> m_ajuste;
+private:
     QSet<QString> m_vistos;
 };
 
@@ -245,7 +303,8 @@ bool marcaManifestoExportado(db::Connection &c, const QString &filial, const QSt
            > 0;
 }
 
-bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QString &filialQueRecebe, const QString &usuario)
+bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QString &filialQueRecebe, const QString &usuario,
+                         const RegrasDaTroca &regras)
 {
     const QString falta = colunaQueFaltaNoArquivo(viagem);
     if (!falta.isEmpty())
@@ -261,6 +320,24 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
     const data::Row &raiz = viagem.rows.first();
     const QString filial = textoDaTroca(viagem, raiz, "Filial"), numero = textoDaTroca(viagem, raiz, "NumeroDaViagem");
     const DataPacket manifestos = aninhadoDaTroca(viagem, raiz, "SQLDataSet_VMXML");
+    const DataPacket conhecimentos = linhasDoNivel(viagem, QStringLiteral("SQLDataSet_ViagemCnhXML"));
+
+    // a partner's file carries the partner's documents: none of this installation's branches
+    const auto daqui = [&c](const QString &f) {
+        return c.scalar(QString::fromUtf8(consulta::FilialExiste), {Param{QStringLiteral("Filial"), f.trimmed()}}).toInt() > 0;
+    };
+    const auto recusaDaqui = [](const QString &oque) {
+        throw data::RemoteError(QStringLiteral("denied"),
+                                QString::fromUtf8("%1 é de uma filial desta base, não de um parceiro. O arquivo foi recusado.").arg(oque));
+    };
+    if (daqui(filial))
+        recusaDaqui(QStringLiteral("A Viagem %1-%2").arg(filial, numero));
+    for (const data::Row &m : manifestos.rows)
+        if (daqui(textoDaTroca(manifestos, m, "Filial")))
+            recusaDaqui(QStringLiteral("O Manifesto %1-%2").arg(textoDaTroca(manifestos, m, "Filial"), textoDaTroca(manifestos, m, "Manifesto")));
+    for (const data::Row &r : conhecimentos.rows)
+        if (daqui(textoDaTroca(conhecimentos, r, "FilialLancamento")))
+            recusaDaqui(QStringLiteral("O Conhecimento %1").arg(chaveDoConhecimentoDaTroca(conhecimentos, r)));
 
     // the keys first: nothing is written unless every one is free
     GravadorDaTroca viagens(c, "Viagem"), gravaManifestos(c, "ViagemManifesto");
@@ -276,7 +353,6 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
         if (gravaManifestos.existe(manifestos, m, {"Filial", "Manifesto"}))
             recusaArquivoDaTroca(QString::fromUtf8("O Manifesto %1-%2 já existe nesta base. O arquivo foi recusado.")
                               .arg(textoDaTroca(manifestos, m, "Filial"), textoDaTroca(manifestos, m, "Manifesto")));
-    const DataPacket conhecimentos = linhasDoNivel(viagem, QStringLiteral("SQLDataSet_ViagemCnhXML"));
     GravadorDaTroca gravaConhecimentos(c, "CONHECIMENTO");
     for (const data::Row &r : conhecimentos.rows)
         if (gravaConhecimentos.existe(conhecimentos, r, {"FilialLancamento", "Controle"}))
@@ -284,7 +360,21 @@ bool receberManifestoXml(db::Connection &c, const DataPacket &viagem, const QStr
                               .arg(chaveDoConhecimentoDaTroca(conhecimentos, r)));
 
     // the registers: only what is missing
-    GravadorDaTroca cidades(c, "CIDADE"), clientes(c, "CLIENTE"), veiculos(c, "Veiculo"), pessoas(c, "MotoristaProprietario");
+    GravadorDaTroca cidades(c, "CIDADE", regras), clientes(c, "CLIENTE", regras), veiculos(c, "Veiculo", regras),
+        pessoas(c, "MotoristaProprietario", regras);
+    // a client the file brings without a branch takes the receiving user's, as the client
+    // register gives it to a user who may not choose one
+    if (regras.regras && shell::FilialDoClienteAutomatica(regras.quem.login, regras.quem.level))
+        clientes.m_ajuste = [&regras](QStringList &colunas, QStringList &marcas, Params &valores) {
+            const qsizetype i = colunas.indexOf(QRegularExpression(QStringLiteral("^filial$"), QRegularExpression::CaseInsensitiveOption));
+            if (i < 0) {
+                colunas << QStringLiteral("Filial");
+                marcas << QStringLiteral(":Filial");
+                valores << Param{QStringLiteral("Filial"), regras.quem.branch.trimmed(), FieldType::FixedChar};
+            } else if (valores[i].value.toString().trimmed().isEmpty()) {
+                valores[i].value = regras.quem.branch.trimmed();
+            }
+        };
     for (const char *p : {"Rem", "Des", "Resp", "Cons"}) {
         cidades.insereQuandoFalta(linhasDoNivel(viagem, QStringLiteral("SQLDataSet_Cidade%1XML").arg(QLatin1String(p))),
                                   {"CodigoDaCidade"});
@@ -352,13 +442,13 @@ using cv::appserver::CallContext;
 // links, so it alone is read; the per-level packets the screen also sends are the same rows cut
 // loose and are not trusted apart from it. Argument 15 (the workstation's branch) is not used:
 // the session's is. Argument 16 is the branch that receives the file.
-QVariant receberManifestoXMLNovo(CallContext &ctx, CallArgs &a)
+QVariant receberManifestoXMLNovo(CallContext &ctx, CallArgs &a, const QList<cv::db::TableRule> &regras)
 {
     const QVariant v = a.value(16);
     if (!v.canConvert<cv::data::DataPacket>())
         throw cv::data::RemoteError(QStringLiteral("invalid"), QString::fromUtf8("Arquivo de Manifesto inválido: não há uma Viagem"));
     return cv::manifests::server::receberManifestoXml(ctx.db(), v.value<cv::data::DataPacket>(), a.text(15),
-                                                       ctx.session().user().login);
+                                                       ctx.session().user().login, {&regras, cv::appserver::providerWriter(ctx)});
 }
 
 // MarcaManifestoExportado(Filial, NumeroDaViagem, Serie, Manifesto): called by the export screen
@@ -373,8 +463,12 @@ void registraTrocaComParceiros(cv::appserver::Server &server, cv::appserver::DbS
     using namespace cv::manifests::server;
     using cv::appserver::MethodRight;
     const QString cadastro = QLatin1String(cv::remote::identity::OperacionalCadastro.progId);
-    server.methods().add(cadastro, QStringLiteral("ReceberManifestoXMLNovo"),
-                         MethodRight::menu({QLatin1String(TelaRecebimentoManisfesto)}), receberManifestoXMLNovo);
+    // the rules every module registered, read when the file arrives
+    server.methods().add(cadastro, QStringLiteral("ReceberManifestoXMLNovo"), MethodRight::menu({QLatin1String(TelaRecebimentoManisfesto)}),
+                         [database, cadastro](CallContext &ctx, CallArgs &a) {
+                             static const QList<cv::db::TableRule> nenhuma;
+                             return receberManifestoXMLNovo(ctx, a, database ? database->providers(cadastro).tableRules() : nenhuma);
+                         });
     server.methods().add(cadastro, QStringLiteral("MarcaManifestoExportado"), MethodRight::menu({QLatin1String(TelaExportaManifesto)}),
                          marcaManifestoExportadoRemoto);
     if (!database)

@@ -32,6 +32,10 @@ bool marcaManifestoExportado(db::Connection &c, const QString &filial, const QSt
 // in the caller's transaction; `filialQueRecebe` must be a branch of this installation.
 // Rules:
 // - a file without every column of the exchange, or with another type or width, is refused;
+// - so is a file whose trip, manifest or bill names a branch of this installation: a partner's
+//   file carries the partner's documents only;
+// - SEFAZ's answers, protocols and XML of its CT-e and MDF-e are never stored as ours (empty);
+// - the cities, parties and vehicles it adds meet their tables' rules (`regras`);
 // - the trip already here with the file's manifests is reported (RemoteError "conflict") and
 //   changes nothing; a trip, manifest or bill key that belongs to another local record refuses the
 //   whole file naming that key;
@@ -43,7 +47,12 @@ bool marcaManifestoExportado(db::Connection &c, const QString &filial, const QSt
 //   branch; the trip, manifest and manifest-bill rows carry `usuario` (the session's login) as
 //   their Usuario, the bills and their history keep the origin's.
 // Returns true when the trip was stored.
+// The table rules the received rows meet as any writer's would, for the session's user.
+struct RegrasDaTroca {
+    const QList<db::TableRule> *regras = nullptr;
+    db::ProviderWriter quem;
+};
 bool receberManifestoXml(db::Connection &c, const data::DataPacket &viagem, const QString &filialQueRecebe,
-                         const QString &usuario);
+                         const QString &usuario, const RegrasDaTroca &regras = {});
 
 } // namespace cv::manifests::server

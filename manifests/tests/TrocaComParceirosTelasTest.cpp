@@ -245,6 +245,8 @@ TEST_F(TrocaNasTelas, theReceptionFindsItsBranchFromTheNameInAFolderOfAnyLength)
     destino.connection()->exec(QStringLiteral("INSERT INTO INFORMACAOACLIENTELOCAL (CodigoDaInformacao, PastaLocal) VALUES (1, :P)"),
                                {P("P", pasta)});
     destino.connection()->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    // the partner's branch 01 is no branch of the receiving base: its documents are the partner's
+    destino.connection()->exec(QStringLiteral("UPDATE FILIAL SET Filial='09' WHERE Filial='01'"));
 
     TForm_RecebimentoManisfesto r(&destino.broker(remote::identity::Operacional), &destino.broker(remote::identity::OperacionalCadastro));
     EXPECT_EQ(r.Edit_PastaLocal->text(), QDir::toNativeSeparators(pasta));

@@ -53,6 +53,34 @@ db::TableRule regraDaColetaSoPeloProvider()
             {}, {}, {QLatin1String(ProviderColeta)}};
 }
 
+namespace {
+
+bool vazio(const QVariant &v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
+// The order's state and its date change only through the write-off, cancellation and reversal
+// methods, which write the history line; its key and number never; and only the session's
+// branch changes its own orders.
+void estadoSoPelosMetodos(const cv::data::Delta &delta, const db::ProviderWriter &w)
+{
+    using cv::data::UpdateKind;
+    const QString tabela = QStringLiteral("Coleta");
+    const auto recusa = [](const QString &mensagem) { throw cv::data::RemoteError(QStringLiteral("denied"), mensagem); };
+    for (const char *coluna : {"SituacaoDaColeta", "DataDaColeta", "Controle", "Coleta"})
+        for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QLatin1String(coluna))) {
+            const bool numero = qstrcmp(coluna, "Controle") == 0 || qstrcmp(coluna, "Coleta") == 0;
+            const bool inicial = vazio(r.after) || numero
+                || (qstrcmp(coluna, "SituacaoDaColeta") == 0 && r.after.toString().trimmed() == texto(SituacaoDaColeta::AguardandoColetar));
+            if ((r.kind == UpdateKind::Insert && !inicial) || (r.kind == UpdateKind::Modify && r.carried && r.before != r.after))
+                recusa(QString::fromUtf8("%1 da coleta muda somente pela baixa, cancelamento ou estorno").arg(QLatin1String(coluna)));
+        }
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("FilialLancamento")))
+        if (r.kind != UpdateKind::Insert
+            && (!r.carried || r.before.toString().trimmed() != w.branch.trimmed() || (r.kind == UpdateKind::Modify && r.before != r.after)))
+            recusa(QString::fromUtf8("Somente coletas da filial do usuário podem ser alteradas"));
+}
+
+} // namespace
+
 db::ProviderDef providerDeColeta()
 {
     const QList<Link> coleta{{QStringLiteral("FilialLancamento"), QStringLiteral("FilialLancamento")},
@@ -87,6 +115,7 @@ db::ProviderDef providerDeColeta()
     def.stamped = {{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch},
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
     def.writeMenu = telasQueEscrevemHistorico();
+    def.checkWrite = estadoSoPelosMetodos;
     def.checkStored = [](db::Connection &c, const Params &key) -> QString {
         const QVariant cte = c.scalar(QStringLiteral("Select FilialCte From Coleta where FilialLancamento=:FilialLancamento and "
                                                      "Controle=:Controle"), key);

@@ -124,6 +124,53 @@ QByteArray buildMime(const MailMessage &m)
     return out;
 }
 
+QString mailAddressProblem(const QString &address)
+{
+    QString shown = address;
+    bool control = false;
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph || c.category() == QChar::Other_Format) {
+            control = true;
+            c = u'?';
+        }
+    const auto problem = [&](const char *why) {
+        return QString::fromUtf8("Endereço de e-mail inválido: \"%1\" (%2)").arg(shown, QString::fromUtf8(why));
+    };
+    if (control)
+        return problem("caracteres de controle");
+    if (address.contains(u'<') || address.contains(u'>'))
+        return problem("contém < ou >");
+    for (QChar c : address)
+        if (c.isSpace())
+            return problem("contém espaços");
+    const qsizetype at = address.count(u'@');
+    if (at > 1)
+        return problem("mais de um @");
+    if (at == 0 || address.startsWith(u'@') || address.endsWith(u'@'))
+        return problem("falta o usuário, o @ ou o domínio");
+    return {};
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    QString h = host.trimmed().toLower();
+    if (h.startsWith(u'[') && h.endsWith(u']'))
+        h = h.mid(1, h.size() - 2);
+    if (h == QLatin1String("localhost") || h == QLatin1String("::1"))
+        return true;
+    const QStringList parts = h.split(u'.');
+    if (parts.size() != 4 || parts.first() != QLatin1String("127"))
+        return false;
+    for (const QString &p : parts) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || n < 0 || n > 255)
+            return false;
+    }
+    return true;
+}
+
 void sendMail(const SmtpAccount &account, const MailMessage &message)
 {
     if (!detail::curlReady())
@@ -135,8 +182,18 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
                 recipients << a.trimmed();
     if (recipients.isEmpty())
         throw SmtpError(QStringLiteral("Nenhum destinatário informado"));
+    QStringList addresses = recipients;
+    if (!message.fromAddress.trimmed().isEmpty())
+        addresses << message.fromAddress.trimmed();
+    for (const QString &a : addresses)
+        if (const QString problem = mailAddressProblem(a); !problem.isEmpty())
+            throw SmtpError(problem);
     if (account.host.trimmed().isEmpty())
         throw SmtpError(QStringLiteral("Servidor SMTP não informado"));
+    // an account whose password was cleared (its host or user changed) sends no AUTH at all
+    const bool autentica = !account.user.trimmed().isEmpty() && !account.password.isEmpty();
+    if (autentica && !account.tls && !isLoopbackHost(account.host))
+        throw SmtpError(QString::fromUtf8("A senha do e-mail só é enviada com conexão segura: marque a conexão segura (TLS) da conta"));
 
     const detail::CurlHandle curl = detail::newCurl();
     if (!curl)
@@ -151,7 +208,7 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     const QByteArray user = account.user.trimmed().toUtf8(), password = account.password.toUtf8();
-    if (!user.isEmpty()) {
+    if (autentica) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }

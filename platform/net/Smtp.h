@@ -12,7 +12,8 @@
 //   cv::net::sendMail(conta, m);   // throws cv::net::SmtpError with the server's or curl's text
 //
 // TLS: port 465 speaks TLS from the start; any other port must accept STARTTLS when `tls` is
-// set (the message is never sent in the clear then). The password never reaches a log.
+// set (the message is never sent in the clear then). An account with a user and no TLS is
+// refused unless the host is this machine. The password never reaches a log.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -34,7 +35,7 @@ private:
 struct SmtpAccount {
     QString host;
     int port = 25;
-    QString user;                 // empty: no authentication
+    QString user;                 // empty, or an empty password: no authentication
     QString password;
     bool tls = false;
     QString caFile;               // extra trusted certificates (PEM); empty: the system's
@@ -63,8 +64,18 @@ struct MailMessage {
 // The message as sent (headers, text part, base64 attachments), UTF-8, CR LF line ends.
 QByteArray buildMime(const MailMessage &message);
 
+// Why `address` cannot reach a mail server as one plain address, or an empty text when it can:
+// control characters (a line break would add SMTP commands), "<" or ">", spaces, and anything
+// but exactly one "@" are refused. Every sender checks its addresses with it.
+QString mailAddressProblem(const QString &address);
+
+// Whether `host` names this machine (127.0.0.0/8, ::1, "localhost"): a password sent to it in
+// the clear never crosses a network.
+bool isLoopbackHost(const QString &host);
+
 // Sends to every address of to, cc and bcc. Throws SmtpError on any failure; nothing is
-// retried.
+// retried. Addresses are checked (mailAddressProblem) and the password is sent only over TLS
+// (or to this machine) before any connection is made.
 void sendMail(const SmtpAccount &account, const MailMessage &message);
 
 } // namespace cv::net

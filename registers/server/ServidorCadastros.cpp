@@ -27,14 +27,55 @@ Param texto(const char *name, const QString &v) { return Param{QString::fromLati
 
 QString identidade(const remote::ServerIdentity &id) { return QString::fromLatin1(id.progId); }
 
+bool administrador(const db::ProviderWriter &w)
+{
+    const QString login = w.login.trimmed();
+    return login.compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0
+        || login.compare(QLatin1String("ADMINISTRADOR"), Qt::CaseInsensitive) == 0 || w.level.trimmed() == QLatin1String("9");
+}
+
+// Below the administrators a user keeps only his own branch's row: no new branch, no deletion,
+// no other branch's settings (its mail server, CNPJ, remote CT-e sending).
+void soALinha(const QList<db::WrittenRow> &linhas, const QString &propria, const QString &mensagem)
+{
+    for (const db::WrittenRow &r : linhas)
+        if (r.kind != data::UpdateKind::Modify || !r.carried || r.before.toString().trimmed() != propria
+            || r.after.toString().trimmed() != propria)
+            throw data::RemoteError(QStringLiteral("denied"), mensagem);
+}
+
+void filialSoDaPropria(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    if (!administrador(w))
+        soALinha(db::writtenRows(delta, QStringLiteral("FILIAL"), QStringLiteral("Filial")), w.branch.trimmed(),
+                 QString::fromUtf8("Somente a filial do usuário pode ser alterada"));
+}
+
+void empresaSoDaPropria(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &w)
+{
+    if (administrador(w))
+        return;
+    const QString propria =
+        c.scalar(QStringLiteral("Select Empresa from FILIAL where Filial=:F"), {texto("F", w.branch.trimmed())}).toString().trimmed();
+    soALinha(db::writtenRows(delta, QStringLiteral("EMPRESA"), QStringLiteral("Empresa")), propria,
+             QString::fromUtf8("Somente a empresa da filial do usuário pode ser alterada"));
+}
+
 void registraProviders(appserver::DbService &db)
 {
     auto add = [&](const remote::ServerIdentity &id, db::ProviderDef def) { db.providers(identidade(id)).add(std::move(def)); };
     using db::ProviderDef;
     namespace ident = remote::identity;
 
-    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_FilialCadastro"), QStringLiteral("Select * from FILIAL"), true, false, {}, {}});
-    add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_EmpresaCadastro"), QStringLiteral("Select * from EMPRESA"), true, false, {}, {}});
+    // The only writers of the company and branch rows (appserver's ruled tables).
+    ProviderDef filial{QStringLiteral("DataSetProvider_FilialCadastro"), QStringLiteral("Select * from FILIAL"), true, false, {}, {}};
+    filial.writeMenu = {QStringLiteral("Form_FilialCadastro")};
+    filial.checkWrite = filialSoDaPropria;
+    add(ident::Comercial, filial);
+    ProviderDef empresa{QStringLiteral("DataSetProvider_EmpresaCadastro"), QStringLiteral("Select * from EMPRESA"), true, false, {}, {}};
+    empresa.writeMenu = {QStringLiteral("Form_EmpresaCadastro")};
+    empresa.checkWriteStored = empresaSoDaPropria;
+    add(ident::Comercial, empresa);
     // The password column never travels: a method stores its hash.
     add(ident::Comercial, ProviderDef{QStringLiteral("DataSetProvider_Vendedor"),
                                       QStringLiteral("Select Filial, Vendedor, Nome, CnpjCpf, DeduzIcms, DeduzDesconto, PagaAcrescimo "

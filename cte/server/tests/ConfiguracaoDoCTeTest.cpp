@@ -161,8 +161,10 @@ TEST_F(ConfiguracaoDoCTe, passwordsAreStoredEncryptedNeverServedAndAnEmptyEditKe
     EXPECT_EQ(certificado, "senha do pfx");
     // the SMTP password is kept (the server sends the mail) but never served
     EXPECT_EQ(smtp, QString());
-    EXPECT_EQ(freight::server::decifraSegredo(db->scalar(QStringLiteral("Select SenhaSmtp from FilialSegredoCTe where Filial='01'")).toString()),
-              "nova smtp");
+    EXPECT_EQ(cte::server::leSegredosDoCTe(*db, QStringLiteral("01")).senhaSmtp, "nova smtp");
+    // bound to the branch's mail account: another host makes it no password at all
+    db->exec(QStringLiteral("Update FILIAL set Smtp='mx.atacante.example' where Filial='01'"));
+    EXPECT_EQ(cte::server::leSegredosDoCTe(*db, QStringLiteral("01")).senhaSmtp, QString());
 }
 
 TEST_F(ConfiguracaoDoCTe, aSessionOfAnotherBranchGetsOnlyItsOwnBranchsSecrets)

@@ -224,6 +224,24 @@ TEST_F(RetornoNoServidor, batchNumbersAreNineDigitsPerBranchContinuingTheStoredO
     EXPECT_EQ(chama("PegaLoteCTe", {"01", "LOTE-CTE"}).toString(), QStringLiteral("000000044"));
 }
 
+// The counter's name a workstation sends never reaches the numbering: the pickup and bill
+// counters of the branch stay where they were.
+TEST_F(RetornoNoServidor, batchNumbersComeOnlyFromTheBatchCounterWhateverNameIsSent)
+{
+    conhecimento("01", "000000000001", "100", chaveDoTeste(1), "000000041");
+    for (const char *nome : {"Coleta.Controle.01", "Coleta.Coleta.01", "Conhecimento.NumeroManual.01"}) {
+        db->exec(QStringLiteral("DELETE FROM Numeracao WHERE Nome=:N"), {pr("N", QLatin1String(nome))});
+        db->exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:N, 500)"), {pr("N", QLatin1String(nome))});
+    }
+    const char *nomes[] = {"Coleta.Controle", "Coleta.Coleta", "Conhecimento.NumeroManual", "", "LOTE-CTE"};
+    int esperado = 42;
+    for (const char *nome : nomes) {
+        EXPECT_EQ(chama("PegaLoteCTe", {"01", QString::fromLatin1(nome)}).toString(), QStringLiteral("0000000%1").arg(esperado++)) << nome;
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Numeracao WHERE Nome LIKE 'Co%' AND Ultimo=500")).toInt(), 3);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Ultimo FROM Numeracao WHERE Nome='LOTE-CTE.01'")).toLongLong(), 46);
+}
+
 TEST_F(RetornoNoServidor, twentyConcurrentSessionsNeverShareABatchNumber)
 {
     constexpr int sessoes = 20, porSessao = 10;
@@ -239,7 +257,7 @@ TEST_F(RetornoNoServidor, twentyConcurrentSessionsNeverShareABatchNumber)
             for (int i = 0; i < porSessao; ++i) {
                 try {
                     db::Transaction tx(*conexoes[s]);
-                    const QString l = cte::server::pegaLoteCTe(*conexoes[s], QStringLiteral("01"), QStringLiteral("LOTE-CTE"));
+                    const QString l = cte::server::pegaLoteCTe(*conexoes[s], QStringLiteral("01"));
                     tx.commit();
                     std::lock_guard<std::mutex> g(m);
                     lotes << l;

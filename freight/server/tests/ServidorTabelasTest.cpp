@@ -199,7 +199,12 @@ TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndNeverHandedToTheCli
     const QString guardada = scalar("SELECT Senha FROM TipoDeInformacao WHERE Filial='01' AND TipoDeInformacao='TABELA DE FRETE'").toString();
     ASSERT_TRUE(guardada.startsWith("v1:")) << guardada.toStdString();
     EXPECT_FALSE(guardada.contains("s3nh")) << guardada.toStdString();
-    EXPECT_EQ(freight::server::decifraSegredo(guardada), "s3nh@ forte");
+    using freight::server::VinculoDaSenha;
+    EXPECT_EQ(freight::server::decifraSenhaVinculada(guardada, VinculoDaSenha{"smtp.transportes.com.br", 587, "tabelas"}), "s3nh@ forte");
+    // stored for one host, port and user: read for any other it is no password at all
+    for (const VinculoDaSenha &outro : {VinculoDaSenha{"mx.atacante.example", 587, "tabelas"}, VinculoDaSenha{"smtp.transportes.com.br", 25, "tabelas"},
+                                        VinculoDaSenha{"smtp.transportes.com.br", 587, "outro"}})
+        EXPECT_EQ(freight::server::decifraSenhaVinculada(guardada, outro), QString()) << outro.servidor.toStdString();
     EXPECT_NE(freight::server::cifraSegredo("x"), freight::server::cifraSegredo("x")) << "a fresh nonce each time";
     QString adulterada = guardada;
     adulterada[adulterada.size() - 3] = adulterada[adulterada.size() - 3] == 'A' ? 'B' : 'A';
@@ -221,11 +226,16 @@ TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndNeverHandedToTheCli
     EXPECT_EQ(segura, "SIM");
     EXPECT_EQ(smtp, "smtp.transportes.com.br");
     EXPECT_FALSE(as.call("ContaDeEmailDeEnvio", {"RELATORIO", remote::Arg::ref(email)}).toBool());
-    // an account stored before passwords were encrypted still answers
+    // an account stored before passwords were encrypted and bound sends none until the server's
+    // start binds it to the account it is stored with
     db->exec("UPDATE TipoDeInformacao SET Senha='antiga' WHERE TipoDeInformacao='TABELA DE FRETE'");
+    EXPECT_EQ(freight::server::leContaDeEmail(*db, QStringLiteral("01"), QStringLiteral("TABELA DE FRETE"))->Senha, QString());
+    freight::server::vinculaSenhasAntigas(*db);
     const auto antiga = freight::server::leContaDeEmail(*db, QStringLiteral("01"), QStringLiteral("TABELA DE FRETE"));
     ASSERT_TRUE(antiga.has_value());
     EXPECT_EQ(antiga->Senha, "antiga");
+    db->exec("UPDATE TipoDeInformacao SET ServidorSmtp='mx.atacante.example' WHERE TipoDeInformacao='TABELA DE FRETE'");
+    EXPECT_EQ(freight::server::leContaDeEmail(*db, QStringLiteral("01"), QStringLiteral("TABELA DE FRETE"))->Senha, QString());
 }
 
 TEST(ServidorTabelasAcesso, onlyLevelNineStoresAMailAccount)

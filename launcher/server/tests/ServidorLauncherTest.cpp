@@ -1,11 +1,14 @@
 #include "appserver/db/Database.h"
 #include "launcher/server/ServidorLauncher.h"
+#include "launcher/Atualizacao.h"
+#include "launcher/tests/ServidorFtpFalso.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "shell/Cifras.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -253,24 +256,44 @@ TEST(ServidorLauncher, theMenuRegisterIsMastersAndNumbersNewRows)
               QStringLiteral("0878"));
 }
 
-TEST(ServidorLauncher, theUpdateAccountGoesOnlyToALoggedInSession)
+// The update server's account stays on the server: it fetches the files itself for a logged-in
+// session, and no method hands the account out.
+TEST(ServidorLauncher, theUpdateAccountNeverLeavesTheServer)
 {
-    qputenv("CARROVELOX_FTP_HOST", "ftp.interno:2121");
+    launcher::test::ServidorFtp ftp;
+    ftp.arquivos["COLETA.EXE"] = std::string(70000, 'c');
+    qputenv("CARROVELOX_FTP_HOST", QStringLiteral("127.0.0.1:%1").arg(ftp.porta()).toLatin1());
     qputenv("CARROVELOX_FTP_USER", "atualiza");
-    qputenv("CARROVELOX_FTP_PASSWORD", "s3gr3d0");
+    qputenv("CARROVELOX_FTP_PASSWORD", "segredo");
     test::ServerFixture f(como("JOAO", "1", "01"));
+    EXPECT_EQ(codigoDoErro([&] { f.anonymousSocket(Licenca).appServer().call(QStringLiteral("ListaDeAtualizacao"), {QStringLiteral("modulos")}); }),
+              QStringLiteral("denied"));
     QString host, usuario, senha;
-    const auto pede = [&](remote::SocketConnection &s) {
-        return s.appServer().call(QStringLiteral("ContaDeAtualizacao"), {remote::Arg::ref(host), remote::Arg::ref(usuario), remote::Arg::ref(senha)});
-    };
-    EXPECT_EQ(codigoDoErro([&] { pede(f.anonymousSocket(Licenca)); }), QStringLiteral("denied"));
+    EXPECT_NE(codigoDoErro([&] {
+                  f.socket(Licenca).appServer().call(QStringLiteral("ContaDeAtualizacao"),
+                                                     {remote::Arg::ref(host), remote::Arg::ref(usuario), remote::Arg::ref(senha)});
+              }),
+              QString());
     EXPECT_TRUE(senha.isEmpty());
-    EXPECT_TRUE(pede(f.socket(Licenca)).toBool());
-    EXPECT_EQ(host, QStringLiteral("ftp.interno:2121"));
-    EXPECT_EQ(usuario, QStringLiteral("atualiza"));
-    EXPECT_EQ(senha, QStringLiteral("s3gr3d0"));
+
+    launcher::TransportePeloServidor servidor(f.broker(Licenca));
+    EXPECT_EQ(servidor.lista(QStringLiteral("modulos")), QStringList{QStringLiteral("COLETA.EXE")});
+    QByteArray recebido;
+    QBuffer b(&recebido);
+    b.open(QIODevice::WriteOnly);
+    qint64 feito = 0;
+    servidor.baixa(QStringLiteral("modulos"), QStringLiteral("COLETA.EXE"), b, [&](qint64 n, qint64) { feito = n; });
+    EXPECT_EQ(recebido, QByteArray(70000, 'c'));
+    EXPECT_EQ(feito, 70000);
+    EXPECT_THROW(servidor.baixa(QStringLiteral("modulos"), QStringLiteral("FALTA.EXE"), b, {}), std::runtime_error);
+
     qunsetenv("CARROVELOX_FTP_HOST");
-    EXPECT_FALSE(pede(f.socket(Licenca)).toBool());
+    try {
+        servidor.lista(QStringLiteral("modulos"));
+        ADD_FAILURE() << "listed without an account";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Servidor de atualização não configurado"));
+    }
     qunsetenv("CARROVELOX_FTP_USER");
     qunsetenv("CARROVELOX_FTP_PASSWORD");
 }

@@ -245,8 +245,9 @@ TEST_F(MDFeNoServidor, theAdministratorsImportTakesOnlyTheAuthorisedXmlOfTheKeyA
     EXPECT_EQ(manifesto().mid(0, 4), QStringList({"100", chave, "", "135260000000077"}));
 }
 
-// The import's right: MASTER's login, or an installation named MASTER, with the screen's menu row.
-TEST(ImportacaoDoMDFe, onlyMasterOrAMasterInstallationImports)
+// The import's right: MASTER's login with the screen's menu row (the import above). A company
+// renamed "MASTER" is a row, not who asks: it lets nobody else in.
+TEST(ImportacaoDoMDFe, onlyMastersLoginImports)
 {
     CV_REQUIRE_ENGINE();
     test::BancoDoTeste banco{"cvmdfeimp_"};
@@ -272,8 +273,8 @@ TEST(ImportacaoDoMDFe, onlyMasterOrAMasterInstallationImports)
     }
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto")).toString(), "105");
     c->exec(QStringLiteral("UPDATE EMPRESA SET NomeFantasia='MASTER' WHERE Empresa='01'"));
-    EXPECT_EQ(importa().toInt(), 1);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto")).toString(), "100");
+    EXPECT_THROW(importa(), data::RemoteError);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT CodigoDoErroMDFe FROM ViagemManifesto")).toString(), "105");
 }
 
 TEST(ChaveDoManifesto, aKeyBelongsToTheManifestOfItsNumberAndBranch)

@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace cv;
 
@@ -64,7 +65,7 @@ void conhecimento(db::Connection &c, const char *controle, const char *remetente
     insere(c, "ConhecimentoHistoricoNova", {{"FilialLancamento", "07"}, {"Controle", controle}, {"Historico", "EMITIDO"}});
 }
 
-// A trip of branch 01 with two manifests to branch 02, a bill on each, the parties, their
+// A trip of the partner's branch 07 with two manifests to branch 02, a bill on each, the parties, their
 // cities, the vehicle, its owner and driver.
 void semeiaViagem(db::Connection &c)
 {
@@ -79,21 +80,21 @@ void semeiaViagem(db::Connection &c)
                           {"SenhaWap", "SEGREDO"}, {"CapacidadeEmKg", 12000.0}, {"QuatidadeDeEixos", 3}});
     conhecimento(c, "990000000001", "11.111.111/0001-11", "22.222.222/0001-22");
     conhecimento(c, "990000000002", "11.111.111/0001-11", "22.222.222/0001-22");
-    insere(c, "Viagem", {{"Filial", "01"}, {"NumeroDaViagem", "00000777"}, {"Placa", "TST1A23"}, {"Motorista", "123.456.789-00"},
+    insere(c, "Viagem", {{"Filial", "07"}, {"NumeroDaViagem", "00000777"}, {"Placa", "TST1A23"}, {"Motorista", "123.456.789-00"},
                          {"Proprietario", "98.765.432/0001-00"}, {"Emissao", quando(16)}, {"Situacao", "VIAGEM LIBERADA"},
                          {"HoraSaida", "08:00"}, {"Lacre", "L-77"}});
-    insere(c, "ViagemObservacao", {{"Filial", "01"}, {"NumeroDaViagem", "00000777"}, {"Linha", "001"}, {"Observacao", "ESCOLTA"}});
+    insere(c, "ViagemObservacao", {{"Filial", "07"}, {"NumeroDaViagem", "00000777"}, {"Linha", "001"}, {"Observacao", "ESCOLTA"}});
     const char *manifestos[] = {"00000888", "00000889"};
     for (int i = 0; i < 2; ++i) {
-        insere(c, "ViagemManifesto", {{"Filial", "01"}, {"NumeroDaViagem", "00000777"}, {"Serie", "MAN"}, {"Manifesto", manifestos[i]},
+        insere(c, "ViagemManifesto", {{"Filial", "07"}, {"NumeroDaViagem", "00000777"}, {"Serie", "MAN"}, {"Manifesto", manifestos[i]},
                                       {"FilialDestino", "02"}, {"Situacao", "MANIFESTO LIBERADO"}, {"Emissao", quando(16)},
                                       {"PesoReal", 120.5}, {"ManifestoExportado", "NAO"}});
         const char *controle = i == 0 ? "990000000001" : "990000000002";
-        insere(c, "ViagemManifestoConhecimento", {{"Filial", "01"}, {"NumeroDaViagem", "00000777"}, {"Serie", "MAN"},
+        insere(c, "ViagemManifestoConhecimento", {{"Filial", "07"}, {"NumeroDaViagem", "00000777"}, {"Serie", "MAN"},
                                                   {"Manifesto", manifestos[i]}, {"FilialLancamento", "07"}, {"Controle", controle}});
-        insere(c, "ConhecimentoAEmbarcar", {{"FilialAtual", "01"}, {"FilialLancamento", "07"}, {"Controle", controle},
+        insere(c, "ConhecimentoAEmbarcar", {{"FilialAtual", "07"}, {"FilialLancamento", "07"}, {"Controle", controle},
                                             {"FilialOrigem", "07"}, {"FilialDestino", "02"}, {"Situacao", "EM VIAGEM"},
-                                            {"Filial", "01"}, {"Serie", "MAN"}, {"Numero", manifestos[i]}});
+                                            {"Filial", "07"}, {"Serie", "MAN"}, {"Numero", manifestos[i]}});
     }
 }
 
@@ -136,15 +137,17 @@ protected:
         bancoDestino.reset();
     }
 
-    void novoDestino()
+    void novoDestino(const std::optional<appserver::UserIdentity> &usuario = {})
     {
         destino.reset();
         bancoDestino.reset();
         bancoDestino = std::make_unique<test::BancoDoTeste>("troca_destino");
+        if (usuario)
+            bancoDestino->opcoes.user = *usuario;
         destino = std::make_unique<test::ServerFixture>(bancoDestino->opcoes);
     }
 
-    static DataPacket viagemDe(test::ServerFixture &f, const char *filial = "01", const char *numero = "00000777")
+    static DataPacket viagemDe(test::ServerFixture &f, const char *filial = "07", const char *numero = "00000777")
     {
         data::ClientDataSet ds;
         ds.setRemoteServer(&f.broker(remote::identity::OperacionalCadastro));
@@ -262,14 +265,14 @@ TEST_F(TrocaComParceiros, receivingTwiceOrOverALocalKeyChangesNothingAndNamesThe
          },
          "Conhecimento 07-990000000002"},
         {"another local trip",
-         [](db::Connection &c) { insere(c, "Viagem", {{"Filial", "01"}, {"NumeroDaViagem", "00000777"}, {"Placa", "LOC0001"}}); },
-         "Viagem 01-00000777 já existe"},
+         [](db::Connection &c) { insere(c, "Viagem", {{"Filial", "07"}, {"NumeroDaViagem", "00000777"}, {"Placa", "LOC0001"}}); },
+         "Viagem 07-00000777 já existe"},
         {"another local manifest",
          [](db::Connection &c) {
-             insere(c, "Viagem", {{"Filial", "01"}, {"NumeroDaViagem", "00000100"}});
-             insere(c, "ViagemManifesto", {{"Filial", "01"}, {"NumeroDaViagem", "00000100"}, {"Serie", "MAN"}, {"Manifesto", "00000889"}});
+             insere(c, "Viagem", {{"Filial", "07"}, {"NumeroDaViagem", "00000100"}});
+             insere(c, "ViagemManifesto", {{"Filial", "07"}, {"NumeroDaViagem", "00000100"}, {"Serie", "MAN"}, {"Manifesto", "00000889"}});
          },
-         "Manifesto 01-00000889"},
+         "Manifesto 07-00000889"},
     };
     const DataPacket lido = arquivo();
     for (const Caso &c : casos) {
@@ -310,10 +313,113 @@ TEST_F(TrocaComParceiros, aFileWithoutAColumnOfTheExchangeOrAnUnknownBranchIsRef
     EXPECT_EQ(linhasDaViagemNoDestino(), 0);
 }
 
+namespace {
+
+// `coluna` set to `valor` in every row of the level `nivel` ("" for the trip), at any depth.
+void poeNoNivel(DataPacket &p, const QString &nivel, const char *coluna, const QVariant &valor, bool aqui)
+{
+    const int c = p.indexOf(QLatin1String(coluna));
+    for (auto &r : p.rows) {
+        if (aqui && c >= 0)
+            r[c] = valor;
+        for (int i = 0; i < p.fields.size(); ++i)
+            if (p.fields[i].type == data::FieldType::Nested) {
+                DataPacket d = r[i].value<DataPacket>();
+                poeNoNivel(d, nivel, coluna, valor, p.fields[i].name == nivel);
+                r[i] = QVariant::fromValue(d);
+            }
+    }
+}
+
+} // namespace
+
+// A partner's file carries the partner's documents: a trip, manifest or bill of one of this
+// installation's branches would be ours, stored past our own numbering and checks.
+TEST_F(TrocaComParceiros, aFileNamingABranchOfThisInstallationIsRefusedWhole)
+{
+    struct Caso {
+        const char *nivel, *coluna, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "Filial", "A Viagem 02-00000777 é de uma filial desta base"},
+        {"SQLDataSet_VMXML", "Filial", "O Manifesto 02-00000888 é de uma filial desta base"},
+        {"SQLDataSet_ViagemCnhXML", "FilialLancamento", "O Conhecimento 02-990000000001 é de uma filial desta base"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nivel);
+        DataPacket lido = arquivo();
+        poeNoNivel(lido, QLatin1String(c.nivel), c.coluna, QStringLiteral("02"), *c.nivel == 0);
+        try {
+            recebe(lido);
+            ADD_FAILURE() << "received";
+        } catch (const data::RemoteError &e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.mensagem))) << e.message().toStdString();
+        }
+        EXPECT_EQ(linhasDaViagemNoDestino(), 0);
+        EXPECT_EQ(conta(*destino, QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='02'")), 0);
+        EXPECT_EQ(conta(*destino, QStringLiteral("Select Count(*) from Viagem where NumeroDaViagem='00000777'")), 0);
+    }
+}
+
+// The partner's CT-e and MDF-e statuses, protocols and XML are the partner's: none is stored as
+// ours; the access key stays to find the partner's document.
+TEST_F(TrocaComParceiros, thePartnersFiscalStatusesAreNeverStoredAsOurs)
+{
+    auto o = origem->connection();
+    o->exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte='Autorizado o uso do CT-e', "
+                           "NumeroDoProtocolo='135260000000001', XML_CTe='<cteProc/>', NumeroDoRecibo='351000000000001', "
+                           "NumeroDoLote='000000001', DACTE='35261207000000000001570010000000011000000011' where Controle='990000000001'"));
+    o->exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', NumeroDoProtocolo='935260000000001', XML_MDFe='<mdfeProc/>' "
+                           "where Manifesto='00000888'"));
+    ASSERT_TRUE(recebe(arquivo()).toBool());
+    auto d = destino->connection();
+    const auto cnh = d->query(QStringLiteral("Select CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo, XML_CTe, NumeroDoRecibo, "
+                                             "NumeroDoLote, DACTE from CONHECIMENTO where Controle='990000000001'"));
+    ASSERT_EQ(cnh.rows.size(), 1);
+    // a bill's status is the one this base gives any new bill, never the partner's "100"
+    EXPECT_EQ(cnh.rows[0][0].toString(), QStringLiteral("000"));
+    for (int i = 1; i < 6; ++i)
+        EXPECT_TRUE(cnh.rows[0][i].isNull()) << cnh.fields[i].name.toStdString();
+    EXPECT_EQ(cnh.rows[0][6].toString(), QStringLiteral("35261207000000000001570010000000011000000011"));
+    const auto man = d->query(QStringLiteral("Select CodigoDoErroMDFe, NumeroDoProtocolo, XML_MDFe from ViagemManifesto where Manifesto='00000888'"));
+    ASSERT_EQ(man.rows.size(), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(man.rows[0][i].isNull()) << man.fields[i].name.toStdString();
+}
+
+// The clients a file adds meet the client table's rule for the receiving user: one below the
+// administrators adds clients of his own branch only.
+TEST_F(TrocaComParceiros, theClientsAFileAddsMeetTheirTablesRule)
+{
+    const appserver::UserIdentity joao{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    const char *direito = "Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) "
+                          "values ('01', '0001', '1561', '1220', 'Form_RecebimentoManisfesto')";
+    origem->connection()->exec(QStringLiteral("Update CLIENTE set Filial='02' where Cnpj='11.111.111/0001-11'"));
+    novoDestino(joao);
+    destino->connection()->exec(QLatin1String(direito));
+    try {
+        recebe(arquivo());
+        ADD_FAILURE() << "received";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O usuário atual não pode mudar a filial deste cliente"));
+    }
+    EXPECT_EQ(linhasDaViagemNoDestino(), 0);
+
+    origem->connection()->exec(QStringLiteral("Update CLIENTE set Filial='01' where Cnpj='11.111.111/0001-11'"));
+    novoDestino(joao);
+    destino->connection()->exec(QLatin1String(direito));
+    EXPECT_TRUE(recebe(arquivo()).toBool());
+    EXPECT_EQ(destino->connection()->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj='11.111.111/0001-11'")).toString().trimmed(),
+              QStringLiteral("01"));
+    // one without a branch takes the receiving user's, as his client register gives it
+    EXPECT_EQ(destino->connection()->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj='22.222.222/0001-22'")).toString().trimmed(),
+              QStringLiteral("01"));
+}
+
 TEST_F(TrocaComParceiros, theExportedMarkIsSetByItsManifestsFullKeyOnly)
 {
     auto op = origem->broker(remote::identity::OperacionalCadastro).appServer();
-    EXPECT_TRUE(op.call(QStringLiteral("MarcaManifestoExportado"), {"01", "00000777", "MAN", "00000889"}).toBool());
+    EXPECT_TRUE(op.call(QStringLiteral("MarcaManifestoExportado"), {"07", "00000777", "MAN", "00000889"}).toBool());
     EXPECT_FALSE(op.call(QStringLiteral("MarcaManifestoExportado"), {"02", "00000777", "MAN", "00000889"}).toBool());
     const auto marcas = origem->connection()->query(
         QStringLiteral("Select Manifesto, ManifestoExportado from ViagemManifesto where NumeroDaViagem='00000777' Order By Manifesto"));
@@ -335,14 +441,14 @@ TEST_F(TrocaComParceiros, everyStatementOfTheExchangeRuns)
                                  QString::fromUtf8(q::FilialQueRecebe),
                                  QString::fromUtf8(q::MarcaManifestoExportado),
                                  QString::fromUtf8(q::FilialExiste)};
-    const data::Params valores{Param{QStringLiteral("Origem"), QStringLiteral("01")},
+    const data::Params valores{Param{QStringLiteral("Origem"), QStringLiteral("07")},
                                Param{QStringLiteral("Situacao"), QStringLiteral("CANCELADO")},
                                Param{QStringLiteral("ManifestoExportado"), QStringLiteral("NAO")},
                                Param{QStringLiteral("Destino"), QStringLiteral("02")},
                                Param{QStringLiteral("Manifesto"), QStringLiteral("00000888")},
                                Param{QStringLiteral("EmissaoDe"), quando(1), data::FieldType::DateTime},
                                Param{QStringLiteral("EmissaoAte"), quando(31), data::FieldType::DateTime},
-                               Param{QStringLiteral("Filial"), QStringLiteral("01")},
+                               Param{QStringLiteral("Filial"), QStringLiteral("07")},
                                Param{QStringLiteral("NumeroDaViagem"), QStringLiteral("00000777")},
                                Param{QStringLiteral("Serie"), QStringLiteral("MAN")},
                                Param{QStringLiteral("P0"), QStringLiteral("FR")},

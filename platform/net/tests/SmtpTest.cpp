@@ -112,4 +112,78 @@ TEST(Smtp, failuresRaiseWithTheirReason)
     EXPECT_THROW(MailAttachment::fromFile(QStringLiteral("/nao/existe.pdf")), SmtpError);
 }
 
+// Addresses are one plain address each; anything else is refused before a connection, since a
+// line break in one would add SMTP commands to the company's authenticated session.
+TEST(Smtp, addressesThatCouldCarryCommandsAreRefusedBeforeAnyConnection)
+{
+    struct Caso {
+        const char *endereco;
+        const char *motivo;   // empty: accepted
+    };
+    const Caso casos[] = {
+        {"cliente@exemplo.com.br", ""},
+        {"nome.sobrenome+tag@sub.exemplo.com.br", ""},
+        {"cliente@exemplo.com.br\r\nRCPT TO:<espiao@atacante.example>", "caracteres de controle"},
+        {"cliente@exemplo.com.br\nBcc: espiao@atacante.example", "caracteres de controle"},
+        {"cliente\t@exemplo.com.br", "caracteres de controle"},
+        {"Cliente <cliente@exemplo.com.br>", "contém < ou >"},
+        {"cliente@exemplo.com.br>", "contém < ou >"},
+        {"cliente @exemplo.com.br", "contém espaços"},
+        {"cliente@exemplo.com.br@atacante.example", "mais de um @"},
+        {"cliente.exemplo.com.br", "falta o usuário, o @ ou o domínio"},
+        {"@exemplo.com.br", "falta o usuário, o @ ou o domínio"},
+    };
+    for (const Caso &c : casos) {
+        const QString problema = mailAddressProblem(QString::fromUtf8(c.endereco));
+        if (*c.motivo == 0)
+            EXPECT_TRUE(problema.isEmpty()) << c.endereco << ": " << problema.toStdString();
+        else
+            EXPECT_TRUE(problema.startsWith(QString::fromUtf8("Endereço de e-mail inválido: \"")) && problema.endsWith(QString::fromUtf8(c.motivo) + u')'))
+                << c.endereco << ": " << problema.toStdString();
+    }
+    EXPECT_EQ(mailAddressProblem(QStringLiteral("a@b.com\r\nX")), QString::fromUtf8("Endereço de e-mail inválido: \"a@b.com??X\" (caracteres de controle)"));
+
+    FakeSmtpServer servidor;
+    const SmtpAccount conta = contaLocal(servidor.port(), QStringLiteral("tabelas"), QStringLiteral("s3nh@"));
+    MailMessage copia = mensagem();
+    copia.bcc = {QStringLiteral("cliente@exemplo.com.br\r\nDATA")};
+    MailMessage remetente = mensagem();
+    remetente.fromAddress = QStringLiteral("tabelas@transportes.com.br>\r\nRCPT TO:<espiao@atacante.example");
+    for (const MailMessage &m : {copia, remetente})
+        EXPECT_THROW(sendMail(conta, m), SmtpError);
+    EXPECT_TRUE(servidor.sessions(1, 300).isEmpty()) << "a refused address opened a connection";
+}
+
+TEST(Smtp, thePasswordGoesOnlyOverTlsOrToThisMachine)
+{
+    SmtpAccount longe;
+    longe.host = QStringLiteral("smtp.exemplo.invalid");
+    longe.port = 587;
+    longe.user = QStringLiteral("tabelas");
+    longe.password = QStringLiteral("s3nh@");
+    longe.timeoutSeconds = 2;
+    try {
+        sendMail(longe, mensagem());
+        ADD_FAILURE() << "AUTH without TLS to another host";
+    } catch (const SmtpError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("A senha do e-mail só é enviada com conexão segura: marque a conexão segura (TLS) da conta"));
+    }
+    // a user whose password was cleared logs in to nothing
+    FakeSmtpServer servidor;
+    sendMail(contaLocal(servidor.port(), QStringLiteral("tabelas"), QString()), mensagem());
+    ASSERT_EQ(servidor.sessions().size(), 1);
+    EXPECT_TRUE(servidor.sessions().first().authUser.isEmpty());
+    for (const QString &c : servidor.sessions().first().commands)
+        EXPECT_FALSE(c.startsWith(QLatin1String("AUTH"))) << c.toStdString();
+
+    struct Caso {
+        const char *host;
+        bool local;
+    };
+    for (const Caso &c : {Caso{"127.0.0.1", true}, Caso{"127.1.2.3", true}, Caso{"localhost", true}, Caso{"::1", true}, Caso{"[::1]", true},
+                          Caso{"127.0.0.1.atacante.example", false}, Caso{"128.0.0.1", false}, Caso{"localhost.atacante.example", false},
+                          Caso{"10.0.0.1", false}, Caso{"", false}})
+        EXPECT_EQ(isLoopbackHost(QString::fromLatin1(c.host)), c.local) << c.host;
+}
+
 } // namespace
