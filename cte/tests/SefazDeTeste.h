@@ -5,7 +5,7 @@
 
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/TestPki.h"
 
 #include <QDir>
