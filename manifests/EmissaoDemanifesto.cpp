@@ -1060,11 +1060,8 @@ void TForm_EmissaoDemanifesto::PesquisaPlacaClick(bool segunda)
     }
     v->fieldByName(QStringLiteral("Placa"))->setValue(placa);
     v->fieldByName(QStringLiteral("Nome"))->setValue(nome);
-    const data::DataPacket r = le(sqlEmissao(consulta::VeiculoAtivo), {{QStringLiteral("P0"), placa.trimmed()}});
-    if (!r.rows.isEmpty() && r.rows.first().value(0).toString().trimmed() == QLatin1String("NAO")) {
-        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
-        DBEdit_Placa->setFocus();
-    }
+    // a picked plate brings the trip's driver and owner as a typed one does
+    PlacaExit();
 }
 
 void TForm_EmissaoDemanifesto::ExcluiObservacao()

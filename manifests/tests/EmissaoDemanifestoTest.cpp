@@ -527,6 +527,37 @@ TEST_F(TelaDeViagem, theVehicleLookUpPutsASavedTripIntoEditOnlyWhileItAwaitsRele
 
 namespace {
 
+TEST_F(TelaDeViagem, aPlatePickedWithTheSearchKeepsTheTripsDriverAndOwnerAsATypedOneDoes)
+{
+    QString escolhida;
+    tela->pesquisaVeiculo = [&](QString &nome, QString &placa) {
+        nome = QStringLiteral("JOAO MOTORISTA");
+        placa = escolhida;
+    };
+    struct Caso { const char *placa, *mensagem; bool guardada; };
+    const Caso casos[] = {
+        {"VGM-2001", "Veiculo INATIVO. Selecione um veículo ativo para Continuar.", false},
+        {"VGM-3002", "CPF/CNPJ do Proprietário 888.888.888-88 não esta cadastrado!", false},
+        {"VGM-1001", nullptr, true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.placa);
+        tela->Cancelar();
+        tela->Novo();
+        sink.clear();
+        escolhida = QLatin1String(k.placa);
+        tela->PesquisaPlacaClick(false);
+        EXPECT_EQ(sink.texts(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
+        if (!k.guardada)
+            continue;
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Motorista"), "101.202.303-01");
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Proprietario"), "404.505.606-02");
+        tela->Confirmar();
+        EXPECT_EQ(texto(QStringLiteral("SELECT Motorista FROM Viagem WHERE Placa='VGM-1001'")), "101.202.303-01");
+        EXPECT_EQ(texto(QStringLiteral("SELECT Proprietario FROM Viagem WHERE Placa='VGM-1001'")), "404.505.606-02");
+    }
+}
+
 TEST_F(TelaDeViagem, cancellingFollowsTheSearchRowsSituation)
 {
     exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Placa, Motorista, Emissao, Situacao) VALUES "
