@@ -43,6 +43,14 @@ RUN=$!
 for _ in $(seq 1 600); do
   if xwininfo -root -tree -display ":$DISPLAY_NUM" 2>/dev/null | grep -q '"Login (Carrovelox'; then
     echo "RunTest: the launcher shows its login dialog"
+    # beside it the homologation authority, and the demo laid out to use it
+    INSTALL="$WORK/home/Carrovelox 3.0"
+    for f in Certificados/certificado-demonstracao.pfx Certificados/ac-confiaveis.pem cteServidoresHom.ini mdfeServidoresHom.ini; do
+      [ -s "$INSTALL/$f" ] || { echo "RunTest: $f was not laid into the installation"; cat "$WORK/run.log"; exit 1; }
+    done
+    grep -q "homologation authority listening on port $((PORT + 1))" "$WORK/run.log" &&
+      grep -q "demo branches 01, 02 issue CT-e and MDF-e in homologation" "$WORK/run.log" ||
+      { echo "RunTest: the homologation authority or the demo's certificate is missing"; cat "$WORK/run.log"; exit 1; }
     exit 0
   fi
   if ! kill -0 "$RUN" 2>/dev/null; then
