@@ -182,6 +182,10 @@ void semeiaDemonstracaoCTe(db::Connection &c)
         {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3},
         {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3},
     };
+    // the services its bills name, whose description every CT-e carries
+    db::insertIfMissing(c, QStringLiteral("CONHECIMENTOSERVICO"), {QStringLiteral("Servico")},
+                        {QStringLiteral("Servico"), QStringLiteral("Descricao"), QStringLiteral("PercentualValorDoServico")},
+                        {QStringLiteral("01"), QStringLiteral("TRANSPORTE RODOVIARIO DE CARGAS"), 0.0});
     // the demo branch issues in the test environment, so its searches reach the server
     c.exec(QString::fromUtf8("Update FILIAL set Ambiente='Homologação' where Filial='01' and Coalesce(Ambiente, '')=''"));
     const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
@@ -194,13 +198,14 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
                               "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FretePeso, FreteTotal, Volumes, Usuario, "
                               "SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc, ClasseCfop, Cfop, CodigoDoErroCte, NumeroDoLote, "
-                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega) values (:FilialLancamento, :Controle, '01', '01', "
+                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega, Modal) values (:FilialLancamento, :Controle, '01', '01', "
                               "'02', 'UNI', :Numero, :Cadastro, :Cadastro, '61.234.567/0001-17', '33.445.566/0001-86', "
                               "'61.234.567/0001-17', 'CIF', 120.5, 3500, 180.4, 210.75, 4, 'MASTER', 'FRETE CALCULADO', :Impressao, "
-                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002')"),
+                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002', :Modal)"),
                chave + Params{parametroDoCTe("Numero", QLatin1String(k.numero)),
                               parametroDoCTe("Cadastro", hoje.addDays(-k.diasAtras), FieldType::DateTime),
                               parametroDoCTe("Impressao", QLatin1String(k.impressao)), parametroDoCTe("Status", QLatin1String(k.status)),
+                              parametroDoCTe("Modal", QString::fromUtf8("Rodoviário")),
                               parametroDoCTe("Lote", k.lote ? QVariant(QLatin1String(k.lote)) : QVariant()),
                               parametroDoCTe("Dacte", k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant())});
         c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
