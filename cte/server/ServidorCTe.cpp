@@ -1,5 +1,7 @@
 #include "cte/server/ServidorCTe.h"
 
+#include <utility>
+
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -182,6 +184,19 @@ void semeiaDemonstracaoCTe(db::Connection &c)
         {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3},
         {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3},
     };
+    // both branches issue bills (their CT-e) in the single series, manifests and contracts as
+    // page reports: a clerk reaches the trip's manifest and contract without a register first
+    db::insertIfMissing(c, QStringLiteral("FORMULARIOSERIE"), {QStringLiteral("Serie")},
+                        {QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"), QStringLiteral("Descricao")},
+                        {QStringLiteral("VIA"), QStringLiteral("MANIFESTO DE VIAGEM"), QStringLiteral("MANIFESTO DE VIAGEM")});
+    for (const char *filial : {"01", "02"})
+        for (const auto &[serie, tipo] : {std::pair{"UNI", "CTRC"}, std::pair{"VIA", "MANIFESTO DE VIAGEM"},
+                                           std::pair{"CF", "CONTRATO DE FRETE"}})
+            db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                                {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                                 QStringLiteral("CodigoDoFormulario")},
+                                {QLatin1String(filial), QLatin1String(serie), QLatin1String(tipo),
+                                 QLatin1String(QByteArray(tipo) == "CTRC" ? "0001" : "9999")});
     // the services its bills name, whose description every CT-e carries
     db::insertIfMissing(c, QStringLiteral("CONHECIMENTOSERVICO"), {QStringLiteral("Servico")},
                         {QStringLiteral("Servico"), QStringLiteral("Descricao"), QStringLiteral("PercentualValorDoServico")},
