@@ -12,6 +12,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -555,6 +556,28 @@ TEST_F(TelaDeViagem, aPlatePickedWithTheSearchKeepsTheTripsDriverAndOwnerAsAType
         tela->Confirmar();
         EXPECT_EQ(texto(QStringLiteral("SELECT Motorista FROM Viagem WHERE Placa='VGM-1001'")), "101.202.303-01");
         EXPECT_EQ(texto(QStringLiteral("SELECT Proprietario FROM Viagem WHERE Placa='VGM-1001'")), "404.505.606-02");
+    }
+}
+
+TEST_F(TelaDeViagem, platesAreTypedInTheOldAndTheMercosulFormAndFoundWithTheirPeople)
+{
+    exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo) VALUES "
+         "('BRA2E19', '101.202.303-01', '404.505.606-02', 'SIM')");
+    const struct { const char *digitado, *guardado; } casos[] = {
+        {"bra2e19", "BRA2E19"}, {"vgm-1001", "VGM-1001"}, {"vgm1001", "VGM-1001"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        tela->Cancelar();
+        tela->Novo();
+        sink.clear();
+        tela->DBEdit_Placa->setFocus();
+        ui::typeText(tela->DBEdit_Placa, QLatin1String(k.digitado));
+        tela->DBEdit_Placa->commit();
+        tela->PlacaExit();
+        EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Placa"), QLatin1String(k.guardado));
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Motorista"), "101.202.303-01");
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Proprietario"), "404.505.606-02");
     }
 }
 
