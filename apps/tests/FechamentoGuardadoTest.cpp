@@ -75,17 +75,7 @@ TEST(FechamentoGuardado, EveryScreenAsksBeforeDiscardingAChangeAndOnlyThen)
     test::abreSessaoDoDemo(f);
     ui::RecordingMessageSink sink;
     sink.defaultAnswer = ui::MessageResult::No;
-    ui::ScopedModalRunner runner([](QDialog &) { return int(QDialog::Rejected); });
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (auto *d = qobject_cast<QDialog *>(modal))
-                d->reject();
-            else
-                modal->close();
-        }
-    });
-    watchdog.start(200);
+    test::DialogosRecusados dialogos;
 
     QMdiArea area;
     area.resize(1366, 700);
