@@ -2,8 +2,14 @@
 // nothing; with a change in one of its datasets it asks before discarding it, "No" keeps the
 // screen and its change, "Yes" closes it. A screen registered later is covered as well.
 
-#include "apps/tests/SessaoDoDemo.h"
 #include "freight/telas/Telas.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Menu.h"
+#include "shell/Padrao.h"
+#include "shell/PaginaWeb.h"
+#include "apps/tests/SessaoDoDemo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Mdi.h"
@@ -130,13 +136,4 @@ TEST(FechamentoGuardado, EveryScreenAsksBeforeDiscardingAChangeAndOnlyThen)
     // the change reached the datasets of many screens: a floor, so a walk that changes nothing
     // does not pass unseen
     EXPECT_GE(guardadas, 25);
-}
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
