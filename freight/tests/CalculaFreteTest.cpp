@@ -433,6 +433,7 @@ TEST_F(CalculaFreteTest, FailuresEndTheCall)
                                                           "de ICMS e calcule o frete novamente.")});
 
     // No invoice entry to ask for the pickup fee.
+    sink.clear();
     e.UfAte = QStringLiteral("RJ");
     semNota = true;
     EXPECT_FALSE(calcula());
