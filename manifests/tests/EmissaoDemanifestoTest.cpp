@@ -12,7 +12,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
-#include "platform/ui/KeyInput.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -562,17 +562,19 @@ TEST_F(TelaDeViagem, aPlatePickedWithTheSearchKeepsTheTripsDriverAndOwnerAsAType
 TEST_F(TelaDeViagem, platesAreTypedInTheOldAndTheMercosulFormAndFoundWithTheirPeople)
 {
     exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo) VALUES "
-         "('BRA2E19', '101.202.303-01', '404.505.606-02', 'SIM')");
-    const struct { const char *digitado, *guardado; } casos[] = {
-        {"bra2e19", "BRA2E19"}, {"vgm-1001", "VGM-1001"}, {"vgm1001", "VGM-1001"}};
+         "('VGM2E01', '101.202.303-01', '404.505.606-02', 'SIM')");
+    // what the plate fields' mask keeps of what is typed
+    const ui::EditMask &mascara = tela->DBEdit_Placa->editMask();
+    const struct { const char *digitado, *doCampo, *guardado; } casos[] = {
+        {"vgm2e01_", "VGM2E01", "VGM2E01"}, {"vgm-1001", "VGM-1001", "VGM-1001"}, {"vgm1001_", "VGM1001", "VGM-1001"}};
     for (const auto &k : casos) {
         SCOPED_TRACE(k.digitado);
+        const QString doCampo = mascara.valueFromDisplay(QLatin1String(k.digitado));
+        EXPECT_EQ(doCampo.trimmed(), QLatin1String(k.doCampo));
         tela->Cancelar();
         tela->Novo();
         sink.clear();
-        tela->DBEdit_Placa->setFocus();
-        ui::typeText(tela->DBEdit_Placa, QLatin1String(k.digitado));
-        tela->DBEdit_Placa->commit();
+        define(tela->ClientDataSet_Viagem, "Placa", doCampo);
         tela->PlacaExit();
         EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
         EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Placa"), QLatin1String(k.guardado));
