@@ -720,6 +720,7 @@ TEST_F(Filiais, clientSectorHidesItsRanges)
 
 TEST_F(Filiais, serviceTypePercentageShowsTwoDecimals)
 {
+    exec("DELETE FROM CONHECIMENTOSERVICO");
     exec("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao, PercentualValorDoServico) VALUES ('EN','ENTREGA',10.5)");
     auto *t = mostra(new TForm_TipoDeServico(&f.broker(remote::identity::OperacionalCadastro)));
     ClientDataSet *ds = t->dataSet();
