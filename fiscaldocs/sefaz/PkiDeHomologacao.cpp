@@ -49,23 +49,19 @@ void grava(const QString &arquivo, Escreve escreve)
     }
 }
 
-Chave leChave(const QString &arquivo)
+// A PEM object of the folder, or none when the file is missing or unreadable.
+template <typename Ponteiro, typename Ler>
+Ponteiro lePem(const QString &arquivo, Ler ler, typename Ponteiro::deleter_type liberar)
 {
     FILE *f = abre(arquivo, "rb");
-    Chave k(f ? PEM_read_PrivateKey(f, nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    Ponteiro p(f ? ler(f, nullptr, nullptr, nullptr) : nullptr, liberar);
     if (f)
         std::fclose(f);
-    return k;
+    return p;
 }
 
-Certificado leCertificado(const QString &arquivo)
-{
-    FILE *f = abre(arquivo, "rb");
-    Certificado c(f ? PEM_read_X509(f, nullptr, nullptr, nullptr) : nullptr, X509_free);
-    if (f)
-        std::fclose(f);
-    return c;
-}
+Chave leChave(const QString &arquivo) { return lePem<Chave>(arquivo, PEM_read_PrivateKey, EVP_PKEY_free); }
+Certificado leCertificado(const QString &arquivo) { return lePem<Certificado>(arquivo, PEM_read_X509, X509_free); }
 
 Chave novaChave(const QString &arquivo)
 {
