@@ -698,7 +698,8 @@ void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
         m_ds.SalvarParte(QStringLiteral("ObsFisco"));
     };
     obsCont((QStringLiteral("Usuario emissor - ") + m_cfg.login.trimmed()).left(160).trimmed());
-    obsCont(QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico"));
+    // a service without a description would end the text in a blank, which the schema refuses
+    obsCont((QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico")).trimmed());
     if (!ctes.fieldByName(QStringLiteral("FilialCotacao"))->isNull()) {
         const QString usuario = m_consultas.usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
                                     .trimmed();

@@ -71,8 +71,13 @@ bool Calculo::imposto(Imposto &out)
         return true;
     }
     const auto aliquotas = leitor.icms(e.UfDe, e.UfAte);
-    if (!aliquotas)
+    if (!aliquotas) {
+        // the clerk learns what to register instead of a bill left at zero
+        cv::ui::showMessage(QString::fromUtf8("Alíquota de ICMS de %1 para %2 não cadastrada: cadastre-a na tabela de ICMS "
+                                              "e calcule o frete novamente.")
+                                .arg(e.UfDe.trimmed(), e.UfAte.trimmed()));
         return false;
+    }
     const QString cfop = e.Cfop.left(3);
     f.TipoDeDocumento = QStringLiteral("ICMS");
     out.r = cfop == QLatin1String("357") ? aliquotas->AliquotaNaoContribuinte : aliquotas->AliquotaContribuinte;

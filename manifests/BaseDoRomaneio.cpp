@@ -1,4 +1,5 @@
 #include "manifests/BaseDoRomaneio.h"
+#include "registers/RegrasFrota.h"
 
 #include "manifests/ConsultasDoRomaneio.h"
 #include "manifests/RegrasDaViagem.h"
@@ -149,7 +150,7 @@ BaseDoRomaneio::BaseDoRomaneio(ConfiguracaoDoRomaneio config, remote::Connection
     DBEdit_Data = edit("DBEdit_Data", "Data");
     DBEdit_Data->setReadOnly(true);
     DBEdit_Placa = edit("DBEdit_Placa", "Placa");
-    DBEdit_Placa->setEditMask(QStringLiteral("AAA-9999;1;_"));
+    DBEdit_Placa->setEditMask(QLatin1String(registers::MascaraDePlaca));
     DBLookupComboBox_FilialDestino = new ui::DBLookupComboBox(cabecalho);
     DBLookupComboBox_FilialDestino->setObjectName(QStringLiteral("DBLookupComboBox_FilialDestino"));
     DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));

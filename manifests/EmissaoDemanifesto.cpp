@@ -1,4 +1,5 @@
 #include "manifests/EmissaoDemanifesto.h"
+#include "registers/RegrasFrota.h"
 #include "manifests/TelasDaChegada.h"
 
 #include "manifests/ControlesDaViagem.h"
@@ -321,7 +322,7 @@ void TForm_EmissaoDemanifesto::montaConsulta(QWidget *pagina)
     auto *lp = new QHBoxLayout(Panel_Placa);
     lp->addWidget(new QLabel(QStringLiteral("Placa")));
     MaskEdit_Placa = nomeado(new ui::MaskEdit(Panel_Placa), "MaskEdit_Placa");
-    MaskEdit_Placa->setEditMask(QStringLiteral("AAA-9999;1;_"));
+    MaskEdit_Placa->setEditMask(QLatin1String(registers::MascaraDePlaca));
     MaskEdit_Placa->setUpperCase(true);
     lp->addWidget(MaskEdit_Placa);
 
@@ -374,12 +375,12 @@ void TForm_EmissaoDemanifesto::montaCadastro(QWidget *pagina)
 
     Panel_Viagem = nomeado(new QGroupBox(pagina), "Panel_Viagem");
     auto *g = new QGridLayout(Panel_Viagem);
-    DBEdit_Placa = editDe(Panel_Viagem, "DBEdit_Placa", v, "Placa", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_Placa = editDe(Panel_Viagem, "DBEdit_Placa", v, "Placa", QLatin1String(registers::MascaraDePlaca));
     DBEdit_Placa->setUpperCase(true);
     BitBtn_PesquisaPlaca = nomeado(new QPushButton(QStringLiteral("..."), Panel_Viagem), "BitBtn_PesquisaPlaca");
     BitBtn_PesquisaPlaca->setToolTip(QString::fromUtf8("Pesquisa Veículo por Nome do Motorista"));
     DBEdit_Nome = editDe(Panel_Viagem, "DBEdit_Nome", v, "Nome");
-    DBEdit_SegundaPlaca = editDe(Panel_Viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_SegundaPlaca = editDe(Panel_Viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QLatin1String(registers::MascaraDePlaca));
     DBEdit_SegundaPlaca->setUpperCase(true);
     BitBtn_PesquisaSegundaPlaca = nomeado(new QPushButton(QStringLiteral("..."), Panel_Viagem), "BitBtn_PesquisaSegundaPlaca");
     BitBtn_PesquisaSegundaPlaca->setToolTip(QString::fromUtf8("Pesquisa Veículo por Nome do Motorista"));
@@ -986,9 +987,12 @@ void TForm_EmissaoDemanifesto::PlacaExit()
     ClientDataSet *v = ClientDataSet_Viagem;
     if (!viagemEmEdicao())
         return;
-    const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
+    // typed in either form, the plate is looked up as the vehicle register keeps it
+    const QString placa = registers::NormalizaPlaca(v->fieldByName(QStringLiteral("Placa"))->asString());
     if (semSegundaPlaca(placa))
         return;
+    if (placa != v->fieldByName(QStringLiteral("Placa"))->asString().trimmed())
+        v->fieldByName(QStringLiteral("Placa"))->setValue(placa);
     PessoasDoVeiculo pessoas;
     switch (confereAPlacaDaViagem(m_operacional, placa, pessoas)) {
     case PlacaDaViagem::Volta:
@@ -1060,11 +1064,8 @@ void TForm_EmissaoDemanifesto::PesquisaPlacaClick(bool segunda)
     }
     v->fieldByName(QStringLiteral("Placa"))->setValue(placa);
     v->fieldByName(QStringLiteral("Nome"))->setValue(nome);
-    const data::DataPacket r = le(sqlEmissao(consulta::VeiculoAtivo), {{QStringLiteral("P0"), placa.trimmed()}});
-    if (!r.rows.isEmpty() && r.rows.first().value(0).toString().trimmed() == QLatin1String("NAO")) {
-        ui::showMessage(QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
-        DBEdit_Placa->setFocus();
-    }
+    // a picked plate brings the trip's driver and owner as a typed one does
+    PlacaExit();
 }
 
 void TForm_EmissaoDemanifesto::ExcluiObservacao()

@@ -1,4 +1,5 @@
 #include "pickups/ColetaCadastro.h"
+#include "registers/RegrasFrota.h"
 
 #include "pickups/ClienteColeta.h"
 #include "pickups/Coleta.h"
@@ -601,7 +602,7 @@ void TForm_ColetaCadastro::preparaColeta()
         f->setDisplayFormat(QStringLiteral("0.00"));
     const std::pair<const char *, const char *> mascaras[] = {
         {"RetirarDas", "99:99;1;_"},           {"RetirarAte", "99:99;1;_"}, {"Almoco", "99:99 AS 99:99;1;_"},
-        {"Placa", "AAA-9999;1;_"},             {"SegundaPlaca", "AAA-9999;1;_"},
+        {"Placa", registers::MascaraDePlaca},  {"SegundaPlaca", registers::MascaraDePlaca},
         {"Telefone", "(99)99999-9999;1;_"},
     };
     for (const auto &[campo, mascara] : mascaras)

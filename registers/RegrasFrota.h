@@ -14,6 +14,10 @@ bool PlacaValida(const QString &placa);
 // A typed plate laid in its form: seven letters and digits become "LLL-9999" or, when the fifth is
 // a letter, "LLL9L99", in upper case; anything else stays as typed (trimmed).
 QString NormalizaPlaca(const QString &texto);
+// The edit mask of every plate field: up to eight characters in upper case, so both forms fit
+// ("ABC-1234", "BRA2E19"); the Qt input-mask form for plain line edits.
+inline constexpr auto MascaraDePlaca = ">cccccccc;0;_";
+inline constexpr auto MascaraQtDePlaca = ">xxxxxxxx;_";
 
 // The key of a person as stored: eleven digits typed into the CNPJ mask (its 15th character
 // blank) become the CPF "999.999.999-99"; anything else stays as typed.

@@ -161,6 +161,7 @@ void aplicaAjustes(QWidget *tela, const QVariantMap &ajustes)
 Despacho::Despacho(QMdiArea *area, std::function<QRect()> imagem, const TConfig &config)
     : m_area(area), m_imagem(std::move(imagem)), m_config(config)
 {
+    ui::setUnsavedChangesQuestion(QString::fromUtf8("Existem alterações não gravadas. Deseja sair sem gravar?"));
 }
 
 QRect Despacho::imagem() const { return m_imagem ? m_imagem() : QRect(); }

@@ -87,19 +87,7 @@ TEST(Monkey, NoKeyOrLetterInAnyScreenLetsAnExceptionEscape)
 
     ui::RecordingMessageSink sink;
     sink.defaultAnswer = ui::MessageResult::No;
-    // Dialogs a screen opens are turned down at once; one opened past the modal runner is
-    // closed by the watchdog so it cannot hold the test.
-    ui::ScopedModalRunner runner([](QDialog &) { return int(QDialog::Rejected); });
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (auto *d = qobject_cast<QDialog *>(modal))
-                d->reject();
-            else
-                modal->close();
-        }
-    });
-    watchdog.start(200);
+    test::DialogosRecusados dialogos;
 
     QMdiArea area;
     area.resize(1280, 900);

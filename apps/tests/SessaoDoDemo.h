@@ -59,7 +59,12 @@
 #include "cte/CartaDeCorrecaoCTe.h"
 #include "manifests/ConferenciaDeManifestoDeViagem.h"
 
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QTimer>
 #include <QUrl>
 
 namespace cv::test {
@@ -138,5 +143,28 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeConferenciaDeManifesto();
     return c;
 }
+
+// Dialogs a screen opens are turned down at once; one opened past the modal runner is closed by
+// the watchdog so it cannot hold a walk over every screen.
+class DialogosRecusados
+{
+public:
+    DialogosRecusados() : m_runner([](QDialog &) { return int(QDialog::Rejected); })
+    {
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+                else
+                    modal->close();
+            }
+        });
+        m_watchdog.start(200);
+    }
+
+private:
+    ui::ScopedModalRunner m_runner;
+    QTimer m_watchdog;
+};
 
 } // namespace cv::test

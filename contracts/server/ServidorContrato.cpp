@@ -171,6 +171,27 @@ namespace {
 using cv::appserver::CallArgs;
 using cv::appserver::CallContext;
 
+// The withholding tables of the demo, as in force since May 2025: INSS of the autonomous carrier
+// (11 % of 20 % of the freight, at most 11 % of the ceiling of R$ 8.157,41 a month) and the
+// monthly IRRF brackets.
+void semeiaTabelasDeRetencaoDaDemo(cv::db::Connection &c)
+{
+    cv::db::insertIfMissing(c, QStringLiteral("INSS"), {QStringLiteral("Codigo")},
+                            {QStringLiteral("Codigo"), QStringLiteral("BaseDeCalculo"), QStringLiteral("Aliquota"),
+                             QStringLiteral("SalarioBaseMinimo"), QStringLiteral("SalarioBaseMaximo"), QStringLiteral("LimiteMaximo")},
+                            {QStringLiteral("001"), 20.0, 11.0, 1518.0, 8157.41, 897.32});
+    cv::db::insertIfMissing(c, QStringLiteral("IRRF"), {QStringLiteral("Codigo")},
+                            {QStringLiteral("Codigo"), QStringLiteral("DeducaoDependente"), QStringLiteral("LimiteDeducaoEspecialAposentado"),
+                             QStringLiteral("ValorMinimoRetencao")},
+                            {QStringLiteral("001"), 189.59, 1903.98, 10.0});
+    const struct { double ate, aliquota, deduzir; } faixas[] = {
+        {2428.80, 0, 0}, {2826.65, 7.5, 182.16}, {3751.05, 15, 394.16}, {4664.68, 22.5, 675.49}, {99999999.99, 27.5, 908.73}};
+    for (const auto &f : faixas)
+        cv::db::insertIfMissing(c, QStringLiteral("IRRFFaixa"), {QStringLiteral("Codigo"), QStringLiteral("Ate")},
+                                {QStringLiteral("Codigo"), QStringLiteral("Ate"), QStringLiteral("Aliquota"), QStringLiteral("Deduzir")},
+                                {QStringLiteral("001"), f.ate, f.aliquota, f.deduzir});
+}
+
 // GeraContaPagarContratoFrete(Filial, Controle, FilialLancamento, Placa, FilialViagem,
 // NumeroDaViagem[, OrigemDoContrato]): plate and trip are read from the stored contract, and the
 // payable is entered at the session's branch, not at the one the caller names; only the
@@ -231,6 +252,8 @@ void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbSe
                                 {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
                                  QStringLiteral("CodigoDoFormulario")},
                                 {QStringLiteral("01"), QStringLiteral("CF"), QStringLiteral("CONTRATO DE FRETE"), QStringLiteral("9999")});
+    if (cv::db::isDemoDatabase(*c))
+        semeiaTabelasDeRetencaoDaDemo(*c);
     tx.commit();
 }
 

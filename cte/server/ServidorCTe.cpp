@@ -1,5 +1,7 @@
 #include "cte/server/ServidorCTe.h"
 
+#include <utility>
+
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -183,6 +185,23 @@ void semeiaDemonstracaoCTe(db::Connection &c)
         {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3},
         {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3},
     };
+    // both branches issue bills (their CT-e) in the single series, manifests and contracts as
+    // page reports: a clerk reaches the trip's manifest and contract without a register first
+    db::insertIfMissing(c, QStringLiteral("FORMULARIOSERIE"), {QStringLiteral("Serie")},
+                        {QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"), QStringLiteral("Descricao")},
+                        {QStringLiteral("VIA"), QStringLiteral("MANIFESTO DE VIAGEM"), QStringLiteral("MANIFESTO DE VIAGEM")});
+    for (const char *filial : {"01", "02"})
+        for (const auto &[serie, tipo] : {std::pair{"UNI", "CTRC"}, std::pair{"VIA", "MANIFESTO DE VIAGEM"},
+                                           std::pair{"CF", "CONTRATO DE FRETE"}})
+            db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                                {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                                 QStringLiteral("CodigoDoFormulario")},
+                                {QLatin1String(filial), QLatin1String(serie), QLatin1String(tipo),
+                                 QLatin1String(QByteArray(tipo) == "CTRC" ? "0001" : "9999")});
+    // the services its bills name, whose description every CT-e carries
+    db::insertIfMissing(c, QStringLiteral("CONHECIMENTOSERVICO"), {QStringLiteral("Servico")},
+                        {QStringLiteral("Servico"), QStringLiteral("Descricao"), QStringLiteral("PercentualValorDoServico")},
+                        {QStringLiteral("01"), QStringLiteral("TRANSPORTE RODOVIARIO DE CARGAS"), 0.0});
     // the demo branch issues in the test environment, so its searches reach the server
     c.exec(QString::fromUtf8("Update FILIAL set Ambiente='Homologação' where Filial='01' and Coalesce(Ambiente, '')=''"));
     const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
@@ -195,13 +214,14 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
                               "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FretePeso, FreteTotal, Volumes, Usuario, "
                               "SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc, ClasseCfop, Cfop, CodigoDoErroCte, NumeroDoLote, "
-                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega) values (:FilialLancamento, :Controle, '01', '01', "
+                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega, Modal) values (:FilialLancamento, :Controle, '01', '01', "
                               "'02', 'UNI', :Numero, :Cadastro, :Cadastro, '61.234.567/0001-17', '33.445.566/0001-86', "
                               "'61.234.567/0001-17', 'CIF', 120.5, 3500, 180.4, 210.75, 4, 'MASTER', 'FRETE CALCULADO', :Impressao, "
-                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002')"),
+                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002', :Modal)"),
                chave + Params{parametroDoCTe("Numero", QLatin1String(k.numero)),
                               parametroDoCTe("Cadastro", hoje.addDays(-k.diasAtras), FieldType::DateTime),
                               parametroDoCTe("Impressao", QLatin1String(k.impressao)), parametroDoCTe("Status", QLatin1String(k.status)),
+                              parametroDoCTe("Modal", QString::fromUtf8("Rodoviário")),
                               parametroDoCTe("Lote", k.lote ? QVariant(QLatin1String(k.lote)) : QVariant()),
                               parametroDoCTe("Dacte", k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant())});
         c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "

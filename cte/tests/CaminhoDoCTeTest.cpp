@@ -35,7 +35,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"

@@ -20,7 +20,7 @@
 #include "shell/Autoriza.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "shell/Sessao.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"

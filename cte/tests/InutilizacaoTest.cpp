@@ -11,7 +11,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/xml/XmlDocument.h"
 #include "shell/Config.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"

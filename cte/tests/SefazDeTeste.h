@@ -7,7 +7,7 @@
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/TestPki.h"
 
 #include <QDir>

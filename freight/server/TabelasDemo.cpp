@@ -86,6 +86,15 @@ void semeiaTabelasDemo(cv::db::Database &database)
     tarifa(*c, geral, "00001", "00001", 1, 50, "=", 39.9, 39.9);
     tarifa(*c, geral, "00001", "00002", 51, 28000, "X", 0.38, 0);
 
+    // ICMS on freight from the demo's state: 12% inside it and to the South and South-East,
+    // 7% to the other states, for contributors and others alike.
+    for (const QString &uf : QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO")
+                                 .split(QLatin1Char(' '))) {
+        const double aliquota = QStringLiteral("SP MG RJ PR SC RS").contains(uf) ? 12.0 : 7.0;
+        insereSeFalta(*c, "ICMS", {"UFOrigem", "UFDestino", "AliquotaContribuinte", "AliquotaNaoContribuinte"}, 2,
+                      {QStringLiteral("SP"), uf, aliquota, aliquota});
+    }
+
     const struct { const char *codigo, *ordem, *texto; } obs[] = {
         {"0001", "001", "OS PRECOS NAO INCLUEM DESCARGA, ARMAZENAGEM OU REENTREGA."},
         {"0002", "002", "PRAZO DE ENTREGA CONTADO A PARTIR DA COLETA DA MERCADORIA."},

@@ -410,7 +410,8 @@ TEST_F(CalculaFreteTest, IssInsideOneCityForABranchWithServiceInvoices)
     e.NotaFiscalServico = QStringLiteral("NAO");
     e.Cfop = QStringLiteral("353");
     EXPECT_FALSE(calcula());
-    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Alíquota de ICMS de SP para SP não cadastrada: cadastre-a na tabela "
+                                                          "de ICMS e calcule o frete novamente.")});
     leitor.setIcms(QStringLiteral("SP"), QStringLiteral("SP"), 18, 18);
     ASSERT_TRUE(calcula());
     EXPECT_EQ(f.TipoDeDocumento, "ICMS");
@@ -423,14 +424,16 @@ TEST_F(CalculaFreteTest, FailuresEndTheCall)
     EXPECT_FALSE(calcula());
     EXPECT_EQ(sink.texts(), QStringList{kSemRota});
 
-    // No ICMS row for the pair of states: no message.
+    // No ICMS row for the pair of states: the clerk is told which rate to register.
     sink.clear();
     precoFixo(100);
     e.UfAte = QStringLiteral("AM");
     EXPECT_FALSE(calcula());
-    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Alíquota de ICMS de SP para AM não cadastrada: cadastre-a na tabela "
+                                                          "de ICMS e calcule o frete novamente.")});
 
     // No invoice entry to ask for the pickup fee.
+    sink.clear();
     e.UfAte = QStringLiteral("RJ");
     semNota = true;
     EXPECT_FALSE(calcula());

@@ -129,6 +129,7 @@ TEST_F(NfsImpressaoTest, eachTextFormReadsTheInvoiceItsClientAndItsLists)
 
 TEST_F(NfsImpressaoTest, form0004NeedsTheRateOfTheTwoStates)
 {
+    f.connection()->exec("Delete From ICMS where UFOrigem='SP' and UFDestino='MG'");   // the demo's rate
     EXPECT_FALSE(invoices::ImprimirNotaFiscalServico("01", "000000000077", "0004"));
     EXPECT_TRUE(impressos.isEmpty());
     EXPECT_EQ(mensagens.texts, QStringList{"Não foi possível definir uma Alíquota de ICMS para a Origem SPcom Destino MG"});

@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "registers/RegrasFrota.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "manifests/ControlesDaViagem.h"
@@ -287,8 +288,8 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     DBEdit_NumeroDaViagem = editDe(viagem, "DBEdit_NumeroDaViagem", v, "NumeroDaViagem");
     DBEdit_NumeroDaViagem->setReadOnly(true);
     DBDateEdit_Emissao = dataDe(viagem, "DBDateEdit_Emissao", v, "Emissao");
-    DBEdit_Placa = editDe(viagem, "DBEdit_Placa", v, "Placa", QStringLiteral("AAA-9999;1;_"));
-    DBEdit_SegundaPlaca = editDe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QStringLiteral("AAA-9999;1;_"));
+    DBEdit_Placa = editDe(viagem, "DBEdit_Placa", v, "Placa", QLatin1String(registers::MascaraDePlaca));
+    DBEdit_SegundaPlaca = editDe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QLatin1String(registers::MascaraDePlaca));
     DBEdit_NomeDoMotorista = editDe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
     DBEdit_NomeDoMotorista->setReadOnly(true);
     DBDateEdit_DataSaida = dataDe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
@@ -558,7 +559,7 @@ void TForm_EmissaoDeMDFe::TipoDePesquisaChange()
     RzMaskEdit_Dados->clear();
     RzMaskEdit_Dados->setEnabled(true);
     if (tipo == TipoDePesquisa::Placa)
-        RzMaskEdit_Dados->setEditMask(QStringLiteral("AAA-9999;1;_"));
+        RzMaskEdit_Dados->setEditMask(QLatin1String(registers::MascaraDePlaca));
     const bool periodo = usaPeriodo(tipo);
     RzDateTimeEdit_Inicio->setEnabled(periodo);
     RzDateTimeEdit_Fim->setEnabled(periodo);

@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EncerraMDFe.h"
+#include "registers/RegrasFrota.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -130,7 +131,7 @@ TForm_EncerraMDFe::TForm_EncerraMDFe(remote::ConnectionBroker *operacional, remo
     raiz->addLayout(busca);
     busca->addWidget(new QLabel(QStringLiteral("Placa"), this));
     MaskEdit_Placa = nomeadoNoEncerramento(new QLineEdit(this), "MaskEdit_Placa");
-    MaskEdit_Placa->setInputMask(QStringLiteral(">AAA-9999;_"));
+    MaskEdit_Placa->setInputMask(QLatin1String(registers::MascaraQtDePlaca));
     MaskEdit_Placa->setMaximumWidth(110);
     busca->addWidget(MaskEdit_Placa);
     RzBitBtn_Enviar = nomeadoNoEncerramento(new QPushButton(QStringLiteral("Pesquisar"), this), "RzBitBtn_Enviar");

@@ -12,6 +12,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataNavigator.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -526,6 +527,61 @@ TEST_F(TelaDeViagem, theVehicleLookUpPutsASavedTripIntoEditOnlyWhileItAwaitsRele
 } // namespace
 
 namespace {
+
+TEST_F(TelaDeViagem, aPlatePickedWithTheSearchKeepsTheTripsDriverAndOwnerAsATypedOneDoes)
+{
+    QString escolhida;
+    tela->pesquisaVeiculo = [&](QString &nome, QString &placa) {
+        nome = QStringLiteral("JOAO MOTORISTA");
+        placa = escolhida;
+    };
+    struct Caso { const char *placa, *mensagem; bool guardada; };
+    const Caso casos[] = {
+        {"VGM-2001", "Veiculo INATIVO. Selecione um veículo ativo para Continuar.", false},
+        {"VGM-3002", "CPF/CNPJ do Proprietário 888.888.888-88 não esta cadastrado!", false},
+        {"VGM-1001", nullptr, true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.placa);
+        tela->Cancelar();
+        tela->Novo();
+        sink.clear();
+        escolhida = QLatin1String(k.placa);
+        tela->PesquisaPlacaClick(false);
+        EXPECT_EQ(sink.texts(), k.mensagem ? QStringList{QString::fromUtf8(k.mensagem)} : QStringList{});
+        if (!k.guardada)
+            continue;
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Motorista"), "101.202.303-01");
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Proprietario"), "404.505.606-02");
+        tela->Confirmar();
+        EXPECT_EQ(texto(QStringLiteral("SELECT Motorista FROM Viagem WHERE Placa='VGM-1001'")), "101.202.303-01");
+        EXPECT_EQ(texto(QStringLiteral("SELECT Proprietario FROM Viagem WHERE Placa='VGM-1001'")), "404.505.606-02");
+    }
+}
+
+TEST_F(TelaDeViagem, platesAreTypedInTheOldAndTheMercosulFormAndFoundWithTheirPeople)
+{
+    exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo) VALUES "
+         "('VGM2E01', '101.202.303-01', '404.505.606-02', 'SIM')");
+    // what the plate fields' mask keeps of what is typed
+    const ui::EditMask &mascara = tela->DBEdit_Placa->editMask();
+    const struct { const char *digitado, *doCampo, *guardado; } casos[] = {
+        {"vgm2e01_", "VGM2E01", "VGM2E01"}, {"vgm-1001", "VGM-1001", "VGM-1001"}, {"vgm1001_", "VGM1001", "VGM-1001"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado);
+        const QString doCampo = mascara.valueFromDisplay(QLatin1String(k.digitado));
+        EXPECT_EQ(doCampo.trimmed(), QLatin1String(k.doCampo));
+        tela->Cancelar();
+        tela->Novo();
+        sink.clear();
+        define(tela->ClientDataSet_Viagem, "Placa", doCampo);
+        tela->PlacaExit();
+        EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Placa"), QLatin1String(k.guardado));
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Motorista"), "101.202.303-01");
+        EXPECT_EQ(campo(tela->ClientDataSet_Viagem, "Proprietario"), "404.505.606-02");
+    }
+}
 
 TEST_F(TelaDeViagem, cancellingFollowsTheSearchRowsSituation)
 {

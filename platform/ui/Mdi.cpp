@@ -1,10 +1,59 @@
 #include "platform/ui/Mdi.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace cv::ui {
+
+namespace {
+
+QString &unsavedChangesQuestion()
+{
+    static QString question;
+    return question;
+}
+
+// Sees the close before the screen's own handler does; a "No" keeps the screen and its work.
+class UnsavedChangesGuard : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close || watched != parent() || m_asking)
+            return false;
+        const QString &question = unsavedChangesQuestion();
+        if (question.isEmpty() || !hasUnsavedChanges(static_cast<QWidget *>(watched)))
+            return false;
+        m_asking = true;
+        const bool leave = askYesNo(question);
+        m_asking = false;
+        if (leave)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    bool m_asking = false;
+};
+
+} // namespace
+
+void setUnsavedChangesQuestion(const QString &question) { unsavedChangesQuestion() = question; }
+
+bool hasUnsavedChanges(const QWidget *screen)
+{
+    const auto dataSets = screen->findChildren<data::ClientDataSet *>();
+    for (const data::ClientDataSet *ds : dataSets)
+        if (ds->active() && ds->isEditing() && ds->modified())
+            return true;
+    return false;
+}
 
 QPoint centredOver(const QSize &size, const QRect &picture, const QRect &bounds)
 {
@@ -26,6 +75,7 @@ QPoint centredOver(const QSize &size, const QRect &picture, const QRect &bounds)
 QMdiSubWindow *openInMdi(QMdiArea *area, QWidget *screen, const QRect &picture)
 {
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->installEventFilter(new UnsavedChangesGuard(screen));
     QMdiSubWindow *sub = area->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A screen that closes itself takes its frame along.

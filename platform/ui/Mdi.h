@@ -21,6 +21,13 @@ QPoint centredOver(const QSize &size, const QRect &picture, const QRect &bounds 
 // centred over `picture` (area coordinates; the whole area when empty), and shows it.
 QMdiSubWindow *openInMdi(QMdiArea *area, QWidget *screen, const QRect &picture = {});
 
+// Screens opened by openInMdi ask `question` (Yes leaves) before a close or Escape discards
+// what the user changed: a dataset of the screen in edit or insert with a field changed since.
+// Empty (the default): no question.
+void setUnsavedChangesQuestion(const QString &question);
+// Whether a dataset of `screen` holds such a change.
+bool hasUnsavedChanges(const QWidget *screen);
+
 // The last open screen of `className` (or of a class derived from it), else nullptr.
 QWidget *findOpenScreen(QMdiArea *area, const QString &className);
 

@@ -147,6 +147,8 @@ TEST_F(Filiais, everyScreenOfTheDemoMenuGroupOpensFromItsMenuRow)
 // the branch register; another branch, type or series has none.
 TEST_F(Filiais, layoutCodeStoredForABranchIsReadBackByBranchTypeAndSeries)
 {
+    // the demo's own bill series step aside for the ones this test stores
+    exec("DELETE FROM FormularioSerieFilial WHERE TipoDeFormulario='CTRC'");
     auto *t = mostra(new TForm_FormularioSerieFilial(operacional()));
     ClientDataSet *ds = t->dataSet();
     ASSERT_TRUE(ds->active());
@@ -477,6 +479,7 @@ TEST_F(Filiais, catalogueScreensSearchFocusAndCodeField)
 // The service types: the code takes the focus on insert, and a title click does not sort.
 TEST_F(Filiais, serviceTypeFocusesItsCodeAndDoesNotSortByTitle)
 {
+    exec("DELETE FROM CONHECIMENTOSERVICO");
     exec("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao, PercentualValorDoServico) VALUES ('ZZ','A ULTIMA',1),('AA','Z PRIMEIRA',2)");
     auto *t = mostra(new TForm_TipoDeServico(&f.broker(remote::identity::OperacionalCadastro)));
     t->activateWindow();
@@ -717,6 +720,7 @@ TEST_F(Filiais, clientSectorHidesItsRanges)
 
 TEST_F(Filiais, serviceTypePercentageShowsTwoDecimals)
 {
+    exec("DELETE FROM CONHECIMENTOSERVICO");
     exec("INSERT INTO CONHECIMENTOSERVICO (Servico, Descricao, PercentualValorDoServico) VALUES ('EN','ENTREGA',10.5)");
     auto *t = mostra(new TForm_TipoDeServico(&f.broker(remote::identity::OperacionalCadastro)));
     ClientDataSet *ds = t->dataSet();

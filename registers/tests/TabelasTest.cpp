@@ -55,6 +55,13 @@ protected:
     remote::ConnectionBroker *broker(const remote::ServerIdentity &id) { return &f.broker(id); }
     QVariant scalar(const char *sql) { return db->scalar(QString::fromLatin1(sql)); }
 
+    void SetUp() override
+    {
+        // the registers start from the empty tables the tests fill, not from the demo's
+        for (const char *tabela : {"ICMS", "INSS", "IRRF", "IRRFFaixa"})
+            db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
+    }
+
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
     ui::RecordingMessageSink sink;

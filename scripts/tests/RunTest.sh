@@ -43,7 +43,34 @@ RUN=$!
 for _ in $(seq 1 600); do
   if xwininfo -root -tree -display ":$DISPLAY_NUM" 2>/dev/null | grep -q '"Login (Carrovelox'; then
     echo "RunTest: the launcher shows its login dialog"
-    exit 0
+    # beside it the homologation authority, and the demo laid out to use it
+    INSTALL="$WORK/home/Carrovelox 3.0"
+    for f in Certificados/certificado-demonstracao.pfx Certificados/ac-confiaveis.pem cteServidoresHom.ini mdfeServidoresHom.ini; do
+      [ -s "$INSTALL/$f" ] || { echo "RunTest: $f was not laid into the installation"; cat "$WORK/run.log"; exit 1; }
+    done
+    grep -q "homologation authority listening on port $((PORT + 1))" "$WORK/run.log" &&
+      grep -q "demo branches 01, 02 issue CT-e and MDF-e in homologation" "$WORK/run.log" ||
+      { echo "RunTest: the homologation authority or the demo's certificate is missing"; cat "$WORK/run.log"; exit 1; }
+    # the server's sender has the demo's seeded CT-e authorised by it, the XML stored as it answered
+    for _ in $(seq 1 120); do
+      if python3 - "$INSTALL/Carrovelox.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.create_collation("CI", lambda a, b: (a.rstrip().upper() > b.rstrip().upper()) - (a.rstrip().upper() < b.rstrip().upper()))
+rows = db.execute("select CodigoDoErroCte, Coalesce(XML_CTe, '') from CONHECIMENTO where FilialLancamento='01' "
+                  "and Controle in ('000000009005', '000000009006')").fetchall()
+ok = len(rows) == 2 and all(s.strip() == '100' and '<tpAmb>2</tpAmb>' in x and '<cStat>100</cStat>' in x for s, x in rows)
+sys.exit(0 if ok else 1)
+PY
+      then
+        echo "RunTest: the demo's CT-e are authorised in homologation"
+        exit 0
+      fi
+      sleep 1
+    done
+    echo "RunTest: the demo's CT-e were not authorised by the homologation authority"
+    cat "$WORK/run.log"
+    exit 1
   fi
   if ! kill -0 "$RUN" 2>/dev/null; then
     echo "RunTest: run.sh ended before the login dialog"

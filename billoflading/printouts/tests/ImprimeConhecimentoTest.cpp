@@ -402,6 +402,7 @@ TEST_F(ImprimeConhecimentoTest, layoutsReadingTheGeneralDatasetsGetTheServersInv
     c->exec("Update CONHECIMENTO Set Tabela='TAB1', Vigencia='001', Rota='R1', Tarifa='T1' where Controle='000000000001'");
     c->exec("Insert Into TabelaDeFreteVigencia (Tabela, Vigencia, PeriodoInicial) Values ('TAB1', '001', :D)",
             {{"D", QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    c->exec("Delete From CONHECIMENTOSERVICO where Servico='01'");   // the demo's service
     c->exec("Insert Into CONHECIMENTOSERVICO (Servico, Descricao) Values ('01', 'TRANSPORTE RODOVIARIO')");
     QList<print::TextDocument> saidas;
     const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {

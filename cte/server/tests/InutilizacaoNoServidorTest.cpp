@@ -12,7 +12,7 @@
 #include "cte/tests/ServidorNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/BancoDoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"

@@ -4,7 +4,7 @@
 #include "platform/xml/Certificate.h"
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/TestPki.h"
 
 #include <QFile>

@@ -58,6 +58,7 @@ protected:
         shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         shell::Config().Fone = QStringLiteral("(11)3333-4444");
         qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+        exec("DELETE FROM ICMS");   // the demo's rates give way to this test's
         exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('SP','RJ',12,12), "
              "('SP','MG',12,12), ('SP','SP',12,12)");
         // The client's table: SP to RJ by the kilo, prices with the tax inside.

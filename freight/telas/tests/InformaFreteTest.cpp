@@ -103,6 +103,7 @@ protected:
         shell::Config().Uf = QStringLiteral("SP");
         shell::Config().OptanteSimplesNacional = QStringLiteral("NAO");
         shell::Config().BaseIcmsIgualFreteTotal = QStringLiteral("NAO");
+        db->exec("DELETE FROM ICMS");   // the demo's rates give way to this test's
         db->exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('SP','RJ',12,17)");
         db->exec("INSERT INTO IcmsDiferenciado (Cnpj, Aliquota) VALUES ('99.999.999/0001-91', 7)");
     }

@@ -1,5 +1,5 @@
 #include "platform/net/Soap.h"
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/TestPki.h"
 
 #include <QFile>

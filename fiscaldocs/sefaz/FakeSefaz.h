@@ -1,10 +1,10 @@
 #pragma once
-// The tax authority's web services on loopback for the fiscal tests: HTTPS on 127.0.0.1 at a
-// free port, with a server certificate of the test CA, and a client certificate of that CA
-// required at the handshake. It answers the CT-e and MDF-e services with the answer
+// The tax authority's web services on loopback, for the fiscal tests and for the homologation
+// authority program: HTTPS on 127.0.0.1, with a server certificate of its root, and a client
+// certificate of that root required at the handshake. It answers the CT-e and MDF-e services with the answer
 // documents of the request's layout version and keeps every request for assertions.
 //
-//   cv::test::FakeSefaz sefaz;
+//   cv::test::FakeSefaz sefaz;             (tests/support/SefazDeTeste.h: the test PKI)
 //   sefaz.writeCteServerList(dir.filePath("cteServidoresHom.ini"), {"SP"});
 //   ... post through the signer ...
 //   EXPECT_EQ(sefaz.requests().size(), 3);
@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace cv::test {
+namespace cv::sefaz {
 
 class FakeSefaz
 {
@@ -36,10 +36,17 @@ public:
         QByteArray answer;      // what the fake sent back
     };
 
-    // The server certificate of the test CA; `serverPem`/`serverKeyPem` give another one
-    // (a server that the client's trusted file does not know).
-    FakeSefaz();
-    FakeSefaz(const QString &serverPem, const QString &serverKeyPem);
+    // Who the authority is: its TLS certificate and key, the root its clients' certificates
+    // and signatures must chain to, the official schemas, and the port (0: a free one).
+    struct Identidade
+    {
+        QString serverPem, serverKeyPem, caPem, schemasDir;
+        quint16 porta = 0;
+        // A homologation authority never answers a document meant for production.
+        bool recusaProducao = true;
+    };
+
+    explicit FakeSefaz(const Identidade &identidade);
     ~FakeSefaz();
     FakeSefaz(const FakeSefaz &) = delete;
     FakeSefaz &operator=(const FakeSefaz &) = delete;
@@ -76,6 +83,8 @@ public:
     // (cancellation, correction letter) are registered.
     void addAuthorisedCte(const QString &key, const QString &protocol);
 
+    // A long-running authority keeps no requests (tests keep them, the default).
+    void setKeepRequests(bool keep);
     QList<Request> requests() const;
     void clearRequests();
 
@@ -99,4 +108,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-}  // namespace cv::test
+}  // namespace cv::sefaz

@@ -1,16 +1,15 @@
-#include "tests/support/FakeSefaz.h"
+#include "tests/support/SefazDeTeste.h"
 
 #include "platform/os/IniFile.h"
 #include "platform/xml/SchemaCache.h"
 #include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
-#include "tests/support/TestEnv.h"
-#include "tests/support/TestPki.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <openssl/err.h>
@@ -29,7 +28,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace cv::test {
+namespace cv::sefaz {
 
 namespace {
 
@@ -37,6 +36,13 @@ const QString kCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 const QString kMdfe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
 const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 const QString kVerAplic = QStringLiteral("SP-FAKE-1.0");
+
+// The schemas and the root of the authority running in this process (one per process: the
+// tests' fakes all share the test PKI).
+std::mutex identidadeMutex;
+QString identidadeSchemas, identidadeRaiz;
+QString schemasDir() { std::lock_guard l(identidadeMutex); return identidadeSchemas; }
+QString raizPem() { std::lock_guard l(identidadeMutex); return identidadeRaiz; }
 
 struct ServiceInfo
 {
@@ -152,6 +158,8 @@ struct FakeSefaz::Private
     int voidingRequests = 0;
 
     FakeSefaz *owner = nullptr;
+    bool recusaProducao = true;
+    bool keepRequests = true;
 
     // The proxy in front of the fake.
     int proxyFd = -1;
@@ -188,26 +196,33 @@ struct FakeSefaz::Private
     }
 };
 
-FakeSefaz::FakeSefaz() : FakeSefaz(testPki().serverPem, testPki().serverKeyPem) {}
-
-FakeSefaz::FakeSefaz(const QString &serverPem, const QString &serverKeyPem) : d(std::make_unique<Private>())
+FakeSefaz::FakeSefaz(const Identidade &identidade) : d(std::make_unique<Private>())
 {
+    const QString &serverPem = identidade.serverPem, &serverKeyPem = identidade.serverKeyPem, &caPem = identidade.caPem;
+    {
+        std::lock_guard l(identidadeMutex);
+        identidadeSchemas = identidade.schemasDir;
+        identidadeRaiz = caPem;
+    }
+    d->recusaProducao = identidade.recusaProducao;
     // A client that gave up on a late answer must not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     d->ctx = SSL_CTX_new(TLS_server_method());
     if (!d->ctx
         || SSL_CTX_use_certificate_chain_file(d->ctx, QFile::encodeName(serverPem).constData()) != 1
         || SSL_CTX_use_PrivateKey_file(d->ctx, QFile::encodeName(serverKeyPem).constData(), SSL_FILETYPE_PEM) != 1
-        || SSL_CTX_load_verify_locations(d->ctx, QFile::encodeName(testPki().caPem).constData(), nullptr) != 1)
+        || SSL_CTX_load_verify_locations(d->ctx, QFile::encodeName(caPem).constData(), nullptr) != 1)
         throw std::runtime_error("FakeSefaz: TLS set-up failed");
-    SSL_CTX_set_client_CA_list(d->ctx, SSL_load_client_CA_file(QFile::encodeName(testPki().caPem).constData()));
+    SSL_CTX_set_client_CA_list(d->ctx, SSL_load_client_CA_file(QFile::encodeName(caPem).constData()));
     SSL_CTX_set_verify(d->ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 
     d->listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int reuse = 1;
+    ::setsockopt(d->listenFd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(identidade.porta);
     socklen_t len = sizeof addr;
     if (d->listenFd < 0 || ::bind(d->listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
         || ::listen(d->listenFd, 16) != 0 || ::getsockname(d->listenFd, reinterpret_cast<sockaddr *>(&addr), &len) != 0
@@ -487,6 +502,7 @@ void FakeSefaz::setVoidingScript(const QList<int> &codes)
 }
 void FakeSefaz::setRefuseConnections(bool refuse) { std::lock_guard l(d->mutex); d->refuse = refuse; }
 QList<FakeSefaz::Request> FakeSefaz::requests() const { std::lock_guard l(d->mutex); return d->requests; }
+void FakeSefaz::setKeepRequests(bool keep) { std::lock_guard l(d->mutex); d->keepRequests = keep; }
 void FakeSefaz::clearRequests() { std::lock_guard l(d->mutex); d->requests.clear(); }
 
 namespace {
@@ -523,7 +539,7 @@ bool signatureValid(const xml::Document &doc)
 {
     if (doc.select(QStringLiteral("//*[local-name()='Signature']")).isEmpty())
         return false;
-    return xml::verifySignature(doc, {testPki().caPem}).valid;
+    return xml::verifySignature(doc, {raizPem()}).valid;
 }
 
 QString digestOf(const xml::Document &doc)
@@ -599,7 +615,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     Request request{path, action, body, {}, {}};
     auto finish = [&](const QByteArray &answer, int status) {
         request.answer = answer;
-        d->requests.append(request);
+        if (d->keepRequests)
+            d->requests.append(request);
         *httpStatus = status;
         return answer;
     };
@@ -650,6 +667,23 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         return el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
                + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
     };
+    if (d->recusaProducao && tpAmb == QLatin1String("1")) {
+        static const QMap<Service, QString> roots{
+            {Service::CteStatusServico, QStringLiteral("retConsStatServCte")}, {Service::CteRecepcao, QStringLiteral("retEnviCte")},
+            {Service::CteRetRecepcao, QStringLiteral("retConsReciCTe")}, {Service::CteInutilizacao, QStringLiteral("retInutCTe")},
+            {Service::CteRecepcaoEvento, QStringLiteral("retEventoCTe")}, {Service::MdfeRecepcao, QStringLiteral("retEnviMDFe")},
+            {Service::MdfeRetRecepcao, QStringLiteral("retConsReciMDFe")}, {Service::MdfeConsulta, QStringLiteral("retConsSitMDFe")},
+            {Service::MdfeRecepcaoEvento, QStringLiteral("retEventoMDFe")}};
+        const QString wrapper = service->service == Service::CteInutilizacao ? QStringLiteral("infInut")
+                                : service->service == Service::CteRecepcaoEvento || service->service == Service::MdfeRecepcaoEvento
+                                    ? QStringLiteral("infEvento")
+                                    : QString();
+        QString inner = head(252, QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento"))
+                        + el(QStringLiteral("cUF"), cUF);
+        if (!wrapper.isEmpty())
+            inner = QStringLiteral("<%1>%2</%1>").arg(wrapper, inner);
+        return answer(roots.value(service->service), inner);
+    }
     auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
         const QString tag = mdfe ? QStringLiteral("protMDFe") : QStringLiteral("protCTe");
         QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
@@ -848,4 +882,4 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     return finish(faultEnvelope(QStringLiteral("Serviço não atendido")), 500);
 }
 
-}  // namespace cv::test
+}  // namespace cv::sefaz

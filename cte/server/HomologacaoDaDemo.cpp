@@ -1,0 +1,87 @@
+#include "cte/server/HomologacaoDaDemo.h"
+
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#include "cte/server/ConfiguracaoDoCTe.h"
+#include "platform/os/InstallFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace cv::cte::server {
+
+namespace {
+
+QByteArray leArquivo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+QStringList preparaDemoParaHomologacao(db::Connection &c, const QString &instalacao)
+{
+    const QDir pasta(instalacao);
+    const QString nome = QStringLiteral("certificado-demonstracao.pfx");
+    // the copy the workstations open (the CT-e settings list the "Certificados" folder)
+    const QString certificado = QDir::cleanPath(pasta.absoluteFilePath(QStringLiteral("Certificados/") + nome));
+    const QByteArray arquivo = leArquivo(pasta.filePath(QStringLiteral("Homologacao/") + nome));
+    const QString senha =
+        QString::fromUtf8(leArquivo(pasta.filePath(QStringLiteral("Homologacao/certificado-demonstracao.senha")))).trimmed();
+    if (arquivo.isEmpty() || senha.isEmpty() || leArquivo(certificado) != arquivo || !db::isDemoDatabase(c))
+        return {};
+    QStringList preparadas;
+    const auto filiais = c.query(QStringLiteral("Select Filial, Coalesce(Ambiente, '') from FILIAL order by Filial"));
+    for (const auto &linha : filiais.rows) {
+        const QString filial = linha.value(0).toString().trimmed();
+        if (linha.value(1).toString().trimmed() == QString::fromUtf8("Produção"))
+            continue;
+        if (leSegredosDoCTe(c, filial).certificado != arquivo) {
+            gravaSenhasDoCTe(c, filial, senha, QString());
+            gravaCertificadoDoCTe(c, filial, nome, arquivo);
+        }
+        c.exec(QStringLiteral("Update FILIAL set Ambiente=:A, CertificadoDigital=:C, CertificadoDigitalCaminho=:C where Filial=:F"),
+               {data::Param{QStringLiteral("A"), QString::fromUtf8("Homologação"), data::FieldType::String},
+                data::Param{QStringLiteral("C"), certificado, data::FieldType::String},
+                data::Param{QStringLiteral("F"), filial, data::FieldType::String}});
+        preparadas << filial;
+    }
+    // The demo's bills seeded as authorised or cancelled hold no answer of an authority: they go
+    // to this server's sender, which has the homologation authority authorise them for real
+    // (their XML and protocol stored as it answers); a cancellation is then the clerk's to ask.
+    if (!preparadas.isEmpty())
+        c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='ENV', DescricaoDoErroCte=Null, UsuarioEnvioRemotoCte='MASTER', "
+                              "DataEnvioRemotoCte=:D, DACTE=Null, NumeroDoLote=Null, NumeroDoRecibo=Null "
+                              "where FilialLancamento='01' and Controle in ('000000009005', '000000009006') "
+                              "and CodigoDoErroCte in ('100', '101') and Coalesce(XML_CTe, '')=''"),
+               {data::Param{QStringLiteral("D"), QDateTime::currentDateTime(), data::FieldType::DateTime}});
+    return preparadas;
+}
+
+} // namespace cv::cte::server
+
+namespace {
+
+void registraHomologacaoDaDemo(cv::appserver::Server &, cv::appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    const QStringList filiais = cv::cte::server::preparaDemoParaHomologacao(*c, cv::os::installFolder());
+    tx.commit();
+    if (!filiais.isEmpty())
+        std::fprintf(stderr, "carrovelox-server: demo branches %s issue CT-e and MDF-e in homologation with the demonstration "
+                             "certificate\n", qPrintable(filiais.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+CV_SERVER_MODULE(cte_homologacao_da_demo, registraHomologacaoDaDemo)

@@ -1,0 +1,200 @@
+#include "fiscaldocs/sefaz/PkiDeHomologacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace cv::sefaz {
+
+namespace {
+
+constexpr long kDia = 24L * 3600L;
+
+using Chave = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Certificado = std::unique_ptr<X509, decltype(&X509_free)>;
+
+void falha(const char *o_que) { throw std::runtime_error(std::string("homologation PKI: ") + o_que); }
+
+FILE *abre(const QString &arquivo, const char *modo)
+{
+    FILE *f = std::fopen(QFile::encodeName(arquivo).constData(), modo);
+    if (!f && modo[0] == 'w')
+        falha("cannot write in the PKI folder");
+    return f;
+}
+
+// Written under another name and renamed, readable by the owner only.
+template <typename Escreve>
+void grava(const QString &arquivo, Escreve escreve)
+{
+    const QString provisorio = arquivo + QStringLiteral(".novo");
+    FILE *f = abre(provisorio, "wb");
+    const bool ok = escreve(f);
+    std::fclose(f);
+    QFile::setPermissions(provisorio, QFile::ReadOwner | QFile::WriteOwner);
+    if (!ok || std::rename(QFile::encodeName(provisorio).constData(), QFile::encodeName(arquivo).constData()) != 0) {
+        QFile::remove(provisorio);
+        falha("cannot write in the PKI folder");
+    }
+}
+
+// A PEM object of the folder, or none when the file is missing or unreadable.
+template <typename Ponteiro, typename Ler>
+Ponteiro lePem(const QString &arquivo, Ler ler, typename Ponteiro::deleter_type liberar)
+{
+    FILE *f = abre(arquivo, "rb");
+    Ponteiro p(f ? ler(f, nullptr, nullptr, nullptr) : nullptr, liberar);
+    if (f)
+        std::fclose(f);
+    return p;
+}
+
+Chave leChave(const QString &arquivo) { return lePem<Chave>(arquivo, PEM_read_PrivateKey, EVP_PKEY_free); }
+Certificado leCertificado(const QString &arquivo) { return lePem<Certificado>(arquivo, PEM_read_X509, X509_free); }
+
+Chave novaChave(const QString &arquivo)
+{
+    Chave k(EVP_RSA_gen(2048), EVP_PKEY_free);
+    if (!k)
+        falha("RSA key generation failed");
+    grava(arquivo, [&](FILE *f) { return PEM_write_PrivateKey(f, k.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1; });
+    return k;
+}
+
+void extensao(X509 *cert, X509 *emissor, int nid, const char *valor)
+{
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, emissor, cert, nullptr, nullptr, 0);
+    X509_EXTENSION *ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor);
+    if (!ext)
+        falha("bad certificate extension");
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+Certificado emite(EVP_PKEY *chave, const QString &nome, X509 *emissor, EVP_PKEY *chaveDoEmissor, long dias, bool ac,
+                  const char *nomesAlternativos = nullptr)
+{
+    Certificado cert(X509_new(), X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), long(QRandomGenerator::system()->bounded(1, 0x7fffffff)));
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -kDia);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), dias * kDia);
+    X509_set_pubkey(cert.get(), chave);
+    X509_NAME *n = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(n, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("BR"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(n, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("Homologacao Carrovelox"), -1, -1, 0);
+    const QByteArray cn = nome.toUtf8();
+    X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(cn.constData()), -1, -1, 0);
+    X509 *assinante = emissor ? emissor : cert.get();
+    X509_set_issuer_name(cert.get(), X509_get_subject_name(assinante));
+    extensao(cert.get(), assinante, NID_basic_constraints, ac ? "critical,CA:TRUE" : "critical,CA:FALSE");
+    extensao(cert.get(), assinante, NID_key_usage,
+             ac ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,nonRepudiation,keyEncipherment");
+    extensao(cert.get(), assinante, NID_subject_key_identifier, "hash");
+    if (nomesAlternativos)
+        extensao(cert.get(), assinante, NID_subject_alt_name, nomesAlternativos);
+    if (!X509_sign(cert.get(), chaveDoEmissor ? chaveDoEmissor : chave, EVP_sha256()))
+        falha("certificate signing failed");
+    return cert;
+}
+
+void gravaPem(X509 *cert, const QString &arquivo)
+{
+    grava(arquivo, [&](FILE *f) { return PEM_write_X509(f, cert) == 1; });
+}
+
+// Still valid a month from now, and issued by `raiz`.
+bool emDia(X509 *cert, X509 *raiz)
+{
+    if (!cert)
+        return false;
+    time_t daquiAUmMes = time(nullptr) + 30 * kDia;
+    if (X509_cmp_time(X509_get0_notAfter(cert), &daquiAUmMes) <= 0)
+        return false;
+    return !raiz || X509_check_issued(raiz, cert) == X509_V_OK;
+}
+
+QString nomeComum(X509 *cert)
+{
+    char buffer[512] = {};
+    X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, buffer, sizeof buffer);
+    return QString::fromUtf8(buffer);
+}
+
+}  // namespace
+
+PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, const QString &cnpj)
+{
+    if (!QDir().mkpath(pasta))
+        falha("cannot make the PKI folder");
+    QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDir d(pasta);
+    PkiDeHomologacao pki;
+    pki.pasta = pasta;
+    pki.raizPem = d.filePath(QStringLiteral("raiz.pem"));
+    pki.servidorPem = d.filePath(QStringLiteral("servidor.pem"));
+    pki.servidorChave = d.filePath(QStringLiteral("servidor.key"));
+    pki.certificadoPfx = d.filePath(QStringLiteral("certificado-demonstracao.pfx"));
+    const QString raizChave = d.filePath(QStringLiteral("raiz.key"));
+    const QString certificadoPem = d.filePath(QStringLiteral("certificado-demonstracao.pem"));
+    const QString senhaArquivo = d.filePath(QStringLiteral("certificado-demonstracao.senha"));
+    pki.titular = razaoSocial.trimmed() + QLatin1Char(':') + QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+
+    Chave chaveDaRaiz = leChave(raizChave);
+    Certificado raiz = leCertificado(pki.raizPem);
+    bool novaRaiz = false;
+    if (!chaveDaRaiz || !raiz || !emDia(raiz.get(), nullptr)) {
+        chaveDaRaiz = novaChave(raizChave);
+        raiz = emite(chaveDaRaiz.get(), QStringLiteral("AC HOMOLOGACAO CARROVELOX"), nullptr, nullptr, 3650, true);
+        gravaPem(raiz.get(), pki.raizPem);
+        novaRaiz = true;
+    }
+
+    Certificado servidor = leCertificado(pki.servidorPem);
+    if (novaRaiz || !emDia(servidor.get(), raiz.get()) || !leChave(pki.servidorChave)) {
+        Chave k = novaChave(pki.servidorChave);
+        servidor = emite(k.get(), QStringLiteral("localhost"), raiz.get(), chaveDaRaiz.get(), 365, false, "IP:127.0.0.1,DNS:localhost");
+        gravaPem(servidor.get(), pki.servidorPem);
+    }
+
+    Certificado titular = leCertificado(certificadoPem);
+    QFile senha(senhaArquivo);
+    if (senha.open(QIODevice::ReadOnly))
+        pki.senhaDoCertificado = QString::fromUtf8(senha.readAll()).trimmed();
+    senha.close();
+    if (novaRaiz || !emDia(titular.get(), raiz.get()) || nomeComum(titular.get()) != pki.titular
+        || pki.senhaDoCertificado.isEmpty() || !QFile::exists(pki.certificadoPfx)) {
+        pki.senhaDoCertificado = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        Chave k(EVP_RSA_gen(2048), EVP_PKEY_free);
+        if (!k)
+            falha("RSA key generation failed");
+        titular = emite(k.get(), pki.titular, raiz.get(), chaveDaRaiz.get(), 365, false);
+        STACK_OF(X509) *cadeia = sk_X509_new_null();
+        sk_X509_push(cadeia, raiz.get());
+        const QByteArray s = pki.senhaDoCertificado.toUtf8(), nome = pki.titular.toUtf8();
+        PKCS12 *p12 = PKCS12_create(s.constData(), nome.constData(), k.get(), titular.get(), cadeia, 0, 0, 0, 0, 0);
+        sk_X509_free(cadeia);
+        if (!p12)
+            falha("PKCS#12 creation failed");
+        grava(pki.certificadoPfx, [&](FILE *f) { return i2d_PKCS12_fp(f, p12) == 1; });
+        PKCS12_free(p12);
+        gravaPem(titular.get(), certificadoPem);
+        grava(senhaArquivo, [&](FILE *f) { return std::fputs(s.constData(), f) >= 0; });
+    }
+    return pki;
+}
+
+}  // namespace cv::sefaz
