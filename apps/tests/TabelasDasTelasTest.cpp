@@ -55,8 +55,8 @@ QMap<QString, QSet<QString>> tabelasNasTelas()
 TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
 {
     const QMap<QString, const char *> aguardando = {};
-    // The old version's client file that the client import reads: not this system's database.
-    const QSet<QString> deFora = {QStringLiteral("CLIENTES"), QStringLiteral("TBCLIENTE")};
+    // The old version's client and bill files that the client import reads: not this system's database.
+    const QSet<QString> deFora = {QStringLiteral("CLIENTES"), QStringLiteral("TBCLIENTE"), QStringLiteral("BDCONHEC")};
 
     const auto achadas = tabelasNasTelas();
     ASSERT_GT(achadas.size(), 50);   // the scan found the screens' SQL at all

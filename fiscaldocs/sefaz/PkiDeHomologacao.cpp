@@ -1,4 +1,5 @@
 #include "fiscaldocs/sefaz/PkiDeHomologacao.h"
+#include "platform/xml/Certificate.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,13 +176,17 @@ PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, co
     if (senha.open(QIODevice::ReadOnly))
         pki.senhaDoCertificado = QString::fromUtf8(senha.readAll()).trimmed();
     senha.close();
+    const QString cnpjDoTitular = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+    // the server takes a document as the branch's only when its signer carries the ICP-Brasil CNPJ
     if (novaRaiz || !emDia(titular.get(), raiz.get()) || nomeComum(titular.get()) != pki.titular
-        || pki.senhaDoCertificado.isEmpty() || !QFile::exists(pki.certificadoPfx)) {
+        || xml::icpBrasilCnpj(titular.get()) != cnpjDoTitular || pki.senhaDoCertificado.isEmpty()
+        || !QFile::exists(pki.certificadoPfx)) {
         pki.senhaDoCertificado = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
         Chave k(EVP_RSA_gen(2048), EVP_PKEY_free);
         if (!k)
             falha("RSA key generation failed");
-        titular = emite(k.get(), pki.titular, raiz.get(), chaveDaRaiz.get(), 365, false);
+        const QByteArray icp = "otherName:2.16.76.1.3.3;PRINTABLESTRING:" + cnpjDoTitular.toLatin1();
+        titular = emite(k.get(), pki.titular, raiz.get(), chaveDaRaiz.get(), 365, false, icp.constData());
         STACK_OF(X509) *cadeia = sk_X509_new_null();
         sk_X509_push(cadeia, raiz.get());
         const QByteArray s = pki.senhaDoCertificado.toUtf8(), nome = pki.titular.toUtf8();

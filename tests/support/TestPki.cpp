@@ -130,9 +130,9 @@ TestPki make()
     const QDir d(pki.folder);
 
     EVP_PKEY *caKey = newKey(1);
-    X509 *ca = makeCert(caKey, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -3650, 3650, true);
+    X509 *ca = makeCert(caKey, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -7300, 3650, true);
     EVP_PKEY *otherKey = newKey(2);
-    X509 *otherCa = makeCert(otherKey, QStringLiteral("AC DESCONHECIDA"), nullptr, nullptr, -3650, 3650, true);
+    X509 *otherCa = makeCert(otherKey, QStringLiteral("AC DESCONHECIDA"), nullptr, nullptr, -7300, 3650, true);
 
     pki.validCnpj = QStringLiteral("11222333000181");
     pki.validSubject = QStringLiteral("TRANSPORTES TESTE LTDA:") + pki.validCnpj;
@@ -143,18 +143,18 @@ TestPki make()
         return QByteArray("otherName:2.16.76.1.3.3;PRINTABLESTRING:") + cnpj.toLatin1();
     };
     EVP_PKEY *k1 = newKey(3);
-    // valid for years before the run: fiscal documents of fixed past dates are checked at their date
-    X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -3650, 365, false, icpCnpj(pki.validCnpj).constData());
+    // valid for twenty years before the run: the fixtures' fiscal documents (2012 on) are checked at their date
+    X509 *valid = makeCert(k1, pki.validSubject, ca, caKey, -7300, 365, false, icpCnpj(pki.validCnpj).constData());
     EVP_PKEY *k2 = newKey(4);
     X509 *expired = makeCert(k2, pki.expiredSubject, ca, caKey, -730, -365, false);
     EVP_PKEY *k3 = newKey(5);
     X509 *other = makeCert(k3, pki.otherSubject, otherCa, otherKey, -1, 365, false);
     pki.otherRootCnpj = QStringLiteral("99888777000166");
     EVP_PKEY *k8 = newKey(8);
-    X509 *otherRoot = makeCert(k8, QStringLiteral("OUTRA EMPRESA LTDA:") + pki.otherRootCnpj, ca, caKey, -3650, 365, false,
+    X509 *otherRoot = makeCert(k8, QStringLiteral("OUTRA EMPRESA LTDA:") + pki.otherRootCnpj, ca, caKey, -7300, 365, false,
                                icpCnpj(pki.otherRootCnpj).constData());
     EVP_PKEY *k9 = newKey(9);
-    X509 *selfSigned = makeCert(k9, pki.validSubject, nullptr, nullptr, -3650, 365, false, icpCnpj(pki.validCnpj).constData());
+    X509 *selfSigned = makeCert(k9, pki.validSubject, nullptr, nullptr, -7300, 365, false, icpCnpj(pki.validCnpj).constData());
 
     pki.caPem = d.filePath(QStringLiteral("ca.pem"));
     pki.otherCaPem = d.filePath(QStringLiteral("other-ca.pem"));

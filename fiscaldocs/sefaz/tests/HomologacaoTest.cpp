@@ -74,6 +74,8 @@ TEST(SefazDeHomologacao, TheDemoCertificateIsTheCompanysUnderTheRoot)
     const xml::Certificate c = xml::Certificate::openPkcs12(pki.certificadoPfx, pki.senhaDoCertificado);
     EXPECT_EQ(c.subject(), QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA:11222333000181"));
     EXPECT_TRUE(c.hasPrivateKey());
+    // the server takes the branch's documents only from a signer with the company's ICP-Brasil CNPJ
+    EXPECT_EQ(c.icpBrasilCnpj(), QStringLiteral("11222333000181"));
     // the independent tool: the certificate chains to the root, and the TLS one names the loopback
     const QString pem = QDir(pki.pasta).filePath(QStringLiteral("certificado-demonstracao.pem"));
     for (const QString &cert : {pem, pki.servidorPem}) {
