@@ -88,7 +88,8 @@ protected:
     void coleta(int i)
     {
         conn->exec(QStringLiteral("INSERT INTO Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, "
-                                  "DataParaColeta, Peso) VALUES ('01', :C, '01', '01', :N, :D, :D, 7)"),
+                                  "DataParaColeta, CadastroDestinatario, CnpjRemetente, Peso) VALUES ('01', :C, '01', '01', :N, :D, :D, 'CADASTRADO', "
+                                  "'61.234.567/0001-17', 7)"),
                    {P("C", controle(i)), P("N", controle(i).right(8)),
                     data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
     }
@@ -167,6 +168,17 @@ protected:
         c->fieldByName("Controle")->setValue(controle(i));
         c->fieldByName("Coleta")->setValue(controle(i).right(8));
         c->post();
+    }
+    // ApplyUpdates as the screen runs it: a refusal of the whole packet (a state guard) noted as
+    // a row's would be; the number of refusals.
+    int aplica(ClientDataSet &ds)
+    {
+        try {
+            return ds.applyUpdates(0);
+        } catch (const data::RemoteError &e) {
+            recusas.append(e.message());
+            return 1;
+        }
     }
     // Stores a new list with the bills given; its number, or empty when refused.
     QString criaLista(db::ProviderSession &s, std::initializer_list<int> conhecimentos = {}, const char *serie = "REC",
@@ -414,7 +426,7 @@ TEST_F(RelacaoDeEntregaNoBanco, transicoesPeloProvider)
         case Mudanca::IncluiConhecimento: poeConhecimento(ds, 2); break;
         case Mudanca::ExcluiConhecimento: nivel(ds, Cnh)->remove(); break;
         }
-        const int erros = ds.applyUpdates(0);
+        const int erros = aplica(ds);
         if (c.grava) {
             EXPECT_EQ(erros, 0) << recusas.join(u'\n').toStdString();
         } else {
@@ -438,7 +450,7 @@ TEST_F(RelacaoDeEntregaNoBanco, placaTrocadaLevaAsPessoasDoVeiculo)
     ds.fieldByName("Placa")->setValue("OUT-0001");
     ds.fieldByName("TitularRPA")->setValue("111");
     ds.post();
-    EXPECT_GT(ds.applyUpdates(0), 0);
+    EXPECT_GT(aplica(ds), 0);
     EXPECT_EQ(recusas, QStringList{QString::fromUtf8("Motorista, Proprietário e Titular do RPA devem ser os do Veículo")});
     EXPECT_EQ(linha(QStringLiteral("SELECT Placa FROM RelacaoDeEntrega")), QStringLiteral("ABC-1234"));
 }
