@@ -10,7 +10,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
-#include "shell/ModuloConexoes.h"
+#include "shell/Conexao.h"
+#include "platform/remote/SocketConnection.h"
 
 #include <QEvent>
 #include <QFormLayout>

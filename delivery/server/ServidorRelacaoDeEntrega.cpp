@@ -7,6 +7,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "delivery/Instalacao.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
@@ -542,6 +543,38 @@ QString gravaPesoDasColetas(db::Connection &c, const QString &filialDaSessao, co
     return {};
 }
 
+void semeiaRelacoesDeDemonstracao(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                        {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                         QStringLiteral("CodigoDoFormulario")},
+                        {QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("RELACAO DE ENTREGA"), QStringLiteral("0001")});
+    db::insertIfMissing(c, QStringLiteral("TabelaPagamentoAutonomos"), {QStringLiteral("Filial"), QStringLiteral("Codigo")},
+                        {QStringLiteral("Filial"), QStringLiteral("Codigo"), QStringLiteral("TipoDeVeiculo"), QStringLiteral("Descricao"),
+                         QStringLiteral("Diaria")},
+                        {QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("DIARIA CAMINHAO TOCO"), 150.0});
+    // one list of the demo branch in each state, on the demo truck
+    const SituacaoDaRE situacoes[] = {SituacaoDaRE::AguardandoImpressao, SituacaoDaRE::DocumentoImpresso, SituacaoDaRE::Baixada,
+                                      SituacaoDaRE::Cancelada};
+    int n = 0;
+    for (SituacaoDaRE s : situacoes) {
+        ++n;
+        c.exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, "
+                              "TitularRPA, CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista) Select '01', "
+                              "'REC', :N, :E, 'ABC-1234', '111.444.777-35', '11.444.777/0001-61', '111.444.777-35', '001', 'Nada', :S, "
+                              "'MASTER', 'CAMINHAO TOCO', 'JOSE DA SILVA' where not exists (Select 1 from RelacaoDeEntrega where "
+                              "Filial='01' and Serie='REC' and RelacaoDeEntrega=:N)"),
+               {pr("N", QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'))),
+                Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 10 + n), QTime(0, 0)), FieldType::DateTime}, pr("S", texto(s))});
+    }
+    if (c.scalar(QStringLiteral("Select Count(*) from RelacaoDeEntrega where Filial='01' and Serie='REC'")).toInt() == n)
+        db::setLastNumber(c, QStringLiteral("RelacaoDeEntrega.01.REC"), n);
+    tx.commit();
+}
+
 } // namespace cv::delivery::server
 
 namespace {
@@ -630,6 +663,16 @@ void registraServidorRelacaoDeEntrega(cv::appserver::Server &server, cv::appserv
     database->providers(operacional).add(providerDeConsultaVeiculo());
     database->providers(operacional).add(providerDeConsultaTabPagAut());
     database->addTableRule(regraDaRelacaoDeEntrega());
+    auto c = database->database().acquire();
+    {
+        cv::db::Transaction tx(*c);
+        cv::registers::server::SemeiaMenuOperacional(*c, {
+            {"1780", "0000", "Relação de Entrega", "178", ""},
+            {"1781", "1780", "Liberar Relação de Entrega para Alterações", "178.001", "Form_RelacaoDeEntregaLiberar"},
+        });
+        tx.commit();
+    }
+    semeiaRelacoesDeDemonstracao(*c);
 }
 
 } // namespace

@@ -41,4 +41,8 @@ struct PesoDaColeta {
 QString gravaPesoDasColetas(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &serie,
                             const QString &numero, const QList<PesoDaColeta> &pesos);
 
+// On the demo company's database: the branch's list series and pay table, and one list of the
+// demo branch in each state.
+void semeiaRelacoesDeDemonstracao(db::Connection &c);
+
 } // namespace cv::delivery::server
