@@ -564,7 +564,7 @@ void semeiaRelacoesDeDemonstracao(db::Connection &c)
         ++n;
         c.exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, "
                               "TitularRPA, CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista) Select '01', "
-                              "'REC', :N, :E, 'ABC-1234', '111.444.777-35', '11.444.777/0001-61', '111.444.777-35', '001', 'Nada', :S, "
+                              "'REC', :N, :E, 'ABC-1234', '111.444.777-35', '11.444.777/0001-61', '111.444.777-35', '001', '002', :S, "
                               "'MASTER', 'CAMINHAO TOCO', 'JOSE DA SILVA' where not exists (Select 1 from RelacaoDeEntrega where "
                               "Filial='01' and Serie='REC' and RelacaoDeEntrega=:N)"),
                {pr("N", QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'))),
