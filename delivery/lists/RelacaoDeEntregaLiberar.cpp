@@ -43,6 +43,9 @@ QLineEdit *campo(const char *nome, bool somenteLeitura, int largura)
     auto *e = new QLineEdit;
     e->setObjectName(QLatin1String(nome));
     e->setReadOnly(somenteLeitura);
+    // the number is typed; Tab does not wander into what was found
+    if (somenteLeitura)
+        e->setFocusPolicy(Qt::ClickFocus);
     e->setMaximumWidth(largura);
     return e;
 }
