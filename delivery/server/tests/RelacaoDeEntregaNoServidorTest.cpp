@@ -588,3 +588,26 @@ TEST_F(RelacaoDeEntregaNoBanco, pesosDasColetasTodosOuNenhum)
 }
 
 } // namespace
+
+namespace {
+
+// The three tables made before the delivery lists carry the series at its documented width.
+TEST_F(RelacaoDeEntregaNoBanco, serieDeDozeNasTresTabelas)
+{
+    for (const char *tabela : {"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta"}) {
+        SCOPED_TRACE(tabela);
+        const QString colunas = QLatin1String(tabela) == QLatin1String("RelacaoDeEntrega")
+            ? QStringLiteral("Filial, Serie, RelacaoDeEntrega")
+            : QStringLiteral("Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle");
+        const QString valores = QLatin1String(tabela) == QLatin1String("RelacaoDeEntrega")
+            ? QStringLiteral("'01', 'SERIE-DOZE12', '00000001'")
+            : QStringLiteral("'01', 'SERIE-DOZE12', '00000001', '01', '000000000001'");
+        conn->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(tabela), colunas, valores));
+        const auto r = conn->query(QStringLiteral("SELECT Serie FROM %1").arg(QLatin1String(tabela)));
+        ASSERT_EQ(r.rows.size(), 1);
+        EXPECT_EQ(r.rows.first().value(0).toString(), QStringLiteral("SERIE-DOZE12"));
+        EXPECT_EQ(r.fields.first().size, 12);
+    }
+}
+
+} // namespace
