@@ -6,6 +6,7 @@
 #include "appserver/db/tests/DbFixture.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/server/ServidorRelacaoDeEntrega.h"
+#include "pickups/ConsultasDaColetaConsulta.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QSet>
@@ -608,6 +609,37 @@ TEST_F(RelacaoDeEntregaNoBanco, serieDeDozeNasTresTabelas)
         EXPECT_EQ(r.rows.first().value(0).toString(), QStringLiteral("SERIE-DOZE12"));
         EXPECT_EQ(r.fields.first().size, 12);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pickup query's page "R. Entrega" reads a list as the provider stores it: printed through
+// the provider, with the vehicle's driver and owner by name.
+TEST_F(RelacaoDeEntregaNoBanco, paginaDaColetaLeALista)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaLista(ds);
+    poeColeta(ds, 2);
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    const QString numero = ds.fieldByName("RelacaoDeEntrega")->asString();
+    abre(ds, *s, numero);
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("DOCUMENTO IMPRESSO");
+    ds.post();
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    const auto r = conn->query(QString::fromUtf8(pickups::consulta::RelacoesDaColeta),
+                               {P("FilialLancamento", QStringLiteral("01")), P("Controle", controle(2))});
+    ASSERT_EQ(r.rows.size(), 1);
+    QStringList visto;
+    for (const char *c : {"Filial", "Serie", "RelacaoDeEntrega", "Placa", "NomeMotorista", "NomeProprietario"})
+        visto << r.rows.first().value(r.indexOf(QLatin1String(c))).toString().trimmed();
+    EXPECT_EQ(visto, QStringList({"01", "REC", "00000001", "ABC-1234", "JOSE MOTORISTA", "MARIA DONA"}));
+    EXPECT_EQ(r.rows.first().value(r.indexOf(QStringLiteral("Emissao"))).toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")), QStringLiteral("DOCUMENTO IMPRESSO"));
 }
 
 } // namespace
