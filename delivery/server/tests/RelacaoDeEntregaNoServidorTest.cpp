@@ -7,6 +7,7 @@
 #include "delivery/lists/Consultas.h"
 #include "delivery/server/ServidorRelacaoDeEntrega.h"
 #include "pickups/ConsultasDaColetaConsulta.h"
+#include "registers/RelatoriosFrota.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QSet>
@@ -640,6 +641,43 @@ TEST_F(RelacaoDeEntregaNoBanco, paginaDaColetaLeALista)
     EXPECT_EQ(visto, QStringList({"01", "REC", "00000001", "ABC-1234", "JOSE MOTORISTA", "MARIA DONA"}));
     EXPECT_EQ(r.rows.first().value(r.indexOf(QStringLiteral("Emissao"))).toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
     EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")), QStringLiteral("DOCUMENTO IMPRESSO"));
+}
+
+} // namespace
+
+namespace {
+
+// The vehicle search's status and the departures count read a list printed through the
+// provider: its issue day at midnight falls inside a one-day period.
+TEST_F(RelacaoDeEntregaNoBanco, pesquisaDeVeiculoERelatorioDeSaidasLeemALista)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaLista(ds);
+    poeConhecimento(ds, 1);
+    poeColeta(ds, 1);
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    abre(ds, *s, ds.fieldByName("RelacaoDeEntrega")->asString());
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("DOCUMENTO IMPRESSO");
+    ds.post();
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+
+    const registers::SituacaoDoVeiculo v = registers::CalculaSituacao(s.get(), QStringLiteral("ABC-1234"), QStringLiteral("SIM"),
+                                                                      QDate(2026, 12, 1));
+    EXPECT_EQ(QStringList({v.filial, v.serie, v.relacaoDeEntrega, v.emissao, v.status}),
+              QStringList({"01", "REC", "00000001", "18/12/2026", "Carregado"}));
+    EXPECT_EQ(v.qtdeSaidas, 1);
+
+    const QDateTime dia(QDate(2026, 12, 18), QTime(0, 0));
+    const auto saidas = conn->query(registers::SqlRelatorioSaidas(2, 2, 2),
+                                    {data::Param{QStringLiteral("EmissaoInicio"), dia, data::FieldType::DateTime},
+                                     data::Param{QStringLiteral("EmissanFim"), dia, data::FieldType::DateTime},
+                                     P("Situacao", QStringLiteral("DOCUMENTO IMPRESSO"))});
+    ASSERT_EQ(saidas.rows.size(), 1);
+    EXPECT_EQ(saidas.rows.first().value(saidas.indexOf(QStringLiteral("Placa"))).toString().trimmed(), QStringLiteral("ABC-1234"));
+    EXPECT_EQ(saidas.rows.first().value(saidas.indexOf(QStringLiteral("QtdeSaida"))).toInt(), 1);
 }
 
 } // namespace
