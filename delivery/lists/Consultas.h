@@ -91,4 +91,10 @@ inline constexpr auto RELiberar =
     "Select Filial,Serie,RelacaoDeEntrega,Emissao,Placa,Situacao from RELACAODEENTREGA where Filial=:P0 and Serie=:P1 and "
     "RelacaoDeEntrega=:P2";
 
+// The driver look-up: drivers only, never owners only.
+inline constexpr auto SoMotoristas =
+    "Select CnpjCpf,Nome from MOTORISTAPROPRIETARIO where Nome Like :Nome ESCAPE '\\' and "
+    "(ProprietarioMotoristaAmbos=:ProprietarioMotoristaAmbos1 or ProprietarioMotoristaAmbos=:ProprietarioMotoristaAmbos2) "
+    "Order by Nome";
+
 } // namespace cv::delivery::consulta

@@ -1,6 +1,7 @@
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 
 #include "delivery/lists/Consultas.h"
+#include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -26,17 +27,6 @@
 namespace cv::delivery {
 
 namespace {
-
-remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    remote::ConnectionBroker *b = dm.broker(QStringLiteral("ConnectionBroker_Operacional"));
-    if (!b->connection() || !b->connection()->connected())
-        dm.conecta(*dm.socket(QStringLiteral("SocketConnection_Operacional")), true);
-    return b;
-}
 
 QLineEdit *campo(const char *nome, bool somenteLeitura, int largura)
 {
