@@ -48,6 +48,7 @@
 #include "platform/ui/Translations.h"
 
 #include "manifests/EmissaoDemanifesto.h"
+#include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
@@ -160,6 +161,7 @@ int main(int argc, char **argv)
     cv::manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
+    cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

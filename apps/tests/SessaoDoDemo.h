@@ -37,6 +37,7 @@
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
@@ -135,6 +136,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::mdfe::registraTelaDeImpressaoDeMDFe();
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
+    delivery::registraTelasDaRelacaoDeEntrega();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
     manifests::registraTelaPlanilhaDeCarregamento();

@@ -254,6 +254,10 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_ContratoDeFrete"}));
         l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
         l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
+        // delivery lists: numbers, the vehicle checks, the state guards and the bills' boarding
+        // state only through the list's provider
+        l += tables({"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"},
+                    w({"DataSetProvider_RENova"}));
         return l;
     }();
     return list;

@@ -1,0 +1,15 @@
+#include "delivery/Instalacao.h"
+
+#include "shell/Config.h"
+
+namespace cv::delivery::instalacao {
+
+bool impressaAbertaNaTelaBase(const QString &n) { return n == QLatin1String("FENDRAL"); }
+bool impressaAbertaNaTelaBase(const shell::TConfig &c) { return impressaAbertaNaTelaBase(c.NomeFantasia); }
+bool impressaAbertaNaTelaDoCliente(const QString &n) { return n == QLatin1String("CABRUNEL"); }
+bool impressaAbertaNaTelaDoCliente(const shell::TConfig &c) { return impressaAbertaNaTelaDoCliente(c.NomeFantasia); }
+bool impressaAberta(const QString &n) { return impressaAbertaNaTelaBase(n) || impressaAbertaNaTelaDoCliente(n); }
+bool excluiConhecimentoDeImpressa(const QString &n) { return n == QLatin1String("ZEMBA"); }
+bool excluiConhecimentoDeImpressa(const shell::TConfig &c) { return excluiConhecimentoDeImpressa(c.NomeFantasia); }
+
+} // namespace cv::delivery::instalacao

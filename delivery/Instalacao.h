@@ -1,0 +1,24 @@
+#pragma once
+// Installation-specific rules of the delivery lists, one named predicate each. The server reads
+// the installation's name from the branch's company; the screens from the session.
+
+#include <QString>
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::delivery::instalacao {
+
+// The base entry screen keeps printed lists open: bills and pickups added and removed, the list
+// cancelled (name compared as stored).
+bool impressaAbertaNaTelaBase(const QString &nomeFantasia);
+bool impressaAbertaNaTelaBase(const shell::TConfig &c);
+// The same on the customer screen (name compared as stored).
+bool impressaAbertaNaTelaDoCliente(const QString &nomeFantasia);
+bool impressaAbertaNaTelaDoCliente(const shell::TConfig &c);
+// Either screen's: what the server accepts, since it does not know which screen sends.
+bool impressaAberta(const QString &nomeFantasia);
+// Bill rows may be removed from a printed list (name compared as stored).
+bool excluiConhecimentoDeImpressa(const QString &nomeFantasia);
+bool excluiConhecimentoDeImpressa(const shell::TConfig &c);
+
+} // namespace cv::delivery::instalacao

@@ -1,0 +1,100 @@
+#pragma once
+// The delivery lists' named SQL texts: the entry screens' and the server's.
+
+namespace cv::delivery::consulta {
+
+// The list as DataSetProvider_RENova serves it, and its three details.
+inline constexpr auto RelacaoDeEntregaNova =
+    "Select Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, TitularRPA, CodigoTabelaPagto, "
+    "CodigoDoPeriodo, InicioDoPeriodo, FimDoPeriodo, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, "
+    "SegundaPlaca, Conferente, Ajudante, FilialContrato, ControleContrato from RelacaoDeEntrega where Filial=:Filial and "
+    "Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto ObservacoesDaRE =
+    "Select Filial, Serie, RelacaoDeEntrega, Linha, Observacao from RelacaoDeEntregaObs where Filial=:Filial and "
+    "Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega Order By Linha";
+inline constexpr auto ConhecimentosDaRE =
+    "Select Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, FilialOrigem, SerieDoConhecimento, Conhecimento, "
+    "NotaFiscal, Volumes, Peso, ValorDaNota from RelacaoDeEntregaConhecimento where Filial=:Filial and Serie=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto ColetasDaRE =
+    "Select Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, FilialOrigem, Coleta, CnpjRemetente, Peso, Volumes, "
+    "SituacaoImpressao, SituacaoDaColeta, Remetente from RelacaoDeEntregaColeta where Filial=:Filial and Serie=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega";
+
+// The vehicle as the entry screens check it.
+inline constexpr auto ConsultaVeiculo =
+    "Select V.Placa, T.Descricao, M.Nome NomeMotorista, V.Motorista, V.Proprietario, V.Tipo, V.TitularRPA, V.VeiculoAtivo, "
+    "P.Nome NomeProprietario, V.ProprioParticular from Veiculo V left join VeiculoTipo T on (T.Tipo=V.Tipo) left join "
+    "MotoristaProprietario M on (M.CnpjCpf=V.Motorista) left join MotoristaProprietario P on (P.CnpjCpf=V.Proprietario) "
+    "where V.Placa=:Placa";
+inline constexpr auto TabelasDePagamento =
+    "Select Filial, Codigo, TipoDeVeiculo, Descricao, Diaria from TabelaPagamentoAutonomos where Filial=:Filial and "
+    "TipoDeVeiculo=:Tipo Order By Codigo";
+
+// Lists of a branch that hold a vehicle back: awaiting printing or printed.
+inline constexpr auto ListasAbertasDoVeiculo =
+    "Select Count(*) from RelacaoDeEntrega where Filial=:Filial and Placa=:Placa and (Situacao='DOCUMENTO IMPRESSO' or "
+    "Situacao='AGUARDANDO IMPRESSAO')";
+inline constexpr auto LimiteDaFilial = "Select QuantidadeDeRE from Filial where Filial=:Filial";
+inline constexpr auto InstalacaoDaFilial =
+    "Select E.NomeFantasia from Filial F inner join Empresa E on (E.Empresa=F.Empresa) where F.Filial=:Filial";
+inline constexpr auto EstadoDaRE =
+    "Select Situacao, FilialContrato, Placa from RelacaoDeEntrega where Filial=:Filial and Serie=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto ItensDaRE =
+    "Select (Select Count(*) from RelacaoDeEntregaConhecimento where Filial=:Filial and Serie=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega) + (Select Count(*) from RelacaoDeEntregaColeta where Filial=:Filial and "
+    "Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega)";
+inline constexpr auto ReciboDaRE =
+    "Select Count(*) from RPARelacaoDeEntrega where FilialRelacaoDeEntrega=:Filial and SerieRelacaoDeEntrega=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega";
+
+// Boarding state of the list's bills.
+inline constexpr auto EmbarqueDoConhecimento =
+    "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle";
+inline constexpr auto OutraListaDoConhecimento =
+    "Select R.Filial, R.Serie, R.RelacaoDeEntrega from RelacaoDeEntregaConhecimento C inner join RelacaoDeEntrega R on "
+    "(R.Filial=C.Filial and R.Serie=C.Serie and R.RelacaoDeEntrega=C.RelacaoDeEntrega) where C.FilialLancamento="
+    ":FilialLancamento and C.Controle=:Controle and R.Situacao in ('AGUARDANDO IMPRESSAO','DOCUMENTO IMPRESSO') and not "
+    "(R.Filial=:Filial and R.Serie=:Serie and R.RelacaoDeEntrega=:RelacaoDeEntrega)";
+inline constexpr auto OutraListaDaColeta =
+    "Select R.Filial, R.Serie, R.RelacaoDeEntrega from RelacaoDeEntregaColeta C inner join RelacaoDeEntrega R on "
+    "(R.Filial=C.Filial and R.Serie=C.Serie and R.RelacaoDeEntrega=C.RelacaoDeEntrega) where C.FilialLancamento="
+    ":FilialLancamento and C.Controle=:Controle and R.Situacao in ('AGUARDANDO IMPRESSAO','DOCUMENTO IMPRESSO') and not "
+    "(R.Filial=:Filial and R.Serie=:Serie and R.RelacaoDeEntrega=:RelacaoDeEntrega)";
+inline constexpr auto EmbarcaNaRE =
+    "Update ConhecimentoAEmbarcar set Situacao='EM ENTREGA', Filial=:Filial, Serie=:Serie, Numero=:Numero where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle";
+// Back to waiting at the list's branch, only while this list holds it.
+inline constexpr auto DesembarcaDaRE =
+    "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO ENTREGA', FilialAtual=:Filial, Filial=NULL, Serie=NULL, "
+    "Numero=NULL where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao='EM ENTREGA' and "
+    "Filial=:Filial and Serie=:Serie and Numero=:Numero";
+inline constexpr auto DesembarcaARE =
+    "Update ConhecimentoAEmbarcar set Situacao='AGUARDANDO ENTREGA', FilialAtual=:Filial, Filial=NULL, Serie=NULL, "
+    "Numero=NULL where Situacao='EM ENTREGA' and Filial=:Filial and Serie=:Serie and Numero=:Numero";
+
+inline constexpr auto LiberaRE =
+    "Update RelacaoDeEntrega set Situacao='AGUARDANDO IMPRESSAO' where Filial=:Filial and Serie=:Serie and "
+    "RelacaoDeEntrega=:RelacaoDeEntrega and Situacao='DOCUMENTO IMPRESSO'";
+inline constexpr auto ColetaDaRE =
+    "Select Count(*) from RelacaoDeEntregaColeta where Filial=:Filial and Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega "
+    "and FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto GravaPesoDaColeta =
+    "Update Coleta set Peso=:Peso where FilialLancamento=:FilialLancamento and Controle=:Controle";
+
+// The release screen's two queries.
+inline constexpr auto ContratoDaRE =
+    "Select FilialContrato from RelacaoDeEntrega where Filial=:Filial and Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto RELiberar =
+    "Select Filial,Serie,RelacaoDeEntrega,Emissao,Placa,Situacao from RELACAODEENTREGA where Filial=:P0 and Serie=:P1 and "
+    "RelacaoDeEntrega=:P2";
+
+// The driver look-up: drivers only, never owners only.
+inline constexpr auto SoMotoristas =
+    "Select CnpjCpf,Nome from MOTORISTAPROPRIETARIO where Nome Like :Nome ESCAPE '\\' and "
+    "(ProprietarioMotoristaAmbos=:ProprietarioMotoristaAmbos1 or ProprietarioMotoristaAmbos=:ProprietarioMotoristaAmbos2) "
+    "Order by Nome";
+
+} // namespace cv::delivery::consulta

@@ -1,0 +1,48 @@
+#pragma once
+// The delivery lists' part of the application server: the list packet DataSetProvider_RENova
+// with its table rule (server numbering, the vehicle and limit checks, the state guards and the
+// bills' boarding state), the vehicle and pay-table queries, the release of a printed list and
+// the pickup weights.
+
+#include "appserver/db/Providers.h"
+
+#include <QStringList>
+
+namespace cv::db { class Connection; }
+
+namespace cv::delivery::server {
+
+inline constexpr auto ProviderRENova = "DataSetProvider_RENova";
+inline constexpr auto ProviderConsultaVeiculo = "DataSetProvider_ConsultaVeiculo";
+inline constexpr auto ProviderConsultaTabPagAut = "DataSetProvider_ConsultaTabPagAut";
+
+// The screens whose users write lists through the provider and call the methods.
+QStringList telasDaRelacaoDeEntrega();
+QStringList telasDaLiberacao();
+
+// DataSetProvider_RENova (operational identity): the list that ConsultaRelacaoDeEntregaNova
+// chose, with SQLDataSet_REObs, SQLDataSet_RECNova and SQLDataSet_RECLNova nested. A packet is
+// stored whole or not at all; rows of the four tables only through it (regraDaRelacaoDeEntrega).
+db::ProviderDef providerDeRENova();
+db::ProviderDef providerDeConsultaVeiculo();
+db::ProviderDef providerDeConsultaTabPagAut();
+db::TableRule regraDaRelacaoDeEntrega();
+
+// Puts a printed list of `filialDaSessao` back to awaiting printing; empty on success, else the
+// reason it was refused.
+QString liberaREAlteracao(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &serie,
+                          const QString &numero);
+
+struct PesoDaColeta {
+    QString filialLancamento, controle;
+    double peso = 0;
+};
+// Writes the weights of pickups on one list, all or none; empty on success, else the reason.
+QString gravaPesoDasColetas(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &serie,
+                            const QString &numero, const QList<PesoDaColeta> &pesos);
+
+// On the demo company's database: the branch's list series and pay table, and one list of the
+// demo branch in each state.
+void semeiaRelacoesDeDemonstracao(db::Connection &c);
+
+} // namespace cv::delivery::server

@@ -1,0 +1,683 @@
+// The delivery-list packet on each engine (SQLite here, PostgreSQL with the test command's
+// cluster): the server's numbers per branch and series, the vehicle and its limit checked again,
+// the state guards, the bills' boarding state, the release of a printed list and the pickup
+// weights written all or none.
+#include "appserver/db/Providers.h"
+#include "appserver/db/tests/DbFixture.h"
+#include "delivery/lists/Consultas.h"
+#include "delivery/server/ServidorRelacaoDeEntrega.h"
+#include "pickups/ConsultasDaColetaConsulta.h"
+#include "registers/RelatoriosFrota.h"
+#include "platform/data/ClientDataSet.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+using namespace cv;
+using cv::db::test::P;
+using data::ClientDataSet;
+namespace sv = cv::delivery::server;
+
+namespace {
+
+constexpr auto Obs = "SQLDataSet_REObs";
+constexpr auto Cnh = "SQLDataSet_RECNova";
+constexpr auto Col = "SQLDataSet_RECLNova";
+
+ClientDataSet *nivel(ClientDataSet &ds, const char *nome)
+{
+    ClientDataSet *n = ds.fieldByName(nome)->nestedDataSet();
+    if (!n->active())
+        n->open();
+    return n;
+}
+
+QString controle(int i) { return QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+class RelacaoDeEntregaNoBanco : public db::test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        registry->add(sv::providerDeRENova());
+        registry->addTableRule(sv::regraDaRelacaoDeEntrega());
+        conn->exec(QStringLiteral("INSERT INTO EMPRESA (Empresa) SELECT '01' WHERE NOT EXISTS (SELECT 1 FROM EMPRESA WHERE Empresa='01')"));
+        for (const char *f : {"01", "02"})
+            conn->exec(QStringLiteral("INSERT INTO FILIAL (Filial, Empresa, Sigla) SELECT :F, '01', :F WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM FILIAL WHERE Filial=:F)"),
+                       {P("F", QLatin1String(f))});
+        instalacao("TESTE");
+        limite(5);
+        pessoa("111", "JOSE MOTORISTA", "MOTORISTA");
+        pessoa("222", "MARIA DONA", "PROPRIETARIO");
+        veiculo("ABC-1234", "MOTORISTA");
+        for (int i = 1; i <= 4; ++i)
+            conhecimento(i);
+        for (int i = 1; i <= 2; ++i)
+            coleta(i);
+    }
+
+    void instalacao(const char *nome)
+    {
+        conn->exec(QStringLiteral("UPDATE EMPRESA SET NomeFantasia=:N WHERE Empresa='01'"), {P("N", QLatin1String(nome))});
+    }
+    void limite(int n) { conn->exec(QStringLiteral("UPDATE FILIAL SET QuantidadeDeRE=:Q"), {P("Q", n)}); }
+    void pessoa(const char *cpf, const char *nome, const char *tipo)
+    {
+        conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, ProprietarioMotoristaAmbos) VALUES (:C, :N, :T)"),
+                   {P("C", QLatin1String(cpf)), P("N", QLatin1String(nome)), P("T", QLatin1String(tipo))});
+    }
+    void veiculo(const char *placa, const char *titular, const char *ativo = "SIM", const char *motorista = "111")
+    {
+        conn->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Tipo, Motorista, Proprietario, TitularRPA, VeiculoAtivo) "
+                                  "VALUES (:P, 'TRU', :M, '222', :T, :A)"),
+                   {P("P", QLatin1String(placa)), P("M", QLatin1String(motorista)), P("T", QLatin1String(titular)),
+                    P("A", QLatin1String(ativo))});
+    }
+    void conhecimento(int i)
+    {
+        conn->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                  "SerieDoConhecimento, Conhecimento) VALUES ('01', :C, '01', '02', '01', 'UNI', :N)"),
+                   {P("C", controle(i)), P("N", controle(i).right(8))});
+        conn->exec(QStringLiteral("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, "
+                                  "FilialDestino, Situacao) VALUES ('01', '01', :C, '02', '01', 'AGUARDANDO ENTREGA')"),
+                   {P("C", controle(i))});
+    }
+    void coleta(int i)
+    {
+        conn->exec(QStringLiteral("INSERT INTO Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, "
+                                  "DataParaColeta, CadastroDestinatario, CnpjRemetente, Peso) VALUES ('01', :C, '01', '01', :N, :D, :D, 'CADASTRADO', "
+                                  "'61.234.567/0001-17', 7)"),
+                   {P("C", controle(i)), P("N", controle(i).right(8)),
+                    data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
+    }
+    // A list stored as earlier screens left it, outside the provider.
+    void listaGravada(const char *numero, const char *situacao, const char *placa = "ABC-1234", const char *contrato = nullptr)
+    {
+        conn->exec(QStringLiteral("INSERT INTO RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Placa, Situacao, FilialContrato, "
+                                  "Emissao, Motorista, Proprietario, TitularRPA) VALUES ('01', 'REC', :N, :P, :S, :F, :E, '111', "
+                                  "'222', '111')"),
+                   {P("N", QLatin1String(numero)), P("P", QLatin1String(placa)), P("S", QLatin1String(situacao)),
+                    P("F", contrato ? QVariant(QLatin1String(contrato)) : QVariant()),
+                    data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 17), QTime(0, 0)), data::FieldType::DateTime}});
+    }
+
+    std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *login = "ANA", const char *filial = "01")
+    {
+        auto s = std::make_unique<db::ProviderSession>(c, registry);
+        s->setWriter({QLatin1String(login), QStringLiteral("1"), QLatin1String(filial),
+                      [](db::Connection &, const QStringList &) { return true; },
+                      QDateTime(QDate(2026, 12, 18), QTime(10, 30))});
+        return s;
+    }
+
+    // What ConsultaRelacaoDeEntregaNova sets, then the screen's open.
+    void abre(ClientDataSet &ds, db::ProviderSession &s, const QString &numero = {}, const char *serie = "REC")
+    {
+        s.setQuery(QLatin1String(sv::ProviderRENova), QString::fromUtf8(delivery::consulta::RelacaoDeEntregaNova),
+                   {P("Filial", numero.isEmpty() ? QString() : QStringLiteral("01")),
+                    P("Serie", numero.isEmpty() ? QString() : QLatin1String(serie)), P("RelacaoDeEntrega", numero)});
+        ds.close();
+        ds.setRemoteServer(&s);
+        ds.onReconcileError = [this](data::ReconcileEvent &e) {
+            recusas.append(e.error.message);
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(sv::ProviderRENova));
+        ds.open();
+    }
+
+    // A new list as the screen posts it: the tick counter as its number, "Nada" as its people.
+    static void novaLista(ClientDataSet &ds, const char *serie = "REC", const char *placa = "ABC-1234", const char *filial = "01")
+    {
+        ds.append();
+        const std::pair<const char *, QVariant> campos[] = {
+            {"Filial", filial}, {"Serie", serie}, {"RelacaoDeEntrega", "81234567"}, {"Placa", placa},
+            {"Emissao", QDateTime(QDate(2026, 12, 18), QTime(10, 31, 7))}, {"Situacao", "AGUARDANDO IMPRESSAO"},
+            {"TipoDeVeiculo", "Nada"}, {"Motorista", "Nada"}, {"Proprietario", "Nada"}, {"Usuario", "INTRUSO"},
+            {"CodigoTabelaPagto", "001"}};
+        for (const auto &[campo, valor] : campos)
+            ds.fieldByName(campo)->setValue(valor);
+        ds.post();
+    }
+    static void observacao(ClientDataSet &ds, const char *texto)
+    {
+        ClientDataSet *o = nivel(ds, Obs);
+        o->fieldByName("Linha")->setRequired(false);
+        o->append();
+        o->fieldByName("Observacao")->setValue(QLatin1String(texto));
+        o->post();
+    }
+    static void poeConhecimento(ClientDataSet &ds, int i)
+    {
+        ClientDataSet *c = nivel(ds, Cnh);
+        c->append();
+        c->fieldByName("FilialLancamento")->setValue("01");
+        c->fieldByName("Controle")->setValue(controle(i));
+        c->fieldByName("Conhecimento")->setValue(controle(i).right(8));
+        c->fieldByName("NotaFiscal")->setValue("..");
+        c->post();
+    }
+    static void poeColeta(ClientDataSet &ds, int i)
+    {
+        ClientDataSet *c = nivel(ds, Col);
+        c->append();
+        c->fieldByName("FilialLancamento")->setValue("01");
+        c->fieldByName("Controle")->setValue(controle(i));
+        c->fieldByName("Coleta")->setValue(controle(i).right(8));
+        c->post();
+    }
+    // ApplyUpdates as the screen runs it: a refusal of the whole packet (a state guard) noted as
+    // a row's would be; the number of refusals.
+    int aplica(ClientDataSet &ds)
+    {
+        try {
+            return ds.applyUpdates(0);
+        } catch (const data::RemoteError &e) {
+            recusas.append(e.message());
+            return 1;
+        }
+    }
+    // Stores a new list with the bills given; its number, or empty when refused.
+    QString criaLista(db::ProviderSession &s, std::initializer_list<int> conhecimentos = {}, const char *serie = "REC",
+                      const char *placa = "ABC-1234")
+    {
+        ClientDataSet ds;
+        abre(ds, s);
+        novaLista(ds, serie, placa);
+        for (int i : conhecimentos)
+            poeConhecimento(ds, i);
+        if (ds.applyUpdates(0) != 0)
+            return {};
+        return ds.fieldByName("RelacaoDeEntrega")->asString().trimmed();
+    }
+    QString linha(const QString &sql, const data::Params &p = {})
+    {
+        const auto r = conn->query(sql, p);
+        if (r.rows.isEmpty())
+            return QStringLiteral("<nenhuma>");
+        QStringList out;
+        for (const auto &v : r.rows.first())
+            out << v.toString().trimmed();
+        return out.join(u'|');
+    }
+    QString embarque(int i)
+    {
+        return linha(QStringLiteral("SELECT Situacao, FilialAtual, Filial, Serie, Numero FROM ConhecimentoAEmbarcar WHERE Controle=:C"),
+                     {P("C", controle(i))});
+    }
+
+    std::shared_ptr<db::ProviderRegistry> registry = std::make_shared<db::ProviderRegistry>();
+    QStringList recusas;
+};
+
+TEST_F(RelacaoDeEntregaNoBanco, numeroDoServidorPorFilialESerieComDetalhesELinhas)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    EXPECT_TRUE(ds.isEmpty());
+    novaLista(ds);
+    observacao(ds, "PRIMEIRA");
+    observacao(ds, "SEGUNDA");
+    poeConhecimento(ds, 1);
+    poeColeta(ds, 1);
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(ds.fieldByName("RelacaoDeEntrega")->asString(), QStringLiteral("00000001"));
+    EXPECT_EQ(linha(QStringLiteral("SELECT RelacaoDeEntrega, Usuario, Motorista, Proprietario, TitularRPA, NomeDoMotorista, "
+                                   "Situacao FROM RelacaoDeEntrega")),
+              QStringLiteral("00000001|ANA|111|222|111|JOSE MOTORISTA|AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Emissao FROM RelacaoDeEntrega")).toDateTime(),
+              QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    EXPECT_EQ(linha(QStringLiteral("SELECT RelacaoDeEntrega, Controle FROM RelacaoDeEntregaConhecimento")),
+              QStringLiteral("00000001|") + controle(1));
+    EXPECT_EQ(linha(QStringLiteral("SELECT RelacaoDeEntrega, Controle FROM RelacaoDeEntregaColeta")),
+              QStringLiteral("00000001|") + controle(1));
+    QStringList obs;
+    for (const auto &r : conn->query(QStringLiteral("SELECT RelacaoDeEntrega, Linha, Observacao FROM RelacaoDeEntregaObs ORDER BY Linha")).rows)
+        obs << r.value(0).toString() + u'/' + r.value(1).toString() + u'/' + r.value(2).toString().trimmed();
+    EXPECT_EQ(obs, QStringList({"00000001/001/PRIMEIRA", "00000001/002/SEGUNDA"}));
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega WHERE RelacaoDeEntrega='81234567'")).toInt(), 0);
+
+    EXPECT_EQ(criaLista(*s), QStringLiteral("00000002"));
+    EXPECT_EQ(criaLista(*s, {}, "RE2"), QStringLiteral("00000001"));
+    EXPECT_EQ(criaLista(*s), QStringLiteral("00000003"));
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, vinteSessoesAoMesmoTempoTemNumerosSemFalhas)
+{
+    limite(100);
+    constexpr int sessoes = 20;
+    std::mutex m;
+    QStringList numeros, erros;
+    auto trabalho = [&](int) {
+        auto c = db->acquire();
+        auto s = sessao(*c);
+        ClientDataSet ds;
+        s->setQuery(QLatin1String(sv::ProviderRENova), QString::fromUtf8(delivery::consulta::RelacaoDeEntregaNova),
+                    {P("Filial", QString()), P("Serie", QString()), P("RelacaoDeEntrega", QString())});
+        ds.setRemoteServer(s.get());
+        ds.onReconcileError = [&](data::ReconcileEvent &e) {
+            std::lock_guard<std::mutex> l(m);
+            erros << e.error.message;
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(sv::ProviderRENova));
+        ds.open();
+        novaLista(ds);
+        if (ds.applyUpdates(0) == 0) {
+            std::lock_guard<std::mutex> l(m);
+            numeros << ds.fieldByName("RelacaoDeEntrega")->asString();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < sessoes; ++k)
+        threads.emplace_back(trabalho, k);
+    for (auto &t : threads)
+        t.join();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    numeros.sort();
+    QStringList esperados;
+    for (int i = 1; i <= sessoes; ++i)
+        esperados << QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+    EXPECT_EQ(numeros, esperados);
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, limiteDeListasDoVeiculoNoServidor)
+{
+    const QString cheio = QString::fromUtf8("Este Veículo já possui o Limite de %1 Relações de Entrega\n"
+                                            "sem registro de Baixa, favor Baixar pelo menos uma antes de Continuar...");
+    struct Caso {
+        int limite;
+        std::initializer_list<const char *> gravadas;
+        const char *recusa;   // nullptr: stored
+    } const casos[] = {
+        {0, {}, "0"},
+        {2, {"AGUARDANDO IMPRESSAO", "DOCUMENTO IMPRESSO"}, "2"},
+        {2, {"DOCUMENTO IMPRESSO", "BAIXADA", "CANCELADA"}, nullptr},
+        {3, {"AGUARDANDO IMPRESSAO", "DOCUMENTO IMPRESSO"}, nullptr},
+    };
+    int k = 0;
+    for (const Caso &c : casos) {
+        conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntrega"));
+        limite(c.limite);
+        int n = 500;
+        for (const char *situacao : c.gravadas)
+            listaGravada(QByteArray::number(++n).rightJustified(8, '0').constData(), situacao);
+        recusas.clear();
+        auto s = sessao(*conn);
+        const QString numero = criaLista(*s, {}, QByteArray("S").append(QByteArray::number(++k)).constData());
+        if (c.recusa) {
+            EXPECT_TRUE(numero.isEmpty()) << "limite " << c.limite;
+            EXPECT_EQ(recusas, QStringList{cheio.arg(QLatin1String(c.recusa))}) << "limite " << c.limite;
+        } else {
+            EXPECT_FALSE(numero.isEmpty()) << "limite " << c.limite << ": " << recusas.join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, veiculoConferidoETitularDoRPA)
+{
+    veiculo("MOT-0001", " motorista ");
+    veiculo("PRO-0001", "PROPRIETARIO");
+    veiculo("VAZ-0001", "");
+    veiculo("INA-0001", "MOTORISTA", "NAO");
+    veiculo("SEM-0001", "MOTORISTA", "SIM", "999");
+    const struct {
+        const char *placa, *titular, *recusa;
+    } casos[] = {
+        {"MOT-0001", "111", nullptr},
+        {"PRO-0001", "222", nullptr},
+        {"VAZ-0001", "222", nullptr},
+        {"INA-0001", nullptr, "Veiculo INATIVO. Selecione um veículo ativo para Continuar."},
+        {"SEM-0001", nullptr, "Veiculo sem Motorista, Você deverá Cadastrar um Motorista para este Veículo para Continuar."},
+        {"XYZ-9999", nullptr, "Veículo não Cadastrado"},
+    };
+    auto s = sessao(*conn);
+    for (const auto &c : casos) {
+        recusas.clear();
+        const QString numero = criaLista(*s, {}, "REC", c.placa);
+        if (c.titular) {
+            EXPECT_EQ(linha(QStringLiteral("SELECT TitularRPA FROM RelacaoDeEntrega WHERE RelacaoDeEntrega=:N"), {P("N", numero)}),
+                      QLatin1String(c.titular))
+                << c.placa;
+        } else {
+            EXPECT_TRUE(numero.isEmpty()) << c.placa;
+            EXPECT_EQ(recusas, QStringList{QString::fromUtf8(c.recusa)}) << c.placa;
+        }
+    }
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, listaDeOutraFilialRecusada)
+{
+    auto s = sessao(*conn, "ANA", "02");
+    EXPECT_TRUE(criaLista(*s).isEmpty());
+    EXPECT_EQ(recusas, QStringList{QString::fromUtf8("A Relação de Entrega deve ser da Filial 02")});
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega")).toInt(), 0);
+}
+
+// Each case: a stored list in one state, at one installation, with or without a contract, and
+// the change the client sends; stored or refused.
+TEST_F(RelacaoDeEntregaNoBanco, transicoesPeloProvider)
+{
+    veiculo("OUT-0001", "MOTORISTA");
+    enum class Mudanca { Placa, Imprime, Cancela, Baixa, Exclui, Observacao, IncluiConhecimento, ExcluiConhecimento };
+    struct Caso {
+        const char *nome, *situacao, *instalacao;
+        bool contrato, comItem;
+        Mudanca mudanca;
+        bool grava;
+    } const casos[] = {
+        {"placa de impressa", "DOCUMENTO IMPRESSO", "TESTE", false, true, Mudanca::Placa, false},
+        {"placa aguardando", "AGUARDANDO IMPRESSAO", "TESTE", false, true, Mudanca::Placa, true},
+        {"imprime sem itens", "AGUARDANDO IMPRESSAO", "TESTE", false, false, Mudanca::Imprime, false},
+        {"imprime com itens", "AGUARDANDO IMPRESSAO", "TESTE", false, true, Mudanca::Imprime, true},
+        {"cancela impressa", "DOCUMENTO IMPRESSO", "TESTE", false, true, Mudanca::Cancela, false},
+        {"cancela impressa FENDRAL", "DOCUMENTO IMPRESSO", "FENDRAL", false, true, Mudanca::Cancela, true},
+        {"cancela aguardando", "AGUARDANDO IMPRESSAO", "TESTE", false, true, Mudanca::Cancela, true},
+        {"cancela com contrato", "AGUARDANDO IMPRESSAO", "FENDRAL", true, true, Mudanca::Cancela, false},
+        {"baixa pelo cliente", "DOCUMENTO IMPRESSO", "TESTE", false, true, Mudanca::Baixa, false},
+        {"exclui a lista", "AGUARDANDO IMPRESSAO", "TESTE", false, true, Mudanca::Exclui, false},
+        {"observacao em impressa", "DOCUMENTO IMPRESSO", "FENDRAL", false, true, Mudanca::Observacao, false},
+        {"conhecimento em impressa", "DOCUMENTO IMPRESSO", "TESTE", false, true, Mudanca::IncluiConhecimento, false},
+        {"conhecimento em impressa FENDRAL", "DOCUMENTO IMPRESSO", "FENDRAL", false, true, Mudanca::IncluiConhecimento, true},
+        {"conhecimento em impressa CABRUNEL", "DOCUMENTO IMPRESSO", "CABRUNEL", false, true, Mudanca::IncluiConhecimento, true},
+        {"conhecimento em baixada", "BAIXADA", "FENDRAL", false, true, Mudanca::IncluiConhecimento, false},
+        {"tira conhecimento de impressa ZEMBA", "DOCUMENTO IMPRESSO", "ZEMBA", false, true, Mudanca::ExcluiConhecimento, true},
+        {"tira conhecimento de impressa", "DOCUMENTO IMPRESSO", "TESTE", false, true, Mudanca::ExcluiConhecimento, false},
+        {"tira conhecimento de cancelada", "CANCELADA", "ZEMBA", false, true, Mudanca::ExcluiConhecimento, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntregaConhecimento"));
+        conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntrega"));
+        conn->exec(QStringLiteral("UPDATE ConhecimentoAEmbarcar SET Situacao='AGUARDANDO ENTREGA', Filial=NULL, Serie=NULL, Numero=NULL"));
+        instalacao("TESTE");
+        limite(5);
+        auto s = sessao(*conn);
+        const QString numero = criaLista(*s, c.comItem ? std::initializer_list<int>{1} : std::initializer_list<int>{});
+        ASSERT_FALSE(numero.isEmpty()) << recusas.join(u'\n').toStdString();
+        conn->exec(QStringLiteral("UPDATE RelacaoDeEntrega SET Situacao=:S, FilialContrato=:F"),
+                   {P("S", QLatin1String(c.situacao)), P("F", c.contrato ? QVariant(QStringLiteral("01")) : QVariant())});
+        instalacao(c.instalacao);
+        recusas.clear();
+        ClientDataSet ds;
+        abre(ds, *s, numero);
+        ASSERT_FALSE(ds.isEmpty());
+        const auto muda = [&](const char *campo, const char *valor) {
+            ds.edit();
+            ds.fieldByName(campo)->setValue(QLatin1String(valor));
+            ds.post();
+        };
+        QString antes = linha(QStringLiteral("SELECT Placa, Situacao FROM RelacaoDeEntrega"));
+        switch (c.mudanca) {
+        case Mudanca::Placa:
+            ds.edit();
+            ds.fieldByName("Placa")->setValue("OUT-0001");
+            ds.post();
+            break;
+        case Mudanca::Imprime: muda("Situacao", "DOCUMENTO IMPRESSO"); break;
+        case Mudanca::Cancela: muda("Situacao", "CANCELADA"); break;
+        case Mudanca::Baixa: muda("Situacao", "BAIXADA"); break;
+        case Mudanca::Exclui: ds.remove(); break;
+        case Mudanca::Observacao: observacao(ds, "NOVA"); break;
+        case Mudanca::IncluiConhecimento: poeConhecimento(ds, 2); break;
+        case Mudanca::ExcluiConhecimento: nivel(ds, Cnh)->remove(); break;
+        }
+        const int erros = aplica(ds);
+        if (c.grava) {
+            EXPECT_EQ(erros, 0) << recusas.join(u'\n').toStdString();
+        } else {
+            EXPECT_GT(erros, 0);
+            EXPECT_EQ(recusas.size(), 1);
+            EXPECT_EQ(linha(QStringLiteral("SELECT Placa, Situacao FROM RelacaoDeEntrega")), antes);
+            EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntregaConhecimento")).toInt(), c.comItem ? 1 : 0);
+            EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntregaObs")).toInt(), 0);
+        }
+    }
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, placaTrocadaLevaAsPessoasDoVeiculo)
+{
+    veiculo("OUT-0001", "PROPRIETARIO");
+    auto s = sessao(*conn);
+    const QString numero = criaLista(*s);
+    ClientDataSet ds;
+    abre(ds, *s, numero);
+    ds.edit();
+    ds.fieldByName("Placa")->setValue("OUT-0001");
+    ds.fieldByName("TitularRPA")->setValue("111");
+    ds.post();
+    EXPECT_GT(aplica(ds), 0);
+    EXPECT_EQ(recusas, QStringList{QString::fromUtf8("Motorista, Proprietário e Titular do RPA devem ser os do Veículo")});
+    EXPECT_EQ(linha(QStringLiteral("SELECT Placa FROM RelacaoDeEntrega")), QStringLiteral("ABC-1234"));
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, conhecimentoEmEntregaNaListaEDevolvido)
+{
+    auto s = sessao(*conn);
+    const QString numero = criaLista(*s, {1, 2});
+    ASSERT_EQ(numero, QStringLiteral("00000001")) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(1), QStringLiteral("EM ENTREGA|01|01|REC|00000001"));
+    EXPECT_EQ(embarque(2), QStringLiteral("EM ENTREGA|01|01|REC|00000001"));
+    EXPECT_EQ(embarque(3), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
+
+    // the same bill on a second live list: refused, and nothing of that packet stored
+    recusas.clear();
+    EXPECT_TRUE(criaLista(*s, {3, 1}).isEmpty());
+    EXPECT_EQ(recusas, QStringList{QString::fromUtf8("Conhecimento 01-%1 já está na Relação de Entrega REC 01-00000001").arg(controle(1))});
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega")).toInt(), 1);
+    EXPECT_EQ(embarque(3), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
+
+    // removed from the list: waiting again at the list's branch
+    ClientDataSet ds;
+    abre(ds, *s, numero);
+    ClientDataSet *c = nivel(ds, Cnh);
+    ASSERT_TRUE(c->locate(QStringLiteral("Controle"), controle(2)));
+    c->remove();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(2), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
+    EXPECT_EQ(embarque(1), QStringLiteral("EM ENTREGA|01|01|REC|00000001"));
+
+    // the list cancelled: its bills wait again, and another list may take them
+    abre(ds, *s, numero);
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("CANCELADA");
+    ds.post();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(1), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
+    EXPECT_EQ(criaLista(*s, {1}), QStringLiteral("00000002")) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(embarque(1), QStringLiteral("EM ENTREGA|01|01|REC|00000002"));
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, outrosProvidersNaoGravamAsListas)
+{
+    auto s = sessao(*conn);
+    const QString numero = criaLista(*s);
+    ClientDataSet ds;
+    ds.setRemoteServer(s.get());
+    ds.onReconcileError = [this](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    };
+    ds.setProviderName(QLatin1String(db::GenericProvider));
+    ds.setCommandText(QStringLiteral("Select Filial, Serie, RelacaoDeEntrega, Situacao from RelacaoDeEntrega"));
+    ds.open();
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("BAIXADA");
+    ds.post();
+    EXPECT_GT(ds.applyUpdates(0), 0);
+    EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")), QStringLiteral("AGUARDANDO IMPRESSAO"));
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, liberacaoDeListaImpressa)
+{
+    const struct {
+        const char *situacao;
+        bool contrato, recibo;
+        const char *recusa;   // nullptr: released
+    } casos[] = {
+        {"DOCUMENTO IMPRESSO", false, false, nullptr},
+        {"AGUARDANDO IMPRESSAO", false, false, "Impossível...Relação de Entrega já Liberada!"},
+        {"BAIXADA", false, false, "Relação de Entrega BAIXADA não pode ser Liberada"},
+        {"CANCELADA", false, false, "Relação de Entrega CANCELADA não pode ser Liberada"},
+        {"DOCUMENTO IMPRESSO", true, false, "Relação de Entrega já possui Contrato de Frete!"},
+        {"DOCUMENTO IMPRESSO", false, true, "Relação de Entrega já consta em Recibo de RPA!"},
+    };
+    conn->execScript(QStringLiteral("CREATE TABLE RPARelacaoDeEntrega (Filial CHAR(2), NumeroDoRecibo CHAR(8), "
+                                    "FilialRelacaoDeEntrega CHAR(2), SerieRelacaoDeEntrega VARCHAR(12), RelacaoDeEntrega CHAR(8))"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + (c.contrato ? " contrato" : "") + (c.recibo ? " recibo" : ""));
+        conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntrega"));
+        conn->exec(QStringLiteral("DELETE FROM RPARelacaoDeEntrega"));
+        listaGravada("00000045", c.situacao, "ABC-1234", c.contrato ? "01" : nullptr);
+        if (c.recibo)
+            conn->exec(QStringLiteral("INSERT INTO RPARelacaoDeEntrega VALUES ('01', '00000001', '01', 'REC', '00000045')"));
+        const QString recusa = sv::liberaREAlteracao(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"),
+                                                     QStringLiteral("00000045"));
+        EXPECT_EQ(recusa, c.recusa ? QString::fromUtf8(c.recusa) : QString());
+        EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")),
+                  QLatin1String(c.recusa ? c.situacao : "AGUARDANDO IMPRESSAO"));
+    }
+    EXPECT_EQ(sv::liberaREAlteracao(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000099")),
+              QString::fromUtf8("Relação de Entrega não Cadastrtada!"));
+    conn->exec(QStringLiteral("UPDATE RelacaoDeEntrega SET Situacao='DOCUMENTO IMPRESSO', FilialContrato=NULL"));
+    conn->exec(QStringLiteral("DELETE FROM RPARelacaoDeEntrega"));
+    EXPECT_EQ(sv::liberaREAlteracao(*conn, QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000045")),
+              QString::fromUtf8("Relação de Entrega de outra Filial não pode ser Liberada"));
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, liberacaoMantemOsConhecimentosEmEntrega)
+{
+    auto s = sessao(*conn);
+    const QString numero = criaLista(*s, {1});
+    conn->exec(QStringLiteral("UPDATE RelacaoDeEntrega SET Situacao='DOCUMENTO IMPRESSO'"));
+    EXPECT_EQ(sv::liberaREAlteracao(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"), numero), QString());
+    EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(embarque(1), QStringLiteral("EM ENTREGA|01|01|REC|") + numero);
+}
+
+TEST_F(RelacaoDeEntregaNoBanco, pesosDasColetasTodosOuNenhum)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaLista(ds);
+    poeColeta(ds, 1);
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    const QString numero = ds.fieldByName("RelacaoDeEntrega")->asString();
+    const auto peso = [&](int i) {
+        return conn->scalar(QStringLiteral("SELECT Peso FROM Coleta WHERE Controle=:C"), {P("C", controle(i))}).toDouble();
+    };
+    // the second pickup is on no list: the first keeps its weight
+    EXPECT_EQ(sv::gravaPesoDasColetas(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"), numero,
+                                      {{QStringLiteral("01"), controle(1), 12.5}, {QStringLiteral("01"), controle(2), 3}}),
+              QString::fromUtf8("Coleta 01-%1 não está nesta Relação de Entrega").arg(controle(2)));
+    EXPECT_DOUBLE_EQ(peso(1), 7);
+    EXPECT_DOUBLE_EQ(peso(2), 7);
+    EXPECT_EQ(sv::gravaPesoDasColetas(*conn, QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("REC"), numero,
+                                      {{QStringLiteral("01"), controle(1), 12.5}}),
+              QString::fromUtf8("Relação de Entrega de outra Filial não pode ser alterada"));
+    EXPECT_DOUBLE_EQ(peso(1), 7);
+    EXPECT_EQ(sv::gravaPesoDasColetas(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"), numero,
+                                      {{QStringLiteral("01"), controle(1), 12.5}}),
+              QString());
+    EXPECT_DOUBLE_EQ(peso(1), 12.5);
+}
+
+} // namespace
+
+namespace {
+
+// The three tables made before the delivery lists carry the series at its documented width.
+TEST_F(RelacaoDeEntregaNoBanco, serieDeDozeNasTresTabelas)
+{
+    for (const char *tabela : {"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta"}) {
+        SCOPED_TRACE(tabela);
+        const QString colunas = QLatin1String(tabela) == QLatin1String("RelacaoDeEntrega")
+            ? QStringLiteral("Filial, Serie, RelacaoDeEntrega")
+            : QStringLiteral("Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle");
+        const QString valores = QLatin1String(tabela) == QLatin1String("RelacaoDeEntrega")
+            ? QStringLiteral("'01', 'SERIE-DOZE12', '00000001'")
+            : QStringLiteral("'01', 'SERIE-DOZE12', '00000001', '01', '000000000001'");
+        conn->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(tabela), colunas, valores));
+        const auto r = conn->query(QStringLiteral("SELECT Serie FROM %1").arg(QLatin1String(tabela)));
+        ASSERT_EQ(r.rows.size(), 1);
+        EXPECT_EQ(r.rows.first().value(0).toString(), QStringLiteral("SERIE-DOZE12"));
+        EXPECT_EQ(r.fields.first().size, 12);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pickup query's page "R. Entrega" reads a list as the provider stores it: printed through
+// the provider, with the vehicle's driver and owner by name.
+TEST_F(RelacaoDeEntregaNoBanco, paginaDaColetaLeALista)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaLista(ds);
+    poeColeta(ds, 2);
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    const QString numero = ds.fieldByName("RelacaoDeEntrega")->asString();
+    abre(ds, *s, numero);
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("DOCUMENTO IMPRESSO");
+    ds.post();
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    const auto r = conn->query(QString::fromUtf8(pickups::consulta::RelacoesDaColeta),
+                               {P("FilialLancamento", QStringLiteral("01")), P("Controle", controle(2))});
+    ASSERT_EQ(r.rows.size(), 1);
+    QStringList visto;
+    for (const char *c : {"Filial", "Serie", "RelacaoDeEntrega", "Placa", "NomeMotorista", "NomeProprietario"})
+        visto << r.rows.first().value(r.indexOf(QLatin1String(c))).toString().trimmed();
+    EXPECT_EQ(visto, QStringList({"01", "REC", "00000001", "ABC-1234", "JOSE MOTORISTA", "MARIA DONA"}));
+    EXPECT_EQ(r.rows.first().value(r.indexOf(QStringLiteral("Emissao"))).toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    EXPECT_EQ(linha(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega")), QStringLiteral("DOCUMENTO IMPRESSO"));
+}
+
+} // namespace
+
+namespace {
+
+// The vehicle search's status and the departures count read a list printed through the
+// provider: its issue day at midnight falls inside a one-day period.
+TEST_F(RelacaoDeEntregaNoBanco, pesquisaDeVeiculoERelatorioDeSaidasLeemALista)
+{
+    auto s = sessao(*conn);
+    ClientDataSet ds;
+    abre(ds, *s);
+    novaLista(ds);
+    poeConhecimento(ds, 1);
+    poeColeta(ds, 1);
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+    abre(ds, *s, ds.fieldByName("RelacaoDeEntrega")->asString());
+    ds.edit();
+    ds.fieldByName("Situacao")->setValue("DOCUMENTO IMPRESSO");
+    ds.post();
+    ASSERT_EQ(aplica(ds), 0) << recusas.join(u'\n').toStdString();
+
+    const registers::SituacaoDoVeiculo v = registers::CalculaSituacao(s.get(), QStringLiteral("ABC-1234"), QStringLiteral("SIM"),
+                                                                      QDate(2026, 12, 1));
+    EXPECT_EQ(QStringList({v.filial, v.serie, v.relacaoDeEntrega, v.emissao, v.status}),
+              QStringList({"01", "REC", "00000001", "18/12/2026", "Carregado"}));
+    EXPECT_EQ(v.qtdeSaidas, 1);
+
+    const QDateTime dia(QDate(2026, 12, 18), QTime(0, 0));
+    const auto saidas = conn->query(registers::SqlRelatorioSaidas(2, 2, 2),
+                                    {data::Param{QStringLiteral("EmissaoInicio"), dia, data::FieldType::DateTime},
+                                     data::Param{QStringLiteral("EmissanFim"), dia, data::FieldType::DateTime},
+                                     P("Situacao", QStringLiteral("DOCUMENTO IMPRESSO"))});
+    ASSERT_EQ(saidas.rows.size(), 1);
+    EXPECT_EQ(saidas.rows.first().value(saidas.indexOf(QStringLiteral("Placa"))).toString().trimmed(), QStringLiteral("ABC-1234"));
+    EXPECT_EQ(saidas.rows.first().value(saidas.indexOf(QStringLiteral("QtdeSaida"))).toInt(), 1);
+}
+
+} // namespace
