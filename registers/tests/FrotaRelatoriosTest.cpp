@@ -54,6 +54,9 @@ protected:
     {
         for (const QString &sql : QString::fromLatin1(kTabelasDeEntrega).split(u';', Qt::SkipEmptyParts))
             db::execSchemaText(*db, sql);
+        // the demo's own lists would add to the departures each test counts
+        for (const char *t : {"RelacaoDeEntregaObs", "RelacaoDeEntregaColeta", "RelacaoDeEntregaConhecimento", "RelacaoDeEntrega"})
+            db->exec(QStringLiteral("Delete from %1").arg(QLatin1String(t)));
         shell::TdmConexao &m = shell::dmConexao();
         m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
         shell::Config().RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
