@@ -359,9 +359,24 @@ TransporteFtp transporteDaAtualizacao()
     return TransporteFtp(host, env.value(QStringLiteral("CARROVELOX_FTP_USER")), env.value(QStringLiteral("CARROVELOX_FTP_PASSWORD")));
 }
 
+// A workstation names only the update folders and files below the account's own folder.
+void recusaCaminhoForaDaAtualizacao(const QString &pasta, const QString &nome = {})
+{
+    QString p = pasta;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    bool fora = nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || nome == u".." || nome == u".";
+    for (const QString &s : p.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        fora = fora || s.trimmed() == u"..";
+    for (const QChar c : pasta + nome)
+        fora = fora || c.unicode() < 0x20;
+    if (fora)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Caminho de atualização inválido"));
+}
+
 // ListaDeAtualizacao(pasta) -> the names of the update server's folder, one a line.
 QVariant listaDeAtualizacao(CallContext &, CallArgs &args)
 {
+    recusaCaminhoForaDaAtualizacao(args.text(0));
     TransporteFtp ftp = transporteDaAtualizacao();
     try {
         return ftp.lista(args.text(0)).join(u'\n');
@@ -374,6 +389,7 @@ QVariant listaDeAtualizacao(CallContext &, CallArgs &args)
 // checks them against the row's SHA-256 before anything is replaced.
 QVariant baixaDeAtualizacao(CallContext &, CallArgs &args)
 {
+    recusaCaminhoForaDaAtualizacao(args.text(0), args.text(1));
     TransporteFtp ftp = transporteDaAtualizacao();
     QByteArray conteudo;
     QBuffer destino(&conteudo);

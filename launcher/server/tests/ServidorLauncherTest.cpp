@@ -286,6 +286,19 @@ TEST(ServidorLauncher, theUpdateAccountNeverLeavesTheServer)
     EXPECT_EQ(recebido, QByteArray(70000, 'c'));
     EXPECT_EQ(feito, 70000);
     EXPECT_THROW(servidor.baixa(QStringLiteral("modulos"), QStringLiteral("FALTA.EXE"), b, {}), std::runtime_error);
+    // nothing outside the update folders: climbing segments and paths in a name are refused
+    const std::pair<const char *, const char *> fora[] = {{"modulos/../..", "COLETA.EXE"}, {"..\\outra", "COLETA.EXE"},
+                                                          {"modulos", "../COLETA.EXE"}, {"modulos", "a\\b.exe"},
+                                                          {"modulos", ".."}, {"modulos\r\nDELE x", "COLETA.EXE"}};
+    for (const auto &caminho : fora)
+        EXPECT_EQ(codigoDoErro([&] {
+                      f.socket(Licenca).appServer().call(QStringLiteral("BaixaDeAtualizacao"),
+                                                         {QString::fromLatin1(caminho.first), QString::fromLatin1(caminho.second)});
+                  }),
+                  QStringLiteral("refused"))
+            << caminho.first << " " << caminho.second;
+    EXPECT_EQ(codigoDoErro([&] { f.socket(Licenca).appServer().call(QStringLiteral("ListaDeAtualizacao"), {QStringLiteral("../..")}); }),
+              QStringLiteral("refused"));
 
     qunsetenv("CARROVELOX_FTP_HOST");
     try {
