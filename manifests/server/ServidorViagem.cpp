@@ -296,7 +296,7 @@ db::ProviderDef providerDeViagemManifestoImp()
                                                        {"Bairro", 60}, {"Cidade", 60},         {"Uf", 2},        {"Cep", 9},
                                                        {"Fone", 40}};
         for (const auto &[nome, tamanho] : campos)
-            forma.append(campoImp(QLatin1String(nome) + l, T::String, tamanho));
+            forma.append(data::FieldDef{QLatin1String(nome) + l, T::String, tamanho});
     }
     forma += db::servedFields("SQLDataSet_ViagemManifestoCImp",
                       {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Serie", 12}, {"Manifesto", 8}, {"NomeDoRemente", 60},
