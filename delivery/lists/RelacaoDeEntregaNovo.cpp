@@ -331,25 +331,28 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     DBEdit_NomeDoMotorista = editNovo("DBEdit_NomeDoMotorista", re, "NomeDoMotorista", true);
     ComboBox_TabelaPagto = nomeadoNovo(new QComboBox, "ComboBox_TabelaPagto");
     ComboBox_TabelaPagto->setMinimumWidth(260);
-    g->addWidget(Label_RE, 0, 0);
-    g->addWidget(DBEdit_RelacaoDeEntrega, 0, 1);
-    g->addWidget(new QLabel(u8Novo("Série")), 0, 2);
-    g->addWidget(DBEdit_Serie, 0, 3);
-    g->addWidget(new QLabel(u8Novo("Emissão")), 0, 4);
-    g->addWidget(DBDateEdit_Emissao, 0, 5);
-    g->addWidget(new QLabel(u8Novo("Situação")), 0, 6);
-    g->addWidget(DBEdit_Situacao, 0, 7);
-    g->addWidget(new QLabel(QStringLiteral("Placa")), 1, 0);
-    auto *placa = new QHBoxLayout;
-    placa->addWidget(DBEdit_Placa);
-    placa->addWidget(BitBtn_PesquisaVeiculo);
-    g->addLayout(placa, 1, 1);
-    g->addWidget(new QLabel(u8Novo("Veículo")), 1, 2);
-    g->addWidget(DBEdit_Descricao, 1, 3, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Motorista")), 1, 5);
-    g->addWidget(DBEdit_NomeDoMotorista, 1, 6, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Tabela")), 2, 0);
-    g->addWidget(ComboBox_TabelaPagto, 2, 1, 1, 3);
+    for (QWidget *w : {static_cast<QWidget *>(DBEdit_RelacaoDeEntrega), static_cast<QWidget *>(DBEdit_Serie)})
+        w->setMaximumWidth(110);
+    DBEdit_Situacao->setMinimumWidth(200);
+    auto par = [g](int linha, int coluna, QWidget *rotulo, QWidget *w, int largura = 1) {
+        g->addWidget(rotulo, linha, coluna);
+        g->addWidget(w, linha, coluna + 1, 1, largura);
+    };
+    auto *placa = new QWidget;
+    auto *lp = new QHBoxLayout(placa);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(DBEdit_Placa);
+    lp->addWidget(BitBtn_PesquisaVeiculo);
+    par(0, 0, Label_RE, DBEdit_RelacaoDeEntrega);
+    par(0, 2, new QLabel(u8Novo("Série")), DBEdit_Serie);
+    par(0, 4, new QLabel(u8Novo("Emissão")), DBDateEdit_Emissao);
+    par(0, 6, new QLabel(u8Novo("Situação")), DBEdit_Situacao);
+    par(1, 0, new QLabel(QStringLiteral("Placa")), placa);
+    par(1, 2, new QLabel(u8Novo("Veículo")), DBEdit_Descricao, 3);
+    par(1, 6, new QLabel(QStringLiteral("Motorista")), DBEdit_NomeDoMotorista);
+    par(2, 0, new QLabel(QStringLiteral("Tabela")), ComboBox_TabelaPagto, 3);
+    g->setColumnStretch(5, 1);
+    g->setColumnStretch(7, 2);
 
     raiz->addWidget(new QLabel(u8Novo("Observações")));
     DBGrid_Observacao = registers::novaGrade(pagina, "DBGrid_Observacao", ClientDataSet_REObs,
