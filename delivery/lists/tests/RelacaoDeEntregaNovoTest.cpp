@@ -8,6 +8,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -420,6 +422,58 @@ TEST_F(RelacaoDeEntregaNovo, pesosDasColetasGravados)
     EXPECT_EQ(valor(QStringLiteral("SELECT Peso FROM Coleta WHERE Controle='000000000077'")).toDouble(), 7);
     EXPECT_EQ(t->Label_PesoTotal->text(), QStringLiteral("19,500"));
     EXPECT_FALSE(t->BitBtn_Confirmar->isEnabled());
+}
+
+// The look-up by driver's name: refused on a printed list, its plate checked as a typed one on a
+// list awaiting printing, nothing chosen leaves the list as it was; the bill details open with
+// the list's and the bill's caption, and not at all without bills.
+TEST_F(RelacaoDeEntregaNovo, pesquisaDoVeiculoEDetalhesDoConhecimento)
+{
+    auto t = tela();
+    QString escolhida;
+    int pesquisas = 0;
+    t->pesquisaVeiculo = [&](QString &nome, QString &placa) {
+        ++pesquisas;
+        if (!escolhida.isEmpty()) {
+            placa = escolhida;
+            nome = QStringLiteral("JOSE DA SILVA");
+        }
+    };
+    t->CarregaRE(QStringLiteral("REC"), QStringLiteral("00000002"));
+    t->PesquisaVeiculoClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Relação de Entrega não pode mais ser Alterada!")});
+    EXPECT_EQ(pesquisas, 0);
+
+    t->CarregaRE(QStringLiteral("REC"), QStringLiteral("00000001"));
+    mensagens.clear();
+    t->PesquisaVeiculoClick();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_FALSE(t->ClientDataSet_RelacaoDeEntrega->isEditing());
+    escolhida = QStringLiteral("ABC-1234");
+    (*db)->exec(QStringLiteral("UPDATE RelacaoDeEntrega SET CodigoTabelaPagto=NULL WHERE RelacaoDeEntrega='00000001'"));
+    t->CarregaRE(QStringLiteral("REC"), QStringLiteral("00000001"));
+    t->PesquisaVeiculoClick();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(campo(t->ClientDataSet_RelacaoDeEntrega, "CodigoTabelaPagto"), QStringLiteral("001"));
+    ASSERT_TRUE(t->Confirmar());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CodigoTabelaPagto FROM RelacaoDeEntrega WHERE RelacaoDeEntrega='00000001'")),
+              QStringLiteral("001"));
+
+    QStringList titulos;
+    ui::ScopedModalRunner runner([&](QDialog &d) {
+        titulos << d.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    t->DetalhesDoConhecimento();
+    EXPECT_TRUE(titulos.isEmpty());
+    (*db)->exec(QStringLiteral("INSERT INTO RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, "
+                               "FilialOrigem, SerieDoConhecimento, Conhecimento, NotaFiscal, Volumes, Peso, ValorDaNota) VALUES "
+                               "('01', 'REC', '00000001', '01', '000000000123', '01', 'UNI', '00000123', '..', 2, 10.5, 100)"));
+    t->CarregaRE(QStringLiteral("REC"), QStringLiteral("00000001"));
+    EXPECT_EQ(t->Label_QtdeNotas->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->Label_TotalValor->text(), QStringLiteral("100,00"));
+    t->DetalhesDoConhecimento();
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("R.E. [01] REC-00000001 => Conhecimento [01] 00000123")});
 }
 
 } // namespace
