@@ -49,17 +49,6 @@ QLabel *rotuloDaOperacao(const char *texto) { return new QLabel(u8Op(texto)); }
 
 } // namespace
 
-remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    remote::ConnectionBroker *b = dm.broker(QStringLiteral("ConnectionBroker_") + modulo);
-    if (!b->connection() || !b->connection()->connected())
-        dm.conecta(*dm.socket(QStringLiteral("SocketConnection_") + modulo), true);
-    return b;
-}
-
 ConfiguracaoPorNumero configuracaoDoEstorno()
 {
     ConfiguracaoPorNumero c = operacaoPorNumero(

@@ -10,6 +10,7 @@
 #include "billoflading/CtrcPorNumero.h"
 #include "billoflading/OperacoesPorNumero.h"
 #include "platform/remote/RemoteCall.h"
+#include "shell/Conexao.h"
 
 #include <QVariant>
 #include <functional>
@@ -154,8 +155,7 @@ private:
     remote::ConnectionBroker *m_faturamento;
 };
 
-// `dado`, or the data module's broker of `modulo` ("Licenca"), connected on first use.
-remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo);
+using shell::brokerDaTela;
 
 // Start-up: the seven screens and the three correction screens in the screen registry.
 void registraOperacoesPorNumero();

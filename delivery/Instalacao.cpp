@@ -12,4 +12,7 @@ bool impressaAberta(const QString &n) { return impressaAbertaNaTelaBase(n) || im
 bool excluiConhecimentoDeImpressa(const QString &n) { return n == QLatin1String("ZEMBA"); }
 bool excluiConhecimentoDeImpressa(const shell::TConfig &c) { return excluiConhecimentoDeImpressa(c.NomeFantasia); }
 
+bool gradeMostraNotaFiscal(const QString &n) { return n == QLatin1String("KELBUTO") || n == QLatin1String("ZHVW"); }
+bool gradeMostraNotaFiscal(const shell::TConfig &c) { return gradeMostraNotaFiscal(c.NomeFantasia); }
+
 } // namespace cv::delivery::instalacao

@@ -21,4 +21,9 @@ bool impressaAberta(const QString &nomeFantasia);
 bool excluiConhecimentoDeImpressa(const QString &nomeFantasia);
 bool excluiConhecimentoDeImpressa(const shell::TConfig &c);
 
+// The bills grid of the entry screens shows the invoice typed in place of the bill number
+// (names compared as stored).
+bool gradeMostraNotaFiscal(const QString &nomeFantasia);
+bool gradeMostraNotaFiscal(const shell::TConfig &c);
+
 } // namespace cv::delivery::instalacao

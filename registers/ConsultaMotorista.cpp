@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -42,33 +43,16 @@ TForm_ConsultaMotorista::TForm_ConsultaMotorista(remote::ConnectionBroker *opera
                                                  {QStringLiteral("Placa"), QStringLiteral("Placa"), 80, {}}},
                                                 QStringLiteral("DBGrid_Motorista"));
     raiz->addWidget(DBGrid_Motorista, 1);
-    raiz->addLayout(shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar));
+    QHBoxLayout *botoes = shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar);
+    raiz->addLayout(botoes);
     BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
     BitBtn_Cancelar->setObjectName(QStringLiteral("BitBtn_Cancelar"));
-    BitBtn_Fechar = new QPushButton(QStringLiteral("&Fechar"));
-    BitBtn_Fechar->setObjectName(QStringLiteral("BitBtn_Fechar"));
-    BitBtn_Fechar->setAutoDefault(false);
-    raiz->itemAt(raiz->count() - 1)->layout()->addWidget(BitBtn_Fechar);
-    connect(BitBtn_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn_Fechar = shell::BotaoFechar(this, botoes);
     // "Cancelar" and "&Fechar" close without the search of leaving the name
     ui::onFieldExit(Edit_Motorista, [this] { Edit_MotoristaExit(); }, {BitBtn_Cancelar, BitBtn_Fechar});
-    Edit_Motorista->installEventFilter(this);
+    ui::tabOnEnter(Edit_Motorista);
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 360);
-}
-
-// Enter in the name leaves it, as Tab does; left to the dialog it would also press the default
-// button and close the dialog on the first row before the user chose one.
-bool TForm_ConsultaMotorista::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit_Motorista && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_ConsultaMotorista::Edit_MotoristaExit()

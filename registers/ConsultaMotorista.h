@@ -27,9 +27,6 @@ public:
 
     // Leaving the name: empty cancels the dialog, otherwise the list opens.
     void Edit_MotoristaExit();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Same dialog; only the second result of its routine differs.

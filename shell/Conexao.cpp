@@ -231,4 +231,15 @@ TdmConexao &dmConexao()
     return *instance;
 }
 
+remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo)
+{
+    if (dado)
+        return dado;
+    TdmConexao &dm = dmConexao();
+    remote::ConnectionBroker *b = dm.broker(QStringLiteral("ConnectionBroker_") + modulo);
+    if (!b->connection() || !b->connection()->connected())
+        dm.conecta(*dm.socket(QStringLiteral("SocketConnection_") + modulo), true);
+    return b;
+}
+
 } // namespace cv::shell

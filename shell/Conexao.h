@@ -64,4 +64,8 @@ private:
 // The program's connection module, created on first use (before the main window).
 TdmConexao &dmConexao();
 
+// A screen's broker: `dado` when a test gave one, else the data module's broker of `modulo`
+// ("Operacional", "Licenca"), its socket connected on first use.
+remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo);
+
 } // namespace cv::shell

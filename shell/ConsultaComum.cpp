@@ -234,4 +234,14 @@ QHBoxLayout *LinhaOkCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&c
     return botoes;
 }
 
+QPushButton *BotaoFechar(QDialog *dialogo, QHBoxLayout *linha)
+{
+    auto *fechar = new QPushButton(QStringLiteral("&Fechar"), dialogo);
+    fechar->setObjectName(QStringLiteral("BitBtn_Fechar"));
+    fechar->setAutoDefault(false);
+    linha->addWidget(fechar);
+    QObject::connect(fechar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    return fechar;
+}
+
 } // namespace cv::shell

@@ -51,6 +51,8 @@ bool AbreConsulta(data::ClientDataSet &ds, const QString &sql, const QList<data:
 // The "OK" / "Cancelar" row of the look-up dialogs, right-aligned: OK accepts (disabled until a
 // search finds rows), Cancelar rejects.
 QHBoxLayout *LinhaOkCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar);
+// "&Fechar" (BitBtn_Fechar) at the end of that row: closes the dialog as Cancelar does.
+QPushButton *BotaoFechar(QDialog *dialogo, QHBoxLayout *linha);
 
 // Escape closes (reject), F9/F10 (or the keys given) move in `ds`, Ctrl+K saves a screen capture.
 void InstalaTeclasDeConsulta(QDialog *dialogo, data::ClientDataSet *ds, int teclaAnterior, int teclaProxima);

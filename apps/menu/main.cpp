@@ -49,6 +49,7 @@
 
 #include "manifests/EmissaoDemanifesto.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
+#include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
@@ -162,6 +163,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
     cv::delivery::registraTelasDaRelacaoDeEntrega();
+    cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

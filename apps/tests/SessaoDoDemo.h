@@ -38,6 +38,7 @@
 #include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
+#include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
@@ -137,6 +138,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
     delivery::registraTelasDaRelacaoDeEntrega();
+    delivery::registraTelaDeRelacaoDeEntregaNovo();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
     manifests::registraTelaPlanilhaDeCarregamento();

@@ -1161,6 +1161,18 @@ private:
 
 } // namespace
 
+QList<cv::data::FieldDef> servedFields(const char *nivel, std::initializer_list<std::pair<const char *, int>> textos,
+                                       std::initializer_list<std::pair<const char *, cv::data::FieldType>> outros)
+{
+    const QString prefixo = nivel ? QLatin1String(nivel) + u'.' : QString();
+    QList<cv::data::FieldDef> f;
+    for (const auto &[nome, tamanho] : textos)
+        f.append(cv::data::FieldDef{prefixo + QLatin1String(nome), cv::data::FieldType::String, tamanho});
+    for (const auto &[nome, tipo] : outros)
+        f.append(cv::data::FieldDef{prefixo + QLatin1String(nome), tipo, 0});
+    return f;
+}
+
 QList<WrittenRow> writtenRows(const Delta &delta, const QString &table, const QString &column)
 {
     QList<WrittenRow> out;

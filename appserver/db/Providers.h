@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace cv::db {
@@ -115,6 +116,11 @@ struct ProviderDef {
     // logged-in user. Checked before anything is written.
     QStringList writeMenu = {};
 };
+
+// Fields of a servedShape: `textos` as texts of their sizes, then `outros` of their types, each
+// named "nivel.Campo" under a nested level (`nivel` null for the top level).
+QList<cv::data::FieldDef> servedFields(const char *nivel, std::initializer_list<std::pair<const char *, int>> textos,
+                                       std::initializer_list<std::pair<const char *, cv::data::FieldType>> outros = {});
 
 // What a write right looks at: each changed row of a delta, at any depth, whose fields come from
 // `table`, with the value of `column` (matched by origin, as the resolver writes it) before and

@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -21,17 +22,6 @@
 #include <QVBoxLayout>
 
 namespace cv::delivery {
-
-remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
-{
-    if (dado)
-        return dado;
-    shell::TdmConexao &dm = shell::dmConexao();
-    remote::ConnectionBroker *b = dm.broker(QStringLiteral("ConnectionBroker_Operacional"));
-    if (!b->connection() || !b->connection()->connected())
-        dm.conecta(*dm.socket(QStringLiteral("SocketConnection_Operacional")), true);
-    return b;
-}
 
 TForm_ConsultaSoMotorista::TForm_ConsultaSoMotorista(remote::ConnectionBroker *operacional, QWidget *parent) : QDialog(parent)
 {
@@ -56,32 +46,16 @@ TForm_ConsultaSoMotorista::TForm_ConsultaSoMotorista(remote::ConnectionBroker *o
                                                  {QStringLiteral("Nome"), QStringLiteral("Motorista"), 300, {}}},
                                                 QStringLiteral("DBGrid_Motorista"));
     raiz->addWidget(DBGrid_Motorista, 1);
-    raiz->addLayout(shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar));
+    QHBoxLayout *botoes = shell::LinhaOkCancelar(this, BitBtn_Ok, BitBtn_Cancelar);
+    raiz->addLayout(botoes);
     BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
     BitBtn_Ok->setEnabled(false);
     BitBtn_Cancelar->setObjectName(QStringLiteral("BitBtn_Cancelar"));
-    BitBtn_Fechar = new QPushButton(QStringLiteral("&Fechar"));
-    BitBtn_Fechar->setObjectName(QStringLiteral("BitBtn_Fechar"));
-    BitBtn_Fechar->setAutoDefault(false);
-    raiz->itemAt(raiz->count() - 1)->layout()->addWidget(BitBtn_Fechar);
-    connect(BitBtn_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn_Fechar = shell::BotaoFechar(this, botoes);
     ui::onFieldExit(Edit_Nome, [this] { Edit_NomeExit(); }, {BitBtn_Cancelar, BitBtn_Fechar});
-    Edit_Nome->installEventFilter(this);
+    ui::tabOnEnter(Edit_Nome);
     shell::InstalaTeclasDeConsulta(this, nullptr, 0, 0);
     resize(520, 360);
-}
-
-// Enter leaves the name as Tab does, rather than pressing OK on a row the user did not choose.
-bool TForm_ConsultaSoMotorista::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit_Nome && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_ConsultaSoMotorista::showEvent(QShowEvent *e)

@@ -3,6 +3,8 @@
 // "MOTORISTA" or "AMBOS") whose name begins with the typed text, read through
 // DataSetProvider_Geral on ConnectionBroker_Operacional.
 
+#include "shell/Conexao.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -30,7 +32,6 @@ public:
     void Edit_NomeExit();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *e) override;
 };
 
@@ -39,6 +40,9 @@ protected:
 void PesquisaSoMotorista(QString &Nome, QString &CnpjCpf, remote::ConnectionBroker *operacional = nullptr);
 
 // The operational broker of the session, connected on first use.
-remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado);
+inline remote::ConnectionBroker *brokerOperacional(remote::ConnectionBroker *dado)
+{
+    return shell::brokerDaTela(dado, QStringLiteral("Operacional"));
+}
 
 } // namespace cv::delivery

@@ -84,6 +84,16 @@ inline constexpr auto ColetaDaRE =
 inline constexpr auto GravaPesoDaColeta =
     "Update Coleta set Peso=:Peso where FilialLancamento=:FilialLancamento and Controle=:Controle";
 
+// The entry screen's consultation: the branch's lists, followed by the condition of the search
+// (the driver's name is the list's own driver's).
+inline constexpr auto ConsultaDaRE =
+    "Select RE.Filial, RE.Serie,RE.RelacaoDeEntrega,RE.Emissao,RE.Placa,RE.Situacao,M.Nome from RELACAODEENTREGA RE left join "
+    "MOTORISTAPROPRIETARIO M on (M.CnpjCpf=Re.Motorista) left join VEICULO V on (V.Placa=RE.Placa) where RE.Filial=:P0 and ";
+// The lists that hold a vehicle back at the branch, less the one on screen.
+inline constexpr auto ListasDoVeiculoNaTela =
+    "Select Filial from RelacaoDeEntrega where Filial=:P0 and Placa=:P1 and (Situacao=:P2 or Situacao=:P3) and not "
+    "(Serie=:P4 and RelacaoDeEntrega=:P5)";
+
 // The release screen's two queries.
 inline constexpr auto ContratoDaRE =
     "Select FilialContrato from RelacaoDeEntrega where Filial=:Filial and Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega";

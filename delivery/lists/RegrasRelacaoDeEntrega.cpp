@@ -65,4 +65,58 @@ std::optional<QString> numeroDaRE(const QString &digitado)
     }
 }
 
+RecusaDoVeiculo recusaDoVeiculo(const VeiculoDaLista &v)
+{
+    if (!v.cadastrado)
+        return RecusaDoVeiculo::NaoCadastrado;
+    if (v.nomeDoMotorista.trimmed().isEmpty() || v.motorista.trimmed().isEmpty())
+        return RecusaDoVeiculo::SemMotorista;
+    if (v.veiculoAtivo.trimmed().compare(QLatin1String("NAO"), Qt::CaseInsensitive) == 0)
+        return RecusaDoVeiculo::Inativo;
+    return RecusaDoVeiculo::Nenhuma;
+}
+
+QString mensagem(RecusaDoVeiculo r)
+{
+    switch (r) {
+    case RecusaDoVeiculo::Nenhuma: return {};
+    case RecusaDoVeiculo::NaoCadastrado: return QString::fromUtf8("Veículo não Cadastrado");
+    case RecusaDoVeiculo::SemMotorista:
+        return QString::fromUtf8("Veiculo sem Motorista, Você deverá Cadastrar um Motorista para este Veículo para Continuar.");
+    case RecusaDoVeiculo::Inativo: return QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar.");
+    }
+    return {};
+}
+
+TelaDaRE telaDaRE(std::optional<SituacaoDaRE> s, bool inserindo, bool impressaAberta)
+{
+    TelaDaRE t;
+    const bool aguardando = s == SituacaoDaRE::AguardandoImpressao;
+    t.numeroVisivel = !inserindo;
+    t.placaEditavel = aguardando;
+    t.cabecalhoEditavel = aguardando;
+    t.lancamentoVisivel = aguardando || (s == SituacaoDaRE::DocumentoImpresso && impressaAberta);
+    return t;
+}
+
+QString recusaDoCancelamento(std::optional<SituacaoDaRE> s, bool impressaAberta)
+{
+    if (s == SituacaoDaRE::Cancelada)
+        return QString::fromUtf8("Relacao de Entrega já esta Cancelada");
+    if (s != SituacaoDaRE::AguardandoImpressao && !(s == SituacaoDaRE::DocumentoImpresso && impressaAberta))
+        return QString::fromUtf8("Relacao de Entrega não pode ser Cancelada");
+    return {};
+}
+
+QString recusaDaImpressao(bool haLista, int itens, std::optional<SituacaoDaRE> s)
+{
+    if (!haLista)
+        return QString::fromUtf8("Não há Relação de Entrega para ser impressa");
+    if (itens <= 0)
+        return QString::fromUtf8("Relação de Entrega está incompleta. Favor digitar os itens");
+    if (s != SituacaoDaRE::AguardandoImpressao)
+        return QString::fromUtf8("Relação de Entrega já foi Impressa");
+    return {};
+}
+
 } // namespace cv::delivery

@@ -38,4 +38,31 @@ QString mensagemDoLimite(int quantidade);
 // A typed list number padded to eight digits; empty when it is not a number.
 std::optional<QString> numeroDaRE(const QString &digitado);
 
+// The vehicle chosen for a list, as ConsultaVeiculo found it (`cadastrado` false: no row).
+struct VeiculoDaLista {
+    bool cadastrado = false;
+    QString nomeDoMotorista, motorista, veiculoAtivo;
+};
+enum class RecusaDoVeiculo { Nenhuma, NaoCadastrado, SemMotorista, Inativo };
+// In the order the entry screen and the server check: registered, with a driver, active.
+RecusaDoVeiculo recusaDoVeiculo(const VeiculoDaLista &v);
+QString mensagem(RecusaDoVeiculo r);
+
+// What the entry screen shows and lets type for the list on it. `inserindo`: a new list not
+// stored yet; `impressaAberta`: the installation keeps printed lists open on this screen.
+struct TelaDaRE {
+    bool numeroVisivel = true;        // the number and its label "R.E", hidden while inserting
+    bool placaEditavel = false;
+    bool cabecalhoEditavel = false;   // issue date, pay table, observation lines
+    bool lancamentoVisivel = false;   // "Lançar por" and the panel of the adding mode
+};
+TelaDaRE telaDaRE(std::optional<SituacaoDaRE> s, bool inserindo, bool impressaAberta);
+
+// Why the list on the consultation row cannot be cancelled (its state, none when the
+// consultation is empty); empty when it can.
+QString recusaDoCancelamento(std::optional<SituacaoDaRE> s, bool impressaAberta);
+// Why the list on screen cannot be printed: none there, no bill and no pickup on it, or printed
+// already; empty when it can, checked before the layout is asked for.
+QString recusaDaImpressao(bool haLista, int itens, std::optional<SituacaoDaRE> s);
+
 } // namespace cv::delivery

@@ -61,27 +61,6 @@ const QList<DetailDef::Link> &ligacaoDaRE()
     return l;
 }
 
-FieldDef campoRE(const QString &nome, FieldType tipo, int tamanho = 0)
-{
-    FieldDef f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
-
-QList<FieldDef> formaRE(const char *nivel, std::initializer_list<std::pair<const char *, int>> textos,
-                        std::initializer_list<std::pair<const char *, FieldType>> outros)
-{
-    const QString prefixo = nivel ? QLatin1String(nivel) + u'.' : QString();
-    QList<FieldDef> f;
-    for (const auto &[nome, tamanho] : textos)
-        f.append(campoRE(prefixo + QLatin1String(nome), FieldType::String, tamanho));
-    for (const auto &[nome, tipo] : outros)
-        f.append(campoRE(prefixo + QLatin1String(nome), tipo));
-    return f;
-}
-
 // One row of a delta read by field name: its value as stored before, as sent, and whether the
 // change touches it.
 struct LinhaDoDelta {
@@ -177,27 +156,22 @@ struct VeiculoDaRE {
 
 // The vehicle as the entry screen checks it, checked again here: registered, active, with a
 // driver, and under the branch's limit of open lists (the vehicle row locked, so two sessions
-// count one after the other). `jaConta`: this list is already among the open ones.
-VeiculoDaRE confereVeiculo(db::Connection &c, const QString &filial, const QString &placa, bool jaConta, QString &erro)
+// count one after the other). The list being stored is never among them: a new one is not
+// stored yet, and one whose plate changes is stored under its old plate.
+VeiculoDaRE confereVeiculo(db::Connection &c, const QString &filial, const QString &placa, QString &erro)
 {
     const data::DataPacket v = c.query(sqlRE(consulta::ConsultaVeiculo), {pr("Placa", placa)});
-    if (v.rows.isEmpty()) {
-        erro = QString::fromUtf8("Veículo não Cadastrado");
-        return {};
-    }
-    const auto &r = v.rows.first();
-    const auto campo = [&](const char *n) { return r.value(v.indexOf(QLatin1String(n))).toString().trimmed(); };
-    if (campo("NomeMotorista").isEmpty() || campo("Motorista").isEmpty()) {
-        erro = QString::fromUtf8("Veiculo sem Motorista, Você deverá Cadastrar um Motorista para este Veículo para Continuar.");
-        return {};
-    }
-    if (campo("VeiculoAtivo").compare(QLatin1String("NAO"), Qt::CaseInsensitive) == 0) {
-        erro = QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar.");
+    const auto campo = [&](const char *n) {
+        return v.rows.isEmpty() ? QString() : v.rows.first().value(v.indexOf(QLatin1String(n))).toString().trimmed();
+    };
+    const RecusaDoVeiculo recusa =
+        recusaDoVeiculo({!v.rows.isEmpty(), campo("NomeMotorista"), campo("Motorista"), campo("VeiculoAtivo")});
+    if (recusa != RecusaDoVeiculo::Nenhuma) {
+        erro = mensagem(recusa);
         return {};
     }
     db::lockRow(c, QStringLiteral("Veiculo"), {pr("Placa", placa)});
-    const int abertas = c.scalar(sqlRE(consulta::ListasAbertasDoVeiculo), {pr("Filial", filial), pr("Placa", placa)}).toInt()
-                        - (jaConta ? 1 : 0);
+    const int abertas = c.scalar(sqlRE(consulta::ListasAbertasDoVeiculo), {pr("Filial", filial), pr("Placa", placa)}).toInt();
     const int limite = c.scalar(sqlRE(consulta::LimiteDaFilial), {pr("Filial", filial)}).toInt();
     if (limiteAtingido(abertas, limite)) {
         erro = mensagemDoLimite(abertas);
@@ -273,7 +247,7 @@ void confereListaGravada(db::Connection &c, const Delta &delta, const DeltaRow &
 
     if (l.muda("Placa")) {
         QString erro;
-        const VeiculoDaRE v = confereVeiculo(c, l.antes("Filial"), l.depois("Placa").toString().trimmed(), true, erro);
+        const VeiculoDaRE v = confereVeiculo(c, l.antes("Filial"), l.depois("Placa").toString().trimmed(), erro);
         if (!erro.isEmpty())
             recusa(erro);
         // the vehicle's people, as the screen copied them from the vehicle just checked
@@ -323,7 +297,7 @@ QString segueListaNova(db::Connection &c, Params &v, const db::ProviderWriter &w
     if (!situacao.isEmpty() && situacaoDaRE(situacao) != SituacaoDaRE::AguardandoImpressao)
         return QString::fromUtf8("Uma Relação de Entrega nova fica AGUARDANDO IMPRESSAO");
     QString erro;
-    const VeiculoDaRE veiculo = confereVeiculo(c, filial, textoRE(v, "Placa"), false, erro);
+    const VeiculoDaRE veiculo = confereVeiculo(c, filial, textoRE(v, "Placa"), erro);
     if (!erro.isEmpty())
         return erro;
     defineRE(v, "Situacao", texto(SituacaoDaRE::AguardandoImpressao));
@@ -426,27 +400,27 @@ db::ProviderDef providerDeRENova()
     def.checkWriteStored = confereDelta;
     using T = FieldType;
     def.servedShape =
-        formaRE(nullptr,
+        db::servedFields(nullptr,
                 {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}},
                 {{"Emissao", T::DateTime}})
-        + formaRE(nullptr,
+        + db::servedFields(nullptr,
                   {{"Placa", 10}, {"Motorista", 20}, {"Proprietario", 20}, {"TitularRPA", 20}, {"CodigoTabelaPagto", 3},
                    {"CodigoDoPeriodo", 5}},
                   {{"InicioDoPeriodo", T::DateTime}, {"FimDoPeriodo", T::DateTime}})
-        + formaRE(nullptr,
+        + db::servedFields(nullptr,
                   {{"TipoDeVeiculo", 3}, {"Situacao", 30}, {"Usuario", 30}, {"Descricao", 60}, {"NomeDoMotorista", 60},
-                   {"SegundaPlaca", 8}, {"Conferente", 60}, {"Ajudante", 60}, {"FilialContrato", 2}, {"ControleContrato", 12}},
+                   {"SegundaPlaca", 10}, {"Conferente", 60}, {"Ajudante", 60}, {"FilialContrato", 2}, {"ControleContrato", 12}},
                   {})
-        + formaRE(DetalheObs, {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"Linha", 3}, {"Observacao", 120}}, {})
-        + formaRE(DetalheConhecimentos,
+        + db::servedFields(DetalheObs, {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"Linha", 3}, {"Observacao", 120}}, {})
+        + db::servedFields(DetalheConhecimentos,
                   {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"FilialLancamento", 2}, {"Controle", 12},
                    {"FilialOrigem", 2}, {"SerieDoConhecimento", 12}, {"Conhecimento", 12}, {"NotaFiscal", 12}},
                   {{"Volumes", T::Integer}, {"Peso", T::Float}, {"ValorDaNota", T::Float}})
-        + formaRE(DetalheColetas,
+        + db::servedFields(DetalheColetas,
                   {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"FilialLancamento", 2}, {"Controle", 12},
                    {"FilialOrigem", 2}, {"Coleta", 8}, {"CnpjRemetente", 20}},
                   {{"Peso", T::Float}, {"Volumes", T::Float}})
-        + formaRE(DetalheColetas, {{"SituacaoImpressao", 20}, {"SituacaoDaColeta", 60}, {"Remetente", 60}}, {});
+        + db::servedFields(DetalheColetas, {{"SituacaoImpressao", 20}, {"SituacaoDaColeta", 60}, {"Remetente", 60}}, {});
     return def;
 }
 
@@ -455,7 +429,7 @@ db::ProviderDef providerDeConsultaVeiculo()
     db::ProviderDef def;
     def.name = QLatin1String(ProviderConsultaVeiculo);
     def.readOnly = true;
-    def.servedShape = formaRE(nullptr,
+    def.servedShape = db::servedFields(nullptr,
                               {{"Placa", 10}, {"Descricao", 60}, {"NomeMotorista", 60}, {"Motorista", 20}, {"Proprietario", 20},
                                {"Tipo", 3}, {"TitularRPA", 12}, {"VeiculoAtivo", 3}, {"NomeProprietario", 60},
                                {"ProprioParticular", 20}},
@@ -468,7 +442,7 @@ db::ProviderDef providerDeConsultaTabPagAut()
     db::ProviderDef def;
     def.name = QLatin1String(ProviderConsultaTabPagAut);
     def.readOnly = true;
-    def.servedShape = formaRE(nullptr, {{"Filial", 2}, {"Codigo", 3}, {"TipoDeVeiculo", 3}, {"Descricao", 30}},
+    def.servedShape = db::servedFields(nullptr, {{"Filial", 2}, {"Codigo", 3}, {"TipoDeVeiculo", 3}, {"Descricao", 30}},
                               {{"Diaria", FieldType::Float}});
     return def;
 }

@@ -255,35 +255,6 @@ db::ProviderDef providerDeViagem()
     return provedorDeViagem(ProviderViagem, {manifestos, observacoes}, telasDaViagemMDFe());
 }
 
-namespace {
-
-using data::FieldDef;
-using data::FieldType;
-
-FieldDef campoImp(const QString &nome, FieldType tipo, int tamanho = 0)
-{
-    FieldDef f;
-    f.name = nome;
-    f.type = tipo;
-    f.size = tamanho;
-    return f;
-}
-
-// "Nivel.Campo" for a nested level, as servedShape takes it.
-QList<FieldDef> formaImp(const char *nivel, std::initializer_list<std::pair<const char *, int>> textos,
-                         std::initializer_list<std::pair<const char *, FieldType>> outros)
-{
-    const QString prefixo = nivel ? QLatin1String(nivel) + u'.' : QString();
-    QList<FieldDef> f;
-    for (const auto &[nome, tamanho] : textos)
-        f.append(campoImp(prefixo + QLatin1String(nome), FieldType::String, tamanho));
-    for (const auto &[nome, tipo] : outros)
-        f.append(campoImp(prefixo + QLatin1String(nome), tipo));
-    return f;
-}
-
-} // namespace
-
 db::ProviderDef providerDeViagemImp()
 {
     db::ProviderDef def;
@@ -291,9 +262,9 @@ db::ProviderDef providerDeViagemImp()
     def.sql = sqlViagem(consulta::ViagemImp);
     def.readOnly = true;
     def.details = {DetailDef{QStringLiteral("SQLDataSet_ViagemObs"), sqlViagem(consulta::ObservacoesDaViagemImp), ligacaoDaViagem(), {}}};
-    using T = FieldType;
+    using T = data::FieldType;
     def.servedShape =
-        formaImp(nullptr,
+        db::servedFields(nullptr,
                  {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Placa", 8}, {"SegundaPlaca", 8}, {"Motorista", 20}, {"Proprietario", 20},
                   {"HoraSaida", 5}, {"HoraPrevisaoChegada", 5}, {"Conferente", 50}, {"NomeDoMotorista", 60}, {"TipoDeEndereco", 26},
                   {"Endereco", 60}, {"Numero", 40}, {"Bairro", 60}, {"Cidade", 60}, {"Uf", 2}, {"Telefone", 60}, {"Celular", 60},
@@ -303,7 +274,7 @@ db::ProviderDef providerDeViagemImp()
                   {"TelefoneProprietario", 60}, {"CelularProprietario", 60}},
                  {{"Emissao", T::DateTime}, {"DataSaida", T::DateTime}, {"DataPrevisaoChegada", T::DateTime},
                   {"ValidadeDaCnh", T::DateTime}})
-        + formaImp("SQLDataSet_ViagemObs", {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Linha", 3}, {"Observacao", 120}}, {});
+        + db::servedFields("SQLDataSet_ViagemObs", {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Linha", 3}, {"Observacao", 120}}, {});
     return def;
 }
 
@@ -315,8 +286,8 @@ db::ProviderDef providerDeViagemManifestoImp()
     def.readOnly = true;
     def.details = {DetailDef{QStringLiteral("SQLDataSet_ViagemManifestoCImp"), sqlViagem(consulta::ConhecimentosImp),
                              ligacaoDoManifesto(), {}}};
-    using T = FieldType;
-    QList<FieldDef> forma = formaImp(nullptr, {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Manifesto", 8}, {"Serie", 12}, {"Situacao", 30},
+    using T = data::FieldType;
+    QList<data::FieldDef> forma = db::servedFields(nullptr, {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Manifesto", 8}, {"Serie", 12}, {"Situacao", 30},
                                                {"FilialDestino", 2}},
                                      {});
     for (const char *lado : {"Origem", "Destino"}) {
@@ -325,9 +296,9 @@ db::ProviderDef providerDeViagemManifestoImp()
                                                        {"Bairro", 60}, {"Cidade", 60},         {"Uf", 2},        {"Cep", 9},
                                                        {"Fone", 40}};
         for (const auto &[nome, tamanho] : campos)
-            forma.append(campoImp(QLatin1String(nome) + l, T::String, tamanho));
+            forma.append(data::FieldDef{QLatin1String(nome) + l, T::String, tamanho});
     }
-    forma += formaImp("SQLDataSet_ViagemManifestoCImp",
+    forma += db::servedFields("SQLDataSet_ViagemManifestoCImp",
                       {{"Filial", 2}, {"NumeroDaViagem", 8}, {"Serie", 12}, {"Manifesto", 8}, {"NomeDoRemente", 60},
                        {"NomeDoDestinatario", 60}, {"Cidade", 60}, {"Uf", 2}, {"FilialLancamento", 2}, {"Controle", 12},
                        {"Conhecimento", 12}, {"CifFob", 3}, {"NotaFiscal", 12}, {"Conteudo", 30}, {"Natureza", 30}, {"Especie", 30},

@@ -27,11 +27,32 @@ public:
 private:
     QPointer<QAbstractButton> m_botao;
 };
+
+class EnterComoTab : public QObject {
+public:
+    explicit EnterComoTab(QWidget *campo) : QObject(campo) { campo->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(o, &tab);
+        return true;
+    }
+};
 } // namespace
 
 void searchOnEnter(QLineEdit *text, QAbstractButton *button)
 {
     new EnterPesquisa(text, button);
+}
+
+void tabOnEnter(QWidget *field)
+{
+    new EnterComoTab(field);
 }
 
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)

@@ -13,6 +13,9 @@ namespace cv::ui {
 // Enter or Return in a search text presses its search button (once: a dialog's default button
 // does not run too). For texts where Enter means nothing else.
 void searchOnEnter(QLineEdit *text, QAbstractButton *button);
+// Enter or Return in `field` moves on as Tab does, rather than pressing the dialog's default
+// button on a row the user did not choose yet.
+void tabOnEnter(QWidget *field);
 
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {});
 void typeText(QWidget *target, const QString &text);

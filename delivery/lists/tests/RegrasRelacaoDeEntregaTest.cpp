@@ -85,4 +85,85 @@ TEST(RegrasRelacaoDeEntrega, instalacoesComparadasComoGravadas)
     EXPECT_FALSE(impressaAberta(QStringLiteral("ZEMBA")));
     EXPECT_TRUE(excluiConhecimentoDeImpressa(QStringLiteral("ZEMBA")));
     EXPECT_FALSE(excluiConhecimentoDeImpressa(QStringLiteral("zemba")));
+    EXPECT_TRUE(gradeMostraNotaFiscal(QStringLiteral("KELBUTO")));
+    EXPECT_TRUE(gradeMostraNotaFiscal(QStringLiteral("ZHVW")));
+    EXPECT_FALSE(gradeMostraNotaFiscal(QStringLiteral("ZHVSSA")));
+}
+
+TEST(RegrasRelacaoDeEntrega, recusasDoVeiculoNaOrdemDaTela)
+{
+    const struct {
+        VeiculoDaLista v;
+        RecusaDoVeiculo esperada;
+    } casos[] = {
+        {{false, {}, {}, {}}, RecusaDoVeiculo::NaoCadastrado},
+        // no driver weighs before inactive
+        {{true, QString(), QStringLiteral("111"), QStringLiteral("NAO")}, RecusaDoVeiculo::SemMotorista},
+        {{true, QStringLiteral("JOSE"), QStringLiteral("  "), QStringLiteral("SIM")}, RecusaDoVeiculo::SemMotorista},
+        {{true, QStringLiteral("JOSE"), QStringLiteral("111"), QStringLiteral(" nao ")}, RecusaDoVeiculo::Inativo},
+        {{true, QStringLiteral("JOSE"), QStringLiteral("111"), QString()}, RecusaDoVeiculo::Nenhuma},
+        {{true, QStringLiteral("JOSE"), QStringLiteral("111"), QStringLiteral("SIM")}, RecusaDoVeiculo::Nenhuma},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(recusaDoVeiculo(c.v), c.esperada) << c.v.nomeDoMotorista.toStdString() << "/" << c.v.veiculoAtivo.toStdString();
+    EXPECT_TRUE(mensagem(RecusaDoVeiculo::Nenhuma).isEmpty());
+    EXPECT_EQ(mensagem(RecusaDoVeiculo::Inativo), QString::fromUtf8("Veiculo INATIVO. Selecione um veículo ativo para Continuar."));
+}
+
+TEST(RegrasRelacaoDeEntrega, oQueATelaMostraPelaSituacao)
+{
+    struct Caso {
+        std::optional<SituacaoDaRE> situacao;
+        bool inserindo, aberta;
+        // numeroVisivel, placaEditavel, cabecalhoEditavel, lancamentoVisivel
+        std::array<bool, 4> esperado;
+    };
+    const Caso casos[] = {
+        {SituacaoDaRE::AguardandoImpressao, true, false, {false, true, true, true}},
+        {SituacaoDaRE::AguardandoImpressao, false, false, {true, true, true, true}},
+        {SituacaoDaRE::DocumentoImpresso, false, false, {true, false, false, false}},
+        {SituacaoDaRE::DocumentoImpresso, false, true, {true, false, false, true}},
+        {SituacaoDaRE::Baixada, false, true, {true, false, false, false}},
+        {SituacaoDaRE::Cancelada, false, true, {true, false, false, false}},
+        {std::nullopt, false, false, {true, false, false, false}},
+    };
+    for (const Caso &c : casos) {
+        const TelaDaRE t = telaDaRE(c.situacao, c.inserindo, c.aberta);
+        const std::array<bool, 4> visto{t.numeroVisivel, t.placaEditavel, t.cabecalhoEditavel, t.lancamentoVisivel};
+        EXPECT_EQ(visto, c.esperado) << (c.situacao ? texto(*c.situacao).toStdString() : "sem lista") << " inserindo=" << c.inserindo
+                                     << " aberta=" << c.aberta;
+    }
+}
+
+TEST(RegrasRelacaoDeEntrega, cancelamentoEImpressaoRecusados)
+{
+    const QString jaCancelada = QString::fromUtf8("Relacao de Entrega já esta Cancelada");
+    const QString naoPode = QString::fromUtf8("Relacao de Entrega não pode ser Cancelada");
+    const struct {
+        std::optional<SituacaoDaRE> s;
+        bool aberta;
+        QString esperado;
+    } cancelamentos[] = {
+        {SituacaoDaRE::AguardandoImpressao, false, {}},       {SituacaoDaRE::DocumentoImpresso, false, naoPode},
+        {SituacaoDaRE::DocumentoImpresso, true, {}},          {SituacaoDaRE::Baixada, true, naoPode},
+        {SituacaoDaRE::Cancelada, true, jaCancelada},         {std::nullopt, true, naoPode},
+    };
+    for (const auto &c : cancelamentos)
+        EXPECT_EQ(recusaDoCancelamento(c.s, c.aberta), c.esperado) << (c.s ? texto(*c.s).toStdString() : "vazia") << c.aberta;
+
+    const struct {
+        bool haLista;
+        int itens;
+        std::optional<SituacaoDaRE> s;
+        const char *esperado;
+    } impressoes[] = {
+        {false, 3, SituacaoDaRE::AguardandoImpressao, "Não há Relação de Entrega para ser impressa"},
+        // no items is told before the state
+        {true, 0, SituacaoDaRE::DocumentoImpresso, "Relação de Entrega está incompleta. Favor digitar os itens"},
+        {true, 1, SituacaoDaRE::DocumentoImpresso, "Relação de Entrega já foi Impressa"},
+        {true, 1, SituacaoDaRE::Cancelada, "Relação de Entrega já foi Impressa"},
+        {true, 1, SituacaoDaRE::AguardandoImpressao, ""},
+    };
+    for (const auto &c : impressoes)
+        EXPECT_EQ(recusaDaImpressao(c.haLista, c.itens, c.s), QString::fromUtf8(c.esperado)) << c.esperado;
 }

@@ -457,6 +457,31 @@ TEST_F(RelacaoDeEntregaNoBanco, placaTrocadaLevaAsPessoasDoVeiculo)
     EXPECT_EQ(linha(QStringLiteral("SELECT Placa FROM RelacaoDeEntrega")), QStringLiteral("ABC-1234"));
 }
 
+// The list whose plate changes is stored under its old plate: it does not free a place on the
+// new vehicle's count.
+TEST_F(RelacaoDeEntregaNoBanco, placaTrocadaParaVeiculoNoLimiteRecusada)
+{
+    veiculo("OUT-0001", "PROPRIETARIO");
+    limite(1);
+    listaGravada("00000501", "DOCUMENTO IMPRESSO", "OUT-0001");
+    auto s = sessao(*conn);
+    const QString numero = criaLista(*s);
+    ASSERT_FALSE(numero.isEmpty()) << recusas.join(u'\n').toStdString();
+    ClientDataSet ds;
+    abre(ds, *s, numero);
+    ds.edit();
+    for (const auto &[campo, valor] : {std::pair{"Placa", "OUT-0001"}, {"Motorista", "111"}, {"Proprietario", "222"},
+                                       {"TitularRPA", "222"}})
+        ds.fieldByName(campo)->setValue(QLatin1String(valor));
+    ds.post();
+    recusas.clear();
+    EXPECT_GT(aplica(ds), 0);
+    EXPECT_EQ(recusas, QStringList{QString::fromUtf8("Este Veículo já possui o Limite de 1 Relações de Entrega\n"
+                                                     "sem registro de Baixa, favor Baixar pelo menos uma antes de Continuar...")});
+    EXPECT_EQ(linha(QStringLiteral("SELECT Placa FROM RelacaoDeEntrega WHERE RelacaoDeEntrega=:N"), {P("N", numero)}),
+              QStringLiteral("ABC-1234"));
+}
+
 TEST_F(RelacaoDeEntregaNoBanco, conhecimentoEmEntregaNaListaEDevolvido)
 {
     auto s = sessao(*conn);

@@ -424,6 +424,29 @@ TEST(KeyInput, EnterInASearchTextPressesItsSearchOnce)
     EXPECT_EQ(searches, 2);
 }
 
+// Enter in a field moves on as Tab does: the dialog's default button is not pressed.
+TEST(KeyInput, EnterMovesOnAsTabWithoutTheDefaultButton)
+{
+    QDialog dialog;
+    auto *name = new QLineEdit(&dialog);
+    auto *next = new QLineEdit(&dialog);
+    auto *ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    int oks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    tabOnEnter(name);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(oks, 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(next->hasFocus());
+    // elsewhere Enter keeps its meaning
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(oks, 1);
+}
+
 // Two fields holding refused values: the focus one takes back does not make the other report,
 // so the messages never chase each other.
 TEST(DataControls, TwoRefusedFieldsDoNotPassTheFocusBackAndForth)

@@ -1,0 +1,135 @@
+#pragma once
+// TForm_RelacaoDeEntregaNovo, "Cadastro de Relação de Entrega": a branch's delivery lists found,
+// opened, given a vehicle and observation lines, printed, cancelled, and the weights of their
+// pickups written back. The list packet goes through DataSetProvider_RENova of
+// ConnectionBroker_Operacional (chosen by ConsultaRelacaoDeEntregaNova), the vehicle and pay
+// tables through DataSetProvider_ConsultaVeiculo and DataSetProvider_ConsultaTabPagAut, the
+// weights through GravaPesoDasColetasDaRE, searches through DataSetProvider_Geral; the server date
+// from ConnectionBroker_Licenca. In the screen registry but on no menu row: the customer-service
+// centre creates it by name; its users need the right of the menu Form "Form_RelacaoDeEntregaNovo".
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBEdit; class DBDateEdit; class MaskEdit; }
+
+namespace cv::delivery {
+
+class TForm_RelacaoDeEntregaNovo : public QWidget {
+    Q_OBJECT
+public:
+    // Null brokers: the module's own (dmConexao).
+    explicit TForm_RelacaoDeEntregaNovo(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *licenca = nullptr,
+                                        QWidget *parent = nullptr);
+    ~TForm_RelacaoDeEntregaNovo() override;
+
+    static constexpr int AbaConsulta = 0, AbaManutencao = 1;
+    static constexpr int AbaNotasFiscais = 0, AbaColeta = 1;
+    enum Pesquisa { PorRelacao = 0, AguardandoImpressao = 1, PlacaPeriodo = 2 };
+
+    data::ClientDataSet *ClientDataSet_RelacaoDeEntrega, *ClientDataSet_REObs, *ClientDataSet_RECNova, *ClientDataSet_RECLNova,
+        *ClientDataSet_RelacaoDeEntregaConsulta, *ClientDataSet_FormularioSerieFilial, *ClientDataSet_Formulario,
+        *ClientDataSet_Veiculo, *ClientDataSet_TabelaPagtoAutonomo, *ClientDataSet_Geral;
+    // The series of new lists, read at opening.
+    QString SerieDaRE;
+
+    QToolButton *BitBtn_Novo, *BitBtn_Confirmar, *BitBtn_Cancelar, *BitBtn_CancelarRE, *BitBtn_Primeiro, *BitBtn_Anterior,
+        *BitBtn_Proximo, *BitBtn_Ultimo, *BitBtn_Imprimir, *BitBtn_Configurar, *BitBtn_Ajuda, *BitBtn_Fechar;
+    QTabWidget *PageControl_RE, *PageControl_Itens;
+    // "Consulta"
+    QComboBox *ComboBox_Pesquisa;
+    QWidget *Panel_RE, *Panel_Placa;
+    QLineEdit *Edit_RE;
+    ui::MaskEdit *MaskEdit_Placa, *MaskEdit_Inicio, *MaskEdit_Fim;
+    QPushButton *BitBtn_Pesquisar;
+    QTableView *DBGrid_Consulta;
+    // "Manutenção"
+    QLabel *Label_RE;
+    ui::DBEdit *DBEdit_RelacaoDeEntrega, *DBEdit_Serie, *DBEdit_Placa, *DBEdit_Descricao, *DBEdit_NomeDoMotorista, *DBEdit_Situacao;
+    ui::DBDateEdit *DBDateEdit_Emissao;
+    QPushButton *BitBtn_PesquisaVeiculo;
+    QComboBox *ComboBox_TabelaPagto;
+    QTableView *DBGrid_Observacao;
+    // The adding panels: their fields and checks come with the adding of bills, invoices and
+    // pickups; here they hold their place and follow the list's state.
+    QWidget *Panel_LancarPor, *Panel_NotaFiscal, *Panel_Conhecimento;
+    QComboBox *ComboBox_LancarPor;
+    QLineEdit *Edit_NotaFiscal, *Edit_FilialOrigem, *Edit_SerieConhecimento, *Edit_Conhecimento, *Edit_FilialColeta, *Edit_Coleta;
+    QTableView *DBGrid_Conhecimento, *DBGrid_Coleta;
+    QLabel *Label_TotalVolumes, *Label_TotalValor, *Label_TotalPeso, *Label_QtdeNotas;
+    QLabel *Label_PesoTotal, *Label_VolumeTotal, *Label_TotalDeColetas;
+    QCheckBox *CheckBox_AlterarPeso;
+    QPushButton *BitBtn_Gravar;
+
+    // The handlers, as buttons, keys and fields call them.
+    void ModoDePesquisaChange();
+    void Pesquisar();
+    void MostraAba(int indice);       // the user changing the main tabs
+    void Novo();
+    bool Confirmar();                 // false: nothing pending was stored
+    void Cancelar();
+    void CancelarRE();
+    void Navega(int movimento);       // 0 first, 1 prior, 2 next, 3 last
+    void PlacaExit();
+    void PesquisaVeiculoClick();
+    void TabelaPagtoChange();
+    void Imprimir();
+    void ExcluiObservacao();
+    void AlterarPesoClick();
+    void Gravar();
+    void DetalhesDoConhecimento();
+
+    // Loads one list of the session's branch into the packet, with its pay table.
+    void CarregaRE(const QString &serie, const QString &numero);
+    // What the list on screen and its state let the user see and change.
+    void AtualizaEstado();
+    // The focus goes to the field of the current adding mode.
+    void FocaLancamento();
+
+    // Routines of other screens, replaceable by tests.
+    std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
+    // The list printed through ImprimeRelacaoDeEntrega (filial, serie, relacao, visualizar,
+    // layout, frete): true only when it was printed, not previewed. Unset until the print
+    // dispatcher is wired in; the list is then never marked printed.
+    std::function<bool(const QString &filial, const QString &serie, const QString &relacao, bool visualizar, const QString &layout,
+                       bool frete)>
+        imprimeRelacaoDeEntrega;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void montaConsulta(QWidget *pagina);
+    void montaManutencao(QWidget *pagina);
+    void instalaTeclas();
+    bool emEdicao() const;
+    bool pendente() const;
+    bool aplica();
+    void abrePeloGeral(data::ClientDataSet *ds, const char *sql, const QList<std::pair<const char *, QVariant>> &params);
+    void preencheTabelas();
+    void mostraTotais();
+    QString situacaoNaTela() const;
+
+    remote::ConnectionBroker *m_operacional;
+    remote::ConnectionBroker *m_licenca;
+    bool m_impressaAberta = false;
+};
+
+// The screen in the screen registry, for the customer-service centre to create by name.
+void registraTelaDeRelacaoDeEntregaNovo();
+
+} // namespace cv::delivery
