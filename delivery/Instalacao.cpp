@@ -15,4 +15,15 @@ bool excluiConhecimentoDeImpressa(const shell::TConfig &c) { return excluiConhec
 bool gradeMostraNotaFiscal(const QString &n) { return n == QLatin1String("KELBUTO") || n == QLatin1String("ZHVW"); }
 bool gradeMostraNotaFiscal(const shell::TConfig &c) { return gradeMostraNotaFiscal(c.NomeFantasia); }
 
+bool enderecoNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("CABRUNEL"); }
+bool filialNoCabecalhoDaRelacao(const QString &n)
+{
+    const QString t = n.trimmed();
+    return t == QLatin1String("KELBUTO") || t == QLatin1String("ZHVW") || t == QLatin1String("ZHVSSA");
+}
+bool conferenteNaRelacaoImpressa(const QString &n) { return n == QLatin1String("JLM"); }
+bool configuraImpressoraDaRelacao(const QString &n) { return n == QLatin1String("FENDRAL"); }
+bool campanhasNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("VRK TRANSPORTES"); }
+bool freteMarcadoNaImpressaoDaRelacao(const QString &n) { return n.trimmed() == QLatin1String("STEVIRA"); }
+
 } // namespace cv::delivery::instalacao

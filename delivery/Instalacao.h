@@ -25,5 +25,19 @@ bool excluiConhecimentoDeImpressa(const shell::TConfig &c);
 // (names compared as stored).
 bool gradeMostraNotaFiscal(const QString &nomeFantasia);
 bool gradeMostraNotaFiscal(const shell::TConfig &c);
+// The delivery-list printouts' variants.
+// Item order by recipient, the recipient's address line and the daily rate (name trimmed).
+bool enderecoNaRelacaoImpressa(const QString &nomeFantasia);
+// The company line "FILIAL xx-SIGLA" without the branch's address (names trimmed).
+bool filialNoCabecalhoDaRelacao(const QString &nomeFantasia);
+// Conference and helper heading, body one line lower (name as stored).
+bool conferenteNaRelacaoImpressa(const QString &nomeFantasia);
+// The printer set-up before a direct print of a list (name as stored).
+bool configuraImpressoraDaRelacao(const QString &nomeFantasia);
+// The campaign installation: its own company line and no layout choice on the print screen
+// (name trimmed).
+bool campanhasNaRelacaoImpressa(const QString &nomeFantasia);
+// The print screen starts with the freight column ticked (name trimmed).
+bool freteMarcadoNaImpressaoDaRelacao(const QString &nomeFantasia);
 
 } // namespace cv::delivery::instalacao

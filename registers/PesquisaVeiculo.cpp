@@ -1,5 +1,7 @@
 #include "registers/PesquisaVeiculo.h"
 
+#include <utility>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -30,6 +32,21 @@
 #include <tuple>
 
 namespace cv::registers {
+
+namespace {
+ImpressaoDaRelacaoDeEntrega &impressaoPadrao()
+{
+    static ImpressaoDaRelacaoDeEntrega f = [](const QString &, const QString &, const QString &) {};
+    return f;
+}
+} // namespace
+
+ImpressaoDaRelacaoDeEntrega defineImpressaoDaRelacaoDeEntrega(ImpressaoDaRelacaoDeEntrega f)
+{
+    return std::exchange(impressaoPadrao(), f ? std::move(f) : [](const QString &, const QString &, const QString &) {});
+}
+
+ImpressaoDaRelacaoDeEntrega impressaoDaRelacaoDeEntrega() { return impressaoPadrao(); }
 
 using data::ClientDataSet;
 
@@ -182,7 +199,7 @@ TForm_PesquisaVeiculo::TForm_PesquisaVeiculo(remote::ConnectionBroker *comercial
     } catch (const std::exception &) {
         m_hoje = DataDoServidor(m_comercial);
     }
-    imprimeRelacaoDeEntrega = [](const QString &, const QString &, const QString &) {};
+    imprimeRelacaoDeEntrega = impressaoDaRelacaoDeEntrega();
     resize(980, 640);
 }
 

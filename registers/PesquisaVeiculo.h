@@ -53,6 +53,12 @@ private:
     QDate m_hoje;
 };
 
+// What "R.E" runs (branch, series, number): nothing until the delivery library, which the
+// registers do not include, sets its print at start; each search takes the one set then.
+using ImpressaoDaRelacaoDeEntrega = std::function<void(const QString &, const QString &, const QString &)>;
+ImpressaoDaRelacaoDeEntrega defineImpressaoDaRelacaoDeEntrega(ImpressaoDaRelacaoDeEntrega f);
+ImpressaoDaRelacaoDeEntrega impressaoDaRelacaoDeEntrega();
+
 // "Dados do Veículo & Motorista": the current row of the search, document expiry and accident and
 // robbery answers coloured.
 class TForm_PesquisaAvancadaVeiculoMotorista : public QDialog {

@@ -258,6 +258,8 @@ const QList<RuledTable> &ruledTables()
         // state only through the list's provider
         l += tables({"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"},
                     w({"DataSetProvider_RENova"}));
+        // occurrences tied to the list they were posted through: only the server writes them
+        l += tables({"ConhecimentoOcorrenciaRE", "COLETAOCORRENCIARE"}, {});
         return l;
     }();
     return list;

@@ -52,6 +52,12 @@ using data::ClientDataSet;
 
 namespace {
 
+TForm_RelacaoDeEntregaNovo::Impressao &impressaoPadrao()
+{
+    static TForm_RelacaoDeEntregaNovo::Impressao f;
+    return f;
+}
+
 QString u8Novo(const char *t) { return QString::fromUtf8(t); }
 
 template <class W> W *nomeadoNovo(W *w, const char *nome)
@@ -133,6 +139,7 @@ TForm_RelacaoDeEntregaNovo::TForm_RelacaoDeEntregaNovo(remote::ConnectionBroker 
     setWindowTitle(u8Novo("Cadastro de Relação de Entrega"));
     setAttribute(Qt::WA_DeleteOnClose);
     pesquisaVeiculo = [](QString &nome, QString &placa) { registers::PesquisaVeiculoPorMotorista(nome, placa); };
+    imprimeRelacaoDeEntrega = impressaoPadrao();
 
     auto novo = [this](const char *nome, const char *provider = "DataSetProvider_Geral") {
         return registers::novoDataSet(this, nome, m_operacional, QLatin1String(provider));
@@ -1087,5 +1094,7 @@ void registraTelaDeRelacaoDeEntregaNovo()
 {
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeEntregaNovo"), [] { return new TForm_RelacaoDeEntregaNovo; });
 }
+
+void defineImpressaoDaRelacaoNova(TForm_RelacaoDeEntregaNovo::Impressao impressao) { impressaoPadrao() = std::move(impressao); }
 
 } // namespace cv::delivery

@@ -101,11 +101,11 @@ public:
     // Routines of other screens, replaceable by tests.
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
     // The list printed through ImprimeRelacaoDeEntrega (filial, serie, relacao, visualizar,
-    // layout, frete): true only when it was printed, not previewed. Unset until the print
-    // dispatcher is wired in; the list is then never marked printed.
-    std::function<bool(const QString &filial, const QString &serie, const QString &relacao, bool visualizar, const QString &layout,
-                       bool frete)>
-        imprimeRelacaoDeEntrega;
+    // layout, frete): true only when it was printed, not previewed. Taken from
+    // defineImpressaoDaRelacaoNova; unset, the list is never marked printed.
+    using Impressao = std::function<bool(const QString &filial, const QString &serie, const QString &relacao, bool visualizar,
+                                         const QString &layout, bool frete)>;
+    Impressao imprimeRelacaoDeEntrega;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,5 +131,8 @@ private:
 
 // The screen in the screen registry, for the customer-service centre to create by name.
 void registraTelaDeRelacaoDeEntregaNovo();
+// The print library hands its dispatcher to the entry screens made after this call (it links
+// this library, not the other way round).
+void defineImpressaoDaRelacaoNova(TForm_RelacaoDeEntregaNovo::Impressao impressao);
 
 } // namespace cv::delivery
