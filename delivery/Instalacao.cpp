@@ -1,6 +1,8 @@
 #include "delivery/Instalacao.h"
 
+#include "platform/os/IniFile.h"
 #include "shell/Config.h"
+#include "shell/HostIni.h"
 
 namespace cv::delivery::instalacao {
 
@@ -25,5 +27,11 @@ bool conferenteNaRelacaoImpressa(const QString &n) { return n == QLatin1String("
 bool configuraImpressoraDaRelacao(const QString &n) { return n == QLatin1String("FENDRAL"); }
 bool campanhasNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("VRK TRANSPORTES"); }
 bool freteMarcadoNaImpressaoDaRelacao(const QString &n) { return n.trimmed() == QLatin1String("STEVIRA"); }
+
+QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni)
+{
+    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
+    return ini.readString(QStringLiteral("RelacaoDeEntrega"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
+}
 
 } // namespace cv::delivery::instalacao

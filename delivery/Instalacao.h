@@ -39,5 +39,9 @@ bool configuraImpressoraDaRelacao(const QString &nomeFantasia);
 bool campanhasNaRelacaoImpressa(const QString &nomeFantasia);
 // The print screen starts with the freight column ticked (name trimmed).
 bool freteMarcadoNaImpressaoDaRelacao(const QString &nomeFantasia);
+// The legal name layout "0007" prints for branch "02" of the campaign installation: the group's
+// other company, the customer's own, so a setting of the installation: `[RelacaoDeEntrega]
+// RazaoSocialDaFilial02` in Host.Ini (`caminhoDoIni`, or the installation's), empty until set.
+QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni = {});
 
 } // namespace cv::delivery::instalacao

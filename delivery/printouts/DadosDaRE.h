@@ -47,8 +47,8 @@ struct DadosDaRE {
     std::optional<double> diaria;                  // the vehicle's pay table daily rate
     std::optional<double> freteDaRE;               // sum of the bills' freight ("0004")
     QString siglaDaFilialDaLista;
-    // the legal name "0007" prints for the second branch at the campaign installation: the
-    // company that branch belongs to
+    // the legal name "0007" prints for the second branch at the campaign installation (its
+    // setting; empty: nothing printed)
     QString razaoSocialDaSegundaFilial;
     QHash<QString, Registro> campanhas;            // "FilialLancamento|Controle": campaign and store
     // the session and the server's clock

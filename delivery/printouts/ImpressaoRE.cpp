@@ -1,5 +1,6 @@
 #include "delivery/printouts/ImpressaoRE.h"
 
+#include "delivery/Instalacao.h"
 #include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/printouts/ConsultasDaImpressao.h"
 #include "platform/data/ClientDataSet.h"
@@ -158,9 +159,8 @@ DadosDaRE TForm_ImpressaoRE::dados()
     abre(g, consulta::SiglaDaFilial, {lista.fieldByName(QStringLiteral("Filial"))->asString().trimmed()});
     if (!g.isEmpty())
         d.siglaDaFilialDaLista = g.field(0)->asString();
-    abre(g, consulta::FilialDaImpressao, {QStringLiteral("02")});
-    if (!g.isEmpty())
-        d.razaoSocialDaSegundaFilial = g.fieldByName(QStringLiteral("RazaoSocial"))->asString();
+    if (instalacao::campanhasNaRelacaoImpressa(cfg.NomeFantasia))
+        d.razaoSocialDaSegundaFilial = instalacao::razaoSocialDaFilial02NaRelacao();
     g.close();
     g.params().clear();
     g.setCommandText(QString::fromUtf8(consulta::FreteDaRE));

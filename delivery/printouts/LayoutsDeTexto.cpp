@@ -256,7 +256,7 @@ CorpoDaRE corpo0005()
                                          "CIDADE         CEP       SETOR ");
     corpo.agrupaPorConhecimento = false;
     corpo.parteDoConhecimento = {
-        cell(run(0), 1, masked(QStringLiteral("#####0"), num(QStringLiteral("Sequencia")))),
+        cell(run(0), 1, formatted(QStringLiteral("#####0"), num(QStringLiteral("Sequencia")))),
         cell(run(0), 9, col(QStringLiteral("FilialLancamento")) + lit(QStringLiteral("-")) + col(QStringLiteral("Conhecimento"))),
         cell(run(0), 23, first(20, col(QStringLiteral("Destinatario")))),
         cell(run(0), 45, trim(trim(col(QStringLiteral("TipoDeEndereco"))) + lit(QStringLiteral(" ")) + trim(col(QStringLiteral("Endereco")))

@@ -3,6 +3,8 @@
 #include "delivery/Instalacao.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,42 @@ TEST(RegrasRelacaoDeEntrega, instalacoesComparadasComoGravadas)
     EXPECT_TRUE(gradeMostraNotaFiscal(QStringLiteral("KELBUTO")));
     EXPECT_TRUE(gradeMostraNotaFiscal(QStringLiteral("ZHVW")));
     EXPECT_FALSE(gradeMostraNotaFiscal(QStringLiteral("ZHVSSA")));
+}
+
+// The printouts' firms: some compared trimmed, "FENDRAL" and "JLM" as stored.
+TEST(RegrasRelacaoDeEntrega, instalacoesDaImpressao)
+{
+    using namespace cv::delivery::instalacao;
+    struct Caso {
+        bool (*regra)(const QString &);
+        const char *nome;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {enderecoNaRelacaoImpressa, " CABRUNEL ", true},   {enderecoNaRelacaoImpressa, "CABRUNELL", false},
+        {filialNoCabecalhoDaRelacao, "KELBUTO ", true},    {filialNoCabecalhoDaRelacao, "ZHVW", true},
+        {filialNoCabecalhoDaRelacao, " ZHVSSA", true},     {filialNoCabecalhoDaRelacao, "ZHV", false},
+        {conferenteNaRelacaoImpressa, "JLM", true},        {conferenteNaRelacaoImpressa, "JLM ", false},
+        {configuraImpressoraDaRelacao, "FENDRAL", true},   {configuraImpressoraDaRelacao, " FENDRAL", false},
+        {campanhasNaRelacaoImpressa, "VRK TRANSPORTES ", true}, {campanhasNaRelacaoImpressa, "VRK", false},
+        {freteMarcadoNaImpressaoDaRelacao, " STEVIRA", true},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.regra(QLatin1String(c.nome)), c.esperado) << c.nome;
+}
+
+// The second branch's legal name of "0007" is the installation's own: read from Host.Ini.
+TEST(RegrasRelacaoDeEntrega, razaoDaFilial02DaInstalacao)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ini = pasta.filePath(QStringLiteral("Host.Ini"));
+    EXPECT_TRUE(cv::delivery::instalacao::razaoSocialDaFilial02NaRelacao(ini).isEmpty());
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Host]\r\nServidor=127.0.0.1\r\n[RelacaoDeEntrega]\r\nRazaoSocialDaFilial02= VRK PROMOCOES LTDA \r\n");
+    f.close();
+    EXPECT_EQ(cv::delivery::instalacao::razaoSocialDaFilial02NaRelacao(ini), QStringLiteral("VRK PROMOCOES LTDA"));
 }
 
 TEST(RegrasRelacaoDeEntrega, recusasDoVeiculoNaOrdemDaTela)

@@ -43,6 +43,10 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco->opcoes);
         f->setClock(QDateTime(QDate(2026, 12, 18), QTime(9, 15)));
         db = std::make_unique<db::ConnectionHandle>(f->connection());
+        // the demo's print road puts items on its waiting list: these cases start from lists
+        // without any
+        for (const char *t : {"RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"})
+            (*db)->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         shell::TConfig &c = shell::Config();
         c.Login = QStringLiteral("MASTER");
         c.Filial = QStringLiteral("01");

@@ -19,6 +19,7 @@
 #include "tests/support/ServerFixture.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -293,22 +294,31 @@ TEST_F(ImpressaoDaRE, ReImpressaoPorIntervalo)
 
 namespace {
 
-// The vehicle search's "R.E" through the default the delivery library sets at start: the list
-// previewed in the campaign layout without freight.
+// The vehicle search's "R.E" through the default the delivery library sets at start: the
+// vehicle's last list that is neither waiting nor cancelled, previewed in the campaign layout
+// without freight.
 TEST_F(ImpressaoDaRE, PesquisaDeVeiculoVisualizaEm0008)
 {
+    lista("00000240", "DOCUMENTO IMPRESSO", {"000000009003"});
     lista("00000241", "DOCUMENTO IMPRESSO", {"000000009001", "000000009002"});
+    lista("00000242", "AGUARDANDO IMPRESSAO", {"000000009003"});
     registraImpressaoDaRelacaoDeEntrega();
-    registers::impressaoDaRelacaoDeEntrega()(QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000241"));
-    ASSERT_EQ(docs.size(), 1);
+    registers::TForm_PesquisaVeiculo t(&f.broker(remote::identity::Comercial));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_Pesquisar"))->click();
+    ASSERT_TRUE(t.ClientDataSet_Veiculos->locate(QStringLiteral("Placa"), QStringLiteral("ABC-1234")));
+    EXPECT_EQ(t.ClientDataSet_Veiculos->fieldByName(QStringLiteral("RelacaoDeEntrega"))->asString().trimmed(), QStringLiteral("00000241"));
+    t.findChild<QPushButton *>(QStringLiteral("BitBtn_RE"))->click();
+    ASSERT_EQ(docs.size(), 1) << mensagens.texts().join(u'|').toStdString();
     EXPECT_TRUE(docs[0].settings.preview.enabled);
+    EXPECT_EQ(docs[0].settings.title, QStringLiteral("RE 00000241"));
     QStringList g;
     for (qsizetype p = 0; p < docs[0].pages.size(); ++p) {
         if (p > 0)
             g << QStringLiteral("\f");
         g << print::textGrid(docs[0].pages.at(p), docs[0].settings);
     }
-    // the demo's clock and login make the printing line vary: compared without line 9
+    // the demo's clock makes the printing line vary: compared without line 9
     g[8] = g[8].left(56);
     EXPECT_TRUE(g.at(10).endsWith(QStringLiteral("ENTREGA."))) << g.at(10).toStdString();
     EXPECT_TRUE(test::matchesGolden(g, QStringLiteral("delivery/printouts/tests/golden/pesquisa-de-veiculo-0008.txt")));
@@ -321,7 +331,7 @@ TEST_F(ImpressaoDaRE, TelaDeEntradaImprimePeloDespachante)
 {
     lista("00000243", "AGUARDANDO IMPRESSAO", {"000000009001"});
     registraImpressaoDaRelacaoDeEntrega();
-    auto tela = std::make_unique<TForm_RelacaoDeEntregaNovo>(operacional, nullptr);
+    auto tela = std::make_unique<TForm_RelacaoDeEntregaNovo>(operacional, &f.broker(remote::identity::Licenca));
     ASSERT_TRUE(tela->imprimeRelacaoDeEntrega);
     const auto imprime = [&](bool visualizar) {
         return tela->imprimeRelacaoDeEntrega(QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000243"), visualizar,

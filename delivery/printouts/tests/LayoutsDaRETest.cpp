@@ -73,10 +73,15 @@ DadosDaRE lista()
         {"Endereco", "DAS OFICINAS"}, {"Numero", "100"}, {"Cidade", "SAO PAULO"}, {"Uf", "SP"}};
     for (const auto &[c, v] : filial)
         d.filial.define(QLatin1String(c), v);
-    d.itens << conhecimento(controle(1), numero(1), "5001", 4, 120.5, 3500, 210.75)
+    // as the server orders them: pickups ("COL") before bills ("ENT")
+    d.itens << coleta("20.000.000/0001-02") << conhecimento(controle(1), numero(1), "5001", 4, 120.5, 3500, 210.75)
             << conhecimento(controle(1), numero(1), "5002", 2, 60.25, 1200.4, 210.75)
-            << conhecimento(controle(1), numero(1), "5003", 1, 10, 99.9, 210.75)
-            << conhecimento(controle(2), numero(2), "", 0, 0, 0, 88.1, "ATACADO SUL COMERCIO LTDA", "JUNDIAI") << coleta("20.000.000/0001-02");
+            << conhecimento(controle(1), numero(1), "5003", 1, 10, 99.9, 210.75);
+    // a bill without invoices: the invoice columns come back null
+    Registro semNotas = conhecimento(controle(2), numero(2), "", 0, 0, 0, 88.1, "ATACADO SUL COMERCIO LTDA", "JUNDIAI");
+    for (const char *c : {"NotaFiscal", "Volumes", "Peso", "ValorDaNota"})
+        semNotas.define(QLatin1String(c), QVariant());
+    d.itens << semNotas;
     d.observacoes << "ENTREGAR NO PERIODO DA MANHA" << "CONFERIR OS CANHOTOS";
     d.totalDeEntrega = 2;
     d.pares = 2;
@@ -127,14 +132,15 @@ DadosDaRE lista()
     return d;
 }
 
-// `n` single-invoice bills before the list's own items, so these start further down the page.
+// `n` single-invoice bills before the list's own bills (after its pickup, as the server orders
+// them), so these start further down the page.
 void antes(DadosDaRE &d, int n)
 {
     QList<Registro> itens;
     for (int i = 0; i < n; ++i)
         itens << conhecimento(controle(500 + i), QStringLiteral("%1").arg(i + 1, 8, 10, QLatin1Char('0')), QString::number(7000 + i), 1,
                               10, 100, 20);
-    d.itens = itens + d.itens;
+    d.itens = d.itens.mid(0, 1) + itens + d.itens.mid(1);
 }
 
 QStringList grade(const DefinicaoDaRE &def, const DadosDaRE &d, bool frete, const QString &codigo = QStringLiteral("0001"))
@@ -299,7 +305,8 @@ TEST(LayoutsDaRE, Layout0002DezesseisItensPorPagina)
         naPrimeira += g.at(i).contains(QStringLiteral("INDUSTRIA TEXTIL")) || g.at(i).contains(QStringLiteral("CEM POR CENTO"));
     EXPECT_EQ(naPrimeira, 16);
     const QStringList p2 = g.mid(quebra + 1);
-    EXPECT_TRUE(p2.at(12).startsWith(QStringLiteral("CEM POR CENTO"))) << p2.at(12).toStdString();
+    // the 17th in the server's order: the bill without invoices
+    EXPECT_TRUE(p2.at(12).startsWith(QStringLiteral("INDUSTRIA TEXTIL PAULISTA SA    ATACADO SUL"))) << p2.at(12).toStdString();
     EXPECT_TRUE(p2.at(16).startsWith(QStringLiteral("TOTAIS DA RELACAO DE ENTREGA - CNH(s):"))) << p2.at(16).toStdString();
 }
 
