@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -228,7 +229,26 @@ void paintTextPage(QPainter &painter, const QRectF &target, const TextPage &page
     const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
     font.setPointSizeF(std::max(1.0, lineH * 0.78 * 72.0 / dpi));
     painter.setPen(Qt::black);
-    for (const TextCell &c : page.cells) {
+    // A later text over an earlier one replaces it, as on the printer's line and in the page
+    // grid: the covered characters of the earlier one are not drawn.
+    QHash<int, QList<int>> porLinha;
+    for (int i = 0; i < page.cells.size(); ++i)
+        porLinha[page.cells[i].line].append(i);
+    for (int i = 0; i < page.cells.size(); ++i) {
+        const TextCell &c = page.cells[i];
+        QString text = c.text;
+        const double ratio = double(int(s.pitch)) / charsPerInch(c.style, s.pitch);
+        for (int j : porLinha.value(c.line)) {
+            if (j <= i)
+                continue;
+            const TextCell &o = page.cells[j];
+            const double from = o.column, to = o.column + widthInCells(o.text, o.style, s.pitch);
+            for (int k = 0; k < text.size(); ++k) {
+                const double col = c.column + k * ratio;
+                if (col + ratio > from + 1e-9 && col < to - 1e-9)
+                    text[k] = u' ';
+            }
+        }
         QFont f = font;
         f.setBold(c.style & Bold);
         f.setItalic(c.style & Italic);
@@ -239,7 +259,7 @@ void paintTextPage(QPainter &painter, const QRectF &target, const TextPage &page
         painter.save();
         painter.translate(origin.x() + (c.column - 1) * cellW, origin.y() + (c.line - 1) * lineH + lineH * 0.78);
         painter.scale(wanted / advance, 1.0);
-        painter.drawText(QPointF(0, 0), c.text);
+        painter.drawText(QPointF(0, 0), text);
         painter.restore();
     }
     painter.restore();

@@ -90,6 +90,27 @@ TEST(Pdf, TextJobLandsOnItsGridPositions)
     EXPECT_NE(find(words(path, 2), "SEGUNDA"), nullptr);
 }
 
+// A text printed over the end of an earlier one replaces it there, as on the printer's line:
+// the PDF shows the later text whole and what is left of the earlier one, not both overdrawn.
+TEST(Pdf, LaterTextCoversAnEarlierOne)
+{
+    QTemporaryDir dir;
+    TextSettings s;
+    s.lines = 10;
+    s.columns = 80;
+    s.pitch = Pitch::S10cpp;
+    TextJob j(s);
+    j.open();
+    j.print(2, 1, "PROPRIETARIO: TRANSPORTES DO DONO LTDA");
+    j.print(2, 30, "VEICULO");
+    const QString path = dir.filePath("sobre.pdf");
+    ASSERT_TRUE(writeTextPdf(j.document(), path));
+    const QString text = run("pdftotext", {"-layout", path, "-"});
+    EXPECT_TRUE(text.contains("PROPRIETARIO: TRANSPORTES DO VEICULODA")) << text.toStdString();
+    EXPECT_EQ(QStringList(textGrid(j.document().pages.first(), s)).value(1),
+              QStringLiteral("PROPRIETARIO: TRANSPORTES DO VEICULODA"));
+}
+
 TEST(Pdf, ReportExportAppendsExtensionAndCarriesTexts)
 {
     QTemporaryDir dir;
