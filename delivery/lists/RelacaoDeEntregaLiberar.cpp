@@ -1,5 +1,6 @@
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 
+#include "delivery/lists/CampoDaRE.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
@@ -165,15 +166,8 @@ bool TForm_RelacaoDeEntregaLiberar::abre(const char *sql, bool impressa)
 
 void TForm_RelacaoDeEntregaLiberar::Edit_REExit()
 {
-    if (Edit_RE->text().trimmed().isEmpty())
+    if (!completaNumeroDaRE(Edit_RE))
         return;
-    const std::optional<QString> numero = numeroDaRE(Edit_RE->text());
-    if (!numero) {
-        ui::showMessage(QString::fromUtf8("Digite apenas Números para este Campo"));
-        Edit_RE->setFocus();
-        return;
-    }
-    Edit_RE->setText(*numero);
     // a list with a freight contract is refused before it is even shown
     ClientDataSet_Geral->close();
     ClientDataSet_Geral->params().clear();

@@ -191,6 +191,21 @@ Cond temDiaria()
 
 namespace {
 
+// T+2 and T+3 of "0001" and "0009": dashes, the observations' title and, at "CABRUNEL" when the
+// vehicle's pay table has one, the daily rate.
+QList<LayoutItem> observacoesComDiaria()
+{
+    return {
+        cell(run(2), 1, dashes()),
+        cell(run(3), 1, lit(QStringLiteral("[ *** OBSERVACOES *** ]")), print::Bold),
+        direita(run(3), 114, lit(QStringLiteral("VALOR DA DIARIA")), print::Bold).when(cabrunel() && temDiaria()),
+        direita(run(3), 132,
+                formatted(QStringLiteral("###,##0.00"), numDaFonte([](const FonteDaRE &f) { return f.dados().diaria.value_or(0); })),
+                print::Bold)
+            .when(cabrunel() && temDiaria()),
+    };
+}
+
 CorpoDaRE corpo0001()
 {
     CorpoDaRE corpo;
@@ -255,14 +270,8 @@ CorpoDaRE corpo0001()
         direita(run(1), 110, formatted(QStringLiteral("#####0"), num(QStringLiteral("TotalCubado")))),
         direita(run(1), 120, formatted(QStringLiteral("##,##0.00"), num(QStringLiteral("TotalFrete")))).when(comFrete()),
         direita(run(1), 132, formatted(QStringLiteral("###,##0.00"), num(QStringLiteral("TotalValor")))),
-        cell(run(2), 1, dashes()),
-        cell(run(3), 1, lit(QStringLiteral("[ *** OBSERVACOES *** ]")), print::Bold),
-        direita(run(3), 114, lit(QStringLiteral("VALOR DA DIARIA")), print::Bold).when(cabrunel() && temDiaria()),
-        direita(run(3), 132,
-                formatted(QStringLiteral("###,##0.00"), numDaFonte([](const FonteDaRE &f) { return f.dados().diaria.value_or(0); })),
-                print::Bold)
-            .when(cabrunel() && temDiaria()),
     };
+    corpo.totais += observacoesComDiaria();
     corpo.linhasDosTotais = 4;
     return corpo;
 }
@@ -347,14 +356,8 @@ CorpoDaRE corpo0009()
         direita(run(1), 108, formatted(QStringLiteral("#####0"), num(QStringLiteral("TotalVolumes")))),
         direita(run(1), 118, formatted(QStringLiteral("#####0.00"), num(QStringLiteral("TotalPeso")))),
         direita(run(1), 132, formatted(QStringLiteral("###,##0.00"), num(QStringLiteral("TotalValor")))),
-        cell(run(2), 1, dashes()),
-        cell(run(3), 1, lit(QStringLiteral("[ *** OBSERVACOES *** ]")), print::Bold),
-        direita(run(3), 114, lit(QStringLiteral("VALOR DA DIARIA")), print::Bold).when(cabrunel() && temDiaria()),
-        direita(run(3), 132,
-                formatted(QStringLiteral("###,##0.00"), numDaFonte([](const FonteDaRE &f) { return f.dados().diaria.value_or(0); })),
-                print::Bold)
-            .when(cabrunel() && temDiaria()),
     };
+    corpo.totais += observacoesComDiaria();
     corpo.linhasDosTotais = 4;
     return corpo;
 }

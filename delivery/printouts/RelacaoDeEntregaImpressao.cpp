@@ -1,6 +1,7 @@
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 
 #include "delivery/Instalacao.h"
+#include "delivery/lists/CampoDaRE.h"
 #include "delivery/lists/ConsultaAdicional.h"
 #include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
@@ -244,31 +245,16 @@ void TForm_RelacaoDeEntregaImpressao::SelecionarChange()
 
 void TForm_RelacaoDeEntregaImpressao::Edit_REInicialExit()
 {
-    if (Edit_REInicial->text().trimmed().isEmpty())
+    if (!completaNumeroDaRE(Edit_REInicial))
         return;
-    const std::optional<QString> n = numeroDaRE(Edit_REInicial->text());
-    if (!n) {
-        ui::showMessage(QString::fromUtf8("Digite apenas Números para este Campo"));
-        Edit_REInicial->setFocus();
-        return;
-    }
-    Edit_REInicial->setText(*n);
-    Edit_REFinal->setText(*n);
+    Edit_REFinal->setText(Edit_REInicial->text());
     Edit_REFinal->setFocus();
 }
 
 void TForm_RelacaoDeEntregaImpressao::Edit_REFinalExit()
 {
-    if (Edit_REFinal->text().trimmed().isEmpty())
-        return;
-    const std::optional<QString> n = numeroDaRE(Edit_REFinal->text());
-    if (!n) {
-        ui::showMessage(QString::fromUtf8("Digite apenas Números para este Campo"));
-        Edit_REFinal->setFocus();
-        return;
-    }
-    Edit_REFinal->setText(*n);
-    Button_Pesquisar->setFocus();
+    if (completaNumeroDaRE(Edit_REFinal))
+        Button_Pesquisar->setFocus();
 }
 
 void TForm_RelacaoDeEntregaImpressao::Pesquisar()

@@ -18,7 +18,10 @@
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +52,10 @@ protected:
             docs.append(d);
             return saidaAceita;
         });
-        antes.setup = print::setTextSetupHook([this](print::TextSettings &) { return aceitaDialogo; });
+        antes.setup = print::setTextSetupHook([this](print::TextSettings &) {
+            ++dialogos;
+            return aceitaDialogo;
+        });
     }
     void TearDown() override
     {
@@ -113,6 +119,7 @@ protected:
     } antes;
     QList<print::TextDocument> docs;
     bool saidaAceita = true, aceitaDialogo = true;
+    int dialogos = 0;
     const QStringList codigos{"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009"};
     QHash<QString, LayoutDaRE> originais;
     QHash<QString, int> chamadas;
@@ -229,6 +236,51 @@ TEST_F(ImpressaoDaRE, TelaMarcaSoOQueImprimiuOuMostrou)
     EXPECT_EQ(situacao("00000213"), QStringLiteral("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(docs.size(), 2);
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
+}
+
+// At "FENDRAL" a direct print asks for the printer first and a cancel prints nothing; a preview
+// does not ask.
+TEST_F(ImpressaoDaRE, FendralPerguntaAImpressoraSoNaImpressaoDireta)
+{
+    lista("00000251", "AGUARDANDO IMPRESSAO", {"000000009001"});
+    shell::Config().NomeFantasia = QStringLiteral("FENDRAL");
+    aceitaDialogo = false;
+    ResultadoDaImpressaoRE r{};
+    EXPECT_TRUE(ImprimeRelacaoDeEntrega("01", "REC", "00000251", true, "0001", false, &r));
+    EXPECT_EQ(r, ResultadoDaImpressaoRE::Visualizada);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_FALSE(ImprimeRelacaoDeEntrega("01", "REC", "00000251", false, "0001", false, &r));
+    EXPECT_EQ(r, ResultadoDaImpressaoRE::NaoImpressa);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(docs.size(), 1);
+    // "0002" and "0004" never ask
+    EXPECT_TRUE(ImprimeRelacaoDeEntrega("01", "REC", "00000251", false, "0002", false, &r));
+    EXPECT_EQ(dialogos, 1);
+}
+
+// The campaign installation chooses no layout on the screen; "STEVIRA" starts with the freight
+// column ticked; Escape closes the screen.
+TEST_F(ImpressaoDaRE, TelaPelaInstalacao)
+{
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES ");
+    {
+        TForm_RelacaoDeEntregaImpressao t(operacional);
+        t.setAttribute(Qt::WA_DeleteOnClose, false);
+        t.show();
+        for (QWidget *w : {static_cast<QWidget *>(t.Label_Formulario), static_cast<QWidget *>(t.DBEdit_Formulario),
+                           t.DBNavigator_Formulario, static_cast<QWidget *>(t.CheckBox_VlrFrete)})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(t.CheckBox_VlrFrete->isChecked());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&t, &esc);
+        EXPECT_FALSE(t.isVisible());
+    }
+    shell::Config().NomeFantasia = QStringLiteral(" STEVIRA");
+    TForm_RelacaoDeEntregaImpressao t(operacional);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.show();
+    EXPECT_TRUE(t.CheckBox_VlrFrete->isChecked());
+    EXPECT_TRUE(t.DBEdit_Formulario->isVisible());
 }
 
 TEST_F(ImpressaoDaRE, FilialSemFormularioNaoImprimeNemMarca)
