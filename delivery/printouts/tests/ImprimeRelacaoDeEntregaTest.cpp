@@ -404,6 +404,39 @@ TEST_F(ImpressaoDaRE, TelaDeEntradaImprimePeloDespachante)
 
 namespace {
 
+// Out of the box the demo branch has a waiting list with bills, a pickup and an observation
+// line, which prints in the branch's layout.
+TEST(ImpressaoDaREDemonstracao, ListaAguardandoImprimeNoLayoutDaFilial)
+{
+    test::ServerFixture f;
+    shell::TConfig &c = shell::Config();
+    c.Login = QStringLiteral("MASTER");
+    c.Filial = QStringLiteral("01");
+    c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
+    Form_ImpressaoRE(&f.broker(remote::identity::Operacional));
+    QList<print::TextDocument> docs;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        docs.append(d);
+        return true;
+    });
+    const QString codigo = f.connection()
+                               ->scalar(QStringLiteral("SELECT CodigoDoFormulario FROM FormularioSerieFilial WHERE Filial='01' AND "
+                                                       "TipoDeFormulario='RELACAO DE ENTREGA'"))
+                               .toString()
+                               .trimmed();
+    EXPECT_EQ(codigo, QStringLiteral("0001"));
+    ResultadoDaImpressaoRE r{};
+    EXPECT_TRUE(ImprimeRelacaoDeEntrega("01", "REC", "00000001", false, codigo, false, &r));
+    print::setTextOutputHook(antes);
+    LiberaForm_ImpressaoRE();
+    ASSERT_EQ(docs.size(), 1);
+    const QString pagina = print::textGrid(docs[0].pages.at(0), docs[0].settings).join(u'\n');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("01-00009001 ENT"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("01-00009002 ENT")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral(" COL ")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ENTREGAR NO PERIODO DA MANHA")));
+}
+
 // A user whose profile names none of the printing screens reads no list for printing and marks
 // none printed, whatever the workstation sends.
 TEST(ImpressaoDaREDireitos, SemDireitoNaTelaNadaLeNemMarca)
