@@ -3,63 +3,14 @@
 // branch 01 connected to the fixture's server, a fixed clock, and every built screen of the
 // shell, the registers, the freight tables and the pickups in the registry.
 
-#include "freight/telas/Telas.h"
-#include "invoices/NotaFiscalCadastro.h"
-#include "invoices/TelasDeNotasRecebidas.h"
-#include "invoices/Redespacho.h"
-#include "invoices/NfImprime.h"
-#include "invoices/NfsImprime.h"
-#include "invoices/NotaServicoTelas.h"
+#include "apps/menu/TelasDoMenu.h"
+#include "shell/Menu.h"
 #include "invoices/NFSaidaImpressao.h"
-#include "pickups/TelasDeMovimento.h"
-#include "pickups/ImprimeOrdemDeColeta.h"
-#include "billoflading/ConsultaCtrcVantorel.h"
 #include "platform/remote/ConnectionBroker.h"
-#include "registers/Telas.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "shell/ConsultaComum.h"
-#include "shell/Padrao.h"
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
-#include "billoflading/printouts/ImprimeConhecimento.h"
-#include "billoflading/TelasEmLote.h"
-#include "billoflading/ConhecimentoConsulta.h"
-#include "billoflading/EtiquetasImpressao.h"
-#include "cte/CTe.h"
-#include "cte/TelasRelatoriosCTe.h"
-#include "billoflading/ComposicaoDoFrete.h"
-#include "manifests/EmissaoDemanifesto.h"
-#include "invoices/Etiquetas.h"
-#include "manifests/TabelaPagamentoAutonomos.h"
-#include "manifests/mdfe/EmissaoDeMDFe.h"
-#include "manifests/mdfe/EnvioDeMDFe.h"
-#include "manifests/mdfe/EncerraMDFe.h"
-#include "manifests/mdfe/ImpressaoMDFe.h"
-#include "manifests/RomaneioDeEntrega.h"
-#include "delivery/lists/RelacaoDeEntregaLiberar.h"
-#include "delivery/lists/RelacaoDeEntregaNovo.h"
-#include "manifests/GeracaoDeManifestoPorGrupo.h"
-#include "manifests/PlanilhaDeCarregamento.h"
-#include "manifests/GeracaoDeRomaneioPorGrupo.h"
-#include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
-#include "cte/ConfiguraCte.h"
-#include "cte/ReferenciasSefaz.h"
-#include "cte/StatusServico.h"
-#include "cte/FalhaNoSchema.h"
-#include "cte/Inutilizacao.h"
-#include "cte/CancelaCTe.h"
-#include "cte/EnvioXmlContador.h"
-#include "cte/EnvioXmlTomador.h"
-#include "cte/ImpressaoCTe.h"
-#include "cte/CartaCorrecao.h"
-#include "manifests/ExportaManifesto.h"
-#include "cte/OutrasFuncoesCTe.h"
-#include "cte/GerenciadorXMLePDF.h"
-#include "cte/GerenciaXML.h"
-#include "contracts/ContratoDeFreteVRK.h"
-#include "cte/CartaDeCorrecaoCTe.h"
-#include "manifests/ConferenciaDeManifestoDeViagem.h"
 
 #include "platform/ui/ModalRunner.h"
 
@@ -90,61 +41,9 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
 
     // web-page screens hand their address to the desktop, which a test machine lacks
     shell::setAbreEndereco([](const QUrl &) { return true; });
-    shell::InstalaBaseDasTelas();
+    // the main program's own list, so the walks see every screen a menu row can open
+    apps::registraTelasDoMenu();
     shell::registraTelasDoShell();
-    shell::RegistraTelasDeConsulta();
-    registers::registraTelasCadastros();
-    freight::registraTelasFrete();
-    pickups::registraTelasDeMovimentoDeColeta();
-    pickups::registraImpressaoDeColeta();
-    invoices::registraTelasDeLancamento();
-    invoices::registraTelasDeNotasRecebidas();
-    invoices::registraTelaDeRedespacho();
-    billoflading::printouts::registraImpressaoDeConhecimento();
-    invoices::registraTelaNfImprime();
-    // the outgoing-invoice screens reach the logistics server through their own broker
-    invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
-    invoices::registraTelasDeNotaDeServico();
-    billoflading::registraTelasPorNumero();
-    invoices::registraTelaNotaFiscalServicoImpressao();
-    billoflading::registraTelasEmLote();
-    billoflading::registraConhecimentoConsulta();
-    cte::registraTelaCTe();
-    cte::registraTelasRelatoriosCTe();
-    billoflading::registraTelasDeComposicaoDoFrete();
-    manifests::registraTelasDeViagem();
-    invoices::registraTelaDeEtiquetas();
-    manifests::registraTelaTabelaPagamentoAutonomos();
-    billoflading::registraTelasDeEtiquetasERelatorios();
-    cte::registraTelaConfiguraCte();
-    cte::registraTelasDeReferenciaSefaz();
-    cte::registraTelaStatusServico();
-    cte::registraTelasDeFalhaNoSchema();
-    manifests::mdfe::registraTelaDeMDFe();
-    cte::registraTelaInutilizacao();
-    cte::registraTelaCancelaCTe();
-    cte::registraTelaEnvioXmlContador();
-    cte::registraTelaEnvioXmlTomador();
-    cte::registraTelaImpressaoCTe();
-    cte::registraTelaCartaCorrecao();
-    cte::registraTelaOutrasFuncoesCTe();
-    cte::registraTelaGerenciadorXMLePDF();
-    cte::registraTelaGerenciaXML();
-    contracts::registraTelasDeContratoDeFrete();
-    cte::registraTelaCartaDeCorrecaoCTe();
-    manifests::mdfe::registraTelaDeEnvioDeMDFe();
-    manifests::mdfe::registraTelaDeEncerramentoDeMDFe();
-    manifests::mdfe::registraTelaDeImpressaoDeMDFe();
-    manifests::registraTelasDeTrocaComParceiros();
-    manifests::registraTelasDeRomaneio();
-    delivery::registraTelasDaRelacaoDeEntrega();
-    delivery::registraTelaDeRelacaoDeEntregaNovo();
-    manifests::registraTelaDeManifestoPorGrupo();
-    manifests::registraTelaDeRomaneioPorGrupo();
-    manifests::registraTelaPlanilhaDeCarregamento();
-    manifests::registraTelaDeManifestosEmitidos();
-    manifests::registraTelaDeManifestosEmitidosParaAFilial();
-    manifests::registraTelasDeConferenciaDeManifesto();
     return c;
 }
 
