@@ -48,6 +48,7 @@
 #include "platform/ui/Translations.h"
 
 #include "manifests/EmissaoDemanifesto.h"
+#include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
@@ -164,6 +165,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeTrocaComParceiros();
     cv::manifests::registraTelasDeRomaneio();
     cv::delivery::registraTelasDaRelacaoDeEntrega();
+    cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();

@@ -37,6 +37,7 @@
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/mdfe/ImpressaoMDFe.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
@@ -138,6 +139,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeTrocaComParceiros();
     manifests::registraTelasDeRomaneio();
     delivery::registraTelasDaRelacaoDeEntrega();
+    delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     delivery::registraTelaDeRelacaoDeEntregaNovo();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
