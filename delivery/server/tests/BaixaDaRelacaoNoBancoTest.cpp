@@ -19,7 +19,7 @@ namespace {
 const QDateTime Agora(QDate(2026, 12, 18), QTime(10, 30, 15));
 const QDate Emissao(2026, 12, 10);
 
-class BaixaNoBanco : public db::test::DbTest {
+class BaixaDaRENoBanco : public db::test::DbTest {
 protected:
     void SetUp() override
     {
@@ -159,7 +159,7 @@ protected:
     }
 };
 
-TEST_F(BaixaNoBanco, BaixaGravaEntregasColetasTotaisEPagamento)
+TEST_F(BaixaDaRENoBanco, BaixaGravaEntregasColetasTotaisEPagamento)
 {
     CV_REQUIRE_ENGINE();
     baixa(pedido());
@@ -225,7 +225,7 @@ TEST_F(BaixaNoBanco, BaixaGravaEntregasColetasTotaisEPagamento)
     EXPECT_TRUE(valor("SELECT Debito FROM MovimentoDeAutonomoCC").isNull());
 }
 
-TEST_F(BaixaNoBanco, CasosDoPagamento)
+TEST_F(BaixaDaRENoBanco, CasosDoPagamento)
 {
     CV_REQUIRE_ENGINE();
     struct Caso {
@@ -269,7 +269,7 @@ TEST_F(BaixaNoBanco, CasosDoPagamento)
     }
 }
 
-TEST_F(BaixaNoBanco, RecusasNaoGravamNada)
+TEST_F(BaixaDaRENoBanco, RecusasNaoGravamNada)
 {
     CV_REQUIRE_ENGINE();
     const QStringList antes = retrato();
@@ -312,7 +312,7 @@ TEST_F(BaixaNoBanco, RecusasNaoGravamNada)
     EXPECT_EQ(movimentos(), 1);
 }
 
-TEST_F(BaixaNoBanco, DataZeroDoPacoteEhVazia)
+TEST_F(BaixaDaRENoBanco, DataZeroDoPacoteEhVazia)
 {
     CV_REQUIRE_ENGINE();
     EXPECT_FALSE(sv::dataDaBaixaInformada(QDateTime(QDate(1899, 12, 30), QTime(0, 0))).isValid());
@@ -332,7 +332,7 @@ TEST_F(BaixaNoBanco, DataZeroDoPacoteEhVazia)
     EXPECT_EQ(entrega("000000000004"), QDate(2026, 12, 17));
 }
 
-TEST_F(BaixaNoBanco, EstornoDevolveTudoOQueABaixaMudou)
+TEST_F(BaixaDaRENoBanco, EstornoDevolveTudoOQueABaixaMudou)
 {
     CV_REQUIRE_ENGINE();
     const QStringList antes = retrato();
@@ -341,11 +341,10 @@ TEST_F(BaixaNoBanco, EstornoDevolveTudoOQueABaixaMudou)
     estorno();
     // A had gone back to the deposit at the write-off and stays there; everything else is back
     QStringList esperado = antes;
-    esperado.replace(esperado.indexOf(QStringLiteral("000000000001EM ENTREGA0100000007") + QStringLiteral("01")),
-                     QStringLiteral("000000000001AGUARDANDO ENTREGA--01"));
-    QStringList depois = retrato();
-    // the reversed pickup is no longer awaiting print, as every reversal of a pickup leaves it
-    EXPECT_EQ(depois, esperado);
+    const qsizetype a = esperado.indexOf(QStringLiteral("000000000001EM ENTREGA010000000701"));
+    ASSERT_GE(a, 0);
+    esperado.replace(a, QStringLiteral("000000000001AGUARDANDO ENTREGA--01"));
+    EXPECT_EQ(retrato(), esperado);
     EXPECT_EQ(texto("SELECT Historico FROM ConhecimentoHistoricoNova WHERE Controle='000000000004' ORDER BY Sequencia DESC LIMIT 1"),
               QStringLiteral("Estorno da Data de Entrega"));
     EXPECT_EQ(texto("SELECT Usuario FROM ConhecimentoHistoricoNova WHERE Controle='000000000004' ORDER BY Sequencia DESC LIMIT 1"),
@@ -358,7 +357,7 @@ TEST_F(BaixaNoBanco, EstornoDevolveTudoOQueABaixaMudou)
     EXPECT_EQ(retrato(), esperado);
 }
 
-TEST_F(BaixaNoBanco, EstornoRecusado)
+TEST_F(BaixaDaRENoBanco, EstornoRecusado)
 {
     CV_REQUIRE_ENGINE();
     EXPECT_EQ(recusa([&] { estorno(); }), QString::fromUtf8("Esta Relação de Entrega ainda não foi Baixada!"));
