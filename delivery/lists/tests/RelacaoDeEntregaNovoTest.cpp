@@ -166,7 +166,7 @@ TEST_F(RelacaoDeEntregaNovo, novaListaComONumeroDoServidorObservacoesECancelamen
               QStringLiteral("002=CONFERIR LACRES"));
 
     // cancelled from the consultation row
-    pesquisaNumero(*t, "5");
+    pesquisaNumero(*t, "6");
     ASSERT_EQ(t->ClientDataSet_RelacaoDeEntregaConsulta->recordCount(), 1);
     mensagens.clear();
     mensagens.answerYes();
