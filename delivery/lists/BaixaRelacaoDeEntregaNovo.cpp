@@ -133,7 +133,7 @@ TForm_BaixaRelacaoDeEntregaNovo::TForm_BaixaRelacaoDeEntregaNovo(remote::Connect
     setObjectName(QStringLiteral("Form_BaixaRelacaoDeEntregaNovo"));
     setWindowTitle(u8b("Baixar/Estornar Relação de Entrega"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 600);
+    resize(1020, 620);
 
     DataDoDia = registers::DataDoServidor(m_licenca);
     ClientDataSet_RelacaoDeEntrega =
@@ -147,24 +147,8 @@ TForm_BaixaRelacaoDeEntregaNovo::TForm_BaixaRelacaoDeEntregaNovo(remote::Connect
                                                             QStringLiteral("DataSetProvider_ColOco"),
                                                             QString::fromUtf8(consulta::OcorrenciasDeColeta));
     ClientDataSet_CloneNotas = nomeadoB(new ClientDataSet(this), "ClientDataSet_CloneNotas");
-    {
-        using T = data::FieldType;
-        const auto campo = [&](const char *nome, T tipo, int tamanho) {
-            data::FieldDef f;
-            f.name = QLatin1String(nome);
-            f.type = tipo;
-            f.size = tamanho;
-            ClientDataSet_CloneNotas->fieldDefs().append(f);
-        };
-        campo("DataDeEntrega", T::DateTime, 0);
-        campo("DataDeEntregaApoio", T::DateTime, 0);
-        campo("FilialLancamento", T::String, 2);
-        campo("Controle", T::String, 12);
-        campo("DataDaOcorrencia", T::DateTime, 0);
-        campo("NotaFiscal", T::String, 8);
-        campo("SerieDaNota", T::String, 12);
-        ClientDataSet_CloneNotas->createDataSet();
-    }
+    ClientDataSet_CloneNotas->fieldDefs() = camposDoPacoteDaBaixa();
+    ClientDataSet_CloneNotas->createDataSet();
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

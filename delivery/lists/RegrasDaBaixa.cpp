@@ -3,7 +3,26 @@
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 
+#include <tuple>
+
 namespace cv::delivery {
+
+QList<data::FieldDef> camposDoPacoteDaBaixa()
+{
+    using T = data::FieldType;
+    QList<data::FieldDef> campos;
+    for (const auto &[nome, tipo, tamanho] : std::initializer_list<std::tuple<const char *, T, int>>{
+             {"DataDeEntrega", T::DateTime, 0}, {"DataDeEntregaApoio", T::DateTime, 0}, {"FilialLancamento", T::String, 2},
+             {"Controle", T::String, 12}, {"DataDaOcorrencia", T::DateTime, 0}, {"NotaFiscal", T::String, 8},
+             {"SerieDaNota", T::String, 12}}) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        campos.append(f);
+    }
+    return campos;
+}
 
 bool PreencheDatasDeEntrega(QList<NotaParaBaixa> &notas, QDate data, QDate dataDoPicker, QDate dataDoDia,
                             const PerguntaDaBaixa &pergunta, const AvisoDaBaixa &aviso)

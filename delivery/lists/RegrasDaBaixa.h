@@ -2,6 +2,8 @@
 // The write-off screen's rules without widgets: filling the invoices' delivery dates, the check
 // of a typed date and the texts of its questions.
 
+#include "platform/data/DataPacket.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -16,6 +18,9 @@ struct NotaParaBaixa {
     QDate dataDeEntrega;      // invalid: empty
     QDate dataDaOcorrencia;   // invalid: no occurrence through the list
 };
+
+// The write-off packet's fields, in the order BaixarRelacaoDeEntrega reads them.
+QList<data::FieldDef> camposDoPacoteDaBaixa();
 
 // Asks a Yes/No question; true for Yes.
 using PerguntaDaBaixa = std::function<bool(const QString &)>;

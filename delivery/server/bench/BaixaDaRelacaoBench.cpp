@@ -3,6 +3,7 @@
 // server on SQLite: the delivery dates with their history lines, the boarding rows, the pickups,
 // the totals and the carrier's pay. Reports milliseconds per call; the goal is under 250 each.
 #include "appserver/db/Database.h"
+#include "delivery/lists/RegrasDaBaixa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -67,17 +68,7 @@ void preparaLista(test::ServerFixture &f)
 data::DataPacket pacote(test::ServerFixture &f)
 {
     data::DataPacket p;
-    using T = data::FieldType;
-    for (const auto &[nome, tipo, tamanho] : std::initializer_list<std::tuple<const char *, T, int>>{
-             {"DataDeEntrega", T::DateTime, 0}, {"DataDeEntregaApoio", T::DateTime, 0}, {"FilialLancamento", T::String, 2},
-             {"Controle", T::String, 12}, {"DataDaOcorrencia", T::DateTime, 0}, {"NotaFiscal", T::String, 8},
-             {"SerieDaNota", T::String, 12}}) {
-        data::FieldDef d;
-        d.name = QLatin1String(nome);
-        d.type = tipo;
-        d.size = tamanho;
-        p.fields.append(d);
-    }
+    p.fields = delivery::camposDoPacoteDaBaixa();
     auto c = f.connection();
     for (const data::Row &r : c->query("Select FilialLancamento, Controle, NotaFiscal, SerieDaNota from ConhecimentoNotaFiscal where "
                                        "Controle like '0000005%' Order by NotaFiscal")

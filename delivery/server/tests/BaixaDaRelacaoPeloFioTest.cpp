@@ -3,6 +3,7 @@
 // reason, the pickup occurrence stored with the server's number and its list link, and the
 // rights the methods ask.
 #include "appserver/db/Database.h"
+#include "delivery/lists/RegrasDaBaixa.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -33,17 +34,7 @@ QString numeroDaListaDeDemonstracao(db::ConnectionHandle &c)
 data::DataPacket pacoteDasNotas(ClientDataSet &nf, const QDate &dia)
 {
     ClientDataSet pacote;
-    using T = data::FieldType;
-    for (const auto &[nome, tipo, tamanho] : std::initializer_list<std::tuple<const char *, T, int>>{
-             {"DataDeEntrega", T::DateTime, 0}, {"DataDeEntregaApoio", T::DateTime, 0}, {"FilialLancamento", T::String, 2},
-             {"Controle", T::String, 12}, {"DataDaOcorrencia", T::DateTime, 0}, {"NotaFiscal", T::String, 8},
-             {"SerieDaNota", T::String, 12}}) {
-        data::FieldDef f;
-        f.name = QLatin1String(nome);
-        f.type = tipo;
-        f.size = tamanho;
-        pacote.fieldDefs().append(f);
-    }
+    pacote.fieldDefs() = delivery::camposDoPacoteDaBaixa();
     pacote.createDataSet();
     for (nf.first(); !nf.eof(); nf.next()) {
         pacote.append();
@@ -115,10 +106,12 @@ TEST(BaixaDaRelacaoPeloFio, ListaDeDemonstracaoBaixadaEEstornada)
         EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Placa da Relação de Entrega foi alterado(a)"))) << e.message().toStdString();
     }
     const data::Params chave{data::Param{QStringLiteral("N"), numero}};
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega WHERE Serie='REC' AND RelacaoDeEntrega=:N"), chave)
-                  .toString()
-                  .trimmed(),
-              QStringLiteral("DOCUMENTO IMPRESSO"));
+    const auto situacao = [&] {
+        return c->scalar(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega WHERE Serie='REC' AND RelacaoDeEntrega=:N"), chave)
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(situacao(), QStringLiteral("DOCUMENTO IMPRESSO"));
 
     EXPECT_TRUE(chamaBaixa(b, "BaixarRelacaoDeEntrega", argumentos(campo("Placa"))).toBool());
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT UsuarioDaBaixa FROM RelacaoDeEntrega WHERE Serie='REC' AND RelacaoDeEntrega=:N"), chave)
@@ -145,10 +138,7 @@ TEST(BaixaDaRelacaoPeloFio, ListaDeDemonstracaoBaixadaEEstornada)
     EXPECT_TRUE(chamaBaixa(b, "EstornoDeRE", {QVariant::fromValue(lista.data()), QVariant::fromValue(data::DataPacket{}),
                                               QVariant::fromValue(data::DataPacket{})})
                     .toBool());
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Situacao FROM RelacaoDeEntrega WHERE Serie='REC' AND RelacaoDeEntrega=:N"), chave)
-                  .toString()
-                  .trimmed(),
-              QStringLiteral("DOCUMENTO IMPRESSO"));
+    EXPECT_EQ(situacao(), QStringLiteral("DOCUMENTO IMPRESSO"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT Count(*) FROM Conhecimento WHERE Controle IN ('000000009101','000000009102') AND "
                                        "DataDeEntrega IS NOT NULL")).toInt(),
               0);
