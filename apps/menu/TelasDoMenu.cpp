@@ -24,6 +24,7 @@
 #include "cte/ReferenciasSefaz.h"
 #include "cte/StatusServico.h"
 #include "cte/TelasRelatoriosCTe.h"
+#include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
@@ -107,6 +108,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
+    cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

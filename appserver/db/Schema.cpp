@@ -260,6 +260,11 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_RENova"}));
         // occurrences tied to the list they were posted through: only the server writes them
         l += tables({"ConhecimentoOcorrenciaRE", "COLETAOCORRENCIARE"}, {});
+        // pickup occurrences: numbers, user and the list link only through their provider
+        l += tables({"ColetaOcorrencia", "ColetaOcorrenciaHst"}, w({"DataSetProvider_ColOco"}));
+        // the carriers' current account: system movements and codes are the server's
+        l += tables({"MovimentoDeAutonomo"}, w({"DataSetProvider_MovDeAutonomo"}));
+        l += tables({"MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomoCC"}));
         return l;
     }();
     return list;

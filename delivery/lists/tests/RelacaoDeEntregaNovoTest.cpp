@@ -159,24 +159,24 @@ TEST_F(RelacaoDeEntregaNovo, novaListaComONumeroDoServidorObservacoesECancelamen
         t->ClientDataSet_REObs->post();
     }
     ASSERT_TRUE(t->Confirmar()) << mensagens.texts().join(u'\n').toStdString();
-    // the demo's four lists took 1 to 4
-    EXPECT_EQ(campo(re, "RelacaoDeEntrega"), QStringLiteral("00000005"));
-    EXPECT_EQ(t->DBEdit_RelacaoDeEntrega->text().trimmed(), QStringLiteral("00000005"));
+    // the demo's four lists took 1 to 4, its list to write off 5
+    EXPECT_EQ(campo(re, "RelacaoDeEntrega"), QStringLiteral("00000006"));
+    EXPECT_EQ(t->DBEdit_RelacaoDeEntrega->text().trimmed(), QStringLiteral("00000006"));
     EXPECT_FALSE(t->Label_RE->isHidden());
     EXPECT_FALSE(t->BitBtn_Confirmar->isEnabled());
-    EXPECT_EQ(situacao(QStringLiteral("00000005")), QStringLiteral("AGUARDANDO IMPRESSAO"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT Linha || '=' || Observacao FROM RelacaoDeEntregaObs WHERE RelacaoDeEntrega='00000005' "
+    EXPECT_EQ(situacao(QStringLiteral("00000006")), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Linha || '=' || Observacao FROM RelacaoDeEntregaObs WHERE RelacaoDeEntrega='00000006' "
                                    "AND Linha='002'")),
               QStringLiteral("002=CONFERIR LACRES"));
 
     // cancelled from the consultation row
-    pesquisaNumero(*t, "5");
+    pesquisaNumero(*t, "6");
     ASSERT_EQ(t->ClientDataSet_RelacaoDeEntregaConsulta->recordCount(), 1);
     mensagens.clear();
     mensagens.answerYes();
     t->CancelarRE();
     EXPECT_EQ(mensagens.texts(), QStringList{u8("Deseja Cancelar esta Relação de Entrega?")});
-    EXPECT_EQ(situacao(QStringLiteral("00000005")), QStringLiteral("CANCELADA"));
+    EXPECT_EQ(situacao(QStringLiteral("00000006")), QStringLiteral("CANCELADA"));
     EXPECT_EQ(campo(t->ClientDataSet_RelacaoDeEntregaConsulta, "Situacao"), QStringLiteral("CANCELADA"));
     EXPECT_EQ(t->ClientDataSet_RelacaoDeEntregaConsulta->changeCount(), 0);
     mensagens.clear();
@@ -268,7 +268,7 @@ TEST_F(RelacaoDeEntregaNovo, recusasDoVeiculo)
         EXPECT_EQ(t->ClientDataSet_RelacaoDeEntrega->isEmpty(), c.cancelada);
         t->Cancelar();
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega")), QStringLiteral("4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega")), QStringLiteral("5"));   // the demo's five
 
     // the list on screen does not hold its own vehicle back
     limite(1);
@@ -398,7 +398,7 @@ TEST_F(RelacaoDeEntregaNovo, perguntaAoFecharSoComEdicaoPendente)
         t->Cancelar();
         EXPECT_TRUE(t->close());
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega")), QStringLiteral("4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega")), QStringLiteral("5"));   // the demo's five
 }
 
 TEST_F(RelacaoDeEntregaNovo, pesosDasColetasGravados)

@@ -553,15 +553,14 @@ TEST_F(RelacaoDeEntregaNoBanco, liberacaoDeListaImpressa)
         {"DOCUMENTO IMPRESSO", true, false, "Relação de Entrega já possui Contrato de Frete!"},
         {"DOCUMENTO IMPRESSO", false, true, "Relação de Entrega já consta em Recibo de RPA!"},
     };
-    conn->execScript(QStringLiteral("CREATE TABLE RPARelacaoDeEntrega (Filial CHAR(2), NumeroDoRecibo CHAR(8), "
-                                    "FilialRelacaoDeEntrega CHAR(2), SerieRelacaoDeEntrega VARCHAR(12), RelacaoDeEntrega CHAR(8))"));
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + (c.contrato ? " contrato" : "") + (c.recibo ? " recibo" : ""));
         conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntrega"));
         conn->exec(QStringLiteral("DELETE FROM RPARelacaoDeEntrega"));
         listaGravada("00000045", c.situacao, "ABC-1234", c.contrato ? "01" : nullptr);
         if (c.recibo)
-            conn->exec(QStringLiteral("INSERT INTO RPARelacaoDeEntrega VALUES ('01', '00000001', '01', 'REC', '00000045')"));
+            conn->exec(QStringLiteral("INSERT INTO RPARelacaoDeEntrega (Filial, NumeroDoRecibo, FilialRelacaoDeEntrega, "
+                                      "SerieRelacaoDeEntrega, RelacaoDeEntrega) VALUES ('01', '00000001', '01', 'REC', '00000045')"));
         const QString recusa = sv::liberaREAlteracao(*conn, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("REC"),
                                                      QStringLiteral("00000045"));
         EXPECT_EQ(recusa, c.recusa ? QString::fromUtf8(c.recusa) : QString());

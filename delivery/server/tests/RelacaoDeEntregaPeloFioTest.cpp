@@ -76,9 +76,9 @@ TEST(RelacaoDeEntregaPeloFio, listaGravadaComNumeroDoServidorEPesosDasColetas)
     coletas->fieldByName("Coleta")->setValue("00000077");
     coletas->post();
     ASSERT_EQ(lista.applyUpdates(0), 0);
-    // the demo's four lists took 1 to 4
+    // the demo's four lists took 1 to 4, its list to write off 5
     const QString numero = lista.fieldByName("RelacaoDeEntrega")->asString();
-    EXPECT_EQ(numero, QStringLiteral("00000005"));
+    EXPECT_EQ(numero, QStringLiteral("00000006"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT Usuario FROM RelacaoDeEntrega WHERE RelacaoDeEntrega=:N"), {data::Param{QStringLiteral("N"), numero}})
                   .toString()
                   .trimmed(),
