@@ -149,6 +149,7 @@ TEST(MenuStart, theLaunchersTicketAndKeyLogTheMainProgramInAndTheTicketAloneDoes
                     .toBool());
     ASSERT_FALSE(c.SenhaDoBancoDeDados.isEmpty());
     ASSERT_FALSE(c.ChaveDoTicket.isEmpty());
+    ASSERT_TRUE(s.espera("call ExisteLoginSenha", 10000));   // the launcher's own, before the main program's lines
     const cv::launcher::Inicio inicio = cv::launcher::inicioDoModulo(c, QStringLiteral("Operacional"), cv::test::binDir());
     EXPECT_FALSE(inicio.argumentos.join(QLatin1Char(' ')).contains(c.ChaveDoTicket));
 

@@ -357,7 +357,14 @@ TEST_F(RetornoNoServidor, aReceiptTakesOnlyABatchTheServerIssuedToTheBranch)
               2);
     EXPECT_EQ(colunas("000000000001", campos), (QStringList{"103", "351000000000042", "000000042"}));
     EXPECT_EQ(colunas("000000000002", campos), (QStringList{"103", "351000000000042", "000000042"}));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM LoteCTeEmitido WHERE Filial='01'")).toInt(), 1);
+    const auto emitido = [&](const char *filial, const QString &lote) {
+        return !db->scalar(QStringLiteral("SELECT 1 FROM LoteCTeEmitido WHERE Filial=:F AND NumeroDoLote=:L"),
+                           {pr("F", QLatin1String(filial)), pr("L", lote)})
+                    .isNull();
+    };
+    EXPECT_TRUE(emitido("01", nosso));
+    EXPECT_TRUE(emitido("02", daOutraFilial));
+    EXPECT_FALSE(emitido("01", daOutraFilial));
 }
 
 TEST_F(RetornoNoServidor, theAnswerStoresBatchStatusesAndAReportedAuthorisationWaitsForTheServersConfirmation)
