@@ -3,6 +3,7 @@
 // query with the proof of authorisation, the schema failures, the hand-over to the server's
 // sender and the local XML of one CT-e.
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/RetornoDoCTe.h"
 #include "cte/server/ServidorCTe.h"
@@ -365,6 +366,34 @@ TEST_F(RetornoNoServidor, aReceiptTakesOnlyABatchTheServerIssuedToTheBranch)
     EXPECT_TRUE(emitido("01", nosso));
     EXPECT_TRUE(emitido("02", daOutraFilial));
     EXPECT_FALSE(emitido("01", daOutraFilial));
+}
+
+// An installation whose bills were sent before the record existed: the schema counts the batches
+// they hold as issued to their branches, so a rejected bill is sent again in its own batch.
+TEST_F(RetornoNoServidor, theBatchesTheBillsHeldBeforeTheRecordCountAsIssuedToTheirBranches)
+{
+    db->exec(QStringLiteral("DROP TABLE LoteCTeEmitido"));
+    db->exec(QStringLiteral("DELETE FROM SchemaVersao WHERE Arquivo LIKE '0078%'"));
+    conhecimento("01", "000000000001", "539", chaveDoTeste(1), "000000061");
+    conhecimento("01", "000000000002", "100", chaveDoTeste(2), "000000061", "351000000000061");
+    conhecimento("02", "000000000003", "100", chaveDoTeste(3), "000000062", "351000000000062");
+    conhecimento("01", "000000000004", "000");
+    EXPECT_EQ(db::applySchema(*db).size(), 1);
+    const auto emitidos = [&] {
+        QStringList out;
+        for (const auto &r : db->query(QStringLiteral("SELECT Filial, NumeroDoLote FROM LoteCTeEmitido ORDER BY Filial, NumeroDoLote")).rows)
+            out << r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed();
+        return out;
+    };
+    EXPECT_EQ(emitidos(), (QStringList{"01 000000061", "02 000000062"}));
+
+    const data::DataPacket reenvio = pacote({QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Marcada")},
+                                            {{"01", "000000000001", "SIM"}});
+    EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(reenvio), "351000000000063", "MASTER", "vm200", "000000061"}).toInt(), 1);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoRecibo, NumeroDoLote"),
+              (QStringList{"103", "351000000000063", "000000061"}));
+    EXPECT_THROW(chama("AtualizaReciboCTe", {QVariant::fromValue(reenvio), "351000000000064", "MASTER", "vm200", "000000062"}),
+                 data::RemoteError);
 }
 
 TEST_F(RetornoNoServidor, theAnswerStoresBatchStatusesAndAReportedAuthorisationWaitsForTheServersConfirmation)
