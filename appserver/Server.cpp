@@ -266,13 +266,15 @@ private:
             drop(QStringLiteral("no database session: %1").arg(QString::fromLocal8Bit(e.what())));
             return;
         }
+        QByteArray challenge = remote::proto::newChallenge();
         m_session = std::make_unique<Session>(m_server.sessionOpened(), *identity, m_link.describe(), m_server.newTicket(),
-                                              std::move(database));
+                                              std::move(database), challenge);
         const bool z = m.value(key("z")).toBool();
         QCborMap r = remote::proto::okReply();
         r[key("v")] = remote::kProtocolVersion;
         r[key("z")] = z;
         r[key("session")] = qint64(m_session->id());
+        r[key("challenge")] = challenge;
         reply(r, id);   // the welcome itself travels as asked for before compression starts
         m_compress = z;
         qCDebug(lcServer).noquote() << "session" << m_session->id() << "opened for" << identity->progId << "from"
@@ -607,7 +609,8 @@ std::shared_ptr<Ticket> Server::newTicket()
 {
     QByteArray raw(24, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(raw.data()), reinterpret_cast<quint32 *>(raw.data() + raw.size()));
-    auto t = std::make_shared<Ticket>(QString::fromLatin1(raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+    auto t = std::make_shared<Ticket>(QString::fromLatin1(raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)),
+                                      remote::proto::newTicketKey());
     std::lock_guard lock(d->ticketsMutex);
     for (auto it = d->tickets.begin(); it != d->tickets.end();)
         it = it->expired() ? d->tickets.erase(it) : std::next(it);

@@ -3,6 +3,7 @@
 #include "appserver/LoginThrottle.h"
 #include "appserver/SessionDatabase.h"
 #include "platform/data/Provider.h"
+#include "platform/remote/Protocol.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::appserver {
@@ -37,6 +38,19 @@ bool Ticket::consume(const QString &operation, QString *supervisor)
     return true;
 }
 
+bool Ticket::provenBy(const QByteArray &challenge, const QString &proof) const
+{
+    const QByteArray expected = remote::proto::ticketProof(m_key, challenge).toLatin1();
+    const QByteArray given = proof.toLatin1();
+    if (expected.isEmpty() || given.size() != expected.size())
+        return false;
+    // in constant time: a wrong answer tells nothing about the right one
+    unsigned char differ = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        differ |= static_cast<unsigned char>(expected[i] ^ given[i]);
+    return differ == 0;
+}
+
 void Ticket::bindAddress(const QString &address)
 {
     std::lock_guard lock(m_mutex);
@@ -63,8 +77,9 @@ void Ticket::authenticate(const UserIdentity &user)
 }
 
 Session::Session(quint64 id, const remote::ServerIdentity &identity, QString peer, std::shared_ptr<Ticket> ticket,
-                 std::unique_ptr<SessionDatabase> database)
-    : m_id(id), m_identity(identity), m_peer(std::move(peer)), m_ticket(std::move(ticket)), m_database(std::move(database))
+                 std::unique_ptr<SessionDatabase> database, QByteArray challenge)
+    : m_id(id), m_identity(identity), m_peer(std::move(peer)), m_challenge(std::move(challenge)), m_ticket(std::move(ticket)),
+      m_database(std::move(database))
 {
     m_ticket->bindAddress(LoginThrottle::addressOf(m_peer));
 }

@@ -2,11 +2,13 @@
 // One client connection's state on the server: the identity it named, whether it has
 // authenticated and as whom, and the session's own database connection and providers.
 //
-// Sessions of one client are linked by a ticket: the opaque credential that Conectar hands
-// back in place of the database password. A connection that presents a known ticket joins it,
-// and when any session of a ticket authenticates, all of them run as that user. A ticket is
-// bound to the address of the connection it was issued to, and lapses when nobody presented it
-// for Ticket::Lifetime.
+// Sessions of one client are linked by a ticket: the opaque name that Conectar hands back in
+// place of the database password, with the ticket's key. A connection that presents a known
+// ticket with the key's answer to its own challenge joins it, and when any session of a ticket
+// authenticates, all of them run as that user. The key goes only to connections that hold the
+// ticket (the one it was issued on and those that proved it), so the ticket alone, seen in a
+// process or on another connection, logs nobody in. A ticket is also bound to the address of
+// the connection it was issued to, and lapses when nobody presented it for Ticket::Lifetime.
 
 #include <QDateTime>
 #include <QHash>
@@ -32,8 +34,12 @@ class Ticket {
 public:
     static constexpr qint64 LifetimeSeconds = 24 * 60 * 60;
 
-    explicit Ticket(QString token) : m_token(std::move(token)) {}
+    explicit Ticket(QString token, QString key = {}) : m_token(std::move(token)), m_key(std::move(key)) {}
     const QString &token() const { return m_token; }
+    // Handed only to a connection that holds the ticket; never logged.
+    const QString &key() const { return m_key; }
+    // Whether `proof` is the key's answer to `challenge` (remote::proto::ticketProof).
+    bool provenBy(const QByteArray &challenge, const QString &proof) const;
     // The first connection's address holds the ticket; set once.
     void bindAddress(const QString &address);
     // Whether a connection from `address` may join the ticket at `now`; true also renews it.
@@ -50,6 +56,7 @@ public:
 
 private:
     const QString m_token;
+    const QString m_key;
     mutable std::mutex m_mutex;
     bool m_authenticated = false;
     UserIdentity m_user;
@@ -61,13 +68,15 @@ private:
 class Session {
 public:
     Session(quint64 id, const remote::ServerIdentity &identity, QString peer, std::shared_ptr<Ticket> ticket,
-            std::unique_ptr<SessionDatabase> database);
+            std::unique_ptr<SessionDatabase> database, QByteArray challenge = {});
     ~Session();
 
     quint64 id() const { return m_id; }
     const remote::ServerIdentity &identity() const { return m_identity; }
     QString identityName() const;      // the ProgID
     const QString &peer() const { return m_peer; }
+    // The random bytes this connection was welcomed with: a ticket presented here is proved on them.
+    const QByteArray &challenge() const { return m_challenge; }
 
     bool authenticated() const { return m_ticket->authenticated(); }
     UserIdentity user() const { return m_ticket->user(); }
@@ -86,6 +95,7 @@ private:
     const quint64 m_id;
     const remote::ServerIdentity &m_identity;
     const QString m_peer;
+    const QByteArray m_challenge;
     std::shared_ptr<Ticket> m_ticket;
     std::unique_ptr<SessionDatabase> m_database;
 };

@@ -610,8 +610,7 @@ void TForm_Carrovelox::AtualizacaoClick()
     i.programa = programa;
     // the stored credential is a hash on the server now: the ticket stands for it
     i.argumentos = {c.Login.trimmed(), QString(), c.Filial.trimmed(), c.Host, QStringLiteral("CarroveloxUpDate")};
-    i.ambiente = QProcessEnvironment::systemEnvironment();
-    i.ambiente.insert(QLatin1String(VariavelDoTicket), c.SenhaDoBancoDeDados);
+    i.ambiente = ambienteComOTicket(c);
     iniciador(i, nullptr);
 }
 

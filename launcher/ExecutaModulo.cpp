@@ -51,9 +51,16 @@ Inicio inicioDoModulo(const shell::TConfig &config, const QString &Modulo, const
     Inicio i;
     i.programa = programaDoMenu(pastaDoLauncher);
     i.argumentos = argumentosDoMenu(config, Modulo);
-    i.ambiente = QProcessEnvironment::systemEnvironment();
-    i.ambiente.insert(QLatin1String(VariavelDoTicket), config.SenhaDoBancoDeDados);
+    i.ambiente = ambienteComOTicket(config);
     return i;
+}
+
+QProcessEnvironment ambienteComOTicket(const shell::TConfig &config)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QLatin1String(VariavelDoTicket), config.SenhaDoBancoDeDados);
+    e.insert(QLatin1String(VariavelDaChaveDoTicket), config.ChaveDoTicket);
+    return e;
 }
 
 bool inicia(const Inicio &inicio, QString *erro)

@@ -411,7 +411,7 @@ QString LeHostIni(const QString &Modulo)
 }
 
 bool VerificaAcesso(const QString &Modulo, remote::SocketConnection &SocketAcesso, QString &SenhaDoBancoDeDados,
-                    QString &BancoDeDados, const ArgumentosDoMenu &args, const QString &ticket)
+                    QString &BancoDeDados, const ArgumentosDoMenu &args, const QString &ticket, const QString &chave)
 {
     TConfig &c = Config();
     c.Modulo = Modulo.trimmed();
@@ -431,12 +431,18 @@ bool VerificaAcesso(const QString &Modulo, remote::SocketConnection &SocketAcess
     if (!ticket.isEmpty())
         SenhaDoBancoDeDados = ticket;
     c.SenhaDoBancoDeDados = SenhaDoBancoDeDados;
+    c.ChaveDoTicket = ticket.isEmpty() ? QString() : chave;
     c.BancoDeDados = BancoDeDados;
     try {
         dmConexao().conecta(SocketAcesso, true, QStringLiteral("Carrovelox"));
         SenhaDoBancoDeDados = c.SenhaDoBancoDeDados;
         BancoDeDados = c.BancoDeDados;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        const auto *remoto = dynamic_cast<const data::RemoteError *>(&e);
+        if (remoto && remoto->code() == QLatin1String("denied")) {
+            ui::showMessage(QString::fromUtf8(kMsgNegado));
+            return false;
+        }
         // Only to name the configured host in the message: nothing is asked here.
         struct SemPerguntas : HostIniInteracao {
             QString perguntaTexto(const QString &, const QString &) override { return {}; }

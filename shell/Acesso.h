@@ -90,8 +90,11 @@ QString LeHostIni(const QString &Modulo);
 
 // The access check of the main program's start (Modulo: argument 5, untrimmed).
 // `args` are the command-line arguments; `ticket` the launcher's login ticket (empty when the
-// program was started by hand), presented to Conectar in place of the database password.
+// program was started by hand), presented to Conectar in place of the database password and
+// proved with `chave`, the ticket's key the launcher got with it. A ticket the server refuses
+// (presented without its key) is "Acesso Negado!".
 bool VerificaAcesso(const QString &Modulo, remote::SocketConnection &SocketAcesso, QString &SenhaDoBancoDeDados,
-                    QString &BancoDeDados, const ArgumentosDoMenu &args, const QString &ticket = {});
+                    QString &BancoDeDados, const ArgumentosDoMenu &args, const QString &ticket = {},
+                    const QString &chave = {});
 
 } // namespace cv::shell

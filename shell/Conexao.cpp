@@ -1,6 +1,7 @@
 #include "shell/Conexao.h"
 
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/Protocol.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/os/InstallFolder.h"
@@ -58,22 +59,23 @@ QFileDialog *saveDialog(QWidget *parent, const QString &titulo, const QString &f
 
 namespace {
 // Conectar on an open socket; the ticket it hands back is the one the session's other sockets
-// present from then on.
+// present from then on, each proving it with the ticket's key on its own challenge.
 void chamaConectar(TConfig &config, remote::SocketConnection &socket, bool comModulo, const QString &sexto)
 {
     QString host = config.Host;
     int porta = config.Porta;
-    QString senha = config.SenhaDoBancoDeDados;
+    QString senha = remote::proto::presentTicket(config.SenhaDoBancoDeDados, config.ChaveDoTicket, socket.challenge());
     QString banco = config.BancoDeDados;
     QString modulo = sexto.isEmpty() ? config.Modulo : sexto;
     remote::Args args{remote::Arg::ref(host), remote::Arg::ref(porta), config.Login, remote::Arg::ref(senha),
                       remote::Arg::ref(banco)};
     if (comModulo)
         args.append(sexto.isEmpty() ? remote::Arg::ref(modulo) : remote::Arg(sexto));
-    socket.appServer().call(QStringLiteral("Conectar"), args);
+    const QString chave = socket.appServer().call(QStringLiteral("Conectar"), args).toString();
     config.Host = host;
     config.Porta = porta;
     config.SenhaDoBancoDeDados = senha;
+    config.ChaveDoTicket = chave;
     config.BancoDeDados = banco;
     if (comModulo && sexto.isEmpty())
         config.Modulo = modulo;

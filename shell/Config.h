@@ -102,7 +102,8 @@ struct TConfig {
     QString VersaoManualCTe;        // 10
     QDateTime DataManualCTe;
     QString OptanteCte;             // 3
-    QString SenhaDoBancoDeDados;
+    QString SenhaDoBancoDeDados;    // after Conectar: the server's login ticket
+    QString ChaveDoTicket;          // the ticket's key: proves it on the session's other sockets; never shown or stored
     QString BancoDeDados;
     QString RegimeDeApuracao;
     QString ICMSLiberado;

@@ -104,6 +104,7 @@ QString LeHostIni(const QString &Modulo, TConfig &config, HostIniInteracao &ui, 
     config.Host = host;
     config.BancoDeDados = ini.readString(kHost, QStringLiteral("BancoDeDados") + sufixo);
     config.SenhaDoBancoDeDados = ini.readString(kHost, QStringLiteral("SenhaDoBancoDeDados") + sufixo);
+    config.ChaveDoTicket.clear();   // it belonged to the ticket the line above replaced
     config.Login = cortado(ini.readString(kLogin, QStringLiteral("Usuario")), 15);
     config.Compacta = ini.readString(kHost, QStringLiteral("Compacta") + sufixo);
     return host;

@@ -53,7 +53,8 @@ const char *const kUso =
     "Usage: carrovelox-menu [\"login\" \"password\" \"branch\" \"host\" \"module\" \"db password\" \"db name\" \"compression\"]\n"
     "Carrovelox 3.0 main program. Without login, password and branch it shows its login dialog.\n"
     "Started by the launcher, the password stays empty and the launcher's login travels in the\n"
-    "environment (CARROVELOX_TICKET) instead of the command line.\n";
+    "environment (CARROVELOX_TICKET, with its key in CARROVELOX_TICKET_KEY) instead of the\n"
+    "command line.\n";
 }
 
 int main(int argc, char **argv)
@@ -78,11 +79,13 @@ int main(int argc, char **argv)
     TFORM_MENU janela;
 
     // The launcher's login, handed over outside the process list; read once and forgotten.
-    const QString ticket = qEnvironmentVariable("CARROVELOX_TICKET");
-    qunsetenv("CARROVELOX_TICKET");
+    const QString ticket = qEnvironmentVariable(cv::launcher::VariavelDoTicket);
+    const QString chave = qEnvironmentVariable(cv::launcher::VariavelDaChaveDoTicket);
+    qunsetenv(cv::launcher::VariavelDoTicket);
+    qunsetenv(cv::launcher::VariavelDaChaveDoTicket);
     QString senhaDoBanco = args.SenhaDoBancoDeDados;
     QString banco = args.BancoDeDados;
-    if (!VerificaAcesso(args.Modulo, *dmConexao().SocketConnection_Acesso, senhaDoBanco, banco, args, ticket))
+    if (!VerificaAcesso(args.Modulo, *dmConexao().SocketConnection_Acesso, senhaDoBanco, banco, args, ticket, chave))
         return 1;
     // Without a window manager (a bare X server) maximising does nothing: fill the screen first.
     if (const QScreen *tela = QGuiApplication::primaryScreen())

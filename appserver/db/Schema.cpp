@@ -178,8 +178,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ViagemManifestoCheckList"),
             // freight contracts: numbers, links and the frozen states only through their provider
             QStringLiteral("ContratoDeFrete"), QStringLiteral("ContratoDeFreteLancamento"), QStringLiteral("ContratoDeFreteObservacao"),
-            // the batches SEFAZ refused for their schema, recorded by the server
-            QStringLiteral("LoteComFalhaNoSchemaCTe"),
+            // the batches SEFAZ refused for their schema and the batch numbers issued, recorded
+            // by the server
+            QStringLiteral("LoteComFalhaNoSchemaCTe"), QStringLiteral("LoteCTeEmitido"),
             // the branches: the CT-e environment only by MASTER, secrets never in clear
             QStringLiteral("FILIAL"), QStringLiteral("FilialSegredoCTe"),
             // written only by the server's numbering and grouping

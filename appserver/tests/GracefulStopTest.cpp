@@ -43,7 +43,7 @@ protected:
         auto c = std::make_unique<RawClient>(f->server().serverPort());
         if (!c->hello())
             return nullptr;
-        c->conectar(QStringLiteral("MASTER"), f->ticket());
+        c->conectar(QStringLiteral("MASTER"), f->ticket(), f->ticketKey());
         return c;
     }
     QSet<QString> stored()

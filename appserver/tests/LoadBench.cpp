@@ -137,7 +137,7 @@ void run(Engine &e, int w, std::atomic<bool> &go, std::atomic<bool> &done, Works
 {
     RawClient c(e.fixture->server().serverPort());
     c.hello();
-    c.conectar(QStringLiteral("MASTER"), e.fixture->ticket());
+    c.conectar(QStringLiteral("MASTER"), e.fixture->ticket(), e.fixture->ticketKey());
     while (!go.load())
         std::this_thread::yield();
     quint32 seed = quint32(w * 7919 + 17);
@@ -192,7 +192,7 @@ void Workstations(benchmark::State &state)
     {
         RawClient c(e->fixture->server().serverPort());
         c.hello();
-        c.conectar(QStringLiteral("MASTER"), e->fixture->ticket());
+        c.conectar(QStringLiteral("MASTER"), e->fixture->ticket(), e->fixture->ticketKey());
         for (int i = 0; i < 7; ++i) {
             QElapsedTimer t;
             t.start();

@@ -64,7 +64,9 @@ public:
         m[QLatin1String("server")] = QLatin1String(identity.progId);
         m[QLatin1String("guid")] = QLatin1String(identity.guid);
         m[QLatin1String("z")] = compress;
-        return request(m).value(QLatin1String("ok")).toBool();
+        const QCborMap r = request(m);
+        m_challenge = r.value(QLatin1String("challenge")).toByteArray();
+        return r.value(QLatin1String("ok")).toBool();
     }
     static QCborMap call(const QString &method, const QCborArray &args = {}, const QCborArray &refs = {})
     {
@@ -84,14 +86,18 @@ public:
         m[QLatin1String("n")] = packetRecords;
         return m;
     }
-    // Conectar as `login`, presenting `ticket` (a logged-in one joins its login); returns the
-    // ticket the server handed out.
-    QString conectar(const QString &login, const QString &ticket = {})
+    // Conectar as `login`, presenting `ticket` proved with `key` (a logged-in one joins its
+    // login); returns the ticket the server handed out, its key in key().
+    QString conectar(const QString &login, const QString &ticket = {}, const QString &key = {})
     {
         const QCborMap r = request(call(QStringLiteral("Conectar"),
-                                        {QStringLiteral("localhost"), 211, login, ticket, QString()}, {0, 1, 3, 4}));
+                                        {QStringLiteral("localhost"), 211, login, remote::proto::presentTicket(ticket, key, m_challenge),
+                                         QString()},
+                                        {0, 1, 3, 4}));
+        m_key = r.value(QLatin1String("res")).toString();
         return r.value(QLatin1String("refs")).toArray().at(2).toString();
     }
+    const QString &key() const { return m_key; }
     // True when the server closed the connection within `ms`.
     bool closedByServer(int ms)
     {
@@ -112,6 +118,8 @@ private:
     remote::FrameReader m_reader;
     qint64 m_nextId = 0;
     bool m_connected = false;
+    QByteArray m_challenge;
+    QString m_key;
 };
 
 } // namespace cv::test

@@ -11,6 +11,7 @@
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/Protocol.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/net/tests/FakeSmtpServer.h"
@@ -41,6 +42,7 @@ struct Cliente {
     std::unique_ptr<remote::SocketConnection> socket = std::make_unique<remote::SocketConnection>();
     remote::ConnectionBroker broker;
     QString ticket;
+    QString chave;   // the ticket's key, as Conectar handed it to this connection
 
     QVariant call(const QString &m, const QList<remote::Arg> &a = {}) { return socket->appServer().call(m, a); }
     data::OpenResult open(const QString &provider, const QString &sql, const data::Params &p = {})
@@ -80,7 +82,13 @@ protected:
 
     db::ConnectionHandle banco() { return m_service->database().acquire(); }
 
-    Cliente &conecta(const remote::ServerIdentity &id, const QString &ticket = {})
+    // Conectar presenting `ticket`, proved with `chave` when given (the slot as it is otherwise).
+    Cliente &conecta(const remote::ServerIdentity &id, const QString &ticket = {}, const QString &chave = {})
+    {
+        return conecta(id, [&](const QByteArray &desafio) { return remote::proto::presentTicket(ticket, chave, desafio); });
+    }
+    // Conectar with the ticket slot `apresenta` makes from the new connection's challenge.
+    Cliente &conecta(const remote::ServerIdentity &id, const std::function<QString(const QByteArray &)> &apresenta)
     {
         auto c = std::make_unique<Cliente>();
         c->socket->setServerName(QLatin1String(id.progId));
@@ -89,13 +97,15 @@ protected:
         c->socket->setPort(m_server->serverPort());
         c->socket->open();
         QString host = QStringLiteral("localhost"), banco;
-        c->ticket = ticket;
+        c->ticket = apresenta(c->socket->challenge());
         int porta = 211;
-        c->call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), QStringLiteral("X"),
-                                             remote::Arg::ref(c->ticket), remote::Arg::ref(banco)});
         c->broker.setConnection(c->socket.get());
         m_clientes.push_back(std::move(c));
-        return *m_clientes.back();
+        Cliente &novo = *m_clientes.back();
+        novo.chave = novo.call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), QStringLiteral("X"),
+                                                            remote::Arg::ref(novo.ticket), remote::Arg::ref(banco)})
+                         .toString();
+        return novo;
     }
 
     QVariant existeLoginSenha(Cliente &c, const QString &login, const QString &senha)
@@ -781,6 +791,54 @@ TEST_P(Seguranca, aStoredMailAccountSendsOnlyForItsScreensAndOnlyToItsOwnHost)
     EXPECT_TRUE(smtp.sessions(2)[1].authUser.isEmpty());
 }
 
+// Another connection at the same address that learnt JOAO's ticket (from his process, say) but
+// not its key: linking is refused before and after his login, nothing runs as JOAO there, and
+// his own connections, which prove the key, keep working.
+TEST_P(Seguranca, aTicketPresentedWithoutItsKeyIsRefused)
+{
+    Cliente &joao = conecta(remote::identity::Acesso);
+    ASSERT_FALSE(joao.chave.isEmpty());
+    // the module's connection, linked before the login as the launcher links it
+    Cliente &modulo = conecta(remote::identity::Operacional, joao.ticket, joao.chave);
+    EXPECT_EQ(modulo.ticket, joao.ticket);
+    const auto recusado = [&](const char *como, const std::function<QString(const QByteArray &)> &apresenta) {
+        try {
+            conecta(remote::identity::Operacional, apresenta);
+            ADD_FAILURE() << como << ": linked";
+        } catch (const RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("denied")) << como;
+        }
+        Cliente &intruso = *m_clientes.back();
+        EXPECT_EQ(intruso.call(QStringLiteral("UsuarioDaSessao")).toString(), QString()) << como;
+        return &intruso;
+    };
+    const auto soOTicket = [&](const QByteArray &) { return joao.ticket; };
+    Cliente *antes = recusado("before the login", soOTicket);
+    ASSERT_TRUE(existeLoginSenha(joao, QStringLiteral("JOAO"), QStringLiteral("JOAO")).toBool());
+    // the one that tried before the login did not become JOAO with it
+    EXPECT_EQ(antes->call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
+    EXPECT_THROW(antes->open(QStringLiteral("DataSetProvider_Geral"), QStringLiteral("Select Filial from FILIAL")), RemoteError);
+    Cliente &vizinho = conecta(remote::identity::Acesso);
+    recusado("with another connection's answer",
+             [&](const QByteArray &) { return remote::proto::presentTicket(joao.ticket, joao.chave, vizinho.socket->challenge()); });
+    recusado("with a made-up key", [&](const QByteArray &desafio) {
+        return remote::proto::presentTicket(joao.ticket, remote::proto::newTicketKey(), desafio);
+    });
+    Cliente *depois = recusado("after the login", soOTicket);
+    EXPECT_THROW(depois->open(QStringLiteral("DataSetProvider_Geral"), QStringLiteral("Select Filial from FILIAL")), RemoteError);
+    try {
+        depois->call(QStringLiteral("BancoDeDadosDoServidor"));
+        ADD_FAILURE() << "a method answered the refused connection";
+    } catch (const RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+    }
+    // JOAO's own connections, and a new one proving the key, run as JOAO
+    EXPECT_EQ(modulo.call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
+    EXPECT_EQ(modulo.open(QStringLiteral("DataSetProvider_Geral"), QStringLiteral("Select Filial from FILIAL where Filial='01'")).packet.rows.size(), 1);
+    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket, joao.chave).call(QStringLiteral("UsuarioDaSessao")).toString(),
+              QStringLiteral("JOAO"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Seguranca, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
                          [](const ::testing::TestParamInfo<Motor> &i) { return i.param == Motor::SQLite ? "SQLite" : "PostgreSQL"; });
 
@@ -845,9 +903,10 @@ TEST_P(SegurancaSqlite, aBorrowedOrStaleTicketLogsNobodyIn)
     m_server->clock().set(t0);
     Cliente &joao = entra(remote::identity::Acesso, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
     // the same address, in time: the module's second connection runs as JOAO
-    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket).call(QStringLiteral("UsuarioDaSessao")).toString(), QStringLiteral("JOAO"));
+    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket, joao.chave).call(QStringLiteral("UsuarioDaSessao")).toString(),
+              QStringLiteral("JOAO"));
     m_server->clock().set(t0.addSecs(appserver::Ticket::LifetimeSeconds + 60));
-    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket).call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
+    EXPECT_EQ(conecta(remote::identity::Comercial, joao.ticket, joao.chave).call(QStringLiteral("UsuarioDaSessao")).toString(), QString());
 
     appserver::Ticket t(QStringLiteral("x"));
     t.bindAddress(appserver::LoginThrottle::addressOf(QStringLiteral("10.0.0.5:40312")));

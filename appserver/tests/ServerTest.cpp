@@ -189,15 +189,22 @@ protected:
         return *sockets.back();
     }
 
-    // Conectar as the start-up does; returns the ticket the server handed back.
-    QString conectar(SocketConnection &s, QString ticket = QStringLiteral("senha do Host.Ini"))
+    // Conectar as the start-up does, proving `ticket` with `key` when given; returns the ticket
+    // the server handed back, and its key in `key`.
+    QString conectar(SocketConnection &s, QString ticket = QStringLiteral("senha do Host.Ini"), const QString &key = {})
     {
         QString host = QStringLiteral("servidor"), banco = QStringLiteral("BANCO"), modulo = QStringLiteral("Coleta");
         int porta = 211;
-        s.appServer().call(QStringLiteral("Conectar"), {Arg::ref(host), Arg::ref(porta), QStringLiteral("MASTER"), Arg::ref(ticket),
-                                                        Arg::ref(banco), Arg::ref(modulo)});
+        if (!s.connected())
+            s.open();
+        ticket = remote::proto::presentTicket(ticket, key, s.challenge());
+        lastKey = s.appServer()
+                      .call(QStringLiteral("Conectar"), {Arg::ref(host), Arg::ref(porta), QStringLiteral("MASTER"), Arg::ref(ticket),
+                                                         Arg::ref(banco), Arg::ref(modulo)})
+                      .toString();
         return ticket;
     }
+    QString lastKey;
 
     void login(SocketConnection &s)
     {
@@ -260,9 +267,14 @@ TEST_P(ServerTest, ConectarHandsOutATicketAndADisplayNameNeverTheDatabase)
     EXPECT_EQ(banco, QStringLiteral("Carrovelox"));
     EXPECT_NE(senha, QStringLiteral("senha do Host.Ini"));
     EXPECT_GE(senha.size(), 24);
-    // Asked again, the same connection keeps its ticket; another connection gets another.
+    // Asked again, the same connection keeps its ticket and key; another connection gets others.
     EXPECT_EQ(conectar(s), senha);
+    const QString key = lastKey;
+    EXPECT_GE(key.size(), 40);
+    EXPECT_EQ(conectar(s), senha);
+    EXPECT_EQ(lastKey, key);
     EXPECT_NE(conectar(socket()), senha);
+    EXPECT_NE(lastKey, key);
     EXPECT_THROW(s.appServer().call(QStringLiteral("Conectar"), {QString(), 1}), RemoteError);
 }
 
@@ -328,18 +340,61 @@ TEST_P(ServerTest, TheTicketLogsInTheClientsOtherConnectionsOnly)
 {
     SocketConnection &acesso = socket(remote::identity::Acesso);
     const QString ticket = conectar(acesso);
+    const QString key = lastKey;
     SocketConnection &coleta = socket(remote::identity::Coleta);
-    conectar(coleta, ticket);   // linked before the login, as the launcher does
+    conectar(coleta, ticket, key);   // linked before the login, as the launcher does
+    EXPECT_EQ(lastKey, key);
     login(acesso);
     EXPECT_NO_THROW(coleta.appServer().call(QStringLiteral("SoNaColeta")));
 
     SocketConnection &later = socket(remote::identity::Operacional);
-    conectar(later, ticket);
+    EXPECT_EQ(conectar(later, ticket, key), ticket);
     EXPECT_TRUE(later.appServer().call(QStringLiteral("Eco")).toString().startsWith(QStringLiteral("MASTER")));
 
     SocketConnection &stranger = socket(remote::identity::Operacional);
-    conectar(stranger, ticket.left(ticket.size() - 1) + QLatin1Char(ticket.endsWith(QLatin1Char('A')) ? 'B' : 'A'));
+    conectar(stranger, ticket.left(ticket.size() - 1) + QLatin1Char(ticket.endsWith(QLatin1Char('A')) ? 'B' : 'A'), key);
     EXPECT_THROW(stranger.appServer().call(QStringLiteral("Eco")), RemoteError);
+}
+
+// The ticket names the login; only its key's answer to the connection's own challenge links
+// another connection to it: the ticket alone, an answer made for another connection or by
+// another key is refused, and the refused connection stays anonymous.
+TEST_P(ServerTest, ATicketWithoutItsKeysAnswerLinksNothing)
+{
+    SocketConnection &acesso = socket(remote::identity::Acesso);
+    const QString ticket = conectar(acesso);
+    const QString key = lastKey;
+    SocketConnection &other = socket(remote::identity::Operacional);
+    other.open();
+    SocketConnection &spare = socket(remote::identity::Operacional);
+    spare.open();
+    ASSERT_FALSE(other.challenge().isEmpty());
+    EXPECT_NE(other.challenge(), spare.challenge());
+    const struct {
+        const char *what;
+        QString slot;
+    } refused[] = {
+        {"the ticket alone", ticket},
+        {"an answer to another connection's challenge", remote::proto::presentTicket(ticket, key, spare.challenge())},
+        {"another key's answer", remote::proto::presentTicket(ticket, remote::proto::newTicketKey(), other.challenge())},
+        {"the key itself", ticket + QLatin1Char('.') + key},
+    };
+    for (const auto &r : refused) {
+        try {
+            conectar(other, r.slot);
+            ADD_FAILURE() << r.what << " was accepted";
+        } catch (const RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("denied")) << r.what;
+        }
+    }
+    login(acesso);
+    for (const auto &r : refused) {
+        EXPECT_THROW(conectar(other, r.slot), RemoteError) << r.what;
+        EXPECT_THROW(other.appServer().call(QStringLiteral("Eco")), RemoteError) << r.what;
+    }
+    // the same connection, answering its own challenge, is linked
+    EXPECT_EQ(conectar(other, ticket, key), ticket);
+    EXPECT_TRUE(other.appServer().call(QStringLiteral("Eco")).toString().startsWith(QStringLiteral("MASTER")));
 }
 
 TEST_P(ServerTest, MethodsAreFoundPerIdentityAndByNameInAnyCase)

@@ -88,8 +88,25 @@ QString pegaLoteCTe(db::Connection &c, const QString &filial)
     const qint64 proximo = db::nextNumber(c, nome);
     if (proximo > 999999999)
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Numeração de lotes de CT-e esgotada."));
-    return QString::number(proximo).rightJustified(9, u'0');
+    const QString lote = QString::number(proximo).rightJustified(9, u'0');
+    registraLoteEmitido(c, filial, lote);
+    return lote;
 }
+
+void registraLoteEmitido(db::Connection &c, const QString &filial, const QString &lote)
+{
+    c.exec(QStringLiteral("INSERT INTO LoteCTeEmitido (Filial, NumeroDoLote) VALUES (:F, :L) ON CONFLICT (Filial, NumeroDoLote) DO NOTHING"),
+           {parametroDoRetorno("F", filial.trimmed()), parametroDoRetorno("L", lote.trimmed())});
+}
+
+namespace {
+bool loteEmitido(db::Connection &c, const QString &filial, const QString &lote)
+{
+    return !c.scalar(QStringLiteral("Select 1 from LoteCTeEmitido where Filial=:F and NumeroDoLote=:L"),
+                     {parametroDoRetorno("F", filial.trimmed()), parametroDoRetorno("L", lote.trimmed())})
+                .isNull();
+}
+} // namespace
 
 // Rules of the receipt:
 // - only rows marked "SIM" of the session's branch; the user argument is not read (the history
@@ -100,7 +117,9 @@ QString pegaLoteCTe(db::Connection &c, const QString &filial)
 //   on those;
 // - the bill gets the receipt, the batch (the argument, else the one it holds) and "103", so
 //   a crash before the answer leaves it where "Obter Resultado do Lote" finds it and a new
-//   send never numbers it again.
+//   send never numbers it again;
+// - a batch argument must be one the server issued to the session's branch (LoteCTeEmitido):
+//   any other refuses the call before a bill is touched.
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
                       const Autor &autor, bool doEnviador)
 {
@@ -108,6 +127,9 @@ int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const Q
     const QString numeroDoRecibo = recibo.trimmed();
     if (numeroDoRecibo.isEmpty())
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Recibo do lote não informado."));
+    if (!lote.trimmed().isEmpty() && !loteEmitido(c, autor.filial, lote))
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("O lote %1 não foi emitido pelo servidor para a filial %2.")
+                                                               .arg(lote.trimmed(), autor.filial.trimmed()));
     int gravados = 0;
     for (const data::Row &linha : linhas.rows) {
         if (col(linha, "Marcada").compare(QLatin1String("SIM"), Qt::CaseInsensitive) != 0)

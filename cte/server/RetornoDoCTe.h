@@ -16,12 +16,16 @@ namespace cv::cte::server {
 
 struct Autor;
 
-// The next number of the branch's CT-e batch counter, nine digits with leading zeros. The first
-// use continues from the greatest numeric batch number the branch's bills hold.
+// The next number of the branch's CT-e batch counter, nine digits with leading zeros, recorded
+// as issued to the branch. The first use continues from the greatest numeric batch number the
+// branch's bills hold.
 QString pegaLoteCTe(db::Connection &c, const QString &filial);
+// Records `lote` as issued to `filial` (the demo's seeded bills hold batches of their own).
+void registraLoteEmitido(db::Connection &c, const QString &filial, const QString &lote);
 
-// Returns how many bills received the receipt. `doEnviador`: the server's own sender stores the
-// receipt of bills handed to it ("ENV"), which no workstation may touch.
+// Returns how many bills received the receipt. A `lote` the server never issued to the
+// session's branch refuses the whole call (data::RemoteError). `doEnviador`: the server's own
+// sender stores the receipt of bills handed to it ("ENV"), which no workstation may touch.
 int atualizaReciboCTe(db::Connection &c, const data::DataPacket &linhas, const QString &recibo, const QString &lote,
                       const Autor &autor, bool doEnviador = false);
 

@@ -15,6 +15,7 @@
 #include "billoflading/server/ServidorPorNumero.h"
 #include "cte/Consultas.h"
 #include "cte/server/NumeracaoDoCTe.h"
+#include "cte/server/RetornoDoCTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
@@ -224,6 +225,9 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               parametroDoCTe("Modal", QString::fromUtf8("Rodoviário")),
                               parametroDoCTe("Lote", k.lote ? QVariant(QLatin1String(k.lote)) : QVariant()),
                               parametroDoCTe("Dacte", k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant())});
+        // a rejected bill is sent again in its own batch: one the server issued
+        if (k.lote)
+            registraLoteEmitido(c, QStringLiteral("01"), QLatin1String(k.lote));
         c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
                               "Volumes, Peso, ValorDaNota) values (:FilialLancamento, :Controle, '61.234.567/0001-17', :Nota, '1', '01', "
                               "4, 120.5, 3500)"),

@@ -78,6 +78,7 @@ protected:
         f.socket();
         shell::dmConexao().setInProcessServer(&f.server());
         c.SenhaDoBancoDeDados = f.ticket();
+        c.ChaveDoTicket = f.ticketKey();
         shell::dmConexao().conecta(*shell::dmConexao().SocketConnection_Acesso, true, QStringLiteral("Carrovelox"));
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));

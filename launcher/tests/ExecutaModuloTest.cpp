@@ -19,6 +19,7 @@ shell::TConfig sessao()
     c.Filial = QStringLiteral("01 ");
     c.Host = QStringLiteral(" servidor.local");
     c.SenhaDoBancoDeDados = QStringLiteral("ticket-opaco-123");
+    c.ChaveDoTicket = QStringLiteral("chave-do-ticket-456");
     c.BancoDeDados = QStringLiteral(" 7A9F ");
     c.Compacta = QStringLiteral("SIM ");
     return c;
@@ -43,9 +44,11 @@ TEST(ExecutaModulo, eachTileStartsTheMenuInItsModuleWithoutAnyPassword)
         EXPECT_EQ(i.argumentos, esperado) << k.tile;
         for (const QString &a : i.argumentos) {
             EXPECT_FALSE(a.contains(c.SenhaDoBancoDeDados)) << k.tile;
+            EXPECT_FALSE(a.contains(c.ChaveDoTicket)) << k.tile;
             EXPECT_FALSE(a.contains(c.Senha)) << k.tile;
         }
         EXPECT_EQ(i.ambiente.value(QLatin1String(launcher::VariavelDoTicket)), c.SenhaDoBancoDeDados);
+        EXPECT_EQ(i.ambiente.value(QLatin1String(launcher::VariavelDaChaveDoTicket)), c.ChaveDoTicket);
     }
 }
 
@@ -58,14 +61,16 @@ TEST(ExecutaModulo, aProgramThatCannotStartIsReported)
     EXPECT_TRUE(erro.contains(QStringLiteral("carrovelox-menu"))) << erro.toStdString();
 }
 
-TEST(ExecutaModulo, theStartedProgramGetsTheArgumentsAsGivenAndTheTicket)
+TEST(ExecutaModulo, theStartedProgramGetsTheArgumentsAsGivenAndTheTicketWithItsKey)
 {
     // a script stands in for the main program and writes what it received
     QTemporaryDir dir;
     const QString saida = dir.filePath(QStringLiteral("recebido.txt"));
     QFile script(launcher::programaDoMenu(dir.path()));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\nprintf '%s' \"$CARROVELOX_TICKET\" >> '%1'\n").arg(saida).toUtf8());
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\nprintf '%s|%s' \"$CARROVELOX_TICKET\" \"$CARROVELOX_TICKET_KEY\" >> '%1'\n")
+                     .arg(saida)
+                     .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     shell::TConfig c = sessao();
@@ -77,7 +82,7 @@ TEST(ExecutaModulo, theStartedProgramGetsTheArgumentsAsGivenAndTheTicket)
     QFile f(saida);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              QStringLiteral("O'BRIEN; rm -rf x||01| servidor.local|Faturamento||7A9F|SIM|ticket-opaco-123"));
+              QStringLiteral("O'BRIEN; rm -rf x||01| servidor.local|Faturamento||7A9F|SIM|ticket-opaco-123|chave-do-ticket-456"));
 }
 
 TEST(ExecutaModulo, anOpenMainProgramIsSeenThroughItsLockUntilItEnds)

@@ -2,6 +2,9 @@
 
 #include "platform/data/PacketStream.h"
 
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+
 namespace cv::remote::proto {
 
 QCborMap okReply()
@@ -51,5 +54,43 @@ data::OpenResult readOpenResult(const QCborMap &reply)
     r.cursor = reply.value(key("c")).toInteger();
     return r;
 }
+
+namespace {
+constexpr auto kBase64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(b.data()), n / int(sizeof(quint32)));
+    return b;
+}
+} // namespace
+
+QString ticketProof(const QString &key, const QByteArray &challenge)
+{
+    const QByteArray k = QByteArray::fromBase64(key.toLatin1(), kBase64Url);
+    if (k.isEmpty() || challenge.isEmpty())
+        return {};
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(challenge, k, QCryptographicHash::Sha256).toBase64(kBase64Url));
+}
+
+QString presentTicket(const QString &ticket, const QString &key, const QByteArray &challenge)
+{
+    const QString proof = ticket.isEmpty() ? QString() : ticketProof(key, challenge);
+    return proof.isEmpty() ? ticket : ticket + QLatin1Char('.') + proof;
+}
+
+PresentedTicket readPresentedTicket(const QString &slot)
+{
+    // tickets are base64url, which has no "."
+    const qsizetype dot = slot.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {slot, {}};
+    return {slot.left(dot), slot.mid(dot + 1)};
+}
+
+QString newTicketKey() { return QString::fromLatin1(randomBytes(32).toBase64(kBase64Url)); }
+
+QByteArray newChallenge() { return randomBytes(32); }
 
 } // namespace cv::remote::proto

@@ -2,7 +2,7 @@
 // Messages of the wire, shared by both ends. Every message is a CBOR map with "op" (requests)
 // or "ok" (replies) and the "id" that pairs them.
 //
-//   hello  {v, server, guid, z}            -> {v, z, session}
+//   hello  {v, server, guid, z}            -> {v, z, session, challenge}
 //   call   {m, a: [values], r: [ref idx]}  -> {res, refs: [values of r]}
 //   open   {p, q, pa, n}                   -> {pk, more, c}
 //   fetch  {p, c, n}                       -> {pk, more, c}
@@ -32,5 +32,21 @@ void writeOpenResult(QCborMap &reply, const data::OpenResult &r);
 // The same with the packet already as its CBOR bytes (PacketStream's form).
 void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor);
 data::OpenResult readOpenResult(const QCborMap &reply);
+
+// A login ticket names a client's login; its key, handed only to the connection the ticket was
+// issued on, proves the holder. Another connection presents the ticket with the key's answer to
+// its own challenge (the welcome's random bytes), so a ticket seen elsewhere, or an answer made
+// for another connection, joins nothing. The key itself never travels again.
+QString ticketProof(const QString &key, const QByteArray &challenge);
+// What Conectar's ticket slot carries: the ticket, and "." with the proof when a key is given.
+QString presentTicket(const QString &ticket, const QString &key, const QByteArray &challenge);
+struct PresentedTicket {
+    QString ticket;
+    QString proof;   // empty when none came
+};
+PresentedTicket readPresentedTicket(const QString &slot);
+// A fresh random key or challenge, base64url text or raw bytes.
+QString newTicketKey();
+QByteArray newChallenge();
 
 } // namespace cv::remote::proto

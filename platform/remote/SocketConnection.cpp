@@ -64,6 +64,7 @@ void SocketConnection::open()
     try {
         const QCborMap welcome = proto::checkReply(m_channel->roundTrip(hello, m_connectTimeoutMs));
         m_compressed = welcome.value(proto::key("z")).toBool();
+        m_challenge = welcome.value(proto::key("challenge")).toByteArray();
         m_channel->setCompression(m_compressed);
     } catch (...) {
         m_channel->close();

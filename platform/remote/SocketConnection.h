@@ -68,6 +68,9 @@ public:
     void open();    // throws data::RemoteError
     void close();
     bool compressed() const { return m_compressed; }
+    // The server's challenge to this connection (from its welcome): what a login ticket's key
+    // answers when another connection's ticket is presented here.
+    const QByteArray &challenge() const { return m_challenge; }
 
     AppServer appServer() { return AppServer(this); }
 
@@ -90,6 +93,7 @@ private:
     int m_callTimeoutMs = 10 * 60 * 1000;
     int m_connectTimeoutMs = 15 * 1000;
     bool m_compressed = false;
+    QByteArray m_challenge;
     std::unique_ptr<Channel> m_channel;
 };
 

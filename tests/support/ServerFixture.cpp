@@ -7,6 +7,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/Protocol.h"
 #include "tests/support/BancoModelo.h"
 
 #include <QCoreApplication>
@@ -123,14 +124,18 @@ remote::SocketConnection &ServerFixture::anonymousSocket(const remote::ServerIde
 remote::SocketConnection &ServerFixture::socket(const remote::ServerIdentity &identity)
 {
     remote::SocketConnection &s = anonymousSocket(identity);
-    QString host = QStringLiteral("localhost"), ticket = m_ticket, banco;
+    QString host = QStringLiteral("localhost"), banco;
+    QString ticket = remote::proto::presentTicket(m_ticket, m_ticketKey, s.challenge());
     int porta = 211;
-    s.appServer().call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), m_options.user.login,
-                                                    remote::Arg::ref(ticket), remote::Arg::ref(banco)});
+    const QString key = s.appServer()
+                            .call(QStringLiteral("Conectar"), {remote::Arg::ref(host), remote::Arg::ref(porta), m_options.user.login,
+                                                               remote::Arg::ref(ticket), remote::Arg::ref(banco)})
+                            .toString();
     if (m_ticket.isEmpty()) {
         // The login itself is the credential check's business; the fixture logs the ticket in
         // directly, as that check does once it accepted a credential.
         m_ticket = ticket;
+        m_ticketKey = key;
         m_server->findTicket(ticket)->authenticate(m_options.user);
     }
     return s;

@@ -49,6 +49,8 @@ public:
     remote::SocketConnection &anonymousSocket(const remote::ServerIdentity &identity = remote::identity::Acesso);
 
     const QString &ticket() const { return m_ticket; }
+    // The ticket's key: with it another connection proves the ticket (remote::proto::presentTicket).
+    const QString &ticketKey() const { return m_ticketKey; }
 
 private:
     ServerFixtureOptions m_options;
@@ -58,6 +60,7 @@ private:
     std::vector<std::unique_ptr<remote::SocketConnection>> m_sockets;
     std::vector<std::unique_ptr<remote::ConnectionBroker>> m_brokers;
     QString m_ticket;
+    QString m_ticketKey;
 };
 
 } // namespace cv::test

@@ -3,6 +3,7 @@
 // query with the proof of authorisation, the schema failures, the hand-over to the server's
 // sender and the local XML of one CT-e.
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/RetornoDoCTe.h"
 #include "cte/server/ServidorCTe.h"
@@ -278,6 +279,9 @@ TEST_F(RetornoNoServidor, twentyConcurrentSessionsNeverShareABatchNumber)
 
 TEST_F(RetornoNoServidor, theReceiptGoesOnlyToTheMarkedNumberedBillsOfTheBranchWhichBecome103)
 {
+    // the batch the screen drew for this send
+    db->exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES ('LOTE-CTE.01', 76)"));
+    ASSERT_EQ(chama("PegaLoteCTe", {"01", "LOTE-CTE"}).toString(), QStringLiteral("000000077"));
     conhecimento("01", "000000000001", "000", chaveDoTeste(1), "000000077");   // numbered by the build
     conhecimento("01", "000000000002", "539", chaveDoTeste(2), "000000070");   // a rejected one sent again
     conhecimento("01", "000000000003", "000", chaveDoTeste(3), "000000077");   // not marked
@@ -307,6 +311,89 @@ TEST_F(RetornoNoServidor, theReceiptGoesOnlyToTheMarkedNumberedBillsOfTheBranchW
     EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(uma), "351000000000078", "MASTER", "vm200"}).toInt(), 1);
     EXPECT_EQ(colunas("000000000007", campos), (QStringList{"103", "351000000000078", "000000078"}));
     EXPECT_THROW(chama("AtualizaReciboCTe", {QVariant::fromValue(uma), " ", "MASTER", "vm200"}), data::RemoteError);
+}
+
+// A receipt is stored only under a batch the server issued to the session's branch: a made-up
+// batch, one not drawn yet or one issued to another branch refuses the call, and every bill is
+// left as it was.
+TEST_F(RetornoNoServidor, aReceiptTakesOnlyABatchTheServerIssuedToTheBranch)
+{
+    conhecimento("01", "000000000001", "000", chaveDoTeste(1), "000000041");
+    conhecimento("01", "000000000002", "539", chaveDoTeste(2), "000000041");   // a rejected one sent again
+    const QString nosso = chama("PegaLoteCTe", {"01", "LOTE-CTE"}).toString();
+    ASSERT_EQ(nosso, QStringLiteral("000000042"));
+    QString daOutraFilial;
+    {
+        db::Transaction tx(*db);
+        daOutraFilial = cte::server::pegaLoteCTe(*db, QStringLiteral("02"));
+        tx.commit();
+    }
+    ASSERT_EQ(daOutraFilial, QStringLiteral("000000001"));
+    const data::DataPacket grade = pacote({QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Marcada")},
+                                          {{"01", "000000000001", "SIM"}, {"01", "000000000002", "SIM"}});
+    const char *campos = "CodigoDoErroCte, NumeroDoRecibo, NumeroDoLote";
+    const struct {
+        const char *caso;
+        QString lote;
+    } recusados[] = {
+        {"made up", QStringLiteral("000000777")},
+        {"the next one, not drawn yet", QStringLiteral("000000043")},
+        {"issued to another branch", daOutraFilial},
+    };
+    for (const auto &r : recusados) {
+        try {
+            chama("AtualizaReciboCTe", {QVariant::fromValue(grade), "351000000000042", "MASTER", "vm200", r.lote});
+            ADD_FAILURE() << r.caso << ": stored";
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("refused")) << r.caso;
+            EXPECT_EQ(e.message(), QString::fromUtf8("O lote %1 não foi emitido pelo servidor para a filial 01.").arg(r.lote)) << r.caso;
+        }
+        EXPECT_EQ(colunas("000000000001", campos), (QStringList{"000", "", "000000041"})) << r.caso;
+        EXPECT_EQ(colunas("000000000002", campos), (QStringList{"539", "", "000000041"})) << r.caso;
+        EXPECT_TRUE(historico("000000000001").isEmpty()) << r.caso;
+    }
+    // the batch the server issued, as the screen sends it
+    EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(grade), "351000000000042", "MASTER", "vm200", QStringLiteral(" %1 ").arg(nosso)})
+                  .toInt(),
+              2);
+    EXPECT_EQ(colunas("000000000001", campos), (QStringList{"103", "351000000000042", "000000042"}));
+    EXPECT_EQ(colunas("000000000002", campos), (QStringList{"103", "351000000000042", "000000042"}));
+    const auto emitido = [&](const char *filial, const QString &lote) {
+        return !db->scalar(QStringLiteral("SELECT 1 FROM LoteCTeEmitido WHERE Filial=:F AND NumeroDoLote=:L"),
+                           {pr("F", QLatin1String(filial)), pr("L", lote)})
+                    .isNull();
+    };
+    EXPECT_TRUE(emitido("01", nosso));
+    EXPECT_TRUE(emitido("02", daOutraFilial));
+    EXPECT_FALSE(emitido("01", daOutraFilial));
+}
+
+// An installation whose bills were sent before the record existed: the schema counts the batches
+// they hold as issued to their branches, so a rejected bill is sent again in its own batch.
+TEST_F(RetornoNoServidor, theBatchesTheBillsHeldBeforeTheRecordCountAsIssuedToTheirBranches)
+{
+    db->exec(QStringLiteral("DROP TABLE LoteCTeEmitido"));
+    db->exec(QStringLiteral("DELETE FROM SchemaVersao WHERE Arquivo LIKE '0078%'"));
+    conhecimento("01", "000000000001", "539", chaveDoTeste(1), "000000061");
+    conhecimento("01", "000000000002", "100", chaveDoTeste(2), "000000061", "351000000000061");
+    conhecimento("02", "000000000003", "100", chaveDoTeste(3), "000000062", "351000000000062");
+    conhecimento("01", "000000000004", "000");
+    EXPECT_EQ(db::applySchema(*db).size(), 1);
+    const auto emitidos = [&] {
+        QStringList out;
+        for (const auto &r : db->query(QStringLiteral("SELECT Filial, NumeroDoLote FROM LoteCTeEmitido ORDER BY Filial, NumeroDoLote")).rows)
+            out << r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed();
+        return out;
+    };
+    EXPECT_EQ(emitidos(), (QStringList{"01 000000061", "02 000000062"}));
+
+    const data::DataPacket reenvio = pacote({QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Marcada")},
+                                            {{"01", "000000000001", "SIM"}});
+    EXPECT_EQ(chama("AtualizaReciboCTe", {QVariant::fromValue(reenvio), "351000000000063", "MASTER", "vm200", "000000061"}).toInt(), 1);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoRecibo, NumeroDoLote"),
+              (QStringList{"103", "351000000000063", "000000061"}));
+    EXPECT_THROW(chama("AtualizaReciboCTe", {QVariant::fromValue(reenvio), "351000000000064", "MASTER", "vm200", "000000062"}),
+                 data::RemoteError);
 }
 
 TEST_F(RetornoNoServidor, theAnswerStoresBatchStatusesAndAReportedAuthorisationWaitsForTheServersConfirmation)

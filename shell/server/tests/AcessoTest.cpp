@@ -2,6 +2,7 @@
 #include "appserver/db/Database.h"
 #include "platform/os/IniFile.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/Protocol.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -192,17 +193,35 @@ TEST_F(AcessoTest, commandLineCredentialOrTheLaunchersTicket)
     sink.clear();
 
     // Started by the launcher: no password on the command line, the launcher's logged-in ticket
-    // instead; it must belong to the login the arguments name.
+    // with its key instead; it must belong to the login the arguments name.
     a.Senha.clear();
     a.Login = QStringLiteral("MASTER");
     senhaBanco.clear();
     f.socket();   // the launcher's logged-in connection, whose ticket is handed over
-    EXPECT_TRUE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket()));
+    EXPECT_TRUE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket(), f.ticketKey()));
     EXPECT_EQ(Config().Login, QStringLiteral("MASTER"));
+    EXPECT_EQ(senhaBanco, f.ticket());
+    EXPECT_EQ(Config().ChaveDoTicket, f.ticketKey());   // the module's other sockets prove it with the same key
+    dmConexao().conecta(*dmConexao().SocketConnection_Operacional, true);
+    EXPECT_EQ(dmConexao().SocketConnection_Operacional->appServer().call(QStringLiteral("UsuarioDaSessao")).toString(),
+              QStringLiteral("MASTER"));
+    dmConexao().SocketConnection_Operacional->close();
     dmConexao().SocketConnection_Acesso->close();
     a.Login = QStringLiteral("JOAO");
-    EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket()));
+    EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket(), f.ticketKey()));
     EXPECT_EQ(sink.texts(), QStringList{kNegado});
+    dmConexao().SocketConnection_Acesso->close();
+    sink.clear();
+
+    // The ticket alone (read from the process, say) or with another key is refused: nobody logs in.
+    a.Login = QStringLiteral("MASTER");
+    for (const QString &chave : {QString(), remote::proto::newTicketKey()}) {
+        EXPECT_FALSE(VerificaAcesso(a.Modulo, *dmConexao().SocketConnection_Acesso, senhaBanco, banco, a, f.ticket(), chave));
+        EXPECT_EQ(sink.texts(), QStringList{kNegado});
+        EXPECT_TRUE(dmConexao().SocketConnection_Acesso->appServer().call(QStringLiteral("UsuarioDaSessao")).toString().isEmpty());
+        dmConexao().SocketConnection_Acesso->close();
+        sink.clear();
+    }
 }
 
 // The launcher's company choice, worked by the keys: the arrows move in the company list,

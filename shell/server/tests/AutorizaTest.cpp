@@ -23,6 +23,7 @@ TEST(Autoriza, theServerChecksTheSupervisorsRightAndKeepsTheConsentForThatOperat
     f.socket();   // the fixture's login (JOAO's screen asks MASTER's consent)
     dmConexao().setInProcessServer(&f.server());
     Config().SenhaDoBancoDeDados = f.ticket();
+    Config().ChaveDoTicket = f.ticketKey();
     dmConexao().conecta(*dmConexao().SocketConnection_Acesso, true, QStringLiteral("Carrovelox"));
     f.connection()->exec(QStringLiteral("Update USUARIO set Cancela='NAO' where Login='JOAO'"));
     ui::RecordingMessageSink sink;

@@ -77,7 +77,8 @@ TEST(ModuloConexoes, connectsTheModuleAndTheWatchEndsTheProgramWhenItDrops)
     c.Porta = f.server().serverPort();
     c.Login = QStringLiteral("MASTER");
     c.Modulo = QStringLiteral("Faturamento");
-    c.SenhaDoBancoDeDados = f.ticket();   // the ticket of a logged-in start-up
+    c.SenhaDoBancoDeDados = f.ticket();   // the ticket of a logged-in start-up, with its key
+    c.ChaveDoTicket = f.ticketKey();
     const QDateTime agora(QDate(2026, 12, 17), QTime(10, 0));
     f.setClock(agora);
     ui::RecordingMessageSink sink;
