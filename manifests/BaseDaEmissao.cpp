@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QTableView>
 
@@ -113,6 +115,35 @@ double BaseDaEmissao::leLimiteSegurado(const QString &filial)
     } catch (const std::exception &) {
         return 0;
     }
+}
+
+void BaseDaEmissao::montaBotoesDaViagem(QHBoxLayout *barra, const std::array<QString, 8> &textos)
+{
+    QToolButton **botoes[] = {&BitBtn_Primeiro, &BitBtn_Anterior, &BitBtn_Proximo, &BitBtn_Ultimo,
+                              &BitBtn_Novo,     &BitBtn_Deletar,  &BitBtn_Confirmar, &BitBtn_Cancelar};
+    const char *nomes[] = {"BitBtn_Primeiro", "BitBtn_Anterior", "BitBtn_Proximo", "BitBtn_Ultimo",
+                           "BitBtn_Novo",     "BitBtn_Deletar",  "BitBtn_Confirmar", "BitBtn_Cancelar"};
+    for (int i = 0; i < 8; ++i)
+        *botoes[i] = botaoDaBarra(barra, nomes[i], textos[i]);
+}
+
+void BaseDaEmissao::montaFimDaBarra(QHBoxLayout *barra)
+{
+    barra->addStretch();
+    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
+    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+}
+
+void BaseDaEmissao::montaSaidaEEquipe(QWidget *pai, const QString &mascaraDaHora)
+{
+    ClientDataSet *v = ClientDataSet_Viagem;
+    DBDateEdit_DataSaida = dataDe(pai, "DBDateEdit_DataSaida", v, "DataSaida");
+    DBEdit_HoraSaida = editDe(pai, "DBEdit_HoraSaida", v, "HoraSaida", mascaraDaHora);
+    DBDateEdit_DataPrevisaoChegada = dataDe(pai, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
+    DBEdit_HoraPrevisaoChegada = editDe(pai, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", mascaraDaHora);
+    DBEdit_Conferente = editDe(pai, "DBEdit_Conferente", v, "Conferente");
+    DBEdit_Arrumador = editDe(pai, "DBEdit_Arrumador", v, "Arrumador");
+    DBEdit_Lacre = editDe(pai, "DBEdit_Lacre", v, "Lacre");
 }
 
 void BaseDaEmissao::montaTotaisDoManifesto(QFormLayout *totais, const QString &rotuloDosConhecimentos)

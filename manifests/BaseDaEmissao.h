@@ -15,10 +15,12 @@
 #include <QDate>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -99,6 +101,14 @@ protected:
     PlacaDaViagem conferePlaca(const QString &placa, const char *campoDoNome);
     // The limit of insured goods value on one trip of `filial`; none (0) when it cannot be read.
     double leLimiteSegurado(const QString &filial);
+
+    // The toolbar's trip navigation and editing buttons, First to Cancel, with the screen's eight
+    // captions; then, at the bar's right end, "Ajuda" and "&Fechar".
+    void montaBotoesDaViagem(QHBoxLayout *barra, const std::array<QString, 8> &textos);
+    void montaFimDaBarra(QHBoxLayout *barra);
+    // The trip's departure and expected arrival (date and hour, the hours with `mascaraDaHora`),
+    // checker, loader and seal, in this order, on `pai`.
+    void montaSaidaEEquipe(QWidget *pai, const QString &mascaraDaHora);
 
     // The manifest's widgets both screens make alike, each where its screen asks for it.
     void montaTotaisDoManifesto(QFormLayout *totais, const QString &rotuloDosConhecimentos);

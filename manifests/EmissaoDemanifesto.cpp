@@ -164,17 +164,10 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     BitBtn_Configurar = botaoDaBarra(barra, "BitBtn_Configurar", QStringLiteral("Configurar"));
     BitBtn_Configurar->setVisible(false);
     barra->addSpacing(12);
-    BitBtn_Primeiro = botaoDaBarra(barra, "BitBtn_Primeiro", QStringLiteral("|<"));
-    BitBtn_Anterior = botaoDaBarra(barra, "BitBtn_Anterior", QStringLiteral("F10"));
-    BitBtn_Proximo = botaoDaBarra(barra, "BitBtn_Proximo", QStringLiteral("F11"));
-    BitBtn_Ultimo = botaoDaBarra(barra, "BitBtn_Ultimo", QStringLiteral(">|"));
-    BitBtn_Novo = botaoDaBarra(barra, "BitBtn_Novo", QStringLiteral("&Novo"));
-    BitBtn_Deletar = botaoDaBarra(barra, "BitBtn_Deletar", QStringLiteral("&Deletar"));
-    BitBtn_Confirmar = botaoDaBarra(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar"));
-    BitBtn_Cancelar = botaoDaBarra(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar"));
-    barra->addStretch();
-    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
-    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    montaBotoesDaViagem(barra, {QStringLiteral("|<"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral(">|"),
+                                QStringLiteral("&Novo"), QStringLiteral("&Deletar"), QStringLiteral("&Confirmar"),
+                                QStringLiteral("&Cancelar")});
+    montaFimDaBarra(barra);
 
     PageControl_Viagem = nomeado(new QTabWidget(this), "PageControl_Viagem");
     raiz->addWidget(PageControl_Viagem);
@@ -362,13 +355,7 @@ void TForm_EmissaoDemanifesto::montaCadastro(QWidget *pagina)
     for (QPushButton *b : {BitBtn_PesquisaPlaca, BitBtn_PesquisaSegundaPlaca})
         b->setMaximumWidth(32);
     DBDateEdit_Emissao = dataDe(Panel_Viagem, "DBDateEdit_Emissao", v, "Emissao");
-    DBDateEdit_DataSaida = dataDe(Panel_Viagem, "DBDateEdit_DataSaida", v, "DataSaida");
-    DBEdit_HoraSaida = editDe(Panel_Viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99;1;_"));
-    DBDateEdit_DataPrevisaoChegada = dataDe(Panel_Viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
-    DBEdit_HoraPrevisaoChegada = editDe(Panel_Viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99;1;_"));
-    DBEdit_Conferente = editDe(Panel_Viagem, "DBEdit_Conferente", v, "Conferente");
-    DBEdit_Arrumador = editDe(Panel_Viagem, "DBEdit_Arrumador", v, "Arrumador");
-    DBEdit_Lacre = editDe(Panel_Viagem, "DBEdit_Lacre", v, "Lacre");
+    montaSaidaEEquipe(Panel_Viagem, QStringLiteral("99:99;1;_"));
     for (ui::DBEdit *e : {DBEdit_Nome, DBEdit_Conferente, DBEdit_Arrumador, DBEdit_Lacre})
         e->setUpperCase(true);
     int l = 0;

@@ -97,18 +97,11 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
-    BitBtn_Primeiro = botaoDaBarra(barra, "BitBtn_Primeiro", QStringLiteral("Primeiro"));
-    BitBtn_Anterior = botaoDaBarra(barra, "BitBtn_Anterior", QStringLiteral("F9 "));
-    BitBtn_Proximo = botaoDaBarra(barra, "BitBtn_Proximo", QStringLiteral("F10 "));
-    BitBtn_Ultimo = botaoDaBarra(barra, "BitBtn_Ultimo", QStringLiteral("Ultimo"));
-    BitBtn_Novo = botaoDaBarra(barra, "BitBtn_Novo", QStringLiteral("&Novo F5"));
-    BitBtn_Deletar = botaoDaBarra(barra, "BitBtn_Deletar", QStringLiteral("&Deletar  F8 "));
-    BitBtn_Confirmar = botaoDaBarra(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
-    BitBtn_Cancelar = botaoDaBarra(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar F7 "));
+    montaBotoesDaViagem(barra, {QStringLiteral("Primeiro"), QStringLiteral("F9 "), QStringLiteral("F10 "), QStringLiteral("Ultimo"),
+                                QStringLiteral("&Novo F5"), QStringLiteral("&Deletar  F8 "), QStringLiteral("&Confirmar F6 "),
+                                QStringLiteral("&Cancelar F7 ")});
     BitBtn_ContratoDeFrete = botaoDaBarra(barra, "BitBtn_ContratoDeFrete", QStringLiteral("Contrato de Frete"));
-    barra->addStretch();
-    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
-    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    montaFimDaBarra(barra);
 
     PageControl_MDFe = nomeado(new QTabWidget(this), "PageControl_MDFe");
     raiz->addWidget(PageControl_MDFe, 1);
@@ -263,13 +256,7 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     DBEdit_SegundaPlaca = editDe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QLatin1String(registers::MascaraDePlaca));
     DBEdit_NomeDoMotorista = editDe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
     DBEdit_NomeDoMotorista->setReadOnly(true);
-    DBDateEdit_DataSaida = dataDe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
-    DBEdit_HoraSaida = editDe(viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99"));
-    DBDateEdit_DataPrevisaoChegada = dataDe(viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
-    DBEdit_HoraPrevisaoChegada = editDe(viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99"));
-    DBEdit_Conferente = editDe(viagem, "DBEdit_Conferente", v, "Conferente");
-    DBEdit_Arrumador = editDe(viagem, "DBEdit_Arrumador", v, "Arrumador");
-    DBEdit_Lacre = editDe(viagem, "DBEdit_Lacre", v, "Lacre");
+    montaSaidaEEquipe(viagem, QStringLiteral("99:99"));
     DBEdit_Situacao = editDe(viagem, "DBEdit_Situacao", v, "Situacao");
     DBEdit_Situacao->setReadOnly(true);
     const std::pair<const char *, QWidget *> campos[] = {
