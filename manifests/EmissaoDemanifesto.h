@@ -6,6 +6,7 @@
 // DataSetProvider_Geral; VerificaVeiculo, GerarHistoricoCTeNovo, CancelarViagem and
 // AlteraPesoDoConhecimento on the operational server, the server date on ConnectionBroker_Licenca.
 // Opened from the menu row whose Form is "Form_EmissaoDemanifesto", which sets TodasAsSeries.
+// The steps it shares with the MDF-e emission are BaseDaEmissao's.
 
 #include "manifests/BaseDaEmissao.h"
 

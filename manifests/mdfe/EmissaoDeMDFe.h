@@ -4,7 +4,8 @@
 // packet goes through DataSetProvider_Viagem of ConnectionBroker_Licenca (manifests with their
 // CT-e, and observation lines nested); look-ups through DataSetProvider_Geral; VerificaVeiculo,
 // GerarHistoricoCTeNovo, DisponibilizaConhecimento and AlteraPesoDoConhecimento on the
-// operational server. Opened from the menu row whose Form is "Form_EmissaoDeMDFe".
+// operational server. Opened from the menu row whose Form is "Form_EmissaoDeMDFe". The steps it
+// shares with the manifest emission are BaseDaEmissao's.
 
 #include "manifests/BaseDaEmissao.h"
 
