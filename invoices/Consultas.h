@@ -448,18 +448,15 @@ namespace cv::invoices::consulta::notaservico {
 // The invoices with their client and the short names of both branches. The screen opens the
 // day's list with the whole text; the query method appends its own condition to the base. The
 // client's Cnpj is the invoice's own by the join: a second Cnpj column would be a second field.
-inline constexpr auto NotasBase =
-    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Filial,Cli.Inscricao,"
-    "Cli.RazaoSocial,Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"
-    "Cli.CobTipoDeEndereco,Cli.CobEndereco,Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep "
-    "from NOTAFISCALDESERVICO Nfs,CLIENTE Cli, FILIAL FilLan, FILIAL FilOri where Nfs.Cnpj=Cli.Cnpj and "
-    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
-inline constexpr auto NotasDoDia =
-    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Filial,Cli.Inscricao,"
-    "Cli.RazaoSocial,Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"
-    "Cli.CobTipoDeEndereco,Cli.CobEndereco,Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep "
-    "from NOTAFISCALDESERVICO Nfs,CLIENTE Cli, FILIAL FilLan, FILIAL FilOri where Nfs.Cnpj=Cli.Cnpj and "
-    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial) and Nfs.DataCadastro=:P0";
+#define CV_NOTAS_DE_SERVICO                                                                                                  \
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Filial,Cli.Inscricao,"                            \
+    "Cli.RazaoSocial,Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"                        \
+    "Cli.CobTipoDeEndereco,Cli.CobEndereco,Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep "                    \
+    "from NOTAFISCALDESERVICO Nfs,CLIENTE Cli, FILIAL FilLan, FILIAL FilOri where Nfs.Cnpj=Cli.Cnpj and "                     \
+    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)"
+inline constexpr auto NotasBase = CV_NOTAS_DE_SERVICO;
+inline constexpr auto NotasDoDia = CV_NOTAS_DE_SERVICO " and Nfs.DataCadastro=:P0";
+#undef CV_NOTAS_DE_SERVICO
 inline constexpr auto PorNumero = " and Nfs.NotaFiscal=:NotaFiscal";
 inline constexpr auto NaoEmitidas = " and Nfs.FilialLancamento=:Filial and (Nfs.NotaFiscal is null or Nfs.NotaFiscal='')";
 inline constexpr auto PorPeriodo = " and Nfs.Emissao>=:Inicio and Nfs.Emissao<:Fim";
@@ -562,20 +559,20 @@ inline constexpr auto UltimaNota =
 inline constexpr auto Formularios =
     "Select distinct Serie, CodigoDoFormulario From FormularioSerieFilial where TipoDeFormulario='NOTA FISCAL DE SERVICOS'";
 // The status is compared without regard to case: the stored text is upper case.
+// The print's lists: a series of the branch, then the print state (and for a reprint the range).
+#define CV_NOTAS_DA_SERIE                                                                                                    \
+    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Cnpj,Cli.Filial,Cli.Inscricao,Cli.RazaoSocial,"    \
+    "Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.CobTipoDeEndereco,Cli.CobEndereco,"  \
+    "Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep From NOTAFISCALDESERVICO Nfs, CLIENTE Cli, FILIAL FilLan, " \
+    "FILIAL FilOri Where ((Nfs.FilialLancamento=:FilialLancamento) and (Nfs.SerieDaNotaFiscal=:SerieDaNotaFiscal)"
 inline constexpr auto NaoImpressas =
-    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Cnpj,Cli.Filial,Cli.Inscricao,Cli.RazaoSocial,"
-    "Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.CobTipoDeEndereco,Cli.CobEndereco,"
-    "Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep From NOTAFISCALDESERVICO Nfs, CLIENTE Cli, FILIAL FilLan, "
-    "FILIAL FilOri Where ((Nfs.FilialLancamento=:FilialLancamento) and (Nfs.SerieDaNotaFiscal=:SerieDaNotaFiscal)) and "
-    "Upper(Nfs.SituacaoImpressao)=Upper('Aguardando Impressao') and Nfs.Cnpj=Cli.Cnpj and "
-    "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+    CV_NOTAS_DA_SERIE ") and Upper(Nfs.SituacaoImpressao)=Upper('Aguardando Impressao') and Nfs.Cnpj=Cli.Cnpj and "
+                      "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
 inline constexpr auto Reimpressao =
-    "Select Nfs.*,FilLan.Sigla SiglaLancamento,FilOri.Sigla SiglaOrigem,Cli.Cnpj,Cli.Filial,Cli.Inscricao,Cli.RazaoSocial,"
-    "Cli.TipoDeEndereco,Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.CobTipoDeEndereco,Cli.CobEndereco,"
-    "Cli.CobNumero,Cli.CobBairro,Cli.CobCidade,Cli.CobUf,Cli.CobCep From NOTAFISCALDESERVICO Nfs, CLIENTE Cli, FILIAL FilLan, "
-    "FILIAL FilOri Where ((Nfs.FilialLancamento=:FilialLancamento) and (Nfs.SerieDaNotaFiscal=:SerieDaNotaFiscal) and "
-    "(Nfs.NotaFiscal >= :NotaInicial and Nfs.NotaFiscal <= :NotaFinal)) and Upper(Nfs.SituacaoImpressao)=Upper('DOCUMENTO IMPRESSO') "
-    "and Nfs.Cnpj=Cli.Cnpj and (Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+    CV_NOTAS_DA_SERIE " and (Nfs.NotaFiscal >= :NotaInicial and Nfs.NotaFiscal <= :NotaFinal)) and "
+                      "Upper(Nfs.SituacaoImpressao)=Upper('DOCUMENTO IMPRESSO') and Nfs.Cnpj=Cli.Cnpj and "
+                      "(Nfs.FilialLancamento=FilLan.Filial and Nfs.FilialOrigem=FilOri.Filial)";
+#undef CV_NOTAS_DA_SERIE
 inline constexpr auto NotaDaImpressao = "Select * From NOTAFISCALDESERVICO where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto FilialDaNota =
     "Select Fil.Cnpj, Emp.RazaoSocial, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro , Fil.Cidade, Fil.Uf, Fil.Fone, "

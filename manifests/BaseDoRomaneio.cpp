@@ -448,6 +448,18 @@ void BaseDoRomaneio::acrescentaLinha(const QList<std::pair<QString, QVariant>> &
     habilitaBotoes(false);
 }
 
+QList<std::pair<QString, QVariant>> valoresDaLeitura(const data::DataPacket &p,
+                                                     std::initializer_list<std::pair<const char *, const char *>> campos)
+{
+    QList<std::pair<QString, QVariant>> valores;
+    if (!p.rows.isEmpty())
+        for (const auto &[campo, coluna] : campos)
+            for (int i = 0; i < p.fields.size(); ++i)
+                if (p.fields[i].name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
+                    valores.append({QLatin1String(campo), p.rows.first().value(i)});
+    return valores;
+}
+
 void BaseDoRomaneio::atualizaTotais()
 {
     ClientDataSet *l = Movimento();

@@ -117,6 +117,11 @@ private:
     data::DataSetModel *m_modeloDasLinhas = nullptr;
 };
 
+// The values a new bill row takes from the first row of a bill's read: each pair names the row
+// field and the read's column (matched whatever its case); none when the read found no row.
+QList<std::pair<QString, QVariant>> valoresDaLeitura(const data::DataPacket &p,
+                                                     std::initializer_list<std::pair<const char *, const char *>> campos);
+
 // The pieces of a bill search panel: a row without margins named `nome`, and a labelled field
 // of `largura` characters.
 QWidget *painelDaPesquisaDoRomaneio(QWidget *pai, const char *nome, QHBoxLayout *&h);

@@ -7,14 +7,15 @@ namespace cv::manifests::consulta {
 
 // --- the trip packet -------------------------------------------------------------------------
 // The emission screen opens the packet empty, then loads one trip by its key.
-inline constexpr auto ViagemVazia =
-    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.SegundoProprietario,V.Motorista,V.Proprietario, V.Emissao,"
-    "V.DataSaida,V.HoraSaida,V.DataPrevisaoChegada,V.HoraPrevisaoChegada,V.Conferente,V.Arrumador, V.Lacre,V.Situacao, M.Nome "
-    "From VIAGEM V, MOTORISTAPROPRIETARIO M where V.Motorista=M.CnpjCpf and Filial is Null";
-inline constexpr auto ViagemPorChave =
-    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.SegundoProprietario,V.Motorista,V.Proprietario,V.Emissao,"
+#define CV_COLUNAS_DA_VIAGEM                                                                                                 \
+    "Select V.Filial,V.NumeroDaViagem,V.Placa,V.SegundaPlaca,V.SegundoProprietario,V.Motorista,V.Proprietario,V.Emissao,"     \
     "V.DataSaida,V.HoraSaida,V.DataPrevisaoChegada,V.HoraPrevisaoChegada,V.Conferente,V.Arrumador,V.Lacre,V.Situacao,M.Nome "
-    "From VIAGEM V left join MOTORISTAPROPRIETARIO M on (M.CnpjCpf=V.Motorista) where Filial=:P0 and NumeroDaViagem=:P1";
+inline constexpr auto ViagemVazia =
+    CV_COLUNAS_DA_VIAGEM "From VIAGEM V, MOTORISTAPROPRIETARIO M where V.Motorista=M.CnpjCpf and Filial is Null";
+inline constexpr auto ViagemPorChave =
+    CV_COLUNAS_DA_VIAGEM "From VIAGEM V left join MOTORISTAPROPRIETARIO M on (M.CnpjCpf=V.Motorista) where Filial=:P0 and "
+                         "NumeroDaViagem=:P1";
+#undef CV_COLUNAS_DA_VIAGEM
 // The nested levels of DataSetProvider_ViagemNovo.
 inline constexpr auto ManifestosDaViagem =
     "Select * from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem Order By Serie, Manifesto";
@@ -90,22 +91,17 @@ inline constexpr auto SegundoVeiculo = "Select Proprietario, VeiculoAtivo from V
 inline constexpr auto VeiculoAtivo = "Select VeiculoAtivo from Veiculo where Placa=:P0";
 
 // --- the bill entry: the bill with its boarding row, by number or by bar code -------------
+#define CV_CONHECIMENTO_A_EMBARCAR                                                                                           \
+    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"          \
+    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "       \
+    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where "
 inline constexpr auto ConhecimentoPorNumero =
-    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
-    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
-    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialOrigem=:P0 and "
-    "Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2) ";
+    CV_CONHECIMENTO_A_EMBARCAR "(Cnh.FilialOrigem=:P0 and Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2) ";
 inline constexpr auto ConhecimentoPorCodigoDeBarras =
-    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
-    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
-    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where (Cnh.FilialLancamento=:FilialLancamento "
-    "and Cnh.Controle=:Controle) ";
-
+    CV_CONHECIMENTO_A_EMBARCAR "(Cnh.FilialLancamento=:FilialLancamento and Cnh.Controle=:Controle) ";
 // The "DACTE" mode finds the bill by the access key CT-e issuing stored on it.
-inline constexpr auto ConhecimentoPorDacte =
-    "Select Cnh.FilialLancamento,Cnh.Controle,Cnh.Conhecimento,Cnh.Peso,Cnh.ValorDaNota,Cnh.Volumes,Cnh.FreteTotal,"
-    "AEmb.FilialAtual,AEmb.FilialDestino,AEmb.Situacao From CONHECIMENTO Cnh Left Join CONHECIMENTOAEMBARCAR AEmb on "
-    "(AEmb.FilialLancamento=Cnh.FilialLancamento and AEmb.Controle=Cnh.Controle) where Cnh.DACTE=:DACTE ";
+inline constexpr auto ConhecimentoPorDacte = CV_CONHECIMENTO_A_EMBARCAR "Cnh.DACTE=:DACTE ";
+#undef CV_CONHECIMENTO_A_EMBARCAR
 
 // The MDF-e screen's CT-e look-up: the bill with its parties, by access key or by number.
 #define CV_CTE_DO_MDFE                                                                                                         \
@@ -123,20 +119,19 @@ inline constexpr auto CTePorNumero = CV_CTE_DO_MDFE
 
 // The invoice panel: invoices waiting at the branch (with the issuer when asked), then anywhere;
 // the bill of the invoice by its number.
+#define CV_NOTAS_A_EMBARCAR                                                                                                  \
+    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "          \
+    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "           \
+    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join " \
+    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On " \
+    "(Nfs.Cnpj=Cli.Cnpj) where "
 inline constexpr auto NotasAguardandoNaFilial =
-    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
-    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
-    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
-    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
-    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.FilialAtual=:P0 and CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and "
-    "Nfs.NotaFiscal=:P2";
+    CV_NOTAS_A_EMBARCAR "CAEmb.FilialAtual=:P0 and CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and "
+                        "Nfs.NotaFiscal=:P2";
 inline constexpr auto ENotaDoEmitente = " and Nfs.Cnpj=:P3";
 inline constexpr auto NotasAguardando =
-    "Select CAEmb.FilialAtual, Nfs.FilialLancamento, Nfs.Controle, Nfs.Cnpj, Nfs.NotaFiscal, Nfs.Volumes, Nfs.Peso, "
-    "Nfs.ValorDaNota, CAEmb.Situacao, Cnh.FreteTotal, Cnh.FilialDestino From ConhecimentoNotaFiscal Nfs Left Join "
-    "ConhecimentoAEmbarcar CAEmb On (Nfs.FilialLancamento=CAEmb.FilialLancamento and Nfs.Controle=CAEmb.Controle) Left Join "
-    "Conhecimento Cnh On (Nfs.FilialLancamento=Cnh.FilialLancamento and Nfs.Controle=Cnh.Controle) Left Join Cliente Cli On "
-    "(Nfs.Cnpj=Cli.Cnpj) where CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and Nfs.NotaFiscal=:P0";
+    CV_NOTAS_A_EMBARCAR "CAEmb.Situacao in ('AGUARDANDO ENTREGA','AGUARDANDO EMBARQUE') and Nfs.NotaFiscal=:P0";
+#undef CV_NOTAS_A_EMBARCAR
 inline constexpr auto NumeroDoConhecimentoDaNota =
     "select FilialOrigem, SerieDoConhecimento, Conhecimento from Conhecimento where FilialLancamento=:Filial and "
     "Controle=:Controle ";
@@ -193,14 +188,12 @@ inline constexpr auto FormularioDoManifesto =
 inline constexpr auto ContratoDaViagem =
     "Select FilialContrato,ControleContrato from Viagem where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem";
 // The description's own "%" and "_" are escaped with "\" by the caller.
-inline constexpr auto ProdutoPorCodigo =
-    "select CLP.CodigoDoProduto, CLP.Descricao, CLP.Valor, PE.Saldo from CHECKLISTPRODUTO CLP left join "
-    "CHECKLISTPRODUTOESTOQUE PE on (PE.CodigoDoProduto=CLP.CodigoDoProduto and PE.Filial=:Filial) "
-    "where CLP.CodigoDoProduto=:Texto";
-inline constexpr auto ProdutoPorDescricao =
-    "select CLP.CodigoDoProduto, CLP.Descricao, CLP.Valor, PE.Saldo from CHECKLISTPRODUTO CLP left join "
-    "CHECKLISTPRODUTOESTOQUE PE on (PE.CodigoDoProduto=CLP.CodigoDoProduto and PE.Filial=:Filial) "
-    "where CLP.Descricao like :Texto escape '\\'";
+#define CV_PRODUTO_COM_SALDO                                                                                                 \
+    "select CLP.CodigoDoProduto, CLP.Descricao, CLP.Valor, PE.Saldo from CHECKLISTPRODUTO CLP left join "                      \
+    "CHECKLISTPRODUTOESTOQUE PE on (PE.CodigoDoProduto=CLP.CodigoDoProduto and PE.Filial=:Filial) where "
+inline constexpr auto ProdutoPorCodigo = CV_PRODUTO_COM_SALDO "CLP.CodigoDoProduto=:Texto";
+inline constexpr auto ProdutoPorDescricao = CV_PRODUTO_COM_SALDO "CLP.Descricao like :Texto escape '\\'";
+#undef CV_PRODUTO_COM_SALDO
 inline constexpr auto NotasDoConhecimento =
     "select Cliente.Cnpj, RazaoSocial, NotaFiscal, SerieDaNota, Servico, Volumes, Peso, ValorDaNota, Conteudo from "
     "conhecimentonotafiscal, cliente where cliente.cnpj=conhecimentonotafiscal.cnpj and filiallancamento=:filiallancamento "

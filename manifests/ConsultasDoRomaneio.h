@@ -1,6 +1,8 @@
 #pragma once
 // The romaneio screens' and the romaneio provider's statements.
 
+#include "manifests/Consultas.h"
+
 namespace cv::manifests::consulta {
 
 // --- the romaneios (DataSetProvider_Romaneio) -------------------------------------------------
@@ -16,11 +18,12 @@ inline constexpr auto CargaPorNumero = "R.Filial=:Filial and R.Serie=:Serie and 
 inline constexpr auto CargaPorPeriodo = "R.Filial=:Filial and R.Serie=:Serie and (R.Data >= :Inicio and R.Data <= :Fim)";
 inline constexpr auto CargaAbertos = "R.Filial=:Filial and R.Serie=:Serie and R.SituacaoDoRomaneio=:Situacao";
 inline constexpr auto ViagemVazio = "Select * From ROMANEIO where Filial  is Null";
-inline constexpr auto ViagemPorNumero = "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and Romaneio=:P2";
-inline constexpr auto ViagemPorPeriodo =
-    "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and (Data >= :P2 and Data <= :P3)";
+#define CV_ROMANEIOS_DA_SERIE "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and "
+inline constexpr auto ViagemPorNumero = CV_ROMANEIOS_DA_SERIE "Romaneio=:P2";
+inline constexpr auto ViagemPorPeriodo = CV_ROMANEIOS_DA_SERIE "(Data >= :P2 and Data <= :P3)";
 // The situation travels as a parameter, not spliced into the text.
-inline constexpr auto ViagemAbertos = "Select * From ROMANEIO where Filial=:P0 and Serie=:P1 and SituacaoDoRomaneio=:P2";
+inline constexpr auto ViagemAbertos = CV_ROMANEIOS_DA_SERIE "SituacaoDoRomaneio=:P2";
+#undef CV_ROMANEIOS_DA_SERIE
 // The nested rows, with what the trip romaneio shows of each bill read anew (the "Atual"
 // columns: never stored with the row).
 inline constexpr auto MovimentoDoRomaneio =
@@ -34,8 +37,9 @@ inline constexpr auto MovimentoDoRomaneio =
 // --- opening ------------------------------------------------------------------------------------
 inline constexpr auto SerieDoRomaneioDeViagem =
     "Select Serie, CodigoDoFormulario From FORMULARIOSERIEFILIAL where Filial=:Filial and TipoDeFormulario='ROMANEIO DE VIAGEM'";
-inline constexpr auto DestinosDeCarga = "Select Filial,Sigla from Filial where Filial<>:Filial";
-inline constexpr auto DestinosDeViagem = "Select Filial, Sigla From FILIAL where Filial <> :Filial";
+// Both romaneios offer every branch but the session's, as the MDF-e emission does.
+inline constexpr auto DestinosDeCarga = FiliaisDoMDFe;
+inline constexpr auto DestinosDeViagem = FiliaisDoMDFe;
 inline constexpr auto MotoristaDoVeiculo = "Select Motorista From VEICULO where Placa=:Placa";
 inline constexpr auto NomeDoMotorista = "Select Nome From MOTORISTAPROPRIETARIO where CnpjCpf =:CnpjCpf";
 

@@ -8,7 +8,6 @@
 #include "manifests/ConsultaDemanifesto.h"
 #include "manifests/ManifestoDeViagemImpressaoMaisNovo.h"
 #include "manifests/Consultas.h"
-#include "manifests/ContratoDaViagem.h"
 #include "manifests/DetalhesNF.h"
 #include "manifests/FonteDoManifesto.h"
 #include "manifests/Instalacao.h"
@@ -72,14 +71,6 @@ namespace {
 
 QString sqlEmissao(const char *t) { return QString::fromUtf8(t); }
 
-// The workstation's provisional number: unique within the packet; the server gives the final one.
-QString numeroProvisorio(int largura)
-{
-    static qint64 ultimo = 0;
-    ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
-    return QString::number(ultimo).right(largura);
-}
-
 // The observation grid's editor turns each typed key to upper case.
 class EdicaoEmMaiusculas : public QStyledItemDelegate {
 public:
@@ -107,13 +98,9 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(remote::ConnectionBroker *ope
 
 TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &configuracao, remote::ConnectionBroker *operacional,
                                                    remote::ConnectionBroker *licenca, QWidget *parent)
-    : QWidget(parent), m_configuracao(configuracao),
-      m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
-      m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
+    : BaseDaEmissao(configuracao.nome, QString::fromUtf8(configuracao.titulo), operacional, licenca, parent),
+      m_configuracao(configuracao)
 {
-    setObjectName(QLatin1String(m_configuracao.nome));
-    setWindowTitle(QString::fromUtf8(m_configuracao.titulo));
-    setAttribute(Qt::WA_DeleteOnClose);
     imprimeManifesto = [](const QString &filial, const QString &viagem, const QString &serie, const QString &manifesto,
                           bool visualizar, const QString &codigo, const QString &contrato, bool frete, int copias,
                           int copiasDoContrato) {
@@ -127,11 +114,7 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     };
 
     auto novo = [this](const char *nome, const QString &provider = QLatin1String("DataSetProvider_Geral")) {
-        auto *ds = new ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_operacional);
-        ds->setProviderName(provider);
-        return ds;
+        return novoConjunto(nome, this->operacional(), provider);
     };
     ClientDataSet_Consulta = novo("ClientDataSet_Consulta");
     ClientDataSet_Viagem = novo("ClientDataSet_Viagem", QStringLiteral("DataSetProvider_ViagemNovo"));
@@ -144,6 +127,7 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     ClientDataSet_TotalGeral = novo("ClientDataSet_TotalGeral");
     ClientDataSet_PesquisaProduto = novo("ClientDataSet_PesquisaProduto");
     ClientDataSet_Geral = novo("ClientDataSet_Geral");
+    defineConhecimentos(ClientDataSet_ViagemManifestoConhecimento);
 
     // opened empty: the nested levels and their fields exist from the start
     ClientDataSet_Viagem->setCommandText(sqlEmissao(consulta::ViagemVazia));
@@ -180,17 +164,10 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     BitBtn_Configurar = botaoDaBarra(barra, "BitBtn_Configurar", QStringLiteral("Configurar"));
     BitBtn_Configurar->setVisible(false);
     barra->addSpacing(12);
-    BitBtn_Primeiro = botaoDaBarra(barra, "BitBtn_Primeiro", QStringLiteral("|<"));
-    BitBtn_Anterior = botaoDaBarra(barra, "BitBtn_Anterior", QStringLiteral("F10"));
-    BitBtn_Proximo = botaoDaBarra(barra, "BitBtn_Proximo", QStringLiteral("F11"));
-    BitBtn_Ultimo = botaoDaBarra(barra, "BitBtn_Ultimo", QStringLiteral(">|"));
-    BitBtn_Novo = botaoDaBarra(barra, "BitBtn_Novo", QStringLiteral("&Novo"));
-    BitBtn_Deletar = botaoDaBarra(barra, "BitBtn_Deletar", QStringLiteral("&Deletar"));
-    BitBtn_Confirmar = botaoDaBarra(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar"));
-    BitBtn_Cancelar = botaoDaBarra(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar"));
-    barra->addStretch();
-    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
-    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    montaBotoesDaViagem(barra, {QStringLiteral("|<"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral(">|"),
+                                QStringLiteral("&Novo"), QStringLiteral("&Deletar"), QStringLiteral("&Confirmar"),
+                                QStringLiteral("&Cancelar")});
+    montaFimDaBarra(barra);
 
     PageControl_Viagem = nomeado(new QTabWidget(this), "PageControl_Viagem");
     raiz->addWidget(PageControl_Viagem);
@@ -228,10 +205,9 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     connect(ClientDataSet_Consulta, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::SituacaoDaPesquisa);
     connect(ClientDataSet_ViagemManifesto, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::ManifestoScroll);
     connect(ClientDataSet_ViagemManifesto, &ClientDataSet::stateChanged, this, &TForm_EmissaoDemanifesto::ManifestoScroll);
-    for (auto sinal : {&ClientDataSet::dataSetChanged, &ClientDataSet::scrolled})
-        connect(ClientDataSet_ViagemManifestoConhecimento, sinal, this, &TForm_EmissaoDemanifesto::AtualizaTotais);
-    connect(ClientDataSet_ViagemManifestoConhecimento, &ClientDataSet::rowsInserted, this, &TForm_EmissaoDemanifesto::AtualizaTotais);
-    connect(ClientDataSet_ViagemManifestoConhecimento, &ClientDataSet::rowsRemoved, this, &TForm_EmissaoDemanifesto::AtualizaTotais);
+    acompanhaOsConhecimentos([this] { AtualizaTotais(); });
+    // the manifest's totals also follow the bill row moved to or changed
+    connect(ClientDataSet_ViagemManifestoConhecimento, &ClientDataSet::scrolled, this, &TForm_EmissaoDemanifesto::AtualizaTotais);
     connect(ClientDataSet_ViagemManifestoConhecimento, &ClientDataSet::recordChanged, this, &TForm_EmissaoDemanifesto::AtualizaTotais);
 
     pesquisaVeiculo = [](QString &nome, QString &placa) { registers::PesquisaVeiculoPorMotorista(nome, placa); };
@@ -240,7 +216,7 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
         return shell::ConsultaClienteBasica(tipo, texto, titulo);
     };
     prazoDeEntrega = [this](const QString &origem, const QString &destino, const QString &cliente) {
-        registers::FontePrazoDeEntregaRemota fonte(m_operacional, m_licenca);
+        registers::FontePrazoDeEntregaRemota fonte(this->operacional(), this->licenca());
         return shell::CalculaPrazoDeEntrega(fonte, origem, destino, cliente);
     };
 
@@ -272,15 +248,7 @@ TForm_EmissaoDemanifesto::TForm_EmissaoDemanifesto(const ConfiguracaoDaEmissao &
     ComboBox_Acesso->setCurrentIndex(0);
     AcessoChange();
     Panel_NotaFiscal->setVisible(false);
-    // a failure here leaves no limit, unreported
-    try {
-        const data::DataPacket lim = m_configuracao.somenteLeitura
-                                         ? data::DataPacket{}
-                                         : le(sqlEmissao(consulta::LimiteDeEmbarque), {{QStringLiteral("Filial"), c.Filial}});
-        LimiteSegurado = lim.rows.isEmpty() ? 0 : lim.rows.first().value(0).toDouble();
-    } catch (const std::exception &) {
-        LimiteSegurado = 0;
-    }
+    LimiteSegurado = m_configuracao.somenteLeitura ? 0 : leLimiteSegurado(c.Filial);
     ModoDePesquisaChange();
     AtualizaEstado();
     resize(980, 640);
@@ -387,13 +355,7 @@ void TForm_EmissaoDemanifesto::montaCadastro(QWidget *pagina)
     for (QPushButton *b : {BitBtn_PesquisaPlaca, BitBtn_PesquisaSegundaPlaca})
         b->setMaximumWidth(32);
     DBDateEdit_Emissao = dataDe(Panel_Viagem, "DBDateEdit_Emissao", v, "Emissao");
-    DBDateEdit_DataSaida = dataDe(Panel_Viagem, "DBDateEdit_DataSaida", v, "DataSaida");
-    DBEdit_HoraSaida = editDe(Panel_Viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99;1;_"));
-    DBDateEdit_DataPrevisaoChegada = dataDe(Panel_Viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
-    DBEdit_HoraPrevisaoChegada = editDe(Panel_Viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99;1;_"));
-    DBEdit_Conferente = editDe(Panel_Viagem, "DBEdit_Conferente", v, "Conferente");
-    DBEdit_Arrumador = editDe(Panel_Viagem, "DBEdit_Arrumador", v, "Arrumador");
-    DBEdit_Lacre = editDe(Panel_Viagem, "DBEdit_Lacre", v, "Lacre");
+    montaSaidaEEquipe(Panel_Viagem, QStringLiteral("99:99;1;_"));
     for (ui::DBEdit *e : {DBEdit_Nome, DBEdit_Conferente, DBEdit_Arrumador, DBEdit_Lacre})
         e->setUpperCase(true);
     int l = 0;
@@ -463,18 +425,9 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
                                             registers::LinhaAtual::PelaSelecao);
     DBGrid_Manifesto->installEventFilter(this);
     esquerda->addWidget(DBGrid_Manifesto);
-    DBNavigator_Manifesto = nomeado(new ui::DataNavigator(m, ui::DataNavigator::Prior | ui::DataNavigator::Next |
-                                                                 ui::DataNavigator::Insert | ui::DataNavigator::Post,
-                                                          pagina),
-                                    "DBNavigator_Manifesto");
-    DBNavigator_Manifesto->setAction(ui::DataNavigator::Insert, [this] { NovoManifesto(); });
-    DBNavigator_Manifesto->setAction(ui::DataNavigator::Post, [this] {
-        ui::commitDataControls(this);
-        if (ClientDataSet_ViagemManifesto->isEditing())
-            ClientDataSet_ViagemManifesto->post();
-        aplica();
-    });
-    esquerda->addWidget(DBNavigator_Manifesto);
+    esquerda->addWidget(novoNavegadorDosManifestos(
+        pagina, ui::DataNavigator::Prior | ui::DataNavigator::Next | ui::DataNavigator::Insert | ui::DataNavigator::Post, true,
+        [this] { NovoManifesto(); }));
 
     auto *dados = nomeado(new QGroupBox(QStringLiteral("Manifesto"), pagina), "GroupBox_Manifesto");
     cima->addWidget(dados, 3);
@@ -485,10 +438,7 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     Panel_Destino = nomeado(new QWidget(dados), "Panel_Destino");
     auto *ld = new QHBoxLayout(Panel_Destino);
     ld->setContentsMargins(0, 0, 0, 0);
-    DBLookupComboBox_FilialDestino = nomeado(new ui::DBLookupComboBox(Panel_Destino), "DBLookupComboBox_FilialDestino");
-    DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));
-    DBLookupComboBox_FilialDestino->setDataField(m, QStringLiteral("FilialDestino"));
-    ld->addWidget(DBLookupComboBox_FilialDestino);
+    ld->addWidget(novaFilialDestino(Panel_Destino));
     f->addRow(QStringLiteral("Destino"), Panel_Destino);
     Panel_Parceiro = nomeado(new QWidget(dados), "Panel_Parceiro");
     auto *lpar = new QHBoxLayout(Panel_Parceiro);
@@ -517,17 +467,7 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
 
     auto *totais = nomeado(new QGroupBox(QStringLiteral("Totais do Manifesto"), pagina), "GroupBox_TotaisDoManifesto");
     cima->addWidget(totais, 2);
-    auto *ft = new QFormLayout(totais);
-    Label_TotalDeCtrc = rotuloDeTotal("Label_TotalDeCtrc");
-    Label_TotalVolumes = rotuloDeTotal("Label_TotalVolumes");
-    Label_TotalPeso = rotuloDeTotal("Label_TotalPeso");
-    Label_TotalValorDaNota = rotuloDeTotal("Label_TotalValorDaNota");
-    Label_TotalFreteTotal = rotuloDeTotal("Label_TotalFreteTotal");
-    ft->addRow(QStringLiteral("Ctrc's"), Label_TotalDeCtrc);
-    ft->addRow(QStringLiteral("Volumes"), Label_TotalVolumes);
-    ft->addRow(QStringLiteral("Peso"), Label_TotalPeso);
-    ft->addRow(QStringLiteral("Valor NF"), Label_TotalValorDaNota);
-    ft->addRow(QStringLiteral("Frete"), Label_TotalFreteTotal);
+    montaTotaisDoManifesto(new QFormLayout(totais), QStringLiteral("Ctrc's"));
     auto *totaisViagem = nomeado(new QGroupBox(QStringLiteral("Totais do Viagem"), pagina), "GroupBox_TotaisDaViagem");
     cima->addWidget(totaisViagem, 2);
     auto *fv = new QFormLayout(totaisViagem);
@@ -607,15 +547,13 @@ void TForm_EmissaoDemanifesto::montaManifestos(QWidget *pagina)
     lpeso->addWidget(Edit_NovoPesoCubado);
     lpeso->addWidget(BitBtn_Alterar);
     vd->addWidget(Panel_Peso);
-    DBGrid_Conhecimento = registers::novaGrade(documentos, "DBGrid_Conhecimento", ClientDataSet_ViagemManifestoConhecimento,
+    DBGrid_Conhecimento = novaGradeDosConhecimentos(documentos, "DBGrid_Conhecimento",
                                                {{QStringLiteral("Conhecimento"), QStringLiteral("Ctrc/Nota Fiscal"), 110, {}},
                                                 {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 70, {}},
                                                 {QStringLiteral("Peso"), QStringLiteral("Peso"), 90, QStringLiteral("0.000")},
                                                 {QStringLiteral("ValorDaNota"), QStringLiteral("ValorDaNota"), 110, QStringLiteral("###,##0.00")},
-                                                {QStringLiteral("FreteTotal"), QStringLiteral("FreteTotal"), 100, QStringLiteral("###,##0.00")}},
-                                               registers::LinhaAtual::PelaSelecao);
+                                                {QStringLiteral("FreteTotal"), QStringLiteral("FreteTotal"), 100, QStringLiteral("###,##0.00")}});
     registers::ordenaPeloTitulo(DBGrid_Conhecimento);
-    DBGrid_Conhecimento->installEventFilter(this);
     vd->addWidget(DBGrid_Conhecimento);
     Label_DuploClique = nomeado(new QLabel(QString::fromUtf8("Dê um duplo-clique sobre o conhecimento/nota fiscal para ver seus detalhes"),
                                            documentos),
@@ -718,7 +656,7 @@ data::DataPacket TForm_EmissaoDemanifesto::le(const QString &sql, const QList<st
             tipo = FieldType::Float;
         p.append(Param{nome, valor, tipo});
     }
-    return registers::consulta(m_operacional, sql, p);
+    return registers::consulta(operacional(), sql, p);
 }
 
 QString TForm_EmissaoDemanifesto::codigoDaCidade(const QString &cidade, const QString &uf)
@@ -732,21 +670,12 @@ void TForm_EmissaoDemanifesto::abreComEspera(ClientDataSet *ds)
     manifests::abreComEspera(ds, m_configuracao.espera ? QString::fromUtf8(m_configuracao.espera) : QString());
 }
 
-bool TForm_EmissaoDemanifesto::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
-
-bool TForm_EmissaoDemanifesto::viagemAberta() const
+void TForm_EmissaoDemanifesto::aplicado()
 {
-    return ClientDataSet_Viagem->active() && !ClientDataSet_Viagem->isEmpty();
-}
-
-bool TForm_EmissaoDemanifesto::aplica()
-{
-    const int erros = ClientDataSet_Viagem->applyUpdates(0);
     if (viagemAberta() && !viagemEmEdicao())
         AtualizaTotaisDaViagem();
     AtualizaTotais();
     AtualizaEstado();
-    return erros == 0;
 }
 
 void TForm_EmissaoDemanifesto::historico(const QStringList &a)
@@ -754,7 +683,7 @@ void TForm_EmissaoDemanifesto::historico(const QStringList &a)
     remote::Args args;
     for (const QString &s : a)
         args.append(s);
-    m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"), args);
+    operacional()->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"), args);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -916,18 +845,7 @@ void TForm_EmissaoDemanifesto::Novo()
 {
     if (viagemEmEdicao())
         return;
-    const QDate hoje = registers::DataDoServidor(m_licenca);
-    ClientDataSet *v = ClientDataSet_Viagem;
-    v->append();
-    const QDateTime emissao(hoje, QTime(0, 0));
-    v->fieldByName(QStringLiteral("Filial"))->setValue(shell::Config().Filial);
-    v->fieldByName(QStringLiteral("Emissao"))->setValue(emissao);
-    v->fieldByName(QStringLiteral("Situacao"))->setValue(texto(SituacaoDaViagem::AguardandoLiberacao));
-    v->fieldByName(QStringLiteral("NumeroDaViagem"))->setValue(numeroProvisorio(8));
-    v->fieldByName(QStringLiteral("DataSaida"))->setValue(emissao);
-    v->fieldByName(QStringLiteral("HoraSaida"))->setValue(QStringLiteral("12:00"));
-    v->fieldByName(QStringLiteral("DataPrevisaoChegada"))->setValue(emissao.addDays(1));
-    v->fieldByName(QStringLiteral("HoraPrevisaoChegada"))->setValue(QStringLiteral("12:00"));
+    iniciaViagem(shell::Config().Filial, registers::DataDoServidor(licenca()));
     PageControl_Viagem->setCurrentIndex(AbaCadastro);
     DBEdit_Placa->setFocus();
     AtualizaEstado();
@@ -993,23 +911,8 @@ void TForm_EmissaoDemanifesto::PlacaExit()
         return;
     if (placa != v->fieldByName(QStringLiteral("Placa"))->asString().trimmed())
         v->fieldByName(QStringLiteral("Placa"))->setValue(placa);
-    PessoasDoVeiculo pessoas;
-    switch (confereAPlacaDaViagem(m_operacional, placa, pessoas)) {
-    case PlacaDaViagem::Volta:
-        DBEdit_Placa->setFocus();
-        return;
-    case PlacaDaViagem::SemNomes:
-        return;
-    case PlacaDaViagem::Recusada:
-        v->cancel();
+    if (conferePlaca(placa, "Nome") == PlacaDaViagem::Recusada)
         AtualizaEstado();
-        return;
-    case PlacaDaViagem::Aceita:
-        break;
-    }
-    v->fieldByName(QStringLiteral("Nome"))->setValue(pessoas.nomeMotorista);
-    v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
-    v->fieldByName(QStringLiteral("Motorista"))->setValue(pessoas.motorista);
 }
 
 void TForm_EmissaoDemanifesto::SegundaPlacaExit()
@@ -1020,7 +923,7 @@ void TForm_EmissaoDemanifesto::SegundaPlacaExit()
     const QString placa = v->fieldByName(QStringLiteral("SegundaPlaca"))->asString();
     if (semSegundaPlaca(placa))
         return;
-    if (!m_operacional->appServer().call(QStringLiteral("VerificaVeiculo"), {placa.trimmed()}).toBool()) {
+    if (!operacional()->appServer().call(QStringLiteral("VerificaVeiculo"), {placa.trimmed()}).toBool()) {
         ui::showMessage(QString::fromUtf8("Segundo Veículo não Cadastrado"));
         DBEdit_SegundaPlaca->setFocus();
         return;
@@ -1092,7 +995,7 @@ void TForm_EmissaoDemanifesto::CancelarViagem()
     if (!ui::askYesNo(QStringLiteral("Deseja realmente cancelar essa viagem?")))
         return;
     const bool cancelada =
-        m_operacional->appServer().call(QStringLiteral("CancelarViagem"), {filial, numero, shell::Config().Login}).toBool();
+        operacional()->appServer().call(QStringLiteral("CancelarViagem"), {filial, numero, shell::Config().Login}).toBool();
     if (!cancelada)
         return;
     ui::showMessage(QStringLiteral("Viagem Cancelada!"));
@@ -1273,12 +1176,8 @@ void TForm_EmissaoDemanifesto::RetiraConhecimento()
         return;
     if (!ui::askYesNo(QStringLiteral("Confirma a Retirada deste Conhecimento?")))
         return;
-    historico({textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), shell::Config().Filial, shell::Config().Login,
-               historicoRetiradaDoConhecimento(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
-                                               c->fieldByName(QStringLiteral("Manifesto"))->asString()),
-               QString(), QString(), QString(), QString()});
-    c->remove();
-    aplica();
+    retiraDoManifesto(historicoRetiradaDoConhecimento(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
+                                                      c->fieldByName(QStringLiteral("Manifesto"))->asString()));
 }
 
 void TForm_EmissaoDemanifesto::ExcluiManifesto()
@@ -1309,26 +1208,15 @@ void TForm_EmissaoDemanifesto::mostraPainel(QWidget *painel, bool visivel)
         m_formularioDoManifesto->setRowVisible(painel, visivel);
 }
 
-void TForm_EmissaoDemanifesto::AtualizaTotais()
-{
-    mostraTotais(somaDoManifesto(ClientDataSet_ViagemManifestoConhecimento), Label_TotalDeCtrc, Label_TotalVolumes, Label_TotalPeso, Label_TotalValorDaNota,
-                 Label_TotalFreteTotal);
-}
+void TForm_EmissaoDemanifesto::AtualizaTotais() { mostraTotaisDoManifesto(); }
 
 void TForm_EmissaoDemanifesto::AtualizaTotaisDaViagem()
 {
-    ClientDataSet *t = ClientDataSet_TotalGeral;
-    t->close();
-    t->setCommandText(sqlEmissao(consulta::TotalDaViagem));
-    t->setParam(QStringLiteral("Filial"), textoDaLinha(ClientDataSet_Viagem, "Filial"));
-    t->setParam(QStringLiteral("NumeroDaViagem"), textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
-    t->setParam(QStringLiteral("Serie"), QLatin1String(SerieOrdinaria));
-    t->open();
-    auto valor = [t](const char *campo) { return t->isEmpty() ? 0.0 : t->fieldByName(QLatin1String(campo))->asFloat(); };
-    Label_ViagemFreteTotal->setText(numeroBr(valor("FreteTotal"), 2));
-    Label_ViagemValorDaNota->setText(numeroBr(valor("ValorDaNota"), 2));
-    Label_ViagemVolumes->setText(QString::number(qint64(valor("Volumes"))));
-    Label_ViagemPeso->setText(numeroBr(valor("Peso"), 3));
+    const TotaisDaViagem t = leTotaisDaViagem(QLatin1String(SerieOrdinaria));
+    Label_ViagemFreteTotal->setText(numeroBr(t.frete, 2));
+    Label_ViagemValorDaNota->setText(numeroBr(t.valor, 2));
+    Label_ViagemVolumes->setText(QString::number(qint64(t.volumes)));
+    Label_ViagemPeso->setText(numeroBr(t.peso, 3));
 }
 
 bool TForm_EmissaoDemanifesto::podeCancelar(const QString &situacao)
@@ -1397,13 +1285,6 @@ void TForm_EmissaoDemanifesto::NumeroExit()
     Edit_Numero->setText(*numero);
 }
 
-ManifestoAtual TForm_EmissaoDemanifesto::manifestoAtual() const
-{
-    const ClientDataSet *m = ClientDataSet_ViagemManifesto;
-    return {textoDaLinha(m, "Filial"), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Serie"), textoDaLinha(m, "Manifesto"),
-            textoDaLinha(m, "FilialDestino")};
-}
-
 namespace {
 
 // The look-up's columns the manifest row keeps.
@@ -1426,7 +1307,7 @@ void TForm_EmissaoDemanifesto::IncluirConhecimento()
     const int modo = ComboBox_Acesso->currentIndex();
     const ModoDeAcesso acesso = modo == 1 ? ModoDeAcesso::CodigoDeBarras : modo == 2 ? ModoDeAcesso::Dacte : ModoDeAcesso::CTe;
     const QString texto = modo == 1 ? Edit_CodigoDeBarras->text() : modo == 2 ? Edit_Dacte->text() : Edit_Numero->text();
-    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
+    FonteDoManifesto fonte(operacional(), ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
     fonte.busca = consultaDoConhecimento(acesso, Edit_FilialOrigem->text(), Edit_Serie->text(), texto);
     if (!fonte.busca) {
         ui::showMessage(QStringLiteral("Digite apenas Numero para este Campo!"));
@@ -1443,18 +1324,7 @@ void TForm_EmissaoDemanifesto::IncluirConhecimento()
             t += c->valueAt(i, f).toDouble();
         return t;
     };
-    fonte.aplica = [this] { return aplica(); };
-    const shell::TConfig &cfg = shell::Config();
-    OpcoesDaInclusao opcoes;
-    opcoes.filialDaSessao = cfg.Filial;
-    opcoes.limiteSegurado = LimiteSegurado;
-    opcoes.aceitaOutraFilial = instalacao::embarcaConhecimentoDeOutraFilial(cfg);
-    DesfechoDaInclusao d{ResultadoDaInclusao::NaoEncontrado, {}};
-    try {
-        d = IncluiConhecimentoNoManifesto(fonte, manifestoAtual(), opcoes);
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    const DesfechoDaInclusao d = incluiNoManifesto(fonte, opcoesDaInclusao());
     // a "No" to the route leaves the focus where it is
     if (d.resultado == ResultadoDaInclusao::ForaDeRota)
         return;
@@ -1468,7 +1338,7 @@ void TForm_EmissaoDemanifesto::PesquisarNota()
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty() || m->isEditing())
         return;
-    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
+    FonteDoManifesto fonte(operacional(), ClientDataSet_ViagemManifestoConhecimento, camposDaEmissao());
     fonte.aplica = [this] { return aplica(); };
     const QString cnpj = !MaskEdit_CnpjNota->isHidden() ? MaskEdit_CnpjNota->text().trimmed() : QString();
     DesfechoDaNota d{ResultadoDaNota::Recusada, {}};
@@ -1491,7 +1361,7 @@ void TForm_EmissaoDemanifesto::PesquisarNota()
 
 void TForm_EmissaoDemanifesto::AlterarPeso()
 {
-    alteraPesoDoConhecimento(m_operacional, ClientDataSet_ViagemManifestoConhecimento, Edit_NovoPeso->text(), Edit_NovoPesoCubado->text());
+    alteraPesoDoConhecimento(operacional(), ClientDataSet_ViagemManifestoConhecimento, Edit_NovoPeso->text(), Edit_NovoPesoCubado->text());
 }
 
 void TForm_EmissaoDemanifesto::DetalhesDoConhecimento()
@@ -1500,7 +1370,7 @@ void TForm_EmissaoDemanifesto::DetalhesDoConhecimento()
     if (!c->active() || c->isEmpty())
         return;
     ClientDataSet *v = ClientDataSet_Viagem;
-    TForm_DetalhesNF dialogo(c, m_operacional, this);
+    TForm_DetalhesNF dialogo(c, operacional(), this);
     dialogo.Titulo = QStringLiteral("Viagem [") + textoDaLinha(v, "Filial") + QStringLiteral("] ") + textoDaLinha(v, "NumeroDaViagem") +
                      QStringLiteral("- Manifesto ") + QStringLiteral(" => Manifesto [") + textoDaLinha(ClientDataSet_ViagemManifesto, "Serie") +
                      QStringLiteral("] ") + textoDaLinha(ClientDataSet_ViagemManifesto, "Manifesto");
@@ -1594,9 +1464,7 @@ void TForm_EmissaoDemanifesto::ContratoDeFrete()
         PageControl_Viagem->setCurrentIndex(AbaCadastro);
         MostraAba(AbaCadastro);
     }
-    if (!viagemAberta())
-        return;
-    abreContratoDaViagem(this, textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
+    abreContratoDaViagemAtual();
 }
 
 void TForm_EmissaoDemanifesto::Imprimir()

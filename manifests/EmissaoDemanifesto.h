@@ -6,9 +6,11 @@
 // DataSetProvider_Geral; VerificaVeiculo, GerarHistoricoCTeNovo, CancelarViagem and
 // AlteraPesoDoConhecimento on the operational server, the server date on ConnectionBroker_Licenca.
 // Opened from the menu row whose Form is "Form_EmissaoDemanifesto", which sets TodasAsSeries.
+// The steps it shares with the MDF-e emission are BaseDaEmissao's.
+
+#include "manifests/BaseDaEmissao.h"
 
 #include <QDate>
-#include <QWidget>
 
 #include <functional>
 
@@ -30,8 +32,6 @@ namespace cv::ui { class DBEdit; class DBDateEdit; class DBComboBox; class DBLoo
 
 namespace cv::manifests {
 
-struct ManifestoAtual;
-
 // What a twin of this screen changes in it (the read-only manifest search is one).
 struct ConfiguracaoDaEmissao {
     const char *nome = "Form_EmissaoDemanifesto";
@@ -45,7 +45,7 @@ struct ConfiguracaoDaEmissao {
     const char *espera = nullptr;
 };
 
-class TForm_EmissaoDemanifesto : public QWidget {
+class TForm_EmissaoDemanifesto : public BaseDaEmissao {
     Q_OBJECT
     Q_PROPERTY(bool TodasAsSeries MEMBER TodasAsSeries)
 public:
@@ -59,17 +59,14 @@ public:
     // True when opened from the menu: every manifest series is offered, "VIA" included.
     bool TodasAsSeries = false;
 
-    data::ClientDataSet *ClientDataSet_Consulta, *ClientDataSet_Viagem, *ClientDataSet_ViagemObservacao,
-        *ClientDataSet_ViagemManifesto, *ClientDataSet_ViagemManifestoConhecimento, *ClientDataSet_ViagemManifestoProduto,
-        *ClientDataSet_FormularioSerieFilial, *ClientDataSet_Filial, *ClientDataSet_TotalGeral, *ClientDataSet_PesquisaProduto,
+    // The packet's own levels and the screen's look-ups beside the base's trip and manifests.
+    data::ClientDataSet *ClientDataSet_Consulta, *ClientDataSet_ViagemObservacao, *ClientDataSet_ViagemManifestoConhecimento,
+        *ClientDataSet_ViagemManifestoProduto, *ClientDataSet_FormularioSerieFilial, *ClientDataSet_PesquisaProduto,
         *ClientDataSet_Geral;
     QString CodigoDaCidadeOrigem, CodigoDaCidadeDestino;
-    double LimiteSegurado = 0;
 
-    QTabWidget *PageControl_Viagem, *PageControl_Documentos;
-    QToolButton *BitBtn_Imprimir, *BitBtn_Abertos, *BitBtn_ContratoDeFrete, *BitBtn_CancelarViagem, *BitBtn_Ajuda, *BitBtn_Fechar,
-        *BitBtn_Configurar, *BitBtn_Primeiro, *BitBtn_Anterior, *BitBtn_Proximo, *BitBtn_Ultimo, *BitBtn_Novo, *BitBtn_Deletar,
-        *BitBtn_Confirmar, *BitBtn_Cancelar;
+    QTabWidget *PageControl_Viagem;
+    QToolButton *BitBtn_Imprimir, *BitBtn_Abertos, *BitBtn_CancelarViagem, *BitBtn_Configurar;
     // "Consulta"
     QComboBox *ComboBox_Pesquisa;
     QWidget *Panel_Numero, *Panel_Motorista, *Panel_Placa, *Panel_Periodo;
@@ -77,36 +74,27 @@ public:
     ui::MaskEdit *MaskEdit_Cpf, *MaskEdit_Placa;
     QPushButton *BitBtn_PesquisaMotorista, *BitBtn_Pesquisar;
     QDateEdit *DateEdit_Inicio, *DateEdit_Fim;
-    QTableView *DBGrid_Consulta;
     // "Cadastro de Viagem"
     QLabel *Label_NumeroDaViagem;
-    ui::DBEdit *DBEdit_NumeroDaViagem, *DBEdit_Placa, *DBEdit_Nome, *DBEdit_SegundaPlaca, *DBEdit_HoraSaida, *DBEdit_HoraPrevisaoChegada,
-        *DBEdit_Conferente, *DBEdit_Arrumador, *DBEdit_Lacre;
-    ui::DBDateEdit *DBDateEdit_Emissao, *DBDateEdit_DataSaida, *DBDateEdit_DataPrevisaoChegada;
+    ui::DBEdit *DBEdit_Nome;
     QPushButton *BitBtn_PesquisaPlaca, *BitBtn_PesquisaSegundaPlaca;
     QGroupBox *Panel_Viagem;
-    QTableView *DBGrid_Observacao;
     // "Manifestos"
-    QTableView *DBGrid_Manifesto, *DBGrid_Conhecimento, *DBGrid_Produto;
-    ui::DataNavigator *DBNavigator_Manifesto;
+    QTableView *DBGrid_Conhecimento, *DBGrid_Produto;
     ui::DBComboBox *DBComboBox_Serie, *DBComboBox_Carga;
-    ui::DBLookupComboBox *DBLookupComboBox_FilialDestino;
     ui::DBEdit *DBEdit_Parceiro, *DBEdit_CidadeDestino;
     ui::DBDateEdit *DBDateEdit_Previsao;
     QPushButton *BitBtn_Parceiro;
     QComboBox *ComboBox_Uf;
     QWidget *Panel_Cidade, *Panel_Destino, *Panel_Parceiro;
-    QComboBox *ComboBox_Acesso;
     QWidget *Panel_CTe, *Panel_CodigoDeBarras, *Panel_Dacte;
     QLineEdit *Edit_FilialOrigem, *Edit_Serie, *Edit_Numero, *Edit_CodigoDeBarras, *Edit_Dacte;
-    QPushButton *BitBtn_Incluir;
     // The invoice entry: hidden at opening, shown by no entry mode.
     QWidget *Panel_NotaFiscal;
     QLineEdit *Edit_NotaFiscal;
     ui::MaskEdit *MaskEdit_CnpjNota;
     QPushButton *BitBtn_PesquisarNota;
-    QLabel *Label_TotalPeso, *Label_TotalValorDaNota, *Label_TotalFreteTotal, *Label_TotalVolumes, *Label_TotalDeCtrc;
-    QLabel *Label_ViagemPeso, *Label_ViagemValorDaNota, *Label_ViagemFreteTotal, *Label_ViagemVolumes;
+    QLabel *Label_ViagemFreteTotal, *Label_ViagemVolumes;
     QCheckBox *CheckBox_AlterarPeso;
     QWidget *Panel_Peso;
     QLineEdit *Edit_NovoPeso, *Edit_NovoPesoCubado;
@@ -188,9 +176,7 @@ protected:
                              remote::ConnectionBroker *licenca, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool viagemAberta() const;
-    bool aplica();
-    remote::ConnectionBroker *operacional() const { return m_operacional; }
+    void aplicado() override;
 
     const ConfiguracaoDaEmissao m_configuracao;
 
@@ -206,14 +192,10 @@ private:
     void historico(const QStringList &argumentos);
     void mostraPainel(QWidget *painel, bool visivel);
     QLineEdit *entradaDoModo() const;
-    ManifestoAtual manifestoAtual() const;
-    bool viagemEmEdicao() const;
     static bool podeCancelar(const QString &situacao);
     void abreComEspera(data::ClientDataSet *ds);
     data::DataPacket le(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
 
-    remote::ConnectionBroker *m_operacional;
-    remote::ConnectionBroker *m_licenca;
     bool m_seriesAbertas = false;
     bool m_produtoAchado = false;
     QFormLayout *m_formularioDoManifesto = nullptr;

@@ -19,6 +19,7 @@
 #include "registers/Comum.h"
 #include "shell/Config.h"
 #include "shell/DiversosTela.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
@@ -255,7 +256,7 @@ void TForm_ExportaManifesto::Pesquisar()
     } else if (tipo == QString::fromUtf8(TipoPeriodo)) {
         sql += QString::fromUtf8(consulta::FiltroPeriodo);
         params.append({QStringLiteral("EmissaoDe"), data::wallDateTime(DateTimePicker_Inicial->date()), data::FieldType::DateTime});
-        params.append({QStringLiteral("EmissaoAte"), data::wallDateTime(DateTimePicker_Final->date(), QTime(23, 59, 59)),
+        params.append({QStringLiteral("EmissaoAte"), data::toWall(shell::fimDoDia(DateTimePicker_Final->date())),
                        data::FieldType::DateTime});
     }
     sql += QString::fromUtf8(consulta::OrdemDosManifestos);

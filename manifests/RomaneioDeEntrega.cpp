@@ -163,12 +163,14 @@ void TForm_RomaneioDeEntrega::acrescenta(const EmbarqueDoConhecimento &c)
     }
     QList<std::pair<QString, QVariant>> valores{{QStringLiteral("FilialLancamento"), c.filialLancamento},
                                                 {QStringLiteral("Controle"), c.controle}};
-    if (!p.rows.isEmpty())
-        for (const char *campo :
-             {"Remetente", "Destinatario", "Conhecimento", "Peso", "PesoCubado", "ValorDaNota", "FreteTotal", "DataDeEmissao"})
-            for (int i = 0; i < p.fields.size(); ++i)
-                if (p.fields[i].name.compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
-                    valores.append({QLatin1String(campo), p.rows.first().value(i)});
+    valores += valoresDaLeitura(p, {{"Remetente", "Remetente"},
+                                    {"Destinatario", "Destinatario"},
+                                    {"Conhecimento", "Conhecimento"},
+                                    {"Peso", "Peso"},
+                                    {"PesoCubado", "PesoCubado"},
+                                    {"ValorDaNota", "ValorDaNota"},
+                                    {"FreteTotal", "FreteTotal"},
+                                    {"DataDeEmissao", "DataDeEmissao"}});
     acrescentaLinha(valores);
 }
 

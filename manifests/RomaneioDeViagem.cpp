@@ -221,16 +221,11 @@ void acrescentaNoRomaneioDeViagem(BaseDoRomaneio &tela, const EmbarqueDoConhecim
         const data::DataPacket p = registers::consulta(tela.operacional(), QString::fromUtf8(consulta::ExibicaoDoConhecimento),
                                                        {Param{QStringLiteral("P0"), c.filialLancamento},
                                                         Param{QStringLiteral("P1"), c.controle}});
-        const std::pair<const char *, const char *> exibidos[] = {{"ConhecimentoAtual", "Conhecimento"},
-                                                                  {"PesoAtual", "Peso"},
-                                                                  {"ValorDaNotaAtual", "ValorDaNota"},
-                                                                  {"FreteAtual", "FreteTotal"},
-                                                                  {"DestinatarioAtual", "Destinatario"}};
-        if (!p.rows.isEmpty())
-            for (const auto &[campo, coluna] : exibidos)
-                for (int i = 0; i < p.fields.size(); ++i)
-                    if (p.fields[i].name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-                        valores.append({QLatin1String(campo), p.rows.first().value(i)});
+        valores += valoresDaLeitura(p, {{"ConhecimentoAtual", "Conhecimento"},
+                                        {"PesoAtual", "Peso"},
+                                        {"ValorDaNotaAtual", "ValorDaNota"},
+                                        {"FreteAtual", "FreteTotal"},
+                                        {"DestinatarioAtual", "Destinatario"}});
     } catch (const std::exception &) {
         // a bill whose display cannot be read still goes on the romaneio
     }

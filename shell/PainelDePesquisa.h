@@ -23,6 +23,8 @@
 //   client dialog on the pickup server: `registers/ConjuntosDoCliente`.
 // - A CT-e XML list or sender: `cte/TelaDosXml`; a SEFAZ request screen: `cte/TelaDeSefaz`.
 // - A manifest list: `manifests/PesquisaDeManifestos` (origin and destination on this panel).
+// - A trip emission (trip, manifests, their bills): `manifests/BaseDaEmissao`; a romaneio:
+//   `manifests/BaseDoRomaneio`.
 // - A dot-matrix print: a layout of `platform/print` text printing behind its folder's
 //   dispatcher; a page report: the band engine of `platform/print`.
 

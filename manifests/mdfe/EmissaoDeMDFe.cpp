@@ -11,7 +11,6 @@
 #include "fiscaldocs/cte_mdfe/RenderizadorPaginas.h"
 #include "manifests/CarregaConhecimentos.h"
 #include "manifests/Consultas.h"
-#include "manifests/ContratoDaViagem.h"
 #include "manifests/FonteDoManifesto.h"
 #include "manifests/Instalacao.h"
 #include "manifests/RegrasDaViagem.h"
@@ -65,39 +64,20 @@ namespace {
 constexpr int AbaConsultaMDFe = 0, AbaManutencaoMDFe = 1;
 constexpr int AbaCTe = 0, AbaXMLCTe = 1, AbaXMLMDFe = 2;
 
-// The workstation's provisional number: unique within the packet; the server gives the final one.
-QString provisorioMDFe(int largura)
-{
-    static qint64 ultimo = 0;
-    ultimo = std::max(ultimo + 1, QDateTime::currentMSecsSinceEpoch());
-    return QString::number(ultimo).right(largura);
-}
-
 } // namespace
 
 TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca, QWidget *parent)
-    : QWidget(parent), m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
-      m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
+    : BaseDaEmissao("Form_EmissaoDeMDFe", QString::fromUtf8("Emissão de MDF-e (Manifesto Eletrônico de Documento Fiscal)"),
+                    operacional, licenca, parent)
 {
-    setObjectName(QStringLiteral("Form_EmissaoDeMDFe"));
-    setWindowTitle(QString::fromUtf8("Emissão de MDF-e (Manifesto Eletrônico de Documento Fiscal)"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto novo = [this](const char *nome, remote::ConnectionBroker *broker,
-                       const QString &provider = QStringLiteral("DataSetProvider_Geral")) {
-        auto *ds = new ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(broker);
-        ds->setProviderName(provider);
-        return ds;
-    };
-    ClientDataSet_Viagem = novo("ClientDataSet_Viagem", m_licenca, QStringLiteral("DataSetProvider_Viagem"));
-    ClientDataSet_ViagemManifesto = novo("ClientDataSet_ViagemManifesto", m_licenca);
-    ClientDataSet_ViagemManifestoCTe = novo("ClientDataSet_ViagemManifestoCTe", m_licenca);
-    ClientDataSet_ViagemOBS = novo("ClientDataSet_ViagemOBS", m_licenca);
-    ClientDataSet_Filial = novo("ClientDataSet_Filial", m_licenca);
-    ClientDataSet_XMLCTe = novo("ClientDataSet_XMLCTe", m_licenca);
-    ClientDataSet_TotalGeral = novo("ClientDataSet_TotalGeral", m_operacional);
+    ClientDataSet_Viagem = novoConjunto("ClientDataSet_Viagem", this->licenca(), QStringLiteral("DataSetProvider_Viagem"));
+    ClientDataSet_ViagemManifesto = novoConjunto("ClientDataSet_ViagemManifesto", this->licenca());
+    ClientDataSet_ViagemManifestoCTe = novoConjunto("ClientDataSet_ViagemManifestoCTe", this->licenca());
+    ClientDataSet_ViagemOBS = novoConjunto("ClientDataSet_ViagemOBS", this->licenca());
+    ClientDataSet_Filial = novoConjunto("ClientDataSet_Filial", this->licenca());
+    ClientDataSet_XMLCTe = novoConjunto("ClientDataSet_XMLCTe", this->licenca());
+    ClientDataSet_TotalGeral = novoConjunto("ClientDataSet_TotalGeral", this->operacional());
+    defineConhecimentos(ClientDataSet_ViagemManifestoCTe);
 
     // opened empty: the nested levels and their fields exist from the start
     ClientDataSet_Viagem->setCommandText(sqlDaViagemMDFe(consulta::ViagemMDFeVazia));
@@ -117,18 +97,11 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
-    BitBtn_Primeiro = botaoDaBarra(barra, "BitBtn_Primeiro", QStringLiteral("Primeiro"));
-    BitBtn_Anterior = botaoDaBarra(barra, "BitBtn_Anterior", QStringLiteral("F9 "));
-    BitBtn_Proximo = botaoDaBarra(barra, "BitBtn_Proximo", QStringLiteral("F10 "));
-    BitBtn_Ultimo = botaoDaBarra(barra, "BitBtn_Ultimo", QStringLiteral("Ultimo"));
-    BitBtn_Novo = botaoDaBarra(barra, "BitBtn_Novo", QStringLiteral("&Novo F5"));
-    BitBtn_Deletar = botaoDaBarra(barra, "BitBtn_Deletar", QStringLiteral("&Deletar  F8 "));
-    BitBtn_Confirmar = botaoDaBarra(barra, "BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
-    BitBtn_Cancelar = botaoDaBarra(barra, "BitBtn_Cancelar", QStringLiteral("&Cancelar F7 "));
+    montaBotoesDaViagem(barra, {QStringLiteral("Primeiro"), QStringLiteral("F9 "), QStringLiteral("F10 "), QStringLiteral("Ultimo"),
+                                QStringLiteral("&Novo F5"), QStringLiteral("&Deletar  F8 "), QStringLiteral("&Confirmar F6 "),
+                                QStringLiteral("&Cancelar F7 ")});
     BitBtn_ContratoDeFrete = botaoDaBarra(barra, "BitBtn_ContratoDeFrete", QStringLiteral("Contrato de Frete"));
-    barra->addStretch();
-    BitBtn_Ajuda = botaoDaBarra(barra, "BitBtn_Ajuda", QStringLiteral("Ajuda"));
-    BitBtn_Fechar = botaoDaBarra(barra, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    montaFimDaBarra(barra);
 
     PageControl_MDFe = nomeado(new QTabWidget(this), "PageControl_MDFe");
     raiz->addWidget(PageControl_MDFe, 1);
@@ -162,9 +135,7 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
             AtualizaTotais();
             mostraXMLDoMDFe();
         });
-    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::dataSetChanged, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
-    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::rowsInserted, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
-    connect(ClientDataSet_ViagemManifestoCTe, &ClientDataSet::rowsRemoved, this, &TForm_EmissaoDeMDFe::AtualizaTotais);
+    acompanhaOsConhecimentos([this] { AtualizaTotais(); });
     shell::TeclaDeAjuda(this);
 
     solicitaUfCidade = [] { return SolicitaUfCidade(); };
@@ -195,7 +166,7 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
     }
     ComboBox_Acesso->setCurrentText(QStringLiteral("DACTE"));
     try {
-        DataDoServidor = registers::DataDoServidor(m_licenca);
+        DataDoServidor = registers::DataDoServidor(this->licenca());
     } catch (const std::exception &) {
         DataDoServidor = QDate::currentDate();
     }
@@ -206,14 +177,7 @@ TForm_EmissaoDeMDFe::TForm_EmissaoDeMDFe(remote::ConnectionBroker *operacional, 
         CheckBox_ForaDeRota->setChecked(true);
         CheckBox_ForaDeRota->setVisible(false);
     }
-    // a failure here leaves no limit, unreported
-    try {
-        const data::DataPacket lim = registers::consulta(m_operacional, QString::fromUtf8(consulta::LimiteDeEmbarque),
-                                                         {data::Param{QStringLiteral("Filial"), c.Filial.trimmed()}});
-        LimiteSegurado = lim.rows.isEmpty() ? 0 : lim.rows.first().value(0).toDouble();
-    } catch (const std::exception &) {
-        LimiteSegurado = 0;
-    }
+    LimiteSegurado = leLimiteSegurado(c.Filial.trimmed());
     RadioButton_Motorista->setChecked(true);
     TipoDePesquisaChange();
     resize(1000, 680);
@@ -292,13 +256,7 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     DBEdit_SegundaPlaca = editDe(viagem, "DBEdit_SegundaPlaca", v, "SegundaPlaca", QLatin1String(registers::MascaraDePlaca));
     DBEdit_NomeDoMotorista = editDe(viagem, "DBEdit_NomeDoMotorista", v, "NomeDoMotorista");
     DBEdit_NomeDoMotorista->setReadOnly(true);
-    DBDateEdit_DataSaida = dataDe(viagem, "DBDateEdit_DataSaida", v, "DataSaida");
-    DBEdit_HoraSaida = editDe(viagem, "DBEdit_HoraSaida", v, "HoraSaida", QStringLiteral("99:99"));
-    DBDateEdit_DataPrevisaoChegada = dataDe(viagem, "DBDateEdit_DataPrevisaoChegada", v, "DataPrevisaoChegada");
-    DBEdit_HoraPrevisaoChegada = editDe(viagem, "DBEdit_HoraPrevisaoChegada", v, "HoraPrevisaoChegada", QStringLiteral("99:99"));
-    DBEdit_Conferente = editDe(viagem, "DBEdit_Conferente", v, "Conferente");
-    DBEdit_Arrumador = editDe(viagem, "DBEdit_Arrumador", v, "Arrumador");
-    DBEdit_Lacre = editDe(viagem, "DBEdit_Lacre", v, "Lacre");
+    montaSaidaEEquipe(viagem, QStringLiteral("99:99"));
     DBEdit_Situacao = editDe(viagem, "DBEdit_Situacao", v, "Situacao");
     DBEdit_Situacao->setReadOnly(true);
     const std::pair<const char *, QWidget *> campos[] = {
@@ -326,22 +284,11 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     lm->addLayout(linha);
     linha->addWidget(new QLabel(QStringLiteral("Série: MDFe"), manifestos));
     linha->addWidget(new QLabel(QStringLiteral("Filial Destino"), manifestos));
-    DBLookupComboBox_FilialDestino = nomeado(new ui::DBLookupComboBox(manifestos), "DBLookupComboBox_FilialDestino");
-    DBLookupComboBox_FilialDestino->setListSource(ClientDataSet_Filial, QStringLiteral("Filial"), QStringLiteral("Sigla"));
-    DBLookupComboBox_FilialDestino->setDataField(ClientDataSet_ViagemManifesto, QStringLiteral("FilialDestino"));
-    linha->addWidget(DBLookupComboBox_FilialDestino);
-    DBNavigator_Manifesto = new ui::DataNavigator(ClientDataSet_ViagemManifesto,
-                                                  ui::DataNavigator::Prior | ui::DataNavigator::Next | ui::DataNavigator::Insert |
-                                                      ui::DataNavigator::Post | ui::DataNavigator::Cancel,
-                                                  manifestos);
-    DBNavigator_Manifesto->setObjectName(QStringLiteral("DBNavigator_Manifesto"));
-    DBNavigator_Manifesto->setAction(ui::DataNavigator::Insert, [this] { NovoManifesto(); });
-    DBNavigator_Manifesto->setAction(ui::DataNavigator::Post, [this] {
-        if (ClientDataSet_ViagemManifesto->isEditing())
-            ClientDataSet_ViagemManifesto->post();
-        aplica();
-    });
-    linha->addWidget(DBNavigator_Manifesto);
+    linha->addWidget(novaFilialDestino(manifestos));
+    linha->addWidget(novoNavegadorDosManifestos(manifestos,
+                                                ui::DataNavigator::Prior | ui::DataNavigator::Next | ui::DataNavigator::Insert |
+                                                    ui::DataNavigator::Post | ui::DataNavigator::Cancel,
+                                                false, [this] { NovoManifesto(); }));
     linha->addStretch();
     DBGrid_Manifesto = registers::novaGrade(manifestos, "DBGrid_Manifesto", ClientDataSet_ViagemManifesto,
                                             {{QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
@@ -384,7 +331,7 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
     PageControl_Documentos->addTab(peso, QString::fromUtf8("Alteração de Peso"));
 
     auto *lc = new QHBoxLayout(ctes);
-    DBGrid_CTe = registers::novaGrade(ctes, "DBGrid_CTe", ClientDataSet_ViagemManifestoCTe,
+    DBGrid_CTe = novaGradeDosConhecimentos(ctes, "DBGrid_CTe",
                                       {{QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 80, {}},
                                        {QStringLiteral("SerieDoConhecimento"), QString::fromUtf8("Série"), 50, {}},
                                        {QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 90, {}},
@@ -394,24 +341,13 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
                                        {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QStringLiteral("0.000")},
                                        {QStringLiteral("ValorDaNota"), QStringLiteral("Valor NF"), 90, QStringLiteral("###,##0.00")},
                                        {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
-                                       {QStringLiteral("DACTE"), QStringLiteral("Chave DACTE"), 300, {}}},
-                                      registers::LinhaAtual::PelaSelecao);
-    DBGrid_CTe->installEventFilter(this);
+                                       {QStringLiteral("DACTE"), QStringLiteral("Chave DACTE"), 300, {}}});
     lc->addWidget(DBGrid_CTe, 1);
     auto *totais = new QFormLayout;
     lc->addLayout(totais);
-    Label_TotalDeCtrc = rotuloDeTotal("Label_TotalDeCtrc");
-    Label_TotalVolumes = rotuloDeTotal("Label_TotalVolumes");
-    Label_TotalPeso = rotuloDeTotal("Label_TotalPeso");
-    Label_TotalValorDaNota = rotuloDeTotal("Label_TotalValorDaNota");
-    Label_TotalFreteTotal = rotuloDeTotal("Label_TotalFreteTotal");
+    montaTotaisDoManifesto(totais, QStringLiteral("CT-e's"));
     Label_ViagemValorDaNota = rotuloDeTotal("Label_ViagemValorDaNota");
     Label_ViagemPeso = rotuloDeTotal("Label_ViagemPeso");
-    totais->addRow(QStringLiteral("CT-e's"), Label_TotalDeCtrc);
-    totais->addRow(QStringLiteral("Volumes"), Label_TotalVolumes);
-    totais->addRow(QStringLiteral("Peso"), Label_TotalPeso);
-    totais->addRow(QStringLiteral("Valor NF"), Label_TotalValorDaNota);
-    totais->addRow(QStringLiteral("Frete"), Label_TotalFreteTotal);
     totais->addRow(QStringLiteral("Viagem NF"), Label_ViagemValorDaNota);
     totais->addRow(QStringLiteral("Viagem Peso"), Label_ViagemPeso);
     auto *dica = new QLabel(QStringLiteral("Para retirar um CT-e deste MDF-e\nclick na grade de CT-e e pressione\na tecla <DEL> e confirme."),
@@ -487,43 +423,25 @@ bool TForm_EmissaoDeMDFe::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Helpers.
 
-bool TForm_EmissaoDeMDFe::viagemEmEdicao() const { return ClientDataSet_Viagem->isEditing(); }
-
 QString TForm_EmissaoDeMDFe::codigoDoManifesto() const { return textoDaLinha(ClientDataSet_ViagemManifesto, "CodigoDoErroMDFe"); }
 
-bool TForm_EmissaoDeMDFe::aplica()
-{
-    const int erros = ClientDataSet_Viagem->applyUpdates(0);
-    AtualizaTotais();
-    return erros == 0;
-}
+void TForm_EmissaoDeMDFe::aplicado() { AtualizaTotais(); }
 
 void TForm_EmissaoDeMDFe::AtualizaTotais()
 {
-    mostraTotais(somaDoManifesto(ClientDataSet_ViagemManifestoCTe), Label_TotalDeCtrc, Label_TotalVolumes, Label_TotalPeso, Label_TotalValorDaNota,
-                 Label_TotalFreteTotal);
+    mostraTotaisDoManifesto();
     // the trip's totals, read again
-    double viagemValor = 0, viagemPeso = 0;
-    const QString filial = textoDaLinha(ClientDataSet_Viagem, "Filial"), numero = textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem");
-    if (!filial.isEmpty() && !viagemEmEdicao()) {
+    TotaisDaViagem viagem;
+    if (!textoDaLinha(ClientDataSet_Viagem, "Filial").isEmpty() && !viagemEmEdicao()) {
         try {
-            ClientDataSet *t = ClientDataSet_TotalGeral;
-            t->close();
-            t->setCommandText(QString::fromUtf8(consulta::TotalDaViagem));
-            t->setParam(QStringLiteral("Filial"), filial);
-            t->setParam(QStringLiteral("NumeroDaViagem"), numero);
-            t->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
-            t->open();
-            if (!t->isEmpty()) {
-                viagemValor = t->fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
-                viagemPeso = t->fieldByName(QStringLiteral("Peso"))->asFloat();
-            }
+            viagem = leTotaisDaViagem(QLatin1String(SerieMDFe));
         } catch (const std::exception &) {
             // the trip's totals stay at zero
+            viagem = {};
         }
     }
-    Label_ViagemValorDaNota->setText(numeroBr(viagemValor, 2));
-    Label_ViagemPeso->setText(numeroBr(viagemPeso, 3));
+    Label_ViagemValorDaNota->setText(numeroBr(viagem.valor, 2));
+    Label_ViagemPeso->setText(numeroBr(viagem.peso, 3));
 }
 
 void TForm_EmissaoDeMDFe::mostraXMLDoMDFe()
@@ -635,27 +553,11 @@ void TForm_EmissaoDeMDFe::Novo()
     const shell::TConfig &c = shell::Config();
     QDate hoje = DataDoServidor;
     try {
-        hoje = registers::DataDoServidor(m_licenca);
+        hoje = registers::DataDoServidor(licenca());
     } catch (const std::exception &) {
         // the date read at opening
     }
-    ClientDataSet *v = ClientDataSet_Viagem;
-    v->append();
-    const QDateTime emissao(hoje, QTime(0, 0));
-    const std::pair<const char *, QVariant> valores[] = {
-        {"Filial", c.Filial.trimmed()},
-        {"Emissao", emissao},
-        {"Situacao", texto(SituacaoDaViagem::AguardandoLiberacao)},
-        {"NumeroDaViagem", provisorioMDFe(8)},
-        {"DataSaida", emissao},
-        {"HoraSaida", QStringLiteral("12:00")},
-        {"DataPrevisaoChegada", emissao.addDays(1)},
-        {"HoraPrevisaoChegada", QStringLiteral("12:00")},
-        {"Usuario", c.Login.trimmed()},
-        {"DescricaoDoErro", QLatin1String(AguardandoEnvio)}};
-    for (const auto &[campo, valor] : valores)
-        if (data::Field *f = v->findField(QLatin1String(campo)))
-            f->setValue(valor);
+    iniciaViagem(c.Filial.trimmed(), hoje, {{"Usuario", c.Login.trimmed()}, {"DescricaoDoErro", QLatin1String(AguardandoEnvio)}});
     PageControl_MDFe->setCurrentIndex(AbaManutencaoMDFe);
     DBEdit_Placa->setFocus();
 }
@@ -690,24 +592,17 @@ void TForm_EmissaoDeMDFe::PlacaExit()
     const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
     if (semSegundaPlaca(placa))
         return;
-    PessoasDoVeiculo pessoas;
-    switch (confereAPlacaDaViagem(m_operacional, placa, pessoas)) {
-    case PlacaDaViagem::Volta:
-        DBEdit_Placa->setFocus();
-        return;
-    case PlacaDaViagem::SemNomes:
-        return;
+    switch (conferePlaca(placa, "NomeDoMotorista")) {
     case PlacaDaViagem::Recusada:
-        v->cancel();
         DBEdit_Placa->setFocus();
-        return;
+        break;
     case PlacaDaViagem::Aceita:
+        DBEdit_Conferente->setFocus();
+        break;
+    case PlacaDaViagem::Volta:
+    case PlacaDaViagem::SemNomes:
         break;
     }
-    v->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(pessoas.nomeMotorista);
-    v->fieldByName(QStringLiteral("Proprietario"))->setValue(pessoas.proprietario);
-    v->fieldByName(QStringLiteral("Motorista"))->setValue(pessoas.motorista);
-    DBEdit_Conferente->setFocus();
 }
 
 void TForm_EmissaoDeMDFe::SegundaPlacaExit()
@@ -718,7 +613,7 @@ void TForm_EmissaoDeMDFe::SegundaPlacaExit()
     const QString placa = v->fieldByName(QStringLiteral("SegundaPlaca"))->asString();
     if (semSegundaPlaca(placa))
         return;
-    const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::PlacaDoVeiculo),
+    const data::DataPacket r = registers::consulta(operacional(), QString::fromUtf8(consulta::PlacaDoVeiculo),
                                                    {data::Param{QStringLiteral("Placa"), placa.trimmed()}});
     if (r.rows.isEmpty()) {
         ui::showMessage(QString::fromUtf8("Veículo não Cadastrado..."));
@@ -748,7 +643,7 @@ void TForm_EmissaoDeMDFe::NovoManifesto()
         {"Filial", textoDaLinha(v, "Filial")},
         {"NumeroDaViagem", textoDaLinha(v, "NumeroDaViagem")},
         {"Serie", QLatin1String(SerieMDFe)},
-        {"Manifesto", provisorioMDFe(8)},
+        {"Manifesto", numeroProvisorio(8)},
         {"Situacao", texto(SituacaoDoManifesto::AguardandoImpressao)},
         {"CargaFracionadaOuCompleta", QStringLiteral("FRACIONADA")},
         {"Usuario", c.Login.trimmed()},
@@ -779,7 +674,7 @@ void TForm_EmissaoDeMDFe::FilialDestinoExit()
         m->fieldByName(QStringLiteral("CidadeDestino"))->setValue(cidade);
         m->fieldByName(QStringLiteral("UfDestino"))->setValue(uf);
     } else {
-        const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::CidadeUfDaFilial),
+        const data::DataPacket r = registers::consulta(operacional(), QString::fromUtf8(consulta::CidadeUfDaFilial),
                                                        {data::Param{QStringLiteral("Filial"), filial}});
         if (!m->isEditing())
             m->edit();
@@ -807,7 +702,7 @@ void TForm_EmissaoDeMDFe::IncluirCTe()
     }
     const QString texto = RzMaskEdit_Dado->text();
     const shell::TConfig &c = shell::Config();
-    FonteDoManifesto fonte(m_operacional, ClientDataSet_ViagemManifestoCTe,
+    FonteDoManifesto fonte(operacional(), ClientDataSet_ViagemManifestoCTe,
                            {QStringLiteral("Peso"), QStringLiteral("PesoCubado"), QStringLiteral("Volumes"), QStringLiteral("FilialDestino"),
                             QStringLiteral("Conhecimento"), QStringLiteral("SerieDoConhecimento"), QStringLiteral("DataDeEmissao"),
                             QStringLiteral("CnpjRemetente"), QStringLiteral("CnpjDestinatario"), QStringLiteral("RazaoSocialRem"),
@@ -829,34 +724,16 @@ void TForm_EmissaoDeMDFe::IncluirCTe()
     fonte.total = [this]() -> std::optional<double> {
         // the trip's insured total; a failure skips the notice
         try {
-            ClientDataSet *t = ClientDataSet_TotalGeral;
-            t->close();
-            t->setCommandText(QString::fromUtf8(consulta::TotalDaViagem));
-            t->setParam(QStringLiteral("Filial"), textoDaLinha(ClientDataSet_Viagem, "Filial"));
-            t->setParam(QStringLiteral("NumeroDaViagem"), textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
-            t->setParam(QStringLiteral("Serie"), QLatin1String(SerieMDFe));
-            t->open();
-            return t->isEmpty() ? 0.0 : t->fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
+            return leTotaisDaViagem(QLatin1String(SerieMDFe)).valor;
         } catch (const std::exception &) {
             return std::nullopt;
         }
     };
-    fonte.aplica = [this] { return aplica(); };
-    OpcoesDaInclusao opcoes;
-    opcoes.filialDaSessao = c.Filial;
-    opcoes.limiteSegurado = LimiteSegurado;
-    opcoes.aceitaOutraFilial = instalacao::embarcaConhecimentoDeOutraFilial(c);
+    OpcoesDaInclusao opcoes = opcoesDaInclusao();
     opcoes.perguntaAntesDeDisponibilizar = false;
     opcoes.confereRota = CheckBox_ForaDeRota->isChecked() || instalacao::sempreConfereRotaDoCTe(c);
     opcoes.textosDoCTe = true;
-    const ManifestoAtual manifesto{textoDaLinha(m, "Filial"), textoDaLinha(m, "NumeroDaViagem"), textoDaLinha(m, "Serie"), textoDaLinha(m, "Manifesto"),
-                                   textoDaLinha(m, "FilialDestino")};
-    DesfechoDaInclusao d{ResultadoDaInclusao::NaoEncontrado, {}};
-    try {
-        d = IncluiConhecimentoNoManifesto(fonte, manifesto, opcoes);
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    const DesfechoDaInclusao d = incluiNoManifesto(fonte, opcoes);
     RzMaskEdit_Dado->setFocus();
     if (d.resultado == ResultadoDaInclusao::Incluido) {
         RzMaskEdit_Dado->clear();
@@ -875,19 +752,12 @@ void TForm_EmissaoDeMDFe::RetiraCTe()
     }
     if (!ui::askYesNo(QStringLiteral("Confirma a Retirada deste Conhecimento?")))
         return;
-    const shell::TConfig &cfg = shell::Config();
     try {
-        m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
-                                        {textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), cfg.Filial, cfg.Login,
-                                         historicoRetiradaDoCTe(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
-                                                                c->fieldByName(QStringLiteral("Manifesto"))->asString()),
-                                         QString(), QString(), QString(), QString()});
+        retiraDoManifesto(historicoRetiradaDoCTe(textoDaLinha(c, "Filial"), textoDaLinha(c, "NumeroDaViagem"),
+                                                 c->fieldByName(QStringLiteral("Manifesto"))->asString()));
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
-        return;
     }
-    c->remove();
-    aplica();
 }
 
 void TForm_EmissaoDeMDFe::CancelaManifesto()
@@ -908,7 +778,7 @@ void TForm_EmissaoDeMDFe::CancelaManifesto()
     const QString filial = textoDaLinha(m, "Filial"), viagem = textoDaLinha(m, "NumeroDaViagem"),
                   manifesto = m->fieldByName(QStringLiteral("Manifesto"))->asString();
     try {
-        m_operacional->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
+        operacional()->appServer().call(QStringLiteral("GerarHistoricoCTeNovo"),
                                         {QString(), QString(), cfg.Filial, cfg.Login,
                                          historicoCancelamentoAntesDoEnvio(filial, viagem, manifesto), filial,
                                          QString::fromLatin1(SerieMDFe), viagem, manifesto.trimmed()});
@@ -997,15 +867,10 @@ void TForm_EmissaoDeMDFe::VisualizarCTe()
 
 void TForm_EmissaoDeMDFe::AlterarPeso()
 {
-    alteraPesoDoConhecimento(m_operacional, ClientDataSet_ViagemManifestoCTe, Edit_Peso->text(), Edit_PesoCubado->text());
+    alteraPesoDoConhecimento(operacional(), ClientDataSet_ViagemManifestoCTe, Edit_Peso->text(), Edit_PesoCubado->text());
 }
 
-void TForm_EmissaoDeMDFe::ContratoDeFrete()
-{
-    if (!ClientDataSet_Viagem->active() || ClientDataSet_Viagem->isEmpty())
-        return;
-    abreContratoDaViagem(this, textoDaLinha(ClientDataSet_Viagem, "NumeroDaViagem"));
-}
+void TForm_EmissaoDeMDFe::ContratoDeFrete() { abreContratoDaViagemAtual(); }
 
 void registraTelaDeMDFe()
 {

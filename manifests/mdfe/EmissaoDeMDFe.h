@@ -4,10 +4,12 @@
 // packet goes through DataSetProvider_Viagem of ConnectionBroker_Licenca (manifests with their
 // CT-e, and observation lines nested); look-ups through DataSetProvider_Geral; VerificaVeiculo,
 // GerarHistoricoCTeNovo, DisponibilizaConhecimento and AlteraPesoDoConhecimento on the
-// operational server. Opened from the menu row whose Form is "Form_EmissaoDeMDFe".
+// operational server. Opened from the menu row whose Form is "Form_EmissaoDeMDFe". The steps it
+// shares with the manifest emission are BaseDaEmissao's.
+
+#include "manifests/BaseDaEmissao.h"
 
 #include <QDate>
-#include <QWidget>
 
 #include <functional>
 
@@ -29,7 +31,7 @@ namespace cv::ui { class DBEdit; class DBDateEdit; class DBLookupComboBox; class
 
 namespace cv::manifests::mdfe {
 
-class TForm_EmissaoDeMDFe : public QWidget {
+class TForm_EmissaoDeMDFe : public BaseDaEmissao {
     Q_OBJECT
 public:
     // Null brokers: the module's own (dmConexao).
@@ -37,14 +39,11 @@ public:
                                  QWidget *parent = nullptr);
     ~TForm_EmissaoDeMDFe() override;
 
-    data::ClientDataSet *ClientDataSet_Viagem, *ClientDataSet_ViagemManifesto, *ClientDataSet_ViagemManifestoCTe,
-        *ClientDataSet_ViagemOBS, *ClientDataSet_Filial, *ClientDataSet_XMLCTe, *ClientDataSet_TotalGeral;
+    // The trip packet's own levels beside the base's trip and manifests.
+    data::ClientDataSet *ClientDataSet_ViagemManifestoCTe, *ClientDataSet_ViagemOBS, *ClientDataSet_XMLCTe;
     QDate DataDoServidor;
-    double LimiteSegurado = 0;
 
-    QTabWidget *PageControl_MDFe, *PageControl_Documentos;
-    QToolButton *BitBtn_Primeiro, *BitBtn_Anterior, *BitBtn_Proximo, *BitBtn_Ultimo, *BitBtn_Novo, *BitBtn_Deletar,
-        *BitBtn_Confirmar, *BitBtn_Cancelar, *BitBtn_ContratoDeFrete, *BitBtn_Ajuda, *BitBtn_Fechar;
+    QTabWidget *PageControl_MDFe;
     // "Consulta MDF-e"
     QRadioButton *RadioButton_Motorista, *RadioButton_Placa, *RadioButton_Viagem, *RadioButton_Manifesto,
         *RadioButton_ChaveDamdfe;
@@ -52,20 +51,11 @@ public:
     QDateEdit *RzDateTimeEdit_Inicio, *RzDateTimeEdit_Fim;
     QList<QRadioButton *> OpcoesDePeriodo;
     QPushButton *RzBitBtn_Enviar;
-    QTableView *DBGrid_Consulta;
     // "Inclusão e Manuteção de MDF-e"
-    ui::DBEdit *DBEdit_NumeroDaViagem, *DBEdit_Placa, *DBEdit_SegundaPlaca, *DBEdit_NomeDoMotorista, *DBEdit_HoraSaida,
-        *DBEdit_HoraPrevisaoChegada, *DBEdit_Conferente, *DBEdit_Arrumador, *DBEdit_Lacre, *DBEdit_Situacao;
-    ui::DBDateEdit *DBDateEdit_Emissao, *DBDateEdit_DataSaida, *DBDateEdit_DataPrevisaoChegada;
-    QTableView *DBGrid_Observacao, *DBGrid_Manifesto, *DBGrid_CTe;
-    ui::DBLookupComboBox *DBLookupComboBox_FilialDestino;
-    ui::DataNavigator *DBNavigator_Manifesto;
+    ui::DBEdit *DBEdit_NomeDoMotorista, *DBEdit_Situacao;
+    QTableView *DBGrid_CTe;
     QLineEdit *RzMaskEdit_Dado;
-    QComboBox *ComboBox_Acesso;
-    QPushButton *BitBtn_Incluir;
     QCheckBox *CheckBox_ForaDeRota;
-    QLabel *Label_TotalDeCtrc, *Label_TotalVolumes, *Label_TotalPeso, *Label_TotalValorDaNota, *Label_TotalFreteTotal;
-    QLabel *Label_ViagemValorDaNota, *Label_ViagemPeso;
     QPlainTextEdit *Memo_XMLCTe, *Memo_XMLFisco, *Memo_XMLMDFe;
     QPushButton *BitBtn_VisualizarCTe, *BitBtn_VisualizarMDFe;
     QLineEdit *Edit_Peso, *Edit_PesoCubado;
@@ -103,17 +93,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void aplicado() override;
 
 private:
     void montaConsulta(QWidget *pagina);
     void montaManutencao(QWidget *pagina);
-    bool aplica();
-    bool viagemEmEdicao() const;
     QString codigoDoManifesto() const;
     void mostraXMLDoMDFe();
-
-    remote::ConnectionBroker *m_operacional;
-    remote::ConnectionBroker *m_licenca;
 };
 
 // Registers the screen for the menu dispatch.

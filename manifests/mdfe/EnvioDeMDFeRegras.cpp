@@ -4,6 +4,7 @@
 #include "manifests/mdfe/ConsultasDoMDFe.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "shell/Formatacao.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <QDir>
 
@@ -47,8 +48,7 @@ PesquisaDeEnvio pesquisaDeEnvio(ModoDeEnvio modo, const QString &filial, const Q
     PesquisaDeEnvio p;
     p.params = {pe("Sped1", QStringLiteral("Ambos")), pe("Sped2", QStringLiteral("MDF-e")), pe("Filial", filial.trimmed()),
                 pe("Serie", QLatin1String(SerieMDFe))};
-    const data::Param periodo[] = {data::Param{QStringLiteral("Inicio"), QDateTime(inicio, QTime(0, 0)), data::FieldType::DateTime},
-                                   data::Param{QStringLiteral("Fim"), QDateTime(fim, QTime(23, 59, 59)), data::FieldType::DateTime}};
+    const data::Params periodo = shell::parametrosDoPeriodo(inicio, fim, QStringLiteral("Inicio"), QStringLiteral("Fim"));
     const char *condicao = consulta::EnvioPorEmissao;
     switch (modo) {
     case ModoDeEnvio::PorManifesto:

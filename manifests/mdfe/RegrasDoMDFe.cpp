@@ -2,6 +2,7 @@
 
 #include "manifests/Consultas.h"
 #include "manifests/RegrasDaViagem.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <QDateTime>
 
@@ -52,8 +53,8 @@ PesquisaDeMDFe pesquisaDeMDFe(TipoDePesquisa tipo, const QString &filial, const 
     p.params << parametroDoMDFe("Filial", filial.trimmed()) << parametroDoMDFe("Serie", QLatin1String(SerieMDFe));
     if (usaPeriodo(tipo)) {
         p.sql += QString::fromUtf8(consulta::ViagemMDFePeriodo);
-        p.params << parametroDoMDFe("Inicio", QDateTime(inicio, QTime(0, 0)), data::FieldType::DateTime)
-                 << parametroDoMDFe("Fim", QDateTime(fim, QTime(23, 59, 59)), data::FieldType::DateTime);
+        p.params << parametroDoMDFe("Inicio", shell::inicioDoDia(inicio), data::FieldType::DateTime)
+                 << parametroDoMDFe("Fim", shell::fimDoDia(fim), data::FieldType::DateTime);
     }
     switch (tipo) {
     case TipoDePesquisa::Motorista:

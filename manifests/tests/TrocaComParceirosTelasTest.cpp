@@ -171,6 +171,25 @@ TEST_F(TrocaNasTelas, theSearchTypesAndThePrintOfTheCurrentRow)
                                     QStringLiteral("SIM"), QStringLiteral("0001"), QStringLiteral("frete")}));
 }
 
+// The period takes its last day whole: a trip stamped in that day's last second is listed.
+TEST_F(TrocaNasTelas, thePeriodTakesItsLastDayWhole)
+{
+    origem->connection()->exec(QStringLiteral("UPDATE Viagem SET Emissao=:E WHERE Filial='01' AND NumeroDaViagem='00000011'"),
+                               {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 6, 15), QTime(23, 59, 59, 500)),
+                                            data::FieldType::DateTime}});
+    auto t = exportacao();
+    t->ComboBox_TipoDePesquisa->setCurrentIndex(2);
+    t->DateTimePicker_Inicial->setDate(QDate(2026, 6, 15));
+    t->DateTimePicker_Final->setDate(QDate(2026, 6, 15));
+    t->Pesquisar();
+    QStringList achados;
+    for (int i = 0; i < t->ClientDataSet_Manifesto->recordCount(); ++i) {
+        t->ClientDataSet_Manifesto->setRecNo(i + 1);
+        achados.append(t->ClientDataSet_Manifesto->fieldByName(QStringLiteral("Manifesto"))->asString().trimmed());
+    }
+    EXPECT_EQ(achados, (QStringList{QStringLiteral("00000041"), QStringLiteral("00000043")}));
+}
+
 TEST_F(TrocaNasTelas, exportingTwiceOverwritesOneFileAndMarksTheManifest)
 {
     parceiro("02", "12");

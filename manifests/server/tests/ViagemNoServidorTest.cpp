@@ -9,6 +9,7 @@
 #include "manifests/ConsultasDaImpressao.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ServidorViagem.h"
+#include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
 #include "manifests/server/tests/ServidorDoTeste.h"
 #include "platform/data/ClientDataSet.h"
@@ -865,6 +866,45 @@ TEST_F(ViagemNoBanco, mdfeSearchIgnoresCaseAndAccentsOfTheDriversName)
     const auto fora = mdfe::pesquisaDeMDFe(mdfe::TipoDePesquisa::Placa, QStringLiteral("01"), QStringLiteral("MDF-1001"),
                                            QDate(2026, 6, 16), QDate(2026, 6, 30));
     EXPECT_TRUE(conn->query(fora.sql, fora.params).rows.isEmpty());
+}
+
+// The MDF-e emission's and sending's searches take the period's last day whole: a trip stamped
+// in the day's last second is found, the next day's first moment is not.
+TEST_F(ViagemNoBanco, mdfeSearchesTakeTheLastDayWhole)
+{
+    namespace mdfe = manifests::mdfe;
+    conn->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('101.202.303-01', 'JOAO')"));
+    // the sending's list reads the origin branch's city
+    conn->exec(QStringLiteral("INSERT INTO Filial (Filial, Empresa, Sigla) SELECT '01', '01', 'SPO' "
+                              "WHERE NOT EXISTS (SELECT 1 FROM Filial WHERE Filial='01')"));
+    conn->exec(QStringLiteral("UPDATE Filial SET Cidade='SAO PAULO', Uf='SP' WHERE Filial='01'"));
+    conn->exec(QStringLiteral("INSERT INTO Cidade (CodigoDaCidade, Cidade, Uf, CodigoIBGE) SELECT '999001', 'SAO PAULO', 'SP', '3550308' "
+                              "WHERE NOT EXISTS (SELECT 1 FROM Cidade WHERE Cidade='SAO PAULO' AND Uf='SP')"));
+    const QDateTime emissoes[] = {QDateTime(QDate(2026, 6, 15), QTime(23, 59, 59, 500)), QDateTime(QDate(2026, 6, 16), QTime(0, 0))};
+    for (int i = 0; i < 2; ++i) {
+        const QString numero = QStringLiteral("0000000%1").arg(i + 1);
+        conn->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Motorista, Placa, Emissao, Situacao) VALUES ('01', "
+                                  ":N, '101.202.303-01', 'MDF-1001', :E, 'AGUARDANDO LIBERACAO')"),
+                   {P("N", numero), data::Param{QStringLiteral("E"), emissoes[i], data::FieldType::DateTime}});
+        conn->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe) VALUES "
+                                  "('01', :N, 'MDFe', :N, '000')"),
+                   {P("N", numero)});
+    }
+    auto viagens = [this](const QString &sql, const data::Params &params) {
+        QStringList achadas;
+        const data::DataPacket r = conn->query(sql, params);
+        for (const auto &linha : r.rows)
+            achadas << linha.value(r.indexOf(QStringLiteral("NumeroDaViagem"))).toString().trimmed();
+        return achadas;
+    };
+    const QStringList soADoDia{QStringLiteral("00000001")};
+    const auto emissao = mdfe::pesquisaDeMDFe(mdfe::TipoDePesquisa::Placa, QStringLiteral("01"), QStringLiteral("MDF-1001"),
+                                              QDate(2026, 6, 1), QDate(2026, 6, 15));
+    EXPECT_EQ(viagens(emissao.sql, emissao.params), soADoDia);
+    for (auto modo : {mdfe::ModoDeEnvio::Aguardando, mdfe::ModoDeEnvio::PorEmissao}) {
+        const auto envio = mdfe::pesquisaDeEnvio(modo, QStringLiteral("01"), {}, QDate(2026, 6, 1), QDate(2026, 6, 15));
+        EXPECT_EQ(viagens(envio.sql, envio.params), soADoDia) << int(modo);
+    }
 }
 
 TEST_F(ViagemNoBanco, everyNamedStatementRuns)
