@@ -38,8 +38,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -307,10 +305,7 @@ void TForm_NotaFiscalCadastro::montaBarra()
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
     for (QToolButton *b : {ToolButton_Configurar, ToolButton_Impressora})
         connect(b, &QToolButton::clicked, this, [this] {
-            QPrinter impressora;
-            QPrintDialog dialogo(&impressora, this);
-            dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Lancamento"));
-            ui::runModal(dialogo);
+            shell::ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog_Lancamento"));
         });
     connect(ToolButton_Proximo, &QToolButton::clicked, this, [c] { c->next(); });
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [c] { c->prior(); });

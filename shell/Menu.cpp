@@ -33,8 +33,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
 #include <QStatusBar>
@@ -221,10 +219,7 @@ void TFORM_MENU::montaTela()
     extra("Image_AAV3", "Ajuda On-Line", [this] { iniciaAssistenciaRemota(); });
     extra("Image_Sobre", "Sobre Carrovelox 3.0", [this] { Image_SobreClick(); });
     extra("Image_Impressoras", "Impressoras", [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Menu"));
-        dialogo.exec();
+        ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog_Menu"));
     });
     extra("RzURLLabel_Central", "Central de Download", [this] { abreCentralDeDownload(); });
     extra("Image_SaiDoSistema", "Fechar o Carrovelox 3.0", [this] { close(); });
