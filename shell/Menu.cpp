@@ -285,6 +285,9 @@ void TFORM_MENU::montaTela()
     Image_Principal->setObjectName(QStringLiteral("Image_Principal"));
     const QPixmap fundo = ImagemDaInstalacao(QStringLiteral("Principal"));
     Image_Principal->setBackground(fundo.isNull() ? QBrush(Qt::white) : QBrush(fundo));
+    // a screen whose fields need more than a small display (1366x768) scrolls into reach
+    Image_Principal->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Image_Principal->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     divisor->addWidget(RzSizePanel_Menu);
     divisor->addWidget(Image_Principal);
     divisor->setStretchFactor(1, 1);
