@@ -11,10 +11,11 @@ QString mensagemDeValorNegativo(const QString &rotulo)
 
 void RecusaNegativos(data::ClientDataSet &ds, const QList<QPair<QString, QString>> &campos)
 {
-    for (const auto &[nome, rotulo] : campos) {
-        data::Field *f = ds.findField(nome);
+    for (const auto &campo : campos) {
+        data::Field *f = ds.findField(campo.first);
         if (!f)
             continue;
+        const QString rotulo = campo.second;
         f->onValidate = [rotulo](data::Field &v) {
             if (!v.isNull() && v.asFloat() < 0)
                 throw data::DataSetError(mensagemDeValorNegativo(rotulo));

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 namespace cv::print {
 
 namespace {
@@ -49,14 +51,6 @@ int &previewDepth()
     return d;
 }
 
-template <class H>
-H swapHook(H &slot, H hook)
-{
-    H prev = std::move(slot);
-    slot = std::move(hook);
-    return prev;
-}
-
 } // namespace
 
 PrinterChoice printerChoice() { return choiceSlot(); }
@@ -93,7 +87,7 @@ PreviewScope::~PreviewScope() { --previewDepth(); }
 
 QString askPdfPath(const QString &title) { return pdfHook() ? pdfHook()(title) : QString(); }
 
-PrinterListHook setPrinterListHook(PrinterListHook hook) { return swapHook(listHook(), std::move(hook)); }
-PdfPathHook setPdfPathHook(PdfPathHook hook) { return swapHook(pdfHook(), std::move(hook)); }
+PrinterListHook setPrinterListHook(PrinterListHook hook) { return std::exchange(listHook(), std::move(hook)); }
+PdfPathHook setPdfPathHook(PdfPathHook hook) { return std::exchange(pdfHook(), std::move(hook)); }
 
 } // namespace cv::print
