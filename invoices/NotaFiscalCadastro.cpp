@@ -1,5 +1,4 @@
 #include "invoices/NotaFiscalCadastro.h"
-#include "shell/RecusaDeValores.h"
 
 #include "invoices/Consultas.h"
 #include "invoices/Instalacao.h"
@@ -197,15 +196,6 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
             for (const char *chave : {"FilialLancamento", "Controle"})
                 if (data::Field *f = d->findField(QLatin1String(chave)))
                     f->setRequired(false);
-        shell::RecusaNegativos(*ClientDataSet_CnhNotaFiscal, {{QStringLiteral("Volumes"), QStringLiteral("Volumes")},
-                                                              {QStringLiteral("Peso"), QStringLiteral("Peso")},
-                                                              {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota")},
-                                                              {QStringLiteral("Unidades"), QStringLiteral("Unidades")},
-                                                              {QStringLiteral("QuantidadeDePalete"), QStringLiteral("Paletes")}});
-        shell::RecusaNegativos(*ClientDataSet_Conhecimento, {{QStringLiteral("Peso"), QStringLiteral("Peso")},
-                                                             {QStringLiteral("PesoCubado"), QStringLiteral("Peso Cubado")},
-                                                             {QStringLiteral("MetragemCubica"), QString::fromUtf8("Metragem Cúbica")},
-                                                             {QStringLiteral("Volumes"), QStringLiteral("Volumes")}});
         avaliaTrava();
     };
     ClientDataSet_Conhecimento->afterScroll = [this](ClientDataSet &) { avaliaTrava(); };

@@ -55,9 +55,6 @@ TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
     ClientDataSet_IRRFFaixa->afterOpen = [](ClientDataSet &ds) {
         formataValores(ds);
         ds.setIndexFieldNames(QStringLiteral("Ate"));
-        shell::RecusaNegativos(ds, {{QStringLiteral("Ate"), QString::fromUtf8("Até")},
-                                    {QStringLiteral("Aliquota"), QString::fromUtf8("Alíquota")},
-                                    {QStringLiteral("Deduzir"), QString::fromUtf8("Parcela à Deduzir")}});
     };
     ClientDataSet_IRRF = new ClientDataSet(this);
     ClientDataSet_IRRF->setObjectName(QStringLiteral("ClientDataSet_IRRF"));
@@ -93,6 +90,9 @@ TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
     ClientDataSet_IRRFFaixa->afterOpen = [this](ClientDataSet &ds) {
         formataValores(ds);
         ds.setIndexFieldNames(QStringLiteral("Ate"));
+        shell::RecusaNegativos(ds, {{QStringLiteral("Ate"), QString::fromUtf8("Até")},
+                                    {QStringLiteral("Aliquota"), QString::fromUtf8("Alíquota")},
+                                    {QStringLiteral("Deduzir"), QString::fromUtf8("Parcela à Deduzir")}});
         if (!ClientDataSet_IRRF->active())
             ClientDataSet_IRRF->open();
     };
