@@ -245,7 +245,7 @@ bool printPages(const PageDocument &doc, const QString &printerName)
 {
     if (printHook())
         return printHook()(doc, printerName);
-    if (const QString pdf = chosenPdfFor(printerName); !pdf.isEmpty())
+    if (const QString pdf = takeChosenPdf(printerName); !pdf.isEmpty())
         return !exportPdf(doc, pdf).isEmpty();
     // a name that is not a printer here (the text a screen shows for "none") means the set-up's
     // choice, else the default

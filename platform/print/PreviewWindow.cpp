@@ -241,7 +241,7 @@ bool sendTextToPrinter(const TextDocument &doc)
     const TextSettings &s = doc.settings;
     const bool grafico = s.printer == PrinterModel::Grafico;
     const QString propria = grafico ? s.systemPrinter : s.queue;
-    if (const QString pdf = s.pdfFile.isEmpty() ? chosenPdfFor(propria) : s.pdfFile; !pdf.isEmpty())
+    if (const QString pdf = s.pdfFile.isEmpty() ? takeChosenPdf(propria) : s.pdfFile; !pdf.isEmpty())
         return writeTextPdf(doc, pdf);
     if (!grafico && !s.rawFile.isEmpty())
         return sendRaw(doc);

@@ -3,7 +3,9 @@
 #include "platform/os/InstallFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -17,6 +19,13 @@ PrinterChoice &choiceSlot()
 {
     static PrinterChoice c;
     return c;
+}
+
+// prints written to the chosen file since the set-up chose it
+int &pdfsTaken()
+{
+    static int n = 0;
+    return n;
 }
 
 PrinterListHook &listHook()
@@ -54,7 +63,11 @@ int &previewDepth()
 } // namespace
 
 PrinterChoice printerChoice() { return choiceSlot(); }
-void setPrinterChoice(const PrinterChoice &choice) { choiceSlot() = choice; }
+void setPrinterChoice(const PrinterChoice &choice)
+{
+    choiceSlot() = choice;
+    pdfsTaken() = 0;
+}
 
 PrinterChoice choiceOf(const QPrinter &printer)
 {
@@ -73,6 +86,18 @@ QString chosenPdfFor(const QString &printerName)
     // a screen that passes the default printer's name (or the text that says there is none)
     // still means the set-up's choice
     return printerName.isEmpty() || !printerExists(printerName) ? c.pdfFile : QString();
+}
+
+QString takeChosenPdf(const QString &printerName)
+{
+    const QString pdf = chosenPdfFor(printerName);
+    if (pdf.isEmpty())
+        return {};
+    const int n = ++pdfsTaken();
+    if (n == 1)
+        return pdf;
+    const QFileInfo f(pdf);
+    return f.dir().filePath(f.completeBaseName() + QStringLiteral("-%1.").arg(n) + (f.suffix().isEmpty() ? QStringLiteral("pdf") : f.suffix()));
 }
 
 bool printerExists(const QString &name)

@@ -26,6 +26,9 @@ PrinterChoice choiceOf(const QPrinter &printer);
 // The PDF the pages go to when a print names no printer of its own (or one that is not there)
 // and the set-up chose a file; empty otherwise.
 QString chosenPdfFor(const QString &printerName);
+// The same, for a print about to be written: the chosen file for the first print after the
+// set-up, then "<name>-2.pdf", "<name>-3.pdf"..., so a batch never writes over its own pages.
+QString takeChosenPdf(const QString &printerName);
 // Whether `name` (empty: the default printer) is a printer of this machine.
 bool printerExists(const QString &name);
 

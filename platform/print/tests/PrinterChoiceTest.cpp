@@ -145,11 +145,14 @@ TEST_F(SemImpressora, TheSetUpsPdfChoiceIsKeptAndHonoured)
     // page reports: no printer named, or the text a screen shows for none
     EXPECT_TRUE(printPages(paginas(), QStringLiteral("Nenhuma impressora Padrão foi detectada")));
     EXPECT_TRUE(cv::test::textoDoPdf(arquivo("escolhido.pdf")).contains(QStringLiteral("CONTRATO 000123")));
-    QFile::remove(arquivo("escolhido.pdf"));
-    // text jobs without a queue of their own
+    // text jobs without a queue of their own; the next print of the run never writes over the first
     TextJob j = trabalho(false);
     EXPECT_TRUE(j.close());
-    EXPECT_TRUE(cv::test::textoDoPdf(arquivo("escolhido.pdf")).contains(QStringLiteral("COLETA 000045")));
+    EXPECT_TRUE(cv::test::textoDoPdf(arquivo("escolhido-2.pdf")).contains(QStringLiteral("COLETA 000045")));
+    EXPECT_TRUE(cv::test::textoDoPdf(arquivo("escolhido.pdf")).contains(QStringLiteral("CONTRATO 000123")));
+    // a new set-up starts over with the file it names
+    keepPrinterChoice(escolhida);
+    EXPECT_EQ(takeChosenPdf(QString()), arquivo("escolhido.pdf"));
     EXPECT_EQ(previasDePagina + previasDeTexto, 0);
     EXPECT_TRUE(pedidos.isEmpty());
 
