@@ -297,8 +297,11 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
         new manifests::mdfe::TForm_EmissaoDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
     ui::openInMdi(area.get(), emissao);
     emissao->Novo();
-    emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->setValue(QLatin1String(kPlaca));
+    // typed as a clerk types it, without the hyphen the register keeps
+    emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->setValue(QStringLiteral("ABC1234"));
     emissao->PlacaExit();
+    EXPECT_EQ(emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->asString().trimmed(), QLatin1String(kPlaca))
+        << mensagensDitas().toStdString();
     emissao->Confirmar();
     viagem = emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("NumeroDaViagem"))->asString().trimmed();
     ASSERT_EQ(viagem.size(), 8) << mensagensDitas().toStdString();

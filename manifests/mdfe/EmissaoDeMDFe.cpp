@@ -687,7 +687,8 @@ void TForm_EmissaoDeMDFe::PlacaExit()
     ClientDataSet *v = ClientDataSet_Viagem;
     if (!viagemEmEdicao())
         return;
-    const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
+    // typed in either form, the plate is looked up as the vehicle register keeps it
+    const QString placa = placaDigitadaNaViagem(v, QStringLiteral("Placa"));
     if (semSegundaPlaca(placa))
         return;
     PessoasDoVeiculo pessoas;
@@ -715,7 +716,7 @@ void TForm_EmissaoDeMDFe::SegundaPlacaExit()
     ClientDataSet *v = ClientDataSet_Viagem;
     if (!viagemEmEdicao())
         return;
-    const QString placa = v->fieldByName(QStringLiteral("SegundaPlaca"))->asString();
+    const QString placa = placaDigitadaNaViagem(v, QStringLiteral("SegundaPlaca"));
     if (semSegundaPlaca(placa))
         return;
     const data::DataPacket r = registers::consulta(m_operacional, QString::fromUtf8(consulta::PlacaDoVeiculo),
