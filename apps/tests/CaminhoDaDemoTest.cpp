@@ -309,8 +309,14 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
                     {data::Param{QStringLiteral("V"), viagem}}),
               QStringLiteral("111.444.777-35|11.444.777/0001-61"));
     emissao->NovoManifesto();
-    emissao->ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("FilialDestino"))->setValue(QStringLiteral("02"));
-    emissao->FilialDestinoExit();
+    {
+        // the destination branch picked from its list, as the clerk picks it
+        ui::DBLookupComboBox *destino = emissao->DBLookupComboBox_FilialDestino;
+        const int i = destino->findData(QStringLiteral("02"));
+        ASSERT_GE(i, 0) << destino->count();
+        destino->setCurrentIndex(i);
+        emit destino->activated(i);
+    }
     manifesto = emissao->ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("Manifesto"))->asString().trimmed();
     ASSERT_FALSE(manifesto.isEmpty()) << mensagensDitas().toStdString();
     emissao->RzMaskEdit_Dado->setText(chave);
@@ -320,6 +326,7 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
                     {data::Param{QStringLiteral("M"), manifesto}}),
               controle);
     EXPECT_EQ(doManifesto("Serie"), QStringLiteral("MDFe"));
+    EXPECT_EQ(doManifesto("FilialDestino") + QLatin1Char('|') + doManifesto("CidadeDestino"), QStringLiteral("02|CAMPINAS"));
 
     // 5. the trip's contract from the emission screen: a company's truck withholds nothing; printed
     mensagens.clear();
