@@ -32,6 +32,7 @@
 #include "shell/Menu.h"
 #include "shell/Sessao.h"
 #include "tests/support/FechaJanelas.h"
+#include "tests/support/RespondeCaixa.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
@@ -276,13 +277,7 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
         t->ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setAsString(QStringLiteral("SIM"));
         t->ClientDataSet_CTe->post();
         mensagens.clear();
-        ui::ScopedModalRunner copias([](QDialog &d) {
-            auto *caixa = qobject_cast<QInputDialog *>(&d);
-            if (!caixa)
-                return int(QDialog::Rejected);
-            caixa->setTextValue(QStringLiteral("1"));
-            return int(QDialog::Accepted);
-        });
+        ui::ScopedModalRunner copias(test::respondeCaixa(QStringLiteral("1")));
         t->Imprimir();
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagensDitas().toStdString();
     }
