@@ -22,8 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -242,8 +240,7 @@ TForm_ConhecimentosAguardandoImpressao::TForm_ConhecimentosAguardandoImpressao(r
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(BitBtn_ImpressaoDeMinuta, &QPushButton::clicked, this, [this] { ImprimeMinuta(); });
     connect(BitBtn_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog(&impressora, this).exec();
+        shell::ConfiguraImpressora(this);
     });
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(BitBtn_Anterior, &QPushButton::clicked, this, [this] {

@@ -31,8 +31,6 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -169,12 +167,8 @@ void TForm_ConsultaCtrcVantorel::montaImpressao()
     v->addWidget(fechar);
     v->addStretch(1);
     connect(BitBtn_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        if (!impressoraEscolhida.isEmpty())
-            impressora.setPrinterName(impressoraEscolhida);
-        QPrintDialog dialogo(&impressora, this);
-        if (dialogo.exec() == QDialog::Accepted)
-            impressoraEscolhida = impressora.printerName();
+        if (shell::ConfiguraImpressora(this))
+            impressoraEscolhida = shell::ImpressoraPadrao();
     });
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_ConsultaCtrcVantorel::Imprimir);
     connect(voltar, &QPushButton::clicked, this, &TForm_ConsultaCtrcVantorel::Voltar);

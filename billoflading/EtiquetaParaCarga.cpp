@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -211,8 +209,7 @@ TForm_EtiquetaParaCarga::TForm_EtiquetaParaCarga(remote::ConnectionBroker *opera
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_EtiquetaParaCarga::Pesquisar);
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_EtiquetaParaCarga::Imprimir);
     connect(configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog(&impressora, this).exec();
+        shell::ConfiguraImpressora(this);
     });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(Edit_Numero, &QLineEdit::editingFinished, this, &TForm_EtiquetaParaCarga::SaiDoNumero);

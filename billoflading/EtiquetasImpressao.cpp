@@ -24,8 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableView>
@@ -166,8 +164,7 @@ TForm_EtiquetasImpressao::TForm_EtiquetasImpressao(remote::ConnectionBroker *lic
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_EtiquetasImpressao::Pesquisar);
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_EtiquetasImpressao::Imprimir);
     connect(ToolButton_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog(&impressora, this).exec();
+        shell::ConfiguraImpressora(this);
     });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(Edit_Inicial, &QLineEdit::editingFinished, this, &TForm_EtiquetasImpressao::SaiDoInicial);

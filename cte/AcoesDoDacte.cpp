@@ -26,6 +26,7 @@ const char16_t *const kNaoImpressoPeloOperacional =
     u"Você não pode imprimir este CT-e...\rMotivo! Este CT-e ainda não foi impresso pelo setor Operacional...";
 const char16_t *const kNaoAutorizado = u"Uso do CT-e não esta autorizado pelo SEFAZ...";
 const char16_t *const kProblemaNoPdf = u"houve um problema na geração do arquivo PDF...";
+const char16_t *const kSemXmlDoCTe = u"O XML deste CT-e não está gravado no servidor: envie-o ao SEFAZ (ou importe o XML autorizado) antes do DACTE.";
 
 constexpr auto kRetrato200 = "C:\\Carrovelox 3.0\\Templates\\2.00\\DACTE\\Retrato.rtm";
 constexpr auto kPaisagem200 = "C:\\Carrovelox 3.0\\Templates\\2.00\\Dacte\\Paisagem.rtm";
@@ -289,6 +290,11 @@ AcoesDoDacte::AcoesDoDacte(TelaDoDacte tela, fiscal::TfdCTe &cte, remote::Connec
 bool AcoesDoDacte::renderiza(int operacao, const QString &xml, const QString &arquivo, const QString &impressora)
 {
     m_erro.clear();
+    // said plainly, before the parser's own words for an empty document
+    if (xml.trimmed().isEmpty()) {
+        m_erro = QString::fromUtf16(kSemXmlDoCTe);
+        return false;
+    }
     try {
         fiscal::InstalarRenderizadorDePaginas();
         switch (operacao) {
@@ -459,7 +465,9 @@ bool AcoesDoDacte::gerarPdf(data::ClientDataSet &linha)
     const QString numero = campoDaLinha(linha, "Conhecimento");
     const QString arquivo = exportaPdf(linha);
     if (arquivo.isEmpty()) {
-        ui::showMessage(QString::fromUtf16(kProblemaNoPdf));
+        ui::showMessage(QString::fromUtf16(kProblemaNoPdf) + (m_erro.isEmpty() || m_erro == QString::fromUtf16(kProblemaNoPdf)
+                                                                  ? QString()
+                                                                  : QStringLiteral("\r") + m_erro));
         return false;
     }
     // Marked once the file is there, never before.

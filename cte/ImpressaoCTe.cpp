@@ -34,8 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -416,10 +414,7 @@ void TForm_ImpressaoCTe::Imprimir()
 
 void TForm_ImpressaoCTe::Configuracao()
 {
-    QPrinter impressora;
-    QPrintDialog dialogo(&impressora, this);
-    dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Impressao"));
-    ui::runModal(dialogo);
+    shell::ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog_Impressao"));
     m_impressora = shell::ImpressoraPadrao();
     Label_Impressora->setText(m_impressora.trimmed());
 }

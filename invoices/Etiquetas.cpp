@@ -24,8 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -448,9 +446,7 @@ TForm_Etiquetas::TForm_Etiquetas(QWidget *parent) : QWidget(parent)
     connect(dxBarCombo_Imp, &QComboBox::activated, this, [this] { m_impressaoEscolhida = true; });
     connect(dxBarButton_Etiquetas, &QToolButton::clicked, this, &TForm_Etiquetas::ImprimeEtiquetas);
     connect(dxBarButton_Configuracao, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
+        shell::ConfiguraImpressora(this);
     });
     connect(dxBarButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
 

@@ -32,8 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -220,9 +218,7 @@ TForm_NfImprime::TForm_NfImprime(remote::ConnectionBroker *logistica, remote::Co
     }, {BitBtn_PesquisarPedido, BitBtn_Fechar, BitBtn_Disponibilizar, BitBtn_Imprimir, ComboBox_Selecionar});
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, &TForm_NfImprime::Imprimir);
     connect(BitBtn_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        ui::runModal(dialogo);
+        shell::ConfiguraImpressora(this);
     });
     connect(BitBtn_Ajuda, &QPushButton::clicked, this, [] { shell::AbreAjuda(QStringLiteral("Carrovelox"), QStringLiteral("NfImprime")); });
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);

@@ -21,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -168,8 +166,7 @@ TForm_NotaFiscalServicoImpressao::TForm_NotaFiscalServicoImpressao(remote::Conne
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { Pesquisar(); });
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(BitBtn_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog(&impressora, this).exec();
+        shell::ConfiguraImpressora(this);
     });
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(BitBtn_Anterior, &QPushButton::clicked, this, [this] {

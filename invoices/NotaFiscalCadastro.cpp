@@ -38,8 +38,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -307,10 +305,7 @@ void TForm_NotaFiscalCadastro::montaBarra()
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
     for (QToolButton *b : {ToolButton_Configurar, ToolButton_Impressora})
         connect(b, &QToolButton::clicked, this, [this] {
-            QPrinter impressora;
-            QPrintDialog dialogo(&impressora, this);
-            dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Lancamento"));
-            ui::runModal(dialogo);
+            shell::ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog_Lancamento"));
         });
     connect(ToolButton_Proximo, &QToolButton::clicked, this, [c] { c->next(); });
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [c] { c->prior(); });
@@ -736,13 +731,24 @@ void TForm_NotaFiscalCadastro::montaDados(QWidget *p)
     frete->addWidget(new QLabel(QStringLiteral("Setor"), p));
     frete->addWidget(DBEdit_ChaveDoSetor);
     l->addLayout(frete);
+    // the amounts readable and the buttons' captions whole on a 1366-pixel display: the freight
+    // buttons get a row of their own
+    const int largura = DBEdit_FreteTotal->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,999")) + 16;
+    for (QWidget *w : {static_cast<QWidget *>(DBEdit_Cubagem), static_cast<QWidget *>(DBEdit_PesoCubado),
+                       static_cast<QWidget *>(DBEdit_FreteTotal)})
+        w->setMinimumWidth(largura);
+    auto *valores = new QHBoxLayout;
+    valores->addWidget(new QLabel(QStringLiteral("M3"), p));
+    valores->addWidget(DBEdit_Cubagem);
+    valores->addWidget(new QLabel(QStringLiteral("Peso Cubado"), p));
+    valores->addWidget(DBEdit_PesoCubado);
+    valores->addWidget(Label_FreteTotal);
+    valores->addWidget(DBEdit_FreteTotal);
+    valores->addWidget(BitBtn_Cubagem);
+    valores->addStretch();
+    l->addLayout(valores);
     auto *botoes = new QHBoxLayout;
-    botoes->addWidget(new QLabel(QStringLiteral("M3"), p));
-    botoes->addWidget(DBEdit_Cubagem);
-    botoes->addWidget(new QLabel(QStringLiteral("Peso Cubado"), p));
-    botoes->addWidget(DBEdit_PesoCubado);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_FreteTotal, DBEdit_FreteTotal, BitBtn_Cubagem, BitBtn_Calcular,
-                                                       BitBtn_F12Calcular, BitBtn_InformarFrete, BitBtn_F11TabGeral,
+    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn_Calcular, BitBtn_F12Calcular, BitBtn_InformarFrete, BitBtn_F11TabGeral,
                                                        BitBtn_TabelaGeral, BitBtn_Rotas, BitBtn_Cotacao, BitBtn_TodasRotas,
                                                        BitBtn_FreteCombinado, BitBtn_ExcluirNFe})
         botoes->addWidget(w);

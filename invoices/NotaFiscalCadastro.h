@@ -359,7 +359,7 @@ private:
     void defaultsDoConhecimento(data::ClientDataSet &c);
     bool conferenciasDoConfirmar();
     void completaOConhecimento();
-    void gravaOConhecimento();
+    bool gravaOConhecimento();   // false when the server refused the bill
 
     void montaFrete();
     void montaCubagem();                  // also wires "Excluir NF-e"

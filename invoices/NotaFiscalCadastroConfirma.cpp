@@ -131,7 +131,13 @@ void TForm_NotaFiscalCadastro::montaConfirma()
         }
     };
     connect(ToolButton_Novo, &QToolButton::clicked, this, [this, guarda] { guarda([this] { NovoConhecimento(); }); });
-    connect(ToolButton_Confirmar, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ConfirmarConhecimento(); }); });
+    connect(ToolButton_Confirmar, &QToolButton::clicked, this, [this, guarda] {
+        guarda([this] {
+            if (ConfirmarConhecimento())
+                ui::showMessage(utfDoConfirma(MensagemConhecimentoGravado) + textoDoCampo(ClientDataSet_Conhecimento, "Conhecimento").trimmed()
+                                + QStringLiteral(" - ") + textoDoCampo(ClientDataSet_Conhecimento, "SerieDoConhecimento").trimmed());
+        });
+    });
     connect(ToolButton_Cancelar, &QToolButton::clicked, this, [this, guarda] { guarda([this] { CancelarConhecimento(); }); });
     connect(ToolButton_ImpMinuta, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ImprimirMinuta(); }); });
     connect(ToolButton_Etiquetas, &QToolButton::clicked, this, [this, guarda] { guarda([this] { ImprimirEtiquetas(); }); });
@@ -267,8 +273,7 @@ bool TForm_NotaFiscalCadastro::ConfirmarConhecimento()
             // the bill is stored without closing a pickup
         }
     }
-    gravaOConhecimento();
-    return true;
+    return gravaOConhecimento();
 }
 
 bool TForm_NotaFiscalCadastro::conferenciasDoConfirmar()
@@ -445,7 +450,7 @@ void TForm_NotaFiscalCadastro::completaOConhecimento()
     }
 }
 
-void TForm_NotaFiscalCadastro::gravaOConhecimento()
+bool TForm_NotaFiscalCadastro::gravaOConhecimento()
 {
     ClientDataSet *c = ClientDataSet_Conhecimento;
     if (c->isEditing())
@@ -469,7 +474,7 @@ void TForm_NotaFiscalCadastro::gravaOConhecimento()
     complementoDoFrete(extra);
     m_gravacao->complemento = extra;
     if (c->applyUpdates(0) > 0)
-        return;
+        return false;
     limpaFreteDoLancamento();
     const QCborMap r = m_gravacao->resposta;
     ColetaVinculadaFilial.clear();
@@ -485,6 +490,7 @@ void TForm_NotaFiscalCadastro::gravaOConhecimento()
     }
     if (!erro.isEmpty())
         ui::showMessage(utfDoConfirma(MensagemErroNaBaixa) + erro);
+    return true;
 }
 
 // --- cancel and the typed number -------------------------------------------------------------------

@@ -23,6 +23,8 @@ inline constexpr auto MensagemJaImpresso = "Não é mais possível alterar Docum
 inline constexpr auto MensagemRedespachoCifFob = "Favor Indicar CIF ou FOB para o Redespacho";
 inline constexpr auto MensagemSemResponsavel = "Favor informar o Responsavel pelo Frete!";
 inline constexpr auto MensagemConhecimentoJaCadastrado = "Conhecimento já Cadastrado";
+// Said by the confirm button once the server stored the bill (its number and series follow).
+inline constexpr auto MensagemConhecimentoGravado = "Conhecimento gravado: ";
 inline constexpr auto MensagemErroNaBaixa = "Houve um Erro, favor entrar em contato com o Administrador do Sistema...\r\r\r";
 inline constexpr auto MensagemColetaNaoCadastrada = "Coleta não Cadastrada...";
 inline constexpr auto MensagemColetaDeOutroRemetente = "Coleta não percente a este Remetente...";

@@ -8,6 +8,7 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/RegrasFrota.h"
 #include "platform/ui/DataControls.h"
 
 #include <QHBoxLayout>
@@ -100,6 +101,15 @@ PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &r)
     else if (nomeProprietario.trimmed().isEmpty())
         p.recusa = QString::fromUtf8("CPF/CNPJ do Proprietário ") + p.proprietario + QString::fromUtf8(" não esta cadastrado!");
     return p;
+}
+
+QString placaDigitadaNaViagem(data::ClientDataSet *viagem, const QString &campo)
+{
+    data::Field *f = viagem->fieldByName(campo);
+    const QString placa = registers::NormalizaPlaca(f->asString());
+    if (!placa.isEmpty() && placa != f->asString().trimmed())
+        f->setValue(placa);
+    return placa;
 }
 
 PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const QString &placa, PessoasDoVeiculo &pessoas)

@@ -56,6 +56,9 @@ PessoasDoVeiculo pessoasDoVeiculo(const data::DataPacket &veiculo);
 // `pessoas.recusa`, shown here (Recusada); otherwise `pessoas` holds them.
 enum class PlacaDaViagem { Volta, SemNomes, Recusada, Aceita };
 PlacaDaViagem confereAPlacaDaViagem(remote::ConnectionBroker *operacional, const QString &placa, PessoasDoVeiculo &pessoas);
+// The plate typed into the trip's `campo` in either form, laid as the vehicle register keeps it
+// ("ABC1234" becomes "ABC-1234") and written back when it changed; the plate looked up.
+QString placaDigitadaNaViagem(data::ClientDataSet *viagem, const QString &campo);
 
 // F6 and F7 of the emission screens: every level being edited, in the order given (the trip
 // last), posted or cancelled.

@@ -906,11 +906,9 @@ void TForm_EmissaoDemanifesto::PlacaExit()
     if (!viagemEmEdicao())
         return;
     // typed in either form, the plate is looked up as the vehicle register keeps it
-    const QString placa = registers::NormalizaPlaca(v->fieldByName(QStringLiteral("Placa"))->asString());
+    const QString placa = placaDigitadaNaViagem(v, QStringLiteral("Placa"));
     if (semSegundaPlaca(placa))
         return;
-    if (placa != v->fieldByName(QStringLiteral("Placa"))->asString().trimmed())
-        v->fieldByName(QStringLiteral("Placa"))->setValue(placa);
     if (conferePlaca(placa, "Nome") == PlacaDaViagem::Recusada)
         AtualizaEstado();
 }

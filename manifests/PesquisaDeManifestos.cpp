@@ -1,4 +1,5 @@
 #include "manifests/PesquisaDeManifestos.h"
+#include "shell/DiversosTela.h"
 
 #include "manifests/Consultas.h"
 #include "manifests/ControlesDaViagem.h"
@@ -18,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace cv::manifests {
@@ -156,9 +155,7 @@ QList<data::DataSetModel::Column> colunasDaListaDeManifestos()
 void ligaConfiguracaoDaImpressora(QAbstractButton *configurar, QWidget *tela)
 {
     QObject::connect(configurar, &QAbstractButton::clicked, tela, [tela] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, tela);
-        ui::runModal(dialogo);
+        shell::ConfiguraImpressora(tela);
     });
 }
 

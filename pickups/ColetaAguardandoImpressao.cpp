@@ -24,8 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,10 +167,7 @@ TForm_ColetaAguardandoImpressao::TForm_ColetaAguardandoImpressao(remote::Connect
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprime(false); });
     connect(ToolButton_Video, &QPushButton::clicked, this, [this] { Imprime(true); });
     connect(ToolButton_Configurar, &QPushButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        dialogo.setObjectName(QStringLiteral("PrinterSetupDialog"));
-        ui::runModal(dialogo);
+        shell::ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog"));
     });
     const auto ajuda = [] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), QStringLiteral("ImpressaoDeOrdemDeColeta")); };
     connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);

@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
 #include "registers/Regras.h"
+#include "shell/RecusaDeValores.h"
 
 #include <QToolButton>
 
@@ -43,14 +44,23 @@ TForm_INSS::TForm_INSS(remote::ConnectionBroker *cadastro, QWidget *parent)
         for (int i = 0; i < ds.fieldCount(); ++i)
             if (ds.field(i)->dataType() == cv::data::FieldType::Float)
                 ds.field(i)->setDisplayFormat(QStringLiteral(",#0.00"));
+        shell::RecusaNegativos(ds, {{QStringLiteral("BaseDeCalculo"), QString::fromUtf8("Base de cálculo")},
+                                    {QStringLiteral("Aliquota"), QString::fromUtf8("Alíquota")},
+                                    {QStringLiteral("SalarioBaseMinimo"), QString::fromUtf8("Salário-base mínimo")},
+                                    {QStringLiteral("SalarioBaseMaximo"), QString::fromUtf8("Salário-base máximo")}});
         habilitaBotoes(!ds.isEditing());
     };
     BotoesDoCatalogo(this, {.teclaF1 = false});
     connect(this, &RegisterScreen::afterNew, this, [this] { dataSet()->fieldByName(QStringLiteral("Codigo"))->setValue(QStringLiteral("001")); });
     connect(dataSet(), &ClientDataSet::recordChanged, this, [this](cv::data::Field *f) {
-        if (!f || !dataSet()->isEditing() || f->fieldName().compare(QLatin1String("SalarioBaseMaximo"), Qt::CaseInsensitive) != 0)
+        // the ceiling follows the rate as well as the maximum base, so a corrected rate never
+        // leaves the old ceiling behind
+        if (!f || !dataSet()->isEditing()
+            || (f->fieldName().compare(QLatin1String("SalarioBaseMaximo"), Qt::CaseInsensitive) != 0
+                && f->fieldName().compare(QLatin1String("Aliquota"), Qt::CaseInsensitive) != 0))
             return;
-        const double limite = LimiteMaximoInss(dataSet()->fieldByName(QStringLiteral("Aliquota"))->asFloat(), f->asFloat());
+        const double limite = LimiteMaximoInss(dataSet()->fieldByName(QStringLiteral("Aliquota"))->asFloat(),
+                                                dataSet()->fieldByName(QStringLiteral("SalarioBaseMaximo"))->asFloat());
         dataSet()->fieldByName(QStringLiteral("LimiteMaximo"))->setValue(limite);
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "shell/RecusaDeValores.h"
 
 #include <QFormLayout>
 #include <QApplication>
@@ -61,6 +62,9 @@ TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
     ClientDataSet_IRRF->setProviderName(QStringLiteral("DataSetProvider_IRRF"));
     ClientDataSet_IRRF->afterOpen = [](ClientDataSet &ds) {
         formataValores(ds);
+        shell::RecusaNegativos(ds, {{QStringLiteral("DeducaoDependente"), QString::fromUtf8("Valor a deduzir, por dependente:")},
+                                    {QStringLiteral("LimiteDeducaoEspecialAposentado"), QString::fromUtf8("Limite de dedução para aposentados:")},
+                                    {QStringLiteral("ValorMinimoRetencao"), QString::fromUtf8("Valor mínimo para retenção do IRRF")}});
         if (ds.isEmpty()) {   // the parameters row is made by typing into it
             ds.append();
             ds.fieldByName(QStringLiteral("Codigo"))->setValue(QStringLiteral("001"));
@@ -86,6 +90,9 @@ TForm_IRRF::TForm_IRRF(remote::ConnectionBroker *cadastro, QWidget *parent)
     ClientDataSet_IRRFFaixa->afterOpen = [this](ClientDataSet &ds) {
         formataValores(ds);
         ds.setIndexFieldNames(QStringLiteral("Ate"));
+        shell::RecusaNegativos(ds, {{QStringLiteral("Ate"), QString::fromUtf8("Até")},
+                                    {QStringLiteral("Aliquota"), QString::fromUtf8("Alíquota")},
+                                    {QStringLiteral("Deduzir"), QString::fromUtf8("Parcela à Deduzir")}});
         if (!ClientDataSet_IRRF->active())
             ClientDataSet_IRRF->open();
     };

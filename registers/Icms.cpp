@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
+#include "shell/RecusaDeValores.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,6 +45,12 @@ TForm_Icms::TForm_Icms(remote::ConnectionBroker *operacional, QWidget *parent)
     : RegisterScreen(configuracaoIcms(conexao(operacional, Servidor::Operacional)), parent)
 {
     ClientDataSet_Icms = dataSet();
+    ClientDataSet_Icms->afterOpen = [](ClientDataSet &ds) {
+        shell::RecusaNegativos(ds, {{QStringLiteral("AliquotaContribuinte"), QString::fromUtf8("Alíquota para contribuinte")},
+                                    {QStringLiteral("AliquotaNaoContribuinte"), QString::fromUtf8("Alíquota para não contribuinte")},
+                                    {QStringLiteral("AliquotaAcidente"), QStringLiteral("Seguro Acidente")},
+                                    {QStringLiteral("AliquotaRoubo"), QStringLiteral("Seguro roubo")}});
+    };
     auto *barra = new QWidget(gridPage());
     auto *h = new QHBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);

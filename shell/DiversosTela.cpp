@@ -3,7 +3,9 @@
 #include "shell/Diversos.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/DateFormat.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QShortcut>
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
@@ -93,8 +97,32 @@ void CentralizaForm(QWidget *Form, QWidget *Imagem)
 
 QString ImpressoraPadrao()
 {
+    const print::PrinterChoice escolha = print::printerChoice();
+    if (!escolha.pdfFile.isEmpty())
+        return escolha.pdfFile;
+    if (print::printerExists(escolha.printer) && !escolha.printer.isEmpty())
+        return escolha.printer;
     const QString nome = QPrinterInfo::defaultPrinterName();
     return nome.isEmpty() ? QStringLiteral("Nenhuma impressora Padrão foi detectada") : nome;
+}
+
+bool ConfiguraImpressora(QWidget *pai, const QString &nome)
+{
+    QPrinter impressora;
+    const print::PrinterChoice atual = print::printerChoice();
+    if (!atual.printer.isEmpty())
+        impressora.setPrinterName(atual.printer);
+    if (!atual.pdfFile.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(atual.pdfFile);
+    }
+    QPrintDialog dialogo(&impressora, pai);
+    if (!nome.isEmpty())
+        dialogo.setObjectName(nome);
+    if (ui::runModal(dialogo) != QDialog::Accepted)
+        return false;
+    print::keepPrinterChoice(impressora);
+    return true;
 }
 
 void ImagemEmCinza(QLabel *Imagem)

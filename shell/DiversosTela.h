@@ -21,7 +21,11 @@ void CentralizaForm(QWidget *Form, QWidget *Imagem = nullptr);
 // F1 is the screen's own help key: it runs `ajuda` (nothing when empty) and stops there, so the
 // main window's F1 (the remote assistance) is not reached from inside the screen.
 void TeclaDeAjuda(QWidget *tela, std::function<void()> ajuda = {});
+// The printer the print set-up chose for this run, else the system's default.
 QString ImpressoraPadrao();
+// The print set-up dialog (named `nome` for tests); what it accepts, a printer or
+// "Imprimir para arquivo (PDF)", is what the prints of this run use.
+bool ConfiguraImpressora(QWidget *pai, const QString &nome = QString());
 void ImagemEmCinza(QLabel *Imagem);
 // The check-list box form: its checked items.
 QString ListaSqlDosMarcados(const QListWidget *lista);

@@ -33,8 +33,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QSplitter>
 #include <QStatusBar>
@@ -221,10 +219,7 @@ void TFORM_MENU::montaTela()
     extra("Image_AAV3", "Ajuda On-Line", [this] { iniciaAssistenciaRemota(); });
     extra("Image_Sobre", "Sobre Carrovelox 3.0", [this] { Image_SobreClick(); });
     extra("Image_Impressoras", "Impressoras", [this] {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        dialogo.setObjectName(QStringLiteral("PrinterSetupDialog_Menu"));
-        dialogo.exec();
+        ConfiguraImpressora(this, QStringLiteral("PrinterSetupDialog_Menu"));
     });
     extra("RzURLLabel_Central", "Central de Download", [this] { abreCentralDeDownload(); });
     extra("Image_SaiDoSistema", "Fechar o Carrovelox 3.0", [this] { close(); });
@@ -290,6 +285,9 @@ void TFORM_MENU::montaTela()
     Image_Principal->setObjectName(QStringLiteral("Image_Principal"));
     const QPixmap fundo = ImagemDaInstalacao(QStringLiteral("Principal"));
     Image_Principal->setBackground(fundo.isNull() ? QBrush(Qt::white) : QBrush(fundo));
+    // a screen whose fields need more than a small display (1366x768) scrolls into reach
+    Image_Principal->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Image_Principal->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     divisor->addWidget(RzSizePanel_Menu);
     divisor->addWidget(Image_Principal);
     divisor->setStretchFactor(1, 1);

@@ -22,8 +22,10 @@
 
 namespace cv::test {
 
-inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
+// `relogio`: the server's fixed clock (a jump of months afterwards would outlive the session).
+inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relogio = QDateTime(QDate(2026, 6, 15), QTime(9, 30)))
 {
+    f.setClock(relogio);
     shell::TdmConexao &m = shell::dmConexao();
     m.ConnectionBroker_Operacional->setConnection(&f.socket(remote::identity::Operacional));
     m.ConnectionBroker_OperacionalCadastro->setConnection(&f.socket(remote::identity::OperacionalCadastro));
@@ -37,7 +39,6 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     c.Nivel = QStringLiteral("9");
     c.Filial = QStringLiteral("01");
     c.RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
-    f.setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30)));
 
     // web-page screens hand their address to the desktop, which a test machine lacks
     shell::setAbreEndereco([](const QUrl &) { return true; });

@@ -48,7 +48,7 @@ QString dataDoContrato(const data::ClientDataSet *ds, const char *nome)
     return f && !f->isNull() ? f->asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString valorDoContrato(double v) { return text::formatFloat(u"0.00", v, text::kPoint); }
+QString valorDoContrato(double v) { return text::formatFloat(u"0.00", v); }
 
 // Observation lines 1 and 2 of the contract.
 void observacoesDoContrato(data::ClientDataSet *obs, ContratoImpresso &c)
@@ -104,7 +104,7 @@ ContratoImpresso daViagem(manifests::printouts::TForm_ImpressaoViagem &d, const 
     c.ufDescarga = campoDoContrato(m, "UfDestino");
     const data::ClientDataSet *bills = d.ClientDataSet_ViagemManifestoCtrcNovo;
     if (bills->active())
-        c.peso = text::formatFloat(u"0.000", bills->aggregateValue(QStringLiteral("PesoTotal")).toDouble(), text::kPoint);
+        c.peso = text::formatFloat(u"0.000", bills->aggregateValue(QStringLiteral("PesoTotal")).toDouble());
     if (cf->active() && !cf->isEmpty()) {
         c.valores = linhasDeValoresDoContrato(*d.ClientDataSet_ContratoDeFreteLcto, *d.ClientDataSet_Geral);
         observacoesDoContrato(d.ClientDataSet_ContratoDeFreteObs, c);

@@ -47,7 +47,10 @@ QStringList preparaDemoParaHomologacao(db::Connection &c, const QString &instala
             gravaSenhasDoCTe(c, filial, senha, QString());
             gravaCertificadoDoCTe(c, filial, nome, arquivo);
         }
-        c.exec(QStringLiteral("Update FILIAL set Ambiente=:A, CertificadoDigital=:C, CertificadoDigitalCaminho=:C where Filial=:F"),
+        // a certificate kept on the server is used by the server's sender alone (its PIN never
+        // reaches a workstation), so the branch sends its CT-e through the server
+        c.exec(QStringLiteral("Update FILIAL set Ambiente=:A, CertificadoDigital=:C, CertificadoDigitalCaminho=:C, EnvioRemotoCte='SIM' "
+                              "where Filial=:F"),
                {data::Param{QStringLiteral("A"), QString::fromUtf8("Homologação"), data::FieldType::String},
                 data::Param{QStringLiteral("C"), certificado, data::FieldType::String},
                 data::Param{QStringLiteral("F"), filial, data::FieldType::String}});

@@ -321,6 +321,7 @@ TEST_F(AcoesDoDacteTest, noRowAFailingExportAndThePdfOpenedOnYes)
     EXPECT_FALSE(mensagens.texts().first().isEmpty());
     EXPECT_EQ(situacaoNoServidor(), QStringLiteral("AGUARDANDO IMPRESSAO"));
 
+
     // Yes opens the file written in the installation's PDF_CTe with the desktop's program.
     bloqueio.remove();
     mensagens.clear();
@@ -332,6 +333,18 @@ TEST_F(AcoesDoDacteTest, noRowAFailingExportAndThePdfOpenedOnYes)
     EXPECT_EQ(mensagens.messages[0].buttons, ui::MessageButtons::YesNo);
     EXPECT_EQ(mensagens.messages[0].text, QString::fromUtf8("O Sistema gerou um PDF do CT-e nº 00000123 nesta pasta:\r")
                                               + QDir::toNativeSeparators(pdfEsperado()) + QStringLiteral("! Deseja abri-lo agora?"));
+
+    // No XML stored: the message says what is missing, for the preview and for the PDF.
+    mensagens.clear();
+    l.xml.clear();
+    const QString semXml = QString::fromUtf8("O XML deste CT-e não está gravado no servidor: envie-o ao SEFAZ (ou importe o XML "
+                                             "autorizado) antes do DACTE.");
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    EXPECT_FALSE(acoes.visualizar(linha(l)));
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    EXPECT_FALSE(acoes.gerarPdf(linha(l)));
+    EXPECT_EQ(mensagens.texts(), (QStringList{semXml, QString::fromUtf8("houve um problema na geração do arquivo PDF...\r") + semXml}));
+    EXPECT_EQ(abertos, QStringList{pdfEsperado()});   // nothing more opened
 }
 
 TEST_F(AcoesDoDacteTest, printingGoesToTheNamedPrinterWithTheCopiesAsked)

@@ -36,6 +36,7 @@
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/SefazDeTeste.h"
+#include "tests/support/RespondeCaixa.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
@@ -329,13 +330,7 @@ TEST_F(CaminhoDoCTe, anInvoiceEnteredBecomesAnAuthorisedPrintedAndCancelledCTeTh
         ASSERT_TRUE(t->ClientDataSet_CTe->locate(QStringLiteral("Controle"), controle));
         t->SelecionarTudo();
         mensagens.clear();
-        ui::ScopedModalRunner copias([](QDialog &d) {
-            auto *caixa = qobject_cast<QInputDialog *>(&d);
-            if (!caixa)
-                return int(QDialog::Rejected);
-            caixa->setTextValue(QStringLiteral("1"));
-            return int(QDialog::Accepted);
-        });
+        ui::ScopedModalRunner copias(test::respondeCaixa(QStringLiteral("1")));
         t->Imprimir();
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
     }

@@ -35,8 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -221,9 +219,7 @@ TForm_RelacaoDeEntregaNovo::TForm_RelacaoDeEntregaNovo(remote::ConnectionBroker 
     connect(BitBtn_Ultimo, &QToolButton::clicked, this, [this] { Navega(3); });
     connect(BitBtn_Imprimir, &QToolButton::clicked, this, &TForm_RelacaoDeEntregaNovo::Imprimir);
     connect(BitBtn_Configurar, &QToolButton::clicked, this, [this] {
-        QPrinter impressora;
-        QPrintDialog dlg(&impressora, this);
-        ui::runModal(dlg);
+        shell::ConfiguraImpressora(this);
     });
     const auto ajuda = [] { shell::AbreAjuda(QStringLiteral("Carrovelox"), QStringLiteral("Prg0203")); };
     connect(BitBtn_Ajuda, &QToolButton::clicked, this, ajuda);

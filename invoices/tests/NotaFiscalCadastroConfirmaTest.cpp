@@ -123,6 +123,9 @@ TEST_F(Confirma, aNewEntryCarriesAPlaceholderAndIsStoredUnderTheServersControl)
     EXPECT_EQ(controle.size(), 12);
     EXPECT_EQ(scalar("SELECT Conhecimento FROM CONHECIMENTO").toString().trimmed(), controle);
     EXPECT_EQ(get(c, "Controle"), controle);
+    // the button says the bill was stored, with the number the server gave it
+    ASSERT_FALSE(sink.texts().isEmpty());
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Conhecimento gravado: ") + controle + QStringLiteral(" - ") + get(c, "SerieDoConhecimento"));
     EXPECT_DOUBLE_EQ(scalar("SELECT Peso FROM CONHECIMENTO").toDouble(), 5.0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoAEmbarcar WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 2);
@@ -332,6 +335,8 @@ TEST_F(Confirma, aCancelAfterLinkingAPickupByHandLeavesThePickupUntouched)
     sink.clear();
     t->ToolButton_Confirmar->click();
     EXPECT_EQ(sink.texts().value(0), "Esta Coleta foi Cancelada...");
+    for (const QString &m : sink.texts())
+        EXPECT_FALSE(m.startsWith(QStringLiteral("Conhecimento gravado"))) << m.toStdString();
     EXPECT_EQ(bills(), 0);
     EXPECT_TRUE(t->ToolButton_Confirmar->isEnabled());
     EXPECT_TRUE(t->ToolButton_Cancelar->isEnabled());

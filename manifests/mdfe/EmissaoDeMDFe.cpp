@@ -589,7 +589,8 @@ void TForm_EmissaoDeMDFe::PlacaExit()
     ClientDataSet *v = ClientDataSet_Viagem;
     if (!viagemEmEdicao())
         return;
-    const QString placa = v->fieldByName(QStringLiteral("Placa"))->asString().trimmed();
+    // typed in either form, the plate is looked up as the vehicle register keeps it
+    const QString placa = placaDigitadaNaViagem(v, QStringLiteral("Placa"));
     if (semSegundaPlaca(placa))
         return;
     switch (conferePlaca(placa, "NomeDoMotorista")) {
@@ -610,7 +611,7 @@ void TForm_EmissaoDeMDFe::SegundaPlacaExit()
     ClientDataSet *v = ClientDataSet_Viagem;
     if (!viagemEmEdicao())
         return;
-    const QString placa = v->fieldByName(QStringLiteral("SegundaPlaca"))->asString();
+    const QString placa = placaDigitadaNaViagem(v, QStringLiteral("SegundaPlaca"));
     if (semSegundaPlaca(placa))
         return;
     const data::DataPacket r = registers::consulta(operacional(), QString::fromUtf8(consulta::PlacaDoVeiculo),

@@ -69,9 +69,9 @@ QString dataDoManifesto(const data::ClientDataSet *ds, const char *nome)
     return f->asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// Amounts as the page prints them: "0.00", "0.000".
-QString valorDoManifesto(double v) { return text::formatFloat(u"0.00", v, text::kPoint); }
-QString pesoDoManifesto(double v) { return text::formatFloat(u"0.000", v, text::kPoint); }
+// Amounts as the page prints them: "0.00", "0.000", with the Brazilian decimal comma.
+QString valorDoManifesto(double v) { return text::formatFloat(u"0.00", v); }
+QString pesoDoManifesto(double v) { return text::formatFloat(u"0.000", v); }
 
 void defineTexto(Band &b, const char *nome, const QString &texto)
 {

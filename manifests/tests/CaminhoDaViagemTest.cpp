@@ -352,7 +352,7 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
     ASSERT_EQ(previas.size(), 1);
     const QString impresso = test::textoDoPdf(previas.first());
-    for (const char *linha : {"001-FRETE - R$ 5000.00", "002-ADIANTAMENTO - R$ 1000.00", "006-INSS - R$ 110.00", "009-IRRF - R$ 7.20",
+    for (const char *linha : {"001-FRETE - R$ 5000,00", "002-ADIANTAMENTO - R$ 1000,00", "006-INSS - R$ 110,00", "009-IRRF - R$ 7,20",
                               "SUBCONTRATADO   PEDRO DONO"})
         EXPECT_TRUE(impresso.contains(QLatin1String(linha))) << linha << "\n" << impresso.toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM ContratoDeFrete")), "1");

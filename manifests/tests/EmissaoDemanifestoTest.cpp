@@ -652,10 +652,10 @@ TEST_F(TelaDeViagem, imprimirPreviewsTheCurrentManifest)
     EXPECT_EQ(totais->text, "TOTAIS -> 2 CTe(s) 0 NFe(e)");
     const print::PageItem *peso = previas[0].pages[0].find(QStringLiteral("TotalPeso"));
     ASSERT_TRUE(peso);
-    EXPECT_EQ(peso->text, "30.000");
+    EXPECT_EQ(peso->text, "30,000");
     const print::PageItem *frete = previas[0].pages[0].find(QStringLiteral("TotalFrete"));
     ASSERT_TRUE(frete);
-    EXPECT_EQ(frete->text, "200.00");
+    EXPECT_EQ(frete->text, "200,00");
 }
 
 // Another workstation takes the bill while this one waits on the route question.

@@ -3,6 +3,7 @@
 #include "platform/office/Barcode.h"
 #include "platform/office/Chart.h"
 #include "platform/print/PageModel.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/print/TextJob.h"
 
 #include <QFileInfo>
@@ -232,13 +233,30 @@ QString exportPdf(const PageDocument &doc, const QString &path)
     return file;
 }
 
+bool pagesWithoutPrinter(const PageDocument &doc)
+{
+    if (!insidePreview())
+        return previewPagesPrinted(doc);
+    const QString pdf = askPdfPath(doc.setup.title);
+    return !pdf.isEmpty() && !exportPdf(doc, pdf).isEmpty();
+}
+
 bool printPages(const PageDocument &doc, const QString &printerName)
 {
     if (printHook())
         return printHook()(doc, printerName);
+    if (const QString pdf = takeChosenPdf(printerName); !pdf.isEmpty())
+        return !exportPdf(doc, pdf).isEmpty();
+    // a name that is not a printer here (the text a screen shows for "none") means the set-up's
+    // choice, else the default
+    QString nome = printerExists(printerName) ? printerName : QString();
+    if (nome.isEmpty() && printerExists(printerChoice().printer))
+        nome = printerChoice().printer;
+    if (!printerExists(nome))
+        return pagesWithoutPrinter(doc);
     QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.isEmpty())
-        printer.setPrinterName(printerName);
+    if (!nome.isEmpty())
+        printer.setPrinterName(nome);
     printer.setDocName(doc.setup.title);
     printer.setCopyCount(std::max(1, doc.setup.copies));
     printer.setFullPage(true);

@@ -22,8 +22,12 @@ void paintPage(QPainter &painter, const QRectF &target, const Page &page, const 
 // said why nothing was written.
 QString exportPdf(const PageDocument &doc, const QString &path);
 
-// Printer name empty: the default printer. False when there is no printer or it failed.
+// Printer name empty (or not a printer of this machine): the print set-up's choice, else the
+// default printer; the set-up's PDF file when it chose one. With no printer at all: the preview,
+// or from a preview a PDF the user names. False when nothing went out.
 bool printPages(const PageDocument &doc, const QString &printerName = QString());
+// What a print does when the machine has no printer (see printPages).
+bool pagesWithoutPrinter(const PageDocument &doc);
 
 // Modal preview (maximised, zoom to fit or width, print and save as PDF from it).
 // Returns when the preview is closed.

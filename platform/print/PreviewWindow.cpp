@@ -3,6 +3,7 @@
 
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 
@@ -175,10 +176,16 @@ void showPagePreview(const PageDocument &doc, bool fitWidth, bool &printed)
     src.pageSizeMm = [&doc](int) { return doc.setup.pageSizeMm(); };
     src.paint = [&doc](QPainter &p, const QRectF &r, int i) { paintPage(p, r, doc.pages[i], doc.setup); };
     src.print = [&doc, &printed](QWidget *parent) {
+        if (!printerExists(QString())) {
+            printed = pagesWithoutPrinter(doc);
+            return;
+        }
         QPrinter printer;
         QPrintDialog dlg(&printer, parent);
-        if (dlg.exec() == QDialog::Accepted && printPages(doc, printer.printerName()))
-            printed = true;
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        const PrinterChoice escolha = choiceOf(printer);
+        printed = escolha.pdfFile.isEmpty() ? printPages(doc, escolha.printer) : !exportPdf(doc, escolha.pdfFile).isEmpty();
     };
     src.save = [&doc](QWidget *parent) {
         const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como PDF"),
@@ -196,6 +203,7 @@ void showPagePreview(const PageDocument &doc, bool fitWidth, bool &printed)
 
 void previewPages(const PageDocument &doc, bool fitWidth)
 {
+    PreviewScope previa;
     if (pagePreviewHookSlot()) {
         pagePreviewHookSlot()(doc);
         return;
@@ -206,6 +214,7 @@ void previewPages(const PageDocument &doc, bool fitWidth)
 
 bool previewPagesPrinted(const PageDocument &doc, bool fitWidth)
 {
+    PreviewScope previa;
     if (previewChoiceHook()) {
         if (pagePreviewHookSlot())
             pagePreviewHookSlot()(doc);
@@ -229,14 +238,47 @@ PagePreviewChoiceHook setPagePreviewChoiceHook(PagePreviewChoiceHook hook)
 
 bool sendTextToPrinter(const TextDocument &doc)
 {
-    return doc.settings.printer == PrinterModel::Grafico ? printTextToSystemPrinter(doc) : sendRaw(doc);
+    const TextSettings &s = doc.settings;
+    const bool grafico = s.printer == PrinterModel::Grafico;
+    const QString propria = grafico ? s.systemPrinter : s.queue;
+    if (const QString pdf = s.pdfFile.isEmpty() ? takeChosenPdf(propria) : s.pdfFile; !pdf.isEmpty())
+        return writeTextPdf(doc, pdf);
+    if (!grafico && !s.rawFile.isEmpty())
+        return sendRaw(doc);
+    if (propria.isEmpty() && printerExists(printerChoice().printer) && !printerChoice().printer.isEmpty()) {
+        TextDocument escolhida = doc;
+        (grafico ? escolhida.settings.systemPrinter : escolhida.settings.queue) = printerChoice().printer;
+        return sendTextToPrinter(escolhida);
+    }
+    if (!printerExists(propria))
+        return textWithoutPrinter(doc);
+    return grafico ? printTextToSystemPrinter(doc) : sendRaw(doc);
+}
+
+bool textWithoutPrinter(const TextDocument &doc)
+{
+    if (!insidePreview())
+        return previewTextPrinted(doc);
+    const QString pdf = askPdfPath(doc.settings.title);
+    return !pdf.isEmpty() && writeTextPdf(doc, pdf);
 }
 
 namespace {
 
+TextPreviewHook &textPreviewHook()
+{
+    static TextPreviewHook h;
+    return h;
+}
+
 // The modal text preview; `printed` is set when a print from it succeeded.
 void showTextPreview(const TextDocument &doc, bool &printed)
 {
+    PreviewScope previa;
+    if (textPreviewHook()) {
+        textPreviewHook()(doc);
+        return;
+    }
     const TextSettings &s = doc.settings;
     PreviewSource src;
     src.pageCount = [&doc] { return int(doc.pages.size()); };
@@ -271,6 +313,13 @@ void showTextPreview(const TextDocument &doc, bool &printed)
 }
 
 } // namespace
+
+TextPreviewHook setTextPreviewHook(TextPreviewHook hook)
+{
+    TextPreviewHook prev = std::move(textPreviewHook());
+    textPreviewHook() = std::move(hook);
+    return prev;
+}
 
 bool previewTextPrinted(const TextDocument &doc)
 {

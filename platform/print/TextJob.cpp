@@ -1,5 +1,6 @@
 #include "platform/print/TextJob.h"
 
+#include "platform/print/PrinterChoice.h"
 #include "platform/print/TextRender.h"
 #include "platform/text/NumberFormat.h"
 
@@ -24,8 +25,10 @@ TextSetupHook &setupHook()
         QPrintDialog dlg(&printer, QApplication::activeWindow());
         if (dlg.exec() != QDialog::Accepted)
             return false;
-        s.systemPrinter = printer.printerName();
-        s.queue = printer.printerName();
+        const PrinterChoice escolha = choiceOf(printer);
+        s.systemPrinter = escolha.printer;
+        s.queue = escolha.printer;
+        s.pdfFile = escolha.pdfFile;
         s.copies = printer.copyCount();
         return true;
     };
@@ -192,6 +195,7 @@ TextJob::Outcome TextJob::closeAndTell()
         return close() ? Outcome::Printed : Outcome::NotPrinted;
     m_open = false;
     if (textPreviewChoiceHook()) {
+        PreviewScope previa;
         if (outputHook())
             outputHook()(m_doc);
         if (!textPreviewChoiceHook()(m_doc))

@@ -57,6 +57,7 @@ struct TextSettings {
     QString queue;
     QString rawFile;
     QString systemPrinter;      // "Grafico": the system printer's name; empty: default
+    QString pdfFile;            // the set-up chose "Imprimir para arquivo (PDF)": the pages go here
 };
 
 struct TextCell {
@@ -146,6 +147,9 @@ TextOutputHook setTextOutputHook(TextOutputHook hook);
 // the output hook stands in for it.
 using TextPreviewChoiceHook = std::function<bool(const TextDocument &)>;
 TextPreviewChoiceHook setTextPreviewChoiceHook(TextPreviewChoiceHook hook);
+// Stands in for the modal text preview window (tests: nothing opens).
+using TextPreviewHook = std::function<void(const TextDocument &)>;
+TextPreviewHook setTextPreviewHook(TextPreviewHook hook);
 
 // Shows a message through the print message hook (default: a modal information box).
 void printMessage(const QString &text);

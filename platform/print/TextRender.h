@@ -47,8 +47,11 @@ bool printTextToSystemPrinter(const TextDocument &doc);
 
 // What close() does when no output hook is installed.
 bool defaultTextOutput(const TextDocument &doc);
-// To the printer: raw bytes, or through the system printer for "Grafico".
+// To the printer: raw bytes, or through the system printer for "Grafico"; to the PDF the job's
+// (or the run's) print set-up chose; with no printer at all, as textWithoutPrinter.
 bool sendTextToPrinter(const TextDocument &doc);
+// No printer on this machine: the preview, or from a preview a PDF the user names.
+bool textWithoutPrinter(const TextDocument &doc);
 // The modal preview of a job; true when a print from it succeeded.
 bool previewTextPrinted(const TextDocument &doc);
 

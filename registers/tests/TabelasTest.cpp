@@ -115,6 +115,64 @@ TEST_F(Tabelas, inssKeepsOneParametersRowAndItsCeiling)
     EXPECT_FALSE(novo->isEnabled());
 }
 
+// A corrected rate recomputes the ceiling as a corrected maximum base does.
+TEST_F(Tabelas, inssCeilingFollowsACorrectedRate)
+{
+    auto *t = mostra(new TForm_INSS(broker(remote::identity::OperacionalCadastro)));
+    t->novo();
+    ClientDataSet *ds = t->dataSet();
+    ds->fieldByName("Aliquota")->setValue(20.0);
+    ds->fieldByName("SalarioBaseMaximo")->setValue(8157.41);
+    EXPECT_DOUBLE_EQ(ds->fieldByName("LimiteMaximo")->asFloat(), 1631.48);
+    ds->fieldByName("Aliquota")->setValue(11.0);
+    EXPECT_DOUBLE_EQ(ds->fieldByName("LimiteMaximo")->asFloat(), 897.32);
+    t->confirmar();
+    EXPECT_DOUBLE_EQ(scalar("SELECT LimiteMaximo FROM INSS").toDouble(), 897.32);
+}
+
+// Rates, ceilings and brackets below zero mean nothing: each is refused naming the field, which
+// keeps what it had; zero stays allowed.
+TEST_F(Tabelas, taxTablesRefuseNegativeValues)
+{
+    db->exec("INSERT INTO ICMS VALUES ('SP','RJ',12,7,0.1,0.2)");
+    auto *icms = mostra(new TForm_Icms(broker(remote::identity::Operacional)));
+    auto *inss = mostra(new TForm_INSS(broker(remote::identity::OperacionalCadastro)));
+    inss->novo();
+    auto *irrf = mostra(new TForm_IRRF(broker(remote::identity::OperacionalCadastro)));
+    irrf->novo();
+    struct Caso {
+        ClientDataSet *ds;
+        const char *campo;
+        const char *rotulo;
+    };
+    const Caso casos[] = {
+        {icms->dataSet(), "AliquotaContribuinte", "Alíquota para contribuinte"},
+        {icms->dataSet(), "AliquotaRoubo", "Seguro roubo"},
+        {inss->dataSet(), "Aliquota", "Alíquota"},
+        {inss->dataSet(), "SalarioBaseMaximo", "Salário-base máximo"},
+        {irrf->ClientDataSet_IRRF, "ValorMinimoRetencao", "Valor mínimo para retenção do IRRF"},
+        {irrf->ClientDataSet_IRRFFaixa, "Aliquota", "Alíquota"},
+        {irrf->ClientDataSet_IRRFFaixa, "Deduzir", "Parcela à Deduzir"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_TRUE(c.ds->active());
+        if (!c.ds->isEditing())
+            c.ds->edit();
+        data::Field *f = c.ds->fieldByName(QLatin1String(c.campo));
+        f->setValue(5.0);
+        try {
+            f->setValue(-0.01);
+            ADD_FAILURE() << "a negative value was taken";
+        } catch (const data::DataSetError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O valor de %1 não pode ser negativo.").arg(QString::fromUtf8(c.rotulo)));
+        }
+        EXPECT_DOUBLE_EQ(f->asFloat(), 5.0);
+        f->setValue(0.0);
+        EXPECT_DOUBLE_EQ(f->asFloat(), 0.0);
+    }
+}
+
 TEST_F(Tabelas, citySearchesNewCodesAndMessages)
 {
     auto *t = mostra(new TForm_CidadeCadastro(broker(remote::identity::Comercial)));

@@ -1,3 +1,6 @@
+#include "platform/print/PageRender.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/print/TextJob.h"
 #include "tests/support/TestPki.h"
 
 #include <QApplication>
@@ -24,6 +27,12 @@ int main(int argc, char **argv)
         QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
     }
     QApplication app(argc, argv);
+    // No test reaches a printer of the machine it runs on; a print that finds none opens no
+    // modal preview and names no PDF unless the test itself stands in for them.
+    cv::print::setPrinterListHook([] { return QStringList(); });
+    cv::print::setPagePreviewHook([](const cv::print::PageDocument &) {});
+    cv::print::setTextPreviewHook([](const cv::print::TextDocument &) {});
+    cv::print::setPdfPathHook([](const QString &) { return QString(); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -194,8 +194,8 @@ TEST_F(ImpressaoDeContrato, ContratoPaginadoDosDadosDoContrato)
     EXPECT_EQ(d.setup.title, "Contrato de Frete 000000000070");
     ASSERT_EQ(d.pages.size(), 1);
     const print::Page &p = d.pages[0];
-    EXPECT_EQ(texto(p, "Valores").split(u'\n'), QStringList({"001-FRETE - R$ 1000.00", "006-INSS - R$ 22.00"}));
-    EXPECT_EQ(texto(p, "Saldo"), "Saldo R$ 978.00");
+    EXPECT_EQ(texto(p, "Valores").split(u'\n'), QStringList({"001-FRETE - R$ 1000,00", "006-INSS - R$ 22,00"}));
+    EXPECT_EQ(texto(p, "Saldo"), "Saldo R$ 978,00");
     EXPECT_EQ(texto(p, "Observacao1"), "OBSERVACAO 001");
     EXPECT_EQ(texto(p, "Observacao2"), "OBSERVACAO 002");
     EXPECT_FALSE(p.texts().contains(QStringLiteral("OBSERVACAO 003")));
@@ -213,8 +213,8 @@ TEST_F(ImpressaoDeContrato, ContratoPaginadoDosDadosDoContrato)
     QTemporaryDir dir;
     const QString t = test::textoDoPdf(print::exportPdf(d, dir.filePath(QStringLiteral("contrato.pdf"))));
     EXPECT_TRUE(t.contains(QString::fromUtf8("INSTRUMENTO DE SUBCONTRATAÇÃO DE TRANSPORTE RODOVIÁRIO DE CARGA"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Saldo R$ 978.00")));
-    EXPECT_TRUE(t.contains(QStringLiteral("001-FRETE - R$ 1000.00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Saldo R$ 978,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("001-FRETE - R$ 1000,00")));
     EXPECT_TRUE(t.contains(QStringLiteral("CONDIÇÕES GERIAS DESTE CONTRATO")));
 }
 
@@ -266,10 +266,10 @@ TEST_F(ImpressaoDeContrato, ContratoDepoisDosManifestosDaViagem)
     EXPECT_EQ(impressos[0].setup.copies, 1);
     const print::Page &p = d.pages[0];
     EXPECT_EQ(texto(p, "Manifestos"), QString::fromUtf8("Manifestos nº 00000031/00000032/"));
-    EXPECT_EQ(texto(p, "Peso"), "12.500");
+    EXPECT_EQ(texto(p, "Peso"), "12,500");
     EXPECT_EQ(texto(p, "FilialEmitente"), "MTZ");
     EXPECT_EQ(texto(p, "CidadeDescarga"), "CAMPINAS");
-    EXPECT_EQ(texto(p, "Saldo"), "Saldo R$ 978.00");
+    EXPECT_EQ(texto(p, "Saldo"), "Saldo R$ 978,00");
     EXPECT_EQ(texto(p, "Observacao2"), "OBSERVACAO 002");
 }
 

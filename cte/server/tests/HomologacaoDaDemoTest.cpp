@@ -56,6 +56,9 @@ TEST_F(HomologacaoDaDemo, theDemoBranchesTakeTheLaidOutCertificateOnceAndTheSeed
     EXPECT_EQ(texto("Select Ambiente from FILIAL where Filial='01'"), QString::fromUtf8("Homologação"));
     EXPECT_EQ(texto("Select CertificadoDigital from FILIAL where Filial='01'"), caminho);
     EXPECT_EQ(texto("Select CertificadoDigitalCaminho from FILIAL where Filial='01'"), caminho);
+    // the workstations cannot open a certificate whose PIN stays on the server: its CT-e go through the server
+    EXPECT_EQ(texto("Select EnvioRemotoCte from FILIAL where Filial='01'"), "SIM");
+    EXPECT_NE(texto("Select Coalesce(EnvioRemotoCte, '') from FILIAL where Filial='02'"), "SIM");
     const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(*db, QStringLiteral("01"));
     EXPECT_EQ(s.certificado, pfx);
     EXPECT_EQ(s.senhaCertificado, QStringLiteral("senha-da-demo"));

@@ -278,16 +278,16 @@ TEST_F(ImpressaoDeManifesto, ManifestoInternoComFreteTotaisEColunas)
         if (i.name == QLatin1String("QtdeNf"))
             marcas << i.text;
     }
-    EXPECT_EQ(pesosM3, QStringList({"50.000", "150.000"}));
+    EXPECT_EQ(pesosM3, QStringList({"50,000", "150,000"}));
     EXPECT_EQ(marcas, QStringList({"-", "+"}));
     EXPECT_EQ(texto(p, "Totais"), "TOTAIS -> 2 CTe(s) 3 NFe(e)");
     EXPECT_EQ(texto(p, "TotalVolumes"), "5");
-    EXPECT_EQ(texto(p, "TotalPeso"), "150.000");
-    EXPECT_EQ(texto(p, "TotalPesoM3"), "200.000");   // the real weight stands in for the missing cubed one
-    EXPECT_EQ(texto(p, "TotalNota"), "1500.00");
-    EXPECT_EQ(texto(p, "TotalFrete"), "100.00");
-    EXPECT_EQ(texto(p, "TotalCif"), "80.00");
-    EXPECT_EQ(texto(p, "TotalFob"), "20.00");
+    EXPECT_EQ(texto(p, "TotalPeso"), "150,000");
+    EXPECT_EQ(texto(p, "TotalPesoM3"), "200,000");   // the real weight stands in for the missing cubed one
+    EXPECT_EQ(texto(p, "TotalNota"), "1500,00");
+    EXPECT_EQ(texto(p, "TotalFrete"), "100,00");
+    EXPECT_EQ(texto(p, "TotalCif"), "80,00");
+    EXPECT_EQ(texto(p, "TotalFob"), "20,00");
     EXPECT_EQ(texto(p, "Observacao1"), "PRIMEIRA OBSERVACAO");
     EXPECT_EQ(texto(p, "Observacao2"), "SEGUNDA OBSERVACAO");
     EXPECT_EQ(texto(p, "Observacao3"), "");
@@ -304,7 +304,7 @@ TEST_F(ImpressaoDeManifesto, ManifestoInternoComFreteTotaisEColunas)
     EXPECT_TRUE(t.contains(QStringLiteral("MANIFESTO INTERNO DE VIAGEM"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("TOTAIS -> 2 CTe(s) 3 NFe(e)")));
     EXPECT_TRUE(t.contains(QStringLiteral("Total Frete CIF")));
-    EXPECT_TRUE(t.contains(QStringLiteral("1500.00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1500,00")));
 }
 
 TEST_F(ImpressaoDeManifesto, SemFreteForaDeRotaEPreviaFechadaSemImprimir)
@@ -323,8 +323,8 @@ TEST_F(ImpressaoDeManifesto, SemFreteForaDeRotaEPreviaFechadaSemImprimir)
         if (i.name == QLatin1String("Frete"))
             EXPECT_EQ(i.text, "");
     // the other sums are kept
-    EXPECT_EQ(texto(p, "TotalNota"), "1500.00");
-    EXPECT_EQ(texto(p, "TotalPeso"), "150.000");
+    EXPECT_EQ(texto(p, "TotalNota"), "1500,00");
+    EXPECT_EQ(texto(p, "TotalPeso"), "150,000");
 }
 
 TEST_F(ImpressaoDeManifesto, FormasDasFirmas)
@@ -347,7 +347,7 @@ TEST_F(ImpressaoDeManifesto, FormasDasFirmas)
         EXPECT_EQ(p.find(QStringLiteral("TotalPesoM3")) != nullptr, k.pesoM3) << k.codigo;
         // the firms' forms have no destination tax number line
         EXPECT_EQ(p.find(QStringLiteral("CnpjDestino")) != nullptr, QByteArray(k.codigo) == "9999") << k.codigo;
-        EXPECT_EQ(texto(p, "TotalPeso"), "150.000") << k.codigo;
+        EXPECT_EQ(texto(p, "TotalPeso"), "150,000") << k.codigo;
     }
 }
 

@@ -1,0 +1,356 @@
+// The main road on a fresh demo database, with no register touched: the homologation authority
+// started as run.sh starts it lays the installation out, the server's start gives the demo
+// branches its certificate, and a clerk's screens take a shipper's invoice to an authorised CT-e
+// with its DACTE, the CT-e onto a trip's manifest, and the trip's contract printed. The machine
+// has no printer: every print goes through the preview to a PDF. (The MDF-e is sent from the
+// workstation with the branch certificate's PIN, which a server-kept certificate never hands out.)
+#include "appserver/DbService.h"
+#include "appserver/db/Database.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "contracts/ContratoDeFrete.h"
+#include "contracts/ContratoDeFreteVRK.h"
+#include "contracts/printouts/Cfv.h"
+#include "cte/CTe.h"
+#include "cte/ImpressaoCTe.h"
+#include "cte/LoteRegras.h"
+#include "cte/server/EnviadorDeCTe.h"
+#include "freight/Frete.h"
+#include "freight/LeitorRemoto.h"
+#include "invoices/NotaFiscalCadastro.h"
+#include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/printouts/ImpressaoViagem.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Menu.h"
+#include "shell/Sessao.h"
+#include "tests/support/FechaJanelas.h"
+#include "tests/support/RespondeCaixa.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+constexpr auto kRemetente = "61.234.567/0001-17";      // the demo's client with a freight table
+constexpr auto kDestinatario = "33.445.566/0001-86";   // a Campinas client, served by branch 02
+constexpr auto kPlaca = "ABC-1234";                    // the demo's truck, owned by a company
+
+QString semEspacos(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
+class CaminhoDaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // the authority first, as run.sh starts it: it lays out the installation the server reads
+        sefaz.setProgram(QDir(test::binDir()).filePath(QStringLiteral("carrovelox-sefaz")));
+        sefaz.setArguments({QStringLiteral("--port"), QString::number(test::freeTcpPort())});
+        sefaz.setProcessChannelMode(QProcess::MergedChannels);
+        sefaz.start();
+        ASSERT_TRUE(sefaz.waitForStarted(30000));
+        QByteArray saidaDaSefaz;
+        while (!saidaDaSefaz.contains("listening on port") && sefaz.state() == QProcess::Running && sefaz.waitForReadyRead(60000))
+            saidaDaSefaz += sefaz.readAll();
+        ASSERT_TRUE(saidaDaSefaz.contains("listening on port")) << saidaDaSefaz.toStdString();
+
+        f = std::make_unique<test::ServerFixture>();
+        db = f->connection();
+        // inside the demo certificate the authority just made
+        test::abreSessaoDoDemo(*f, QDateTime::currentDateTime());
+        // the session as the login loads it: the branch's settings, its certificate's path
+        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
+            << mensagensDitas().toStdString();
+        ASSERT_EQ(shell::Config().Ambiente, QString::fromUtf8("Homologação"));
+
+        leitor = std::make_unique<freight::LeitorRemoto>(f->broker(remote::identity::Operacional));
+        freight::setLeitorDoFrete(leitor.get());
+        // the clerk at each preview presses print, and names a PDF when asked
+        m_escolha = print::setPagePreviewChoiceHook([](const print::PageDocument &) { return true; });
+        m_pdf = print::setPdfPathHook([this](const QString &titulo) {
+            const QString arquivo = QDir(saida.path()).filePath(QStringLiteral("impresso-%1.pdf").arg(impressos.size()));
+            impressos << arquivo;
+            titulos << titulo;
+            return arquivo;
+        });
+    }
+    void TearDown() override
+    {
+        print::setPagePreviewChoiceHook(m_escolha);
+        print::setPdfPathHook(m_pdf);
+        freight::setLeitorDoFrete(nullptr);
+        test::fechaJanelas([](QWidget *w) { return w->inherits("cv::contracts::TForm_ContratoDeFrete"); });
+        area.reset();
+        manifests::printouts::LiberaForm_ImpressaoViagem();
+        contracts::printouts::LiberaForm_Cfv();
+        telas.clear();
+        db = {};
+        f.reset();
+        shell::Config() = shell::TConfig{};
+        if (sefaz.state() == QProcess::Running) {
+            sefaz.terminate();
+            sefaz.waitForFinished(10000);
+        }
+    }
+    QString texto(const QString &sql, const data::Params &p = {}) { return db->scalar(sql, p).toString().trimmed(); }
+    QString doConhecimento(const char *coluna)
+    {
+        return texto(QStringLiteral("SELECT %1 FROM CONHECIMENTO WHERE FilialLancamento='01' AND Controle=:C").arg(QLatin1String(coluna)),
+                     {data::Param{QStringLiteral("C"), controle}});
+    }
+    QString doManifesto(const char *coluna)
+    {
+        return texto(QStringLiteral("SELECT %1 FROM ViagemManifesto WHERE Filial='01' AND Manifesto=:M").arg(QLatin1String(coluna)),
+                     {data::Param{QStringLiteral("M"), manifesto}});
+    }
+    QString impressoCom(const QString &trecho) const
+    {
+        for (const QString &pdf : impressos)
+            if (const QString t = test::textoDoPdf(pdf); semEspacos(t).contains(semEspacos(trecho)))
+                return t;
+        return {};
+    }
+    QString mensagensDitas() const { return mensagens.texts().join(u'\n'); }
+    template <class Tela>
+    Tela *guarda(Tela *t)
+    {
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        telas.emplace_back(t);
+        t->resize(1200, 740);
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+    static void digita(ui::DBEdit *e, const QString &valor)
+    {
+        e->setFocus();
+        e->setText(valor);
+        emit e->textEdited(valor);
+        e->commit();
+    }
+
+    test::TemporaryHome home;
+    QProcess sefaz;
+    QTemporaryDir saida;
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    std::unique_ptr<freight::LeitorRemoto> leitor;
+    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
+    std::vector<std::unique_ptr<QWidget>> telas;
+    QString controle, manifesto, viagem;
+    QStringList impressos, titulos;
+
+private:
+    print::PagePreviewChoiceHook m_escolha;
+    print::PdfPathHook m_pdf;
+};
+
+} // namespace
+
+TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedContract)
+{
+    // 1. the invoice entry: the parties typed, one invoice, the freight calculated and confirmed
+    //    opened by the demo menu's row "Notas Fiscais com Cálculo de Frete" (0286)
+    area->resize(1366, 700);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("0286");
+    linha.Form = QStringLiteral("Form_NotaFiscalCadastro");
+    auto *nota = qobject_cast<invoices::TForm_NotaFiscalCadastro *>(despacho.despacha(linha));
+    ASSERT_NE(nota, nullptr) << mensagensDitas().toStdString();
+    QApplication::processEvents();
+    ASSERT_TRUE(nota->ModoCalculoDeFrete);
+    nota->ToolButton_Novo->click();
+    data::ClientDataSet *c = nota->ClientDataSet_Conhecimento;
+    ASSERT_TRUE(c->isEditing()) << mensagensDitas().toStdString();
+    nota->MaskEdit_Remetente->setValue(QLatin1String(kRemetente));
+    nota->MaskEdit_RemetenteExit();
+    nota->MaskEdit_Destinatario->setValue(QLatin1String(kDestinatario));
+    nota->MaskEdit_DestinatarioExit();
+    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjRemetente"))->asString().trimmed(), QLatin1String(kRemetente)) << mensagensDitas().toStdString();
+    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjDestinatario"))->asString().trimmed(), QLatin1String(kDestinatario));
+    // CIF: the sender pays
+    const int cif = nota->DBComboBox_CifFob->findText(QStringLiteral("CIF"));
+    ASSERT_GE(cif, 0);
+    nota->DBComboBox_CifFob->setCurrentIndex(cif);
+    emit nota->DBComboBox_CifFob->activated(cif);
+    nota->DBComboBox_CifFobExit();
+    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjResponsavelPeloFrete"))->asString().trimmed(), QLatin1String(kRemetente));
+    if (!nota->ClientDataSet_CnhNotaFiscal->isEditing())
+        nota->Navegador_Novo->click();
+    digita(nota->DBEdit_NotaFiscal, QStringLiteral("00012345"));
+    nota->DBEdit_NotaFiscalExit();
+    digita(nota->DBEdit_Volumes, QStringLiteral("3"));
+    nota->DBEdit_VolumesExit();
+    digita(nota->DBEdit_Peso, QStringLiteral("250"));
+    nota->DBEdit_PesoExit();
+    digita(nota->DBEdit_ValorDaNota, QStringLiteral("5000"));
+    nota->DBEdit_ValorDaNotaExit();   // stores the invoice and opens the next
+    nota->DBEdit_NotaFiscalExit();     // left empty: no more invoices
+    ASSERT_EQ(nota->ClientDataSet_CnhNotaFiscal->recordCount(), 1) << mensagensDitas().toStdString();
+    mensagens.clear();
+    nota->BitBtn_F12Calcular->click();
+    ASSERT_TRUE(nota->FreteCalculado) << mensagensDitas().toStdString();
+    const double frete = c->fieldByName(QStringLiteral("FreteTotal"))->asFloat();
+    EXPECT_GT(frete, 0.0);
+    mensagens.clear();
+    nota->ToolButton_Confirmar->click();
+    controle = c->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+    ASSERT_EQ(controle.size(), 12) << mensagensDitas().toStdString();
+    ASSERT_FALSE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(mensagens.texts().last().startsWith(QStringLiteral("Conhecimento gravado: "))) << mensagensDitas().toStdString();
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle=:C"), {data::Param{QStringLiteral("C"), controle}})
+                         .toDouble(),
+                     frete);
+    EXPECT_EQ(doConhecimento("CodigoDoErroCte"), QStringLiteral("000"));
+
+    // 2. the CT-e batch screen hands it to the server, whose sender has the authority authorise it
+    {
+        auto *t = guarda(new cte::TForm_CTe(&f->broker(remote::identity::Operacional)));
+        t->ComboBox_TipoDePesquisa->setCurrentIndex(int(cte::TipoDePesquisa::AguardandoEnvio));
+        t->DateTimePicker_AguardandoInicial->setDate(QDate::currentDate().addDays(-1));
+        t->DateTimePicker_AguardandoFinal->setDate(QDate::currentDate());
+        t->Button_Pesquisar->click();
+        QStringList lista;
+        for (int i = 0; i < t->ClientDataSet_CTe->recordCount(); ++i)
+            lista << t->ClientDataSet_CTe->valueAt(i, t->ClientDataSet_CTe->fieldByName(QStringLiteral("Controle"))).toString();
+        ASSERT_TRUE(lista.contains(controle)) << lista.join(u',').toStdString() << mensagensDitas().toStdString();
+        t->SelecionarTudo();
+        mensagens.clear();
+        t->Action_Enviar->trigger();
+    }
+    EXPECT_EQ(doConhecimento("CodigoDoErroCte"), QStringLiteral("ENV")) << mensagensDitas().toStdString();
+    cte::server::OpcoesDoEnviador opcoes;
+    opcoes.pausaAntesDaConsultaMs = 0;
+    cte::server::EnviadorDeCTe enviador(f->database().database(), f->server().clock(), opcoes);
+    for (int i = 0; i < 5 && doConhecimento("CodigoDoErroCte") != QLatin1String("100"); ++i)
+        enviador.cicloAgora();
+    ASSERT_EQ(doConhecimento("CodigoDoErroCte"), QStringLiteral("100")) << doConhecimento("DescricaoDoErroCte").toStdString();
+    const QString chave = doConhecimento("DACTE");
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_TRUE(doConhecimento("XML_CTe").contains(QStringLiteral("<tpAmb>2</tpAmb>")));
+
+    // 3. the DACTE printing screen: no printer, so the preview, and from it a PDF
+    {
+        auto *t = guarda(new cte::TForm_ImpressaoCTe(&f->broker(remote::identity::Operacional)));
+        const int i = t->ComboBox_TipoDePesquisa->findText(QString::fromUtf8("Por Período"));
+        ASSERT_GE(i, 0);
+        t->ComboBox_TipoDePesquisa->setCurrentIndex(i);
+        t->DateTimePicker_Inicial->setDate(QDate::currentDate().addDays(-1));
+        t->DateTimePicker_Final->setDate(QDate::currentDate());
+        t->Pesquisar();
+        ASSERT_TRUE(t->ClientDataSet_CTe->active()) << mensagensDitas().toStdString();
+        t->TirarSelecao();
+        ASSERT_TRUE(t->ClientDataSet_CTe->locate(QStringLiteral("Controle"), controle));
+        t->ClientDataSet_CTe->edit();
+        t->ClientDataSet_CTe->fieldByName(QStringLiteral("Marcada"))->setAsString(QStringLiteral("SIM"));
+        t->ClientDataSet_CTe->post();
+        mensagens.clear();
+        ui::ScopedModalRunner copias(test::respondeCaixa(QStringLiteral("1")));
+        t->Imprimir();
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagensDitas().toStdString();
+    }
+    const QString dacte = impressoCom(chave.left(4) + QLatin1Char(' ') + chave.mid(4, 4));
+    ASSERT_FALSE(dacte.isEmpty()) << impressos.join(u'|').toStdString();
+    EXPECT_TRUE(semEspacos(dacte).contains(chave)) << dacte.toStdString();
+    EXPECT_TRUE(dacte.contains(QStringLiteral("SEM VALOR FISCAL"))) << dacte.toStdString();
+    EXPECT_EQ(doConhecimento("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO"));
+
+    // 4. the MDF-e emission screen: a trip on the demo's truck, a manifest to branch 02, the CT-e by key
+    QPointer<manifests::mdfe::TForm_EmissaoDeMDFe> emissao =
+        new manifests::mdfe::TForm_EmissaoDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+    ui::openInMdi(area.get(), emissao);
+    emissao->Novo();
+    // typed as a clerk types it, without the hyphen the register keeps
+    emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->setValue(QStringLiteral("ABC1234"));
+    emissao->PlacaExit();
+    EXPECT_EQ(emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->asString().trimmed(), QLatin1String(kPlaca))
+        << mensagensDitas().toStdString();
+    emissao->Confirmar();
+    viagem = emissao->ClientDataSet_Viagem->fieldByName(QStringLiteral("NumeroDaViagem"))->asString().trimmed();
+    ASSERT_EQ(viagem.size(), 8) << mensagensDitas().toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Motorista || '|' || Proprietario FROM Viagem WHERE NumeroDaViagem=:V"),
+                    {data::Param{QStringLiteral("V"), viagem}}),
+              QStringLiteral("111.444.777-35|11.444.777/0001-61"));
+    emissao->NovoManifesto();
+    {
+        // the destination branch picked from its list, as the clerk picks it
+        ui::DBLookupComboBox *destino = emissao->DBLookupComboBox_FilialDestino;
+        const int i = destino->findData(QStringLiteral("02"));
+        ASSERT_GE(i, 0) << destino->count();
+        destino->setCurrentIndex(i);
+        emit destino->activated(i);
+    }
+    manifesto = emissao->ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("Manifesto"))->asString().trimmed();
+    ASSERT_FALSE(manifesto.isEmpty()) << mensagensDitas().toStdString();
+    emissao->RzMaskEdit_Dado->setText(chave);
+    emissao->IncluirCTe();
+    EXPECT_EQ(emissao->ClientDataSet_ViagemManifestoCTe->recordCount(), 1) << mensagensDitas().toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Controle FROM ViagemManifestoConhecimento WHERE Filial='01' AND Manifesto=:M"),
+                    {data::Param{QStringLiteral("M"), manifesto}}),
+              controle);
+    EXPECT_EQ(doManifesto("Serie"), QStringLiteral("MDFe"));
+    EXPECT_EQ(doManifesto("FilialDestino") + QLatin1Char('|') + doManifesto("CidadeDestino"), QStringLiteral("02|CAMPINAS"));
+
+    // 5. the trip's contract from the emission screen: a company's truck withholds nothing; printed
+    mensagens.clear();
+    emissao->BitBtn_ContratoDeFrete->click();
+    QPointer<contracts::TForm_ContratoDeFrete> contrato =
+        qobject_cast<contracts::TForm_ContratoDeFrete *>(ui::findOpenScreen(area.get(), QStringLiteral("TForm_ContratoDeFreteVRK")));
+    ASSERT_FALSE(contrato.isNull()) << mensagensDitas().toStdString();
+    contrato->defineFilialDestino(QStringLiteral("02"));
+    for (int i = 0; i < contrato->ComboBox_Lancamentos->count(); ++i)
+        if (contrato->ComboBox_Lancamentos->itemText(i).startsWith(QLatin1String("001")))
+            contrato->ComboBox_Lancamentos->setCurrentIndex(i);
+    contrato->CurrencyEdit_Valor->setValue(3500);
+    contrato->BitBtn_Lancar->click();
+    QStringList codigos;
+    data::ClientDataSet *l = contrato->ClientDataSet_ContaCorrente;
+    for (int i = 0; i < l->recordCount(); ++i)
+        codigos << l->valueAt(i, l->fieldByName(QStringLiteral("CodigoDoLancamento"))).toString().trimmed();
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("001")}) << mensagensDitas().toStdString();
+    contrato->BitBtn_Impressao->click();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM ContratoDeFrete WHERE NumeroDaViagem=:V"), {data::Param{QStringLiteral("V"), viagem}}),
+              QStringLiteral("DOCUMENTO IMPRESSO"))
+        << mensagensDitas().toStdString();
+    const QString impresso = impressoCom(QStringLiteral("001-FRETE - R$ 3500,00"));
+    EXPECT_FALSE(impresso.isEmpty()) << impressos.join(u'|').toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("TRANSPORTES MODELO LTDA"))) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE DA SILVA"))) << impresso.toStdString();
+
+    // for a look at the printed documents outside the test
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())
+        for (const QString &pdf : impressos)
+            QFile::copy(pdf, QDir(pasta).filePath(QStringLiteral("demo-") + QFileInfo(pdf).fileName()));
+}
