@@ -260,6 +260,8 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_RENova"}));
         // occurrences tied to the list they were posted through: only the server writes them
         l += tables({"ConhecimentoOcorrenciaRE", "COLETAOCORRENCIARE"}, {});
+        // a pickup's occurrences, and the moves a user agreed to between open lists
+        l += tables({"ColetaOcorrencia", "RelacaoDeEntregaMudanca"}, {});
         return l;
     }();
     return list;
