@@ -122,8 +122,8 @@ QString deletaRE(db::Connection &c, const QString &filialDaSessao, const QString
         return u8i("Relacao de Entrega não pode ser Cancelada");
     if (!celula(r, 0, 1).isEmpty() || !celula(r, 0, 2).isEmpty())
         return u8i("Impossivel! Relação de Entrega possui um Contrato de Frete!");
-    if (c.scalar(u8i(consulta::ReciboDaRE), chave).toInt() > 0)
-        return u8i("Relação de Entrega já consta em Recibo de RPA!");
+    if (const QString trava = travaDoPagamentoDaRE(c, filial, serie, numero, {}); !trava.isEmpty())
+        return trava;
     c.exec(u8i(consulta::CancelaRE), chave);
     c.exec(u8i(consulta::DesembarcaARE), {prm("Filial", filial.trimmed()), prm("Serie", serie.trimmed()), prm("Numero", numero.trimmed())});
     return {};

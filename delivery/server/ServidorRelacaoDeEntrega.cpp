@@ -346,6 +346,13 @@ bool eh(const QString &tabela, const char *nome) { return tabela.compare(QLatin1
 
 } // namespace
 
+QString travaDoPagamentoDaRE(db::Connection &c, const QString &filial, const QString &serie, const QString &numero,
+                             const QString &filialContrato)
+{
+    return travaDoPagamento(c, {pr("Filial", filial.trimmed()), pr("Serie", serie.trimmed()), pr("RelacaoDeEntrega", numero.trimmed())},
+                            filialContrato);
+}
+
 QStringList telasDaRelacaoDeEntrega()
 {
     return {QStringLiteral("Form_RelacaoDeEntregaNovo"), QStringLiteral("Form_RelacaoDeEntregaNovoVRK"),
