@@ -8,9 +8,12 @@
 // from ConnectionBroker_Licenca. In the screen registry but on no menu row: the customer-service
 // centre creates it by name; its users need the right of the menu Form "Form_RelacaoDeEntregaNovo".
 
+#include "delivery/lists/InclusaoNaRelacao.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +29,9 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBEdit; class DBDateEdit; class MaskEdit; }
 
 namespace cv::delivery {
+
+class ServidorDaInclusaoRemoto;
+class ConversaDaTela;
 
 class TForm_RelacaoDeEntregaNovo : public QWidget {
     Q_OBJECT
@@ -62,8 +68,7 @@ public:
     QPushButton *BitBtn_PesquisaVeiculo;
     QComboBox *ComboBox_TabelaPagto;
     QTableView *DBGrid_Observacao;
-    // The adding panels: their fields and checks come with the adding of bills, invoices and
-    // pickups; here they hold their place and follow the list's state.
+    // The adding panels ("Lançar por": invoice or bill; the pickup field on its tab).
     QWidget *Panel_LancarPor, *Panel_NotaFiscal, *Panel_Conhecimento;
     QComboBox *ComboBox_LancarPor;
     QLineEdit *Edit_NotaFiscal, *Edit_FilialOrigem, *Edit_SerieConhecimento, *Edit_Conhecimento, *Edit_FilialColeta, *Edit_Coleta;
@@ -73,19 +78,29 @@ public:
     QCheckBox *CheckBox_AlterarPeso;
     QPushButton *BitBtn_Gravar;
 
+    QPushButton *BitBtn_PesquisarNota, *BitBtn_PesquisarConhecimento;
+
     // The handlers, as buttons, keys and fields call them.
     void ModoDePesquisaChange();
     void Pesquisar();
-    void MostraAba(int indice);       // the user changing the main tabs
-    void Novo();
+    virtual void MostraAba(int indice);   // the user changing the main tabs
+    virtual void Novo();
     bool Confirmar();                 // false: nothing pending was stored
     void Cancelar();
-    void CancelarRE();
+    virtual void CancelarRE();
     void Navega(int movimento);       // 0 first, 1 prior, 2 next, 3 last
-    void PlacaExit();
-    void PesquisaVeiculoClick();
+    virtual void PlacaExit();
+    virtual void PesquisaVeiculoClick();
     void TabelaPagtoChange();
-    void Imprimir();
+    virtual void Imprimir();
+    // Adding and removing items.
+    virtual void LancarPorChange();
+    void NotaFiscalExit();            // pads the number, then searches
+    void PesquisarNota();             // the button: the field as it stands
+    void ConhecimentoExit();
+    void ColetaExit();
+    void ExcluiConhecimento();
+    void ExcluiColeta();
     void ExcluiObservacao();
     void AlterarPesoClick();
     void Gravar();
@@ -94,9 +109,14 @@ public:
     // Loads one list of the session's branch into the packet, with its pay table.
     void CarregaRE(const QString &serie, const QString &numero);
     // What the list on screen and its state let the user see and change.
-    void AtualizaEstado();
+    virtual void AtualizaEstado();
     // The focus goes to the field of the current adding mode.
-    void FocaLancamento();
+    virtual void FocaLancamento();
+    // The list on screen as the adding checks read it.
+    ListaEmInclusao listaEmInclusao() const;
+    // Appends the row the checks answered; false when the list took none.
+    bool acrescentaConhecimento(const LinhaDeConhecimento &linha);
+    bool acrescentaColeta(const LinhaDeColeta &linha);
 
     // Routines of other screens, replaceable by tests.
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
@@ -108,14 +128,13 @@ public:
     Impressao imprimeRelacaoDeEntrega;
 
 protected:
+    // The installation and paths the adding checks follow on this screen.
+    virtual AmbienteDaInclusao ambienteDaInclusao() const;
+    InclusaoNaRelacao inclusao();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
-    void montaConsulta(QWidget *pagina);
-    void montaManutencao(QWidget *pagina);
-    void instalaTeclas();
     bool emEdicao() const;
     bool pendente() const;
     bool aplica();
@@ -127,6 +146,14 @@ private:
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
     bool m_impressaAberta = false;
+    std::unique_ptr<ServidorDaInclusaoRemoto> m_servidorDaInclusao;
+    std::unique_ptr<ConversaDaTela> m_conversa;
+
+private:
+    void montaConsulta(QWidget *pagina);
+    void montaManutencao(QWidget *pagina);
+    void instalaTeclas();
+    bool m_serieDoConhecimentoLida = false;
 };
 
 // The screen in the screen registry, for the customer-service centre to create by name.
