@@ -50,6 +50,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
+#include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
@@ -165,6 +166,7 @@ int main(int argc, char **argv)
     cv::manifests::registraTelasDeRomaneio();
     cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
+    cv::delivery::registraTelaDeRelacaoDeEntregaNovoVRK();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();

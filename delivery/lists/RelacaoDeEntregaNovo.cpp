@@ -822,6 +822,32 @@ void TForm_RelacaoDeEntregaNovo::Cancelar()
     mostraTotais();
 }
 
+bool TForm_RelacaoDeEntregaNovo::recusaPeloLimite(const QString &placa)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    // the list itself does not hold its vehicle back
+    abrePeloGeral(ClientDataSet_Geral, consulta::ListasDoVeiculoNaTela,
+                  {{"P0", campoNovo(re, "Filial")}, {"P1", placa}, {"P2", texto(SituacaoDaRE::DocumentoImpresso)},
+                   {"P3", texto(SituacaoDaRE::AguardandoImpressao)}, {"P4", campoNovo(re, "Serie")}, {"P5", campoNovo(re, "RelacaoDeEntrega")}});
+    const int quantidade = ClientDataSet_Geral->recordCount();
+    if (!limiteAtingido(quantidade, shell::Config().QuantidadeDeRE))
+        return false;
+    ui::showMessage(mensagemDoLimite(quantidade));
+    Cancelar();
+    PageControl_RE->setCurrentIndex(AbaConsulta);
+    DBGrid_Consulta->setFocus();
+    return true;
+}
+
+RecusaDoVeiculo TForm_RelacaoDeEntregaNovo::consultaVeiculo(const QString &placa)
+{
+    m_operacional->appServer().call(QStringLiteral("ConsultaVeiculo"), {placa});
+    ClientDataSet *v = ClientDataSet_Veiculo;
+    v->close();
+    v->open();
+    return recusaDoVeiculo({!v->isEmpty(), campoNovo(v, "NomeMotorista"), campoNovo(v, "Motorista"), campoNovo(v, "VeiculoAtivo")});
+}
+
 void TForm_RelacaoDeEntregaNovo::PlacaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
@@ -831,24 +857,10 @@ void TForm_RelacaoDeEntregaNovo::PlacaExit()
     if (placa.isEmpty())
         return;
     const shell::TConfig &c = shell::Config();
-    // the list itself does not hold its vehicle back
-    abrePeloGeral(ClientDataSet_Geral, consulta::ListasDoVeiculoNaTela,
-                  {{"P0", campoNovo(re, "Filial")}, {"P1", placa}, {"P2", texto(SituacaoDaRE::DocumentoImpresso)},
-                   {"P3", texto(SituacaoDaRE::AguardandoImpressao)}, {"P4", campoNovo(re, "Serie")}, {"P5", campoNovo(re, "RelacaoDeEntrega")}});
-    const int quantidade = ClientDataSet_Geral->recordCount();
-    if (limiteAtingido(quantidade, c.QuantidadeDeRE)) {
-        ui::showMessage(mensagemDoLimite(quantidade));
-        Cancelar();
-        PageControl_RE->setCurrentIndex(AbaConsulta);
-        DBGrid_Consulta->setFocus();
+    if (recusaPeloLimite(placa))
         return;
-    }
-    m_operacional->appServer().call(QStringLiteral("ConsultaVeiculo"), {placa});
     ClientDataSet *v = ClientDataSet_Veiculo;
-    v->close();
-    v->open();
-    const RecusaDoVeiculo recusa =
-        recusaDoVeiculo({!v->isEmpty(), campoNovo(v, "NomeMotorista"), campoNovo(v, "Motorista"), campoNovo(v, "VeiculoAtivo")});
+    const RecusaDoVeiculo recusa = consultaVeiculo(placa);
     if (recusa == RecusaDoVeiculo::NaoCadastrado) {
         ui::showMessage(mensagem(recusa));
         PesquisaVeiculoClick();

@@ -9,6 +9,7 @@
 // centre creates it by name; its users need the right of the menu Form "Form_RelacaoDeEntregaNovo".
 
 #include "delivery/lists/InclusaoNaRelacao.h"
+#include "delivery/lists/RegrasRelacaoDeEntrega.h"
 
 #include <QWidget>
 
@@ -135,6 +136,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+    // The vehicle limit of the branch: true when refused (said, the edit cancelled).
+    bool recusaPeloLimite(const QString &placa);
+    // ConsultaVeiculo into ClientDataSet_Veiculo, and what refuses the vehicle.
+    RecusaDoVeiculo consultaVeiculo(const QString &placa);
     bool emEdicao() const;
     bool pendente() const;
     bool aplica();
