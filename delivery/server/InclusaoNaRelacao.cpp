@@ -7,6 +7,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
@@ -301,6 +302,94 @@ void exigeDireitoDeGravarRE(db::Connection &c, const db::ProviderWriter &w)
     throw data::RemoteError(QStringLiteral("denied"), u8i("O usuário atual não tem autorização para alterar Relações de Entrega."));
 }
 
+void semeiaInclusaoDeDemonstracao(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    const auto l = [](const char *t) { return QVariant(QLatin1String(t)); };
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    // two stores of one brand, the campaign that sends them material
+    struct Loja { const char *cnpj, *numero, *fantasia; };
+    for (const Loja &j : {Loja{"44.555.666/0001-01", "0000000101", "LOJA CENTRO"}, Loja{"44.555.666/0002-92", "0000000102", "LOJA NORTE"}})
+        db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")},
+                            {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf"), s("NumeroDaLoja"), s("CodigoDaBandeira")},
+                            {l(j.cnpj), l("MAGAZINE DEMONSTRACAO LTDA"), l(j.fantasia), l("SAO PAULO"), l("SP"), l(j.numero), l("00001")});
+    db::insertIfMissing(c, s("CampanhaVRK"), {s("Filial"), s("CodigoDaCampanha")}, {s("Filial"), s("CodigoDaCampanha"), s("DescricaoDaCampanha")},
+                        {l("01"), l("0000000001"), l("CAMPANHA DE NATAL")});
+    db::insertIfMissing(c, s("CampanhaBandeira"), {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira")},
+                        {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("Descricao")},
+                        {l("01"), l("0000000001"), l("00001"), l("MAGAZINE")});
+    for (const Loja &j : {Loja{"44.555.666/0001-01", "0000000101", "LOJA CENTRO"}, Loja{"44.555.666/0002-92", "0000000102", "LOJA NORTE"}})
+        db::insertIfMissing(c, s("CampanhaDestino"), {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("CnpjDestinatario")},
+                            {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("CnpjDestinatario"), s("Fantasia"),
+                             s("RazaoSocial"), s("NumeroDaLoja")},
+                            {l("01"), l("0000000001"), l("00001"), l(j.cnpj), l(j.fantasia), l("MAGAZINE DEMONSTRACAO LTDA"), l(j.numero)});
+    // bills from branch 02 waiting for delivery at the demo branch: invoice 00005001 on two of
+    // them, one on a manifest not yet received, one out on the printed list 00000002, two for
+    // the campaign's stores
+    struct Ctrc { const char *controle, *nota, *destinatario, *situacao, *campanha; };
+    const Ctrc ctrcs[] = {
+        {"000000009101", "00005001", "33.445.566/0001-86", "AGUARDANDO ENTREGA", nullptr},
+        {"000000009102", "00005001", "33.445.566/0001-86", "AGUARDANDO ENTREGA", nullptr},
+        {"000000009103", "00005003", "33.445.566/0001-86", "AGUARDANDO ENTREGA", nullptr},
+        {"000000009104", "00005004", "33.445.566/0001-86", "EM VIAGEM", nullptr},
+        {"000000009105", "00005005", "33.445.566/0001-86", "EM ENTREGA", nullptr},
+        {"000000009106", "00005006", "44.555.666/0001-01", "AGUARDANDO ENTREGA", "0000000001"},
+        {"000000009107", "00005007", "44.555.666/0002-92", "AGUARDANDO ENTREGA", "0000000001"},
+    };
+    const QDateTime emissao(QDate::currentDate().addDays(-2), QTime(8, 0));
+    for (const Ctrc &k : ctrcs) {
+        const Params chave{prm("FilialLancamento", QStringLiteral("02")), prm("Controle", QLatin1String(k.controle))};
+        if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
+                 .isNull())
+            continue;
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
+                              "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FreteTotal, Volumes, Usuario, "
+                              "SituacaoDaImpressaoDoCtrc, PlacaDoVeiculo, TabelaDoVeiculo, FilialVRK, CodigoDaCampanhaVRK) values "
+                              "(:FilialLancamento, :Controle, '01', '02', '01', 'UNI', :Numero, :Emissao, :Emissao, "
+                              "'61.234.567/0001-17', :Destinatario, '61.234.567/0001-17', 'CIF', 35.5, 1250, 96.4, 3, 'MASTER', "
+                              "'DOCUMENTO IMPRESSO', 'ABC-1234', '001', :FilialVRK, :Campanha)"),
+               chave + Params{prm("Numero", QLatin1String(k.controle).right(8)),
+                              Param{QStringLiteral("Emissao"), emissao, FieldType::DateTime},
+                              prm("Destinatario", QLatin1String(k.destinatario)),
+                              prm("FilialVRK", k.campanha ? QVariant(QStringLiteral("01")) : QVariant()),
+                              prm("Campanha", k.campanha ? QVariant(QLatin1String(k.campanha)) : QVariant())});
+        c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                              "Volumes, Peso, ValorDaNota) values (:FilialLancamento, :Controle, '61.234.567/0001-17', :Nota, '1', "
+                              "'01', 3, 35.5, 1250)"),
+               chave + Params{prm("Nota", QLatin1String(k.nota))});
+        const bool naLista = QByteArray(k.situacao) == "EM ENTREGA";
+        c.exec(QStringLiteral("Insert into ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, FilialDestino, "
+                              "Situacao, Historico, Filial, Serie, Numero) values (:Atual, :FilialLancamento, :Controle, '02', '01', "
+                              ":Situacao, :Historico, :Filial, :Serie, :Lista)"),
+               chave + Params{prm("Atual", QByteArray(k.situacao) == "EM VIAGEM" ? QStringLiteral("02") : QStringLiteral("01")),
+                              prm("Situacao", QLatin1String(k.situacao)),
+                              prm("Historico", QByteArray(k.situacao) == "EM VIAGEM"
+                                                   ? QVariant(QStringLiteral("MANIFESTO 02-VIA-00000021 PARA A FILIAL 01"))
+                                                   : QVariant()),
+                              prm("Filial", naLista ? QVariant(QStringLiteral("01")) : QVariant()),
+                              prm("Serie", naLista ? QVariant(QStringLiteral("REC")) : QVariant()),
+                              prm("Lista", naLista ? QVariant(QStringLiteral("00000002")) : QVariant())});
+        if (naLista)
+            db::insertIfMissing(c, s("RelacaoDeEntregaConhecimento"),
+                                {s("Filial"), s("Serie"), s("RelacaoDeEntrega"), s("FilialLancamento"), s("Controle")},
+                                {s("Filial"), s("Serie"), s("RelacaoDeEntrega"), s("FilialLancamento"), s("Controle"), s("FilialOrigem"),
+                                 s("SerieDoConhecimento"), s("Conhecimento"), s("NotaFiscal"), s("Volumes"), s("Peso"), s("ValorDaNota")},
+                                {l("01"), l("REC"), l("00000002"), l("02"), l(k.controle), l("02"), l("UNI"),
+                                 QVariant(QLatin1String(k.controle).right(8)), l(k.nota), 3, 35.5, 1250.0});
+    }
+    // a pickup order of the demo branch waiting to be collected
+    if (c.scalar(QStringLiteral("Select 1 from Coleta where FilialLancamento='01' and Controle='000000009201'")).isNull())
+        c.exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, SerieDaColeta, Pedido, "
+                              "DataParaColeta, CadastroDestinatario, CnpjRemetente, Peso, Volumes, SituacaoDaColeta) values ('01', "
+                              "'000000009201', '01', '01', '00009201', 'COLETA', :D, :D, 'CADASTRADO', '61.234.567/0001-17', 48, 6, "
+                              "'AGUARDANDO COLETAR')"),
+               {Param{QStringLiteral("D"), emissao, FieldType::DateTime}});
+    tx.commit();
+}
+
 } // namespace cv::delivery::server
 
 namespace {
@@ -465,6 +554,8 @@ void registraInclusaoNaRelacao(cv::appserver::Server &server, cv::appserver::DbS
     for (const auto &def : {sv::providerDeConsultaNota(), sv::providerDeConsultaCnh(), sv::providerDeConsultaRE(),
                             sv::providerDeConsultaCnhAEmb()})
         database->providers(operacional).add(def);
+    auto c = database->database().acquire();
+    sv::semeiaInclusaoDeDemonstracao(*c);
 }
 
 } // namespace

@@ -55,4 +55,8 @@ void garanteTabelaGenerica(db::Connection &c, const QString &filial, const QStri
 // Writing lists needs a menu row that opens a delivery-list screen editable; throws "denied".
 void exigeDireitoDeGravarRE(db::Connection &c, const db::ProviderWriter &w);
 
+// On the demo company's database: bills waiting for delivery at the demo branch (an invoice on
+// two of them, one travelling, one out on the printed list), a pickup, a campaign with two stores.
+void semeiaInclusaoDeDemonstracao(db::Connection &c);
+
 } // namespace cv::delivery::server
