@@ -6,6 +6,9 @@
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/server/tests/RelacaoDeEntregaNoBanco.h"
 
+#include <mutex>
+#include <thread>
+
 using namespace cv;
 using namespace cv::delivery::test;
 using data::ClientDataSet;
@@ -157,18 +160,40 @@ TEST_F(InclusaoNoBanco, umaColetaMudaDeListaComAConcordancia)
 
 TEST_F(InclusaoNoBanco, duasSessoesComOMesmoConhecimentoUmaERecusada)
 {
-    auto s1 = sessao(*conn, "ANA");
-    auto c2 = db->acquire();
-    auto s2 = sessao(*c2, "BIA");
-    ClientDataSet d1, d2;
-    abre(d1, *s1);
-    abre(d2, *s2);
-    for (ClientDataSet *d : {&d1, &d2}) {
-        novaLista(*d);
-        poeConhecimento(*d, 3);
-    }
-    const int r1 = aplica(d1), r2 = aplica(d2);
-    EXPECT_EQ((r1 == 0) + (r2 == 0), 1) << recusas.join(u'\n').toStdString();
+    std::mutex m;
+    QStringList aceitas, erros;
+    auto trabalho = [&](const char *login) {
+        auto c = db->acquire();
+        auto s = sessao(*c, login);
+        ClientDataSet ds;
+        s->setQuery(QLatin1String(sv::ProviderRENova), QString::fromUtf8(delivery::consulta::RelacaoDeEntregaNova),
+                    {P("Filial", QString()), P("Serie", QString()), P("RelacaoDeEntrega", QString())});
+        ds.setRemoteServer(s.get());
+        ds.onReconcileError = [&](data::ReconcileEvent &e) {
+            std::lock_guard<std::mutex> l(m);
+            erros << e.error.message;
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(sv::ProviderRENova));
+        ds.open();
+        novaLista(ds);
+        poeConhecimento(ds, 3);
+        try {
+            if (ds.applyUpdates(0) == 0) {
+                std::lock_guard<std::mutex> l(m);
+                aceitas << QLatin1String(login);
+            }
+        } catch (const data::RemoteError &e) {
+            std::lock_guard<std::mutex> l(m);
+            erros << e.message();
+        }
+    };
+    std::thread a(trabalho, "ANA"), b(trabalho, "BIA");
+    a.join();
+    b.join();
+    EXPECT_EQ(aceitas.size(), 1) << erros.join(u'\n').toStdString();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QString::fromUtf8("já está na Relação de Entrega"))) << erros[0].toStdString();
     EXPECT_EQ(listasDe(3).size(), 1);
 }
 
