@@ -1195,7 +1195,10 @@ void TForm_RelacaoDeEntregaNovo::NotaFiscalExit()
 void TForm_RelacaoDeEntregaNovo::PesquisarNota()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (re->active() && !re->isEmpty() && !Edit_NotaFiscal->text().trimmed().isEmpty()) {
+    // an empty field is no attempt: the focus goes where the user sent it
+    if (Edit_NotaFiscal->text().trimmed().isEmpty())
+        return;
+    if (re->active() && !re->isEmpty()) {
         try {
             if (const auto linha = inclusao().porNota(listaEmInclusao(), Edit_NotaFiscal->text()))
                 acrescentaConhecimento(*linha);
@@ -1209,7 +1212,9 @@ void TForm_RelacaoDeEntregaNovo::PesquisarNota()
 void TForm_RelacaoDeEntregaNovo::ConhecimentoExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (re->active() && !re->isEmpty() && !Edit_Conhecimento->text().trimmed().isEmpty()) {
+    if (Edit_Conhecimento->text().trimmed().isEmpty())
+        return;
+    if (re->active() && !re->isEmpty()) {
         if (const auto n = numeroComZeros(Edit_Conhecimento->text(), 8))
             Edit_Conhecimento->setText(*n);
         try {
@@ -1226,7 +1231,9 @@ void TForm_RelacaoDeEntregaNovo::ConhecimentoExit()
 void TForm_RelacaoDeEntregaNovo::ColetaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (re->active() && !re->isEmpty() && !Edit_Coleta->text().trimmed().isEmpty()) {
+    if (Edit_Coleta->text().trimmed().isEmpty())
+        return;
+    if (re->active() && !re->isEmpty()) {
         const ListaEmInclusao lista = listaEmInclusao();
         try {
             const auto linha = inclusao().porColeta(lista, Edit_FilialColeta->text(), Edit_Coleta->text());

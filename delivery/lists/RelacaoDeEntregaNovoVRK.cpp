@@ -633,7 +633,9 @@ void TForm_RelacaoDeEntregaNovoVRK::CampanhaExit()
 void TForm_RelacaoDeEntregaNovoVRK::LojaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (re->active() && !re->isEmpty() && !Edit_Loja->text().trimmed().isEmpty()) {
+    if (Edit_Loja->text().trimmed().isEmpty())
+        return;
+    if (re->active() && !re->isEmpty()) {
         const bool soNumeros = RadioButton_Numeros->isChecked();
         if (soNumeros)
             if (const auto n = numeroComZeros(Edit_Loja->text(), 10))
