@@ -651,6 +651,10 @@ void TForm_RelacaoDeEntregaNovo::FocaLancamento()
         Edit_NotaFiscal->setFocus();
     else if (ComboBox_LancarPor->currentText() == QLatin1String("Conhecimento"))
         Edit_Conhecimento->setFocus();
+    // back from a message the field still has focus: the next number typed replaces the last
+    for (QLineEdit *e : {Edit_NotaFiscal, Edit_Conhecimento, Edit_Coleta})
+        if (e->hasFocus())
+            e->selectAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1246,6 +1250,7 @@ void TForm_RelacaoDeEntregaNovo::ColetaExit()
         }
     }
     Edit_Coleta->setFocus();
+    Edit_Coleta->selectAll();
 }
 
 void TForm_RelacaoDeEntregaNovo::ExcluiConhecimento()

@@ -610,8 +610,10 @@ void TForm_RelacaoDeEntregaNovoVRK::LancarPorChange()
 
 void TForm_RelacaoDeEntregaNovoVRK::FocaLancamento()
 {
-    if (PageControl_Itens->currentIndex() != AbaColeta && ComboBox_LancarPor->currentText() == QLatin1String("Loja"))
+    if (PageControl_Itens->currentIndex() != AbaColeta && ComboBox_LancarPor->currentText() == QLatin1String("Loja")) {
         Edit_Campanha->setFocus();
+        Edit_Campanha->selectAll();
+    }
     else
         TForm_RelacaoDeEntregaNovo::FocaLancamento();
 }
@@ -649,6 +651,7 @@ void TForm_RelacaoDeEntregaNovoVRK::LojaExit()
         }
     }
     Edit_Loja->setFocus();
+    Edit_Loja->selectAll();
 }
 
 void TForm_RelacaoDeEntregaNovoVRK::ConhecimentoDoClienteExit() { ConhecimentoExit(); }
