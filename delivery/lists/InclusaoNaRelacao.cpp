@@ -374,6 +374,30 @@ bool coletaRecusada(ConversaDaInclusao &conversa, const ColetaDaInclusao &c, con
     return false;
 }
 
+// The pickup found and not refused by the first checks, or none (said).
+std::optional<ColetaDaInclusao> coletaAceita(ConversaDaInclusao &conversa, const std::optional<ColetaDaInclusao> &c,
+                                             const QString &filialDaSessao)
+{
+    if (!c) {
+        conversa.avisa(u8("Coleta não Cadastrada!"));
+        return std::nullopt;
+    }
+    if (coletaRecusada(conversa, *c, filialDaSessao))
+        return std::nullopt;
+    return c;
+}
+
+// Moving the pickup from the open list that holds it: asked, and on Yes agreed with the server.
+bool mudaColetaDeLista(ServidorDaInclusao &servidor, ConversaDaInclusao &conversa, const ColetaDaInclusao &c,
+                       const ListaDaInclusao &de)
+{
+    if (!conversa.pergunta(u8("Esta Coleta já esta na Relação de Entrega nº: ") + de.relacaoDeEntrega.trimmed()
+                           + u8(". Deseja coloca-lo nesta Relação de Entrega? ")))
+        return false;
+    servidor.concordaComMudanca('L', c.filialLancamento, c.controle, de);
+    return true;
+}
+
 LinhaDeColeta linhaDaColeta(const ColetaDaInclusao &c)
 {
     return {c.filialLancamento, c.controle, c.filialOrigem, c.coleta, c.cnpjRemetente, c.razaoSocial, c.situacaoDaColeta,
@@ -385,12 +409,8 @@ LinhaDeColeta linhaDaColeta(const ColetaDaInclusao &c)
 std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaBase(const ListaEmInclusao &, const QString &filialOrigem,
                                                            const QString &numero)
 {
-    const auto c = m_servidor.leColeta(filialOrigem, numero);
-    if (!c) {
-        m_conversa.avisa(u8("Coleta não Cadastrada!"));
-        return std::nullopt;
-    }
-    if (coletaRecusada(m_conversa, *c, m_ambiente.filialDaSessao))
+    const auto c = coletaAceita(m_conversa, m_servidor.leColeta(filialOrigem, numero), m_ambiente.filialDaSessao);
+    if (!c)
         return std::nullopt;
     if (const auto o = m_servidor.ocorrenciaDaColeta(c->filialLancamento, c->controle)) {
         m_conversa.avisa(u8("Coleta com Ocorrência ") + *o + u8(" Aguardando Solução "));
@@ -403,10 +423,8 @@ std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaBase(const ListaEmInclusao
                              + u8(" e não pode mais ser alterado"));
             return std::nullopt;
         }
-        if (!m_conversa.pergunta(u8("Esta Coleta já esta na Relação de Entrega nº: ") + outra->relacaoDeEntrega.trimmed()
-                                 + u8(". Deseja coloca-lo nesta Relação de Entrega? ")))
+        if (!mudaColetaDeLista(m_servidor, m_conversa, *c, *outra))
             return std::nullopt;
-        m_servidor.concordaComMudanca('L', c->filialLancamento, c->controle, *outra);
     }
     return linhaDaColeta(*c);
 }
@@ -414,12 +432,8 @@ std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaBase(const ListaEmInclusao
 std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaDoCliente(const ListaEmInclusao &, const QString &filialOrigem,
                                                                 const QString &numero)
 {
-    const auto c = m_servidor.leColetaComLista(filialOrigem, numero);
-    if (!c) {
-        m_conversa.avisa(u8("Coleta não Cadastrada!"));
-        return std::nullopt;
-    }
-    if (coletaRecusada(m_conversa, *c, m_ambiente.filialDaSessao))
+    const auto c = coletaAceita(m_conversa, m_servidor.leColetaComLista(filialOrigem, numero), m_ambiente.filialDaSessao);
+    if (!c)
         return std::nullopt;
     const QString solucionada = c->solucionada.toString().trimmed();
     if (!c->solucionada.isNull() && solucionada == QLatin1String("NAO")) {
@@ -434,10 +448,8 @@ std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaDoCliente(const ListaEmInc
     }
     bool concordou = false;
     if (eh(ultima.situacao, SituacaoDaRE::AguardandoImpressao)) {
-        if (!m_conversa.pergunta(u8("Esta Coleta já esta na Relação de Entrega nº: ") + ultima.relacaoDeEntrega.trimmed()
-                                 + u8(". Deseja coloca-lo nesta Relação de Entrega? ")))
+        if (!mudaColetaDeLista(m_servidor, m_conversa, *c, ultima))
             return std::nullopt;
-        m_servidor.concordaComMudanca('L', c->filialLancamento, c->controle, ultima);
         concordou = true;
     }
     if (eh(ultima.situacao, SituacaoDaRE::DocumentoImpresso) && c->solucionada.isNull()) {
@@ -450,12 +462,8 @@ std::optional<LinhaDeColeta> InclusaoNaRelacao::coletaDoCliente(const ListaEmInc
         return std::nullopt;
     }
     if (const auto outra = m_servidor.listaDaColeta(c->filialLancamento, c->controle);
-        outra && eh(outra->situacao, SituacaoDaRE::AguardandoImpressao) && !concordou) {
-        if (!m_conversa.pergunta(u8("Esta Coleta já esta na Relação de Entrega nº: ") + outra->relacaoDeEntrega.trimmed()
-                                 + u8(". Deseja coloca-lo nesta Relação de Entrega? ")))
-            return std::nullopt;
-        m_servidor.concordaComMudanca('L', c->filialLancamento, c->controle, *outra);
-    }
+        outra && eh(outra->situacao, SituacaoDaRE::AguardandoImpressao) && !concordou && !mudaColetaDeLista(m_servidor, m_conversa, *c, *outra))
+        return std::nullopt;
     return linhaDaColeta(*c);
 }
 

@@ -904,22 +904,35 @@ void TForm_RelacaoDeEntregaNovo::PlacaExit()
     FocaLancamento();
 }
 
-void TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick()
+bool TForm_RelacaoDeEntregaNovo::editaListaAberta(bool &abriu)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    abriu = false;
+    if (emEdicao())
+        return true;
+    if (!re->active() || re->isEmpty() || situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
+        ui::showMessage(u8Novo("Relação de Entrega não pode mais ser Alterada!"));
+        return false;
+    }
+    re->edit();
+    abriu = true;
+    return true;
+}
+
+void TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick() { escolheVeiculo(false); }
+
+void TForm_RelacaoDeEntregaNovo::escolheVeiculo(bool cancelaSemEscolha)
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
     bool abriu = false;
-    if (!emEdicao()) {
-        if (!re->active() || re->isEmpty() || situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
-            ui::showMessage(u8Novo("Relação de Entrega não pode mais ser Alterada!"));
-            return;
-        }
-        re->edit();
-        abriu = true;
-    }
+    if (!editaListaAberta(abriu))
+        return;
     QString nome, placa;
     pesquisaVeiculo(nome, placa);
     if (placa.trimmed().isEmpty()) {
-        if (abriu)
+        if (cancelaSemEscolha)
+            Cancelar();
+        else if (abriu)
             re->cancel();
         DBEdit_Placa->setFocus();
         return;

@@ -136,6 +136,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+    // Puts a list awaiting printing into edit (`abriu`), or says it can no longer change.
+    bool editaListaAberta(bool &abriu);
+    // The vehicle look-up by driver's name, its plate then checked as a typed one;
+    // `cancelaSemEscolha`: nothing chosen cancels the edit even when it was already open.
+    void escolheVeiculo(bool cancelaSemEscolha);
     // The vehicle limit of the branch: true when refused (said, the edit cancelled).
     bool recusaPeloLimite(const QString &placa);
     // ConsultaVeiculo into ClientDataSet_Veiculo, and what refuses the vehicle.

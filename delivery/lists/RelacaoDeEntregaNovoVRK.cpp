@@ -393,38 +393,15 @@ void TForm_RelacaoDeEntregaNovoVRK::PesquisaVeiculoClick()
         return;
     if (re->state() != data::DataSetState::Insert && guardaDoMotorista())
         return;
-    if (!emEdicao()) {
-        if (situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
-            ui::showMessage(u8V("Relação de Entrega não pode mais ser Alterada!"));
-            return;
-        }
-        re->edit();
-    }
-    QString nome, placa;
-    pesquisaVeiculo(nome, placa);
-    if (placa.trimmed().isEmpty()) {
-        Cancelar();
-        DBEdit_Placa->setFocus();
-        return;
-    }
-    re->fieldByName(QStringLiteral("Placa"))->setValue(placa.trimmed());
-    re->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(nome.trimmed());
-    DBEdit_Placa->setFocus();
-    PlacaExit();
+    escolheVeiculo(true);
 }
 
 void TForm_RelacaoDeEntregaNovoVRK::AlterarMotoristaClick()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (!m_completo || !re->active() || re->isEmpty() || guardaDoMotorista())
+    bool abriu = false;
+    if (!m_completo || !re->active() || re->isEmpty() || guardaDoMotorista() || !editaListaAberta(abriu))
         return;
-    if (!emEdicao()) {
-        if (situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
-            ui::showMessage(u8V("Relação de Entrega não pode mais ser Alterada!"));
-            return;
-        }
-        re->edit();
-    }
     ClientDataSet *v = ClientDataSet_Veiculo;
     re->fieldByName(QStringLiteral("TitularRPA"))->setValue(titularRPA(campoV(v, "TitularRPA"), campoV(v, "Motorista"), campoV(v, "Proprietario")));
     QString nome, cnpjCpf;

@@ -8,6 +8,7 @@
 #include "delivery/server/ServidorRelacaoDeEntrega.h"
 #include "platform/data/ClientDataSet.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace cv::delivery::test {
@@ -119,6 +120,21 @@ protected:
         ds.setRemoteServer(&s);
         ds.onReconcileError = [this](data::ReconcileEvent &e) {
             recusas.append(e.error.message);
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setProviderName(QLatin1String(sv::ProviderRENova));
+        ds.open();
+    }
+
+    // An empty packet to insert into, on a session of its own thread; each refused row's
+    // message to `recusa` (which must be safe across threads).
+    static void abreParaNova(ClientDataSet &ds, db::ProviderSession &s, const std::function<void(const QString &)> &recusa)
+    {
+        s.setQuery(QLatin1String(sv::ProviderRENova), QString::fromUtf8(delivery::consulta::RelacaoDeEntregaNova),
+                   {P("Filial", QString()), P("Serie", QString()), P("RelacaoDeEntrega", QString())});
+        ds.setRemoteServer(&s);
+        ds.onReconcileError = [recusa](data::ReconcileEvent &e) {
+            recusa(e.error.message);
             return data::ReconcileAction::Cancel;
         };
         ds.setProviderName(QLatin1String(sv::ProviderRENova));

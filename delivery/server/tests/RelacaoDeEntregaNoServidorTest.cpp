@@ -68,16 +68,10 @@ TEST_F(RelacaoDeEntregaNoBanco, vinteSessoesAoMesmoTempoTemNumerosSemFalhas)
         auto c = db->acquire();
         auto s = sessao(*c);
         ClientDataSet ds;
-        s->setQuery(QLatin1String(sv::ProviderRENova), QString::fromUtf8(delivery::consulta::RelacaoDeEntregaNova),
-                    {P("Filial", QString()), P("Serie", QString()), P("RelacaoDeEntrega", QString())});
-        ds.setRemoteServer(s.get());
-        ds.onReconcileError = [&](data::ReconcileEvent &e) {
+        abreParaNova(ds, *s, [&](const QString &erro) {
             std::lock_guard<std::mutex> l(m);
-            erros << e.error.message;
-            return data::ReconcileAction::Cancel;
-        };
-        ds.setProviderName(QLatin1String(sv::ProviderRENova));
-        ds.open();
+            erros << erro;
+        });
         novaLista(ds);
         if (ds.applyUpdates(0) == 0) {
             std::lock_guard<std::mutex> l(m);
