@@ -1126,11 +1126,18 @@ void novaLinhaDaLista(ClientDataSet *re, ClientDataSet *d, std::initializer_list
     if (re->isEditing())
         re->post();
     d->append();
+    // the columns the user may not type are still the program's to fill
+    const auto poe = [](data::Field *f, const QVariant &v) {
+        const bool somenteLeitura = f->readOnly();
+        f->setReadOnly(false);
+        f->setValue(v);
+        f->setReadOnly(somenteLeitura);
+    };
     for (const char *k : {"Filial", "Serie", "RelacaoDeEntrega"})
-        d->fieldByName(QLatin1String(k))->setValue(re->fieldByName(QLatin1String(k))->value());
+        poe(d->fieldByName(QLatin1String(k)), re->fieldByName(QLatin1String(k))->value());
     for (const auto &[nome, valor] : valores)
         if (data::Field *f = d->findField(QLatin1String(nome)))
-            f->setValue(valor);
+            poe(f, valor);
     d->post();
 }
 

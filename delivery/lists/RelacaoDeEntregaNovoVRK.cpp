@@ -230,11 +230,17 @@ void TForm_RelacaoDeEntregaNovoVRK::AbreRelacaoDeEntregaNovo(bool Completo)
     m_completo = Completo;
     for (QToolButton *b : {BitBtn_Novo, BitBtn_Confirmar, BitBtn_ContratoDeFrete, BitBtn_DeletarRE, BitBtn_Cancelar})
         b->setVisible(Completo);
-    // the list and its items take no typing: only consulted and printed
+    // the list and its items take no typing: only consulted and printed; what the base screen
+    // never lets type stays so
     for (ClientDataSet *d : {ClientDataSet_RelacaoDeEntrega, ClientDataSet_REObs, ClientDataSet_RECNova, ClientDataSet_RECLNova})
-        for (int i = 0; i < d->fieldCount(); ++i)
-            if (d->field(i)->dataType() != data::FieldType::Nested)
-                d->field(i)->setReadOnly(!Completo);
+        for (int i = 0; i < d->fieldCount(); ++i) {
+            data::Field *f = d->field(i);
+            if (f->dataType() == data::FieldType::Nested)
+                continue;
+            if (!m_camposLidos.contains(f))
+                m_camposLidos.insert(f, f->readOnly());
+            f->setReadOnly(!Completo || m_camposLidos.value(f));
+        }
     AtualizaEstado();
 }
 

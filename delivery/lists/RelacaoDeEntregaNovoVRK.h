@@ -12,7 +12,10 @@
 
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 
+#include <QHash>
+
 class QRadioButton;
+namespace cv::data { class Field; }
 
 namespace cv::contracts { class TForm_ContratoDeFreteVRK; }
 
@@ -76,6 +79,8 @@ private:
 
     bool m_completo = true;
     bool m_lojaNaTela = false;
+    // each field's own read-only setting, before the menu row's
+    QHash<const data::Field *, bool> m_camposLidos;
 };
 
 // The screen in the screen registry under its class name, for the menu's dispatch.
