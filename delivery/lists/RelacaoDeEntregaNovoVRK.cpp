@@ -449,8 +449,8 @@ void TForm_RelacaoDeEntregaNovoVRK::Imprimir()
     try {
         certo = imprimeComPrevia && imprimeComPrevia(campoV(re, "Filial"), campoV(re, "Serie"), campoV(re, "RelacaoDeEntrega"), true,
                                                      campoV(ClientDataSet_Formulario, "CodigoDoFormulario"), false);
-        // a printed or written-off list is printed again as it is
-        if (certo && situacao == SituacaoDaRE::AguardandoImpressao) {
+        // a printed or written-off list is printed again as it is; the consultation row only prints
+        if (certo && situacao == SituacaoDaRE::AguardandoImpressao && m_completo) {
             re->edit();
             re->fieldByName(QStringLiteral("Situacao"))->setValue(texto(SituacaoDaRE::DocumentoImpresso));
             re->post();

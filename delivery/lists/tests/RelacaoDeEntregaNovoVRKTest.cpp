@@ -129,6 +129,15 @@ TEST_F(RelacaoDeEntregaNovoVRK, linhaDeConsultaNaoGravaELinhasEditaveisTudo)
     EXPECT_THROW(t->ClientDataSet_RelacaoDeEntrega->fieldByName(QStringLiteral("Conferente"))->setValue(QStringLiteral("X")),
                  std::exception);
     EXPECT_TRUE(t->Panel_LancarPor->isHidden());
+    // printed, never marked
+    int impressas = 0;
+    t->imprimeComPrevia = [&](const QString &, const QString &, const QString &, bool, const QString &, bool) {
+        ++impressas;
+        return true;
+    };
+    t->Imprimir();
+    EXPECT_EQ(impressas, 1);
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
     t->CancelarRE();
     EXPECT_EQ(valor("SELECT Situacao FROM RelacaoDeEntrega WHERE RelacaoDeEntrega='00000001'"), QStringLiteral("AGUARDANDO IMPRESSAO"));
 
