@@ -515,13 +515,18 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     for (QWidget *w : {static_cast<QWidget *>(Edit_NotaFiscal), static_cast<QWidget *>(Edit_Conhecimento),
                        static_cast<QWidget *>(DBGrid_Conhecimento), static_cast<QWidget *>(DBGrid_Coleta)})
         w->installEventFilter(this);
-    ui::onFieldExit(Edit_NotaFiscal, [this] { NotaFiscalExit(); }, {BitBtn_PesquisarNota});
+    // the toolbar's buttons take no focus: a click on them leaves no field, as with the keys
+    QList<QWidget *> barra;
+    for (QToolButton *b : {BitBtn_Novo, BitBtn_Confirmar, BitBtn_Cancelar, BitBtn_CancelarRE, BitBtn_Primeiro, BitBtn_Anterior,
+                           BitBtn_Proximo, BitBtn_Ultimo, BitBtn_Imprimir, BitBtn_Configurar, BitBtn_Ajuda, BitBtn_Fechar})
+        barra.append(b);
+    ui::onFieldExit(Edit_NotaFiscal, [this] { NotaFiscalExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarNota});
     connect(BitBtn_PesquisarNota, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::PesquisarNota);
-    ui::onFieldExit(Edit_FilialOrigem, [this] { Edit_SerieConhecimento->setFocus(); });
-    ui::onFieldExit(Edit_SerieConhecimento, [this] { Edit_Conhecimento->setFocus(); });
-    ui::onFieldExit(Edit_Conhecimento, [this] { ConhecimentoExit(); }, {BitBtn_PesquisarConhecimento});
+    ui::onFieldExit(Edit_FilialOrigem, [this] { Edit_SerieConhecimento->setFocus(); }, barra);
+    ui::onFieldExit(Edit_SerieConhecimento, [this] { Edit_Conhecimento->setFocus(); }, barra);
+    ui::onFieldExit(Edit_Conhecimento, [this] { ConhecimentoExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarConhecimento});
     connect(BitBtn_PesquisarConhecimento, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::ConhecimentoExit);
-    ui::onFieldExit(Edit_Coleta, [this] { ColetaExit(); });
+    ui::onFieldExit(Edit_Coleta, [this] { ColetaExit(); }, barra);
 
     connect(BitBtn_PesquisaVeiculo, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick);
     ui::onFieldExit(DBEdit_Placa, [this] { DBEdit_Placa->commit(); PlacaExit(); }, {BitBtn_PesquisaVeiculo, BitBtn_Cancelar});

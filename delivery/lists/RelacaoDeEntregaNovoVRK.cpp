@@ -212,9 +212,13 @@ void TForm_RelacaoDeEntregaNovoVRK::montaLoja()
     auto *ll = qobject_cast<QHBoxLayout *>(Panel_LancarPor->layout());
     ll->insertWidget(ll->indexOf(ComboBox_LancarPor) + 1, Panel_Loja);
     Edit_Loja->installEventFilter(this);
-    ui::onFieldExit(Edit_FilialCampanha, [this] { Edit_Campanha->setFocus(); });
-    ui::onFieldExit(Edit_Campanha, [this] { CampanhaExit(); });
-    ui::onFieldExit(Edit_Loja, [this] { LojaExit(); }, {BitBtn_PesquisarLoja});
+    // a click on the toolbar leaves no field
+    QList<QWidget *> barra;
+    for (QToolButton *b : findChildren<QToolButton *>())
+        barra.append(b);
+    ui::onFieldExit(Edit_FilialCampanha, [this] { Edit_Campanha->setFocus(); }, barra);
+    ui::onFieldExit(Edit_Campanha, [this] { CampanhaExit(); }, barra);
+    ui::onFieldExit(Edit_Loja, [this] { LojaExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarLoja});
     connect(BitBtn_PesquisarLoja, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovoVRK::LojaExit);
 }
 
