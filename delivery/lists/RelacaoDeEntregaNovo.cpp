@@ -527,6 +527,8 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     ui::onFieldExit(Edit_Conhecimento, [this] { ConhecimentoExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarConhecimento});
     connect(BitBtn_PesquisarConhecimento, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::ConhecimentoExit);
     ui::onFieldExit(Edit_Coleta, [this] { ColetaExit(); }, barra);
+    for (QLineEdit *e : {Edit_NotaFiscal, Edit_Conhecimento, Edit_Coleta})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { m_tentados.remove(e); });
 
     connect(BitBtn_PesquisaVeiculo, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick);
     ui::onFieldExit(DBEdit_Placa, [this] { DBEdit_Placa->commit(); PlacaExit(); }, {BitBtn_PesquisaVeiculo, BitBtn_Cancelar});
@@ -1207,9 +1209,18 @@ void TForm_RelacaoDeEntregaNovo::LancarPorChange()
     FocaLancamento();
 }
 
+bool TForm_RelacaoDeEntregaNovo::jaTentado(QLineEdit *campo)
+{
+    // leaving the field again without typing does not search the same number twice
+    if (m_tentados.value(campo) == campo->text())
+        return true;
+    m_tentados[campo] = campo->text();
+    return false;
+}
+
 void TForm_RelacaoDeEntregaNovo::NotaFiscalExit()
 {
-    if (Edit_NotaFiscal->text().trimmed().isEmpty())
+    if (Edit_NotaFiscal->text().trimmed().isEmpty() || jaTentado(Edit_NotaFiscal))
         return;
     const std::optional<QString> n = numeroComZeros(Edit_NotaFiscal->text(), 8);
     if (!n) {
@@ -1218,6 +1229,7 @@ void TForm_RelacaoDeEntregaNovo::NotaFiscalExit()
         return;
     }
     Edit_NotaFiscal->setText(*n);
+    m_tentados[Edit_NotaFiscal] = *n;
     PesquisarNota();
 }
 
@@ -1241,11 +1253,12 @@ void TForm_RelacaoDeEntregaNovo::PesquisarNota()
 void TForm_RelacaoDeEntregaNovo::ConhecimentoExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (Edit_Conhecimento->text().trimmed().isEmpty())
+    if (Edit_Conhecimento->text().trimmed().isEmpty() || (sender() != BitBtn_PesquisarConhecimento && jaTentado(Edit_Conhecimento)))
         return;
     if (re->active() && !re->isEmpty()) {
         if (const auto n = numeroComZeros(Edit_Conhecimento->text(), 8))
             Edit_Conhecimento->setText(*n);
+        m_tentados[Edit_Conhecimento] = Edit_Conhecimento->text();
         try {
             if (const auto linha = inclusao().porConhecimento(listaEmInclusao(), Edit_FilialOrigem->text(),
                                                               Edit_SerieConhecimento->text(), Edit_Conhecimento->text()))
@@ -1260,7 +1273,7 @@ void TForm_RelacaoDeEntregaNovo::ConhecimentoExit()
 void TForm_RelacaoDeEntregaNovo::ColetaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
-    if (Edit_Coleta->text().trimmed().isEmpty())
+    if (Edit_Coleta->text().trimmed().isEmpty() || jaTentado(Edit_Coleta))
         return;
     if (re->active() && !re->isEmpty()) {
         const ListaEmInclusao lista = listaEmInclusao();

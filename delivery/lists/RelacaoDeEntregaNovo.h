@@ -11,6 +11,7 @@
 #include "delivery/lists/InclusaoNaRelacao.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -148,6 +149,8 @@ protected:
     bool emEdicao() const;
     bool pendente() const;
     bool aplica();
+    // True when the field's number was already searched and not typed since.
+    bool jaTentado(QLineEdit *campo);
     void abrePeloGeral(data::ClientDataSet *ds, const char *sql, const QList<std::pair<const char *, QVariant>> &params);
     void preencheTabelas();
     void mostraTotais();
@@ -164,6 +167,8 @@ private:
     void montaManutencao(QWidget *pagina);
     void instalaTeclas();
     bool m_serieDoConhecimentoLida = false;
+    // the number each adding field last searched, until the user types again
+    QHash<const QLineEdit *, QString> m_tentados;
 };
 
 // The screen in the screen registry, for the customer-service centre to create by name.
