@@ -217,6 +217,19 @@ std::optional<LinhaDeConhecimento> InclusaoNaRelacao::porConhecimento(const List
     return m_ambiente.telaDoCliente ? conhecimentoDoCliente(lista, *c) : checaConhecimentoBase(lista, *c);
 }
 
+bool InclusaoNaRelacao::disponibiliza(const ConhecimentoDaInclusao &c)
+{
+    if (!m_conversa.pergunta(u8("Este Conhecimento não esta mais Disponível para Entrega") + u'\n'
+                             + u8("Deseja torna-lo Disponível e Incluir nesta Relação de Entrega?")))
+        return false;
+    QString motivo;
+    if (!m_servidor.tornaDisponivel(c.filialLancamento, c.controle, motivo)) {
+        m_conversa.avisa(motivo);
+        return false;
+    }
+    return true;
+}
+
 std::optional<LinhaDeConhecimento> InclusaoNaRelacao::checaConhecimentoBase(const ListaEmInclusao &lista,
                                                                             const ConhecimentoDaInclusao &c)
 {
@@ -237,14 +250,8 @@ std::optional<LinhaDeConhecimento> InclusaoNaRelacao::checaConhecimentoBase(cons
             }
             return linhaDo(c, QStringLiteral(".."));
         }
-        if (vez > 0 || !m_conversa.pergunta(u8("Este Conhecimento não esta mais Disponível para Entrega") + u'\n'
-                                            + u8("Deseja torna-lo Disponível e Incluir nesta Relação de Entrega?")))
+        if (vez > 0 || !disponibiliza(c))
             return std::nullopt;
-        QString motivo;
-        if (!m_servidor.tornaDisponivel(c.filialLancamento, c.controle, motivo)) {
-            m_conversa.avisa(motivo);
-            return std::nullopt;
-        }
     }
     return std::nullopt;
 }
@@ -261,14 +268,8 @@ std::optional<LinhaDeConhecimento> InclusaoNaRelacao::conhecimentoDoCliente(cons
             return std::nullopt;
         const auto emb = m_servidor.consultaCnhAEmb(c.filialLancamento, c.controle);
         if (!emb) {
-            if (vez > 0 || !m_conversa.pergunta(u8("Este Conhecimento não esta mais Disponível para Entrega") + u'\n'
-                                                + u8("Deseja torna-lo Disponível e Incluir nesta Relação de Entrega?")))
+            if (vez > 0 || !disponibiliza(c))
                 return std::nullopt;
-            QString motivo;
-            if (!m_servidor.tornaDisponivel(c.filialLancamento, c.controle, motivo)) {
-                m_conversa.avisa(motivo);
-                return std::nullopt;
-            }
             continue;
         }
         if (emb->situacao.trimmed() == QLatin1String("EM VIAGEM")) {

@@ -145,6 +145,8 @@ private:
     std::optional<LinhaDeConhecimento> checaConhecimentoBase(const ListaEmInclusao &lista, const ConhecimentoDaInclusao &c);
     // The other list's step of the bill paths; false: stop.
     bool outraListaDoConhecimento(const ConhecimentoDaInclusao &c);
+    // The bill no longer waiting: asked, and on Yes made available by the server; true when it is.
+    bool disponibiliza(const ConhecimentoDaInclusao &c);
     std::optional<LinhaDeColeta> coletaBase(const ListaEmInclusao &lista, const QString &filialOrigem, const QString &numero);
     std::optional<LinhaDeColeta> coletaDoCliente(const ListaEmInclusao &lista, const QString &filialOrigem, const QString &numero);
     bool naLista(const ListaEmInclusao &lista, const QString &filialLancamento, const QString &controle) const;

@@ -859,6 +859,16 @@ RecusaDoVeiculo TForm_RelacaoDeEntregaNovo::consultaVeiculo(const QString &placa
     return recusaDoVeiculo({!v->isEmpty(), campoNovo(v, "NomeMotorista"), campoNovo(v, "Motorista"), campoNovo(v, "VeiculoAtivo")});
 }
 
+bool TForm_RelacaoDeEntregaNovo::veiculoProcurado(RecusaDoVeiculo recusa)
+{
+    if (recusa != RecusaDoVeiculo::NaoCadastrado)
+        return false;
+    ui::showMessage(mensagem(recusa));
+    PesquisaVeiculoClick();
+    DBEdit_Placa->setFocus();
+    return true;
+}
+
 void TForm_RelacaoDeEntregaNovo::PlacaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
@@ -872,12 +882,8 @@ void TForm_RelacaoDeEntregaNovo::PlacaExit()
         return;
     ClientDataSet *v = ClientDataSet_Veiculo;
     const RecusaDoVeiculo recusa = consultaVeiculo(placa);
-    if (recusa == RecusaDoVeiculo::NaoCadastrado) {
-        ui::showMessage(mensagem(recusa));
-        PesquisaVeiculoClick();
-        DBEdit_Placa->setFocus();
+    if (veiculoProcurado(recusa))
         return;
-    }
     if (recusa == RecusaDoVeiculo::Nenhuma || recusa == RecusaDoVeiculo::Inativo) {
         re->fieldByName(QStringLiteral("Descricao"))->setValue(campoNovo(v, "Descricao"));
         re->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(campoNovo(v, "NomeMotorista"));

@@ -146,6 +146,8 @@ protected:
     bool recusaPeloLimite(const QString &placa);
     // ConsultaVeiculo into ClientDataSet_Veiculo, and what refuses the vehicle.
     RecusaDoVeiculo consultaVeiculo(const QString &placa);
+    // An unknown vehicle: said, the look-up by driver's name opened; true when it was unknown.
+    bool veiculoProcurado(RecusaDoVeiculo recusa);
     bool emEdicao() const;
     bool pendente() const;
     bool aplica();

@@ -292,12 +292,8 @@ void TForm_RelacaoDeEntregaNovoVRK::PlacaExit()
         return;
     ClientDataSet *v = ClientDataSet_Veiculo;
     const RecusaDoVeiculo recusa = consultaVeiculo(placa);
-    if (recusa == RecusaDoVeiculo::NaoCadastrado) {
-        ui::showMessage(mensagem(recusa));
-        PesquisaVeiculoClick();
-        DBEdit_Placa->setFocus();
+    if (veiculoProcurado(recusa))
         return;
-    }
     re->fieldByName(QStringLiteral("Descricao"))->setValue(campoV(v, "Descricao"));
     re->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(campoV(v, "NomeMotorista"));
     if (recusa == RecusaDoVeiculo::SemMotorista) {
