@@ -17,6 +17,10 @@ bool excluiConhecimentoDeImpressa(const shell::TConfig &c) { return excluiConhec
 bool gradeMostraNotaFiscal(const QString &n) { return n == QLatin1String("KELBUTO") || n == QLatin1String("ZHVW"); }
 bool gradeMostraNotaFiscal(const shell::TConfig &c) { return gradeMostraNotaFiscal(c.NomeFantasia); }
 
+bool notaDeOutraFilialNaRelacao(const QString &n) { return n == QLatin1String("KELBUTO") || n == QLatin1String("ZHVW"); }
+bool lojaNaRelacao(const QString &n) { return n == QLatin1String("VRK TRANSPORTES"); }
+bool emissaoEditavelNaRelacao(const QString &n) { return n == QLatin1String("CABRUNEL") || n == QLatin1String("ZANQUESA"); }
+
 bool enderecoNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("CABRUNEL"); }
 bool filialNoCabecalhoDaRelacao(const QString &n)
 {

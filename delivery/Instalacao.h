@@ -25,6 +25,14 @@ bool excluiConhecimentoDeImpressa(const shell::TConfig &c);
 // (names compared as stored).
 bool gradeMostraNotaFiscal(const QString &nomeFantasia);
 bool gradeMostraNotaFiscal(const shell::TConfig &c);
+// An invoice held at another branch may go on a list (names compared as stored).
+bool notaDeOutraFilialNaRelacao(const QString &nomeFantasia);
+// The customer screen: the store-and-campaign panel first, with its two radio buttons, and the
+// pay-table code cleared when the vehicle's type has none (name compared as stored).
+bool lojaNaRelacao(const QString &nomeFantasia);
+// The customer screen: the focus on the issue date before an insert, the date editable whatever
+// the state (names compared as stored).
+bool emissaoEditavelNaRelacao(const QString &nomeFantasia);
 // The delivery-list printouts' variants.
 // Item order by recipient, the recipient's address line and the daily rate (name trimmed).
 bool enderecoNaRelacaoImpressa(const QString &nomeFantasia);

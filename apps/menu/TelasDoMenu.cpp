@@ -27,6 +27,7 @@
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
+#include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
@@ -107,6 +108,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelasDeRomaneio();
     cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
+    cv::delivery::registraTelaDeRelacaoDeEntregaNovoVRK();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();

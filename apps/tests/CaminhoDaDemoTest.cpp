@@ -230,7 +230,7 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
     ASSERT_EQ(controle.size(), 12) << mensagensDitas().toStdString();
     ASSERT_FALSE(mensagens.texts().isEmpty());
     EXPECT_TRUE(mensagens.texts().last().startsWith(QStringLiteral("Conhecimento gravado: "))) << mensagensDitas().toStdString();
-    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT FreteTotal FROM CONHECIMENTO WHERE Controle=:C"), {data::Param{QStringLiteral("C"), controle}})
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT FreteTotal FROM CONHECIMENTO WHERE FilialLancamento='01' AND Controle=:C"), {data::Param{QStringLiteral("C"), controle}})
                          .toDouble(),
                      frete);
     EXPECT_EQ(doConhecimento("CodigoDoErroCte"), QStringLiteral("000"));

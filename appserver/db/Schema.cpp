@@ -266,6 +266,8 @@ const QList<RuledTable> &ruledTables()
         // the carriers' current account: system movements and codes are the server's
         l += tables({"MovimentoDeAutonomo"}, w({"DataSetProvider_MovDeAutonomo"}));
         l += tables({"MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomoCC"}));
+        // the moves a user agreed to between open lists
+        l += tables({"RelacaoDeEntregaMudanca"}, {});
         return l;
     }();
     return list;

@@ -17,6 +17,7 @@ CREATE TABLE IF NOT EXISTS ColetaOcorrencia (
     CodigoDaOcorrencia VARCHAR(10),
     SituacaoDaOcorrencia VARCHAR(25),
     Solucionada VARCHAR(3),
+    DataDeLancamento DATETIME,
     Usuario VARCHAR(25),
     FilialRE VARCHAR(2),
     Serie VARCHAR(12),

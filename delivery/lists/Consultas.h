@@ -53,16 +53,6 @@ inline constexpr auto ReciboDaRE =
 inline constexpr auto EmbarqueDoConhecimento =
     "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento and "
     "Controle=:Controle";
-inline constexpr auto OutraListaDoConhecimento =
-    "Select R.Filial, R.Serie, R.RelacaoDeEntrega from RelacaoDeEntregaConhecimento C inner join RelacaoDeEntrega R on "
-    "(R.Filial=C.Filial and R.Serie=C.Serie and R.RelacaoDeEntrega=C.RelacaoDeEntrega) where C.FilialLancamento="
-    ":FilialLancamento and C.Controle=:Controle and R.Situacao in ('AGUARDANDO IMPRESSAO','DOCUMENTO IMPRESSO') and not "
-    "(R.Filial=:Filial and R.Serie=:Serie and R.RelacaoDeEntrega=:RelacaoDeEntrega)";
-inline constexpr auto OutraListaDaColeta =
-    "Select R.Filial, R.Serie, R.RelacaoDeEntrega from RelacaoDeEntregaColeta C inner join RelacaoDeEntrega R on "
-    "(R.Filial=C.Filial and R.Serie=C.Serie and R.RelacaoDeEntrega=C.RelacaoDeEntrega) where C.FilialLancamento="
-    ":FilialLancamento and C.Controle=:Controle and R.Situacao in ('AGUARDANDO IMPRESSAO','DOCUMENTO IMPRESSO') and not "
-    "(R.Filial=:Filial and R.Serie=:Serie and R.RelacaoDeEntrega=:RelacaoDeEntrega)";
 inline constexpr auto EmbarcaNaRE =
     "Update ConhecimentoAEmbarcar set Situacao='EM ENTREGA', Filial=:Filial, Serie=:Serie, Numero=:Numero where "
     "FilialLancamento=:FilialLancamento and Controle=:Controle";

@@ -4,6 +4,7 @@
 #include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/DetalhesCnh.h"
+#include "delivery/lists/InclusaoRemota.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -179,6 +180,9 @@ TForm_RelacaoDeEntregaNovo::TForm_RelacaoDeEntregaNovo(remote::ConnectionBroker 
     abrePeloGeral(ClientDataSet_Formulario,
                   "Select * From FORMULARIOSERIEFILIAL where Filial=:P0 and TipoDeFormulario='RELACAO DE ENTREGA'",
                   {{"P0", c.Filial}});
+
+    m_servidorDaInclusao = std::make_unique<ServidorDaInclusaoRemoto>(this, m_operacional, m_licenca);
+    m_conversa = std::make_unique<ConversaDaTela>(this, m_servidorDaInclusao.get());
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
@@ -391,6 +395,9 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     Edit_NotaFiscal = nomeadoNovo(new QLineEdit(Panel_NotaFiscal), "Edit_NotaFiscal");
     Edit_NotaFiscal->setMaxLength(8);
     ln->addWidget(Edit_NotaFiscal);
+    BitBtn_PesquisarNota = nomeadoNovo(new QPushButton(QStringLiteral("Pesquisar"), Panel_NotaFiscal), "BitBtn_PesquisarNota");
+    BitBtn_PesquisarNota->setFocusPolicy(Qt::NoFocus);
+    ln->addWidget(BitBtn_PesquisarNota);
     Panel_Conhecimento = nomeadoNovo(new QWidget(Panel_LancarPor), "Panel_Conhecimento");
     auto *lc = new QHBoxLayout(Panel_Conhecimento);
     lc->setContentsMargins(0, 0, 0, 0);
@@ -403,10 +410,17 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     Edit_Conhecimento->setMaxLength(8);
     for (QLineEdit *e : {Edit_FilialOrigem, Edit_SerieConhecimento, Edit_Conhecimento})
         lc->addWidget(e);
+    Edit_FilialOrigem->setMaximumWidth(40);
+    Edit_SerieConhecimento->setMaximumWidth(60);
+    Edit_Conhecimento->setMaximumWidth(100);
+    BitBtn_PesquisarConhecimento = nomeadoNovo(new QPushButton(QStringLiteral("Pesquisar"), Panel_Conhecimento),
+                                               "BitBtn_PesquisarConhecimento");
+    BitBtn_PesquisarConhecimento->setFocusPolicy(Qt::NoFocus);
+    lc->addWidget(BitBtn_PesquisarConhecimento);
     ll->addWidget(Panel_NotaFiscal);
     ll->addWidget(Panel_Conhecimento);
     ll->addStretch();
-    connect(ComboBox_LancarPor, &QComboBox::currentIndexChanged, this, &TForm_RelacaoDeEntregaNovo::AtualizaEstado);
+    connect(ComboBox_LancarPor, &QComboBox::activated, this, [this] { LancarPorChange(); });
 
     PageControl_Itens = nomeadoNovo(new QTabWidget(pagina), "PageControl_Itens");
     raiz->addWidget(PageControl_Itens, 1);
@@ -493,9 +507,24 @@ void TForm_RelacaoDeEntregaNovo::montaManutencao(QWidget *pagina)
     }
     vc->addLayout(tc);
 
-    // The adding checks are not on this screen yet: their fields wait, closed.
-    for (QLineEdit *e : {Edit_NotaFiscal, Edit_FilialOrigem, Edit_SerieConhecimento, Edit_Conhecimento, Edit_Coleta})
-        e->setEnabled(false);
+    // entering a number field clears it; Delete on the item grids removes the row
+    for (QWidget *w : {static_cast<QWidget *>(Edit_NotaFiscal), static_cast<QWidget *>(Edit_Conhecimento),
+                       static_cast<QWidget *>(DBGrid_Conhecimento), static_cast<QWidget *>(DBGrid_Coleta)})
+        w->installEventFilter(this);
+    // the toolbar's buttons take no focus: a click on them leaves no field, as with the keys
+    QList<QWidget *> barra;
+    for (QToolButton *b : {BitBtn_Novo, BitBtn_Confirmar, BitBtn_Cancelar, BitBtn_CancelarRE, BitBtn_Primeiro, BitBtn_Anterior,
+                           BitBtn_Proximo, BitBtn_Ultimo, BitBtn_Imprimir, BitBtn_Configurar, BitBtn_Ajuda, BitBtn_Fechar})
+        barra.append(b);
+    ui::onFieldExit(Edit_NotaFiscal, [this] { NotaFiscalExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarNota});
+    connect(BitBtn_PesquisarNota, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::PesquisarNota);
+    ui::onFieldExit(Edit_FilialOrigem, [this] { Edit_SerieConhecimento->setFocus(); }, barra);
+    ui::onFieldExit(Edit_SerieConhecimento, [this] { Edit_Conhecimento->setFocus(); }, barra);
+    ui::onFieldExit(Edit_Conhecimento, [this] { ConhecimentoExit(); }, barra + QList<QWidget *>{BitBtn_PesquisarConhecimento});
+    connect(BitBtn_PesquisarConhecimento, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::ConhecimentoExit);
+    ui::onFieldExit(Edit_Coleta, [this] { ColetaExit(); }, barra);
+    for (QLineEdit *e : {Edit_NotaFiscal, Edit_Conhecimento, Edit_Coleta})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { m_tentados.remove(e); });
 
     connect(BitBtn_PesquisaVeiculo, &QPushButton::clicked, this, &TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick);
     ui::onFieldExit(DBEdit_Placa, [this] { DBEdit_Placa->commit(); PlacaExit(); }, {BitBtn_PesquisaVeiculo, BitBtn_Cancelar});
@@ -607,9 +636,8 @@ void TForm_RelacaoDeEntregaNovo::AtualizaEstado()
     ComboBox_TabelaPagto->setEnabled(tela.cabecalhoEditavel && ComboBox_TabelaPagto->count() > 0);
     DBGrid_Observacao->setEditTriggers(tela.cabecalhoEditavel ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     Panel_LancarPor->setVisible(tela.lancamentoVisivel);
-    const bool pelaNota = ComboBox_LancarPor->currentIndex() == 0;
-    Panel_NotaFiscal->setVisible(pelaNota);
-    Panel_Conhecimento->setVisible(!pelaNota);
+    Panel_NotaFiscal->setVisible(ComboBox_LancarPor->currentText() == QLatin1String("Nota Fiscal"));
+    Panel_Conhecimento->setVisible(ComboBox_LancarPor->currentText() == QLatin1String("Conhecimento"));
     const bool editando = pendente();
     BitBtn_Novo->setEnabled(!editando);
     BitBtn_Confirmar->setEnabled(editando);
@@ -622,10 +650,14 @@ void TForm_RelacaoDeEntregaNovo::FocaLancamento()
 {
     if (PageControl_Itens->currentIndex() == AbaColeta)
         Edit_Coleta->setFocus();
-    else if (ComboBox_LancarPor->currentIndex() == 0)
+    else if (ComboBox_LancarPor->currentText() == QLatin1String("Nota Fiscal"))
         Edit_NotaFiscal->setFocus();
-    else
+    else if (ComboBox_LancarPor->currentText() == QLatin1String("Conhecimento"))
         Edit_Conhecimento->setFocus();
+    // back from a message the field still has focus: the next number typed replaces the last
+    for (QLineEdit *e : {Edit_NotaFiscal, Edit_Conhecimento, Edit_Coleta})
+        if (e->hasFocus())
+            e->selectAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -797,6 +829,42 @@ void TForm_RelacaoDeEntregaNovo::Cancelar()
     mostraTotais();
 }
 
+bool TForm_RelacaoDeEntregaNovo::recusaPeloLimite(const QString &placa)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    // the list itself does not hold its vehicle back
+    abrePeloGeral(ClientDataSet_Geral, consulta::ListasDoVeiculoNaTela,
+                  {{"P0", campoNovo(re, "Filial")}, {"P1", placa}, {"P2", texto(SituacaoDaRE::DocumentoImpresso)},
+                   {"P3", texto(SituacaoDaRE::AguardandoImpressao)}, {"P4", campoNovo(re, "Serie")}, {"P5", campoNovo(re, "RelacaoDeEntrega")}});
+    const int quantidade = ClientDataSet_Geral->recordCount();
+    if (!limiteAtingido(quantidade, shell::Config().QuantidadeDeRE))
+        return false;
+    ui::showMessage(mensagemDoLimite(quantidade));
+    Cancelar();
+    PageControl_RE->setCurrentIndex(AbaConsulta);
+    DBGrid_Consulta->setFocus();
+    return true;
+}
+
+RecusaDoVeiculo TForm_RelacaoDeEntregaNovo::consultaVeiculo(const QString &placa)
+{
+    m_operacional->appServer().call(QStringLiteral("ConsultaVeiculo"), {placa});
+    ClientDataSet *v = ClientDataSet_Veiculo;
+    v->close();
+    v->open();
+    return recusaDoVeiculo({!v->isEmpty(), campoNovo(v, "NomeMotorista"), campoNovo(v, "Motorista"), campoNovo(v, "VeiculoAtivo")});
+}
+
+bool TForm_RelacaoDeEntregaNovo::veiculoProcurado(RecusaDoVeiculo recusa)
+{
+    if (recusa != RecusaDoVeiculo::NaoCadastrado)
+        return false;
+    ui::showMessage(mensagem(recusa));
+    PesquisaVeiculoClick();
+    DBEdit_Placa->setFocus();
+    return true;
+}
+
 void TForm_RelacaoDeEntregaNovo::PlacaExit()
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
@@ -806,30 +874,12 @@ void TForm_RelacaoDeEntregaNovo::PlacaExit()
     if (placa.isEmpty())
         return;
     const shell::TConfig &c = shell::Config();
-    // the list itself does not hold its vehicle back
-    abrePeloGeral(ClientDataSet_Geral, consulta::ListasDoVeiculoNaTela,
-                  {{"P0", campoNovo(re, "Filial")}, {"P1", placa}, {"P2", texto(SituacaoDaRE::DocumentoImpresso)},
-                   {"P3", texto(SituacaoDaRE::AguardandoImpressao)}, {"P4", campoNovo(re, "Serie")}, {"P5", campoNovo(re, "RelacaoDeEntrega")}});
-    const int quantidade = ClientDataSet_Geral->recordCount();
-    if (limiteAtingido(quantidade, c.QuantidadeDeRE)) {
-        ui::showMessage(mensagemDoLimite(quantidade));
-        Cancelar();
-        PageControl_RE->setCurrentIndex(AbaConsulta);
-        DBGrid_Consulta->setFocus();
+    if (recusaPeloLimite(placa))
         return;
-    }
-    m_operacional->appServer().call(QStringLiteral("ConsultaVeiculo"), {placa});
     ClientDataSet *v = ClientDataSet_Veiculo;
-    v->close();
-    v->open();
-    const RecusaDoVeiculo recusa =
-        recusaDoVeiculo({!v->isEmpty(), campoNovo(v, "NomeMotorista"), campoNovo(v, "Motorista"), campoNovo(v, "VeiculoAtivo")});
-    if (recusa == RecusaDoVeiculo::NaoCadastrado) {
-        ui::showMessage(mensagem(recusa));
-        PesquisaVeiculoClick();
-        DBEdit_Placa->setFocus();
+    const RecusaDoVeiculo recusa = consultaVeiculo(placa);
+    if (veiculoProcurado(recusa))
         return;
-    }
     if (recusa == RecusaDoVeiculo::Nenhuma || recusa == RecusaDoVeiculo::Inativo) {
         re->fieldByName(QStringLiteral("Descricao"))->setValue(campoNovo(v, "Descricao"));
         re->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(campoNovo(v, "NomeMotorista"));
@@ -863,22 +913,35 @@ void TForm_RelacaoDeEntregaNovo::PlacaExit()
     FocaLancamento();
 }
 
-void TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick()
+bool TForm_RelacaoDeEntregaNovo::editaListaAberta(bool &abriu)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    abriu = false;
+    if (emEdicao())
+        return true;
+    if (!re->active() || re->isEmpty() || situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
+        ui::showMessage(u8Novo("Relação de Entrega não pode mais ser Alterada!"));
+        return false;
+    }
+    re->edit();
+    abriu = true;
+    return true;
+}
+
+void TForm_RelacaoDeEntregaNovo::PesquisaVeiculoClick() { escolheVeiculo(false); }
+
+void TForm_RelacaoDeEntregaNovo::escolheVeiculo(bool cancelaSemEscolha)
 {
     ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
     bool abriu = false;
-    if (!emEdicao()) {
-        if (!re->active() || re->isEmpty() || situacaoDaRE(situacaoNaTela()) != SituacaoDaRE::AguardandoImpressao) {
-            ui::showMessage(u8Novo("Relação de Entrega não pode mais ser Alterada!"));
-            return;
-        }
-        re->edit();
-        abriu = true;
-    }
+    if (!editaListaAberta(abriu))
+        return;
     QString nome, placa;
     pesquisaVeiculo(nome, placa);
     if (placa.trimmed().isEmpty()) {
-        if (abriu)
+        if (cancelaSemEscolha)
+            Cancelar();
+        else if (abriu)
             re->cancel();
         DBEdit_Placa->setFocus();
         return;
@@ -1034,15 +1097,252 @@ void TForm_RelacaoDeEntregaNovo::DetalhesDoConhecimento()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Adding and removing items.
+
+AmbienteDaInclusao TForm_RelacaoDeEntregaNovo::ambienteDaInclusao() const
+{
+    const shell::TConfig &c = shell::Config();
+    return {c.Filial, c.NomeFantasia, c.RegimePagtoAutonomo.trimmed() == QLatin1String("Automatico"), m_impressaAberta, false};
+}
+
+InclusaoNaRelacao TForm_RelacaoDeEntregaNovo::inclusao()
+{
+    return InclusaoNaRelacao(*m_servidorDaInclusao, *m_conversa, ambienteDaInclusao());
+}
+
+ListaEmInclusao TForm_RelacaoDeEntregaNovo::listaEmInclusao() const
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    ListaEmInclusao l{campoNovo(re, "Filial"), campoNovo(re, "Serie"), campoNovo(re, "RelacaoDeEntrega"), campoNovo(re, "Placa"),
+                      situacaoNaTela(), {}, {}};
+    const auto itens = [](ClientDataSet *d, const char *a, const char *b, QList<std::pair<QString, QString>> &out) {
+        if (!d->active())
+            return;
+        for (int i = 0; i < d->recordCount(); ++i)
+            out.append({d->valueAt(i, d->fieldByName(QLatin1String(a))).toString().trimmed(),
+                        d->valueAt(i, d->fieldByName(QLatin1String(b))).toString().trimmed()});
+    };
+    itens(ClientDataSet_RECNova, "FilialLancamento", "Controle", l.conhecimentos);
+    itens(ClientDataSet_RECLNova, "FilialOrigem", "Coleta", l.coletas);
+    return l;
+}
+
+namespace {
+
+// A row of a detail of the list, its key from the list on screen.
+void novaLinhaDaLista(ClientDataSet *re, ClientDataSet *d, std::initializer_list<std::pair<const char *, QVariant>> valores)
+{
+    if (re->isEditing())
+        re->post();
+    d->append();
+    // the columns the user may not type are still the program's to fill
+    const auto poe = [](data::Field *f, const QVariant &v) {
+        const bool somenteLeitura = f->readOnly();
+        f->setReadOnly(false);
+        f->setValue(v);
+        f->setReadOnly(somenteLeitura);
+    };
+    for (const char *k : {"Filial", "Serie", "RelacaoDeEntrega"})
+        poe(d->fieldByName(QLatin1String(k)), re->fieldByName(QLatin1String(k))->value());
+    for (const auto &[nome, valor] : valores)
+        if (data::Field *f = d->findField(QLatin1String(nome)))
+            poe(f, valor);
+    d->post();
+}
+
+} // namespace
+
+bool TForm_RelacaoDeEntregaNovo::acrescentaConhecimento(const LinhaDeConhecimento &l)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    try {
+        novaLinhaDaLista(re, ClientDataSet_RECNova,
+                         {{"FilialLancamento", l.filialLancamento}, {"Controle", l.controle}, {"NotaFiscal", l.notaFiscal},
+                          {"Volumes", l.volumes}, {"Peso", l.peso}, {"ValorDaNota", l.valorDaNota}, {"FilialOrigem", l.filialOrigem},
+                          {"SerieDoConhecimento", l.serieDoConhecimento}, {"Conhecimento", l.conhecimento}});
+    } catch (const std::exception &e) {
+        if (ClientDataSet_RECNova->isEditing())
+            ClientDataSet_RECNova->cancel();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    AtualizaEstado();
+    mostraTotais();
+    return true;
+}
+
+bool TForm_RelacaoDeEntregaNovo::acrescentaColeta(const LinhaDeColeta &l)
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    const bool copia = !CheckBox_AlterarPeso->isChecked();
+    try {
+        if (copia)
+            novaLinhaDaLista(re, ClientDataSet_RECLNova,
+                             {{"FilialLancamento", l.filialLancamento}, {"Controle", l.controle}, {"FilialOrigem", l.filialOrigem},
+                              {"Coleta", l.coleta}, {"SituacaoDaColeta", l.situacaoDaColeta}, {"Peso", l.peso},
+                              {"Volumes", l.volumes}, {"CnpjRemetente", l.cnpjRemetente}, {"Remetente", l.remetente}});
+        else
+            novaLinhaDaLista(re, ClientDataSet_RECLNova,
+                             {{"FilialLancamento", l.filialLancamento}, {"Controle", l.controle}, {"FilialOrigem", campoNovo(re, "Filial")},
+                              {"Coleta", l.coleta}, {"SituacaoDaColeta", l.situacaoDaColeta}});
+    } catch (const std::exception &e) {
+        if (ClientDataSet_RECLNova->isEditing())
+            ClientDataSet_RECLNova->cancel();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    AtualizaEstado();
+    mostraTotais();
+    return true;
+}
+
+void TForm_RelacaoDeEntregaNovo::LancarPorChange()
+{
+    // the bill fields start, the first time, at the session's branch and its first bill series
+    if (ComboBox_LancarPor->currentText() == QLatin1String("Conhecimento") && !m_serieDoConhecimentoLida) {
+        m_serieDoConhecimentoLida = true;
+        const shell::TConfig &c = shell::Config();
+        Edit_FilialOrigem->setText(c.Filial);
+        abrePeloGeral(ClientDataSet_Geral, "Select Serie from FORMULARIOSERIEFILIAL where Filial=:P0 and TipoDeFormulario=:P1",
+                      {{"P0", c.Filial}, {"P1", QStringLiteral("CTRC")}});
+        Edit_SerieConhecimento->setText(campoNovo(ClientDataSet_Geral, "Serie"));
+    }
+    AtualizaEstado();
+    FocaLancamento();
+}
+
+bool TForm_RelacaoDeEntregaNovo::jaTentado(QLineEdit *campo)
+{
+    // leaving the field again without typing does not search the same number twice
+    if (m_tentados.value(campo) == campo->text())
+        return true;
+    m_tentados[campo] = campo->text();
+    return false;
+}
+
+void TForm_RelacaoDeEntregaNovo::NotaFiscalExit()
+{
+    if (Edit_NotaFiscal->text().trimmed().isEmpty() || jaTentado(Edit_NotaFiscal))
+        return;
+    const std::optional<QString> n = numeroComZeros(Edit_NotaFiscal->text(), 8);
+    if (!n) {
+        ui::showMessage(u8Novo("Utilize apenas números para este Campo!"));
+        Edit_NotaFiscal->setFocus();
+        return;
+    }
+    Edit_NotaFiscal->setText(*n);
+    m_tentados[Edit_NotaFiscal] = *n;
+    PesquisarNota();
+}
+
+void TForm_RelacaoDeEntregaNovo::PesquisarNota()
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    // an empty field is no attempt: the focus goes where the user sent it
+    if (Edit_NotaFiscal->text().trimmed().isEmpty())
+        return;
+    if (re->active() && !re->isEmpty()) {
+        try {
+            if (const auto linha = inclusao().porNota(listaEmInclusao(), Edit_NotaFiscal->text()))
+                acrescentaConhecimento(*linha);
+        } catch (const data::RemoteError &e) {
+            ui::showMessage(e.message());
+        }
+    }
+    FocaLancamento();
+}
+
+void TForm_RelacaoDeEntregaNovo::ConhecimentoExit()
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    if (Edit_Conhecimento->text().trimmed().isEmpty() || (sender() != BitBtn_PesquisarConhecimento && jaTentado(Edit_Conhecimento)))
+        return;
+    if (re->active() && !re->isEmpty()) {
+        if (const auto n = numeroComZeros(Edit_Conhecimento->text(), 8))
+            Edit_Conhecimento->setText(*n);
+        m_tentados[Edit_Conhecimento] = Edit_Conhecimento->text();
+        try {
+            if (const auto linha = inclusao().porConhecimento(listaEmInclusao(), Edit_FilialOrigem->text(),
+                                                              Edit_SerieConhecimento->text(), Edit_Conhecimento->text()))
+                acrescentaConhecimento(*linha);
+        } catch (const data::RemoteError &e) {
+            ui::showMessage(e.message());
+        }
+    }
+    FocaLancamento();
+}
+
+void TForm_RelacaoDeEntregaNovo::ColetaExit()
+{
+    ClientDataSet *re = ClientDataSet_RelacaoDeEntrega;
+    if (Edit_Coleta->text().trimmed().isEmpty() || jaTentado(Edit_Coleta))
+        return;
+    if (re->active() && !re->isEmpty()) {
+        const ListaEmInclusao lista = listaEmInclusao();
+        try {
+            const auto linha = inclusao().porColeta(lista, Edit_FilialColeta->text(), Edit_Coleta->text());
+            if (linha)
+                acrescentaColeta(*linha);
+            else if (situacaoDaRE(lista.situacao) == SituacaoDaRE::DocumentoImpresso && !m_impressaAberta)
+                Edit_Coleta->clear();
+        } catch (const data::RemoteError &e) {
+            ui::showMessage(e.message());
+        }
+    }
+    Edit_Coleta->setFocus();
+    Edit_Coleta->selectAll();
+}
+
+void TForm_RelacaoDeEntregaNovo::ExcluiConhecimento()
+{
+    ClientDataSet *cnh = ClientDataSet_RECNova;
+    const QString recusa = recusaDaExclusao('C', cnh->active() && !cnh->isEmpty(), situacaoNaTela(), ambienteDaInclusao());
+    if (!recusa.isEmpty()) {
+        ui::showMessage(recusa);
+        return;
+    }
+    if (!ui::askYesNo(perguntaDaExclusao('C')))
+        return;
+    cnh->remove();
+    if (!aplica())
+        ui::showMessage(falhaDaExclusao('C'));
+}
+
+void TForm_RelacaoDeEntregaNovo::ExcluiColeta()
+{
+    ClientDataSet *col = ClientDataSet_RECLNova;
+    const QString recusa = recusaDaExclusao('L', col->active() && !col->isEmpty(), situacaoNaTela(), ambienteDaInclusao());
+    if (!recusa.isEmpty()) {
+        ui::showMessage(recusa);
+        return;
+    }
+    if (!ui::askYesNo(perguntaDaExclusao('L')))
+        return;
+    col->remove();
+    if (!aplica())
+        ui::showMessage(falhaDaExclusao('L'));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Window.
 
 bool TForm_RelacaoDeEntregaNovo::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && (watched == Edit_NotaFiscal || watched == Edit_Conhecimento))
+        static_cast<QLineEdit *>(watched)->clear();
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (watched == DBGrid_Consulta && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             PageControl_RE->setCurrentIndex(AbaManutencao);
             MostraAba(AbaManutencao);
+            return true;
+        }
+        if (watched == DBGrid_Conhecimento && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            ExcluiConhecimento();
+            return true;
+        }
+        if (watched == DBGrid_Coleta && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            ExcluiColeta();
             return true;
         }
         if (watched == DBGrid_Observacao && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {

@@ -8,9 +8,14 @@
 // from ConnectionBroker_Licenca. In the screen registry but on no menu row: the customer-service
 // centre creates it by name; its users need the right of the menu Form "Form_RelacaoDeEntregaNovo".
 
+#include "delivery/lists/InclusaoNaRelacao.h"
+#include "delivery/lists/RegrasRelacaoDeEntrega.h"
+
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +31,9 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBEdit; class DBDateEdit; class MaskEdit; }
 
 namespace cv::delivery {
+
+class ServidorDaInclusaoRemoto;
+class ConversaDaTela;
 
 class TForm_RelacaoDeEntregaNovo : public QWidget {
     Q_OBJECT
@@ -62,8 +70,7 @@ public:
     QPushButton *BitBtn_PesquisaVeiculo;
     QComboBox *ComboBox_TabelaPagto;
     QTableView *DBGrid_Observacao;
-    // The adding panels: their fields and checks come with the adding of bills, invoices and
-    // pickups; here they hold their place and follow the list's state.
+    // The adding panels ("Lançar por": invoice or bill; the pickup field on its tab).
     QWidget *Panel_LancarPor, *Panel_NotaFiscal, *Panel_Conhecimento;
     QComboBox *ComboBox_LancarPor;
     QLineEdit *Edit_NotaFiscal, *Edit_FilialOrigem, *Edit_SerieConhecimento, *Edit_Conhecimento, *Edit_FilialColeta, *Edit_Coleta;
@@ -73,19 +80,29 @@ public:
     QCheckBox *CheckBox_AlterarPeso;
     QPushButton *BitBtn_Gravar;
 
+    QPushButton *BitBtn_PesquisarNota, *BitBtn_PesquisarConhecimento;
+
     // The handlers, as buttons, keys and fields call them.
     void ModoDePesquisaChange();
     void Pesquisar();
-    void MostraAba(int indice);       // the user changing the main tabs
-    void Novo();
+    virtual void MostraAba(int indice);   // the user changing the main tabs
+    virtual void Novo();
     bool Confirmar();                 // false: nothing pending was stored
     void Cancelar();
-    void CancelarRE();
+    virtual void CancelarRE();
     void Navega(int movimento);       // 0 first, 1 prior, 2 next, 3 last
-    void PlacaExit();
-    void PesquisaVeiculoClick();
+    virtual void PlacaExit();
+    virtual void PesquisaVeiculoClick();
     void TabelaPagtoChange();
-    void Imprimir();
+    virtual void Imprimir();
+    // Adding and removing items.
+    virtual void LancarPorChange();
+    void NotaFiscalExit();            // pads the number, then searches
+    void PesquisarNota();             // the button: the field as it stands
+    void ConhecimentoExit();
+    void ColetaExit();
+    void ExcluiConhecimento();
+    void ExcluiColeta();
     void ExcluiObservacao();
     void AlterarPesoClick();
     void Gravar();
@@ -94,9 +111,14 @@ public:
     // Loads one list of the session's branch into the packet, with its pay table.
     void CarregaRE(const QString &serie, const QString &numero);
     // What the list on screen and its state let the user see and change.
-    void AtualizaEstado();
+    virtual void AtualizaEstado();
     // The focus goes to the field of the current adding mode.
-    void FocaLancamento();
+    virtual void FocaLancamento();
+    // The list on screen as the adding checks read it.
+    ListaEmInclusao listaEmInclusao() const;
+    // Appends the row the checks answered; false when the list took none.
+    bool acrescentaConhecimento(const LinhaDeConhecimento &linha);
+    bool acrescentaColeta(const LinhaDeColeta &linha);
 
     // Routines of other screens, replaceable by tests.
     std::function<void(QString &nome, QString &placa)> pesquisaVeiculo;
@@ -108,17 +130,29 @@ public:
     Impressao imprimeRelacaoDeEntrega;
 
 protected:
+    // The installation and paths the adding checks follow on this screen.
+    virtual AmbienteDaInclusao ambienteDaInclusao() const;
+    InclusaoNaRelacao inclusao();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
-    void montaConsulta(QWidget *pagina);
-    void montaManutencao(QWidget *pagina);
-    void instalaTeclas();
+    // Puts a list awaiting printing into edit (`abriu`), or says it can no longer change.
+    bool editaListaAberta(bool &abriu);
+    // The vehicle look-up by driver's name, its plate then checked as a typed one;
+    // `cancelaSemEscolha`: nothing chosen cancels the edit even when it was already open.
+    void escolheVeiculo(bool cancelaSemEscolha);
+    // The vehicle limit of the branch: true when refused (said, the edit cancelled).
+    bool recusaPeloLimite(const QString &placa);
+    // ConsultaVeiculo into ClientDataSet_Veiculo, and what refuses the vehicle.
+    RecusaDoVeiculo consultaVeiculo(const QString &placa);
+    // An unknown vehicle: said, the look-up by driver's name opened; true when it was unknown.
+    bool veiculoProcurado(RecusaDoVeiculo recusa);
     bool emEdicao() const;
     bool pendente() const;
     bool aplica();
+    // True when the field's number was already searched and not typed since.
+    bool jaTentado(QLineEdit *campo);
     void abrePeloGeral(data::ClientDataSet *ds, const char *sql, const QList<std::pair<const char *, QVariant>> &params);
     void preencheTabelas();
     void mostraTotais();
@@ -127,6 +161,16 @@ private:
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
     bool m_impressaAberta = false;
+    std::unique_ptr<ServidorDaInclusaoRemoto> m_servidorDaInclusao;
+    std::unique_ptr<ConversaDaTela> m_conversa;
+
+private:
+    void montaConsulta(QWidget *pagina);
+    void montaManutencao(QWidget *pagina);
+    void instalaTeclas();
+    bool m_serieDoConhecimentoLida = false;
+    // the number each adding field last searched, until the user types again
+    QHash<const QLineEdit *, QString> m_tentados;
 };
 
 // The screen in the screen registry, for the customer-service centre to create by name.

@@ -12,6 +12,7 @@
 #include "billoflading/server/ServidorPorNumero.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/ConsultasDaBaixa.h"
+#include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "pickups/Coleta.h"
@@ -314,7 +315,7 @@ void estornaRelacaoDeEntrega(db::Connection &c, const AutorDaBaixa &autor, const
             continue;
         const Params item = chaveDoItem(k.filialLancamento, k.controle);
         const QString ctrc = descricaoDoCtrc(k.filialLancamento, k.controle);
-        const data::DataPacket outra = c.query(sqlB(consulta::OutraListaDoConhecimento), item + chave);
+        const data::DataPacket outra = c.query(sqlB(consulta::OutrasListasDoConhecimento), item + chave);
         if (!outra.rows.isEmpty())
             recusaBaixa(QString::fromUtf8("Conhecimento %1 já está na Relação de Entrega %2 %3-%4")
                             .arg(ctrc, campoB(outra, 0, "Serie"), campoB(outra, 0, "Filial"), campoB(outra, 0, "RelacaoDeEntrega")));

@@ -11,6 +11,7 @@
 #include "delivery/Instalacao.h"
 #include "delivery/lists/Consultas.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
+#include "delivery/server/InclusaoNaRelacao.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -279,6 +280,7 @@ void confereListaGravada(db::Connection &c, const Delta &delta, const DeltaRow &
 
 void confereDelta(db::Connection &c, const Delta &delta, const db::ProviderWriter &w)
 {
+    exigeDireitoDeGravarRE(c, w);
     for (const DeltaRow &row : delta.rows)
         if (row.kind == UpdateKind::Modify || (row.kind == UpdateKind::Unmodified && !row.details.isEmpty()))
             confereListaGravada(c, delta, row, w);
@@ -311,68 +313,45 @@ QString segueListaNova(db::Connection &c, Params &v, const db::ProviderWriter &w
     const QDateTime emissao = valorRE(v, "Emissao").toDateTime();
     const QDate dia = emissao.isValid() ? emissao.date() : (w.now.isValid() ? w.now.date() : QDate::currentDate());
     defineRE(v, "Emissao", QDateTime(dia, QTime(0, 0)));
+    garanteTabelaGenerica(c, filial, textoRE(v, "CodigoTabelaPagto"));
     const qint64 n = db::nextNumber(c, QStringLiteral("RelacaoDeEntrega.%1.%2").arg(filial, serie));
     defineRE(v, "RelacaoDeEntrega", QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')));
     return {};
 }
 
-QString descricaoDaLista(const QString &filial, const QString &serie, const QString &numero)
-{
-    return QStringLiteral("%1 %2-%3").arg(serie, filial, numero);
-}
 
 // A bill goes on one live list at a time, and is "EM ENTREGA" on it while it stands there.
-QString segueConhecimento(db::Connection &c, UpdateKind kind, const Params &v)
+QString segueConhecimento(db::Connection &c, UpdateKind kind, const Params &v, const db::ProviderWriter &w)
 {
     const QString filial = textoRE(v, "Filial"), serie = textoRE(v, "Serie"), numero = textoRE(v, "RelacaoDeEntrega");
-    const Params chave{pr("FilialLancamento", textoRE(v, "FilialLancamento")), pr("Controle", textoRE(v, "Controle"))};
-    const QString conhecimento = textoRE(v, "FilialLancamento") + u'-' + textoRE(v, "Controle");
     if (kind == UpdateKind::Delete) {
-        c.exec(sqlRE(consulta::DesembarcaDaRE),
-               {pr("Filial", filial), chave[0], chave[1], pr("Serie", serie), pr("Numero", numero)});
+        c.exec(sqlRE(consulta::DesembarcaDaRE), {pr("Filial", filial), pr("FilialLancamento", textoRE(v, "FilialLancamento")),
+                                                 pr("Controle", textoRE(v, "Controle")), pr("Serie", serie), pr("Numero", numero)});
         return {};
     }
     if (kind != UpdateKind::Insert)
         return {};
-    const data::DataPacket outra = c.query(sqlRE(consulta::OutraListaDoConhecimento),
-                                           chave + Params{pr("Filial", filial), pr("Serie", serie), pr("RelacaoDeEntrega", numero)});
-    if (!outra.rows.isEmpty()) {
-        const auto &r = outra.rows.first();
-        return QString::fromUtf8("Conhecimento %1 já está na Relação de Entrega %2")
-            .arg(conhecimento, descricaoDaLista(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
-                                                r.value(2).toString().trimmed()));
-    }
-    const data::DataPacket emb = c.query(sqlRE(consulta::EmbarqueDoConhecimento), chave);
-    if (emb.rows.isEmpty())
-        return QString::fromUtf8("Conhecimento %1 não esta Disponível para Entrega").arg(conhecimento);
-    const QString situacao = emb.rows.first().value(0).toString().trimmed();
-    if (situacao == QLatin1String("EM VIAGEM"))
-        return QString::fromUtf8("Conhecimento %1 está EM VIAGEM no Manifesto %2 %3-%4")
-            .arg(conhecimento, emb.rows.first().value(2).toString().trimmed(), emb.rows.first().value(1).toString().trimmed(),
-                 emb.rows.first().value(3).toString().trimmed());
-    c.exec(sqlRE(consulta::EmbarcaNaRE), {pr("Filial", filial), pr("Serie", serie), pr("Numero", numero), chave[0], chave[1]});
-    return {};
+    return recebeConhecimento(c, w, filial, serie, numero, textoRE(v, "FilialLancamento"), textoRE(v, "Controle"));
 }
 
-QString segueColeta(db::Connection &c, UpdateKind kind, const Params &v)
+QString segueColeta(db::Connection &c, UpdateKind kind, const Params &v, const db::ProviderWriter &w)
 {
     if (kind != UpdateKind::Insert)
         return {};
-    const data::DataPacket outra = c.query(
-        sqlRE(consulta::OutraListaDaColeta),
-        {pr("FilialLancamento", textoRE(v, "FilialLancamento")), pr("Controle", textoRE(v, "Controle")), pr("Filial", textoRE(v, "Filial")),
-         pr("Serie", textoRE(v, "Serie")), pr("RelacaoDeEntrega", textoRE(v, "RelacaoDeEntrega"))});
-    if (outra.rows.isEmpty())
-        return {};
-    const auto &r = outra.rows.first();
-    return QString::fromUtf8("Coleta %1-%2 já está na Relação de Entrega %3")
-        .arg(textoRE(v, "FilialLancamento"), textoRE(v, "Controle"),
-             descricaoDaLista(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed()));
+    return recebeColeta(c, w, textoRE(v, "Filial"), textoRE(v, "Serie"), textoRE(v, "RelacaoDeEntrega"),
+                        textoRE(v, "FilialLancamento"), textoRE(v, "Controle"));
 }
 
 bool eh(const QString &tabela, const char *nome) { return tabela.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; }
 
 } // namespace
+
+QString travaDoPagamentoDaRE(db::Connection &c, const QString &filial, const QString &serie, const QString &numero,
+                             const QString &filialContrato)
+{
+    return travaDoPagamento(c, {pr("Filial", filial.trimmed()), pr("Serie", serie.trimmed()), pr("RelacaoDeEntrega", numero.trimmed())},
+                            filialContrato);
+}
 
 QStringList telasDaRelacaoDeEntrega()
 {
@@ -458,9 +437,9 @@ db::TableRule regraDaRelacaoDeEntrega()
         if (eh(tabela, "RelacaoDeEntrega"))
             return kind == UpdateKind::Insert ? segueListaNova(c, v, w) : QString();
         if (eh(tabela, "RelacaoDeEntregaConhecimento"))
-            return segueConhecimento(c, kind, v);
+            return segueConhecimento(c, kind, v, w);
         if (eh(tabela, "RelacaoDeEntregaColeta"))
-            return segueColeta(c, kind, v);
+            return segueColeta(c, kind, v, w);
         return {};
     };
     return regra;

@@ -33,6 +33,11 @@ db::TableRule regraDaRelacaoDeEntrega();
 QString liberaREAlteracao(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &serie,
                           const QString &numero);
 
+// Why a list cannot be cancelled or released whatever its state (a freight contract, a place in
+// an RPA receipt); empty when nothing holds it.
+QString travaDoPagamentoDaRE(db::Connection &c, const QString &filial, const QString &serie, const QString &numero,
+                             const QString &filialContrato);
+
 struct PesoDaColeta {
     QString filialLancamento, controle;
     double peso = 0;

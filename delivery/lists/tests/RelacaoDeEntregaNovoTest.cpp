@@ -43,10 +43,10 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco->opcoes);
         f->setClock(QDateTime(QDate(2026, 12, 18), QTime(9, 15)));
         db = std::make_unique<db::ConnectionHandle>(f->connection());
-        // the demo's print road puts items on its waiting list: these cases start from lists
-        // without any
+        // the demo's print road puts items on its waiting list: these cases start from a waiting
+        // list without any (the printed demo lists keep theirs)
         for (const char *t : {"RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"})
-            (*db)->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            (*db)->exec(QStringLiteral("DELETE FROM %1 WHERE RelacaoDeEntrega='00000001'").arg(QLatin1String(t)));
         shell::TConfig &c = shell::Config();
         c.Login = QStringLiteral("MASTER");
         c.Filial = QStringLiteral("01");
@@ -478,6 +478,59 @@ TEST_F(RelacaoDeEntregaNovo, pesquisaDoVeiculoEDetalhesDoConhecimento)
     EXPECT_EQ(t->Label_TotalValor->text(), QStringLiteral("100,00"));
     t->DetalhesDoConhecimento();
     EXPECT_EQ(titulos, QStringList{QStringLiteral("R.E. [01] REC-00000001 => Conhecimento [01] 00000123")});
+}
+
+// The adding panels: by invoice (padded, non-numbers refused), by pickup; Delete on the grids
+// applied at once and refused on a printed list.
+TEST_F(RelacaoDeEntregaNovo, lancamentoPorNotaEColetaEExclusao)
+{
+    auto t = tela();
+    t->Novo();
+    digitaPlaca(*t, "ABC-1234");
+    ASSERT_TRUE(t->Confirmar());
+    const QString numero = campo(t->ClientDataSet_RelacaoDeEntrega, "RelacaoDeEntrega");
+    t->ComboBox_LancarPor->setCurrentText(QStringLiteral("Nota Fiscal"));
+    t->LancarPorChange();
+    t->Edit_NotaFiscal->setText(QStringLiteral("50X3"));
+    t->NotaFiscalExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Utilize apenas números para este Campo!")});
+    mensagens.clear();
+    t->Edit_NotaFiscal->setText(QStringLiteral("5003"));
+    t->NotaFiscalExit();
+    EXPECT_EQ(t->Edit_NotaFiscal->text(), QStringLiteral("00005003"));
+    ASSERT_EQ(t->ClientDataSet_RECNova->recordCount(), 1) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(campo(t->ClientDataSet_RECNova, "NotaFiscal"), QStringLiteral("00005003"));
+    EXPECT_EQ(t->Label_QtdeNotas->text(), QStringLiteral("1"));
+    t->PageControl_Itens->setCurrentIndex(TForm_RelacaoDeEntregaNovo::AbaColeta);
+    t->Edit_Coleta->setText(QStringLiteral("9201"));
+    t->ColetaExit();
+    EXPECT_EQ(t->ClientDataSet_RECLNova->recordCount(), 1) << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(t->Confirmar());
+    const data::Params n{Param{QStringLiteral("N"), numero}};
+    EXPECT_EQ(valor(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntregaConhecimento WHERE RelacaoDeEntrega=:N"), n), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle='000000009103'")), QStringLiteral("EM ENTREGA"));
+
+    // removed at once, the bill waiting again; No leaves it
+    mensagens.answerNo();
+    t->ExcluiConhecimento();
+    EXPECT_EQ(t->ClientDataSet_RECNova->recordCount(), 1);
+    mensagens.answerYes();
+    t->ExcluiConhecimento();
+    EXPECT_EQ(mensagens.messages.last().text, u8("Confirma a exclusão do Conhecimento desta Relação de Entrega?"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntregaConhecimento WHERE RelacaoDeEntrega=:N"), n), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Situacao FROM ConhecimentoAEmbarcar WHERE Controle='000000009103'")),
+              QStringLiteral("AGUARDANDO ENTREGA"));
+    mensagens.clear();
+    t->ExcluiConhecimento();
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Não existe Nota Fiscal para ser Excluida")});
+
+    // a printed list keeps its items
+    mensagens.clear();
+    t->CarregaRE(QStringLiteral("REC"), QStringLiteral("00000002"));
+    ASSERT_GT(t->ClientDataSet_RECNova->recordCount(), 0);
+    t->ExcluiConhecimento();
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Nota Fiscal não pode ser Excluida desta Relação de Entrega!\nporque já foi Impressa e não "
+                                                "pederá ser mais Alterada!")});
 }
 
 } // namespace
