@@ -1037,15 +1037,10 @@ TEST_F(ContratoDoCliente, novoEscondidoMasF5CriaOContratoComDestinoFR)
 TEST_F(ContratoDoCliente, aWupNaoCancelaOContratoDeUmRpaPago)
 {
     shell::Config().NomeFantasia = QStringLiteral("WUP");
-    // this database's autonomous carriers' receipts, as the carriers' subsystem keeps them
-    exec("CREATE TABLE RPARelacaoDeEntrega (Filial CHAR(2), NumeroDoRecibo VARCHAR(12), FilialRelacaoDeEntrega CHAR(2), "
-         "SerieRelacaoDeEntrega CHAR(3), RelacaoDeEntrega CHAR(8))");
-    exec("CREATE TABLE MovimentoDeAutonomoCC (FilialCVF CHAR(2), ControleCVF CHAR(12), NumeroDoRecibo VARCHAR(12))");
-    if (cv::test::onPostgres())
-        exec("GRANT SELECT ON RPARelacaoDeEntrega, MovimentoDeAutonomoCC TO carrovelox_cliente");
     viagem("00000001");
     contratoGravado("000000000050", "DOCUMENTO IMPRESSO", "00000007", "RE");
-    exec("INSERT INTO RPARelacaoDeEntrega VALUES ('01', '000123', '01', 'REC', '00000007')");
+    exec("INSERT INTO RPARelacaoDeEntrega (Filial, NumeroDoRecibo, FilialRelacaoDeEntrega, SerieRelacaoDeEntrega, RelacaoDeEntrega) "
+         "VALUES ('01', '000123', '01', 'REC', '00000007')");
     exec("INSERT INTO ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave) VALUES ('01', '000000000777', 'RPA', '01 000123')");
     exec("INSERT INTO ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Valor, SituacaoDaDuplicata) VALUES ('01', "
          "'000000000777', '001', 10, 'LIQUIDADA')");
@@ -1056,7 +1051,8 @@ TEST_F(ContratoDoCliente, aWupNaoCancelaOContratoDeUmRpaPago)
     EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "DOCUMENTO IMPRESSO");
 
     // the contract itself in a receipt stops before anything else
-    exec("INSERT INTO MovimentoDeAutonomoCC VALUES ('01', '000000000050', '000456')");
+    exec("INSERT INTO MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, FilialCVF, ControleCVF, NumeroDoRecibo) "
+         "VALUES ('01', '000000000001', '001', '01', '000000000050', '000456')");
     sink.clear();
     t->BitBtn_CancelaContrato->click();
     EXPECT_EQ(sink.texts(), QStringList{contracts::mensagemDoReciboDoContrato(QStringLiteral("000456"))});

@@ -311,7 +311,7 @@ void semeiaInclusaoDeDemonstracao(db::Connection &c)
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
     // two stores of one brand, the campaign that sends them material
     struct Loja { const char *cnpj, *numero, *fantasia; };
-    for (const Loja &j : {Loja{"44.555.666/0001-01", "0000000101", "LOJA CENTRO"}, Loja{"44.555.666/0002-92", "0000000102", "LOJA NORTE"}})
+    for (const Loja &j : {Loja{"73.444.555/0001-04", "0000000101", "LOJA SE"}, Loja{"73.444.555/0002-87", "0000000102", "LOJA NORTE"}})
         db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")},
                             {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf"), s("NumeroDaLoja"), s("CodigoDaBandeira")},
                             {l(j.cnpj), l("MAGAZINE DEMONSTRACAO LTDA"), l(j.fantasia), l("SAO PAULO"), l("SP"), l(j.numero), l("00001")});
@@ -320,7 +320,7 @@ void semeiaInclusaoDeDemonstracao(db::Connection &c)
     db::insertIfMissing(c, s("CampanhaBandeira"), {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira")},
                         {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("Descricao")},
                         {l("01"), l("0000000001"), l("00001"), l("MAGAZINE")});
-    for (const Loja &j : {Loja{"44.555.666/0001-01", "0000000101", "LOJA CENTRO"}, Loja{"44.555.666/0002-92", "0000000102", "LOJA NORTE"}})
+    for (const Loja &j : {Loja{"73.444.555/0001-04", "0000000101", "LOJA SE"}, Loja{"73.444.555/0002-87", "0000000102", "LOJA NORTE"}})
         db::insertIfMissing(c, s("CampanhaDestino"), {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("CnpjDestinatario")},
                             {s("Filial"), s("CodigoDaCampanha"), s("CodigoDaBandeira"), s("CnpjDestinatario"), s("Fantasia"),
                              s("RazaoSocial"), s("NumeroDaLoja")},
@@ -335,8 +335,8 @@ void semeiaInclusaoDeDemonstracao(db::Connection &c)
         {"000000009103", "00005003", "33.445.566/0001-86", "AGUARDANDO ENTREGA", nullptr},
         {"000000009104", "00005004", "33.445.566/0001-86", "EM VIAGEM", nullptr},
         {"000000009105", "00005005", "33.445.566/0001-86", "EM ENTREGA", nullptr},
-        {"000000009106", "00005006", "44.555.666/0001-01", "AGUARDANDO ENTREGA", "0000000001"},
-        {"000000009107", "00005007", "44.555.666/0002-92", "AGUARDANDO ENTREGA", "0000000001"},
+        {"000000009106", "00005006", "73.444.555/0001-04", "AGUARDANDO ENTREGA", "0000000001"},
+        {"000000009107", "00005007", "73.444.555/0002-87", "AGUARDANDO ENTREGA", "0000000001"},
     };
     const QDateTime emissao(QDate::currentDate().addDays(-2), QTime(8, 0));
     for (const Ctrc &k : ctrcs) {

@@ -103,7 +103,7 @@ TEST_F(ColetaAutomaticaTela, noMarkedClientShowsTheNoteAndStoresNothing)
 TEST_F(ColetaAutomaticaTela, aDatabaseFailureInTheMiddleStoresNoneAndSaysSo)
 {
     // the second order's Controle is already taken
-    const qint64 ultimo = db->scalar("Select Max(Controle) From Coleta where FilialLancamento='01'").toString().toLongLong();
+    const qint64 ultimo = db->scalar("Select Ultimo From Numeracao where Nome='Coleta.Controle.01'").toLongLong();
     db->exec("Insert Into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
              "CadastroDestinatario, CnpjRemetente) Values ('01', :C, '01', '01', '99999999', :D, :D, 'X', '99')",
              {{"C", QStringLiteral("%1").arg(ultimo + 2, 12, 10, QLatin1Char('0'))}, {"D", kAgoraDaAutomatica}});

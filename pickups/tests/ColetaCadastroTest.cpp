@@ -295,7 +295,7 @@ TEST_F(ColetaCadastroTela, searchesWithTheirMessages)
     t->DateEdit_Inicial->setDate(hoje.addDays(-3));
     t->DateEdit_Final->setDate(hoje.addDays(-1));
     EXPECT_TRUE(t->pesquisaPeriodo());
-    EXPECT_EQ(t->ClientDataSet_Pesquisa->recordCount(), 2);
+    EXPECT_EQ(t->ClientDataSet_Pesquisa->recordCount(), 4);   // two of them the delivery lists' orders
     t->DateEdit_Inicial->setDate(hoje.addDays(-30));
     t->DateEdit_Final->setDate(hoje.addDays(-20));
     EXPECT_FALSE(t->pesquisaPeriodo());

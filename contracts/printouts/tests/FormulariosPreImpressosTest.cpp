@@ -12,7 +12,7 @@ protected:
         if (IsSkipped())
             return;
         exec("INSERT INTO ContaCorrenteParaFrete (CodigoDoLancamento, Descricao, DebitoCredito, TipoLancamento, Sistema) VALUES "
-             "('020', 'PREMIO HORARIO', 'C', 'CONTRATO DE VIAGEM', 'NAO'), ('021', 'PREMIO HORARIO EXTRA', 'C', "
+             "('120', 'PREMIO HORARIO', 'C', 'CONTRATO DE VIAGEM', 'NAO'), ('121', 'PREMIO HORARIO EXTRA', 'C', "
              "'CONTRATO DE VIAGEM', 'NAO')");
         exec("UPDATE MotoristaProprietario SET Celular='13 98888-7777', Numero='5' WHERE CnpjCpf='404.505.606-02'");
     }
@@ -63,9 +63,9 @@ TEST_F(FormularioPreImpresso, PaginaDeCadaFormulario)
 
 TEST_F(FormularioPreImpresso, Vale0009ComPremioHorario)
 {
-    lancamento("000000000007", "005", "020", {}, 100);
-    lancamento("000000000007", "006", "021", {}, 999);   // a description that only starts alike
-    lancamento("000000000007", "007", "020", {}, 250);
+    lancamento("000000000007", "005", "120", {}, 100);
+    lancamento("000000000007", "006", "121", {}, 999);   // a description that only starts alike
+    lancamento("000000000007", "007", "120", {}, 250);
     const print::TextDocument &d = imprime("0009");
     EXPECT_TRUE(test::matchesGolden(grade(d), QStringLiteral("contracts/printouts/tests/golden/0009.txt")));
     // every "PREMIO HORARIO" at the same cell, nothing else there

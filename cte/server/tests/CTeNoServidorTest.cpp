@@ -272,13 +272,14 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
     EXPECT_EQ(de_novo.fieldByName(QStringLiteral("DescricaoDoErro"))->asString().trimmed(), QStringLiteral("Rejeicao: texto do SEFAZ"));
 }
 
-// The demo stores its bills 000000009001 to 000000009006 itself: the branch's counter is left
-// past them, so the next new bill never takes one (even once the demo rows are gone).
+// The demo stores its bills 000000009001 to 000000009006 and the delivery lists' 000000009101 and
+// 000000009102 itself: the branch's counter is left past them, so the next new bill never takes
+// one (even once the demo rows are gone).
 TEST_F(CTeNoServidor, theDemosSeededBillsLeaveTheBranchCounterPastThem)
 {
     db::Transaction tx(*db);
-    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009007"));
-    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009008"));
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009103"));
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009104"));
 }
 
 TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)

@@ -90,7 +90,7 @@ TEST_F(ServidorLancamento, aBillTravelsWithItsDetailsAndComesBackUnderTheServers
     ASSERT_EQ(controle.size(), 12);
     EXPECT_NE(controle, "090507      ");
     EXPECT_EQ(ds.fieldByName("Usuario")->asString().trimmed(), "MASTER");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE FilialLancamento='01' AND Controle=:C", {{QStringLiteral("C"), controle}}).toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle='090507'").toInt(), 0);
 
     ClientDataSet de;

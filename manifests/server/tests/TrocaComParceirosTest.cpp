@@ -345,6 +345,8 @@ TEST_F(TrocaComParceiros, aFileNamingABranchOfThisInstallationIsRefusedWhole)
         {"SQLDataSet_VMXML", "Filial", "O Manifesto 02-00000888 é de uma filial desta base"},
         {"SQLDataSet_ViagemCnhXML", "FilialLancamento", "O Conhecimento 02-990000000001 é de uma filial desta base"},
     };
+    // the demo's own branch-02 bills, waiting for delivery here
+    const int contasDoDemo = conta(*destino, QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='02'"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nivel);
         DataPacket lido = arquivo();
@@ -356,7 +358,7 @@ TEST_F(TrocaComParceiros, aFileNamingABranchOfThisInstallationIsRefusedWhole)
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.mensagem))) << e.message().toStdString();
         }
         EXPECT_EQ(linhasDaViagemNoDestino(), 0);
-        EXPECT_EQ(conta(*destino, QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='02'")), 0);
+        EXPECT_EQ(conta(*destino, QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='02'")), contasDoDemo);
         EXPECT_EQ(conta(*destino, QStringLiteral("Select Count(*) from Viagem where NumeroDaViagem='00000777'")), 0);
     }
 }
