@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 
@@ -77,8 +78,9 @@ QString serieDoCombo(const QComboBox *combo) { return combo->currentText().left(
 
 } // namespace
 
-TForm_Ocorrencia::TForm_Ocorrencia(remote::ConnectionBroker *operacional, QWidget *parent)
-    : RegisterScreen(configuracaoOcorrencia(brokerOperacional(operacional)), parent), m_operacional(brokerOperacional(operacional))
+TForm_Ocorrencia::TForm_Ocorrencia(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca, QWidget *parent)
+    : RegisterScreen(configuracaoOcorrencia(brokerOperacional(operacional)), parent), m_operacional(brokerOperacional(operacional)),
+      m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca")))
 {
     ClientDataSet_Ocorrencia = dataSet();
     ClientDataSet_OcorrenciaSerie =
@@ -330,7 +332,7 @@ int TForm_Ocorrencia::Imprimir()
                        texto("RestringirCarregamento"), texto("Responsavel")});
     ds->first();
     const int paginas = imprimeCatalogo(
-        job, {shell::Config().RazaoSocial, ComboBox_SerieRelatorio->currentText(), registers::DataDoServidor(shell::brokerDaTela(nullptr, QStringLiteral("Licenca")))},
+        job, {shell::Config().RazaoSocial, ComboBox_SerieRelatorio->currentText(), registers::DataDoServidor(m_licenca)},
         linhas);
     job.close();
     return paginas;

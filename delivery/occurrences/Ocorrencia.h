@@ -1,8 +1,8 @@
 #pragma once
 // TForm_Ocorrencia, "Cadastro de Ocorrência": the codes of one series through
 // DataSetProvider_Ocorrencia, the series through DataSetProvider_OcorrenciaSerie and the printed
-// list through DataSetProvider_Geral (ConnectionBroker_Operacional). Opened by the menu row
-// Form_Ocorrencia.
+// list through DataSetProvider_Geral (ConnectionBroker_Operacional), the date printed from
+// ConnectionBroker_Licenca. Opened by the menu row Form_Ocorrencia.
 
 #include "delivery/occurrences/RegrasDeOcorrencias.h"
 #include "platform/ui/RegisterScreen.h"
@@ -23,7 +23,7 @@ namespace cv::delivery {
 class TForm_Ocorrencia : public ui::RegisterScreen {
     Q_OBJECT
 public:
-    explicit TForm_Ocorrencia(remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
+    TForm_Ocorrencia(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
 
     data::ClientDataSet *ClientDataSet_Ocorrencia = nullptr;
     data::ClientDataSet *ClientDataSet_OcorrenciaSerie = nullptr;
@@ -55,6 +55,7 @@ private:
     void preencheSeries();
     void habilitaImpressao();
     remote::ConnectionBroker *m_operacional = nullptr;
+    remote::ConnectionBroker *m_licenca = nullptr;   // the server's date
     AvisoDeEntregaNormal m_aviso;
 };
 
