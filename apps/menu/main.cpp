@@ -50,6 +50,7 @@
 #include "manifests/EmissaoDemanifesto.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
+#include "delivery/occurrences/OcorrenciaSerie.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "manifests/TabelaPagamentoAutonomos.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
@@ -166,6 +167,7 @@ int main(int argc, char **argv)
     cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
+    cv::delivery::registraTelasDeOcorrencias();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

@@ -39,6 +39,7 @@
 #include "manifests/RomaneioDeEntrega.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
+#include "delivery/occurrences/OcorrenciaSerie.h"
 #include "manifests/GeracaoDeManifestoPorGrupo.h"
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/GeracaoDeRomaneioPorGrupo.h"
@@ -139,6 +140,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f)
     manifests::registraTelasDeRomaneio();
     delivery::registraTelasDaRelacaoDeEntrega();
     delivery::registraTelaDeRelacaoDeEntregaNovo();
+    delivery::registraTelasDeOcorrencias();
     manifests::registraTelaDeManifestoPorGrupo();
     manifests::registraTelaDeRomaneioPorGrupo();
     manifests::registraTelaPlanilhaDeCarregamento();

@@ -49,6 +49,7 @@ TForm_OcorrenciaSerie::TForm_OcorrenciaSerie(remote::ConnectionBroker *operacion
 } // namespace cv::delivery
 
 #include "delivery/occurrences/Ocorrencia.h"
+#include "delivery/occurrences/ROCEnviado.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::delivery {
@@ -57,6 +58,8 @@ void registraTelasDeOcorrencias()
 {
     ui::registerScreen(QStringLiteral("TForm_OcorrenciaSerie"), [] { return new TForm_OcorrenciaSerie; });
     ui::registerScreen(QStringLiteral("TForm_Ocorrencia"), [] { return new TForm_Ocorrencia; });
+    ui::registerScreen(QStringLiteral("TForm_ROCEnviado"), [] { return new TForm_ROCEnviado; });
+    ui::registerScreen(QStringLiteral("TForm_ROCRecebidos"), [] { return new TForm_ROCRecebidos; });
 }
 
 } // namespace cv::delivery

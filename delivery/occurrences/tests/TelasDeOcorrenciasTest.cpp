@@ -7,6 +7,10 @@
 #include "delivery/occurrences/ConsultaOcorrencia.h"
 #include "delivery/occurrences/Ocorrencia.h"
 #include "delivery/occurrences/OcorrenciaSerie.h"
+#include "delivery/occurrences/ROCEnviado.h"
+#include "delivery/printouts/ImpRoc.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -20,8 +24,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -231,6 +238,152 @@ TEST_F(TelasDeOcorrencias, serieNovaRecebeOCodigoDoServidor)
     EXPECT_EQ(t.ClientDataSet_OcorrenciaSerie->fieldByName("SerieDaOcorrencia")->asString(), QStringLiteral("004"));
     EXPECT_EQ(conta(QStringLiteral("Select Count(*) from OCORRENCIASERIE where SerieDaOcorrencia='004' and Descricao='OCORRENCIAS DO CLIENTE'")),
               1);
+}
+
+// The demo's ROCs on the printed bill, given two more invoices: MASTER sent one and received one.
+class RocsDoDemo : public TelasDeOcorrencias {
+protected:
+    void SetUp() override
+    {
+        TelasDeOcorrencias::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char *nf : {"00009106", "00009206"})
+            (*db)->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, "
+                                       "Servico, Volumes, Peso, ValorDaNota) VALUES ('01', '000000009006', '61.234.567/0001-17', :N, '1', "
+                                       "'01', 2, 15.5, 800)"),
+                        {Param{QStringLiteral("N"), QLatin1String(nf)}});
+        setup = print::setTextSetupHook([this](print::TextSettings &) {
+            ++configuracoes;
+            return confirma;
+        });
+        saida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            impressos.append(d);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(setup);
+        print::setTextOutputHook(saida);
+    }
+    QStringList lancamentos(data::ClientDataSet *ds)
+    {
+        QStringList out;
+        if (ds->active())
+            for (ds->first(); !ds->eof(); ds->next())
+                out << ds->fieldByName("Lancamento")->asString().trimmed();
+        return out;
+    }
+    remote::ConnectionBroker *licenca() { return &f->broker(remote::identity::Licenca); }
+
+    int configuracoes = 0;
+    bool confirma = true;
+    QList<print::TextDocument> impressos;
+    print::TextSetupHook setup;
+    print::TextOutputHook saida;
+};
+
+TEST_F(RocsDoDemo, enviadosERecebidosDoUsuarioPorTipoDeData)
+{
+    const QDate hoje = QDate::currentDate();
+    (*db)->exec(QStringLiteral("UPDATE ConhecimentoOcorrencia SET DataDaOcorrencia=:D WHERE Lancamento='000000000901'"),
+                {Param{QStringLiteral("D"), QDateTime(hoje.addDays(-1), QTime(16, 40)), data::FieldType::DateTime}});
+    TForm_ROCEnviado enviados(licenca(), operacional);
+    enviados.setAttribute(Qt::WA_DeleteOnClose, false);
+    enviados.show();
+    enviados.DateTimePicker_Data->setDate(hoje);
+    enviados.Pesquisar();
+    // one row per invoice of the bill
+    EXPECT_EQ(lancamentos(enviados.ClientDataSet_Roc), QStringList(3, QStringLiteral("000000000901")));
+    EXPECT_EQ(enviados.ClientDataSet_Historico->recordCount(), 2);
+    enviados.ComboBox_TipoData->setCurrentIndex(1);
+    enviados.Pesquisar();
+    EXPECT_TRUE(lancamentos(enviados.ClientDataSet_Roc).isEmpty());
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Não foram encontrados registros para esta pesquisa!")});
+    enviados.DateTimePicker_Data->setDate(hoje.addDays(-1));
+    enviados.Pesquisar();
+    EXPECT_EQ(lancamentos(enviados.ClientDataSet_Roc).size(), 3);
+
+    TForm_ROCRecebidos recebidos(licenca(), operacional);
+    recebidos.setAttribute(Qt::WA_DeleteOnClose, false);
+    recebidos.show();
+    recebidos.DateTimePicker_Data->setDate(hoje);
+    recebidos.Pesquisar();
+    EXPECT_EQ(lancamentos(recebidos.ClientDataSet_Roc), QStringList(3, QStringLiteral("000000000902")));
+    EXPECT_EQ(recebidos.ClientDataSet_Historico->recordCount(), 1);
+}
+
+TEST_F(RocsDoDemo, imprimeTodosUmaVezPorLinhaSemDialogoEOAtualComDialogo)
+{
+    TForm_ROCEnviado t(licenca(), operacional);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.show();
+    t.Imprimir();
+    EXPECT_EQ(mensagens.texts(), QStringList{u8("Não há registro para ser impresso!")});
+    t.DateTimePicker_Data->setDate(QDate::currentDate());
+    t.Pesquisar();
+    t.CheckBox_ImprimeTodos->setChecked(true);
+    t.Imprimir();
+    EXPECT_EQ(configuracoes, 0);
+    ASSERT_EQ(impressos.size(), 3);
+    for (const print::TextDocument &d : impressos)
+        EXPECT_FALSE(d.settings.preview.enabled);
+    const QStringList g = print::textGrid(impressos.first().pages.first(), impressos.first().settings);
+    EXPECT_EQ(g[3], QStringLiteral(" NUMERO DO ROC..........: 01/000000000901"));
+    EXPECT_TRUE(g[4].endsWith(QStringLiteral("-MASTER")));
+    EXPECT_EQ(g[5].mid(26).section(u'-', 2), QStringLiteral("MARIA"));
+    EXPECT_TRUE(g[25].startsWith(QStringLiteral(" 00009006")));
+    EXPECT_TRUE(g[27].startsWith(QStringLiteral(" 00009206")));
+
+    // the current row alone, with the set-up dialog: cancelled, nothing
+    impressos.clear();
+    t.CheckBox_ImprimeTodos->setChecked(false);
+    confirma = false;
+    t.Imprimir();
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_TRUE(impressos.isEmpty());
+    confirma = true;
+    t.Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos.first().settings.preview.enabled);
+}
+
+TEST_F(RocsDoDemo, remetenteAdministradorSemFilialNemSigla)
+{
+    ImprimeRoc(QStringLiteral("01"), QStringLiteral("000000000902"), {}, {}, QStringLiteral("NAO"), operacional, licenca());
+    ASSERT_EQ(impressos.size(), 1);
+    const QStringList g = print::textGrid(impressos.first().pages.first(), impressos.first().settings);
+    EXPECT_EQ(g[4], QStringLiteral(" REMETENTE DO ROC.......: ADMINISTRADOR"));
+    EXPECT_EQ(configuracoes, 0);
+}
+
+TEST_F(RocsDoDemo, novoAbreOuTrazATelaDeOcorrenciaPorNumero)
+{
+    int criadas = 0;
+    ui::registerScreen(QStringLiteral("TForm_OcorrenciaCtrcVantorel"), [&criadas] {
+        ++criadas;
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("Form_OcorrenciaCtrcVantorel"));
+        return w;
+    });
+    QMdiArea area;
+    area.show();
+    auto *lista = new TForm_ROCEnviado(licenca(), operacional);
+    ui::openInMdi(&area, lista);
+    lista->Novo();
+    EXPECT_EQ(criadas, 1);
+    QWidget *tela = ui::findOpenScreen(&area, QStringLiteral("TForm_OcorrenciaCtrcVantorel"));
+    ASSERT_NE(tela, nullptr);
+    auto *janela = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+    ASSERT_NE(janela, nullptr);
+    janela->showMinimized();
+    ui::bringToFront(lista);
+    lista->Novo();
+    EXPECT_EQ(criadas, 1);
+    EXPECT_FALSE(janela->isMinimized());
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), janela);
+    EXPECT_EQ(area.subWindowList().size(), 2);
 }
 
 } // namespace
