@@ -229,8 +229,8 @@ void semeiaOcorrencias(db::Connection &c)
                              QStringLiteral("Responsavel"), QStringLiteral("TipoDeOcorrencia"), QStringLiteral("RegistraAgendamento")},
                             {l(k.serie), l(k.codigo), l(k.descricao), l(k.ambiente), l(k.paga), l(k.restringe), l(k.responsavel),
                              l(k.tipo), l(k.agenda)});
-    // two ROCs on the demo's printed bill: MASTER sends one to MARIA and receives one from
-    // ADMINISTRADOR, posted today, each with its observations
+    // two ROCs on the demo's printed bill, posted today at the Campinas branch: MARIA sends one
+    // to MASTER and MASTER one to her, each with its observations
     if (c.scalar(QStringLiteral("Select Count(*) from Conhecimento where FilialLancamento='01' and Controle='000000009006'")).toInt() > 0) {
         const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
         struct Roc {
@@ -239,27 +239,30 @@ void semeiaOcorrencias(db::Connection &c)
         };
         const Roc rocs[] = {
             {"000000000901", "0000000003", "0001", "0004", {"CAIXA 2 DE 4 COM A LATERAL AMASSADA", "CONFERIR NA CHEGADA A CAMPINAS"}},
-            {"000000000902", "0000000005", "0002", "0001", {"FALTOU UM VOLUME NA DESCARGA"}},
+            {"000000000902", "0000000005", "0004", "0001", {"FALTOU UM VOLUME NA DESCARGA"}},
         };
         for (const Roc &r : rocs) {
-            if (c.scalar(QStringLiteral("Select Count(*) from ConhecimentoOcorrencia where Filial='01' and Lancamento=:L"),
+            if (c.scalar(QStringLiteral("Select Count(*) from ConhecimentoOcorrencia where Filial='02' and Lancamento=:L"),
                          {po("L", QLatin1String(r.lancamento))}).toInt() > 0)
                 continue;
             c.exec(QStringLiteral("Insert into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
                                   "SerieDaOcorrencia, CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento, "
-                                  "UserIdRem, UserIdDes, TodasNfs) values ('01', :L, '01', '000000009006', :D, '001', :C, "
+                                  "UserIdRem, UserIdDes, TodasNfs) values ('02', :L, '01', '000000009006', :D, '001', :C, "
                                   "'AGUARDANDO SOLUCAO', 'NAO', :D, :R, :U, 'SIM')"),
                    {po("L", QLatin1String(r.lancamento)), Param{QStringLiteral("D"), hoje, FieldType::DateTime},
                     po("C", QLatin1String(r.codigo)), po("R", QLatin1String(r.rem)), po("U", QLatin1String(r.des))});
+        }
+        for (const Roc &r : rocs) {
             int linha = 0;
             for (const char *h : r.historico)
-                c.exec(QStringLiteral("Insert into ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) values ('01', :L, "
-                                      ":N, :H)"),
-                       {po("L", QLatin1String(r.lancamento)), po("N", QStringLiteral("%1").arg(++linha, 3, 10, QLatin1Char('0'))),
-                        po("H", QLatin1String(h))});
+                db::insertIfMissing(c, QStringLiteral("ConhecimentoOcorrenciaHst"),
+                                    {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("Linha")},
+                                    {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("Linha"), QStringLiteral("Historico")},
+                                    {QStringLiteral("02"), QLatin1String(r.lancamento), QStringLiteral("%1").arg(++linha, 3, 10, QLatin1Char('0')),
+                                     QLatin1String(h)});
         }
         // stored outside the counter: the branch's next occurrence must not take one of them
-        db::advanceCounter(c, QStringLiteral("ConhecimentoOcorrencia.Lancamento.01"), 902);
+        db::advanceCounter(c, QStringLiteral("ConhecimentoOcorrencia.Lancamento.02"), 902);
     }
     tx.commit();
 }

@@ -240,7 +240,8 @@ TEST_F(TelasDeOcorrencias, serieNovaRecebeOCodigoDoServidor)
               1);
 }
 
-// The demo's ROCs on the printed bill, given two more invoices: MASTER sent one and received one.
+// The demo's ROCs on the printed bill, given two more invoices: MASTER sent one to MARIA and
+// received one from her.
 class RocsDoDemo : public TelasDeOcorrencias {
 protected:
     void SetUp() override
@@ -330,9 +331,9 @@ TEST_F(RocsDoDemo, imprimeTodosUmaVezPorLinhaSemDialogoEOAtualComDialogo)
     for (const print::TextDocument &d : impressos)
         EXPECT_FALSE(d.settings.preview.enabled);
     const QStringList g = print::textGrid(impressos.first().pages.first(), impressos.first().settings);
-    EXPECT_EQ(g[3], QStringLiteral(" NUMERO DO ROC..........: 01/000000000901"));
-    EXPECT_TRUE(g[4].endsWith(QStringLiteral("-MASTER")));
-    EXPECT_EQ(g[5].mid(26).section(u'-', 2), QStringLiteral("MARIA"));
+    EXPECT_EQ(g[3], QStringLiteral(" NUMERO DO ROC..........: 02/000000000901"));
+    EXPECT_EQ(g[4], QStringLiteral(" REMETENTE DO ROC.......: 01-SPO-MASTER"));
+    EXPECT_EQ(g[5], QStringLiteral(" DESTINATARIO DO ROC....: 02-CPS-MARIA"));
     EXPECT_TRUE(g[25].startsWith(QStringLiteral(" 00009006")));
     EXPECT_TRUE(g[27].startsWith(QStringLiteral(" 00009206")));
 
@@ -351,7 +352,8 @@ TEST_F(RocsDoDemo, imprimeTodosUmaVezPorLinhaSemDialogoEOAtualComDialogo)
 
 TEST_F(RocsDoDemo, remetenteAdministradorSemFilialNemSigla)
 {
-    ImprimeRoc(QStringLiteral("01"), QStringLiteral("000000000902"), {}, {}, QStringLiteral("NAO"), operacional, licenca());
+    (*db)->exec(QStringLiteral("UPDATE ConhecimentoOcorrencia SET UserIdRem='0002' WHERE Lancamento='000000000902'"));
+    ImprimeRoc(QStringLiteral("02"), QStringLiteral("000000000902"), {}, {}, QStringLiteral("NAO"), operacional, licenca());
     ASSERT_EQ(impressos.size(), 1);
     const QStringList g = print::textGrid(impressos.first().pages.first(), impressos.first().settings);
     EXPECT_EQ(g[4], QStringLiteral(" REMETENTE DO ROC.......: ADMINISTRADOR"));
