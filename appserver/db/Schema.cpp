@@ -237,7 +237,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ConhecimentoEmbalagem"}, w({"DataSetProvider_ConhecimentoEmbalagem"}));
         l += tables({"ConhecimentoOcorrencia", "ConhecimentoOcorrenciaHst"}, w({"DataSetProvider_CnhOcoNova"}));
         // the occurrence catalogue: its registers, whose rules keep the normal-delivery codes
-        l += tables({"OCORRENCIASERIE", "Ocorrencia"}, w({"DataSetProvider_OcorrenciaSerie", "DataSetProvider_Ocorrencia"}));
+        l += tables({"OCORRENCIASERIE"}, w({"DataSetProvider_OcorrenciaSerie"}));
+        l += tables({"Ocorrencia"}, w({"DataSetProvider_Ocorrencia"}));
         // the invoices an occurrence covers: written with the occurrence by the server
         l += tables({"ConhecimentoOcorrenciaNf"}, {});
         l += tables({"ConhecimentoCartaDeCorrecao", "ConhecimentoCartaDeCorrecaoItens"}, w({"DataSetProvider_CCe"}));

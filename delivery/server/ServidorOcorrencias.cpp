@@ -44,8 +44,6 @@ void defineOc(Params &valores, const char *coluna, const QString &v)
     valores.append(po(coluna, v));
 }
 
-bool eh(const QString &tabela, const char *nome) { return tabela.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; }
-
 // The values each column of a code keeps to; an empty value is left to the defaults or stays
 // empty (the columns without a default).
 struct ValoresDaColuna {
@@ -148,16 +146,14 @@ db::ProviderDef providerDeOcorrencia()
     return def;
 }
 
-db::TableRule regraDoCatalogo()
+db::TableRule regraDosCodigos()
 {
     db::TableRule r;
-    r.tables = {QStringLiteral("OCORRENCIASERIE"), QStringLiteral("Ocorrencia")};
-    r.writers = {QLatin1String(consulta::ProviderOcorrenciaSerie), QLatin1String(consulta::ProviderOcorrencia)};
-    r.checkStored = [](db::Connection &c, const QString &tabela, UpdateKind kind, const Params &v) -> QString {
-        return eh(tabela, "Ocorrencia") ? confereCodigo(c, kind, v) : confereSerie(c, kind, v);
-    };
-    r.follow = [](db::Connection &, const QString &tabela, UpdateKind kind, Params &v, const db::ProviderWriter &) -> QString {
-        if (kind != UpdateKind::Insert || !eh(tabela, "Ocorrencia"))
+    r.tables = {QStringLiteral("Ocorrencia")};
+    r.writers = {QLatin1String(consulta::ProviderOcorrencia)};
+    r.checkStored = [](db::Connection &c, const QString &, UpdateKind kind, const Params &v) { return confereCodigo(c, kind, v); };
+    r.follow = [](db::Connection &, const QString &, UpdateKind kind, Params &v, const db::ProviderWriter &) -> QString {
+        if (kind != UpdateKind::Insert)
             return {};
         for (const auto &[coluna, padrao] : {std::pair{"Ambiente", "AMBOS"}, std::pair{"PagarEntrega", "NAO"},
                                              std::pair{"RestringirCarregamento", "NAO"}})
@@ -165,6 +161,15 @@ db::TableRule regraDoCatalogo()
                 defineOc(v, coluna, QLatin1String(padrao));
         return {};
     };
+    return r;
+}
+
+db::TableRule regraDasSeries()
+{
+    db::TableRule r;
+    r.tables = {QStringLiteral("OCORRENCIASERIE")};
+    r.writers = {QLatin1String(consulta::ProviderOcorrenciaSerie)};
+    r.checkStored = [](db::Connection &c, const QString &, UpdateKind kind, const Params &v) { return confereSerie(c, kind, v); };
     return r;
 }
 
@@ -304,7 +309,8 @@ void registraServidorOcorrencias(cv::appserver::Server &server, cv::appserver::D
     database->providers(operacional).add(providerDeOcorrenciaSerie());
     database->providers(operacional).add(providerDeOcorrencia());
     database->providers(licenca).add(providerDeRoc());
-    database->addTableRule(regraDoCatalogo());
+    database->addTableRule(regraDasSeries());
+    database->addTableRule(regraDosCodigos());
     auto c = database->database().acquire();
     semeiaOcorrencias(*c);
 }

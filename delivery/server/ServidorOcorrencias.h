@@ -19,11 +19,12 @@ db::ProviderDef providerDeOcorrenciaSerie();
 // DataSetProvider_Ocorrencia (operational identity): the code register's statements; a code's key
 // never changes once stored.
 db::ProviderDef providerDeOcorrencia();
-// OCORRENCIASERIE and Ocorrencia only through those two, with the catalogue's rules: a series
-// holds one "DATA DE ENTREGA" code at most, which is never deleted; a code that posted
-// occurrences, or a series holding codes, is not deleted; each column keeps to its values; a new
-// code takes "AMBOS", "NAO", "NAO" where it sends none.
-db::TableRule regraDoCatalogo();
+// Ocorrencia only through its provider: a series holds one "DATA DE ENTREGA" code at most,
+// which is never deleted; a code that posted occurrences is not deleted; each column keeps to its
+// values; a new code takes "AMBOS", "NAO", "NAO" where it sends none.
+db::TableRule regraDosCodigos();
+// OCORRENCIASERIE only through its provider; a series holding codes is not deleted.
+db::TableRule regraDasSeries();
 // DataSetProvider_ROC (general data identity): the ROCs ConsultaRoc chose for the session's user.
 db::ProviderDef providerDeRoc();
 

@@ -188,6 +188,22 @@ TEST_F(TelasDeOcorrencias, novoCodigoComPadroesEChaveSoAoIncluir)
         EXPECT_TRUE(form->isRowVisible(t->control(QLatin1String(c)))) << c;
 }
 
+TEST_F(TelasDeOcorrencias, entregaNormalMarcadaAMaoGravaALinhaELimpaAMarca)
+{
+    auto t = cadastro();
+    t->Pesquisar();
+    ASSERT_TRUE(t->ClientDataSet_Ocorrencia->locate(QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("0000000002")));
+    EXPECT_FALSE(t->CheckBox_EntregaNormal->isChecked());
+    t->ClientDataSet_Ocorrencia->edit();
+    t->ClientDataSet_Ocorrencia->fieldByName("Descricao")->setValue(QStringLiteral("CLIENTE AUSENTE NO HORARIO"));
+    t->CheckBox_EntregaNormal->click();
+    EXPECT_FALSE(t->CheckBox_EntregaNormal->isChecked());
+    EXPECT_FALSE(t->ClientDataSet_Ocorrencia->isEditing());
+    EXPECT_EQ(conta(QStringLiteral("Select Count(*) from Ocorrencia where CodigoDaOcorrencia='0000000002' and "
+                                   "Descricao='CLIENTE AUSENTE NO HORARIO' and Sistema is null")),
+              1);
+}
+
 TEST_F(TelasDeOcorrencias, listaImpressaSoComSetupConfirmado)
 {
     int configuracoes = 0;

@@ -31,7 +31,8 @@ protected:
             return;
         registry->add(sv::providerDeOcorrenciaSerie());
         registry->add(sv::providerDeOcorrencia());
-        registry->addTableRule(sv::regraDoCatalogo());
+        registry->addTableRule(sv::regraDasSeries());
+        registry->addTableRule(sv::regraDosCodigos());
     }
 
     std::unique_ptr<db::ProviderSession> sessao(db::Connection &c)
@@ -263,6 +264,26 @@ TEST_F(CatalogoNoBanco, chaveGravadaNaoMudaEValoresForaDaListaRecusados)
     abreCodigos(ds, *s);
     novoCodigo(ds, "40");
     EXPECT_EQ(aplica(ds), 1);
+}
+
+TEST_F(CatalogoNoBanco, cadaTabelaSoPeloSeuProvider)
+{
+    auto s = sessao(*conn);
+    // a series through the codes' provider would skip the server's numbering
+    ClientDataSet ds;
+    abre(ds, *s, cs::ProviderOcorrencia, QString::fromUtf8(cs::SeriesDeOcorrencia));
+    ds.append();
+    ds.fieldByName("SerieDaOcorrencia")->setValue(QStringLiteral("777"));
+    ds.fieldByName("Descricao")->setValue(QStringLiteral("DIGITADA"));
+    ds.post();
+    EXPECT_EQ(aplica(ds), 1);
+    // and a code through the generic provider would skip the catalogue's rules
+    ClientDataSet geral;
+    abre(geral, *s, db::GenericProvider, QString::fromUtf8(cs::OcorrenciasVazias));
+    novoCodigo(geral, "0000000088", {{"Sistema", "DATA DE ENTREGA"}});
+    EXPECT_EQ(aplica(geral), 1);
+    EXPECT_EQ(conta(QStringLiteral("Select Count(*) from OCORRENCIASERIE where SerieDaOcorrencia='777'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("Select Count(*) from Ocorrencia where CodigoDaOcorrencia='0000000088'")), 0);
 }
 
 TEST_F(CatalogoNoBanco, rocsDeUmUsuarioPorTipoDeData)
