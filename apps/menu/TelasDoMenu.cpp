@@ -28,6 +28,7 @@
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
+#include "delivery/occurrences/OcorrenciaSerie.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
@@ -109,6 +110,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovo();
     cv::delivery::registraTelaDeRelacaoDeEntregaNovoVRK();
+    cv::delivery::registraTelasDeOcorrencias();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::manifests::registraTelaDeManifestoPorGrupo();

@@ -237,6 +237,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ConhecimentoProduto"}, w({"DataSetProvider_ConhecimentoProduto"}));
         l += tables({"ConhecimentoEmbalagem"}, w({"DataSetProvider_ConhecimentoEmbalagem"}));
         l += tables({"ConhecimentoOcorrencia", "ConhecimentoOcorrenciaHst"}, w({"DataSetProvider_CnhOcoNova"}));
+        // the occurrence catalogue: its registers, whose rules keep the normal-delivery codes
+        l += tables({"OCORRENCIASERIE"}, w({"DataSetProvider_OcorrenciaSerie"}));
+        l += tables({"Ocorrencia"}, w({"DataSetProvider_Ocorrencia"}));
+        // the invoices an occurrence covers: written with the occurrence by the server
+        l += tables({"ConhecimentoOcorrenciaNf"}, {});
         l += tables({"ConhecimentoCartaDeCorrecao", "ConhecimentoCartaDeCorrecaoItens"}, w({"DataSetProvider_CCe"}));
         l += tables({"REDESPACHO"}, w({"DataSetProvider_Redespacho"}));
         l += tables({"NOTAFISCALDESERVICO", "NOTAFISCALDESERVICOITEM", "NOTAFISCALDESERVICOITEMCOMPTO",

@@ -351,6 +351,8 @@ TEST_F(ConhecimentoConsulta, helpBlocksTheShownBillOnceAndDoesNothingWithoutOne)
 
 TEST_F(ConhecimentoConsulta, theBulletinIsReprintedForTheCurrentOccurrence)
 {
+    // the case's own code in place of the schema's normal-delivery one
+    db->exec(QStringLiteral("DELETE FROM Ocorrencia WHERE SerieDaOcorrencia='001' AND CodigoDaOcorrencia='0000000001'"));
     db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao) VALUES ('001', '0000000001', "
                             "'AVARIA')"));
     db->exec(QStringLiteral("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SerieDaOcorrencia, "

@@ -62,6 +62,8 @@ protected:
         c.Filial = QStringLiteral("01");
         c.NomeFantasia.clear();
         c.RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrenciaHst"));   // the demo's ROCs
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrencia"));
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
         const CtrcDaTela ctrcs[] = {
             {"01", "000000000011", "01", "00000123", "61.234.567/0001-17", "DOCUMENTO IMPRESSO", "CIF", 3},

@@ -208,14 +208,7 @@ ResultadoDaImpressaoRE imprimeRE(const DefinicaoDaRE &def, const DadosDaRE &d, c
 
 QStringList gradeDaRE(const print::TextJob &job)
 {
-    QStringList out;
-    const print::TextDocument &doc = job.document();
-    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0)
-            out << QStringLiteral("\f");
-        out << print::textGrid(doc.pages[i], doc.settings);
-    }
-    return out;
+    return print::documentGrid(job.document());
 }
 
 } // namespace cv::delivery

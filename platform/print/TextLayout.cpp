@@ -404,15 +404,7 @@ bool printLayout(const TextLayout &layout, const LayoutSource &source, bool prev
 
 QStringList layoutGrid(const TextLayout &layout, const LayoutSource &source)
 {
-    const TextJob job = renderLayout(layout, source, false);
-    QStringList out;
-    const TextDocument &doc = job.document();
-    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0)
-            out << QStringLiteral("\f");
-        out << textGrid(doc.pages[i], doc.settings);
-    }
-    return out;
+    return documentGrid(renderLayout(layout, source, false).document());
 }
 
 } // namespace cv::print::layout

@@ -127,6 +127,17 @@ QStringList textGrid(const TextPage &page, const TextSettings &settings)
     return grid;
 }
 
+QStringList documentGrid(const TextDocument &doc)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < doc.pages.size(); ++i) {
+        if (i > 0)
+            out << QStringLiteral("\f");
+        out << textGrid(doc.pages[i], doc.settings);
+    }
+    return out;
+}
+
 QByteArray escpBytes(const TextDocument &doc)
 {
     const TextSettings &s = doc.settings;

@@ -18,6 +18,8 @@ struct TextSettings;
 // The page as the form would show it: one string per line (at least settings.lines),
 // later writes over earlier ones, trailing blanks removed.
 QStringList textGrid(const TextPage &page, const TextSettings &settings);
+// Every page of the job so, pages after the first behind a "\f" line (golden files).
+QStringList documentGrid(const TextDocument &doc);
 
 // ESC/P bytes of the whole job: reset, page length in lines, line spacing, default pitch,
 // then every write positioned absolutely (so overstrikes and mixed pitches land where

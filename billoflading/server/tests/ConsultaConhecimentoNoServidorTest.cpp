@@ -245,6 +245,8 @@ TEST_F(ConsultaConhecimentoNoServidor, theBillsTabsReadTheirRows)
 
 TEST_F(ConsultaConhecimentoNoServidor, occurrencesComeWithTheirHistory)
 {
+    // the case's own code in place of the schema's normal-delivery one
+    db->exec(QStringLiteral("DELETE FROM Ocorrencia WHERE SerieDaOcorrencia='001' AND CodigoDaOcorrencia='0000000001'"));
     db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, PagarEntrega) VALUES "
                             "('001', '0000000001', 'AVARIA', 'NAO')"));
     db->exec(QStringLiteral("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SerieDaOcorrencia, "

@@ -38,8 +38,10 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
-        // whatever bills the demo seeds stay out of the way
+        // whatever bills and occurrences the demo seeds stay out of the way
         db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrenciaHst"));
+        db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrencia"));
         cliente("11.111.111/0001-11", "ALFA 100% ALGODAO LTDA");
         cliente("22.222.222/0001-22", "ALFA 100X ALGODAO LTDA");
         cliente("33.333.333/0001-33", "BETA COMERCIO ALFA LTDA");
@@ -258,9 +260,9 @@ TEST_F(PorNumeroNoServidor, aPayerWithEdiGetsTheDeliveryOccurrenceOfItsSeries)
     db->exec(QStringLiteral("INSERT INTO OCORRENCIASERIE (SerieDaOcorrencia, Descricao) VALUES ('007', 'EDI ALFA')"));
     db->exec(QStringLiteral("DELETE FROM OCORRENCIACLIENTE WHERE Cnpj='11.111.111/0001-11'"));
     db->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia) VALUES ('11.111.111/0001-11', '007')"));
+    // series "001" holds the schema's normal-delivery code
     db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, Sistema) VALUES "
-                            "('007', '0000000042', 'ENTREGA REALIZADA', 'DATA DE ENTREGA'), "
-                            "('001', '0000000001', 'ENTREGA NORMAL', 'DATA DE ENTREGA')"));
+                            "('007', '0000000042', 'ENTREGA REALIZADA', 'DATA DE ENTREGA')"));
     ASSERT_TRUE(entrega("01", "000000000001", QDate(2026, 12, 6), "00004713").toBool());
     ASSERT_TRUE(entrega("02", "000000000002", QDate(2026, 12, 6)).toBool());   // payer without EDI
     const data::DataPacket r = db->query(QStringLiteral(
@@ -385,6 +387,8 @@ TEST(PorNumeroDireitos, theMenuRightIsCheckedByTheServer)
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     auto db = f.connection();
+    db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrenciaHst"));   // the demo's ROCs
+    db->exec(QStringLiteral("DELETE FROM ConhecimentoOcorrencia"));
     remote::ConnectionBroker &licenca = f.broker(remote::identity::Licenca);
     remote::ConnectionBroker &operacional = f.broker(remote::identity::Operacional);
     auto posta = [&] {

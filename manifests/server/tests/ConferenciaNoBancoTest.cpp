@@ -101,6 +101,8 @@ TEST_F(ConferenciaNoBanco, theReportTakesTheCheckedSeriesAsParametersWithTheDeli
 {
     using manifests::EntregaDaConferencia;
     exec("UPDATE CONHECIMENTO SET DataDeEntrega='2026-06-16 10:00:00' WHERE Controle='000000000003'");
+    // the case's own code in place of the schema's normal-delivery one
+    exec("DELETE FROM Ocorrencia WHERE SerieDaOcorrencia='001' AND CodigoDaOcorrencia='0000000001'");
     exec("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao) VALUES ('001', '0000000007', 'AVARIA'), "
          "('001', '0000000001', 'ZONA RURAL')");
     exec("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SerieDaOcorrencia, "
