@@ -60,6 +60,7 @@ const ServiceInfo kServices[] = {
     {FakeSefaz::Service::CteRetRecepcao, false, "CteRetRecepcao", "CTeRetRecepcao", "cteRetRecepcao", "cteRetRecepcaoResult"},
     {FakeSefaz::Service::CteInutilizacao, false, "CteInutilizacao", "CTeInutilizacao", "cteInutilizacaoCT", "cteInutilizacaoCTResult"},
     {FakeSefaz::Service::CteRecepcaoEvento, false, "CteRecepcaoEvento", "CTeRecepcaoEvento", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
+    {FakeSefaz::Service::CteConsulta, false, "CteConsulta", "CTeConsulta", "cteConsultaCT", "cteConsultaCTResult"},
     {FakeSefaz::Service::MdfeRecepcao, true, "MDFeRecepcao", "MDFeRecepcao", "mdfeRecepcaoLote", "mdfeRecepcaoLoteResult"},
     {FakeSefaz::Service::MdfeRetRecepcao, true, "MDFeRetRecepcao", "MDFeRetRecepcao", "mdfeRetRecepcao", "mdfeRetRecepcaoResult"},
     {FakeSefaz::Service::MdfeConsulta, true, "MDFeConsulta", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
@@ -120,6 +121,7 @@ struct Stored
     bool mdfe = false;
     bool cancelled = false;
     bool closed = false;
+    QStringList events;          // procEventoCTe markup of each event registered, in order
 };
 
 struct Receipt
@@ -671,7 +673,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         static const QMap<Service, QString> roots{
             {Service::CteStatusServico, QStringLiteral("retConsStatServCte")}, {Service::CteRecepcao, QStringLiteral("retEnviCte")},
             {Service::CteRetRecepcao, QStringLiteral("retConsReciCTe")}, {Service::CteInutilizacao, QStringLiteral("retInutCTe")},
-            {Service::CteRecepcaoEvento, QStringLiteral("retEventoCTe")}, {Service::MdfeRecepcao, QStringLiteral("retEnviMDFe")},
+            {Service::CteRecepcaoEvento, QStringLiteral("retEventoCTe")}, {Service::CteConsulta, QStringLiteral("retConsSitCTe")},
+            {Service::MdfeRecepcao, QStringLiteral("retEnviMDFe")},
             {Service::MdfeRetRecepcao, QStringLiteral("retConsReciMDFe")}, {Service::MdfeConsulta, QStringLiteral("retConsSitMDFe")},
             {Service::MdfeRecepcaoEvento, QStringLiteral("retEventoMDFe")}};
         const QString wrapper = service->service == Service::CteInutilizacao ? QStringLiteral("infInut")
@@ -819,6 +822,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (orgao.isEmpty())
             orgao = key.left(2);
         cUF = orgao;
+        // the CT-e whose event is registered keeps it for its situation query
+        Stored *holder = nullptr;
         auto reply = [&](int cStat, const QString &motivo, bool registered) {
             static const QHash<QString, QString> names{{QStringLiteral("110111"), QStringLiteral("Cancelamento")},
                                                        {QStringLiteral("110110"), QStringLiteral("Carta de Correcao")},
@@ -837,7 +842,12 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                     id = QStringLiteral(" Id=\"ID%1\"").arg(prot);
                 }
             }
-            return answer(root, QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner));
+            const QString ret = QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner);
+            if (registered && holder)
+                holder->events << QStringLiteral("<procEventoCTe xmlns=\"%1\" versao=\"%2\">%3<retEventoCTe versao=\"%2\">%4</retEventoCTe>"
+                                                 "</procEventoCTe>")
+                                      .arg(ns, version, doc.root().markup(), ret);
+            return answer(root, ret);
         };
         if (mdfe)
             if (const QString rejection = mdfeEventSchemaRejection(doc); !rejection.isEmpty())
@@ -856,6 +866,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (mdfe && d->mdfeEventRejection != 0)
             return reply(d->mdfeEventRejection, QStringLiteral("Rejeição: evento de MDF-e recusado (%1)").arg(d->mdfeEventRejection),
                          false);
+        if (!mdfe)
+            holder = &*known;
         if (type == QLatin1String("110111")) {
             if (known->cancelled)
                 return reply(218, QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docName), false);
@@ -864,6 +876,17 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             known->closed = true;
         }
         return reply(135, linked, true);
+    }
+    case Service::CteConsulta: {
+        const QString key = text(doc, QStringLiteral("chCTe"));
+        auto known = d->authorised.find(key);
+        if (known == d->authorised.end() || known->mdfe)
+            return answer(QStringLiteral("retConsSitCTe"), head(217, QStringLiteral("Rejeição: CT-e não consta na base de dados da SEFAZ"))
+                                                               + el(QStringLiteral("cUF"), cUF));
+        const QString motivo = known->cancelled ? QStringLiteral("Cancelamento de CT-e homologado") : QStringLiteral("Autorizado o uso do CT-e");
+        return answer(QStringLiteral("retConsSitCTe"), head(known->cancelled ? 101 : 100, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                           + protocol(*known, 100, QStringLiteral("Autorizado o uso do CT-e"))
+                                                           + known->events.join(QString()));
     }
     case Service::MdfeConsulta: {
         const QString key = text(doc, QStringLiteral("chMDFe"));
