@@ -221,11 +221,12 @@ struct EnviadorDeCTe::Impl {
 
     // Claims up to a batch of the branch's bills in one of `status`, free or left by a stopped
     // server and due; answers their controls in claim order.
-    QStringList reserva(db::Connection &c, const QString &filial, const QString &condicao)
+    QStringList reserva(db::Connection &c, const QString &filial, const QString &condicao, const Params &daCondicao = {})
     {
         const QDateTime t = agora();
-        const Params livres{parametroDoEnviador("F", filial), parametroDoEnviador("Expira", expiracao(), FieldType::DateTime),
-                            parametroDoEnviador("Agora", t, FieldType::DateTime)};
+        const Params livres = Params{parametroDoEnviador("F", filial), parametroDoEnviador("Expira", expiracao(), FieldType::DateTime),
+                                     parametroDoEnviador("Agora", t, FieldType::DateTime)} +
+                              daCondicao;
         const QString livre = QStringLiteral("FilialLancamento=:F and ") + condicao +
                               QStringLiteral(" and (EnvioReservadoPor is Null or EnvioReservadoEm is Null or EnvioReservadoEm<:Expira) "
                                              "and (EnvioProximaTentativa is Null or EnvioProximaTentativa<=:Agora)");
@@ -802,7 +803,7 @@ struct EnviadorDeCTe::Impl {
         if (resposta.lida && resposta.cStat == QLatin1String("135")) {
             db::Transaction tx(c);
             registraRespostaDaSefaz(c, filial, controle, resposta.nProt, QStringLiteral("CANCELAMENTO"), justificativa, retorno,
-                                    usuarioPodeCancelar(c, login), Operador{login, filial, sessao, momento});
+                                    usuarioPodeCancelar(c, login), Operador{login, filial, sessao, momento}, true);
             liberaReserva(c, filial, controle);
             tx.commit();
             ++r.cancelados;
@@ -822,6 +823,97 @@ struct EnviadorDeCTe::Impl {
                                          : QString::fromUtf8("Resposta do SEFAZ ilegível ao cancelamento."));
     }
 
+    // ---- confirmation of what a workstation reported ------------------------------------------
+
+    static Params aguardando()
+    {
+        return {parametroDoEnviador("Aguardando", QString::fromUtf8(TextoAguardandoConfirmacao))};
+    }
+
+    // Cancellations a workstation reported (the bill at "100", waiting): the situation of each
+    // CT-e asked of SEFAZ with the branch's certificate. The cancellation event SEFAZ holds is
+    // stored as SEFAZ answered it; an answer without it puts the bill back as authorised; no
+    // answer leaves it waiting for a later cycle.
+    void confirmaCancelamentos(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
+            const QStringList controles =
+                reserva(c, filial, QStringLiteral("CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"), aguardando());
+            if (controles.isEmpty())
+                return;
+            fiscal::TfdCTe cte;
+            const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+            QDir().mkpath(trabalho);
+            QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("confirmacao-XXXXXX")));
+            try {
+                preparaComponenteDoServidor(cte, c, filial, pasta.path());
+                verificaCertificado(cte, cte.UF());
+            } catch (const std::exception &e) {
+                falha(c, filial, controles, textoDoErroDoEnviador(e), r);
+                continue;
+            }
+            for (const QString &controle : controles) {
+                if (parando())
+                    break;
+                try {
+                    confirmaCancelamentoUm(c, cte, filial, controle, r);
+                } catch (const std::exception &e) {
+                    falha(c, filial, {controle}, QString::fromUtf8("Consulta do CT-e: ") + textoDoErroDoEnviador(e), r);
+                }
+            }
+            liberaPresos(c, filial, QString::fromUtf8("Confirmação interrompida; nova tentativa mais tarde."), r);
+        }
+    }
+
+    void confirmaCancelamentoUm(db::Connection &c, fiscal::TfdCTe &cte, const QString &filial, const QString &controle, ResumoDoCiclo &r)
+    {
+        const Params chave = chaveDoEnviador(filial, controle);
+        const data::DataPacket b = c.query(QStringLiteral("Select DACTE, JustificativaDoCTe from CONHECIMENTO "
+                                                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                           chave);
+        if (b.rows.isEmpty())
+            return;
+        const QString dacte = b.rows.first().value(0).toString().trimmed();
+        const data::DataPacket p = c.query(QStringLiteral("Select Login, Sessao, Justificativa from CTeCancelamentoPedido "
+                                                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                           chave);
+        QString retorno;
+        cte.ConsultarCTe(dacte, retorno);
+        const SituacaoDoCTe situacao = situacaoDoCTe(retorno);
+        const QString evento = eventoRegistradoNaSituacao(retorno, dacte, QStringLiteral("110111"));
+        const QString login = p.rows.isEmpty() ? QStringLiteral("SERVIDOR") : p.rows.first().value(0).toString().trimmed();
+        if (!evento.isEmpty()) {
+            const QString justificativa = p.rows.isEmpty() ? b.rows.first().value(1).toString() : p.rows.first().value(2).toString();
+            const QString sessao = p.rows.isEmpty() ? QString() : p.rows.first().value(1).toString().trimmed();
+            db::Transaction tx(c);
+            registraRespostaDaSefaz(c, filial, controle, QString(), QStringLiteral("CANCELAMENTO"), justificativa, evento, true,
+                                    Operador{login, filial, sessao, agora()}, true);
+            liberaReserva(c, filial, controle);
+            tx.commit();
+            ++r.cancelados;
+            qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle
+                                              << "cancelamento confirmado pelo SEFAZ, protocolo" << respostaDoEvento(evento).nProt;
+            return;
+        }
+        // SEFAZ answered for this CT-e (authorised, denied or unknown) and holds no cancellation
+        const bool semCancelamento = situacao.lida && (situacao.cStat == QLatin1String("100") || situacao.cStat == QLatin1String("110")
+                                                       || situacao.cStat == QLatin1String("217"));
+        if (!semCancelamento)
+            throw FalhaDoEnvio(situacao.lida ? situacao.cStat + QStringLiteral(" - ") + situacao.xMotivo
+                                             : QString::fromUtf8("Resposta do SEFAZ ilegível à consulta do CT-e."));
+        const QString motivo = QString::fromUtf8("Cancelamento informado pela estação não confirmado pelo SEFAZ: %1 - %2")
+                                   .arg(situacao.cStat, situacao.xMotivo);
+        db::Transaction tx(c);
+        c.exec(QStringLiteral("Update CONHECIMENTO set DescricaoDoErroCte=:T where FilialLancamento=:FilialLancamento "
+                              "and Controle=:Controle and CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"),
+               chave + aguardando() + Params{parametroDoEnviador("T", motivo.left(250))});
+        invoices::server::RegistraHistoricoDoConhecimento(c, filial, controle, filial, login, motivo.left(250), agora());
+        liberaReserva(c, filial, controle);
+        tx.commit();
+        ++r.cancelamentosRecusados;
+        qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle << motivo;
+    }
+
     // ---- the cycle ---------------------------------------------------------------------------
 
     ResumoDoCiclo ciclo()
@@ -833,7 +925,9 @@ struct EnviadorDeCTe::Impl {
         for (const data::Row &l :
              c->query(QStringLiteral("Select distinct FilialLancamento from CONHECIMENTO where CodigoDoErroCte in ('ENV','CAN') "
                                      "or (CodigoDoErroCte in ('103','105') and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null) "
-                                     "order by FilialLancamento"))
+                                     "or (CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando) "
+                                     "order by FilialLancamento"),
+                      aguardando())
                  .rows)
             filiais << l.value(0).toString().trimmed();
         for (const QString &filial : filiais) {
@@ -842,6 +936,7 @@ struct EnviadorDeCTe::Impl {
             try {
                 enviaFilial(*c, filial, r);
                 cancelaFilial(*c, filial, r);
+                confirmaCancelamentos(*c, filial, r);
             } catch (const std::exception &e) {
                 qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "-" << textoDoErroDoEnviador(e);
             }
@@ -875,6 +970,7 @@ ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
     ResumoDoCiclo r;
     db::ConnectionHandle c = d->banco.acquire();
     d->consultaOsDevidos(*c, filial.trimmed(), r);
+    d->confirmaCancelamentos(*c, filial.trimmed(), r);
     return r;
 }
 

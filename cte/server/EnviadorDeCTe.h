@@ -62,7 +62,8 @@ public:
     // One cycle over every branch with work, in the caller's thread.
     ResumoDoCiclo cicloAgora();
     // The receipt queries the branch owes (its bills waiting for SEFAZ's answer, the ones a
-    // workstation reported among them), now, in the caller's thread.
+    // workstation reported among them) and the situation queries of the cancellations a
+    // workstation reported, now, in the caller's thread.
     ResumoDoCiclo confirmaAgora(const QString &filial);
     const QString &dono() const;
 

@@ -11,6 +11,8 @@
 #include "appserver/db/Numbering.h"
 #include "cte/RespostaDaSefaz.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/server/EnviadorDeCTe.h"
+#include "cte/server/RetornoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
@@ -175,8 +177,40 @@ void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido 
                                                       QStringLiteral("CT-e Inutilizado. Protocolo ") + r.nProt, op.agora);
 }
 
+// The cancellation a workstation reports leaves the bill authorised, saying it waits, with the
+// request kept (justification and the links the user agreed to drop) for the server's own
+// situation query, which stores SEFAZ's answer (EnviadorDeCTe).
+void aguardaConfirmacaoDoCancelamento(db::Connection &c, const Params &chave, const CTeLido &cte, const RespostaDaSefaz &r,
+                                      const QString &justificativa, const Liberacao &lib, const Operador &op)
+{
+    exigeCertificadoNoServidor(c, cte.filial, QStringLiteral("101"), cte.filial + u'-' + chave.at(1).value.toString());
+    const QString just = justificativa.trimmed().left(255);
+    const Params daSessao{parametroDaInutilizacao("Login", op.login.trimmed().left(15)), parametroDaInutilizacao("Sessao", op.sessao),
+                          parametroDaInutilizacao("J", just), parametroDaInutilizacao("Data", op.agora, FieldType::DateTime)};
+    if (lib.existe)
+        c.exec(QStringLiteral("Update CTeCancelamentoPedido set Justificativa=:J, Marcado='NAO', DataDaMarcacao=:Data "
+                              "where FilialLancamento=:FilialLancamento and Controle=:Controle and Login=:Login and Sessao=:Sessao"),
+               chave + daSessao);
+    else {
+        c.exec(QStringLiteral("Delete from CTeCancelamentoPedido where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave);
+        c.exec(QStringLiteral("Insert into CTeCancelamentoPedido (FilialLancamento, Controle, Login, Sessao, Data, Justificativa, "
+                              "RetiraDoManifesto, RetiraDaRelacao, Marcado) values (:FilialLancamento, :Controle, :Login, :Sessao, :Data, "
+                              ":J, 'NAO', 'NAO', 'NAO')"),
+               chave + daSessao);
+    }
+    c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte=:Texto, JustificativaDoCTe=:J, "
+                          "EnvioTentativas=Null, EnvioProximaTentativa=Null "
+                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + Params{parametroDaInutilizacao("Texto", QString::fromUtf8(TextoAguardandoConfirmacao)), parametroDaInutilizacao("J", just)});
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, cte.filial, chave.at(1).value.toString(), op.filial, op.login,
+        QString::fromUtf8("Cancelamento informado pela estação (protocolo %1) - aguardando confirmação do servidor com o SEFAZ").arg(r.nProt),
+        op.agora);
+}
+
 void registraCancelamento(db::Connection &c, const Params &chave, const CTeLido &cte, const QString &protocolo,
-                          const QString &justificativa, const QString &xml, bool autorizadoACancelar, const Operador &op)
+                          const QString &justificativa, const QString &xml, bool autorizadoACancelar, const Operador &op,
+                          bool respostaDoServidor)
 {
     // "CAN": marked for the server's sender, which records its own answer the same way
     if (cte.status != QLatin1String("100") && cte.status != QLatin1String("CAN"))
@@ -189,6 +223,10 @@ void registraCancelamento(db::Connection &c, const Params &chave, const CTeLido 
     if (!r.lida || r.cStat != QLatin1String("135") || r.tipoDoEvento != QLatin1String("110111") || r.nProt.isEmpty()
         || cte.dacte.isEmpty() || r.chave != cte.dacte || (!protocolo.trimmed().isEmpty() && r.nProt != protocolo.trimmed()))
         recusaNaInutilizacao(QString::fromUtf8("A resposta do SEFAZ não é o cancelamento registrado do CT-e de chave %1.").arg(cte.dacte));
+    if (!respostaDoServidor) {
+        aguardaConfirmacaoDoCancelamento(c, chave, cte, r, justificativa, lib, op);
+        return;
+    }
     // SEFAZ holds it cancelled: the links the user agreed to drop go with the record
     if (lib.retiraDoManifesto)
         c.exec(QStringLiteral("Delete from ViagemManifestoConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle"),
@@ -255,7 +293,7 @@ bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const Q
         const QString controle = bill.rows.first().value(1).toString().trimmed();
         try {
             registraRespostaDaSefaz(c, doConhecimento.filial, controle, QString(), QStringLiteral("CANCELAMENTO"),
-                                    QLatin1String(JustificativaAvulsa), resposta, true, doConhecimento);
+                                    QLatin1String(JustificativaAvulsa), resposta, true, doConhecimento, true);
             return true;
         } catch (const data::RemoteError &) {
             // a bill no longer authorised keeps its state; the event goes to the audit table
@@ -346,7 +384,7 @@ int preparaInutilizacao(db::Connection &c, const QString &filial, const QString 
 
 void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento, const QString &controle,
                              const QString &protocolo, const QString &tipo, const QString &justificativa,
-                             const QString &xml, bool autorizadoACancelar, const Operador &op)
+                             const QString &xml, bool autorizadoACancelar, const Operador &op, bool respostaDoServidor)
 {
     const QString t = tipo.trimmed().toUpper();
     if (t != QLatin1String("INUTILIZACAO") && t != QLatin1String("CANCELAMENTO"))
@@ -356,7 +394,7 @@ void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento,
     if (t == QLatin1String("INUTILIZACAO"))
         registraInutilizacao(c, chave, cte, protocolo, justificativa, xml, op);
     else
-        registraCancelamento(c, chave, cte, protocolo, justificativa, xml, autorizadoACancelar, op);
+        registraCancelamento(c, chave, cte, protocolo, justificativa, xml, autorizadoACancelar, op, respostaDoServidor);
 }
 
 void registraRejeicaoDaInutilizacao(db::Connection &c, const QString &filialLancamento, const QString &controle,
@@ -493,7 +531,7 @@ QVariant inutilizarCTeNovo(appserver::CallContext &ctx, appserver::CallArgs &a)
 // login): records a voiding or a cancellation only with SEFAZ's answer as proof; the status and
 // login arguments are not trusted (the server sets "102"/"101" and records the session's user).
 // A cancellation needs the session's right "Cancela" or the clearance its pre-check recorded.
-QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
 {
     const Operador op = operadorDaSessao(ctx);
     const QString tipo = a.text(4).trimmed().toUpper();
@@ -504,6 +542,15 @@ QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
         throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Usuário sem acesso a esta operação."));
     cte::server::registraRespostaDaSefaz(ctx.db(), a.text(0), a.text(1), a.text(3), tipo, a.text(5), a.text(6),
                                          cte::server::usuarioPodeCancelar(ctx.db(), op.login), op);
+    ctx.commitNow();
+    // the reported cancellation is confirmed at once, outside the call's transaction; when SEFAZ
+    // cannot be reached the bill keeps waiting and the background sender asks again
+    if (banco && tipo == QLatin1String("CANCELAMENTO")) {
+        cte::server::OpcoesDoEnviador opcoes;
+        opcoes.pausaAntesDaConsultaMs = 0;
+        opcoes.consultasPorCiclo = 1;
+        cte::server::EnviadorDeCTe(banco->database(), ctx.clock(), opcoes).confirmaAgora(op.filial);
+    }
     return true;
 }
 
@@ -583,7 +630,8 @@ void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbServ
     const QStringList inutilizacao{QLatin1String(cte::server::TelaInutilizacao)};
     const QStringList cancelamento{QLatin1String(cte::server::TelaCancelamento)};
     server.methods().add(operacional, QStringLiteral("InutilizarCTeNovo"), MethodRight::menu(inutilizacao), inutilizarCTeNovo);
-    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento), inutilizarCTe,
+    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento),
+                         [database](appserver::CallContext &ctx, appserver::CallArgs &a) { return inutilizarCTe(ctx, a, database); },
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     server.methods().add(operacional, QStringLiteral("RegistraRejeicaoDaInutilizacao"), MethodRight::menu(inutilizacao),
                          registraRejeicaoDaInutilizacao);

@@ -30,10 +30,13 @@ int preparaInutilizacao(db::Connection &c, const QString &filial, const QString 
 
 // Records a voiding SEFAZ accepted ("INUTILIZACAO") or a cancellation event SEFAZ registered
 // ("CANCELAMENTO"). Throws data::RemoteError("refused") with the reason otherwise.
-// `autorizadoACancelar`: the operator holds the right "Cancela" himself.
+// `autorizadoACancelar`: the operator holds the right "Cancela" himself. `respostaDoServidor`:
+// `xml` is what SEFAZ answered the server itself; a cancellation a workstation reports leaves the
+// bill at "100" with TextoAguardandoConfirmacao until the server's situation query confirms it
+// (refused for a branch without its certificate on the server).
 void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento, const QString &controle,
                              const QString &protocolo, const QString &tipo, const QString &justificativa,
-                             const QString &xml, bool autorizadoACancelar, const Operador &op);
+                             const QString &xml, bool autorizadoACancelar, const Operador &op, bool respostaDoServidor = false);
 
 // A SEFAZ rejection of a voiding stored on its "997" row. Throws on anything else.
 void registraRejeicaoDaInutilizacao(db::Connection &c, const QString &filialLancamento, const QString &controle,

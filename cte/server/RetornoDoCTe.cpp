@@ -192,6 +192,18 @@ bool statusQueOServidorConfirma(const QString &status)
 
 } // namespace
 
+void exigeCertificadoNoServidor(db::Connection &c, const QString &filial, const QString &status, const QString &nome)
+{
+    if (c.scalar(QStringLiteral("Select CertificadoArquivo from FilialSegredoCTe where Filial=:F"), {parametroDoRetorno("F", filial.trimmed())})
+            .toString()
+            .trimmed()
+            .isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
+                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
+                                          "Configuração do CT-e.")
+                            .arg(status, nome, filial.trimmed()));
+}
+
 // DataEnvioRemotoCte marks the bill as the server's own: the sender queries receipts only of those.
 void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
                                const QString &status, const Autor &autor)
@@ -199,19 +211,15 @@ void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const Q
     const Params chave = chaveDoRetorno(filial, controle);
     db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
     const data::DataPacket lido =
-        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj, S.CertificadoArquivo from CONHECIMENTO C "
-                               "left join FILIAL F on (F.Filial=C.FilialLancamento) left join FilialSegredoCTe S on (S.Filial=C.FilialLancamento) "
+        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj from CONHECIMENTO C "
+                               "left join FILIAL F on (F.Filial=C.FilialLancamento) "
                                "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
                 chave);
     const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
     if (lido.rows.isEmpty())
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
     const data::Row &l = lido.rows.first();
-    if (l.value(3).toString().trimmed().isEmpty())
-        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
-                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
-                                          "Configuração do CT-e.")
-                            .arg(status, nome, filial));
+    exigeCertificadoNoServidor(c, filial, status, nome);
     const QString recibo = l.value(1).toString().trimmed();
     if (recibo.isEmpty())
         recusaDoRetorno(QString::fromUtf8("O Conhecimento %1 não tem recibo de lote: o servidor não tem como confirmar o status %2 "
