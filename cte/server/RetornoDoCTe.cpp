@@ -8,7 +8,11 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "cte/RespostaDaSefaz.h"
 #include "cte/server/EnviadorDeCTe.h"
+#include "cte/server/InutilizacaoNoServidor.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
+#include "platform/os/InstallFolder.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
@@ -19,7 +23,9 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/remote/ServerIdentities.h"
 
+#include <QDir>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -505,11 +511,54 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
 }
 
 // ImportaXmlAutorizadoCTe(FilialLancamento, Controle, XML): the MASTER repair of the DACTE
-// printing screen, whatever the bill's status; "100" only with the proof of authorisation.
+// printing screen, whatever the bill's status. The XML must hold the CT-e the branch signed and
+// prove its authorisation; the server then asks SEFAZ the CT-e's situation with the branch's
+// certificate (outside any transaction) and stores "100" with the protocol SEFAZ answered, never
+// the one in the XML. SEFAZ unreachable, or not holding the CT-e authorised under that protocol,
+// refuses the call and nothing is stored: the repair is interactive, MASTER tries again.
 QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const Autor autor = autorDoRetorno(ctx);
-    cte::server::gravaCTeAutorizado(ctx.db(), a.text(0), a.text(1), a.text(2), QString(), autor.filial, autor.login, autor.agora);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed(), xml = a.text(2);
+    const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
+    const QString chave = ctx.readDb()
+                              .scalar(QStringLiteral("Select DACTE from CONHECIMENTO where FilialLancamento=:F and Controle=:C"),
+                                      {data::Param{QStringLiteral("F"), filial}, data::Param{QStringLiteral("C"), controle}})
+                              .toString()
+                              .trimmed();
+    if (filial != autor.filial || chave.size() != 44)
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
+    cte::server::exigeCertificadoNoServidor(ctx.readDb(), filial, QStringLiteral("100"), nome);
+    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+    QDir().mkpath(trabalho);
+    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("importacao-XXXXXX")));
+    fiscal::TfdCTe componente;
+    cte::server::preparaComponenteDoServidor(componente, ctx.readDb(), filial, pasta.path());
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    try {
+        componente.ConsultarCTe(chave, retorno);
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("unavailable"),
+                                QString::fromUtf8("O SEFAZ não pôde ser consultado sobre o Conhecimento %1: nada foi gravado. %2")
+                                    .arg(nome, QString::fromUtf8(e.what())));
+    }
+    const cte::SituacaoDoCTe situacao = cte::situacaoDoCTe(retorno);
+    const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+    QString cte;
+    try {
+        const QList<xml::Node> ctes = xml::Document::parse(xml).select(QStringLiteral("//c:CTe"), ns);
+        if (ctes.size() == 1)
+            cte = ctes.first().markup();
+    } catch (const xml::XmlError &) {
+    }
+    // the CT-e the branch signed with SEFAZ's own protocol; the proof (chain, branch, key) below
+    const QString comProtocolo = cte::server::cteComProtocolo(cte, retorno, chave);
+    if (situacao.cStat != QLatin1String("100") || situacao.chave != chave || comProtocolo.isEmpty())
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("O SEFAZ não tem o Conhecimento %1 autorizado (%2 - %3): nada foi gravado.")
+                                    .arg(nome, situacao.cStat, situacao.xMotivo));
+    cte::server::gravaCTeAutorizado(ctx.db(), filial, controle, comProtocolo, situacao.xMotivo, autor.filial, autor.login, autor.agora);
     ctx.commitNow();
     return true;
 }
