@@ -547,7 +547,8 @@ QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArg
     const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
     QString cte;
     try {
-        const QList<xml::Node> ctes = xml::Document::parse(xml).select(QStringLiteral("//c:CTe"), ns);
+        const xml::Document doArquivo = xml::Document::parse(xml);
+        const QList<xml::Node> ctes = doArquivo.select(QStringLiteral("//c:CTe"), ns);
         if (ctes.size() == 1)
             cte = ctes.first().markup();
     } catch (const xml::XmlError &) {

@@ -25,12 +25,19 @@ inline void certificadoNoServidor(db::Connection &c)
     tx.commit();
 }
 
+// The installation `instalacao` trusts the test root (a fixture's own installation folder
+// replaces the one the test program laid).
+inline void confiaNaRaizDeTeste(const QString &instalacao)
+{
+    QDir(instalacao).mkpath(QStringLiteral("Certificados"));
+    QFile::copy(test::testPki().caPem, QDir(instalacao).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+}
+
 // The installation `instalacao` trusts the test root and sends the CT-e services of SP to
 // `sefaz`; branch 01 (SP, homologation) keeps the test certificate on the server.
 inline void servidorNaSefaz(const QString &instalacao, const sefaz::FakeSefaz &sefaz, db::Connection &c)
 {
-    QDir(instalacao).mkpath(QStringLiteral("Certificados"));
-    QFile::copy(test::testPki().caPem, QDir(instalacao).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    confiaNaRaizDeTeste(instalacao);
     sefaz.writeCteServerList(QDir(instalacao).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
     c.exec(QString::fromUtf8("UPDATE FILIAL SET Ambiente='Homologação', Uf='SP' WHERE Filial='01'"));
     certificadoNoServidor(c);

@@ -4,6 +4,8 @@
 // query with the loopback authority, the rejection of a voiding, the cancellation's pre-check with
 // the right or a supervisor's consent, the links dropped only with the confirmed cancellation,
 // and the mark for the server's sender.
+#include "appserver/DbService.h"
+#include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -84,7 +86,9 @@ protected:
     QString canceladoNaSefaz(const char *chave)
     {
         fiscal::TfdCTe componente;
-        QTemporaryDir pasta;
+        // the component works inside the installation folder only
+        QDir(home.path()).mkpath(QStringLiteral("Estacao"));
+        QTemporaryDir pasta(QDir(home.path()).filePath(QStringLiteral("Estacao/cancelamento-XXXXXX")));
         cte::server::preparaComponenteDoServidor(componente, *db, QStringLiteral("01"), pasta.path());
         QString retorno;
         componente.CancelarCTe(QLatin1String(chave), QStringLiteral("135260000001111"), QStringLiteral("Justificativa longa"),
@@ -100,9 +104,9 @@ protected:
                 ++n;
         return n;
     }
-    QVariant reporta(const char *controle, const QString &resposta, const QString &protocolo = QStringLiteral("135260000077777"))
+    QVariant reporta(const char *controle, const QString &resposta, const QString &protocolo = QString())
     {
-        return chama("InutilizarCTe", {QStringLiteral("01"), QLatin1String(controle), QStringLiteral("101"), protocolo,
+        return chama("InutilizarCTe", {QStringLiteral("01"), QString::fromLatin1(controle), QStringLiteral("101"), protocolo,
                                        QStringLiteral("CANCELAMENTO"), QStringLiteral("Justificativa longa"), resposta, QString()});
     }
     void conhecimento(const char *filial, const char *controle, const char *numero, const char *status, const char *dacte = nullptr)
@@ -357,7 +361,8 @@ TEST_F(InutilizacaoNoServidor, aTypedCancellationLeavesTheCTeAuthorisedUntilTheA
     noManifestoENaRelacao("000000000901");
     ASSERT_TRUE(chama("VerificaCancelamentoCTe", {QStringLiteral("01"), QStringLiteral("000000000901"), QStringLiteral("SIM"), QStringLiteral("SIM")})
                     .toBool());
-    EXPECT_TRUE(reporta("000000000901", arquivoDeCancelamento("135", "110111", kChave, "135260000077777")).toBool());
+    EXPECT_TRUE(reporta("000000000901", arquivoDeCancelamento("135", "110111", kChave, "135260000077777"), QStringLiteral("135260000077777"))
+                    .toBool());
     EXPECT_EQ(consultas(kChave), 1);
     EXPECT_EQ(coluna("CodigoDoErroCte", "000000000901"), QStringLiteral("100"));
     EXPECT_EQ(coluna("DescricaoDoErroCte", "000000000901"),

@@ -136,6 +136,7 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
+        cte::teste::confiaNaRaizDeTeste(home.path());
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(kAgora);
