@@ -121,7 +121,7 @@ struct Stored
     bool mdfe = false;
     bool cancelled = false;
     bool closed = false;
-    QStringList events;          // procEventoCTe markup of each event registered, in order
+    QStringList events;          // procEventoCTe/procEventoMDFe markup of each event registered, in order
 };
 
 struct Receipt
@@ -844,9 +844,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             }
             const QString ret = QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner);
             if (registered && holder)
-                holder->events << QStringLiteral("<procEventoCTe xmlns=\"%1\" versao=\"%2\">%3<retEventoCTe versao=\"%2\">%4</retEventoCTe>"
-                                                 "</procEventoCTe>")
-                                      .arg(ns, version, doc.root().markup(), ret);
+                holder->events << QStringLiteral("<procEvento%5 xmlns=\"%1\" versao=\"%2\">%3<%6 versao=\"%2\">%4</%6></procEvento%5>")
+                                      .arg(ns, version, doc.root().markup(), ret, mdfe ? QStringLiteral("MDFe") : QStringLiteral("CTe"), root);
             return answer(root, ret);
         };
         if (mdfe)
@@ -866,8 +865,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (mdfe && d->mdfeEventRejection != 0)
             return reply(d->mdfeEventRejection, QStringLiteral("Rejeição: evento de MDF-e recusado (%1)").arg(d->mdfeEventRejection),
                          false);
-        if (!mdfe)
-            holder = &*known;
+        holder = &*known;
         if (type == QLatin1String("110111")) {
             if (known->cancelled)
                 return reply(218, QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docName), false);
@@ -899,7 +897,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                                : cStat == 132 ? QStringLiteral("Encerramento de MDF-e homologado")
                                               : QStringLiteral("Autorizado o uso do MDF-e");
         return answer(QStringLiteral("retConsSitMDFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
-                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do MDF-e")));
+                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do MDF-e"))
+                                                            + known->events.join(QString()));
     }
     }
     return finish(faultEnvelope(QStringLiteral("Serviço não atendido")), 500);

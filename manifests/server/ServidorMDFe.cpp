@@ -13,6 +13,7 @@
 #include "appserver/db/Numbering.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/server/ConfirmacaoDoMDFe.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "platform/data/DataPacket.h"
@@ -180,13 +181,8 @@ void cancelaMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &ret
         if (noArquivo.nProt != r.nProt)
             recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O XML do evento não é o da resposta: cancelamento não registrado."));
     }
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='101', DescricaoDoErro=:Descricao, "
-                          "ProtocoloDeCancelamento=:Protocolo, XML_MDFeCancelada=:Xml where Filial=:Filial and "
-                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Descricao", QString::fromUtf8("Cancelamento de MDF-e homologado")), pm("Protocolo", r.nProt.left(15)),
-                  Param{QStringLiteral("Xml"), xmlDestinatario.trimmed().isEmpty() ? retorno : xmlDestinatario,
-                        data::FieldType::Memo}}
-               + chaveDoManifestoMDFe(m));
+    // SEFAZ's own answer to the server is stored, not the workstation's files
+    aguardaConfirmacaoDoMDFe(c, m, oQue);
 }
 
 void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno,
@@ -195,10 +191,7 @@ void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const
     const ManifestoLido lido = leManifestoDoMDFe(c, m, filialDaSessao);
     exigeAutorizado(lido, m);
     eventoRegistrado(retorno, lido.chave, "110112", QString::fromUtf8("encerramento"));
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Descricao where Filial=:Filial "
-                          "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Descricao", textoDoSped(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))}
-               + chaveDoManifestoMDFe(m));
+    aguardaConfirmacaoDoMDFe(c, m, QString::fromUtf8("encerramento"));
 }
 
 QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno)
@@ -220,38 +213,11 @@ QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, con
     if (codigo == QLatin1String("100") || codigo == QLatin1String("135") || k.isEmpty()
         || !r.value(2).toString().trimmed().isEmpty() || !chavePertenceAoManifesto(k, r.value(3).toString(), m.manifesto))
         return {};
-    // the situation is the answer's own cStat; the protocol inside is the authorisation's
-    QString situacao, chaveDoProtocolo, statusDoProtocolo, protocolo;
-    try {
-        const xml::Document d = xml::Document::parse(retorno);
-        const auto valor = [&d](const char *caminho) {
-            return d.evaluateString(QStringLiteral("normalize-space((%1)[1])").arg(QLatin1String(caminho)));
-        };
-        situacao = valor("//*[local-name()='retConsSitMDFe']/*[local-name()='cStat']");
-        const char *prot = "//*[local-name()='retConsSitMDFe']//*[local-name()='infProt']";
-        chaveDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='chMDFe']").constData());
-        statusDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='cStat']").constData());
-        protocolo = valor((QByteArray(prot) + "/*[local-name()='nProt']").constData());
-    } catch (const xml::XmlError &) {
+    // the workstation's answer only says a query is worth it: it must be for this key
+    if (const mdfe::RespostaDoMDFe daEstacao = mdfe::respostaDoMDFe(retorno); !daEstacao.lida || daEstacao.chave != k)
         return {};
-    }
-    if (chaveDoProtocolo != k || statusDoProtocolo != QLatin1String("100") || protocolo.isEmpty())
-        return {};
-    QString novo;
-    if (situacao == QLatin1String("100"))
-        novo = QStringLiteral("100");
-    else if (situacao == QLatin1String("132"))
-        novo = QStringLiteral("135");
-    else if (situacao == QLatin1String("101"))
-        novo = QStringLiteral("101");
-    else
-        return {};
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
-                          "NumeroDoProtocolo=:Protocolo where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
-                          "Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Codigo", novo), pm("Descricao", textoDoSped(c, novo, "").left(255)), pm("Protocolo", protocolo.left(15))}
-               + chave);
-    return novo;
+    aguardaConfirmacaoDoMDFe(c, m, QString::fromUtf8("status"));
+    return codigo;
 }
 
 int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml)
@@ -357,28 +323,52 @@ QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a)
 // CancelarMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa, Retorno, Login, "101",
 // XML destinatário of the event): the login sent is not used (the session's user acts); the
 // status is "101" whatever is sent, and only on the event answer registered for the key.
-QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a)
+// A reported cancellation, closing or situation is confirmed at once by the server's own
+// situation query, outside the call's transaction; SEFAZ out of reach, the manifest keeps waiting
+// and the background confirmation asks again.
+void confirmaOMDFe(CallContext &ctx, cv::appserver::DbService *banco, const ManifestoDoMDFe &m)
+{
+    ctx.commitNow();
+    if (banco)
+        cv::manifests::server::ConfirmadorDoMDFe(banco->database()).confirmaAgora(m.filial.trimmed());
+}
+
+QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::cancelaMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(5), a.text(8), ctx.session().user().branch);
-    ctx.commitNow();
+    confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
     return true;
 }
 
 // RegistraEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno).
-QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::registraEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), ctx.session().user().branch);
-    ctx.commitNow();
+    confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
     return true;
 }
 
 // CorrigeEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno): the status
 // recorded from the situation answer, empty when the row was left as it was.
-QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
-    const QString gravado = cv::manifests::server::corrigeEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4));
-    ctx.commitNow();
-    return gravado;
+    const ManifestoDoMDFe m = manifestoDosArgumentos(a);
+    const QString antes = cv::manifests::server::corrigeEncerramentoMDFe(ctx.db(), m, a.text(4));
+    if (antes.isEmpty()) {
+        ctx.commitNow();
+        return QString();
+    }
+    confirmaOMDFe(ctx, banco, m);
+    const QString depois = ctx.readDb()
+                               .scalar(QStringLiteral("Select CodigoDoErroMDFe from ViagemManifesto where Filial=:F and NumeroDaViagem=:V "
+                                                      "and Serie=:S and Manifesto=:M"),
+                                       {cv::data::Param{QStringLiteral("F"), m.filial.trimmed()},
+                                        cv::data::Param{QStringLiteral("V"), m.numeroDaViagem.trimmed()},
+                                        cv::data::Param{QStringLiteral("S"), m.serie.trimmed()},
+                                        cv::data::Param{QStringLiteral("M"), m.manifesto.trimmed()}})
+                               .toString()
+                               .trimmed();
+    return depois == antes ? QString() : depois;
 }
 
 // ImportaXmlMDFe(DAMDFE, Protocolo, XML): the manifests written.
@@ -407,18 +397,22 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     const QStringList envio{QStringLiteral("Form_EnvioDeMDFe")};
     server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto,
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{9, cv::fiscal::kXmlDeDocumento}}));
-    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto,
+    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio),
+                         [database](CallContext &ctx, CallArgs &a) { return cancelarMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{5, cv::fiscal::kXmlDeEvento}, {8, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("RegistraEncerramentoMDFe"),
-                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto,
+                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}),
+                         [database](CallContext &ctx, CallArgs &a) { return registraEncerramentoMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("CorrigeEncerramentoMDFe"), MethodRight::menu({QStringLiteral("Form_EncerraMDFe")}),
-                         corrigeEncerramentoMDFeRemoto, cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
+                         [database](CallContext &ctx, CallArgs &a) { return corrigeEncerramentoMDFeRemoto(ctx, a, database); },
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
                          MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto,
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{2, cv::fiscal::kXmlDeDocumento}}));
     if (!database)
         return;
+    server.addBackgroundWork(std::make_shared<cv::manifests::server::ConfirmadorDoMDFe>(database->database()));
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
