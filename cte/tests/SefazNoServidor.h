@@ -33,12 +33,13 @@ inline void confiaNaRaizDeTeste(const QString &instalacao)
     QFile::copy(test::testPki().caPem, QDir(instalacao).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
 }
 
-// The installation `instalacao` trusts the test root and sends the CT-e services of SP to
-// `sefaz`; branch 01 (SP, homologation) keeps the test certificate on the server.
+// The installation `instalacao` trusts the test root and sends the CT-e and MDF-e services of SP
+// to `sefaz`; branch 01 (SP, homologation) keeps the test certificate on the server.
 inline void servidorNaSefaz(const QString &instalacao, const sefaz::FakeSefaz &sefaz, db::Connection &c)
 {
     confiaNaRaizDeTeste(instalacao);
     sefaz.writeCteServerList(QDir(instalacao).filePath(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
+    sefaz.writeMdfeServerList(QDir(instalacao).filePath(QStringLiteral("mdfeServidoresHom.ini")), {QStringLiteral("SP")});
     c.exec(QString::fromUtf8("UPDATE FILIAL SET Ambiente='Homologação', Uf='SP' WHERE Filial='01'"));
     certificadoNoServidor(c);
 }

@@ -496,6 +496,15 @@ void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
     s.protocol = protocol;
     d->authorised.insert(key, s);
 }
+void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol)
+{
+    std::lock_guard l(d->mutex);
+    Stored s;
+    s.key = key;
+    s.protocol = protocol;
+    s.mdfe = true;
+    d->authorised.insert(key, s);
+}
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
 {
     std::lock_guard l(d->mutex);

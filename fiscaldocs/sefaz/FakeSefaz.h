@@ -82,6 +82,8 @@ public:
     // A CT-e the fake holds as authorised, as if an earlier batch had carried it: its events
     // (cancellation, correction letter) are registered, and its situation query answers them.
     void addAuthorisedCte(const QString &key, const QString &protocol);
+    // The same for an MDF-e: its cancellation and closing events are registered.
+    void addAuthorisedMdfe(const QString &key, const QString &protocol);
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);
