@@ -183,6 +183,11 @@ QString aplicaSituacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const 
     const QString soEsperando = QLatin1String(kOndeDoManifesto) + QStringLiteral(" and DescricaoDoErro=:Aguardando");
     if (!s.lida || (!s.chave.isEmpty() && s.chave != chave))
         return {};
+    // a manifest whose protocol was lost gets the authorisation's back with its final state
+    if (s.chave == chave && !s.protocolo.isEmpty())
+        c.exec(QStringLiteral("Update ViagemManifesto set NumeroDoProtocolo=:P") + soEsperando +
+                   QStringLiteral(" and (NumeroDoProtocolo is Null or NumeroDoProtocolo='')"),
+               onde + Params{pconf("P", s.protocolo.left(15))});
     if (s.cStat == QLatin1String("132")) {
         c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Texto") + soEsperando,
                onde + Params{pconf("Texto", textoDoSpedDaConfirmacao(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))});
