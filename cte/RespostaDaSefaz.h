@@ -93,12 +93,16 @@ inline SituacaoDoCTe situacaoDoCTe(const QString &resposta)
 }
 
 // The procEventoCTe of the situation answer `resposta` in which SEFAZ registered ("135") the
-// event `tipo` for `chave` (44 digits); empty when it holds none.
-inline QString eventoRegistradoNaSituacao(const QString &resposta, const QString &chave, const QString &tipo)
+// event `tipo` for `chave` (44 digits), of the sequence `sequencia` when given; empty when it
+// holds none.
+inline QString eventoRegistradoNaSituacao(const QString &resposta, const QString &chave, const QString &tipo,
+                                          const QString &sequencia = {})
 {
     const auto digitos = [](const QString &t) { return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }); };
-    if (chave.size() != 44 || !digitos(chave) || !digitos(tipo))
+    if (chave.size() != 44 || !digitos(chave) || !digitos(tipo) || (!sequencia.isEmpty() && !digitos(sequencia)))
         return {};
+    const QString daSequencia =
+        sequencia.isEmpty() ? QString() : QStringLiteral(" and number(normalize-space(*[local-name()='nSeqEvento']))=%1").arg(sequencia.toInt());
     try {
         const xml::Document d = xml::Document::parse(resposta);
         // digits only: safe inside the expression
@@ -106,8 +110,8 @@ inline QString eventoRegistradoNaSituacao(const QString &resposta, const QString
             QStringLiteral("(//*[local-name()='retConsSitCTe'])[1]/*[local-name()='procEventoCTe'][*[local-name()='retEventoCTe']"
                            "/*[local-name()='infEvento'][normalize-space(*[local-name()='cStat'])='135' and "
                            "normalize-space(*[local-name()='tpEvento'])='%1' and normalize-space(*[local-name()='chCTe'])='%2' and "
-                           "normalize-space(*[local-name()='nProt'])!='']][1]")
-                .arg(tipo, chave));
+                           "normalize-space(*[local-name()='nProt'])!=''%3]][1]")
+                .arg(tipo, chave, daSequencia));
         return n.isNull() ? QString() : n.markup();
     } catch (const xml::XmlError &) {
         return {};

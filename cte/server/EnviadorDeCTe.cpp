@@ -13,6 +13,7 @@
 #include "cte/MontagemDoCTe.h"
 #include "cte/RespostaDaSefaz.h"
 #include "cte/RetornoDoLote.h"
+#include "cte/server/CCeNoServidor.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "cte/server/InutilizacaoNoServidor.h"
 #include "cte/server/NumeracaoDoCTe.h"
@@ -733,20 +734,33 @@ struct EnviadorDeCTe::Impl {
         tx.commit();
     }
 
+    // The server's own component of the cancellation screens with the branch's certificate, in a
+    // work folder of its own inside the installation, removed with it. Throws when the
+    // certificate is missing, unreadable or expired.
+    struct ComponenteDaFilial {
+        fiscal::TfdCTe cte;
+        std::unique_ptr<QTemporaryDir> pasta;
+    };
+    std::unique_ptr<ComponenteDaFilial> componenteDaFilial(db::Connection &c, const QString &filial, const QString &uso)
+    {
+        auto k = std::make_unique<ComponenteDaFilial>();
+        const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+        QDir().mkpath(trabalho);
+        k->pasta = std::make_unique<QTemporaryDir>(QDir(trabalho).filePath(uso + QStringLiteral("-XXXXXX")));
+        preparaComponenteDoServidor(k->cte, c, filial, k->pasta->path());
+        verificaCertificado(k->cte, k->cte.UF());
+        return k;
+    }
+
     void cancelaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
     {
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
             const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='CAN'"));
             if (controles.isEmpty())
                 return;
-            // the server's own component of the cancellation screens, with the branch's certificate
-            fiscal::TfdCTe cte;
-            const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-            QDir().mkpath(trabalho);
-            QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("cancelamento-XXXXXX")));
+            std::unique_ptr<ComponenteDaFilial> k;
             try {
-                preparaComponenteDoServidor(cte, c, filial, pasta.path());
-                verificaCertificado(cte, cte.UF());
+                k = componenteDaFilial(c, filial, QStringLiteral("cancelamento"));
             } catch (const std::exception &e) {
                 const QString texto = textoDoErroDoEnviador(e);
                 qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- cancelamentos parados:" << texto;
@@ -757,7 +771,7 @@ struct EnviadorDeCTe::Impl {
                 if (parando())
                     break;
                 try {
-                    cancelaUm(c, cte, filial, controle, r);
+                    cancelaUm(c, k->cte, filial, controle, r);
                 } catch (const std::exception &e) {
                     falha(c, filial, {controle}, textoDoErroDoEnviador(e), r);
                 }
@@ -841,13 +855,9 @@ struct EnviadorDeCTe::Impl {
                 reserva(c, filial, QStringLiteral("CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"), aguardando());
             if (controles.isEmpty())
                 return;
-            fiscal::TfdCTe cte;
-            const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-            QDir().mkpath(trabalho);
-            QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("confirmacao-XXXXXX")));
+            std::unique_ptr<ComponenteDaFilial> k;
             try {
-                preparaComponenteDoServidor(cte, c, filial, pasta.path());
-                verificaCertificado(cte, cte.UF());
+                k = componenteDaFilial(c, filial, QStringLiteral("confirmacao"));
             } catch (const std::exception &e) {
                 falha(c, filial, controles, textoDoErroDoEnviador(e), r);
                 continue;
@@ -856,7 +866,7 @@ struct EnviadorDeCTe::Impl {
                 if (parando())
                     break;
                 try {
-                    confirmaCancelamentoUm(c, cte, filial, controle, r);
+                    confirmaCancelamentoUm(c, k->cte, filial, controle, r);
                 } catch (const std::exception &e) {
                     falha(c, filial, {controle}, QString::fromUtf8("Consulta do CT-e: ") + textoDoErroDoEnviador(e), r);
                 }
@@ -914,6 +924,65 @@ struct EnviadorDeCTe::Impl {
         qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle << motivo;
     }
 
+    // Correction letters a workstation reported ("CON"): the CT-e's situation asked of SEFAZ. The
+    // event SEFAZ registered for the letter's sequence is stored as SEFAZ answered it; an answer
+    // without it puts the letter back to be sent ("000"); no answer leaves it waiting.
+    void confirmaCartas(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        const data::DataPacket cartas = c.query(
+            QStringLiteral("Select CC.Controle, CC.Lote, C.DACTE from ConhecimentoCartaDeCorrecao CC join CONHECIMENTO C on "
+                           "(C.FilialLancamento=CC.FilialLancamento and C.Controle=CC.Controle) where CC.FilialLancamento=:F "
+                           "and CC.CodigoDoErroCCe=:Codigo order by CC.Controle, CC.Lote"),
+            {parametroDoEnviador("F", filial), parametroDoEnviador("Codigo", QLatin1String(CodigoDaCartaAguardando))});
+        if (cartas.rows.isEmpty())
+            return;
+        std::unique_ptr<ComponenteDaFilial> k;
+        try {
+            k = componenteDaFilial(c, filial, QStringLiteral("confirmacao"));
+        } catch (const std::exception &e) {
+            qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- cartas de correção aguardando:" << textoDoErroDoEnviador(e);
+            return;
+        }
+        for (const data::Row &l : cartas.rows) {
+            if (parando())
+                break;
+            const QString controle = l.value(0).toString().trimmed(), lote = l.value(1).toString().trimmed(),
+                          dacte = l.value(2).toString().trimmed();
+            try {
+                QString retorno;
+                k->cte.ConsultarCTe(dacte, retorno);
+                const QString evento = eventoRegistradoNaSituacao(retorno, dacte, QStringLiteral("110110"), sequenciaDaCarta(lote));
+                const SituacaoDoCTe situacao = situacaoDoCTe(retorno);
+                db::Transaction tx(c);
+                if (!evento.isEmpty()) {
+                    registraRetornoDaCarta(c, filial, controle, lote, evento, true);
+                    ++r.cartasConfirmadas;
+                } else if (situacao.lida && (situacao.cStat == QLatin1String("100") || situacao.cStat == QLatin1String("101")
+                                             || situacao.cStat == QLatin1String("110") || situacao.cStat == QLatin1String("217"))) {
+                    c.exec(QStringLiteral("Update ConhecimentoCartaDeCorrecao set CodigoDoErroCCe='000' where FilialLancamento=:F "
+                                          "and Controle=:C and Lote=:L and CodigoDoErroCCe=:Codigo"),
+                           {parametroDoEnviador("F", filial), parametroDoEnviador("C", controle), parametroDoEnviador("L", lote),
+                            parametroDoEnviador("Codigo", QLatin1String(CodigoDaCartaAguardando))});
+                    invoices::server::RegistraHistoricoDoConhecimento(
+                        c, filial, controle, filial, QStringLiteral("SERVIDOR"),
+                        QString::fromUtf8("Carta de Correção %1 informada pela estação não confirmada pelo SEFAZ: %2 - %3")
+                            .arg(lote, situacao.cStat, situacao.xMotivo)
+                            .left(250),
+                        agora());
+                    ++r.cartasRecusadas;
+                } else {
+                    throw FalhaDoEnvio(situacao.lida ? situacao.cStat + QStringLiteral(" - ") + situacao.xMotivo
+                                                     : QString::fromUtf8("Resposta do SEFAZ ilegível à consulta do CT-e."));
+                }
+                tx.commit();
+            } catch (const std::exception &e) {
+                ++r.falhas;
+                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle << "carta" << lote
+                                                     << "aguarda confirmação:" << textoDoErroDoEnviador(e);
+            }
+        }
+    }
+
     // ---- the cycle ---------------------------------------------------------------------------
 
     ResumoDoCiclo ciclo()
@@ -926,8 +995,9 @@ struct EnviadorDeCTe::Impl {
              c->query(QStringLiteral("Select distinct FilialLancamento from CONHECIMENTO where CodigoDoErroCte in ('ENV','CAN') "
                                      "or (CodigoDoErroCte in ('103','105') and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null) "
                                      "or (CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando) "
+                                     "or FilialLancamento in (Select FilialLancamento from ConhecimentoCartaDeCorrecao where CodigoDoErroCCe=:Carta) "
                                      "order by FilialLancamento"),
-                      aguardando())
+                      aguardando() + Params{parametroDoEnviador("Carta", QLatin1String(CodigoDaCartaAguardando))})
                  .rows)
             filiais << l.value(0).toString().trimmed();
         for (const QString &filial : filiais) {
@@ -937,6 +1007,7 @@ struct EnviadorDeCTe::Impl {
                 enviaFilial(*c, filial, r);
                 cancelaFilial(*c, filial, r);
                 confirmaCancelamentos(*c, filial, r);
+                confirmaCartas(*c, filial, r);
             } catch (const std::exception &e) {
                 qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "-" << textoDoErroDoEnviador(e);
             }
@@ -971,6 +1042,7 @@ ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
     db::ConnectionHandle c = d->banco.acquire();
     d->consultaOsDevidos(*c, filial.trimmed(), r);
     d->confirmaCancelamentos(*c, filial.trimmed(), r);
+    d->confirmaCartas(*c, filial.trimmed(), r);
     return r;
 }
 
