@@ -5,6 +5,7 @@
 #include "cte/server/RetornoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/MDFe.h"
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -53,7 +54,7 @@ const char *const kOndeDoManifesto = " where Filial=:Filial and NumeroDaViagem=:
 // The situation answer read: its cStat and xMotivo, the key of its protocol, and the
 // cancellation event SEFAZ registered for the key (procEventoMDFe markup and protocol).
 struct SituacaoDoMDFe {
-    QString cStat, xMotivo, chave, protocolo, cancelamento, protocoloDoCancelamento;
+    QString cStat, xMotivo, chave, protocolo, protocoloDoDocumento, cancelamento, protocoloDoCancelamento;
     bool lida = false;
 };
 
@@ -69,8 +70,10 @@ SituacaoDoMDFe leSituacaoDoMDFe(const QString &retorno, const QString &chave)
         s.cStat = valor(raiz + QStringLiteral("/*[local-name()='cStat']"));
         s.xMotivo = valor(raiz + QStringLiteral("/*[local-name()='xMotivo']"));
         s.chave = valor(raiz + QStringLiteral("/*[local-name()='protMDFe']/*[local-name()='infProt']/*[local-name()='chMDFe']"));
-        if (valor(raiz + QStringLiteral("/*[local-name()='protMDFe']/*[local-name()='infProt']/*[local-name()='cStat']")) == QLatin1String("100"))
+        if (valor(raiz + QStringLiteral("/*[local-name()='protMDFe']/*[local-name()='infProt']/*[local-name()='cStat']")) == QLatin1String("100")) {
             s.protocolo = valor(raiz + QStringLiteral("/*[local-name()='protMDFe']/*[local-name()='infProt']/*[local-name()='nProt']"));
+            s.protocoloDoDocumento = d.selectOne(raiz + QStringLiteral("/*[local-name()='protMDFe']")).markup();
+        }
         s.lida = !s.cStat.isEmpty();
         // the key holds only digits (the caller's manifest key): safe inside the expression
         if (chave.size() == 44 && soDigitosDaConfirmacao(chave) == chave) {
@@ -206,15 +209,33 @@ QString aplicaSituacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const 
         c.scalar(QStringLiteral("Select CodigoDoErroMDFe from ViagemManifesto") + QLatin1String(kOndeDoManifesto), chaveDaConfirmacao(m))
             .toString()
             .trimmed();
-    // a manifest whose authorisation was lost gets it back with SEFAZ's own protocol
+    // a reported or lost authorisation is stored with SEFAZ's own protocol; the MDF-e the branch
+    // signed, kept while waiting, becomes the authorised file with it
     if (s.cStat == QLatin1String("100") && atual != QLatin1String("100") && s.chave == chave && !s.protocolo.isEmpty()) {
-        c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', DescricaoDoErro=:Texto, NumeroDoProtocolo=:P") + soEsperando,
+        const data::DataPacket l =
+            c.query(QStringLiteral("Select VM.XML_MDFe, F.Cnpj from ViagemManifesto VM left join Filial F on (F.Filial=VM.Filial)"
+                                   " where VM.Filial=:Filial and VM.NumeroDaViagem=:NumeroDaViagem and VM.Serie=:Serie and VM.Manifesto=:Manifesto"),
+                    chaveDaConfirmacao(m));
+        QString arquivo = l.rows.isEmpty() ? QString() : l.rows.first().value(0).toString();
+        if (!arquivo.trimmed().isEmpty() && !arquivo.contains(QLatin1String("protMDFe")) && !s.protocoloDoDocumento.isEmpty()) {
+            const QString proc = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc xmlns=\"%1\" versao=\"1.00\">")
+                                     .arg(QStringLiteral("http://www.portalfiscal.inf.br/mdfe"))
+                                 + arquivo + s.protocoloDoDocumento + QStringLiteral("</mdfeProc>");
+            arquivo = fiscal::provaDeAutorizacao(proc, chave, l.rows.first().value(1).toString(), fiscal::modeloDoMDFe()).valida ? proc
+                                                                                                                              : QString();
+        }
+        c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', DescricaoDoErro=:Texto, NumeroDoProtocolo=:P, "
+                              "XML_MDFe=:X") +
+                   soEsperando,
                onde + Params{pconf("Texto", textoDoSpedDaConfirmacao(c, QStringLiteral("100"), "Autorizado o uso do MDF-e").left(255)),
-                             pconf("P", s.protocolo.left(15))});
+                             pconf("P", s.protocolo.left(15)),
+                             pconf("X", arquivo.trimmed().isEmpty() ? QVariant() : QVariant(arquivo), data::FieldType::Memo)});
         return QStringLiteral("100");
     }
     if (s.cStat == QLatin1String("100") || s.cStat == QLatin1String("217")) {
-        const QString texto = QString::fromUtf8("Evento informado pela estação não confirmado pelo SEFAZ: %1 - %2").arg(s.cStat, s.xMotivo);
+        const QString texto = (atual == QLatin1String("100") ? QString::fromUtf8("Evento informado pela estação não confirmado pelo SEFAZ: %1 - %2")
+                                                             : QString::fromUtf8("Autorização informada pela estação não confirmada pelo SEFAZ: %1 - %2"))
+                                  .arg(s.cStat, s.xMotivo);
         c.exec(QStringLiteral("Update ViagemManifesto set DescricaoDoErro=:Texto") + soEsperando, onde + Params{pconf("Texto", texto.left(255))});
         return atual;
     }

@@ -155,7 +155,26 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
             recusaDoMDFe(QStringLiteral("refused"),
                          QString::fromUtf8("O XML do Manifesto %1 não prova a autorização do MDF-e: %2")
                              .arg(m.manifesto.trimmed(), prova.motivo));
-        protocoloGravado = prova.protocolo;
+        // already authorised under this key: the server stored SEFAZ's own answer
+        if (lido.codigo == QLatin1String("100"))
+            return;
+        // only the MDF-e the branch signed is kept: the protocol comes with the server's own
+        // situation query (aplicaSituacaoDoMDFe)
+        QString assinado;
+        try {
+            const xml::Document d = xml::Document::parse(xml);
+            assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
+                           .markup();
+        } catch (const xml::XmlError &) {
+        }
+        aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
+        c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, "
+                              "NumeroDoProtocolo=Null, XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
+                              "Serie=:Serie and Manifesto=:Manifesto"),
+               Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15)),
+                      Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}}
+                   + chaveDoManifestoMDFe(m));
+        return;
     }
     c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
                           "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
@@ -309,20 +328,6 @@ using cv::manifests::server::ManifestoDoMDFe;
 
 ManifestoDoMDFe manifestoDosArgumentos(CallArgs &a) { return {a.text(0), a.text(1), a.text(2), a.text(3)}; }
 
-// AtualizaRetornoXMLMDFe(Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe, DAMDFE,
-// NumeroDoLote, NumeroDoRecibo, NumeroDoProtocolo, XML_MDFe): the answer on a manifest of the
-// session's branch; "100" only with the proof of authorisation of the manifest's own key.
-QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a)
-{
-    cv::manifests::server::atualizaRetornoXMLMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), a.text(5), a.text(6), a.text(7),
-                                                  a.text(8), a.text(9), ctx.session().user().branch);
-    ctx.commitNow();
-    return true;
-}
-
-// CancelarMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa, Retorno, Login, "101",
-// XML destinatário of the event): the login sent is not used (the session's user acts); the
-// status is "101" whatever is sent, and only on the event answer registered for the key.
 // A reported cancellation, closing or situation is confirmed at once by the server's own
 // situation query, outside the call's transaction; SEFAZ out of reach, the manifest keeps waiting
 // and the background confirmation asks again.
@@ -333,6 +338,23 @@ void confirmaOMDFe(CallContext &ctx, cv::appserver::DbService *banco, const Mani
         cv::manifests::server::ConfirmadorDoMDFe(banco->database()).confirmaAgora(m.filial.trimmed());
 }
 
+// AtualizaRetornoXMLMDFe(Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe, DAMDFE,
+// NumeroDoLote, NumeroDoRecibo, NumeroDoProtocolo, XML_MDFe): the answer on a manifest of the
+// session's branch; "100" only with the proof of authorisation of the manifest's own key.
+QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
+{
+    cv::manifests::server::atualizaRetornoXMLMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), a.text(5), a.text(6), a.text(7),
+                                                  a.text(8), a.text(9), ctx.session().user().branch);
+    if (a.text(4).trimmed() == QLatin1String("100"))
+        confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
+    else
+        ctx.commitNow();
+    return true;
+}
+
+// CancelarMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa, Retorno, Login, "101",
+// XML destinatário of the event): the login sent is not used (the session's user acts); the
+// status is "101" whatever is sent, and only on the event answer registered for the key.
 QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::cancelaMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(5), a.text(8), ctx.session().user().branch);
@@ -395,7 +417,8 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     using cv::appserver::MethodRight;
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
     const QStringList envio{QStringLiteral("Form_EnvioDeMDFe")};
-    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto,
+    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio),
+                         [database](CallContext &ctx, CallArgs &a) { return atualizaRetornoXMLMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{9, cv::fiscal::kXmlDeDocumento}}));
     server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio),
                          [database](CallContext &ctx, CallArgs &a) { return cancelarMDFeRemoto(ctx, a, database); },

@@ -210,18 +210,30 @@ TEST_F(MDFeNoServidor, anAnswerIsStoredAndAuthorisationOnlyWithTheManifestsProve
         EXPECT_EQ(manifesto().first(), "105") << k.nome;
     }
 
-    // the genuine one: the protocol proved, not the one sent
+    // the genuine file reported: without the branch's certificate on the server it is refused
     const QString xml = mdfeProc({chave});
+    EXPECT_THROW(chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml)), data::RemoteError);
+    EXPECT_EQ(manifesto().first(), "105");
+    // with it the server asks: the authority does not hold this MDF-e, nothing is authorised
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *c);
+    chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml));
+    EXPECT_EQ(consultas(), 1);
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"105", chave, "351000000000001", ""}));
+    EXPECT_EQ(manifesto()[6], QString::fromUtf8("Autorização informada pela estação não confirmada pelo SEFAZ: 217 - "
+                                                "Rejeição: MDF-e não consta na base de dados da SEFAZ"));
+    // the authority holds it: stored with the authority's protocol, not the one in the file
+    sefaz.addAuthorisedMdfe(chave, QStringLiteral("135260000000099"));
     chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml));
     const QStringList m = manifesto();
-    EXPECT_EQ(m.mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000077"}));
-    EXPECT_EQ(m[4], xml.trimmed());
+    EXPECT_EQ(m.mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000099"}));
+    EXPECT_TRUE(m[4].contains(QLatin1String("<nProt>135260000000099</nProt>"))) << m[4].toStdString();
+    EXPECT_FALSE(m[4].contains(QLatin1String("135260000000077")));
     EXPECT_EQ(m[6], QString::fromUtf8("Autorizado o uso do MDF-e"));
 
-    // authorised, it is no longer overwritten by a later answer; the same proof again is taken
+    // authorised, it is no longer overwritten by a later answer; the same proof again changes nothing
     EXPECT_THROW(chama("AtualizaRetornoXMLMDFe", retorno("204", chave, {})), data::RemoteError);
     EXPECT_NO_THROW(chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml)));
-    EXPECT_EQ(manifesto().first(), "100");
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000099"}));
 }
 
 TEST_F(MDFeNoServidor, onlyTheSessionsBranchesManifestsAreWritten)
