@@ -158,7 +158,7 @@ QString cnpjDaFilial(db::Connection &c, const QString &filial)
 }
 
 void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido &cte, const QString &protocolo,
-                          const QString &justificativa, const QString &xml, const Operador &op)
+                          const QString &justificativa, const QString &xml, const Operador &op, bool respostaDoServidor)
 {
     if (cte.status != QLatin1String("997"))
         recusaNaInutilizacao(QString::fromUtf8("Status do CT-e não permite a Inutilização...Status atual ") + cte.status);
@@ -168,6 +168,11 @@ void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido 
         || r.cnpj != cnpjDaFilial(c, cte.filial) || numero < 0 || valorDoNumero(r.numeroInicial) != numero
         || valorDoNumero(r.numeroFinal) != numero)
         recusaNaInutilizacao(QString::fromUtf8("A resposta do SEFAZ não é a inutilização homologada do CT-e nº %1 desta filial.")
+                                 .arg(cte.conhecimento));
+    // no query of a voided number exists: only the answer SEFAZ gave the server itself counts
+    if (!respostaDoServidor)
+        recusaNaInutilizacao(QString::fromUtf8("O status 102 do CT-e nº %1 só é gravado com a resposta que o servidor recebe do SEFAZ: "
+                                               "a inutilização é enviada pelo servidor, com o certificado da filial.")
                                  .arg(cte.conhecimento));
     c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='102', NumeroDoProtocolo=:Protocolo, JustificativaDoCTe=:J, "
                           "XML_CTeInutilizada=:X where FilialLancamento=:FilialLancamento and Controle=:Controle"),
@@ -392,7 +397,7 @@ void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento,
     const CTeLido cte = leCTeDaFilial(c, filialLancamento, controle, op);
     const Params chave = chaveDaInutilizacao(filialLancamento, controle);
     if (t == QLatin1String("INUTILIZACAO"))
-        registraInutilizacao(c, chave, cte, protocolo, justificativa, xml, op);
+        registraInutilizacao(c, chave, cte, protocolo, justificativa, xml, op, respostaDoServidor);
     else
         registraCancelamento(c, chave, cte, protocolo, justificativa, xml, autorizadoACancelar, op, respostaDoServidor);
 }
@@ -554,6 +559,53 @@ QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a, apps
     return true;
 }
 
+// InutilizaCTeNoServidor(FilialLancamento, Controle, year, justification): the voiding screen's
+// request for one prepared ("997") number of the session's branch. The server sends it to SEFAZ
+// itself with the branch's certificate (outside any transaction) and stores the answer it received:
+// "102" with its protocol and XML, or the rejection as the row's code. Refused to a branch without
+// its certificate on the server. Answers SEFAZ's raw answer for the screen to show.
+QVariant inutilizaCTeNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Operador op = operadorDaSessao(ctx);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed(), justificativa = a.text(3).trimmed();
+    const QString ano = a.text(2).trimmed();
+    QString numero, cnpj;
+    {
+        db::Connection &c = ctx.readDb();
+        const data::DataPacket p = c.query(QStringLiteral("Select C.Conhecimento, C.CodigoDoErroCte, F.Cnpj from CONHECIMENTO C left join "
+                                                          "FILIAL F on (F.Filial=C.FilialLancamento) where C.FilialLancamento=:F and C.Controle=:C"),
+                                           {data::Param{QStringLiteral("F"), filial}, data::Param{QStringLiteral("C"), controle}});
+        if (p.rows.isEmpty() || filial != op.filial)
+            throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+        const QString status = p.rows.first().value(1).toString().trimmed();
+        if (status != QLatin1String("997"))
+            throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Status do CT-e não permite a Inutilização...Status atual ") + status);
+        cte::server::exigeCertificadoNoServidor(c, filial, QStringLiteral("102"), filial + u'-' + controle);
+        numero = QString::number(p.rows.first().value(0).toString().trimmed().toLongLong());
+        cnpj = digitosDaChaveAvulsa(p.rows.first().value(2).toString());
+    }
+    if (ano.size() != 2 || digitosDaChaveAvulsa(ano) != ano || numero == QLatin1String("0"))
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Ano ou número da inutilização inválido."));
+    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+    QDir().mkpath(trabalho);
+    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("inutilizacao-XXXXXX")));
+    fiscal::TfdCTe componente;
+    cte::server::preparaComponenteDoServidor(componente, ctx.readDb(), filial, pasta.path());
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    componente.InutilizarCTe(ano, cnpj, QStringLiteral("57"), QStringLiteral("1"), numero, numero, justificativa, retorno);
+    const cte::RespostaDaSefaz r = cte::respostaDaInutilizacao(retorno);
+    if (r.cStat == QLatin1String("102"))
+        cte::server::registraRespostaDaSefaz(ctx.db(), filial, controle, r.nProt, QStringLiteral("INUTILIZACAO"), justificativa, retorno,
+                                             false, op, true);
+    else if (r.lida && r.cStat.size() == 3)
+        cte::server::registraRejeicaoDaInutilizacao(ctx.db(), filial, controle, r.cStat, op);
+    else
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Resposta do SEFAZ ilegível à inutilização: nada foi gravado."));
+    ctx.commitNow();
+    return retorno;
+}
+
 // RegistraRejeicaoDaInutilizacao(FilialLancamento, Controle, code): a SEFAZ rejection on a
 // "997" row, with NumeroDoLote "000000000".
 QVariant registraRejeicaoDaInutilizacao(appserver::CallContext &ctx, appserver::CallArgs &a)
@@ -635,6 +687,7 @@ void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbServ
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     server.methods().add(operacional, QStringLiteral("RegistraRejeicaoDaInutilizacao"), MethodRight::menu(inutilizacao),
                          registraRejeicaoDaInutilizacao);
+    server.methods().add(operacional, QStringLiteral("InutilizaCTeNoServidor"), MethodRight::menu(inutilizacao), inutilizaCTeNoServidor);
     server.methods().add(operacional, QStringLiteral("VerificaCancelamentoCTe"), MethodRight::menu(cancelamento),
                          verificaCancelamentoCTe);
     server.methods().add(operacional, QStringLiteral("MarcarParaCancelamento"), MethodRight::menu(cancelamento), marcarParaCancelamento);

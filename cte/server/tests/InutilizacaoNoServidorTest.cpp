@@ -248,20 +248,45 @@ TEST_F(InutilizacaoNoServidor, aVoidingIsRecordedOnlyWithSefazsAcceptanceOfThatN
                          .isEmpty());
         EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("997"));
     }
+    // even a genuine-looking answer: the authority has no query of a voided number, so only the
+    // answer it gives the server itself counts
     const QString aceita = respostaInutilizacao("102", cnpj, "12", "12", "135260000009999");
-    chama("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"), QStringLiteral("135260000009999"),
-                            QStringLiteral("INUTILIZACAO"), QStringLiteral("Salto de numeracao devido falha na internet"), aceita,
-                            QStringLiteral("OUTRO")});
+    EXPECT_TRUE(erroDe("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"),
+                                         QStringLiteral("135260000009999"), QStringLiteral("INUTILIZACAO"),
+                                         QStringLiteral("Salto de numeracao devido falha na internet"), aceita, QStringLiteral("OUTRO")})
+                    .contains(QString::fromUtf8("a inutilização é enviada pelo servidor")));
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("997"));
+
+    // the server sends it with the branch's certificate and stores the loopback authority's answer
+    const QString resposta = chama("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("26"),
+                                                              QStringLiteral("Salto de numeracao devido falha na internet")})
+                                 .toString();
+    const cte::RespostaDaSefaz r = cte::respostaDaInutilizacao(resposta);
+    ASSERT_EQ(r.cStat, QStringLiteral("102")) << resposta.toStdString();
+    EXPECT_EQ(r.numeroInicial, QStringLiteral("12"));
     EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("102"));
-    EXPECT_EQ(coluna("NumeroDoProtocolo", "000000000201"), QStringLiteral("135260000009999"));
+    EXPECT_EQ(coluna("NumeroDoProtocolo", "000000000201"), r.nProt);
+    EXPECT_NE(r.nProt, QStringLiteral("135260000009999"));
     EXPECT_EQ(coluna("JustificativaDoCTe", "000000000201"), QStringLiteral("Salto de numeracao devido falha na internet"));
-    EXPECT_EQ(coluna("XML_CTeInutilizada", "000000000201"), aceita);
+    EXPECT_EQ(coluna("XML_CTeInutilizada", "000000000201"), resposta);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Controle='000000000201' AND Usuario='JOAO'")), 1);
     // voided once: the row is no longer "997"
-    EXPECT_FALSE(erroDe("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"),
-                                          QStringLiteral("135260000009999"), QStringLiteral("INUTILIZACAO"), QStringLiteral("x"), aceita,
-                                          QString()})
+    EXPECT_FALSE(erroDe("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("26"),
+                                                   QStringLiteral("Salto de numeracao devido falha na internet")})
                      .isEmpty());
+
+    // a rejection is stored as the row's code; without the certificate nothing is sent
+    conhecimento("01", "000000000202", "00000013", "997");
+    sefaz.setVoidingScript({241});
+    chama("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000202"), QStringLiteral("26"),
+                                     QStringLiteral("Salto de numeracao devido falha na internet")});
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000202"), QStringLiteral("241"));
+    conhecimento("01", "000000000203", "00000014", "997");
+    db->exec(QStringLiteral("DELETE FROM FilialSegredoCTe"));
+    EXPECT_TRUE(erroDe("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000203"), QStringLiteral("26"),
+                                                  QStringLiteral("Salto de numeracao devido falha na internet")})
+                    .contains(QString::fromUtf8("grave-o na Configuração do CT-e")));
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000203"), QStringLiteral("997"));
 }
 
 TEST_F(InutilizacaoNoServidor, aRejectionOfAVoidingIsStoredOnItsPreparedRowOnly)
