@@ -257,10 +257,25 @@ int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &proto
             recusaDoMDFe(QStringLiteral("refused"),
                          QString::fromUtf8("O protocolo %1 não é o da autorização do MDF-e %2.").arg(protocolo.trimmed(), k));
         db::lockRow(c, QStringLiteral("ViagemManifesto"), chaveDoManifestoMDFe(m));
-        c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', XML_MDFe=:Xml, NumeroDoProtocolo=:Protocolo "
+        if (c.scalar(QStringLiteral("Select CodigoDoErroMDFe from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
+                                    "and Serie=:Serie and Manifesto=:Manifesto"),
+                     chaveDoManifestoMDFe(m))
+                .toString()
+                .trimmed()
+            == QLatin1String("100"))
+            continue;
+        // the signed MDF-e waits for the server's situation query, which brings SEFAZ's protocol
+        QString assinado;
+        try {
+            const xml::Document d = xml::Document::parse(xml);
+            assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
+                           .markup();
+        } catch (const xml::XmlError &) {
+        }
+        aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
+        c.exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml, NumeroDoProtocolo=Null "
                               "where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-               Params{Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}, pm("Protocolo", prova.protocolo.left(15))}
-                   + chaveDoManifestoMDFe(m));
+               Params{Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}} + chaveDoManifestoMDFe(m));
     }
     return int(manifestos.rows.size());
 }
@@ -394,11 +409,17 @@ QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appser
 }
 
 // ImportaXmlMDFe(DAMDFE, Protocolo, XML): the manifests written.
-QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
-    const int n = cv::manifests::server::importaXmlMDFe(ctx.db(), a.text(0), a.text(1), a.text(2));
+    cv::manifests::server::importaXmlMDFe(ctx.db(), a.text(0), a.text(1), a.text(2));
     ctx.commitNow();
-    return n;
+    if (banco)
+        cv::manifests::server::ConfirmadorDoMDFe(banco->database()).confirmaAgora();
+    return ctx.readDb()
+        .scalar(QStringLiteral("Select Count(*) from ViagemManifesto where DAMDFE=:K and Serie=:S and CodigoDoErroMDFe='100'"),
+                {cv::data::Param{QStringLiteral("K"), a.text(0).trimmed()},
+                 cv::data::Param{QStringLiteral("S"), QLatin1String(cv::manifests::SerieMDFe)}})
+        .toInt();
 }
 
 // The import screen's own rule, checked again on what the server knows: the session's login is
@@ -431,7 +452,8 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
                          [database](CallContext &ctx, CallArgs &a) { return corrigeEncerramentoMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
-                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto,
+                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe),
+                         [database](CallContext &ctx, CallArgs &a) { return importaXmlMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{2, cv::fiscal::kXmlDeDocumento}}));
     if (!database)
         return;

@@ -2,8 +2,8 @@
 // The MDF-e sending's part of the application server: the only writers of a manifest's MDF-e
 // columns. AtualizaRetornoXMLMDFe stores a SEFAZ answer ("100" only with the authorised XML of
 // that manifest's key); CancelarMDFe and RegistraEncerramentoMDFe take a reported event only as
-// the reason for the server's own situation query (ConfirmacaoDoMDFe.h); ImportaXmlMDFe the
-// administrator's import of an authorised XML. The trip providers refuse any change of those
+// the reason for the server's own situation query (ConfirmacaoDoMDFe.h), and so does the
+// administrator's import of an authorised XML (ImportaXmlMDFe). The trip providers refuse any change of those
 // columns (recusaColunasDoMDFe).
 
 #include "appserver/db/Providers.h"
@@ -53,10 +53,11 @@ void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const
 // was marked, empty when nothing was marked.
 QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno);
 
-// The administrator's import: every MDF-e manifest whose DAMDFE is `chave` gets "100", the XML
-// and the protocol, each only when the XML proves the authorisation of that key by that
-// manifest's branch under protocol `protocolo`. Returns the manifests written; "not-found" when
-// none holds the key.
+// The administrator's import: every MDF-e manifest whose DAMDFE is `chave` and which is not at
+// "100" keeps the MDF-e of the file and waits for the server's own situation query (which stores
+// "100" with SEFAZ's protocol), each only when the XML proves the authorisation of that key by
+// that manifest's branch under protocol `protocolo`. Returns the manifests holding the key;
+// "not-found" when none holds it.
 int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml);
 
 // The trip providers' check: no MDF-e column of a manifest is written through them, at any

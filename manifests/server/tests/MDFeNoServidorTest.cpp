@@ -348,8 +348,15 @@ TEST_F(MDFeNoServidor, theAdministratorsImportTakesOnlyTheAuthorisedXmlOfTheKeyA
     EXPECT_THROW(chama("ImportaXmlMDFe", {chaveDoManifesto("00000010"), "135260000000077", mdfeProc({chaveDoManifesto("00000010")})}),
                  data::RemoteError);   // no manifest holds that key
     EXPECT_EQ(manifesto().first(), "105");
+    // the authority does not hold it: the manifest stays as it was, saying so
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *c);
+    EXPECT_EQ(chama("ImportaXmlMDFe", {chave, "135260000000077", xml}).toInt(), 0);
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"105", chave, "", ""}));
+    // it does: "100" with the authority's protocol
+    sefaz.addAuthorisedMdfe(chave, QStringLiteral("135260000000077"));
     EXPECT_EQ(chama("ImportaXmlMDFe", {chave, "135260000000077", xml}).toInt(), 1);
     EXPECT_EQ(manifesto().mid(0, 4), QStringList({"100", chave, "", "135260000000077"}));
+    EXPECT_EQ(consultas(), 2);
 }
 
 // The import's right: MASTER's login with the screen's menu row (the import above). A company
