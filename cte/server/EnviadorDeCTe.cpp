@@ -734,36 +734,31 @@ struct EnviadorDeCTe::Impl {
         tx.commit();
     }
 
-    // The server's own component of the cancellation screens with the branch's certificate, in a
-    // work folder of its own inside the installation, removed with it. Throws when the
-    // certificate is missing, unreadable or expired.
-    struct ComponenteDaFilial {
-        fiscal::TfdCTe cte;
-        std::unique_ptr<QTemporaryDir> pasta;
-    };
-    std::unique_ptr<ComponenteDaFilial> componenteDaFilial(db::Connection &c, const QString &filial, const QString &uso)
+    // The server's component with the branch's certificate, refused when it is expired.
+    std::unique_ptr<ComponenteDoServidor> componenteDaFilial(db::Connection &c, const QString &filial, const QString &uso)
     {
-        auto k = std::make_unique<ComponenteDaFilial>();
-        const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-        QDir().mkpath(trabalho);
-        k->pasta = std::make_unique<QTemporaryDir>(QDir(trabalho).filePath(uso + QStringLiteral("-XXXXXX")));
-        preparaComponenteDoServidor(k->cte, c, filial, k->pasta->path());
+        std::unique_ptr<ComponenteDoServidor> k = componenteDoServidor(c, filial, uso);
         verificaCertificado(k->cte, k->cte.UF());
         return k;
     }
 
-    void cancelaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    // Claims the branch's bills of `condicao` batch by batch and hands each to `um` with the
+    // server's component; a certificate that would not open, or a failing bill, stays in its
+    // state with the error as its text and a pause before the next attempt.
+    template <typename Um>
+    void porReserva(db::Connection &c, const QString &filial, const QString &condicao, const Params &daCondicao, const QString &uso,
+                    const QString &interrompido, ResumoDoCiclo &r, Um um)
     {
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
-            const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='CAN'"));
+            const QStringList controles = reserva(c, filial, condicao, daCondicao);
             if (controles.isEmpty())
                 return;
-            std::unique_ptr<ComponenteDaFilial> k;
+            std::unique_ptr<ComponenteDoServidor> k;
             try {
-                k = componenteDaFilial(c, filial, QStringLiteral("cancelamento"));
+                k = componenteDaFilial(c, filial, uso);
             } catch (const std::exception &e) {
                 const QString texto = textoDoErroDoEnviador(e);
-                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- cancelamentos parados:" << texto;
+                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "-" << uso << "parado:" << texto;
                 falha(c, filial, controles, texto, r);
                 continue;
             }
@@ -771,13 +766,20 @@ struct EnviadorDeCTe::Impl {
                 if (parando())
                     break;
                 try {
-                    cancelaUm(c, k->cte, filial, controle, r);
+                    um(k->cte, controle);
                 } catch (const std::exception &e) {
                     falha(c, filial, {controle}, textoDoErroDoEnviador(e), r);
                 }
             }
-            liberaPresos(c, filial, QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r);
+            liberaPresos(c, filial, interrompido, r);
         }
+    }
+
+    void cancelaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        porReserva(c, filial, QStringLiteral("CodigoDoErroCte='CAN'"), {}, QStringLiteral("cancelamento"),
+                   QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r,
+                   [&](fiscal::TfdCTe &cte, const QString &controle) { cancelaUm(c, cte, filial, controle, r); });
     }
 
     void cancelaUm(db::Connection &c, fiscal::TfdCTe &cte, const QString &filial, const QString &controle, ResumoDoCiclo &r)
@@ -850,29 +852,9 @@ struct EnviadorDeCTe::Impl {
     // answer leaves it waiting for a later cycle.
     void confirmaCancelamentos(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
     {
-        for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
-            const QStringList controles =
-                reserva(c, filial, QStringLiteral("CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"), aguardando());
-            if (controles.isEmpty())
-                return;
-            std::unique_ptr<ComponenteDaFilial> k;
-            try {
-                k = componenteDaFilial(c, filial, QStringLiteral("confirmacao"));
-            } catch (const std::exception &e) {
-                falha(c, filial, controles, textoDoErroDoEnviador(e), r);
-                continue;
-            }
-            for (const QString &controle : controles) {
-                if (parando())
-                    break;
-                try {
-                    confirmaCancelamentoUm(c, k->cte, filial, controle, r);
-                } catch (const std::exception &e) {
-                    falha(c, filial, {controle}, QString::fromUtf8("Consulta do CT-e: ") + textoDoErroDoEnviador(e), r);
-                }
-            }
-            liberaPresos(c, filial, QString::fromUtf8("Confirmação interrompida; nova tentativa mais tarde."), r);
-        }
+        porReserva(c, filial, QStringLiteral("CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"), aguardando(),
+                   QStringLiteral("confirmacao"), QString::fromUtf8("Confirmação interrompida; nova tentativa mais tarde."), r,
+                   [&](fiscal::TfdCTe &cte, const QString &controle) { confirmaCancelamentoUm(c, cte, filial, controle, r); });
     }
 
     void confirmaCancelamentoUm(db::Connection &c, fiscal::TfdCTe &cte, const QString &filial, const QString &controle, ResumoDoCiclo &r)
@@ -936,7 +918,7 @@ struct EnviadorDeCTe::Impl {
             {parametroDoEnviador("F", filial), parametroDoEnviador("Codigo", QLatin1String(CodigoDaCartaAguardando))});
         if (cartas.rows.isEmpty())
             return;
-        std::unique_ptr<ComponenteDaFilial> k;
+        std::unique_ptr<ComponenteDoServidor> k;
         try {
             k = componenteDaFilial(c, filial, QStringLiteral("confirmacao"));
         } catch (const std::exception &e) {

@@ -286,6 +286,18 @@ void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const Q
     cte.SetDiretorioXmlTomadorServico(pasta);
 }
 
+std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial, const QString &uso)
+{
+    auto k = std::make_unique<ComponenteDoServidor>();
+    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+    QDir().mkpath(trabalho);
+    k->pasta = std::make_unique<QTemporaryDir>(QDir(trabalho).filePath(uso + QStringLiteral("-XXXXXX")));
+    if (!k->pasta->isValid())
+        recusaNaInutilizacao(QString::fromUtf8("Não foi possível criar a pasta de trabalho do CT-e no servidor."));
+    preparaComponenteDoServidor(k->cte, c, filial, k->pasta->path());
+    return k;
+}
+
 bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const QString &protocolo, const QString &resposta,
                                 const Operador &op)
 {
@@ -586,14 +598,10 @@ QVariant inutilizaCTeNoServidor(appserver::CallContext &ctx, appserver::CallArgs
     }
     if (ano.size() != 2 || digitosDaChaveAvulsa(ano) != ano || numero == QLatin1String("0"))
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Ano ou número da inutilização inválido."));
-    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-    QDir().mkpath(trabalho);
-    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("inutilizacao-XXXXXX")));
-    fiscal::TfdCTe componente;
-    cte::server::preparaComponenteDoServidor(componente, ctx.readDb(), filial, pasta.path());
+    const auto k = cte::server::componenteDoServidor(ctx.readDb(), filial, QStringLiteral("inutilizacao"));
     ctx.commitNow();   // SEFAZ is not waited for inside a transaction
     QString retorno;
-    componente.InutilizarCTe(ano, cnpj, QStringLiteral("57"), QStringLiteral("1"), numero, numero, justificativa, retorno);
+    k->cte.InutilizarCTe(ano, cnpj, QStringLiteral("57"), QStringLiteral("1"), numero, numero, justificativa, retorno);
     const cte::RespostaDaSefaz r = cte::respostaDaInutilizacao(retorno);
     if (r.cStat == QLatin1String("102"))
         cte::server::registraRespostaDaSefaz(ctx.db(), filial, controle, r.nProt, QStringLiteral("INUTILIZACAO"), justificativa, retorno,
@@ -661,15 +669,10 @@ QVariant cancelamentoAvulsoCTe(appserver::CallContext &ctx, appserver::CallArgs 
     const QString chave = a.text(0).trimmed(), protocolo = a.text(1).trimmed();
     if (chave.size() != 44 || digitosDaChaveAvulsa(chave) != chave)
         throw data::RemoteError(QStringLiteral("refused"), QStringLiteral("A chave do CT-e deve ter 44 números."));
-    // the component works inside the installation folder only
-    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-    QDir().mkpath(trabalho);
-    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("avulso-XXXXXX")));
-    fiscal::TfdCTe cte;
-    cte::server::preparaComponenteDoServidor(cte, ctx.readDb(), op.filial, pasta.path());
+    const auto k = cte::server::componenteDoServidor(ctx.readDb(), op.filial, QStringLiteral("avulso"));
     ctx.commitNow();   // SEFAZ is not waited for inside a transaction
     QString retorno;
-    cte.CancelarCTe(chave, protocolo, QLatin1String(cte::server::JustificativaAvulsa),
+    k->cte.CancelarCTe(chave, protocolo, QLatin1String(cte::server::JustificativaAvulsa),
                     op.agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), QStringLiteral("1"), retorno);
     cte::server::registraCancelamentoAvulso(ctx.db(), chave, protocolo, retorno, op);
     return retorno;

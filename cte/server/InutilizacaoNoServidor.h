@@ -4,11 +4,15 @@
 // the cancellation's pre-check (status, invoice, right or supervisor's consent, the links the
 // user agreed to drop) and the mark for the server's sender.
 
+#include "fiscaldocs/cte_mdfe/CTe.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace cv::db { class Connection; }
-namespace cv::fiscal { class TfdCTe; }
 
 namespace cv::cte::server {
 
@@ -60,6 +64,13 @@ bool marcaParaCancelamento(db::Connection &c, const QString &filialLancamento, c
 // environment and layout version, and its stored certificate written into `pasta` (a folder
 // the caller removes). Throws data::RemoteError("refused") when the branch has no certificate.
 void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const QString &filial, const QString &pasta);
+// The same component in a work folder of its own, "<uso>-XXXXXX" under the installation's
+// "ServidorCTe" (the component works inside the installation folder only), removed with it.
+struct ComponenteDoServidor {
+    fiscal::TfdCTe cte;
+    std::unique_ptr<QTemporaryDir> pasta;
+};
+std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial, const QString &uso);
 
 inline constexpr auto JustificativaAvulsa = "CT-e Emitido em duplicitade";
 

@@ -12,7 +12,6 @@
 #include "cte/server/EnviadorDeCTe.h"
 #include "cte/server/InutilizacaoNoServidor.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
-#include "platform/os/InstallFolder.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
@@ -23,9 +22,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/remote/ServerIdentities.h"
 
-#include <QDir>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -529,15 +526,11 @@ QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArg
     if (filial != autor.filial || chave.size() != 44)
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
     cte::server::exigeCertificadoNoServidor(ctx.readDb(), filial, QStringLiteral("100"), nome);
-    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-    QDir().mkpath(trabalho);
-    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("importacao-XXXXXX")));
-    fiscal::TfdCTe componente;
-    cte::server::preparaComponenteDoServidor(componente, ctx.readDb(), filial, pasta.path());
+    const auto componente = cte::server::componenteDoServidor(ctx.readDb(), filial, QStringLiteral("importacao"));
     ctx.commitNow();   // SEFAZ is not waited for inside a transaction
     QString retorno;
     try {
-        componente.ConsultarCTe(chave, retorno);
+        componente->cte.ConsultarCTe(chave, retorno);
     } catch (const std::exception &e) {
         throw data::RemoteError(QStringLiteral("unavailable"),
                                 QString::fromUtf8("O SEFAZ não pôde ser consultado sobre o Conhecimento %1: nada foi gravado. %2")

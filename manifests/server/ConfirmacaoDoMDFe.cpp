@@ -40,14 +40,6 @@ Params chaveDaConfirmacao(const ManifestoDoMDFe &m)
 
 Params aguardandoDoMDFe() { return {pconf("Aguardando", QString::fromUtf8(cte::server::TextoAguardandoConfirmacao))}; }
 
-QString soDigitosDaConfirmacao(const QString &t)
-{
-    QString d;
-    for (const QChar ch : t)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
 
 const char *const kOndeDoManifesto = " where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto";
 
@@ -76,7 +68,7 @@ SituacaoDoMDFe leSituacaoDoMDFe(const QString &retorno, const QString &chave)
         }
         s.lida = !s.cStat.isEmpty();
         // the key holds only digits (the caller's manifest key): safe inside the expression
-        if (chave.size() == 44 && soDigitosDaConfirmacao(chave) == chave) {
+        if (chave.size() == 44 && soDigitosDoMDFe(chave) == chave) {
             const xml::Node evento = d.selectOne(
                 raiz + QStringLiteral("/*[local-name()='procEventoMDFe'][*[local-name()='retEventoMDFe']/*[local-name()='infEvento']"
                                       "[normalize-space(*[local-name()='cStat'])='135' and normalize-space(*[local-name()='tpEvento'])='110111' "
@@ -92,15 +84,6 @@ SituacaoDoMDFe leSituacaoDoMDFe(const QString &retorno, const QString &chave)
     return s;
 }
 
-QString textoDoSpedDaConfirmacao(db::Connection &c, const QString &codigo, const char *senaoHouver)
-{
-    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
-                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
-                               {pconf("CodigoDoErro", codigo)})
-                          .toString()
-                          .trimmed();
-    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
-}
 
 // The MDF-e component of the sending screen set up on the server with the branch's certificate,
 // which leaves the database only into a private folder of the installation, removed with it.
@@ -132,7 +115,7 @@ std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, co
     const data::Row &l = f.rows.first();
     k->mdfe.NomeCertificado = arquivo;
     k->mdfe.PinCode = segredos.senhaCertificado;
-    k->mdfe.CNPJ = soDigitosDaConfirmacao(l.value(0).toString());
+    k->mdfe.CNPJ = soDigitosDoMDFe(l.value(0).toString());
     k->mdfe.UF = l.value(1).toString().trimmed();
     k->mdfe.Ambiente = l.value(2).toString().trimmed() == QString::fromUtf8("Produção") ? fiscal::mdfe::TAmbienteKind::akProducao
                                                                                        : fiscal::mdfe::TAmbienteKind::akHomologacao;
@@ -193,7 +176,7 @@ QString aplicaSituacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const 
                onde + Params{pconf("P", s.protocolo.left(15))});
     if (s.cStat == QLatin1String("132")) {
         c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Texto") + soEsperando,
-               onde + Params{pconf("Texto", textoDoSpedDaConfirmacao(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))});
+               onde + Params{pconf("Texto", textoDoSpedDoMDFe(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))});
         return QStringLiteral("135");
     }
     if (s.cStat == QLatin1String("101")) {
@@ -227,7 +210,7 @@ QString aplicaSituacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const 
         c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', DescricaoDoErro=:Texto, NumeroDoProtocolo=:P, "
                               "XML_MDFe=:X") +
                    soEsperando,
-               onde + Params{pconf("Texto", textoDoSpedDaConfirmacao(c, QStringLiteral("100"), "Autorizado o uso do MDF-e").left(255)),
+               onde + Params{pconf("Texto", textoDoSpedDoMDFe(c, QStringLiteral("100"), "Autorizado o uso do MDF-e").left(255)),
                              pconf("P", s.protocolo.left(15)),
                              pconf("X", arquivo.trimmed().isEmpty() ? QVariant() : QVariant(arquivo), data::FieldType::Memo)});
         return QStringLiteral("100");

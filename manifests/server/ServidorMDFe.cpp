@@ -31,14 +31,6 @@ using data::Params;
 
 Param pm(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
 
-QString soDigitosDoMDFe(const QString &t)
-{
-    QString d;
-    for (const QChar ch : t)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
 
 [[noreturn]] void recusaDoMDFe(const QString &codigo, const QString &mensagem) { throw data::RemoteError(codigo, mensagem); }
 
@@ -72,15 +64,6 @@ ManifestoLido leManifestoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, con
     return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), r.value(2).toString()};
 }
 
-QString textoDoSped(db::Connection &c, const QString &codigo, const char *senaoHouver)
-{
-    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
-                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
-                               {pm("CodigoDoErro", codigo)})
-                          .toString()
-                          .trimmed();
-    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
-}
 
 bool mdfeEncerradoOuCancelado(const QString &codigo)
 {
@@ -104,6 +87,22 @@ mdfe::RespostaDoMDFe eventoRegistrado(const QString &retorno, const QString &cha
     return r;
 }
 
+// Only the MDF-e the branch signed is kept from a proved file: the protocol comes with the
+// server's own situation query (aplicaSituacaoDoMDFe), for which the manifest now waits.
+void aguardaAutorizacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &xml)
+{
+    QString assinado;
+    try {
+        const xml::Document d = xml::Document::parse(xml);
+        assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}}).markup();
+    } catch (const xml::XmlError &) {
+    }
+    aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
+    c.exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml, NumeroDoProtocolo=Null where Filial=:Filial and "
+                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           Params{Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}} + chaveDoManifestoMDFe(m));
+}
+
 void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
 {
     if (lido.codigo != QLatin1String("100") || lido.chave.isEmpty())
@@ -112,6 +111,25 @@ void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
 }
 
 } // namespace
+
+QString soDigitosDoMDFe(const QString &t)
+{
+    QString d;
+    for (const QChar ch : t)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+QString textoDoSpedDoMDFe(db::Connection &c, const QString &codigo, const char *senaoHouver)
+{
+    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
+                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
+                               {pm("CodigoDoErro", codigo)})
+                          .toString()
+                          .trimmed();
+    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
+}
 
 bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial, const QString &manifesto)
 {
@@ -158,21 +176,10 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
         // already authorised under this key: the server stored SEFAZ's own answer
         if (lido.codigo == QLatin1String("100"))
             return;
-        // only the MDF-e the branch signed is kept: the protocol comes with the server's own
-        // situation query (aplicaSituacaoDoMDFe)
-        QString assinado;
-        try {
-            const xml::Document d = xml::Document::parse(xml);
-            assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
-                           .markup();
-        } catch (const xml::XmlError &) {
-        }
-        aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
-        c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, "
-                              "NumeroDoProtocolo=Null, XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
-                              "Serie=:Serie and Manifesto=:Manifesto"),
-               Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15)),
-                      Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}}
+        aguardaAutorizacaoDoMDFe(c, m, xml);
+        c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo where Filial=:Filial "
+                              "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+               Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15))}
                    + chaveDoManifestoMDFe(m));
         return;
     }
@@ -180,7 +187,7 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
                           "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
                           "XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and "
                           "Manifesto=:Manifesto"),
-           Params{pm("Codigo", status), pm("Descricao", textoDoSped(c, status, "").left(255)),
+           Params{pm("Codigo", status), pm("Descricao", textoDoSpedDoMDFe(c, status, "").left(255)),
                   // an answer without key keeps the key the manifest has
                   pm("Chave", k.isEmpty() ? lido.chave : k), pm("Lote", lote.trimmed().left(15)),
                   pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15)),
@@ -264,18 +271,7 @@ int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &proto
                 .trimmed()
             == QLatin1String("100"))
             continue;
-        // the signed MDF-e waits for the server's situation query, which brings SEFAZ's protocol
-        QString assinado;
-        try {
-            const xml::Document d = xml::Document::parse(xml);
-            assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
-                           .markup();
-        } catch (const xml::XmlError &) {
-        }
-        aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
-        c.exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml, NumeroDoProtocolo=Null "
-                              "where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-               Params{Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}} + chaveDoManifestoMDFe(m));
+        aguardaAutorizacaoDoMDFe(c, m, xml);
     }
     return int(manifestos.rows.size());
 }

@@ -18,6 +18,12 @@ struct ManifestoDoMDFe {
     QString filial, numeroDaViagem, serie, manifesto;
 };
 
+// The SpedErros text of an MDF-e status (the MDF-e row before the shared one), `senaoHouver`
+// when there is none.
+QString textoDoSpedDoMDFe(db::Connection &c, const QString &codigo, const char *senaoHouver);
+// The digits of a text (a CNPJ, a key, a number).
+QString soDigitosDoMDFe(const QString &t);
+
 // Whether `chave` (44 digits, model 58) is the access key of manifest `manifesto` of the branch
 // whose CNPJ is `cnpjDaFilial`: the CNPJ and the MDF-e number (its last 8 digits compared with
 // the manifest's number) inside the key.
