@@ -508,11 +508,12 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
 }
 
 // ImportaXmlAutorizadoCTe(FilialLancamento, Controle, XML): the MASTER repair of the DACTE
-// printing screen, whatever the bill's status. The XML must hold the CT-e the branch signed and
-// prove its authorisation; the server then asks SEFAZ the CT-e's situation with the branch's
-// certificate (outside any transaction) and stores "100" with the protocol SEFAZ answered, never
-// the one in the XML. SEFAZ unreachable, or not holding the CT-e authorised under that protocol,
-// refuses the call and nothing is stored: the repair is interactive, MASTER tries again.
+// printing screen, whatever the bill's status. The server asks SEFAZ the situation of the bill's
+// key with the branch's certificate (outside any transaction) and stores "100" only when SEFAZ
+// holds it authorised: the CT-e of the file (which must be the one the branch signed, under the
+// trusted chain) with the protocol SEFAZ answered, never the one in the file. SEFAZ unreachable
+// or not holding it authorised refuses the call and nothing is stored: the repair is
+// interactive, MASTER tries again.
 QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const Autor autor = autorDoRetorno(ctx);
