@@ -207,28 +207,22 @@ void TForm_Initulizacao::Inutilizar()
     const QString justificativa = shell::RemoveAcentos(QLatin1String(JustificativaDaInutilizacao));
     PageControl_Xml->setCurrentWidget(mFmtOutput);
     const QString ano = anoDaInutilizacao(DateTimePicker_Inicial->date());
-    const QString cnpj = shell::TiraMascaraDocumento(c.CnpjFilial);
     for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
         try {
             status(QStringLiteral("Inutilizando CTe..."));
             const QString numeroDaLinha = tela::campo(ClientDataSet_CTe, "Conhecimento");
             shell::MostraProcessa(QString::fromUtf8("Aguarde! Inutilizando o CT-e nº ") + numeroDaLinha);
-            const QString numero = shell::TiraZerosAEsquerda(numeroDaLinha);
-            QString retorno;
-            zazCTe1->InutilizarCTe(ano, cnpj, QStringLiteral("57"), QStringLiteral("1"), numero, numero, justificativa, retorno);
+            // the server sends the voiding with the branch's certificate and stores what SEFAZ answered it
+            const QString filialLancamento = tela::campo(ClientDataSet_CTe, "FilialLancamento");
+            const QString controle = tela::campo(ClientDataSet_CTe, "Controle");
+            const QString retorno = m_operacional->appServer()
+                                        .call(QStringLiteral("InutilizaCTeNoServidor"), {filialLancamento, controle, ano, justificativa})
+                                        .toString();
             mOutput->setPlainText(retorno);
             mOutputRaw->setPlainText(retorno);
             mFmtOutput->setPlainText(fiscal::FormatarXml(retorno));
             const RespostaDaSefaz r = respostaDaInutilizacao(retorno);
-            const QString cStat = r.cStat.left(3), nProt = r.nProt.left(15);
-            const QString filialLancamento = tela::campo(ClientDataSet_CTe, "FilialLancamento");
-            const QString controle = tela::campo(ClientDataSet_CTe, "Controle");
-            if (cStat != QLatin1String("102"))
-                m_operacional->appServer().call(QStringLiteral("RegistraRejeicaoDaInutilizacao"), {filialLancamento, controle, cStat});
-            else
-                m_operacional->appServer().call(QStringLiteral("InutilizarCTe"),
-                                                {filialLancamento, controle, cStat, nProt, QStringLiteral("INUTILIZACAO"), justificativa,
-                                                 retorno, c.Login});
+            const QString cStat = r.cStat.left(3);
             ClientDataSet_CTe->edit();
             ClientDataSet_CTe->fieldByName(QStringLiteral("CodigoDoErroCte"))->setAsString(cStat);
             ClientDataSet_CTe->fieldByName(QStringLiteral("DescricaoDoErro"))->setAsString(r.xMotivo.trimmed());

@@ -1,8 +1,8 @@
 #pragma once
 // TForm_Initulizacao, "Inutilização de Numero de CT-e": the skipped CT-e numbers of the session's
 // branch, prepared by the server (InutilizarCTeNovo) for a period, listed from the generic
-// provider and voided one by one at SEFAZ; an accepted voiding is recorded by InutilizarCTe, a
-// rejection by RegistraRejeicaoDaInutilizacao. Opened from the menu row Form_Initulizacao.
+// provider and voided one by one by the server (InutilizaCTeNoServidor, with the branch's
+// certificate), which stores SEFAZ's answer. Opened from the menu row Form_Initulizacao.
 
 #include <QWidget>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace cv::cte {
@@ -64,6 +65,57 @@ inline RespostaDaSefaz respostaDoEvento(const QString &resposta)
 {
     return detail::leResposta(resposta, QStringLiteral("(//*[local-name()='retEventoCTe'])[1]/*[local-name()='infEvento']"),
                               {{&RespostaDaSefaz::chave, "chCTe"}, {&RespostaDaSefaz::tipoDoEvento, "tpEvento"}});
+}
+
+// What SEFAZ answered to the situation query of one CT-e (retConsSitCTe): its own cStat and
+// xMotivo, the key of the protocol it carries, and the registered events (procEventoCTe).
+struct SituacaoDoCTe {
+    QString cStat, xMotivo, chave;
+    bool lida = false;   // the answer was XML holding retConsSitCTe
+};
+
+inline SituacaoDoCTe situacaoDoCTe(const QString &resposta)
+{
+    SituacaoDoCTe s;
+    const RespostaDaSefaz r = detail::leResposta(resposta, QStringLiteral("(//*[local-name()='retConsSitCTe'])[1]"), {});
+    if (!r.lida)
+        return s;
+    s.lida = true;
+    s.cStat = r.cStat;
+    s.xMotivo = r.xMotivo;
+    try {
+        s.chave = xml::Document::parse(resposta)
+                      .evaluateString(QStringLiteral("normalize-space((//*[local-name()='retConsSitCTe'])[1]/*[local-name()='protCTe']"
+                                                     "/*[local-name()='infProt']/*[local-name()='chCTe'])"));
+    } catch (const xml::XmlError &) {
+    }
+    return s;
+}
+
+// The procEventoCTe of the situation answer `resposta` in which SEFAZ registered ("135") the
+// event `tipo` for `chave` (44 digits), of the sequence `sequencia` when given; empty when it
+// holds none.
+inline QString eventoRegistradoNaSituacao(const QString &resposta, const QString &chave, const QString &tipo,
+                                          const QString &sequencia = {})
+{
+    const auto digitos = [](const QString &t) { return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }); };
+    if (chave.size() != 44 || !digitos(chave) || !digitos(tipo) || (!sequencia.isEmpty() && !digitos(sequencia)))
+        return {};
+    const QString daSequencia =
+        sequencia.isEmpty() ? QString() : QStringLiteral(" and number(normalize-space(*[local-name()='nSeqEvento']))=%1").arg(sequencia.toInt());
+    try {
+        const xml::Document d = xml::Document::parse(resposta);
+        // digits only: safe inside the expression
+        const xml::Node n = d.selectOne(
+            QStringLiteral("(//*[local-name()='retConsSitCTe'])[1]/*[local-name()='procEventoCTe'][*[local-name()='retEventoCTe']"
+                           "/*[local-name()='infEvento'][normalize-space(*[local-name()='cStat'])='135' and "
+                           "normalize-space(*[local-name()='tpEvento'])='%1' and normalize-space(*[local-name()='chCTe'])='%2' and "
+                           "normalize-space(*[local-name()='nProt'])!=''%3]][1]")
+                .arg(tipo, chave, daSequencia));
+        return n.isNull() ? QString() : n.markup();
+    } catch (const xml::XmlError &) {
+        return {};
+    }
 }
 
 } // namespace cv::cte

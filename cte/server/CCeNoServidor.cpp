@@ -10,8 +10,13 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "cte/ConsultasDaCartaDeCorrecao.h"
+#include "cte/RespostaDaSefaz.h"
+#include "cte/server/EnviadorDeCTe.h"
 #include "cte/server/ProvaDeAutorizacao.h"
+#include "cte/server/RetornoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/XmlRecebido.h"
+#include "appserver/Clock.h"
+#include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -78,7 +83,7 @@ QString cartaRegistradaNaoMuda(db::Connection &c, const QString &tabela, data::U
         return {};   // a new letter takes a new number
     const Params chave =
         chaveDaCarta(valorDaCarta(valores, "FilialLancamento"), valorDaCarta(valores, "Controle"), valorDaCarta(valores, "Lote"));
-    if (codigoGuardadoDaCarta(c, chave) == QLatin1String("135"))
+    if (const QString codigo = codigoGuardadoDaCarta(c, chave); codigo == QLatin1String("135") || codigo == QLatin1String(CodigoDaCartaAguardando))
         return QString::fromUtf8("Carta de Correção já registrada no SEFAZ não pode ser alterada nem excluída.");
     return {};
 }
@@ -176,7 +181,7 @@ db::TableRule regraDaCartaDeCorrecao()
 }
 
 RetornoDaCarta registraRetornoDaCarta(db::Connection &c, const QString &filialLancamento, const QString &controle,
-                                      const QString &lote, const QString &xml)
+                                      const QString &lote, const QString &xml, bool respostaDoServidor)
 {
     const Params chave = chaveDaCarta(filialLancamento, controle, lote);
     db::lockRow(c, kTabelaDaCarta, chave);
@@ -189,13 +194,23 @@ RetornoDaCarta registraRetornoDaCarta(db::Connection &c, const QString &filialLa
     if (lido.rows.isEmpty())
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Carta de Correção %1-%2-%3 não cadastrada.")
                                                                  .arg(filialLancamento.trimmed(), controle.trimmed(), lote.trimmed()));
-    // the letter "001" is the event's sequence "01"
-    const QString sequencia = lote.trimmed().mid(1, 2);
+    const QString sequencia = sequenciaDaCarta(lote);
     const ProvaDoEvento prova =
         provaDoEvento(xml, lido.rows.first().value(0).toString(), QStringLiteral("110110"), sequencia, lido.rows.first().value(1).toString());
     if (!prova.valida)
         throw data::RemoteError(QStringLiteral("refused"),
                                 QString::fromUtf8("O XML não prova o registro da Carta de Correção %1 do CT-e: %2").arg(lote.trimmed(), prova.motivo));
+    if (!respostaDoServidor) {
+        // a letter SEFAZ registered stays as the server stored it
+        if (codigoGuardadoDaCarta(c, chave) == QLatin1String("135"))
+            return {QStringLiteral("135"), prova.tipo, prova.protocolo};
+        exigeCertificadoNoServidor(c, filialLancamento, QStringLiteral("135"), filialLancamento.trimmed() + u'-' + controle.trimmed());
+        // SEFAZ's own event comes with the confirmation: nothing the workstation sent is kept
+        c.exec(QStringLiteral("Update ConhecimentoCartaDeCorrecao set CodigoDoErroCCe=:Codigo, XMLCCe=Null where "
+                              "FilialLancamento=:FilialLancamento and Controle=:Controle and Lote=:Lote"),
+               chave + Params{Param{QStringLiteral("Codigo"), QLatin1String(CodigoDaCartaAguardando)}});
+        return {QLatin1String(CodigoDaCartaAguardando), prova.tipo, QString()};
+    }
     c.exec(QStringLiteral("Update ConhecimentoCartaDeCorrecao set CodigoDoErroCCe=:Codigo, XMLCCe=:Xml where "
                           "FilialLancamento=:FilialLancamento and Controle=:Controle and Lote=:Lote"),
            chave + Params{Param{QStringLiteral("Codigo"), prova.cStat}, Param{QStringLiteral("Xml"), xml, FieldType::Memo}});
@@ -211,13 +226,28 @@ using namespace cv;
 // AtualizaRetornoCCe(FilialLancamento, Controle, Lote, var status, var event type, var protocol,
 // var XML): the by-reference status, type and protocol come back as the proof read them from the
 // XML (not as the workstation sent them), the XML as stored. A refusal travels as an error.
-QVariant atualizaRetornoCCe(appserver::CallContext &ctx, appserver::CallArgs &a)
+// The reported letter is confirmed at once by the server's situation query of the CT-e, outside
+// the call's transaction; the arguments then come back as stored: "135", the protocol and
+// SEFAZ's event, or "CON" with no XML while SEFAZ could not be reached (the sender asks again).
+QVariant atualizaRetornoCCe(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
 {
-    const QString xml = a.text(6);
-    const cte::server::RetornoDaCarta r = cte::server::registraRetornoDaCarta(ctx.db(), a.text(0), a.text(1), a.text(2), xml);
-    a.set(3, r.cStat);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed(), lote = a.text(2).trimmed();
+    const cte::server::RetornoDaCarta r = cte::server::registraRetornoDaCarta(ctx.db(), filial, controle, lote, a.text(6));
+    ctx.commitNow();
+    if (banco) {
+        cte::server::OpcoesDoEnviador opcoes;
+        opcoes.pausaAntesDaConsultaMs = 0;
+        opcoes.consultasPorCiclo = 1;
+        cte::server::EnviadorDeCTe(banco->database(), ctx.clock(), opcoes).confirmaAgora(filial);
+    }
+    const data::DataPacket p = ctx.readDb().query(
+        QStringLiteral("Select CodigoDoErroCCe, XMLCCe from ConhecimentoCartaDeCorrecao where FilialLancamento=:F and Controle=:C and Lote=:L"),
+        {data::Param{QStringLiteral("F"), filial}, data::Param{QStringLiteral("C"), controle}, data::Param{QStringLiteral("L"), lote}});
+    const QString codigo = p.rows.isEmpty() ? r.cStat : p.rows.first().value(0).toString().trimmed();
+    const QString xml = p.rows.isEmpty() ? QString() : p.rows.first().value(1).toString();
+    a.set(3, codigo);
     a.set(4, r.tipoDoEvento);
-    a.set(5, r.protocolo);
+    a.set(5, xml.isEmpty() ? QString() : cte::respostaDoEvento(xml).nProt);
     a.set(6, xml);
     return true;
 }
@@ -227,7 +257,8 @@ void registraCCeNoServidor(appserver::Server &server, appserver::DbService *data
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("AtualizaRetornoCCe"), MethodRight::menu({QLatin1String(cte::TelaCartaDeCorrecao)}),
-                         atualizaRetornoCCe, fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
+                         [database](appserver::CallContext &ctx, appserver::CallArgs &a) { return atualizaRetornoCCe(ctx, a, database); },
+                         fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     if (!database)
         return;
     database->providers(operacional).add(cte::server::providerDaCartaDeCorrecao());

@@ -13,6 +13,7 @@
 #include "cte/MontagemDoCTe.h"
 #include "cte/RespostaDaSefaz.h"
 #include "cte/RetornoDoLote.h"
+#include "cte/server/CCeNoServidor.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "cte/server/InutilizacaoNoServidor.h"
 #include "cte/server/NumeracaoDoCTe.h"
@@ -221,11 +222,12 @@ struct EnviadorDeCTe::Impl {
 
     // Claims up to a batch of the branch's bills in one of `status`, free or left by a stopped
     // server and due; answers their controls in claim order.
-    QStringList reserva(db::Connection &c, const QString &filial, const QString &condicao)
+    QStringList reserva(db::Connection &c, const QString &filial, const QString &condicao, const Params &daCondicao = {})
     {
         const QDateTime t = agora();
-        const Params livres{parametroDoEnviador("F", filial), parametroDoEnviador("Expira", expiracao(), FieldType::DateTime),
-                            parametroDoEnviador("Agora", t, FieldType::DateTime)};
+        const Params livres = Params{parametroDoEnviador("F", filial), parametroDoEnviador("Expira", expiracao(), FieldType::DateTime),
+                                     parametroDoEnviador("Agora", t, FieldType::DateTime)} +
+                              daCondicao;
         const QString livre = QStringLiteral("FilialLancamento=:F and ") + condicao +
                               QStringLiteral(" and (EnvioReservadoPor is Null or EnvioReservadoEm is Null or EnvioReservadoEm<:Expira) "
                                              "and (EnvioProximaTentativa is Null or EnvioProximaTentativa<=:Agora)");
@@ -732,23 +734,31 @@ struct EnviadorDeCTe::Impl {
         tx.commit();
     }
 
-    void cancelaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    // The server's component with the branch's certificate, refused when it is expired.
+    std::unique_ptr<ComponenteDoServidor> componenteDaFilial(db::Connection &c, const QString &filial, const QString &uso)
+    {
+        std::unique_ptr<ComponenteDoServidor> k = componenteDoServidor(c, filial, uso);
+        verificaCertificado(k->cte, k->cte.UF());
+        return k;
+    }
+
+    // Claims the branch's bills of `condicao` batch by batch and hands each to `um` with the
+    // server's component; a certificate that would not open, or a failing bill, stays in its
+    // state with the error as its text and a pause before the next attempt.
+    template <typename Um>
+    void porReserva(db::Connection &c, const QString &filial, const QString &condicao, const Params &daCondicao, const QString &uso,
+                    const QString &interrompido, ResumoDoCiclo &r, Um um)
     {
         for (int rodada = 0; rodada < 1000 && !parando(); ++rodada) {
-            const QStringList controles = reserva(c, filial, QStringLiteral("CodigoDoErroCte='CAN'"));
+            const QStringList controles = reserva(c, filial, condicao, daCondicao);
             if (controles.isEmpty())
                 return;
-            // the server's own component of the cancellation screens, with the branch's certificate
-            fiscal::TfdCTe cte;
-            const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-            QDir().mkpath(trabalho);
-            QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("cancelamento-XXXXXX")));
+            std::unique_ptr<ComponenteDoServidor> k;
             try {
-                preparaComponenteDoServidor(cte, c, filial, pasta.path());
-                verificaCertificado(cte, cte.UF());
+                k = componenteDaFilial(c, filial, uso);
             } catch (const std::exception &e) {
                 const QString texto = textoDoErroDoEnviador(e);
-                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- cancelamentos parados:" << texto;
+                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "-" << uso << "parado:" << texto;
                 falha(c, filial, controles, texto, r);
                 continue;
             }
@@ -756,13 +766,20 @@ struct EnviadorDeCTe::Impl {
                 if (parando())
                     break;
                 try {
-                    cancelaUm(c, cte, filial, controle, r);
+                    um(k->cte, controle);
                 } catch (const std::exception &e) {
                     falha(c, filial, {controle}, textoDoErroDoEnviador(e), r);
                 }
             }
-            liberaPresos(c, filial, QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r);
+            liberaPresos(c, filial, interrompido, r);
         }
+    }
+
+    void cancelaFilial(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        porReserva(c, filial, QStringLiteral("CodigoDoErroCte='CAN'"), {}, QStringLiteral("cancelamento"),
+                   QString::fromUtf8("Cancelamento interrompido; nova tentativa mais tarde."), r,
+                   [&](fiscal::TfdCTe &cte, const QString &controle) { cancelaUm(c, cte, filial, controle, r); });
     }
 
     void cancelaUm(db::Connection &c, fiscal::TfdCTe &cte, const QString &filial, const QString &controle, ResumoDoCiclo &r)
@@ -802,7 +819,7 @@ struct EnviadorDeCTe::Impl {
         if (resposta.lida && resposta.cStat == QLatin1String("135")) {
             db::Transaction tx(c);
             registraRespostaDaSefaz(c, filial, controle, resposta.nProt, QStringLiteral("CANCELAMENTO"), justificativa, retorno,
-                                    usuarioPodeCancelar(c, login), Operador{login, filial, sessao, momento});
+                                    usuarioPodeCancelar(c, login), Operador{login, filial, sessao, momento}, true);
             liberaReserva(c, filial, controle);
             tx.commit();
             ++r.cancelados;
@@ -822,6 +839,132 @@ struct EnviadorDeCTe::Impl {
                                          : QString::fromUtf8("Resposta do SEFAZ ilegível ao cancelamento."));
     }
 
+    // ---- confirmation of what a workstation reported ------------------------------------------
+
+    static Params aguardando()
+    {
+        return {parametroDoEnviador("Aguardando", QString::fromUtf8(TextoAguardandoConfirmacao))};
+    }
+
+    // Cancellations a workstation reported (the bill at "100", waiting): the situation of each
+    // CT-e asked of SEFAZ with the branch's certificate. The cancellation event SEFAZ holds is
+    // stored as SEFAZ answered it; an answer without it puts the bill back as authorised; no
+    // answer leaves it waiting for a later cycle.
+    void confirmaCancelamentos(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        porReserva(c, filial, QStringLiteral("CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"), aguardando(),
+                   QStringLiteral("confirmacao"), QString::fromUtf8("Confirmação interrompida; nova tentativa mais tarde."), r,
+                   [&](fiscal::TfdCTe &cte, const QString &controle) { confirmaCancelamentoUm(c, cte, filial, controle, r); });
+    }
+
+    void confirmaCancelamentoUm(db::Connection &c, fiscal::TfdCTe &cte, const QString &filial, const QString &controle, ResumoDoCiclo &r)
+    {
+        const Params chave = chaveDoEnviador(filial, controle);
+        const data::DataPacket b = c.query(QStringLiteral("Select DACTE, JustificativaDoCTe from CONHECIMENTO "
+                                                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                           chave);
+        if (b.rows.isEmpty())
+            return;
+        const QString dacte = b.rows.first().value(0).toString().trimmed();
+        const data::DataPacket p = c.query(QStringLiteral("Select Login, Sessao, Justificativa from CTeCancelamentoPedido "
+                                                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                           chave);
+        QString retorno;
+        cte.ConsultarCTe(dacte, retorno);
+        const SituacaoDoCTe situacao = situacaoDoCTe(retorno);
+        const QString evento = eventoRegistradoNaSituacao(retorno, dacte, QStringLiteral("110111"));
+        const QString login = p.rows.isEmpty() ? QStringLiteral("SERVIDOR") : p.rows.first().value(0).toString().trimmed();
+        if (!evento.isEmpty()) {
+            const QString justificativa = p.rows.isEmpty() ? b.rows.first().value(1).toString() : p.rows.first().value(2).toString();
+            const QString sessao = p.rows.isEmpty() ? QString() : p.rows.first().value(1).toString().trimmed();
+            db::Transaction tx(c);
+            registraRespostaDaSefaz(c, filial, controle, QString(), QStringLiteral("CANCELAMENTO"), justificativa, evento, true,
+                                    Operador{login, filial, sessao, agora()}, true);
+            liberaReserva(c, filial, controle);
+            tx.commit();
+            ++r.cancelados;
+            qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle
+                                              << "cancelamento confirmado pelo SEFAZ, protocolo" << respostaDoEvento(evento).nProt;
+            return;
+        }
+        // SEFAZ answered for this CT-e (authorised, denied or unknown) and holds no cancellation
+        const bool semCancelamento = situacao.lida && (situacao.cStat == QLatin1String("100") || situacao.cStat == QLatin1String("110")
+                                                       || situacao.cStat == QLatin1String("217"));
+        if (!semCancelamento)
+            throw FalhaDoEnvio(situacao.lida ? situacao.cStat + QStringLiteral(" - ") + situacao.xMotivo
+                                             : QString::fromUtf8("Resposta do SEFAZ ilegível à consulta do CT-e."));
+        const QString motivo = QString::fromUtf8("Cancelamento informado pela estação não confirmado pelo SEFAZ: %1 - %2")
+                                   .arg(situacao.cStat, situacao.xMotivo);
+        db::Transaction tx(c);
+        c.exec(QStringLiteral("Update CONHECIMENTO set DescricaoDoErroCte=:T where FilialLancamento=:FilialLancamento "
+                              "and Controle=:Controle and CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando"),
+               chave + aguardando() + Params{parametroDoEnviador("T", motivo.left(250))});
+        invoices::server::RegistraHistoricoDoConhecimento(c, filial, controle, filial, login, motivo.left(250), agora());
+        liberaReserva(c, filial, controle);
+        tx.commit();
+        ++r.cancelamentosRecusados;
+        qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle << motivo;
+    }
+
+    // Correction letters a workstation reported ("CON"): the CT-e's situation asked of SEFAZ. The
+    // event SEFAZ registered for the letter's sequence is stored as SEFAZ answered it; an answer
+    // without it puts the letter back to be sent ("000"); no answer leaves it waiting.
+    void confirmaCartas(db::Connection &c, const QString &filial, ResumoDoCiclo &r)
+    {
+        const data::DataPacket cartas = c.query(
+            QStringLiteral("Select CC.Controle, CC.Lote, C.DACTE from ConhecimentoCartaDeCorrecao CC join CONHECIMENTO C on "
+                           "(C.FilialLancamento=CC.FilialLancamento and C.Controle=CC.Controle) where CC.FilialLancamento=:F "
+                           "and CC.CodigoDoErroCCe=:Codigo order by CC.Controle, CC.Lote"),
+            {parametroDoEnviador("F", filial), parametroDoEnviador("Codigo", QLatin1String(CodigoDaCartaAguardando))});
+        if (cartas.rows.isEmpty())
+            return;
+        std::unique_ptr<ComponenteDoServidor> k;
+        try {
+            k = componenteDaFilial(c, filial, QStringLiteral("confirmacao"));
+        } catch (const std::exception &e) {
+            qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "- cartas de correção aguardando:" << textoDoErroDoEnviador(e);
+            return;
+        }
+        for (const data::Row &l : cartas.rows) {
+            if (parando())
+                break;
+            const QString controle = l.value(0).toString().trimmed(), lote = l.value(1).toString().trimmed(),
+                          dacte = l.value(2).toString().trimmed();
+            try {
+                QString retorno;
+                k->cte.ConsultarCTe(dacte, retorno);
+                const QString evento = eventoRegistradoNaSituacao(retorno, dacte, QStringLiteral("110110"), sequenciaDaCarta(lote));
+                const SituacaoDoCTe situacao = situacaoDoCTe(retorno);
+                db::Transaction tx(c);
+                if (!evento.isEmpty()) {
+                    registraRetornoDaCarta(c, filial, controle, lote, evento, true);
+                    ++r.cartasConfirmadas;
+                } else if (situacao.lida && (situacao.cStat == QLatin1String("100") || situacao.cStat == QLatin1String("101")
+                                             || situacao.cStat == QLatin1String("110") || situacao.cStat == QLatin1String("217"))) {
+                    c.exec(QStringLiteral("Update ConhecimentoCartaDeCorrecao set CodigoDoErroCCe='000' where FilialLancamento=:F "
+                                          "and Controle=:C and Lote=:L and CodigoDoErroCCe=:Codigo"),
+                           {parametroDoEnviador("F", filial), parametroDoEnviador("C", controle), parametroDoEnviador("L", lote),
+                            parametroDoEnviador("Codigo", QLatin1String(CodigoDaCartaAguardando))});
+                    invoices::server::RegistraHistoricoDoConhecimento(
+                        c, filial, controle, filial, QStringLiteral("SERVIDOR"),
+                        QString::fromUtf8("Carta de Correção %1 informada pela estação não confirmada pelo SEFAZ: %2 - %3")
+                            .arg(lote, situacao.cStat, situacao.xMotivo)
+                            .left(250),
+                        agora());
+                    ++r.cartasRecusadas;
+                } else {
+                    throw FalhaDoEnvio(situacao.lida ? situacao.cStat + QStringLiteral(" - ") + situacao.xMotivo
+                                                     : QString::fromUtf8("Resposta do SEFAZ ilegível à consulta do CT-e."));
+                }
+                tx.commit();
+            } catch (const std::exception &e) {
+                ++r.falhas;
+                qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "conhecimento" << controle << "carta" << lote
+                                                     << "aguarda confirmação:" << textoDoErroDoEnviador(e);
+            }
+        }
+    }
+
     // ---- the cycle ---------------------------------------------------------------------------
 
     ResumoDoCiclo ciclo()
@@ -833,7 +976,10 @@ struct EnviadorDeCTe::Impl {
         for (const data::Row &l :
              c->query(QStringLiteral("Select distinct FilialLancamento from CONHECIMENTO where CodigoDoErroCte in ('ENV','CAN') "
                                      "or (CodigoDoErroCte in ('103','105') and DataEnvioRemotoCte is not Null and NumeroDoRecibo is not Null) "
-                                     "order by FilialLancamento"))
+                                     "or (CodigoDoErroCte='100' and DescricaoDoErroCte=:Aguardando) "
+                                     "or FilialLancamento in (Select FilialLancamento from ConhecimentoCartaDeCorrecao where CodigoDoErroCCe=:Carta) "
+                                     "order by FilialLancamento"),
+                      aguardando() + Params{parametroDoEnviador("Carta", QLatin1String(CodigoDaCartaAguardando))})
                  .rows)
             filiais << l.value(0).toString().trimmed();
         for (const QString &filial : filiais) {
@@ -842,6 +988,8 @@ struct EnviadorDeCTe::Impl {
             try {
                 enviaFilial(*c, filial, r);
                 cancelaFilial(*c, filial, r);
+                confirmaCancelamentos(*c, filial, r);
+                confirmaCartas(*c, filial, r);
             } catch (const std::exception &e) {
                 qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: filial" << filial << "-" << textoDoErroDoEnviador(e);
             }
@@ -875,6 +1023,8 @@ ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
     ResumoDoCiclo r;
     db::ConnectionHandle c = d->banco.acquire();
     d->consultaOsDevidos(*c, filial.trimmed(), r);
+    d->confirmaCancelamentos(*c, filial.trimmed(), r);
+    d->confirmaCartas(*c, filial.trimmed(), r);
     return r;
 }
 

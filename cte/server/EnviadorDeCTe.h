@@ -44,6 +44,7 @@ struct ResumoDoCiclo {
     int enviados = 0, autorizados = 0, rejeitados = 0, emProcessamento = 0;
     int recusadosNaVerificacao = 0, falhas = 0;
     int cancelados = 0, cancelamentosRecusados = 0, cancelamentosImpedidos = 0;
+    int cartasConfirmadas = 0, cartasRecusadas = 0;
 };
 
 // The status code of a bill that failed the pre-send checks (SpedErros, "ReEnvia" "SIM").
@@ -62,7 +63,8 @@ public:
     // One cycle over every branch with work, in the caller's thread.
     ResumoDoCiclo cicloAgora();
     // The receipt queries the branch owes (its bills waiting for SEFAZ's answer, the ones a
-    // workstation reported among them), now, in the caller's thread.
+    // workstation reported among them) and the situation queries of the cancellations and
+    // correction letters a workstation reported, now, in the caller's thread.
     ResumoDoCiclo confirmaAgora(const QString &filial);
     const QString &dono() const;
 

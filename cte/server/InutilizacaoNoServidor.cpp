@@ -11,6 +11,8 @@
 #include "appserver/db/Numbering.h"
 #include "cte/RespostaDaSefaz.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/server/EnviadorDeCTe.h"
+#include "cte/server/RetornoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
@@ -156,7 +158,7 @@ QString cnpjDaFilial(db::Connection &c, const QString &filial)
 }
 
 void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido &cte, const QString &protocolo,
-                          const QString &justificativa, const QString &xml, const Operador &op)
+                          const QString &justificativa, const QString &xml, const Operador &op, bool respostaDoServidor)
 {
     if (cte.status != QLatin1String("997"))
         recusaNaInutilizacao(QString::fromUtf8("Status do CT-e não permite a Inutilização...Status atual ") + cte.status);
@@ -167,6 +169,11 @@ void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido 
         || valorDoNumero(r.numeroFinal) != numero)
         recusaNaInutilizacao(QString::fromUtf8("A resposta do SEFAZ não é a inutilização homologada do CT-e nº %1 desta filial.")
                                  .arg(cte.conhecimento));
+    // no query of a voided number exists: only the answer SEFAZ gave the server itself counts
+    if (!respostaDoServidor)
+        recusaNaInutilizacao(QString::fromUtf8("O status 102 do CT-e nº %1 só é gravado com a resposta que o servidor recebe do SEFAZ: "
+                                               "a inutilização é enviada pelo servidor, com o certificado da filial.")
+                                 .arg(cte.conhecimento));
     c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='102', NumeroDoProtocolo=:Protocolo, JustificativaDoCTe=:J, "
                           "XML_CTeInutilizada=:X where FilialLancamento=:FilialLancamento and Controle=:Controle"),
            chave + Params{parametroDaInutilizacao("Protocolo", r.nProt), parametroDaInutilizacao("J", justificativa.trimmed().left(255)),
@@ -175,8 +182,40 @@ void registraInutilizacao(db::Connection &c, const Params &chave, const CTeLido 
                                                       QStringLiteral("CT-e Inutilizado. Protocolo ") + r.nProt, op.agora);
 }
 
+// The cancellation a workstation reports leaves the bill authorised, saying it waits, with the
+// request kept (justification and the links the user agreed to drop) for the server's own
+// situation query, which stores SEFAZ's answer (EnviadorDeCTe).
+void aguardaConfirmacaoDoCancelamento(db::Connection &c, const Params &chave, const CTeLido &cte, const RespostaDaSefaz &r,
+                                      const QString &justificativa, const Liberacao &lib, const Operador &op)
+{
+    exigeCertificadoNoServidor(c, cte.filial, QStringLiteral("101"), cte.filial + u'-' + chave.at(1).value.toString());
+    const QString just = justificativa.trimmed().left(255);
+    const Params daSessao{parametroDaInutilizacao("Login", op.login.trimmed().left(15)), parametroDaInutilizacao("Sessao", op.sessao),
+                          parametroDaInutilizacao("J", just), parametroDaInutilizacao("Data", op.agora, FieldType::DateTime)};
+    if (lib.existe)
+        c.exec(QStringLiteral("Update CTeCancelamentoPedido set Justificativa=:J, Marcado='NAO', DataDaMarcacao=:Data "
+                              "where FilialLancamento=:FilialLancamento and Controle=:Controle and Login=:Login and Sessao=:Sessao"),
+               chave + daSessao);
+    else {
+        c.exec(QStringLiteral("Delete from CTeCancelamentoPedido where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave);
+        c.exec(QStringLiteral("Insert into CTeCancelamentoPedido (FilialLancamento, Controle, Login, Sessao, Data, Justificativa, "
+                              "RetiraDoManifesto, RetiraDaRelacao, Marcado) values (:FilialLancamento, :Controle, :Login, :Sessao, :Data, "
+                              ":J, 'NAO', 'NAO', 'NAO')"),
+               chave + daSessao);
+    }
+    c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte=:Texto, JustificativaDoCTe=:J, "
+                          "EnvioTentativas=Null, EnvioProximaTentativa=Null "
+                          "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+           chave + Params{parametroDaInutilizacao("Texto", QString::fromUtf8(TextoAguardandoConfirmacao)), parametroDaInutilizacao("J", just)});
+    invoices::server::RegistraHistoricoDoConhecimento(
+        c, cte.filial, chave.at(1).value.toString(), op.filial, op.login,
+        QString::fromUtf8("Cancelamento informado pela estação (protocolo %1) - aguardando confirmação do servidor com o SEFAZ").arg(r.nProt),
+        op.agora);
+}
+
 void registraCancelamento(db::Connection &c, const Params &chave, const CTeLido &cte, const QString &protocolo,
-                          const QString &justificativa, const QString &xml, bool autorizadoACancelar, const Operador &op)
+                          const QString &justificativa, const QString &xml, bool autorizadoACancelar, const Operador &op,
+                          bool respostaDoServidor)
 {
     // "CAN": marked for the server's sender, which records its own answer the same way
     if (cte.status != QLatin1String("100") && cte.status != QLatin1String("CAN"))
@@ -189,6 +228,10 @@ void registraCancelamento(db::Connection &c, const Params &chave, const CTeLido 
     if (!r.lida || r.cStat != QLatin1String("135") || r.tipoDoEvento != QLatin1String("110111") || r.nProt.isEmpty()
         || cte.dacte.isEmpty() || r.chave != cte.dacte || (!protocolo.trimmed().isEmpty() && r.nProt != protocolo.trimmed()))
         recusaNaInutilizacao(QString::fromUtf8("A resposta do SEFAZ não é o cancelamento registrado do CT-e de chave %1.").arg(cte.dacte));
+    if (!respostaDoServidor) {
+        aguardaConfirmacaoDoCancelamento(c, chave, cte, r, justificativa, lib, op);
+        return;
+    }
     // SEFAZ holds it cancelled: the links the user agreed to drop go with the record
     if (lib.retiraDoManifesto)
         c.exec(QStringLiteral("Delete from ViagemManifestoConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle"),
@@ -243,6 +286,18 @@ void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const Q
     cte.SetDiretorioXmlTomadorServico(pasta);
 }
 
+std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial, const QString &uso)
+{
+    auto k = std::make_unique<ComponenteDoServidor>();
+    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
+    QDir().mkpath(trabalho);
+    k->pasta = std::make_unique<QTemporaryDir>(QDir(trabalho).filePath(uso + QStringLiteral("-XXXXXX")));
+    if (!k->pasta->isValid())
+        recusaNaInutilizacao(QString::fromUtf8("Não foi possível criar a pasta de trabalho do CT-e no servidor."));
+    preparaComponenteDoServidor(k->cte, c, filial, k->pasta->path());
+    return k;
+}
+
 bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const QString &protocolo, const QString &resposta,
                                 const Operador &op)
 {
@@ -255,7 +310,7 @@ bool registraCancelamentoAvulso(db::Connection &c, const QString &chave, const Q
         const QString controle = bill.rows.first().value(1).toString().trimmed();
         try {
             registraRespostaDaSefaz(c, doConhecimento.filial, controle, QString(), QStringLiteral("CANCELAMENTO"),
-                                    QLatin1String(JustificativaAvulsa), resposta, true, doConhecimento);
+                                    QLatin1String(JustificativaAvulsa), resposta, true, doConhecimento, true);
             return true;
         } catch (const data::RemoteError &) {
             // a bill no longer authorised keeps its state; the event goes to the audit table
@@ -346,7 +401,7 @@ int preparaInutilizacao(db::Connection &c, const QString &filial, const QString 
 
 void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento, const QString &controle,
                              const QString &protocolo, const QString &tipo, const QString &justificativa,
-                             const QString &xml, bool autorizadoACancelar, const Operador &op)
+                             const QString &xml, bool autorizadoACancelar, const Operador &op, bool respostaDoServidor)
 {
     const QString t = tipo.trimmed().toUpper();
     if (t != QLatin1String("INUTILIZACAO") && t != QLatin1String("CANCELAMENTO"))
@@ -354,9 +409,9 @@ void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento,
     const CTeLido cte = leCTeDaFilial(c, filialLancamento, controle, op);
     const Params chave = chaveDaInutilizacao(filialLancamento, controle);
     if (t == QLatin1String("INUTILIZACAO"))
-        registraInutilizacao(c, chave, cte, protocolo, justificativa, xml, op);
+        registraInutilizacao(c, chave, cte, protocolo, justificativa, xml, op, respostaDoServidor);
     else
-        registraCancelamento(c, chave, cte, protocolo, justificativa, xml, autorizadoACancelar, op);
+        registraCancelamento(c, chave, cte, protocolo, justificativa, xml, autorizadoACancelar, op, respostaDoServidor);
 }
 
 void registraRejeicaoDaInutilizacao(db::Connection &c, const QString &filialLancamento, const QString &controle,
@@ -493,7 +548,7 @@ QVariant inutilizarCTeNovo(appserver::CallContext &ctx, appserver::CallArgs &a)
 // login): records a voiding or a cancellation only with SEFAZ's answer as proof; the status and
 // login arguments are not trusted (the server sets "102"/"101" and records the session's user).
 // A cancellation needs the session's right "Cancela" or the clearance its pre-check recorded.
-QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
+QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a, appserver::DbService *banco)
 {
     const Operador op = operadorDaSessao(ctx);
     const QString tipo = a.text(4).trimmed().toUpper();
@@ -504,7 +559,59 @@ QVariant inutilizarCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
         throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Usuário sem acesso a esta operação."));
     cte::server::registraRespostaDaSefaz(ctx.db(), a.text(0), a.text(1), a.text(3), tipo, a.text(5), a.text(6),
                                          cte::server::usuarioPodeCancelar(ctx.db(), op.login), op);
+    ctx.commitNow();
+    // the reported cancellation is confirmed at once, outside the call's transaction; when SEFAZ
+    // cannot be reached the bill keeps waiting and the background sender asks again
+    if (banco && tipo == QLatin1String("CANCELAMENTO")) {
+        cte::server::OpcoesDoEnviador opcoes;
+        opcoes.pausaAntesDaConsultaMs = 0;
+        opcoes.consultasPorCiclo = 1;
+        cte::server::EnviadorDeCTe(banco->database(), ctx.clock(), opcoes).confirmaAgora(op.filial);
+    }
     return true;
+}
+
+// InutilizaCTeNoServidor(FilialLancamento, Controle, year, justification): the voiding screen's
+// request for one prepared ("997") number of the session's branch. The server sends it to SEFAZ
+// itself with the branch's certificate (outside any transaction) and stores the answer it received:
+// "102" with its protocol and XML, or the rejection as the row's code. Refused to a branch without
+// its certificate on the server. Answers SEFAZ's raw answer for the screen to show.
+QVariant inutilizaCTeNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const Operador op = operadorDaSessao(ctx);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed(), justificativa = a.text(3).trimmed();
+    const QString ano = a.text(2).trimmed();
+    QString numero, cnpj;
+    {
+        db::Connection &c = ctx.readDb();
+        const data::DataPacket p = c.query(QStringLiteral("Select C.Conhecimento, C.CodigoDoErroCte, F.Cnpj from CONHECIMENTO C left join "
+                                                          "FILIAL F on (F.Filial=C.FilialLancamento) where C.FilialLancamento=:F and C.Controle=:C"),
+                                           {data::Param{QStringLiteral("F"), filial}, data::Param{QStringLiteral("C"), controle}});
+        if (p.rows.isEmpty() || filial != op.filial)
+            throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+        const QString status = p.rows.first().value(1).toString().trimmed();
+        if (status != QLatin1String("997"))
+            throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Status do CT-e não permite a Inutilização...Status atual ") + status);
+        cte::server::exigeCertificadoNoServidor(c, filial, QStringLiteral("102"), filial + u'-' + controle);
+        numero = QString::number(p.rows.first().value(0).toString().trimmed().toLongLong());
+        cnpj = digitosDaChaveAvulsa(p.rows.first().value(2).toString());
+    }
+    if (ano.size() != 2 || digitosDaChaveAvulsa(ano) != ano || numero == QLatin1String("0"))
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Ano ou número da inutilização inválido."));
+    const auto k = cte::server::componenteDoServidor(ctx.readDb(), filial, QStringLiteral("inutilizacao"));
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    k->cte.InutilizarCTe(ano, cnpj, QStringLiteral("57"), QStringLiteral("1"), numero, numero, justificativa, retorno);
+    const cte::RespostaDaSefaz r = cte::respostaDaInutilizacao(retorno);
+    if (r.cStat == QLatin1String("102"))
+        cte::server::registraRespostaDaSefaz(ctx.db(), filial, controle, r.nProt, QStringLiteral("INUTILIZACAO"), justificativa, retorno,
+                                             false, op, true);
+    else if (r.lida && r.cStat.size() == 3)
+        cte::server::registraRejeicaoDaInutilizacao(ctx.db(), filial, controle, r.cStat, op);
+    else
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Resposta do SEFAZ ilegível à inutilização: nada foi gravado."));
+    ctx.commitNow();
+    return retorno;
 }
 
 // RegistraRejeicaoDaInutilizacao(FilialLancamento, Controle, code): a SEFAZ rejection on a
@@ -562,15 +669,10 @@ QVariant cancelamentoAvulsoCTe(appserver::CallContext &ctx, appserver::CallArgs 
     const QString chave = a.text(0).trimmed(), protocolo = a.text(1).trimmed();
     if (chave.size() != 44 || digitosDaChaveAvulsa(chave) != chave)
         throw data::RemoteError(QStringLiteral("refused"), QStringLiteral("A chave do CT-e deve ter 44 números."));
-    // the component works inside the installation folder only
-    const QString trabalho = QDir(os::installFolder()).filePath(QStringLiteral("ServidorCTe"));
-    QDir().mkpath(trabalho);
-    QTemporaryDir pasta(QDir(trabalho).filePath(QStringLiteral("avulso-XXXXXX")));
-    fiscal::TfdCTe cte;
-    cte::server::preparaComponenteDoServidor(cte, ctx.readDb(), op.filial, pasta.path());
+    const auto k = cte::server::componenteDoServidor(ctx.readDb(), op.filial, QStringLiteral("avulso"));
     ctx.commitNow();   // SEFAZ is not waited for inside a transaction
     QString retorno;
-    cte.CancelarCTe(chave, protocolo, QLatin1String(cte::server::JustificativaAvulsa),
+    k->cte.CancelarCTe(chave, protocolo, QLatin1String(cte::server::JustificativaAvulsa),
                     op.agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), QStringLiteral("1"), retorno);
     cte::server::registraCancelamentoAvulso(ctx.db(), chave, protocolo, retorno, op);
     return retorno;
@@ -583,10 +685,12 @@ void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbServ
     const QStringList inutilizacao{QLatin1String(cte::server::TelaInutilizacao)};
     const QStringList cancelamento{QLatin1String(cte::server::TelaCancelamento)};
     server.methods().add(operacional, QStringLiteral("InutilizarCTeNovo"), MethodRight::menu(inutilizacao), inutilizarCTeNovo);
-    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento), inutilizarCTe,
+    server.methods().add(operacional, QStringLiteral("InutilizarCTe"), MethodRight::menu(inutilizacao + cancelamento),
+                         [database](appserver::CallContext &ctx, appserver::CallArgs &a) { return inutilizarCTe(ctx, a, database); },
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{6, fiscal::kXmlDeEvento}}));
     server.methods().add(operacional, QStringLiteral("RegistraRejeicaoDaInutilizacao"), MethodRight::menu(inutilizacao),
                          registraRejeicaoDaInutilizacao);
+    server.methods().add(operacional, QStringLiteral("InutilizaCTeNoServidor"), MethodRight::menu(inutilizacao), inutilizaCTeNoServidor);
     server.methods().add(operacional, QStringLiteral("VerificaCancelamentoCTe"), MethodRight::menu(cancelamento),
                          verificaCancelamentoCTe);
     server.methods().add(operacional, QStringLiteral("MarcarParaCancelamento"), MethodRight::menu(cancelamento), marcarParaCancelamento);

@@ -4,11 +4,15 @@
 // the cancellation's pre-check (status, invoice, right or supervisor's consent, the links the
 // user agreed to drop) and the mark for the server's sender.
 
+#include "fiscaldocs/cte_mdfe/CTe.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace cv::db { class Connection; }
-namespace cv::fiscal { class TfdCTe; }
 
 namespace cv::cte::server {
 
@@ -30,10 +34,13 @@ int preparaInutilizacao(db::Connection &c, const QString &filial, const QString 
 
 // Records a voiding SEFAZ accepted ("INUTILIZACAO") or a cancellation event SEFAZ registered
 // ("CANCELAMENTO"). Throws data::RemoteError("refused") with the reason otherwise.
-// `autorizadoACancelar`: the operator holds the right "Cancela" himself.
+// `autorizadoACancelar`: the operator holds the right "Cancela" himself. `respostaDoServidor`:
+// `xml` is what SEFAZ answered the server itself; a cancellation a workstation reports leaves the
+// bill at "100" with TextoAguardandoConfirmacao until the server's situation query confirms it
+// (refused for a branch without its certificate on the server).
 void registraRespostaDaSefaz(db::Connection &c, const QString &filialLancamento, const QString &controle,
                              const QString &protocolo, const QString &tipo, const QString &justificativa,
-                             const QString &xml, bool autorizadoACancelar, const Operador &op);
+                             const QString &xml, bool autorizadoACancelar, const Operador &op, bool respostaDoServidor = false);
 
 // A SEFAZ rejection of a voiding stored on its "997" row. Throws on anything else.
 void registraRejeicaoDaInutilizacao(db::Connection &c, const QString &filialLancamento, const QString &controle,
@@ -57,6 +64,13 @@ bool marcaParaCancelamento(db::Connection &c, const QString &filialLancamento, c
 // environment and layout version, and its stored certificate written into `pasta` (a folder
 // the caller removes). Throws data::RemoteError("refused") when the branch has no certificate.
 void preparaComponenteDoServidor(fiscal::TfdCTe &cte, db::Connection &c, const QString &filial, const QString &pasta);
+// The same component in a work folder of its own, "<uso>-XXXXXX" under the installation's
+// "ServidorCTe" (the component works inside the installation folder only), removed with it.
+struct ComponenteDoServidor {
+    fiscal::TfdCTe cte;
+    std::unique_ptr<QTemporaryDir> pasta;
+};
+std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial, const QString &uso);
 
 inline constexpr auto JustificativaAvulsa = "CT-e Emitido em duplicitade";
 

@@ -8,7 +8,10 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "cte/RespostaDaSefaz.h"
 #include "cte/server/EnviadorDeCTe.h"
+#include "cte/server/InutilizacaoNoServidor.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
 #include "cte/server/ProvaDeAutorizacao.h"
 #include "cte/server/ServidorCTe.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
@@ -214,6 +217,18 @@ bool statusQueOServidorConfirma(const QString &status)
 
 } // namespace
 
+void exigeCertificadoNoServidor(db::Connection &c, const QString &filial, const QString &status, const QString &nome)
+{
+    if (c.scalar(QStringLiteral("Select CertificadoArquivo from FilialSegredoCTe where Filial=:F"), {parametroDoRetorno("F", filial.trimmed())})
+            .toString()
+            .trimmed()
+            .isEmpty())
+        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
+                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
+                                          "Configuração do CT-e.")
+                            .arg(status, nome, filial.trimmed()));
+}
+
 // DataEnvioRemotoCte marks the bill as the server's own: the sender queries receipts only of those.
 void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
                                const QString &status, const Autor &autor)
@@ -221,19 +236,15 @@ void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const Q
     const Params chave = chaveDoRetorno(filial, controle);
     db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
     const data::DataPacket lido =
-        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj, S.CertificadoArquivo from CONHECIMENTO C "
-                               "left join FILIAL F on (F.Filial=C.FilialLancamento) left join FilialSegredoCTe S on (S.Filial=C.FilialLancamento) "
+        c.query(QStringLiteral("Select C.DACTE, C.NumeroDoRecibo, F.Cnpj from CONHECIMENTO C "
+                               "left join FILIAL F on (F.Filial=C.FilialLancamento) "
                                "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
                 chave);
     const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
     if (lido.rows.isEmpty())
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
     const data::Row &l = lido.rows.first();
-    if (l.value(3).toString().trimmed().isEmpty())
-        recusaDoRetorno(QString::fromUtf8("O status %1 do Conhecimento %2 só é gravado depois que o servidor o confirma com o SEFAZ, "
-                                          "e a filial %3 não tem certificado digital guardado no servidor: grave-o na "
-                                          "Configuração do CT-e.")
-                            .arg(status, nome, filial));
+    exigeCertificadoNoServidor(c, filial, status, nome);
     const QString recibo = l.value(1).toString().trimmed();
     if (recibo.isEmpty())
         recusaDoRetorno(QString::fromUtf8("O Conhecimento %1 não tem recibo de lote: o servidor não tem como confirmar o status %2 "
@@ -519,11 +530,52 @@ QVariant autorizaXmlLocalCTe(appserver::CallContext &ctx, appserver::CallArgs &a
 }
 
 // ImportaXmlAutorizadoCTe(FilialLancamento, Controle, XML): the MASTER repair of the DACTE
-// printing screen, whatever the bill's status; "100" only with the proof of authorisation.
+// printing screen, whatever the bill's status. The server asks SEFAZ the situation of the bill's
+// key with the branch's certificate (outside any transaction) and stores "100" only when SEFAZ
+// holds it authorised: the CT-e of the file (which must be the one the branch signed, under the
+// trusted chain) with the protocol SEFAZ answered, never the one in the file. SEFAZ unreachable
+// or not holding it authorised refuses the call and nothing is stored: the repair is
+// interactive, MASTER tries again.
 QVariant importaXmlAutorizadoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const Autor autor = autorDoRetorno(ctx);
-    cte::server::gravaCTeAutorizado(ctx.db(), a.text(0), a.text(1), a.text(2), QString(), autor.filial, autor.login, autor.agora);
+    const QString filial = a.text(0).trimmed(), controle = a.text(1).trimmed(), xml = a.text(2);
+    const QString nome = QStringLiteral("%1-%2").arg(filial, controle);
+    const QString chave = ctx.readDb()
+                              .scalar(QStringLiteral("Select DACTE from CONHECIMENTO where FilialLancamento=:F and Controle=:C"),
+                                      {data::Param{QStringLiteral("F"), filial}, data::Param{QStringLiteral("C"), controle}})
+                              .toString()
+                              .trimmed();
+    if (filial != autor.filial || chave.size() != 44)
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento %1 não cadastrado nesta filial.").arg(nome));
+    cte::server::exigeCertificadoNoServidor(ctx.readDb(), filial, QStringLiteral("100"), nome);
+    const auto componente = cte::server::componenteDoServidor(ctx.readDb(), filial, QStringLiteral("importacao"));
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    try {
+        componente->cte.ConsultarCTe(chave, retorno);
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("unavailable"),
+                                QString::fromUtf8("O SEFAZ não pôde ser consultado sobre o Conhecimento %1: nada foi gravado. %2")
+                                    .arg(nome, QString::fromUtf8(e.what())));
+    }
+    const cte::SituacaoDoCTe situacao = cte::situacaoDoCTe(retorno);
+    const xml::Namespaces ns{{QStringLiteral("c"), QStringLiteral("http://www.portalfiscal.inf.br/cte")}};
+    QString cte;
+    try {
+        const xml::Document doArquivo = xml::Document::parse(xml);
+        const QList<xml::Node> ctes = doArquivo.select(QStringLiteral("//c:CTe"), ns);
+        if (ctes.size() == 1)
+            cte = ctes.first().markup();
+    } catch (const xml::XmlError &) {
+    }
+    // the CT-e the branch signed with SEFAZ's own protocol; the proof (chain, branch, key) below
+    const QString comProtocolo = cte::server::cteComProtocolo(cte, retorno, chave);
+    if (situacao.cStat != QLatin1String("100") || situacao.chave != chave || comProtocolo.isEmpty())
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("O SEFAZ não tem o Conhecimento %1 autorizado (%2 - %3): nada foi gravado.")
+                                    .arg(nome, situacao.cStat, situacao.xMotivo));
+    cte::server::gravaCTeAutorizado(ctx.db(), filial, controle, comProtocolo, situacao.xMotivo, autor.filial, autor.login, autor.agora);
     ctx.commitNow();
     return true;
 }

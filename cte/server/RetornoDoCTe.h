@@ -41,6 +41,10 @@ int atualizaRetornoXML(db::Connection &c, const data::DataPacket &linhas, const 
 void aguardaConfirmacaoDaSefaz(db::Connection &c, const QString &filial, const QString &controle, const QString &xml,
                                const QString &status, const Autor &autor);
 inline constexpr char TextoAguardandoConfirmacao[] = "aguardando confirmação da SEFAZ";
+// Only the server confirms a final status, with the branch's certificate: refuses
+// (data::RemoteError "refused") `status` for the bill `nome` of a branch without one, telling to
+// store it in the CT-e settings.
+void exigeCertificadoNoServidor(db::Connection &c, const QString &filial, const QString &status, const QString &nome);
 
 // The authorised CT-e file ("cteProc") of a key: the signed CT-e `cte` with the protocol of that
 // key taken from SEFAZ's answer `resposta`. Empty when either is missing.

@@ -93,6 +93,8 @@ protected:
                   {QStringLiteral("D"), QDateTime(QDate(2026, 12, 3), QTime(0, 0)), data::FieldType::DateTime},
                   {QStringLiteral("K"), QLatin1String(kChaveDoTeste)}});
         sefaz.addAuthorisedCte(QLatin1String(kChaveDoTeste), QStringLiteral("135260000000401"));
+        // the server confirms the reported cancellation with SEFAZ itself
+        teste::servidorNaSefaz(home.path(), sefaz, *db);
     }
     void TearDown() override
     {
@@ -162,9 +164,12 @@ TEST_F(TelaCancelaCTe, aCTeOnAManifestLeavesItOnlyWithTheCancellationSefazRegist
               QStringLiteral("Erro na digitacao do peso"));
     EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("CodigoDoErroCte"))->asString().trimmed(), QStringLiteral("135"));
     EXPECT_EQ(t->mStatus->toPlainText(), QStringLiteral("Cancelamento ok."));
-    // the event went with sequence 1 and the server's date-time
-    ASSERT_EQ(sefaz.requests().size(), 1);
+    // the event went with sequence 1 and the server's date-time; then the server asked the
+    // CT-e's situation itself before storing the cancellation
+    ASSERT_EQ(sefaz.requests().size(), 2);
     EXPECT_TRUE(sefaz.requests().first().document.contains(QLatin1String("<nSeqEvento>1</nSeqEvento>")));
+    EXPECT_EQ(sefaz.requests().last().path, test::FakeSefaz::pathOf(test::FakeSefaz::Service::CteConsulta));
+    EXPECT_TRUE(sefaz.requests().last().document.contains(QLatin1String(kChaveDoTeste)));
 }
 
 TEST_F(TelaCancelaCTe, aRefusedOrUnsentCancellationKeepsTheCTeAuthorisedAndOnItsManifest)

@@ -66,6 +66,8 @@ protected:
         if (IsSkipped())
             return;
         teste::certificadoParaASefaz(home.path(), sefaz);
+        // the server confirms the reported letter with SEFAZ itself
+        teste::servidorNaSefaz(home.path(), sefaz, *db);
         f->setClock(kAgoraNoServidor);
         teste::sessaoDeHomologacao(QStringLiteral("JOAO"));
         shell::TConfig &c = shell::Config();
@@ -160,7 +162,9 @@ TEST_F(TelaCartaDeCorrecao, theThirdLetterGoesAsSequence03WithEveryCorrectionSig
 
     t->Action_Enviar->trigger();
     ASSERT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
-    ASSERT_EQ(sefaz.requests().size(), 1);
+    // the event, then the server's own situation query of the CT-e before it stored the letter
+    ASSERT_EQ(sefaz.requests().size(), 2);
+    EXPECT_EQ(sefaz.requests().last().path, test::FakeSefaz::pathOf(test::FakeSefaz::Service::CteConsulta));
     const QString evento = sefaz.requests().first().document;
     const xml::Document d = xml::Document::parse(evento);
     EXPECT_EQ(d.evaluateString(QStringLiteral("string(//*[local-name()='nSeqEvento'])")), QStringLiteral("03"));
@@ -229,7 +233,7 @@ TEST_F(TelaCartaDeCorrecao, theThirdLetterGoesAsSequence03WithEveryCorrectionSig
     t->Action_Enviar->trigger();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Statu atual da Carta de Correção não permite envio para o SEFAZ!\r"
                                                                "Status -> Evento registrado e vinculado a CT-e")});
-    EXPECT_EQ(sefaz.requests().size(), 1);
+    EXPECT_EQ(sefaz.requests().size(), 2);
 
     // the print shows the newest letter, whichever is current, on one print screen
     mensagens.clear();

@@ -38,6 +38,8 @@ protected:
     void SetUp() override
     {
         teste::certificadoParaASefaz(home.path(), sefaz);
+        // the server sends the voidings with the branch's certificate
+        teste::servidorNaSefaz(home.path(), sefaz, *db);
         teste::sessaoDeHomologacao(QStringLiteral("MASTER"));
         shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         db->exec(QStringLiteral("DELETE FROM ConhecimentoNotaFiscal"));

@@ -4,7 +4,7 @@
 // certificate with the fake SEFAZ's CA and server list in the installation.
 
 #include "appserver/db/Database.h"
-#include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/SefazNoServidor.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/SefazDeTeste.h"
@@ -62,19 +62,6 @@ inline void certificadoParaASefaz(const QString &instalacao, test::FakeSefaz &se
     shell::TConfig &c = shell::Config();
     c.CertificadoDigital = pki.validP12;
     c.SenhaCertificado = pki.password;
-}
-
-// The test certificate kept on the server for branch 01, as the CT-e settings screen stores it:
-// the server confirms with SEFAZ what the workstations report.
-inline void certificadoNoServidor(db::Connection &c)
-{
-    QFile p12(test::testPki().validP12);
-    if (!p12.open(QIODevice::ReadOnly))
-        return;
-    db::Transaction tx(c);
-    server::gravaCertificadoDoCTe(c, QStringLiteral("01"), QStringLiteral("certificado.pfx"), p12.readAll());
-    server::gravaSenhasDoCTe(c, QStringLiteral("01"), test::testPki().password, QString());
-    tx.commit();
 }
 
 inline void semCertificado()

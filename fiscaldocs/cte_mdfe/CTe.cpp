@@ -578,6 +578,31 @@ void TfdCTe::ConsultarReciboCTe(const QString &Recibo, QString &Retorno)
     });
 }
 
+void TfdCTe::ConsultarCTe(const QString &Chave, QString &Retorno)
+{
+    checarCertificado();
+    if (Chave.size() != 44 || !TfdCTEUtils::ApenasNumeros(Chave))
+        throw EfdCTeCheckParams(QStringLiteral(u"A Chave deve ter exatamente 44 números: %1").arg(Chave));
+    // a request of three fixed elements: no template file to lay in every installation
+    const QString pedido = QStringLiteral("<consSitCTe xmlns=\"%1\" versao=\"%2\"><tpAmb>%3</tpAmb><xServ>CONSULTAR</xServ>"
+                                          "<chCTe>%4</chCTe></consSitCTe>")
+                               .arg(kNamespaceCTe, textoDaVersao(), TipoAmbiente(), Chave);
+    const QString modeloSoap =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                       "<soap12:Header><cteCabecMsg xmlns=\"%1/wsdl/CteConsulta\"><cUF>%s</cUF><versaoDados>%s</versaoDados>"
+                       "</cteCabecMsg></soap12:Header><soap12:Body><cteDadosMsg xmlns=\"%1/wsdl/CteConsulta\">%s</cteDadosMsg>"
+                       "</soap12:Body></soap12:Envelope>")
+            .arg(kNamespaceCTe);
+    cteComoEfdCTeException(DiretorioLogErro(), [&] {
+        SalvarLog(pedido, QStringLiteral("ped-sit"), Chave, QString());
+        Retorno = enviar(QStringLiteral("CTeConsulta"), QStringLiteral("CTeConsulta"), QStringLiteral("cteConsultaCT"),
+                         QStringLiteral("cteConsultaCTResult"),
+                         TfdCteXmlUtils::MontarEnvelopeSoap(pedido, modeloSoap, CodigoUFLocal(), m_versaoManual));
+        SalvarLog(Retorno, QStringLiteral("sit"), Chave, QString());
+    });
+}
+
 void TfdCTe::GerarXMLTomadorServico(const QString &Chave, const QString &LogEnvio, const QString &LogConsulta,
                                     const QString &Arquivo, QString &Xml)
 {

@@ -107,6 +107,8 @@ public:
     void EnviarCTe(const QString &NumeroLote, const QString &Xml, QString &Retorno);
     QString ExtrairNumeroRecibo(const QString &RetornoEnvio);
     void ConsultarReciboCTe(const QString &Recibo, QString &Retorno);
+    // The situation of one CT-e (consSitCTe): its authorisation and the events registered.
+    void ConsultarCTe(const QString &Chave, QString &Retorno);
     void InutilizarCTe(const QString &Ano, const QString &CNPJ, const QString &Modelo, const QString &Serie,
                        const QString &NumeroInicial, const QString &NumeroFinal, const QString &Justificativa,
                        QString &Retorno);

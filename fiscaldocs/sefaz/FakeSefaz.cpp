@@ -60,6 +60,7 @@ const ServiceInfo kServices[] = {
     {FakeSefaz::Service::CteRetRecepcao, false, "CteRetRecepcao", "CTeRetRecepcao", "cteRetRecepcao", "cteRetRecepcaoResult"},
     {FakeSefaz::Service::CteInutilizacao, false, "CteInutilizacao", "CTeInutilizacao", "cteInutilizacaoCT", "cteInutilizacaoCTResult"},
     {FakeSefaz::Service::CteRecepcaoEvento, false, "CteRecepcaoEvento", "CTeRecepcaoEvento", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
+    {FakeSefaz::Service::CteConsulta, false, "CteConsulta", "CTeConsulta", "cteConsultaCT", "cteConsultaCTResult"},
     {FakeSefaz::Service::MdfeRecepcao, true, "MDFeRecepcao", "MDFeRecepcao", "mdfeRecepcaoLote", "mdfeRecepcaoLoteResult"},
     {FakeSefaz::Service::MdfeRetRecepcao, true, "MDFeRetRecepcao", "MDFeRetRecepcao", "mdfeRetRecepcao", "mdfeRetRecepcaoResult"},
     {FakeSefaz::Service::MdfeConsulta, true, "MDFeConsulta", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
@@ -120,6 +121,7 @@ struct Stored
     bool mdfe = false;
     bool cancelled = false;
     bool closed = false;
+    QStringList events;          // procEventoCTe/procEventoMDFe markup of each event registered, in order
 };
 
 struct Receipt
@@ -494,6 +496,15 @@ void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
     s.protocol = protocol;
     d->authorised.insert(key, s);
 }
+void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol)
+{
+    std::lock_guard l(d->mutex);
+    Stored s;
+    s.key = key;
+    s.protocol = protocol;
+    s.mdfe = true;
+    d->authorised.insert(key, s);
+}
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
 {
     std::lock_guard l(d->mutex);
@@ -671,7 +682,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         static const QMap<Service, QString> roots{
             {Service::CteStatusServico, QStringLiteral("retConsStatServCte")}, {Service::CteRecepcao, QStringLiteral("retEnviCte")},
             {Service::CteRetRecepcao, QStringLiteral("retConsReciCTe")}, {Service::CteInutilizacao, QStringLiteral("retInutCTe")},
-            {Service::CteRecepcaoEvento, QStringLiteral("retEventoCTe")}, {Service::MdfeRecepcao, QStringLiteral("retEnviMDFe")},
+            {Service::CteRecepcaoEvento, QStringLiteral("retEventoCTe")}, {Service::CteConsulta, QStringLiteral("retConsSitCTe")},
+            {Service::MdfeRecepcao, QStringLiteral("retEnviMDFe")},
             {Service::MdfeRetRecepcao, QStringLiteral("retConsReciMDFe")}, {Service::MdfeConsulta, QStringLiteral("retConsSitMDFe")},
             {Service::MdfeRecepcaoEvento, QStringLiteral("retEventoMDFe")}};
         const QString wrapper = service->service == Service::CteInutilizacao ? QStringLiteral("infInut")
@@ -819,6 +831,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (orgao.isEmpty())
             orgao = key.left(2);
         cUF = orgao;
+        // the CT-e whose event is registered keeps it for its situation query
+        Stored *holder = nullptr;
         auto reply = [&](int cStat, const QString &motivo, bool registered) {
             static const QHash<QString, QString> names{{QStringLiteral("110111"), QStringLiteral("Cancelamento")},
                                                        {QStringLiteral("110110"), QStringLiteral("Carta de Correcao")},
@@ -837,7 +851,11 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                     id = QStringLiteral(" Id=\"ID%1\"").arg(prot);
                 }
             }
-            return answer(root, QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner));
+            const QString ret = QStringLiteral("<infEvento%1>%2</infEvento>").arg(id, inner);
+            if (registered && holder)
+                holder->events << QStringLiteral("<procEvento%5 xmlns=\"%1\" versao=\"%2\">%3<%6 versao=\"%2\">%4</%6></procEvento%5>")
+                                      .arg(ns, version, doc.root().markup(), ret, mdfe ? QStringLiteral("MDFe") : QStringLiteral("CTe"), root);
+            return answer(root, ret);
         };
         if (mdfe)
             if (const QString rejection = mdfeEventSchemaRejection(doc); !rejection.isEmpty())
@@ -856,6 +874,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         if (mdfe && d->mdfeEventRejection != 0)
             return reply(d->mdfeEventRejection, QStringLiteral("Rejeição: evento de MDF-e recusado (%1)").arg(d->mdfeEventRejection),
                          false);
+        holder = &*known;
         if (type == QLatin1String("110111")) {
             if (known->cancelled)
                 return reply(218, QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docName), false);
@@ -864,6 +883,17 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
             known->closed = true;
         }
         return reply(135, linked, true);
+    }
+    case Service::CteConsulta: {
+        const QString key = text(doc, QStringLiteral("chCTe"));
+        auto known = d->authorised.find(key);
+        if (known == d->authorised.end() || known->mdfe)
+            return answer(QStringLiteral("retConsSitCTe"), head(217, QStringLiteral("Rejeição: CT-e não consta na base de dados da SEFAZ"))
+                                                               + el(QStringLiteral("cUF"), cUF));
+        const QString motivo = known->cancelled ? QStringLiteral("Cancelamento de CT-e homologado") : QStringLiteral("Autorizado o uso do CT-e");
+        return answer(QStringLiteral("retConsSitCTe"), head(known->cancelled ? 101 : 100, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                           + protocol(*known, 100, QStringLiteral("Autorizado o uso do CT-e"))
+                                                           + known->events.join(QString()));
     }
     case Service::MdfeConsulta: {
         const QString key = text(doc, QStringLiteral("chMDFe"));
@@ -876,7 +906,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                                : cStat == 132 ? QStringLiteral("Encerramento de MDF-e homologado")
                                               : QStringLiteral("Autorizado o uso do MDF-e");
         return answer(QStringLiteral("retConsSitMDFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
-                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do MDF-e")));
+                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do MDF-e"))
+                                                            + known->events.join(QString()));
     }
     }
     return finish(faultEnvelope(QStringLiteral("Serviço não atendido")), 500);

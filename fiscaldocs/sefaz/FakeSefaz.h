@@ -23,7 +23,7 @@ class FakeSefaz
 {
 public:
     enum class Service {
-        CteStatusServico, CteRecepcao, CteRetRecepcao, CteInutilizacao, CteRecepcaoEvento,
+        CteStatusServico, CteRecepcao, CteRetRecepcao, CteInutilizacao, CteRecepcaoEvento, CteConsulta,
         MdfeRecepcao, MdfeRetRecepcao, MdfeConsulta, MdfeRecepcaoEvento
     };
 
@@ -80,8 +80,10 @@ public:
     // other code is a rejection, -1 a SOAP Fault); requests past the list void.
     void setVoidingScript(const QList<int> &codes);
     // A CT-e the fake holds as authorised, as if an earlier batch had carried it: its events
-    // (cancellation, correction letter) are registered.
+    // (cancellation, correction letter) are registered, and its situation query answers them.
     void addAuthorisedCte(const QString &key, const QString &protocol);
+    // The same for an MDF-e: its cancellation and closing events are registered.
+    void addAuthorisedMdfe(const QString &key, const QString &protocol);
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);

@@ -13,6 +13,7 @@
 #include "appserver/db/Numbering.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "manifests/RegrasDaViagem.h"
+#include "manifests/server/ConfirmacaoDoMDFe.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "platform/data/DataPacket.h"
@@ -30,14 +31,6 @@ using data::Params;
 
 Param pm(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
 
-QString soDigitosDoMDFe(const QString &t)
-{
-    QString d;
-    for (const QChar ch : t)
-        if (ch.isDigit())
-            d += ch;
-    return d;
-}
 
 [[noreturn]] void recusaDoMDFe(const QString &codigo, const QString &mensagem) { throw data::RemoteError(codigo, mensagem); }
 
@@ -71,15 +64,6 @@ ManifestoLido leManifestoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, con
     return {r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), r.value(2).toString()};
 }
 
-QString textoDoSped(db::Connection &c, const QString &codigo, const char *senaoHouver)
-{
-    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
-                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
-                               {pm("CodigoDoErro", codigo)})
-                          .toString()
-                          .trimmed();
-    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
-}
 
 bool mdfeEncerradoOuCancelado(const QString &codigo)
 {
@@ -103,6 +87,22 @@ mdfe::RespostaDoMDFe eventoRegistrado(const QString &retorno, const QString &cha
     return r;
 }
 
+// Only the MDF-e the branch signed is kept from a proved file: the protocol comes with the
+// server's own situation query (aplicaSituacaoDoMDFe), for which the manifest now waits.
+void aguardaAutorizacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &xml)
+{
+    QString assinado;
+    try {
+        const xml::Document d = xml::Document::parse(xml);
+        assinado = d.selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}}).markup();
+    } catch (const xml::XmlError &) {
+    }
+    aguardaConfirmacaoDoMDFe(c, m, QStringLiteral("status 100"));
+    c.exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml, NumeroDoProtocolo=Null where Filial=:Filial and "
+                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           Params{Param{QStringLiteral("Xml"), assinado, data::FieldType::Memo}} + chaveDoManifestoMDFe(m));
+}
+
 void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
 {
     if (lido.codigo != QLatin1String("100") || lido.chave.isEmpty())
@@ -111,6 +111,25 @@ void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
 }
 
 } // namespace
+
+QString soDigitosDoMDFe(const QString &t)
+{
+    QString d;
+    for (const QChar ch : t)
+        if (ch.isDigit())
+            d += ch;
+    return d;
+}
+
+QString textoDoSpedDoMDFe(db::Connection &c, const QString &codigo, const char *senaoHouver)
+{
+    const QString t = c.scalar(QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and "
+                                              "(Sped='MDF-e' or Sped='Ambos') order by Sped desc"),
+                               {pm("CodigoDoErro", codigo)})
+                          .toString()
+                          .trimmed();
+    return t.isEmpty() ? QString::fromUtf8(senaoHouver) : t;
+}
 
 bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial, const QString &manifesto)
 {
@@ -154,13 +173,21 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
             recusaDoMDFe(QStringLiteral("refused"),
                          QString::fromUtf8("O XML do Manifesto %1 não prova a autorização do MDF-e: %2")
                              .arg(m.manifesto.trimmed(), prova.motivo));
-        protocoloGravado = prova.protocolo;
+        // already authorised under this key: the server stored SEFAZ's own answer
+        if (lido.codigo == QLatin1String("100"))
+            return;
+        aguardaAutorizacaoDoMDFe(c, m, xml);
+        c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo where Filial=:Filial "
+                              "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+               Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15))}
+                   + chaveDoManifestoMDFe(m));
+        return;
     }
     c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
                           "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
                           "XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and "
                           "Manifesto=:Manifesto"),
-           Params{pm("Codigo", status), pm("Descricao", textoDoSped(c, status, "").left(255)),
+           Params{pm("Codigo", status), pm("Descricao", textoDoSpedDoMDFe(c, status, "").left(255)),
                   // an answer without key keeps the key the manifest has
                   pm("Chave", k.isEmpty() ? lido.chave : k), pm("Lote", lote.trimmed().left(15)),
                   pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15)),
@@ -180,13 +207,8 @@ void cancelaMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &ret
         if (noArquivo.nProt != r.nProt)
             recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O XML do evento não é o da resposta: cancelamento não registrado."));
     }
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='101', DescricaoDoErro=:Descricao, "
-                          "ProtocoloDeCancelamento=:Protocolo, XML_MDFeCancelada=:Xml where Filial=:Filial and "
-                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Descricao", QString::fromUtf8("Cancelamento de MDF-e homologado")), pm("Protocolo", r.nProt.left(15)),
-                  Param{QStringLiteral("Xml"), xmlDestinatario.trimmed().isEmpty() ? retorno : xmlDestinatario,
-                        data::FieldType::Memo}}
-               + chaveDoManifestoMDFe(m));
+    // SEFAZ's own answer to the server is stored, not the workstation's files
+    aguardaConfirmacaoDoMDFe(c, m, oQue);
 }
 
 void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno,
@@ -195,10 +217,7 @@ void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const
     const ManifestoLido lido = leManifestoDoMDFe(c, m, filialDaSessao);
     exigeAutorizado(lido, m);
     eventoRegistrado(retorno, lido.chave, "110112", QString::fromUtf8("encerramento"));
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Descricao where Filial=:Filial "
-                          "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Descricao", textoDoSped(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))}
-               + chaveDoManifestoMDFe(m));
+    aguardaConfirmacaoDoMDFe(c, m, QString::fromUtf8("encerramento"));
 }
 
 QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno)
@@ -220,38 +239,11 @@ QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, con
     if (codigo == QLatin1String("100") || codigo == QLatin1String("135") || k.isEmpty()
         || !r.value(2).toString().trimmed().isEmpty() || !chavePertenceAoManifesto(k, r.value(3).toString(), m.manifesto))
         return {};
-    // the situation is the answer's own cStat; the protocol inside is the authorisation's
-    QString situacao, chaveDoProtocolo, statusDoProtocolo, protocolo;
-    try {
-        const xml::Document d = xml::Document::parse(retorno);
-        const auto valor = [&d](const char *caminho) {
-            return d.evaluateString(QStringLiteral("normalize-space((%1)[1])").arg(QLatin1String(caminho)));
-        };
-        situacao = valor("//*[local-name()='retConsSitMDFe']/*[local-name()='cStat']");
-        const char *prot = "//*[local-name()='retConsSitMDFe']//*[local-name()='infProt']";
-        chaveDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='chMDFe']").constData());
-        statusDoProtocolo = valor((QByteArray(prot) + "/*[local-name()='cStat']").constData());
-        protocolo = valor((QByteArray(prot) + "/*[local-name()='nProt']").constData());
-    } catch (const xml::XmlError &) {
+    // the workstation's answer only says a query is worth it: it must be for this key
+    if (const mdfe::RespostaDoMDFe daEstacao = mdfe::respostaDoMDFe(retorno); !daEstacao.lida || daEstacao.chave != k)
         return {};
-    }
-    if (chaveDoProtocolo != k || statusDoProtocolo != QLatin1String("100") || protocolo.isEmpty())
-        return {};
-    QString novo;
-    if (situacao == QLatin1String("100"))
-        novo = QStringLiteral("100");
-    else if (situacao == QLatin1String("132"))
-        novo = QStringLiteral("135");
-    else if (situacao == QLatin1String("101"))
-        novo = QStringLiteral("101");
-    else
-        return {};
-    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
-                          "NumeroDoProtocolo=:Protocolo where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and "
-                          "Serie=:Serie and Manifesto=:Manifesto"),
-           Params{pm("Codigo", novo), pm("Descricao", textoDoSped(c, novo, "").left(255)), pm("Protocolo", protocolo.left(15))}
-               + chave);
-    return novo;
+    aguardaConfirmacaoDoMDFe(c, m, QString::fromUtf8("status"));
+    return codigo;
 }
 
 int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml)
@@ -272,10 +264,14 @@ int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &proto
             recusaDoMDFe(QStringLiteral("refused"),
                          QString::fromUtf8("O protocolo %1 não é o da autorização do MDF-e %2.").arg(protocolo.trimmed(), k));
         db::lockRow(c, QStringLiteral("ViagemManifesto"), chaveDoManifestoMDFe(m));
-        c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='100', XML_MDFe=:Xml, NumeroDoProtocolo=:Protocolo "
-                              "where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-               Params{Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}, pm("Protocolo", prova.protocolo.left(15))}
-                   + chaveDoManifestoMDFe(m));
+        if (c.scalar(QStringLiteral("Select CodigoDoErroMDFe from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
+                                    "and Serie=:Serie and Manifesto=:Manifesto"),
+                     chaveDoManifestoMDFe(m))
+                .toString()
+                .trimmed()
+            == QLatin1String("100"))
+            continue;
+        aguardaAutorizacaoDoMDFe(c, m, xml);
     }
     return int(manifestos.rows.size());
 }
@@ -343,50 +339,83 @@ using cv::manifests::server::ManifestoDoMDFe;
 
 ManifestoDoMDFe manifestoDosArgumentos(CallArgs &a) { return {a.text(0), a.text(1), a.text(2), a.text(3)}; }
 
+// A reported cancellation, closing or situation is confirmed at once by the server's own
+// situation query, outside the call's transaction; SEFAZ out of reach, the manifest keeps waiting
+// and the background confirmation asks again.
+void confirmaOMDFe(CallContext &ctx, cv::appserver::DbService *banco, const ManifestoDoMDFe &m)
+{
+    ctx.commitNow();
+    if (banco)
+        cv::manifests::server::ConfirmadorDoMDFe(banco->database()).confirmaAgora(m.filial.trimmed());
+}
+
 // AtualizaRetornoXMLMDFe(Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe, DAMDFE,
 // NumeroDoLote, NumeroDoRecibo, NumeroDoProtocolo, XML_MDFe): the answer on a manifest of the
 // session's branch; "100" only with the proof of authorisation of the manifest's own key.
-QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant atualizaRetornoXMLMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::atualizaRetornoXMLMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), a.text(5), a.text(6), a.text(7),
                                                   a.text(8), a.text(9), ctx.session().user().branch);
-    ctx.commitNow();
+    if (a.text(4).trimmed() == QLatin1String("100"))
+        confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
+    else
+        ctx.commitNow();
     return true;
 }
 
 // CancelarMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa, Retorno, Login, "101",
 // XML destinatário of the event): the login sent is not used (the session's user acts); the
 // status is "101" whatever is sent, and only on the event answer registered for the key.
-QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant cancelarMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::cancelaMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(5), a.text(8), ctx.session().user().branch);
-    ctx.commitNow();
+    confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
     return true;
 }
 
 // RegistraEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno).
-QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant registraEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
     cv::manifests::server::registraEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4), ctx.session().user().branch);
-    ctx.commitNow();
+    confirmaOMDFe(ctx, banco, manifestoDosArgumentos(a));
     return true;
 }
 
 // CorrigeEncerramentoMDFe(Filial, NumeroDaViagem, Serie, Manifesto, Retorno): the status
 // recorded from the situation answer, empty when the row was left as it was.
-QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant corrigeEncerramentoMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
-    const QString gravado = cv::manifests::server::corrigeEncerramentoMDFe(ctx.db(), manifestoDosArgumentos(a), a.text(4));
-    ctx.commitNow();
-    return gravado;
+    const ManifestoDoMDFe m = manifestoDosArgumentos(a);
+    const QString antes = cv::manifests::server::corrigeEncerramentoMDFe(ctx.db(), m, a.text(4));
+    if (antes.isEmpty()) {
+        ctx.commitNow();
+        return QString();
+    }
+    confirmaOMDFe(ctx, banco, m);
+    const QString depois = ctx.readDb()
+                               .scalar(QStringLiteral("Select CodigoDoErroMDFe from ViagemManifesto where Filial=:F and NumeroDaViagem=:V "
+                                                      "and Serie=:S and Manifesto=:M"),
+                                       {cv::data::Param{QStringLiteral("F"), m.filial.trimmed()},
+                                        cv::data::Param{QStringLiteral("V"), m.numeroDaViagem.trimmed()},
+                                        cv::data::Param{QStringLiteral("S"), m.serie.trimmed()},
+                                        cv::data::Param{QStringLiteral("M"), m.manifesto.trimmed()}})
+                               .toString()
+                               .trimmed();
+    return depois == antes ? QString() : depois;
 }
 
 // ImportaXmlMDFe(DAMDFE, Protocolo, XML): the manifests written.
-QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a)
+QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbService *banco)
 {
-    const int n = cv::manifests::server::importaXmlMDFe(ctx.db(), a.text(0), a.text(1), a.text(2));
+    cv::manifests::server::importaXmlMDFe(ctx.db(), a.text(0), a.text(1), a.text(2));
     ctx.commitNow();
-    return n;
+    if (banco)
+        cv::manifests::server::ConfirmadorDoMDFe(banco->database()).confirmaAgora();
+    return ctx.readDb()
+        .scalar(QStringLiteral("Select Count(*) from ViagemManifesto where DAMDFE=:K and Serie=:S and CodigoDoErroMDFe='100'"),
+                {cv::data::Param{QStringLiteral("K"), a.text(0).trimmed()},
+                 cv::data::Param{QStringLiteral("S"), QLatin1String(cv::manifests::SerieMDFe)}})
+        .toInt();
 }
 
 // The import screen's own rule, checked again on what the server knows: the session's login is
@@ -405,20 +434,26 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     using cv::appserver::MethodRight;
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
     const QStringList envio{QStringLiteral("Form_EnvioDeMDFe")};
-    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio), atualizaRetornoXMLMDFeRemoto,
+    server.methods().add(licenca, QStringLiteral("AtualizaRetornoXMLMDFe"), MethodRight::menu(envio),
+                         [database](CallContext &ctx, CallArgs &a) { return atualizaRetornoXMLMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{9, cv::fiscal::kXmlDeDocumento}}));
-    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio), cancelarMDFeRemoto,
+    server.methods().add(licenca, QStringLiteral("CancelarMDFe"), MethodRight::menu(envio),
+                         [database](CallContext &ctx, CallArgs &a) { return cancelarMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{5, cv::fiscal::kXmlDeEvento}, {8, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("RegistraEncerramentoMDFe"),
-                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), registraEncerramentoMDFeRemoto,
+                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}),
+                         [database](CallContext &ctx, CallArgs &a) { return registraEncerramentoMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeEvento}}));
     server.methods().add(licenca, QStringLiteral("CorrigeEncerramentoMDFe"), MethodRight::menu({QStringLiteral("Form_EncerraMDFe")}),
-                         corrigeEncerramentoMDFeRemoto, cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
+                         [database](CallContext &ctx, CallArgs &a) { return corrigeEncerramentoMDFeRemoto(ctx, a, database); },
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
-                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe), importaXmlMDFeRemoto,
+                         MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe),
+                         [database](CallContext &ctx, CallArgs &a) { return importaXmlMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{2, cv::fiscal::kXmlDeDocumento}}));
     if (!database)
         return;
+    server.addBackgroundWork(std::make_shared<cv::manifests::server::ConfirmadorDoMDFe>(database->database()));
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {

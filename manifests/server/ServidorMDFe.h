@@ -1,9 +1,9 @@
 #pragma once
 // The MDF-e sending's part of the application server: the only writers of a manifest's MDF-e
 // columns. AtualizaRetornoXMLMDFe stores a SEFAZ answer ("100" only with the authorised XML of
-// that manifest's key), CancelarMDFe a cancellation event registered ("135") for that key,
-// RegistraEncerramentoMDFe a closing event registered for that key, and ImportaXmlMDFe the
-// administrator's import of an authorised XML. The trip providers refuse any change of those
+// that manifest's key); CancelarMDFe and RegistraEncerramentoMDFe take a reported event only as
+// the reason for the server's own situation query (ConfirmacaoDoMDFe.h), and so does the
+// administrator's import of an authorised XML (ImportaXmlMDFe). The trip providers refuse any change of those
 // columns (recusaColunasDoMDFe).
 
 #include "appserver/db/Providers.h"
@@ -17,6 +17,12 @@ namespace cv::manifests::server {
 struct ManifestoDoMDFe {
     QString filial, numeroDaViagem, serie, manifesto;
 };
+
+// The SpedErros text of an MDF-e status (the MDF-e row before the shared one), `senaoHouver`
+// when there is none.
+QString textoDoSpedDoMDFe(db::Connection &c, const QString &codigo, const char *senaoHouver);
+// The digits of a text (a CNPJ, a key, a number).
+QString soDigitosDoMDFe(const QString &t);
 
 // Whether `chave` (44 digits, model 58) is the access key of manifest `manifesto` of the branch
 // whose CNPJ is `cnpjDaFilial`: the CNPJ and the MDF-e number (its last 8 digits compared with
@@ -33,29 +39,31 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
                             const QString &lote, const QString &recibo, const QString &protocolo, const QString &xml,
                             const QString &filialDaSessao);
 
-// Records "101" on an authorised manifest of `filialDaSessao` only when `retorno` is the event
-// answer with cStat "135" for its key (and, when given, `xmlDestinatario` too): the event's
-// nProt as ProtocoloDeCancelamento, `xmlDestinatario` (else `retorno`) as XML_MDFeCancelada.
+// A cancellation a workstation reports for an authorised manifest of `filialDaSessao`: only when
+// `retorno` is the event answer with cStat "135" for its key (and, when given, `xmlDestinatario`
+// too) is the manifest marked waiting for the server's own situation query
+// (aguardaConfirmacaoDoMDFe), which stores "101" with the event SEFAZ holds.
 void cancelaMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno, const QString &xmlDestinatario,
                  const QString &filialDaSessao);
 
-// Records "135" on an authorised manifest of `filialDaSessao` only when `retorno` is the closing
-// event's answer with cStat "135" for its key.
+// A closing a workstation reports for an authorised manifest of `filialDaSessao`: only when
+// `retorno` is the closing event's answer with cStat "135" for its key is the manifest marked
+// waiting for the server's situation query, which stores "135" when SEFAZ holds it closed.
 void registraEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno,
                               const QString &filialDaSessao);
 
-// The repair of a manifest whose protocol was lost: `retorno` is SEFAZ's situation answer
-// (retConsSitMDFe) for the manifest's key. Only a manifest of series "MDFe" with a key, no
-// protocol and a status other than "100"/"135" is repaired, and only by an answer for its own key
-// carrying the authorisation protocol: situation "100" restores "100" with the protocol, "132"
-// (closed) records "135", "101" (cancelled) records "101". Any other situation changes nothing.
-// Returns the status recorded, empty when nothing was written.
+// The repair of a manifest whose protocol was lost: only a manifest of series "MDFe" with a key,
+// no protocol and a status other than "100"/"135", and only when the workstation's situation
+// answer `retorno` names its key, is marked waiting for the server's own situation query, which
+// stores what SEFAZ answers (aplicaSituacaoDoMDFe). Returns the status the manifest had when it
+// was marked, empty when nothing was marked.
 QString corrigeEncerramentoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno);
 
-// The administrator's import: every MDF-e manifest whose DAMDFE is `chave` gets "100", the XML
-// and the protocol, each only when the XML proves the authorisation of that key by that
-// manifest's branch under protocol `protocolo`. Returns the manifests written; "not-found" when
-// none holds the key.
+// The administrator's import: every MDF-e manifest whose DAMDFE is `chave` and which is not at
+// "100" keeps the MDF-e of the file and waits for the server's own situation query (which stores
+// "100" with SEFAZ's protocol), each only when the XML proves the authorisation of that key by
+// that manifest's branch under protocol `protocolo`. Returns the manifests holding the key;
+// "not-found" when none holds it.
 int importaXmlMDFe(db::Connection &c, const QString &chave, const QString &protocolo, const QString &xml);
 
 // The trip providers' check: no MDF-e column of a manifest is written through them, at any

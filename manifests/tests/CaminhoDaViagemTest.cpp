@@ -329,8 +329,10 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(doManifesto("CodigoDoErroMDFe"), "135") << mensagens.texts().join(u'\n').toStdString();
     ASSERT_FALSE(mensagens.messages.isEmpty());
     EXPECT_EQ(mensagens.messages.last().text, "Manifesto Encerrado com Sucesso.!");
-    ASSERT_EQ(sefaz.requests().size(), 1);
+    // the closing event, then the server's own situation query before it stored "135"
+    ASSERT_EQ(sefaz.requests().size(), 2);
     EXPECT_TRUE(sefaz.requests().first().document.contains(QStringLiteral("<chMDFe>%1</chMDFe>").arg(chave)));
+    EXPECT_EQ(sefaz.requests().last().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeConsulta));
 
     // 5. the trip's contract from the emission screen's button: the freight brings INSS and IRRF
     mensagens.clear();

@@ -187,7 +187,8 @@ TEST_F(EncerraMDFe, theRepairFollowsTheSituationAnswered)
         encerra->MaskEdit_Placa->setText(QStringLiteral("MDF-1001"));
         sefaz.clearRequests();
         encerra->Corrigir();
-        EXPECT_EQ(sefaz.requests().size(), 1) << k.nome;
+        // the workstation's query, then the server's own unless the answer was not for the key
+        EXPECT_EQ(sefaz.requests().size(), k.chaveNaLinha == chave ? 2 : 1) << k.nome;
         EXPECT_TRUE(encerra->mmoLog->toPlainText().contains(QStringLiteral("retConsSitMDFe"))) << k.nome;
         EXPECT_EQ(valor("CodigoDoErroMDFe"), k.status) << k.nome;
         EXPECT_EQ(valor("NumeroDoProtocolo"), k.protocolo) << k.nome;

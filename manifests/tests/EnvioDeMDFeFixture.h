@@ -3,6 +3,7 @@
 // of branch 01; the sending and closing screens' tests share it.
 #include "manifests/mdfe/EnvioDeMDFe.h"
 
+#include "cte/tests/SefazNoServidor.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/MDFe.h"
 #include "manifests/mdfe/EnvioDeMDFeRegras.h"
@@ -72,6 +73,8 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         f->setClock(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
         b = f->connection();
+        // the server confirms with SEFAZ itself the closings and cancellations the screens report
+        cte::teste::servidorNaSefaz(home.path(), sefaz, *b);
         exec("DELETE FROM CONHECIMENTO");
         exec("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, Uf, IE) VALUES ('101.202.303-01', 'JOAO MOTORISTA', 'SP', ''), "
              "('44.555.666/0001-72', 'PROPRIETARIA LTDA', 'SP', '222.333.444.555')");

@@ -232,7 +232,9 @@ TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
     sefaz.clearRequests();
     respostas = {chave, valor("NumeroDoProtocolo")};
     tela->Encerrar();
-    ASSERT_EQ(sefaz.requests().size(), 1);
+    // the closing event, then the server's own situation query
+    ASSERT_EQ(sefaz.requests().size(), 2);
+    EXPECT_EQ(sefaz.requests().last().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeConsulta));
     const xml::Document evento = xml::Document::parse(sefaz.requests().first().document);
     auto campo = [&](const char *nome) {
         return evento.evaluateString(QStringLiteral("string(//*[local-name()='%1'])").arg(QLatin1String(nome)));

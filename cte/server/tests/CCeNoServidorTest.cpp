@@ -6,6 +6,7 @@
 #include "appserver/db/tests/DbFixture.h"
 #include "cte/ConsultasDaCartaDeCorrecao.h"
 #include "cte/server/CCeNoServidor.h"
+#include "cte/tests/SefazNoServidor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/xml/Certificate.h"
 #include "platform/xml/Signature.h"
@@ -291,7 +292,7 @@ TEST_F(CartaDeCorrecaoNoBanco, aRegisteredLetterAndItsItemsStayAsRegistered)
     novaCarta(ds, "001", 1);
     ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
     cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("001"),
-                                        arquivoDaCarta(QLatin1String(kChaveDaCarta), QStringLiteral("01"), QStringLiteral("135")));
+                                        arquivoDaCarta(QLatin1String(kChaveDaCarta), QStringLiteral("01"), QStringLiteral("135")), true);
     ds.close();
     abre(ds, *s);
     ClientDataSet *itens = ds.fieldByName(QLatin1String(cte::CampoDosItensDaCCe))->nestedDataSet();
@@ -335,7 +336,7 @@ TEST_F(CartaDeCorrecaoNoBanco, theAnswerIsRecordedOnlyForThisCTesKeyAndTheLetter
     };
     for (const Caso &c : recusados) {
         try {
-            cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), c.xml);
+            cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), c.xml, true);
             ADD_FAILURE() << c.nome << " was recorded";
         } catch (const data::RemoteError &e) {
             EXPECT_EQ(e.code(), QStringLiteral("refused")) << c.nome;
@@ -344,16 +345,32 @@ TEST_F(CartaDeCorrecaoNoBanco, theAnswerIsRecordedOnlyForThisCTesKeyAndTheLetter
     EXPECT_EQ(coluna(QStringLiteral("SELECT CodigoDoErroCCe FROM ConhecimentoCartaDeCorrecao ORDER BY Lote")),
               QStringList({"000", "000"}));
 
+    // reported by a workstation: refused without the branch's certificate on the server, else the
+    // letter waits for the server's own query and keeps nothing the workstation sent
     const QString certo = arquivoDaCarta(chave, QStringLiteral("02"), QStringLiteral("135"));
-    const cte::server::RetornoDaCarta r =
+    try {
         cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), certo);
+        ADD_FAILURE() << "recorded without the certificate";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("grave-o na Configuração do CT-e"))) << e.message().toStdString();
+    }
+    cte::teste::certificadoNoServidor(*conn);
+    EXPECT_EQ(cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), certo)
+                  .cStat,
+              QStringLiteral("CON"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CodigoDoErroCCe FROM ConhecimentoCartaDeCorrecao ORDER BY Lote")), QStringList({"000", "CON"}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT XMLCCe FROM ConhecimentoCartaDeCorrecao WHERE Lote='002'")), QStringList({""}));
+
+    // what SEFAZ answered the server itself is stored
+    const cte::server::RetornoDaCarta r =
+        cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("002"), certo, true);
     EXPECT_EQ(r.cStat, QStringLiteral("135"));
     EXPECT_EQ(r.tipoDoEvento, QStringLiteral("110110"));
     EXPECT_EQ(r.protocolo, QStringLiteral("135260000000777"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT CodigoDoErroCCe FROM ConhecimentoCartaDeCorrecao ORDER BY Lote")),
               QStringList({"000", "135"}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT XMLCCe FROM ConhecimentoCartaDeCorrecao WHERE Lote='002'")), QStringList({certo.trimmed()}));
-    EXPECT_THROW(cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("009"), certo),
+    EXPECT_THROW(cte::server::registraRetornoDaCarta(*conn, QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("009"), certo, true),
                  data::RemoteError);
 }
 

@@ -15,8 +15,11 @@
 #include "tests/support/TestPki.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 using namespace cv;
 
@@ -24,6 +27,43 @@ namespace {
 
 const QString kHomologacao = QString::fromUtf8("Homologação");
 const QString kProducao = QString::fromUtf8("Produção");
+
+// The lines of one log category while it lives (the server writes them from its own thread).
+class LinhasDoLog {
+public:
+    explicit LinhasDoLog(const char *categoria)
+    {
+        s_categoria = QLatin1String(categoria);
+        QLoggingCategory::setFilterRules(s_categoria + QStringLiteral(".info=true"));
+        s_anterior = qInstallMessageHandler(&LinhasDoLog::guarda);
+    }
+    ~LinhasDoLog()
+    {
+        qInstallMessageHandler(s_anterior);
+        std::lock_guard l(s_mutex);
+        s_linhas.clear();
+    }
+    QStringList linhas() const
+    {
+        std::lock_guard l(s_mutex);
+        return s_linhas;
+    }
+
+private:
+    static void guarda(QtMsgType tipo, const QMessageLogContext &ctx, const QString &texto)
+    {
+        if (ctx.category && QLatin1String(ctx.category) == s_categoria) {
+            std::lock_guard l(s_mutex);
+            s_linhas << texto;
+        } else if (s_anterior) {
+            s_anterior(tipo, ctx, texto);
+        }
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_linhas;
+    static inline QString s_categoria;
+    static inline QtMessageHandler s_anterior = nullptr;
+};
 
 class ConfiguracaoDoCTe : public ::testing::Test {
 protected:
@@ -190,6 +230,39 @@ TEST_F(ConfiguracaoDoCTe, aSessionOfAnotherBranchGetsOnlyItsOwnBranchsSecrets)
     EXPECT_TRUE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
     EXPECT_EQ(certificado, "senha 01");
     EXPECT_EQ(smtp, QString());
+}
+
+// Each delivery of the PIN to a workstation is logged with the login and the server's time,
+// never the PIN itself; a call that serves nothing logs nothing.
+TEST_F(ConfiguracaoDoCTe, eachPinDeliveryIsLoggedWithTheLoginAndTheServersTime)
+{
+    servidor("MASTER", "9", "01");
+    chama("GravaSegredosDoCTe", {"senha do pfx", ""});
+    f->setClock(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 30)));
+    const LinhasDoLog log("cv.cte.segredos");
+    QString certificado, smtp, nome;
+    ASSERT_TRUE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
+    ASSERT_EQ(certificado, "senha do pfx");
+    const QStringList linhas = log.linhas();
+    ASSERT_EQ(linhas.size(), 1);
+    const QString inicio = QStringLiteral("PIN do certificado da filial 01 entregue a MASTER em ");
+    ASSERT_TRUE(linhas.first().startsWith(inicio)) << linhas.first().toStdString();
+    EXPECT_EQ(QDateTime::fromString(linhas.first().mid(inicio.size()), Qt::ISODate), QDateTime(QDate(2026, 12, 17), QTime(9, 15, 30)));
+
+    // the branch keeps its certificate on the server: the PIN is not served and nothing is logged
+    {
+        QFile p12(test::testPki().validP12);
+        ASSERT_TRUE(p12.open(QIODevice::ReadOnly));
+        db::Transaction tx(*db);
+        cte::server::gravaCertificadoDoCTe(*db, QStringLiteral("01"), QStringLiteral("certificado.pfx"), p12.readAll());
+        tx.commit();
+    }
+    certificado.clear();
+    EXPECT_FALSE(chama("SegredosDoCTe", {remote::Arg::ref(certificado), remote::Arg::ref(smtp), remote::Arg::ref(nome)}).toBool());
+    EXPECT_EQ(certificado, QString());
+    EXPECT_EQ(log.linhas().size(), 1);
+    for (const QString &linha : log.linhas())
+        EXPECT_FALSE(linha.contains(QStringLiteral("senha do pfx")));
 }
 
 TEST_F(ConfiguracaoDoCTe, theCertificateFileIsKeptEncryptedAndComesBackWhole)

@@ -1,14 +1,22 @@
 // CT-e number voiding and cancellation on the server, through the real wire on SQLite or a fresh
-// PostgreSQL database: the skipped numbers prepared as "997" rows, the voiding and the
-// cancellation recorded only with SEFAZ's answer as proof, the rejection of a voiding, the
-// cancellation's pre-check with the right or a supervisor's consent, the links dropped only
-// with the recorded cancellation, and the mark for the server's sender.
+// PostgreSQL database: the skipped numbers prepared as "997" rows, the voiding recorded only with
+// SEFAZ's answer as proof, a reported cancellation stored only after the server's own situation
+// query with the loopback authority, the rejection of a voiding, the cancellation's pre-check with
+// the right or a supervisor's consent, the links dropped only with the confirmed cancellation,
+// and the mark for the server's sender.
+#include "appserver/DbService.h"
+#include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "shell/Cifras.h"
 #include "cte/ConsultasDaInutilizacao.h"
+#include "cte/RespostaDaSefaz.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/server/EnviadorDeCTe.h"
+#include "cte/server/InutilizacaoNoServidor.h"
+#include "cte/tests/SefazNoServidor.h"
+#include "fiscaldocs/cte_mdfe/CTe.h"
 #include "cte/tests/ServidorNoBanco.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/support/BancoDoTeste.h"
@@ -18,6 +26,7 @@
 #include "tests/support/TestPki.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -69,6 +78,36 @@ protected:
         db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
                                 "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form FROM Menu M "
                                 "WHERE M.Form in ('Form_Initulizacao', 'Form_CancelaCTe')"));
+        cte::teste::servidorNaSefaz(home.path(), sefaz, *db);
+        sefaz.addAuthorisedCte(QLatin1String(kChave), QStringLiteral("135260000001111"));
+    }
+    // The cancellation sent to the loopback authority as the cancellation screen sends it (the
+    // branch's certificate, the component): SEFAZ's answer, which the workstation then reports.
+    QString canceladoNaSefaz(const char *chave)
+    {
+        fiscal::TfdCTe componente;
+        // the component works inside the installation folder only
+        QDir(home.path()).mkpath(QStringLiteral("Estacao"));
+        QTemporaryDir pasta(QDir(home.path()).filePath(QStringLiteral("Estacao/cancelamento-XXXXXX")));
+        cte::server::preparaComponenteDoServidor(componente, *db, QStringLiteral("01"), pasta.path());
+        QString retorno;
+        componente.CancelarCTe(QLatin1String(chave), QStringLiteral("135260000001111"), QStringLiteral("Justificativa longa"),
+                               QStringLiteral("2026-12-17T09:00:00"), QStringLiteral("1"), retorno);
+        EXPECT_EQ(cte::respostaDoEvento(retorno).cStat, QStringLiteral("135")) << retorno.toStdString();
+        return retorno;
+    }
+    int consultas(const char *chave)
+    {
+        int n = 0;
+        for (const auto &r : sefaz.requests())
+            if (r.path == test::FakeSefaz::pathOf(test::FakeSefaz::Service::CteConsulta) && r.document.contains(QLatin1String(chave)))
+                ++n;
+        return n;
+    }
+    QVariant reporta(const char *controle, const QString &resposta, const QString &protocolo = QString())
+    {
+        return chama("InutilizarCTe", {QStringLiteral("01"), QString::fromLatin1(controle), QStringLiteral("101"), protocolo,
+                                       QStringLiteral("CANCELAMENTO"), QStringLiteral("Justificativa longa"), resposta, QString()});
     }
     void conhecimento(const char *filial, const char *controle, const char *numero, const char *status, const char *dacte = nullptr)
     {
@@ -149,6 +188,8 @@ protected:
     }
     void semDireito() { db->exec(QStringLiteral("UPDATE USUARIO SET Cancela='NAO' WHERE Login='JOAO'")); }
 
+    test::TemporaryHome home;
+    test::FakeSefaz sefaz;
     remote::ConnectionBroker *m_operacional = nullptr;
 };
 
@@ -207,20 +248,45 @@ TEST_F(InutilizacaoNoServidor, aVoidingIsRecordedOnlyWithSefazsAcceptanceOfThatN
                          .isEmpty());
         EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("997"));
     }
+    // even a genuine-looking answer: the authority has no query of a voided number, so only the
+    // answer it gives the server itself counts
     const QString aceita = respostaInutilizacao("102", cnpj, "12", "12", "135260000009999");
-    chama("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"), QStringLiteral("135260000009999"),
-                            QStringLiteral("INUTILIZACAO"), QStringLiteral("Salto de numeracao devido falha na internet"), aceita,
-                            QStringLiteral("OUTRO")});
+    EXPECT_TRUE(erroDe("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"),
+                                         QStringLiteral("135260000009999"), QStringLiteral("INUTILIZACAO"),
+                                         QStringLiteral("Salto de numeracao devido falha na internet"), aceita, QStringLiteral("OUTRO")})
+                    .contains(QString::fromUtf8("a inutilização é enviada pelo servidor")));
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("997"));
+
+    // the server sends it with the branch's certificate and stores the loopback authority's answer
+    const QString resposta = chama("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("26"),
+                                                              QStringLiteral("Salto de numeracao devido falha na internet")})
+                                 .toString();
+    const cte::RespostaDaSefaz r = cte::respostaDaInutilizacao(resposta);
+    ASSERT_EQ(r.cStat, QStringLiteral("102")) << resposta.toStdString();
+    EXPECT_EQ(r.numeroInicial, QStringLiteral("12"));
     EXPECT_EQ(coluna("CodigoDoErroCte", "000000000201"), QStringLiteral("102"));
-    EXPECT_EQ(coluna("NumeroDoProtocolo", "000000000201"), QStringLiteral("135260000009999"));
+    EXPECT_EQ(coluna("NumeroDoProtocolo", "000000000201"), r.nProt);
+    EXPECT_NE(r.nProt, QStringLiteral("135260000009999"));
     EXPECT_EQ(coluna("JustificativaDoCTe", "000000000201"), QStringLiteral("Salto de numeracao devido falha na internet"));
-    EXPECT_EQ(coluna("XML_CTeInutilizada", "000000000201"), aceita);
+    EXPECT_EQ(coluna("XML_CTeInutilizada", "000000000201"), resposta);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Controle='000000000201' AND Usuario='JOAO'")), 1);
     // voided once: the row is no longer "997"
-    EXPECT_FALSE(erroDe("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("102"),
-                                          QStringLiteral("135260000009999"), QStringLiteral("INUTILIZACAO"), QStringLiteral("x"), aceita,
-                                          QString()})
+    EXPECT_FALSE(erroDe("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000201"), QStringLiteral("26"),
+                                                   QStringLiteral("Salto de numeracao devido falha na internet")})
                      .isEmpty());
+
+    // a rejection is stored as the row's code; without the certificate nothing is sent
+    conhecimento("01", "000000000202", "00000013", "997");
+    sefaz.setVoidingScript({241});
+    chama("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000202"), QStringLiteral("26"),
+                                     QStringLiteral("Salto de numeracao devido falha na internet")});
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000202"), QStringLiteral("241"));
+    conhecimento("01", "000000000203", "00000014", "997");
+    db->exec(QStringLiteral("DELETE FROM FilialSegredoCTe"));
+    EXPECT_TRUE(erroDe("InutilizaCTeNoServidor", {QStringLiteral("01"), QStringLiteral("000000000203"), QStringLiteral("26"),
+                                                  QStringLiteral("Salto de numeracao devido falha na internet")})
+                    .contains(QString::fromUtf8("grave-o na Configuração do CT-e")));
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000203"), QStringLiteral("997"));
 }
 
 TEST_F(InutilizacaoNoServidor, aRejectionOfAVoidingIsStoredOnItsPreparedRowOnly)
@@ -260,14 +326,20 @@ TEST_F(InutilizacaoNoServidor, aSessionWithoutRightOrConsentCannotClearOrRecordA
                     .toBool());
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Supervisor FROM CTeCancelamentoPedido WHERE Controle='000000000401'")).toString().trimmed(),
               QStringLiteral("MASTER"));
-    chama("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000401"), QStringLiteral("101"), QStringLiteral("135260000077777"),
-                            QStringLiteral("CANCELAMENTO"), QStringLiteral("Justificativa longa"), prova, QStringLiteral("MASTER")});
+    const QString resposta = canceladoNaSefaz(kChave);
+    const QString protocolo = cte::respostaDoEvento(resposta).nProt;
+    reporta("000000000401", resposta, protocolo);
     EXPECT_EQ(coluna("CodigoDoErroCte", "000000000401"), QStringLiteral("101"));
     EXPECT_EQ(coluna("SituacaoDaImpressaoDoCtrc", "000000000401"), QStringLiteral("CANCELADO"));
-    EXPECT_EQ(coluna("ProtocoloDeCancelamento", "000000000401"), QStringLiteral("135260000077777"));
-    EXPECT_EQ(coluna("XML_CTeCancelada", "000000000401"), prova);
+    EXPECT_EQ(coluna("ProtocoloDeCancelamento", "000000000401"), protocolo);
+    // the event as the authority answered the server's own query, not the file the workstation sent
+    const QString guardado = coluna("XML_CTeCancelada", "000000000401");
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("<procEventoCTe"))) << guardado.toStdString();
+    EXPECT_EQ(cte::respostaDoEvento(guardado).nProt, protocolo);
+    EXPECT_EQ(consultas(kChave), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CTeCancelamentoPedido")), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Controle='000000000401' AND Usuario='JOAO'")), 1);
+    // the report and the confirmation, both in the user's name
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoHistoricoNova WHERE Controle='000000000401' AND Usuario='JOAO'")), 2);
 
     // the consent was spent: the next bill needs another
     conhecimento("01", "000000000402", "00000101", "100", "35261211222333000181570010000001011000001010");
@@ -300,11 +372,76 @@ TEST_F(InutilizacaoNoServidor, theLinksGoOnlyWithACancellationSefazRegisteredFor
         EXPECT_EQ(coluna("CodigoDoErroCte", "000000000501"), QStringLiteral("100"));
         EXPECT_EQ(links("000000000501"), 2);
     }
-    chama("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000000501"), QStringLiteral("101"), QStringLiteral("135260000077777"),
-                            QStringLiteral("CANCELAMENTO"), QStringLiteral("Justificativa longa"),
-                            arquivoDeCancelamento("135", "110111", kChave, "135260000077777"), QString()});
+    EXPECT_EQ(consultas(kChave), 0);   // refused before anything was asked
+    reporta("000000000501", canceladoNaSefaz(kChave), QString());
     EXPECT_EQ(coluna("CodigoDoErroCte", "000000000501"), QStringLiteral("101"));
     EXPECT_EQ(links("000000000501"), 0);
+}
+
+// A cancellation the workstation types (an answer the authority never gave) leaves the CT-e
+// authorised and on its manifest: the server asked SEFAZ itself and says what it found.
+TEST_F(InutilizacaoNoServidor, aTypedCancellationLeavesTheCTeAuthorisedUntilTheAuthorityConfirmsIt)
+{
+    conhecimento("01", "000000000901", "00000100", "100", kChave);
+    noManifestoENaRelacao("000000000901");
+    ASSERT_TRUE(chama("VerificaCancelamentoCTe", {QStringLiteral("01"), QStringLiteral("000000000901"), QStringLiteral("SIM"), QStringLiteral("SIM")})
+                    .toBool());
+    EXPECT_TRUE(reporta("000000000901", arquivoDeCancelamento("135", "110111", kChave, "135260000077777"), QStringLiteral("135260000077777"))
+                    .toBool());
+    EXPECT_EQ(consultas(kChave), 1);
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000901"), QStringLiteral("100"));
+    EXPECT_EQ(coluna("DescricaoDoErroCte", "000000000901"),
+              QString::fromUtf8("Cancelamento informado pela estação não confirmado pelo SEFAZ: 100 - Autorizado o uso do CT-e"));
+    EXPECT_EQ(coluna("ProtocoloDeCancelamento", "000000000901"), QString());
+    EXPECT_EQ(coluna("XML_CTeCancelada", "000000000901"), QString());
+    EXPECT_EQ(links("000000000901"), 2);
+
+    // the authority registers it: the next report is confirmed and the agreed links go with it
+    reporta("000000000901", canceladoNaSefaz(kChave));
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000000901"), QStringLiteral("101"));
+    EXPECT_EQ(links("000000000901"), 0);
+}
+
+// The authority out of reach: the bill waits, saying so, and the server's sender asks again
+// after its pause and stores what SEFAZ answers.
+TEST_F(InutilizacaoNoServidor, anUnconfirmedCancellationWaitsAndTheSenderConfirmsItLater)
+{
+    conhecimento("01", "000000001001", "00000100", "100", kChave);
+    const QString resposta = canceladoNaSefaz(kChave);
+    sefaz.setRefuseConnections(true);
+    EXPECT_TRUE(reporta("000000001001", resposta).toBool());
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000001001"), QStringLiteral("100"));
+    EXPECT_EQ(coluna("DescricaoDoErroCte", "000000001001"), QString::fromUtf8("aguardando confirmação da SEFAZ"));
+    EXPECT_EQ(coluna("EnvioTentativas", "000000001001"), QStringLiteral("1"));
+    EXPECT_EQ(coluna("ProtocoloDeCancelamento", "000000001001"), QString());
+
+    cte::server::OpcoesDoEnviador opcoes;
+    opcoes.pausaAntesDaConsultaMs = 0;
+    cte::server::EnviadorDeCTe enviador(f->database().database(), f->server().clock(), opcoes);
+    sefaz.setRefuseConnections(false);
+    // still within the pause after the failure: not asked yet
+    EXPECT_EQ(enviador.cicloAgora().cancelados, 0);
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000001001"), QStringLiteral("100"));
+    f->setClock(QDateTime(kDia, QTime(10, 2)));
+    EXPECT_EQ(enviador.cicloAgora().cancelados, 1);
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000001001"), QStringLiteral("101"));
+    EXPECT_EQ(coluna("ProtocoloDeCancelamento", "000000001001"), cte::respostaDoEvento(resposta).nProt);
+    EXPECT_EQ(consultas(kChave), 1);
+}
+
+// Only the server confirms, with the branch's certificate: without it the report is refused,
+// saying where to store it, and nothing changes.
+TEST_F(InutilizacaoNoServidor, aBranchWithoutItsCertificateOnTheServerIsRefusedTheCancellation)
+{
+    conhecimento("01", "000000001101", "00000100", "100", kChave);
+    const QString resposta = canceladoNaSefaz(kChave);
+    db->exec(QStringLiteral("DELETE FROM FilialSegredoCTe"));
+    const QString erro = erroDe("InutilizarCTe", {QStringLiteral("01"), QStringLiteral("000000001101"), QStringLiteral("101"), QString(),
+                                                  QStringLiteral("CANCELAMENTO"), QStringLiteral("Justificativa longa"), resposta, QString()});
+    EXPECT_TRUE(erro.contains(QString::fromUtf8("grave-o na Configuração do CT-e"))) << erro.toStdString();
+    EXPECT_EQ(coluna("CodigoDoErroCte", "000000001101"), QStringLiteral("100"));
+    EXPECT_EQ(coluna("DescricaoDoErroCte", "000000001101"), QString());
+    EXPECT_EQ(consultas(kChave), 0);
 }
 
 TEST_F(InutilizacaoNoServidor, anInvoicedOrUnauthorisedCTeIsRefusedBeforeAnyClearance)

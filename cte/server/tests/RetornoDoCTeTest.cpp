@@ -8,6 +8,7 @@
 #include "cte/server/RetornoDoCTe.h"
 #include "cte/server/ServidorCTe.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
+#include "cte/tests/SefazNoServidor.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -136,6 +137,7 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
+        cte::teste::confiaNaRaizDeTeste(home.path());
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(kAgora);
@@ -188,6 +190,8 @@ protected:
         return out;
     }
 
+    test::TemporaryHome home;
+    test::FakeSefaz sefaz;
     test::BancoDoTeste banco{"cvret_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
@@ -566,12 +570,6 @@ TEST_F(RetornoNoServidor, theLocalXmlOfABillIn105WaitsForTheServersConfirmation)
     EXPECT_EQ(chama("AutorizaXmlLocalCTe", {"01", "000000000001", cteProc({k1, test::testPki().validCnpj})}), QVariant(true));
     EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte, NumeroDoProtocolo"),
               (QStringList{"105", QString::fromUtf8("aguardando confirmação da SEFAZ"), ""}));
-
-    // the MASTER import takes any status, under the proof chained to the trusted roots
-    EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, QStringLiteral("99888777000166")})}),
-                 data::RemoteError);
-    EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000002", cteProc({k2, test::testPki().validCnpj})}), QVariant(true));
-    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
 }
 
 // A document type could swell into gigabytes: refused at once, before the call's transaction,
@@ -597,38 +595,54 @@ TEST_F(RetornoNoServidor, aSwollenXmlIsRefusedAtOnceWithoutAMemorySpike)
     EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, DescricaoDoErroCte"), (QStringList{"105", ""}));
 }
 
-// MASTER's import stores the file and "100" only when it proves that bill's authorisation.
-TEST_F(RetornoNoServidor, theMasterImportAuthorisesABillOnlyWithItsOwnProvedXml)
+// MASTER's import stores "100" only for the CT-e the branch signed, and with the protocol the
+// authority answered the server's own situation query, never the one in the file.
+TEST_F(RetornoNoServidor, theMasterImportAuthorisesABillOnlyWithItsOwnSignedCTeAndTheAuthoritysProtocol)
 {
-    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2), k3 = chaveDoTeste(3);
     const QString cnpj = test::testPki().validCnpj;
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *db);
+    sefaz.addAuthorisedCte(k1, QStringLiteral("135260000000099"));
     const struct {
         const char *caso;
         CTeDoTeste cte;
-        bool aceito;
-    } casos[] = {
-        {"another bill's XML", {k2, cnpj}, false},
+    } recusados[] = {
+        {"another bill's XML", {k2, cnpj}},
         {"a changed byte", {k1, cnpj, QStringLiteral("100"), {}, true,
-                            [](QString &x) { x.replace(QStringLiteral("150.25"), QStringLiteral("150.26")); }}, false},
-        {"no authorising protocol", {k1, cnpj, QStringLiteral("110")}, false},
-        {"unsigned", {k1, cnpj, QStringLiteral("100"), {}, false}, false},
-        {"the genuine authorised XML", {k1, cnpj}, true},
+                            [](QString &x) { x.replace(QStringLiteral("150.25"), QStringLiteral("150.26")); }}},
+        {"unsigned", {k1, cnpj, QStringLiteral("100"), {}, false}},
+        {"another issuer's CNPJ", {k1, QStringLiteral("99888777000166")}},
     };
     conhecimento("01", "000000000001", "105", k1);
     conhecimento("01", "000000000002", "000", k2);
-    for (const auto &c : casos) {
+    conhecimento("01", "000000000003", "105", k3);
+    const QStringList intocado{"105", "", "", ""};
+    for (const auto &c : recusados) {
         SCOPED_TRACE(c.caso);
-        const QString xml = cteProc(c.cte);
-        if (c.aceito) {
-            EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", xml}), QVariant(true));
-            EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"),
-                      (QStringList{"100", "135260000000077", xml, xml}));
-        } else {
-            EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", xml}), data::RemoteError);
-            EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"),
-                      (QStringList{"105", "", "", ""}));
-        }
+        EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", cteProc(c.cte)}), data::RemoteError);
+        EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"), intocado);
     }
+    // a genuine file of a CT-e the authority does not hold, or the authority out of reach: nothing stored
+    EXPECT_THROW(chama("ImportaXmlAutorizadoCTe", {"01", "000000000003", cteProc({k3, cnpj})}), data::RemoteError);
+    EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"), intocado);
+    sefaz.setRefuseConnections(true);
+    try {
+        chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", cteProc({k1, cnpj})});
+        ADD_FAILURE() << "stored without the authority";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("não pôde ser consultado"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco"), intocado);
+    sefaz.setRefuseConnections(false);
+
+    // the file's own protocol says denied; the authority holds it authorised, and that is stored
+    EXPECT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", cteProc({k1, cnpj, QStringLiteral("110")})}), QVariant(true));
+    const QStringList gravado = colunas("000000000001", "CodigoDoErroCte, NumeroDoProtocolo, XML_CTe, XMLFisco");
+    ASSERT_EQ(gravado.size(), 4);
+    EXPECT_EQ(gravado.mid(0, 2), (QStringList{"100", "135260000000099"}));
+    EXPECT_TRUE(gravado.at(2).contains(QLatin1String("<nProt>135260000000099</nProt>"))) << gravado.at(2).toStdString();
+    EXPECT_FALSE(gravado.at(2).contains(QLatin1String("135260000000077")));
+    EXPECT_EQ(gravado.at(3), gravado.at(2));
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"000"});
 }
 
@@ -638,8 +652,12 @@ TEST_F(RetornoNoServidor, theMasterEditKeepsTheXmlOnlyWhileItStillProvesTheAutho
     const QString k1 = chaveDoTeste(1);
     const QString cnpj = test::testPki().validCnpj;
     conhecimento("01", "000000000001", "105", k1);
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *db);
+    sefaz.addAuthorisedCte(k1, QStringLiteral("135260000000077"));
     const QString original = cteProc({k1, cnpj});
     ASSERT_EQ(chama("ImportaXmlAutorizadoCTe", {"01", "000000000001", original}), QVariant(true));
+    // the stored file carries the authority's protocol; the edit starts from the genuine file
+    ASSERT_EQ(chama("AlteraXmlCTe", {"01", "000000000001", original}), QVariant(true));
 
     QString reindentado = original;
     reindentado.replace(QStringLiteral("</CTe><protCTe"), QStringLiteral("</CTe>\n  <protCTe"));

@@ -87,7 +87,7 @@ TEST_F(CustomCTeTest, TheShippedServerListsAreLaidAndAMissingOneFailsWithItsFull
     // Shipped: every state with every service key, the URLs for the installation to fill.
     cv::os::IniFile &hom = c.ServersIni();
     EXPECT_EQ(hom.sections().size(), 27);
-    for (const char *key : {"CteStatusServico", "CTeRecepcao", "CTeRetRecepcao", "CTeInutilizacao", "CTeRecepcaoEvento"}) {
+    for (const char *key : {"CteStatusServico", "CTeRecepcao", "CTeRetRecepcao", "CTeInutilizacao", "CTeRecepcaoEvento", "CTeConsulta"}) {
         EXPECT_TRUE(hom.hasKey(QStringLiteral("SP"), QLatin1String(key))) << key;
         EXPECT_TRUE(hom.readString(QStringLiteral("SP"), QLatin1String(key)).isEmpty()) << key;
     }

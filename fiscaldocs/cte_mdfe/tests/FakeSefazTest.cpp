@@ -210,6 +210,7 @@ TEST(FakeSefaz, WritesTheServerListsTheComponentsRead)
         {&cteIni, "SP", "CTeRetRecepcao", Service::CteRetRecepcao},
         {&cteIni, "SP", "CTeInutilizacao", Service::CteInutilizacao},
         {&cteIni, "SP", "CTeRecepcaoEvento", Service::CteRecepcaoEvento},
+        {&cteIni, "RS", "CTeConsulta", Service::CteConsulta},
         {&mdfeIni, "SP", "MDFeRecepcao", Service::MdfeRecepcao},
         {&mdfeIni, "SP", "MDFeRetRecepcao", Service::MdfeRetRecepcao},
         {&mdfeIni, "SP", "MDFeConsulta", Service::MdfeConsulta},

@@ -1,8 +1,15 @@
 // The MDF-e sending's server methods over the wire, on each engine: an answer stored only
-// for the manifest's own key, "100" only with the authorised XML, cancellation and closing only
-// on an event registered for that key, the administrator's import, and the trip providers that
-// no longer write the MDF-e columns.
+// for the manifest's own key, "100" only with the authorised XML, a reported cancellation or
+// closing stored only after the loopback authority confirms it to the server's own situation
+// query, the administrator's import, and the trip providers that no longer write the MDF-e
+// columns.
 #include "appserver/db/Database.h"
+#include "appserver/DbService.h"
+#include "cte/tests/SefazNoServidor.h"
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "fiscaldocs/cte_mdfe/MDFe.h"
+#include "manifests/mdfe/RespostaDoMDFe.h"
+#include "manifests/server/ConfirmacaoDoMDFe.h"
 #include "manifests/server/ServidorMDFe.h"
 #include "manifests/server/ServidorViagem.h"
 #include "manifests/server/tests/ServidorDoTeste.h"
@@ -14,7 +21,10 @@
 #include "platform/xml/XmlDocument.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
+
+#include <QDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,6 +92,7 @@ protected:
     MDFeNoServidor() : ServidorDoTeste("cvmdfe_") {}
     void SetUp() override
     {
+        cte::teste::confiaNaRaizDeTeste(home.path());
         abreServidor();
         if (IsSkipped())
             return;
@@ -117,6 +128,52 @@ protected:
         c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100', DAMDFE=:K"), {Param{QStringLiteral("K"), chave}});
     }
 
+    // The authority holds the MDF-e authorised; the server keeps the branch's certificate.
+    void naSefaz()
+    {
+        cte::teste::servidorNaSefaz(home.path(), sefaz, *c);
+        sefaz.addAuthorisedMdfe(chave, QStringLiteral("135260000000077"));
+    }
+    // The MDF-e screens' component with the test certificate, as a workstation sends an event.
+    std::unique_ptr<fiscal::mdfe::TfdMDFe> componenteDaEstacao()
+    {
+        fiscal::InstalarArquivosDoCTe();
+        auto k = std::make_unique<fiscal::mdfe::TfdMDFe>();
+        k->CNPJ = kCnpjDemo;
+        k->UF = QStringLiteral("SP");
+        k->SetArquivoServidoresHom(QStringLiteral("mdfeServidoresHom.ini"));
+        k->SetArquivoServidoresProd(QStringLiteral("mdfeServidoresProd.ini"));
+        k->SetDiretorioXmlDestinatario(QDir(home.path()).filePath(QStringLiteral("xmldestinatario")) + u'/');
+        k->NomeCertificado = cv::test::testPki().validP12;
+        k->PinCode = cv::test::testPki().password;
+        return k;
+    }
+    QString encerradoNaSefaz()
+    {
+        QString retorno;
+        componenteDaEstacao()->EncerrarMDFe(chave, QStringLiteral("135260000000077"), QStringLiteral("2026-12-17T11:00:00"),
+                                            QStringLiteral("1"), QStringLiteral("2026-12-17"), QStringLiteral("35"),
+                                            QStringLiteral("3509502"), QStringLiteral("-03:00"), retorno);
+        EXPECT_EQ(manifests::mdfe::respostaDoEventoMDFe(retorno).cStat, QStringLiteral("135")) << retorno.toStdString();
+        return retorno;
+    }
+    QString canceladoNaSefaz()
+    {
+        QString retorno;
+        componenteDaEstacao()->CancelarMDFe(chave, QStringLiteral("135260000000077"), QStringLiteral("Carga devolvida ao remetente"),
+                                            QStringLiteral("2026-12-17T11:00:00"), QStringLiteral("1"), QString(), retorno);
+        EXPECT_EQ(manifests::mdfe::respostaDoEventoMDFe(retorno).cStat, QStringLiteral("135")) << retorno.toStdString();
+        return retorno;
+    }
+    int consultas()
+    {
+        int n = 0;
+        for (const auto &r : sefaz.requests())
+            n += r.path == cv::test::FakeSefaz::pathOf(cv::test::FakeSefaz::Service::MdfeConsulta) ? 1 : 0;
+        return n;
+    }
+    cv::test::TemporaryHome home;
+    cv::test::FakeSefaz sefaz;
     const QString chave = chaveDoManifesto(QStringLiteral("00000009"));
 };
 
@@ -153,18 +210,30 @@ TEST_F(MDFeNoServidor, anAnswerIsStoredAndAuthorisationOnlyWithTheManifestsProve
         EXPECT_EQ(manifesto().first(), "105") << k.nome;
     }
 
-    // the genuine one: the protocol proved, not the one sent
+    // the genuine file reported: without the branch's certificate on the server it is refused
     const QString xml = mdfeProc({chave});
+    EXPECT_THROW(chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml)), data::RemoteError);
+    EXPECT_EQ(manifesto().first(), "105");
+    // with it the server asks: the authority does not hold this MDF-e, nothing is authorised
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *c);
+    chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml));
+    EXPECT_EQ(consultas(), 1);
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"105", chave, "351000000000001", ""}));
+    EXPECT_EQ(manifesto()[6], QString::fromUtf8("Autorização informada pela estação não confirmada pelo SEFAZ: 217 - "
+                                                "Rejeição: MDF-e não consta na base de dados da SEFAZ"));
+    // the authority holds it: stored with the authority's protocol, not the one in the file
+    sefaz.addAuthorisedMdfe(chave, QStringLiteral("135260000000099"));
     chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml));
     const QStringList m = manifesto();
-    EXPECT_EQ(m.mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000077"}));
-    EXPECT_EQ(m[4], xml.trimmed());
+    EXPECT_EQ(m.mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000099"}));
+    EXPECT_TRUE(m[4].contains(QLatin1String("<nProt>135260000000099</nProt>"))) << m[4].toStdString();
+    EXPECT_FALSE(m[4].contains(QLatin1String("135260000000077")));
     EXPECT_EQ(m[6], QString::fromUtf8("Autorizado o uso do MDF-e"));
 
-    // authorised, it is no longer overwritten by a later answer; the same proof again is taken
+    // authorised, it is no longer overwritten by a later answer; the same proof again changes nothing
     EXPECT_THROW(chama("AtualizaRetornoXMLMDFe", retorno("204", chave, {})), data::RemoteError);
     EXPECT_NO_THROW(chama("AtualizaRetornoXMLMDFe", retorno("100", chave, xml)));
-    EXPECT_EQ(manifesto().first(), "100");
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"100", chave, "351000000000001", "135260000000099"}));
 }
 
 TEST_F(MDFeNoServidor, onlyTheSessionsBranchesManifestsAreWritten)
@@ -204,13 +273,32 @@ TEST_F(MDFeNoServidor, cancellationIsRecordedOnlyOnTheEventRegisteredForTheKey)
             << k.nome;
         EXPECT_EQ(manifesto().first(), "100") << k.nome;
     }
-    const QString resposta = respostaDoEvento(chave, QStringLiteral("135"), QStringLiteral("110111"));
+    // without the branch's certificate on the server nothing is recorded
+    const QString digitada = respostaDoEvento(chave, QStringLiteral("135"), QStringLiteral("110111"));
+    try {
+        chama("CancelarMDFe", {"01", "00000005", "MDFe", "00000009", "Carga devolvida ao remetente", digitada, "MASTER", "101", ""});
+        ADD_FAILURE() << "recorded without the certificate";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("grave-o na Configuração do CT-e"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(manifesto()[6], QString());
+    // a typed answer the authority never gave: the server asks and the MDF-e stays authorised
+    naSefaz();
+    chama("CancelarMDFe", {"01", "00000005", "MDFe", "00000009", "Carga devolvida ao remetente", digitada, "MASTER", "101", ""});
+    EXPECT_EQ(consultas(), 1);
+    EXPECT_EQ(manifesto()[0], "100");
+    EXPECT_EQ(manifesto()[5], "");
+    EXPECT_EQ(manifesto()[6],
+              QString::fromUtf8("Evento informado pela estação não confirmado pelo SEFAZ: 100 - Autorizado o uso do MDF-e"));
+    // the authority registers it: SEFAZ's event, as it answered the server, is stored
+    const QString resposta = canceladoNaSefaz();
     chama("CancelarMDFe", {"01", "00000005", "MDFe", "00000009", "Carga devolvida ao remetente", resposta, "MASTER", "101", ""});
     const QStringList m = manifesto();
     EXPECT_EQ(m[0], "101");
-    EXPECT_EQ(m[5], "135260000000099");
+    EXPECT_EQ(m[5], manifests::mdfe::respostaDoEventoMDFe(resposta).nProt);
     EXPECT_EQ(m[6], QString::fromUtf8("Cancelamento de MDF-e homologado"));
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT XML_MDFeCancelada FROM ViagemManifesto")).toString(), resposta);
+    const QString guardado = c->scalar(QStringLiteral("SELECT XML_MDFeCancelada FROM ViagemManifesto")).toString();
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("<procEventoMDFe"))) << guardado.toStdString();
     // a cancelled MDF-e is not cancelled again
     EXPECT_THROW(chama("CancelarMDFe", {"01", "00000005", "MDFe", "00000009", "Carga devolvida ao remetente", resposta, "MASTER",
                                         "101", ""}),
@@ -227,8 +315,27 @@ TEST_F(MDFeNoServidor, closingIsRecordedOnlyOnTheClosingEventOfTheKey)
                        {"01", "00000005", "MDFe", "00000009", respostaDoEvento(chave, QStringLiteral("631"), QStringLiteral("110112"))}),
                  data::RemoteError);
     EXPECT_EQ(manifesto().first(), "100");
+    naSefaz();
+    // typed by the workstation: the authority holds it open, the MDF-e stays authorised
     chama("RegistraEncerramentoMDFe", {"01", "00000005", "MDFe", "00000009", encerrado});
+    EXPECT_EQ(manifesto().first(), "100");
+    EXPECT_EQ(manifesto()[6],
+              QString::fromUtf8("Evento informado pela estação não confirmado pelo SEFAZ: 100 - Autorizado o uso do MDF-e"));
+    // closed at the authority, which cannot be reached at the report: the manifest waits
+    const QString resposta = encerradoNaSefaz();
+    sefaz.setRefuseConnections(true);
+    chama("RegistraEncerramentoMDFe", {"01", "00000005", "MDFe", "00000009", resposta});
+    EXPECT_EQ(manifesto().first(), "100");
+    EXPECT_EQ(manifesto()[6], QString::fromUtf8("aguardando confirmação da SEFAZ"));
+    // the background confirmation asks again and stores what SEFAZ answers
+    manifests::server::ConfirmadorDoMDFe confirmador(f->database().database());
+    EXPECT_EQ(confirmador.confirmaAgora().falhas, 1);
+    EXPECT_EQ(manifesto().first(), "100");
+    sefaz.setRefuseConnections(false);
+    EXPECT_EQ(confirmador.confirmaAgora().confirmados, 1);
     EXPECT_EQ(manifesto().first(), "135");
+    EXPECT_EQ(manifesto()[6], QString::fromUtf8("Evento registrado e vinculado a MDF-e"));
+    EXPECT_EQ(confirmador.confirmaAgora().confirmados, 0);   // nothing waits any more
 }
 
 TEST_F(MDFeNoServidor, theAdministratorsImportTakesOnlyTheAuthorisedXmlOfTheKeyAndProtocol)
@@ -241,8 +348,15 @@ TEST_F(MDFeNoServidor, theAdministratorsImportTakesOnlyTheAuthorisedXmlOfTheKeyA
     EXPECT_THROW(chama("ImportaXmlMDFe", {chaveDoManifesto("00000010"), "135260000000077", mdfeProc({chaveDoManifesto("00000010")})}),
                  data::RemoteError);   // no manifest holds that key
     EXPECT_EQ(manifesto().first(), "105");
+    // the authority does not hold it: the manifest stays as it was, saying so
+    cte::teste::servidorNaSefaz(home.path(), sefaz, *c);
+    EXPECT_EQ(chama("ImportaXmlMDFe", {chave, "135260000000077", xml}).toInt(), 0);
+    EXPECT_EQ(manifesto().mid(0, 4), QStringList({"105", chave, "", ""}));
+    // it does: "100" with the authority's protocol
+    sefaz.addAuthorisedMdfe(chave, QStringLiteral("135260000000077"));
     EXPECT_EQ(chama("ImportaXmlMDFe", {chave, "135260000000077", xml}).toInt(), 1);
     EXPECT_EQ(manifesto().mid(0, 4), QStringList({"100", chave, "", "135260000000077"}));
+    EXPECT_EQ(consultas(), 2);
 }
 
 // The import's right: MASTER's login with the screen's menu row (the import above). A company
