@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cv::data {
 
@@ -146,6 +147,14 @@ struct ClientDataSet::Private {
     QList<QMetaObject::Connection> masterConnections;
     bool rangeActive = false;
     QVariantList rangeValues;
+    Record *rangeMasterRecord = nullptr;   // the master's row the range was taken from
+    // Most changes tell the controls twice: dataSetChanged, then scrolled from afterMove. A
+    // detail follows the first; the scroll right after it (pairedScroll while it is emitted)
+    // finds the range it just took, so walking a deep master/detail tree costs one rebuild per
+    // level instead of two per level below.
+    bool changedSinceMove = false;
+    bool pairedScroll = false;
+    bool rangeIsCurrent() const;
     // Nested detail.
     ClientDataSet *nestedMaster = nullptr;
     QString nestedFieldName;
@@ -159,7 +168,7 @@ struct ClientDataSet::Private {
     Record *active() const { return readRecord ? readRecord : current(); }
     bool quiet() const { return q->m_disableCount > 0; }
 
-    std::vector<SortKey> sortKeys() const;
+    const std::vector<SortKey> &sortKeys() const;
     std::vector<SortKey> sortKeysFromNames() const;
     // The values a key search compares, converted as the index fields hold them.
     QVariantList searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const;
@@ -514,7 +523,7 @@ bool terminaComoDescendente(const QString &nome)
 }
 }  // namespace
 
-std::vector<SortKey> ClientDataSet::Private::sortKeys() const
+const std::vector<SortKey> &ClientDataSet::Private::sortKeys() const
 {
     if (versaoDasChaves != versaoDoIndice) {
         chavesEmCache = sortKeysFromNames();   // a missing field raises and leaves nothing kept
@@ -829,16 +838,26 @@ bool ClientDataSet::Private::accepts(Record *r, const QList<int> *keySlots)
 void ClientDataSet::Private::rebuildView(Record *keep)
 {
     view.clear();
+    QList<int> keySlots;
     if (store) {
         view.reserve(qsizetype(store->rows.size()));
         // the range's fields are looked up by name once, not once per row
-        const QList<int> keySlots = rangeActive ? rangeSlots() : QList<int>();
+        if (rangeActive)
+            keySlots = rangeSlots();
         for (const auto &r : store->rows)
             if (accepts(r.get(), &keySlots))
                 view.push_back(r.get());
     }
-    const auto keys = sortKeys();
-    if (!keys.empty())
+    const auto &keys = sortKeys();
+    // Rows of one range are equal on the range's fields: an order by those alone keeps them as
+    // they are (the sort is stable), as does a view of one row.
+    bool ordered = view.size() < 2;
+    if (!ordered && keys.size() <= size_t(keySlots.size())) {
+        ordered = true;
+        for (size_t i = 0; i < keys.size(); ++i)
+            ordered = ordered && keys[i].slot == keySlots[qsizetype(i)] && keySlots[qsizetype(i)] >= 0;
+    }
+    if (!keys.empty() && !ordered)
         sortView(keys);
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
@@ -869,8 +888,15 @@ void ClientDataSet::Private::afterMove(bool scrollEvents)
     syncNested();
     if (scrollEvents && q->afterScroll)
         q->afterScroll(*q);
-    if (!quiet())
+    if (!quiet()) {
+        struct Restore {
+            bool &flag;
+            bool saved;
+            ~Restore() { flag = saved; }
+        } restore{pairedScroll, pairedScroll};
+        pairedScroll = std::exchange(changedSinceMove, false);
         emit q->scrolled();
+    }
 }
 
 std::shared_ptr<Store> ClientDataSet::Private::nestedStoreOf(Record *r, int slot)
@@ -1118,6 +1144,22 @@ void ClientDataSet::Private::resync()
         emit q->dataSetChanged();
 }
 
+bool ClientDataSet::Private::rangeIsCurrent() const
+{
+    ClientDataSet *master = q->m_master;
+    // Only a local range: a detail by parameters reopens as before.
+    if (!master || !master->d->pairedScroll || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
+        || q->isEditing() || cur > 0 || master->d->current() != rangeMasterRecord || rangeValues.size() != masterFields.size())
+        return false;
+    for (int i = 0; i < masterFields.size(); ++i) {
+        Field *f = master->active() ? master->findField(masterFields[i]) : nullptr;
+        const QVariant v = f ? f->value() : QVariant();
+        if (v.isNull() != rangeValues[i].isNull() || expr::compareValues(v, rangeValues[i], false) != 0)
+            return false;
+    }
+    return true;
+}
+
 void ClientDataSet::Private::refreshFromMaster()
 {
     ClientDataSet *master = q->m_master;
@@ -1151,6 +1193,7 @@ void ClientDataSet::Private::refreshFromMaster()
         return;
     rangeActive = true;
     rangeValues = values;
+    rangeMasterRecord = master->d->current();
     rebuildView(nullptr);
     q->m_bof = true;
     q->m_eof = view.isEmpty();
@@ -1161,7 +1204,11 @@ void ClientDataSet::Private::refreshFromMaster()
 
 // ---- construction -------------------------------------------------------------------------
 
-ClientDataSet::ClientDataSet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
+ClientDataSet::ClientDataSet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this))
+{
+    // Connected before any detail, so the flag is set when the details hear the signal.
+    connect(this, &ClientDataSet::dataSetChanged, this, [this] { d->changedSinceMove = true; });
+}
 
 ClientDataSet::~ClientDataSet()
 {
@@ -2306,7 +2353,11 @@ void ClientDataSet::setMasterSource(ClientDataSet *master, const QString &master
     if (!master)
         return;
     auto refresh = [this] { d->refreshFromMaster(); };
-    d->masterConnections << connect(master, &ClientDataSet::scrolled, this, refresh)
+    d->masterConnections << connect(master, &ClientDataSet::scrolled, this,
+                                    [this] {
+                                        if (!d->rangeIsCurrent())
+                                            d->refreshFromMaster();
+                                    })
                          << connect(master, &ClientDataSet::dataSetChanged, this, refresh);
     if (master->active())
         d->refreshFromMaster();
