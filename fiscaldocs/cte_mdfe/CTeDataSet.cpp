@@ -503,9 +503,13 @@ void TfdCTeDataSet::AoMoverCTe()
         if (!raiz)
             continue;
         const bool editando = editandoOuInserindo(raiz);
-        raiz->setFiltered(false);
-        raiz->setFilter(QString());
-        if (!handle.isEmpty()) {
+        // One rebuild of the part per move: the filter is changed in place when one is on.
+        if (handle.isEmpty()) {
+            raiz->setFiltered(false);
+            raiz->setFilter(QString());
+        } else if (raiz->filtered()) {
+            raiz->setFilter(QStringLiteral("HANDLE_CTe=") + handle);
+        } else {
             raiz->setFilter(QStringLiteral("HANDLE_CTe=") + handle);
             raiz->setFiltered(true);
         }
