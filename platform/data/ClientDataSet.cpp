@@ -33,7 +33,56 @@ struct Store {
     std::shared_ptr<qint64> ids;                    // shared by a master and its nested rows
     QList<ClientDataSet *> users;
     qint64 nextId() { return ++*ids; }
+    // Every change of the rows, their order or a data value moves the version on; what is
+    // worked out from the rows (the index below) is kept only for the version it was made at.
+    quint64 version = 0;
+    void touch() { ++version; }
+    // The rows by the whole number in one data slot, in arrival order: a detail's range takes
+    // its rows from here instead of looking at every row at each move of its master. Nulls are
+    // left out; any other value that is no whole number makes the index unusable (`usable`).
+    struct ByValue {
+        int slot = -1;
+        quint64 version = ~quint64(0);
+        bool usable = false;
+        QHash<qint64, std::vector<Record *>> rows;
+    };
+    mutable ByValue byValue;
+    const ByValue &rowsByValue(int slot);
 };
+
+namespace {
+// A whole number as a range or an index compares it; other values are not indexed.
+bool wholeNumber(const QVariant &v, qint64 &out)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int: out = v.toInt(); return true;
+    case QMetaType::LongLong: out = v.toLongLong(); return true;
+    default: return false;
+    }
+}
+} // namespace
+
+const Store::ByValue &Store::rowsByValue(int slot)
+{
+    if (byValue.slot == slot && byValue.version == version)
+        return byValue;
+    byValue.slot = slot;
+    byValue.version = version;
+    byValue.usable = true;
+    byValue.rows.clear();
+    for (const auto &r : rows) {
+        qint64 n = 0;
+        if (slot < r->values.size() && r->values[slot].isNull())
+            continue;   // a null is equal to no whole number
+        if (slot >= r->values.size() || !wholeNumber(r->values[slot], n)) {
+            byValue.usable = false;
+            byValue.rows.clear();
+            break;
+        }
+        byValue.rows[n].push_back(r.get());
+    }
+    return byValue;
+}
 
 [[noreturn]] void abortOperation() { throw SilentAbort(); }
 
@@ -441,6 +490,7 @@ void Field::setValue(const QVariant &v)
     QVariant &slot = r->values[m_slot];
     const QVariant previous = slot;
     slot = nv;
+    d.store->touch();
     if (onValidate) {
         try {
             onValidate(*this);
@@ -844,9 +894,24 @@ void ClientDataSet::Private::rebuildView(Record *keep)
         // the range's fields are looked up by name once, not once per row
         if (rangeActive)
             keySlots = rangeSlots();
-        for (const auto &r : store->rows)
-            if (accepts(r.get(), &keySlots))
-                view.push_back(r.get());
+        qint64 key = 0;
+        bool indexed = false;
+        if (keySlots.size() == 1 && keySlots[0] >= 0 && keySlots[0] < dataSlots && wholeNumber(rangeValues.value(0), key)
+            && store->rows.size() > 8) {
+            // a detail of a master by its handle: only the rows of that handle are looked at
+            const Store::ByValue &index = store->rowsByValue(keySlots[0]);
+            if (index.usable) {
+                indexed = true;
+                if (const auto it = index.rows.constFind(key); it != index.rows.constEnd())
+                    for (Record *r : *it)
+                        if (accepts(r, &keySlots))
+                            view.push_back(r);
+            }
+        }
+        if (!indexed)
+            for (const auto &r : store->rows)
+                if (accepts(r.get(), &keySlots))
+                    view.push_back(r.get());
     }
     const auto &keys = sortKeys();
     // Rows of one range are equal on the range's fields: an order by those alone keeps them as
@@ -967,6 +1032,7 @@ static std::shared_ptr<Store> storeOfPacket(const DataPacket &p, const QList<Fie
         rec->values = nr;
         rec->original = std::move(nr);
         ns->rows.push_back(std::move(rec));
+        ns->touch();
     }
     return ns;
 }
@@ -1000,6 +1066,7 @@ void ClientDataSet::Private::loadRows(std::shared_ptr<Store> s, QList<Row> &&row
             row.resize(totalSlots);
         r->values = std::move(row);
         s->rows.push_back(std::move(r));
+        s->touch();
     }
 }
 
@@ -1436,11 +1503,15 @@ void ClientDataSet::close()
         if (m_state == DataSetState::Insert) {
             // drop the unposted row
             Record *r = d->current();
-            if (r && d->store)
+            if (r && d->store) {
                 std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+                d->store->touch();
+            }
         } else if (Record *r = d->current()) {
             for (int i = 0; i < d->editBackup.size(); ++i)
                 r->values[i] = d->editBackup[i];
+            if (d->store)
+                d->store->touch();
         }
     }
     if (d->store)
@@ -1521,6 +1592,7 @@ void ClientDataSet::emptyDataSet()
     if (isEditing())
         cancel();
     d->store->rows.clear();
+    d->store->touch();
     d->store->deleted.clear();
     d->rebuildView(nullptr);
     m_eof = m_bof = true;
@@ -1673,6 +1745,7 @@ void ClientDataSet::doInsert(bool atEnd)
     r->values.resize(d->totalSlots);
     Record *raw = r.get();
     d->store->rows.push_back(std::move(r));
+    d->store->touch();
     int pos = d->cur < 0 ? 0 : d->cur;
     if (atEnd || d->view.isEmpty())
         pos = int(d->view.size());
@@ -1821,12 +1894,14 @@ void ClientDataSet::cancel()
         const int pos = d->cur;
         d->view.removeAt(pos);
         std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+        d->store->touch();
         d->setCursor(pos);
         if (!d->quiet())
             emit rowsRemoved(pos, 1);
     } else {
         for (int i = 0; i < d->editBackup.size(); ++i)
             r->values[i] = d->editBackup[i];
+        d->store->touch();
         r->calcValid = false;
     }
     d->editBackup.clear();
@@ -1859,6 +1934,7 @@ void ClientDataSet::remove()
         Record *r = d->current();
         for (int i = 0; i < d->editBackup.size(); ++i)
             r->values[i] = d->editBackup[i];
+        d->store->touch();
         m_state = DataSetState::Browse;
         d->editBackup.clear();
         if (!d->quiet())
@@ -1872,6 +1948,7 @@ void ClientDataSet::remove()
     auto it = std::find_if(d->store->rows.begin(), d->store->rows.end(), [r](const auto &p) { return p.get() == r; });
     std::unique_ptr<Record> owned = std::move(*it);
     d->store->rows.erase(it);
+    d->store->touch();
     if (r->status != UpdateStatus::Inserted && m_logChanges) {
         // The row travels as read, whatever was edited since.
         r->status = UpdateStatus::Deleted;
@@ -2425,6 +2502,7 @@ void revert(Record &r)
 
 void cancelStore(Store &s)
 {
+    s.touch();
     std::erase_if(s.rows, [](const auto &r) { return r->status == UpdateStatus::Inserted; });
     for (auto &r : s.deleted) {
         revert(*r);
@@ -2507,12 +2585,14 @@ void ClientDataSet::revertRecord()
         const int pos = d->cur;
         d->view.removeAt(pos);
         std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+        d->store->touch();
         d->setCursor(pos);
         if (!d->quiet())
             emit rowsRemoved(pos, 1);
     } else {
         if (r->status == UpdateStatus::Modified)
             revert(*r);
+        d->store->touch();
         for (auto &ns : r->nested)
             if (ns)
                 cancelStore(*ns);
@@ -2657,6 +2737,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
     };
     auto removeRecord = [](Store *s, Record *r) {
         std::erase_if(s->rows, [r](const auto &p) { return p.get() == r; });
+        s->touch();
         std::erase_if(s->deleted, [r](const auto &p) { return p.get() == r; });
     };
 
@@ -2680,6 +2761,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
                 if (it == byId.end())
                     continue;
                 auto [s, r] = it.value();
+                s->touch();
                 const AppliedRow *a = appliedById.value(dr.rowId);
                 const bool isRefused = refused.contains(r);
                 const bool went = !isRefused && (!parentRefused || a);
@@ -2715,6 +2797,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
         if (it == byId.end())
             continue;
         auto [s, r] = it.value();
+        s->touch();
         const QList<FieldDef> levelDefs = defsAt(e.path);
         ReconcileEvent ev;
         ev.kind = e.kind;
