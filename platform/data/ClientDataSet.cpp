@@ -184,6 +184,10 @@ struct ClientDataSet::Private {
     QList<int> faixaEmCache;   // the slot of every index field, -1 when missing
     void indiceMudou() { ++versaoDoIndice; }
     std::unique_ptr<expr::Node> filterExpr;
+    // A filter "Field = whole number" on a whole-number field: its rows come from the store's
+    // index, and the expression still decides each of them.
+    int filterEqSlot = -1;
+    qint64 filterEqValue = 0;
     struct Agg {
         AggregateDef def;
         std::unique_ptr<expr::Node> node;
@@ -908,6 +912,17 @@ void ClientDataSet::Private::rebuildView(Record *keep)
                             view.push_back(r);
             }
         }
+        if (!indexed && !rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0 && filterEqSlot < dataSlots
+            && store->rows.size() > 8) {
+            const Store::ByValue &index = store->rowsByValue(filterEqSlot);
+            if (index.usable) {
+                indexed = true;
+                if (const auto it = index.rows.constFind(filterEqValue); it != index.rows.constEnd())
+                    for (Record *r : *it)
+                        if (accepts(r, &keySlots))
+                            view.push_back(r);
+            }
+        }
         if (!indexed)
             for (const auto &r : store->rows)
                 if (accepts(r.get(), &keySlots))
@@ -1139,6 +1154,7 @@ void ClientDataSet::Private::bindFields(const QList<FieldDef> &defs)
 void ClientDataSet::Private::parseFilter()
 {
     filterExpr.reset();
+    filterEqSlot = -1;
     if (q->m_filterText.trimmed().isEmpty() || q->m_fields.empty())
         return;
     filterExpr = expr::parse(q->m_filterText, [this](const QString &name, expr::FieldRef &out) {
@@ -1153,6 +1169,12 @@ void ClientDataSet::Private::parseFilter()
         filterExpr.reset();
         throw DataSetError(QStringLiteral("Função de agregação no filtro \"%1\"").arg(q->m_filterText));
     }
+    static const QRegularExpression igualdade(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?[0-9]{1,18})\s*$)"));
+    if (const auto m = igualdade.match(q->m_filterText); m.hasMatch())
+        if (Field *f = q->findField(m.captured(1)); f && f->m_kind == FieldKind::Data && isIntType(f->m_def.type)) {
+            filterEqSlot = f->m_slot;
+            filterEqValue = m.captured(2).toLongLong();
+        }
 }
 
 std::unique_ptr<expr::Node> ClientDataSet::Private::parseAgg(const QString &text)

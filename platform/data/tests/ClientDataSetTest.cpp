@@ -932,6 +932,41 @@ TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
     EXPECT_TRUE(notasDe(3).isEmpty());
 }
 
+// A filter on one whole-number field takes its rows from the same index: a row whose value
+// changes in or out of it shows at the next refilter, in arrival order.
+TEST(LocalDataSet, aFilterOnAWholeNumberFollowsChangedValues)
+{
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        notas.appendRecord({n, n % 3});
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+    Field *cliente = notas.fieldByName(QStringLiteral("Cliente"));
+    const auto filtradas = [&](const QString &filtro) {
+        notas.setFilter(filtro);
+        notas.setFiltered(true);
+        QList<int> l;
+        for (notas.first(); !notas.eof(); notas.next())
+            l << nota->asInteger();
+        return l;
+    };
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=1")), (QList<int>{1, 4, 7, 10}));
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente = 2")), (QList<int>{2, 5, 8, 11}));
+    notas.setFiltered(false);
+    notas.locate(QStringLiteral("Nota"), 3);
+    notas.edit();
+    cliente->setAsInteger(2);
+    notas.post();
+    notas.locate(QStringLiteral("Nota"), 5);
+    notas.edit();
+    cliente->clear();
+    notas.post();
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=2")), (QList<int>{2, 3, 8, 11}));
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=0")), (QList<int>{6, 9, 12}));
+    EXPECT_TRUE(filtradas(QStringLiteral("Cliente=7")).isEmpty());
+}
+
 namespace {
 // Quotations with their items nested; items keyed by (Cotacao, Item).
 DataPacket quotations()
