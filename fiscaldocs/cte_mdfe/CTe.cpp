@@ -436,9 +436,10 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
         if (n < 1)
             throw EfdCTeException(QStringLiteral(u"Não foi possível encontrar conhecimentos de transporte no arquivo"),
                                   DiretorioLogErro());
+        const QStringList ctes = m_xmlUtils.ExtrairCTesDoLote(n, Xml, false);
         QStringList chaves;
         for (int i = 0; i < n; ++i) {
-            const QString d = m_xmlUtils.ExtrairCTeDoLote(i, Xml, false);
+            const QString &d = ctes[i];
             const qsizetype at = d.indexOf(QLatin1String("Id"));
             const QString chave = at < 0 ? QString() : d.mid(at + 4, 47);
             if (chaves.contains(chave))
@@ -448,7 +449,7 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
 
         const QString modeloAssinatura = UtilityServer().NormalizeXml(modelo(QStringLiteral("assinar_ct.xml")), 0);
         for (int i = 0; i < n; ++i) {
-            QString d = m_xmlUtils.ExtrairCTeDoLote(i, Xml, false);
+            QString d = ctes[i];
             if (const qsizetype at = lote.indexOf(d); !d.isEmpty() && at >= 0)
                 lote.remove(at, d.size());
             lote.replace(QStringLiteral("<CTe></CTe>"), kMarcaDoCTe);
