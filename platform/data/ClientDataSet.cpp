@@ -898,26 +898,22 @@ void ClientDataSet::Private::rebuildView(Record *keep)
         // the range's fields are looked up by name once, not once per row
         if (rangeActive)
             keySlots = rangeSlots();
+        // A detail of a master by its handle, or a filter on one number: only the rows of that
+        // value are looked at, when the store's index of that field can be used.
+        int slot = -1;
         qint64 key = 0;
+        if (keySlots.size() == 1 && keySlots[0] >= 0 && wholeNumber(rangeValues.value(0), key))
+            slot = keySlots[0];
+        else if (!rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0) {
+            slot = filterEqSlot;
+            key = filterEqValue;
+        }
         bool indexed = false;
-        if (keySlots.size() == 1 && keySlots[0] >= 0 && keySlots[0] < dataSlots && wholeNumber(rangeValues.value(0), key)
-            && store->rows.size() > 8) {
-            // a detail of a master by its handle: only the rows of that handle are looked at
-            const Store::ByValue &index = store->rowsByValue(keySlots[0]);
+        if (slot >= 0 && slot < dataSlots && store->rows.size() > 8) {
+            const Store::ByValue &index = store->rowsByValue(slot);
             if (index.usable) {
                 indexed = true;
                 if (const auto it = index.rows.constFind(key); it != index.rows.constEnd())
-                    for (Record *r : *it)
-                        if (accepts(r, &keySlots))
-                            view.push_back(r);
-            }
-        }
-        if (!indexed && !rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0 && filterEqSlot < dataSlots
-            && store->rows.size() > 8) {
-            const Store::ByValue &index = store->rowsByValue(filterEqSlot);
-            if (index.usable) {
-                indexed = true;
-                if (const auto it = index.rows.constFind(filterEqValue); it != index.rows.constEnd())
                     for (Record *r : *it)
                         if (accepts(r, &keySlots))
                             view.push_back(r);
