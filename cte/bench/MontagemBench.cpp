@@ -70,6 +70,15 @@ void BM_LoteDe50CTeMontadoAssinadoValidado(benchmark::State &state)
     ds.SetVersao(QStringLiteral("2.00"));
     ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
     const QList<teste::Conhecimento> ctes = conhecimentos();
+    // CV_LOTE_BENCH_SAIDA names a file that receives the first signed batch, so a change can be
+    // checked to leave the batch byte for byte as it was.
+    if (const QString saida = qEnvironmentVariable("CV_LOTE_BENCH_SAIDA"); !saida.isEmpty()) {
+        QString xml = montaLote(ds, ctes), assinado;
+        cte.AssinarCTe(xml, assinado);
+        QFile f(saida);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(assinado.toUtf8());
+    }
     for (auto _ : state) {
         QString xml = montaLote(ds, ctes), assinado;
         cte.AssinarCTe(xml, assinado);

@@ -436,9 +436,10 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
         if (n < 1)
             throw EfdCTeException(QStringLiteral(u"Não foi possível encontrar conhecimentos de transporte no arquivo"),
                                   DiretorioLogErro());
+        const QStringList ctes = m_xmlUtils.ExtrairCTesDoLote(n, Xml, false);
         QStringList chaves;
         for (int i = 0; i < n; ++i) {
-            const QString d = m_xmlUtils.ExtrairCTeDoLote(i, Xml, false);
+            const QString &d = ctes[i];
             const qsizetype at = d.indexOf(QLatin1String("Id"));
             const QString chave = at < 0 ? QString() : d.mid(at + 4, 47);
             if (chaves.contains(chave))
@@ -447,19 +448,53 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
         }
 
         const QString modeloAssinatura = UtilityServer().NormalizeXml(modelo(QStringLiteral("assinar_ct.xml")), 0);
-        for (int i = 0; i < n; ++i) {
-            QString d = m_xmlUtils.ExtrairCTeDoLote(i, Xml, false);
-            if (const qsizetype at = lote.indexOf(d); !d.isEmpty() && at >= 0)
-                lote.remove(at, d.size());
-            lote.replace(QStringLiteral("<CTe></CTe>"), kMarcaDoCTe);
-            if (d.isEmpty())
-                continue;
+        const auto assinado = [&](QString d) {
             d = UtilityServer().PrepareForSigning(d);
             d.replace(QStringLiteral("&amp;quot;"), QStringLiteral("&quot;"));
             d = cv::text::format(modeloAssinatura, {d, QString()});
             regrasDoTipoDeEmissao(d);
             AssinarXml(d, QStringLiteral("infCte"));
-            lote.replace(kMarcaDoCTe, TfdCteXmlUtils::LimparXmlAssinado(d));
+            return TfdCteXmlUtils::LimparXmlAssinado(d);
+        };
+        // Each CT-e is cut out of the batch, its empty <CTe></CTe> marked and the mark replaced by
+        // the signed CT-e: a search and two replacements over the whole batch per CT-e. When every
+        // CT-e stands alone in its <CTe> and the batch holds no empty one nor the mark, that
+        // comes to putting each signed CT-e in place of its <CTe>, in one pass.
+        const QString vazio = QStringLiteral("<CTe></CTe>");
+        QList<qsizetype> inicios;
+        bool soltos = !Xml.contains(vazio) && !Xml.contains(kMarcaDoCTe);
+        for (qsizetype i = 0, de = 0; soltos && i < n; ++i) {
+            const qsizetype at = ctes[i].isEmpty() ? -1 : Xml.indexOf(ctes[i], de);
+            soltos = at >= 5 && QStringView(Xml).mid(at - 5, 5) == u"<CTe>"
+                     && QStringView(Xml).mid(at + ctes[i].size(), 6) == u"</CTe>";
+            inicios << at;
+            de = at + ctes[i].size();
+        }
+        if (soltos) {
+            QString montado;
+            montado.reserve(Xml.size() + n * 4096);
+            qsizetype de = 0;
+            for (int i = 0; i < n && soltos; ++i) {
+                const QString s = assinado(ctes[i]);
+                soltos = !s.contains(vazio) && !s.contains(kMarcaDoCTe);
+                montado += QStringView(Xml).mid(de, inicios[i] - 5 - de);
+                montado += s;
+                de = inicios[i] + ctes[i].size() + 6;
+            }
+            if (soltos) {
+                montado += QStringView(Xml).mid(de);
+                XmlAssinado = montado;
+                return;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            QString d = ctes[i];
+            if (const qsizetype at = lote.indexOf(d); !d.isEmpty() && at >= 0)
+                lote.remove(at, d.size());
+            lote.replace(vazio, kMarcaDoCTe);
+            if (d.isEmpty())
+                continue;
+            lote.replace(kMarcaDoCTe, assinado(d));
         }
         XmlAssinado = lote;
     });

@@ -84,6 +84,9 @@ void TfdCTeDataSet::CreateDataSets()
 {
     m_grupos.clear();
     m_comandos.clear();
+    m_campos.clear();
+    m_nomesPorXPath.clear();
+    m_camposPorXPath.clear();
     if (m_lote)
         if (XsdClientDataSet *ct = m_lote->DataSetByName(QStringLiteral("CTe")))
             ct->afterInsert = ct->afterScroll = nullptr;
@@ -123,6 +126,7 @@ void TfdCTeDataSet::CreateDataSets()
         }
     }
     comandosDoMapeamento();
+    indexarCampos();
 }
 
 void TfdCTeDataSet::comandosDoGrupo(TfdXSDDatasetCTe *grupo)
@@ -259,34 +263,45 @@ void TfdCTeDataSet::SalvarParte(const QString &nome)
     Parte(nome)->PostIfEditing();
 }
 
-cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
+void TfdCTeDataSet::indexarCampos()
 {
-    VerificarDataSets();
+    m_campos.clear();
+    m_nomesPorXPath.clear();
+    m_camposPorXPath.clear();
     for (TfdXSDDatasetCTe *g : m_grupos)
         for (int i = 0; i < g->DataSets().Count(); ++i) {
             XsdClientDataSet *d = g->DataSets().Items(i);
-            XsdField *campo = d->findXsdField(nome);
-            if (!campo)
-                continue;
-            if (campo->kind() != XsdField::Kind::String && campo->kind() != XsdField::Kind::Memo)
-                throw std::bad_cast();
-            if (m_modo == Modo::Inclusao && d->state() == DataSetState::Browse)
-                d->append();
-            else if (m_modo == Modo::Edicao && d->state() == DataSetState::Browse)
-                d->edit();
-            return campo->field();
+            for (int j = 0; j < d->xsdFieldCount(); ++j) {
+                XsdField *f = d->xsdField(j);
+                // the first of a name in group order, as the search by name found it
+                const QString chave = f->name().toCaseFolded();
+                if (!m_campos.contains(chave))
+                    m_campos.insert(chave, CampoIndexado{d, f});
+            }
         }
-    throw EfdCTeDataSetError(QStringLiteral("Campo \"%1\" não encontrado").arg(nome), DiretorioLogErro);
+}
+
+cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
+{
+    VerificarDataSets();
+    const auto achado = m_campos.constFind(nome.toCaseFolded());
+    if (achado == m_campos.constEnd())
+        throw EfdCTeDataSetError(QStringLiteral("Campo \"%1\" não encontrado").arg(nome), DiretorioLogErro);
+    XsdClientDataSet *d = achado->dataSet;
+    XsdField *campo = achado->campo;
+    if (campo->kind() != XsdField::Kind::String && campo->kind() != XsdField::Kind::Memo)
+        throw std::bad_cast();
+    if (m_modo == Modo::Inclusao && d->state() == DataSetState::Browse)
+        d->append();
+    else if (m_modo == Modo::Edicao && d->state() == DataSetState::Browse)
+        d->edit();
+    return campo->field();
 }
 
 bool TfdCTeDataSet::ExisteCampo(const QString &nome) const
 {
     VerificarDataSets();
-    for (TfdXSDDatasetCTe *g : m_grupos)
-        for (int i = 0; i < g->DataSets().Count(); ++i)
-            if (g->DataSets().Items(i)->findXsdField(nome))
-                return true;
-    return false;
+    return m_campos.contains(nome.toCaseFolded());
 }
 
 XsdClientDataSet *TfdCTeDataSet::LocalizarDataSet(const QString &nome) const
@@ -301,27 +316,41 @@ XsdClientDataSet *TfdCTeDataSet::LocalizarDataSet(const QString &nome) const
 QString TfdCTeDataSet::NomeDoCampo(const QString &xpath) const
 {
     VerificarDataSets();
-    for (TfdXSDDatasetCTe *g : m_grupos)
-        for (int i = 0; i < g->DataSets().Count(); ++i)
+    if (const auto it = m_nomesPorXPath.constFind(xpath); it != m_nomesPorXPath.constEnd())
+        return *it;
+    QString nome;
+    for (TfdXSDDatasetCTe *g : m_grupos) {
+        for (int i = 0; i < g->DataSets().Count() && nome.isEmpty(); ++i)
             if (cv::data::Field *f = campoPorXPath(g->DataSets().Items(i), xpath))
-                return f->fieldName();
-    return {};
+                nome = f->fieldName();
+        if (!nome.isEmpty())
+            break;
+    }
+    m_nomesPorXPath.insert(xpath, nome);
+    return nome;
 }
 
 cv::data::Field *TfdCTeDataSet::campoPorXPath(XsdClientDataSet *dataSet, const QString &xpath) const
 {
     if (!dataSet)
         return nullptr;
+    const std::pair<const XsdClientDataSet *, QString> chave{dataSet, xpath};
+    if (const auto it = m_camposPorXPath.constFind(chave); it != m_camposPorXPath.constEnd())
+        return *it;
+    cv::data::Field *achado = nullptr;
     const QString fim = QLatin1Char('/') + xpath;
     for (int i = 0; i < dataSet->xsdFieldCount(); ++i) {
         XsdField *f = dataSet->xsdField(i);
         if (f->kind() != XsdField::Kind::String && f->kind() != XsdField::Kind::Memo)
             continue;
         const QString caminho = f->XPath().value(0);
-        if (caminho == xpath || caminho.endsWith(fim))
-            return f->field();
+        if (caminho == xpath || caminho.endsWith(fim)) {
+            achado = f->field();
+            break;
+        }
     }
-    return nullptr;
+    m_camposPorXPath.insert(chave, achado);
+    return achado;
 }
 
 QString TfdCTeDataSet::textoPorXPath(XsdClientDataSet *dataSet, const QString &xpath) const
@@ -474,9 +503,13 @@ void TfdCTeDataSet::AoMoverCTe()
         if (!raiz)
             continue;
         const bool editando = editandoOuInserindo(raiz);
-        raiz->setFiltered(false);
-        raiz->setFilter(QString());
-        if (!handle.isEmpty()) {
+        // One rebuild of the part per move: the filter is changed in place when one is on.
+        if (handle.isEmpty()) {
+            raiz->setFiltered(false);
+            raiz->setFilter(QString());
+        } else if (raiz->filtered()) {
+            raiz->setFilter(QStringLiteral("HANDLE_CTe=") + handle);
+        } else {
             raiz->setFilter(QStringLiteral("HANDLE_CTe=") + handle);
             raiz->setFiltered(true);
         }

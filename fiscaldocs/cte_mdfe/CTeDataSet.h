@@ -26,6 +26,7 @@
 #include "fiscaldocs/cte_mdfe/Excecoes.h"
 #include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -133,6 +134,12 @@ private:
     QString textoPorXPath(XsdClientDataSet *dataSet, const QString &xpath) const;
     void preencherChaves(XsdClientDataSet *ct);
     void preencherIesVazias(XsdClientDataSet *ct);
+    void indexarCampos();
+    struct CampoIndexado
+    {
+        XsdClientDataSet *dataSet = nullptr;
+        XsdField *campo = nullptr;
+    };
 
     QString m_mappingFileName, m_configSection = QStringLiteral("XMLENVIO"), m_versao = QStringLiteral("2.00");
     Modo m_modo = Modo::Fechado;
@@ -140,6 +147,11 @@ private:
     std::vector<Grupo> m_modais;
     std::vector<TfdXSDDatasetCTe *> m_grupos;   // batch first, then the modal groups
     std::vector<Comando> m_comandos;
+    // Resolved once per layout (CreateDataSets): a document writes hundreds of fields, and each
+    // name or path searched through every field of every dataset cost more than the writing.
+    QHash<QString, CampoIndexado> m_campos;   // case-folded name -> its first field
+    mutable QHash<QString, QString> m_nomesPorXPath;
+    mutable QHash<std::pair<const XsdClientDataSet *, QString>, cv::data::Field *> m_camposPorXPath;
 };
 
 }  // namespace cv::fiscal

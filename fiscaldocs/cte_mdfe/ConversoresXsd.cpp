@@ -302,6 +302,10 @@ void XsdConvertFactory::WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &docume
     dataSet->first();
     while (!dataSet->eof()) {
         BeforeReadRecord(dataSet);
+        // The record's indexed path is the same for each of its fields; it is worked out again
+        // only after a detail was written, whose filters might have moved a master.
+        QString indexado;
+        bool temIndexado = false;
         for (int i = 0; i < dataSet->xsdFieldCount(); ++i) {
             XsdField *f = dataSet->xsdField(i);
             if (f->kind() == XsdField::Kind::Handle)
@@ -346,13 +350,18 @@ void XsdConvertFactory::WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &docume
                     }
                 }
                 WriteDataSet(detail, document, associationName);
+                temIndexado = false;
                 continue;
             }
             if (!f->GenerateFieldInXML)
                 continue;
             int index = 0;
             ChooseXPath(f, index);
-            WriteFieldValue(dataSet->XPath, f->XPath().at(index), dataSet, document, f);
+            if (!temIndexado && !dataSet->XPath.isEmpty()) {
+                indexado = IndexedXPath(dataSet);
+                temIndexado = true;
+            }
+            WriteFieldValue(dataSet->XPath, f->XPath().at(index), dataSet, document, f, temIndexado ? &indexado : nullptr);
         }
         dataSet->next();
     }
@@ -374,7 +383,7 @@ QString XsdConvertFactory::IndexedXPath(XsdClientDataSet *dataSet) const
 }
 
 void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QString &fieldXPath, XsdClientDataSet *dataSet,
-                                        TfdXPath &document, XsdField *field)
+                                        TfdXPath &document, XsdField *field, const QString *indexedXPath)
 {
     XsdCustomDataset &e = *m_xsdDataSet;
     QStringList query, plain;
@@ -383,7 +392,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
     } else {
         QString rest = fieldXPath;
         rest.remove(dataSetXPath);
-        query = (IndexedXPath(dataSet) + rest).split(QLatin1Char('/'));
+        query = ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + rest).split(QLatin1Char('/'));
         plain = (dataSetXPath + rest).split(QLatin1Char('/'));
     }
     const QString raw = field->field() ? field->field()->asString() : QString();

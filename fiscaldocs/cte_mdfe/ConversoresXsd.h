@@ -82,8 +82,9 @@ public:
     QString IndexedXPath(XsdClientDataSet *dataSet) const;
     // Creates the missing nodes of the field's path level by level; a node that already
     // exists keeps its value (two fields on one XPath: the first one wins).
+    // `indexedXPath`, when given, is IndexedXPath(dataSet) worked out by the caller for the record.
     void WriteFieldValue(const QString &dataSetXPath, const QString &fieldXPath, XsdClientDataSet *dataSet,
-                         TfdXPath &document, XsdField *field);
+                         TfdXPath &document, XsdField *field, const QString *indexedXPath = nullptr);
     // Which of the field's XPaths is written: OnBeforeGenerateNode decides when assigned.
     void ChooseXPath(XsdField *field, int &index) const;
     // OnBeforeReadRecord when assigned, else every value field is written.

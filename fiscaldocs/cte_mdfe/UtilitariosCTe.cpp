@@ -400,17 +400,27 @@ void TfdCteXmlUtils::AjustarTamanhoDosCampos(cv::data::ClientDataSet &dataSet)
 
 QString TfdCteXmlUtils::ExtrairCTeDoLote(int indice, const QString &lote, bool comProtocolo) const
 {
-    static const QString abertura = QStringLiteral("<infCte");
     if (indice < 0)
         return {};
+    const qsizetype at = inicioDoCTe(lote, indice, 0);
+    if (at < 0)
+        return {};
+    const QString fechamento = comProtocolo ? QStringLiteral("</protCTe>") : QStringLiteral("</infCte>");
+    const qsizetype fim = lote.indexOf(fechamento, at);
+    return fim < 0 ? QString() : lote.mid(at, fim + fechamento.size() - at);
+}
+
+// Where the element infCte itself (followed by a blank or ">"; not infCteComp, infCteNorm and
+// the like, which are inside it) begins for the `salto`-th time counting from `from`; -1 when not.
+qsizetype TfdCteXmlUtils::inicioDoCTe(const QString &lote, int salto, qsizetype from)
+{
+    static const QString abertura = QStringLiteral("<infCte");
     qsizetype at = -1;
-    qsizetype from = 0;
-    for (int n = 0; n <= indice; ++n) {
-        // Only the element infCte itself: infCteComp, infCteNorm and the like are inside it.
+    for (int n = 0; n <= salto; ++n) {
         do {
             at = lote.indexOf(abertura, from);
             if (at < 0)
-                return {};
+                return -1;
             from = at + 1;
             const qsizetype depois = at + abertura.size();
             if (depois < lote.size() && (lote.at(depois) == QLatin1Char(' ') || lote.at(depois) == QLatin1Char('>')))
@@ -418,9 +428,25 @@ QString TfdCteXmlUtils::ExtrairCTeDoLote(int indice, const QString &lote, bool c
         } while (true);
         from = at + 12;
     }
+    return at;
+}
+
+QStringList TfdCteXmlUtils::ExtrairCTesDoLote(int quantos, const QString &lote, bool comProtocolo) const
+{
     const QString fechamento = comProtocolo ? QStringLiteral("</protCTe>") : QStringLiteral("</infCte>");
-    const qsizetype fim = lote.indexOf(fechamento, at);
-    return fim < 0 ? QString() : lote.mid(at, fim + fechamento.size() - at);
+    QStringList ctes;
+    qsizetype at = -1;
+    for (int n = 0; n < quantos; ++n) {
+        // the next one is looked for where the search for the one before it stopped
+        at = at < 0 && n > 0 ? -1 : inicioDoCTe(lote, 0, n == 0 ? 0 : at + 12);
+        if (at < 0) {
+            ctes << QString();
+            continue;
+        }
+        const qsizetype fim = lote.indexOf(fechamento, at);
+        ctes << (fim < 0 ? QString() : lote.mid(at, fim + fechamento.size() - at));
+    }
+    return ctes;
 }
 
 int TfdCteXmlUtils::ContarCTeNoLote(const QString &lote) const { return int(lote.count(QStringLiteral("<infCte "))); }

@@ -123,6 +123,9 @@ public:
 
     // The element infCte itself (followed by a blank or ">"), not infCteComp and the like.
     QString ExtrairCTeDoLote(int indice, const QString &lote, bool comProtocolo) const;
+    // ExtrairCTeDoLote of 0 .. quantos-1 in one walk of the batch: each call walks it from the
+    // start, and a batch of fifty walked it fifty times over.
+    QStringList ExtrairCTesDoLote(int quantos, const QString &lote, bool comProtocolo) const;
     int ContarCTeNoLote(const QString &lote) const;
     bool XmlBemFormado(const QString &xml) const { return cv::fiscal::XmlBemFormado(xml); }
     QString ExtrairCorpoSoap(const QString &xml);
@@ -139,6 +142,7 @@ public:
 
 private:
     QString chaveDeUmaResposta(const QString &texto);
+    static qsizetype inicioDoCTe(const QString &lote, int salto, qsizetype from);
     Utilitarios m_utilitarios;
 };
 

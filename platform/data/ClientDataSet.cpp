@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cv::data {
 
@@ -32,7 +33,56 @@ struct Store {
     std::shared_ptr<qint64> ids;                    // shared by a master and its nested rows
     QList<ClientDataSet *> users;
     qint64 nextId() { return ++*ids; }
+    // Every change of the rows, their order or a data value moves the version on; what is
+    // worked out from the rows (the index below) is kept only for the version it was made at.
+    quint64 version = 0;
+    void touch() { ++version; }
+    // The rows by the whole number in one data slot, in arrival order: a detail's range takes
+    // its rows from here instead of looking at every row at each move of its master. Nulls are
+    // left out; any other value that is no whole number makes the index unusable (`usable`).
+    struct ByValue {
+        int slot = -1;
+        quint64 version = ~quint64(0);
+        bool usable = false;
+        QHash<qint64, std::vector<Record *>> rows;
+    };
+    mutable ByValue byValue;
+    const ByValue &rowsByValue(int slot);
 };
+
+namespace {
+// A whole number as a range or an index compares it; other values are not indexed.
+bool wholeNumber(const QVariant &v, qint64 &out)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int: out = v.toInt(); return true;
+    case QMetaType::LongLong: out = v.toLongLong(); return true;
+    default: return false;
+    }
+}
+} // namespace
+
+const Store::ByValue &Store::rowsByValue(int slot)
+{
+    if (byValue.slot == slot && byValue.version == version)
+        return byValue;
+    byValue.slot = slot;
+    byValue.version = version;
+    byValue.usable = true;
+    byValue.rows.clear();
+    for (const auto &r : rows) {
+        qint64 n = 0;
+        if (slot < r->values.size() && r->values[slot].isNull())
+            continue;   // a null is equal to no whole number
+        if (slot >= r->values.size() || !wholeNumber(r->values[slot], n)) {
+            byValue.usable = false;
+            byValue.rows.clear();
+            break;
+        }
+        byValue.rows[n].push_back(r.get());
+    }
+    return byValue;
+}
 
 [[noreturn]] void abortOperation() { throw SilentAbort(); }
 
@@ -134,6 +184,10 @@ struct ClientDataSet::Private {
     QList<int> faixaEmCache;   // the slot of every index field, -1 when missing
     void indiceMudou() { ++versaoDoIndice; }
     std::unique_ptr<expr::Node> filterExpr;
+    // A filter "Field = whole number" on a whole-number field: its rows come from the store's
+    // index, and the expression still decides each of them.
+    int filterEqSlot = -1;
+    qint64 filterEqValue = 0;
     struct Agg {
         AggregateDef def;
         std::unique_ptr<expr::Node> node;
@@ -146,6 +200,14 @@ struct ClientDataSet::Private {
     QList<QMetaObject::Connection> masterConnections;
     bool rangeActive = false;
     QVariantList rangeValues;
+    Record *rangeMasterRecord = nullptr;   // the master's row the range was taken from
+    // Most changes tell the controls twice: dataSetChanged, then scrolled from afterMove. A
+    // detail follows the first; the scroll right after it (pairedScroll while it is emitted)
+    // finds the range it just took, so walking a deep master/detail tree costs one rebuild per
+    // level instead of two per level below.
+    bool changedSinceMove = false;
+    bool pairedScroll = false;
+    bool rangeIsCurrent() const;
     // Nested detail.
     ClientDataSet *nestedMaster = nullptr;
     QString nestedFieldName;
@@ -159,7 +221,7 @@ struct ClientDataSet::Private {
     Record *active() const { return readRecord ? readRecord : current(); }
     bool quiet() const { return q->m_disableCount > 0; }
 
-    std::vector<SortKey> sortKeys() const;
+    const std::vector<SortKey> &sortKeys() const;
     std::vector<SortKey> sortKeysFromNames() const;
     // The values a key search compares, converted as the index fields hold them.
     QVariantList searchValues(const std::vector<SortKey> &keys, const QVariantList &values) const;
@@ -432,6 +494,7 @@ void Field::setValue(const QVariant &v)
     QVariant &slot = r->values[m_slot];
     const QVariant previous = slot;
     slot = nv;
+    d.store->touch();
     if (onValidate) {
         try {
             onValidate(*this);
@@ -514,7 +577,7 @@ bool terminaComoDescendente(const QString &nome)
 }
 }  // namespace
 
-std::vector<SortKey> ClientDataSet::Private::sortKeys() const
+const std::vector<SortKey> &ClientDataSet::Private::sortKeys() const
 {
     if (versaoDasChaves != versaoDoIndice) {
         chavesEmCache = sortKeysFromNames();   // a missing field raises and leaves nothing kept
@@ -829,16 +892,48 @@ bool ClientDataSet::Private::accepts(Record *r, const QList<int> *keySlots)
 void ClientDataSet::Private::rebuildView(Record *keep)
 {
     view.clear();
+    QList<int> keySlots;
     if (store) {
         view.reserve(qsizetype(store->rows.size()));
         // the range's fields are looked up by name once, not once per row
-        const QList<int> keySlots = rangeActive ? rangeSlots() : QList<int>();
-        for (const auto &r : store->rows)
-            if (accepts(r.get(), &keySlots))
-                view.push_back(r.get());
+        if (rangeActive)
+            keySlots = rangeSlots();
+        // A detail of a master by its handle, or a filter on one number: only the rows of that
+        // value are looked at, when the store's index of that field can be used.
+        int slot = -1;
+        qint64 key = 0;
+        if (keySlots.size() == 1 && keySlots[0] >= 0 && wholeNumber(rangeValues.value(0), key))
+            slot = keySlots[0];
+        else if (!rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0) {
+            slot = filterEqSlot;
+            key = filterEqValue;
+        }
+        bool indexed = false;
+        if (slot >= 0 && slot < dataSlots && store->rows.size() > 8) {
+            const Store::ByValue &index = store->rowsByValue(slot);
+            if (index.usable) {
+                indexed = true;
+                if (const auto it = index.rows.constFind(key); it != index.rows.constEnd())
+                    for (Record *r : *it)
+                        if (accepts(r, &keySlots))
+                            view.push_back(r);
+            }
+        }
+        if (!indexed)
+            for (const auto &r : store->rows)
+                if (accepts(r.get(), &keySlots))
+                    view.push_back(r.get());
     }
-    const auto keys = sortKeys();
-    if (!keys.empty())
+    const auto &keys = sortKeys();
+    // Rows of one range are equal on the range's fields: an order by those alone keeps them as
+    // they are (the sort is stable), as does a view of one row.
+    bool ordered = view.size() < 2;
+    if (!ordered && keys.size() <= size_t(keySlots.size())) {
+        ordered = true;
+        for (size_t i = 0; i < keys.size(); ++i)
+            ordered = ordered && keys[i].slot == keySlots[qsizetype(i)] && keySlots[qsizetype(i)] >= 0;
+    }
+    if (!keys.empty() && !ordered)
         sortView(keys);
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
@@ -869,8 +964,15 @@ void ClientDataSet::Private::afterMove(bool scrollEvents)
     syncNested();
     if (scrollEvents && q->afterScroll)
         q->afterScroll(*q);
-    if (!quiet())
+    if (!quiet()) {
+        struct Restore {
+            bool &flag;
+            bool saved;
+            ~Restore() { flag = saved; }
+        } restore{pairedScroll, pairedScroll};
+        pairedScroll = std::exchange(changedSinceMove, false);
         emit q->scrolled();
+    }
 }
 
 std::shared_ptr<Store> ClientDataSet::Private::nestedStoreOf(Record *r, int slot)
@@ -941,6 +1043,7 @@ static std::shared_ptr<Store> storeOfPacket(const DataPacket &p, const QList<Fie
         rec->values = nr;
         rec->original = std::move(nr);
         ns->rows.push_back(std::move(rec));
+        ns->touch();
     }
     return ns;
 }
@@ -974,6 +1077,7 @@ void ClientDataSet::Private::loadRows(std::shared_ptr<Store> s, QList<Row> &&row
             row.resize(totalSlots);
         r->values = std::move(row);
         s->rows.push_back(std::move(r));
+        s->touch();
     }
 }
 
@@ -1046,6 +1150,7 @@ void ClientDataSet::Private::bindFields(const QList<FieldDef> &defs)
 void ClientDataSet::Private::parseFilter()
 {
     filterExpr.reset();
+    filterEqSlot = -1;
     if (q->m_filterText.trimmed().isEmpty() || q->m_fields.empty())
         return;
     filterExpr = expr::parse(q->m_filterText, [this](const QString &name, expr::FieldRef &out) {
@@ -1060,6 +1165,12 @@ void ClientDataSet::Private::parseFilter()
         filterExpr.reset();
         throw DataSetError(QStringLiteral("Função de agregação no filtro \"%1\"").arg(q->m_filterText));
     }
+    static const QRegularExpression igualdade(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?[0-9]{1,18})\s*$)"));
+    if (const auto m = igualdade.match(q->m_filterText); m.hasMatch())
+        if (Field *f = q->findField(m.captured(1)); f && f->m_kind == FieldKind::Data && isIntType(f->m_def.type)) {
+            filterEqSlot = f->m_slot;
+            filterEqValue = m.captured(2).toLongLong();
+        }
 }
 
 std::unique_ptr<expr::Node> ClientDataSet::Private::parseAgg(const QString &text)
@@ -1118,6 +1229,22 @@ void ClientDataSet::Private::resync()
         emit q->dataSetChanged();
 }
 
+bool ClientDataSet::Private::rangeIsCurrent() const
+{
+    ClientDataSet *master = q->m_master;
+    // Only a local range: a detail by parameters reopens as before.
+    if (!master || !master->d->pairedScroll || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
+        || q->isEditing() || cur > 0 || master->d->current() != rangeMasterRecord || rangeValues.size() != masterFields.size())
+        return false;
+    for (int i = 0; i < masterFields.size(); ++i) {
+        Field *f = master->active() ? master->findField(masterFields[i]) : nullptr;
+        const QVariant v = f ? f->value() : QVariant();
+        if (v.isNull() != rangeValues[i].isNull() || expr::compareValues(v, rangeValues[i], false) != 0)
+            return false;
+    }
+    return true;
+}
+
 void ClientDataSet::Private::refreshFromMaster()
 {
     ClientDataSet *master = q->m_master;
@@ -1151,6 +1278,7 @@ void ClientDataSet::Private::refreshFromMaster()
         return;
     rangeActive = true;
     rangeValues = values;
+    rangeMasterRecord = master->d->current();
     rebuildView(nullptr);
     q->m_bof = true;
     q->m_eof = view.isEmpty();
@@ -1161,7 +1289,11 @@ void ClientDataSet::Private::refreshFromMaster()
 
 // ---- construction -------------------------------------------------------------------------
 
-ClientDataSet::ClientDataSet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
+ClientDataSet::ClientDataSet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this))
+{
+    // Connected before any detail, so the flag is set when the details hear the signal.
+    connect(this, &ClientDataSet::dataSetChanged, this, [this] { d->changedSinceMove = true; });
+}
 
 ClientDataSet::~ClientDataSet()
 {
@@ -1389,11 +1521,15 @@ void ClientDataSet::close()
         if (m_state == DataSetState::Insert) {
             // drop the unposted row
             Record *r = d->current();
-            if (r && d->store)
+            if (r && d->store) {
                 std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+                d->store->touch();
+            }
         } else if (Record *r = d->current()) {
             for (int i = 0; i < d->editBackup.size(); ++i)
                 r->values[i] = d->editBackup[i];
+            if (d->store)
+                d->store->touch();
         }
     }
     if (d->store)
@@ -1474,6 +1610,7 @@ void ClientDataSet::emptyDataSet()
     if (isEditing())
         cancel();
     d->store->rows.clear();
+    d->store->touch();
     d->store->deleted.clear();
     d->rebuildView(nullptr);
     m_eof = m_bof = true;
@@ -1626,6 +1763,7 @@ void ClientDataSet::doInsert(bool atEnd)
     r->values.resize(d->totalSlots);
     Record *raw = r.get();
     d->store->rows.push_back(std::move(r));
+    d->store->touch();
     int pos = d->cur < 0 ? 0 : d->cur;
     if (atEnd || d->view.isEmpty())
         pos = int(d->view.size());
@@ -1774,12 +1912,14 @@ void ClientDataSet::cancel()
         const int pos = d->cur;
         d->view.removeAt(pos);
         std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+        d->store->touch();
         d->setCursor(pos);
         if (!d->quiet())
             emit rowsRemoved(pos, 1);
     } else {
         for (int i = 0; i < d->editBackup.size(); ++i)
             r->values[i] = d->editBackup[i];
+        d->store->touch();
         r->calcValid = false;
     }
     d->editBackup.clear();
@@ -1812,6 +1952,7 @@ void ClientDataSet::remove()
         Record *r = d->current();
         for (int i = 0; i < d->editBackup.size(); ++i)
             r->values[i] = d->editBackup[i];
+        d->store->touch();
         m_state = DataSetState::Browse;
         d->editBackup.clear();
         if (!d->quiet())
@@ -1825,6 +1966,7 @@ void ClientDataSet::remove()
     auto it = std::find_if(d->store->rows.begin(), d->store->rows.end(), [r](const auto &p) { return p.get() == r; });
     std::unique_ptr<Record> owned = std::move(*it);
     d->store->rows.erase(it);
+    d->store->touch();
     if (r->status != UpdateStatus::Inserted && m_logChanges) {
         // The row travels as read, whatever was edited since.
         r->status = UpdateStatus::Deleted;
@@ -2306,7 +2448,11 @@ void ClientDataSet::setMasterSource(ClientDataSet *master, const QString &master
     if (!master)
         return;
     auto refresh = [this] { d->refreshFromMaster(); };
-    d->masterConnections << connect(master, &ClientDataSet::scrolled, this, refresh)
+    d->masterConnections << connect(master, &ClientDataSet::scrolled, this,
+                                    [this] {
+                                        if (!d->rangeIsCurrent())
+                                            d->refreshFromMaster();
+                                    })
                          << connect(master, &ClientDataSet::dataSetChanged, this, refresh);
     if (master->active())
         d->refreshFromMaster();
@@ -2374,6 +2520,7 @@ void revert(Record &r)
 
 void cancelStore(Store &s)
 {
+    s.touch();
     std::erase_if(s.rows, [](const auto &r) { return r->status == UpdateStatus::Inserted; });
     for (auto &r : s.deleted) {
         revert(*r);
@@ -2456,12 +2603,14 @@ void ClientDataSet::revertRecord()
         const int pos = d->cur;
         d->view.removeAt(pos);
         std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
+        d->store->touch();
         d->setCursor(pos);
         if (!d->quiet())
             emit rowsRemoved(pos, 1);
     } else {
         if (r->status == UpdateStatus::Modified)
             revert(*r);
+        d->store->touch();
         for (auto &ns : r->nested)
             if (ns)
                 cancelStore(*ns);
@@ -2606,6 +2755,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
     };
     auto removeRecord = [](Store *s, Record *r) {
         std::erase_if(s->rows, [r](const auto &p) { return p.get() == r; });
+        s->touch();
         std::erase_if(s->deleted, [r](const auto &p) { return p.get() == r; });
     };
 
@@ -2629,6 +2779,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
                 if (it == byId.end())
                     continue;
                 auto [s, r] = it.value();
+                s->touch();
                 const AppliedRow *a = appliedById.value(dr.rowId);
                 const bool isRefused = refused.contains(r);
                 const bool went = !isRefused && (!parentRefused || a);
@@ -2664,6 +2815,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
         if (it == byId.end())
             continue;
         auto [s, r] = it.value();
+        s->touch();
         const QList<FieldDef> levelDefs = defsAt(e.path);
         ReconcileEvent ev;
         ev.kind = e.kind;

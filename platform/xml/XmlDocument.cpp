@@ -404,14 +404,22 @@ Document Document::parse(const QByteArray &text)
 Document Document::parse(const QString &text)
 {
     // A declared encoding would lie about the UTF-8 we hand over.
+    // The declaration is found by hand: a pattern over the text checked the whole document
+    // before it looked at its first characters, and documents are parsed many times a batch.
     QString t = text;
-    static const QRegularExpression decl(QStringLiteral(R"(^\s*<\?xml[^>]*\?>)"));
-    const auto m = decl.match(t);
-    if (m.hasMatch() && m.captured(0).contains(QLatin1String("encoding"))) {
-        static const QRegularExpression enc(QStringLiteral(R"re(encoding\s*=\s*(["'])[^"']*\1)re"));
-        QString head = m.captured(0);
-        head.replace(enc, QStringLiteral("encoding=\"UTF-8\""));
-        t.replace(m.capturedStart(0), m.capturedLength(0), head);
+    qsizetype i = 0;
+    while (i < t.size() && (t[i] == u' ' || (t[i] >= u'\t' && t[i] <= u'\r')))
+        ++i;
+    if (QStringView(t).mid(i).startsWith(u"<?xml")) {
+        const qsizetype fim = t.indexOf(u'>', i + 5);
+        if (fim > i + 5 && t[fim - 1] == u'?') {
+            QString head = t.left(fim + 1);
+            if (head.contains(QLatin1String("encoding"))) {
+                static const QRegularExpression enc(QStringLiteral(R"re(encoding\s*=\s*(["'])[^"']*\1)re"));
+                head.replace(enc, QStringLiteral("encoding=\"UTF-8\""));
+                t.replace(0, fim + 1, head);
+            }
+        }
     }
     return parse(t.toUtf8());
 }

@@ -858,6 +858,115 @@ TEST_F(Fixture, detailByParametersFollowsTheMaster)
     EXPECT_EQ(local.recordCount(), 1);
 }
 
+// A local detail with many rows finds them through an index of its store: every change of the
+// rows or of the key must show at the next move of the master, in arrival order.
+TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
+{
+    ClientDataSet clientes;
+    clientes.fieldDefs() = {def("Codigo", FieldType::Integer)};
+    clientes.createDataSet();
+    for (int c : {1, 2, 3})
+        clientes.appendRecord({c});
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        notas.appendRecord({n, n % 2 ? 1 : 2});
+    notas.mergeChangeLog();   // the rows as read
+    notas.setIndexFieldNames(QStringLiteral("Cliente"));
+    notas.setMasterSource(&clientes, QStringLiteral("Codigo"));
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+    Field *cliente = notas.fieldByName(QStringLiteral("Cliente"));
+    const auto notasDe = [&](int c) {
+        EXPECT_TRUE(clientes.locate(QStringLiteral("Codigo"), c));
+        QList<int> l;
+        for (notas.first(); !notas.eof(); notas.next())
+            l << nota->asInteger();
+        return l;
+    };
+    EXPECT_EQ(notasDe(1), (QList<int>{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(notasDe(2), (QList<int>{2, 4, 6, 8, 10, 12}));
+    EXPECT_TRUE(notasDe(3).isEmpty());
+
+    // a key changed and posted moves the row to the other master
+    notasDe(1);
+    notas.locate(QStringLiteral("Nota"), 5);
+    notas.edit();
+    cliente->setAsInteger(3);
+    notas.post();
+    EXPECT_EQ(notasDe(1), (QList<int>{1, 3, 7, 9, 11}));
+    EXPECT_EQ(notasDe(3), (QList<int>{5}));
+
+    // a key changed and cancelled leaves the row where it was
+    notasDe(2);
+    notas.edit();
+    cliente->setAsInteger(1);
+    notas.cancel();
+    EXPECT_EQ(notasDe(2), (QList<int>{2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(notasDe(1), (QList<int>{1, 3, 7, 9, 11}));
+
+    // a row appended under a master, and a deleted one
+    notasDe(3);
+    notas.append();
+    nota->setAsInteger(13);
+    cliente->setAsInteger(3);
+    notas.post();
+    EXPECT_EQ(notasDe(3), (QList<int>{5, 13}));
+    notasDe(2);
+    notas.locate(QStringLiteral("Nota"), 8);
+    notas.remove();
+    EXPECT_EQ(notasDe(2), (QList<int>{2, 4, 6, 10, 12}));
+
+    // a row without a key belongs to no master
+    notasDe(1);
+    notas.locate(QStringLiteral("Nota"), 1);
+    notas.edit();
+    cliente->clear();
+    notas.post();
+    EXPECT_EQ(notasDe(1), (QList<int>{3, 7, 9, 11}));
+
+    // cancelling the log brings every row back to its first master and place
+    notas.cancelUpdates();
+    EXPECT_EQ(notasDe(1), (QList<int>{1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(notasDe(2), (QList<int>{2, 4, 6, 8, 10, 12}));
+    EXPECT_TRUE(notasDe(3).isEmpty());
+}
+
+// A filter on one whole-number field takes its rows from the same index: a row whose value
+// changes in or out of it shows at the next refilter, in arrival order.
+TEST(LocalDataSet, aFilterOnAWholeNumberFollowsChangedValues)
+{
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        notas.appendRecord({n, n % 3});
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+    Field *cliente = notas.fieldByName(QStringLiteral("Cliente"));
+    const auto filtradas = [&](const QString &filtro) {
+        notas.setFilter(filtro);
+        notas.setFiltered(true);
+        QList<int> l;
+        for (notas.first(); !notas.eof(); notas.next())
+            l << nota->asInteger();
+        return l;
+    };
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=1")), (QList<int>{1, 4, 7, 10}));
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente = 2")), (QList<int>{2, 5, 8, 11}));
+    notas.setFiltered(false);
+    notas.locate(QStringLiteral("Nota"), 3);
+    notas.edit();
+    cliente->setAsInteger(2);
+    notas.post();
+    notas.locate(QStringLiteral("Nota"), 5);
+    notas.edit();
+    cliente->clear();
+    notas.post();
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=2")), (QList<int>{2, 3, 8, 11}));
+    EXPECT_EQ(filtradas(QStringLiteral("Cliente=0")), (QList<int>{6, 9, 12}));
+    EXPECT_TRUE(filtradas(QStringLiteral("Cliente=7")).isEmpty());
+}
+
 namespace {
 // Quotations with their items nested; items keyed by (Cotacao, Item).
 DataPacket quotations()
