@@ -265,6 +265,12 @@ const QList<RuledTable> &ruledTables()
         // the carriers' current account: system movements and codes are the server's
         l += tables({"MovimentoDeAutonomo"}, w({"DataSetProvider_MovDeAutonomo"}));
         l += tables({"MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomoCC"}));
+        // receivables: amounts, states, entries, links and batches only through billing's
+        // methods; user history lines through the invoice provider's rule
+        l += tables({"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC", "CONTARECEBERCONHECIMENTO",
+                     "FATURAMENTOLOTE"},
+                    {});
+        l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         return l;
     }();
     return list;
