@@ -5,6 +5,7 @@
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
 #include "billing/Consultas.h"
 #include "billing/Razao.h"
@@ -67,13 +68,6 @@ db::ProviderDef provedorCR()
                                           daFatura() + QList<db::DetailDef::Link>{{QStringLiteral("Ordem"), QStringLiteral("Ordem")}},
                                           {}}}),
                    detalhe("SQLDataSet_CRHistorico", sql::HistoricoDaFatura)};
-    // the screen proposes the last line plus one; the server numbers under the locked invoice
-    db::NumberedField linha;
-    linha.field = QStringLiteral("Linha");
-    linha.perMaster = true;
-    linha.always = true;
-    linha.inDetails = true;
-    def.numbered = {linha};
     def.checkWrite = soHistoricoDoUsuario;
     def.writeMenu = {QLatin1String(TelaManutencaoDeFatura)};
     def.servedRowsOnly = true;
@@ -105,13 +99,26 @@ db::TableRule regraDoHistorico()
                 return QStringLiteral("As linhas do sistema não podem ser apagadas");
         return {};
     };
-    r.follow = [](db::Connection &, const QString &, UpdateKind kind, Params &valores, const db::ProviderWriter &w) -> QString {
+    r.follow = [](db::Connection &c, const QString &, UpdateKind kind, Params &valores, const db::ProviderWriter &w) -> QString {
         if (kind != UpdateKind::Insert)
             return {};
+        // the screen proposes the last line plus one; the server numbers under the locked
+        // invoice, so two workstations typing at once never write the same line
+        Params fatura;
+        for (const Param &p : valores)
+            for (const char *k : {"Empresa", "Fatura", "SerieDaFatura"})
+                if (p.name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+                    fatura.append(Param{QLatin1String(k), p.value});
+        if (fatura.size() != 3 || db::lockRow(c, QStringLiteral("CONTARECEBER"), fatura) == 0)
+            return QStringLiteral("Fatura não encontrada para a linha do histórico");
+        const QString linha = db::nextInGroup(c, QStringLiteral("ContaReceberHistorico"), QStringLiteral("Linha"), 3, fatura);
         // a line typed by a user, whatever the workstation sent
-        bool sistema = false, alteracao = false;
+        bool sistema = false, alteracao = false, numerada = false;
         for (Param &p : valores) {
-            if (p.name.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0) {
+            if (p.name.compare(QLatin1String("Linha"), Qt::CaseInsensitive) == 0) {
+                p.value = linha;
+                numerada = true;
+            } else if (p.name.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0) {
                 p.value = QStringLiteral("NAO");
                 sistema = true;
             } else if (p.name.compare(QLatin1String("UltimaAlteracao"), Qt::CaseInsensitive) == 0) {
@@ -120,6 +127,8 @@ db::TableRule regraDoHistorico()
                 alteracao = true;
             }
         }
+        if (!numerada)
+            valores.append(Param{QStringLiteral("Linha"), linha});
         if (!sistema)
             valores.append(Param{QStringLiteral("Sistema"), QStringLiteral("NAO")});
         if (!alteracao)

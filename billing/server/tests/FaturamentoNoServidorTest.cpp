@@ -497,8 +497,14 @@ TEST_F(FaturamentoNoServidor, everyNamedStatementPrepares)
         db::Transaction tx(*db);
         if (s.startsWith(QLatin1String("Select"), Qt::CaseInsensitive))
             EXPECT_NO_THROW(db->query(s, ps));
-        else
-            EXPECT_NO_THROW(db->exec(s, ps));
+        else {
+            // a write runs for real: a key the dummy values do not meet still proves it parsed
+            try {
+                db->exec(s, ps);
+            } catch (const db::DbError &e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("constraint"), Qt::CaseInsensitive)) << e.what();
+            }
+        }
     }
 }
 
