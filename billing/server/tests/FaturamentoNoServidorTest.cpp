@@ -492,7 +492,7 @@ TEST_F(FaturamentoNoServidor, everyNamedStatementPrepares)
             if (vistos.contains(m.captured(1)))
                 continue;
             vistos.insert(m.captured(1));
-            ps << Param{m.captured(1), m.captured(1) == QLatin1String("Limite") ? QVariant(10) : QVariant(QStringLiteral("X"))};
+            ps << Param{m.captured(1), m.captured(1) == QLatin1String("Limite") ? QVariant(10) : QVariant()};
         }
         db::Transaction tx(*db);
         if (s.startsWith(QLatin1String("Select"), Qt::CaseInsensitive))
