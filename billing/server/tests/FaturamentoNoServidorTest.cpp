@@ -544,3 +544,50 @@ TEST_F(FaturamentoNoServidor, theFinanceServerAnswersItsDateAndTheDemoWaitsForBi
 }
 
 } // namespace
+
+namespace {
+
+// A counter named after several fields of the row: one numbering per company and series, as
+// the invoices entered by hand take it.
+TEST_F(FaturamentoNoServidor, aCounterNamedAfterSeveralFieldsNumbersEachCompanyAndSeriesApart)
+{
+    db::execSchemaText(*db, QStringLiteral("CREATE TABLE NumeracaoDeTeste (Empresa CHAR(2) NOT NULL, SerieDaFatura CHAR(3) NOT NULL, "
+                                           "Fatura CHAR(8) NOT NULL, CONSTRAINT PK_NumeracaoDeTeste PRIMARY KEY (Empresa, SerieDaFatura, Fatura));"));
+    db->exec(QStringLiteral("Insert into NumeracaoDeTeste values ('01', 'M01', '00000007')"));
+    db::ProviderDef def;
+    def.name = QStringLiteral("DataSetProvider_NumeracaoDeTeste");
+    def.sql = QStringLiteral("Select * From NumeracaoDeTeste Order By Empresa, SerieDaFatura, Fatura");
+    def.numbered = {{QStringLiteral("Fatura"), QStringLiteral("TESTE"), QStringLiteral("Empresa,SerieDaFatura")}};
+    f->providers(remote::identity::Faturamento).add(def);
+    ClientDataSet ds;
+    ds.onReconcileError = [this](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    };
+    ds.setRemoteServer(&financeiro());
+    ds.setProviderName(def.name);
+    ds.open();
+    for (const char *serie : {"M01", "M01", "M02", "M01"}) {
+        ds.append();
+        ds.fieldByName("Empresa")->setValue(QStringLiteral("01"));
+        ds.fieldByName("SerieDaFatura")->setValue(QLatin1String(serie));
+        ds.fieldByName("Fatura")->setRequired(false);
+        ds.post();
+    }
+    ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'\n').toStdString();
+    QStringList gravadas;
+    for (const data::Row &r : db->query(QStringLiteral("Select SerieDaFatura, Fatura From NumeracaoDeTeste Order By SerieDaFatura, Fatura")).rows)
+        gravadas << r[0].toString() + u'/' + r[1].toString();
+    EXPECT_EQ(gravadas, (QStringList{"M01/00000001", "M01/00000002", "M01/00000003", "M01/00000007", "M02/00000001"}));
+    // the counter needs every field it is named after
+    ds.append();
+    ds.fieldByName("Empresa")->setValue(QStringLiteral("01"));
+    ds.fieldByName("Fatura")->setRequired(false);
+    ds.fieldByName("SerieDaFatura")->setRequired(false);
+    ds.post();
+    recusas.clear();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    EXPECT_TRUE(recusas.join(u' ').contains(QLatin1String("SerieDaFatura"))) << recusas.join(u'\n').toStdString();
+}
+
+} // namespace
