@@ -9,6 +9,7 @@
 #include "appserver/db/Schema.h"
 #include "billing/Consultas.h"
 #include "billing/Razao.h"
+#include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::billing::server {
@@ -218,6 +219,32 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
                {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
                {QLatin1String(p.cnpj), QStringLiteral("E-MAIL FATURA"), QLatin1String(p.contato), QLatin1String(p.nome)});
     }
+    // bills of the second payer, one of them delivered, so the generation lists two payers
+    struct Conhecimento { const char *controle, *numero; int diasAtras; bool entregue; double frete; };
+    static const Conhecimento conhecimentos[] = {{"000000009201", "00009201", 6, true, 412.30}, {"000000009202", "00009202", 2, false, 158.90}};
+    const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
+    for (const Conhecimento &k : conhecimentos) {
+        const Params chave{Param{QStringLiteral("FilialLancamento"), QStringLiteral("01")},
+                           Param{QStringLiteral("Controle"), QLatin1String(k.controle)}};
+        if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
+                 .isNull())
+            continue;
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, DataDeEntrega, CnpjRemetente, "
+                              "CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FretePeso, FreteTotal, Volumes, "
+                              "Usuario, SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc) values (:FilialLancamento, :Controle, "
+                              "'01', '01', '02', 'UNI', :Numero, :Emissao, :Emissao, :Entrega, '33.445.566/0001-86', "
+                              "'61.234.567/0001-17', '33.445.566/0001-86', 'CIF', 85.0, 2400, :Frete, :Frete, 3, 'MASTER', "
+                              "'FRETE CALCULADO', 'DOCUMENTO IMPRESSO')"),
+               chave + Params{Param{QStringLiteral("Numero"), QLatin1String(k.numero)},
+                              Param{QStringLiteral("Emissao"), hoje.addDays(-k.diasAtras), FieldType::DateTime},
+                              Param{QStringLiteral("Entrega"),
+                                    k.entregue ? QVariant(hoje.addDays(1 - k.diasAtras)) : QVariant(QMetaType(QMetaType::QDateTime)),
+                                    FieldType::DateTime},
+                              Param{QStringLiteral("Frete"), k.frete}});
+    }
+    // stored outside the counter: the branch's next bill must not take one of them
+    invoices::server::avancaControleDoConhecimento(c, QStringLiteral("01"), QLatin1String(conhecimentos[1].controle));
     // the demo branch's issued bills wait for billing, released
     for (const data::Row &r : c.query(QStringLiteral("Select FilialLancamento, Controle from CONHECIMENTO where FilialLancamento='01' "
                                                      "and Coalesce(Conhecimento, '')<>'' and Controle not in "
