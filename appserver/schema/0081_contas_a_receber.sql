@@ -70,32 +70,17 @@ CREATE TABLE IF NOT EXISTS BANCOOCORRENCIAREMESSA (
 
 -- The entry types the ledger posts: side, wording, and whether a user may reverse them.
 INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '001', 'D', 'VALOR DA DUPLICATA', 'SISTEMA', 'NAO', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '001');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '002', 'C', 'DESCONTO NA FATURA', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '002');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '003', 'D', 'JUROS', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '003');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '004', 'D', 'ACRESCIMO', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '004');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '005', 'C', 'DUPLICATA LIQUIDADA', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '005');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '006', 'C', 'DESCONTO', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '006');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '007', 'C', 'RECEBIMENTO', 'SISTEMA', 'SIM', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '007');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '008', 'C', 'CREDITO DE CONHECIMENTO REFATURADO', 'SISTEMA', 'NAO', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '008');
-INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema, Estorno, EstornoCaixa)
-SELECT '009', 'D', 'ESTORNO DE LANCAMENTO', 'SISTEMA', 'NAO', 'NAO'
-WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento = '009');
+SELECT T.column1, T.column2, T.column3, 'SISTEMA', T.column4, 'NAO'
+FROM (VALUES ('001', 'D', 'VALOR DA DUPLICATA', 'NAO'),
+             ('002', 'C', 'DESCONTO NA FATURA', 'SIM'),
+             ('003', 'D', 'JUROS', 'SIM'),
+             ('004', 'D', 'ACRESCIMO', 'SIM'),
+             ('005', 'C', 'DUPLICATA LIQUIDADA', 'SIM'),
+             ('006', 'C', 'DESCONTO', 'SIM'),
+             ('007', 'C', 'RECEBIMENTO', 'SIM'),
+             ('008', 'C', 'CREDITO DE CONHECIMENTO REFATURADO', 'NAO'),
+             ('009', 'D', 'ESTORNO DE LANCAMENTO', 'NAO')) AS T
+WHERE NOT EXISTS (SELECT 1 FROM ContaReceberTipoDeLancamento E WHERE E.CodigoDoLancamento = T.column1);
 
 -- The block code the generation treats as released, and the courtesy-freight block, both the system's.
 INSERT INTO FATURAMENTOBLOQUEIO (CodigoDeBloqueio, Descricao, Sistema)

@@ -199,11 +199,12 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
     insere(c, "BANCOOCORRENCIAREMESSA", {QStringLiteral("Banco"), QStringLiteral("Codigo")},
            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao")},
            {QStringLiteral("999"), QStringLiteral("06"), QStringLiteral("ALTERACAO DE VENCIMENTO")});
-    // the two payers of the demo's bills: where their invoices go, terms, a billing contact
-    struct Pagador { const char *cnpj, *end, *num, *bairro, *cidade, *cep, *contato, *nome; };
+    // the two payers of the demo's bills (whose contacts the client demos seed): where their
+    // invoices go and their terms
+    struct Pagador { const char *cnpj, *end, *num, *bairro, *cidade, *cep; };
     static const Pagador pagadores[] = {
-        {"61.234.567/0001-17", "DOS METALURGICOS", "250", "BRAS", "SAO PAULO", "03010000", "financeiro@metpaulista.com.br", "CARLOS DIAS"},
-        {"33.445.566/0001-86", "BARAO DE JAGUARA", "900", "CENTRO", "CAMPINAS", "13015001", "contas@tecidoscampinas.com.br", "MARTA LIMA"},
+        {"61.234.567/0001-17", "DOS METALURGICOS", "250", "BRAS", "SAO PAULO", "03010000"},
+        {"33.445.566/0001-86", "BARAO DE JAGUARA", "900", "CENTRO", "CAMPINAS", "13015001"},
     };
     for (const Pagador &p : pagadores) {
         const Params v{Param{QStringLiteral("Cnpj"), QLatin1String(p.cnpj)}, Param{QStringLiteral("E"), QLatin1String(p.end)},
@@ -213,11 +214,6 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
                               "CobUf='SP', CobCep=:P, Prazo=Coalesce(Prazo, 28), Condicao=Coalesce(Condicao, '001'), "
                               "FaturamentoGrupo=Coalesce(FaturamentoGrupo, '001') where Cnpj=:Cnpj and Coalesce(CobEndereco, '')=''"),
                v);
-        if (c.scalar(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:P0"), {Param{QStringLiteral("P0"), QLatin1String(p.cnpj)}}).isNull())
-            continue;
-        insere(c, "CLIENTECONTATO", {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
-               {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
-               {QLatin1String(p.cnpj), QStringLiteral("E-MAIL FATURA"), QLatin1String(p.contato), QLatin1String(p.nome)});
     }
     // bills of the second payer, one of them delivered, so the generation lists two payers
     struct Conhecimento { const char *controle, *numero; int diasAtras; bool entregue; double frete; };
