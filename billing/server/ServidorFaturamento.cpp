@@ -9,7 +9,6 @@
 #include "appserver/db/Schema.h"
 #include "billing/Consultas.h"
 #include "billing/Razao.h"
-#include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::billing::server {
@@ -239,8 +238,7 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
                                     FieldType::DateTime},
                               Param{QStringLiteral("Frete"), k.frete}});
     }
-    // stored outside the counter: the branch's next bill must not take one of them
-    invoices::server::avancaControleDoConhecimento(c, QStringLiteral("01"), QLatin1String(conhecimentos[1].controle));
+    // stored outside the branch's counter, which passes over them when it reaches them
     // the demo branch's issued bills wait for billing, released
     for (const data::Row &r : c.query(QStringLiteral("Select FilialLancamento, Controle from CONHECIMENTO where FilialLancamento='01' "
                                                      "and Coalesce(Conhecimento, '')<>'' and Controle not in "
