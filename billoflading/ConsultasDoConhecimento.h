@@ -5,6 +5,8 @@
 // Implicit joins stay inner joins: a bill whose party has no client row is not listed. Lists
 // without an order of their own come in key order, so both engines agree.
 
+#include "billing/Consultas.h"
+
 namespace cv::billoflading::consultaconhecimento {
 
 inline constexpr auto ProviderConsulta = "DataSetProvider_ConhecimentoConsulta";
@@ -142,15 +144,9 @@ inline constexpr auto Fatura =
     "Select Fat.Empresa, Fat.Fatura, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Cli.RazaoSocial, Cli.TipoDeEndereco, "
     "Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep From CONTARECEBER Fat, CLIENTE Cli where "
     "((Fat.Empresa=:P0 and Fat.Fatura=:P1 and Fat.SerieDaFatura=:P2) and (Fat.Cnpj=Cli.Cnpj))";
-inline constexpr auto DuplicatasDaFatura =
-    "Select Empresa, Fatura, SerieDaFatura, Ordem, NossoNumero, Vencimento, Liquidacao, ValorDaDuplicata, Desconto, Saldo, "
-    "ValorJurosAoDia, ValorDaMulta, Portador, Bloqueto, Banco, IdentificacaoDaOcorrencia, SituacaoDaDuplicata, "
-    "SituacaoImpressaoBloqueto, GeraRemessa from CONTARECEBERDUPLICATA where Empresa=:Empresa and Fatura=:Fatura and "
-    "SerieDaFatura=:SerieDaFatura Order By Ordem";
-inline constexpr auto LancamentosDaDuplicata =
-    "Select Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, CodigoDeLancamento, DataDoProcessamento, "
-    "DataDoLancamento, Debito, Credito, Estornado from CONTARECEBERDUPLICATACC where Empresa=:Empresa and Fatura=:Fatura "
-    "and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem Order By OrdemDeLancamento";
+// the invoice's instalments and entries, as billing's own invoice provider nests them
+inline constexpr auto DuplicatasDaFatura = billing::consultas::DuplicatasDaFatura;
+inline constexpr auto LancamentosDaDuplicata = billing::consultas::LancamentosDaDuplicata;
 inline constexpr auto Portador =
     "Select Ct.CodigoDaConta, Ct.Empresa, Ct.Filial, Ct.Tipo, Ct.Descricao,Ct.Banco,Ct.DigitoDoBanco,Ct.Agencia,"
     "Ct.DigitoDaAgencia,Ct.ContaCorrente,Ct.DigitoDaContaCorrente, Bl.Sequencia, Bl.Carteira From (CONTABANCARIA Ct "

@@ -864,11 +864,12 @@ public:
                     QString counter = n.counter;
                     // numbers stored outside the counter (seeds, imports) are passed over
                     NumberedColumn in{lv.table, lv.fields[i].originColumn, width > 0 ? width : 1, {}, writeAccess(lv.table)};
-                    if (!n.counterFrom.isEmpty()) {
-                        const int from = fieldIndex(lv, n.counterFrom);
+                    for (const QString &campo : n.counterFrom.split(u',', Qt::SkipEmptyParts)) {
+                        const QString name = campo.trimmed();
+                        const int from = fieldIndex(lv, name);
                         const QString part = from >= 0 ? row.newValues.value(from).toString().trimmed() : QString();
                         if (part.isEmpty())
-                            throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(n.counterFrom), {}};
+                            throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(name), {}};
                         counter += u'.' + part;
                         in.group.append(Param{lv.fields[from].originColumn, row.newValues.value(from)});
                     }

@@ -35,7 +35,7 @@ struct DetailDef {
 // A key the server hands out on insert when the client leaves it empty: the next number of
 // `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id). With `counterFrom`
 // the counter is `counter` + "." + that field's trimmed value in the row (one counter per
-// branch). With `perMaster` (detail levels) the number is the greatest stored under the same
+// branch); several fields separated by commas ("Empresa,SerieDaFatura") each add theirs, in order. With `perMaster` (detail levels) the number is the greatest stored under the same
 // master plus one, the master row locked first (`groupBy` does the same for top-level rows).
 // With `always` the server numbers a top-level
 // row whatever the client sent; the fields named in `placeholderIn` that held the value the

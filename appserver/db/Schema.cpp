@@ -273,6 +273,12 @@ const QList<RuledTable> &ruledTables()
         l += tables({"MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomoCC"}));
         // the moves a user agreed to between open lists
         l += tables({"RelacaoDeEntregaMudanca"}, {});
+        // receivables: amounts, states, entries, links and batches only through billing's
+        // methods; user history lines through the invoice provider's rule
+        l += tables({"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC", "CONTARECEBERCONHECIMENTO",
+                     "FATURAMENTOLOTE"},
+                    {});
+        l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         return l;
     }();
     return list;

@@ -116,6 +116,7 @@ protected:
             db->exec(QStringLiteral("INSERT INTO ContaReceberDuplicataCC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
                                     "CodigoDeLancamento, Debito) VALUES ('01', '00000555', 'F01', '001/001', :O, '001', 250)"),
                      {pt("O", QLatin1String(ordem))});
+        db->exec(QStringLiteral("DELETE FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento='001'"));   // reworded here
         db->exec(QStringLiteral("INSERT INTO ContaReceberTipoDeLancamento (CodigoDoLancamento, Descricao) VALUES ('001', 'ABERTURA')"));
         db->exec(QStringLiteral("INSERT INTO CONTABANCARIA (CodigoDaConta, Descricao, Banco, Agencia, ContaCorrente) VALUES ('901', "
                                 "'BANCO DO TESTE', '001', '1234', '55555')"));

@@ -214,6 +214,7 @@ TEST_F(ConsultaConhecimentoNoServidor, theBillsTabsReadTheirRows)
     EXPECT_TRUE(linhas("LocalCalculoDaCidade", {"990001", "", "990001", "990001"}, cidades).isEmpty());
 
     // the full bill with its block description and branch initials
+    db->exec(QStringLiteral("DELETE FROM FATURAMENTOBLOQUEIO WHERE CodigoDeBloqueio='001'"));   // the system's row, reworded here
     db->exec(QStringLiteral("INSERT INTO FATURAMENTOBLOQUEIO (CodigoDeBloqueio, Descricao) VALUES ('001', 'BLOQUEIO MANUAL')"));
     db->exec(QStringLiteral("INSERT INTO ConhecimentoAFaturar (FilialLancamento, Controle, CodigoDeBloqueio) VALUES ('01', "
                             "'000000000001', '001')"));

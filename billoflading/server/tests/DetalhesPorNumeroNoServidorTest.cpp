@@ -123,6 +123,9 @@ TEST_F(DetalhesPorNumero, invoiceViewCarriesItsBillsEntriesInstalmentsAndObserva
     db->exec(QStringLiteral("INSERT INTO ContaReceberConhecimento (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura) VALUES "
                             "('01', '000000000002', '01', '00000077', 'A'), ('01', '000000000001', '01', '00000077', 'A'), "
                             "('01', '000000000003', '01', '00000078', 'A')"));
+    // the test's own bearer and entry wording in place of the demo's and the system's rows
+    db->exec(QStringLiteral("DELETE FROM CONTABANCARIA WHERE CodigoDaConta='001'"));
+    db->exec(QStringLiteral("DELETE FROM ContaReceberTipoDeLancamento WHERE CodigoDoLancamento='002'"));
     db->exec(QStringLiteral("INSERT INTO CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Agencia, Empresa) VALUES "
                             "('001', 'BANCO', 'BANCO DO TESTE', '341', '1234', '09')"));
     db->exec(QStringLiteral("INSERT INTO ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, ValorDaDuplicata, Saldo, "

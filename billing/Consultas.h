@@ -1,0 +1,146 @@
+#pragma once
+// Billing's SQL texts, each by name, in the common dialect of both engines. The nested levels of
+// the invoice providers carry by join what the screens show beside each row (the bill's origin,
+// number, emission and freight; the entry type's wording), so no screen queries row by row.
+
+#include <initializer_list>
+#include <utility>
+
+namespace cv::billing::consultas {
+
+inline constexpr auto ProviderCR = "DataSetProvider_CR";
+inline constexpr auto ProviderCRImp = "DataSetProvider_CRImp";
+inline constexpr auto ProviderContaBancaria = "DataSetProvider_ContaBancaria";
+inline constexpr auto ProviderBanco = "DataSetProvider_Banco";
+inline constexpr auto ProviderFaturamentoGrupo = "DataSetProvider_FaturamentoGrupo";
+inline constexpr auto ProviderFaturamentoBloqueio = "DataSetProvider_FaturamentoBloqueio";
+inline constexpr auto ProviderTipoDeLancamento = "DataSetProvider_CTReceberLancamento";
+
+// --- the invoice with its details (DataSetProvider_CR) -------------------------------------
+inline constexpr auto FaturaVazia = "Select * From CONTARECEBER where Empresa is Null";
+inline constexpr auto FaturaPorChave =
+    "Select * From CONTARECEBER where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+inline constexpr auto ConhecimentosDaFatura =
+    "Select CRC.Empresa, CRC.Fatura, CRC.SerieDaFatura, CRC.FilialLancamento, CRC.Controle, CRC.Situacao, "
+    "Cnh.FilialOrigem, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal "
+    "From CONTARECEBERCONHECIMENTO CRC left join CONHECIMENTO Cnh on (Cnh.FilialLancamento=CRC.FilialLancamento and "
+    "Cnh.Controle=CRC.Controle) where CRC.Empresa=:Empresa and CRC.Fatura=:Fatura and CRC.SerieDaFatura=:SerieDaFatura "
+    "Order By CRC.FilialLancamento, CRC.Controle";
+inline constexpr auto DuplicatasDaFatura =
+    "Select * From CONTARECEBERDUPLICATA where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Order By Ordem";
+// every entry, reversed ones and their mirrors included
+inline constexpr auto LancamentosDaDuplicata =
+    "Select CC.Empresa, CC.Fatura, CC.SerieDaFatura, CC.Ordem, CC.OrdemDeLancamento, CC.CodigoDeLancamento, "
+    "CC.DataDoProcessamento, CC.DataDoLancamento, CC.Debito, CC.Credito, CC.Estornado, TL.Descricao "
+    "From CONTARECEBERDUPLICATACC CC left join CONTARECEBERTIPODELANCAMENTO TL on (TL.CodigoDoLancamento=CC.CodigoDeLancamento) "
+    "where CC.Empresa=:Empresa and CC.Fatura=:Fatura and CC.SerieDaFatura=:SerieDaFatura and CC.Ordem=:Ordem "
+    "Order By CC.OrdemDeLancamento";
+inline constexpr auto HistoricoDaFatura =
+    "Select * From ContaReceberHistorico where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Order By Linha";
+
+// --- the invoice as the prints read it (DataSetProvider_CRImp) ------------------------------
+inline constexpr auto FaturaParaImpressao =
+    "Select CR.*, C.Cnpj, C.Inscricao, C.RazaoSocial, C.TipoDeEndereco, C.Endereco, C.Numero, C.Bairro, C.Cidade, C.Uf, "
+    "C.Cep, C.CobTipoDeEndereco, C.CobEndereco, C.CobNumero, C.CobBairro, C.CobCidade, C.CobUf, C.CobCep "
+    "From CONTARECEBER CR left join CLIENTE C on (CR.Cnpj=C.Cnpj) "
+    "where CR.Empresa=:Empresa and CR.SerieDaFatura=:SerieDaFatura and CR.Fatura=:Fatura";
+inline constexpr auto DuplicatasParaImpressao =
+    "Select D.*, CB.Descricao, CB.Banco BancoDoPortador, CB.Agencia, CB.DigitoDaAgencia, CB.ContaCorrente, "
+    "CB.DigitoDaContaCorrente From CONTARECEBERDUPLICATA D left join CONTABANCARIA CB on (CB.CodigoDaConta=D.Portador) "
+    "where D.Empresa=:Empresa and D.Fatura=:Fatura and D.SerieDaFatura=:SerieDaFatura Order By D.Ordem";
+inline constexpr auto ConhecimentosParaImpressao =
+    "Select CRC.Empresa, CRC.Fatura, CRC.SerieDaFatura, CRC.FilialLancamento, CRC.Controle, CRC.Situacao, "
+    "Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.CifFob, "
+    "Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Cnh.CnpjResponsavelPeloFrete, Cnh.Volumes, Cnh.Peso, Cnh.ValorDaNota, "
+    "Cnh.FretePeso, Cnh.FreteTotal From CONTARECEBERCONHECIMENTO CRC left join CONHECIMENTO Cnh on "
+    "(Cnh.FilialLancamento=CRC.FilialLancamento and Cnh.Controle=CRC.Controle) where CRC.Empresa=:Empresa and "
+    "CRC.Fatura=:Fatura and CRC.SerieDaFatura=:SerieDaFatura Order By Cnh.FilialOrigem, Cnh.Conhecimento";
+inline constexpr auto HistoricoParaImpressao =
+    "Select * From ContaReceberHistorico where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "and Sistema='NAO' Order By Linha";
+
+// --- registers ----------------------------------------------------------------------------
+inline constexpr auto ContasBancarias = "Select * From CONTABANCARIA Order By CodigoDaConta";
+inline constexpr auto BloquetosDaConta =
+    "Select * From CONTABANCARIABLOQUETO where CodigoDaConta=:CodigoDaConta Order By Sequencia";
+inline constexpr auto Bancos = "Select * From BANCO Order By Codigo";
+inline constexpr auto GruposDeFaturamento = "Select * From FATURAMENTOGRUPO Order By Grupo";
+inline constexpr auto CodigosDeBloqueio = "Select * From FATURAMENTOBLOQUEIO Order By CodigoDeBloqueio";
+inline constexpr auto TiposDeLancamento = "Select * From CONTARECEBERTIPODELANCAMENTO Order By CodigoDoLancamento";
+
+// --- statements the screens send, as quoted ---------------------------------------------------
+inline constexpr auto FaturasDoLote = "Select Fatura from ContaReceber where NumeroDoLote=:NumeroDoLote";
+inline constexpr auto FaixaDoLote = "Select Min(Fatura),Max(Fatura) from ContaReceber where NumeroDoLote=:NumeroDoLote";
+inline constexpr auto DescricaoDoLancamento = "Select Descricao from CONTARECEBERTIPODELANCAMENTO where CodigoDoLancamento=:P0";
+inline constexpr auto LotesRecentes = "Select NumeroDoLote from FATURAMENTOLOTE Order By NumeroDoLote Desc LIMIT :Limite";
+
+// --- the ledger's repository ---------------------------------------------------------------
+inline constexpr auto LeFatura =
+    "Select ValorDaFatura, Desconto, Refaturado, SituacaoDaFatura From CONTARECEBER where Empresa=:Empresa and "
+    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+inline constexpr auto LeDuplicatas =
+    "Select Ordem, Vencimento, Liquidacao, ValorDaDuplicata, Saldo, Desconto, SituacaoDaDuplicata, Portador, Banco, "
+    "ArquivoRemessa, IdentificacaoDaOcorrencia, GeraRemessa From CONTARECEBERDUPLICATA where Empresa=:Empresa and "
+    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura Order By Ordem";
+inline constexpr auto LeLancamentos =
+    "Select Ordem, OrdemDeLancamento, CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado "
+    "From CONTARECEBERDUPLICATACC where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Order By Ordem, OrdemDeLancamento";
+inline constexpr auto InsereLancamento =
+    "Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, CodigoDeLancamento, "
+    "DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values (:Empresa, :Fatura, :SerieDaFatura, :Ordem, "
+    ":OrdemDeLancamento, :CodigoDeLancamento, :DataDoProcessamento, :DataDoLancamento, :Debito, :Credito, :Estornado)";
+inline constexpr auto MarcaEstornado =
+    "Update CONTARECEBERDUPLICATACC set Estornado='SIM' where Empresa=:Empresa and Fatura=:Fatura and "
+    "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem and OrdemDeLancamento=:OrdemDeLancamento";
+inline constexpr auto GravaDuplicata =
+    "Update CONTARECEBERDUPLICATA set ValorDaDuplicata=:ValorDaDuplicata, Saldo=:Saldo, Desconto=:Desconto, "
+    "SituacaoDaDuplicata=:SituacaoDaDuplicata, Liquidacao=:Liquidacao, IdentificacaoDaOcorrencia=:IdentificacaoDaOcorrencia, "
+    "GeraRemessa=:GeraRemessa where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem";
+inline constexpr auto GravaFatura =
+    "Update CONTARECEBER set Desconto=:Desconto, Refaturado=:Refaturado, SituacaoDaFatura=:SituacaoDaFatura where "
+    "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+inline constexpr auto UltimaLinha =
+    "Select Max(Linha) From ContaReceberHistorico where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+inline constexpr auto InsereHistorico =
+    "Insert into ContaReceberHistorico (Empresa, Fatura, SerieDaFatura, Linha, Observacao, Sistema, UltimaAlteracao) "
+    "values (:Empresa, :Fatura, :SerieDaFatura, :Linha, :Observacao, :Sistema, :UltimaAlteracao)";
+inline constexpr auto NaFila = "Select CodigoDeBloqueio From CONHECIMENTOAFATURAR where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto FaturadoPorAlguma =
+    "Select Fatura From CONTARECEBERCONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Situacao='FATURADO'";
+inline constexpr auto TiraDaFila = "Delete From CONHECIMENTOAFATURAR where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto PoeNaFila =
+    "Insert into CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) values (:FilialLancamento, :Controle, '001')";
+inline constexpr auto MudaVinculo =
+    "Update CONTARECEBERCONHECIMENTO set Situacao=:Situacao where Empresa=:Empresa and Fatura=:Fatura and "
+    "SerieDaFatura=:SerieDaFatura and FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto InsereVinculo =
+    "Insert into CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) values "
+    "(:FilialLancamento, :Controle, :Empresa, :Fatura, :SerieDaFatura, :Situacao)";
+inline constexpr auto OcorrenciaDoBanco =
+    "Select Codigo From BANCOOCORRENCIAREMESSA where Banco=:Banco and Descricao=:Descricao";
+inline constexpr auto MaiorFatura =
+    "Select Max(Fatura) From CONTARECEBER where Empresa=:Empresa and SerieDaFatura=:SerieDaFatura";
+
+// Every statement above by name, for the test that prepares each on both engines.
+inline constexpr std::pair<const char *, const char *> todas[] = {
+    {"FaturaVazia", FaturaVazia}, {"FaturaPorChave", FaturaPorChave}, {"ConhecimentosDaFatura", ConhecimentosDaFatura},
+    {"DuplicatasDaFatura", DuplicatasDaFatura}, {"LancamentosDaDuplicata", LancamentosDaDuplicata},
+    {"HistoricoDaFatura", HistoricoDaFatura}, {"FaturaParaImpressao", FaturaParaImpressao},
+    {"DuplicatasParaImpressao", DuplicatasParaImpressao}, {"ConhecimentosParaImpressao", ConhecimentosParaImpressao},
+    {"HistoricoParaImpressao", HistoricoParaImpressao}, {"ContasBancarias", ContasBancarias},
+    {"BloquetosDaConta", BloquetosDaConta}, {"Bancos", Bancos}, {"GruposDeFaturamento", GruposDeFaturamento},
+    {"CodigosDeBloqueio", CodigosDeBloqueio}, {"TiposDeLancamento", TiposDeLancamento}, {"FaturasDoLote", FaturasDoLote},
+    {"FaixaDoLote", FaixaDoLote}, {"DescricaoDoLancamento", DescricaoDoLancamento}, {"LotesRecentes", LotesRecentes},
+    {"LeFatura", LeFatura}, {"LeDuplicatas", LeDuplicatas}, {"LeLancamentos", LeLancamentos},
+    {"InsereLancamento", InsereLancamento}, {"MarcaEstornado", MarcaEstornado}, {"GravaDuplicata", GravaDuplicata},
+    {"GravaFatura", GravaFatura}, {"UltimaLinha", UltimaLinha}, {"InsereHistorico", InsereHistorico}, {"NaFila", NaFila},
+    {"FaturadoPorAlguma", FaturadoPorAlguma}, {"TiraDaFila", TiraDaFila}, {"PoeNaFila", PoeNaFila},
+    {"MudaVinculo", MudaVinculo}, {"InsereVinculo", InsereVinculo}, {"OcorrenciaDoBanco", OcorrenciaDoBanco},
+    {"MaiorFatura", MaiorFatura},
+};
+
+} // namespace cv::billing::consultas

@@ -1,0 +1,38 @@
+#include "billing/Instalacao.h"
+
+#include "shell/Config.h"
+
+namespace cv::billing::instalacao {
+
+namespace {
+bool eh(const shell::TConfig &c, const char *firma) { return nome(c) == QLatin1String(firma); }
+bool umDe(const shell::TConfig &c, std::initializer_list<const char *> firmas)
+{
+    for (const char *f : firmas)
+        if (eh(c, f))
+            return true;
+    return false;
+}
+} // namespace
+
+QString nome(const shell::TConfig &c) { return c.NomeFantasia.trimmed(); }
+
+bool consolidaConhecimentosAoGerar(const shell::TConfig &c) { return eh(c, "QUIRVANTE"); }
+bool empresaUmNasContasAReceber(const shell::TConfig &c) { return eh(c, "VRK TRANSPORTES"); }
+bool transformaPreFaturaEmFatura(const shell::TConfig &c) { return eh(c, "VRK TRANSPORTES"); }
+bool receberPorPortadorUmAnoAFrente(const shell::TConfig &c) { return eh(c, "VRK TRANSPORTES"); }
+bool telefoneNoRelatorioDeReceber(const shell::TConfig &c) { return eh(c, "ZNQ"); }
+bool imprimeNoFormularioDaFilial(const shell::TConfig &c)
+{
+    return umDe(c, {"RODOVIARIO KDW", "ZANQUESA", "PRUVANEL", "LONVERDE"});
+}
+QString layoutDaDuplicata(const shell::TConfig &c) { return eh(c, "JLM") ? QStringLiteral("9998") : QStringLiteral("9999"); }
+bool memorandoSemDestinatario(const shell::TConfig &c) { return eh(c, "NOBRISCA"); }
+bool naoFaturadosNoRelatorio(const shell::TConfig &c) { return c.NomeFantasia == QLatin1String("FENDRAL"); }
+bool logoNoRecibo(const shell::TConfig &c)
+{
+    return umDe(c, {"CABRUNEL", "VRK TRANSPORTES", "VARSEL", "KHB", "STEVIRA", "UZMA MATRIZ SP", "KELBUTO", "LONVERDE", "ZANQUESA",
+                    "RODOVIARIO KDW", "PRUVANEL", "VANTOREL", "QUENDORA", "TAVRIX", "GESTROVA", "KW3DAN", "JLM", "FIMBROT"});
+}
+
+} // namespace cv::billing::instalacao

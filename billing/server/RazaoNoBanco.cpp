@@ -1,0 +1,168 @@
+#include "billing/server/RazaoNoBanco.h"
+
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "billing/Consultas.h"
+
+namespace cv::billing::server {
+
+namespace sql = consultas;
+using data::FieldType;
+using data::Param;
+using data::Params;
+
+namespace {
+
+Param p(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
+Param quando(const char *nome, const QDateTime &d)
+{
+    return Param{QLatin1String(nome), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime};
+}
+Params daFatura(const ChaveDaFatura &k)
+{
+    return {p("Empresa", k.empresa), p("Fatura", k.fatura), p("SerieDaFatura", k.serie)};
+}
+Params doConhecimento(const QString &filial, const QString &controle)
+{
+    return {p("FilialLancamento", filial), p("Controle", controle)};
+}
+QString t(const QVariant &v) { return v.toString().trimmed(); }
+
+} // namespace
+
+bool RazaoNoBanco::leFatura(const ChaveDaFatura &chave, Fatura &f)
+{
+    if (db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave)) == 0)
+        return false;
+    const data::DataPacket cab = m_c.query(QString::fromUtf8(sql::LeFatura), daFatura(chave));
+    if (cab.rows.isEmpty())
+        return false;
+    f = Fatura{};
+    f.chave = chave;
+    f.valorDaFatura = cab.rows[0].value(0).toDouble();
+    f.desconto = cab.rows[0].value(1).toDouble();
+    f.refaturado = cab.rows[0].value(2).toDouble();
+    f.situacao = t(cab.rows[0].value(3));
+    for (const data::Row &r : m_c.query(QString::fromUtf8(sql::LeDuplicatas), daFatura(chave)).rows) {
+        Duplicata d;
+        d.ordem = t(r.value(0));
+        d.vencimento = r.value(1).toDateTime();
+        d.liquidacao = r.value(2).toDateTime();
+        d.valorDaDuplicata = r.value(3).toDouble();
+        d.saldo = r.value(4).toDouble();
+        d.desconto = r.value(5).toDouble();
+        d.situacao = t(r.value(6));
+        d.portador = t(r.value(7));
+        d.banco = t(r.value(8));
+        d.arquivoRemessa = t(r.value(9));
+        d.identificacaoDaOcorrencia = t(r.value(10));
+        d.geraRemessa = t(r.value(11));
+        f.duplicatas.append(d);
+    }
+    for (const data::Row &r : m_c.query(QString::fromUtf8(sql::LeLancamentos), daFatura(chave)).rows) {
+        Lancamento l;
+        l.ordemDeLancamento = t(r.value(1));
+        l.codigo = t(r.value(2));
+        l.processamento = r.value(3).toDateTime();
+        l.data = r.value(4).toDateTime();
+        l.debito = r.value(5).toDouble();
+        l.credito = r.value(6).toDouble();
+        l.estornado = t(r.value(7)) == QLatin1String("SIM");
+        for (Duplicata &d : f.duplicatas)
+            if (d.ordem == t(r.value(0)))
+                d.lancamentos.append(l);
+    }
+    return true;
+}
+
+void RazaoNoBanco::insereLancamento(const ChaveDaFatura &chave, const QString &ordem, const Lancamento &l)
+{
+    m_c.exec(QString::fromUtf8(sql::InsereLancamento),
+             daFatura(chave) + Params{p("Ordem", ordem), p("OrdemDeLancamento", l.ordemDeLancamento), p("CodigoDeLancamento", l.codigo),
+                                      quando("DataDoProcessamento", l.processamento), quando("DataDoLancamento", l.data),
+                                      p("Debito", l.debito), p("Credito", l.credito),
+                                      p("Estornado", QLatin1String(l.estornado ? "SIM" : "NAO"))});
+}
+
+void RazaoNoBanco::marcaEstornado(const ChaveDaFatura &chave, const QString &ordem, const QString &ordemDeLancamento)
+{
+    m_c.exec(QString::fromUtf8(sql::MarcaEstornado),
+             daFatura(chave) + Params{p("Ordem", ordem), p("OrdemDeLancamento", ordemDeLancamento)});
+}
+
+void RazaoNoBanco::gravaDuplicata(const ChaveDaFatura &chave, const Duplicata &d)
+{
+    const auto textoOuNulo = [](const char *nome, const QString &s) {
+        return s.isEmpty() ? Param{QLatin1String(nome), QVariant(QMetaType(QMetaType::QString))} : p(nome, s);
+    };
+    m_c.exec(QString::fromUtf8(sql::GravaDuplicata),
+             daFatura(chave) + Params{p("Ordem", d.ordem), p("ValorDaDuplicata", d.valorDaDuplicata), p("Saldo", d.saldo),
+                                      p("Desconto", d.desconto), p("SituacaoDaDuplicata", d.situacao), quando("Liquidacao", d.liquidacao),
+                                      textoOuNulo("IdentificacaoDaOcorrencia", d.identificacaoDaOcorrencia),
+                                      textoOuNulo("GeraRemessa", d.geraRemessa)});
+}
+
+void RazaoNoBanco::gravaFatura(const Fatura &f)
+{
+    m_c.exec(QString::fromUtf8(sql::GravaFatura), daFatura(f.chave) + Params{p("Desconto", f.desconto), p("Refaturado", f.refaturado),
+                                                                           p("SituacaoDaFatura", f.situacao)});
+}
+
+QString RazaoNoBanco::ultimaLinha(const ChaveDaFatura &chave)
+{
+    db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave));
+    return t(m_c.scalar(QString::fromUtf8(sql::UltimaLinha), daFatura(chave)));
+}
+
+void RazaoNoBanco::insereHistorico(const ChaveDaFatura &chave, const QString &linha, const QString &texto, const QString &)
+{
+    // the session's user is named in the text the method writes; the row itself has no column for it
+    m_c.exec(QString::fromUtf8(sql::InsereHistorico), daFatura(chave) + Params{p("Linha", linha), p("Observacao", texto),
+                                                                             p("Sistema", QStringLiteral("SIM")),
+                                                                             quando("UltimaAlteracao", m_agora)});
+}
+
+bool RazaoNoBanco::naFila(const QString &filial, const QString &controle)
+{
+    return !m_c.query(QString::fromUtf8(sql::NaFila), doConhecimento(filial, controle)).rows.isEmpty();
+}
+
+bool RazaoNoBanco::faturadoPorOutra(const QString &filial, const QString &controle)
+{
+    return !m_c.query(QString::fromUtf8(sql::FaturadoPorAlguma), doConhecimento(filial, controle)).rows.isEmpty();
+}
+
+void RazaoNoBanco::tiraDaFila(const QString &filial, const QString &controle)
+{
+    m_c.exec(QString::fromUtf8(sql::TiraDaFila), doConhecimento(filial, controle));
+}
+
+void RazaoNoBanco::poeNaFila(const QString &filial, const QString &controle)
+{
+    m_c.exec(QString::fromUtf8(sql::PoeNaFila), doConhecimento(filial, controle));
+}
+
+void RazaoNoBanco::gravaVinculo(const ChaveDaFatura &chave, const QString &filial, const QString &controle, const QString &situacao)
+{
+    const Params k = daFatura(chave) + doConhecimento(filial, controle) + Params{p("Situacao", situacao)};
+    if (m_c.exec(QString::fromUtf8(sql::MudaVinculo), k) == 0)
+        m_c.exec(QString::fromUtf8(sql::InsereVinculo), k);
+}
+
+QString RazaoNoBanco::codigoDaOcorrencia(const QString &banco, const QString &descricao)
+{
+    return t(m_c.scalar(QString::fromUtf8(sql::OcorrenciaDoBanco), {p("Banco", banco), p("Descricao", descricao)}));
+}
+
+QString proximoNumeroDeFatura(db::Connection &c, const QString &empresa, const QString &serie)
+{
+    const QString contador = QStringLiteral("FATURA.%1.%2").arg(empresa.trimmed(), serie.trimmed());
+    const Params grupo{p("Empresa", empresa), p("SerieDaFatura", serie)};
+    // invoices stored before the counter (imports, hand entry) are passed, never numbered again
+    const qint64 maior = t(c.scalar(QString::fromUtf8(sql::MaiorFatura), grupo)).toLongLong();
+    db::advanceCounter(c, contador, maior);
+    const qint64 n = db::nextFreeNumber(c, contador, db::NumberedColumn{QStringLiteral("CONTARECEBER"), QStringLiteral("Fatura"), 8, grupo});
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+}
+
+} // namespace cv::billing::server
