@@ -210,6 +210,7 @@ TEST_F(Consiste, senderListingMarksWrongCnpjsAndPagesAtFiftyOneRows)
 TEST_F(Consiste, senderReportPrintedFromItsButton)
 {
     const QString hoje = QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00";
+    db->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));   // the demo's bills fall in any recent period
     db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, SerieDoConhecimento, CnpjRemetente, Servico, FilialOrigem, "
                             "FilialDestino, Conhecimento, DataDeEmissao) VALUES "
                             "('01','000000000001','UNI','11.222.333/0001-82','01','01','01','000001','%1'), "
@@ -237,6 +238,7 @@ TEST_F(Consiste, senderReportPrintedFromItsButton)
     rel.DateEdit_Inicio->setDate(QDate::currentDate().addDays(-10));
     rel.DateEdit_Fim->setDate(QDate::currentDate().addDays(-5));
     rel.findChild<QPushButton *>("Button_Imprimir")->click();
+    ASSERT_FALSE(sink.texts().isEmpty());
     EXPECT_EQ(sink.texts().last(), "Não há Movimento para o Período Informado");
     EXPECT_TRUE(impresso.pages.isEmpty());
     print::setTextOutputHook(antes);
