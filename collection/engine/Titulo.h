@@ -1,5 +1,6 @@
 #pragma once
 // A collection title (boleto) and the owning list of titles.
+#include "collection/engine/CobCodBar.h"
 #include "collection/engine/Enumeracoes.h"
 #include "collection/engine/Pessoa.h"
 #include "collection/engine/Valores.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace cv::collection {
-
-class TbolCobCodBar;
 
 class TbolTitulo {
 public:

@@ -159,7 +159,7 @@ TEST(PadraoBarras, ElementosDoInterleaved2de5)
 
 TEST(PadraoBarras, IgualAoDoCodigoDaPagina)
 {
-    for (const QString digitos : {QStringLiteral("23793100000000100001234567890123456789012345"),
+    for (const QString &digitos : {QStringLiteral("23793100000000100001234567890123456789012345"),
                                   QStringLiteral("00199138600000987650000001234567000000012317"),
                                   QStringLiteral("34199166500001234561090000012345678123456000")}) {
         TbolCobCodBar c;

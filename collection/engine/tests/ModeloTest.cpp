@@ -93,7 +93,7 @@ TEST(Protocolo, BancoSemDriverEDriverSemOperacao)
 TEST(Protocolo, FormatarBoletoAusenteEhSilencioso)
 {
     const auto vazio = DriverRegistrado::de<DriverVazio>("997");
-    for (const QString codigo : {QStringLiteral("999"), QStringLiteral("997")}) {
+    for (const QString &codigo : {QStringLiteral("999"), QStringLiteral("997")}) {
         TbolTitulo t;
         doBanco(t, codigo);
         QString agencia = "A", nosso = "N", carteira = "C", especie = "E";

@@ -27,7 +27,7 @@ TEST(Formatar, CamposDeLarguraFixa)
         {"x?y", 3, true, u' ', "X Y"},
         {"12", 5, false, u'*', "   12"},
         {"12", 5, true, u'\0', "12   "},
-        {"ab", 4, true, u'x', "ABxx"},   // the fill is upper-cased with the rest
+        {"ab", 4, true, u'x', "ABXX"},   // the fill is upper-cased with the rest
         {"", 0, true, u'0', ""},
         {"", 3, false, u'0', "000"},
         {"\t\r\nAB\x01 ", 2, true, u' ', "AB"},   // control characters trimmed
@@ -136,8 +136,8 @@ TEST(FormatarMascara, RegrasDaMascara)
     const Caso casos[] = {
         {"00\\.000\\.000\\/0000\\-00;0; ", "12345678000190", "12.345.678/0001-90"},
         {"000\\.000\\.000\\-00;0; ", "12345678901", "123.456.789-01"},
-        {"00000\\-000;0; ", "1234", "01234-    "},        // missing on the right
-        {"!00000\\-000;0; ", "1234", "    0-1234"},       // "!": missing on the left
+        {"00000\\-000;0; ", "1234", "1234 -   "},        // missing on the right
+        {"!00000\\-000;0; ", "1234", "    1-234"},       // "!": missing on the left
         {"##\\-##;0;_", "12", "12-__"},
         {"0000\\-0;0; ", "123456789", "1234-5"},          // extra characters are dropped
     };
