@@ -24,16 +24,6 @@ QString maiusculas1252(const QString &texto)
     return r;
 }
 
-QString aparado(const QString &texto)
-{
-    qsizetype i = 0, f = texto.size();
-    while (i < f && texto[i].unicode() <= 32)
-        ++i;
-    while (f > i && texto[f - 1].unicode() <= 32)
-        --f;
-    return texto.mid(i, f - i);
-}
-
 QChar dobrado(QChar c)
 {
     const char16_t u = c.unicode();
@@ -63,7 +53,7 @@ QString Formatar(const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar 
 {
     if (!ehDigito(Preenchimento) && !ehLetraAscii(Preenchimento))
         Preenchimento = u' ';
-    QString t = aparado(maiusculas1252(Texto));
+    QString t = shell::Trim(maiusculas1252(Texto));
     for (QChar &c : t)
         c = dobrado(c);
     const qsizetype n = t.size();
