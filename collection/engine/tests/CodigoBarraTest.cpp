@@ -29,7 +29,7 @@ TbolTitulo &titulo(TbolTitulo &t, const QString &banco, QDate vencimento, std::i
     return t;
 }
 
-class CodigoBarra : public ::testing::Test {
+class BoletoCodigoBarra : public ::testing::Test {
 protected:
     void SetUp() override { parametrosDeImpressao() = {}; }
     void TearDown() override { parametrosDeImpressao() = {}; }
@@ -77,7 +77,7 @@ QString elementosDoEncoder(const QString &digitos)
 
 }  // namespace
 
-TEST_F(CodigoBarra, ComposicaoELinhaDigitavel)
+TEST_F(BoletoCodigoBarra, ComposicaoELinhaDigitavel)
 {
     struct Caso {
         QString banco;
@@ -121,7 +121,7 @@ TEST_F(CodigoBarra, ComposicaoELinhaDigitavel)
     EXPECT_EQ(driversVivos, 0);
 }
 
-TEST_F(CodigoBarra, TaxaBancariaSoComSIM)
+TEST_F(BoletoCodigoBarra, TaxaBancariaSoComSIM)
 {
     const std::pair<QString, QString> casos[] = {
         {"SIM", "0000010450"}, {" SIM ", "0000010450"}, {"sim", "0000010000"}, {"", "0000010000"}, {"NAO", "0000010000"},
@@ -135,7 +135,7 @@ TEST_F(CodigoBarra, TaxaBancariaSoComSIM)
     }
 }
 
-TEST_F(CodigoBarra, ValorArredondadoEVencimentoSemData)
+TEST_F(BoletoCodigoBarra, ValorArredondadoEVencimentoSemData)
 {
     TbolTitulo t;
     titulo(t, "237", QDate(), 0, "1234567890123456789012345");
@@ -145,7 +145,7 @@ TEST_F(CodigoBarra, ValorArredondadoEVencimentoSemData)
     EXPECT_EQ(c.mid(9, 10), "0000010001");
 }
 
-TEST(PadraoBarras, ElementosDoInterleaved2de5)
+TEST(BoletoPadraoBarras, ElementosDoInterleaved2de5)
 {
     const std::pair<QString, QString> casos[] = {
         {"12", "00001001000011100"}, {"1", "00000100101001100"}, {"12A4", "Erro"}, {"", "0000100"},
@@ -157,7 +157,7 @@ TEST(PadraoBarras, ElementosDoInterleaved2de5)
     }
 }
 
-TEST(PadraoBarras, IgualAoDoCodigoDaPagina)
+TEST(BoletoPadraoBarras, IgualAoDoCodigoDaPagina)
 {
     for (const QString &digitos : {QStringLiteral("23793100000000100001234567890123456789012345"),
                                   QStringLiteral("00199138600000987650000001234567000000012317"),
@@ -170,7 +170,7 @@ TEST(PadraoBarras, IgualAoDoCodigoDaPagina)
     }
 }
 
-TEST(Imagem, TamanhoBarrasEErro)
+TEST(BoletoImagem, TamanhoBarrasEErro)
 {
     TbolCobCodBar c;
     c.Codigo = "23793100000000100001234567890123456789012345";
@@ -197,7 +197,7 @@ TEST(Imagem, TamanhoBarrasEErro)
     EXPECT_TRUE(lido(e).isEmpty());
 }
 
-TEST(Imagem, LeituraIndependente)
+TEST(BoletoImagem, LeituraIndependente)
 {
     const QString codigos[] = {
         "23793100000000100001234567890123456789012345",   // the standard vector

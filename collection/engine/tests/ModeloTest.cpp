@@ -29,7 +29,7 @@ TbolTitulo &doBanco(TbolTitulo &t, const QString &codigo)
 
 }  // namespace
 
-TEST(TbolBanco, CodigoEDigito)
+TEST(BoletoTbolBanco, CodigoEDigito)
 {
     const std::pair<QString, QString> codigos[] = {
         {"1", "001"}, {"", ""}, {"0", ""}, {"000", ""}, {"12345", "345"}, {" 237 ", "237"}, {"ab1", "AB1"},
@@ -47,7 +47,7 @@ TEST(TbolBanco, CodigoEDigito)
     }
 }
 
-TEST(Protocolo, BancoSemDriverEDriverSemOperacao)
+TEST(BoletoProtocolo, BancoSemDriverEDriverSemOperacao)
 {
     const auto vazio = DriverRegistrado::de<DriverVazio>("997");
     struct Caso {
@@ -90,7 +90,7 @@ TEST(Protocolo, BancoSemDriverEDriverSemOperacao)
     }
 }
 
-TEST(Protocolo, FormatarBoletoAusenteEhSilencioso)
+TEST(BoletoProtocolo, FormatarBoletoAusenteEhSilencioso)
 {
     const auto vazio = DriverRegistrado::de<DriverVazio>("997");
     for (const QString &codigo : {QStringLiteral("999"), QStringLiteral("997")}) {
@@ -103,7 +103,7 @@ TEST(Protocolo, FormatarBoletoAusenteEhSilencioso)
     }
 }
 
-TEST(Protocolo, DriverCompletoResponde)
+TEST(BoletoProtocolo, DriverCompletoResponde)
 {
     const auto completo = DriverRegistrado::de<DriverCompleto>("998");
     TbolTitulo t;
@@ -133,7 +133,7 @@ TEST(Protocolo, DriverCompletoResponde)
     EXPECT_EQ(driversVivos, 0);
 }
 
-TEST(Copias, AdicionarGuardaUmaCopia)
+TEST(BoletoCopias, AdicionarGuardaUmaCopia)
 {
     TbolTituloList lista;
     {
@@ -171,7 +171,7 @@ TEST(Copias, AdicionarGuardaUmaCopia)
     EXPECT_EQ(lista.Count(), 0);
 }
 
-TEST(Copias, CopiarDeDeixaOsCamposNaoCopiados)
+TEST(BoletoCopias, CopiarDeDeixaOsCamposNaoCopiados)
 {
     TbolBanco banco, outroBanco;
     banco.UsoBanco = "MEU";
@@ -227,7 +227,7 @@ TEST(Copias, CopiarDeDeixaOsCamposNaoCopiados)
     EXPECT_EQ(titulo.TipoOcorrencia, TTipoOcorrencia::toRetornoLiquidado);
 }
 
-TEST(Modelo, PadroesDeCriacaoEOrdinais)
+TEST(BoletoModelo, PadroesDeCriacaoEOrdinais)
 {
     const TbolTitulo t;
     EXPECT_EQ(t.LocalPagamento, QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));

@@ -17,7 +17,7 @@ struct CasoFormatar {
 
 }  // namespace
 
-TEST(Formatar, CamposDeLarguraFixa)
+TEST(BoletoFormatar, CamposDeLarguraFixa)
 {
     const CasoFormatar casos[] = {
         {QStringLiteral("ação"), 6, true, u'0', "ACAO00"},
@@ -39,7 +39,7 @@ TEST(Formatar, CamposDeLarguraFixa)
             << c.texto.toStdString() << " " << c.tamanho;
 }
 
-TEST(Formatar, DobraDosAcentos)
+TEST(BoletoFormatar, DobraDosAcentos)
 {
     struct Caso {
         char16_t codigo;
@@ -63,7 +63,7 @@ TEST(Formatar, DobraDosAcentos)
     }
 }
 
-TEST(DigitosVerificadores, Mod10)
+TEST(BoletoDigitosVerificadores, Mod10)
 {
     const std::pair<QString, QString> casos[] = {
         {"123", "0"}, {"12", "5"}, {"", "0"}, {"0", "0"}, {"9", "1"}, {"237912345", "4"},
@@ -72,7 +72,7 @@ TEST(DigitosVerificadores, Mod10)
         EXPECT_EQ(Mod10(numero), digito) << numero.toStdString();
 }
 
-TEST(DigitosVerificadores, Mod11)
+TEST(BoletoDigitosVerificadores, Mod11)
 {
     struct Caso {
         QString numero;
@@ -97,7 +97,7 @@ TEST(DigitosVerificadores, Mod11)
         EXPECT_EQ(Mod11(c.numero, c.base, c.resto), c.esperado) << c.numero.toStdString();
 }
 
-TEST(DigitosVerificadores, Mod11AjustadoCorrigeOTextoDoChamador)
+TEST(BoletoDigitosVerificadores, Mod11AjustadoCorrigeOTextoDoChamador)
 {
     QString numero = "149";   // 9*2 + 4*3 + 1*4 = 34, remainder 1
     EXPECT_EQ(Mod11Ajustado(numero, 7, true), "6");
@@ -108,16 +108,14 @@ TEST(DigitosVerificadores, Mod11AjustadoCorrigeOTextoDoChamador)
     EXPECT_EQ(semAjuste, "0019");
 }
 
-TEST(DigitosVerificadores, LetraEhErroDeConversaoComTextoEPosicao)
+TEST(BoletoDigitosVerificadores, LetraEhErroDeConversaoComTextoEPosicao)
 {
     const auto confere = [](const std::function<void()> &chamada) {
         try {
             chamada();
             ADD_FAILURE() << "no conversion error";
         } catch (const cv::shell::ErroDeConversao &e) {
-            const QString m = QString::fromUtf8(e.what());
-            EXPECT_TRUE(m.contains("12A4")) << e.what();
-            EXPECT_TRUE(m.contains("3")) << e.what();
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'12A4' não é um valor inteiro válido (posição 3)"));
         }
     };
     confere([] { Mod10("12A4"); });
@@ -128,7 +126,7 @@ TEST(DigitosVerificadores, LetraEhErroDeConversaoComTextoEPosicao)
     });
 }
 
-TEST(FormatarMascara, RegrasDaMascara)
+TEST(BoletoFormatarMascara, RegrasDaMascara)
 {
     struct Caso {
         QString mascara, texto, esperado;
@@ -145,7 +143,7 @@ TEST(FormatarMascara, RegrasDaMascara)
         EXPECT_EQ(FormatarMascara(c.mascara, c.texto), c.esperado) << c.mascara.toStdString();
 }
 
-TEST(FatorVencimento, ContagemEVirada)
+TEST(BoletoFatorVencimento, ContagemEVirada)
 {
     const std::pair<QDate, QString> casos[] = {
         {QDate(1997, 10, 7), "0"},
@@ -166,7 +164,7 @@ TEST(FatorVencimento, ContagemEVirada)
     EXPECT_EQ(QDate(2025, 2, 22).daysTo(QDate(2049, 10, 14)), 9000);
 }
 
-TEST(Valores, DinheiroEData)
+TEST(BoletoValores, DinheiroEData)
 {
     EXPECT_EQ(Dinheiro::deDouble(100.07).dezMilesimos(), 1000700);
     EXPECT_EQ(Dinheiro::deDouble(2.675).centavos(), 268);   // the decimal text, not the binary neighbour
