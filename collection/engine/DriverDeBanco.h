@@ -79,7 +79,8 @@ public:
     DriverDeBanco &operator=(const DriverDeBanco &) = delete;
     virtual ~DriverDeBanco();
 
-    // The operation published under Op's name, or nullptr.
+    // The operation published under Op's name, or nullptr (also for one published under
+    // that name with another signature).
     template <class Op>
     const std::function<typename Op::Assinatura> *operacao() const
     {

@@ -72,6 +72,7 @@ QString Mod10(const QString &Numero)
 
 QString Mod11(const QString &Numero, int Base, bool Resto)
 {
+    // Not the shell's DigitoModulo11: a remainder of 1 gives 0 here and leaves the text alone.
     exigeDigitos(Numero);
     int soma = 0, peso = 2;
     for (qsizetype i = Numero.size() - 1; i >= 0; --i) {
