@@ -527,17 +527,7 @@ void TForm_ConsultaCtrcVantorel::mostraCabecalhoDoDetalhe(const QString &titulo)
 {
     setWindowTitle(titulo);
     Label_TituloDetalhe->setText(titulo);
-    const QString situacao = valorDoCtrc("SituacaoDaImpressaoDoCtrc");
-    Label_SiglaDetalhe->setText(valorDoCtrc("Sigla").left(3));
-    Label_EmpresaDetalhe->setText(shell::Config().RazaoSocial.trimmed());
-    Label_NumeroDetalhe->setText(numeroDoQuadro(situacao, valorDoCtrc("Conhecimento")));
-    const data::Field *entrega = ClientDataSet_Ctrc->findField(QStringLiteral("DataDeEntrega"));
-    const bool entregue = entrega && !entrega->isNull();
-    Label_EntregueDetalhe->setVisible(entregue);
-    Label_EntregueDetalhe->setText(entregue ? QStringLiteral("CONHECIMENTO ENTREGUE EM ") +
-                                                  entrega->asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))
-                                            : QString());
-    Label_CifFobDetalhe->setText(valorDoCtrc("CifFob").trimmed());
+    mostraCabecalhoDoCtrc(Label_SiglaDetalhe, Label_EmpresaDetalhe, Label_NumeroDetalhe, Label_EntregueDetalhe, Label_CifFobDetalhe);
 }
 
 void TForm_ConsultaCtrcVantorel::preencheCampos(QWidget *painel, data::ClientDataSet *ds)
