@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -222,9 +223,16 @@ void TForm_OcorrenciaCtrcVantorel::showEvent(QShowEvent *e)
 // Leaving the code field runs its checks; a refusal keeps the focus there.
 bool TForm_OcorrenciaCtrcVantorel::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (alvo == Edit_Codigo && e->type() == QEvent::FocusOut && Panel_Baixa->isVisible() && !Edit_Codigo->text().isEmpty() &&
-        !RzBitBtn_Baixar->underMouse() && !BitBtn_Ocorrencias->underMouse())
-        SaiDoCodigo();
+    // a message box over the screen takes the focus too: only a move inside the screen counts
+    if (alvo == Edit_Codigo && e->type() == QEvent::FocusOut && !m_saindoDoCodigo && Panel_Baixa->isVisible() &&
+        !Edit_Codigo->text().isEmpty()) {
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(e)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+            m_saindoDoCodigo = true;
+            SaiDoCodigo();
+            m_saindoDoCodigo = false;
+        }
+    }
     return TForm_CtrcPorNumero::eventFilter(alvo, e);
 }
 
@@ -322,7 +330,32 @@ bool TForm_OcorrenciaCtrcVantorel::SaiDoCodigo()
     }
     if (billoflading::instalacao::codigoDaOcorrenciaCompleto(shell::Config().NomeFantasia) && !completa())
         return false;
+    if (!procuraCodigo())
+        return false;
+    Label_Programada->setVisible(m_agenda);
+    DateTimePicker_Programada->setVisible(m_agenda);
+    if (m_agenda) {
+        ClientDataSet_Geral->close();
+        ClientDataSet_Geral->params().clear();
+        ClientDataSet_Geral->setCommandText(QString::fromUtf8(billoflading::consulta::PrevisaoDoCtrc));
+        ClientDataSet_Geral->setParam(QStringLiteral("FilialLancamento"), valorDoCtrc("FilialLancamento"));
+        ClientDataSet_Geral->setParam(QStringLiteral("Controle"), valorDoCtrc("Controle"));
+        ClientDataSet_Geral->open();
+        const data::Field *previsao = ClientDataSet_Geral->isEmpty() ? nullptr : ClientDataSet_Geral->findField(QStringLiteral("PrevisaoDeEntrega"));
+        // a bill without forecast has no lower limit; today is proposed
+        m_agendamentoMinimo = previsao && !previsao->isNull() ? previsao->asDateTime().date().addDays(1) : QDate();
+        DateTimePicker_Programada->setDate(m_agendamentoMinimo.isValid() ? m_agendamentoMinimo : QDate::currentDate());
+        ClientDataSet_Geral->close();
+    }
+    habilitaLancamento(true);
+    DateTimePicker_DataDaOcorrencia->setFocus();
+    return true;
+}
 
+// The code in series "001": its description and whether it registers a schedule; a code not
+// registered disables the posting.
+bool TForm_OcorrenciaCtrcVantorel::procuraCodigo()
+{
     ClientDataSet_Geral->close();
     ClientDataSet_Geral->params().clear();
     ClientDataSet_Geral->setCommandText(QString::fromUtf8(billoflading::consulta::OcorrenciaDoCodigo));
@@ -337,23 +370,7 @@ bool TForm_OcorrenciaCtrcVantorel::SaiDoCodigo()
     }
     m_descricao = campoDe(ClientDataSet_Geral, "Descricao");
     m_agenda = campoDe(ClientDataSet_Geral, "RegistraAgendamento") == QLatin1String("SIM");
-    Label_Programada->setVisible(m_agenda);
-    DateTimePicker_Programada->setVisible(m_agenda);
-    if (m_agenda) {
-        ClientDataSet_Geral->close();
-        ClientDataSet_Geral->params().clear();
-        ClientDataSet_Geral->setCommandText(QString::fromUtf8(billoflading::consulta::PrevisaoDoCtrc));
-        ClientDataSet_Geral->setParam(QStringLiteral("FilialLancamento"), valorDoCtrc("FilialLancamento"));
-        ClientDataSet_Geral->setParam(QStringLiteral("Controle"), valorDoCtrc("Controle"));
-        ClientDataSet_Geral->open();
-        const data::Field *previsao = ClientDataSet_Geral->isEmpty() ? nullptr : ClientDataSet_Geral->findField(QStringLiteral("PrevisaoDeEntrega"));
-        // a bill without forecast has no lower limit; today is proposed
-        m_agendamentoMinimo = previsao && !previsao->isNull() ? previsao->asDateTime().date().addDays(1) : QDate();
-        DateTimePicker_Programada->setDate(m_agendamentoMinimo.isValid() ? m_agendamentoMinimo : QDate::currentDate());
-    }
     ClientDataSet_Geral->close();
-    habilitaLancamento(true);
-    DateTimePicker_DataDaOcorrencia->setFocus();
     return true;
 }
 
@@ -372,8 +389,8 @@ void TForm_OcorrenciaCtrcVantorel::LancarOcorrencia()
         Edit_Codigo->setFocus();
         return;
     }
-    // the code as typed is looked up again: the field may have changed since it was left
-    if (!SaiDoCodigo())
+    // looked up again: the code may have left the register since the field was left
+    if (!procuraCodigo())
         return;
     const QDate dia = DateTimePicker_DataDaOcorrencia->date();
     const QDate agendado = DateTimePicker_Programada->date();

@@ -69,6 +69,7 @@ protected:
 
 private:
     bool recusaRelacaoAguardando();
+    bool procuraCodigo();
     void recarregaOcorrencias();
     void habilitaLancamento(bool sim);
     QString perguntaObservacao();
@@ -76,6 +77,7 @@ private:
     QString m_descricao;   // of the code last looked up
     bool m_agenda = false;
     QDate m_agendamentoMinimo;
+    bool m_saindoDoCodigo = false;
 };
 
 } // namespace cv::delivery
