@@ -738,6 +738,11 @@ QString TForm_CtrcPorNumero::valorDoCtrc(const char *campo) const
     return textoDoCampo(ClientDataSet_Ctrc, QLatin1String(campo), FormatoDaImagem::Texto);
 }
 
+data::ClientDataSet *TForm_CtrcPorNumero::conjuntoDaTela(const char *nome, remote::ConnectionBroker *broker, const char *provider)
+{
+    return conjuntoPorNumero(this, nome, broker, provider, nullptr);
+}
+
 void TForm_CtrcPorNumero::mostraCabecalhoDoCtrc(QLabel *sigla, QLabel *empresa, QLabel *numero, QLabel *entregue,
                                                 QLabel *cifFob) const
 {

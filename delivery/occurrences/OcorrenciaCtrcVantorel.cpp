@@ -36,16 +36,6 @@ QString u8Oc(const char *t) { return QString::fromUtf8(t); }
 constexpr auto CodigoReservado = "0000000001";
 constexpr auto ProviderConsultaRE = "DataSetProvider_ConsultaRE";
 
-data::ClientDataSet *conjuntoDaOcorrencia(QObject *pai, const char *nome, remote::ConnectionBroker *broker, const char *provider)
-{
-    auto *ds = new data::ClientDataSet(pai);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    ds->setPacketRecords(-1);
-    return ds;
-}
-
 QString campoDe(const data::ClientDataSet *ds, const char *campo)
 {
     const data::Field *f = ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
@@ -70,11 +60,11 @@ TForm_OcorrenciaCtrcVantorel::TForm_OcorrenciaCtrcVantorel(remote::ConnectionBro
     : TForm_CtrcPorNumero(configuracaoDaOcorrencia(), licenca, operacional, parent)
 {
     ClientDataSet_CtrcOcorVantorel =
-        conjuntoDaOcorrencia(this, "ClientDataSet_CtrcOcorVantorel", brokerLicenca(), billoflading::ProviderCtrcOcorVantorel);
+        conjuntoDaTela("ClientDataSet_CtrcOcorVantorel", brokerLicenca(), billoflading::ProviderCtrcOcorVantorel);
     ClientDataSet_CtrcOcorenciaHst =
-        conjuntoDaOcorrencia(this, "ClientDataSet_CtrcOcorenciaHst", brokerLicenca(), billoflading::ProviderCtrcOcorenciaHst);
-    ClientDataSet_Usuario = conjuntoDaOcorrencia(this, "ClientDataSet_Usuario", brokerLicenca(), "DataSetProvider_Geral");
-    ClientDataSet_ConsultaRE = conjuntoDaOcorrencia(this, "ClientDataSet_ConsultaRE", brokerOperacional(), ProviderConsultaRE);
+        conjuntoDaTela("ClientDataSet_CtrcOcorenciaHst", brokerLicenca(), billoflading::ProviderCtrcOcorenciaHst);
+    ClientDataSet_Usuario = conjuntoDaTela("ClientDataSet_Usuario", brokerLicenca(), "DataSetProvider_Geral");
+    ClientDataSet_ConsultaRE = conjuntoDaTela("ClientDataSet_ConsultaRE", brokerOperacional(), ProviderConsultaRE);
 
     // the occurrence view, on the right of the picture for the screen's whole life
     Panel_Ocorrencia = new QWidget(this);
