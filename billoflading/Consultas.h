@@ -172,6 +172,8 @@ inline constexpr auto LinhasDaOcorrencia =
     "Select Linha from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento";
 inline constexpr auto InsereHistoricoDaOcorrencia =
     "Insert into ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) values (:Filial, :Lancamento, :Linha, :Historico)";
+inline constexpr auto DestinatarioDoRoc =
+    "Select Count(*) from Usuario where UserId=:UserId and UserId<>'0001' and UserId<>'0002' and Ativo='SIM'";
 inline constexpr auto UsuariosDoRoc =
     "Select U.UserId,U.Login,F.Sigla from Usuario U left join Filial F on (U.Filial=F.Filial) where UserId<>'0001' and "
     "UserId<>'0002' and Ativo='SIM' order by U.Login";
@@ -188,6 +190,6 @@ inline constexpr std::initializer_list<const char *> todasAsConsultasPorNumero =
     consulta::OcorrenciasNovas, consulta::HistoricoDaOcorrenciaNova, consulta::OcorrenciaDoCodigo, consulta::PrevisaoDoCtrc,
     consulta::CtrcParaOcorrencia, consulta::ListasDoCtrcParaOcorrencia, consulta::GravaAgendamento,
     consulta::InsereOcorrenciaPorNumero, consulta::OcorrenciaExiste, consulta::LinhasDaOcorrencia,
-    consulta::InsereHistoricoDaOcorrencia, consulta::UsuariosDoRoc};
+    consulta::InsereHistoricoDaOcorrencia, consulta::DestinatarioDoRoc, consulta::UsuariosDoRoc};
 
 } // namespace cv::billoflading

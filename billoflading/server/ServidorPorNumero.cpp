@@ -318,6 +318,10 @@ QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
                chave + Params{parametroPorNumero("Agendamento", dia, FieldType::DateTime),
                               parametroPorNumero("PrevisaoDeEntrega", dia, FieldType::DateTime)});
     }
+    // a ROC goes only to a user the screen could offer
+    if (!o.userIdDes.trimmed().isEmpty() &&
+        c.scalar(sqlPorNumero(consulta::DestinatarioDoRoc), {parametroPorNumero("UserId", o.userIdDes.trimmed())}).toInt() == 0)
+        throw recusa("Destinatário do ROC não Cadastrado");
     const QString lancamento =
         QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + o.filial.trimmed()), 12, 10,
                                  QLatin1Char('0'));

@@ -61,7 +61,8 @@ struct OcorrenciaDoCtrc {
     QDateTime agora;            // the server clock
 };
 // Refuses (RemoteError "refused"/"not-found", nothing written) the reserved normal-delivery code,
-// a code not registered, a bill not found or cancelled, a bill whose last delivery list awaits
+// a code not registered, a ROC recipient who is not an active user the screen offers, a bill not
+// found or cancelled, a bill whose last delivery list awaits
 // printing, and a code that registers a schedule with a date before the forecast plus one day.
 // Stores the row numbered from the branch's occurrence counter, with the bill's last delivery
 // list, "AGUARDANDO SOLUCAO"/"NAO", and for such a code the schedule in Agendamento and

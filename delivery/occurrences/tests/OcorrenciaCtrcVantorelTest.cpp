@@ -310,7 +310,19 @@ TEST_F(OcorrenciaPorNumero, relacaoAguardandoImpressaoECanceladoNaoLiberam)
     EXPECT_TRUE(t->ClientDataSet_Ctrc->active());
     EXPECT_FALSE(t->Panel_Baixa->isVisible());
     EXPECT_EQ(t->windowTitle(), u8("Consulta de Conhecimento - OCORRÊNCIAS COM O CONHECIMENTO"));
+    EXPECT_THROW(f->broker(remote::identity::Operacional)
+                     .appServer()
+                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000033", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
+                                                                  "0000000003", "0004", "", QVariant()}),
+                 data::RemoteError);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle IN ('000000000032','000000000033')")), 0);
+    // nor to a recipient the screen could not offer (the built-in master user)
+    EXPECT_THROW(f->broker(remote::identity::Operacional)
+                     .appServer()
+                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000031", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
+                                                                  "0000000003", "0001", "", QVariant()}),
+                 data::RemoteError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000031'")), 0);
 }
 
 TEST_F(OcorrenciaPorNumero, coletaSoEscondeOsPaineisEATelaEstaNoRegistro)
