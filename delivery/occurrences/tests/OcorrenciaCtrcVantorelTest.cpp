@@ -96,6 +96,14 @@ protected:
         ui::pressKey(t.Edit_Controle, Qt::Key_Return);
     }
     int conta(const QString &sql) { return (*db)->scalar(sql).toInt(); }
+    // LancaOcorrenciaCnh called directly, as a client other than the screen could
+    QVariant lancaNoServidor(const char *controle, const char *codigo, const char *destinatario, const QVariant &agendamento)
+    {
+        return f->broker(remote::identity::Operacional)
+            .appServer()
+            .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", controle, QDateTime(QDate(2026, 12, 18), QTime(9, 0)), codigo,
+                                                         destinatario, "", agendamento});
+    }
     QString texto(const QString &sql) { return (*db)->scalar(sql).toString().trimmed(); }
     // A code posted on bill 31: searched, typed, left, confirmed.
     void lanca(TForm_OcorrenciaCtrcVantorel &t, const char *codigo)
@@ -163,11 +171,7 @@ TEST_F(OcorrenciaPorNumero, codigoReservadoRecusadoNoLancamentoComOutroTexto)
     EXPECT_EQ(mensagens.texts(), QStringList{u8(TextoDoLancamento)});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000031'")), 0);
     // nor through the server called directly
-    EXPECT_THROW(f->broker(remote::identity::Operacional)
-                     .appServer()
-                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000031", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
-                                                                  "0000000001", "0004", "", QVariant()}),
-                 data::RemoteError);
+    EXPECT_THROW(lancaNoServidor("000000000031", "0000000001", "0004", QVariant()), data::RemoteError);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000031'")), 0);
 }
 
@@ -188,11 +192,7 @@ TEST_F(OcorrenciaPorNumero, agendamentoPropostoRecusadoAntesDaPrevisaoEGravadoCo
                                                 "Inicial é 21/12/2026")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000031'")), 0);
     // the server refuses the early date on its own too
-    EXPECT_THROW(f->broker(remote::identity::Operacional)
-                     .appServer()
-                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000031", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
-                                                                  "0000000002", "0004", "", QDate(2026, 12, 20)}),
-                 data::RemoteError);
+    EXPECT_THROW(lancaNoServidor("000000000031", "0000000002", "0004", QDate(2026, 12, 20)), data::RemoteError);
 
     t->DateTimePicker_Programada->setDate(QDate(2026, 12, 23));
     const int recebedor = t->DBLookupComboBox_Usuario->findText(QStringLiteral("0004"));
@@ -298,11 +298,7 @@ TEST_F(OcorrenciaPorNumero, relacaoAguardandoImpressaoECanceladoNaoLiberam)
     EXPECT_FALSE(t->ClientDataSet_Ctrc->active());
     EXPECT_FALSE(t->Panel_Baixa->isVisible());
     EXPECT_TRUE(t->Label_NumeroOcorrencia->text().isEmpty());
-    EXPECT_THROW(f->broker(remote::identity::Operacional)
-                     .appServer()
-                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000032", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
-                                                                  "0000000003", "0004", "", QVariant()}),
-                 data::RemoteError);
+    EXPECT_THROW(lancaNoServidor("000000000032", "0000000003", "0004", QVariant()), data::RemoteError);
 
     mensagens.clear();
     acha(*t, "000000000033");
@@ -310,18 +306,10 @@ TEST_F(OcorrenciaPorNumero, relacaoAguardandoImpressaoECanceladoNaoLiberam)
     EXPECT_TRUE(t->ClientDataSet_Ctrc->active());
     EXPECT_FALSE(t->Panel_Baixa->isVisible());
     EXPECT_EQ(t->windowTitle(), u8("Consulta de Conhecimento - OCORRÊNCIAS COM O CONHECIMENTO"));
-    EXPECT_THROW(f->broker(remote::identity::Operacional)
-                     .appServer()
-                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000033", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
-                                                                  "0000000003", "0004", "", QVariant()}),
-                 data::RemoteError);
+    EXPECT_THROW(lancaNoServidor("000000000033", "0000000003", "0004", QVariant()), data::RemoteError);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle IN ('000000000032','000000000033')")), 0);
     // nor to a recipient the screen could not offer (the built-in master user)
-    EXPECT_THROW(f->broker(remote::identity::Operacional)
-                     .appServer()
-                     .call(QStringLiteral("LancaOcorrenciaCnh"), {"01", "000000000031", QDateTime(QDate(2026, 12, 18), QTime(9, 0)),
-                                                                  "0000000003", "0001", "", QVariant()}),
-                 data::RemoteError);
+    EXPECT_THROW(lancaNoServidor("000000000031", "0000000003", "0001", QVariant()), data::RemoteError);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoOcorrencia WHERE Controle='000000000031'")), 0);
 }
 
