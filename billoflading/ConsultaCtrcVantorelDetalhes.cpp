@@ -39,16 +39,6 @@ namespace cv::billoflading {
 
 namespace {
 
-data::ClientDataSet *conjuntoDoDetalhe(QObject *pai, const char *nome, remote::ConnectionBroker *broker, const char *provider)
-{
-    auto *ds = new data::ClientDataSet(pai);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    ds->setPacketRecords(-1);
-    return ds;
-}
-
 QPushButton *botaoDoDetalhe(QWidget *pai, const char *nome, const QString &legenda)
 {
     auto *b = new QPushButton(legenda, pai);
@@ -369,12 +359,12 @@ TForm_ConsultaCtrcVantorel::TForm_ConsultaCtrcVantorel(remote::ConnectionBroker 
     : TForm_CtrcPorNumero(configuracaoDaConsulta(), licenca, nullptr, parent), m_acesso(acesso)
 {
     remote::ConnectionBroker *b = brokerLicenca();
-    ClientDataSet_TabelaPraticada = conjuntoDoDetalhe(this, "ClientDataSet_TabelaPraticada", b, ProviderTabelaPraticada);
+    ClientDataSet_TabelaPraticada = conjuntoDaTela("ClientDataSet_TabelaPraticada", b, ProviderTabelaPraticada);
     ClientDataSet_ConhecimentoHistorico =
-        conjuntoDoDetalhe(this, "ClientDataSet_ConhecimentoHistorico", b, ProviderConhecimentoHistorico);
-    ClientDataSet_CRVantorel = conjuntoDoDetalhe(this, "ClientDataSet_CRVantorel", b, ProviderCRVantorel);
-    ClientDataSet_CtrcOcorVantorel = conjuntoDoDetalhe(this, "ClientDataSet_CtrcOcorVantorel", b, ProviderCtrcOcorVantorel);
-    ClientDataSet_CtrcOcorenciaHst = conjuntoDoDetalhe(this, "ClientDataSet_CtrcOcorenciaHst", b, ProviderCtrcOcorenciaHst);
+        conjuntoDaTela("ClientDataSet_ConhecimentoHistorico", b, ProviderConhecimentoHistorico);
+    ClientDataSet_CRVantorel = conjuntoDaTela("ClientDataSet_CRVantorel", b, ProviderCRVantorel);
+    ClientDataSet_CtrcOcorVantorel = conjuntoDaTela("ClientDataSet_CtrcOcorVantorel", b, ProviderCtrcOcorVantorel);
+    ClientDataSet_CtrcOcorenciaHst = conjuntoDaTela("ClientDataSet_CtrcOcorenciaHst", b, ProviderCtrcOcorenciaHst);
     montaImpressao();
     montaEmail();
     montaOutrasConsultas();
@@ -527,17 +517,7 @@ void TForm_ConsultaCtrcVantorel::mostraCabecalhoDoDetalhe(const QString &titulo)
 {
     setWindowTitle(titulo);
     Label_TituloDetalhe->setText(titulo);
-    const QString situacao = valorDoCtrc("SituacaoDaImpressaoDoCtrc");
-    Label_SiglaDetalhe->setText(valorDoCtrc("Sigla").left(3));
-    Label_EmpresaDetalhe->setText(shell::Config().RazaoSocial.trimmed());
-    Label_NumeroDetalhe->setText(numeroDoQuadro(situacao, valorDoCtrc("Conhecimento")));
-    const data::Field *entrega = ClientDataSet_Ctrc->findField(QStringLiteral("DataDeEntrega"));
-    const bool entregue = entrega && !entrega->isNull();
-    Label_EntregueDetalhe->setVisible(entregue);
-    Label_EntregueDetalhe->setText(entregue ? QStringLiteral("CONHECIMENTO ENTREGUE EM ") +
-                                                  entrega->asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))
-                                            : QString());
-    Label_CifFobDetalhe->setText(valorDoCtrc("CifFob").trimmed());
+    mostraCabecalhoDoCtrc(Label_SiglaDetalhe, Label_EmpresaDetalhe, Label_NumeroDetalhe, Label_EntregueDetalhe, Label_CifFobDetalhe);
 }
 
 void TForm_ConsultaCtrcVantorel::preencheCampos(QWidget *painel, data::ClientDataSet *ds)

@@ -142,6 +142,42 @@ inline constexpr auto HistoricoDaOcorrenciaNova =
     "Select Filial, Lancamento, Linha, Historico from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento "
     "Order by Linha";
 
+// The occurrence screen's posting: the code of series "001", the bill, its delivery lists (the
+// last one counts), the schedule, the history lines of one occurrence.
+inline constexpr auto OcorrenciaDoCodigo =
+    "Select Descricao,SerieDaOcorrencia,CodigoDaOcorrencia, RegistraAgendamento from Ocorrencia "
+    "where SerieDaOcorrencia=:SerieDaOcorrencia and CodigoDaOcorrencia=:CodigoDaOcorrencia";
+inline constexpr auto PrevisaoDoCtrc =
+    "Select PrevisaoDeEntrega from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto CtrcParaOcorrencia =
+    "Select SituacaoDaImpressaoDoCtrc, PrevisaoDeEntrega from CONHECIMENTO "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ListasDoCtrcParaOcorrencia =
+    "Select R.Filial, R.Serie, R.RelacaoDeEntrega, R.Situacao from RelacaoDeEntregaConhecimento C inner join RelacaoDeEntrega "
+    "R on (R.Filial=C.Filial and R.Serie=C.Serie and R.RelacaoDeEntrega=C.RelacaoDeEntrega) where "
+    "C.FilialLancamento=:FilialLancamento and C.Controle=:Controle Order by case when R.Situacao='CANCELADA' then 0 else 1 "
+    "end, R.Emissao, R.RelacaoDeEntrega";
+inline constexpr auto GravaAgendamento =
+    "UpDate Conhecimento set Agendamento=:Agendamento,PrevisaoDeEntrega=:PrevisaoDeEntrega "
+    "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto InsereOcorrenciaPorNumero =
+    "Insert into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, SerieDaOcorrencia, "
+    "CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento, UserIdRem, UserIdDes, TodasNfs, Nfs, FilialRE, "
+    "SerieRE, RelacaoDeEntregaRE) values (:Filial, :Lancamento, :FilialLancamento, :Controle, :DataDaOcorrencia, "
+    ":SerieDaOcorrencia, :CodigoDaOcorrencia, :SituacaoDaOcorrencia, :Solucionada, :DataDeLancamento, :UserIdRem, :UserIdDes, "
+    ":TodasNfs, :Nfs, :FilialRE, :SerieRE, :RelacaoDeEntregaRE)";
+inline constexpr auto OcorrenciaExiste =
+    "Select Count(*) from ConhecimentoOcorrencia where Filial=:Filial and Lancamento=:Lancamento";
+inline constexpr auto LinhasDaOcorrencia =
+    "Select Linha from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento";
+inline constexpr auto InsereHistoricoDaOcorrencia =
+    "Insert into ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) values (:Filial, :Lancamento, :Linha, :Historico)";
+inline constexpr auto DestinatarioDoRoc =
+    "Select Count(*) from Usuario where UserId=:UserId and UserId<>'0001' and UserId<>'0002' and Ativo='SIM'";
+inline constexpr auto UsuariosDoRoc =
+    "Select U.UserId,U.Login,F.Sigla from Usuario U left join Filial F on (U.Filial=F.Filial) where UserId<>'0001' and "
+    "UserId<>'0002' and Ativo='SIM' order by U.Login";
+
 } // namespace consulta
 
 // Every statement the by-number screens and their server run, for the tests that prepare them.
@@ -151,6 +187,9 @@ inline constexpr std::initializer_list<const char *> todasAsConsultasPorNumero =
     consulta::DadosAdicionais, consulta::DadosAdicionaisNota, consulta::OrdensDeCompra, consulta::FiliaisDaOrigem, consulta::EmbarqueDoCtrc,
     consulta::SerieEdiDoCliente, consulta::OcorrenciaDeEntregaEdi, consulta::OcorrenciasNaoSolucionadas,
     consulta::CtrcParaEntrega, consulta::GravaEntrega, consulta::GravaEmissaoAlterada, consulta::InsereOcorrenciaDeEntrega,
-    consulta::OcorrenciasNovas, consulta::HistoricoDaOcorrenciaNova};
+    consulta::OcorrenciasNovas, consulta::HistoricoDaOcorrenciaNova, consulta::OcorrenciaDoCodigo, consulta::PrevisaoDoCtrc,
+    consulta::CtrcParaOcorrencia, consulta::ListasDoCtrcParaOcorrencia, consulta::GravaAgendamento,
+    consulta::InsereOcorrenciaPorNumero, consulta::OcorrenciaExiste, consulta::LinhasDaOcorrencia,
+    consulta::InsereHistoricoDaOcorrencia, consulta::DestinatarioDoRoc, consulta::UsuariosDoRoc};
 
 } // namespace cv::billoflading

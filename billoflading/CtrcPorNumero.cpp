@@ -332,7 +332,7 @@ void TForm_CtrcPorNumero::montaNavegacao()
         botoesDosGrupos.append(b);
 
         QWidget *p = nullptr;
-        switch (g.indice) {
+        switch (g.semPainel ? -1 : g.indice) {
         case GrupoConhecimento: {
             p = painel("Panel_PesquisaConhecimento");
             auto *h = new QHBoxLayout;
@@ -736,6 +736,26 @@ void TForm_CtrcPorNumero::RestauraImagem()
 QString TForm_CtrcPorNumero::valorDoCtrc(const char *campo) const
 {
     return textoDoCampo(ClientDataSet_Ctrc, QLatin1String(campo), FormatoDaImagem::Texto);
+}
+
+data::ClientDataSet *TForm_CtrcPorNumero::conjuntoDaTela(const char *nome, remote::ConnectionBroker *broker, const char *provider)
+{
+    return conjuntoPorNumero(this, nome, broker, provider, nullptr);
+}
+
+void TForm_CtrcPorNumero::mostraCabecalhoDoCtrc(QLabel *sigla, QLabel *empresa, QLabel *numero, QLabel *entregue,
+                                                QLabel *cifFob) const
+{
+    sigla->setText(valorDoCtrc("Sigla").left(3));
+    empresa->setText(shell::Config().RazaoSocial.trimmed());
+    numero->setText(numeroDoQuadro(valorDoCtrc("SituacaoDaImpressaoDoCtrc"), valorDoCtrc("Conhecimento")));
+    const data::Field *entrega = ClientDataSet_Ctrc->findField(QStringLiteral("DataDeEntrega"));
+    const bool foiEntregue = entrega && !entrega->isNull();
+    entregue->setVisible(foiEntregue);
+    entregue->setText(foiEntregue ? QStringLiteral("CONHECIMENTO ENTREGUE EM ") +
+                                        entrega->asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : QString());
+    cifFob->setText(valorDoCtrc("CifFob").trimmed());
 }
 
 void TForm_CtrcPorNumero::pesquisaPorNumero()

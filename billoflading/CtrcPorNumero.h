@@ -52,6 +52,7 @@ struct GrupoDeNavegacao {
     int indice;
     QString legenda;   // "F3-Conhecimento"
     QString titulo;    // the window title while the group is active; empty: unchanged
+    bool semPainel = false;   // a group that only hides the others' search panels
 };
 
 struct ConfiguracaoPorNumero {
@@ -179,6 +180,11 @@ protected:
     QWidget *painelDaPesquisa() const;   // the left column, for the screens' own controls
     QVBoxLayout *layoutDaPesquisa() const { return m_layoutDaPesquisa; }
     QString valorDoCtrc(const char *campo) const;
+    // A dataset of the screen on a named provider, every row in one packet.
+    data::ClientDataSet *conjuntoDaTela(const char *nome, remote::ConnectionBroker *broker, const char *provider);
+    // The labels over a view of the bill shown: acronym, company, number box, the delivered
+    // label (shown only for a delivered bill) and the freight type.
+    void mostraCabecalhoDoCtrc(QLabel *sigla, QLabel *empresa, QLabel *numero, QLabel *entregue, QLabel *cifFob) const;
 
 private:
     void montaNavegacao();

@@ -39,6 +39,12 @@ inline bool emissaoAlterada(const QString &nomeFantasia)
     return detalhe::nomeEntre(nomeFantasia, {"KELBUTO", "ZHVW", "ZHVSSA"});
 }
 
+// The occurrence code is padded to ten digits whatever the screen's check box says.
+inline bool codigoDaOcorrenciaCompleto(const QString &nomeFantasia)
+{
+    return detalhe::nomeEntre(nomeFantasia, {"ZHVW", "KELBUTO", "ZHVSSA"});
+}
+
 // The fiscal seal of the destination in the observations, for bills of these branches.
 inline bool seloFiscal(const QString &nomeFantasia, const QString &filialLancamento, bool telaDeConsulta)
 {

@@ -13,6 +13,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cv::billoflading::server {
@@ -271,12 +272,103 @@ void gravaEmissaoAlterada(db::Connection &c, const QString &filialLancamento, co
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
 }
 
+QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
+{
+    const auto recusa = [](const char *texto) { return data::RemoteError(QStringLiteral("refused"), QString::fromUtf8(texto)); };
+    const QString codigo = o.codigo.trimmed();
+    if (codigo == QLatin1String("0000000001"))
+        throw recusa("Este Código de Ocorrência Peretence a - Entrega Realizada Normalmente\rUtilize a Opção de Lançar Data de "
+                     "Entrega, pois o Sistema Lançará Automáticamente esta Ocorrência.");
+    const data::DataPacket oco =
+        c.query(sqlPorNumero(consulta::OcorrenciaDoCodigo),
+                {parametroPorNumero("SerieDaOcorrencia", QStringLiteral("001")), parametroPorNumero("CodigoDaOcorrencia", codigo)});
+    if (oco.rows.isEmpty())
+        throw recusa("Código de Ocorrencia não Cadastrado");
+    const bool agenda = oco.rows.first().value(3).toString().trimmed() == QLatin1String("SIM");
+
+    const Params chave{parametroPorNumero("FilialLancamento", o.filialLancamento.trimmed()),
+                       parametroPorNumero("Controle", o.controle.trimmed())};
+    db::lockRow(c, QStringLiteral("CONHECIMENTO"), chave);
+    const data::DataPacket ctrc = c.query(sqlPorNumero(consulta::CtrcParaOcorrencia), chave);
+    if (ctrc.rows.isEmpty())
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
+    if (ctrc.rows.first().value(0).toString().trimmed() == QLatin1String("CANCELADO"))
+        throw recusa("Este Conhecimento já esta Cancelado");
+    const data::DataPacket listas = c.query(sqlPorNumero(consulta::ListasDoCtrcParaOcorrencia), chave);
+    QVariant filialRE, serieRE, relacaoRE;
+    if (!listas.rows.isEmpty()) {
+        const data::Row &ultima = listas.rows.last();
+        if (ultima.value(3).toString().trimmed() == QLatin1String("AGUARDANDO IMPRESSAO"))
+            throw recusa("Impossível Lançar Ocorrencia...\rRelação de Entrega esta (AGUARDANDO IMPRESSAO)");
+        filialRE = ultima.value(0).toString().trimmed();
+        serieRE = ultima.value(1).toString().trimmed();
+        relacaoRE = ultima.value(2).toString().trimmed();
+    }
+    if (agenda && o.agendamento.isValid()) {
+        const QVariant previsao = ctrc.rows.first().value(1);
+        if (!previsao.isNull()) {
+            const QDate minima = previsao.toDateTime().date().addDays(1);
+            if (o.agendamento < minima)
+                throw data::RemoteError(QStringLiteral("refused"),
+                                        QString::fromUtf8("Data de Programação de Entrega menor que a DAta de Provisão, a Data de "
+                                                          "Previsão Inicial é ") + minima.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        const QDateTime dia(o.agendamento, QTime(0, 0));
+        c.exec(sqlPorNumero(consulta::GravaAgendamento),
+               chave + Params{parametroPorNumero("Agendamento", dia, FieldType::DateTime),
+                              parametroPorNumero("PrevisaoDeEntrega", dia, FieldType::DateTime)});
+    }
+    // a ROC goes only to a user the screen could offer
+    if (!o.userIdDes.trimmed().isEmpty() &&
+        c.scalar(sqlPorNumero(consulta::DestinatarioDoRoc), {parametroPorNumero("UserId", o.userIdDes.trimmed())}).toInt() == 0)
+        throw recusa("Destinatário do ROC não Cadastrado");
+    const QString lancamento =
+        QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + o.filial.trimmed()), 12, 10,
+                                 QLatin1Char('0'));
+    const auto texto = [](const QVariant &v) { return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : v; };
+    c.exec(sqlPorNumero(consulta::InsereOcorrenciaPorNumero),
+           chave + Params{parametroPorNumero("Filial", o.filial.trimmed()), parametroPorNumero("Lancamento", lancamento),
+                          parametroPorNumero("DataDaOcorrencia", o.dataDaOcorrencia, FieldType::DateTime),
+                          parametroPorNumero("SerieDaOcorrencia", QStringLiteral("001")),
+                          parametroPorNumero("CodigoDaOcorrencia", codigo),
+                          parametroPorNumero("SituacaoDaOcorrencia", QStringLiteral("AGUARDANDO SOLUCAO")),
+                          parametroPorNumero("Solucionada", QStringLiteral("NAO")),
+                          parametroPorNumero("DataDeLancamento", o.agora, FieldType::DateTime),
+                          parametroPorNumero("UserIdRem", o.userIdRem.trimmed()),
+                          parametroPorNumero("UserIdDes", o.userIdDes.trimmed()),
+                          parametroPorNumero("TodasNfs", QStringLiteral("SIM")),
+                          parametroPorNumero("Nfs", o.notaFiscal.trimmed()), parametroPorNumero("FilialRE", texto(filialRE)),
+                          parametroPorNumero("SerieRE", texto(serieRE)), parametroPorNumero("RelacaoDeEntregaRE", texto(relacaoRE))});
+    return lancamento;
+}
+
+bool gravaObservacaoDaOcorrencia(db::Connection &c, const QString &filial, const QString &lancamento, const QString &texto,
+                                 const QString &filialDaSessao, const QString &login)
+{
+    const QString obs = texto.left(100).trimmed();
+    if (obs.isEmpty())
+        return false;
+    const Params chave{parametroPorNumero("Filial", filial.trimmed()), parametroPorNumero("Lancamento", lancamento.trimmed())};
+    db::lockRow(c, QStringLiteral("ConhecimentoOcorrencia"), chave);
+    if (c.scalar(sqlPorNumero(consulta::OcorrenciaExiste), chave).toInt() == 0)
+        throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Ocorrência não encontrada"));
+    int ultima = 0;
+    for (const data::Row &r : c.query(sqlPorNumero(consulta::LinhasDaOcorrencia), chave).rows)
+        ultima = std::max(ultima, r.value(0).toString().trimmed().toInt());
+    const QString linha = filialDaSessao.trimmed() + u'-' + login.trimmed() + QStringLiteral("-> ") + obs;
+    c.exec(sqlPorNumero(consulta::InsereHistoricoDaOcorrencia),
+           chave + Params{parametroPorNumero("Linha", QStringLiteral("%1").arg(ultima + 1, 3, 10, QLatin1Char('0'))),
+                          parametroPorNumero("Historico", linha.left(100))});
+    return true;
+}
+
 void semeiaMenuPorNumero(db::Connection &c)
 {
     registers::server::SemeiaMenuOperacional(c, {
         {"0980", "0000", "Conhecimento por Número", "098", ""},
         {"0981", "0980", "Consulta de Conhecimento por Número", "098.001", "Form_ConsultaCtrcVantorel"},
         {"0982", "0980", "Lançamento de Data de Entrega por Número", "098.002", "Form_BaixaCtrcVantorel"},
+        {"0983", "0980", "Lançamento de Ocorrência por Número", "098.003", "Form_OcorrenciaCtrcVantorel"},
     });
 }
 
@@ -318,6 +410,41 @@ QVariant emissaoAlterada(appserver::CallContext &ctx, appserver::CallArgs &a)
     return {};
 }
 
+// LancaOcorrenciaCnh(FilialLancamento, Controle, DataDaOcorrencia, CodigoDaOcorrencia, UserIdDes,
+// NotaFiscal, Agendamento): lancaOcorrenciaDoCtrc for the session's user and branch; answers the
+// new Lancamento.
+QVariant lancaOcorrenciaCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    const QDate dia = billoflading::server::dataDoArgumento(a.value(2));
+    const QVariant momento = a.value(2);
+    billoflading::server::OcorrenciaDoCtrc o;
+    o.filialLancamento = a.text(0);
+    o.controle = a.text(1);
+    o.dataDaOcorrencia = momento.metaType().id() == QMetaType::QDateTime ? momento.toDateTime() : QDateTime(dia, QTime(0, 0));
+    if (!o.dataDaOcorrencia.isValid())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Data da Ocorrência inválida"));
+    o.codigo = a.text(3);
+    o.userIdDes = a.text(4);
+    o.notaFiscal = a.text(5);
+    o.agendamento = billoflading::server::dataDoArgumento(a.value(6));
+    o.userIdRem = ctx.db()
+                      .scalar(QStringLiteral("Select UserId from USUARIO where Login=:Login"),
+                              {data::Param{QStringLiteral("Login"), u.login.trimmed()}})
+                      .toString();
+    o.filial = u.branch;
+    o.agora = ctx.clock().now();
+    return billoflading::server::lancaOcorrenciaDoCtrc(ctx.db(), o);
+}
+
+// ObservacaoDaOcorrenciaCnh(Filial, Lancamento, text): gravaObservacaoDaOcorrencia with the
+// session's branch and login; answers whether a line was stored.
+QVariant observacaoDaOcorrenciaCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    return billoflading::server::gravaObservacaoDaOcorrencia(ctx.db(), a.text(0), a.text(1), a.text(2), u.branch, u.login);
+}
+
 void registraServidorPorNumero(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -330,6 +457,9 @@ void registraServidorPorNumero(appserver::Server &server, appserver::DbService *
     server.methods().add(operacional, QStringLiteral("EmissaoAlterada"),
                          MethodRight::menu({QStringLiteral("Form_BaixaCtrcVantorel"), QStringLiteral("Form_EstornoCtrcVantorel")}),
                          emissaoAlterada);
+    const MethodRight ocorrencia = MethodRight::menu({QStringLiteral("Form_OcorrenciaCtrcVantorel")});
+    server.methods().add(operacional, QStringLiteral("LancaOcorrenciaCnh"), ocorrencia, lancaOcorrenciaCnh);
+    server.methods().add(operacional, QStringLiteral("ObservacaoDaOcorrenciaCnh"), ocorrencia, observacaoDaOcorrenciaCnh);
     if (!database)
         return;
     database->providers(licenca).add(billoflading::server::providerDeCtrcVantorel());

@@ -48,6 +48,31 @@ void gravaDataDeEntrega(db::Connection &c, const EntregaDoCtrc &entrega);
 void gravaEmissaoAlterada(db::Connection &c, const QString &filialLancamento, const QString &controle, QDate emissao,
                           QDate entrega);
 
+// An occurrence of series "001" posted on one bill by the occurrence screen, in the caller's
+// transaction; the user and branch are the session's, never the client's.
+struct OcorrenciaDoCtrc {
+    QString filialLancamento, controle;
+    QDateTime dataDaOcorrencia;
+    QString codigo;             // series "001"
+    QString userIdDes;          // the ROC recipient
+    QString notaFiscal;         // the invoice on the screen ("Nfs"; every invoice counts)
+    QDate agendamento;          // the delivery schedule, for a code that registers one
+    QString userIdRem, filial;  // the session's
+    QDateTime agora;            // the server clock
+};
+// Refuses (RemoteError "refused"/"not-found", nothing written) the reserved normal-delivery code,
+// a code not registered, a ROC recipient who is not an active user the screen offers, a bill not
+// found or cancelled, a bill whose last delivery list awaits
+// printing, and a code that registers a schedule with a date before the forecast plus one day.
+// Stores the row numbered from the branch's occurrence counter, with the bill's last delivery
+// list, "AGUARDANDO SOLUCAO"/"NAO", and for such a code the schedule in Agendamento and
+// PrevisaoDeEntrega. Answers the new Lancamento.
+QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o);
+// A history line "branch-login-> text" under an occurrence (cut to the column's 100), numbered
+// after its last line; an empty text stores nothing (false). Refused for an unknown occurrence.
+bool gravaObservacaoDaOcorrencia(db::Connection &c, const QString &filial, const QString &lancamento, const QString &texto,
+                                 const QString &filialDaSessao, const QString &login);
+
 void semeiaMenuPorNumero(db::Connection &c);
 
 } // namespace cv::billoflading::server

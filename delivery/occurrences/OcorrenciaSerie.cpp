@@ -49,6 +49,7 @@ TForm_OcorrenciaSerie::TForm_OcorrenciaSerie(remote::ConnectionBroker *operacion
 } // namespace cv::delivery
 
 #include "delivery/occurrences/Ocorrencia.h"
+#include "delivery/occurrences/OcorrenciaCtrcVantorel.h"
 #include "delivery/occurrences/ROCEnviado.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -60,6 +61,7 @@ void registraTelasDeOcorrencias()
     ui::registerScreen(QStringLiteral("TForm_Ocorrencia"), [] { return new TForm_Ocorrencia; });
     ui::registerScreen(QStringLiteral("TForm_ROCEnviado"), [] { return new TForm_ROCEnviado; });
     ui::registerScreen(QStringLiteral("TForm_ROCRecebidos"), [] { return new TForm_ROCRecebidos; });
+    ui::registerScreen(QStringLiteral("TForm_OcorrenciaCtrcVantorel"), [] { return new TForm_OcorrenciaCtrcVantorel; });
 }
 
 } // namespace cv::delivery

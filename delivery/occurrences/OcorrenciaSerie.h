@@ -18,7 +18,8 @@ public:
     data::ClientDataSet *ClientDataSet_OcorrenciaSerie = nullptr;
 };
 
-// The two register screens of the catalogue and the two ROC lists, for the menu dispatch.
+// The two register screens of the catalogue, the two ROC lists and the occurrence screen by bill
+// number, for the menu dispatch.
 void registraTelasDeOcorrencias();
 
 } // namespace cv::delivery

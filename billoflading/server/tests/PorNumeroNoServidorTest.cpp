@@ -360,7 +360,9 @@ TEST_F(PorNumeroNoServidor, everyNamedStatementRuns)
         data::Param{QStringLiteral("DiasGastosNaEntrega"), 3, data::FieldType::Integer},
         data::Param{QStringLiteral("DiasGastosNaEntregaAlterado"), 3, data::FieldType::Integer}, dt("DataDeEntrega", quando),
         dt("DataLactoDataDeEntrega", quando), dt("EmissaoAlterada", quando), dt("DataDaOcorrencia", quando),
-        dt("DataDeLancamento", quando)};
+        dt("DataDeLancamento", quando), dt("Agendamento", quando), dt("PrevisaoDeEntrega", quando), pn("UserIdRem", "0001"),
+        pn("UserIdDes", "0004"), pn("UserId", "0004"), pn("FilialRE", "01"), pn("SerieRE", "T01"), pn("RelacaoDeEntregaRE", "00000001"),
+        pn("Linha", "001"), pn("Historico", "01-MASTER-> OBS")};
     for (const char *sql : billoflading::todasAsConsultasPorNumero) {
         const QString texto = QString::fromUtf8(sql);
         data::Params usados;
