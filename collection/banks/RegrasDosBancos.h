@@ -1,0 +1,33 @@
+#pragma once
+// The boleto rules of the 26 banks: name, check digit of the nosso número, free field of the
+// bar code and the printed texts. Banks that share a rule share the function; what differs
+// only in widths or constants is data in the rows of RegrasDosBancos.cpp.
+#include "collection/engine/Enumeracoes.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace cv::collection {
+
+class TbolTitulo;
+
+// Printed kind tables; kSemEspecie leaves the text empty.
+enum class TabelaDeEspecies { kSemEspecie, A, B, C, D, RC };
+
+struct RegraDeBanco {
+    const char *codigo;
+    const char *nome;   // UTF-8, as GetNomeBanco answers it
+    bool cnab;          // false: remittance and return answer "não está disponível"
+    std::function<QString(const TbolTitulo &)> digito;
+    std::function<QString(const TbolTitulo &)> campoLivre;
+    std::function<void(const TbolTitulo &, QString &, QString &, QString &)> textos;
+    TabelaDeEspecies especies;
+};
+
+const std::vector<RegraDeBanco> &regrasDosBancos();
+const RegraDeBanco *regraDoBanco(const QString &codigo);
+QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);
+
+}  // namespace cv::collection
