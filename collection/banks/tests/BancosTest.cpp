@@ -5,6 +5,7 @@
 #include "collection/engine/Rotinas.h"
 #include "collection/engine/Titulo.h"
 #include "shell/DigitoVerificador.h"
+#include "shell/Formatacao.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using namespace cv::collection;
 
 namespace {
 
-struct Bancos : ::testing::Test {
+struct BoletoBancos : ::testing::Test {
     static void SetUpTestSuite() { registraBancos(); }
 };
 
@@ -128,7 +129,7 @@ const char *const kCodigos[] = {"001", "008", "021", "033", "038", "041", "104",
 
 }  // namespace
 
-TEST_F(Bancos, RegistroENomes)
+TEST_F(BoletoBancos, RegistroENomes)
 {
     registraBancos();   // again: one entry each
     QStringList esperados;
@@ -154,7 +155,7 @@ TEST_F(Bancos, RegistroENomes)
 }
 
 // Digits and free fields of the sample title, computed apart from the product's rules.
-TEST_F(Bancos, CodigoDeBarrasDeCadaBanco)
+TEST_F(BoletoBancos, CodigoDeBarrasDeCadaBanco)
 {
     const std::tuple<const char *, const char *, const char *> casos[] = {
         {"001", "6", "1234567000001234518"},       {"008", "5", "0123000567890012345500000"},
@@ -193,7 +194,7 @@ TEST_F(Bancos, CodigoDeBarrasDeCadaBanco)
               QString::fromUtf8("Geração de boleto bancário não está disponível para o banco 151 - Nossa Caixa"));
 }
 
-TEST_F(Bancos, CasosDeBorda)
+TEST_F(BoletoBancos, CasosDeBorda)
 {
     struct Caso {
         const char *banco;
@@ -203,7 +204,7 @@ TEST_F(Bancos, CasosDeBorda)
     };
     using T = TbolTitulo &;
     const Caso casos[] = {
-        {"001", [](T t) { t.NossoNumero = "00000000005"; }, "X", nullptr},
+        {"001", [](T t) { t.NossoNumero = "00000000005"; }, "X", "1234567000000000518"},
         {"001", [](T t) { t.Carteira = "7"; }, nullptr, "123456700000123457 "},
         {"237", [](T t) { t.Carteira = "19"; t.NossoNumero = "00000000001"; }, "P", nullptr},
         {"237", [](T t) { t.Carteira = "19"; t.NossoNumero = "00000000002"; }, "8", nullptr},
@@ -251,6 +252,11 @@ TEST_F(Bancos, CasosDeBorda)
             EXPECT_EQ(t.DigitoNossoNumero(), c.digito);
         if (c.livre) {
             EXPECT_EQ(chamaGetCampoLivreCodigoBarra(t), c.livre);
+            if (QString(c.livre).contains(u' ')) {
+                // The blank reaches the bar code's check digit, which refuses it.
+                EXPECT_THROW(t.CodigoBarra(), cv::shell::ErroDeConversao);
+                continue;
+            }
             const auto codigo = t.CodigoBarra();
             EXPECT_EQ(codigo->Codigo.size(), 44);
             QString linha = codigo->LinhaDigitavel();
@@ -259,7 +265,7 @@ TEST_F(Bancos, CasosDeBorda)
     }
 }
 
-TEST_F(Bancos, PaisComAsMesmasRegras)
+TEST_F(BoletoBancos, PaisComAsMesmasRegras)
 {
     const QStringList numeros = {"1", "12345", "9876543", "00000000005", "314159265358979"};
     const std::pair<const char *, const char *> digitoECampo[] = {
@@ -298,7 +304,7 @@ TEST_F(Bancos, PaisComAsMesmasRegras)
     }
 }
 
-TEST_F(Bancos, TextosImpressos)
+TEST_F(BoletoBancos, TextosImpressos)
 {
     struct Caso {
         const char *banco, *agencia, *nosso, *carteira, *especie;
@@ -357,7 +363,7 @@ TEST_F(Bancos, TextosImpressos)
     }
 }
 
-TEST_F(Bancos, DigitoDuploDoBanrisulIgualNosTresCaminhos)
+TEST_F(BoletoBancos, DigitoDuploDoBanrisulIgualNosTresCaminhos)
 {
     const std::pair<const char *, const char *> linhas[] = {
         {"00000001", "83"}, {"00000005", "90"}, {"00000020", "89"}, {"00000000", "00"}, {"00000019", "02"}};
@@ -377,13 +383,14 @@ TEST_F(Bancos, DigitoDuploDoBanrisulIgualNosTresCaminhos)
     }
 }
 
-TEST_F(Bancos, RemessaERetornoIndisponiveis)
+TEST_F(BoletoBancos, RemessaERetornoIndisponiveis)
 {
     const std::pair<const char *, const char *> somenteBoleto[] = {
         {"021", "BANESTES"}, {"038", "BANESTADO"}, {"151", "Nossa Caixa"}, {"244", "Banco Cidade"},
         {"275", "Banco Real S.A."}, {"291", "BCN"}, {"347", "SUDAMERIS"}, {"353", "Banco Santander"},
         {"399", "HSBC"}, {"409", "UNIBANCO"}, {"422", "Banco Safra"}, {"479", "Bank Boston"}};
-    for (const auto &[codigo, nome] : somenteBoleto) {
+    for (const auto &[cod, nome] : somenteBoleto) {
+        const QString codigo = QLatin1String(cod);
         TbolCobranca c;
         TbolTitulo t;
         c.Titulos.Adicionar(t);
@@ -391,7 +398,7 @@ TEST_F(Bancos, RemessaERetornoIndisponiveis)
         const QString sufixo = QStringLiteral(" não está disponível para o banco %1 - %2").arg(codigo, QString::fromUtf8(nome));
         EXPECT_EQ(erroDe([&] { chamaGerarRemessa(codigo, c, linhas); }),
                   QString::fromUtf8("Geração de arquivo remessa") + sufixo);
-        const QString arquivo = QLatin1String(codigo) == QLatin1String("347") ? "remessa" : "retorno";
+        const QString arquivo = codigo == QLatin1String("347") ? "remessa" : "retorno";
         EXPECT_EQ(erroDe([&] { chamaLerRetorno(codigo, c, linhas); }),
                   QString::fromUtf8("Processamento de arquivo ") + arquivo + sufixo);
         EXPECT_EQ(linhas, QStringList{"linha"});
@@ -406,7 +413,7 @@ TEST_F(Bancos, RemessaERetornoIndisponiveis)
     EXPECT_EQ(erroDe([&] { chamaGetNomeBanco("999"); }), QString::fromUtf8("O banco 999 não está disponível"));
 }
 
-TEST_F(Bancos, ValorNaoNumericoNomeiaBancoEPropriedade)
+TEST_F(BoletoBancos, ValorNaoNumericoNomeiaBancoEPropriedade)
 {
     TbolTitulo t;
     amostra(t, "104");
@@ -432,14 +439,18 @@ TEST_F(Bancos, ValorNaoNumericoNomeiaBancoEPropriedade)
     EXPECT_EQ(a, "0123.00001234567.X");
 }
 
-TEST_F(Bancos, SegundoDigitoPublicadoDoBanrisul)
+TEST_F(BoletoBancos, SegundoDigitoPublicadoDoBanrisul)
 {
     const auto driver = criaDriver("TbolBanco041");
     ASSERT_TRUE(driver);
     const auto *op = driver->operacaoOutra<QString(const TbolTitulo &)>("CalcularDigitoNossoNumero2");
     ASSERT_TRUE(op);
-    TbolTitulo t;
-    amostra(t, "041");
-    QString n = "0000012345";
-    EXPECT_EQ((*op)(t), Mod11Ajustado(n, 9, false));
+    // Weights to 9; on remainder 1 the last digit is raised and the digit computed again.
+    const std::pair<const char *, const char *> casos[] = {{"12345", "5"}, {"6", "8"}};
+    for (const auto &[numero, digito] : casos) {
+        TbolTitulo t;
+        amostra(t, "041");
+        t.NossoNumero = numero;
+        EXPECT_EQ((*op)(t), digito) << numero;
+    }
 }
