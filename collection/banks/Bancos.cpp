@@ -1,7 +1,7 @@
 #include "collection/banks/Bancos.h"
 
 #include "collection/banks/CampoDeBanco.h"
-#include "collection/banks/RegrasDosBancos.h"
+#include "collection/banks/CamposDosBancos.h"
 #include "collection/engine/DriverDeBanco.h"
 #include "collection/engine/Rotinas.h"
 #include "collection/engine/Titulo.h"
@@ -33,9 +33,10 @@ auto comNomes(const RegraDeBanco &r, F &&f)
 
 class DriverDaTabela : public DriverDeBanco {
 public:
-    explicit DriverDaTabela(const RegraDeBanco &r)
+    explicit DriverDaTabela(std::shared_ptr<const RegraDeBanco> r)
     {
-        const RegraDeBanco *regra = &r;
+        const RegraDeBanco *regra = r.get();
+        m_regra = std::move(r);
         publicar<GetNomeBanco>([regra] { return QString::fromUtf8(regra->nome); });
         publicar<CalcularDigitoNossoNumero>([regra](const TbolTitulo &t) {
             QString resultado = QStringLiteral("0");
@@ -70,17 +71,75 @@ public:
                               });
                           }));
     }
+
+private:
+    std::shared_ptr<const RegraDeBanco> m_regra;
 };
 
 }  // namespace
 
+void bancos::registraRegra(RegraDeBanco regra)
+{
+    auto r = std::make_shared<const RegraDeBanco>(std::move(regra));
+    registraDriver(QStringLiteral("TbolBanco") + QLatin1String(r->codigo),
+                   [r] { return std::make_unique<DriverDaTabela>(r); });
+}
+
+void registraBanco001();
+void registraBanco008();
+void registraBanco021();
+void registraBanco033();
+void registraBanco038();
+void registraBanco041();
+void registraBanco104();
+void registraBanco151();
+void registraBanco237();
+void registraBanco244();
+void registraBanco275();
+void registraBanco291();
+void registraBanco320();
+void registraBanco341();
+void registraBanco347();
+void registraBanco353();
+void registraBanco356();
+void registraBanco389();
+void registraBanco394();
+void registraBanco399();
+void registraBanco409();
+void registraBanco422();
+void registraBanco453();
+void registraBanco479();
+void registraBanco745();
+void registraBanco748();
+
 void registraBancos()
 {
-    for (const RegraDeBanco &r : regrasDosBancos()) {
-        const RegraDeBanco *regra = &r;
-        registraDriver(QStringLiteral("TbolBanco") + QLatin1String(r.codigo),
-                       [regra] { return std::make_unique<DriverDaTabela>(*regra); });
-    }
+    registraBanco001();
+    registraBanco008();
+    registraBanco021();
+    registraBanco033();
+    registraBanco038();
+    registraBanco041();
+    registraBanco104();
+    registraBanco151();
+    registraBanco237();
+    registraBanco244();
+    registraBanco275();
+    registraBanco291();
+    registraBanco320();
+    registraBanco341();
+    registraBanco347();
+    registraBanco353();
+    registraBanco356();
+    registraBanco389();
+    registraBanco394();
+    registraBanco399();
+    registraBanco409();
+    registraBanco422();
+    registraBanco453();
+    registraBanco479();
+    registraBanco745();
+    registraBanco748();
 }
 
 }  // namespace cv::collection

@@ -1,13 +1,11 @@
 #pragma once
-// The boleto rules of the 26 banks: name, check digit of the nosso número, free field of the
-// bar code and the printed texts. Banks that share a rule share the function; what differs
-// only in widths or constants is data in the rows of RegrasDosBancos.cpp.
+// A bank's boleto rules: name, check digit of the nosso número, free field of the bar code
+// and the printed texts. Each bank file (BancoNNN.cpp) registers its row.
 #include "collection/engine/Enumeracoes.h"
 
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 namespace cv::collection {
 
@@ -26,8 +24,6 @@ struct RegraDeBanco {
     TabelaDeEspecies especies;
 };
 
-const std::vector<RegraDeBanco> &regrasDosBancos();
-const RegraDeBanco *regraDoBanco(const QString &codigo);
 QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);
 
 }  // namespace cv::collection

@@ -7,6 +7,8 @@
 #include "shell/DigitoVerificador.h"
 #include "shell/Formatacao.h"
 
+#include "collection/engine/tests/LeituraDeBarras.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 using namespace cv::collection;
+using cv::collection::teste::lido;
 
 namespace {
 
@@ -91,22 +94,6 @@ QString linhaEsperada(const QString &c)
     const QString a = c.left(4) + c.mid(19, 5), b = c.mid(24, 10), d = c.mid(34, 10);
     return a + QString::number(mod10Geral(a)) + b + QString::number(mod10Geral(b)) + d +
            QString::number(mod10Geral(d)) + c.mid(4, 1) + c.mid(5, 14);
-}
-
-QString lido(const QImage &barras)
-{
-    const int fator = 3, margem = 40;
-    const QImage maior = barras.scaled(barras.width() * fator, barras.height() * fator);
-    QImage folha(maior.width() + 2 * margem, maior.height() + 2 * margem, QImage::Format_RGB32);
-    folha.fill(Qt::white);
-    QPainter(&folha).drawImage(margem, margem, maior);
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath("boleto.png");
-    folha.save(arquivo);
-    QProcess p;
-    p.start("zbarimg", {"-q", arquivo});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 // For an outside checker: one line per boleto made here.
