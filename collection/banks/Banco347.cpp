@@ -8,8 +8,8 @@ using namespace bancos;
 void registraBanco347()
 {
     registraRegra({"347", "SUDAMERIS", false, dv347,
-                 [](T t) { return ag(t, 3) + ced(t, 8) + nn(t, 9) + "00000"; }, textosCaixa(dv347),
-                 TabelaDeEspecies::D});
+                   [](T t) { return ag(t, 3) + ced(t, 8) + nn(t, 9) + "00000"; }, textosCaixa(dv347),
+                   TabelaDeEspecies::D});
 }
 
 }  // namespace cv::collection

@@ -19,12 +19,12 @@ QString campoLivre409(T t)
 void registraBanco409()
 {
     registraRegra({"409", "UNIBANCO", false, dv11, campoLivre409,
-                 [](T t, QString &a, QString &n, QString &c) {
-                     a = pAg(t) + u'-' + pDag(t) + u'/' + pConta(t) + u'-' + pDconta(t);
-                     n = "1/" + z(t.NossoNumero, 10) + u'-' + dv11(t) + u'/' + campoLivre409(t).mid(24, 1);
-                     c = esq(t.Carteira, 3);
-                 },
-                 TabelaDeEspecies::kSemEspecie});
+                   [](T t, QString &a, QString &n, QString &c) {
+                       a = pAg(t) + u'-' + pDag(t) + u'/' + pConta(t) + u'-' + pDconta(t);
+                       n = "1/" + z(t.NossoNumero, 10) + u'-' + dv11(t) + u'/' + campoLivre409(t).mid(24, 1);
+                       c = esq(t.Carteira, 3);
+                   },
+                   TabelaDeEspecies::kSemEspecie});
 }
 
 }  // namespace cv::collection

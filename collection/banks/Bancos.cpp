@@ -63,13 +63,16 @@ public:
                 throw ErroDeCobranca(mensagemDoBanco(retorno, *regra));
             });
         }
-        if (QLatin1String(regra->codigo) == QLatin1String("041"))
-            publicarOutra(QStringLiteral("CalcularDigitoNossoNumero2"), std::function<QString(const TbolTitulo &)>([regra](const TbolTitulo &t) {
-                              return comNomes(*regra, [&] {
-                                  QString n = Formatar(t.NossoNumero, 10, false, u'0');
-                                  return Mod11Ajustado(n, 9, false);
-                              });
-                          }));
+        if (QLatin1String(regra->codigo) == QLatin1String("041")) {
+            // Published for callers outside the system; nothing here calls it.
+            const std::function<QString(const TbolTitulo &)> segundo = [regra](const TbolTitulo &t) {
+                return comNomes(*regra, [&] {
+                    QString n = bancos::nn(t, 10);
+                    return Mod11Ajustado(n, 9, false);
+                });
+            };
+            publicarOutra(QStringLiteral("CalcularDigitoNossoNumero2"), segundo);
+        }
     }
 
 private:
