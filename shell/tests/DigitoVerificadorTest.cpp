@@ -35,7 +35,8 @@ TEST(DigitoVerificadorTest, FixedWeightDigits)
         {DigitoDuploNossoNumero, "00000001", "83"},         // total 2 gives 10 - 2
         {DigitoDuploNossoNumero, "00000000", "00"},
         {DigitoDuploNossoNumero, "00000005", "90"},
-        {DigitoDuploNossoNumero, "00000020", "89"},         // remainder 1 bumps the first digit
+        {DigitoDuploNossoNumero, "00000020", "89"},
+        {DigitoDuploNossoNumero, "00000016", "78"},         // remainder 1 bumps the first digit 6
         {DigitoDuploNossoNumero, "00000019", "02"},
     };
     for (const Case &c : cases)

@@ -353,7 +353,7 @@ TEST_F(BoletoBancos, TextosImpressos)
 TEST_F(BoletoBancos, DigitoDuploDoBanrisulIgualNosTresCaminhos)
 {
     const std::pair<const char *, const char *> linhas[] = {
-        {"00000001", "83"}, {"00000005", "90"}, {"00000020", "89"}, {"00000000", "00"}, {"00000019", "02"}};
+        {"00000001", "83"}, {"00000005", "90"}, {"00000020", "89"}, {"00000016", "78"}, {"00000000", "00"}, {"00000019", "02"}};
     for (const auto &[n, d] : linhas)
         EXPECT_EQ(cv::shell::DigitoDuploNossoNumero(n), d) << n;
 
