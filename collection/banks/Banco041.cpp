@@ -20,7 +20,12 @@ void registraBanco041()
                        n = z(t.NossoNumero, 10) + u'.' + dv041(t);
                        c = esq(t.Carteira, 2);
                    },
-                   TabelaDeEspecies::A});
+                   TabelaDeEspecies::A, nullptr,
+                   // Published for callers outside the system; nothing here calls it.
+                   [](T t) {
+                       QString n = nn(t, 10);
+                       return Mod11Ajustado(n, 9, false);
+                   }});
 }
 
 }  // namespace cv::collection

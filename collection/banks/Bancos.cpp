@@ -55,21 +55,16 @@ public:
                 throw ErroDeCobranca(
                     mensagemDoBanco("Geração de arquivo remessa não está disponível para o banco %1 - %2", *regra));
             });
-            // Bank 347's reader names the remittance, as its users have always read it.
-            const char *retorno = QLatin1String(regra->codigo) == QLatin1String("347")
-                                      ? "Processamento de arquivo remessa não está disponível para o banco %1 - %2"
+            const char *retorno = regra->mensagemDoRetorno
+                                      ? regra->mensagemDoRetorno
                                       : "Processamento de arquivo retorno não está disponível para o banco %1 - %2";
             publicar<LerRetorno>([regra, retorno](TbolCobranca &, const QStringList &) -> bool {
                 throw ErroDeCobranca(mensagemDoBanco(retorno, *regra));
             });
         }
-        if (QLatin1String(regra->codigo) == QLatin1String("041")) {
-            // Published for callers outside the system; nothing here calls it.
+        if (regra->segundoDigito) {
             const std::function<QString(const TbolTitulo &)> segundo = [regra](const TbolTitulo &t) {
-                return comNomes(*regra, [&] {
-                    QString n = bancos::nn(t, 10);
-                    return Mod11Ajustado(n, 9, false);
-                });
+                return comNomes(*regra, [&] { return regra->segundoDigito(t); });
             };
             publicarOutra(QStringLiteral("CalcularDigitoNossoNumero2"), segundo);
         }

@@ -22,6 +22,10 @@ struct RegraDeBanco {
     std::function<QString(const TbolTitulo &)> campoLivre;
     std::function<void(const TbolTitulo &, QString &, QString &, QString &)> textos;
     TabelaDeEspecies especies;
+    // Boleto-only banks: LerRetorno's message when it is not the usual one.
+    const char *mensagemDoRetorno = nullptr;
+    // Published as CalcularDigitoNossoNumero2 when set.
+    std::function<QString(const TbolTitulo &)> segundoDigito = {};
 };
 
 QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);
