@@ -108,7 +108,7 @@ QString DigitoDuploNossoNumero(const QString &Numero)
         }
         s += v;
     }
-    int primeiro = s % 10 == 0 ? 0 : (s < 10 ? s : 10 - s % 10);
+    int primeiro = s % 10 == 0 ? 0 : 10 - s % 10;
     static const int pesos[] = {4, 3, 2, 7, 6, 5, 4, 3};
     const int base = ponderada(Numero, pesos);
     for (;;) {

@@ -32,10 +32,11 @@ TEST(DigitoVerificadorTest, FixedWeightDigits)
         {DigitoNossoNumeroP, "0000000000006", "P"},         // remainder 1
         {DigitoNossoNumeroP, "0000000000000", "0"},
         {DigitoNossoNumeroP, "0000000000001", "9"},
-        {DigitoDuploNossoNumero, "00000001", "24"},         // total 2 below 10 is the digit
+        {DigitoDuploNossoNumero, "00000001", "83"},         // total 2 gives 10 - 2
         {DigitoDuploNossoNumero, "00000000", "00"},
-        {DigitoDuploNossoNumero, "00000005", "15"},
-        {DigitoDuploNossoNumero, "00000020", "38"},         // remainder 1 bumps the first digit
+        {DigitoDuploNossoNumero, "00000005", "90"},
+        {DigitoDuploNossoNumero, "00000020", "89"},
+        {DigitoDuploNossoNumero, "00000016", "78"},         // remainder 1 bumps the first digit 6
         {DigitoDuploNossoNumero, "00000019", "02"},
     };
     for (const Case &c : cases)

@@ -4,6 +4,8 @@
 #include "collection/engine/tests/DriverDeTeste.h"
 #include "platform/office/Barcode.h"
 
+#include "collection/engine/tests/LeituraDeBarras.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -38,23 +40,6 @@ protected:
     DriverRegistrado b341 = DriverRegistrado::de<DriverCompleto>("341");
     DriverRegistrado b748 = DriverRegistrado::de<DriverCompleto>("748");
 };
-
-// What an independent reader makes of the picture, scaled and with a quiet zone.
-QString lido(const QImage &barras)
-{
-    const int fator = 3, margem = 40;
-    const QImage maior = barras.scaled(barras.width() * fator, barras.height() * fator);
-    QImage folha(maior.width() + 2 * margem, maior.height() + 2 * margem, QImage::Format_RGB32);
-    folha.fill(Qt::white);
-    QPainter(&folha).drawImage(margem, margem, maior);
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath("boleto.png");
-    folha.save(arquivo);
-    QProcess p;
-    p.start("zbarimg", {"-q", arquivo});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 // Narrow/wide of the office encoder's symbol: bars and the gaps between them.
 QString elementosDoEncoder(const QString &digitos)

@@ -1,0 +1,24 @@
+// Bank 237, BRADESCO: its boleto rules.
+#include "collection/banks/CamposDosBancos.h"
+
+namespace cv::collection {
+
+using namespace bancos;
+
+void registraBanco237()
+{
+    registraRegra({"237", "BRADESCO", true, dv237,
+                   [](T t) {
+                       return ag(t, 4) + cart(t, 2) + num("NossoNumero", t.NossoNumero.mid(3, 11), 11) + conta(t, 7) +
+                              u'0';
+                   },
+                   [](T t, QString &a, QString &n, QString &c) {
+                       a = pAg(t).trimmed() + u'-' + pDag(t).trimmed() + u'/' + pCed(t).trimmed() + u'-' +
+                           pDced(t).trimmed();
+                       n = z(t.Carteira, 2) + " / " + z(t.NossoNumero, 11) + u'-' + dv237(t);
+                       c = z(t.Carteira, 2);
+                   },
+                   TabelaDeEspecies::kSemEspecie});
+}
+
+}  // namespace cv::collection

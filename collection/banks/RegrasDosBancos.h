@@ -1,0 +1,33 @@
+#pragma once
+// A bank's boleto rules: name, check digit of the nosso número, free field of the bar code
+// and the printed texts. Each bank file (BancoNNN.cpp) registers its row.
+#include "collection/engine/Enumeracoes.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace cv::collection {
+
+class TbolTitulo;
+
+// Printed kind tables; kSemEspecie leaves the text empty.
+enum class TabelaDeEspecies { kSemEspecie, A, B, C, D, RC };
+
+struct RegraDeBanco {
+    const char *codigo;
+    const char *nome;   // UTF-8, as GetNomeBanco answers it
+    bool cnab;          // false: remittance and return answer "não está disponível"
+    std::function<QString(const TbolTitulo &)> digito;
+    std::function<QString(const TbolTitulo &)> campoLivre;
+    std::function<void(const TbolTitulo &, QString &, QString &, QString &)> textos;
+    TabelaDeEspecies especies;
+    // Boleto-only banks: LerRetorno's message when it is not the usual one.
+    const char *mensagemDoRetorno = nullptr;
+    // Published as CalcularDigitoNossoNumero2 when set.
+    std::function<QString(const TbolTitulo &)> segundoDigito = {};
+};
+
+QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);
+
+}  // namespace cv::collection
