@@ -201,10 +201,6 @@ TForm_CadastroDeContaBancaria::TForm_CadastroDeContaBancaria(remote::ConnectionB
             anteriorRolagem(ds);
         ListasDoBanco();
     };
-    ClientDataSet_Bloqueto->afterOpen = [](ClientDataSet &ds) {
-        if (data::Field *f = ds.findField(QStringLiteral("Sequencia")))
-            f->setRequired(false);   // numbered by the server under the account
-    };
 }
 
 bool TForm_CadastroDeContaBancaria::naAbaDoBoleto() const { return pageControl()->currentWidget() == TabSheet_Boleto; }
@@ -273,8 +269,13 @@ void TForm_CadastroDeContaBancaria::NovoBloqueto()
     try {
         if (!conta->isEditing())
             conta->edit();
-        // the number is a placeholder: the server numbers the setting under its account
+        // the server numbers the setting under its account, and a new account's code reaches
+        // its settings when the account is stored
+        for (const char *f : {"Sequencia", "CodigoDaConta"})
+            if (data::Field *campo = ClientDataSet_Bloqueto->findField(QLatin1String(f)))
+                campo->setRequired(false);
         ClientDataSet_Bloqueto->append();
+        ClientDataSet_Bloqueto->fieldByName(QStringLiteral("CodigoDaConta"))->setValue(conta->fieldByName(QStringLiteral("CodigoDaConta"))->asString());
         ClientDataSet_Bloqueto->fieldByName(QStringLiteral("Banco"))->setValue(conta->fieldByName(QStringLiteral("Banco"))->asString());
         habilitaBotoes(false);
         DBLookupComboBox_Carteira->setFocus();

@@ -144,6 +144,7 @@ TEST_F(CadastrosDeCobranca, UmBoletoNovoTomaUmNumeroQueNenhumOutroDaContaTem)
     boletos->first();   // the first setting is current: its number plus one is "002", which exists
     conta->edit();
     boletos->append();
+    boletos->fieldByName(QStringLiteral("CodigoDaConta"))->setValue(QStringLiteral("001"));
     boletos->fieldByName(QStringLiteral("Sequencia"))->setValue(QStringLiteral("002"));
     boletos->fieldByName(QStringLiteral("Carteira"))->setValue(QStringLiteral("17"));
     boletos->post();
