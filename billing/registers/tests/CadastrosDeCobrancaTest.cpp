@@ -202,6 +202,7 @@ TEST_F(CadastrosDeCobranca, RegrasDeGravacao)
             SCOPED_TRACE(std::string(c.caso) + (geral ? " (generic provider)" : ""));
             TearDown();
             inicia(c.login);
+            exec(QStringLiteral("Delete from ContaReceberTipoDeLancamento where CodigoDoLancamento='051'"));   // PostgreSQL keeps one database
             exec(QStringLiteral("Insert into ContaReceberTipoDeLancamento (CodigoDoLancamento, DebitoCredito, Descricao, Sistema) "
                                 "values ('051', 'D', 'TAXA DO USUARIO', 'USUARIO')"));
             exec(QStringLiteral("Update CLIENTE set Portador='051'"));
