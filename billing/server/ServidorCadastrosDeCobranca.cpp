@@ -199,7 +199,7 @@ void registraCadastrosDeCobranca(db::ProviderRegistry &providers)
     providers.addTableRule(regra);
 }
 
-void semeiaMenuDosCadastrosDeCobranca(db::Connection &c)
+void semeiaDemoDosCadastrosDeCobranca(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
         return;
@@ -220,6 +220,16 @@ void semeiaMenuDosCadastrosDeCobranca(db::Connection &c)
         db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")}, colunas,
                             {QLatin1String(l.id), QLatin1String(l.parent), QStringLiteral("Financeiro"), u8(l.descricao),
                              u8(l.descricao), QLatin1String(l.conta), QLatin1String(l.form)});
+    struct Codigo { const char *tabela, *codigo, *descricao; };
+    static const Codigo codigos[] = {
+        {"BANCOCARTEIRA", "09", "COBRANCA SIMPLES"}, {"BANCOCARTEIRA", "17", "COBRANCA REGISTRADA"},
+        {"BANCOESPECIE", "DM", "DUPLICATA MERCANTIL"}, {"BANCOESPECIE", "DS", "DUPLICATA DE SERVICO"},
+        {"BANCOINSTRUCAO", "00", "SEM INSTRUCAO"}, {"BANCOINSTRUCAO", "06", "PROTESTAR APOS 5 DIAS UTEIS"},
+    };
+    for (const Codigo &k : codigos)
+        db::insertIfMissing(c, QLatin1String(k.tabela), {QStringLiteral("Banco"), QStringLiteral("Codigo")},
+                            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao")},
+                            {QStringLiteral("999"), QLatin1String(k.codigo), QLatin1String(k.descricao)});
     tx.commit();
 }
 

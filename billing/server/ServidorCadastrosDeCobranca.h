@@ -20,7 +20,8 @@ inline constexpr auto TelaLancamento = "Form_CodigoDeLancamentoEmFaturas";
 // The five providers of the registers and the rules their tables carry, on every provider.
 void registraCadastrosDeCobranca(db::ProviderRegistry &providers);
 
-// The menu rows of the registers in the financial module of the demo company.
-void semeiaMenuDosCadastrosDeCobranca(db::Connection &c);
+// The menu rows of the registers in the financial module of the demo company, and the wallet,
+// species and instruction lists of the demo bank that its boleto settings choose from.
+void semeiaDemoDosCadastrosDeCobranca(db::Connection &c);
 
 } // namespace cv::billing::server

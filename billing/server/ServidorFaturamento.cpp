@@ -272,7 +272,7 @@ void semeiaDemoDoFaturamento(appserver::Server &, appserver::DbService *database
         return;
     auto c = database->database().acquire();
     billing::server::semeiaDemonstracaoDoFaturamento(*c);
-    billing::server::semeiaMenuDosCadastrosDeCobranca(*c);
+    billing::server::semeiaDemoDosCadastrosDeCobranca(*c);
 }
 
 } // namespace
