@@ -74,6 +74,7 @@ TForm_CodigoDeLancamentoEmFaturas::TForm_CodigoDeLancamentoEmFaturas(remote::Con
             e->setReadOnly(true);
             e->installEventFilter(this);
         }
+    CompletaComZerosAoSair(this, QStringLiteral("CodigoDoLancamento"));
     setFirstEdit(control(QStringLiteral("DebitoCredito")));
     connect(this, &RegisterScreen::afterNew, this, [this] {
         dataSet()->fieldByName(QStringLiteral("Sistema"))->setValue(QStringLiteral("USUARIO"));
