@@ -1,5 +1,6 @@
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 
+#include "billing/registers/BloquearConhecimentos.h"
 #include "billing/registers/CadastroDeBancos.h"
 #include "billing/registers/CadastroDeContaBancaria.h"
 #include "billing/registers/CadastroPortador.h"
@@ -19,6 +20,7 @@ void registraTelasCadastrosDeCobranca()
     registerScreen(QStringLiteral("TForm_FaturamentoGrupo"), [] { return new TForm_FaturamentoGrupo; });
     registerScreen(QStringLiteral("TForm_FaturamentoCodigo"), [] { return new TForm_FaturamentoCodigo; });
     registerScreen(QStringLiteral("TForm_CodigoDeLancamentoEmFaturas"), [] { return new TForm_CodigoDeLancamentoEmFaturas; });
+    registerScreen(QStringLiteral("TForm_BloquearConhecimentos"), [] { return new TForm_BloquearConhecimentos; });
 }
 
 } // namespace cv::billing

@@ -212,6 +212,7 @@ void semeiaDemoDosCadastrosDeCobranca(db::Connection &c)
         {"0444", "0440", "Grupos de Faturamento", "001.040.004", TelaGrupo},
         {"0445", "0440", "Código de Bloqueio de Conhecimentos", "001.040.005", TelaBloqueio},
         {"0446", "0440", "Lançamento em Faturas", "001.040.006", TelaLancamento},
+        {"0447", "0440", "Bloquear ou Liberar Conhecimentos", "001.040.007", "Form_BloquearConhecimentos"},
     };
     const QStringList colunas{QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
                               QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")};
