@@ -4,6 +4,7 @@
 #include "billing/registers/CadastroDeBancos.h"
 #include "billing/registers/CadastroDeContaBancaria.h"
 #include "billing/registers/CadastroPortador.h"
+#include "billing/registers/ConcisteFaturamento.h"
 #include "billing/registers/CodigoDeLancamentoEmFaturas.h"
 #include "billing/registers/FaturamentoCodigo.h"
 #include "billing/registers/FaturamentoGrupo.h"
@@ -21,6 +22,7 @@ void registraTelasCadastrosDeCobranca()
     registerScreen(QStringLiteral("TForm_FaturamentoCodigo"), [] { return new TForm_FaturamentoCodigo; });
     registerScreen(QStringLiteral("TForm_CodigoDeLancamentoEmFaturas"), [] { return new TForm_CodigoDeLancamentoEmFaturas; });
     registerScreen(QStringLiteral("TForm_BloquearConhecimentos"), [] { return new TForm_BloquearConhecimentos; });
+    registerScreen(QStringLiteral("TForm_ConcisteFaturamento"), [] { return new TForm_ConcisteFaturamento; });
 }
 
 } // namespace cv::billing

@@ -1,9 +1,12 @@
 #include "billing/server/ServidorCadastrosDeCobranca.h"
 
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
 #include "billing/Consultas.h"
+#include "platform/remote/ServerIdentities.h"
 
 namespace cv::billing::server {
 
@@ -199,6 +202,30 @@ void registraCadastrosDeCobranca(db::ProviderRegistry &providers)
     providers.addTableRule(regra);
 }
 
+qint64 retiraDaFilaDeFaturamento(db::Connection &c, const data::DataPacket &chaves)
+{
+    qint64 retirados = 0;
+    for (const data::Row &r : chaves.rows) {
+        const Params chave{Param{QStringLiteral("FilialLancamento"), r.value(0).toString().trimmed()},
+                           Param{QStringLiteral("Controle"), r.value(1).toString().trimmed()}};
+        if (c.scalar(u8(sql::FaturadoPorAlguma), chave).isNull())
+            continue;
+        retirados += c.exec(u8(sql::TiraDaFila), chave);
+    }
+    return retirados;
+}
+
+void registraMetodosDaConsistencia(appserver::Server &server)
+{
+    server.methods().add(QLatin1String(remote::identity::Faturamento.progId), QStringLiteral("RetiraDaFilaDeFaturamento"),
+                         appserver::MethodRight::menu({QStringLiteral("Form_ConcisteFaturamento")}),
+                         [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
+                             if (a.value(0).metaType() != QMetaType::fromType<data::DataPacket>())
+                                 throw data::RemoteError(QStringLiteral("check"), QStringLiteral("Informe os conhecimentos"));
+                             return retiraDaFilaDeFaturamento(ctx.db(), a.value(0).value<data::DataPacket>());
+                         });
+}
+
 void semeiaDemoDosCadastrosDeCobranca(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -213,6 +240,7 @@ void semeiaDemoDosCadastrosDeCobranca(db::Connection &c)
         {"0445", "0440", "Código de Bloqueio de Conhecimentos", "001.040.005", TelaBloqueio},
         {"0446", "0440", "Lançamento em Faturas", "001.040.006", TelaLancamento},
         {"0447", "0440", "Bloquear ou Liberar Conhecimentos", "001.040.007", "Form_BloquearConhecimentos"},
+        {"0448", "0440", "Conciste Faturamento", "001.040.008", "Form_ConcisteFaturamento"},
     };
     const QStringList colunas{QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
                               QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")};

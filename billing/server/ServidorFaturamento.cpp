@@ -255,6 +255,7 @@ void registraServidorFaturamento(appserver::Server &server, appserver::DbService
     // the finance server's own date, which the receivables reports take as today
     server.methods().add(financeiro, QStringLiteral("DataDeHoje"), MethodRight::anyUser(),
                          [](appserver::CallContext &ctx, appserver::CallArgs &) -> QVariant { return ctx.clock().now().date(); });
+    billing::server::registraMetodosDaConsistencia(server);
     if (!database)
         return;
     db::ProviderRegistry &providers = database->providers(financeiro);
