@@ -229,13 +229,7 @@ void TForm_BloquearConhecimentos::Confirmar()
     }
     if (!ClientDataSet_Cnh->active() || ClientDataSet_Cnh->isEmpty())
         return;
-    data::DataPacket chaves;
-    for (const char *nome : {"FilialLancamento", "Controle"}) {
-        data::FieldDef d;
-        d.name = QLatin1String(nome);
-        d.size = 12;
-        chaves.fields << d;
-    }
+    data::DataPacket chaves = ChavesDosConhecimentos();
     for (ClientDataSet_Cnh->first(); !ClientDataSet_Cnh->eof(); ClientDataSet_Cnh->next())
         chaves.rows << data::Row{ClientDataSet_Cnh->fieldByName(QStringLiteral("FilialLancamento"))->asString().trimmed(),
                                  ClientDataSet_Cnh->fieldByName(QStringLiteral("Controle"))->asString().trimmed()};

@@ -18,6 +18,18 @@ remote::ConnectionBroker *faturamento(remote::ConnectionBroker *dado)
     return dado ? dado : shell::dmConexao().ConnectionBroker_Faturamento;
 }
 
+data::DataPacket ChavesDosConhecimentos()
+{
+    data::DataPacket p;
+    for (const char *nome : {"FilialLancamento", "Controle"}) {
+        data::FieldDef d;
+        d.name = QLatin1String(nome);
+        d.size = 12;
+        p.fields << d;
+    }
+    return p;
+}
+
 QString CodigoComZeros(const QString &texto)
 {
     try {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/data/DataPacket.h"
+
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class RegisterScreen; struct RegisterConfig; }
 
@@ -11,6 +13,9 @@ namespace cv::billing {
 
 // The broker given, or the connection module's finance broker.
 remote::ConnectionBroker *faturamento(remote::ConnectionBroker *dado);
+
+// The bills' keys as the server's list methods take them: FilialLancamento and Controle.
+data::DataPacket ChavesDosConhecimentos();
 
 // "1" becomes "001"; a code with letters stays as typed.
 QString CodigoComZeros(const QString &texto);

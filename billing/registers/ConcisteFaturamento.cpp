@@ -151,13 +151,7 @@ void TForm_ConcisteFaturamento::VerificarAgora()
     ToolButton_Fechar->setEnabled(false);
     const bool nasDuas = tipo == QLatin1String("CNH nas 2 Tabelas");
     const bool naoFaturado = tipo == t("CNH não Faturado");
-    data::DataPacket retirar;
-    for (const char *nome : {"FilialLancamento", "Controle"}) {
-        data::FieldDef d;
-        d.name = QLatin1String(nome);
-        d.size = 12;
-        retirar.fields << d;
-    }
+    data::DataPacket retirar = ChavesDosConhecimentos();
     auto campo = [this](const char *f) { return ClientDataSet_Cnh->fieldByName(QLatin1String(f)); };
     for (ClientDataSet_Cnh->first(); !ClientDataSet_Cnh->eof(); ClientDataSet_Cnh->next()) {
         ProgressBar_Verifica->setValue(ProgressBar_Verifica->value() + 1);
