@@ -1,5 +1,6 @@
 #include "apps/menu/TelasDoMenu.h"
 
+#include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -119,6 +120,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestosEmitidos();
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     cv::manifests::registraTelasDeConferenciaDeManifesto();
+    cv::billing::registraTelasCadastrosDeCobranca();
 }
 
 } // namespace cv::apps

@@ -32,6 +32,7 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relog
     m.ConnectionBroker_Licenca->setConnection(&f.socket(remote::identity::Licenca));
     m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
     m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
+    m.ConnectionBroker_Faturamento->setConnection(&f.socket(remote::identity::Faturamento));
     // the invoice screens' logistics server (observations, outgoing invoices)
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     shell::TConfig &c = shell::Config();

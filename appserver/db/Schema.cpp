@@ -259,6 +259,12 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ContratoDeFrete", "ContratoDeFreteLancamento", "ContratoDeFreteObservacao"},
                     w({"DataSetProvider_ContratoDeFrete"}));
         l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
+        // billing's registers: codes by the server, system rows and codes in use kept by their rules
+        l += tables({"BANCO"}, w({"DataSetProvider_Banco"}));
+        l += tables({"CONTABANCARIA", "CONTABANCARIABLOQUETO"}, w({"DataSetProvider_ContaBancaria"}));
+        l += tables({"FATURAMENTOGRUPO"}, w({"DataSetProvider_FaturamentoGrupo"}));
+        l += tables({"FATURAMENTOBLOQUEIO"}, w({"DataSetProvider_FaturamentoBloqueio"}));
+        l += tables({"ContaReceberTipoDeLancamento"}, w({"DataSetProvider_CTReceberLancamento"}));
         l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
         // delivery lists: numbers, the vehicle checks, the state guards and the bills' boarding
         // state only through the list's provider

@@ -1,5 +1,7 @@
 #include "billing/server/ServidorFaturamento.h"
 
+#include "billing/server/ServidorCadastrosDeCobranca.h"
+
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -140,17 +142,6 @@ db::TableRule regraDoHistorico()
 
 namespace {
 
-db::ProviderDef leitura(const char *nome, const char *consulta, QList<db::DetailDef> detalhes = {})
-{
-    db::ProviderDef def;
-    def.name = QLatin1String(nome);
-    def.sql = texto(consulta);
-    def.allowCommandText = true;
-    def.readOnly = true;
-    def.details = std::move(detalhes);
-    return def;
-}
-
 void insere(db::Connection &c, const char *tabela, const QStringList &chave, const QStringList &colunas, const QVariantList &valores)
 {
     db::insertIfMissing(c, QLatin1String(tabela), chave, colunas, valores);
@@ -264,20 +255,15 @@ void registraServidorFaturamento(appserver::Server &server, appserver::DbService
     // the finance server's own date, which the receivables reports take as today
     server.methods().add(financeiro, QStringLiteral("DataDeHoje"), MethodRight::anyUser(),
                          [](appserver::CallContext &ctx, appserver::CallArgs &) -> QVariant { return ctx.clock().now().date(); });
+    billing::server::registraMetodosDaConsistencia(server);
     if (!database)
         return;
     db::ProviderRegistry &providers = database->providers(financeiro);
     providers.add(billing::server::provedorCR());
     providers.add(billing::server::provedorCRImp());
     providers.addTableRule(billing::server::regraDoHistorico());
-    providers.add(billing::server::leitura(sql::ProviderContaBancaria, sql::ContasBancarias,
-                          {db::DetailDef{QStringLiteral("SQLDataSet_CtaBancariaBloqueto"), QString::fromUtf8(sql::BloquetosDaConta),
-                                         {{QStringLiteral("CodigoDaConta"), QStringLiteral("CodigoDaConta")}},
-                                         {}}}));
-    providers.add(billing::server::leitura(sql::ProviderBanco, sql::Bancos));
-    providers.add(billing::server::leitura(sql::ProviderFaturamentoGrupo, sql::GruposDeFaturamento));
-    providers.add(billing::server::leitura(sql::ProviderFaturamentoBloqueio, sql::CodigosDeBloqueio));
-    providers.add(billing::server::leitura(sql::ProviderTipoDeLancamento, sql::TiposDeLancamento));
+    // the registers of banks, accounts, bearers and the billing code tables write through theirs
+    billing::server::registraCadastrosDeCobranca(providers);
 }
 
 // After every other module's demo: its payers and bills come from the client and CT-e demos.
@@ -287,6 +273,7 @@ void semeiaDemoDoFaturamento(appserver::Server &, appserver::DbService *database
         return;
     auto c = database->database().acquire();
     billing::server::semeiaDemonstracaoDoFaturamento(*c);
+    billing::server::semeiaDemoDosCadastrosDeCobranca(*c);
 }
 
 } // namespace

@@ -328,6 +328,23 @@ QString alteraBloqueioDeFaturamento(db::Connection &c, const QString &filialLanc
     return descricao;
 }
 
+qint64 alteraBloqueioDeFaturamentoDaLista(db::Connection &c, const QString &codigo, const QList<QPair<QString, QString>> &chaves,
+                                          const QuemAltera &q)
+{
+    if (codigo.trimmed().isEmpty())
+        recusaOper(QString::fromUtf8("Escolha um código de bloqueio"));
+    qint64 alterados = 0;
+    for (const auto &[filial, controle] : chaves) {
+        if (c.scalar(QStringLiteral("Select 1 from CONHECIMENTOAFATURAR where FilialLancamento=:P0 and Controle=:P1"),
+                     {Param{QStringLiteral("P0"), filial.trimmed()}, Param{QStringLiteral("P1"), controle.trimmed()}})
+                .isNull())
+            continue;
+        alteraBloqueioDeFaturamento(c, filial, controle, codigo, q);
+        ++alterados;
+    }
+    return alterados;
+}
+
 // The billing queue holds no payer of its own: the bill's row there stays as it is, and its
 // presence is what the gate asks (a bill out of the queue is invoiced).
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
@@ -474,8 +491,16 @@ QVariant gerarNovoDocumento(appserver::CallContext &ctx, appserver::CallArgs &a)
 }
 
 // AlteraBloqueioDeFaturamento(FilialLancamento, Controle, block code): answers the block's text.
+// AlteraBloqueioDeFaturamento(block code, packet of the bills' FilialLancamento and Controle):
+// the blocking screen's form, told apart by its packet; answers the number of bills changed.
 QVariant alteraBloqueioDeFaturamento(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    if (a.value(1).metaType() == QMetaType::fromType<data::DataPacket>()) {
+        QList<QPair<QString, QString>> chaves;
+        for (const data::Row &chave : a.value(1).value<data::DataPacket>().rows)
+            chaves.append({chave.value(0).toString(), chave.value(1).toString()});
+        return billoflading::server::alteraBloqueioDeFaturamentoDaLista(ctx.db(), a.text(0), chaves, quemOper(ctx));
+    }
     return billoflading::server::alteraBloqueioDeFaturamento(ctx.db(), a.text(0), a.text(1), a.text(2), quemOper(ctx));
 }
 
@@ -518,7 +543,8 @@ void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService 
     m.add(operacional, QStringLiteral("GerarNovoDocumento"), MethodRight::menu({QStringLiteral("Form_GeracaoDeNovoDocumento")}),
           gerarNovoDocumento);
     m.add(licenca, QStringLiteral("AlteraBloqueioDeFaturamento"),
-          MethodRight::menu({QStringLiteral("Form_AlterarSituacaoFaturamentoDoCtrcVantorel")}), alteraBloqueioDeFaturamento);
+          MethodRight::menu({QStringLiteral("Form_AlterarSituacaoFaturamentoDoCtrcVantorel"), QStringLiteral("Form_BloquearConhecimentos")}),
+          alteraBloqueioDeFaturamento);
     m.add(operacional, QStringLiteral("AlteraSerieDaNota"), MethodRight::menu({QStringLiteral("Form_AlterarSerie")}),
           alteraSerieDaNota);
     m.add(QLatin1String(remote::identity::Acesso.progId), QStringLiteral("ExcluiConhecimento"),

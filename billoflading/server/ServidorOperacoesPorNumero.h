@@ -41,6 +41,11 @@ QString alteraBloqueioDeFaturamento(db::Connection &c, const QString &filialLanc
                                     const QString &codigo, const QuemAltera &q);
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
                                 const QuemAltera &q);
+// The blocking screen's form: one code for a list of bills (FilialLancamento, Controle) in the
+// caller's transaction; returns how many bills changed. Bills without a row in the billing queue
+// are left as they are; any other refusal refuses the whole list.
+qint64 alteraBloqueioDeFaturamentoDaLista(db::Connection &c, const QString &codigo, const QList<QPair<QString, QString>> &chaves,
+                                          const QuemAltera &q);
 
 // The series a bill not yet printed may take.
 const QStringList &seriesDoConhecimento();

@@ -533,19 +533,36 @@ TEST_F(FaturamentoNoServidor, theFinanceServerAnswersItsDateAndTheDemoWaitsForBi
     ASSERT_TRUE(contas.locate(QStringLiteral("CodigoDaConta"), QStringLiteral("002")));
     ClientDataSet *bloquetos = contas.fieldByName("SQLDataSet_CtaBancariaBloqueto")->nestedDataSet();
     EXPECT_EQ(linhas(*bloquetos, {"Sequencia", "Carteira"}), (QStringList{"001/09"}));
-    for (const char *provider : {sql::ProviderBanco, sql::ProviderFaturamentoGrupo, sql::ProviderFaturamentoBloqueio,
-                                 sql::ProviderTipoDeLancamento}) {
-        SCOPED_TRACE(provider);
+    // the register tables are written only through their registers' providers: the generic
+    // provider's change of any of them is refused and stores nothing
+    for (const char *tabela : {"BANCO", "CONTABANCARIA", "FATURAMENTOGRUPO", "FATURAMENTOBLOQUEIO", "CONTARECEBERTIPODELANCAMENTO"}) {
+        SCOPED_TRACE(tabela);
         ClientDataSet ds;
+        int recusadas = 0;
+        ds.onReconcileError = [&recusadas](data::ReconcileEvent &) {
+            ++recusadas;
+            return data::ReconcileAction::Cancel;
+        };
         ds.setRemoteServer(&financeiro());
-        ds.setProviderName(QLatin1String(provider));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QStringLiteral("Select * From %1").arg(QLatin1String(tabela)));
         ds.open();
-        EXPECT_GT(ds.recordCount(), 0);
+        ASSERT_GT(ds.recordCount(), 0);
         ds.first();
+        const QString antes = ds.field(1)->asString();
         ds.edit();
         ds.field(1)->setValue(QStringLiteral("X"));
         ds.post();
-        EXPECT_THROW(ds.applyUpdates(0), data::RemoteError);
+        try {
+            ds.applyUpdates(0);
+        } catch (const data::RemoteError &) {
+            ++recusadas;
+        }
+        EXPECT_EQ(recusadas, 1);
+        const QString chave = ds.field(0)->fieldName();
+        EXPECT_EQ(texto(QStringLiteral("Select %1 from %2 where %3=:K").arg(ds.field(1)->fieldName(), QLatin1String(tabela), chave),
+                        {p("K", ds.field(0)->asString())}),
+                  antes.trimmed());
     }
 }
 

@@ -612,3 +612,47 @@ TEST_F(OperacoesNoServidor, everyNamedStatementRuns)
 }
 
 } // namespace
+
+namespace {
+
+QVariant chavesDe(std::initializer_list<const char *> controles)
+{
+    data::DataPacket p;
+    for (const char *nome : {"FilialLancamento", "Controle"}) {
+        data::FieldDef d;
+        d.name = QLatin1String(nome);
+        d.size = 12;
+        p.fields << d;
+    }
+    for (const char *c : controles)
+        p.rows << data::Row{QStringLiteral("01"), QLatin1String(c)};
+    return QVariant::fromValue(p);
+}
+
+// The blocking screen's form: one code for its listed bills, in one transaction.
+TEST_F(OperacoesNoServidor, theBlockOfAListChangesOnlyQueuedBillsAndAllOrNothing)
+{
+    const QString naFila = QStringLiteral("SELECT COUNT(*) FROM ConhecimentoAFaturar WHERE CodigoDeBloqueio='003'");
+    // 4 is invoiced, without a queue row: left as it is
+    EXPECT_EQ(chama(remote::identity::Licenca, "AlteraBloqueioDeFaturamento",
+                    {"003", (chavesDe({"000000000008", "000000000009", "000000000004"}))})
+                  .toInt(),
+              2);
+    EXPECT_EQ(conta(naFila), 2);
+    EXPECT_EQ(historico(QStringLiteral("000000000009")).size(), 1);
+    EXPECT_TRUE(historico(QStringLiteral("000000000004")).isEmpty());
+
+    // a cancelled bill after a free one: neither changes
+    EXPECT_TRUE(recusa(remote::identity::Licenca, "AlteraBloqueioDeFaturamento",
+                       {"005", (chavesDe({"000000000008", "000000000003"}))})
+                    .contains(QStringLiteral("Cancelado")));
+    EXPECT_EQ(conta(naFila), 2);
+    EXPECT_EQ(historico(QStringLiteral("000000000008")).size(), 1);
+    EXPECT_TRUE(recusa(remote::identity::Licenca, "AlteraBloqueioDeFaturamento", {"", (chavesDe({"000000000008"}))})
+                    .contains(QString::fromUtf8("Escolha um código de bloqueio")));
+    EXPECT_TRUE(recusa(remote::identity::Licenca, "AlteraBloqueioDeFaturamento", {"999", (chavesDe({"000000000008"}))})
+                    .contains(QString::fromUtf8("não Cadastrada")));
+    EXPECT_EQ(conta(naFila), 2);
+}
+
+} // namespace

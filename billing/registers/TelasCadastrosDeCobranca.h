@@ -1,0 +1,6 @@
+#pragma once
+// Billing's registers in the screen registry, by class name.
+
+namespace cv::billing {
+void registraTelasCadastrosDeCobranca();
+}
