@@ -38,8 +38,13 @@ data::DataPacket pacote(const QList<ConhecimentoDaGeracao> &ks)
                                                  {FieldType::Currency, 0}, {FieldType::String, 20}, {FieldType::String, 20},
                                                  {FieldType::String, 2},  {FieldType::String, 20}, {FieldType::Currency, 0}};
     const QStringList campos = camposDoPacote();
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        p.fields << data::FieldDef{campos[i], tipos[i].first, tipos[i].second};
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        data::FieldDef f;
+        f.name = campos[i];
+        f.type = tipos[i].first;
+        f.size = tipos[i].second;
+        p.fields << f;
+    }
     for (const ConhecimentoDaGeracao &k : ks)
         p.rows << data::Row{k.filialLancamento, k.controle, k.empresa, k.filialOrigem, k.conhecimento, k.dataDeEmissao,
                             k.freteTotal, k.cnpjRemetente, k.cnpjDestinatario, k.servico, k.cnpjResponsavelPeloFrete, k.desconto};

@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "billing/RegrasDaGeracao.h"
+#include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
@@ -23,17 +24,7 @@ using geracao::ConhecimentoAFaturar;
 
 namespace {
 
-Param p(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
-Param quando(const char *nome, const QDateTime &d)
-{
-    return Param{QLatin1String(nome), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime};
-}
-QString t(const QVariant &v) { return v.toString().trimmed(); }
-Params daFatura(const ChaveDaFatura &k) { return {p("Empresa", k.empresa), p("Fatura", k.fatura), p("SerieDaFatura", k.serie)}; }
-Params doConhecimento(const QString &filial, const QString &controle)
-{
-    return {p("FilialLancamento", filial), p("Controle", controle)};
-}
+using namespace parametro;
 
 constexpr auto ContadorDoLote = "LOTE.FATURAMENTO";
 constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";

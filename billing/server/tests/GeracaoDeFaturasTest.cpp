@@ -83,7 +83,13 @@ protected:
     {
         data::DataPacket pk;
         for (const char *c : {"FilialLancamento", "Controle", "FreteTotal"})
-            pk.fields << data::FieldDef{QLatin1String(c), QLatin1String(c) == QLatin1String("FreteTotal") ? FieldType::Currency : FieldType::String, 12};
+        {
+            data::FieldDef f;
+            f.name = QLatin1String(c);
+            f.type = f.name == QLatin1String("FreteTotal") ? FieldType::Currency : FieldType::String;
+            f.size = 12;
+            pk.fields << f;
+        }
         for (int n : ns)
             pk.rows << data::Row{QStringLiteral("01"), controle(n), 99999.99};   // the client's figures count for nothing
         return pk;
@@ -103,7 +109,7 @@ protected:
         const QString login = QStringLiteral("FALSO").leftJustified(15);
         const QVariant r = b.appServer().call(
             QStringLiteral("GerarFatura"),
-            {o.empresa, QStringLiteral("01"), QLatin1String(pagador), Emissao, remote::Arg::ref(t), numeroDoLote, o.juros, o.multa,
+            {o.empresa, QStringLiteral("01"), QString::fromLatin1(pagador), Emissao, remote::Arg::ref(t), numeroDoLote, o.juros, o.multa,
              o.portador, o.bloqueto, t, QDateTime(o.vencimento, QTime(0, 0)), QVariant::fromValue(pacote(ns)), o.limite, o.taxa,
              QStringLiteral("REGISTRADO"), QStringLiteral("LASER"), QString(), QString(), QString(),
              QStringLiteral("Faturamento por Cliente TODAS"), remote::Arg::ref(ref),
@@ -169,6 +175,22 @@ protected:
                               "Select FilialLancamento, Controle, Historico from ConhecimentoHistoricoNova Order By 1, 2, 3"})
             out << linhas(QLatin1String(s));
         return out.join(QStringLiteral("\n--\n"));
+    }
+
+    // Each case of a table starts from the fixture's rows.
+    void limpa()
+    {
+        for (const char *s : {"Delete from CONTARECEBERDUPLICATACC", "Delete from CONTARECEBERDUPLICATA", "Delete from ContaReceberHistorico",
+                              "Delete from CONTARECEBERCONHECIMENTO", "Delete from CONTARECEBER", "Delete from FATURAMENTOLOTE",
+                              "Delete from Desconto", "Delete from ClienteGrupoFaturamento", "Delete from LancamentoAutomaticoContaECusto",
+                              "Delete from CONDICAOPRAZO where CodigoDeFaturamento='930'",
+                              "Delete from CONDICAODEFATURAMENTO where CodigoDeFaturamento='930'",
+                              "Delete from Numeracao where Nome like 'FATURA.%'",
+                              "Delete from ConhecimentoHistoricoNova where Controle like '0000000070%'",
+                              "Delete from ConhecimentoLocalDeEntrega where Controle like '0000000070%'",
+                              "Delete from CONHECIMENTOAFATURAR where Controle like '0000000070%'",
+                              "Delete from CONHECIMENTO where Controle like '0000000070%'"})
+            db->exec(QLatin1String(s));
     }
 
     test::BancoDoTeste banco{"cvger_"};
@@ -295,8 +317,7 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        TearDown();
-        SetUp();
+        limpa();
         conhecimento(1, 100.00);
         conhecimento(2, 200.00);
         conhecimento(3, 300.50);
@@ -320,7 +341,9 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
         EXPECT_EQ(linhas(QStringLiteral("Select Distinct Portador, Bloqueto, Banco, CodigoDoProduto, EnviadaPorEmail, GeraRemessa, "
                                         "SituacaoImpressaoBloqueto, InstrucaoLivre01 from CONTARECEBERDUPLICATA"))
                       .toStdString(),
-                  "002/001/999/00042/NAO/SIM/AGUARDANDO IMPRESSAO/APOS O VENCIMENTO COBRAR MULTA DE 2%");
+                  // consolidation sends no product
+                  std::string("002/001/999/") + (c.opcoes.consolida ? "00000" : "00042") +
+                      "/NAO/SIM/AGUARDANDO IMPRESSAO/APOS O VENCIMENTO COBRAR MULTA DE 2%");
         EXPECT_EQ(linhas(QStringLiteral("Select Distinct OrdemDeLancamento, CodigoDeLancamento, Estornado from CONTARECEBERDUPLICATACC "
                                         "where CodigoDeLancamento='001'")).toStdString(),
                   "001/001/NAO");
@@ -338,7 +361,7 @@ TEST_F(GeracaoDeFaturas, theShortFormBillsSeveralEstablishmentsOfOneGroupToThePa
     double total = 0;
     const QVariant r = b.appServer().call(
         QStringLiteral("GerarFatura"),
-        {QStringLiteral("01"), QStringLiteral("01"), QLatin1String(Pagador), Emissao, remote::Arg::ref(total), l, 1.66,
+        {QStringLiteral("01"), QStringLiteral("01"), QString::fromLatin1(Pagador), Emissao, remote::Arg::ref(total), l, 1.66,
          QStringLiteral("002"), QStringLiteral("001"), 350.0, QDateTime(QDate(2027, 1, 3), QTime(0, 0)),
          QVariant::fromValue(pacote({1, 2})), 0, 1.66, QStringLiteral("PERSONALIZADO"), QStringLiteral("IMPRESSO (LASER)"), QString(),
          QString(), QStringLiteral("FATURA")});
@@ -486,7 +509,7 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
         cancela(l);
         ADD_FAILURE() << "a batch with a receipt was cancelled";
     } catch (const data::RemoteError &e) {
-        EXPECT_EQ(e.message,
+        EXPECT_EQ(e.message(),
                   QStringLiteral("O Lote de Faturamento %1 não pode ser cancelado. Faturas: 01-F01-00000002 (RECEBIMENTO NA DUPLICATA 001/001)").arg(l));
     }
     EXPECT_EQ(estado().toStdString(), antes.toStdString());
