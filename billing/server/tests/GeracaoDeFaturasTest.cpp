@@ -545,3 +545,45 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeracaoDeFaturas, theDemosWaitingBillsBecomeAnInvoiceAndComeBackWithTheBatch)
+{
+    const data::DataPacket esperando = db->query(QStringLiteral(
+        "Select C.FilialLancamento, C.Controle from CONHECIMENTO C inner join CONHECIMENTOAFATURAR F on "
+        "(F.FilialLancamento=C.FilialLancamento and F.Controle=C.Controle) where C.CnpjResponsavelPeloFrete='33.445.566/0001-86' "
+        "and C.Empresa='01' and F.CodigoDeBloqueio='001'"));
+    ASSERT_FALSE(esperando.rows.isEmpty());
+    data::DataPacket pk;
+    for (const char *c : {"FilialLancamento", "Controle"}) {
+        data::FieldDef f;
+        f.name = QLatin1String(c);
+        f.size = 12;
+        pk.fields << f;
+    }
+    pk.rows = esperando.rows;
+    auto &b = financeiro();
+    const QString l = lote(b);
+    double total = 0, referencia = 0;
+    const QString login = QStringLiteral("MASTER").leftJustified(15);
+    const QVariant r = b.appServer().call(
+        QStringLiteral("GerarFatura"),
+        {QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("33.445.566/0001-86"), Emissao, remote::Arg::ref(total), l, 0.1, 2.0,
+         QStringLiteral("002"), QStringLiteral("001"), 0.0, QDateTime(QDate(2027, 1, 18), QTime(0, 0)), QVariant::fromValue(pk), 0, 0,
+         QStringLiteral("REGISTRADO"), QStringLiteral("LASER"), QString(), QString(), QString(), QStringLiteral("Faturamento Geral"),
+         remote::Arg::ref(referencia), QStringLiteral("NAO") + login + QStringLiteral("00000")});
+    ASSERT_EQ(r.toString(), QString());
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(conta(QStringLiteral("Select Count(*) from CONTARECEBERCONHECIMENTO V inner join CONTARECEBER R on (R.Empresa=V.Empresa "
+                                   "and R.Fatura=V.Fatura and R.SerieDaFatura=V.SerieDaFatura) where R.NumeroDoLote=:L"),
+                    {p("L", l)}),
+              esperando.rows.size());
+    EXPECT_TRUE(b.appServer().call(QStringLiteral("CancelaLoteFaturamento"), {l, QStringLiteral("MASTER")}).toBool());
+    for (const data::Row &k : esperando.rows)
+        EXPECT_EQ(texto(QStringLiteral("Select CodigoDeBloqueio from CONHECIMENTOAFATURAR where FilialLancamento=:F and Controle=:C"),
+                        {p("F", k.value(0)), p("C", k.value(1))}),
+                  QStringLiteral("001"));
+}
+
+} // namespace
