@@ -536,6 +536,20 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     EXPECT_TRUE(cancela(l).toBool());
     EXPECT_EQ(estado().toStdString(), depois.toStdString());
 
+    // a bill whose invoice was cancelled may be changed again; one still invoiced may not
+    const auto mudaPagador = [&](int n) {
+        try {
+            return b.appServer()
+                .call(QStringLiteral("AlteraResponsavelPeloFrete"), {QStringLiteral("01"), controle(n), QString::fromLatin1(Pagador),
+                                                                    QStringLiteral("QUALQUER"), QStringLiteral("OUTRO")})
+                .toBool();
+        } catch (const data::RemoteError &) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(mudaPagador(2));
+    EXPECT_FALSE(mudaPagador(3));
+
     // the bills are invoiced again, with their discount
     cliente({});
     const QString novo = lote(b);
