@@ -7,12 +7,14 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "billing/Consultas.h"
 #include "billing/RegrasDaGeracao.h"
 #include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace cv::billing::server {
@@ -30,14 +32,18 @@ constexpr auto ContadorDoLote = "LOTE.FATURAMENTO";
 constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";
 constexpr auto DescontoAguardando = "AGUARDANDO FATURAMENTO";
 
-constexpr auto LeConhecimento =
-    "Select C.Empresa, C.FilialOrigem, C.Conhecimento, C.DataDeEmissao, C.FreteTotal, C.CnpjResponsavelPeloFrete, "
-    "C.SituacaoDaImpressaoDoCtrc, Coalesce(LE.Cidade, D.Cidade) from CONHECIMENTO C left join ConhecimentoLocalDeEntrega LE on "
-    "(LE.FilialLancamento=C.FilialLancamento and LE.Controle=C.Controle) left join CLIENTE D on (D.Cnpj=C.CnpjDestinatario) "
-    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
-constexpr auto VinculoFaturado =
-    "Select Empresa, SerieDaFatura, Fatura from CONTARECEBERCONHECIMENTO where FilialLancamento=:FilialLancamento and "
-    "Controle=:Controle and Situacao='FATURADO'";
+// The packet's bills with their queue row, the invoice of a "FATURADO" link ("01-F01-00000045")
+// and their waiting discounts; the caller appends the keys.
+constexpr auto LeConhecimentos =
+    "Select C.FilialLancamento, C.Controle, C.Empresa, C.FilialOrigem, C.Conhecimento, C.DataDeEmissao, C.FreteTotal, "
+    "C.CnpjResponsavelPeloFrete, C.SituacaoDaImpressaoDoCtrc, Coalesce(LE.Cidade, D.Cidade), CAF.Controle, "
+    "(Select Max(V.Empresa || '-' || V.SerieDaFatura || '-' || V.Fatura) from CONTARECEBERCONHECIMENTO V where "
+    "V.FilialLancamento=C.FilialLancamento and V.Controle=C.Controle and V.Situacao='FATURADO'), "
+    "(Select Sum(DS.Saldo) from Desconto DS where DS.FilialLancamento=C.FilialLancamento and DS.Controle=C.Controle and "
+    "DS.Situacao='AGUARDANDO FATURAMENTO') "
+    "from CONHECIMENTO C left join CONHECIMENTOAFATURAR CAF on (CAF.FilialLancamento=C.FilialLancamento and "
+    "CAF.Controle=C.Controle) left join ConhecimentoLocalDeEntrega LE on (LE.FilialLancamento=C.FilialLancamento and "
+    "LE.Controle=C.Controle) left join CLIENTE D on (D.Cnpj=C.CnpjDestinatario) where ";
 constexpr auto LeCliente =
     "Select AgruparPor, DesmembraFaturPorCidade, DataMeiorMenor, PrazoApartirDa, Prazo, Condicao, TaxaDeCobranca from CLIENTE "
     "where Cnpj=:Cnpj";
@@ -119,37 +125,54 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
         return recusa(QStringLiteral("A data de vencimento é anterior à emissão da fatura!"));
 
     // 2. the packet is a set of keys; every bill is read again, locked, and must wait for this payer
-    QList<ConhecimentoAFaturar> ks;
+    QList<std::pair<QString, QString>> chaves;
     QSet<QString> vistos;
     for (const auto &[filial, controle] : ped.conhecimentos) {
         const QString chave = filial.trimmed() + u'|' + controle.trimmed();
         if (filial.trimmed().isEmpty() || controle.trimmed().isEmpty() || vistos.contains(chave))
             continue;
         vistos.insert(chave);
-        const Params k = doConhecimento(filial.trimmed(), controle.trimmed());
-        const bool naFila = db::lockRow(c, QStringLiteral("CONHECIMENTOAFATURAR"), k) > 0;
-        const data::DataPacket r = c.query(QLatin1String(LeConhecimento), k);
-        if (r.rows.isEmpty())
-            return recusa(QStringLiteral("Conhecimento %1/%2 não encontrado!").arg(filial.trimmed(), controle.trimmed()));
-        const data::Row &row = r.rows[0];
-        ConhecimentoAFaturar kf{filial.trimmed(), controle.trimmed(), t(row.value(1)), t(row.value(2)), t(row.value(7)),
-                                row.value(3).toDateTime(), row.value(4).toDouble()};
+        chaves.append({filial.trimmed(), controle.trimmed()});
+    }
+    QList<ConhecimentoAFaturar> ks;
+    QList<double> descontos;   // each bill's waiting discount requests
+    QHash<QString, data::Row> lidos;
+    // a few statements for the whole packet: its queue rows locked at once, its bills read at once
+    constexpr qsizetype Bloco = 200;
+    for (qsizetype de = 0; de < chaves.size(); de += Bloco) {
+        Params ps;
+        QStringList fila, conhecimento;
+        for (qsizetype i = de; i < std::min(chaves.size(), de + Bloco); ++i) {
+            ps << Param{QStringLiteral("F%1").arg(i), chaves[i].first} << Param{QStringLiteral("C%1").arg(i), chaves[i].second};
+            fila << QStringLiteral("(FilialLancamento=:F%1 and Controle=:C%1)").arg(i);
+            conhecimento << QStringLiteral("(C.FilialLancamento=:F%1 and C.Controle=:C%1)").arg(i);
+        }
+        c.exec(QStringLiteral("Update CONHECIMENTOAFATURAR set FilialLancamento=FilialLancamento where ") + fila.join(QStringLiteral(" or ")), ps);
+        for (const data::Row &r : c.query(QLatin1String(LeConhecimentos) + conhecimento.join(QStringLiteral(" or ")), ps).rows)
+            lidos.insert(t(r.value(0)) + u'|' + t(r.value(1)), r);
+    }
+    for (const auto &[filial, controle] : chaves) {
+        const auto it = lidos.constFind(filial + u'|' + controle);
+        if (it == lidos.cend())
+            return recusa(QStringLiteral("Conhecimento %1/%2 não encontrado!").arg(filial, controle));
+        const data::Row &row = *it;
+        ConhecimentoAFaturar kf{filial, controle, t(row.value(3)), t(row.value(4)), t(row.value(9)), row.value(5).toDateTime(),
+                                row.value(6).toDouble()};
         const QString nome = geracao::nomeDoConhecimento(kf);
-        const data::DataPacket v = c.query(QLatin1String(VinculoFaturado), k);
-        if (!v.rows.isEmpty())
-            return recusa(QStringLiteral("%1 já esta Faturado na Fatura %2")
-                              .arg(nome, geracao::nomeDaFatura({t(v.rows[0].value(0)), t(v.rows[0].value(2)), t(v.rows[0].value(1))})));
-        if (t(row.value(0)) != ped.empresa.trimmed())
+        if (!t(row.value(11)).isEmpty())
+            return recusa(QStringLiteral("%1 já esta Faturado na Fatura %2").arg(nome, t(row.value(11))));
+        if (t(row.value(2)) != ped.empresa.trimmed())
             return recusa(QStringLiteral("%1 não pertence à empresa %2!").arg(nome, ped.empresa.trimmed()));
-        if (t(row.value(6)) == QLatin1String("CANCELADO"))
+        if (t(row.value(8)) == QLatin1String("CANCELADO"))
             return recusa(QStringLiteral("%1 está cancelado!").arg(nome));
-        if (!naFila)
+        if (t(row.value(10)).isEmpty())
             return recusa(QStringLiteral("%1 não está aguardando faturamento!").arg(nome));
-        const QString pagador = t(row.value(5));
+        const QString pagador = t(row.value(7));
         const bool doPagador = ped.doGrupo ? pagador.left(10) == ped.pagador.trimmed().left(10) : pagador == ped.pagador.trimmed();
         if (!doPagador)
             return recusa(QStringLiteral("%1 não é pago pelo cliente %2!").arg(nome, ped.pagador.trimmed()));
         ks.append(kf);
+        descontos.append(row.value(12).toDouble());
     }
     if (ks.isEmpty())
         return recusa(QStringLiteral("Nenhum conhecimento informado para a fatura!"));
@@ -224,10 +247,7 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
         // the bills' waiting discounts, never more than the invoice
         double desconto = 0;
         for (int i : grupo)
-            desconto += c.scalar(QStringLiteral("Select Coalesce(Sum(Saldo), 0) from Desconto where FilialLancamento=:FilialLancamento "
-                                                "and Controle=:Controle and Situacao=:S"),
-                                 doConhecimento(ks[i].filialLancamento, ks[i].controle) + Params{p("S", QLatin1String(DescontoAguardando))})
-                            .toDouble();
+            desconto += descontos[i];
         desconto = centavos(std::min(desconto, valor));
         if (desconto > 0) {
             QList<double> partes, tetos;
@@ -241,12 +261,16 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
                 if (creditos[i] > 0)
                     razao.lanca(f, f.duplicatas[i].ordem, QLatin1String(lancamento::DescontoNaFatura), ped.emissao, 0, creditos[i]);
         }
+        // the bills were checked under their queue rows' lock: they leave the queue for this invoice
         for (int i : grupo) {
             const ConhecimentoAFaturar &k = ks[i];
-            c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
-                                  "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
-                   daFatura(chave) + doConhecimento(k.filialLancamento, k.controle) + Params{p("S", QLatin1String(DescontoAguardando))});
-            razao.fatura(chave, k.filialLancamento, k.controle);
+            const Params doK = doConhecimento(k.filialLancamento, k.controle);
+            if (descontos[i] > 0)
+                c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
+                                      "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
+                       daFatura(chave) + doK + Params{p("S", QLatin1String(DescontoAguardando))});
+            c.exec(QLatin1String(consultas::TiraDaFila), doK);
+            c.exec(QLatin1String(consultas::InsereVinculo), daFatura(chave) + doK + Params{p("Situacao", QLatin1String(situacao::Faturado))});
             invoices::server::RegistraHistoricoDoConhecimento(c, k.filialLancamento, k.controle, quem.filial, quem.login,
                                                               QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(chave), quem.agora);
         }
