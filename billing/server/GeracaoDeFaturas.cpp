@@ -261,7 +261,10 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
                 if (creditos[i] > 0)
                     razao.lanca(f, f.duplicatas[i].ordem, QLatin1String(lancamento::DescontoNaFatura), ped.emissao, 0, creditos[i]);
         }
-        // the bills were checked under their queue rows' lock: they leave the queue for this invoice
+        // the bills were checked under their queue rows' lock: they leave the queue for this invoice,
+        // in one statement each for the queue and the links
+        QList<Params> dosConhecimentos;
+        QStringList fila, vinculos;
         for (int i : grupo) {
             const ConhecimentoAFaturar &k = ks[i];
             const Params doK = doConhecimento(k.filialLancamento, k.controle);
@@ -269,10 +272,21 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
                 c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
                                       "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
                        daFatura(chave) + doK + Params{p("S", QLatin1String(DescontoAguardando))});
-            c.exec(QLatin1String(consultas::TiraDaFila), doK);
-            c.exec(QLatin1String(consultas::InsereVinculo), daFatura(chave) + doK + Params{p("Situacao", QLatin1String(situacao::Faturado))});
+            dosConhecimentos << Params{Param{QStringLiteral("F%1").arg(i), k.filialLancamento}, Param{QStringLiteral("C%1").arg(i), k.controle}};
+            fila << QStringLiteral("(FilialLancamento=:F%1 and Controle=:C%1)").arg(i);
+            vinculos << QStringLiteral("(:F%1, :C%1, :Empresa, :Fatura, :SerieDaFatura, 'FATURADO')").arg(i);
             invoices::server::RegistraHistoricoDoConhecimento(c, k.filialLancamento, k.controle, quem.filial, quem.login,
                                                               QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(chave), quem.agora);
+        }
+        for (qsizetype de = 0; de < fila.size(); de += Bloco) {
+            const qsizetype n = std::min(Bloco, fila.size() - de);
+            Params chaves;
+            for (const Params &k : dosConhecimentos.mid(de, n))
+                chaves << k;
+            c.exec(QStringLiteral("Delete from CONHECIMENTOAFATURAR where ") + fila.mid(de, n).join(QStringLiteral(" or ")), chaves);
+            c.exec(QStringLiteral("Insert into CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, "
+                                  "Situacao) values ") + vinculos.mid(de, n).join(QStringLiteral(", ")),
+                   daFatura(chave) + chaves);
         }
         razao.historico(chave, QStringLiteral("FATURA GERADA NO LOTE %1 - %2").arg(ped.lote.trimmed(), ped.modo.trimmed()));
         out.faturas.append(chave);
