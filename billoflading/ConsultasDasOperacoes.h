@@ -17,7 +17,7 @@ inline constexpr auto SqlEstadoDoCtrc =
 inline constexpr auto SqlFaturaDoCtrc =
     "Select Empresa, Fatura, SerieDaFatura from ContaReceberConhecimento "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle and COALESCE(TRIM(Fatura), '')<>'' "
-    "Order by Empresa, Fatura";
+    "and COALESCE(Situacao, 'FATURADO')='FATURADO' Order by Empresa, Fatura";
 inline constexpr auto SqlEstornaEntrega =
     "Update CONHECIMENTO set DataDeEntrega=NULL, DataLactoDataDeEntrega=NULL, DiasGastosNaEntrega=NULL "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
@@ -44,6 +44,7 @@ inline constexpr auto SqlNovoPagador =
 inline constexpr auto SqlNovaSerie =
     "Update CONHECIMENTO set SerieDoConhecimento=:Serie, CodigoDoErroCte=:Codigo "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// the deletion's gate: any link, a cancelled invoice's too, keeps the bill
 inline constexpr auto SqlContaReceberDoCtrc =
     "Select Empresa from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto SqlCtoPorNumero =
@@ -60,7 +61,8 @@ inline constexpr auto SqlNotasDoCto =
     "Select NotaFiscal,SerieDaNota,Servico,Volumes,Peso,ValorDaNota From ConhecimentoNotaFiscal "
     "where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto SqlFaturaDoCto =
-    "Select Empresa from ContaReceberConhecimento where FilialLancamento=:P0 and Controle=:P1";
+    "Select Empresa from ContaReceberConhecimento where FilialLancamento=:P0 and Controle=:P1 and "
+    "COALESCE(Situacao, 'FATURADO')='FATURADO'";
 inline constexpr auto SqlCtrcDaSerie =
     "Select C.SituacaoDaImpressaoDoCtrc,C.FilialLancamento,C.Controle,C.SerieDoConhecimento,C.CnpjRemetente,CLI.RazaoSocial, "
     "CS.Descricao from CONHECIMENTO C left join CLIENTE CLI on (C.CnpjRemetente=CLI.Cnpj) left join CONHECIMENTOSERVICO CS on "

@@ -24,7 +24,7 @@ inline constexpr auto ConhecimentosDoCnpj =
     "consig.razaosocial nomeconsignatario from   conhecimento cnh left join cliente remet on   "
     "(remet.cnpj=cnh.cnpjremetente) left join cliente dest on   (dest.cnpj=cnh.cnpjdestinatario) left join cliente consig on   "
     "(consig.cnpj=cnh.cnpjconsignatario) left join contareceberconhecimento crc on   "
-    "(crc.filiallancamento=cnh.filiallancamento and crc.controle=cnh.controle) where     (cnh.filiallancamento=:filial) and "
+    "(crc.filiallancamento=cnh.filiallancamento and crc.controle=cnh.controle and COALESCE(crc.Situacao, 'FATURADO')='FATURADO') where     (cnh.filiallancamento=:filial) and "
     "(cnh.datadeemissao between :dataini and :datafim) and (cnh.situacaodaimpressaodoctrc<>'CANCELADO') and "
     "(cnh.situacaodocalculodofrete='FRETE CALCULADO') and (crc.filiallancamento is null) and (";
 
@@ -34,7 +34,7 @@ inline constexpr auto CondicaoDaSubstituicao =
     "cnh.FilialLancamento=:filial and cnh.DataDeEmissao between :dataini and :datafim and cnh.%1=:cnpjanterior "
     "and cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO' and cnh.SituacaoDoCalculoDoFrete='FRETE CALCULADO' "
     "and not exists (select 1 from ContaReceberConhecimento crc where crc.FilialLancamento=cnh.FilialLancamento "
-    "and crc.Controle=cnh.Controle)";
+    "and crc.Controle=cnh.Controle and COALESCE(crc.Situacao, 'FATURADO')='FATURADO')";
 inline constexpr auto ChavesDaSubstituicao = "select cnh.FilialLancamento, cnh.Controle from CONHECIMENTO cnh where %1";
 // %1 the invoice column, %2 the condition.
 inline constexpr auto SubstituiNasNotas =
@@ -109,7 +109,7 @@ inline constexpr auto FretesCortesia =
     "(CAF.FilialLancamento=C.FilialLancamento and CAF.Controle=C.Controle) where "
     "COALESCE(C.SituacaoDaImpressaoDoCtrc, '')<>'CANCELADO' and C.FreteTotal is not null and C.FreteTotal<:Limite and "
     "COALESCE(CAF.CodigoDeBloqueio, '')<>:Bloqueio and not exists (select 1 from ContaReceberConhecimento CRC where "
-    "CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) order by C.FilialLancamento, C.Controle";
+    "CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle and COALESCE(CRC.Situacao, 'FATURADO')='FATURADO') order by C.FilialLancamento, C.Controle";
 inline constexpr auto BloqueiaCortesia =
     "update ConhecimentoAFaturar set CodigoDeBloqueio=:Bloqueio where FilialLancamento=:FilialLancamento and "
     "Controle=:Controle";

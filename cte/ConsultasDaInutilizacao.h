@@ -33,7 +33,8 @@ inline constexpr auto CancelamentoPorLote = " and C.NumeroDoLote=:NumeroDoLote "
 inline constexpr auto OrdemDoCancelamento = " order by C.Conhecimento ";
 
 inline constexpr auto FaturaDoCTe =
-    "Select Empresa,Fatura,SerieDaFatura from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+    "Select Empresa,Fatura,SerieDaFatura from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "and COALESCE(Situacao, 'FATURADO')='FATURADO'";
 inline constexpr auto ManifestoDoCTe =
     "Select Filial,NumeroDaViagem,Serie,Manifesto from ViagemManifestoConhecimento where FilialLancamento=:FilialLancamento "
     "and Controle=:Controle";

@@ -105,7 +105,8 @@ inline constexpr auto CidadeAtendida =
     "Select C.Cidade, C.Uf from CidadeAtendidaPelaFilial CAPF left join Cidade C on (CAPF.CodigoDaCidade=C.CodigoDaCidade) "
     "where C.Uf=:Uf and semacento(C.Cidade) like semacento(:Cidade) ESCAPE '\\'";
 inline constexpr auto ContasAReceberDoConhecimento =
-    "Select Count(*) from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+    "Select Count(*) from ContaReceberConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "COALESCE(Situacao, 'FATURADO')='FATURADO'";
 inline constexpr auto DocumentoJaCadastrado =
     "Select Controle From CONHECIMENTO where FilialOrigem=:FilialOrigem and Conhecimento=:Conhecimento and "
     "SerieDoConhecimento=:SerieDoConhecimento";

@@ -3,6 +3,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "billing/Consultas.h"
+#include "billing/server/Parametros.h"
 
 namespace cv::billing::server {
 
@@ -11,24 +12,7 @@ using data::FieldType;
 using data::Param;
 using data::Params;
 
-namespace {
-
-Param p(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
-Param quando(const char *nome, const QDateTime &d)
-{
-    return Param{QLatin1String(nome), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime};
-}
-Params daFatura(const ChaveDaFatura &k)
-{
-    return {p("Empresa", k.empresa), p("Fatura", k.fatura), p("SerieDaFatura", k.serie)};
-}
-Params doConhecimento(const QString &filial, const QString &controle)
-{
-    return {p("FilialLancamento", filial), p("Controle", controle)};
-}
-QString t(const QVariant &v) { return v.toString().trimmed(); }
-
-} // namespace
+using namespace parametro;
 
 bool RazaoNoBanco::leFatura(const ChaveDaFatura &chave, Fatura &f)
 {

@@ -230,6 +230,8 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
                               Param{QStringLiteral("Frete"), k.frete}});
     }
     // stored outside the branch's counter, which passes over them when it reaches them
+    // the demo branch's bills belong to its company, which the generation checks
+    c.exec(QStringLiteral("Update CONHECIMENTO set Empresa='01' where FilialLancamento='01' and Coalesce(Empresa, '')=''"));
     // the demo branch's issued bills wait for billing, released
     for (const data::Row &r : c.query(QStringLiteral("Select FilialLancamento, Controle from CONHECIMENTO where FilialLancamento='01' "
                                                      "and Coalesce(Conhecimento, '')<>'' and Controle not in "

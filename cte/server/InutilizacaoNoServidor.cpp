@@ -92,7 +92,8 @@ CTeLido leCTeDaFilial(db::Connection &c, const QString &filialLancamento, const 
 QString faturaDoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle)
 {
     const data::DataPacket f = c.query(QStringLiteral("Select Empresa, Fatura, SerieDaFatura from ContaReceberConhecimento "
-                                                      "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                                      "where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+                                                      "COALESCE(Situacao, 'FATURADO')='FATURADO'"),
                                        chaveDaInutilizacao(filialLancamento, controle));
     if (f.rows.isEmpty())
         return {};

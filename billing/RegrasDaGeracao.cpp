@@ -1,0 +1,119 @@
+#include "billing/RegrasDaGeracao.h"
+
+#include <QMap>
+#include <algorithm>
+#include <numeric>
+
+namespace cv::billing::geracao {
+
+QString numeroDoLote(const QDateTime &quando) { return quando.toString(QLatin1String(FormatoDoLote)); }
+
+QString loteAUsar(const QString &proposto, const QString &maisNovo, const QDateTime &agora)
+{
+    const QString p = proposto.trimmed(), m = maisNovo.trimmed();
+    const QDateTime lido = QDateTime::fromString(p, QLatin1String(FormatoDoLote));
+    if (lido.isValid() && numeroDoLote(lido) == p && (m.isEmpty() || p > m))
+        return p;
+    const QDateTime ultimo = QDateTime::fromString(m, QLatin1String(FormatoDoLote));
+    return ultimo.isValid() ? numeroDoLote(ultimo.addSecs(1)) : numeroDoLote(agora);
+}
+
+QString nomeDoConhecimento(const ConhecimentoAFaturar &k)
+{
+    return QStringLiteral("Conhecimento %1-%2").arg(k.filialOrigem.trimmed(), k.conhecimento.trimmed());
+}
+
+QString nomeDaFatura(const ChaveDaFatura &k)
+{
+    return QStringLiteral("%1-%2-%3").arg(k.empresa.trimmed(), k.serie.trimmed(), k.fatura.trimmed());
+}
+
+namespace {
+
+QList<int> emOrdemDeNumero(const QList<ConhecimentoAFaturar> &ks)
+{
+    QList<int> idx(ks.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const QString x = ks[a].conhecimento.trimmed(), y = ks[b].conhecimento.trimmed();
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
+    return idx;
+}
+
+} // namespace
+
+int referencia(const QList<ConhecimentoAFaturar> &ks, const QString &dataMeiorMenor)
+{
+    if (ks.isEmpty())
+        return -1;
+    const QList<int> idx = emOrdemDeNumero(ks);
+    const QString m = dataMeiorMenor.trimmed();
+    return m.isEmpty() || m == QLatin1String("MAIOR") ? idx.last() : idx.first();
+}
+
+QList<QList<int>> agrupa(const QList<ConhecimentoAFaturar> &ks, bool consolida, const QString &agruparPor, bool porCidade)
+{
+    const QList<int> idx = emOrdemDeNumero(ks);
+    if (idx.isEmpty())
+        return {};
+    if (consolida || (agruparPor.trimmed() != QLatin1String("CONHECIMENTO") && !porCidade))
+        return {idx};
+    QList<QList<int>> grupos;
+    if (agruparPor.trimmed() == QLatin1String("CONHECIMENTO")) {
+        for (int i : idx)
+            grupos.append({i});
+        return grupos;
+    }
+    QMap<QString, int> daCidade;   // first appearance keeps the bill-number order of the groups
+    for (int i : idx) {
+        const QString cidade = ks[i].cidade.trimmed().toUpper();
+        auto it = daCidade.find(cidade);
+        if (it == daCidade.end()) {
+            daCidade.insert(cidade, grupos.size());
+            grupos.append({i});
+        } else {
+            grupos[*it].append(i);
+        }
+    }
+    return grupos;
+}
+
+QList<Parcela> parcelas(double valor, const QList<int> &prazos, int prazoDoCliente, const QDate &base, const QDate &vencimento)
+{
+    QList<Parcela> ps;
+    if (!prazos.isEmpty())
+        ps = desdobraDuplicatas(valor, int(prazos.size()), prazos, base);
+    else
+        ps = {Parcela{prazoDoCliente > 0 ? base.addDays(prazoDoCliente) : vencimento, centavos(valor)}};
+    for (Parcela &p : ps)
+        if (!p.vencimento.isValid() || (vencimento.isValid() && p.vencimento < vencimento))
+            p.vencimento = vencimento;
+    return ps;
+}
+
+QString ordem(int i, int total)
+{
+    return QStringLiteral("%1/%2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(total, 3, 10, QLatin1Char('0'));
+}
+
+QList<double> espalha(double valor, const QList<double> &partes, const QList<double> &tetos)
+{
+    QList<double> out;
+    double resta = centavos(valor), pendente = 0;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const double quer = i + 1 == partes.size() ? resta : centavos(partes[i] + pendente);
+        const double parte = std::max(0.0, centavos(std::min({quer, tetos.value(i), resta})));
+        pendente = centavos(quer - parte);
+        resta = centavos(resta - parte);
+        out.append(parte);
+    }
+    return out;
+}
+
+bool cobraTaxa(double taxa, double limite, double valorDaFatura, const QString &taxaDeCobrancaDoCliente)
+{
+    return taxa > 0 && (limite <= 0 || valorDaFatura <= limite) && taxaDeCobrancaDoCliente.trimmed() != QLatin1String("NAO");
+}
+
+} // namespace cv::billing::geracao
