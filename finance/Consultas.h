@@ -1,0 +1,90 @@
+#pragma once
+// Finance's named statements, in the common dialect of both engines, dates as parameters. The
+// payables provider's statements, the pay method's reads and writes and the cash book's rows.
+
+namespace cv::finance::consultas {
+
+inline constexpr auto ProviderCP = "DataSetProvider_CP";
+
+// The payable as the entry screen opens it; the maintenance's text joins the chart as well.
+inline constexpr auto ContaPagarDoCP = "Select * From CONTAPAGAR where FilialLancamento=:P0 and Controle=:P1";
+inline constexpr auto DuplicatasDoCP =
+    "Select * from CONTAPAGARDUPLICATA where FilialLancamento=:FilialLancamento and Controle=:Controle order by Ordem";
+inline constexpr auto LancamentosDoCP =
+    "Select * from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem "
+    "order by Sequencia";
+inline constexpr auto ObservacoesDoCP =
+    "Select * from ContaPagarObservacao where FilialLancamento=:FilialLancamento and Controle=:Controle order by Linha";
+// The display columns come from the chart and are never written.
+inline constexpr auto RateioDoCP =
+    "Select CC.FilialLancamento, CC.Controle, CC.Filial, CC.Conta, CC.CentroDeCusto, CC.Ordem, CC.Valor, PC.Id IdConta, "
+    "PC.ContaReduzida ContaReduzidaConta, PC.Descricao DescricaoConta, CU.Id IdCusto, CU.ContaReduzida ContaReduzidaCusto, "
+    "CU.Descricao DescricaoCusto, PC.Conta ContaConta, CU.Conta ContaCusto from ContaPagarCentroDeCusto CC "
+    "left join PlanoDeContas PC on (PC.Id=CC.Conta) left join CentroDeCusto CU on (CU.Id=CC.CentroDeCusto) "
+    "where CC.FilialLancamento=:FilialLancamento and CC.Controle=:Controle order by CC.Ordem, CC.CentroDeCusto";
+
+inline constexpr auto NovaContaPagar =
+    "Insert into ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Fornecedor, Diversos, Conta, Custo, Filial, "
+    "DataDaCompra, ValorDaCompra, Parcelas, MultaPorAtraso, JurosAoDia, DataDoCadastro, LancadoPeloSistema, Desconto) values "
+    "(:FilialLancamento, :Controle, :TipoDeConta, :Chave, :Fornecedor, :Diversos, :Conta, :Custo, :Filial, :DataDaCompra, "
+    ":ValorDaCompra, :Parcelas, 0, 0, :DataDoCadastro, 'SIM', 0)";
+inline constexpr auto NovaDuplicata =
+    "Insert into ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Vencimento, Valor, SituacaoDaDuplicata, Saldo, "
+    "Adiantamento, Desconto, Juros, RealOuEstimativa, Estornado) values (:FilialLancamento, :Controle, :Ordem, :Vencimento, "
+    ":Valor, 'ABERTA', :Valor, 0, 0, 0, 'REAL', 'NAO')";
+inline constexpr auto NovoLancamento =
+    "Insert into ContaPagarDuplicataCC (FilialLancamento, Controle, Ordem, Sequencia, CodigoDeLancamento, DataDoLancamento, "
+    "Debito, Credito, Estornado) values (:FilialLancamento, :Controle, :Ordem, :Sequencia, :Codigo, :Data, :Debito, :Credito, "
+    "'NAO')";
+inline constexpr auto NovoRateio =
+    "Insert into ContaPagarCentroDeCusto (FilialLancamento, Controle, Filial, Conta, CentroDeCusto, Ordem, Valor) values "
+    "(:FilialLancamento, :Controle, :Filial, :Conta, :CentroDeCusto, :Ordem, :Valor)";
+inline constexpr auto LancamentoAutomatico =
+    "Select IdPlanoDeConta, IdCentroDeCusto from LancamentoAutomaticoContaECusto where Filial=:Filial and "
+    "TipoDeLancamento=:TipoDeLancamento";
+
+// The pay method's reads: the instalment under its lock, its balance and its discounts posted.
+inline constexpr auto DuplicataParaPagar =
+    "Select DP.SituacaoDaDuplicata, DP.Valor, DP.RealOuEstimativa, DP.Adiantamento, CP.Conta, CP.Custo, CP.TipoDeConta, "
+    "CP.Chave, CP.Diversos from CONTAPAGARDUPLICATA DP inner join CONTAPAGAR CP on (CP.FilialLancamento=DP.FilialLancamento "
+    "and CP.Controle=DP.Controle) where DP.FilialLancamento=:FilialLancamento and DP.Controle=:Controle and DP.Ordem=:Ordem";
+inline constexpr auto SaldoDaDuplicata =
+    "Select Coalesce(Sum(Debito), 0) - Coalesce(Sum(Credito), 0) from CONTAPAGARDUPLICATACC where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem and Coalesce(Estornado, 'NAO')<>'SIM'";
+inline constexpr auto DescontosDaDuplicata =
+    "Select Coalesce(Sum(Credito), 0) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and Ordem=:Ordem and CodigoDeLancamento='004' and Coalesce(Estornado, 'NAO')<>'SIM'";
+inline constexpr auto JurosDaDuplicata =
+    "Select Coalesce(Sum(Debito), 0) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and Ordem=:Ordem and CodigoDeLancamento='003' and Coalesce(Estornado, 'NAO')<>'SIM'";
+inline constexpr auto NovoValorDaEstimativa =
+    "Update CONTAPAGARDUPLICATA set Valor=:Valor, RealOuEstimativa='REAL' where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto DebitoDoLancamentoInicial =
+    "Update CONTAPAGARDUPLICATACC set Debito=:Debito where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem and CodigoDeLancamento='001'";
+inline constexpr auto DuplicataPaga =
+    "Update CONTAPAGARDUPLICATA set SituacaoDaDuplicata=:Situacao, DataDaLiquidacao=:Liquidacao, Saldo=:Saldo, "
+    "Adiantamento=:Adiantamento, Desconto=:Desconto, Juros=:Juros, ContaBancaria=:ContaBancaria, Usuario=:Usuario where "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto ContaCaixaDaFilial =
+    "Select Conta from ContaPagarConta where Filial=:Filial and Sistema='CAIXA' order by Conta";
+inline constexpr auto ChequeCompensado =
+    "Update Cheque set Situacao='COMPENSADO', DataDeCompensacao=:Data where IDCheque=:IDCheque and Situacao='CHEQUE IMPRESSO'";
+inline constexpr auto ContaDoCheque = "Select ContaBancaria from Cheque where IDCheque=:IDCheque";
+
+// The cash book.
+inline constexpr auto NovoMovimentoDeCaixa =
+    "Insert into Caixa (ContaCaixa, Filial, Controle, OrdemDeLancamento, TipoDeConta, Documento, Conta, CentroDeCusto, Data, "
+    "Debito, Credito, ClienteFornecedorTransacao, Historico1, Sistema, CPFilial, CPControle, CPOrdem, CREmpresa, CRFatura, "
+    "CRSerieDaFatura, CROrdem, TipoDeTransacao, Usuario) values (:ContaCaixa, :Filial, :Controle, :OrdemDeLancamento, "
+    ":TipoDeConta, :Documento, :Conta, :CentroDeCusto, :Data, :Debito, :Credito, :ClienteFornecedorTransacao, :Historico1, "
+    "'SIM', :CPFilial, :CPControle, :CPOrdem, :CREmpresa, :CRFatura, :CRSerieDaFatura, :CROrdem, :TipoDeTransacao, :Usuario)";
+inline constexpr auto RateioDaParcela =
+    "Select CentroDeCusto, Conta, Valor from ContaPagarCentroDeCusto where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and Ordem=:Ordem order by CentroDeCusto";
+inline constexpr auto NovoRateioDoCaixa =
+    "Insert into CaixaCentroDeCusto (ContaCaixa, Filial, Controle, CentroDeCusto, Valor, Conta) values (:ContaCaixa, :Filial, "
+    ":Controle, :CentroDeCusto, :Valor, :Conta)";
+
+} // namespace cv::finance::consultas
