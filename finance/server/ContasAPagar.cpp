@@ -373,7 +373,7 @@ void pagaContas(db::Connection &c, const Pagamento &p)
                               liquidada ? dia("Liquidacao", p.data) : pp("Liquidacao", QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime),
                               dinheiro("Saldo", liquidada ? 0 : resta), dinheiro("Adiantamento", d.value(3).toDouble() + principal),
                               dinheiro("Desconto", c.scalar(texto(sql::DescontosDaDuplicata), chave).toDouble()),
-                              dinheiro("Juros", c.scalar(texto(sql::JurosDaDuplicata), chave).toDouble()), pp("ContaBancaria", contaPaga.left(3)),
+                              dinheiro("Juros", c.scalar(texto(sql::JurosDaDuplicata), chave).toDouble()), pp("ContaBancaria", forma == QLatin1String(FormaDinheiro) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(contaPaga)),
                               pp("Usuario", p.usuario.left(15))});
         if (principal <= 0.005)
             continue;
