@@ -39,6 +39,11 @@ inline constexpr auto NovoLancamento =
 inline constexpr auto NovoRateio =
     "Insert into ContaPagarCentroDeCusto (FilialLancamento, Controle, Filial, Conta, CentroDeCusto, Ordem, Valor) values "
     "(:FilialLancamento, :Controle, :Filial, :Conta, :CentroDeCusto, :Ordem, :Valor)";
+inline constexpr auto TipoNumerado = "Select AutoNumeracaoDoc from ContaPagarTipoDeConta where TipoDeConta=:TipoDeConta";
+// The greatest eight-character documents of a type and branch that may be numbers, greatest first.
+inline constexpr auto MaioresDocumentos =
+    "Select Chave from ContaPagar where TipoDeConta=:TipoDeConta and Filial=:Filial and Length(Chave)=8 and "
+    "Chave between '00000000' and '99999999' order by Chave desc limit 50";
 inline constexpr auto LancamentoAutomatico =
     "Select IdPlanoDeConta, IdCentroDeCusto from LancamentoAutomaticoContaECusto where Filial=:Filial and "
     "TipoDeLancamento=:TipoDeLancamento";

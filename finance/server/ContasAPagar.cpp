@@ -91,6 +91,49 @@ QString recusaDaLinha(db::Connection &c, const QString &tabela, UpdateKind kind,
     return {};
 }
 
+// A new payable of a type numbered automatically whose document the screen left empty takes
+// the next number of its type and branch; the counter starts above the greatest eight-digit
+// document already stored, and a stored document of other characters is passed over.
+QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind kind, Params &valores, const db::ProviderWriter &)
+{
+    if (kind != UpdateKind::Insert || tabela.compare(QLatin1String("ContaPagar"), Qt::CaseInsensitive) != 0)
+        return {};
+    bool temMarca = false;
+    for (Param &p : valores)
+        if (p.name.compare(QLatin1String("LancadoPeloSistema"), Qt::CaseInsensitive) == 0) {
+            temMarca = true;
+            if (p.value.toString().trimmed().isEmpty())
+                p.value = QStringLiteral("NAO");
+        }
+    if (!temMarca)
+        valores.append(pp("LancadoPeloSistema", QStringLiteral("NAO")));
+    if (!textoDe(valores, "Chave").isEmpty())
+        return {};
+    const QString tipo = textoDe(valores, "TipoDeConta");
+    if (c.scalar(texto(sql::TipoNumerado), {pp("TipoDeConta", tipo)}).toString().trimmed() != QLatin1String("SIM"))
+        return {};
+    const QString filial = textoDe(valores, "Filial");
+    const QString contador = QStringLiteral("ContaPagar.Chave.") + tipo + QLatin1Char('.') + filial;
+    for (const data::Row &r : c.query(texto(sql::MaioresDocumentos), {pp("TipoDeConta", tipo), pp("Filial", filial)}).rows) {
+        const QString doc = r.value(0).toString().trimmed();
+        bool numerico = doc.size() == 8;
+        for (QChar ch : doc)
+            numerico = numerico && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (numerico) {
+            db::advanceCounter(c, contador, doc.toLongLong());
+            break;
+        }
+    }
+    const QString chave = QStringLiteral("%1").arg(db::nextNumber(c, contador), 8, 10, QLatin1Char('0'));
+    for (Param &p : valores)
+        if (p.name.compare(QLatin1String("Chave"), Qt::CaseInsensitive) == 0) {
+            p.value = chave;
+            return {};
+        }
+    valores.append(pp("Chave", chave));
+    return {};
+}
+
 // A changed open instalment's value becomes the debit of its launch, so its balance stays value
 // minus credits: the delta's new value is written to the "001" posting before the rows are.
 void moveDebitoDoValor(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &)
@@ -166,6 +209,7 @@ db::TableRule regraDoContasAPagar()
                     QStringLiteral("ContaPagarObservacao"), QStringLiteral("ContaPagarCentroDeCusto")};
     regra.writers = {QLatin1String(sql::ProviderCP)};
     regra.checkStored = recusaDaLinha;
+    regra.follow = completaContaNova;
     return regra;
 }
 

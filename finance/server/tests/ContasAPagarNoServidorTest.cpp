@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <thread>
+
 using namespace cv;
 using cv::db::test::DbTest;
 using cv::db::test::P;
@@ -63,10 +66,10 @@ protected:
         conn->exec(QStringLiteral("INSERT INTO ContaPagarConta (Filial, Conta, Sistema) VALUES ('01', '0201', 'CAIXA')"));
     }
 
-    QString novaConta(double valor, int parcelas)
+    static QString novaConta(db::Connection &c, double valor, int parcelas, const QString &filial = QStringLiteral("01"))
     {
         fs::NovaContaPagar n;
-        n.filialLancamento = QStringLiteral("01");
+        n.filialLancamento = filial;
         n.filial = QStringLiteral("01");
         n.tipoDeConta = QStringLiteral("BOLETO");
         n.chave = QStringLiteral("123");
@@ -78,11 +81,12 @@ protected:
         n.dataDaCompra = QDateTime(kHoje, QTime(0, 0));
         n.conta = QStringLiteral("0101");
         n.centroDeCusto = QStringLiteral("0101");
-        db::Transaction tx(*conn);
-        const QString controle = fs::geraContaPagar(*conn, n, QDateTime(kHoje, QTime(8, 0)));
+        db::Transaction tx(c);
+        const QString controle = fs::geraContaPagar(c, n, QDateTime(kHoje, QTime(8, 0)));
         tx.commit();
         return controle;
     }
+    QString novaConta(double valor, int parcelas) { return novaConta(*conn, valor, parcelas); }
 
     // Pays and commits; the refusal's message, empty when paid.
     QString paga(const QString &controle, const QList<Linha> &linhas, const QString &forma = {}, const QString &contaBancaria = QStringLiteral("002"),
@@ -141,6 +145,31 @@ TEST_F(PagamentoDeContas, OPagarDoSistemaTemUmLancamentoEUmRateioPorParcela)
         EXPECT_EQ(r.value(3).toString().trimmed(), QStringLiteral("ABERTA"));
         EXPECT_EQ(r.value(6).toString().trimmed(), QStringLiteral("0101"));
     }
+}
+
+TEST_F(PagamentoDeContas, VinteSessoesNumeramMilContasSemRepetir)
+{
+    std::mutex m;
+    QStringList controles;
+    std::vector<std::thread> sessoes;
+    for (int s = 0; s < 20; ++s)
+        sessoes.emplace_back([&] {
+            db::ConnectionHandle c = db->acquire();
+            QStringList meus;
+            for (int i = 0; i < 50; ++i)
+                meus << novaConta(*c, 10, 1);
+            std::lock_guard<std::mutex> g(m);
+            controles << meus;
+        });
+    for (std::thread &t : sessoes)
+        t.join();
+    ASSERT_EQ(controles.size(), 1000);
+    controles.removeDuplicates();
+    EXPECT_EQ(controles.size(), 1000);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT Controle) FROM ContaPagar WHERE FilialLancamento='01'")), 1000);
+    EXPECT_EQ(texto(QStringLiteral("SELECT MAX(Controle) FROM ContaPagar")), QStringLiteral("000000001000"));
+    // another branch numbers on its own
+    EXPECT_EQ(novaConta(*conn, 10, 1, QStringLiteral("02")), QStringLiteral("000000000001"));
 }
 
 TEST_F(PagamentoDeContas, PagamentosQueSeGravam)
@@ -335,7 +364,7 @@ protected:
     }
     // A payable of three instalments with their launches, `observacoes` remark lines and an
     // apportionment row per instalment, entered as the entry screen does; the apply's error count.
-    int entra(const QStringList &linhasDeObservacao, const char *centro = "0901")
+    int entra(const QStringList &linhasDeObservacao, const char *centro = "0901", const char *tipo = "BOLETO", const char *documento = "555")
     {
         ClientDataSet ds;
         abre(ds, QStringLiteral("X"));
@@ -343,8 +372,8 @@ protected:
         ds.append();
         ds.fieldByName(QStringLiteral("FilialLancamento"))->setValue(QStringLiteral("01"));
         ds.fieldByName(QStringLiteral("Controle"))->setValue(QStringLiteral("123456789012"));
-        ds.fieldByName(QStringLiteral("TipoDeConta"))->setValue(QStringLiteral("BOLETO"));
-        ds.fieldByName(QStringLiteral("Chave"))->setValue(QStringLiteral("555"));
+        ds.fieldByName(QStringLiteral("TipoDeConta"))->setValue(QLatin1String(tipo));
+        ds.fieldByName(QStringLiteral("Chave"))->setValue(QLatin1String(documento));
         ds.fieldByName(QStringLiteral("Fornecedor"))->setValue(QStringLiteral("00.000.000/0000-00"));
         ds.fieldByName(QStringLiteral("Diversos"))->setValue(QStringLiteral("PAPELARIA CENTRAL"));
         ds.fieldByName(QStringLiteral("Conta"))->setValue(QStringLiteral("0901"));
@@ -429,6 +458,24 @@ TEST_F(ContaPagarPeloFio, APagarComTudoAninhadoNumUnicoApply)
     ClientDataSet *dup = aninhado(ds, "SQLDataSet_CPDuplicata");
     ASSERT_EQ(dup->recordCount(), 3);
     EXPECT_EQ(aninhado(*dup, "SQLDataSet_CPDuplicataCC")->recordCount(), 1);
+}
+
+TEST_F(ContaPagarPeloFio, DocumentosAutomaticosContinuamDoMaiorGuardado)
+{
+    for (const char *doc : {"00000041", "0000004A", "ABC"})
+        c->exec(QStringLiteral("INSERT INTO ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Filial) VALUES ('01', :C, 'RECIBO', "
+                               ":D, '01')"),
+                {P(QStringLiteral("C"), QStringLiteral("9999999999") + QLatin1String(doc).left(2)), P(QStringLiteral("D"), QLatin1String(doc))});
+    ASSERT_EQ(entra({}, "0901", "RECIBO", ""), 0);
+    ASSERT_EQ(entra({}, "0901", "RECIBO", ""), 0);
+    const data::DataPacket docs = c->query(QStringLiteral("SELECT Chave FROM ContaPagar WHERE TipoDeConta='RECIBO' AND LancadoPeloSistema='NAO' "
+                                                          "ORDER BY Chave"));
+    ASSERT_EQ(docs.rows.size(), 2);
+    EXPECT_EQ(docs.rows[0].value(0).toString().trimmed(), QStringLiteral("00000042"));
+    EXPECT_EQ(docs.rows[1].value(0).toString().trimmed(), QStringLiteral("00000043"));
+    // a typed document stays as typed
+    ASSERT_EQ(entra({}, "0901", "RECIBO", "777"), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagar WHERE TipoDeConta='RECIBO' AND Chave='777'")).toInt(), 1);
 }
 
 TEST_F(ContaPagarPeloFio, UmaLinhaQueQuebraAChaveDesfazTudo)
