@@ -131,17 +131,11 @@ CREATE TABLE ContaPagarContaCentroDeCusto (
     Percentual FLOAT,
     CONSTRAINT PK_ContaPagarContaCentroDeCusto PRIMARY KEY (Filial, Conta, Sistema, CentroDeCusto)
 );
-CREATE TABLE LancamentoAutomaticoContaECusto (
-    Filial CHAR(2) NOT NULL,
-    TipoDeLancamento VARCHAR(30) NOT NULL,
-    IdPlanoDeConta CHAR(4),
-    IdCentroDeCusto CHAR(4),
-    NumeroDeParcelas INTEGER,
-    PrazoPrimeiraParcela INTEGER,
-    MaisDias INTEGER,
-    ContarPrimeiraParcelaAPartirDe VARCHAR(20),
-    CONSTRAINT PK_LancamentoAutomaticoContaECusto PRIMARY KEY (Filial, TipoDeLancamento)
-);
+-- the automatic-posting rules exist since the receivables; they gain the instalment terms
+ALTER TABLE LancamentoAutomaticoContaECusto ADD COLUMN NumeroDeParcelas INTEGER;
+ALTER TABLE LancamentoAutomaticoContaECusto ADD COLUMN PrazoPrimeiraParcela INTEGER;
+ALTER TABLE LancamentoAutomaticoContaECusto ADD COLUMN MaisDias INTEGER;
+ALTER TABLE LancamentoAutomaticoContaECusto ADD COLUMN ContarPrimeiraParcelaAPartirDe VARCHAR(20);
 
 CREATE TABLE Cheque (
     IDCheque AUTOINC,

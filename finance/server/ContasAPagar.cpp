@@ -147,9 +147,10 @@ void moveDebitoDoValor(db::Connection &c, const data::Delta &delta, const db::Pr
     if (iDup < 0)
         return;
     for (const data::DeltaRow &mestre : delta.rows)
-        for (const auto &[indice, detalhe] : mestre.details) {
-            if (indice != iDup)
+        for (const auto &par : mestre.details) {
+            if (par.first != iDup)
                 continue;
+            const data::Delta &detalhe = par.second;
             const auto campo = [&](const char *n) {
                 for (int i = 0; i < detalhe.fields.size(); ++i)
                     if (detalhe.fields[i].name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)

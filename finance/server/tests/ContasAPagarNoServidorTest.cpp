@@ -49,7 +49,7 @@ data::DataPacket listaDePagamento(const QString &controle, const QList<Linha> &l
         p.fields << f;
     }
     for (const Linha &l : linhas)
-        p.rows << data::Row{QStringLiteral("01"), controle, QLatin1String(l.ordem), l.valor, QLatin1String(l.marcada).leftJustified(12),
+        p.rows << data::Row{QStringLiteral("01"), controle, QLatin1String(l.ordem), l.valor, QString::fromLatin1(l.marcada).leftJustified(12),
                             l.principal, l.desconto, l.juros};
     return p;
 }
@@ -360,6 +360,9 @@ protected:
         ClientDataSet *d = ds.fieldByName(QLatin1String(campo))->nestedDataSet();
         if (!d->active())
             d->open();
+        // the links the server carries from the payable, as the screen leaves them
+        for (const char *k : {"FilialLancamento", "Controle"})
+            d->fieldByName(QLatin1String(k))->setRequired(false);
         return d;
     }
     // A payable of three instalments with their launches, `observacoes` remark lines and an
@@ -462,10 +465,11 @@ TEST_F(ContaPagarPeloFio, APagarComTudoAninhadoNumUnicoApply)
 
 TEST_F(ContaPagarPeloFio, DocumentosAutomaticosContinuamDoMaiorGuardado)
 {
+    int n = 0;
     for (const char *doc : {"00000041", "0000004A", "ABC"})
         c->exec(QStringLiteral("INSERT INTO ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Filial) VALUES ('01', :C, 'RECIBO', "
                                ":D, '01')"),
-                {P(QStringLiteral("C"), QStringLiteral("9999999999") + QLatin1String(doc).left(2)), P(QStringLiteral("D"), QLatin1String(doc))});
+                {P(QStringLiteral("C"), QStringLiteral("99999999999%1").arg(++n)), P(QStringLiteral("D"), QLatin1String(doc))});
     ASSERT_EQ(entra({}, "0901", "RECIBO", ""), 0);
     ASSERT_EQ(entra({}, "0901", "RECIBO", ""), 0);
     const data::DataPacket docs = c->query(QStringLiteral("SELECT Chave FROM ContaPagar WHERE TipoDeConta='RECIBO' AND LancadoPeloSistema='NAO' "
