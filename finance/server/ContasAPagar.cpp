@@ -196,6 +196,28 @@ db::ProviderDef provedorCP()
     controle.always = true;
     def.numbered = {controle};
     def.stamped = {db::StampedField{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch}};
+    // the apportionment row as the entry screen sends it: its own columns first (they name the
+    // table the rows are written to), then the display columns joined from the chart, fixed
+    // texts the client never fills (an outer join's NOT NULL says nothing)
+    struct Coluna { const char *nome; FieldType tipo; int tamanho; bool exigida; };
+    static const Coluna rateio[] = {
+        {"FilialLancamento", FieldType::FixedChar, 2, true}, {"Controle", FieldType::FixedChar, 12, true},
+        {"Filial", FieldType::FixedChar, 2, true}, {"Conta", FieldType::FixedChar, 4, true},
+        {"CentroDeCusto", FieldType::FixedChar, 8, true}, {"Ordem", FieldType::FixedChar, 7, true},
+        {"Valor", FieldType::Float, 0, false}, {"IdConta", FieldType::FixedChar, 4, false},
+        {"ContaReduzidaConta", FieldType::FixedChar, 10, false}, {"DescricaoConta", FieldType::FixedChar, 60, false},
+        {"IdCusto", FieldType::FixedChar, 4, false}, {"ContaReduzidaCusto", FieldType::FixedChar, 10, false},
+        {"DescricaoCusto", FieldType::FixedChar, 60, false}, {"ContaConta", FieldType::FixedChar, 30, false},
+        {"ContaCusto", FieldType::FixedChar, 30, false},
+    };
+    for (const Coluna &k : rateio) {
+        data::FieldDef f;
+        f.name = QStringLiteral("SQLDataSet_CPCC.") + QLatin1String(k.nome);
+        f.type = k.tipo;
+        f.size = k.tamanho;
+        f.required = k.exigida;
+        def.servedShape << f;
+    }
     def.checkWriteStored = moveDebitoDoValor;
     def.servedRowsOnly = true;
     def.allOrNothing = true;

@@ -422,8 +422,13 @@ protected:
             obs->fieldByName(QStringLiteral("Sistema"))->setValue(QStringLiteral("NAO"));
             obs->post();
         }
+        ds.onReconcileError = [this](data::ReconcileEvent &e) {
+            recusas << e.error.message;
+            return data::ReconcileAction::Cancel;
+        };
         return ds.applyUpdates(0);
     }
+    QStringList recusas;
     int quantos(const char *tabela) { return c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(); }
 
     test::BancoDoTeste banco{"cvcp_"};
@@ -434,7 +439,7 @@ protected:
 TEST_F(ContaPagarPeloFio, APagarComTudoAninhadoNumUnicoApply)
 {
     const int antes = quantos("ContaPagar");
-    ASSERT_EQ(entra({QStringLiteral("001"), QStringLiteral("002")}), 0);
+    ASSERT_EQ(entra({QStringLiteral("001"), QStringLiteral("002")}), 0) << recusas.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(quantos("ContaPagar"), antes + 1);
     const QString controle =
         c->scalar(QStringLiteral("SELECT Controle FROM ContaPagar WHERE Chave='555' AND FilialLancamento='01'")).toString();
