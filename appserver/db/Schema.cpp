@@ -258,7 +258,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"Romaneio", "RomaneioMovimento"}, w({"DataSetProvider_Romaneio"}));
         l += tables({"ContratoDeFrete", "ContratoDeFreteLancamento", "ContratoDeFreteObservacao"},
                     w({"DataSetProvider_ContratoDeFrete"}));
-        l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
+        l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC", "ContaPagarObservacao", "ContaPagarCentroDeCusto"},
+                    w({"DataSetProvider_CP"}));
+        // the cash book's movements: numbers, links and system rows only through the server's
+        // routine until a cash provider names itself here
+        l += tables({"Caixa", "CaixaCentroDeCusto"}, {});
         l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
         // delivery lists: numbers, the vehicle checks, the state guards and the bills' boarding
         // state only through the list's provider

@@ -577,7 +577,7 @@ TEST_F(ContaPagarPeloFio, RegrasDasLinhas)
 
 TEST_F(ContaPagarPeloFio, OPagamentoPeloFioEmOnzeArgumentosEComDataEmNumero)
 {
-    ASSERT_EQ(entra({}), 0);
+    ASSERT_EQ(entra({}), 0) << recusas.join(QLatin1Char('|')).toStdString();
     const QString controle = c->scalar(QStringLiteral("SELECT Controle FROM ContaPagar WHERE Chave='555'")).toString();
     remote::AppServer s = f->socket(remote::identity::Faturamento).appServer();
     const data::DataPacket lista = listaDePagamento(controle, {{"001/003", "SIM", 33.33}});
