@@ -49,19 +49,28 @@ inline constexpr auto LancamentoAutomatico =
     "TipoDeLancamento=:TipoDeLancamento";
 
 // The pay method's reads: the instalment under its lock, its balance and its discounts posted.
+// The instalment to pay with its payable and its postings: balance, discounts and interest
+// (reversed postings left out) and the greatest Sequencia.
+#define CV_SOMA_DA_DUPLICATA(expr) \
+    "(Select Coalesce(Sum(" expr "), 0) from CONTAPAGARDUPLICATACC L where L.FilialLancamento=DP.FilialLancamento and " \
+    "L.Controle=DP.Controle and L.Ordem=DP.Ordem and Coalesce(L.Estornado, 'NAO')<>'SIM')"
 inline constexpr auto DuplicataParaPagar =
     "Select DP.SituacaoDaDuplicata, DP.Valor, DP.RealOuEstimativa, DP.Adiantamento, CP.Conta, CP.Custo, CP.TipoDeConta, "
-    "CP.Chave, CP.Diversos from CONTAPAGARDUPLICATA DP inner join CONTAPAGAR CP on (CP.FilialLancamento=DP.FilialLancamento "
-    "and CP.Controle=DP.Controle) where DP.FilialLancamento=:FilialLancamento and DP.Controle=:Controle and DP.Ordem=:Ordem";
-inline constexpr auto SaldoDaDuplicata =
-    "Select Coalesce(Sum(Debito), 0) - Coalesce(Sum(Credito), 0) from CONTAPAGARDUPLICATACC where "
-    "FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem and Coalesce(Estornado, 'NAO')<>'SIM'";
-inline constexpr auto DescontosDaDuplicata =
-    "Select Coalesce(Sum(Credito), 0) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and "
-    "Controle=:Controle and Ordem=:Ordem and CodigoDeLancamento='004' and Coalesce(Estornado, 'NAO')<>'SIM'";
-inline constexpr auto JurosDaDuplicata =
-    "Select Coalesce(Sum(Debito), 0) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and "
-    "Controle=:Controle and Ordem=:Ordem and CodigoDeLancamento='003' and Coalesce(Estornado, 'NAO')<>'SIM'";
+    "CP.Chave, CP.Diversos, "
+    CV_SOMA_DA_DUPLICATA("Coalesce(L.Debito, 0) - Coalesce(L.Credito, 0)") ", "
+    CV_SOMA_DA_DUPLICATA("case when L.CodigoDeLancamento='004' then Coalesce(L.Credito, 0) else 0 end") ", "
+    CV_SOMA_DA_DUPLICATA("case when L.CodigoDeLancamento='003' then Coalesce(L.Debito, 0) else 0 end") ", "
+    "(Select Max(S.Sequencia) from CONTAPAGARDUPLICATACC S where S.FilialLancamento=DP.FilialLancamento and "
+    "S.Controle=DP.Controle and S.Ordem=DP.Ordem) from CONTAPAGARDUPLICATA DP inner join CONTAPAGAR CP on "
+    "(CP.FilialLancamento=DP.FilialLancamento and CP.Controle=DP.Controle) where DP.FilialLancamento=:FilialLancamento and "
+    "DP.Controle=:Controle and DP.Ordem=:Ordem";
+#undef CV_SOMA_DA_DUPLICATA
+// The same sums alone, after an estimate took its new value.
+inline constexpr auto ContasDaDuplicata =
+    "Select Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' then Coalesce(Debito, 0) - Coalesce(Credito, 0) else 0 end), 0), "
+    "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='004' then Coalesce(Credito, 0) else 0 end), 0), "
+    "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='003' then Coalesce(Debito, 0) else 0 end), 0), "
+    "Max(Sequencia) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
 inline constexpr auto NovoValorDaEstimativa =
     "Update CONTAPAGARDUPLICATA set Valor=:Valor, RealOuEstimativa='REAL' where FilialLancamento=:FilialLancamento and "
     "Controle=:Controle and Ordem=:Ordem";
@@ -85,9 +94,9 @@ inline constexpr auto NovoMovimentoDeCaixa =
     "CRSerieDaFatura, CROrdem, TipoDeTransacao, Usuario) values (:ContaCaixa, :Filial, :Controle, :OrdemDeLancamento, "
     ":TipoDeConta, :Documento, :Conta, :CentroDeCusto, :Data, :Debito, :Credito, :ClienteFornecedorTransacao, :Historico1, "
     "'SIM', :CPFilial, :CPControle, :CPOrdem, :CREmpresa, :CRFatura, :CRSerieDaFatura, :CROrdem, :TipoDeTransacao, :Usuario)";
-inline constexpr auto RateioDaParcela =
-    "Select CentroDeCusto, Conta, Valor from ContaPagarCentroDeCusto where FilialLancamento=:FilialLancamento and "
-    "Controle=:Controle and Ordem=:Ordem order by CentroDeCusto";
+inline constexpr auto RateioDaConta =
+    "Select Ordem, CentroDeCusto, Conta, Valor from ContaPagarCentroDeCusto where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle order by Ordem, CentroDeCusto";
 inline constexpr auto NovoRateioDoCaixa =
     "Insert into CaixaCentroDeCusto (ContaCaixa, Filial, Controle, CentroDeCusto, Valor, Conta) values (:ContaCaixa, :Filial, "
     ":Controle, :CentroDeCusto, :Valor, :Conta)";

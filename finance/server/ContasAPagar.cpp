@@ -6,6 +6,9 @@
 #include "finance/Parcelas.h"
 #include "platform/text/NumberFormat.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 namespace cv::finance::server {
@@ -288,8 +291,9 @@ ChaveDoCaixa lancaNoCaixa(db::Connection &c, const MovimentoDeCaixa &m)
     k.controle = QStringLiteral("%1").arg(
         db::nextFreeNumber(c, QStringLiteral("Caixa.Controle.") + grupo, db::NumberedColumn{QStringLiteral("Caixa"), QStringLiteral("Controle"), 12, onde}),
         12, 10, QLatin1Char('0'));
-    // ten digits: between a day's "000000" carry row and its "999999" and "9999999999" balance rows
-    k.ordemDeLancamento = QStringLiteral("%1").arg(db::nextNumber(c, QStringLiteral("Caixa.OrdemDeLancamento.") + grupo), 10, 10, QLatin1Char('0'));
+    // ten digits of the same number: between a day's "000000" carry row and its "999999" and
+    // "9999999999" balance rows, and never twice in an account
+    k.ordemDeLancamento = k.controle.right(10);
     const auto opcional = [](const QString &s) { return s.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s.trimmed()); };
     c.exec(texto(sql::NovoMovimentoDeCaixa),
            onde + Params{pp("Controle", k.controle), pp("OrdemDeLancamento", k.ordemDeLancamento), pp("TipoDeConta", m.tipoDeConta),
@@ -379,14 +383,21 @@ void pagaContas(db::Connection &c, const Pagamento &p)
         if (contaDoCaixa.isEmpty())
             recusa(QStringLiteral("Conta CAIXA não cadastrada para a filial %1").arg(p.filial));
     }
+    // the apportionment of each payable, read once
+    QHash<QString, QHash<QString, QList<MovimentoDeCaixa::Rateio>>> rateios;
+    QSet<QString> travadas;
     for (const data::Row *r : marcadas) {
         const QString fl = celula(l, *r, "FilialLancamento").toString().trimmed(), ct = celula(l, *r, "Controle").toString().trimmed(),
                       ord = celula(l, *r, "Ordem").toString().trimmed();
         const QString nome = fl + QLatin1Char(' ') + ct + QLatin1Char(' ') + ord;
         const Params chave = chaveDaParcela(fl, ct, ord);
-        // a second session paying the same instalment waits here and then finds it paid
-        if (db::lockRow(c, QStringLiteral("ContaPagarDuplicata"), chave) == 0)
-            recusa(QStringLiteral("Parcela %1 não encontrada").arg(nome));
+        // a second session paying an instalment of the same payable waits here and then finds
+        // it paid; the payable's instalments are locked together, once
+        const QString daConta = fl + QLatin1Char('|') + ct;
+        if (!travadas.contains(daConta)) {
+            db::lockRow(c, QStringLiteral("ContaPagarDuplicata"), chaveDaConta(fl, ct));
+            travadas.insert(daConta);
+        }
         const data::DataPacket dp = c.query(texto(sql::DuplicataParaPagar), chave);
         if (dp.rows.isEmpty())
             recusa(QStringLiteral("Parcela %1 não encontrada").arg(nome));
@@ -394,11 +405,6 @@ void pagaContas(db::Connection &c, const Pagamento &p)
         const QString sit = d.value(0).toString().trimmed();
         if (sit != QLatin1String(situacao::Aberta))
             recusa(QStringLiteral("Parcela %1 está %2").arg(nome, sit));
-        const auto sequencia = [&] { return db::nextInGroup(c, QStringLiteral("ContaPagarDuplicataCC"), QStringLiteral("Sequencia"), 3, chave); };
-        const auto lanca = [&](const char *codigo, double debito, double credito) {
-            c.exec(texto(sql::NovoLancamento), chave + Params{pp("Sequencia", sequencia()), pp("Codigo", QLatin1String(codigo)),
-                                                              dia("Data", p.data), dinheiro("Debito", debito), dinheiro("Credito", credito)});
-        };
         // an estimate takes the amount the screen replaced
         const QVariant novoValor = celula(l, *r, "Valor");
         if (d.value(2).toString().trimmed() == QLatin1String("ESTIMATIVA") && novoValor.isValid() && !novoValor.isNull()
@@ -406,11 +412,17 @@ void pagaContas(db::Connection &c, const Pagamento &p)
             c.exec(texto(sql::NovoValorDaEstimativa), chave + Params{dinheiro("Valor", novoValor.toDouble())});
             c.exec(texto(sql::DebitoDoLancamentoInicial), chave + Params{dinheiro("Debito", novoValor.toDouble())});
         }
+        // the instalment is locked: its postings change only here until the transaction ends
+        const bool trocada = d.value(2).toString().trimmed() == QLatin1String("ESTIMATIVA") && novoValor.isValid() && !novoValor.isNull()
+                             && !zero(novoValor.toDouble() - d.value(1).toDouble());
+        const data::Row k = trocada ? c.query(texto(sql::ContasDaDuplicata), chave).rows.first() : d.mid(9);
+        const double saldo = text::roundMoney(k.value(0).toDouble());
+        const double descontoPostado = text::roundMoney(k.value(1).toDouble());
+        const double jurosPostados = text::roundMoney(k.value(2).toDouble());
+        int sequencia = k.value(3).toString().trimmed().toInt();
         const double principal = text::roundMoney(celula(l, *r, "XValorPrincipal").toDouble());
         const double juros = text::roundMoney(celula(l, *r, "XJuros").toDouble());
-        const double descontoPostado = c.scalar(texto(sql::DescontosDaDuplicata), chave).toDouble();
         const double desconto = text::roundMoney(celula(l, *r, "XDescontos").toDouble() - descontoPostado);
-        const double saldo = c.scalar(texto(sql::SaldoDaDuplicata), chave).toDouble();
         if (principal < 0 || juros < 0)
             recusa(QStringLiteral("Parcela %1: valores negativos").arg(nome));
         if (principal - (saldo - (desconto > 0 ? desconto : 0) + juros) > 0.005)
@@ -427,20 +439,34 @@ void pagaContas(db::Connection &c, const Pagamento &p)
             if (contaPaga.isEmpty())
                 recusa(QStringLiteral("Informe a conta bancária do pagamento"));
         }
-        if (desconto > 0.005)
+        const auto lanca = [&](const char *codigo, double debito, double credito) {
+            c.exec(texto(sql::NovoLancamento),
+                   chave + Params{pp("Sequencia", QStringLiteral("%1").arg(++sequencia, 3, 10, QLatin1Char('0'))),
+                                  pp("Codigo", QLatin1String(codigo)), dia("Data", p.data), dinheiro("Debito", debito),
+                                  dinheiro("Credito", credito)});
+        };
+        double resta = saldo;
+        if (desconto > 0.005) {
             lanca(lancamento::Desconto, 0, desconto);
-        if (juros > 0.005)
+            resta -= desconto;
+        }
+        if (juros > 0.005) {
             lanca(lancamento::Juros, juros, 0);
-        if (principal > 0.005)
+            resta += juros;
+        }
+        if (principal > 0.005) {
             lanca(lancamento::Pagamento, 0, principal);
-        const double resta = text::roundMoney(c.scalar(texto(sql::SaldoDaDuplicata), chave).toDouble());
+            resta -= principal;
+        }
+        resta = text::roundMoney(resta);
         const bool liquidada = zero(resta);
         c.exec(texto(sql::DuplicataPaga),
                chave + Params{pp("Situacao", QLatin1String(liquidada ? situacao::Liquidada : situacao::Aberta)),
                               liquidada ? dia("Liquidacao", p.data) : pp("Liquidacao", QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime),
                               dinheiro("Saldo", liquidada ? 0 : resta), dinheiro("Adiantamento", d.value(3).toDouble() + principal),
-                              dinheiro("Desconto", c.scalar(texto(sql::DescontosDaDuplicata), chave).toDouble()),
-                              dinheiro("Juros", c.scalar(texto(sql::JurosDaDuplicata), chave).toDouble()), pp("ContaBancaria", forma == QLatin1String(FormaDinheiro) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(contaPaga)),
+                              dinheiro("Desconto", descontoPostado + (desconto > 0.005 ? desconto : 0)),
+                              dinheiro("Juros", jurosPostados + (juros > 0.005 ? juros : 0)),
+                              pp("ContaBancaria", forma == QLatin1String(FormaDinheiro) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(contaPaga)),
                               pp("Usuario", p.usuario.left(15))});
         if (principal <= 0.005)
             continue;
@@ -460,8 +486,13 @@ void pagaContas(db::Connection &c, const Pagamento &p)
         m.cpFilial = fl;
         m.cpControle = ct;
         m.cpOrdem = ord;
-        for (const data::Row &rr : c.query(texto(sql::RateioDaParcela), chave).rows)
-            m.rateio << MovimentoDeCaixa::Rateio{rr.value(0).toString().trimmed(), rr.value(1).toString().trimmed(), rr.value(2).toDouble()};
+        if (!rateios.contains(daConta)) {
+            auto &porParcela = rateios[daConta];
+            for (const data::Row &rr : c.query(texto(sql::RateioDaConta), chaveDaConta(fl, ct)).rows)
+                porParcela[rr.value(0).toString().trimmed()]
+                    << MovimentoDeCaixa::Rateio{rr.value(1).toString().trimmed(), rr.value(2).toString().trimmed(), rr.value(3).toDouble()};
+        }
+        m.rateio = rateios.value(daConta).value(ord);
         lancaNoCaixa(c, m);
     }
 }
