@@ -124,6 +124,84 @@ protected:
     int escritos() { return conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicataCC")) + conta(QStringLiteral("SELECT COUNT(*) FROM Caixa")); }
 };
 
+TEST_F(PagamentoDeContas, OsCamposDasContasAPagarComoAsTelasOsVeem)
+{
+    struct Campo { const char *tabela, *coluna; FieldType tipo; int tamanho; bool chave; };
+    const Campo campos[] = {
+        {"ContaPagar", "FilialLancamento", FieldType::FixedChar, 2, true},
+        {"ContaPagar", "Controle", FieldType::FixedChar, 12, true},
+        {"ContaPagar", "TipoDeConta", FieldType::String, 20, false},
+        {"ContaPagar", "Chave", FieldType::String, 20, false},
+        {"ContaPagar", "Fornecedor", FieldType::String, 20, false},
+        {"ContaPagar", "Diversos", FieldType::String, 60, false},
+        {"ContaPagar", "Conta", FieldType::FixedChar, 4, false},
+        {"ContaPagar", "Custo", FieldType::FixedChar, 4, false},
+        {"ContaPagar", "FreferenciaPagamento", FieldType::String, 30, false},
+        {"ContaPagar", "LancadoPeloSistema", FieldType::FixedChar, 3, false},
+        {"ContaPagarDuplicata", "Ordem", FieldType::FixedChar, 7, true},
+        {"ContaPagarDuplicata", "SituacaoDaDuplicata", FieldType::String, 20, false},
+        {"ContaPagarDuplicata", "RealOuEstimativa", FieldType::FixedChar, 10, false},
+        {"ContaPagarDuplicata", "ContaBancaria", FieldType::FixedChar, 3, false},
+        {"ContaPagarDuplicataCC", "Sequencia", FieldType::FixedChar, 3, true},
+        {"ContaPagarDuplicataCC", "CodigoDeLancamento", FieldType::FixedChar, 3, false},
+        {"ContaPagarObservacao", "Linha", FieldType::FixedChar, 3, true},
+        {"ContaPagarObservacao", "Observacao", FieldType::String, 150, false},
+        {"ContaPagarCentroDeCusto", "CentroDeCusto", FieldType::FixedChar, 8, true},
+        {"ContaPagarCentroDeCusto", "Ordem", FieldType::FixedChar, 7, true},
+        {"ContaPagarTipoDeLancamento", "Descricao", FieldType::String, 30, false},
+        {"Caixa", "OrdemDeLancamento", FieldType::String, 10, false},
+        {"Caixa", "ContaCaixa", FieldType::String, 4, true},
+    };
+    for (const Campo &k : campos) {
+        const data::DataPacket p = conn->query(QStringLiteral("SELECT %1 FROM %2 WHERE 1=0").arg(QLatin1String(k.coluna), QLatin1String(k.tabela)));
+        ASSERT_EQ(p.fields.size(), 1) << k.tabela << "." << k.coluna;
+        EXPECT_EQ(p.fields[0].type, k.tipo) << k.tabela << "." << k.coluna;
+        EXPECT_EQ(p.fields[0].size, k.tamanho) << k.tabela << "." << k.coluna;
+        EXPECT_EQ(p.fields[0].key, k.chave) << k.tabela << "." << k.coluna;
+    }
+    // fixed-width keys come back padded as the old clients saw them
+    conn->exec(QStringLiteral("INSERT INTO ContaPagar (FilialLancamento, Controle) VALUES ('1', '7')"));
+    conn->exec(QStringLiteral("INSERT INTO ContaPagarObservacao (FilialLancamento, Controle, Linha, Observacao) VALUES ('1', '7', '1', 'X')"));
+    const data::Row r = conn->query(QStringLiteral("SELECT FilialLancamento, Controle, Linha FROM ContaPagarObservacao")).rows.value(0);
+    EXPECT_EQ(r.value(0).toString(), QStringLiteral("1 "));
+    EXPECT_EQ(r.value(1).toString(), QStringLiteral("7").leftJustified(12));
+    EXPECT_EQ(r.value(2).toString(), QStringLiteral("1  "));
+}
+
+TEST_F(PagamentoDeContas, DuasSessoesPagandoAMesmaParcela)
+{
+    const QString controle = novaConta(100.00, 3);
+    fs::Pagamento p;
+    p.data = p.hoje = kHoje;
+    p.lista = listaDePagamento(controle, {{"001/003", "SIM", 33.33}});
+    p.conta = QStringLiteral("002");
+    p.filial = QStringLiteral("01");
+    p.usuario = QStringLiteral("MARIA");
+    std::mutex m;
+    QStringList resultados;
+    std::vector<std::thread> sessoes;
+    for (int s = 0; s < 2; ++s)
+        sessoes.emplace_back([&] {
+            db::ConnectionHandle c = db->acquire();
+            QString r = QStringLiteral("PAGO");
+            try {
+                db::Transaction tx(*c);
+                fs::pagaContas(*c, p);
+                tx.commit();
+            } catch (const fs::ErroDoFinanceiro &e) {
+                r = e.mensagem();
+            }
+            std::lock_guard<std::mutex> g(m);
+            resultados << r;
+        });
+    for (std::thread &t : sessoes)
+        t.join();
+    ASSERT_EQ(resultados.size(), 2);
+    EXPECT_EQ(resultados.count(QStringLiteral("PAGO")), 1) << resultados.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicataCC WHERE CodigoDeLancamento='002'")), 1);
+}
+
 TEST_F(PagamentoDeContas, OPagarDoSistemaTemUmLancamentoEUmRateioPorParcela)
 {
     const QString controle = novaConta(200.00, 3);
