@@ -71,12 +71,26 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
     const auto linha = [&](const char *tabela, const QStringList &chave, const QStringList &colunas, const QVariantList &valores) {
         db::insertIfMissing(c, QLatin1String(tabela), chave, colunas, valores);
     };
-    if (c.scalar(QStringLiteral("Select Count(*) from PlanoDeContasConfiguracao")).toInt() == 0)
-        c.exec(QStringLiteral("Insert into PlanoDeContasConfiguracao (Configuracao) values ('0.00.000')"));
-    if (c.scalar(QStringLiteral("Select Count(*) from CentroDeCustoConfiguracao")).toInt() == 0)
-        c.exec(QStringLiteral("Insert into CentroDeCustoConfiguracao (Configuracao) values ('0.00.000')"));
     struct Conta { const char *id, *parent, *conta, *reduzida, *descricao, *tipo; };
-    static const Conta contas[] = {
+    // both trees share the mask and the columns; only the chart has a Tipo
+    const auto arvore = [&](const char *tabela, std::initializer_list<Conta> linhas) {
+        const QString t = QLatin1String(tabela);
+        if (c.scalar(QStringLiteral("Select Count(*) from %1Configuracao").arg(t)).toInt() == 0)
+            c.exec(QStringLiteral("Insert into %1Configuracao (Configuracao) values ('0.00.000')").arg(t));
+        QStringList colunas{QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"),
+                            QStringLiteral("Descricao")};
+        const bool comTipo = t == QLatin1String("PlanoDeContas");
+        if (comTipo)
+            colunas << QStringLiteral("Tipo");
+        for (const Conta &k : linhas) {
+            QVariantList v{QLatin1String(k.id), QLatin1String(k.parent), QLatin1String(k.conta), QLatin1String(k.reduzida),
+                           QLatin1String(k.descricao)};
+            if (comTipo)
+                v << QLatin1String(k.tipo);
+            linha(tabela, {QStringLiteral("Id")}, colunas, v);
+        }
+    };
+    arvore("PlanoDeContas", {
         {"0001", "0000", "1", "", "DESPESAS", "SAIDAS"},
         {"0002", "0001", "1.01", "", "DESPESAS ADMINISTRATIVAS", "SAIDAS"},
         {"0003", "0002", "1.01.001", "000000", "MATERIAL DE ESCRITORIO", "SAIDAS"},
@@ -88,14 +102,8 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
         {"0011", "0010", "2.01", "", "CAIXAS", "ENTRADAS"},
         {"0012", "0011", "2.01.001", "000000", "CAIXA FILIAL 01", "ENTRADAS"},
         {"0013", "0011", "2.01.002", "000000", "CAIXA FILIAL 02", "ENTRADAS"},
-    };
-    for (const Conta &k : contas)
-        linha("PlanoDeContas", {QStringLiteral("Id")},
-              {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"), QStringLiteral("Descricao"),
-               QStringLiteral("Tipo")},
-              {QLatin1String(k.id), QLatin1String(k.parent), QLatin1String(k.conta), QLatin1String(k.reduzida), QLatin1String(k.descricao),
-               QLatin1String(k.tipo)});
-    static const Conta centros[] = {
+    });
+    arvore("CentroDeCusto", {
         {"0001", "0000", "1", "", "ADMINISTRACAO", ""},
         {"0002", "0001", "1.01", "", "ESCRITORIOS", ""},
         {"0003", "0002", "1.01.001", "000000", "MATRIZ", ""},
@@ -103,11 +111,7 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
         {"0005", "0000", "2", "", "OPERACAO", ""},
         {"0006", "0005", "2.01", "", "FROTA", ""},
         {"0007", "0006", "2.01.001", "000000", "FROTA PROPRIA", ""},
-    };
-    for (const Conta &k : centros)
-        linha("CentroDeCusto", {QStringLiteral("Id")},
-              {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"), QStringLiteral("Descricao")},
-              {QLatin1String(k.id), QLatin1String(k.parent), QLatin1String(k.conta), QLatin1String(k.reduzida), QLatin1String(k.descricao)});
+    });
     for (const auto &[tipo, auto_] : {std::pair{"NOTA FISCAL", "NAO"}, std::pair{"BOLETO", "NAO"}, std::pair{"RECIBO", "SIM"}})
         linha("ContaPagarTipoDeConta", {QStringLiteral("TipoDeConta")}, {QStringLiteral("TipoDeConta"), QStringLiteral("AutoNumeracaoDoc")},
               {QLatin1String(tipo), QLatin1String(auto_)});

@@ -686,6 +686,24 @@ TEST_F(ContaPagarPeloFio, OPagamentoPeloFioEmOnzeArgumentosEComDataEmNumero)
     }
 }
 
+TEST_F(ContaPagarPeloFio, NaDemonstracaoPagaEmDinheiroPeloCaixaDaFilial)
+{
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Configuracao FROM PlanoDeContasConfiguracao")).toString().trimmed(), QStringLiteral("0.00.000"));
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM CentroDeCusto WHERE ContaReduzida<>''")).toInt(), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT AutoNumeracaoDoc FROM ContaPagarTipoDeConta WHERE TipoDeConta='RECIBO'")).toString().trimmed(),
+              QStringLiteral("SIM"));
+    ASSERT_EQ(entra({}), 0) << recusas.join(QLatin1Char('|')).toStdString();
+    const QString controle = c->scalar(QStringLiteral("SELECT Controle FROM ContaPagar WHERE Chave='555'")).toString();
+    EXPECT_TRUE(f->socket(remote::identity::Faturamento)
+                    .appServer()
+                    .call("ContaPagar", {QStringLiteral("PAGAMENTO EM DINHEIRO"), QString(), kHoje,
+                                         QVariant::fromValue(listaDePagamento(controle, {{"001/003", "SIM", 33.33}})), QStringLiteral("01"),
+                                         QString(), QString(), QStringLiteral("0901"), 0, QVariant::fromValue(data::DataPacket{})})
+                    .toBool());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT ContaCaixa FROM Caixa WHERE CPControle=:C"), {P(QStringLiteral("C"), controle)}).toString().trimmed(),
+              QStringLiteral("0012"));
+}
+
 TEST(ContaPagarDireitos, UmPerfilSemAsTelasDePagamentoNaoPaga)
 {
     CV_REQUIRE_ENGINE();
