@@ -256,19 +256,20 @@ QString geraContaPagar(db::Connection &c, const NovaContaPagar &n, const QDateTi
         custo = regra.rows.first().value(1).toString().trimmed();
     }
     const int parcelas = n.parcelas < 1 ? 1 : n.parcelas;
+    const QDate primeiro = n.primeiroVencimento.isValid() ? n.primeiroVencimento : agora.date();
     const QString controle =
         QStringLiteral("%1").arg(db::nextNumber(c, QStringLiteral("ContaPagar.Controle.") + fl), 12, 10, QLatin1Char('0'));
     const Params chave = chaveDaConta(fl, controle);
     c.exec(texto(sql::NovaContaPagar),
            chave + Params{pp("TipoDeConta", n.tipoDeConta), pp("Chave", n.chave), pp("Fornecedor", n.fornecedor),
                           pp("Diversos", n.diversos), pp("Conta", conta), pp("Custo", custo), pp("Filial", n.filial.trimmed()),
-                          pp("DataDaCompra", n.dataDaCompra, FieldType::DateTime), dinheiro("ValorDaCompra", n.valor),
+                          pp("DataDaCompra", n.dataDaCompra.isValid() ? n.dataDaCompra : agora, FieldType::DateTime), dinheiro("ValorDaCompra", n.valor),
                           pp("Parcelas", parcelas, FieldType::Integer), pp("DataDoCadastro", agora, FieldType::DateTime)});
     const QList<double> valores = valoresDasParcelas(n.valor, parcelas);
     for (int i = 0; i < parcelas; ++i) {
         const Params parcela = chave + Params{pp("Ordem", ordemDaParcela(i + 1, parcelas))};
         c.exec(texto(sql::NovaDuplicata),
-               parcela + Params{dia("Vencimento", n.primeiroVencimento.addDays(qint64(i) * n.intervaloEmDias)), dinheiro("Valor", valores[i])});
+               parcela + Params{dia("Vencimento", primeiro.addDays(qint64(i) * n.intervaloEmDias)), dinheiro("Valor", valores[i])});
         c.exec(texto(sql::NovoLancamento),
                parcela + Params{pp("Sequencia", QStringLiteral("001")), pp("Codigo", QLatin1String(lancamento::Inicial)),
                                 pp("Data", agora, FieldType::DateTime), dinheiro("Debito", valores[i]), dinheiro("Credito", 0)});
@@ -283,6 +284,8 @@ ChaveDoCaixa lancaNoCaixa(db::Connection &c, const MovimentoDeCaixa &m)
     const QString conta = m.contaCaixa.trimmed(), filial = m.filial.trimmed();
     if (conta.isEmpty() || filial.isEmpty())
         recusa(QStringLiteral("Conta do caixa não informada"));
+    if (!m.data.isValid())
+        recusa(QStringLiteral("Data do movimento de caixa não informada"));
     if ((m.debito > 0) == (m.credito > 0))
         recusa(QStringLiteral("Movimento de caixa sem débito ou crédito"));
     const QString grupo = conta + QLatin1Char('.') + filial;

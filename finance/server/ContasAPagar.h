@@ -64,9 +64,9 @@ struct NovaContaPagar {
     QString tipoDeConta, chave, fornecedor, diversos;
     double valor = 0;
     int parcelas = 1;
-    QDate primeiroVencimento;
+    QDate primeiroVencimento;        // unset: the server's day
     int intervaloEmDias = 30;
-    QDateTime dataDaCompra;
+    QDateTime dataDaCompra;          // unset: the server's clock
     // The account and cost centre; with `tipoDeLancamentoAutomatico` set they are read from that
     // automatic-posting rule of `filialLancamento` (refused when it has none).
     QString conta = QLatin1String(SemConta), centroDeCusto = QLatin1String(SemConta);

@@ -168,6 +168,28 @@ TEST_F(PagamentoDeContas, OsCamposDasContasAPagarComoAsTelasOsVeem)
     EXPECT_EQ(r.value(2).toString(), QStringLiteral("1  "));
 }
 
+TEST_F(PagamentoDeContas, OLancamentoAutomaticoDaContaEOCentro)
+{
+    fs::NovaContaPagar n;
+    n.filialLancamento = n.filial = QStringLiteral("01");
+    n.tipoDeConta = QStringLiteral("RPA");
+    n.valor = 50;
+    n.primeiroVencimento = kHoje;
+    n.tipoDeLancamentoAutomatico = QStringLiteral("RPA");
+    {
+        db::Transaction tx(*conn);
+        EXPECT_THROW(fs::geraContaPagar(*conn, n, QDateTime(kHoje, QTime(8, 0))), fs::ErroDoFinanceiro);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagar")), 0);
+    conn->exec(QStringLiteral("INSERT INTO LancamentoAutomaticoContaECusto (Filial, TipoDeLancamento, IdPlanoDeConta, IdCentroDeCusto) "
+                              "VALUES ('01', 'RPA', '0101', '0202')"));
+    db::Transaction tx(*conn);
+    fs::geraContaPagar(*conn, n, QDateTime(kHoje, QTime(8, 0)));
+    tx.commit();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Conta || Custo FROM ContaPagar")), QStringLiteral("01010202"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT Conta || CentroDeCusto FROM ContaPagarCentroDeCusto")), QStringLiteral("01010202"));
+}
+
 TEST_F(PagamentoDeContas, DuasSessoesPagandoAMesmaParcela)
 {
     const QString controle = novaConta(100.00, 3);
