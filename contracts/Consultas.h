@@ -65,17 +65,6 @@ inline constexpr auto ContratoParaOPagar =
     "where C.Filial=:Filial and C.Controle=:Controle";
 inline constexpr auto TotaisDoContrato =
     "Select Count(*), Sum(Credito), Sum(Debito) from ContratoDeFreteLancamento where Filial=:Filial and Controle=:Controle";
-inline constexpr auto NovaContaPagar =
-    "Insert into ContaPagar (FilialLancamento, Controle, TipoDeConta, Chave, Fornecedor, Diversos, Conta, Custo, Filial, "
-    "DataDaCompra, ValorDaCompra, Parcelas, MultaPorAtraso, JurosAoDia, DataDoCadastro) values (:FilialLancamento, :Controle, "
-    ":TipoDeConta, :Chave, :Fornecedor, :Diversos, :Conta, :Custo, :Filial, :DataDaCompra, :ValorDaCompra, 1, 0, 0, :DataDoCadastro)";
-inline constexpr auto NovaDuplicataDoContrato =
-    "Insert into ContaPagarDuplicata (FilialLancamento, Controle, Ordem, Vencimento, Valor, SituacaoDaDuplicata, Saldo, "
-    "Adiantamento, Desconto, Juros, RealOuEstimativa) values (:FilialLancamento, :Controle, :Ordem, :Vencimento, :Valor, "
-    ":Situacao, :Valor, 0, 0, 0, :RealOuEstimativa)";
-inline constexpr auto NovoLancamentoDaDuplicata =
-    "Insert into ContaPagarDuplicataCC (FilialLancamento, Controle, Ordem, Sequencia, CodigoDeLancamento, DataDoLancamento, "
-    "Debito, Credito) values (:FilialLancamento, :Controle, :Ordem, :Sequencia, :Codigo, :Data, :Debito, 0)";
 inline constexpr auto ContratoImpresso =
     "Update ContratoDeFrete set Situacao=:Situacao, FilialCF=:FilialCF, ControleCF=:ControleCF where Filial=:Filial and "
     "Controle=:Controle";

@@ -258,7 +258,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"Romaneio", "RomaneioMovimento"}, w({"DataSetProvider_Romaneio"}));
         l += tables({"ContratoDeFrete", "ContratoDeFreteLancamento", "ContratoDeFreteObservacao"},
                     w({"DataSetProvider_ContratoDeFrete"}));
-        l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
+        l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC", "ContaPagarObservacao", "ContaPagarCentroDeCusto"},
+                    w({"DataSetProvider_CP"}));
+        // the cash book's movements: numbers, links and system rows only through the server's
+        // routine until a cash provider names itself here
+        l += tables({"Caixa", "CaixaCentroDeCusto"}, {});
         // billing's registers: codes by the server, system rows and codes in use kept by their rules
         l += tables({"BANCO"}, w({"DataSetProvider_Banco"}));
         l += tables({"CONTABANCARIA", "CONTABANCARIABLOQUETO"}, w({"DataSetProvider_ContaBancaria"}));

@@ -6,6 +6,7 @@
 #include "appserver/db/Numbering.h"
 #include "contracts/Consultas.h"
 #include "contracts/LancamentosDoContrato.h"
+#include "finance/server/ContasAPagar.h"
 #include "platform/text/NumberFormat.h"
 
 namespace cv::contracts::server {
@@ -21,11 +22,8 @@ Param pp(const char *nome, const QVariant &v, data::FieldType t = data::FieldTyp
     return Param{QLatin1String(nome), v, t};
 }
 
-inline constexpr auto kOrdemUnica = "001/001";
-inline constexpr auto kSituacaoAberta = "ABERTA";
 inline constexpr auto kSituacaoLiquidada = "LIQUIDADA";
 inline constexpr auto kSituacaoCancelada = "CANCELADA";
-inline constexpr auto kSemConta = "0000";
 
 QDateTime comoDataHora(const QVariant &v)
 {
@@ -69,27 +67,20 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
     QDateTime emissao = comoDataHora(linha.value(2));
     if (!emissao.isValid())
         emissao = agora;
-    const QDateTime vencimento(emissao.date().addDays(DiasParaPagarOContrato), QTime(0, 0));
-    const QString controleCP =
-        QStringLiteral("%1").arg(db::nextNumber(c, QStringLiteral("ContaPagar.Controle.") + filialLancamento), 12, 10, QLatin1Char('0'));
-    const QString proprietario = linha.value(3).toString().trimmed();
-
-    c.exec(sqlDoPagar(consulta::NovaContaPagar),
-           {pp("FilialLancamento", filialLancamento), pp("Controle", controleCP), pp("TipoDeConta", QLatin1String(TipoDeContaDoContrato)),
-            pp("Chave", pedido.filial.trimmed() + QLatin1Char(' ') + linha.value(4).toString().trimmed()),
-            pp("Fornecedor", proprietario), pp("Diversos", linha.value(7).toString().trimmed()), pp("Conta", QLatin1String(kSemConta)),
-            pp("Custo", QLatin1String(kSemConta)), pp("Filial", pedido.filial.trimmed()),
-            pp("DataDaCompra", emissao, data::FieldType::DateTime), pp("ValorDaCompra", saldo, data::FieldType::Float),
-            pp("DataDoCadastro", agora, data::FieldType::DateTime)});
-    const Param fl = pp("FilialLancamento", filialLancamento);
-    const Param ct = pp("Controle", controleCP);
-    const Param ordem = pp("Ordem", QLatin1String(kOrdemUnica));
-    c.exec(sqlDoPagar(consulta::NovaDuplicataDoContrato),
-           {fl, ct, ordem, pp("Vencimento", vencimento, data::FieldType::DateTime), pp("Valor", saldo, data::FieldType::Float),
-            pp("Situacao", QLatin1String(kSituacaoAberta)), pp("RealOuEstimativa", QStringLiteral("REAL"))});
-    c.exec(sqlDoPagar(consulta::NovoLancamentoDaDuplicata),
-           {fl, ct, ordem, pp("Sequencia", QStringLiteral("001")), pp("Codigo", QStringLiteral("001")),
-            pp("Data", agora, data::FieldType::DateTime), pp("Debito", saldo, data::FieldType::Float)});
+    // the contract's payable is one the system entered: one instalment due 30 days after issue,
+    // no account or cost centre
+    finance::server::NovaContaPagar nova;
+    nova.filialLancamento = filialLancamento;
+    nova.filial = pedido.filial.trimmed();
+    nova.tipoDeConta = QLatin1String(TipoDeContaDoContrato);
+    nova.chave = pedido.filial.trimmed() + QLatin1Char(' ') + linha.value(4).toString().trimmed();
+    nova.fornecedor = linha.value(3).toString().trimmed();
+    nova.diversos = linha.value(7).toString().trimmed();
+    nova.valor = saldo;
+    nova.parcelas = 1;
+    nova.primeiroVencimento = emissao.date().addDays(DiasParaPagarOContrato);
+    nova.dataDaCompra = emissao;
+    const QString controleCP = finance::server::geraContaPagar(c, nova, agora);
     Params marca = chave;
     marca << pp("Situacao", kSituacaoImpresso) << pp("FilialCF", filialLancamento) << pp("ControleCF", controleCP);
     c.exec(sqlDoPagar(consulta::ContratoImpresso), marca);
@@ -119,14 +110,6 @@ bool cancelaContratoDeFrete(db::Connection &c, const QString &filial, const QStr
     cancela << pp("Situacao", kSituacaoCancelado);
     c.exec(sqlDoPagar(consulta::CancelaContrato), cancela);
     return true;
-}
-
-db::TableRule regraDoContasAPagar()
-{
-    db::TableRule regra;
-    regra.tables = {QStringLiteral("ContaPagar"), QStringLiteral("ContaPagarDuplicata"), QStringLiteral("ContaPagarDuplicataCC")};
-    regra.writers = {QLatin1String(ProviderDoContasAPagar)};
-    return regra;
 }
 
 } // namespace cv::contracts::server

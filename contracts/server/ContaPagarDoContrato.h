@@ -21,7 +21,7 @@ struct PedidoDeContaPagar {
     bool exigeDestino = true;  // the six-argument form refuses a contract without destination branch
 };
 
-// Writes the payable of a contract "AGUARDANDO IMPRESSAO" with entries and a balance not below
+// Writes the payable of a contract "AGUARDANDO IMPRESSAO" through finance's geraContaPagar with entries and a balance not below
 // zero (a zero balance gives a payable of 0.00 with its one open instalment), then marks the
 // contract "DOCUMENTO IMPRESSO" pointing at it. False, with nothing written, otherwise.
 bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedido, const QDateTime &agora);
@@ -29,10 +29,5 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
 // Cancels a contract and the instalments of its payable. False, with nothing written, when the
 // contract does not exist, is already cancelled or has an instalment "LIQUIDADA".
 bool cancelaContratoDeFrete(db::Connection &c, const QString &filial, const QString &controle);
-
-// The payable tables are written by the server's methods and, for the rest of the payables, by
-// finance's payable provider only: no other provider, the generic one included, writes them.
-inline constexpr auto ProviderDoContasAPagar = "DataSetProvider_CP";
-db::TableRule regraDoContasAPagar();
 
 } // namespace cv::contracts::server

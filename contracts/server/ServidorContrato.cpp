@@ -235,7 +235,6 @@ void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbSe
         return;
     database->providers(operacional).add(providerDeContratoDeFrete());
     database->addTableRule(regraDoContrato());
-    database->addTableRule(regraDoContasAPagar());
     database->providers(operacional).add(providerDeTabelaPagtoAutonomo());
     database->addTableRule(regraDaTabelaPagtoAutonomo());
     auto c = database->database().acquire();

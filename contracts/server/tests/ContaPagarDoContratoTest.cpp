@@ -123,6 +123,17 @@ TEST_F(ContaPagarDoContrato, oContratoImpressoGanhaUmPagarComOSaldoEUmaParcelaAb
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicataCC")), 1);
 }
 
+TEST_F(ContaPagarDoContrato, oPagarDoContratoEDoSistemaComSeuRateio)
+{
+    contrato("000000000002");
+    lancamento("000000000002", "001", 0, 500);
+    ASSERT_TRUE(gera("000000000002"));
+    EXPECT_EQ(linha(QStringLiteral("SELECT LancadoPeloSistema FROM ContaPagar")), QStringList({"SIM"}));
+    EXPECT_EQ(linha(QStringLiteral("SELECT Ordem, Conta, CentroDeCusto, Filial FROM ContaPagarCentroDeCusto")),
+              QStringList({"001/001", "0000", "0000", "01"}));
+    EXPECT_DOUBLE_EQ(conn->scalar(QStringLiteral("SELECT Valor FROM ContaPagarCentroDeCusto")).toDouble(), 500.0);
+}
+
 TEST_F(ContaPagarDoContrato, recusasNaoEscrevemNada)
 {
     struct Caso {

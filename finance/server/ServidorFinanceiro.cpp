@@ -1,0 +1,155 @@
+// Finance's part of the financial identity: the payable provider, its table rule and ContaPagar.
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/Clock.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#include "finance/server/ContasAPagar.h"
+#include "platform/remote/ServerIdentities.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace cv;
+using finance::server::ErroDoFinanceiro;
+
+// The compensation sends its date as a day count from 30/12/1899 (fractions are the time).
+QDate dataDoArgumento(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QDate(1899, 12, 30).addDays(qint64(std::floor(v.toDouble())));
+    case QMetaType::QDate:
+        return v.toDate();
+    case QMetaType::QDateTime:
+        return v.toDateTime().date();
+    default: {
+        const QDateTime d = QDateTime::fromString(v.toString().trimmed(), Qt::ISODate);
+        return d.isValid() ? d.date() : QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+    }
+    }
+}
+
+// ContaPagar(forma, caixa, data, lista, filial, "", "", conta, 0, cheques [, valor pago]): the
+// session's branch and user stand for the fifth argument; any refusal rolls the whole payment
+// back and reaches the screen as its message.
+QVariant contaPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    finance::server::Pagamento p;
+    p.forma = a.text(0);
+    p.data = dataDoArgumento(a.value(2));
+    p.lista = a.value(3).value<data::DataPacket>();
+    p.conta = a.text(7);
+    p.cheques = a.value(9).value<data::DataPacket>();
+    p.temValorPago = a.size() > 10 && !a.value(10).isNull();
+    p.valorPago = a.value(10).toDouble();
+    const appserver::UserIdentity u = ctx.session().user();
+    p.filial = u.branch.trimmed();
+    p.usuario = u.login.trimmed();
+    p.hoje = ctx.clock().now().date();
+    try {
+        finance::server::pagaContas(ctx.db(), p);
+    } catch (const ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+    return true;
+}
+
+// The demo's chart (mask "0.00.000") and cost centres, document types, the cash accounts of
+// branches 01 and 02 and two suppliers; the bank and wallet accounts are billing's demo.
+void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    const auto linha = [&](const char *tabela, const QStringList &chave, const QStringList &colunas, const QVariantList &valores) {
+        db::insertIfMissing(c, QLatin1String(tabela), chave, colunas, valores);
+    };
+    struct Conta { const char *id, *parent, *conta, *reduzida, *descricao, *tipo; };
+    // both trees share the mask and the columns; only the chart has a Tipo
+    const auto arvore = [&](const char *tabela, std::initializer_list<Conta> linhas) {
+        const QString t = QLatin1String(tabela);
+        if (c.scalar(QStringLiteral("Select Count(*) from %1Configuracao").arg(t)).toInt() == 0)
+            c.exec(QStringLiteral("Insert into %1Configuracao (Configuracao) values ('0.00.000')").arg(t));
+        QStringList colunas{QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"),
+                            QStringLiteral("Descricao")};
+        const bool comTipo = t == QLatin1String("PlanoDeContas");
+        if (comTipo)
+            colunas << QStringLiteral("Tipo");
+        for (const Conta &k : linhas) {
+            QVariantList v{QLatin1String(k.id), QLatin1String(k.parent), QLatin1String(k.conta), QLatin1String(k.reduzida),
+                           QLatin1String(k.descricao)};
+            if (comTipo)
+                v << QLatin1String(k.tipo);
+            linha(tabela, {QStringLiteral("Id")}, colunas, v);
+        }
+    };
+    arvore("PlanoDeContas", {
+        {"0001", "0000", "1", "", "DESPESAS", "SAIDAS"},
+        {"0002", "0001", "1.01", "", "DESPESAS ADMINISTRATIVAS", "SAIDAS"},
+        {"0003", "0002", "1.01.001", "000000", "MATERIAL DE ESCRITORIO", "SAIDAS"},
+        {"0004", "0002", "1.01.002", "000000", "ALUGUEL", "SAIDAS"},
+        {"0005", "0001", "1.02", "", "DESPESAS OPERACIONAIS", "SAIDAS"},
+        {"0006", "0005", "1.02.001", "000000", "COMBUSTIVEL", "SAIDAS"},
+        {"0007", "0005", "1.02.002", "000000", "FRETE CARRETEIRO", "SAIDAS"},
+        {"0010", "0000", "2", "", "DISPONIVEL", "ENTRADAS"},
+        {"0011", "0010", "2.01", "", "CAIXAS", "ENTRADAS"},
+        {"0012", "0011", "2.01.001", "000000", "CAIXA FILIAL 01", "ENTRADAS"},
+        {"0013", "0011", "2.01.002", "000000", "CAIXA FILIAL 02", "ENTRADAS"},
+    });
+    arvore("CentroDeCusto", {
+        {"0001", "0000", "1", "", "ADMINISTRACAO", ""},
+        {"0002", "0001", "1.01", "", "ESCRITORIOS", ""},
+        {"0003", "0002", "1.01.001", "000000", "MATRIZ", ""},
+        {"0004", "0002", "1.01.002", "000000", "FILIAL 02", ""},
+        {"0005", "0000", "2", "", "OPERACAO", ""},
+        {"0006", "0005", "2.01", "", "FROTA", ""},
+        {"0007", "0006", "2.01.001", "000000", "FROTA PROPRIA", ""},
+    });
+    for (const auto &[tipo, auto_] : {std::pair{"NOTA FISCAL", "NAO"}, std::pair{"BOLETO", "NAO"}, std::pair{"RECIBO", "SIM"}})
+        linha("ContaPagarTipoDeConta", {QStringLiteral("TipoDeConta")}, {QStringLiteral("TipoDeConta"), QStringLiteral("AutoNumeracaoDoc")},
+              {QLatin1String(tipo), QLatin1String(auto_)});
+    for (const auto &[filial, conta] : {std::pair{"01", "0012"}, std::pair{"02", "0013"}})
+        linha("ContaPagarConta", {QStringLiteral("Filial"), QStringLiteral("Conta"), QStringLiteral("Sistema")},
+              {QStringLiteral("Filial"), QStringLiteral("Conta"), QStringLiteral("Sistema")},
+              {QLatin1String(filial), QLatin1String(conta), QStringLiteral("CAIXA")});
+    struct Fornecedor { const char *cnpj, *razao, *fantasia, *conta, *centro; };
+    static const Fornecedor fornecedores[] = {
+        {"45.678.901/0001-23", "PAPELARIA CENTRAL LTDA", "PAPELARIA CENTRAL", "0003", "0003"},
+        {"56.789.012/0001-34", "AUTO POSTO RODOVIA LTDA", "POSTO RODOVIA", "0006", "0007"},
+    };
+    for (const Fornecedor &k : fornecedores) {
+        linha("CLIENTE", {QStringLiteral("Cnpj")}, {QStringLiteral("Cnpj"), QStringLiteral("Filial"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia")},
+              {QLatin1String(k.cnpj), QStringLiteral("01"), QLatin1String(k.razao), QLatin1String(k.fantasia)});
+        linha("ClientePlanoDeContas", {QStringLiteral("Cnpj"), QStringLiteral("IdPlanoDeContas")},
+              {QStringLiteral("Cnpj"), QStringLiteral("IdPlanoDeContas"), QStringLiteral("Sequencia")},
+              {QLatin1String(k.cnpj), QLatin1String(k.conta), QStringLiteral("001")});
+        linha("ClienteCentroDeCusto", {QStringLiteral("Cnpj"), QStringLiteral("IdCentroDeCusto")},
+              {QStringLiteral("Cnpj"), QStringLiteral("IdCentroDeCusto"), QStringLiteral("Sequencia")},
+              {QLatin1String(k.cnpj), QLatin1String(k.centro), QStringLiteral("001")});
+    }
+    tx.commit();
+}
+
+void registraServidorFinanceiro(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
+    server.methods().add(financeiro, QStringLiteral("ContaPagar"), MethodRight::menu(finance::server::telasDoPagamento()), contaPagar);
+    if (!database)
+        return;
+    database->providers(financeiro).add(finance::server::provedorCP());
+    database->addTableRule(finance::server::regraDoContasAPagar());
+    auto c = database->database().acquire();
+    semeiaDemonstracaoDoFinanceiro(*c);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(finance, registraServidorFinanceiro)
