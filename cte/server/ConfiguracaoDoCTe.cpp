@@ -212,6 +212,29 @@ QVariant assinaXmlNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a
     return documento.toString();
 }
 
+// CertificadoNoServidor(): the expiry (UTC) of the certificate the session's branch keeps on the
+// server, null when it keeps none: the signing screens then send through the server's own
+// methods, and sign and send themselves otherwise.
+QVariant certificadoNoServidor(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    const QString filial = filialDaSessao(ctx);
+    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filial);
+    ctx.commitNow();
+    if (s.certificado.isEmpty())
+        return QVariant();
+    QTemporaryDir pasta;
+    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("certificado.pfx")));
+    if (!pasta.isValid() || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(s.certificado) != s.certificado.size())
+        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("Não foi possível preparar o certificado da filial %1.").arg(filial));
+    arquivo.close();
+    try {
+        return xml::Certificate::openPkcs12(arquivo.fileName(), s.senhaCertificado).notAfter();
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("O certificado da filial %1 guardado no servidor não abre: %2").arg(filial, QString::fromUtf8(e.what())));
+    }
+}
+
 // GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
 QVariant gravaSegredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
@@ -235,10 +258,11 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
     const MethodRight assinam = MethodRight::menu({QStringLiteral("Form_CTe"), QLatin1String(cte::server::TelaConfiguraCte),
                                                   QStringLiteral("Form_StatusServico"), QStringLiteral("Form_Initulizacao"),
                                                   QStringLiteral("Form_CancelaCTe"), QStringLiteral("Form_CartaDeCorrecaoCTe"),
-                                                  QStringLiteral("Form_EnvioDeMDFe")});
+                                                  QStringLiteral("Form_EnvioDeMDFe"), QStringLiteral("Form_EncerraMDFe")});
     server.methods().add(todos, QStringLiteral("SegredosDoCTe"), assinam, segredosDoCTe);
     server.methods().add(todos, QStringLiteral("AssinaXmlNoServidor"), assinam, assinaXmlNoServidor,
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{0, fiscal::kXmlDeLote}}));
+    server.methods().add(todos, QStringLiteral("CertificadoNoServidor"), assinam, certificadoNoServidor);
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
     if (!database)

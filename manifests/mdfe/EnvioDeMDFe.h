@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVariantList>
 #include <QWidget>
 
 #include <functional>
@@ -95,12 +96,17 @@ private:
     bool gravaRetorno(const QString &status, const QString &chave, const QString &recibo, const QString &protocolo,
                       const QString &xml);
     void poeNoManifesto(const QStringList &campos, const QStringList &valores);
+    // The server's road: its answer shown, the row read back as the server stored it, and the
+    // DAMDFE shown once authorised.
+    void depoisDoServidor(const QString &retorno);
+    QVariantList manifestoDaLinha();
     QDateTime dataHoraDoServidor();
     void habilita(bool enviar, bool resultado, bool cancelar);
 
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<fiscal::mdfe::TfdMDFe> m_mdfe;
+    bool m_noServidor = false;   // the branch's certificate is kept on the server, which signs and sends
 };
 
 // Registers the screen for the menu dispatch.

@@ -34,10 +34,12 @@ bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial,
 // own methods), any change of a manifest already authorised, cancelled or closed except a
 // "100" of the same key, a key that is not the manifest's, and a "100" whose XML does not prove
 // the authorisation of that key. A "100" stores the proved protocol and the XML; any other
-// status stores no XML. DescricaoDoErro takes the SpedErros text of the status.
+// status stores no XML. DescricaoDoErro takes the SpedErros text of the status. A "100" a
+// workstation reports waits for the server's own query; `respostaDoServidor` (SEFAZ answered the
+// server itself) stores it at once.
 void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &codigo, const QString &chave,
                             const QString &lote, const QString &recibo, const QString &protocolo, const QString &xml,
-                            const QString &filialDaSessao);
+                            const QString &filialDaSessao, bool respostaDoServidor = false);
 
 // A cancellation a workstation reports for an authorised manifest of `filialDaSessao`: only when
 // `retorno` is the event answer with cStat "135" for its key (and, when given, `xmlDestinatario`
