@@ -502,7 +502,7 @@ void TForm_EnvioDeMDFe::Enviar()
         shell::MostraProcessa(QString::fromUtf8("Aguarde! Assinando e Enviando MDF-e nº ") + manifesto);
         if (m_noServidor) {
             const QString retorno =
-                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha() + QVariantList{lote}).toString();
+                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha(lote)).toString();
             shell::FechaProcessa();
             depoisDoServidor(retorno);
             return;
@@ -535,7 +535,7 @@ void TForm_EnvioDeMDFe::ObterResultado()
     try {
         if (m_noServidor) {
             depoisDoServidor(
-                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha() + QVariantList{QString()}).toString());
+                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha(QString())).toString());
             return;
         }
         QString retorno;
@@ -553,10 +553,10 @@ void TForm_EnvioDeMDFe::ObterResultado()
     CapturaValor();
 }
 
-QVariantList TForm_EnvioDeMDFe::manifestoDaLinha()
+remote::Args TForm_EnvioDeMDFe::manifestoDaLinha(const QString &argumento)
 {
     return {texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"), QString::fromLatin1(SerieMDFe),
-            texto(ClientDataSet_ViagemManifesto, "Manifesto")};
+            texto(ClientDataSet_ViagemManifesto, "Manifesto"), argumento};
 }
 
 void TForm_EnvioDeMDFe::depoisDoServidor(const QString &retorno)
@@ -565,7 +565,8 @@ void TForm_EnvioDeMDFe::depoisDoServidor(const QString &retorno)
     const QStringList campos{QStringLiteral("CodigoDoErroMDFe"), QStringLiteral("DescricaoDoErro"), QStringLiteral("DAMDFE"),
                              QStringLiteral("NumeroDoLote"),     QStringLiteral("NumeroDoRecibo"),  QStringLiteral("NumeroDoProtocolo"),
                              QStringLiteral("XML_MDFe")};
-    const QVariantList m = manifestoDaLinha();
+    const QStringList m{texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"), QString::fromLatin1(SerieMDFe),
+                        texto(ClientDataSet_ViagemManifesto, "Manifesto")};
     ClientDataSet_Geral->close();
     ClientDataSet_Geral->setCommandText(QStringLiteral("Select %1 from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
                                                        "and Serie=:Serie and Manifesto=:Manifesto")
@@ -709,7 +710,7 @@ void TForm_EnvioDeMDFe::Cancelar()
     try {
         if (m_noServidor) {
             retorno = m_licenca->appServer()
-                          .call(QStringLiteral("CancelaMDFeNoServidor"), manifestoDaLinha() + QVariantList{justificativa->trimmed()})
+                          .call(QStringLiteral("CancelaMDFeNoServidor"), manifestoDaLinha(justificativa->trimmed()))
                           .toString();
             mostraXml(retorno);
             const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);

@@ -10,7 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QVariantList>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +29,7 @@ class QTableView;
 class QToolBar;
 
 namespace cv::data { class ClientDataSet; }
-namespace cv::remote { class ConnectionBroker; }
+namespace cv::remote { class ConnectionBroker; class Arg; }
 namespace cv::fiscal::mdfe { class TfdMDFe; }
 
 namespace cv::manifests::mdfe {
@@ -99,7 +99,8 @@ private:
     // The server's road: its answer shown, the row read back as the server stored it, and the
     // DAMDFE shown once authorised.
     void depoisDoServidor(const QString &retorno);
-    QVariantList manifestoDaLinha();
+    // The manifest of the row (branch, trip, series, number) and one more argument.
+    QList<remote::Arg> manifestoDaLinha(const QString &argumento);
     QDateTime dataHoraDoServidor();
     void habilita(bool enviar, bool resultado, bool cancelar);
 
