@@ -47,6 +47,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -369,7 +370,14 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestWithItsMDFeA
         << mensagensDitas().toStdString();
     ASSERT_TRUE(envio->dxBarButton_Enviar->isEnabled()) << mensagensDitas().toStdString();
     mensagens.clear();
+    // at the DAMDFE's preview the clerk saves it as a PDF
+    const print::PagePreviewHook antes = print::setPagePreviewHook([this](const print::PageDocument &d) {
+        const QString arquivo = QDir(saida.path()).filePath(QStringLiteral("impresso-%1.pdf").arg(impressos.size()));
+        impressos << print::exportPdf(d, arquivo);
+        titulos << QStringLiteral("DAMDFE");
+    });
     envio->dxBarButton_Enviar->trigger();
+    print::setPagePreviewHook(antes);
     ASSERT_EQ(doManifesto("CodigoDoErroMDFe"), QStringLiteral("100"))
         << doManifesto("DescricaoDoErro").toStdString() << '\n' << mensagensDitas().toStdString();
     const QString chaveDoMDFe = doManifesto("DAMDFE");
