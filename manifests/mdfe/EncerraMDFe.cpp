@@ -307,14 +307,14 @@ void TForm_EncerraMDFe::Encerrar()
     shell::MostraProcessa(QStringLiteral("Aguarde! Atualizando dados no DataCenter..."));
     QString retorno;
     try {
+        const QString municipio = campo("CodigoIBGE").remove(QLatin1Char('.'));
+        // "UF não encontrada" ends it here, before anything is sent
+        const QString uf = QString::number(m_cte->CodigoUF(campo("UfDestino")));
         if (m_noServidor) {
             retorno = m_licenca->appServer()
                           .call(QStringLiteral("EncerraMDFeNoServidor"), {filial, numeroDaViagem, QString::fromLatin1(SerieMDFe), manifesto})
                           .toString();
         } else {
-            const QString municipio = campo("CodigoIBGE").remove(QLatin1Char('.'));
-            // "UF não encontrada" ends it here, before anything is sent
-            const QString uf = QString::number(m_cte->CodigoUF(campo("UfDestino")));
             // the event time and the closing date both from the server's clock
             const QDateTime agora = m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
             m_mdfe->EncerrarMDFe(campo("DAMDFE"), campo("NumeroDoProtocolo"), dataHoraDoEvento(agora), QStringLiteral("1"),

@@ -585,7 +585,9 @@ void TForm_EnvioDeMDFe::depoisDoServidor(const QString &retorno)
     ManifestoSelecionado();
     if (valores.value(0) != QLatin1String("100")) {
         const RespostaDoMDFe r = respostaDoMDFe(retorno);
-        if (r.lida && r.cStat != QLatin1String("103") && r.cStat != QLatin1String("105"))
+        if (!r.lida)
+            erroDoEnvio(QString::fromUtf8("A resposta do SEFAZ não tem status (cStat): o MDF-e aguarda \"Obter Resultado do MDF-e\"."));
+        else if (r.lida && r.cStat != QLatin1String("103") && r.cStat != QLatin1String("105"))
             erroDoEnvio(QString::fromUtf8("O SEFAZ não autorizou o MDF-e: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
         return;
     }
@@ -708,27 +710,22 @@ void TForm_EnvioDeMDFe::Cancelar()
     PageControl_Envio->setCurrentIndex(1);
     QString retorno;
     try {
-        if (m_noServidor) {
+        // the server sends it with the certificate it keeps and stores the event it registered
+        if (m_noServidor)
             retorno = m_licenca->appServer()
                           .call(QStringLiteral("CancelaMDFeNoServidor"), manifestoDaLinha(justificativa->trimmed()))
                           .toString();
-            mostraXml(retorno);
-            const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
-            if (r.cStat != QLatin1String("135")) {
-                shell::FechaProcessa();
-                erroDoEnvio(QString::fromUtf8("O SEFAZ não homologou o cancelamento: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
-                return;
-            }
-        } else {
+        else
             m_mdfe->CancelarMDFe(chave, texto(ClientDataSet_ViagemManifesto, "NumeroDoProtocolo"), justificativa->trimmed(),
                                  dataHoraDoEvento(dataHoraDoServidor()), QStringLiteral("1"), QStringLiteral("-03:00"), retorno);
-            mostraXml(retorno);
-            const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
-            if (r.cStat != QLatin1String("135")) {
-                shell::FechaProcessa();
-                erroDoEnvio(QString::fromUtf8("O SEFAZ não homologou o cancelamento: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
-                return;
-            }
+        mostraXml(retorno);
+        const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
+        if (r.cStat != QLatin1String("135")) {
+            shell::FechaProcessa();
+            erroDoEnvio(QString::fromUtf8("O SEFAZ não homologou o cancelamento: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
+            return;
+        }
+        if (!m_noServidor) {
             // the event and its answer as the component kept them, else the answer alone
             QString arquivo;
             const QString nome = m_mdfe->DiretorioXmlDestinatario() + chave + QStringLiteral("-can.xml");

@@ -119,6 +119,38 @@ void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
                      QString::fromUtf8("O MDF-e do Manifesto %1 não está autorizado.").arg(m.manifesto.trimmed()));
 }
 
+// The MDFe element of a signed document, empty when there is none.
+QString mdfeAssinado(const QString &xml)
+{
+    try {
+        return xml::Document::parse(xml)
+            .selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
+            .markup();
+    } catch (const xml::XmlError &) {
+        return {};
+    }
+}
+
+// The authorised file of an MDF-e sent earlier: the MDF-e the branch signed, kept on the
+// manifest, with the protocol of SEFAZ's receipt answer `retorno`; empty without either.
+QString mdfeComProtocolo(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno)
+{
+    const QString assinado = c.scalar(QStringLiteral("Select XML_MDFe from ViagemManifesto where Filial=:Filial and "
+                                                     "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+                                      chaveDoManifestoMDFe(m))
+                                 .toString();
+    QString protocolo;
+    try {
+        protocolo = xml::Document::parse(retorno).selectOne(QStringLiteral("(//*[local-name()='protMDFe'])[1]")).markup();
+    } catch (const xml::XmlError &) {
+    }
+    if (assinado.trimmed().isEmpty() || assinado.contains(QLatin1String("protMDFe")) || protocolo.isEmpty())
+        return {};
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+                          "versao=\"1.00\">")
+           + mdfeAssinado(assinado) + protocolo + QStringLiteral("</mdfeProc>");
+}
+
 } // namespace
 
 QString soDigitosDoMDFe(const QString &t)
@@ -194,15 +226,17 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
             return;
         }
     }
+    // a batch the server sent still in processing keeps the MDF-e the branch signed, for its protocol
+    const bool emProcessamento = respostaDoServidor && (status == QLatin1String("103") || status == QLatin1String("105"));
     c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
-                          "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
-                          "XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and "
-                          "Manifesto=:Manifesto"),
+                          "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo")
+               + (emProcessamento ? QString() : QStringLiteral(", XML_MDFe=:Xml"))
+               + QStringLiteral(" where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
            Params{pm("Codigo", status), pm("Descricao", textoDoSpedDoMDFe(c, status, "").left(255)),
                   // an answer without key keeps the key the manifest has
                   pm("Chave", k.isEmpty() ? lido.chave : k), pm("Lote", lote.trimmed().left(15)),
-                  pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15)),
-                  Param{QStringLiteral("Xml"), autoriza ? xml : QString(), data::FieldType::Memo}}
+                  pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15))}
+               + (emProcessamento ? Params{} : Params{Param{QStringLiteral("Xml"), autoriza ? xml : QString(), data::FieldType::Memo}})
                + chaveDoManifestoMDFe(m));
 }
 
@@ -516,8 +550,8 @@ QVariant enviaMDFeNoServidor(CallContext &ctx, CallArgs &a)
         if (!s::chavePertenceAoManifesto(chave, p.cnpj, p.m.manifesto))
             s::recusaDoMDFe(QStringLiteral("refused"),
                             QString::fromUtf8("O MDF-e enviado não é o do Manifesto %1: nada foi assinado.").arg(p.m.manifesto.trimmed()));
+        QString assinado;
         naSefaz([&] {
-            QString assinado;
             p.k->mdfe.AssinarMDFe(montado, assinado);
             p.k->mdfe.EnviarMDFe(QStringLiteral("0001"), assinado, retorno);
         });
@@ -526,6 +560,12 @@ QVariant enviaMDFeNoServidor(CallContext &ctx, CallArgs &a)
             s::recusaDoMDFe(QStringLiteral("failed"), QString::fromUtf8("Resposta do SEFAZ ilegível ao envio do MDF-e: nada foi gravado."));
         recibo = lote.nRec;
         s::atualizaRetornoXMLMDFe(ctx.db(), p.m, lote.cStat, {}, p.m.manifesto, recibo, {}, {}, p.filialDaSessao, true);
+        // the MDF-e the branch signed is kept until the receipt's protocol joins it (a later receipt query)
+        if (!recibo.isEmpty())
+            ctx.db().exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
+                                         "and Serie=:Serie and Manifesto=:Manifesto"),
+                          cv::data::Params{cv::data::Param{QStringLiteral("Xml"), s::mdfeAssinado(assinado), cv::data::FieldType::Memo}}
+                              + s::chaveDoManifestoMDFe(p.m));
         ctx.commitNow();
         if (recibo.isEmpty())
             return retorno;
@@ -546,8 +586,11 @@ QVariant enviaMDFeNoServidor(CallContext &ctx, CallArgs &a)
     if (!r.lida)
         return retorno;
     QString xml;
-    if (r.cStat == QLatin1String("100"))
-        naSefaz([&] { xml = cv::fiscal::LerArquivoLiberado(p.k->mdfe.DiretorioXmlDestinatario() + r.chave + QStringLiteral("-mdfe.xml")); });
+    const QString arquivo = p.k->mdfe.DiretorioXmlDestinatario() + r.chave + QStringLiteral("-mdfe.xml");
+    if (r.cStat == QLatin1String("100") && QFileInfo::exists(arquivo))
+        naSefaz([&] { xml = cv::fiscal::LerArquivoLiberado(arquivo); });
+    else if (r.cStat == QLatin1String("100"))
+        xml = s::mdfeComProtocolo(ctx.readDb(), p.m, retorno);
     s::atualizaRetornoXMLMDFe(ctx.db(), p.m, r.cStat, r.chave, p.m.manifesto, recibo, r.nProt, xml, p.filialDaSessao, true);
     ctx.commitNow();
     return retorno;
