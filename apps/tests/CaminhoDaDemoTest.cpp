@@ -408,6 +408,11 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestWithItsMDFeA
     EXPECT_TRUE(digitados.isEmpty());
     EXPECT_EQ(doManifesto("CodigoDoErroMDFe"), QStringLiteral("135")) << mensagensDitas().toStdString();
     EXPECT_TRUE(envio->mFmtOutput->toPlainText().contains(QStringLiteral("135")));
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        envio->Pesquisar();
+        envio->resize(1280, 760);
+        envio->grab().save(QDir(pasta).filePath(QStringLiteral("demo-envio-mdfe.png")));
+    }
 
     // for a look at the printed documents outside the test
     if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())
