@@ -5,7 +5,9 @@
 // DataSetProvider_Viagem of ConnectionBroker_Licenca (manifests with their CT-e and the
 // observation lines nested); the other reads through DataSetProvider_Geral; the answers are
 // stored only by the server methods AtualizaRetornoXMLMDFe, CancelarMDFe,
-// RegistraEncerramentoMDFe and ImportaXmlMDFe. Opened from the menu row whose Form is
+// RegistraEncerramentoMDFe and ImportaXmlMDFe; for a branch whose certificate the server keeps
+// (CertificadoNoServidor), the server signs, sends, cancels and closes (EnviaMDFeNoServidor,
+// CancelaMDFeNoServidor, EncerraMDFeNoServidor). Opened from the menu row whose Form is
 // "Form_EnvioDeMDFe".
 
 #include <QDate>

@@ -3,8 +3,10 @@
 // columns. AtualizaRetornoXMLMDFe stores a SEFAZ answer ("100" only with the authorised XML of
 // that manifest's key); CancelarMDFe and RegistraEncerramentoMDFe take a reported event only as
 // the reason for the server's own situation query (ConfirmacaoDoMDFe.h), and so does the
-// administrator's import of an authorised XML (ImportaXmlMDFe). The trip providers refuse any change of those
-// columns (recusaColunasDoMDFe).
+// administrator's import of an authorised XML (ImportaXmlMDFe). For a branch whose certificate it
+// keeps, the server itself signs, sends, cancels and closes (EnviaMDFeNoServidor,
+// CancelaMDFeNoServidor, EncerraMDFeNoServidor) and stores the answers SEFAZ gave it. The trip
+// providers refuse any change of those columns (recusaColunasDoMDFe).
 
 #include "appserver/db/Providers.h"
 
