@@ -1,9 +1,10 @@
 // The main road on a fresh demo database, with no register touched: the homologation authority
 // started as run.sh starts it lays the installation out, the server's start gives the demo
 // branches its certificate, and a clerk's screens take a shipper's invoice to an authorised CT-e
-// with its DACTE, the CT-e onto a trip's manifest, and the trip's contract printed. The machine
-// has no printer: every print goes through the preview to a PDF. (The MDF-e is sent from the
-// workstation with the branch certificate's PIN, which a server-kept certificate never hands out.)
+// with its DACTE, the CT-e onto a trip's manifest, the trip's contract printed, and the manifest's
+// MDF-e authorised, its DAMDFE printed and the MDF-e closed. The machine has no printer: every
+// print goes through the preview to a PDF. The demo branch keeps its certificate on the server,
+// so the MDF-e is signed, sent and closed by the server and its PIN never reaches the screens.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "shell/Despacho.h"
@@ -20,6 +21,8 @@
 #include "freight/LeitorRemoto.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "manifests/mdfe/EnvioDeMDFe.h"
+#include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/printouts/ImpressaoViagem.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
@@ -44,8 +47,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -177,7 +182,7 @@ private:
 
 } // namespace
 
-TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedContract)
+TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestWithItsMDFeAndAPrintedContract)
 {
     // 1. the invoice entry: the parties typed, one invoice, the freight calculated and confirmed
     //    opened by the demo menu's row "Notas Fiscais com Cálculo de Frete" (0286)
@@ -348,6 +353,66 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestAndAPrintedC
     EXPECT_FALSE(impresso.isEmpty()) << impressos.join(u'|').toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("TRANSPORTES MODELO LTDA"))) << impresso.toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE DA SILVA"))) << impresso.toStdString();
+
+    // 6. the MDF-e sending screen ("Envio de MDF-e (Sefaz)"): the server signs the MDF-e with the
+    //    branch's certificate and sends it to the homologation authority; authorised, the DAMDFE
+    //    is shown, and printed to a PDF from its preview
+    QPointer<manifests::mdfe::TForm_EnvioDeMDFe> envio =
+        new manifests::mdfe::TForm_EnvioDeMDFe(&f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca));
+    ui::openInMdi(area.get(), envio);
+    EXPECT_TRUE(envio->Label_VencimentoCertificado->text().startsWith(QString::fromUtf8("Certificado Válido até")))
+        << envio->Label_VencimentoCertificado->text().toStdString();
+    envio->ComboBox_TipoDePesquisa->setCurrentIndex(int(manifests::mdfe::ModoDeEnvio::PorManifesto));
+    envio->TipoDePesquisaChange();
+    envio->Edit_CTe->setText(manifesto);
+    envio->Pesquisar();
+    ASSERT_TRUE(envio->ClientDataSet_ViagemManifesto->active() && !envio->ClientDataSet_ViagemManifesto->isEmpty())
+        << mensagensDitas().toStdString();
+    ASSERT_TRUE(envio->dxBarButton_Enviar->isEnabled()) << mensagensDitas().toStdString();
+    mensagens.clear();
+    // at the DAMDFE's preview the clerk saves it as a PDF
+    const print::PagePreviewHook antes = print::setPagePreviewHook([this](const print::PageDocument &d) {
+        const QString arquivo = QDir(saida.path()).filePath(QStringLiteral("impresso-%1.pdf").arg(impressos.size()));
+        impressos << print::exportPdf(d, arquivo);
+        titulos << QStringLiteral("DAMDFE");
+    });
+    envio->dxBarButton_Enviar->trigger();
+    print::setPagePreviewHook(antes);
+    ASSERT_EQ(doManifesto("CodigoDoErroMDFe"), QStringLiteral("100"))
+        << doManifesto("DescricaoDoErro").toStdString() << '\n' << mensagensDitas().toStdString();
+    const QString chaveDoMDFe = doManifesto("DAMDFE");
+    ASSERT_EQ(chaveDoMDFe.size(), 44);
+    EXPECT_EQ(chaveDoMDFe.mid(20, 2), QStringLiteral("58"));
+    const QString protocoloDoMDFe = doManifesto("NumeroDoProtocolo");
+    EXPECT_FALSE(protocoloDoMDFe.isEmpty());
+    EXPECT_TRUE(doManifesto("XML_MDFe").contains(QStringLiteral("<tpAmb>2</tpAmb>")));
+    EXPECT_TRUE(doManifesto("XML_MDFe").contains(QStringLiteral("protMDFe")));
+    // the screen's row follows what the server stored, and the PIN never came to this workstation
+    EXPECT_EQ(envio->ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("CodigoDoErroMDFe"))->asString().trimmed(),
+              QStringLiteral("100"));
+    EXPECT_TRUE(envio->dxBarButton_Cancelar->isEnabled());
+    EXPECT_TRUE(shell::Config().SenhaCertificado.isEmpty());
+    const QString damdfe = impressoCom(chaveDoMDFe);
+    EXPECT_FALSE(damdfe.isEmpty()) << impressos.join(u'|').toStdString() << mensagensDitas().toStdString();
+
+    // 7. the closing: the key and protocol typed at "Encerramento de MDF-e"; the server sends the
+    //    event and stores what the authority answered it
+    QStringList digitados{chaveDoMDFe, protocoloDoMDFe};
+    envio->pedeTexto = [&digitados](const QString &, const QString &) -> std::optional<QString> {
+        if (digitados.isEmpty())
+            return std::nullopt;
+        return digitados.takeFirst();
+    };
+    mensagens.clear();
+    envio->dxBarButton_EncerrarViagem->trigger();
+    EXPECT_TRUE(digitados.isEmpty());
+    EXPECT_EQ(doManifesto("CodigoDoErroMDFe"), QStringLiteral("135")) << mensagensDitas().toStdString();
+    EXPECT_TRUE(envio->mFmtOutput->toPlainText().contains(QStringLiteral("135")));
+    if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty()) {
+        envio->Pesquisar();
+        envio->resize(1280, 760);
+        envio->grab().save(QDir(pasta).filePath(QStringLiteral("demo-envio-mdfe.png")));
+    }
 
     // for a look at the printed documents outside the test
     if (const QString pasta = qEnvironmentVariable("CV_SHOTS"); !pasta.isEmpty())

@@ -159,6 +159,16 @@ using namespace cv;
 
 QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
 
+// The PKCS#12 reader takes a file: the branch's kept certificate in `pasta`, a private folder
+// that goes with the call.
+QString certificadoNaPasta(const QTemporaryDir &pasta, const cte::server::SegredosDoCTe &s, const QString &filial)
+{
+    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("certificado.pfx")));
+    if (!pasta.isValid() || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(s.certificado) != s.certificado.size())
+        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("Não foi possível preparar o certificado da filial %1.").arg(filial));
+    return arquivo.fileName();
+}
+
 // SegredosDoCTe(SenhaCertificado, SenhaSmtp, NomeDoCertificado; by reference): the certificate
 // password of the session's own branch, for signing on this workstation, only while the branch
 // keeps no certificate on the server: a branch whose certificate is there signs through
@@ -198,18 +208,34 @@ QVariant assinaXmlNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a
     } catch (const xml::XmlError &e) {
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("XML inválido para assinatura: %1").arg(e.reason()));
     }
-    // the PKCS#12 reader takes a file: a private folder that goes with this call
     QTemporaryDir pasta;
-    QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("certificado.pfx")));
-    if (!pasta.isValid() || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(s.certificado) != s.certificado.size())
-        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("Não foi possível preparar o certificado da filial %1.").arg(filial));
-    arquivo.close();
+    const QString arquivo = certificadoNaPasta(pasta, s, filial);
     try {
-        xml::signEnveloped(documento, a.text(1).trimmed(), xml::Certificate::openPkcs12(arquivo.fileName(), s.senhaCertificado));
+        xml::signEnveloped(documento, a.text(1).trimmed(), xml::Certificate::openPkcs12(arquivo, s.senhaCertificado));
     } catch (const std::exception &e) {
         throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Falha ao assinar o XML: %1").arg(QString::fromUtf8(e.what())));
     }
     return documento.toString();
+}
+
+// CertificadoNoServidor(): the expiry (UTC) of the certificate the session's branch keeps on the
+// server, null when it keeps none: the signing screens then send through the server's own
+// methods, and sign and send themselves otherwise.
+QVariant certificadoNoServidor(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    const QString filial = filialDaSessao(ctx);
+    const cte::server::SegredosDoCTe s = cte::server::leSegredosDoCTe(ctx.readDb(), filial);
+    ctx.commitNow();
+    if (s.certificado.isEmpty())
+        return QVariant();
+    QTemporaryDir pasta;
+    const QString arquivo = certificadoNaPasta(pasta, s, filial);
+    try {
+        return xml::Certificate::openPkcs12(arquivo, s.senhaCertificado).notAfter();
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QString::fromUtf8("O certificado da filial %1 guardado no servidor não abre: %2").arg(filial, QString::fromUtf8(e.what())));
+    }
 }
 
 // GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
@@ -235,10 +261,11 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
     const MethodRight assinam = MethodRight::menu({QStringLiteral("Form_CTe"), QLatin1String(cte::server::TelaConfiguraCte),
                                                   QStringLiteral("Form_StatusServico"), QStringLiteral("Form_Initulizacao"),
                                                   QStringLiteral("Form_CancelaCTe"), QStringLiteral("Form_CartaDeCorrecaoCTe"),
-                                                  QStringLiteral("Form_EnvioDeMDFe")});
+                                                  QStringLiteral("Form_EnvioDeMDFe"), QStringLiteral("Form_EncerraMDFe")});
     server.methods().add(todos, QStringLiteral("SegredosDoCTe"), assinam, segredosDoCTe);
     server.methods().add(todos, QStringLiteral("AssinaXmlNoServidor"), assinam, assinaXmlNoServidor,
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{0, fiscal::kXmlDeLote}}));
+    server.methods().add(todos, QStringLiteral("CertificadoNoServidor"), assinam, certificadoNoServidor);
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
     if (!database)

@@ -207,6 +207,7 @@ TForm_EncerraMDFe::TForm_EncerraMDFe(remote::ConnectionBroker *operacional, remo
 
     // the component as the sending screen sets it up, from the session
     preparaComponenteDoMDFe(*m_mdfe, m_operacional);
+    m_noServidor = validadeDoCertificadoNoServidor(m_licenca).isValid();
 }
 
 TForm_EncerraMDFe::~TForm_EncerraMDFe() = default;
@@ -309,11 +310,17 @@ void TForm_EncerraMDFe::Encerrar()
         const QString municipio = campo("CodigoIBGE").remove(QLatin1Char('.'));
         // "UF não encontrada" ends it here, before anything is sent
         const QString uf = QString::number(m_cte->CodigoUF(campo("UfDestino")));
-        // the event time and the closing date both from the server's clock
-        const QDateTime agora = m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
-        m_mdfe->EncerrarMDFe(campo("DAMDFE"), campo("NumeroDoProtocolo"), dataHoraDoEvento(agora), QStringLiteral("1"),
-                             agora.date().toString(QStringLiteral("yyyy-MM-dd")), uf, municipio, QStringLiteral("-03:00"),
-                             retorno);
+        if (m_noServidor) {
+            retorno = m_licenca->appServer()
+                          .call(QStringLiteral("EncerraMDFeNoServidor"), {filial, numeroDaViagem, QString::fromLatin1(SerieMDFe), manifesto})
+                          .toString();
+        } else {
+            // the event time and the closing date both from the server's clock
+            const QDateTime agora = m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+            m_mdfe->EncerrarMDFe(campo("DAMDFE"), campo("NumeroDoProtocolo"), dataHoraDoEvento(agora), QStringLiteral("1"),
+                                 agora.date().toString(QStringLiteral("yyyy-MM-dd")), uf, municipio, QStringLiteral("-03:00"),
+                                 retorno);
+        }
     } catch (const std::exception &e) {
         shell::FechaProcessa();
         erroDoEncerramento(mensagemDoEncerramento(e));
@@ -330,8 +337,10 @@ void TForm_EncerraMDFe::Encerrar()
         return;
     }
     try {
-        m_licenca->appServer().call(QStringLiteral("RegistraEncerramentoMDFe"),
-                                    {filial, numeroDaViagem, QString::fromLatin1(SerieMDFe), manifesto, retorno});
+        // the server stored what SEFAZ answered it; a workstation's answer waits for its confirmation
+        if (!m_noServidor)
+            m_licenca->appServer().call(QStringLiteral("RegistraEncerramentoMDFe"),
+                                        {filial, numeroDaViagem, QString::fromLatin1(SerieMDFe), manifesto, retorno});
         ClientDataSet_Status->close();
         ClientDataSet_Status->setCommandText(
             QStringLiteral("Select DescricaoDoErro from SpedErros where CodigoDoErro=:CodigoDoErro and Sped=:Sped"));

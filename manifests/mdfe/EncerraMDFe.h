@@ -70,6 +70,7 @@ private:
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<fiscal::mdfe::TfdMDFe> m_mdfe;
+    bool m_noServidor = false;   // the branch's certificate is kept on the server, which closes
     std::unique_ptr<fiscal::TfdCTe> m_cte;
     Lista m_lista = Lista::Nenhuma;
 };

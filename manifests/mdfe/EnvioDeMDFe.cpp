@@ -266,9 +266,11 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     // 7 (before the expiry: it is the MDF-e component's certificate that is read)
     preparaComponenteDoMDFe(*m_mdfe, m_operacional);
     m_mdfe->SetMaxSizeLoteEnvio(fiscal::mdfe::TfdMDFe::kTamanhoPadraoDoLote);
-    // 4
+    // 4 (a certificate kept on the server is read there)
+    const QDateTime noServidor = validadeDoCertificadoNoServidor(m_licenca);
+    m_noServidor = noServidor.isValid();
     try {
-        ValidadeDoCertificado = m_mdfe->ObterAssinador().CertificateExpiry();
+        ValidadeDoCertificado = m_noServidor ? noServidor : m_mdfe->ObterAssinador().CertificateExpiry();
         if (ValidadeDoCertificado.isValid())
             Label_VencimentoCertificado->setText(QString::fromUtf8("Certificado Válido até ")
                                                  + ValidadeDoCertificado.date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -498,6 +500,13 @@ void TForm_EnvioDeMDFe::Enviar()
         shell::FechaProcessa();
         // 11
         shell::MostraProcessa(QString::fromUtf8("Aguarde! Assinando e Enviando MDF-e nº ") + manifesto);
+        if (m_noServidor) {
+            const QString retorno =
+                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha(lote)).toString();
+            shell::FechaProcessa();
+            depoisDoServidor(retorno);
+            return;
+        }
         QString assinado, retorno;
         m_mdfe->AssinarMDFe(lote, assinado);
         mostraXml(assinado);
@@ -524,6 +533,11 @@ void TForm_EnvioDeMDFe::ObterResultado()
     if (!ClientDataSet_ViagemManifesto->active() || ClientDataSet_ViagemManifesto->isEmpty())
         return;
     try {
+        if (m_noServidor) {
+            depoisDoServidor(
+                m_licenca->appServer().call(QStringLiteral("EnviaMDFeNoServidor"), manifestoDaLinha(QString())).toString());
+            return;
+        }
         QString retorno;
         m_mdfe->ConsultarReciboMDFe(edtRecibo->text().trimmed(), retorno);
         const RespostaDoMDFe r = respostaDoMDFe(retorno);
@@ -537,6 +551,55 @@ void TForm_EnvioDeMDFe::ObterResultado()
         return;
     }
     CapturaValor();
+}
+
+remote::Args TForm_EnvioDeMDFe::manifestoDaLinha(const QString &argumento)
+{
+    return {texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"), QString::fromLatin1(SerieMDFe),
+            texto(ClientDataSet_ViagemManifesto, "Manifesto"), argumento};
+}
+
+void TForm_EnvioDeMDFe::depoisDoServidor(const QString &retorno)
+{
+    mostraXml(retorno);
+    const QStringList campos{QStringLiteral("CodigoDoErroMDFe"), QStringLiteral("DescricaoDoErro"), QStringLiteral("DAMDFE"),
+                             QStringLiteral("NumeroDoLote"),     QStringLiteral("NumeroDoRecibo"),  QStringLiteral("NumeroDoProtocolo"),
+                             QStringLiteral("XML_MDFe")};
+    const QStringList m{texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"), QString::fromLatin1(SerieMDFe),
+                        texto(ClientDataSet_ViagemManifesto, "Manifesto")};
+    ClientDataSet_Geral->close();
+    ClientDataSet_Geral->setCommandText(QStringLiteral("Select %1 from ViagemManifesto where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
+                                                       "and Serie=:Serie and Manifesto=:Manifesto")
+                                            .arg(campos.join(QStringLiteral(", "))));
+    for (auto [i, nome] : {std::pair{0, "Filial"}, {1, "NumeroDaViagem"}, {2, "Serie"}, {3, "Manifesto"}})
+        ClientDataSet_Geral->setParam(QLatin1String(nome), m.value(i));
+    ClientDataSet_Geral->open();
+    QStringList valores;
+    for (const QString &c : campos)
+        valores << (ClientDataSet_Geral->isEmpty() ? QString() : ClientDataSet_Geral->fieldByName(c)->asString().trimmed());
+    ClientDataSet_Geral->close();
+    poeNoManifesto(campos, valores);
+    edtId->setText(valores.value(2));
+    edtRecibo->setText(valores.value(4));
+    edtProtocolo->setText(valores.value(5));
+    ManifestoSelecionado();
+    if (valores.value(0) != QLatin1String("100")) {
+        const RespostaDoMDFe r = respostaDoMDFe(retorno);
+        if (!r.lida)
+            erroDoEnvio(QString::fromUtf8("A resposta do SEFAZ não tem status (cStat): o MDF-e aguarda \"Obter Resultado do MDF-e\"."));
+        else if (r.lida && r.cStat != QLatin1String("103") && r.cStat != QLatin1String("105"))
+            erroDoEnvio(QString::fromUtf8("O SEFAZ não autorizou o MDF-e: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
+        return;
+    }
+    shell::MostraProcessa(QStringLiteral("Aguarde a Visualização do MDF-e"));
+    try {
+        visualizaDamdfe(valores.value(6));
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        erroDoEnvio(mensagemDe(e));
+        return;
+    }
+    shell::FechaProcessa();
 }
 
 void TForm_EnvioDeMDFe::poeNoManifesto(const QStringList &campos, const QStringList &valores)
@@ -647,8 +710,14 @@ void TForm_EnvioDeMDFe::Cancelar()
     PageControl_Envio->setCurrentIndex(1);
     QString retorno;
     try {
-        m_mdfe->CancelarMDFe(chave, texto(ClientDataSet_ViagemManifesto, "NumeroDoProtocolo"), justificativa->trimmed(),
-                             dataHoraDoEvento(dataHoraDoServidor()), QStringLiteral("1"), QStringLiteral("-03:00"), retorno);
+        // the server sends it with the certificate it keeps and stores the event it registered
+        if (m_noServidor)
+            retorno = m_licenca->appServer()
+                          .call(QStringLiteral("CancelaMDFeNoServidor"), manifestoDaLinha(justificativa->trimmed()))
+                          .toString();
+        else
+            m_mdfe->CancelarMDFe(chave, texto(ClientDataSet_ViagemManifesto, "NumeroDoProtocolo"), justificativa->trimmed(),
+                                 dataHoraDoEvento(dataHoraDoServidor()), QStringLiteral("1"), QStringLiteral("-03:00"), retorno);
         mostraXml(retorno);
         const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
         if (r.cStat != QLatin1String("135")) {
@@ -656,15 +725,17 @@ void TForm_EnvioDeMDFe::Cancelar()
             erroDoEnvio(QString::fromUtf8("O SEFAZ não homologou o cancelamento: ") + r.cStat + QStringLiteral(" - ") + r.xMotivo);
             return;
         }
-        // the event and its answer as the component kept them, else the answer alone
-        QString arquivo;
-        const QString nome = m_mdfe->DiretorioXmlDestinatario() + chave + QStringLiteral("-can.xml");
-        if (QFileInfo::exists(nome))
-            arquivo = fiscal::LerArquivoLiberado(nome);
-        m_licenca->appServer().call(QStringLiteral("CancelarMDFe"),
-                                    {texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"),
-                                     QString::fromLatin1(SerieMDFe), manifesto, justificativa->trimmed(), retorno,
-                                     shell::Config().Login, QStringLiteral("101"), arquivo});
+        if (!m_noServidor) {
+            // the event and its answer as the component kept them, else the answer alone
+            QString arquivo;
+            const QString nome = m_mdfe->DiretorioXmlDestinatario() + chave + QStringLiteral("-can.xml");
+            if (QFileInfo::exists(nome))
+                arquivo = fiscal::LerArquivoLiberado(nome);
+            m_licenca->appServer().call(QStringLiteral("CancelarMDFe"),
+                                        {texto(ClientDataSet_Viagem, "Filial"), texto(ClientDataSet_Viagem, "NumeroDaViagem"),
+                                         QString::fromLatin1(SerieMDFe), manifesto, justificativa->trimmed(), retorno,
+                                         shell::Config().Login, QStringLiteral("101"), arquivo});
+        }
     } catch (const std::exception &e) {
         shell::FechaProcessa();
         erroDoEnvio(mensagemDe(e));
@@ -710,6 +781,22 @@ void TForm_EnvioDeMDFe::Encerrar()
             ClientDataSet_Geral->open();
             ibge = ClientDataSet_Geral->isEmpty() ? QString() : ClientDataSet_Geral->fieldByName("CodigoIBGE")->asString();
             ClientDataSet_Geral->close();
+        }
+        if (m_noServidor) {
+            // the server closes only a manifest of this branch, at its destination city
+            if (doManifesto.isEmpty()) {
+                erroDoEnvio(QString::fromUtf8("O DAMDFE %1 não é de um Manifesto desta filial.").arg(chave->trimmed()));
+                return;
+            }
+            const QString retorno =
+                m_licenca->appServer()
+                    .call(QStringLiteral("EncerraMDFeNoServidor"), {doManifesto[0], doManifesto[1], doManifesto[2], doManifesto[3]})
+                    .toString();
+            mostraXml(retorno);
+            if (const RespostaDoMDFe r = respostaDoEventoMDFe(retorno); r.cStat != QLatin1String("135"))
+                erroDoEnvio(QString::fromUtf8("O SEFAZ não encerrou o MDF-e: ") + (r.lida ? r.cStat + QStringLiteral(" - ") + r.xMotivo
+                                                                                         : QString::fromUtf8("resposta sem status")));
+            return;
         }
         const LocalDoEncerramento local = localDoEncerramento(ibge);
         const QDateTime agora = dataHoraDoServidor();

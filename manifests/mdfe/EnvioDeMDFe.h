@@ -5,11 +5,14 @@
 // DataSetProvider_Viagem of ConnectionBroker_Licenca (manifests with their CT-e and the
 // observation lines nested); the other reads through DataSetProvider_Geral; the answers are
 // stored only by the server methods AtualizaRetornoXMLMDFe, CancelarMDFe,
-// RegistraEncerramentoMDFe and ImportaXmlMDFe. Opened from the menu row whose Form is
+// RegistraEncerramentoMDFe and ImportaXmlMDFe; for a branch whose certificate the server keeps
+// (CertificadoNoServidor), the server signs, sends, cancels and closes (EnviaMDFeNoServidor,
+// CancelaMDFeNoServidor, EncerraMDFeNoServidor). Opened from the menu row whose Form is
 // "Form_EnvioDeMDFe".
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -28,7 +31,7 @@ class QTableView;
 class QToolBar;
 
 namespace cv::data { class ClientDataSet; }
-namespace cv::remote { class ConnectionBroker; }
+namespace cv::remote { class ConnectionBroker; class Arg; }
 namespace cv::fiscal::mdfe { class TfdMDFe; }
 
 namespace cv::manifests::mdfe {
@@ -95,12 +98,18 @@ private:
     bool gravaRetorno(const QString &status, const QString &chave, const QString &recibo, const QString &protocolo,
                       const QString &xml);
     void poeNoManifesto(const QStringList &campos, const QStringList &valores);
+    // The server's road: its answer shown, the row read back as the server stored it, and the
+    // DAMDFE shown once authorised.
+    void depoisDoServidor(const QString &retorno);
+    // The manifest of the row (branch, trip, series, number) and one more argument.
+    QList<remote::Arg> manifestoDaLinha(const QString &argumento);
     QDateTime dataHoraDoServidor();
     void habilita(bool enviar, bool resultado, bool cancelar);
 
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<fiscal::mdfe::TfdMDFe> m_mdfe;
+    bool m_noServidor = false;   // the branch's certificate is kept on the server, which signs and sends
 };
 
 // Registers the screen for the menu dispatch.

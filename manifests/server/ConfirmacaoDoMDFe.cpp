@@ -85,12 +85,30 @@ SituacaoDoMDFe leSituacaoDoMDFe(const QString &retorno, const QString &chave)
 }
 
 
-// The MDF-e component of the sending screen set up on the server with the branch's certificate,
-// which leaves the database only into a private folder of the installation, removed with it.
-struct ComponenteDoServidor {
-    fiscal::mdfe::TfdMDFe mdfe;
-    std::unique_ptr<QTemporaryDir> pasta;
+
+struct Esperando {
+    ManifestoDoMDFe m;
+    QString chave;
 };
+
+QList<Esperando> manifestosEsperando(db::Connection &c, const QString &filial)
+{
+    QList<Esperando> out;
+    const QString sql = QStringLiteral("Select Filial, NumeroDaViagem, Serie, Manifesto, DAMDFE from ViagemManifesto "
+                                       "where DescricaoDoErro=:Aguardando and Serie=:Serie") +
+                        (filial.isEmpty() ? QString() : QStringLiteral(" and Filial=:F")) +
+                        QStringLiteral(" order by Filial, NumeroDaViagem, Manifesto");
+    for (const data::Row &l : c.query(sql, aguardandoDoMDFe() + Params{pconf("Serie", QLatin1String(SerieMDFe)), pconf("F", filial)}).rows)
+        out << Esperando{{l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+                          l.value(3).toString().trimmed()},
+                         l.value(4).toString().trimmed()};
+    return out;
+}
+
+} // namespace
+
+ComponenteDoServidor::ComponenteDoServidor() = default;
+ComponenteDoServidor::~ComponenteDoServidor() = default;
 
 std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial)
 {
@@ -125,27 +143,6 @@ std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, co
     k->mdfe.SetDiretorioXmlDestinatario(k->pasta->path() + u'/');
     return k;
 }
-
-struct Esperando {
-    ManifestoDoMDFe m;
-    QString chave;
-};
-
-QList<Esperando> manifestosEsperando(db::Connection &c, const QString &filial)
-{
-    QList<Esperando> out;
-    const QString sql = QStringLiteral("Select Filial, NumeroDaViagem, Serie, Manifesto, DAMDFE from ViagemManifesto "
-                                       "where DescricaoDoErro=:Aguardando and Serie=:Serie") +
-                        (filial.isEmpty() ? QString() : QStringLiteral(" and Filial=:F")) +
-                        QStringLiteral(" order by Filial, NumeroDaViagem, Manifesto");
-    for (const data::Row &l : c.query(sql, aguardandoDoMDFe() + Params{pconf("Serie", QLatin1String(SerieMDFe)), pconf("F", filial)}).rows)
-        out << Esperando{{l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
-                          l.value(3).toString().trimmed()},
-                         l.value(4).toString().trimmed()};
-    return out;
-}
-
-} // namespace
 
 void aguardaConfirmacaoDoMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &oQue)
 {

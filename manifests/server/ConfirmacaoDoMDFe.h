@@ -13,13 +13,29 @@
 #include "appserver/Server.h"
 #include "manifests/server/ServidorMDFe.h"
 
+#include "fiscaldocs/cte_mdfe/MDFe.h"
+
 #include <QString>
 
 #include <memory>
 
+class QTemporaryDir;
+
 namespace cv::db { class Database; class Connection; }
 
 namespace cv::manifests::server {
+
+// The MDF-e component set up on the server with the branch's certificate, which leaves the
+// database only into a private folder of the installation, removed with it; the SEFAZ answers'
+// files land in that folder too. Refused (data::RemoteError) to a branch without its
+// certificate on the server.
+struct ComponenteDoServidor {
+    ComponenteDoServidor();
+    ~ComponenteDoServidor();
+    fiscal::mdfe::TfdMDFe mdfe;
+    std::unique_ptr<QTemporaryDir> pasta;
+};
+std::unique_ptr<ComponenteDoServidor> componenteDoServidor(db::Connection &c, const QString &filial);
 
 // Marks the authorised manifest of key `chave` waiting for the server's confirmation, in the
 // caller's transaction. Refused (data::RemoteError "refused") for a branch without its

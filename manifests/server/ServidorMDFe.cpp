@@ -14,13 +14,22 @@
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "manifests/RegrasDaViagem.h"
 #include "manifests/server/ConfirmacaoDoMDFe.h"
+#include "manifests/mdfe/EnvioDeMDFeRegras.h"
 #include "manifests/mdfe/RegrasDoMDFe.h"
+#include "fiscaldocs/cte_mdfe/ExcecoesMDFe.h"
+#include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 #include "manifests/mdfe/RespostaDoMDFe.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/xml/XmlDocument.h"
 #include "registers/server/MenuDoModulo.h"
+
+#include <QFileInfo>
+
+#include <chrono>
+#include <thread>
+#include <QTemporaryDir>
 
 namespace cv::manifests::server {
 
@@ -110,6 +119,38 @@ void exigeAutorizado(const ManifestoLido &lido, const ManifestoDoMDFe &m)
                      QString::fromUtf8("O MDF-e do Manifesto %1 não está autorizado.").arg(m.manifesto.trimmed()));
 }
 
+// The MDFe element of a signed document, empty when there is none.
+QString mdfeAssinado(const QString &xml)
+{
+    try {
+        return xml::Document::parse(xml)
+            .selectOne(QStringLiteral("//m:MDFe"), {{QStringLiteral("m"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe")}})
+            .markup();
+    } catch (const xml::XmlError &) {
+        return {};
+    }
+}
+
+// The authorised file of an MDF-e sent earlier: the MDF-e the branch signed, kept on the
+// manifest, with the protocol of SEFAZ's receipt answer `retorno`; empty without either.
+QString mdfeComProtocolo(db::Connection &c, const ManifestoDoMDFe &m, const QString &retorno)
+{
+    const QString assinado = c.scalar(QStringLiteral("Select XML_MDFe from ViagemManifesto where Filial=:Filial and "
+                                                     "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+                                      chaveDoManifestoMDFe(m))
+                                 .toString();
+    QString protocolo;
+    try {
+        protocolo = xml::Document::parse(retorno).selectOne(QStringLiteral("(//*[local-name()='protMDFe'])[1]")).markup();
+    } catch (const xml::XmlError &) {
+    }
+    if (assinado.trimmed().isEmpty() || assinado.contains(QLatin1String("protMDFe")) || protocolo.isEmpty())
+        return {};
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+                          "versao=\"1.00\">")
+           + mdfeAssinado(assinado) + protocolo + QStringLiteral("</mdfeProc>");
+}
+
 } // namespace
 
 QString soDigitosDoMDFe(const QString &t)
@@ -145,7 +186,7 @@ bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial,
 
 void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &codigo, const QString &chave,
                             const QString &lote, const QString &recibo, const QString &protocolo, const QString &xml,
-                            const QString &filialDaSessao)
+                            const QString &filialDaSessao, bool respostaDoServidor)
 {
     const QString status = codigo.trimmed();
     if (status.size() != 3 || soDigitosDoMDFe(status) != status)
@@ -176,22 +217,26 @@ void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const Q
         // already authorised under this key: the server stored SEFAZ's own answer
         if (lido.codigo == QLatin1String("100"))
             return;
-        aguardaAutorizacaoDoMDFe(c, m, xml);
-        c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo where Filial=:Filial "
-                              "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
-               Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15))}
-                   + chaveDoManifestoMDFe(m));
-        return;
+        if (!respostaDoServidor) {
+            aguardaAutorizacaoDoMDFe(c, m, xml);
+            c.exec(QStringLiteral("Update ViagemManifesto set DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo where Filial=:Filial "
+                                  "and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+                   Params{pm("Chave", k), pm("Lote", lote.trimmed().left(15)), pm("Recibo", recibo.trimmed().left(15))}
+                       + chaveDoManifestoMDFe(m));
+            return;
+        }
     }
+    // a batch the server sent still in processing keeps the MDF-e the branch signed, for its protocol
+    const bool emProcessamento = respostaDoServidor && (status == QLatin1String("103") || status == QLatin1String("105"));
     c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe=:Codigo, DescricaoDoErro=:Descricao, "
-                          "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo, "
-                          "XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and "
-                          "Manifesto=:Manifesto"),
+                          "DAMDFE=:Chave, NumeroDoLote=:Lote, NumeroDoRecibo=:Recibo, NumeroDoProtocolo=:Protocolo")
+               + (emProcessamento ? QString() : QStringLiteral(", XML_MDFe=:Xml"))
+               + QStringLiteral(" where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
            Params{pm("Codigo", status), pm("Descricao", textoDoSpedDoMDFe(c, status, "").left(255)),
                   // an answer without key keeps the key the manifest has
                   pm("Chave", k.isEmpty() ? lido.chave : k), pm("Lote", lote.trimmed().left(15)),
-                  pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15)),
-                  Param{QStringLiteral("Xml"), autoriza ? xml : QString(), data::FieldType::Memo}}
+                  pm("Recibo", recibo.trimmed().left(15)), pm("Protocolo", protocoloGravado.left(15))}
+               + (emProcessamento ? Params{} : Params{Param{QStringLiteral("Xml"), autoriza ? xml : QString(), data::FieldType::Memo}})
                + chaveDoManifestoMDFe(m));
 }
 
@@ -418,6 +463,220 @@ QVariant importaXmlMDFeRemoto(CallContext &ctx, CallArgs &a, cv::appserver::DbSe
         .toInt();
 }
 
+// The road of a branch whose certificate the server keeps (its PIN never reaches a workstation):
+// the workstation builds the MDF-e, the server signs, sends, cancels and closes it with the
+// branch's certificate. SEFAZ is waited for outside any transaction; each status SEFAZ answered
+// the server is stored in a transaction of its own, as it answered.
+
+struct PedidoDoMDFe {
+    ManifestoDoMDFe m;
+    QString filialDaSessao, codigo, chave, cnpj, protocolo, recibo, ibge;
+    std::unique_ptr<cv::manifests::server::ComponenteDoServidor> k;
+};
+
+// The manifest of the session's branch named by the first four arguments, and the component
+// with its certificate; the call's transaction is over when it returns.
+PedidoDoMDFe pedidoDoMDFe(CallContext &ctx, CallArgs &a)
+{
+    namespace s = cv::manifests::server;
+    PedidoDoMDFe p;
+    p.m = manifestoDosArgumentos(a);
+    p.filialDaSessao = ctx.session().user().branch.trimmed();
+    cv::db::Connection &c = ctx.db();
+    const auto lido = s::leManifestoDoMDFe(c, p.m, p.filialDaSessao);
+    p.codigo = lido.codigo;
+    p.chave = lido.chave;
+    p.cnpj = lido.cnpj;
+    const cv::data::DataPacket l =
+        c.query(QStringLiteral("Select VM.NumeroDoProtocolo, VM.NumeroDoRecibo, Coalesce(D.CodigoIBGE, C.CodigoIBGE) from ViagemManifesto VM "
+                               "left join Cidade D on (D.Cidade=VM.CidadeDestino and D.Uf=VM.UfDestino) left join Filial F on "
+                               "(F.Filial=VM.Filial) left join Cidade C on (C.Cidade=F.Cidade and C.Uf=F.Uf) where VM.Filial=:Filial and "
+                               "VM.NumeroDaViagem=:NumeroDaViagem and VM.Serie=:Serie and VM.Manifesto=:Manifesto"),
+                s::chaveDoManifestoMDFe(p.m));
+    if (!l.rows.isEmpty()) {
+        p.protocolo = l.rows.first().value(0).toString().trimmed();
+        p.recibo = l.rows.first().value(1).toString().trimmed();
+        p.ibge = l.rows.first().value(2).toString().trimmed();
+    }
+    p.k = s::componenteDoServidor(c, p.m.filial.trimmed());
+    ctx.commitNow();
+    return p;
+}
+
+// A call to SEFAZ; its failure (out of reach, a refused certificate) stores nothing.
+template <class F> void naSefaz(F &&f)
+{
+    try {
+        f();
+    } catch (const cv::data::RemoteError &) {
+        throw;
+    } catch (const std::exception &e) {
+        const auto *m = dynamic_cast<const cv::fiscal::mdfe::EfdMDFeBaseException *>(&e);
+        throw cv::data::RemoteError(QStringLiteral("failed"),
+                                    QString::fromUtf8("Falha na comunicação com o SEFAZ, nada foi gravado: ")
+                                        + (m ? m->message() : QString::fromUtf8(e.what())));
+    }
+}
+
+// The access key in the Id of the MDF-e a workstation built ("MDFe" + 44 digits).
+QString chaveDoMDFeMontado(const QString &xml)
+{
+    try {
+        const cv::xml::Document d = cv::xml::Document::parse(xml);
+        const QString id = d.evaluateString(QStringLiteral("string((//*[local-name()='infMDFe'])[1]/@Id)")).trimmed();
+        return id.startsWith(QLatin1String("MDFe")) ? id.mid(4) : QString();
+    } catch (const cv::xml::XmlError &) {
+        return {};
+    }
+}
+
+// EnviaMDFeNoServidor(Filial, NumeroDaViagem, Serie, Manifesto, MDF-e built by the sending
+// screen, unsigned): signs it with the branch's certificate, sends it and asks its receipt,
+// storing the batch's answer and then the receipt's ("100" with the authorised XML and SEFAZ's
+// protocol, or the rejection). With the MDF-e empty, only the receipt of the batch already sent is
+// asked (the screen's "Obter Resultado"). Only an MDF-e whose key is the manifest's is signed.
+// Answers SEFAZ's last answer for the screen to show.
+QVariant enviaMDFeNoServidor(CallContext &ctx, CallArgs &a)
+{
+    namespace s = cv::manifests::server;
+    PedidoDoMDFe p = pedidoDoMDFe(ctx, a);
+    if (p.codigo == QLatin1String("100") || s::mdfeEncerradoOuCancelado(p.codigo))
+        s::recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O MDF-e do Manifesto %1 já está registrado no SEFAZ (status %2).")
+                                                       .arg(p.m.manifesto.trimmed(), p.codigo));
+    QString retorno, recibo = p.recibo;
+    const QString montado = a.text(4);
+    if (!montado.trimmed().isEmpty()) {
+        const QString chave = chaveDoMDFeMontado(montado);
+        if (!s::chavePertenceAoManifesto(chave, p.cnpj, p.m.manifesto))
+            s::recusaDoMDFe(QStringLiteral("refused"),
+                            QString::fromUtf8("O MDF-e enviado não é o do Manifesto %1: nada foi assinado.").arg(p.m.manifesto.trimmed()));
+        QString assinado;
+        naSefaz([&] {
+            p.k->mdfe.AssinarMDFe(montado, assinado);
+            p.k->mdfe.EnviarMDFe(QStringLiteral("0001"), assinado, retorno);
+        });
+        const cv::manifests::mdfe::RespostaDoMDFe lote = cv::manifests::mdfe::respostaDoMDFe(retorno);
+        if (!lote.lida)
+            s::recusaDoMDFe(QStringLiteral("failed"), QString::fromUtf8("Resposta do SEFAZ ilegível ao envio do MDF-e: nada foi gravado."));
+        recibo = lote.nRec;
+        s::atualizaRetornoXMLMDFe(ctx.db(), p.m, lote.cStat, {}, p.m.manifesto, recibo, {}, {}, p.filialDaSessao, true);
+        // the MDF-e the branch signed is kept until the receipt's protocol joins it (a later receipt query)
+        if (!recibo.isEmpty())
+            ctx.db().exec(QStringLiteral("Update ViagemManifesto set XML_MDFe=:Xml where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem "
+                                         "and Serie=:Serie and Manifesto=:Manifesto"),
+                          cv::data::Params{cv::data::Param{QStringLiteral("Xml"), s::mdfeAssinado(assinado), cv::data::FieldType::Memo}}
+                              + s::chaveDoManifestoMDFe(p.m));
+        ctx.commitNow();
+        if (recibo.isEmpty())
+            return retorno;
+    } else if (recibo.isEmpty()) {
+        s::recusaDoMDFe(QStringLiteral("refused"), QString::fromUtf8("O MDF-e do Manifesto %1 não foi enviado.").arg(p.m.manifesto.trimmed()));
+    }
+    // a batch still in processing ("105") is asked again a few times before its answer is stored
+    cv::manifests::mdfe::RespostaDoMDFe r;
+    for (int vez = 0; vez < 3; ++vez) {
+        if (vez > 0)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        naSefaz([&] { p.k->mdfe.ConsultarReciboMDFe(recibo, retorno); });
+        r = cv::manifests::mdfe::respostaDoMDFe(retorno);
+        if (r.cStat != QLatin1String("105"))
+            break;
+    }
+    // an answer without status leaves the batch's: the receipt is asked again later
+    if (!r.lida)
+        return retorno;
+    QString xml;
+    const QString arquivo = p.k->mdfe.DiretorioXmlDestinatario() + r.chave + QStringLiteral("-mdfe.xml");
+    if (r.cStat == QLatin1String("100") && QFileInfo::exists(arquivo))
+        naSefaz([&] { xml = cv::fiscal::LerArquivoLiberado(arquivo); });
+    else if (r.cStat == QLatin1String("100"))
+        xml = s::mdfeComProtocolo(ctx.readDb(), p.m, retorno);
+    s::atualizaRetornoXMLMDFe(ctx.db(), p.m, r.cStat, r.chave, p.m.manifesto, recibo, r.nProt, xml, p.filialDaSessao, true);
+    ctx.commitNow();
+    return retorno;
+}
+
+// The event SEFAZ answered the server for the manifest's key: registered ("135") with its protocol.
+bool eventoDoServidor(const cv::manifests::mdfe::RespostaDoMDFe &r, const QString &chave, const char *tipo)
+{
+    return r.lida && r.cStat == QLatin1String("135") && r.chave == chave && !r.nProt.isEmpty()
+        && (r.tipoDoEvento.isEmpty() || r.tipoDoEvento == QLatin1String(tipo));
+}
+
+// The manifest still authorised when SEFAZ's event answer is stored (another call may have
+// closed or cancelled it meanwhile).
+void exigeAindaAutorizado(cv::db::Connection &c, const PedidoDoMDFe &p)
+{
+    namespace s = cv::manifests::server;
+    s::exigeAutorizado(s::leManifestoDoMDFe(c, p.m, p.filialDaSessao), p.m);
+}
+
+// CancelaMDFeNoServidor(Filial, NumeroDaViagem, Serie, Manifesto, Justificativa): the
+// cancellation event sent by the server; "101" stored with the event's protocol and XML only
+// when SEFAZ registered it ("135"), else nothing. Answers SEFAZ's answer.
+QVariant cancelaMDFeNoServidor(CallContext &ctx, CallArgs &a)
+{
+    namespace s = cv::manifests::server;
+    const QString justificativa = a.text(4).trimmed();
+    if (const auto recusa = cv::manifests::mdfe::recusaDaJustificativa(justificativa))
+        s::recusaDoMDFe(QStringLiteral("refused"), *recusa);
+    PedidoDoMDFe p = pedidoDoMDFe(ctx, a);
+    s::exigeAutorizado({p.codigo, p.chave, p.cnpj}, p.m);
+    QString retorno;
+    const QString quando = cv::manifests::mdfe::dataHoraDoEvento(ctx.clock().now());
+    naSefaz([&] {
+        p.k->mdfe.CancelarMDFe(p.chave, p.protocolo, justificativa, quando, QStringLiteral("1"), QStringLiteral("-03:00"), retorno);
+    });
+    const cv::manifests::mdfe::RespostaDoMDFe r = cv::manifests::mdfe::respostaDoEventoMDFe(retorno);
+    if (!eventoDoServidor(r, p.chave, "110111"))
+        return retorno;
+    const QString arquivo = p.k->mdfe.DiretorioXmlDestinatario() + p.chave + QStringLiteral("-can.xml");
+    QString evento = retorno;
+    if (QFileInfo::exists(arquivo))
+        naSefaz([&] { evento = cv::fiscal::LerArquivoLiberado(arquivo); });
+    cv::db::Connection &c = ctx.db();
+    exigeAindaAutorizado(c, p);
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='101', DescricaoDoErro=:Texto, ProtocoloDeCancelamento=:P, "
+                          "XML_MDFeCancelada=:X where Filial=:Filial and NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           cv::data::Params{s::pm("Texto", QString::fromUtf8("Cancelamento de MDF-e homologado")), s::pm("P", r.nProt.left(15)),
+                            cv::data::Param{QStringLiteral("X"), evento, cv::data::FieldType::Memo}}
+               + s::chaveDoManifestoMDFe(p.m));
+    ctx.commitNow();
+    return retorno;
+}
+
+// EncerraMDFeNoServidor(Filial, NumeroDaViagem, Serie, Manifesto): the closing event sent by the
+// server, at the manifest's destination city (the branch's own when it has none) and the
+// server's time; "135" stored only when SEFAZ registered it. Answers SEFAZ's answer.
+QVariant encerraMDFeNoServidor(CallContext &ctx, CallArgs &a)
+{
+    namespace s = cv::manifests::server;
+    PedidoDoMDFe p = pedidoDoMDFe(ctx, a);
+    s::exigeAutorizado({p.codigo, p.chave, p.cnpj}, p.m);
+    const cv::manifests::mdfe::LocalDoEncerramento local = cv::manifests::mdfe::localDoEncerramento(p.ibge);
+    if (local.municipio.isEmpty())
+        s::recusaDoMDFe(QStringLiteral("refused"),
+                        QString::fromUtf8("A cidade de destino do Manifesto %1 não tem código do IBGE: encerramento não enviado.")
+                            .arg(p.m.manifesto.trimmed()));
+    const QDateTime agora = ctx.clock().now();
+    QString retorno;
+    naSefaz([&] {
+        p.k->mdfe.EncerrarMDFe(p.chave, p.protocolo, cv::manifests::mdfe::dataHoraDoEvento(agora), QStringLiteral("1"),
+                               agora.date().toString(QStringLiteral("yyyy-MM-dd")), local.uf, local.municipio, QStringLiteral("-03:00"),
+                               retorno);
+    });
+    if (!eventoDoServidor(cv::manifests::mdfe::respostaDoEventoMDFe(retorno), p.chave, "110112"))
+        return retorno;
+    cv::db::Connection &c = ctx.db();
+    exigeAindaAutorizado(c, p);
+    c.exec(QStringLiteral("Update ViagemManifesto set CodigoDoErroMDFe='135', DescricaoDoErro=:Texto where Filial=:Filial and "
+                          "NumeroDaViagem=:NumeroDaViagem and Serie=:Serie and Manifesto=:Manifesto"),
+           cv::data::Params{s::pm("Texto", s::textoDoSpedDoMDFe(c, QStringLiteral("135"), "Encerramento de MDF-e homologado").left(255))}
+               + s::chaveDoManifestoMDFe(p.m));
+    ctx.commitNow();
+    return retorno;
+}
+
 // The import screen's own rule, checked again on what the server knows: the session's login is
 // "MASTER" (the screen also lets an installation named "MASTER" in, but that name is a company
 // row, not who asks), and the screen's menu right.
@@ -447,6 +706,11 @@ void registraServidorMDFe(cv::appserver::Server &server, cv::appserver::DbServic
     server.methods().add(licenca, QStringLiteral("CorrigeEncerramentoMDFe"), MethodRight::menu({QStringLiteral("Form_EncerraMDFe")}),
                          [database](CallContext &ctx, CallArgs &a) { return corrigeEncerramentoMDFeRemoto(ctx, a, database); },
                          cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
+    server.methods().add(licenca, QStringLiteral("EnviaMDFeNoServidor"), MethodRight::menu(envio), enviaMDFeNoServidor,
+                         cv::fiscal::xmlNosArgumentos<cv::appserver::CallArgs>({{4, cv::fiscal::kXmlDeDocumento}}));
+    server.methods().add(licenca, QStringLiteral("CancelaMDFeNoServidor"), MethodRight::menu(envio), cancelaMDFeNoServidor);
+    server.methods().add(licenca, QStringLiteral("EncerraMDFeNoServidor"),
+                         MethodRight::menu(envio + QStringList{QStringLiteral("Form_EncerraMDFe")}), encerraMDFeNoServidor);
     server.methods().add(licenca, QStringLiteral("ImportaXmlMDFe"),
                          MethodRight::rule(QStringLiteral("login ou instalação MASTER"), somenteMasterDoMDFe),
                          [database](CallContext &ctx, CallArgs &a) { return importaXmlMDFeRemoto(ctx, a, database); },

@@ -3,8 +3,10 @@
 // columns. AtualizaRetornoXMLMDFe stores a SEFAZ answer ("100" only with the authorised XML of
 // that manifest's key); CancelarMDFe and RegistraEncerramentoMDFe take a reported event only as
 // the reason for the server's own situation query (ConfirmacaoDoMDFe.h), and so does the
-// administrator's import of an authorised XML (ImportaXmlMDFe). The trip providers refuse any change of those
-// columns (recusaColunasDoMDFe).
+// administrator's import of an authorised XML (ImportaXmlMDFe). For a branch whose certificate it
+// keeps, the server itself signs, sends, cancels and closes (EnviaMDFeNoServidor,
+// CancelaMDFeNoServidor, EncerraMDFeNoServidor) and stores the answers SEFAZ gave it. The trip
+// providers refuse any change of those columns (recusaColunasDoMDFe).
 
 #include "appserver/db/Providers.h"
 
@@ -34,10 +36,12 @@ bool chavePertenceAoManifesto(const QString &chave, const QString &cnpjDaFilial,
 // own methods), any change of a manifest already authorised, cancelled or closed except a
 // "100" of the same key, a key that is not the manifest's, and a "100" whose XML does not prove
 // the authorisation of that key. A "100" stores the proved protocol and the XML; any other
-// status stores no XML. DescricaoDoErro takes the SpedErros text of the status.
+// status stores no XML. DescricaoDoErro takes the SpedErros text of the status. A "100" a
+// workstation reports waits for the server's own query; `respostaDoServidor` (SEFAZ answered the
+// server itself) stores it at once.
 void atualizaRetornoXMLMDFe(db::Connection &c, const ManifestoDoMDFe &m, const QString &codigo, const QString &chave,
                             const QString &lote, const QString &recibo, const QString &protocolo, const QString &xml,
-                            const QString &filialDaSessao);
+                            const QString &filialDaSessao, bool respostaDoServidor = false);
 
 // A cancellation a workstation reports for an authorised manifest of `filialDaSessao`: only when
 // `retorno` is the event answer with cStat "135" for its key (and, when given, `xmlDestinatario`

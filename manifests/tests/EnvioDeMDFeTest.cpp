@@ -1,5 +1,6 @@
 // The MDF-e sending screen against the fake tax authority, on each engine (SQLite here,
-// PostgreSQL with the test command's cluster): a seeded trip sent and authorised with its
+// PostgreSQL with the test command's cluster), for a branch whose certificate the server keeps
+// (the server signs and sends): a seeded trip sent and authorised with its
 // DAMDFE, a batch left in processing completed by "Obter Resultado", a rejection, an answer
 // without status, the cancellation, the local recovery, and the checks before sending.
 #include "manifests/tests/EnvioDeMDFeFixture.h"
@@ -38,8 +39,9 @@ TEST_F(EnvioDeMDFe, aSeededTripIsSentAuthorisedAndShown)
             EXPECT_TRUE(test::xmlsecVerifies(arquivo, QStringLiteral("infMDFe"), test::testPki().caPem, &saida))
                 << saida.toStdString();
         }
-    // the file the component wrote, the row in memory and the DAMDFE laid out
-    EXPECT_TRUE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("xmldestinatario/") + chave + QStringLiteral("-mdfe.xml"))));
+    // signed and sent by the server, which keeps the branch's certificate: no PIN and no file on
+    // this workstation; the row in memory and the DAMDFE laid out
+    EXPECT_FALSE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("xmldestinatario/") + chave + QStringLiteral("-mdfe.xml"))));
     EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("CodigoDoErroMDFe")->asString().trimmed(), "100");
     EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName("DAMDFE")->asString().trimmed(), chave);
     EXPECT_EQ(tela->ClientDataSet_Viagem->changeCount(), 0);
@@ -57,17 +59,21 @@ TEST_F(EnvioDeMDFe, aSeededTripIsSentAuthorisedAndShown)
 
 TEST_F(EnvioDeMDFe, aBatchInProcessingIsCompletedByObterResultado)
 {
-    sefaz.setPendingQueries(1);
+    // more answers "in processing" than the server asks for at the sending
+    sefaz.setPendingQueries(5);
     abre();
     tela->Enviar();
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "105") << mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(valor("DAMDFE"), "");
-    EXPECT_EQ(valor("XML_MDFe"), "");
+    // only the MDF-e the branch signed is kept, waiting for its protocol
+    EXPECT_TRUE(valor("XML_MDFe").startsWith(QStringLiteral("<MDFe"))) << valor("XML_MDFe").left(80).toStdString();
+    EXPECT_FALSE(valor("XML_MDFe").contains(QStringLiteral("protMDFe")));
     ASSERT_TRUE(tela->dxBarButton_ObeterREsultadoDoMDFe->isEnabled());
     // the key comes from the answer: the row had none
     tela->ObterResultado();
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "100") << mensagens.texts().join(u'\n').toStdString();
     EXPECT_EQ(valor("DAMDFE"), chaveDoLoteRecebido());
+    EXPECT_TRUE(valor("XML_MDFe").contains(QStringLiteral("protMDFe")));
 }
 
 TEST_F(EnvioDeMDFe, aRejectionIsStoredAndSendingOfferedAgain)
@@ -88,8 +94,11 @@ TEST_F(EnvioDeMDFe, anAnswerWithoutStatusStoresNothing)
     abre();
     mensagens.clear();
     tela->Enviar();
-    EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
-    EXPECT_EQ(valor("NumeroDoRecibo"), "");
+    // the batch's answer is kept as the authority gave it; the receipt's, without status, stores nothing
+    EXPECT_EQ(valor("CodigoDoErroMDFe"), "103");
+    EXPECT_FALSE(valor("NumeroDoRecibo").isEmpty());
+    EXPECT_FALSE(valor("XML_MDFe").contains(QStringLiteral("protMDFe")));
+    EXPECT_TRUE(tela->dxBarButton_ObeterREsultadoDoMDFe->isEnabled());
     ASSERT_FALSE(mensagens.messages.isEmpty());
     EXPECT_TRUE(mensagens.messages.last().text.contains(QStringLiteral("sem status")) ||
                 mensagens.messages.last().text.contains(QStringLiteral("não tem status")))
@@ -142,6 +151,13 @@ TEST_F(EnvioDeMDFe, theLocalFolderRecoversOnlyTheManifestsAuthorisedFile)
     const QString chave = valor("DAMDFE");
     const QDir pasta(QDir(home.path()).filePath(QStringLiteral("xmldestinatario")));
     const QString autorizado = pasta.filePath(chave + QStringLiteral("-mdfe.xml"));
+    // the server received the authorised file: the folder holds it as a workstation that sent it would
+    QDir().mkpath(pasta.path());
+    {
+        QFile f(autorizado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(valor("XML_MDFe").toUtf8());
+    }
     // the row as a batch still in processing left it: no key
     exec("UPDATE ViagemManifesto SET CodigoDoErroMDFe='105', DAMDFE=NULL, XML_MDFe=NULL, NumeroDoProtocolo=NULL");
     // a forged file of the same number first in name order: examined, refused, the next one taken
@@ -232,9 +248,9 @@ TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
     sefaz.clearRequests();
     respostas = {chave, valor("NumeroDoProtocolo")};
     tela->Encerrar();
-    // the closing event, then the server's own situation query
-    ASSERT_EQ(sefaz.requests().size(), 2);
-    EXPECT_EQ(sefaz.requests().last().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeConsulta));
+    // the closing event the server sent, whose answer needs no query of its own
+    ASSERT_EQ(sefaz.requests().size(), 1);
+    EXPECT_EQ(sefaz.requests().first().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeRecepcaoEvento));
     const xml::Document evento = xml::Document::parse(sefaz.requests().first().document);
     auto campo = [&](const char *nome) {
         return evento.evaluateString(QStringLiteral("string(//*[local-name()='%1'])").arg(QLatin1String(nome)));

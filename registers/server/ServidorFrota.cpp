@@ -198,9 +198,11 @@ void SemeiaFrotaDeDemonstracao(db::Connection &c)
     comData("Insert into MotoristaProprietario (CnpjCpf, ProprietarioMotoristaAmbos, Nome, Cidade, Uf, Ativo, Telefone, Cnh, ValidadeDaCnh, Agregado) "
           "Select '123.456.789-09', 'MOTORISTA', 'ANTONIO PEREIRA', 'CAMPINAS', 'SP', 'SIM', '(19)98888-0002', '09876543210', :D2, 'NAO' "
           "where not exists (Select 1 from MotoristaProprietario where CnpjCpf='123.456.789-09')", "D2", QDate(2026, 1, 31));
-    linha("Insert into MotoristaProprietario (CnpjCpf, ProprietarioMotoristaAmbos, Nome, Cidade, Uf, Ativo, Agregado) "
-          "Select '11.444.777/0001-61', 'PROPRIETARIO', 'TRANSPORTES MODELO LTDA', 'SAO PAULO', 'SP', 'SIM', 'SIM' "
+    // a company owner's state registration goes into the MDF-e (the layout requires it)
+    linha("Insert into MotoristaProprietario (CnpjCpf, ProprietarioMotoristaAmbos, Nome, Cidade, Uf, Ativo, Agregado, IE) "
+          "Select '11.444.777/0001-61', 'PROPRIETARIO', 'TRANSPORTES MODELO LTDA', 'SAO PAULO', 'SP', 'SIM', 'SIM', '110.042.490.114' "
           "where not exists (Select 1 from MotoristaProprietario where CnpjCpf='11.444.777/0001-61')");
+    linha("Update MotoristaProprietario set IE='110.042.490.114' where CnpjCpf='11.444.777/0001-61' and (IE is Null or IE='')");
     comData("Insert into Veiculo (Placa, Marca, Tipo, Proprietario, Motorista, Ano, Cor, Cidade, Uf, VencimentoDocumento, EntregaColeta, "
           "FilialEntregaColeta, VeiculoAtivo, TitularRPA, ProprioParticular, QuatidadeDeEixos, SituacaoGeralDoVeiculo, Rastreado) "
           "Select 'ABC-1234', '001', '002', '11.444.777/0001-61', '111.444.777-35', '2019', 'BRANCO', 'SAO PAULO', 'SP', :D3, 'SIM', "

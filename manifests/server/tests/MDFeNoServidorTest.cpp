@@ -413,3 +413,78 @@ TEST(ChaveDoManifesto, aKeyBelongsToTheManifestOfItsNumberAndBranch)
 }
 
 } // namespace
+
+// The road of a branch whose certificate the server keeps: the server signs and sends what the
+// screen built, cancels and closes, and stores each answer the authority gave it, as it gave it.
+TEST_F(MDFeNoServidor, theServerSendsCancelsAndClosesWithTheCertificateItKeepsStoringWhatTheAuthorityAnswered)
+{
+    const auto montado = [](const QString &k) {
+        return QStringLiteral("<MDFe xmlns=\"%1\"><infMDFe Id=\"MDFe%2\" versao=\"1.00\"><ide><cUF>35</cUF></ide></infMDFe></MDFe>")
+            .arg(kNsMDFe, k);
+    };
+    const remote::Args manifesto9{"01", "00000005", "MDFe", "00000009"};
+    const auto envia = [&](const QString &xml) { return chama("EnviaMDFeNoServidor", manifesto9 + remote::Args{xml}); };
+    const auto recepcoes = [this] {
+        int n = 0;
+        for (const auto &r : sefaz.requests())
+            n += r.path == cv::test::FakeSefaz::pathOf(cv::test::FakeSefaz::Service::MdfeRecepcao) ? 1 : 0;
+        return n;
+    };
+    // no certificate on the server: refused, saying to store it
+    try {
+        envia(montado(chave));
+        ADD_FAILURE() << "sent without the certificate";
+    } catch (const data::RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("não tem certificado digital guardado no servidor"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(chama("CertificadoNoServidor", {}).toDateTime(), QDateTime());
+    naSefaz();
+    EXPECT_TRUE(chama("CertificadoNoServidor", {}).toDateTime().isValid());
+    // the server signs only this manifest's MDF-e
+    EXPECT_THROW(envia(montado(chaveDoManifesto(QStringLiteral("00000010")))), data::RemoteError);
+    EXPECT_THROW(envia(QStringLiteral("<MDFe/>")), data::RemoteError);
+    EXPECT_EQ(recepcoes(), 0);
+    // the authority out of reach: nothing stored
+    sefaz.setRefuseConnections(true);
+    EXPECT_THROW(envia(montado(chave)), data::RemoteError);
+    EXPECT_EQ(manifesto().first(), "000");
+    sefaz.setRefuseConnections(false);
+    // the authority's rejection of the batch is stored as it answered, with no key, receipt or XML
+    const QString rejeicao = envia(montado(chave)).toString();
+    EXPECT_EQ(manifests::mdfe::respostaDoMDFe(rejeicao).cStat, QStringLiteral("225")) << rejeicao.toStdString();
+    EXPECT_EQ(manifesto().mid(0, 5), QStringList({"225", "", "", "", ""}));
+    EXPECT_EQ(recepcoes(), 1);
+    // nothing was sent: no receipt to ask
+    EXPECT_THROW(envia(QString()), data::RemoteError);
+
+    // authorised: the closing's rejection stores nothing, its registration "135"
+    autoriza();
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET NumeroDoProtocolo='135260000000077', CidadeDestino='CAMPINAS', UfDestino='SP'"));
+    EXPECT_THROW(envia(montado(chave)), data::RemoteError);   // authorised: not sent again
+    sefaz.setMdfeEventRejection(631);
+    const QString recusado = chama("EncerraMDFeNoServidor", manifesto9).toString();
+    EXPECT_EQ(manifests::mdfe::respostaDoEventoMDFe(recusado).cStat, QStringLiteral("631")) << recusado.toStdString();
+    EXPECT_EQ(manifesto().first(), "100");
+    sefaz.setMdfeEventRejection(0);
+    // a cancellation needs a justification the authority takes
+    EXPECT_THROW(chama("CancelaMDFeNoServidor", manifesto9 + remote::Args{"curta"}), data::RemoteError);
+    EXPECT_EQ(manifesto().first(), "100");
+    const QString encerrado = chama("EncerraMDFeNoServidor", manifesto9).toString();
+    EXPECT_EQ(manifests::mdfe::respostaDoEventoMDFe(encerrado).cStat, QStringLiteral("135")) << encerrado.toStdString();
+    EXPECT_EQ(manifesto().first(), "135");
+    EXPECT_EQ(consultas(), 0);   // the server's own answer needs no confirmation
+    // closed: neither closed again nor cancelled
+    EXPECT_THROW(chama("EncerraMDFeNoServidor", manifesto9), data::RemoteError);
+    EXPECT_THROW(chama("CancelaMDFeNoServidor", manifesto9 + remote::Args{"Carga devolvida ao remetente"}), data::RemoteError);
+
+    // another authorised manifest cancelled by the server: "101" with the event's protocol and XML
+    c->exec(QStringLiteral("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100'"));
+    const QString cancelado = chama("CancelaMDFeNoServidor", manifesto9 + remote::Args{"Carga devolvida ao remetente"}).toString();
+    const auto r = manifests::mdfe::respostaDoEventoMDFe(cancelado);
+    EXPECT_EQ(r.cStat, QStringLiteral("135")) << cancelado.toStdString();
+    const QStringList m = manifesto();
+    EXPECT_EQ(m[0], "101");
+    EXPECT_EQ(m[5], r.nProt);
+    EXPECT_EQ(m[6], QString::fromUtf8("Cancelamento de MDF-e homologado"));
+    EXPECT_TRUE(c->scalar(QStringLiteral("SELECT XML_MDFeCancelada FROM ViagemManifesto")).toString().contains(r.nProt));
+}
