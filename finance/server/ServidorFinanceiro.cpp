@@ -121,8 +121,8 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
               {QLatin1String(filial), QLatin1String(conta), QStringLiteral("CAIXA")});
     struct Fornecedor { const char *cnpj, *razao, *fantasia, *conta, *centro; };
     static const Fornecedor fornecedores[] = {
-        {"45.678.901/0001-23", "PAPELARIA CENTRAL LTDA", "PAPELARIA CENTRAL", "0003", "0003"},
-        {"56.789.012/0001-34", "AUTO POSTO RODOVIA LTDA", "POSTO RODOVIA", "0006", "0007"},
+        {"45.678.901/0001-75", "PAPELARIA CENTRAL LTDA", "PAPELARIA CENTRAL", "0003", "0003"},
+        {"56.789.012/0001-00", "AUTO POSTO RODOVIA LTDA", "POSTO RODOVIA", "0006", "0007"},
     };
     for (const Fornecedor &k : fornecedores) {
         linha("CLIENTE", {QStringLiteral("Cnpj")}, {QStringLiteral("Cnpj"), QStringLiteral("Filial"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia")},

@@ -246,7 +246,10 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(chave, chaveDoLoteRecebido());
     EXPECT_FALSE(doManifesto("NumeroDoProtocolo").isEmpty());
     EXPECT_TRUE(doManifesto("XML_MDFe").contains(QStringLiteral("<chMDFe>%1</chMDFe>").arg(chave)));
-    EXPECT_TRUE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("xmldestinatario/") + chave + QStringLiteral("-mdfe.xml"))));
+    // the server signed and sent it with the branch's kept certificate: the authorised MDF-e is in
+    // the row, with the authority's protocol, and nothing of it on the workstation
+    EXPECT_TRUE(doManifesto("XML_MDFe").contains(QStringLiteral("protMDFe")));
+    EXPECT_FALSE(QFile::exists(QDir(home.path()).filePath(QStringLiteral("xmldestinatario/") + chave + QStringLiteral("-mdfe.xml"))));
     {
         // the batch the authority received: the official schema, a signature the independent
         // tool accepts, both CT-e and the owner by CPF
@@ -329,10 +332,9 @@ TEST_F(CaminhoDaViagem, twoCTeBecomeAnAuthorisedPrintedAndClosedMDFeAndTheTripsC
     EXPECT_EQ(doManifesto("CodigoDoErroMDFe"), "135") << mensagens.texts().join(u'\n').toStdString();
     ASSERT_FALSE(mensagens.messages.isEmpty());
     EXPECT_EQ(mensagens.messages.last().text, "Manifesto Encerrado com Sucesso.!");
-    // the closing event, then the server's own situation query before it stored "135"
-    ASSERT_EQ(sefaz.requests().size(), 2);
+    // the server sent the closing event itself and stored "135" as the authority answered it
+    ASSERT_EQ(sefaz.requests().size(), 1);
     EXPECT_TRUE(sefaz.requests().first().document.contains(QStringLiteral("<chMDFe>%1</chMDFe>").arg(chave)));
-    EXPECT_EQ(sefaz.requests().last().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeConsulta));
 
     // 5. the trip's contract from the emission screen's button: the freight brings INSS and IRRF
     mensagens.clear();
