@@ -54,14 +54,14 @@ QString campo(const data::DataPacket &p, int linha, const char *nome)
 {
     return p.rows.at(linha).value(p.indexOf(QLatin1String(nome))).toString().trimmed();
 }
-bool iguais(const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool mesmoTexto(const QString &a, const QString &b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 QString dataEHora(const QVariant &v)
 {
     const QDateTime d = v.toDateTime();
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
 }
 
-Params chaveDoItem(const QString &filialLancamento, const QString &controle)
+Params itemDaOcorrencia(const QString &filialLancamento, const QString &controle)
 {
     return {pl("FilialLancamento", filialLancamento), pl("Controle", controle)};
 }
@@ -74,7 +74,7 @@ Params chaveDaOcorrencia(const QString &filial, const QString &lancamento)
 QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWriter &w)
 {
     const QString filialLancamento = valorDe(v, "FilialLancamento"), controle = valorDe(v, "Controle");
-    const Params bill = chaveDoItem(filialLancamento, controle);
+    const Params bill = itemDaOcorrencia(filialLancamento, controle);
     const data::DataPacket codigo =
         c.query(sqlL(consulta::CodigoDaOcorrencia),
                 {pl("SerieDaOcorrencia", valorDe(v, "SerieDaOcorrencia")), pl("CodigoDaOcorrencia", valorDe(v, "CodigoDaOcorrencia"))});
@@ -85,7 +85,7 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
     if (ctrc.rows.isEmpty())
         return QString::fromUtf8("Conhecimento de Transporte não Cadastrado...");
     // the normal-delivery code is the delivery itself, posted with it
-    const bool entregaNormal = iguais(campo(codigo, 0, "Sistema"), QStringLiteral("DATA DE ENTREGA"));
+    const bool entregaNormal = mesmoTexto(campo(codigo, 0, "Sistema"), QStringLiteral("DATA DE ENTREGA"));
     if (!entregaNormal) {
         const QVariant entregue = ctrc.rows.first().value(0);
         if (!entregue.isNull() && entregue.toDateTime().isValid())
@@ -93,9 +93,9 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
                    + entregue.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) + u'!';
         const data::DataPacket listas = c.query(sqlL(consulta::ListasDoConhecimento), bill);
         for (int i = listas.rows.size() - 1; i >= 0; --i) {
-            if (!iguais(campo(listas, i, "Filial"), w.branch))
+            if (!mesmoTexto(campo(listas, i, "Filial"), w.branch))
                 continue;
-            if (iguais(campo(listas, i, "Situacao"), QStringLiteral("AGUARDANDO IMPRESSAO")))
+            if (mesmoTexto(campo(listas, i, "Situacao"), QStringLiteral("AGUARDANDO IMPRESSAO")))
                 return QString::fromUtf8("Impossível Lançar Ocorrencia...\rRelação de Entrega está (AGUARDANDO IMPRESSAO)");
             break;
         }
@@ -109,7 +109,7 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
     if (!numero.isEmpty()) {
         const QString filialRE = valorDe(v, "FilialRE");
         const Params lista{pl("Filial", filialRE), pl("Serie", valorDe(v, "SerieRE")), pl("RelacaoDeEntrega", numero)};
-        if (!iguais(filialRE, w.branch))
+        if (!mesmoTexto(filialRE, w.branch))
             return QString::fromUtf8("Relação de Entrega de outra Filial");
         const QString situacao = c.scalar(sqlL(consulta::ListaParaOcorrencia), lista).toString().trimmed();
         if (c.scalar(sqlL(consulta::ConhecimentoNaLista), lista + bill).toInt() == 0)
@@ -130,11 +130,11 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
 
     // the invoices covered: all the bill's, or the one named
     const data::DataPacket notas = c.query(sqlL(consulta::NotasDoConhecimento), bill);
-    const bool todas = iguais(valorDe(v, "TodasNfs"), QStringLiteral("SIM"));
+    const bool todas = mesmoTexto(valorDe(v, "TodasNfs"), QStringLiteral("SIM"));
     const QString nomeada = valorDe(v, "Nfs");
     int cobertas = 0;
     for (int i = 0; i < notas.rows.size(); ++i) {
-        if (!todas && !iguais(campo(notas, i, "NotaFiscal"), nomeada))
+        if (!todas && !mesmoTexto(campo(notas, i, "NotaFiscal"), nomeada))
             continue;
         c.exec(sqlL(consulta::InsereNotaDaOcorrencia),
                ocorrencia + Params{pl("NotaFiscal", campo(notas, i, "NotaFiscal")), pl("SerieDaNota", campo(notas, i, "SerieDaNota"))});
@@ -149,7 +149,7 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
 std::pair<QString, QString> ocorrenciaAberta(db::Connection &c, const char *tabela, const AutorDaOcorrencia &a, const QString &filial,
                                              const QString &lancamento)
 {
-    if (!iguais(filial, a.filial))
+    if (!mesmoTexto(filial, a.filial))
         recusa(QString::fromUtf8("Ocorrência lançada em outra Filial não pode ser Solucionada aqui"));
     const Params chave = chaveDaOcorrencia(filial, lancamento);
     db::lockRow(c, QLatin1String(tabela), chave);
@@ -190,7 +190,7 @@ db::TableRule regraDoLancamentoNoConhecimento()
 
 QString lancaOcorrenciaDeColetaSemLista(db::Connection &c, Params &v, const db::ProviderWriter &w)
 {
-    const Params coleta = chaveDoItem(valorDe(v, "FilialLancamento"), valorDe(v, "Controle"));
+    const Params coleta = itemDaOcorrencia(valorDe(v, "FilialLancamento"), valorDe(v, "Controle"));
     db::lockRow(c, QStringLiteral("Coleta"), coleta);
     const data::DataPacket col = c.query(sqlL(consulta::ColetaParaOcorrencia), coleta);
     if (col.rows.isEmpty())
@@ -223,7 +223,7 @@ void solucionaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QS
     const QString o = opcao.trimmed();
     if (o != QLatin1String("0") && o != QLatin1String("1"))
         recusa(QString::fromUtf8("Opção de Solução inválida: %1").arg(o));
-    const Params bill = chaveDoItem(filialLancamento, controle);
+    const Params bill = itemDaOcorrencia(filialLancamento, controle);
     marcaSolucionada(c, "ConhecimentoOcorrencia", "ConhecimentoOcorrenciaHst", chaveDaOcorrencia(filial, lancamento), historico);
     if (o == QLatin1String("1")) {
         const data::DataPacket emb = c.query(sqlL(consulta::EmbarqueParaSolucao), bill);
@@ -263,19 +263,19 @@ void solucionaOcorrenciaDeColeta(db::Connection &c, const AutorDaOcorrencia &a, 
 
 void estornaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QString &filialOcorrencia, const QString &lancamento)
 {
-    if (!iguais(filialOcorrencia, a.filial))
+    if (!mesmoTexto(filialOcorrencia, a.filial))
         recusa(QString::fromUtf8("Ocorrência lançada em outra Filial não pode ser Estornada aqui"));
     const Params chave = chaveDaOcorrencia(filialOcorrencia, lancamento);
     db::lockRow(c, QStringLiteral("ConhecimentoOcorrencia"), chave);
     const data::DataPacket o = c.query(sqlL(consulta::OcorrenciaParaSolucao).arg(QStringLiteral("ConhecimentoOcorrencia")), chave);
     if (o.rows.isEmpty())
         recusa(QString::fromUtf8("Ocorrência não Encontrada"));
-    const Params bill = chaveDoItem(campo(o, 0, "FilialLancamento"), campo(o, 0, "Controle"));
+    const Params bill = itemDaOcorrencia(campo(o, 0, "FilialLancamento"), campo(o, 0, "Controle"));
     const data::DataPacket ligacao = c.query(sqlL(consulta::LigacaoDaOcorrencia), chave);
     if (!ligacao.rows.isEmpty()) {
         const Params lista{pl("Filial", campo(ligacao, 0, "Filial")), pl("Serie", campo(ligacao, 0, "Serie")),
                            pl("RelacaoDeEntrega", campo(ligacao, 0, "RelacaoDeEntrega"))};
-        if (!iguais(campo(ligacao, 0, "Filial"), a.filial))
+        if (!mesmoTexto(campo(ligacao, 0, "Filial"), a.filial))
             recusa(QString::fromUtf8("Impossível Estornar....Esta Ocorrência esta em uma RE que não pertence a esta Filial"));
         const QString situacao = c.scalar(sqlL(consulta::ListaParaOcorrencia), lista).toString().trimmed();
         if (situacao == QLatin1String("DOCUMENTO IMPRESSO")) {

@@ -52,7 +52,7 @@ QStringList grade(const DadosDoBoletim &d, bool aviso, int *paginas)
     return print::documentGrid(job.document());
 }
 
-TEST(BoletimDeOcorrencia, Ajustes)
+TEST(BoletimEAvisoDeOcorrencia, Ajustes)
 {
     const print::TextSettings b = ajustesDoBoletim(QStringLiteral("000000000017 "), false);
     EXPECT_EQ(b.pitch, print::Pitch::S10cpp);
@@ -64,7 +64,7 @@ TEST(BoletimDeOcorrencia, Ajustes)
     EXPECT_EQ(ajustesDoBoletim({}, true).pitch, print::Pitch::S12cpp);
 }
 
-TEST(BoletimDeOcorrencia, GradesDasPaginas)
+TEST(BoletimEAvisoDeOcorrencia, GradesDasPaginas)
 {
     struct Caso {
         const char *arquivo;
@@ -74,7 +74,7 @@ TEST(BoletimDeOcorrencia, GradesDasPaginas)
     } const casos[] = {
         {"boletim-tres-notas", boletim(3, 2), false, 1},
         {"boletim-sem-historico", boletim(1, 0), false, 1},
-        {"boletim-historico-cortado", boletim(10, 30), false, 1},   // history from line 51: lines 51 to 53 only
+        {"boletim-historico-cortado", boletim(10, 30), false, 1},   // ten invoices: history from line 50 to 53 only
         {"boletim-40-notas", boletim(40, 3), false, 2},
         {"aviso-tres-notas", boletim(3, 2), true, 1},
         {"aviso-historico-cortado", boletim(10, 30), true, 1},
@@ -89,7 +89,7 @@ TEST(BoletimDeOcorrencia, GradesDasPaginas)
 }
 
 // The grid's fixed points, independent of the golden files.
-TEST(BoletimDeOcorrencia, LinhasQueOLayoutFixa)
+TEST(BoletimEAvisoDeOcorrencia, LinhasQueOLayoutFixa)
 {
     int paginas = 0;
     const QStringList b = grade(boletim(3, 0), false, &paginas);

@@ -21,8 +21,8 @@ namespace sv = cv::delivery::server;
 
 namespace {
 
-const QDateTime Agora(QDate(2026, 12, 18), QTime(10, 30, 15));
-QString ctrl(int i) { return QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')); }
+const QDateTime AgoraDoLancamento(QDate(2026, 12, 18), QTime(10, 30, 15));
+QString ctrlDaOcorrencia(int i) { return QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 struct Lancamento {
     int conhecimento;
@@ -62,13 +62,13 @@ protected:
         for (int i : {1, 2})
             naLista(i, "00000001", true);
         naLista(3, "00000002", false);
-        exec("UPDATE Conhecimento SET DataDeEntrega=:D WHERE Controle=:C", {P("D", QDateTime(QDate(2026, 12, 16), QTime(0, 0))), P("C", ctrl(4))});
+        exec("UPDATE Conhecimento SET DataDeEntrega=:D WHERE Controle=:C", {P("D", QDateTime(QDate(2026, 12, 16), QTime(0, 0))), P("C", ctrlDaOcorrencia(4))});
         coleta(31, "AGUARDANDO COLETAR");
         coleta(32, "COLETADA");
         for (const char *numero : {"00000001", "00000002"})
             exec("INSERT INTO RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) VALUES ('01', 'REC', "
                  ":N, '01', :C)",
-                 {P("N", QLatin1String(numero)), P("C", ctrl(31))});
+                 {P("N", QLatin1String(numero)), P("C", ctrlDaOcorrencia(31))});
     }
     void exec(const char *sql, const data::Params &p = {}) { conn->exec(QString::fromUtf8(sql), p); }
     QString texto(const char *sql, const data::Params &p = {}) { return conn->scalar(QString::fromUtf8(sql), p).toString().trimmed(); }
@@ -95,36 +95,36 @@ protected:
         exec("INSERT INTO Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
              "Conhecimento, DataDeEmissao, SituacaoDaImpressaoDoCtrc) VALUES ('01', :C, '01', '01', '01', 'UNI', :N, :E, "
              "'DOCUMENTO IMPRESSO')",
-             {P("C", ctrl(i)), P("N", ctrl(i).right(8)), P("E", QDateTime(QDate(2026, 12, 10), QTime(8, 0)))});
+             {P("C", ctrlDaOcorrencia(i)), P("N", ctrlDaOcorrencia(i).right(8)), P("E", QDateTime(QDate(2026, 12, 10), QTime(8, 0)))});
         for (int n = 1; n <= notas; ++n)
             exec("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, Volumes, "
                  "ValorDaNota) VALUES ('01', :C, 'R1', :N, '1', '01', 1, 50)",
-                 {P("C", ctrl(i)), P("N", QString::number(i * 10 + n))});
+                 {P("C", ctrlDaOcorrencia(i)), P("N", QString::number(i * 10 + n))});
         exec("INSERT INTO ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, FilialDestino, Situacao) "
              "VALUES ('01', '01', :C, '01', '01', 'AGUARDANDO ENTREGA')",
-             {P("C", ctrl(i))});
+             {P("C", ctrlDaOcorrencia(i))});
     }
     void naLista(int i, const char *numero, bool emEntrega)
     {
         exec("INSERT INTO RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) VALUES ('01', "
              "'REC', :N, '01', :C)",
-             {P("N", QLatin1String(numero)), P("C", ctrl(i))});
+             {P("N", QLatin1String(numero)), P("C", ctrlDaOcorrencia(i))});
         if (emEntrega)
             exec("UPDATE ConhecimentoAEmbarcar SET Situacao='EM ENTREGA', Filial='01', Serie='REC', Numero=:N WHERE Controle=:C",
-                 {P("N", QLatin1String(numero)), P("C", ctrl(i))});
+                 {P("N", QLatin1String(numero)), P("C", ctrlDaOcorrencia(i))});
     }
     void coleta(int i, const char *situacao)
     {
         exec("INSERT INTO Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
              "CadastroDestinatario, CnpjRemetente, SituacaoDaColeta, SituacaoImpressao) VALUES ('01', :C, '01', '01', :N, :D, :D, "
              "'X', 'R1', :S, 'IMPRESSAO EFETUADA')",
-             {P("C", ctrl(i)), P("N", ctrl(i).right(8)), P("D", QDateTime(QDate(2026, 12, 15), QTime(0, 0))), P("S", QLatin1String(situacao))});
+             {P("C", ctrlDaOcorrencia(i)), P("N", ctrlDaOcorrencia(i).right(8)), P("D", QDateTime(QDate(2026, 12, 15), QTime(0, 0))), P("S", QLatin1String(situacao))});
     }
     std::unique_ptr<db::ProviderSession> sessao(db::Connection &c, const char *filial = "01")
     {
         auto s = std::make_unique<db::ProviderSession>(c, registry);
         s->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QLatin1String(filial),
-                      [](db::Connection &, const QStringList &) { return true; }, Agora});
+                      [](db::Connection &, const QStringList &) { return true; }, AgoraDoLancamento});
         return s;
     }
     // Posts as the screen does: the empty insert set, the row with its extra columns and one
@@ -143,7 +143,7 @@ protected:
         ds.append();
         const bool naLista = *l.lista != 0;
         const std::pair<const char *, QVariant> campos[] = {
-            {"Filial", "01"}, {"Lancamento", "8123"}, {"FilialLancamento", "01"}, {"Controle", ctrl(l.conhecimento)},
+            {"Filial", "01"}, {"Lancamento", "8123"}, {"FilialLancamento", "01"}, {"Controle", ctrlDaOcorrencia(l.conhecimento)},
             {"DataDaOcorrencia", QDateTime(dia, QTime(0, 0))}, {"SerieDaOcorrencia", "001"}, {"CodigoDaOcorrencia", l.codigo},
             {"TodasNfs", l.todas}, {"Nfs", l.nota}, {"FilialRE", naLista ? "01" : ""}, {"SerieRE", naLista ? "REC" : ""},
             {"RelacaoDeEntregaRE", l.lista}};
@@ -154,6 +154,9 @@ protected:
         if (!h->active())
             h->open();
         h->append();
+        // as the screen fills a new line: the occurrence's placeholder key and a tick count
+        h->fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
+        h->fieldByName(QStringLiteral("Lancamento"))->setValue(QStringLiteral("8123"));
         h->fieldByName(QStringLiteral("Linha"))->setValue(QStringLiteral("777"));
         h->fieldByName(QStringLiteral("Historico"))->setValue(QStringLiteral("CLIENTE NAO ESTAVA"));
         h->post();
@@ -179,7 +182,7 @@ protected:
         ds.open();
         ds.append();
         const std::pair<const char *, QVariant> campos[] = {
-            {"Filial", "01"}, {"Lancamento", "8123"}, {"FilialLancamento", "01"}, {"Controle", ctrl(coleta)},
+            {"Filial", "01"}, {"Lancamento", "8123"}, {"FilialLancamento", "01"}, {"Controle", ctrlDaOcorrencia(coleta)},
             {"DataDaOcorrencia", QDateTime(dia, QTime(0, 0))}, {"SerieDaOcorrencia", "001"}, {"CodigoDaOcorrencia", codigo}};
         for (const auto &[campo, valor] : campos)
             ds.fieldByName(QLatin1String(campo))->setValue(valor);
@@ -191,7 +194,7 @@ protected:
         }
         return recusa;
     }
-    sv::AutorDaOcorrencia autor(const char *filial = "01") const { return {QLatin1String(filial), QStringLiteral("ANA"), Agora}; }
+    sv::AutorDaOcorrencia autor(const char *filial = "01") const { return {QLatin1String(filial), QStringLiteral("ANA"), AgoraDoLancamento}; }
     QString executa(const std::function<void()> &f)
     {
         db::Transaction tx(*conn);
@@ -205,7 +208,7 @@ protected:
     }
     QString embarque(int i)
     {
-        return linhas("SELECT Situacao, FilialAtual, Filial, Serie, Numero FROM ConhecimentoAEmbarcar WHERE Controle=:C", {P("C", ctrl(i))})
+        return linhas("SELECT Situacao, FilialAtual, Filial, Serie, Numero FROM ConhecimentoAEmbarcar WHERE Controle=:C", {P("C", ctrlDaOcorrencia(i))})
             .join(u';');
     }
     // Whether a new list of the branch would take the bill now: the adding rule's refusal or empty.
@@ -213,8 +216,8 @@ protected:
     {
         QString r;
         executa([&] {
-            r = sv::recebeConhecimento(*conn, {QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), {}, Agora},
-                                       QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000009"), QStringLiteral("01"), ctrl(i));
+            r = sv::recebeConhecimento(*conn, {QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"), {}, AgoraDoLancamento},
+                                       QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000009"), QStringLiteral("01"), ctrlDaOcorrencia(i));
             throw data::RemoteError(QStringLiteral("test"), QStringLiteral("rollback"));   // only the answer counts
         });
         return r;
@@ -261,11 +264,11 @@ TEST_F(LancamentoDeOcorrencias, lancamentosNoConhecimento)
                            "01|000000000003|AGUARDANDO SOLUCAO|NAO"}));
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT DataDeLancamento FROM ConhecimentoOcorrencia WHERE Lancamento=:L"), {P("L", numeros[0])})
                   .toDateTime(),
-              Agora);
+              AgoraDoLancamento);
     EXPECT_EQ(conta("SELECT Count(*) FROM ConhecimentoOcorrenciaHst WHERE Historico='CLIENTE NAO ESTAVA'"), 3);
     // the list link only for the posting through the list; the bill left the list's delivery
     EXPECT_EQ(linhas("SELECT Controle, Filial, Serie, RelacaoDeEntrega, FilialOcorrencia, Lancamento FROM ConhecimentoOcorrenciaRE"),
-              QStringList{ctrl(1) + "|01|REC|00000001|01|" + numeros[0]});
+              QStringList{ctrlDaOcorrencia(1) + "|01|REC|00000001|01|" + numeros[0]});
     EXPECT_EQ(embarque(1), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
     EXPECT_EQ(embarque(2), QStringLiteral("EM ENTREGA|01|01|REC|00000001"));
     // "SIM" covers the bill's three invoices, "NAO" the one named
@@ -309,6 +312,7 @@ TEST_F(LancamentoDeOcorrencias, bloqueioAteASolucao)
     QString bloqueia, livre;
     ASSERT_EQ(posta(*s, {1, "10", "00000001"}, &bloqueia), QString());
     ASSERT_EQ(posta(*s, {2, "11", "00000001"}, &livre), QString());
+    // the solution appends after the posted line (the screen's own number kept)
     // the non-blocking code lets the bill onto a new list at once; the blocking one holds it
     EXPECT_EQ(entraEmNovaLista(2), QString());
     EXPECT_TRUE(entraEmNovaLista(1).contains(QStringLiteral("CLIENTE AUSENTE"))) << entraEmNovaLista(1).toStdString();
@@ -318,7 +322,7 @@ TEST_F(LancamentoDeOcorrencias, bloqueioAteASolucao)
     EXPECT_EQ(linhas("SELECT SituacaoDaOcorrencia, Solucionada FROM ConhecimentoOcorrencia WHERE Lancamento=:L", {P("L", bloqueia)}),
               QStringList{"OCORRENCIA SOLUCIONADA|SIM"});
     EXPECT_EQ(linhas("SELECT Linha, Historico FROM ConhecimentoOcorrenciaHst WHERE Lancamento=:L ORDER BY Linha", {P("L", bloqueia)}),
-              (QStringList{"001|CLIENTE NAO ESTAVA", "002|SOLUCIONADO EM: 18/12/2026 POR: ANA", "003|REENTREGAR"}));
+              (QStringList{"777|CLIENTE NAO ESTAVA", "778|SOLUCIONADO EM: 18/12/2026 POR: ANA", "779|REENTREGAR"}));
 }
 
 TEST_F(LancamentoDeOcorrencias, solucoes)
@@ -327,7 +331,7 @@ TEST_F(LancamentoDeOcorrencias, solucoes)
     QString a, b, c;
     ASSERT_EQ(posta(*s, {5, "10", ""}, &a), QString());
     ASSERT_EQ(posta(*s, {1, "10", "00000001"}, &b), QString());
-    exec("DELETE FROM ConhecimentoAEmbarcar WHERE Controle=:C", {P("C", ctrl(5))});
+    exec("DELETE FROM ConhecimentoAEmbarcar WHERE Controle=:C", {P("C", ctrlDaOcorrencia(5))});
     // "1": the row is made again at the session's branch
     EXPECT_EQ(executa([&] { sv::solucionaOcorrencia(*conn, autor(), "01", a, "1", {"", "OK"}); }), QString());
     EXPECT_EQ(embarque(5), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
@@ -340,7 +344,7 @@ TEST_F(LancamentoDeOcorrencias, solucoes)
     EXPECT_EQ(executa([&] { sv::solucionaOcorrencia(*conn, autor(), "01", b, "0", {"", "DEVOLVER"}); }), QString());
     EXPECT_EQ(embarque(1), QString());
     EXPECT_EQ(conta("SELECT Count(*) FROM ConhecimentoHistoricoNova WHERE Controle=:C AND Historico LIKE 'DEVOLUCAO P/ O REMETENTE%'",
-                    {P("C", ctrl(1))}),
+                    {P("C", ctrlDaOcorrencia(1))}),
               1);
     EXPECT_TRUE(executa([&] { sv::solucionaOcorrencia(*conn, autor(), "01", "999", "1", {"X"}); }).contains(QStringLiteral("não Encontrada")));
     (void)c;
@@ -352,17 +356,17 @@ TEST_F(LancamentoDeOcorrencias, coletas)
     // refused: not waiting, dated before its order; a failed posting leaves it on its lists
     EXPECT_TRUE(postaColeta(*s, 32, "11", QDate(2026, 12, 18)).contains(QStringLiteral("A Situação Atual da Coleta é COLETADA")));
     EXPECT_EQ(postaColeta(*s, 31, "11", QDate(2026, 12, 14)), QString::fromUtf8("Data de Ocorrência Menor que a Data de Pedido da Coleta!"));
-    EXPECT_EQ(conta("SELECT Count(*) FROM RelacaoDeEntregaColeta WHERE Controle=:C", {P("C", ctrl(31))}), 2);
+    EXPECT_EQ(conta("SELECT Count(*) FROM RelacaoDeEntregaColeta WHERE Controle=:C", {P("C", ctrlDaOcorrencia(31))}), 2);
     // posted: off every list in the same transaction
     EXPECT_EQ(postaColeta(*s, 31, "11", QDate(2026, 12, 15)), QString());
-    EXPECT_EQ(conta("SELECT Count(*) FROM RelacaoDeEntregaColeta WHERE Controle=:C", {P("C", ctrl(31))}), 0);
+    EXPECT_EQ(conta("SELECT Count(*) FROM RelacaoDeEntregaColeta WHERE Controle=:C", {P("C", ctrlDaOcorrencia(31))}), 0);
     EXPECT_EQ(linhas("SELECT SituacaoDaOcorrencia, Solucionada, Usuario FROM ColetaOcorrencia"), QStringList{"AGUARDANDO SOLUCAO|NAO|ANA"});
     // an open occurrence refuses another
     EXPECT_TRUE(postaColeta(*s, 31, "10", QDate(2026, 12, 18)).contains(QStringLiteral("Já Existe uma a Ocorrência ENDERECO NAO LOCALIZADO")));
     const QString lancamento = texto("SELECT Lancamento FROM ColetaOcorrencia");
     // "0" offers it again: solved, the pickup still waiting
     EXPECT_EQ(executa([&] { sv::solucionaOcorrenciaDeColeta(*conn, autor(), "01", lancamento, "0", {"VOLTAR AMANHA"}); }), QString());
-    EXPECT_EQ(texto("SELECT SituacaoDaColeta FROM Coleta WHERE Controle=:C", {P("C", ctrl(31))}), QStringLiteral("AGUARDANDO COLETAR"));
+    EXPECT_EQ(texto("SELECT SituacaoDaColeta FROM Coleta WHERE Controle=:C", {P("C", ctrlDaOcorrencia(31))}), QStringLiteral("AGUARDANDO COLETAR"));
     EXPECT_EQ(executa([&] { sv::solucionaOcorrenciaDeColeta(*conn, autor(), "01", lancamento, "0", {}); }),
               QString::fromUtf8("Ocorrência já foi Solucionada..."));
 }
@@ -373,13 +377,13 @@ TEST_F(LancamentoDeOcorrencias, coletaCanceladaNaSolucao)
     ASSERT_EQ(postaColeta(*s, 31, "11", QDate(2026, 12, 18)), QString());
     const QString lancamento = texto("SELECT Lancamento FROM ColetaOcorrencia");
     // a bill took the pickup: the cancellation's refusal, nothing solved
-    exec("UPDATE Coleta SET FilialCte='01', ControleCte=:B WHERE Controle=:C", {P("B", ctrl(1)), P("C", ctrl(31))});
+    exec("UPDATE Coleta SET FilialCte='01', ControleCte=:B WHERE Controle=:C", {P("B", ctrlDaOcorrencia(1)), P("C", ctrlDaOcorrencia(31))});
     const QString recusa = executa([&] { sv::solucionaOcorrenciaDeColeta(*conn, autor(), "01", lancamento, "1", {"CANCELAR"}); });
     EXPECT_FALSE(recusa.isEmpty());
     EXPECT_EQ(texto("SELECT Solucionada FROM ColetaOcorrencia"), QStringLiteral("NAO"));
     exec("UPDATE Coleta SET FilialCte=NULL, ControleCte=NULL");
     EXPECT_EQ(executa([&] { sv::solucionaOcorrenciaDeColeta(*conn, autor(), "01", lancamento, "1", {"CANCELAR"}); }), QString());
-    EXPECT_EQ(texto("SELECT SituacaoDaColeta FROM Coleta WHERE Controle=:C", {P("C", ctrl(31))}), QStringLiteral("CANCELADA"));
+    EXPECT_EQ(texto("SELECT SituacaoDaColeta FROM Coleta WHERE Controle=:C", {P("C", ctrlDaOcorrencia(31))}), QStringLiteral("CANCELADA"));
     EXPECT_EQ(texto("SELECT Solucionada FROM ColetaOcorrencia"), QStringLiteral("SIM"));
 }
 
@@ -398,7 +402,7 @@ TEST_F(LancamentoDeOcorrencias, estornos)
     // the bill has since gone onto another live list: refused naming it
     naLista(1, "00000002", false);
     EXPECT_TRUE(executa([&] { sv::estornaOcorrencia(*conn, autor(), "01", pelaLista); }).contains(QStringLiteral("01-00000002")));
-    exec("DELETE FROM RelacaoDeEntregaConhecimento WHERE RelacaoDeEntrega='00000002' AND Controle=:C", {P("C", ctrl(1))});
+    exec("DELETE FROM RelacaoDeEntregaConhecimento WHERE RelacaoDeEntrega='00000002' AND Controle=:C", {P("C", ctrlDaOcorrencia(1))});
     // back onto its printed list's delivery
     EXPECT_EQ(executa([&] { sv::estornaOcorrencia(*conn, autor(), "01", pelaLista); }), QString());
     EXPECT_EQ(embarque(1), QStringLiteral("EM ENTREGA|01|01|REC|00000001"));
