@@ -123,3 +123,17 @@ inline constexpr auto HistoricoParaImpressao =
     "Select Historico from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento Order by Linha";
 
 } // namespace cv::delivery::consulta
+
+namespace cv::delivery::consulta {
+
+// The reversal screen: one row per invoice of the bill and occurrence the session's branch posted.
+inline constexpr auto OcorrenciasParaEstorno =
+    "Select CNF.NotaFiscal, CNF.SerieDaNota, CO.DataDaOcorrencia, CO.SituacaoDaOcorrencia, CO.Solucionada, O.Descricao, "
+    "CORE.Filial, CORE.Serie, CORE.RelacaoDeEntrega, CORE.FilialLancamento, CORE.Controle, CO.Filial FilialOcorrencia, "
+    "CO.Lancamento from CONHECIMENTONOTAFISCAL CNF left join CONHECIMENTOOCORRENCIA CO on (CO.FilialLancamento="
+    "CNF.FilialLancamento and CO.Controle=CNF.Controle) left join OCORRENCIA O on (O.SerieDaOcorrencia=CO.SerieDaOcorrencia "
+    "and O.CodigoDaOcorrencia=CO.CodigoDaOcorrencia) left join CONHECIMENTOOCORRENCIARE CORE on (CORE.FilialOcorrencia="
+    "CO.Filial and CORE.Lancamento=CO.Lancamento) where CNF.FilialLancamento=:FilialLancamento and CNF.Controle=:Controle "
+    "and CO.Filial=:Filial Order by CO.Lancamento, CNF.NotaFiscal";
+
+} // namespace cv::delivery::consulta

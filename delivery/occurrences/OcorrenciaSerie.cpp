@@ -50,6 +50,7 @@ TForm_OcorrenciaSerie::TForm_OcorrenciaSerie(remote::ConnectionBroker *operacion
 
 #include "delivery/occurrences/Ocorrencia.h"
 #include "delivery/occurrences/ROCEnviado.h"
+#include "delivery/occurrences/EstornoOcorrencia.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::delivery {
@@ -60,6 +61,7 @@ void registraTelasDeOcorrencias()
     ui::registerScreen(QStringLiteral("TForm_Ocorrencia"), [] { return new TForm_Ocorrencia; });
     ui::registerScreen(QStringLiteral("TForm_ROCEnviado"), [] { return new TForm_ROCEnviado; });
     ui::registerScreen(QStringLiteral("TForm_ROCRecebidos"), [] { return new TForm_ROCRecebidos; });
+    ui::registerScreen(QStringLiteral("TForm_EstornoOcorrencia"), [] { return new TForm_EstornoOcorrencia; });
 }
 
 } // namespace cv::delivery

@@ -7,12 +7,14 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "pickups/server/BaixaDeColeta.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/text/DateFormat.h"
+#include "registers/server/MenuDoModulo.h"
 
 namespace cv::delivery::server {
 
@@ -432,6 +434,30 @@ void registraLancamentoDeOcorrencias(cv::appserver::Server &server, cv::appserve
     database->providers(licenca).add(providerDeConhecOcorrencia());
     // after the rule that numbers the occurrence, whose module's name comes first
     database->addTableRule(regraDoLancamentoNoConhecimento());
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"1795", "1790", "Estorno de Ocorrência", "179.005", "Form_EstornoOcorrencia"},
+    });
+    // on the demo: an open occurrence of the demo branch on its printed bill, on no list, for a
+    // clerk to print, solve or reverse
+    if (cv::db::isDemoDatabase(*c)
+        && c->scalar(QStringLiteral("Select Count(*) from Conhecimento where FilialLancamento='01' and Controle='000000009006'")).toInt() > 0
+        && c->scalar(QStringLiteral("Select Count(*) from ConhecimentoOcorrencia where Filial='01' and Lancamento='000000000903'")).toInt() == 0) {
+        const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+        c->exec(QStringLiteral("Insert into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
+                               "SerieDaOcorrencia, CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento, TodasNfs) "
+                               "values ('01', '000000000903', '01', '000000009006', :D, '001', '0000000006', 'AGUARDANDO SOLUCAO', "
+                               "'NAO', :D, 'SIM')"),
+                {Param{QStringLiteral("D"), hoje, cv::data::FieldType::DateTime}});
+        c->exec(QStringLiteral("Insert into ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) values ('01', "
+                               "'000000000903', '001', 'NUMERO 2000 NAO EXISTE NA AVENIDA; CLIENTE AVISADO POR TELEFONE')"));
+        c->exec(QStringLiteral("Insert into ConhecimentoOcorrenciaNf (Filial, Lancamento, NotaFiscal, SerieDaNota) Select '01', "
+                               "'000000000903', NotaFiscal, SerieDaNota from ConhecimentoNotaFiscal where FilialLancamento='01' and "
+                               "Controle='000000009006'"));
+        cv::db::advanceCounter(*c, QStringLiteral("ConhecimentoOcorrencia.Lancamento.01"), 903);
+    }
+    tx.commit();
 }
 
 } // namespace
