@@ -137,3 +137,26 @@ inline constexpr auto OcorrenciasParaEstorno =
     "and CO.Filial=:Filial Order by CO.Lancamento, CNF.NotaFiscal";
 
 } // namespace cv::delivery::consulta
+
+namespace cv::delivery::consulta {
+
+// The solution screen's open occurrences of the branch: bills (one row per invoice) and pickups.
+inline constexpr auto OcorrenciasSemSolucao =
+    "Select O.Descricao,O.PagarEntrega,O.RestringirCarregamento,CO.Filial,CO.Lancamento,CO.FilialLancamento,CO.Controle,"
+    "CO.DataDaOcorrencia,CO.SituacaoDaOcorrencia,C.Conhecimento, CNF.NotaFiscal,C.ValorDaNota,C.FreteTotal, R.RazaoSocial "
+    "RazaoSocialRemetente , D.RazaoSocial RazaoSocialDestinatario from OCORRENCIA O, CONHECIMENTOOCORRENCIA CO, CONHECIMENTO C, "
+    "CLIENTE R, CLIENTE D,CONHECIMENTONOTAFISCAL CNF where O.SerieDaOcorrencia=CO.SerieDaOcorrencia and "
+    "O.CodigoDaOcorrencia=CO.CodigoDaOcorrencia and CO.FilialLancamento=C.FilialLancamento and C.Controle=CO.Controle and "
+    "C.CnpjRemetente=R.Cnpj and C.CnpjDestinatario=D.Cnpj and C.FilialLancamento=CNF.FilialLancamento and "
+    "C.Controle=CNF.Controle and CO.Filial=:P0 and CO.SituacaoDaOcorrencia=:P1 and CO.Solucionada=:P2 ";
+inline constexpr auto SemSolucaoPelaNota = "and CNF.NotaFiscal=:P3";
+inline constexpr auto SemSolucaoPeloRemetente = "and R.RazaoSocial like :P3 ESCAPE '\\'";
+inline constexpr auto SemSolucaoPeloDestinatario = "and D.RazaoSocial like :P3 ESCAPE '\\'";
+inline constexpr auto OcorrenciasDeColetaSemSolucao =
+    "Select O.Descricao,O.PagarEntrega,O.RestringirCarregamento,CO.Filial,CO.Lancamento,CO.FilialLancamento,CO.Controle,"
+    "CO.DataDaOcorrencia,CO.SituacaoDaOcorrencia,C.Coleta,C.PedidoDataHora,C.Volumes,C.Peso, CLI.RazaoSocial from OCORRENCIA "
+    "O, COLETAOCORRENCIA CO, CLIENTE CLI,  COLETA C where O.SerieDaOcorrencia=CO.SerieDaOcorrencia and "
+    "O.CodigoDaOcorrencia=CO.CodigoDaOcorrencia and  CO.FilialLancamento=C.FilialLancamento and C.CnpjRemetente=CLI.Cnpj and "
+    "C.Controle=CO.Controle and CO.Filial=:P0 and CO.Solucionada=:P1";
+
+} // namespace cv::delivery::consulta

@@ -438,6 +438,7 @@ void registraLancamentoDeOcorrencias(cv::appserver::Server &server, cv::appserve
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1795", "1790", "Estorno de Ocorrência", "179.005", "Form_EstornoOcorrencia"},
+        {"1796", "1790", "Solucionar Ocorrência", "179.006", "Form_OcorrenciaSolucao"},
     });
     // on the demo: an open occurrence of the demo branch on its printed bill, on no list, for a
     // clerk to print, solve or reverse
