@@ -4,6 +4,7 @@
 // bill, a list of another branch refused on the screen.
 #include "appserver/db/Database.h"
 #include "delivery/occurrences/EstornoOcorrencia.h"
+#include "delivery/printouts/ImpressaoOcorrencia.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -93,6 +94,30 @@ TEST_F(EstornoDeOcorrencia, recusasDaTela)
     tela->Estornar();
     EXPECT_EQ(mensagens.texts(), QStringList{u8("Impossível Estornar....Esta Ocorrência esta em uma RE que não pertence a esta Filial")});
     EXPECT_EQ(ocorrencias(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The bulletin's data through PesquisaOcorrencia and DataSetProvider_ConhecOcorrencia: the demo
+// occurrence with its parties, branch, covered invoice and history.
+TEST_F(EstornoDeOcorrencia, dadosDoBoletimPeloServidor)
+{
+    TForm_ImpressaoOcorrencia janela(&f->broker(remote::identity::Licenca));
+    ASSERT_TRUE(janela.Abre(QStringLiteral("01"), QStringLiteral("000000000903"))) << mensagens.texts().join(u'\n').toStdString();
+    const DadosDoBoletim d = janela.Dados();
+    EXPECT_EQ(d.lancamento, QStringLiteral("000000000903"));
+    EXPECT_EQ(d.conhecimento, QStringLiteral("00000099"));
+    EXPECT_EQ(d.remetente.razaoSocial.trimmed(), QStringLiteral("METALURGICA PAULISTA LTDA"));
+    EXPECT_FALSE(d.destinatario.razaoSocial.trimmed().isEmpty());
+    EXPECT_FALSE(d.cnpj.isEmpty());
+    ASSERT_EQ(d.notas.size(), 1);
+    EXPECT_EQ(d.notas.first().notaFiscal, QStringLiteral("00009006"));
+    EXPECT_EQ(d.historico, QStringList{QStringLiteral("NUMERO 2000 NAO EXISTE NA AVENIDA; CLIENTE AVISADO POR TELEFONE")});
+    // another occurrence: nothing
+    ASSERT_TRUE(janela.Abre(QStringLiteral("01"), QStringLiteral("999")));
+    EXPECT_TRUE(janela.ClientDataSet_ConhecOcorrencia->isEmpty());
 }
 
 } // namespace
