@@ -1,6 +1,7 @@
 #include "delivery/occurrences/EstornoOcorrencia.h"
 
 #include "delivery/lists/ConsultaSoMotorista.h"
+#include "delivery/occurrences/BarraDasTelas.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -28,15 +29,6 @@ namespace cv::delivery {
 namespace {
 
 QString u8e(const char *s) { return QString::fromUtf8(s); }
-
-QToolButton *botaoDoEstorno(QToolBar *barra, const char *nome, const QString &texto)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    barra->addWidget(b);
-    return b;
-}
 
 QLineEdit *edicao(QWidget *pai, const char *nome, const QString &texto, int largura)
 {
@@ -66,11 +58,11 @@ TForm_EstornoOcorrencia::TForm_EstornoOcorrencia(remote::ConnectionBroker *opera
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
-    ToolButton_Fechar = botaoDoEstorno(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
-    ToolButton_Anterior = botaoDoEstorno(barra, "ToolButton_Anterior", QStringLiteral("<"));
-    ToolButton_Proximo = botaoDoEstorno(barra, "ToolButton_Proximo", QStringLiteral(">"));
-    ToolButton_Estorno = botaoDoEstorno(barra, "ToolButton_Estorno", u8e("Estorno de Ocorrência"));
-    ToolButton_Ajuda = botaoDoEstorno(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    ToolButton_Fechar = botaoDaBarra(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
+    ToolButton_Anterior = botaoDaBarra(barra, "ToolButton_Anterior", QStringLiteral("<"));
+    ToolButton_Proximo = botaoDaBarra(barra, "ToolButton_Proximo", QStringLiteral(">"));
+    ToolButton_Estorno = botaoDaBarra(barra, "ToolButton_Estorno", u8e("Estorno de Ocorrência"));
+    ToolButton_Ajuda = botaoDaBarra(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
     raiz->addWidget(barra);
 
     auto *busca = new QHBoxLayout;
@@ -216,9 +208,7 @@ void TForm_EstornoOcorrencia::keyPressEvent(QKeyEvent *e)
         ToolButton_Anterior->click();
     } else if (e->key() == Qt::Key_F11) {
         ToolButton_Proximo->click();
-    } else if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (ui::screenHooks().capture)
-            ui::screenHooks().capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    } else if (capturaPelaTecla(this, e)) {
     } else {
         QWidget::keyPressEvent(e);
         return;

@@ -1,6 +1,7 @@
 #include "delivery/occurrences/OcorrenciaSolucao.h"
 
 #include "delivery/lists/ConsultaSoMotorista.h"
+#include "delivery/occurrences/BarraDasTelas.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -32,15 +33,6 @@ namespace cv::delivery {
 namespace {
 
 QString u8s(const char *s) { return QString::fromUtf8(s); }
-
-QToolButton *botaoDaSolucao(QToolBar *barra, const char *nome, const QString &texto)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    barra->addWidget(b);
-    return b;
-}
 
 // Four history edits of 100 upper-case characters under the option combo and "OK".
 QWidget *painelDeSolucao(QWidget *pai, QComboBox *&opcao, const QStringList &opcoes, int preselecionada, QPushButton *&ok,
@@ -90,10 +82,10 @@ TForm_OcorrenciaSolucao::TForm_OcorrenciaSolucao(remote::ConnectionBroker *opera
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
-    ToolButton_Fechar = botaoDaSolucao(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
-    ToolButton_Anterior = botaoDaSolucao(barra, "ToolButton_Anterior", QStringLiteral("<"));
-    ToolButton_Proximo = botaoDaSolucao(barra, "ToolButton_Proximo", QStringLiteral(">"));
-    ToolButton_Ajuda = botaoDaSolucao(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    ToolButton_Fechar = botaoDaBarra(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
+    ToolButton_Anterior = botaoDaBarra(barra, "ToolButton_Anterior", QStringLiteral("<"));
+    ToolButton_Proximo = botaoDaBarra(barra, "ToolButton_Proximo", QStringLiteral(">"));
+    ToolButton_Ajuda = botaoDaBarra(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
     raiz->addWidget(barra);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -328,9 +320,7 @@ void TForm_OcorrenciaSolucao::keyPressEvent(QKeyEvent *e)
         ClientDataSet_Ocorrencia->prior();
     } else if (e->key() == Qt::Key_F11 && ClientDataSet_Ocorrencia->active()) {
         ClientDataSet_Ocorrencia->next();
-    } else if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (ui::screenHooks().capture)
-            ui::screenHooks().capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    } else if (capturaPelaTecla(this, e)) {
     } else {
         QWidget::keyPressEvent(e);
         return;

@@ -451,11 +451,17 @@ void registraLancamentoDeOcorrencias(cv::appserver::Server &server, cv::appserve
                                "values ('01', '000000000903', '01', '000000009006', :D, '001', '0000000006', 'AGUARDANDO SOLUCAO', "
                                "'NAO', :D, 'SIM')"),
                 {Param{QStringLiteral("D"), hoje, cv::data::FieldType::DateTime}});
-        c->exec(QStringLiteral("Insert into ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) values ('01', "
-                               "'000000000903', '001', 'NUMERO 2000 NAO EXISTE NA AVENIDA; CLIENTE AVISADO POR TELEFONE')"));
+        // its lines each checked: a test may have cleared the occurrence and kept them
+        cv::db::insertIfMissing(*c, QStringLiteral("ConhecimentoOcorrenciaHst"),
+                                {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("Linha")},
+                                {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("Linha"), QStringLiteral("Historico")},
+                                {QStringLiteral("01"), QStringLiteral("000000000903"), QStringLiteral("001"),
+                                 QStringLiteral("NUMERO 2000 NAO EXISTE NA AVENIDA; CLIENTE AVISADO POR TELEFONE")});
         c->exec(QStringLiteral("Insert into ConhecimentoOcorrenciaNf (Filial, Lancamento, NotaFiscal, SerieDaNota) Select '01', "
-                               "'000000000903', NotaFiscal, SerieDaNota from ConhecimentoNotaFiscal where FilialLancamento='01' and "
-                               "Controle='000000009006'"));
+                               "'000000000903', N.NotaFiscal, N.SerieDaNota from ConhecimentoNotaFiscal N where N.FilialLancamento='01' "
+                               "and N.Controle='000000009006' and not exists (Select 1 from ConhecimentoOcorrenciaNf X where "
+                               "X.Filial='01' and X.Lancamento='000000000903' and X.NotaFiscal=N.NotaFiscal and "
+                               "X.SerieDaNota=N.SerieDaNota)"));
         cv::db::advanceCounter(*c, QStringLiteral("ConhecimentoOcorrencia.Lancamento.01"), 903);
     }
     tx.commit();
