@@ -136,7 +136,8 @@ inline constexpr auto InsereOcorrenciaDeEntrega =
     ":Solucionada, :DataDeLancamento, :TodasNfs, :Nfs)";
 inline constexpr auto OcorrenciasNovas =
     "Select Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, SerieDaOcorrencia, CodigoDaOcorrencia, "
-    "SituacaoDaOcorrencia, Solucionada, TodasNfs, Nfs, FilialRE, SerieRE, RelacaoDeEntregaRE from ConhecimentoOcorrencia "
+    "SituacaoDaOcorrencia, Solucionada, TodasNfs, Nfs, FilialRE, SerieRE, RelacaoDeEntregaRE, DataDeLancamento from "
+    "ConhecimentoOcorrencia "
     "where Filial is Null";
 inline constexpr auto HistoricoDaOcorrenciaNova =
     "Select Filial, Lancamento, Linha, Historico from ConhecimentoOcorrenciaHst where Filial=:Filial and Lancamento=:Lancamento "

@@ -28,6 +28,12 @@ bool filialNoCabecalhoDaRelacao(const QString &n)
     return t == QLatin1String("KELBUTO") || t == QLatin1String("ZHVW") || t == QLatin1String("ZHVSSA");
 }
 bool conferenteNaRelacaoImpressa(const QString &n) { return n == QLatin1String("JLM"); }
+bool avisoDePendenciaNaOcorrencia(const QString &n) { return n == QLatin1String("ZEMBA"); }
+bool serie002NaOcorrencia(const QString &n) { return n == QLatin1String("FENDRAL"); }
+bool serieB1NaColetaDaOcorrencia(const QString &n, const QString &filial)
+{
+    return n.trimmed() == QLatin1String("CABRUNEL") && filial.trimmed() == QLatin1String("02");
+}
 bool configuraImpressoraDaRelacao(const QString &n) { return n == QLatin1String("FENDRAL"); }
 bool campanhasNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("VRK TRANSPORTES"); }
 bool freteMarcadoNaImpressaoDaRelacao(const QString &n) { return n.trimmed() == QLatin1String("STEVIRA"); }

@@ -52,4 +52,11 @@ bool freteMarcadoNaImpressaoDaRelacao(const QString &nomeFantasia);
 // RazaoSocialDaFilial02` in Host.Ini (`caminhoDoIni`, or the installation's), empty until set.
 QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni = {});
 
+// Occurrences: the pending-goods notice in place of the bulletin (name as stored).
+bool avisoDePendenciaNaOcorrencia(const QString &nomeFantasia);
+// The posting screen's code series "002" in place of "001" (name as stored).
+bool serie002NaOcorrencia(const QString &nomeFantasia);
+// The pickup series "B-1" at branch "02" in place of "COLETA" (name trimmed).
+bool serieB1NaColetaDaOcorrencia(const QString &nomeFantasia, const QString &filial);
+
 } // namespace cv::delivery::instalacao

@@ -23,6 +23,7 @@ namespace {
 using cv::data::FieldType;
 using cv::data::Param;
 using cv::data::Params;
+using cv::data::UpdateKind;
 
 QString sqlPorNumero(const char *t) { return QString::fromUtf8(t); }
 Param parametroPorNumero(const char *nome, const QVariant &v, FieldType tipo = FieldType::String)
@@ -178,15 +179,42 @@ db::ProviderDef providerDeCnhOcoNova()
                                  {{QStringLiteral("Filial"), QStringLiteral("Filial")},
                                   {QStringLiteral("Lancamento"), QStringLiteral("Lancamento")}},
                                  {}}};
-    def.numbered = {
-        {QStringLiteral("Lancamento"), QLatin1String(ContadorDaOcorrencia), QStringLiteral("Filial"), false, true},
-        {QStringLiteral("Linha"), {}, {}, true},
-    };
+    // Lancamento is numbered by regraDaOcorrenciaPorNumero, before the later rules that tie the
+    // occurrence to its list and invoices read it
+    def.numbered = {{QStringLiteral("Linha"), {}, {}, true}};
     def.stamped = {{QStringLiteral("Filial"), db::StampedField::From::Branch}};
     def.servedRowsOnly = true;
-    // the screens that post occurrences by number: the same menu right their methods ask
-    def.writeMenu = {QStringLiteral("Form_BaixaCtrcVantorel"), QStringLiteral("Form_OcorrenciaCtrcVantorel")};
+    // the screens that post occurrences: the same menu right their methods ask
+    def.writeMenu = {QStringLiteral("Form_BaixaCtrcVantorel"), QStringLiteral("Form_OcorrenciaCtrcVantorel"),
+                     QStringLiteral("Form_OcorrenciaComNotaFiscalNovo")};
     return def;
+}
+
+db::TableRule regraDaOcorrenciaPorNumero()
+{
+    db::TableRule r;
+    r.tables = {QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst")};
+    r.writers = {QLatin1String(ProviderCnhOcoNova)};
+    r.follow = [](db::Connection &c, const QString &tabela, UpdateKind kind, Params &v, const db::ProviderWriter &w) -> QString {
+        if (kind != UpdateKind::Insert || tabela.compare(QLatin1String("ConhecimentoOcorrencia"), Qt::CaseInsensitive) != 0)
+            return {};
+        const QString filial = w.branch.trimmed();
+        const qint64 n = db::nextFreeNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + filial,
+                                            db::NumberedColumn{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("Lancamento"),
+                                                               12, {parametroPorNumero("Filial", filial)}});
+        for (auto &[coluna, valor] : {std::pair{"Filial", filial}, std::pair{"Lancamento", QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'))}}) {
+            bool achou = false;
+            for (Param &p : v)
+                if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
+                    p.value = valor;
+                    achou = true;
+                }
+            if (!achou)
+                v.append(parametroPorNumero(coluna, valor));
+        }
+        return {};
+    };
+    return r;
 }
 
 // The delivery of one bill, in the caller's transaction:
@@ -465,8 +493,7 @@ void registraServidorPorNumero(appserver::Server &server, appserver::DbService *
     database->providers(licenca).add(billoflading::server::providerDeCtrcVantorel());
     database->providers(operacional).add(billoflading::server::providerDeCnhOcoNova());
     // occurrence rows take their Lancamento/Linha from the server's numbering only there
-    database->addTableRule({{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst")},
-                            {}, {}, {QLatin1String(billoflading::ProviderCnhOcoNova)}});
+    database->addTableRule(billoflading::server::regraDaOcorrenciaPorNumero());
     auto c = database->database().acquire();
     db::Transaction tx(*c);
     billoflading::server::semeiaMenuPorNumero(*c);

@@ -34,6 +34,9 @@ QString textoLiteralParaLike(const QString &texto);
 
 db::ProviderDef providerDeCtrcVantorel();
 db::ProviderDef providerDeCnhOcoNova();
+// The occurrence rows' writer and their Lancamento, from the posting branch's counter; runs
+// before the rules registered after it, which read the number.
+db::TableRule regraDaOcorrenciaPorNumero();
 
 // What AtualizaDataDeEntregaCnh stores, once the bill passed its checks; the reason it refused
 // otherwise (the bill untouched).

@@ -51,6 +51,8 @@ TForm_OcorrenciaSerie::TForm_OcorrenciaSerie(remote::ConnectionBroker *operacion
 #include "delivery/occurrences/Ocorrencia.h"
 #include "delivery/occurrences/OcorrenciaCtrcVantorel.h"
 #include "delivery/occurrences/ROCEnviado.h"
+#include "delivery/occurrences/EstornoOcorrencia.h"
+#include "delivery/occurrences/OcorrenciaSolucao.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::delivery {
@@ -62,6 +64,8 @@ void registraTelasDeOcorrencias()
     ui::registerScreen(QStringLiteral("TForm_ROCEnviado"), [] { return new TForm_ROCEnviado; });
     ui::registerScreen(QStringLiteral("TForm_ROCRecebidos"), [] { return new TForm_ROCRecebidos; });
     ui::registerScreen(QStringLiteral("TForm_OcorrenciaCtrcVantorel"), [] { return new TForm_OcorrenciaCtrcVantorel; });
+    ui::registerScreen(QStringLiteral("TForm_EstornoOcorrencia"), [] { return new TForm_EstornoOcorrencia; });
+    ui::registerScreen(QStringLiteral("TForm_OcorrenciaSolucao"), [] { return new TForm_OcorrenciaSolucao; });
 }
 
 } // namespace cv::delivery

@@ -1,6 +1,7 @@
 #include "delivery/occurrences/ROCEnviado.h"
 
 #include "delivery/lists/ConsultaSoMotorista.h"
+#include "delivery/occurrences/BarraDasTelas.h"
 #include "delivery/occurrences/ConsultasDeOcorrencias.h"
 #include "delivery/printouts/ImpRoc.h"
 #include "platform/data/ClientDataSet.h"
@@ -34,15 +35,6 @@ namespace {
 
 QString textoRoc(const char *s) { return QString::fromUtf8(s); }
 
-QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    barra->addWidget(b);
-    return b;
-}
-
 } // namespace
 
 ListaDeRoc::ListaDeRoc(Lado lado, remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional, QWidget *parent)
@@ -66,12 +58,12 @@ ListaDeRoc::ListaDeRoc(Lado lado, remote::ConnectionBroker *licenca, remote::Con
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
-    ToolButton_Fechar = botao(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
-    ToolButton_Novo = botao(barra, "ToolButton_Novo", QStringLiteral("&Novo F5"));
-    ToolButton_Imprimir = botao(barra, "ToolButton_Imprimir", QStringLiteral("Imprimir"));
-    ToolButton_Configurar = botao(barra, "ToolButton_Configurar", QStringLiteral("Configurar"));
-    ToolButton_Cancelar = botao(barra, "ToolButton_Cancelar", QStringLiteral("Cancelar"));
-    ToolButton_Ajuda = botao(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    ToolButton_Fechar = botaoDaBarra(barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
+    ToolButton_Novo = botaoDaBarra(barra, "ToolButton_Novo", QStringLiteral("&Novo F5"));
+    ToolButton_Imprimir = botaoDaBarra(barra, "ToolButton_Imprimir", QStringLiteral("Imprimir"));
+    ToolButton_Configurar = botaoDaBarra(barra, "ToolButton_Configurar", QStringLiteral("Configurar"));
+    ToolButton_Cancelar = botaoDaBarra(barra, "ToolButton_Cancelar", QStringLiteral("Cancelar"));
+    ToolButton_Ajuda = botaoDaBarra(barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
     raiz->addWidget(barra);
 
     auto *filtro = new QHBoxLayout;
@@ -206,9 +198,7 @@ void ListaDeRoc::keyPressEvent(QKeyEvent *e)
         ds->prior();
     } else if (e->key() == Qt::Key_F10 && ds->active()) {
         ds->next();
-    } else if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        if (ui::screenHooks().capture)
-            ui::screenHooks().capture(this, objectName() + QStringLiteral(" - ") + windowTitle());
+    } else if (capturaPelaTecla(this, e)) {
     } else {
         QWidget::keyPressEvent(e);
         return;

@@ -1,4 +1,5 @@
 #include "delivery/server/BaixaDaRelacao.h"
+#include "delivery/server/LancamentoDeOcorrencias.h"
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -420,7 +421,7 @@ db::ProviderDef providerDeColOco()
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
     def.servedRowsOnly = true;
     def.allOrNothing = true;
-    def.writeMenu = telasDaBaixa();
+    def.writeMenu = telasDaBaixa() + QStringList{QLatin1String(TelaDeLancamento)};
     return def;
 }
 
@@ -450,7 +451,7 @@ db::TableRule regraDaOcorrenciaDeColeta()
                      {pb("S", valor("SerieDaOcorrencia")), pb("C", valor("CodigoDaOcorrencia"))}).toInt() == 0)
             return QString::fromUtf8("Ocorrência %1-%2 não Cadastrada").arg(valor("SerieDaOcorrencia"), valor("CodigoDaOcorrencia"));
         if (valor("RelacaoDeEntrega").isEmpty())
-            return {};
+            return lancaOcorrenciaDeColetaSemLista(c, v, w);
         const Params lista = chaveDaLista(valor("FilialRE"), valor("Serie"), valor("RelacaoDeEntrega"));
         if (!iguais(valor("FilialRE"), w.branch))
             return QString::fromUtf8("Relação de Entrega de outra Filial");

@@ -530,7 +530,8 @@ void registraInclusaoNaRelacao(cv::appserver::Server &server, cv::appserver::DbS
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
     const QStringList telas = sv::telasDaRelacaoDeEntrega();
     // the occurrence screens and the customer-service centre read them too
-    const QStringList leitores = telas + QStringList{QStringLiteral("Form_OcorrenciaCtrcVantorel"), QStringLiteral("Form_SAC")};
+    const QStringList leitores = telas + QStringList{QStringLiteral("Form_OcorrenciaCtrcVantorel"), QStringLiteral("Form_SAC"),
+                                                      QStringLiteral("Form_OcorrenciaComNotaFiscalNovo"), QStringLiteral("Form_EstornoOcorrencia")};
     // the read-only menu row shares the screen's Form: writing asks an editable row
     const MethodRight grava = MethodRight::rule(QStringLiteral("delivery-list writer"), [telas](CallContext &ctx) {
         if (!cv::appserver::hasMenuRight(ctx.db(), ctx.session().user().login, ctx.session().user().level, telas))

@@ -401,7 +401,11 @@ TEST(PorNumeroDireitos, theMenuRightIsCheckedByTheServer)
         ds.append();
         ds.fieldByName(QStringLiteral("Filial"))->setAsString(QStringLiteral("01"));
         ds.fieldByName(QStringLiteral("Lancamento"))->setAsString(QStringLiteral("1"));
-        ds.fieldByName(QStringLiteral("Controle"))->setAsString(QStringLiteral("000000000101"));
+        // a whole occurrence: the server refuses one without its bill or code
+        ds.fieldByName(QStringLiteral("FilialLancamento"))->setAsString(QStringLiteral("01"));
+        ds.fieldByName(QStringLiteral("Controle"))->setAsString(QStringLiteral("000000009006"));
+        ds.fieldByName(QStringLiteral("SerieDaOcorrencia"))->setAsString(QStringLiteral("001"));
+        ds.fieldByName(QStringLiteral("CodigoDaOcorrencia"))->setAsString(QStringLiteral("0000000001"));
         ds.post();
         return ds.applyUpdates(0);
     };
