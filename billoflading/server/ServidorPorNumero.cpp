@@ -350,9 +350,12 @@ QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
     if (!o.userIdDes.trimmed().isEmpty() &&
         c.scalar(sqlPorNumero(consulta::DestinatarioDoRoc), {parametroPorNumero("UserId", o.userIdDes.trimmed())}).toInt() == 0)
         throw recusa("Destinatário do ROC não Cadastrado");
-    const QString lancamento =
-        QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + o.filial.trimmed()), 12, 10,
-                                 QLatin1Char('0'));
+    // the provider's numbering: the same counter, passing over numbers stored outside it
+    const QString lancamento = QStringLiteral("%1").arg(
+        db::nextFreeNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + o.filial.trimmed(),
+                           db::NumberedColumn{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("Lancamento"), 12,
+                                              {parametroPorNumero("Filial", o.filial.trimmed())}}),
+        12, 10, QLatin1Char('0'));
     const auto texto = [](const QVariant &v) { return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : v; };
     c.exec(sqlPorNumero(consulta::InsereOcorrenciaPorNumero),
            chave + Params{parametroPorNumero("Filial", o.filial.trimmed()), parametroPorNumero("Lancamento", lancamento),
