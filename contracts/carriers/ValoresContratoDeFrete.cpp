@@ -2,6 +2,7 @@
 
 #include "contracts/carriers/Km.h"
 #include "contracts/carriers/Pedagio.h"
+#include "contracts/carriers/RotasDePedagio.h"
 #include "contracts/carriers/ValoresDoPedagio.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -83,6 +84,7 @@ TForm_ValoresContratoDeFrete::TForm_ValoresContratoDeFrete(remote::ConnectionBro
 void registraTelasDePedagio()
 {
     registraTelaPedagio();
+    ui::registerScreen(QStringLiteral("TForm_RotasDePedagio"), [] { return new TForm_RotasDePedagio; });
     ui::registerScreen(QStringLiteral("TForm_Km"), [] { return new TForm_Km; });
     ui::registerScreen(QStringLiteral("TForm_ValoresContratoDeFrete"), [] { return new TForm_ValoresContratoDeFrete; });
 }

@@ -3,6 +3,9 @@
 // plaza rows and the toll-voucher total over them, and the guards of the providers.
 #include "contracts/carriers/Km.h"
 #include "contracts/carriers/Pedagio.h"
+#include "contracts/carriers/RotasDePedagio.h"
+#include "platform/ui/DataNavigator.h"
+#include <QLineEdit>
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/carriers/ValoresDoPedagio.h"
 #include "contracts/Consultas.h"
@@ -245,6 +248,81 @@ TEST_F(Pedagios, sentidoETipoDoPedagioSoOsDaLista)
         ped->cancelUpdates();
     }
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Pedagio")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class DialogoDaRota : public Pedagios {
+protected:
+    void SetUp() override
+    {
+        Pedagios::SetUp();
+        c->exec(QStringLiteral("INSERT INTO Pedagio (CodigoDoPedagio, Rodovia, Descricao, Cidade, Uf, Sentido, Tipo, Categoria02) VALUES "
+                               "('00011', 'BR 116', 'PRACA B', 'REGISTRO', 'SP', 'IDA', 'FEDERAL', 8.5), "
+                               "('00012', 'BR 101', 'PRACA A', 'JOINVILLE', 'SC', 'IDA E VOLTA', 'FEDERAL', 6), "
+                               "('00013', 'BR 376', 'PRACA C', 'CURITIBA', 'PR', 'VOLTA', 'FEDERAL', 4)"));
+        c->exec(QStringLiteral("INSERT INTO Rota (CodigoDaRota, Rota, FilialOrigem, FilialDestino) VALUES "
+                               "('00001', 'SEM ORIGEM', NULL, NULL), ('00002', 'DA MATRIZ', '01', '02')"));
+        tela = new contracts::carriers::TForm_RotasDePedagio;
+        tela->show();
+        tela->abre();
+    }
+    void TearDown() override
+    {
+        delete tela;
+        Pedagios::TearDown();
+    }
+    QStringList descricoes(ClientDataSet *ds)
+    {
+        QStringList r;
+        for (int i = 0; i < ds->recordCount(); ++i)
+            r << ds->valueAt(i, ds->fieldByName(QStringLiteral("Descricao"))).toString().trimmed();
+        return r;
+    }
+    contracts::carriers::TForm_RotasDePedagio *tela = nullptr;
+};
+
+TEST_F(DialogoDaRota, semOrigemPelaDescricaoComOrigemNoEstadoDaFilial)
+{
+    ASSERT_EQ(tela->ClientDataSet_Rota->recordCount(), 2);
+    {
+        contracts::carriers::TForm_PostosPedagioRotas_ADD d(tela);
+        EXPECT_EQ(d.DBEdit_Rota->text(), "SEM ORIGEM");
+        EXPECT_EQ(descricoes(d.ClientDataSet_Pedagio), QStringList({"PRACA A", "PRACA B", "PRACA C"}));
+        EXPECT_EQ(d.ClientDataSet_Pedagio->fieldByName("Descricao")->asString().trimmed(), "PRACA A");
+        d.Localiza(QStringLiteral("Rodovia"), QStringLiteral(" br 37"));
+        EXPECT_EQ(d.ClientDataSet_Pedagio->fieldByName("Descricao")->asString().trimmed(), "PRACA C");
+        // the order comes from the grid's own column, after the question
+        sink.answerYes();
+        d.OrdenaPelaColuna(2);
+        EXPECT_EQ(sink.messages.last().text, "Deseja ordenar pela coluna: Cidade");
+        EXPECT_EQ(descricoes(d.ClientDataSet_Pedagio), QStringList({"PRACA C", "PRACA A", "PRACA B"}));
+        d.DBNavigator_Rota->click(ui::DataNavigator::Next);
+        EXPECT_EQ(d.DBEdit_Rota->text(), "DA MATRIZ");
+    }
+    // the demo branch 01 lies in SP: the list by state, on the first plaza of SP
+    contracts::carriers::TForm_PostosPedagioRotas_ADD d(tela);
+    EXPECT_EQ(descricoes(d.ClientDataSet_Pedagio), QStringList({"PRACA C", "PRACA A", "PRACA B"}));
+    EXPECT_EQ(d.ClientDataSet_Pedagio->fieldByName("Descricao")->asString().trimmed(), "PRACA B");
+    d.Adiciona(2);
+    d.Adiciona(2);
+    d.Localiza(QStringLiteral("Descricao"), QStringLiteral("PRACA A"));
+    d.Adiciona(1);
+    EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from PedagioRota where CodigoDaRota='00002'")).toInt(), 3);
+    ClientDataSet *pracas = tela->pracas();
+    ASSERT_EQ(pracas->recordCount(), 3);
+    EXPECT_EQ(pracas->fieldByName("SentidoPedagio")->asString().trimmed().isEmpty(), false);
+    // two passes twice of 8,50 and one of 6,00
+    EXPECT_DOUBLE_EQ(totalDaRota(QStringLiteral("00002"), 2), 40.0);
+
+    sink.answerYes();
+    pracas->first();
+    const QString primeira = pracas->fieldByName("Descricao")->asString().trimmed();
+    tela->RemoverPedagio();
+    EXPECT_EQ(sink.messages.last().text, QStringLiteral("Deseja Remover o Pedagio \"%1\" da Rota  DA MATRIZ").arg(primeira));
+    EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from PedagioRota where CodigoDaRota='00002'")).toInt(), 2);
 }
 
 } // namespace
