@@ -3,6 +3,7 @@
 #include "contracts/carriers/ValoresDoPedagio.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
 
 namespace cv::contracts::carriers {
@@ -11,7 +12,7 @@ using data::ClientDataSet;
 
 namespace {
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoDoKm(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Km");
@@ -32,7 +33,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_Km::TForm_Km(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoDoKm(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ClientDataSet_Km = dataSet();

@@ -3,6 +3,7 @@
 #include "contracts/carriers/ValoresDoPedagio.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -24,12 +25,12 @@ namespace {
 
 const char *const kCategorias[] = {"Categoria01", "Categoria02", "Categoria03", "Categoria04", "Categoria05", "Categoria06"};
 
-ui::GridColumn coluna(const char *campo, const char *titulo, int largura, const char *formato = "")
+ui::GridColumn colunaDoPedagio(const char *campo, const char *titulo, int largura, const char *formato = "")
 {
     return {QLatin1String(campo), QString::fromUtf8(titulo), largura, QString::fromLatin1(formato)};
 }
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoDoPedagio(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_Pedagio");
@@ -42,9 +43,9 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
     c.captions.cadastro = t("Manutenção");
     c.deleteQuestion = QStringLiteral("Deseja excluir este Pedagio");
     c.waitMessage = QLatin1String(AguardeKilometragens);
-    c.columns = {coluna("CodigoDoPedagio", "Codigo", 50), coluna("Rodovia", "Rodovia", 150), coluna("Cidade", "Cidade", 130),
-                 coluna("Uf", "Uf", 30), coluna("Concessionaria", "Concessionaria", 110), coluna("Sentido", "Sentido", 80),
-                 coluna("Km", "Km", 60, "0.000"), coluna("Tipo", "Tipo", 70)};
+    c.columns = {colunaDoPedagio("CodigoDoPedagio", "Codigo", 50), colunaDoPedagio("Rodovia", "Rodovia", 150), colunaDoPedagio("Cidade", "Cidade", 130),
+                 colunaDoPedagio("Uf", "Uf", 30), colunaDoPedagio("Concessionaria", "Concessionaria", 110), colunaDoPedagio("Sentido", "Sentido", 80),
+                 colunaDoPedagio("Km", "Km", 60, "0.000"), colunaDoPedagio("Tipo", "Tipo", 70)};
     for (int i = 0; i < 6; ++i)
         c.columns << ui::GridColumn{QLatin1String(kCategorias[i]), QStringLiteral("Categoria %1").arg(i + 1), 75, QStringLiteral("0.00")};
     c.fields = {registers::campo("CodigoDoPedagio", "Codigo"), registers::campo("Descricao", "Descricao"),
@@ -75,7 +76,7 @@ std::function<std::optional<QString>(const QString &, const QString &, const QSt
 }
 
 TForm_Pedagio::TForm_Pedagio(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoDoPedagio(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ClientDataSet_Pedagio = dataSet();

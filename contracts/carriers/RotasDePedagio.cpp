@@ -27,7 +27,7 @@ using registers::t;
 
 namespace {
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoDaRota(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_RotasDePedagio");
@@ -63,7 +63,7 @@ QStringList colunasDoDialogoDePedagios()
 }
 
 TForm_RotasDePedagio::TForm_RotasDePedagio(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent),
+    : RegisterScreen(configuracaoDaRota(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent),
       m_cadastro(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro))
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -22,7 +22,7 @@ using registers::t;
 
 namespace {
 
-ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
+ui::RegisterConfig configuracaoDosValores(remote::ConnectionBroker *cadastro)
 {
     ui::RegisterConfig c;
     c.objectName = QStringLiteral("Form_ValoresContratoDeFrete");
@@ -48,7 +48,7 @@ ui::RegisterConfig configuracao(remote::ConnectionBroker *cadastro)
 } // namespace
 
 TForm_ValoresContratoDeFrete::TForm_ValoresContratoDeFrete(remote::ConnectionBroker *cadastro, QWidget *parent)
-    : RegisterScreen(configuracao(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
+    : RegisterScreen(configuracaoDosValores(registers::conexao(cadastro, registers::Servidor::OperacionalCadastro)), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ClientDataSet_Valores = dataSet();
