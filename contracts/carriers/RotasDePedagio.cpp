@@ -141,7 +141,11 @@ TForm_RotasDePedagio::TForm_RotasDePedagio(remote::ConnectionBroker *cadastro, Q
 ClientDataSet *TForm_RotasDePedagio::pracas() const
 {
     data::Field *f = ClientDataSet_Rota->active() ? ClientDataSet_Rota->findField(QStringLiteral("SQLDataSet_RotaPedagio")) : nullptr;
-    return f ? f->nestedDataSet() : nullptr;
+    ClientDataSet *p = f ? f->nestedDataSet() : nullptr;
+    if (p && p->active())
+        if (data::Field *seq = p->findField(QStringLiteral("Sequencia")))
+            seq->setRequired(false);   // the server numbers a route's plaza rows
+    return p;
 }
 
 QString TForm_RotasDePedagio::ufDaOrigem() const

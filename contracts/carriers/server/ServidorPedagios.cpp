@@ -103,27 +103,34 @@ db::ProviderDef providerDeValoresContratoDeFrete()
 db::TableRule regraDosPedagios()
 {
     db::TableRule regra;
-    regra.tables = {QStringLiteral("Pedagio"), QStringLiteral("Rota")};
-    regra.follow = [](db::Connection &c, const QString &tabela, UpdateKind kind, data::Params &v, const db::ProviderWriter &) -> QString {
+    regra.tables = {QStringLiteral("Pedagio")};
+    // the route provider's packet carries a route's plaza rows, so its delete takes them along;
+    // no other writer deletes a route or numbers a plaza
+    regra.writers = {QLatin1String(ProviderPedagio), QLatin1String(ProviderRota)};
+    regra.follow = [](db::Connection &c, const QString &, UpdateKind kind, data::Params &v, const db::ProviderWriter &) -> QString {
         if (kind != UpdateKind::Delete)
             return {};
-        const bool ehPedagio = tabela.compare(QLatin1String("Pedagio"), Qt::CaseInsensitive) == 0;
-        const QString chave = ehPedagio ? QStringLiteral("CodigoDoPedagio") : QStringLiteral("CodigoDaRota");
         QVariant codigo;
         for (const data::Param &p : v)
-            if (p.name.compare(chave, Qt::CaseInsensitive) == 0)
+            if (p.name.compare(QLatin1String("CodigoDoPedagio"), Qt::CaseInsensitive) == 0)
                 codigo = p.value;
         const data::Params pk{data::Param{QStringLiteral("P0"), codigo}};
-        if (ehPedagio) {
-            const QVariant rota = c.scalar(QStringLiteral("Select Min(Rot.Rota) from PEDAGIOROTA PR, ROTA Rot "
-                                                          "where PR.CodigoDaRota=Rot.CodigoDaRota and PR.CodigoDoPedagio=:P0"), pk);
-            if (!rota.isNull() || !c.scalar(QStringLiteral("Select Min(CodigoDaRota) from PEDAGIOROTA where CodigoDoPedagio=:P0"), pk).isNull())
-                return texto("Este Pedágio faz parte da Rota \"%1\" e não pode ser excluído").arg(rota.toString().trimmed());
+        if (c.scalar(QStringLiteral("Select Count(*) from PEDAGIOROTA where CodigoDoPedagio=:P0"), pk).toInt() == 0)
             return {};
-        }
-        c.exec(QStringLiteral("Delete from PEDAGIOROTA where CodigoDaRota=:P0"), pk);
-        return {};
+        const QString rota = c.scalar(QStringLiteral("Select Min(Rot.Rota) from PEDAGIOROTA PR, ROTA Rot "
+                                                     "where PR.CodigoDaRota=Rot.CodigoDaRota and PR.CodigoDoPedagio=:P0"), pk)
+                                 .toString()
+                                 .trimmed();
+        return texto("Este Pedágio faz parte da Rota \"%1\" e não pode ser excluído").arg(rota);
     };
+    return regra;
+}
+
+db::TableRule regraDasRotas()
+{
+    db::TableRule regra;
+    regra.tables = {QStringLiteral("Rota"), QStringLiteral("PedagioRota")};
+    regra.writers = {QLatin1String(ProviderRota)};
     return regra;
 }
 
@@ -172,6 +179,7 @@ void registraServidorPedagios(cv::appserver::Server &, cv::appserver::DbService 
     database->providers(cadastro).add(providerDeKm());
     database->providers(cadastro).add(providerDeValoresContratoDeFrete());
     database->addTableRule(regraDosPedagios());
+    database->addTableRule(regraDasRotas());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {

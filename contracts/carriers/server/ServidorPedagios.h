@@ -9,7 +9,9 @@ cv::db::ProviderDef providerDePedagio();
 cv::db::ProviderDef providerDeRota();
 cv::db::ProviderDef providerDeKm();
 cv::db::ProviderDef providerDeValoresContratoDeFrete();
-// A plaza on a route is never deleted; a route takes its plaza rows with it.
+// A plaza on a route is never deleted; only the plaza and route providers write plazas.
 cv::db::TableRule regraDosPedagios();
+// Routes and their plaza rows only through the route provider, whose delete takes them along.
+cv::db::TableRule regraDasRotas();
 
 } // namespace cv::contracts::carriers::server

@@ -63,6 +63,10 @@ protected:
     {
         ClientDataSet *ds = registers::novoDataSet(&dono, "ClientDataSet_Teste", &b, QLatin1String(provider), sql);
         ds->open();
+        // the codes are the server's, as the screens leave them
+        for (const char *codigo : {"CodigoDoPedagio", "CodigoDaRota"})
+            if (data::Field *f = ds->findField(QLatin1String(codigo)))
+                f->setRequired(false);
         return ds;
     }
     QString novoPedagio(ClientDataSet *ds, const char *descricao, double categoria2)
@@ -85,7 +89,7 @@ protected:
     double totalDaRota(const QString &rota, int eixos)
     {
         const data::DataPacket p = registers::consulta(&f->broker(remote::identity::Operacional),
-                                                       QString::fromUtf8(contracts::consulta::RotasDoPedagio),
+                                                       QString::fromUtf8(contracts::consulta::PracasDaRota),
                                                        {data::Param{QStringLiteral("CodigoDaRota"), rota}});
         QList<contracts::PracaDePedagio> pracas;
         for (const data::Row &r : p.rows) {
@@ -192,8 +196,10 @@ TEST_F(Pedagios, idaEVoltaContaDuasVezesEAMesmaPracaDuasLinhas)
     ASSERT_EQ(rota->applyUpdates(0), 0);
     const QString r = rota->fieldByName(QStringLiteral("CodigoDaRota"))->asString().trimmed();
     ClientDataSet *pracas = rota->fieldByName(QStringLiteral("SQLDataSet_RotaPedagio"))->nestedDataSet();
+    pracas->fieldByName(QStringLiteral("Sequencia"))->setRequired(false);
     auto adiciona = [&](const QString &p, int sentido) {
         pracas->append();
+        pracas->fieldByName(QStringLiteral("CodigoDaRota"))->setValue(r);
         pracas->fieldByName(QStringLiteral("CodigoDoPedagio"))->setValue(p);
         pracas->fieldByName(QStringLiteral("Sentido"))->setValue(sentido);
         pracas->post();
@@ -212,9 +218,10 @@ TEST_F(Pedagios, idaEVoltaContaDuasVezesEAMesmaPracaDuasLinhas)
     // a direction other than 1 or 2 is refused
     pracas->append();
     pracas->fieldByName(QStringLiteral("CodigoDoPedagio"))->setValue(p1);
+    pracas->fieldByName(QStringLiteral("CodigoDaRota"))->setValue(r);
     pracas->fieldByName(QStringLiteral("Sentido"))->setValue(3);
     pracas->post();
-    EXPECT_GT(rota->applyUpdates(0), 0);
+    EXPECT_ANY_THROW(rota->applyUpdates(0));
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from PedagioRota")).toInt(), 3);
     pracas->cancelUpdates();
 
@@ -224,8 +231,10 @@ TEST_F(Pedagios, idaEVoltaContaDuasVezesEAMesmaPracaDuasLinhas)
     EXPECT_GT(ped->applyUpdates(0), 0);
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Pedagio")).toInt(), 2);
     ped->cancelUpdates();
+    rota->refresh();
     rota->first();
     rota->remove();
+    rota->onReconcileError = [](data::ReconcileEvent &e) { ADD_FAILURE() << e.error.message.toStdString() << " " << int(e.kind) << " " << (e.dataSet ? e.dataSet->objectName().toStdString() : ""); return data::ReconcileAction::Skip; };
     ASSERT_EQ(rota->applyUpdates(0), 0);
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from PedagioRota")).toInt(), 0);
     ped->refresh();
@@ -244,7 +253,7 @@ TEST_F(Pedagios, sentidoETipoDoPedagioSoOsDaLista)
         ped->fieldByName(QStringLiteral("Descricao"))->setValue(QStringLiteral("PRACA"));
         ped->fieldByName(QLatin1String(coluna))->setValue(QLatin1String(valor));
         ped->post();
-        EXPECT_GT(ped->applyUpdates(0), 0);
+        EXPECT_ANY_THROW(ped->applyUpdates(0));
         ped->cancelUpdates();
     }
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Pedagio")).toInt(), 0);
