@@ -220,6 +220,10 @@ TForm_PostosPedagioRotas_ADD::TForm_PostosPedagioRotas_ADD(TForm_RotasDePedagio 
     connect(Edit_LocalizaRodovia, &QLineEdit::textEdited, this, [this](const QString &s) { Localiza(QStringLiteral("Rodovia"), s); });
 
     ClientDataSet_Pedagio = registers::novoDataSet(this, "ClientDataSet_Pedagio", rotas->cadastro(), QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Pedagio->afterOpen = [](ClientDataSet &ds) {
+        if (data::Field *f = ds.findField(QStringLiteral("Km")))
+            f->setDisplayFormat(QStringLiteral("0.000"));
+    };
     QList<data::DataSetModel::Column> colunas;
     for (const auto &c : kColunasDoDialogo)
         colunas << data::DataSetModel::Column{QLatin1String(c.campo), t(c.titulo), 0, {}};
