@@ -2,6 +2,7 @@
 
 #include "contracts/carriers/Km.h"
 #include "contracts/carriers/Pedagio.h"
+#include "contracts/carriers/ReimpressaoContratoDeFrete.h"
 #include "contracts/carriers/RotasDePedagio.h"
 #include "contracts/carriers/ValoresDoPedagio.h"
 
@@ -84,6 +85,7 @@ TForm_ValoresContratoDeFrete::TForm_ValoresContratoDeFrete(remote::ConnectionBro
 void registraTelasDePedagio()
 {
     registraTelaPedagio();
+    registraTelaReimpressaoContratoDeFrete();
     ui::registerScreen(QStringLiteral("TForm_RotasDePedagio"), [] { return new TForm_RotasDePedagio; });
     ui::registerScreen(QStringLiteral("TForm_Km"), [] { return new TForm_Km; });
     ui::registerScreen(QStringLiteral("TForm_ValoresContratoDeFrete"), [] { return new TForm_ValoresContratoDeFrete; });
