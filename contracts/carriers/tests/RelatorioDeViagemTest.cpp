@@ -9,7 +9,6 @@
 #include "shell/PainelDePesquisa.h"
 #include "tests/support/ServerFixture.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,11 +58,11 @@ protected:
     {
         return {std::move(linhas), QDate(2026, 6, 1), QDate(2026, 6, 30), QDateTime(QDate(2026, 7, 1), QTime(8, 30, 5))};
     }
-    // the page's line (1-based) without trailing blanks
+    // the page's line (1-based); pages after the first stand behind a form-feed line
     QString linha(int pagina, int n) const
     {
-        const int i = (pagina - 1) * 66 + n - 1;
-        return i < grade.size() ? grade[i].trimmed().isEmpty() ? QString() : QString(grade[i]).remove(QRegularExpression(QStringLiteral("\\s+$"))) : QString();
+        const int i = (pagina - 1) * 67 + n - 1;
+        return i < grade.size() ? grade[i] : QString();
     }
     QString em(int pagina, int n, int coluna, int largura) const { return linha(pagina, n).mid(coluna - 1, largura); }
 
@@ -91,7 +90,7 @@ TEST_F(RelatorioDeViagemTest, soCreditosOsTotaisSemDebitoESaldoSemValor)
     EXPECT_EQ(linha(1, 3).trimmed(), "PERIODO DE: 01/06/2026 A 30/06/2026");
     EXPECT_EQ(linha(1, 4), QString(133, u'-'));
     EXPECT_EQ(linha(1, 8), "  01       02       000000000123    10/06/2026   ABC-1234    JOSE DA SILVA                      MARIA DE SOUZA");
-    EXPECT_EQ(linha(1, 9), QString(61, u' ') + "001 FRETE" + QString(67, u' ') + "    150,00");
+    EXPECT_EQ(linha(1, 9), QString(61, u' ') + "001 FRETE" + QString(53, u' ') + "    150,00");
     EXPECT_EQ(em(1, 10, 124, 10), "     25,50");
     EXPECT_EQ(em(1, 10, 99, 10).trimmed(), "");
     EXPECT_EQ(em(1, 11, 62, 5), "SALDO");
@@ -110,7 +109,8 @@ TEST_F(RelatorioDeViagemTest, contratoQuePassaDaLinha60RepeteSuaLinhaEUmSaldoDeT
         linhas << lancamento("000000000123", "001", 1, 0);
     linhas << lancamento("000000000124", "002", 0, 0.1) << lancamento("000000000124", "003", 0, 0.2) << lancamento("000000000124", "004", 0.3, 0);
     ASSERT_TRUE(imprimeRelatorioDeViagem(relatorio(linhas)));
-    ASSERT_EQ(grade.size(), 132);
+    ASSERT_EQ(grade.size(), 66 + 1 + 66);
+    EXPECT_EQ(grade[66], "\f");
     // entries on lines 9 to 60 of the first page, then the contract line again and the other eight
     EXPECT_EQ(em(1, 8, 21, 12), "000000000123");
     EXPECT_EQ(em(1, 60, 99, 10), "      1,00");
