@@ -3,6 +3,7 @@
 #include "contracts/carriers/Km.h"
 #include "contracts/carriers/Pedagio.h"
 #include "contracts/carriers/ReimpressaoContratoDeFrete.h"
+#include "contracts/carriers/TelaRelatorioContratoFreteViagem.h"
 #include "contracts/carriers/RotasDePedagio.h"
 #include "contracts/carriers/ValoresDoPedagio.h"
 
@@ -86,6 +87,7 @@ void registraTelasDePedagio()
 {
     registraTelaPedagio();
     registraTelaReimpressaoContratoDeFrete();
+    registraTelaRelatorioContratoFreteViagem();
     ui::registerScreen(QStringLiteral("TForm_RotasDePedagio"), [] { return new TForm_RotasDePedagio; });
     ui::registerScreen(QStringLiteral("TForm_Km"), [] { return new TForm_Km; });
     ui::registerScreen(QStringLiteral("TForm_ValoresContratoDeFrete"), [] { return new TForm_ValoresContratoDeFrete; });

@@ -188,6 +188,7 @@ void registraServidorPedagios(cv::appserver::Server &, cv::appserver::DbService 
         {"1324", "1320", "Kilometragem entre Filiais", "132.005", "Form_Km"},
         {"1325", "1320", "Tabela de Valores de Contrato de Frete", "132.006", "Form_ValoresContratoDeFrete"},
         {"1326", "1320", "Re-Impressão do Contrato de Frete", "132.007", "Form_ReimpressaoContratoDeFrete"},
+        {"1327", "1320", "Relatório de Contrato de Frete de Viagem", "132.008", "Form_RelatorioContratoFreteViagem"},
     });
     if (cv::db::isDemoDatabase(*c))
         semeiaDemo(*c);

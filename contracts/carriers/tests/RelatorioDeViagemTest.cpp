@@ -1,6 +1,13 @@
 // The trip-contract report: golden page grids of the layout, and the selection on the demo
 // database (and PostgreSQL with the test command's cluster).
 #include "contracts/carriers/RelatorioContratoFreteViagem.h"
+#include "contracts/carriers/TelaRelatorioContratoFreteViagem.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Conexao.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QProgressBar>
 
 #include "appserver/db/Database.h"
 #include "platform/print/TextJob.h"
@@ -173,6 +180,62 @@ TEST(SelecaoDoRelatorioDeViagem, filiaisOpcionaisUltimoDiaInteiroEJuncoesInterna
     EXPECT_EQ(contratos(false, false), QStringList({"01/000000000001", "02/000000000003"}));
     EXPECT_EQ(contratos(true, false), QStringList({"01/000000000001"}));
     EXPECT_EQ(contratos(false, true), QStringList({"01/000000000001"}));
+}
+
+} // namespace
+
+namespace {
+
+class TelaDoRelatorioDeViagem : public RelatorioDeViagemTest {
+protected:
+    void SetUp() override
+    {
+        RelatorioDeViagemTest::SetUp();
+        f = std::make_unique<test::ServerFixture>();
+        c = f->connection();
+        shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+        shell::dmConexao().ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        f->setClock(QDateTime(QDate(2026, 7, 1), QTime(8, 30, 5)));
+    }
+    void TearDown() override
+    {
+        c = {};
+        f.reset();
+        RelatorioDeViagemTest::TearDown();
+    }
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle c;
+    ui::RecordingMessageSink sink;
+};
+
+TEST_F(TelaDoRelatorioDeViagem, periodoVazioAvisaEUmContratoImprime)
+{
+    TForm_RelatorioContratoFreteViagem tela;
+    EXPECT_EQ(tela.ComboBox_FilialOrigem->itemText(0), "TODAS FILIAIS");
+    EXPECT_EQ(tela.ComboBox_FilialDestino->findText("02 CPS"), 2);
+    tela.DateEdit_Inicial->setDate(QDate(2026, 6, 1));
+    tela.DateEdit_Final->setDate(QDate(2026, 6, 30));
+    tela.Imprimir();
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages.first().text, QString::fromUtf8("Movimento nao Encontrado para o Período"));
+    EXPECT_EQ(impressos, 0);
+
+    for (const char *sql : {
+             "INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('111.111.111-11', 'JOSE DA SILVA')",
+             "INSERT INTO ContaCorrenteParaFrete (CodigoDoLancamento, Descricao) SELECT 'Z01', 'FRETE' WHERE NOT EXISTS "
+             "(SELECT 1 FROM ContaCorrenteParaFrete WHERE CodigoDoLancamento='Z01')",
+             "INSERT INTO ContratoDeFrete (Filial, Controle, Contrato, FilialDestino, Emissao, Placa, Motorista, Proprietario, Situacao) VALUES "
+             "('01', '000000000001', '000000000777', '02', '2026-06-30 15:00:00', 'ABC-1234', '111.111.111-11', '111.111.111-11', 'DOCUMENTO IMPRESSO')",
+             "INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, Credito) VALUES "
+             "('01', '000000000001', '001', 'Z01', 0, 10), ('01', '000000000001', '002', 'Z01', 2.5, 0)"})
+        c->exec(QString::fromUtf8(sql));
+    tela.Imprimir();
+    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(linha(1, 1).left(19), "01/07/2026 08:30:05");
+    EXPECT_EQ(em(1, 8, 21, 12), "000000000777");
+    EXPECT_EQ(em(1, 11, 124, 10), "      7,50");
+    EXPECT_EQ(em(1, 17, 124, 10), "      7,50");
+    EXPECT_FALSE(tela.ProgressBar->isVisible());
 }
 
 } // namespace
