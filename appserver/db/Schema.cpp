@@ -260,6 +260,9 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_ContratoDeFrete"}));
         l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC"}, w({"DataSetProvider_CP"}));
         l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
+        // toll plazas and routes: the server's codes and the guards of their registers
+        l += tables({"Pedagio"}, w({"DataSetProvider_Pedagio", "DataSetProvider_Rota"}));
+        l += tables({"Rota", "PedagioRota"}, w({"DataSetProvider_Rota"}));
         // delivery lists: numbers, the vehicle checks, the state guards and the bills' boarding
         // state only through the list's provider
         l += tables({"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"},
