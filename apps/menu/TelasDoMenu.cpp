@@ -8,6 +8,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "contracts/ContratoDeFreteVRK.h"
+#include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "cte/CTe.h"
 #include "cte/CancelaCTe.h"
@@ -102,6 +103,7 @@ void registraTelasDoMenu()
     cv::cte::registraTelaGerenciadorXMLePDF();
     cv::cte::registraTelaGerenciaXML();
     cv::contracts::registraTelasDeContratoDeFrete();
+    cv::contracts::carriers::registraTelasDePedagio();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();

@@ -270,6 +270,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"FATURAMENTOBLOQUEIO"}, w({"DataSetProvider_FaturamentoBloqueio"}));
         l += tables({"ContaReceberTipoDeLancamento"}, w({"DataSetProvider_CTReceberLancamento"}));
         l += tables({"TabelaPagamentoAutonomos"}, w({"DataSetProvider_TabelaPagtoAutonomo"}));
+        // toll plazas and routes: the server's codes and the guards of their registers
+        l += tables({"Pedagio"}, w({"DataSetProvider_Pedagio", "DataSetProvider_Rota"}));
+        l += tables({"Rota", "PedagioRota"}, w({"DataSetProvider_Rota"}));
         // delivery lists: numbers, the vehicle checks, the state guards and the bills' boarding
         // state only through the list's provider
         l += tables({"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"},

@@ -62,6 +62,8 @@ protected:
         f = std::make_unique<test::ServerFixture>();
         c = f->connection();
         for (const char *sql : {
+                 // the demo database's own route and plazas give way to this test's
+                 "DELETE FROM PedagioRota", "DELETE FROM Rota", "DELETE FROM Pedagio",
                  "INSERT INTO Rota (CodigoDaRota, Rota, FilialOrigem, FilialDestino) VALUES ('00001', 'A - PELA BR 116', '01', '02'), "
                  "('00002', 'B - PELO LITORAL', '01', '02'), ('00003', 'C - PARA O SUL', '01', '03'), ('00004', 'D - DE FORA', '05', '02')",
                  "INSERT INTO Pedagio (CodigoDoPedagio, Rodovia, Descricao, Cidade, Sentido, Categoria01, Categoria02, Categoria03, "
