@@ -37,7 +37,7 @@ RegistroDaFatura registro(const data::ClientDataSet &ds)
 {
     RegistroDaFatura r;
     for (int i = 0; i < ds.fieldCount(); ++i) {
-        const data::Field *f = ds.field(i);
+        data::Field *f = ds.field(i);
         if (!f->nestedDataSet())
             r.define(f->fieldName(), f->value());
     }

@@ -79,7 +79,7 @@ void MontaDuplicata(print::Report &report, const DadosDaFatura &dados, const she
         {"Ordem", "Duplicata", "Nº de Ordem", d.text(QStringLiteral("Duplicata.Ordem")), 24, Qt::AlignHCenter},
         {"Emissao", "Emissão", "", d.text(QStringLiteral("Emissao")), 26, Qt::AlignLeft},
         {"Vencimento", "Vencimento", "", d.text(QStringLiteral("Duplicata.Vencimento")), 26, Qt::AlignLeft},
-        {"UsoDaInstituicao", "Para uso da Instituição", "Financeira", QString(), jlm ? 32 : 54, Qt::AlignLeft}};
+        {"UsoDaInstituicao", "Para uso da Instituição", "Financeira", QString(), jlm ? 32.0 : 54.0, Qt::AlignLeft}};
     double x = x0;
     for (const Caixa &k : caixas) {
         b.items << ReportItem::box(QRectF(x, 28, k.w, 17));

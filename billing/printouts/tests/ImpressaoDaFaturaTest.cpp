@@ -9,6 +9,7 @@
 #include "platform/print/PageRender.h"
 #include "shell/Config.h"
 #include "shell/Diversos.h"
+#include "tests/support/PrintQString.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,17 +132,17 @@ TEST(MemorandoDaFatura, billLinesAndTotalsAsTheLayoutBuildsThem)
     };
     for (const Caso &c : casos) {
         const QString l = LinhaDoConhecimento(c.ctrc, c.semDestinatario);
-        // 9 + 3 + 1 + 3 + 2 + 26 + 2 + 26 + 7 + 7 + 10 + 2 = 98 characters before the note part
-        EXPECT_EQ(l.mid(98, 10), c.notaEsperada) << c.nome;
-        EXPECT_EQ(l.mid(108, 2 + 3 + 4), QStringLiteral("  CIF    ")) << c.nome;
-        EXPECT_EQ(l.mid(117), QStringLiteral("   1000,00       100,00")) << c.nome;
+        // an 8-digit bill: 8 + 3 + 1 + 3 + 2 + 26 + 2 + 26 + 7 + 7 + 10 + 2 = 97 characters before the note part
+        EXPECT_EQ(l.mid(97, 10), c.notaEsperada) << c.nome;
+        EXPECT_EQ(l.mid(107, 2 + 3 + 4), QStringLiteral("  CIF    ")) << c.nome;
+        EXPECT_EQ(l.mid(116), QStringLiteral("    1000,00       100,00")) << c.nome;
     }
     const QString l = LinhaDoConhecimento(conhecimento(7, 1, QStringLiteral("UMA RAZAO SOCIAL MUITO COMPRIDA DEMAIS")), false);
-    EXPECT_EQ(l.left(42), QStringLiteral("00000007 SPO/CPQ  UMA RAZAO SOCIAL MUITO COMP"));
-    EXPECT_EQ(l.mid(44, 26), QStringLiteral("DESTINATARIO SA           "));
-    EXPECT_EQ(l.mid(70, 24), QStringLiteral("              3    12,5"));
+    EXPECT_EQ(l.left(43), QStringLiteral("00000007SPO/CPQ  UMA RAZAO SOCIAL MUITO COM"));
+    EXPECT_EQ(l.mid(45, 26), QStringLiteral("DESTINATARIO SA           "));
+    EXPECT_EQ(l.mid(71, 24), QStringLiteral("             3      12,5"));
     // the installation that leaves the recipient out: 26 blanks and its own heading
-    EXPECT_EQ(LinhaDoConhecimento(conhecimento(7), true).mid(44, 26), QString(26, QLatin1Char(' ')));
+    EXPECT_EQ(LinhaDoConhecimento(conhecimento(7), true).mid(45, 26), QString(26, QLatin1Char(' ')));
     EXPECT_FALSE(CabecalhoDoMemorando(true).first().contains(QStringLiteral("DESTINATÁRIO")));
     EXPECT_TRUE(CabecalhoDoMemorando(false).first().contains(QStringLiteral("DESTINATÁRIO")));
     EXPECT_EQ(CabecalhoDoMemorando(false).last(), QString(141, QLatin1Char('-')));
