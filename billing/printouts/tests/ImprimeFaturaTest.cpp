@@ -164,4 +164,17 @@ TEST_F(ImprimeFaturaTest, theEmailCopyListsTheFileItWrote)
     EXPECT_EQ(ImprimeFatura("01", "F01", "00000501", "9999", true, true, true).situacao, Situacao::Visualizada);
 }
 
+TEST_F(ImprimeFaturaTest, theDemosInvoicePrintsOutOfTheBox)
+{
+    const QString demo = f.connection()->scalar(QStringLiteral("Select Min(Fatura) from CONTARECEBER where SerieDaFatura='F01'")).toString();
+    ASSERT_FALSE(demo.isEmpty());
+    ASSERT_NE(demo, QStringLiteral("00000501"));
+    EXPECT_EQ(ImprimeFatura("01", "F01", demo, "0000", true, false, false).situacao, Situacao::Visualizada);
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_FALSE(item(0, "Sacado")->text.isEmpty());
+    EXPECT_FALSE(item(0, "ValorCobrado")->text.isEmpty());
+    EXPECT_TRUE(item(0, "MemorandoDeConhecimentos")->text.contains(QStringLiteral("TOTAIS - CTRC(s) ")));
+    EXPECT_FALSE(Form_Fat().dados().ctrc.isEmpty());
+}
+
 } // namespace
