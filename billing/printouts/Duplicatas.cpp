@@ -16,13 +16,7 @@ using print::ReportItem;
 
 namespace {
 
-FontSpec fonteDup(double pontos, bool negrito = false)
-{
-    FontSpec f;
-    f.pointSize = pontos;
-    f.bold = negrito;
-    return f;
-}
+FontSpec fonteDup(double pontos, bool negrito = false) { return LetraDaFatura(pontos, negrito); }
 
 ReportItem rotulo(const QString &nome, double x, double y, double w, const QString &t, const FontSpec &f = fonteDup(8),
                   Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
@@ -109,8 +103,8 @@ void MontaDuplicata(print::Report &report, const DadosDaFatura &dados, const she
 
     b.items << rotulo(QString(), 5, 83, 20, QStringLiteral("Valor por"));
     b.items << rotulo(QString(), 5, 87, 20, QStringLiteral("Extenso"));
-    b.items << rotulo(QStringLiteral("Extenso"), 27, 84, 165, ExtensoDaDuplicata(dados), FontSpec{QStringLiteral("Courier New"), 7, true});
-    b.items << rotulo(QStringLiteral("Asteriscos"), 27, 88, 165, QString(jlm ? 76 : 87, QLatin1Char('*')), FontSpec{QStringLiteral("Courier New"), 7, true});
+    b.items << rotulo(QStringLiteral("Extenso"), 27, 84, 165, ExtensoDaDuplicata(dados), LetraDaFatura(7, true, QStringLiteral("Courier New")));
+    b.items << rotulo(QStringLiteral("Asteriscos"), 27, 88, 165, QString(jlm ? 76 : 87, QLatin1Char('*')), LetraDaFatura(7, true, QStringLiteral("Courier New")));
 
     if (jlm) {
         b.items << rotulo(QStringLiteral("Aceite1"), 26, 94, 165,

@@ -9,15 +9,20 @@ using print::BandType;
 using print::FontSpec;
 using print::ReportItem;
 
-namespace {
-
-FontSpec fonte(double pontos, bool negrito = false, const QString &familia = QStringLiteral("Arial"))
+FontSpec LetraDaFatura(double pontos, bool negrito, const QString &familia)
 {
     FontSpec f;
     f.family = familia;
     f.pointSize = pontos;
     f.bold = negrito;
     return f;
+}
+
+namespace {
+
+FontSpec fonte(double pontos, bool negrito = false, const QString &familia = QStringLiteral("Arial"))
+{
+    return LetraDaFatura(pontos, negrito, familia);
 }
 
 ReportItem texto(const QString &nome, double x, double y, double w, double h, const QString &t, const FontSpec &f = fonte(8),

@@ -20,6 +20,9 @@ struct FolhaDaFatura {
     QStringList memorando;       // this sheet's bill memo
 };
 
+// The type of the invoice's page reports.
+print::FontSpec LetraDaFatura(double pontos, bool negrito = false, const QString &familia = QStringLiteral("Arial"));
+
 // One sheet of the invoice as a report (title "Cópia de Fatura Numero " + number, or
 // "Cópia de Fatura" for the receipt variant).
 void MontaFolhaDaFatura(print::Report &report, const FonteDaFatura &fonte, const shell::TConfig &sessao,
