@@ -275,6 +275,36 @@ TEST_F(ImpressaoDaFatura, eachCompanysLogoOrTheFirstChoiceOfAFixedInstallation)
     EXPECT_EQ(impressos[0].pages.first().find(QStringLiteral("Logo")), nullptr);
 }
 
+TEST_F(ImpressaoDaFatura, legalNamesOfTheInstallationFileReplaceTheSessionsWhereTheRuleSays)
+{
+    QFile ini(QDir(home.path()).filePath(QStringLiteral("RazoesSociaisDasFaturas.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[VRK_TRANSPORTES]\nFilial02=VRK FILIAL DOIS LTDA\nFilial03=VRK FILIAL TRES LTDA\n"
+              "[ZUNVEK_TRANSPORTES]\nSerie02=ZUNVEK SEGUNDA SERIE LTDA\n[CABRUNEL]\nEmpresa02=BREVANTO LOGISTICA LTDA\n");
+    ini.close();
+    using F = FormularioDaFatura;
+    struct Caso { F f; const char *instalacao, *filial, *empresa, *serie, *nome; };
+    const Caso casos[] = {
+        {F::Fatura0000, "VRK TRANSPORTES", "02", "01", "F01", "VRK FILIAL DOIS LTDA"},
+        {F::Fatura0000, "VRK TRANSPORTES", "03", "01", "F01", "VRK FILIAL TRES LTDA"},
+        {F::Duplicata9999, "VRK TRANSPORTES", "03", "01", "F01", "SESSAO LTDA"},   // two branches only on the other forms
+        {F::Fatura0000, "VRK TRANSPORTES", "01", "01", "F01", "SESSAO LTDA"},      // no entry: the session's
+        {F::Duplicata9999, "ZUNVEK TRANSPORTES", "01", "01", "F02", "ZUNVEK SEGUNDA SERIE LTDA"},
+        {F::Duplicata9998, "ZUNVEK TRANSPORTES", "01", "01", "F02", "SESSAO LTDA"},
+        {F::FaturaRecibo, "CABRUNEL", "01", "02", "F01", "BREVANTO LOGISTICA LTDA"},
+        {F::FaturaRecibo, "CABRUNEL", "01", "01", "F01", "SESSAO LTDA"},
+        {F::Fatura0000, "OUTRA", "02", "02", "F02", "SESSAO LTDA"},
+    };
+    shell::TConfig c;
+    c.RazaoSocial = QStringLiteral(" SESSAO LTDA ");
+    for (const Caso &k : casos) {
+        c.NomeFantasia = QLatin1String(k.instalacao);
+        c.Filial = QLatin1String(k.filial);
+        EXPECT_EQ(NomeDoEmitente(k.f, c, QLatin1String(k.empresa), QLatin1String(k.serie)), QLatin1String(k.nome))
+            << k.instalacao << " " << k.filial << " " << int(k.f);
+    }
+}
+
 TEST_F(ImpressaoDaFatura, theInvoicePageCarriesTheHeaderAndTheReceiptVariantItsOwn)
 {
     DadosDaFatura d = fatura(2);
