@@ -42,7 +42,7 @@ struct DadosDaFatura {
     const RegistroDaFatura &duplicata() const;   // the current instalment (empty when none)
 };
 
-// A value as the invoice layouts print it: the Part's display formats by field, dates as the
+// A value as the invoice layouts print it: the invoice's display formats by field, dates as the
 // short date with the time only when not midnight.
 QString textoDoCampo(const QString &conjunto, const QString &campo, const QVariant &valor);
 
