@@ -349,6 +349,7 @@ TEST_F(ColetaCadastroTela, orderDataAndDriverRules)
 {
     db->exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, Rg, Telefone, Cnh) VALUES "
                             "('987.654.321-00', 'JOSE DA SILVA', '12.345.678-9', '(19)99999-1111', '01234567890')"));
+    db->exec(QStringLiteral("DELETE FROM VeiculoTipo WHERE Tipo='TRU'"));   // the demo's own, for the toll values
     db->exec(QStringLiteral("INSERT INTO VeiculoTipo (Tipo, Descricao) VALUES ('TRU', 'TRUCK')"));
     db->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Tipo, Motorista) VALUES ('XYZ-9876', 'TRU', '987.654.321-00')"));
     auto t = tela();

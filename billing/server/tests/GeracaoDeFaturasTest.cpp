@@ -55,6 +55,11 @@ protected:
                      {p("C", QLatin1String(cnpj)), p("N", QLatin1String(nome)), p("Ci", QLatin1String(cidade))});
         // the bank account with boleto settings, whatever the demo holds
         db->exec(QStringLiteral("Delete from CONTABANCARIABLOQUETO where CodigoDaConta='777'"));
+        // the numbering from the first invoice: the demo's own invoice and its counter out of the way
+        for (const char *t : {"CONTARECEBERCONHECIMENTO", "CONTARECEBERDUPLICATACC", "CONTARECEBERDUPLICATA", "ContaReceberHistorico",
+                              "CONTARECEBER"})
+            db->exec(QStringLiteral("Delete from %1").arg(QLatin1String(t)));
+        db->exec(QStringLiteral("Delete from Numeracao where Nome like 'FATURA.%'"));
     }
     void TearDown() override
     {

@@ -46,7 +46,11 @@ class Listagem : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // receivables belong to billing; the listing only reads them
+        // receivables belong to billing; the listing only reads them (the demo's own invoice first
+        // out of the way)
+        for (const char *t : {"CONTARECEBERCONHECIMENTO", "CONTARECEBERDUPLICATACC", "CONTARECEBERDUPLICATA", "ContaReceberHistorico",
+                              "CONTARECEBER"})
+            db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         db->exec("INSERT INTO ContaReceber (Empresa, Fatura, SerieDaFatura, Cnpj, SituacaoDaFatura, Emissao) VALUES "
                  "('01', '00000001', 'F01', '" + kDemo + "', 'ABERTO', '2026-05-10 10:00:00.000'), "
                  "('01', '00000002', 'F01', '45.789.123/0001-91', 'CANCELADO', '2026-05-11 10:00:00.000')");
