@@ -59,6 +59,30 @@ bool contaDoSistema(db::Connection &c, const Params &valores)
     return v.toString().trimmed() == QLatin1String("SIM");
 }
 
+// Columns only the server's pay, reversal and settlement routines write: a delta neither changes
+// them nor inserts them set (a new instalment may say it is open; a new payable's system mark is
+// the row rules' own refusal).
+void colunasDoServidorNoCP(const data::Delta &delta, const db::ProviderWriter &)
+{
+    struct Coluna { const char *tabela, *coluna, *naEntrada; };
+    static const Coluna colunas[] = {
+        {"ContaPagar", "LancadoPeloSistema", nullptr},
+        {"ContaPagarDuplicata", "SituacaoDaDuplicata", situacao::Aberta},
+        {"ContaPagarDuplicata", "DataDaLiquidacao", ""},
+        {"ContaPagarDuplicata", "Estornado", ""},
+    };
+    for (const Coluna &k : colunas)
+        for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(k.tabela), QLatin1String(k.coluna))) {
+            const QString depois = r.after.isNull() ? QString() : r.after.toString().trimmed();
+            const bool recusa = r.kind == UpdateKind::Insert
+                                    ? k.naEntrada && !depois.isEmpty() && depois != QLatin1String(k.naEntrada)
+                                    : r.kind == UpdateKind::Modify && r.carried && r.before != r.after;
+            if (recusa)
+                throw data::RemoteError(QStringLiteral("denied"),
+                                        QString::fromUtf8("%1 de %2 é gravado pelo servidor").arg(QLatin1String(k.coluna), QLatin1String(k.tabela)));
+        }
+}
+
 // The row rules of the payables tables, checked for each row a delta writes.
 QString recusaDaLinha(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &valores)
 {
@@ -221,6 +245,7 @@ db::ProviderDef provedorCP()
         f.required = k.exigida;
         def.servedShape << f;
     }
+    def.checkWrite = colunasDoServidorNoCP;
     def.checkWriteStored = moveDebitoDoValor;
     def.servedRowsOnly = true;
     def.allOrNothing = true;

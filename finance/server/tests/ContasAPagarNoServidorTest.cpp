@@ -637,6 +637,27 @@ TEST_F(ContaPagarPeloFio, RegrasDasLinhas)
         EXPECT_GT(ds.applyUpdates(0), 0);
         EXPECT_EQ(texto("SELECT COUNT(*) FROM ContaPagarDuplicataCC WHERE Controle=:C AND CodigoDeLancamento='002'"), QStringLiteral("0"));
     }
+    {   // an open instalment is not settled, nor a payable marked the system's, through the provider
+        struct Caso { const char *coluna; QVariant valor; bool daParcela; };
+        for (const Caso &caso : {Caso{"SituacaoDaDuplicata", QStringLiteral("LIQUIDADA"), true},
+                                 Caso{"DataDaLiquidacao", QDateTime(kHoje, QTime(0, 0)), true},
+                                 Caso{"Estornado", QStringLiteral("SIM"), true},
+                                 Caso{"LancadoPeloSistema", QStringLiteral("SIM"), false}}) {
+            SCOPED_TRACE(caso.coluna);
+            ClientDataSet ds;
+            abre(ds, controle);
+            ClientDataSet *alvo = caso.daParcela ? aninhado(ds, "SQLDataSet_CPDuplicata") : &ds;
+            alvo->first();
+            alvo->edit();
+            alvo->fieldByName(QLatin1String(caso.coluna))->setValue(caso.valor);
+            alvo->post();
+            EXPECT_THROW(ds.applyUpdates(0), data::RemoteError);
+        }
+        EXPECT_EQ(texto("SELECT COUNT(*) FROM ContaPagarDuplicata WHERE Controle=:C AND (SituacaoDaDuplicata<>'ABERTA' OR "
+                        "DataDaLiquidacao IS NOT NULL OR Estornado IS NOT NULL)"),
+                  QStringLiteral("0"));
+        EXPECT_NE(texto("SELECT LancadoPeloSistema FROM ContaPagar WHERE Controle=:C"), QStringLiteral("SIM"));
+    }
     {   // a paid instalment is not edited
         c->exec(QStringLiteral("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA' WHERE Controle=:C AND Ordem='002/003'"), k);
         ClientDataSet ds;
