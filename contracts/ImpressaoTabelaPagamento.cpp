@@ -24,17 +24,7 @@ void cabecalhoDaTabela(print::TextJob &rel, const QString &filial, const QString
 
 bool imprimeTabelaDePagamento(const QList<LinhaDaTabelaDePagamento> &linhas, const QDateTime &agoraNoServidor)
 {
-    print::TextSettings s;
-    s.printer = print::PrinterModel::Epson;
-    s.pitch = print::Pitch::S12cpp;
-    s.lines = 66;
-    s.columns = 96;
-    s.lpi = print::LinesPerInch::Seis;
-    s.testPort = false;
-    s.useSpooler = true;
-    s.title = QStringLiteral("Relatório de Tabela de Preço (Pagamento de Autônomos)");
-    s.preview.enabled = true;
-    s.preview.caption = s.title;
+    print::TextSettings s = print::previewedReport(print::Pitch::S12cpp, 66, 96, QStringLiteral("Relatório de Tabela de Preço (Pagamento de Autônomos)"));
     print::TextJob rel(s);
     rel.open();
     if (!rel.setup()) {

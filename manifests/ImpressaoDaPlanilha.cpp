@@ -117,17 +117,7 @@ private:
 
 bool imprimePlanilhaDeCarregamento(const QList<LinhaDaPlanilha> &linhas, const CabecalhoDaPlanilha &cab)
 {
-    print::TextSettings s;
-    s.printer = print::PrinterModel::Epson;
-    s.pitch = print::Pitch::S20cpp;
-    s.lines = 66;
-    s.columns = kColunasDaPlanilha;
-    s.lpi = print::LinesPerInch::Seis;
-    s.testPort = false;
-    s.useSpooler = true;
-    s.title = QStringLiteral("Planilha de Carregamento");
-    s.preview.enabled = true;
-    s.preview.caption = s.title;
+    print::TextSettings s = print::previewedReport(print::Pitch::S20cpp, 66, kColunasDaPlanilha, QStringLiteral("Planilha de Carregamento"));
     print::TextJob rel(s);
     rel.open();
     if (!rel.setup()) {

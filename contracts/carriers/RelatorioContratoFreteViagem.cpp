@@ -69,17 +69,7 @@ QString consultaDoRelatorioDeViagem(bool comOrigem, bool comDestino)
 
 bool imprimeRelatorioDeViagem(const RelatorioDeViagem &r)
 {
-    print::TextSettings s;
-    s.printer = print::PrinterModel::Epson;
-    s.pitch = print::Pitch::S17cpp;
-    s.lines = kLinhasDaPagina;
-    s.columns = 133;
-    s.lpi = print::LinesPerInch::Seis;
-    s.testPort = false;
-    s.useSpooler = true;
-    s.title = QString::fromUtf8("Relatório de Contrato de Frete Viagem");
-    s.preview.enabled = true;
-    s.preview.caption = s.title;
+    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, kLinhasDaPagina, 133, QString::fromUtf8("Relatório de Contrato de Frete Viagem"));
     print::TextJob rel(s);
     rel.open();
     if (!rel.setup()) {

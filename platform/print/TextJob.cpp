@@ -104,6 +104,18 @@ int widthInCells(const QString &text, int style, Pitch defaultPitch)
     return int(std::ceil(text.size() * ratio - 1e-9));
 }
 
+TextSettings previewedReport(Pitch pitch, int lines, int columns, const QString &title)
+{
+    TextSettings s;
+    s.pitch = pitch;
+    s.lines = lines;
+    s.columns = columns;
+    s.title = title;
+    s.preview.enabled = true;
+    s.preview.caption = title;
+    return s;
+}
+
 TextJob::TextJob() = default;
 
 TextJob::TextJob(const TextSettings &settings)

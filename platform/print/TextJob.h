@@ -60,6 +60,10 @@ struct TextSettings {
     QString pdfFile;            // the set-up chose "Imprimir para arquivo (PDF)": the pages go here
 };
 
+// A report on the default dot-matrix set-up (six lines per inch, through the spooler) that opens
+// in the preview under its title.
+TextSettings previewedReport(Pitch pitch, int lines, int columns, const QString &title);
+
 struct TextCell {
     int line = 1;
     int column = 1;
