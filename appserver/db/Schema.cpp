@@ -263,6 +263,9 @@ const QList<RuledTable> &ruledTables()
         // the cash book's movements: numbers, links and system rows only through the server's
         // routine until a cash provider names itself here
         l += tables({"Caixa", "CaixaCentroDeCusto"}, {});
+        // cheques (the server's IDCheque, states, books) and the cash closing: the server's
+        // until the cheque and cash screens' providers name themselves here
+        l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao", "ChequeTaloes", "ControleDeCaixaDinheiro"}, {});
         // billing's registers: codes by the server, system rows and codes in use kept by their rules
         l += tables({"BANCO"}, w({"DataSetProvider_Banco"}));
         l += tables({"CONTABANCARIA", "CONTABANCARIABLOQUETO"}, w({"DataSetProvider_ContaBancaria"}));
