@@ -15,7 +15,23 @@ done
 for n in $(seq 150 250); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY_NUM=$n; break; }
 done
-PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+# run.sh puts the homologation authority on the next port: both must be free, and below the
+# kernel's ephemeral range, where the other tests' servers running beside this one take theirs.
+PORT=$(python3 - <<'PY'
+import random, socket
+for _ in range(500):
+    port = random.randrange(20000, 32000, 2)
+    socks = [socket.socket(), socket.socket()]
+    try:
+        for i, s in enumerate(socks):
+            s.bind(("127.0.0.1", port + i))
+    except OSError:
+        continue
+    finally:
+        for s in socks: s.close()
+    print(port); break
+PY
+)
 
 Xvfb ":$DISPLAY_NUM" -screen 0 1280x900x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
