@@ -193,8 +193,7 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
         saidas << d;
         return true;
     });
-    QTemporaryDir pasta;
-    qputenv("CARROVELOX_HOME", pasta.path().toUtf8());
+    cv::test::TemporaryHome pasta;
     bool aceita = false;
     print::setTextSetupHook([&](print::TextSettings &s) {
         EXPECT_EQ(s.columns, 132);
@@ -228,7 +227,6 @@ TEST_F(FrotaRelatorios, departuresScreenSavesTheTextFileAndSaysSoOnlyWhenWritten
     EXPECT_EQ(saidas.size(), 1);
     print::setTextOutputHook({});
     print::setTextSetupHook({});
-    qunsetenv("CARROVELOX_HOME");
 }
 
 TEST_F(FrotaRelatorios, vehicleStatusFromTheDeliveryLists)

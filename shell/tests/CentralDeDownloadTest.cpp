@@ -3,6 +3,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 #include "shell/CentralDeDownload.h"
 
 #include <QCryptographicHash>
@@ -25,7 +26,6 @@ namespace {
 struct Central : ::testing::Test {
     void SetUp() override
     {
-        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
         setTransferencia([this](const QString &pasta, const QString &nome, const QString &local,
                                 const std::function<void(qint64, qint64)> &progresso, const Protocolo &protocolo, QString &erro) {
             pedidos << pasta + QLatin1Char('/') + nome;
@@ -45,7 +45,6 @@ struct Central : ::testing::Test {
     void TearDown() override
     {
         setTransferencia({});
-        qunsetenv("CARROVELOX_HOME");
     }
     static QString sha(const QByteArray &b) { return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex()); }
     ArquivoDaCentral arquivo(const char *destino, const QString &sha256) const
@@ -53,7 +52,7 @@ struct Central : ::testing::Test {
         return {QStringLiteral("/atualiza"), QStringLiteral("Setup.exe"), QString::fromLatin1(destino), QStringLiteral("NAO"),
                 QStringLiteral("SIM"), QStringLiteral("Novo.exe"), sha256};
     }
-    QTemporaryDir home;
+    cv::test::TemporaryHome home;
     QByteArray conteudo = QByteArrayLiteral("MZ programa novo");
     QStringList pedidos;
 };

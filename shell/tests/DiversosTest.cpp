@@ -2,6 +2,8 @@
 #include "shell/DiversosTela.h"
 #include "platform/ui/MessageSink.h"
 
+#include "tests/support/TestEnv.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -126,8 +128,7 @@ TEST(DiversosTest, CentringAndGreyPicture)
 
 TEST(DiversosTest, ScreenCaptureAndHelp)
 {
-    QTemporaryDir home;
-    qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+    cv::test::TemporaryHome home;
     cv::ui::RecordingMessageSink sink;
 
     QWidget janela;
@@ -153,7 +154,6 @@ TEST(DiversosTest, ScreenCaptureAndHelp)
     ASSERT_EQ(sink.messages.size(), 1);
     EXPECT_TRUE(sink.messages[0].text.startsWith("Erro ao abrir Ajuda! \rO arquivo de ajuda "));
     EXPECT_TRUE(sink.messages[0].text.endsWith(QString::fromUtf8("nao_existe.chm não pode ser encontrado ")));
-    qunsetenv("CARROVELOX_HOME");
 }
 
 }  // namespace

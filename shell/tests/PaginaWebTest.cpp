@@ -3,6 +3,8 @@
 #include "shell/LogoDeCliente.h"
 #include "shell/PaginaWeb.h"
 
+#include "tests/support/TestEnv.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -43,8 +45,7 @@ TEST(PaginaWeb, eachScreenOpensItsPageAndThePostalSearchFollowsTheChoice)
 
 TEST(LogoDeCliente, picturesComeFromTheInstallationsImgFolderByName)
 {
-    QTemporaryDir home;
-    qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+    cv::test::TemporaryHome home;
     QDir().mkpath(home.path() + QStringLiteral("/img"));
     QImage img(12, 7, QImage::Format_RGB32);
     img.fill(Qt::red);
@@ -54,5 +55,4 @@ TEST(LogoDeCliente, picturesComeFromTheInstallationsImgFolderByName)
     EXPECT_EQ(logos.imagem(QStringLiteral("VRK ")).size(), QSize(12, 7));
     EXPECT_TRUE(logos.imagem(QStringLiteral("OUTRA")).isNull());
     EXPECT_TRUE(ImagemDaInstalacao(QStringLiteral("../segredo")).isNull());
-    qunsetenv("CARROVELOX_HOME");
 }

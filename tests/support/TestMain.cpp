@@ -18,14 +18,13 @@ int main(int argc, char **argv)
     // every fixture hashes the demo users' passwords: the full rounds would make each take seconds
     if (qEnvironmentVariableIsEmpty("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS"))
         qputenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", "1000");
-    // A program's own installation folder, never the developer's, with the test CA as the
-    // installation's trusted root: the fake authority and the test certificates chain to it.
+    // A program's own installation folder, never the developer's nor one named in the
+    // environment, with the test CA as the installation's trusted root: the fake authority and
+    // the test certificates chain to it.
     QTemporaryDir instalacao;
-    if (qEnvironmentVariableIsEmpty("CARROVELOX_HOME")) {
-        qputenv("CARROVELOX_HOME", QFile::encodeName(instalacao.path()));
-        QDir(instalacao.path()).mkpath(QStringLiteral("Certificados"));
-        QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
-    }
+    qputenv("CARROVELOX_HOME", QFile::encodeName(instalacao.path()));
+    QDir(instalacao.path()).mkpath(QStringLiteral("Certificados"));
+    QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
     QApplication app(argc, argv);
     // No test reaches a printer of the machine it runs on; a print that finds none opens no
     // modal preview and names no PDF unless the test itself stands in for them.

@@ -57,7 +57,6 @@ protected:
         shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
         shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         shell::Config().Fone = QStringLiteral("(11)3333-4444");
-        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
         exec("DELETE FROM ICMS");   // the demo's rates give way to this test's
         exec("INSERT INTO ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) VALUES ('SP','RJ',12,12), "
              "('SP','MG',12,12), ('SP','SP',12,12)");
@@ -71,7 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("CARROVELOX_HOME");
         shell::Config() = salvo;
     }
     void exec(const QString &sql) { db->exec(sql); }
@@ -125,7 +123,7 @@ protected:
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
     ui::RecordingMessageSink sink;
-    QTemporaryDir home;
+    cv::test::TemporaryHome home;
     shell::TConfig salvo;
     std::vector<std::unique_ptr<QWidget>> telas;
 };

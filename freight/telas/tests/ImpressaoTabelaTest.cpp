@@ -42,7 +42,6 @@ class ImpressaoTabela : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
         shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
         shell::Config().Cidade = QStringLiteral("SAO PAULO");
         shell::Config().Uf = QStringLiteral("SP");
@@ -50,7 +49,6 @@ protected:
         tela.reset(new TForm_TipoDeImpressaoTF(&f.broker(remote::identity::Comercial), &f.broker(remote::identity::Licenca)));
         tela->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    void TearDown() override { qunsetenv("CARROVELOX_HOME"); }
 
     static QString texto(const QString &pdf) { return textoDoPdf(pdf); }
     // Keeps the first page of a PDF as a picture for a look by eye.
@@ -69,7 +67,7 @@ protected:
                                                 "", int(porta), "tabelas", "s3gr3d0", "Tabela de Frete", "NAO"});
     }
 
-    QTemporaryDir home;
+    cv::test::TemporaryHome home;
     test::ServerFixture f;
     ui::RecordingMessageSink sink;
     std::unique_ptr<TForm_TipoDeImpressaoTF> tela;

@@ -11,6 +11,7 @@
 #include "shell/Config.h"
 #include "shell/HostIni.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +42,6 @@ class AcessoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
         dmConexao().setInProcessServer(&f.server());
         Config() = TConfig{};
     }
@@ -94,7 +94,7 @@ protected:
         return SolicitaLogin(QStringLiteral("Operacional"));
     }
 
-    QTemporaryDir home;
+    cv::test::TemporaryHome home;
     test::ServerFixture f;
     ui::RecordingMessageSink sink;
     // A dialog nobody expected fails the test instead of waiting for an answer.
