@@ -1,5 +1,7 @@
 #include "contracts/ContratoDeFrete.h"
 
+#include "shell/PainelDePesquisa.h"
+
 #include "contracts/Consultas.h"
 #include "contracts/EntradasDoDataSet.h"
 #include "contracts/Instalacao.h"
@@ -611,7 +613,7 @@ void TForm_ContratoDeFrete::Pesquisar()
     l->close();
     l->setCommandText(sqlDaPesquisa(modo));
     l->setParam(QStringLiteral("P0"), filialDaPesquisa());
-    const QDateTime inicio(DateEdit_Inicial->date(), QTime(0, 0)), fim(DateEdit_Final->date(), QTime(23, 59, 59));
+    const QDateTime inicio = shell::inicioDoDia(DateEdit_Inicial->date()), fim = shell::fimDoDia(DateEdit_Final->date());
     QWidget *primeiro = nullptr;
     switch (modo) {
     case 0:

@@ -581,6 +581,14 @@ TEST_F(TelaDoContrato, osCincoModosDePesquisa)
             EXPECT_EQ(campo(t->ClientDataSet_Localizar, "Contrato"), "000000000050");
         }
     }
+    // a contract of the last half second of the period's last day is still in it
+    exec("UPDATE ContratoDeFrete SET Emissao=:E WHERE Controle='000000000050'",
+         {data::Param{QStringLiteral("E"), QDateTime(dia, QTime(23, 59, 59, 500)), data::FieldType::DateTime}});
+    t->ComboBox_Pesquisa->setCurrentIndex(3);
+    t->DateEdit_Inicial->setDate(dia);
+    t->DateEdit_Final->setDate(dia);
+    t->Pesquisar();
+    EXPECT_EQ(t->ClientDataSet_Localizar->recordCount(), 1);
 }
 
 TEST_F(TelaDoContrato, oDestinoEAsObservacoesSeguemASituacao)

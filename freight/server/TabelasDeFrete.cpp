@@ -67,7 +67,7 @@ bool DuplicaTabela(cv::db::Connection &c, const QString &origemDigitada, const Q
     QVariant vigenciaOrigem = c.scalar(
         QStringLiteral("Select Vigencia From TabelaDeFreteVigencia where Tabela=:P0 and PeriodoInicial = "
                        "(Select max(PeriodoInicial) From TabelaDeFreteVigencia where Tabela=:P0 and PeriodoInicial <= :P1)"),
-        {texto("P0", origem), Param{QStringLiteral("P1"), QDateTime(hoje, QTime(23, 59, 59)), FieldType::DateTime}});
+        {texto("P0", origem), Param{QStringLiteral("P1"), QDateTime(hoje, QTime(23, 59, 59, 999)), FieldType::DateTime}});
     if (vigenciaOrigem.isNull())
         vigenciaOrigem = c.scalar(QStringLiteral("Select min(Vigencia) From TabelaDeFreteVigencia where Tabela=:P0"), {texto("P0", origem)});
     if (vigenciaOrigem.isNull())

@@ -1,5 +1,7 @@
 #include "freight/telas/CotacaoDeFrete.h"
 
+#include "shell/PainelDePesquisa.h"
+
 #include "freight/LeitorDoPrograma.h"
 #include "freight/LeitorRemoto.h"
 #include "freight/telas/CotacaoImpressao.h"
@@ -831,8 +833,8 @@ bool TForm_CotacaoDeFrete::pesquisa()
         c->setCommandText(base + QStringLiteral(" where C.FilialLancamento=:FilialLancamento and (C.Data>=:Inicio and C.Data<=:Fim) "
                                                 "Order By C.Data, Cli.RazaoSocial"));
         c->setParam(QStringLiteral("FilialLancamento"), cfg.Filial);
-        c->setParam(QStringLiteral("Inicio"), QDateTime(DateEdit_Inicio->date(), QTime(0, 0)));
-        c->setParam(QStringLiteral("Fim"), QDateTime(DateEdit_Fim->date(), QTime(23, 59, 59)));
+        c->setParam(QStringLiteral("Inicio"), shell::inicioDoDia(DateEdit_Inicio->date()));
+        c->setParam(QStringLiteral("Fim"), shell::fimDoDia(DateEdit_Fim->date()));
         vazio = QStringLiteral("Não há Registros para o Período Informado...!");
         break;
     default:
