@@ -67,6 +67,29 @@ for _ in $(seq 1 600); do
     grep -q "homologation authority listening on port $((PORT + 1))" "$WORK/run.log" &&
       grep -q "demo branches 01, 02 issue CT-e and MDF-e in homologation" "$WORK/run.log" ||
       { echo "RunTest: the homologation authority or the demo's certificate is missing"; cat "$WORK/run.log"; exit 1; }
+    # every party of the demo's registers carries a valid CNPJ or CPF: the server's
+    # inconsistent-clients job inactivates the others, and a clerk could not pick them
+    python3 - "$INSTALL/Carrovelox.db" <<'PY' || { echo "RunTest: the demo holds invalid documents"; exit 1; }
+import sqlite3, sys
+def digito(base, pesos):
+    r = sum(int(d) * p for d, p in zip(base, pesos)) % 11
+    return '0' if r < 2 else str(11 - r)
+def valido(doc):
+    d = ''.join(c for c in doc if c.isdigit())
+    if len(d) == 14:
+        p1 = [5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]
+        return d[12] == digito(d[:12], p1) and d[13] == digito(d[:13], [6] + p1)
+    if len(d) == 11 and len(set(d)) > 1:
+        return d[9] == digito(d[:9], range(10, 1, -1)) and d[10] == digito(d[:10], range(11, 1, -1))
+    return False
+db = sqlite3.connect(sys.argv[1])
+db.create_collation("CI", lambda a, b: (a.rstrip().upper() > b.rstrip().upper()) - (a.rstrip().upper() < b.rstrip().upper()))
+ruins = [(t, d) for t, c in (("EMPRESA", "Cnpj"), ("FILIAL", "Cnpj"), ("CLIENTE", "Cnpj"), ("MotoristaProprietario", "CnpjCpf"))
+         for (d,) in db.execute(f"select {c} from {t}") if not valido(d or "")]
+for t, d in ruins:
+    print(f"RunTest: {t} holds the invalid document {d!r}")
+sys.exit(1 if ruins else 0)
+PY
     # the server's sender has the demo's seeded CT-e authorised by it, the XML stored as it answered
     for _ in $(seq 1 120); do
       if python3 - "$INSTALL/Carrovelox.db" <<'PY'
