@@ -142,7 +142,7 @@ ValoresDoBoleto PreencherBoleto(const TbolTitulo &t, const ContextoDoBoleto &c)
     QStringList instrucoes = LinhasDeInstrucao(t, TLayoutBoleto::lbPadrao);
     instrucoes += t.Instrucoes;
     const TbolEndereco &e = t.Sacado.Endereco;
-    for (const QString sufixo : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
+    for (const QString &sufixo : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
         const auto poe = [&](const char *campo, const QString &valor) { v.textos.insert(QLatin1String(campo) + sufixo, valor); };
         poe("txtNomeBanco", nome);
         poe("txtCodigoBanco", banco.Codigo() + u'-' + banco.Digito());

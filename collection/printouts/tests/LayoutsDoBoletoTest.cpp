@@ -132,7 +132,7 @@ TEST_F(LayoutsDoBoleto, eachBankShowsItsHeaderPaymentPlaceAndNossoNumero)
             if (QLatin1String(c.banco) == QLatin1String("041"))
                 EXPECT_EQ(v.texto("txtNossoNumero2"), QLatin1String(c.nossoPersonalizado));
             else
-                EXPECT_TRUE(v.texto("txtNossoNumero2").startsWith(QLatin1String(c.nossoPersonalizado))) << v.texto("txtNossoNumero2");
+                EXPECT_TRUE(v.texto("txtNossoNumero2").startsWith(QLatin1String(c.nossoPersonalizado))) << v.texto("txtNossoNumero2").toStdString();
         }
     }
 }
@@ -225,7 +225,7 @@ TEST_F(LayoutsDoBoleto, theStandardLayoutFillsItsThreePartsAlike)
     const ValoresDoBoleto v = PreencherBoleto(t, contexto);
     const print::PageDocument d = PaginaDoBoleto(v);
     ASSERT_EQ(d.pages.size(), 1);
-    for (const QString s : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
+    for (const QString &s : {QString(), QStringLiteral("2"), QStringLiteral("3")}) {
         const auto em = [&](const char *n) {
             const print::PageItem *i = d.pages.first().find(QLatin1String(n) + s);
             return i ? i->text : QStringLiteral("<ausente>");
@@ -344,7 +344,7 @@ TEST_F(LayoutsDoBoleto, thePdfCopyReadsBackWithItsTextAndBarCode)
         const QString texto = test::textoDoPdf(s.arquivo);
         EXPECT_TRUE(texto.contains(QStringLiteral("LOJAS REUNIDAS LTDA")));
         EXPECT_TRUE(texto.contains(QStringLiteral("1.234,56")));
-        EXPECT_TRUE(texto.contains(codigo->LinhaDigitavel())) << texto;
+        EXPECT_TRUE(texto.contains(codigo->LinhaDigitavel())) << texto.toStdString();
 
         QTemporaryDir png;
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), s.arquivo,
