@@ -432,6 +432,11 @@ ResultadoDoBloqueto ImprimeBloqueto(const QString &Empresa, const QString &Serie
         r.situacao = Situacao::Falhou;
         r.mensagem = e.mensagem();
         return r;
+    } catch (const shell::ErroDeConversao &e) {
+        // a free field or number with a non-digit: the engine's check digits cannot be computed
+        r.situacao = Situacao::Falhou;
+        r.mensagem = QString::fromUtf8(e.what());
+        return r;
     }
 }
 

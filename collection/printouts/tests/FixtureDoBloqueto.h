@@ -91,7 +91,7 @@ protected:
                     "Convenio, TipoImpressao, InstrucaoLivre01, InstrucaoLivre03, InstrucaoLivre05) Values (:C, '001', :K, 'N', '12345', "
                     "'1', '1234567', :T, 'NAO RECEBER APOS O VENCIMENTO', 'TERCEIRA', 'QUINTA')",
                     {{"C", QLatin1String(k.codigo)},
-                     {"K", QLatin1String(QLatin1String(k.banco) == QLatin1String("237") ? "09" : "1")},
+                     {"K", QLatin1String(QLatin1String(k.banco) == QLatin1String("237") ? "09" : "18")},
                      {"T", QLatin1String(k.impressao)}});
         }
     }

@@ -49,8 +49,8 @@ TEST_F(FixtureDoBloqueto, fortyBillsGiveAContinuationPageOfValueZeroThenTheLastB
     EXPECT_EQ(texto(vistos[0], "txtValorDocumento2"), QStringLiteral("0,00"));
     // the first bill has twelve invoices: marked, the lowest number printed; the second one is not
     EXPECT_EQ(primeira[2].mid(9, 7), QStringLiteral("SPO/CPQ"));
-    EXPECT_EQ(primeira[2].mid(64, 8), QStringLiteral("NF01   +"));
-    EXPECT_EQ(primeira[3].mid(64, 8), QStringLiteral("NF01    "));
+    EXPECT_EQ(primeira[2].mid(64, 9), QStringLiteral("NF01 + CI"));
+    EXPECT_EQ(primeira[3].mid(64, 9), QStringLiteral("NF01   CI"));
     for (const QString &l : primeira)
         EXPECT_LE(l.size(), kLarguraDoDetalhe);
 
@@ -91,12 +91,15 @@ TEST_F(FixtureDoBloqueto, theTitleIsFilledFromTheDuplicataPayerAndAccount)
     const QStringList livres{QStringLiteral("NAO RECEBER APOS O VENCIMENTO"), QString(), QStringLiteral("TERCEIRA"), QString(),
                              QStringLiteral("QUINTA")};
     for (const char *parte : {"txtInstrucoes", "txtInstrucoes2", "txtInstrucoes3"})
-        EXPECT_EQ(memo(vistos[0], parte).mid(memo(vistos[0], parte).size() - 5), livres) << parte;
+        EXPECT_EQ(memo(vistos[0], parte).mid(memo(vistos[0], parte).size() - 5), livres) << parte << memo(vistos[0], parte).join(u'|').toStdString();
 
     vistos.clear();
     ImprimeBloqueto("01", "F01", "00000602", "001/001", "09", true, "PERSONALIZADO", "NAO");
     ASSERT_EQ(vistos.size(), 1);
-    EXPECT_EQ(memo(vistos[0], "txtInstrucoes2"), (QStringList{livres[0], livres[2], livres[4]}));
+    // the instruction lines of the title's values, then the account's non-empty ones
+    EXPECT_EQ(memo(vistos[0], "txtInstrucoes2"),
+              (QStringList{QStringLiteral("Cobrar juros de R$ 0,33 por dia de atraso para pagamento a partir de 06/01/2027"), livres[0],
+                           livres[2], livres[4]}));
     EXPECT_FALSE(memo(vistos[0], "txtInstrucoes").join(u'|').contains(QStringLiteral("TERCEIRA")));
 }
 

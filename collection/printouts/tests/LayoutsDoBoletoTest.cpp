@@ -114,7 +114,7 @@ TEST_F(LayoutsDoBoleto, eachBankShowsItsHeaderPaymentPlaceAndNossoNumero)
         EXPECT_EQ(item(d, "QRImage_LogoBanrisul") != nullptr, c.banrisul);
         EXPECT_EQ(item(d, "QRImage_LogoSicredi") != nullptr, c.sicredi);
         if (c.banrisul)
-            EXPECT_EQ(item(d, "QRImage_LogoBanrisul")->image.pixelColor(5, 5), QColor(Qt::blue));
+            EXPECT_GT(item(d, "QRImage_LogoBanrisul")->image.pixelColor(5, 5).blue(), 200);   // the file's picture (JPEG)
         if (c.sicredi)
             EXPECT_FALSE(item(d, "QRImage_LogoSicredi")->image.isNull());
         // the bank's name only where no logo stands
