@@ -392,10 +392,16 @@ constexpr double kDireita = 140;     // the right column of values
 constexpr double kLinha = 7;         // one row of boxes
 
 // One boleto part: header, the rows of boxes, instructions with the value column, payer.
+// The personalised layout's compensation part is the standard one with suffix "2" but for its
+// bank logos, the two payment-place labels of bank 341, its value column and payer line.
 // Returns the height used.
-double parteDoBoleto(Desenho &d, const QString &s, const QString &nomeDaParte, bool compensacao)
+double parteDoBoleto(Desenho &d, const QString &s, const QString &nomeDaParte, bool compensacao, bool personalizado = false)
 {
     const auto nm = [&s](const char *c) { return QLatin1String(c) + s; };
+    if (personalizado) {
+        d.imagem(QStringLiteral("QRImage_LogoBanrisul"), QRectF(0, 0, 48, 7.5));
+        d.imagem(QStringLiteral("QRImage_LogoSicredi"), QRectF(0, 0, 48, 7.5));
+    }
     d.campo(nm("txtNomeBanco"), 0, 1.5, 48, letra(10, true));
     d.linha(49, 0, 49, 8, 0.5);
     d.campo(nm("txtCodigoBanco"), 50, 1, 18, letra(13, true), Qt::AlignHCenter | Qt::AlignTop);
@@ -413,6 +419,10 @@ double parteDoBoleto(Desenho &d, const QString &s, const QString &nomeDaParte, b
     };
     d.caixa(0, y, kDireita, kLinha, QStringLiteral("Local de pagamento"));
     d.campo(nm("txtLocalPagamento"), 1, y + 2.8, kDireita - 2);
+    if (personalizado) {
+        d.campo(QStringLiteral("txtLocalPagto1Itau"), 1, y + 2.2, kDireita - 2, letra(6.5));
+        d.campo(QStringLiteral("txtLocalPagto2Itau"), 1, y + 4.6, kDireita - 2, letra(6.5));
+    }
     direita(QStringLiteral("Vencimento"), nm("txtDataVencimento"));
     y += kLinha;
     d.caixa(0, y, kDireita, kLinha, QStringLiteral("Cedente"));
@@ -441,24 +451,31 @@ double parteDoBoleto(Desenho &d, const QString &s, const QString &nomeDaParte, b
     const double alturaInstrucoes = 5 * 6;
     d.caixa(0, y, kDireita, alturaInstrucoes, QStringLiteral("Instruções (texto de responsabilidade do cedente)"));
     d.memo(nm("txtInstrucoes"), QRectF(1, y + 3, kDireita - 2, alturaInstrucoes - 3.5), letra(6.5));
-    const std::pair<const char *, const char *> valores[] = {{"(-) Desconto / Abatimento", "txtValorDescontoAbatimento"},
-                                                              {"(-) Outras deduções", "txtValorDescontoAbatimentoB"},
-                                                              {"(+) Mora / Multa", "txtValorMoraMulta"},
-                                                              {"(+) Outros acréscimos", "txtValorMoraMultaB"},
-                                                              {"(=) Valor cobrado", "txtValorCobrado"}};
+    const char *const legendas[] = {"(-) Desconto / Abatimento", "(-) Outras deduções", "(+) Mora / Multa", "(+) Outros acréscimos",
+                                    "(=) Valor cobrado"};
+    const char *const padrao[] = {"txtValorDescontoAbatimento", "txtValorDescontoAbatimentoB", "txtValorMoraMulta",
+                                  "txtValorMoraMultaB", "txtValorCobrado"};
+    const char *const dois[] = {"txtValorDescontoAbatimento", nullptr, "txtValorMoraMulta", "txtOutrosAcrescimos", "txtValorCobrado"};
     for (int i = 0; i < 5; ++i) {
-        d.caixa(kDireita, y + i * 6, kLargura - kDireita, 6, QString::fromUtf8(valores[i].first));
-        d.campo(nm(valores[i].second), kDireita + 1, y + i * 6 + 2.4, kLargura - kDireita - 2, letra(8, true),
-                Qt::AlignRight | Qt::AlignTop);
+        d.caixa(kDireita, y + i * 6, kLargura - kDireita, 6, QString::fromUtf8(legendas[i]));
+        if (const char *nome = personalizado ? dois[i] : padrao[i])
+            d.campo(nm(nome), kDireita + 1, y + i * 6 + 2.4, kLargura - kDireita - 2, letra(8, true), Qt::AlignRight | Qt::AlignTop);
     }
     y += alturaInstrucoes;
     d.caixa(0, y, kLargura, 13, QStringLiteral("Sacado"));
     d.campo(nm("txtSacadoNome"), 12, y + 0.6, 110, letra(8, true));
     d.campo(nm("txtSacadoCPFCGC"), 125, y + 0.6, 60);
     d.campo(nm("txtSacadoRuaNumeroComplemento"), 12, y + 4.4, 170);
-    d.campo(nm("txtSacadoCEPBairroCidadeEstado"), 12, y + 8.2, 125);
+    if (personalizado) {
+        d.campo(nm("txtSacadoCEP"), 12, y + 8.2, 22);
+        d.campo(nm("txtSacadoBairro"), 35, y + 8.2, 10);
+        d.campo(nm("txtSacadoCidade"), 46, y + 8.2, 80);
+        d.campo(nm("txtSacadoEstado"), 127, y + 8.2, 10);
+    } else {
+        d.campo(nm("txtSacadoCEPBairroCidadeEstado"), 12, y + 8.2, 125);
+    }
     d.rotulo(140, y + 8.6, 18, QStringLiteral("Cód. de baixa"), letra(5.5));
-    d.campo(nm("txtCodigoBaixa"), 155, y + 8.2, 35);
+    d.campo(personalizado ? QStringLiteral("txtCodigoBaixa1") : nm("txtCodigoBaixa"), 155, y + 8.2, 35);
     y += 13;
     return y;
 }
@@ -579,73 +596,7 @@ print::PageDocument PaginaDoPersonalizado(const ValoresDoBoleto &v)
     ficha.name = QStringLiteral("QRBand_Compensacao");
     {
         Desenho d(ficha, v);
-        d.imagem(QStringLiteral("QRImage_LogoBanrisul"), QRectF(0, 0, 48, 7.5));
-        d.imagem(QStringLiteral("QRImage_LogoSicredi"), QRectF(0, 0, 48, 7.5));
-        d.campo(QStringLiteral("txtNomeBanco2"), 0, 1.5, 48, letra(10, true));
-        d.linha(49, 0, 49, 8, 0.5);
-        d.campo(QStringLiteral("txtCodigoBanco2"), 50, 1, 18, letra(13, true), Qt::AlignHCenter | Qt::AlignTop);
-        d.linha(69, 0, 69, 8, 0.5);
-        d.campo(QStringLiteral("txtLinhaDigitavel2"), 70, 2, kLargura - 70, letra(10.5, true), Qt::AlignRight | Qt::AlignTop);
-        d.linha(0, 8, kLargura, 8, 0.5);
-        double y = 8;
-        const auto direita = [&](const QString &legenda, const QString &nome) {
-            d.caixa(kDireita, y, kLargura - kDireita, kLinha, legenda);
-            d.campo(nome, kDireita + 1, y + 2.8, kLargura - kDireita - 2, letra(8, true), Qt::AlignRight | Qt::AlignTop);
-        };
-        d.caixa(0, y, kDireita, kLinha, QStringLiteral("Local de pagamento"));
-        d.campo(QStringLiteral("txtLocalPagamento2"), 1, y + 2.8, kDireita - 2);
-        d.campo(QStringLiteral("txtLocalPagto1Itau"), 1, y + 2.2, kDireita - 2, letra(6.5));
-        d.campo(QStringLiteral("txtLocalPagto2Itau"), 1, y + 4.6, kDireita - 2, letra(6.5));
-        direita(QStringLiteral("Vencimento"), QStringLiteral("txtDataVencimento2"));
-        y += kLinha;
-        d.caixa(0, y, kDireita, kLinha, QStringLiteral("Cedente"));
-        d.campo(QStringLiteral("txtNomeCedente2"), 1, y + 2.8, kDireita - 2);
-        direita(QStringLiteral("Agência / Código do cedente"), QStringLiteral("txtAgenciaCodigoCedente2"));
-        y += kLinha;
-        struct Caixa { double x, w; const char *legenda, *nome; };
-        const Caixa fila3[] = {{0, 25, "Data do documento", "txtDataDocumento2"}, {25, 35, "Nº do documento", "txtNumeroDocumento2"},
-                               {60, 20, "Espécie doc.", "txtEspecieDocumento2"}, {80, 15, "Aceite", "txtAceite2"},
-                               {95, 45, "Data do processamento", "txtDataProcessamento2"}};
-        for (const Caixa &k : fila3) {
-            d.caixa(k.x, y, k.w, kLinha, QString::fromUtf8(k.legenda));
-            d.campo(QLatin1String(k.nome), k.x + 1, y + 2.8, k.w - 2);
-        }
-        direita(QStringLiteral("Nosso número"), QStringLiteral("txtNossoNumero2"));
-        y += kLinha;
-        const Caixa fila4[] = {{0, 25, "Uso do banco", "txtUsoBanco2"}, {25, 20, "Carteira", "txtCarteira2"},
-                               {45, 15, "Espécie", "txtEspecieMoeda2"}, {60, 35, "Quantidade", "txtQuantidadeMoeda2"},
-                               {95, 45, "Valor", "txtValorMoeda2"}};
-        for (const Caixa &k : fila4) {
-            d.caixa(k.x, y, k.w, kLinha, QString::fromUtf8(k.legenda));
-            d.campo(QLatin1String(k.nome), k.x + 1, y + 2.8, k.w - 2);
-        }
-        direita(QStringLiteral("(=) Valor do documento"), QStringLiteral("txtValorDocumento2"));
-        y += kLinha;
-        d.caixa(0, y, kDireita, 30, QStringLiteral("Instruções (texto de responsabilidade do cedente)"));
-        d.memo(QStringLiteral("txtInstrucoes2"), QRectF(1, y + 3, kDireita - 2, 26.5), letra(6.5));
-        const std::pair<const char *, const char *> valores[] = {{"(-) Desconto / Abatimento", "txtValorDescontoAbatimento2"},
-                                                                  {"(-) Outras deduções", ""},
-                                                                  {"(+) Mora / Multa", "txtValorMoraMulta2"},
-                                                                  {"(+) Outros acréscimos", "txtOutrosAcrescimos2"},
-                                                                  {"(=) Valor cobrado", "txtValorCobrado2"}};
-        for (int i = 0; i < 5; ++i) {
-            d.caixa(kDireita, y + i * 6, kLargura - kDireita, 6, QString::fromUtf8(valores[i].first));
-            if (*valores[i].second)
-                d.campo(QLatin1String(valores[i].second), kDireita + 1, y + i * 6 + 2.4, kLargura - kDireita - 2, letra(8, true),
-                        Qt::AlignRight | Qt::AlignTop);
-        }
-        y += 30;
-        d.caixa(0, y, kLargura, 13, QStringLiteral("Sacado"));
-        d.campo(QStringLiteral("txtSacadoNome2"), 12, y + 0.6, 110, letra(8, true));
-        d.campo(QStringLiteral("txtSacadoCPFCGC2"), 125, y + 0.6, 60);
-        d.campo(QStringLiteral("txtSacadoRuaNumeroComplemento2"), 12, y + 4.4, 170);
-        d.campo(QStringLiteral("txtSacadoCEP2"), 12, y + 8.2, 22);
-        d.campo(QStringLiteral("txtSacadoBairro2"), 35, y + 8.2, 10);
-        d.campo(QStringLiteral("txtSacadoCidade2"), 46, y + 8.2, 80);
-        d.campo(QStringLiteral("txtSacadoEstado2"), 127, y + 8.2, 10);
-        d.rotulo(140, y + 8.6, 18, QStringLiteral("Cód. de baixa"), letra(5.5));
-        d.campo(QStringLiteral("txtCodigoBaixa1"), 155, y + 8.2, 35);
-        y += 13;
+        const double y = parteDoBoleto(d, QStringLiteral("2"), QString(), true, true);
         d.rotulo(kLargura - 80, y + 0.5, 80, QStringLiteral("Autenticação mecânica - FICHA DE COMPENSAÇÃO"), letra(6),
                  Qt::AlignRight | Qt::AlignTop);
         d.codigo(QStringLiteral("imgCodigoBarras2"), QRectF(0, y + 2, 103, 13));
