@@ -230,3 +230,15 @@ TEST_F(FixtureDoBloqueto, blq0356MarksTheInvoiceOnlyAfterThePagePrinted)
     EXPECT_EQ(situacao(), QStringLiteral("FATURA IMPRESSA"));
     EXPECT_EQ(impressos.last().settings.title, QStringLiteral("Bloqueto: 00000611"));
 }
+
+TEST_F(FixtureDoBloqueto, aLaserPrintTellsWhetherThePagesWentOut)
+{
+    CV_REQUIRE_ENGINE();
+    fatura("00000612", "701", 0, "1", 100.0, 0);
+    EXPECT_EQ(ImprimeBloqueto("01", "F01", "00000612", "001/001", "", false, "PADRAO", "NAO").situacao, Situacao::Impresso);
+    ASSERT_EQ(paginasImpressas.size(), 1);
+    EXPECT_NE(paginasImpressas[0].pages.first().find(QStringLiteral("imgCodigoBarras3")), nullptr);
+    print::setPagePrintHook([](const print::PageDocument &, const QString &) { return false; });
+    EXPECT_EQ(ImprimeBloqueto("01", "F01", "00000612", "001/001", "", false, "PERSONALIZADO", "NAO").situacao, Situacao::Cancelado);
+    EXPECT_TRUE(vistos.isEmpty());
+}
