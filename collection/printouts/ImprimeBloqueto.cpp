@@ -148,9 +148,11 @@ public:
     bool produz(const TbolTitulo &t, bool continuacao)
     {
         ArgumentosDeSaida a = m_args;
+        // a continuation page carries no instructions and no fee; it keeps the call's copy flag,
+        // so a preview's continuation is previewed too
         if (continuacao) {
-            a.AcrescentarTaxaBancaria.clear();
-            a.TaxaBancaria = 0;
+            a = ArgumentosDeSaida{};
+            a.GerarCopia = m_args.GerarCopia;
         }
         if (m_copia) {
             const print::PageDocument doc = PaginaDoTitulo(t, a, m_contexto);
@@ -379,6 +381,7 @@ ResultadoDoBloqueto ImprimeBloqueto(const QString &Empresa, const QString &Serie
         ui::showMessage(QStringLiteral("Dados deste Título não foram Encontrados."));
         r.situacao = Situacao::NaoEncontrado;
         r.mensagem = QStringLiteral("Dados deste Título não foram Encontrados.");
+        r.mensagemMostrada = true;
         return r;
     }
     data::ClientDataSet *cli = f.ClientDataSet_Cliente, *conta = f.ClientDataSet_Conta;
@@ -388,6 +391,7 @@ ResultadoDoBloqueto ImprimeBloqueto(const QString &Empresa, const QString &Serie
         ui::showMessage(QStringLiteral("Carteira não Localizada"));
         r.situacao = Situacao::Falhou;
         r.mensagem = QStringLiteral("Carteira não Localizada");
+        r.mensagemMostrada = true;
         return r;
     }
     if (opcoes.SoPdf)

@@ -58,7 +58,8 @@ void LiberaForm_Blq();
 struct ResultadoDoBloqueto {
     enum class Situacao { Impresso, Visualizado, Exportado, Cancelado, Falhou, NaoEncontrado, SemLayout };
     Situacao situacao = Situacao::SemLayout;
-    QString mensagem;   // Falhou: why (the engine's message or the export's)
+    QString mensagem;   // Falhou, NaoEncontrado: why (the engine's message, the export's, a missing row's)
+    bool mensagemMostrada = false;   // the entry itself showed it (a missing duplicata or account)
     QString arquivo;    // Exportado: the PDF written
     bool impresso() const
     {

@@ -47,6 +47,9 @@ TEST_F(FixtureDoBloqueto, fortyBillsGiveAContinuationPageOfValueZeroThenTheLastB
     EXPECT_EQ(primeira[39], QString(98, u'-'));
     EXPECT_EQ(primeira[40], QString(83, u' ') + QStringLiteral("Continua......."));
     EXPECT_EQ(texto(vistos[0], "txtValorDocumento2"), QStringLiteral("0,00"));
+    // the continuation's instruction box holds only the title's own lines, not the account's
+    EXPECT_FALSE(memo(vistos[0], "txtInstrucoes2").join(u'|').contains(QStringLiteral("NAO RECEBER APOS O VENCIMENTO")));
+    EXPECT_TRUE(memo(vistos[1], "txtInstrucoes2").join(u'|').contains(QStringLiteral("NAO RECEBER APOS O VENCIMENTO")));
     // the first bill has twelve invoices: marked, the lowest number printed; the second one is not
     EXPECT_EQ(primeira[2].mid(9, 7), QStringLiteral("SPO/CPQ"));
     EXPECT_EQ(primeira[2].mid(64, 9), QStringLiteral("NF01 + CI"));
@@ -108,7 +111,9 @@ TEST_F(FixtureDoBloqueto, aMissingDuplicataOrAccountSaysSoAndPrintsNothing)
     CV_REQUIRE_ENGINE();
     fatura("00000603", "799", 0, "1", 100.0, 0);   // a bearer without account
     EXPECT_EQ(ImprimeBloqueto("01", "F01", "00009999", "001/001", "", true, "PADRAO", "NAO").situacao, Situacao::NaoEncontrado);
-    EXPECT_EQ(ImprimeBloqueto("01", "F01", "00000603", "001/001", "", true, "PADRAO", "NAO").situacao, Situacao::Falhou);
+    const ResultadoDoBloqueto semConta = ImprimeBloqueto("01", "F01", "00000603", "001/001", "", true, "PADRAO", "NAO");
+    EXPECT_EQ(semConta.situacao, Situacao::Falhou);
+    EXPECT_TRUE(semConta.mensagemMostrada);
     EXPECT_EQ(mensagens.texts(),
               (QStringList{QStringLiteral("Dados deste Título não foram Encontrados."), QStringLiteral("Carteira não Localizada")}));
     EXPECT_TRUE(vistos.isEmpty());
