@@ -20,9 +20,9 @@ using namespace parametro;
 
 namespace {
 
-QString dinheiro(double v) { return text::formatFloat(u"###,##0.00", v); }
+QString dinheiroDaBaixa(double v) { return text::formatFloat(u"###,##0.00", v); }
 
-Duplicata &daOrdem(Fatura &f, const QString &ordem)
+Duplicata &duplicataDaBaixa(Fatura &f, const QString &ordem)
 {
     for (Duplicata &d : f.duplicatas)
         if (d.ordem.trimmed() == ordem.trimmed())
@@ -36,11 +36,11 @@ QString linhaDoHistorico(const PedidoDeBaixa &p, const QuemRecebe &quem)
 {
     QString s = QStringLiteral("BAIXA %1 DUPLICATA %2 R$ %3 EM %4 USUARIO %5")
                     .arg(p.origem == QLatin1String("A") ? QStringLiteral("RETORNO") : QStringLiteral("MANUAL"), p.ordem.trimmed(),
-                         dinheiro(p.valor), text::dateToStr(p.data.date()), quem.login);
+                         dinheiroDaBaixa(p.valor), text::dateToStr(p.data.date()), quem.login);
     if (!p.portador.trimmed().isEmpty())
         s += QStringLiteral(" PORTADOR ") + p.portador.trimmed();
     if (p.tarifa != 0 || p.outrasDespesas != 0 || p.iof != 0)
-        s += QStringLiteral(" TARIFA %1 DESPESAS %2 IOF %3").arg(dinheiro(p.tarifa), dinheiro(p.outrasDespesas), dinheiro(p.iof));
+        s += QStringLiteral(" TARIFA %1 DESPESAS %2 IOF %3").arg(dinheiroDaBaixa(p.tarifa), dinheiroDaBaixa(p.outrasDespesas), dinheiroDaBaixa(p.iof));
     if (!p.banco.trimmed().isEmpty() || !p.ocorrencia.trimmed().isEmpty())
         s += QStringLiteral(" BANCO %1 OCORR %2").arg(p.banco.trimmed(), p.ocorrencia.trimmed());
     QStringList motivos;
@@ -74,7 +74,7 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
     RazaoNoBanco repositorio(c, quem.agora);
     Razao razao(repositorio, quem.login);
     Fatura f = razao.abre(ped.chave);
-    Duplicata &d = daOrdem(f, ped.ordem);
+    Duplicata &d = duplicataDaBaixa(f, ped.ordem);
     const double saldo = centavos(d.saldo), valor = centavos(ped.valor);
     if (d.situacao.trimmed() != QLatin1String(situacao::Aberta))
         throw ErroDoRazao(QStringLiteral("A Duplicata %1 não está ABERTA (%2)!").arg(d.ordem.trimmed(), d.situacao.trimmed()));
@@ -92,7 +92,7 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
         throw ErroDoRazao(QString::fromUtf8("Erro. O Sistema não permite baixa com data posterior a data de hoje"));
     if (!recebimento::tipoConfere(ped.tipo, valor, saldo))
         throw ErroDoRazao(QStringLiteral("Tipo de baixa %1 não confere com o valor pago %2 e o saldo %3 da duplicata!")
-                              .arg(ped.tipo.trimmed(), dinheiro(valor), dinheiro(saldo)));
+                              .arg(ped.tipo.trimmed(), dinheiroDaBaixa(valor), dinheiroDaBaixa(saldo)));
     const QString portador = ped.portador.trimmed().left(3);
     if (!portador.isEmpty()
         && c.scalar(QStringLiteral("Select CodigoDaConta from CONTABANCARIA where CodigoDaConta=:C"), {p("C", portador)}).isNull())
@@ -105,7 +105,7 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
         razao.lanca(f, ordem, QLatin1String(lancamento::Recebimento), data, 0, valor);
     } else if (tipo == QLatin1String(recebimento::ParcialLiquidando)) {
         razao.lanca(f, ordem, QLatin1String(lancamento::Liquidacao), data, 0, valor);
-        razao.lanca(f, ordem, QLatin1String(lancamento::Desconto), data, 0, emAberto(daOrdem(f, ordem)));
+        razao.lanca(f, ordem, QLatin1String(lancamento::Desconto), data, 0, emAberto(duplicataDaBaixa(f, ordem)));
     } else {
         if (tipo == QLatin1String(recebimento::ComAcrescimo)) {
             const double excesso = centavos(valor - saldo);
@@ -114,9 +114,9 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
                                   "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
                    daFatura(f.chave) + Params{p("Ordem", ordem), p("X", excesso)});
         }
-        razao.lanca(f, ordem, QLatin1String(lancamento::Liquidacao), data, 0, emAberto(daOrdem(f, ordem)));
+        razao.lanca(f, ordem, QLatin1String(lancamento::Liquidacao), data, 0, emAberto(duplicataDaBaixa(f, ordem)));
     }
-    if (!portador.isEmpty() && daOrdem(f, ordem).situacao.trimmed() == QLatin1String(situacao::Liquidada))
+    if (!portador.isEmpty() && duplicataDaBaixa(f, ordem).situacao.trimmed() == QLatin1String(situacao::Liquidada))
         c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set Portador=:P where Empresa=:Empresa and Fatura=:Fatura and "
                               "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
                daFatura(f.chave) + Params{p("Ordem", ordem), p("P", portador)});
@@ -130,7 +130,7 @@ namespace {
 using namespace cv;
 
 // A date as either caller sends it: a day number (days since 30/12/1899), a date or a date-time.
-QDateTime dataDoArgumento(const QVariant &v)
+QDateTime dataDaBaixa(const QVariant &v)
 {
     switch (v.metaType().id()) {
     case QMetaType::QDate: return data::wallDateTime(v.toDate());
@@ -154,7 +154,7 @@ QDateTime dataDoArgumento(const QVariant &v)
 }
 
 // An amount sent as a double, a currency, an integer or a text with either decimal separator.
-double valorDoArgumento(const QVariant &v)
+double valorDaBaixa(const QVariant &v)
 {
     if (v.metaType().id() != QMetaType::QString)
         return v.toDouble();
@@ -175,18 +175,18 @@ QVariant baixaFatura(appserver::CallContext &ctx, appserver::CallArgs &a)
     p.chave = {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2).trimmed()};
     p.ordem = a.text(3).trimmed();
     p.tipo = a.text(4).trimmed();
-    p.valor = valorDoArgumento(a.value(5));
-    p.data = dataDoArgumento(a.value(6));
+    p.valor = valorDaBaixa(a.value(5));
+    p.data = dataDaBaixa(a.value(6));
     p.observacao = a.text(8);
     p.portador = a.text(9);
     p.cliente = a.text(11);
-    p.tarifa = valorDoArgumento(a.value(12));
-    p.outrasDespesas = valorDoArgumento(a.value(13));
-    p.iof = valorDoArgumento(a.value(14));
+    p.tarifa = valorDaBaixa(a.value(12));
+    p.outrasDespesas = valorDaBaixa(a.value(13));
+    p.iof = valorDaBaixa(a.value(14));
     p.origem = a.text(15).trimmed().toUpper();
     p.banco = a.text(16);
     p.ocorrencia = a.text(17);
-    p.dataDoCredito = dataDoArgumento(a.value(18));
+    p.dataDoCredito = dataDaBaixa(a.value(18));
     for (int i = 0; i < 3; ++i)
         p.motivos[i] = a.text(19 + i);
     try {

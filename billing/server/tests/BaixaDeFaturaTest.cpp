@@ -2,6 +2,7 @@
 // command's PostgreSQL: each kind with its entries, balance, surcharge, states and settlement
 // date; the bank return's form; every refusal writing nothing; a settled instalment refused a
 // second time; two sessions receiving one instalment at once.
+#include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "billing/Razao.h"
 #include "billing/server/BaixaDeFatura.h"
@@ -57,7 +58,9 @@ public:
                                 ":V, 0, 0, 'FATURA IMPRESSA', :Sit)"),
                  k + Params{p("C", QLatin1String(Cliente)), d("D", Agora.addDays(-40)), p("V", primeira + segunda),
                             p("Sit", QLatin1String(situacao))});
-        for (const auto &[ordem, valor] : {std::pair{"001/002", primeira}, std::pair{"002/002", segunda}}) {
+        for (const auto &par : {std::pair{"001/002", primeira}, std::pair{"002/002", segunda}}) {
+            const char *ordem = par.first;
+            const double valor = par.second;
             const bool paga = valor == 0;
             const double aberto = paga ? 50.0 : valor;
             db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Liquidacao, "
@@ -86,8 +89,8 @@ public:
         return f->broker(remote::identity::Faturamento)
             .appServer()
             .call(QStringLiteral("BaixaFatura"),
-                  {QStringLiteral("01"), QStringLiteral("00000777"), QLatin1String(serie), QLatin1String(ordem), QLatin1String(tipo), valor,
-                   diaDoArgumento(dia), QStringLiteral("OUTRO"), QStringLiteral("PAGO NO CAIXA"), QLatin1String(portador),
+                  {QStringLiteral("01"), QStringLiteral("00000777"), QString::fromLatin1(serie), QString::fromLatin1(ordem), QString::fromLatin1(tipo),
+                   valor, diaDoArgumento(dia), QStringLiteral("OUTRO"), QStringLiteral("PAGO NO CAIXA"), QString::fromLatin1(portador),
                    QStringLiteral("01"), QStringLiteral("METALURGICA"), 0, 0, 0, QStringLiteral("M"), QString(), QString(),
                    QDate(2026, 12, 19), QString(), QString(), QString()});
     }
@@ -191,8 +194,8 @@ TEST_F(BaixaDeFatura, theBankReturnsFormSettlesTheSameWayAndRecordsTheChargesInT
     EXPECT_EQ(estado().toStdString(),
               "001 001 100.00/0.00; 002 003 2.35/2.35 ontem; 003 005 0.00/100.00 ontem; saldo 0.00 acrescimo 2.35 desconto 0.00 LIQUIDADA 2026-12-18 002; ATIVA");
     const QString linha = texto(QStringLiteral("Select Observacao from ContaReceberHistorico where Fatura='00000777'"));
-    EXPECT_TRUE(linha.startsWith(QStringLiteral("BAIXA RETORNO DUPLICATA 001/002 R$ 102,35 EM 18/12/2026 USUARIO MASTER"))) << linha;
-    EXPECT_TRUE(linha.contains(QStringLiteral("TARIFA 1,50 DESPESAS 0,25 IOF 0,00 BANCO 999 OCORR 06"))) << linha;
+    EXPECT_TRUE(linha.startsWith(QStringLiteral("BAIXA RETORNO DUPLICATA 001/002 R$ 102,35 EM 18/12/2026 USUARIO MASTER"))) << linha.toStdString();
+    EXPECT_TRUE(linha.contains(QStringLiteral("TARIFA 1,50 DESPESAS 0,25 IOF 0,00 BANCO 999 OCORR 06"))) << linha.toStdString();
 
     // the same return read again finds the instalment settled and writes nothing
     const QString antes = tudo();
@@ -240,7 +243,7 @@ TEST_F(BaixaDeFatura, everyRefusalWritesNothing)
             recebe(c.ordem, c.tipo, c.valor, c.dia, "002", serie);
             ADD_FAILURE() << "received";
         } catch (const data::RemoteError &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mensagem))) << e.message();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mensagem))) << e.message().toStdString();
         }
         EXPECT_EQ(tudo().toStdString(), antes.toStdString());
     }

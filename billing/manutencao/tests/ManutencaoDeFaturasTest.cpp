@@ -1,0 +1,2 @@
+// The invoice screens offscreen against the in-process server.
+#include <gtest/gtest.h>
