@@ -313,33 +313,10 @@ void ConsultaDeFaturaBase::montaConsulta()
     connect(Button_PesquisaCliente, &QPushButton::clicked, this, [this] { PesquisaPorCliente(); });
     connect(Button_PesquisaCTe, &QPushButton::clicked, this, [this] { PesquisaPorCTe(); });
     connect(Button_Cliente, &QPushButton::clicked, this, [this] { ConsultaCliente(); });
-    // leaving the number (or the client field, which shares the handler) pads it and searches;
-    // letters typed leave it as it is and search nothing
-    const auto saiuDaFatura = [this] {
-        if (Edit_Fatura->text().trimmed().isEmpty())
-            return;
-        try {
-            Edit_Fatura->setText(shell::IncrementaComZeros(Edit_Fatura->text().trimmed(), 0, 8));
-        } catch (const std::exception &) {
-            return;
-        }
-        PesquisaPorFatura();
-    };
-    ui::onFieldExit(Edit_Fatura, saiuDaFatura, {Button_PesquisaFatura});
-    ui::onFieldExit(Edit_Cliente, saiuDaFatura, {Button_PesquisaCliente});
-    ui::onFieldExit(
-        Edit_CTe,
-        [this] {
-            if (Edit_CTe->text().trimmed().isEmpty())
-                return;
-            try {
-                Edit_CTe->setText(shell::IncrementaComZeros(Edit_CTe->text().trimmed(), 0, 8));
-            } catch (const std::exception &) {
-                return;
-            }
-            PesquisaPorCTe();
-        },
-        {Button_PesquisaCTe});
+    // leaving the number (or the client field, which shares the handler) pads it and searches
+    ui::onFieldExit(Edit_Fatura, [this] { Edit_FaturaExit(); }, {Button_PesquisaFatura});
+    ui::onFieldExit(Edit_Cliente, [this] { Edit_FaturaExit(); }, {Button_PesquisaCliente});
+    ui::onFieldExit(Edit_CTe, [this] { Edit_CTeExit(); }, {Button_PesquisaCTe});
     tipoDePesquisaMudou();
 }
 
@@ -498,6 +475,31 @@ void ConsultaDeFaturaBase::abreResultado(const QString &texto, const QList<QPair
         throw;
     }
     shell::FechaProcessa();
+}
+
+// letters typed leave the field as it is and search nothing
+void ConsultaDeFaturaBase::Edit_FaturaExit()
+{
+    if (Edit_Fatura->text().trimmed().isEmpty())
+        return;
+    try {
+        Edit_Fatura->setText(shell::IncrementaComZeros(Edit_Fatura->text().trimmed(), 0, 8));
+    } catch (const std::exception &) {
+        return;
+    }
+    PesquisaPorFatura();
+}
+
+void ConsultaDeFaturaBase::Edit_CTeExit()
+{
+    if (Edit_CTe->text().trimmed().isEmpty())
+        return;
+    try {
+        Edit_CTe->setText(shell::IncrementaComZeros(Edit_CTe->text().trimmed(), 0, 8));
+    } catch (const std::exception &) {
+        return;
+    }
+    PesquisaPorCTe();
 }
 
 void ConsultaDeFaturaBase::PesquisaPorFatura()

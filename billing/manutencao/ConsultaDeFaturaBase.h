@@ -71,6 +71,9 @@ public:
     void PesquisaPorCTe();
     void PesquisaPorNossoNumero();
     void ConsultaCliente();
+    // Leaving the number fields: padded to eight digits and searched; letters search nothing.
+    void Edit_FaturaExit();
+    void Edit_CTeExit();
     // The load from the search result's current row; false when there is none.
     bool CarregaFatura();
     bool faturaCarregada() const;
