@@ -477,29 +477,29 @@ void ConsultaDeFaturaBase::abreResultado(const QString &texto, const QList<QPair
     shell::FechaProcessa();
 }
 
-// letters typed leave the field as it is and search nothing
+// A typed number padded to eight digits; letters leave the field as it is (false: search nothing).
+static bool completaComZeros(QLineEdit *e)
+{
+    if (e->text().trimmed().isEmpty())
+        return false;
+    try {
+        e->setText(shell::IncrementaComZeros(e->text().trimmed(), 0, 8));
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
 void ConsultaDeFaturaBase::Edit_FaturaExit()
 {
-    if (Edit_Fatura->text().trimmed().isEmpty())
-        return;
-    try {
-        Edit_Fatura->setText(shell::IncrementaComZeros(Edit_Fatura->text().trimmed(), 0, 8));
-    } catch (const std::exception &) {
-        return;
-    }
-    PesquisaPorFatura();
+    if (completaComZeros(Edit_Fatura))
+        PesquisaPorFatura();
 }
 
 void ConsultaDeFaturaBase::Edit_CTeExit()
 {
-    if (Edit_CTe->text().trimmed().isEmpty())
-        return;
-    try {
-        Edit_CTe->setText(shell::IncrementaComZeros(Edit_CTe->text().trimmed(), 0, 8));
-    } catch (const std::exception &) {
-        return;
-    }
-    PesquisaPorCTe();
+    if (completaComZeros(Edit_CTe))
+        PesquisaPorCTe();
 }
 
 void ConsultaDeFaturaBase::PesquisaPorFatura()
