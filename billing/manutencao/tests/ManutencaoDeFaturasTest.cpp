@@ -11,6 +11,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +429,99 @@ TEST_F(TelasDaFatura, theReceiptScreenChecksAsksAndReceivesThroughTheServer)
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Essa Duplicata já foi Liquidada")});
     t->ClientDataSet_Duplicata->next();
     captura(t, "recebimento-de-faturas");
+}
+
+// A stand-in for the customer-service screen, with the controls the link drives.
+class SacDeTeste : public QWidget {
+public:
+    SacDeTeste()
+    {
+        auto *opcao = new QCheckBox(this);
+        opcao->setObjectName(QStringLiteral("RzRadioButton_Controle"));
+        dados = new QLineEdit(this);
+        dados->setObjectName(QStringLiteral("RzMaskEdit_Dados"));
+        auto *enviar = new QPushButton(this);
+        enviar->setObjectName(QStringLiteral("RzBitBtn_Enviar"));
+        connect(enviar, &QPushButton::clicked, this, [this, opcao] { enviados << (opcao->isChecked() ? QStringLiteral("Controle ") : QString()) + dados->text(); });
+    }
+    QLineEdit *dados;
+    static inline QStringList enviados;
+};
+
+TEST_F(TelasDaFatura, clientSearchTabReloadsTheToolbarKeysAndTheCustomerServiceLink)
+{
+    auto *t = abre<billing::TForm_ManutencoaDeFatura>();
+    // by client from a date: nothing is loaded by itself
+    t->ComboBox_Pesquisar->setCurrentText(QStringLiteral("Cliente"));
+    t->Edit_Cliente->setText(QLatin1String(Cliente));
+    t->DateTimePicker_Data->setDate(QDate(2026, 11, 29));
+    t->PesquisaPorCliente();
+    EXPECT_EQ(t->ClientDataSet_ConsultaFatura->recordCount(), 4);
+    EXPECT_FALSE(t->faturaCarregada());
+    t->DateTimePicker_Data->setDate(QDate(2026, 12, 1));
+    t->PesquisaPorCliente();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há Movimento para este Cliente neste Período")});
+    t->DateTimePicker_Data->setDate(QDate(2026, 11, 1));
+    t->PesquisaPorCliente();
+
+    // the toolbar's F10 and F11 move the result as the keys do
+    t->ClientDataSet_ConsultaFatura->first();
+    t->BitBtn_Proximo->click();
+    EXPECT_EQ(t->ClientDataSet_ConsultaFatura->recNo(), 2);
+    t->BitBtn_Anterior->click();
+    EXPECT_EQ(t->ClientDataSet_ConsultaFatura->recNo(), 1);
+
+    // a tab the user picks shows the invoice as stored now
+    ASSERT_TRUE(t->ClientDataSet_ConsultaFatura->locate(QStringLiteral("Fatura"), QStringLiteral("00000890")));
+    t->PageControl->setCurrentWidget(t->TabSheet_DadosFatura);
+    EXPECT_EQ(t->daFatura("Fatura"), QStringLiteral("00000890"));
+    db->exec(QStringLiteral("Insert into ContaReceberHistorico (Empresa, Fatura, SerieDaFatura, Linha, Observacao, Sistema) values ('01', "
+                            "'00000890', 'F01', '001', 'FATURA GERADA PELO USUARIO MASTER', 'SIM')"));
+    EXPECT_EQ(t->ClientDataSet_Historico->recordCount(), 0);
+    t->PageControl->setCurrentWidget(t->TabSheet_Conhecimentos);
+    EXPECT_EQ(t->ClientDataSet_Historico->recordCount(), 1);
+    // the screen's own tab changes load nothing
+    db->exec(QStringLiteral("Delete from ContaReceberHistorico where Fatura='00000890'"));
+    t->ConsultaF2();
+    EXPECT_EQ(t->ClientDataSet_Historico->recordCount(), 1);
+
+    // a bill's double click shows it on the customer-service screen by its control
+    db->exec(QStringLiteral("Insert into CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
+                            "values ('01', '000000008882', '01', '00000890', 'F01', 'FATURADO')"));
+    t->PageControl->setCurrentWidget(t->TabSheet_Conhecimentos);
+    ASSERT_EQ(t->ClientDataSet_Conhecimento->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Conhecimento->fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed(), QStringLiteral("00008882"));
+    ui::registerScreen(QStringLiteral("TForm_SAC"), [] { return new SacDeTeste; });
+    SacDeTeste::enviados.clear();
+    t->AbreConhecimentoNoSAC();
+    t->AbreConhecimentoNoSAC();
+    EXPECT_EQ(SacDeTeste::enviados, (QStringList{QStringLiteral("Controle 000000008882"), QStringLiteral("Controle 000000008882")}));
+    int abertas = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (ui::screenIsA(w, QStringLiteral("TForm_SAC"))) {
+            ++abertas;
+            w->deleteLater();
+        }
+    EXPECT_EQ(abertas, 1);   // the open one is brought to the front, not opened again
+}
+
+TEST_F(TelasDaFatura, theDemosInvoiceIsFoundAndReceivedOutOfTheBox)
+{
+    const QString fatura = texto(QStringLiteral("Select Min(Fatura) from CONTARECEBER where Empresa='01' and SerieDaFatura='F01' and "
+                                                "SituacaoDaFatura='ATIVA' and Cnpj<>:C"),
+                                 {p("C", QLatin1String(Cliente))});
+    ASSERT_FALSE(fatura.isEmpty()) << "the demo holds no invoice";
+    auto *t = abre<billing::TForm_BaixaDeFaturasNovo>();
+    t->Edit_Fatura->setText(QString::number(fatura.toInt()));
+    t->Edit_FaturaExit();
+    ASSERT_TRUE(t->faturaCarregada());
+    const double saldo = t->valorDaDuplicata("Saldo");
+    EXPECT_GT(saldo, 0);
+    EXPECT_DOUBLE_EQ(t->CurrencyEdit_Valor->value(), saldo);
+    sink.answerYes();
+    EXPECT_TRUE(t->Baixar());
+    EXPECT_EQ(t->daDuplicata("SituacaoDaDuplicata"), QStringLiteral("LIQUIDADA"));
+    EXPECT_EQ(t->daFatura("SituacaoDaFatura"), QStringLiteral("BAIXADA"));
 }
 
 } // namespace
