@@ -524,4 +524,48 @@ TEST_F(TelasDaFatura, theDemosInvoiceIsFoundAndReceivedOutOfTheBox)
     EXPECT_EQ(t->daFatura("SituacaoDaFatura"), QStringLiteral("BAIXADA"));
 }
 
+TEST_F(TelasDaFatura, theInterestScreenIsFilledFromTheCurrentInstalmentAndClosedWithTheMaintenance)
+{
+    // a stand-in for the interest screen: the fill's properties only
+    ui::registerScreen(QString::fromLatin1(billing::TelaDeCalculoDeJuros), [] {
+        auto *w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setProperty("DataDoCalculo", QDate(2026, 12, 19));
+        w->setProperty("Despesas", -3.0);
+        return w;
+    });
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    auto *t = abre<billing::TForm_ManutencoaDeFatura>();
+    ASSERT_NE(t->TabSheet_PreFatura, nullptr);
+    EXPECT_EQ(t->PageControl->tabText(t->PageControl->indexOf(t->TabSheet_PreFatura)), QString::fromUtf8("Transformar Pré-Fatura em Fatura"));
+    t->Edit_Fatura->setText(QStringLiteral("00000888"));
+    t->PesquisaPorFatura();
+    t->ClientDataSet_ConsultaFatura->locate(QStringLiteral("Empresa"), QStringLiteral("01"));
+    t->CarregaFatura();
+    t->CalcularJuros();
+    QPointer<QWidget> juros;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (ui::screenIsA(w, QString::fromLatin1(billing::TelaDeCalculoDeJuros)))
+            juros = w;
+    ASSERT_TRUE(juros);
+    // first instalment: due 08/01/2027, after the date asked: no days, the date moves, the fine counts
+    EXPECT_EQ(juros->property("DataDoCalculo").toDate(), QDate(2027, 1, 8));
+    EXPECT_EQ(juros->property("DiasDeAtraso").toString(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(juros->property("Despesas").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(juros->property("JurosMaisDespesas").toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(juros->property("ValorAPagar").toDouble(), 102.0);
+    // the second, due 07/02/2027 at 10:30, asked for 17/02/2027: 9.5625 days at 0.50, four decimals
+    t->ClientDataSet_Duplicata->next();
+    juros->setProperty("DataDoCalculo", QDate(2027, 2, 17));
+    const billing::juros::CalculoDosJuros c = t->PreencheCalculoDeJuros();
+    EXPECT_DOUBLE_EQ(c.dias, 9.5625);
+    EXPECT_EQ(juros->property("DiasDeAtraso").toString(), QStringLiteral("9,5625"));
+    EXPECT_DOUBLE_EQ(juros->property("Juros").toDouble(), 4.7812);
+    EXPECT_DOUBLE_EQ(juros->property("ValorAPagar").toDouble(), 156.7812);
+    t->BitBtn_Fechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(juros);
+    EXPECT_FALSE(tela);
+}
+
 } // namespace
