@@ -4,6 +4,7 @@
 // loaded is saved there as a picture.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
+#include "billing/ImprimeFatura.h"
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
 #include "billing/manutencao/ConsultaFaturas.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
@@ -566,6 +567,40 @@ TEST_F(TelasDaFatura, theInterestScreenIsFilledFromTheCurrentInstalmentAndClosed
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(juros);
     EXPECT_FALSE(tela);
+}
+
+TEST_F(TelasDaFatura, theCopyAndTheBankLetterGoToTheDispatcherWithTheLoadedInvoice)
+{
+    billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
+    QStringList impressas;
+    for (const char *codigo : {"0000", "0012"})
+        billing::RegistraLayoutDaFatura(QLatin1String(codigo), [&impressas, codigo](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &p) {
+            impressas << QStringLiteral("%1 %2/%3/%4 %5").arg(QLatin1String(codigo), dados.fatura.texto(QStringLiteral("Empresa")).trimmed(),
+                                                             dados.fatura.texto(QStringLiteral("Fatura")).trimmed(),
+                                                             dados.fatura.texto(QStringLiteral("SerieDaFatura")).trimmed(),
+                                                             QLatin1String(p.Visualizar && !p.ExportarPdf && !p.PastaPorFatura ? "preview" : "?"));
+            return billing::ResultadoDaFatura{billing::ResultadoDaFatura::Situacao::Visualizada, {}, {}};
+        });
+    for (int qual = 0; qual < 3; ++qual) {
+        SCOPED_TRACE(qual);
+        impressas.clear();
+        sink.clear();
+        billing::ConsultaDeFaturaBase *t = abreTela(qual);
+        // nothing found yet: nothing to print
+        t->CopiaDeFatura();
+        t->CartaDeInstrucao();
+        EXPECT_EQ(sink.texts(), QStringList(2, QString::fromUtf8("Náo há Faturas para ser Impressa...")));
+        // from the result grid, the copy loads the row first
+        t->Edit_Fatura->setText(QStringLiteral("00000888"));
+        t->PesquisaPorFatura();
+        t->ClientDataSet_ConsultaFatura->locate(QStringLiteral("Empresa"), QStringLiteral("02"));
+        t->CopiaDeFatura();
+        t->CartaDeInstrucao();
+        EXPECT_EQ(impressas, (QStringList{QStringLiteral("0000 02/00000888/F02 preview"), QStringLiteral("0012 02/00000888/F02 preview")}));
+        delete tela.data();
+    }
+    billing::LiberaForm_Fat();
+    billing::DefineBrokerDaFatura(nullptr);
 }
 
 } // namespace
