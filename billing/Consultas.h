@@ -125,6 +125,43 @@ inline constexpr auto OcorrenciaDoBanco =
 inline constexpr auto MaiorFatura =
     "Select Max(Fatura) From CONTARECEBER where Empresa=:Empresa and SerieDaFatura=:SerieDaFatura";
 
+// --- finding and showing an invoice (maintenance, query, receipt) ---------------------------
+inline constexpr auto FaturaDaManutencao =
+    "Select Fat.TaxaDeJurosAoDia,Fat.Desconto,Fat.ReFaturado,Fat.ValorDaFatura,Fat.SituacaoDaFatura,Fat.Empresa, Fat.Fatura,"
+    "Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, "
+    "Cli.Cidade, Cli.Uf, Cli.Cep, CC.Contato || ' ' || CC.Nome Contato From CONTARECEBER Fat left join CLIENTE Cli on "
+    "(Fat.Cnpj=Cli.Cnpj) left join CLIENTECONTATO CC on (Cli.Cnpj=CC.Cnpj and TipoDeContato='TELEFONE DE COBRANCA') where "
+    "(Fat.Empresa=:P0 and Fat.Fatura=:P1 and Fat.SerieDaFatura=:P2) ";
+inline constexpr auto DescontosDaFatura =
+    "Select Descto.DataDoLancamento, Descto.ValorDoDesconto, Descto.SolicitadoPor, Descto.Observacao1, Descto.Observacao2, "
+    "Cnh.Conhecimento From DESCONTO Descto, CONHECIMENTO Cnh where ((Descto.Empresa=:P0 and Descto.Fatura=:P1 and "
+    "Descto.SerieDaFatura=:P2) and (Descto.FilialLancamento=Cnh.FilialLancamento and Descto.Controle=Cnh.Controle))";
+inline constexpr auto PortadorDaDuplicata =
+    "Select Ct.CodigoDaConta, Ct.Empresa, Ct.Filial, Ct.Tipo, Ct.Descricao,Ct.Banco,Ct.DigitoDoBanco,Ct.Agencia,"
+    "Ct.DigitoDaAgencia,Ct.ContaCorrente,Ct.DigitoDaContaCorrente, Bl.Sequencia, Bl.Carteira From (CONTABANCARIA Ct Left "
+    "Outer Join CONTABANCARIABLOQUETO Bl on (Ct.CodigoDaconta=Bl.CodigoDaConta)) where Ct.CodigoDaConta=:P0";
+inline constexpr auto FaturasPorNumero =
+    "Select Cli.RazaoSocial, Fat.Empresa, Fat.Fatura, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Fat.ValorDaFatura From "
+    "CLIENTE Cli, CONTARECEBER Fat where (Fat.Fatura=:P0) and (Fat.Cnpj=Cli.Cnpj)";
+inline constexpr auto FaturasPorCliente =
+    "Select Cli.RazaoSocial, Fat.Empresa, Fat.Fatura, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Fat.ValorDaFatura From "
+    "CLIENTE Cli, CONTARECEBER Fat where (Fat.Cnpj=:P0) and (Fat.Cnpj=Cli.Cnpj) and Fat.Emissao>=:P1";
+inline constexpr auto DuplicatasPorNumero =
+    "Select Cli.RazaoSocial, Fat.Empresa, Fat.Fatura, Fat.TaxaDeJurosAoDia, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, "
+    "Fat.ValorDaFatura,CRD.Vencimento from CLIENTE Cli, CONTARECEBER Fat, ContaReceberDuplicata CRD where (Fat.Fatura=:P0) "
+    "and (Fat.Cnpj=Cli.Cnpj) and (Fat.Empresa=CRD.Empresa and Fat.Fatura=CRD.Fatura and Fat.SerieDaFatura=CRD.SerieDaFatura) ";
+inline constexpr auto DuplicatasPorCliente =
+    "Select Cli.RazaoSocial, Fat.Empresa, Fat.Fatura, Fat.TaxaDeJurosAoDia, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, "
+    "Fat.ValorDaFatura,CRD.Vencimento from CLIENTE Cli, CONTARECEBER Fat, ContaReceberDuplicata CRD where (Fat.Cnpj=:P0 and "
+    "Fat.Emissao>=:P1) and (Fat.Cnpj=Cli.Cnpj) and (Fat.Empresa=CRD.Empresa and Fat.Fatura=CRD.Fatura and "
+    "Fat.SerieDaFatura=CRD.SerieDaFatura) ";
+inline constexpr auto FaturaDoConhecimento =
+    "Select C.Conhecimento, CRC.* from Conhecimento C left join ContaReceberConhecimento CRC on "
+    "(C.FilialLancamento=CRC.FilialLancamento and C.Controle=CRC.Controle) where C.FilialLancamento=:FilialLancamento and  "
+    "C.SerieDoConhecimento=:SerieDoConhecimento and C.Conhecimento=:Conhecimento ";
+inline constexpr auto FaturaPeloNossoNumero = "Select Fatura from CONTARECEBERDUPLICATA where NossoNumero=:P0";
+inline constexpr auto PortadoresDoRecebimento = "Select CodigoDaConta,Descricao from ContaBancaria";
+
 // Every statement above by name, for the test that prepares each on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"FaturaVazia", FaturaVazia}, {"FaturaPorChave", FaturaPorChave}, {"ConhecimentosDaFatura", ConhecimentosDaFatura},
@@ -141,6 +178,11 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"FaturadoPorAlguma", FaturadoPorAlguma}, {"TiraDaFila", TiraDaFila}, {"PoeNaFila", PoeNaFila},
     {"MudaVinculo", MudaVinculo}, {"InsereVinculo", InsereVinculo}, {"OcorrenciaDoBanco", OcorrenciaDoBanco},
     {"MaiorFatura", MaiorFatura},
+    {"FaturaDaManutencao", FaturaDaManutencao}, {"DescontosDaFatura", DescontosDaFatura},
+    {"PortadorDaDuplicata", PortadorDaDuplicata}, {"FaturasPorNumero", FaturasPorNumero}, {"FaturasPorCliente", FaturasPorCliente},
+    {"DuplicatasPorNumero", DuplicatasPorNumero}, {"DuplicatasPorCliente", DuplicatasPorCliente},
+    {"FaturaDoConhecimento", FaturaDoConhecimento}, {"FaturaPeloNossoNumero", FaturaPeloNossoNumero},
+    {"PortadoresDoRecebimento", PortadoresDoRecebimento},
 };
 
 } // namespace cv::billing::consultas

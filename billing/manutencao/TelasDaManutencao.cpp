@@ -1,0 +1,17 @@
+#include "billing/manutencao/TelasDaManutencao.h"
+
+#include "billing/manutencao/BaixaDeFaturasNovo.h"
+#include "billing/manutencao/ConsultaFaturas.h"
+#include "billing/manutencao/ManutencoaDeFatura.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace cv::billing {
+
+void registraTelasDaManutencaoDeFaturas()
+{
+    ui::registerScreen(QStringLiteral("TForm_ManutencoaDeFatura"), [] { return new TForm_ManutencoaDeFatura; });
+    ui::registerScreen(QStringLiteral("TForm_ConsultaFaturas"), [] { return new TForm_ConsultaFaturas; });
+    ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
+}
+
+} // namespace cv::billing
