@@ -1,0 +1,12 @@
+#pragma once
+// Installation-specific rules of collection, one named predicate each over the session record,
+// so the firm and the comparison are stated once. Names are compared trimmed and exact.
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::collection::instalacao {
+
+// The remittance's instruction codes are written "00" whatever the title carries.
+bool instrucoesZeradasNaRemessa(const shell::TConfig &c);
+
+}  // namespace cv::collection::instalacao
