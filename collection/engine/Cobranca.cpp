@@ -209,9 +209,10 @@ void linhasDaPessoa(QStringList &r, const TbolPessoa &p, const TbolCedente *cede
         break;
     }
     const TbolEndereco &e = p.Endereco;
+    // A postal code has eight digits: the listing's old mask of seven dropped the last one.
     if (!(e.Rua + e.Numero + e.Complemento + e.Bairro + e.Cidade + e.Estado + e.CEP).trimmed().isEmpty())
         r.append(QString::fromUtf8(" Endereço        : ") + e.Rua + " " + e.Numero + " " + e.Complemento + " - " + e.Bairro
-                 + " - " + e.Cidade + " - " + e.Estado + " - " + FormatarMascara(QStringLiteral("#####\\-##;0; "), e.CEP));
+                 + " - " + e.Cidade + " - " + e.Estado + " - " + FormatarMascara(QStringLiteral("#####\\-###;0; "), e.CEP));
     const TbolContaBancaria &c = p.ContaBancaria;
     if (!c.Banco.Codigo().trimmed().isEmpty())
         r.append(" Banco/Ag./Conta : " + c.Banco.Codigo() + "-" + c.Banco.Digito() + " - " + c.Banco.Nome() + " / "
