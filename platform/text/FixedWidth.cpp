@@ -392,7 +392,11 @@ int fullYearOf(int twoDigits)
 
 int RecordLayout::slot(QStringView name) const
 {
-    return m_slots.value(name.toString(), -1);
+    // A record has a few dozen names: a scan costs less than building a key to hash.
+    for (size_t i = 0; i < m_slotNames.size(); ++i)
+        if (m_slotNames[i].size() == name.size() && m_slotNames[i] == name)
+            return int(i);
+    return -1;
 }
 
 int RecordLayout::field(QStringView name) const
@@ -487,7 +491,8 @@ RecordWriter &RecordWriter::setDate(QStringView name, QDate value)
 {
     FieldValue &v = at(name);
     v.type = FieldValue::Type::Date;
-    v.moment = value.isValid() ? QDateTime(value, QTime(0, 0)) : QDateTime();
+    v.date = value;
+    v.time = QTime(0, 0);
     return *this;
 }
 
@@ -495,7 +500,8 @@ RecordWriter &RecordWriter::setDateTime(QStringView name, const QDateTime &value
 {
     FieldValue &v = at(name);
     v.type = FieldValue::Type::DateTime;
-    v.moment = value;
+    v.date = value.isValid() ? value.date() : QDate();
+    v.time = value.isValid() ? value.time() : QTime(0, 0);
     return *this;
 }
 
@@ -613,9 +619,9 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
         case FieldKind::TimeHms: {
             QDate d(1899, 12, 30);
             QTime t(0, 0);
-            if (v && (v->type == FieldValue::Type::Date || v->type == FieldValue::Type::DateTime) && v->moment.isValid()) {
-                d = v->moment.date();
-                t = v->moment.time();
+            if (v && (v->type == FieldValue::Type::Date || v->type == FieldValue::Type::DateTime) && v->date.isValid()) {
+                d = v->date;
+                t = v->time;
             }
             QChar buf[8];
             if (f.kind == FieldKind::TimeHms) {

@@ -150,7 +150,9 @@ struct FieldValue {
     QString text;
     qint64 integer = 0;
     double number = 0;
-    QDateTime moment;   // Date: only its date counts
+    // Kept apart: a QDateTime in local time asks the time zone on every use.
+    QDate date;
+    QTime time;
 };
 
 class RecordWriter;
