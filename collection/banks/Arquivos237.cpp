@@ -287,7 +287,8 @@ bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
             if (!linha.startsWith(u'1'))
                 continue;
             const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
-            TbolTitulo t;
+            auto novo = std::make_unique<TbolTitulo>();
+            TbolTitulo &t = *novo;
             t.Cedente.TipoInscricao = tipoLido(d.text(f.tipo));
             t.Cedente.NumeroCPFCGC = d.text(f.documento);
             t.Cedente.Nome = nomeCedente;
@@ -327,7 +328,7 @@ bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
                                                        ? QString::fromUtf8(motivo->second)
                                                        : t.MotivoRejeicaoComando + QStringLiteral("-Outros motivos");
             }
-            c.Titulos.Adicionar(t);
+            c.Titulos.Adicionar(std::move(novo));
         }
     });
     return true;

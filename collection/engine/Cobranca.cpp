@@ -175,19 +175,21 @@ const char *nomeDoLayout(TLayoutArquivo layout)
 QStringList linhasDe(const QString &texto)
 {
     QStringList linhas;
-    qsizetype inicio = 0;
+    linhas.reserve(texto.size() / 240 + 1);
+    const QChar *p = texto.constData();
     const qsizetype n = texto.size();
+    qsizetype inicio = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texto[i];
+        const char16_t c = p[i].unicode();
         if (c != u'\r' && c != u'\n')
             continue;
-        linhas.append(texto.mid(inicio, i - inicio));
-        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
+        linhas.append(QString(p + inicio, i - inicio));
+        if (c == u'\r' && i + 1 < n && p[i + 1].unicode() == u'\n')
             ++i;
         inicio = i + 1;
     }
     if (inicio < n)
-        linhas.append(texto.mid(inicio));
+        linhas.append(QString(p + inicio, n - inicio));
     return linhas;
 }
 

@@ -17,6 +17,17 @@ QString maiusculas1252(const QString &texto)
 {
     QString r = texto;
     for (QChar &c : r) {
+        const char16_t u = c.unicode();
+        // Latin-1 by rule (the letters of the names and cities); the rest asks Qt.
+        if (u < 0x80) {
+            if (u >= u'a' && u <= u'z')
+                c = QChar(char16_t(u - 32));
+            continue;
+        }
+        if (u >= 0xE0 && u <= 0xFE && u != 0xF7) {
+            c = QChar(char16_t(u - 0x20));
+            continue;
+        }
         const QChar m = c.toUpper();
         if (m != c && text::fitsWindows1252(QStringView(&m, 1)))
             c = m;

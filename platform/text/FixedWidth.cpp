@@ -561,14 +561,15 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
             continue;
         }
         const FieldValue *v = nullptr;
-        QString text;
+        QString owned;
+        const QString *text = &owned;   // a value's own text is laid without a copy
         if (!f.hook.isEmpty()) {
             const auto it = m_hooks ? m_hooks->constFind(f.hook) : FieldHooks::const_iterator();
             if (!m_hooks || it == m_hooks->constEnd())
                 throw std::logic_error("record " + m_record->name().toStdString() + " has no hook " + f.hook.toStdString());
-            text = it.value()(*this);
+            owned = it.value()(*this);
         } else if (f.hasLiteral) {
-            text = f.literal;
+            text = &f.literal;
         } else {
             v = &m_values[size_t(f.slot)];
             if (v->type == FieldValue::Type::None) {
@@ -587,32 +588,32 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
                 throw e;
             }
             switch (v->type) {
-            case FieldValue::Type::Text: text = v->text; break;
-            case FieldValue::Type::Integer: text = num(v->integer); break;
+            case FieldValue::Type::Text: text = &v->text; break;
+            case FieldValue::Type::Integer: owned = num(v->integer); break;
             case FieldValue::Type::Number:
                 // A plain number in a text field: its whole part (money goes through V).
-                text = num(qint64(std::trunc(v->number)));
+                owned = num(qint64(std::trunc(v->number)));
                 break;
             default: break;
             }
             if (f.codes >= 0) {
                 const CodeTable &c = m_layout->codeTable(f.codes);
-                const auto it = c.codes.constFind(text);
+                const auto it = c.codes.constFind(*text);
                 if (it != c.codes.constEnd())
-                    text = it.value();
+                    text = &it.value();
                 else if (c.hasFallback)
-                    text = c.fallback;
+                    text = &c.fallback;
                 else
-                    throw std::logic_error("value table " + c.name.toStdString() + " has no code for " + text.toStdString());
+                    throw std::logic_error("value table " + c.name.toStdString() + " has no code for " + text->toStdString());
             }
         }
         const qsizetype before = out.size();
         switch (f.kind) {
-        case FieldKind::Numeric: out += normalise(text, w, false, u'0'); break;
-        case FieldKind::Alpha: out += normalise(text, w, true, u' '); break;
-        case FieldKind::AlphaZero: out += normalise(text, w, true, u'0'); break;
-        case FieldKind::NumericBlank: out += normalise(text, w, false, u' '); break;
-        case FieldKind::AsIs: out += padAndCut(text, w, true, u' '); break;
+        case FieldKind::Numeric: out += normalise(*text, w, false, u'0'); break;
+        case FieldKind::Alpha: out += normalise(*text, w, true, u' '); break;
+        case FieldKind::AlphaZero: out += normalise(*text, w, true, u'0'); break;
+        case FieldKind::NumericBlank: out += normalise(*text, w, false, u' '); break;
+        case FieldKind::AsIs: out += padAndCut(*text, w, true, u' '); break;
         case FieldKind::DateDmy2:
         case FieldKind::DateDmy4:
         case FieldKind::DateYmd4:
@@ -624,21 +625,23 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
                 t = v->time;
             }
             QChar buf[8];
+            int ano = 0, mes = 0, dia = 0;
+            d.getDate(&ano, &mes, &dia);
             if (f.kind == FieldKind::TimeHms) {
                 digits(buf, t.hour(), 2);
                 digits(buf + 2, t.minute(), 2);
                 digits(buf + 4, t.second(), 2);
             } else if (f.kind == FieldKind::DateYmd4) {
-                digits(buf, d.year(), 4);
-                digits(buf + 4, d.month(), 2);
-                digits(buf + 6, d.day(), 2);
+                digits(buf, ano, 4);
+                digits(buf + 4, mes, 2);
+                digits(buf + 6, dia, 2);
             } else {
-                digits(buf, d.day(), 2);
-                digits(buf + 2, d.month(), 2);
+                digits(buf, dia, 2);
+                digits(buf + 2, mes, 2);
                 if (f.kind == FieldKind::DateDmy2)
-                    digits(buf + 4, d.year() % 100, 2);
+                    digits(buf + 4, ano % 100, 2);
                 else
-                    digits(buf + 4, d.year(), 4);
+                    digits(buf + 4, ano, 4);
             }
             out.append(buf, w);
             break;
