@@ -4,6 +4,7 @@
 #include "collection/engine/ProtocoloDeBancos.h"
 #include "collection/engine/Registros.h"
 #include "collection/engine/Rotinas.h"
+#include "collection/banks/tests/Retorno237DeTeste.h"
 #include "collection/engine/tests/CopiaCnab.h"
 #include "platform/text/Windows1252.h"
 #include "platform/text/tests/LocaleGuard.h"
@@ -13,22 +14,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "collection/engine/tests/MensagemDoErro.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv::collection;
 using namespace cv::collection::teste;
 
 namespace {
-
-QString erroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErroDeCobranca &e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nenhum erro)");
-}
 
 // Positions 1-based, inclusive, as the bank's tables give them.
 QString pos(const QString &linha, int inicio, int fim) { return linha.mid(inicio - 1, fim - inicio + 1); }
@@ -62,41 +55,9 @@ void titulo(TbolTitulo &t, int i)
     t.Sacado.Endereco.CEP = "01234567";
 }
 
-// A return detail of bank 237 with every value field at zero; `campos` puts texts at positions.
-QString detalhe(std::initializer_list<std::pair<int, const char *>> campos)
-{
-    QString l(400, u' ');
-    auto poe = [&](int inicio, const QString &texto) { l.replace(inicio - 1, texto.size(), texto); };
-    poe(1, "102");
-    poe(4, "12345678000199");
-    poe(22, "009");
-    poe(25, "01234");
-    poe(30, "0056789");
-    poe(37, "0");
-    poe(38, "FAT1");
-    poe(71, "00000000001");
-    poe(109, "02");
-    poe(111, "150426");
-    for (int p : {153, 176, 189, 215, 228, 241, 267, 280})
-        poe(p, QString(13, u'0'));
-    poe(296, "000000");
-    for (const auto &[inicio, texto] : campos)
-        poe(inicio, QString::fromUtf8(texto));
-    return l;
-}
-
-QString cabecalho(const char *data = "010426", const char *banco = "237")
-{
-    QString l(400, u' ');
-    l.replace(0, 19, "02RETORNO01COBRANCA");
-    l.replace(46, 30, QStringLiteral("TRANSPORTES LIRIO LTDA").leftJustified(30));
-    l.replace(76, 3, QLatin1String(banco));
-    l.replace(94, 6, QLatin1String(data));
-    l.replace(108, 5, "  123");
-    return l;
-}
-
-const QString kTrailer = QStringLiteral("9").leftJustified(400);
+QString detalhe(std::initializer_list<std::pair<int, QString>> campos) { return detalheDoRetorno237(campos); }
+QString cabecalho(const char *data = "010426", const char *banco = "237") { return cabecalhoDoRetorno237(data, banco); }
+const QString kTrailer = trailerDoRetorno237();
 
 class BoletoBradesco : public ::testing::Test {
 protected:
@@ -257,7 +218,7 @@ TEST_F(BoletoBradesco, RemessaRecusada)
         b.Cedente.ContaBancaria.Banco.setCodigo(QLatin1String(k.segundoBanco));
         c.Titulos.Adicionar(a);
         c.Titulos.Adicionar(b);
-        EXPECT_EQ(erroDe([&] { c.GerarRemessa(); }), QString::fromUtf8(k.mensagem)) << k.nome;
+        EXPECT_EQ(mensagemDoErro([&] { c.GerarRemessa(); }), QString::fromUtf8(k.mensagem)) << k.nome;
         QFile f(c.NomeArquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), antigo) << k.nome;
@@ -285,7 +246,7 @@ TEST_F(BoletoBradesco, RetornoRecusado)
     for (const Caso &k : casos) {
         TbolCobranca c;
         // Through the engine where it reaches the driver, else to the driver itself.
-        EXPECT_EQ(erroDe([&] {
+        EXPECT_EQ(mensagemDoErro([&] {
                       if (k.layout == TLayoutArquivo::laCNAB240)
                           retorno(c, {k.primeira, detalhe({}), kTrailer});
                       else
@@ -298,9 +259,9 @@ TEST_F(BoletoBradesco, RetornoRecusado)
     }
     TbolCobranca c;
     c.NomeArquivo = "ret.txt";
-    EXPECT_EQ(erroDe([&] { chamaLerRetorno("237", c, {QString(400, u'0'), kTrailer}); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaLerRetorno("237", c, {QString(400, u'0'), kTrailer}); }),
               QString::fromUtf8("ret.txt não é um arquivo de retorno de cobrança"));
-    EXPECT_EQ(erroDe([&] { chamaLerRetorno("237", c, {}); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaLerRetorno("237", c, {}); }),
               QString::fromUtf8("O retorno está vazio. Não há dados para processar"));
 }
 
@@ -394,10 +355,10 @@ TEST_F(BoletoBradesco, ValoresDoRetornoEErroQueNomeiaLinhaEPosicoes)
         f.write((QStringList{cabecalho(), detalhe({}), detalhe({{153, "00000009887AB"}}), kTrailer}.join("\r\n") + "\r\n")
                     .toLatin1());
     }
-    EXPECT_EQ(erroDe([&] { r.LerRetorno(); }),
+    EXPECT_EQ(mensagemDoErro([&] { r.LerRetorno(); }),
               QString::fromUtf8("Linha 3 do arquivo, posições 153-165: \"00000009887AB\" não é um valor válido (ValorDocumento)"));
     // A short detail line names its line too.
-    EXPECT_EQ(erroDe([&] { chamaLerRetorno("237", r, {cabecalho(), detalhe({}).left(200), kTrailer}); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaLerRetorno("237", r, {cabecalho(), detalhe({}).left(200), kTrailer}); }),
               QString::fromUtf8("Linha 2 do arquivo, posições 189-201: a linha tem só 200 caracteres (\"000000000000\")"));
 }
 

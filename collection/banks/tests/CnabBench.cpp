@@ -2,6 +2,7 @@
 // 10,000 titles written and a return of 10,000 details read, each beside the same file's
 // lines written or read with no fields at all.
 #include "collection/banks/Bancos.h"
+#include "collection/banks/tests/Retorno237DeTeste.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/ProtocoloDeBancos.h"
 #include "platform/text/Windows1252.h"
@@ -70,34 +71,18 @@ TbolCobranca &cobranca()
 QString arquivoDeRetorno()
 {
     static const QString nome = [] {
-        QString cab(400, u' ');
-        cab.replace(0, 19, "02RETORNO01COBRANCA");
-        cab.replace(46, 22, "TRANSPORTES LIRIO LTDA");
-        cab.replace(76, 3, "237");
-        cab.replace(94, 6, "010426");
-        cab.replace(108, 5, "  123");
-        QByteArray bytes = cv::text::toWindows1252(cab) + "\r\n";
+        using namespace cv::collection::teste;
+        QByteArray bytes = cv::text::toWindows1252(cabecalhoDoRetorno237()) + "\r\n";
         for (int i = 0; i < kTitulos; ++i) {
-            QString l(400, u' ');
-            auto poe = [&](int inicio, const QString &texto) { l.replace(inicio - 1, texto.size(), texto); };
-            poe(1, "102");
-            poe(4, "12345678000199");
-            poe(22, "009");
-            poe(25, "01234");
-            poe(30, "0056789");
-            poe(37, "0");
-            poe(38, QStringLiteral("FAT%1").arg(i));
-            poe(71, QStringLiteral("%1").arg(i, 11, 10, QChar(u'0')));
-            poe(109, i % 7 ? "06" : "03");
-            poe(111, "150426");
-            for (int p : {176, 189, 215, 228, 241, 267, 280})
-                poe(p, QString(13, u'0'));
-            poe(153, QStringLiteral("%1").arg(10000 + i, 13, 10, QChar(u'0')));
-            poe(296, i % 7 ? "200426" : "000000");
-            poe(319, "08");
+            const QString l = detalheDoRetorno237({{38, QStringLiteral("FAT%1").arg(i)},
+                                                   {71, QStringLiteral("%1").arg(i, 11, 10, QChar(u'0'))},
+                                                   {109, i % 7 ? "06" : "03"},
+                                                   {153, QStringLiteral("%1").arg(10000 + i, 13, 10, QChar(u'0'))},
+                                                   {296, i % 7 ? "200426" : "000000"},
+                                                   {319, "08"}});
             bytes += cv::text::toWindows1252(l) + "\r\n";
         }
-        bytes += cv::text::toWindows1252(QStringLiteral("9").leftJustified(400)) + "\r\n";
+        bytes += cv::text::toWindows1252(trailerDoRetorno237()) + "\r\n";
         const QString caminho = pasta().filePath("retorno.ret");
         QFile f(caminho);
         f.open(QIODevice::WriteOnly);

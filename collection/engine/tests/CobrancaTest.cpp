@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "collection/engine/tests/MensagemDoErro.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv::collection;
@@ -60,16 +62,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
     }
     QString caminho(const char *nome) const { return pasta.filePath(QLatin1String(nome)); }
-    static QString mensagemDe(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const ErroDeCobranca &e) {
-            return e.mensagem();
-        }
-        return QStringLiteral("(nenhum erro)");
-    }
-    static void titulo(TbolCobranca &c, const QString &banco)
+        static void titulo(TbolCobranca &c, const QString &banco)
     {
         TbolTitulo t;
         t.Cedente.ContaBancaria.Banco.setCodigo(banco);
@@ -98,7 +91,7 @@ TEST_F(BoletoCobranca, RemessaVaziaNaoCriaArquivo)
 {
     TbolCobranca c;
     c.NomeArquivo = caminho("vazia.txt");
-    EXPECT_EQ(mensagemDe([&] { c.GerarRemessa(); }),
+    EXPECT_EQ(mensagemDoErro([&] { c.GerarRemessa(); }),
               QString::fromUtf8("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     EXPECT_FALSE(QFile::exists(c.NomeArquivo));
     EXPECT_TRUE(roteiro.banco.isEmpty());
@@ -158,7 +151,7 @@ TEST_F(BoletoCobranca, RemessaRecusadaDeixaOArquivoAntigoIntacto)
         roteiro.resposta = k.resposta;
         roteiro.falha = k.falha;
         if (k.mensagem)
-            EXPECT_EQ(mensagemDe([&] { c.GerarRemessa(); }), QString::fromUtf8(k.mensagem)) << k.nome;
+            EXPECT_EQ(mensagemDoErro([&] { c.GerarRemessa(); }), QString::fromUtf8(k.mensagem)) << k.nome;
         else
             EXPECT_FALSE(c.GerarRemessa()) << k.nome;
         EXPECT_EQ(conteudo(arquivo), antigo) << k.nome;
@@ -171,7 +164,7 @@ TEST_F(BoletoCobranca, RemessaRecusadaDeixaOArquivoAntigoIntacto)
     titulo(c, "901");
     roteiro = Roteiro{};
     roteiro.linhas = QStringList{"1"};
-    const QString falha = mensagemDe([&] { c.GerarRemessa(); });
+    const QString falha = mensagemDoErro([&] { c.GerarRemessa(); });
     EXPECT_TRUE(falha.startsWith(QString::fromUtf8("Não foi possível gravar o arquivo remessa ") + c.NomeArquivo)) << falha.toStdString();
 }
 
@@ -220,7 +213,7 @@ TEST_F(BoletoCobranca, RetornoReconhecidoPelaPrimeiraLinha)
         } else {
             const QString esperado = k.mensagem[0] == '!' ? QString::fromUtf8(k.mensagem + 1)
                                                           : arquivo + QString::fromUtf8(k.mensagem);
-            EXPECT_EQ(mensagemDe([&] { c.LerRetorno(); }), esperado) << k.nome;
+            EXPECT_EQ(mensagemDoErro([&] { c.LerRetorno(); }), esperado) << k.nome;
             EXPECT_EQ(c.Titulos.Count(), 0) << k.nome;
         }
         EXPECT_EQ(c.LayoutArquivo, k.layout) << k.nome;
@@ -249,7 +242,7 @@ TEST_F(BoletoCobranca, RetornoSeparaLinhasEPedeTres)
     EXPECT_TRUE(roteiro.banco.isEmpty());
 
     c.NomeArquivo = caminho("nao-existe.ret");
-    EXPECT_EQ(mensagemDe([&] { c.LerRetorno(); }),
+    EXPECT_EQ(mensagemDoErro([&] { c.LerRetorno(); }),
               QString::fromUtf8("O arquivo %1 não foi localizado").arg(c.NomeArquivo));
 }
 
