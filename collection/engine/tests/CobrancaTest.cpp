@@ -1,5 +1,6 @@
 // The engine's remittance, return and listing around the drivers, with drivers of the tests.
 #include "collection/engine/Cobranca.h"
+#include "collection/engine/Registros.h"
 #include "collection/engine/Rotinas.h"
 #include "collection/engine/tests/CopiaCnab.h"
 #include "collection/engine/tests/DriverDeTeste.h"
@@ -317,4 +318,26 @@ TEST(BoletoOcorrencias, TextosDaListagem)
         EXPECT_EQ(textoDaOcorrencia(t), QString::fromUtf8("Tipo ocorrência  : Outra ocorrência não identificada"));
     EXPECT_EQ(textoDaOcorrencia(TTipoOcorrencia::toRetornoCancelamentoDadosRateio),
               QString::fromUtf8("Cancelamento dos dados do rateio"));
+}
+
+TEST(BoletoRegistros, FalhasDoMotorComoMensagensDaCobranca)
+{
+    using cv::text::FixedWidthError;
+    auto falha = [](FixedWidthError::Problem p, auto &&preenche) {
+        FixedWidthError e(p, QStringLiteral("x"));
+        preenche(e);
+        return erroDoRegistro(e).mensagem();
+    };
+    EXPECT_EQ(falha(FixedWidthError::Problem::BadValue,
+                    [](FixedWidthError &e) {
+                        e.line = 3, e.start = 153, e.end = 165, e.found = "00000009887AB", e.field = "ValorDocumento";
+                    }),
+              QString::fromUtf8("Linha 3 do arquivo, posições 153-165: \"00000009887AB\" não é um valor válido (ValorDocumento)"));
+    EXPECT_EQ(falha(FixedWidthError::Problem::BadWidth,
+                    [](FixedWidthError &e) { e.record = "detalhe", e.who = "(Seu número: F1 / Nosso número: 9)", e.width = 401; }),
+              QString::fromUtf8("O registro detalhe do título (Seu número: F1 / Nosso número: 9) não foi gerado: ficaria com 401 "
+                                "caracteres"));
+    EXPECT_EQ(falha(FixedWidthError::Problem::NoValue,
+                    [](FixedWidthError &e) { e.record = "header", e.who = "(x)", e.field = "NomeBanco", e.start = 80, e.end = 94; }),
+              QString::fromUtf8("O registro header do título (x) não foi gerado: o campo NomeBanco (80-94) não tem valor"));
 }
