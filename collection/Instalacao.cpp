@@ -4,9 +4,12 @@
 
 namespace cv::collection::instalacao {
 
-bool protocoloDeEntregaNoBoleto(const shell::TConfig &c)
-{
-    return c.NomeFantasia.trimmed() == QLatin1String("JLM");
-}
+namespace {
+bool eh(const shell::TConfig &c, const char *firma) { return c.NomeFantasia.trimmed() == QLatin1String(firma); }
+}  // namespace
 
-} // namespace cv::collection::instalacao
+bool protocoloDeEntregaNoBoleto(const shell::TConfig &c) { return eh(c, "JLM"); }
+
+bool instrucoesZeradasNaRemessa(const shell::TConfig &c) { return eh(c, "VANTOREL") || eh(c, "YIX"); }
+
+}  // namespace cv::collection::instalacao

@@ -1,4 +1,5 @@
-// Bank 237, BRADESCO: its boleto rules.
+// Bank 237, BRADESCO: its boleto rules and its CNAB 400 files.
+#include "collection/banks/Arquivos237.h"
 #include "collection/banks/CamposDosBancos.h"
 
 namespace cv::collection {
@@ -7,7 +8,7 @@ using namespace bancos;
 
 void registraBanco237()
 {
-    registraRegra({"237", "BRADESCO", true, dv237,
+    RegraDeBanco regra{"237", "BRADESCO", true, dv237,
                    [](T t) {
                        return ag(t, 4) + cart(t, 2) + num("NossoNumero", t.NossoNumero.mid(3, 11), 11) + conta(t, 7) +
                               u'0';
@@ -18,7 +19,10 @@ void registraBanco237()
                        n = z(t.Carteira, 2) + " / " + z(t.NossoNumero, 11) + u'-' + dv237(t);
                        c = z(t.Carteira, 2);
                    },
-                   TabelaDeEspecies::kSemEspecie});
+                   TabelaDeEspecies::kSemEspecie};
+    regra.gerarRemessa = gerarRemessa237;
+    regra.lerRetorno = lerRetorno237;
+    registraRegra(std::move(regra));
 }
 
 }  // namespace cv::collection

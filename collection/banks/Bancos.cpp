@@ -62,6 +62,10 @@ public:
                 throw ErroDeCobranca(mensagemDoBanco(retorno, *regra));
             });
         }
+        if (regra->gerarRemessa)
+            publicar<GerarRemessa>(regra->gerarRemessa);
+        if (regra->lerRetorno)
+            publicar<LerRetorno>(regra->lerRetorno);
         if (regra->segundoDigito) {
             const std::function<QString(const TbolTitulo &)> segundo = [regra](const TbolTitulo &t) {
                 return comNomes(*regra, [&] { return regra->segundoDigito(t); });

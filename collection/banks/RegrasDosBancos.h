@@ -4,12 +4,14 @@
 #include "collection/engine/Enumeracoes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace cv::collection {
 
 class TbolTitulo;
+class TbolCobranca;
 
 // Printed kind tables; kSemEspecie leaves the text empty.
 enum class TabelaDeEspecies { kSemEspecie, A, B, C, D, RC };
@@ -26,6 +28,9 @@ struct RegraDeBanco {
     const char *mensagemDoRetorno = nullptr;
     // Published as CalcularDigitoNossoNumero2 when set.
     std::function<QString(const TbolTitulo &)> segundoDigito = {};
+    // The bank's file operations, published as GerarRemessa and LerRetorno when set.
+    std::function<bool(TbolCobranca &, QStringList &)> gerarRemessa = {};
+    std::function<bool(TbolCobranca &, const QStringList &)> lerRetorno = {};
 };
 
 QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);

@@ -17,6 +17,17 @@ QString maiusculas1252(const QString &texto)
 {
     QString r = texto;
     for (QChar &c : r) {
+        const char16_t u = c.unicode();
+        // Latin-1 by rule (the letters of the names and cities); the rest asks Qt.
+        if (u < 0x80) {
+            if (u >= u'a' && u <= u'z')
+                c = QChar(char16_t(u - 32));
+            continue;
+        }
+        if (u >= 0xE0 && u <= 0xFE && u != 0xF7) {
+            c = QChar(char16_t(u - 0x20));
+            continue;
+        }
         const QChar m = c.toUpper();
         if (m != c && text::fitsWindows1252(QStringView(&m, 1)))
             c = m;
@@ -47,12 +58,56 @@ void exigeDigitos(const QString &numero)
                 QStringLiteral("'%1' não é um valor inteiro válido (posição %2)").arg(numero).arg(i + 1).toStdString());
 }
 
+// Formatar for a text of ASCII only, in one pass: every bank file's hot path.
+QString formatarAscii(const QString &Texto, qsizetype tamanho, bool AlinharEsquerda, QChar Preenchimento)
+{
+    const QChar *p = Texto.constData();
+    qsizetype b = 0, e = Texto.size();
+    while (b < e && p[b].unicode() <= 32)
+        ++b;
+    while (e > b && p[e - 1].unicode() <= 32)
+        --e;
+    if (e - b > tamanho) {
+        if (AlinharEsquerda)
+            e = b + tamanho;
+        else
+            b = e - tamanho;
+    }
+    const qsizetype n = e - b, lacuna = tamanho - n;
+    const QChar fill = Preenchimento.toUpper();
+    QString r(tamanho, Qt::Uninitialized);
+    QChar *o = r.data();
+    if (!AlinharEsquerda)
+        for (qsizetype i = 0; i < lacuna; ++i)
+            *o++ = fill;
+    for (qsizetype i = b; i < e; ++i) {
+        char16_t u = p[i].unicode();
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - 32);
+        else if (u < 32 || u == u'?' || u == 127)
+            u = u' ';
+        *o++ = QChar(u);
+    }
+    if (AlinharEsquerda)
+        for (qsizetype i = 0; i < lacuna; ++i)
+            *o++ = fill;
+    return r;
+}
+
 }  // namespace
 
 QString Formatar(const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {
     if (!ehDigito(Preenchimento) && !ehLetraAscii(Preenchimento))
         Preenchimento = u' ';
+    bool ascii = true;
+    for (QChar c : Texto)
+        if (c.unicode() >= 128) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return formatarAscii(Texto, Tamanho > 0 ? Tamanho : 0, AlinharEsquerda, Preenchimento);
     QString t = shell::Trim(maiusculas1252(Texto));
     for (QChar &c : t)
         c = dobrado(c);

@@ -69,6 +69,8 @@ public:
     const TbolTitulo &Items(qsizetype indice) const { return *m_titulos.at(size_t(indice)); }
     qsizetype Count() const { return qsizetype(m_titulos.size()); }
     void Adicionar(const TbolTitulo &titulo);
+    // A title built for the list alone is taken as it is: the readers of long returns.
+    void Adicionar(std::unique_ptr<TbolTitulo> titulo) { m_titulos.push_back(std::move(titulo)); }
     void Remover(qsizetype indice);
     void Limpar() { m_titulos.clear(); }
 

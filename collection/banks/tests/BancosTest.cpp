@@ -9,6 +9,8 @@
 
 #include "collection/engine/tests/LeituraDeBarras.h"
 
+#include "collection/engine/tests/MensagemDoErro.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 using namespace cv::collection;
+using cv::collection::teste::mensagemDoErro;
 using cv::collection::teste::lido;
 
 namespace {
@@ -45,16 +48,6 @@ void amostra(TbolTitulo &t, const QString &banco)
     t.DataVencimento = Data::de(QDate(2026, 12, 31));
     t.DataDocumento = Data::de(QDate(2026, 12, 1));
     t.ValorDocumento = Dinheiro::deCentavos(15075);
-}
-
-QString erroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErroDeCobranca &e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nenhum erro)");
 }
 
 // The bar code put together apart from the engine: bank, currency 9, general digit, factor,
@@ -177,7 +170,7 @@ TEST_F(BoletoBancos, CodigoDeBarrasDeCadaBanco)
     TbolTitulo t;
     amostra(t, "151");
     EXPECT_EQ(t.DigitoNossoNumero(), "8");
-    EXPECT_EQ(erroDe([&] { t.CodigoBarra(); }),
+    EXPECT_EQ(mensagemDoErro([&] { t.CodigoBarra(); }),
               QString::fromUtf8("Geração de boleto bancário não está disponível para o banco 151 - Nossa Caixa"));
 }
 
@@ -383,21 +376,21 @@ TEST_F(BoletoBancos, RemessaERetornoIndisponiveis)
         c.Titulos.Adicionar(t);
         QStringList linhas{"linha"};
         const QString sufixo = QStringLiteral(" não está disponível para o banco %1 - %2").arg(codigo, QString::fromUtf8(nome));
-        EXPECT_EQ(erroDe([&] { chamaGerarRemessa(codigo, c, linhas); }),
+        EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa(codigo, c, linhas); }),
                   QString::fromUtf8("Geração de arquivo remessa") + sufixo);
         const QString arquivo = codigo == QLatin1String("347") ? "remessa" : "retorno";
-        EXPECT_EQ(erroDe([&] { chamaLerRetorno(codigo, c, linhas); }),
+        EXPECT_EQ(mensagemDoErro([&] { chamaLerRetorno(codigo, c, linhas); }),
                   QString::fromUtf8("Processamento de arquivo ") + arquivo + sufixo);
         EXPECT_EQ(linhas, QStringList{"linha"});
         EXPECT_EQ(c.Titulos.Count(), 1);
     }
     TbolCobranca c;
     QStringList linhas;
-    EXPECT_EQ(erroDe([&] { chamaGerarRemessa("001", c, linhas); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("001", c, linhas); }),
               QString::fromUtf8("A geração de arquivo remessa para o banco 001 não está disponível"));
-    EXPECT_EQ(erroDe([&] { chamaGerarRemessa("999", c, linhas); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("999", c, linhas); }),
               QString::fromUtf8("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));
-    EXPECT_EQ(erroDe([&] { chamaGetNomeBanco("999"); }), QString::fromUtf8("O banco 999 não está disponível"));
+    EXPECT_EQ(mensagemDoErro([&] { chamaGetNomeBanco("999"); }), QString::fromUtf8("O banco 999 não está disponível"));
 }
 
 TEST_F(BoletoBancos, ValorNaoNumericoNomeiaBancoEPropriedade)
@@ -405,17 +398,17 @@ TEST_F(BoletoBancos, ValorNaoNumericoNomeiaBancoEPropriedade)
     TbolTitulo t;
     amostra(t, "104");
     t.Cedente.ContaBancaria.CodigoAgencia = "01-3";
-    EXPECT_EQ(erroDe([&] { chamaGetCampoLivreCodigoBarra(t); }),
+    EXPECT_EQ(mensagemDoErro([&] { chamaGetCampoLivreCodigoBarra(t); }),
               QString::fromUtf8("Banco 104 - Caixa Econ. Federal: CodigoAgencia \"01-3\" não é um número válido"));
 
     amostra(t, "341");
     t.Cedente.ContaBancaria.NumeroConta = "A2345";
-    EXPECT_EQ(erroDe([&] { t.DigitoNossoNumero(); }),
+    EXPECT_EQ(mensagemDoErro([&] { t.DigitoNossoNumero(); }),
               QString::fromUtf8("Banco 341 - Banco Itaú S.A.: NumeroConta \"A2345\" não é um número válido"));
 
     amostra(t, "748");
     t.Cedente.ContaBancaria.CodigoAgencia = " 12x ";
-    EXPECT_EQ(erroDe([&] { t.DigitoNossoNumero(); }),
+    EXPECT_EQ(mensagemDoErro([&] { t.DigitoNossoNumero(); }),
               QString::fromUtf8("Banco 748 - SICREDI: CodigoAgencia \" 12x \" não é um número válido"));
 
     // A stored letter still prints as it is.

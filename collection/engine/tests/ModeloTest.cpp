@@ -4,22 +4,14 @@
 #include "collection/engine/tests/DriverDeTeste.h"
 #include "shell/Formatacao.h"
 
+#include "collection/engine/tests/MensagemDoErro.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv::collection;
 using namespace cv::collection::teste;
 
 namespace {
-
-QString mensagemDe(const std::function<void()> &chamada)
-{
-    try {
-        chamada();
-    } catch (const ErroDeCobranca &e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nenhum erro)");
-}
 
 TbolTitulo &doBanco(TbolTitulo &t, const QString &codigo)
 {
@@ -85,7 +77,7 @@ TEST(BoletoProtocolo, BancoSemDriverEDriverSemOperacao)
         TbolTitulo t;
         TbolCobranca cobranca;
         doBanco(t, c.codigo);
-        EXPECT_EQ(mensagemDe([&] { c.chamada(t, cobranca); }), c.mensagem);
+        EXPECT_EQ(mensagemDoErro([&] { c.chamada(t, cobranca); }), c.mensagem);
         EXPECT_EQ(driversVivos, 0) << c.mensagem.toStdString();
     }
 }

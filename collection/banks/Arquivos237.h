@@ -1,0 +1,12 @@
+#pragma once
+// Bank 237's CNAB 400 remittance and return (tables 237-cnab400-remessa and -retorno).
+#include <QStringList>
+
+namespace cv::collection {
+
+class TbolCobranca;
+
+bool gerarRemessa237(TbolCobranca &cobranca, QStringList &linhas);
+bool lerRetorno237(TbolCobranca &cobranca, const QStringList &linhas);
+
+}  // namespace cv::collection

@@ -1,0 +1,228 @@
+#pragma once
+// Fixed-width records: the one engine behind every positional file of the system (bank
+// remittances and returns, EDI, tax and accounting exports).
+//
+// A file layout is a table, not code. It is a text file (usually a compiled-in resource):
+//
+//     # comment
+//     layout 237-cnab400-remessa
+//     width 400                       record width unless a record says otherwise
+//     direction write                 write: fields cover the record; read: fields read
+//     codes kind tiPessoaFisica=01 tiPessoaJuridica=02 *=03    a named value table
+//     record header [width N]
+//     1-11   11  C   "01REMESSA01"
+//     12-26  15  A   "COBRANCA"
+//     27-46  20  N   CodigoEmpresa
+//     101-108 8  C   blanks            (also: zeros)
+//     219-220 2  N   code:kind:TipoSacado
+//     275-314 40 A   hook:EnderecoDoSacado
+//     395     1  C   "1"
+//
+// Writing kinds: C constant as given; N right-aligned, "0" on the left; A left-aligned,
+// blanks on the right; A0 (or Z) left-aligned, "0" on the right; NB (or R) right-aligned,
+// blanks on the left; X as it is (no normalising, still padded with blanks and cut to the
+// field); D6 "ddmmyy", D8 "ddmmyyyy", DY8 "yyyymmdd" (no date is written as 30 December
+// 1899); T6 "hhmmss"; V money in cents (value x 100, half to even through roundMoney) at the
+// field's width. N, A, A0 and NB go through the layout's normaliser, which also cuts:
+// right-aligned fields keep their last characters, left-aligned ones their first.
+//
+// Reading kinds: text (as read), trim, int (blanks around allowed), amount (digits / 100),
+// amount-trim (blanks trimmed first, all blank reads 0), ddmmyy (yy above 69 is 19yy, else
+// 20yy), ddmmyyyy. A date of zeros or blanks is no date (an invalid QDate), never an error.
+// Reading fields may skip positions and overlap; conversion happens when a field is asked
+// for, and a malformed field raises FixedWidthError naming the line, positions and text.
+//
+// The loader checks every table: a written record's fields cover 1..width with no gap and
+// no overlap, each field's width is end - start + 1, a constant has the field's width, a
+// read field lies inside its record. A table that fails is refused naming table, record
+// and position. Main thread or one thread per layout user: layouts are immutable once loaded.
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace cv::text {
+
+namespace detail { class LayoutParser; }
+
+// (text, width, alignLeft, fill) -> the field's text; must come back exactly width long.
+using FieldNormaliser = std::function<QString(const QString &, int, bool, QChar)>;
+// Pads and cuts, nothing else (cut by the side as described above).
+QString padAndCut(const QString &text, int width, bool alignLeft, QChar fill);
+
+class FixedWidthError : public std::runtime_error {
+public:
+    enum class Problem {
+        BadTable,   // the loader refused a table (table, record, start; detail)
+        BadWidth,   // a written record or field came out another width (record, who, found)
+        BadValue,   // a read field is malformed (line, start, end, found)
+        ShortLine,  // a read field lies past the end of the line (line, start, end, found)
+        NoValue,    // a written field's value was never given (record, who, field)
+    };
+    FixedWidthError(Problem p, const QString &message) : std::runtime_error(message.toStdString()), problem(p) {}
+
+    Problem problem;
+    QString table, record, who, field, found, detail;
+    int line = 0, start = 0, end = 0, width = 0;
+};
+
+enum class FieldKind : std::uint8_t {
+    Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
+    // reading
+    ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4,
+};
+
+struct FieldSpec {
+    int start = 0, end = 0;   // 1-based, inclusive
+    FieldKind kind = FieldKind::Constant;
+    QString name;             // the value that fills it (writing) or the name it is read by
+    QString literal;          // constants and literal values, already at the field's width for C
+    bool hasLiteral = false;
+    int codes = -1;           // index of the value table, -1: none
+    QString hook;             // named hook computing the text
+    int slot = -1;            // index of the value in a record's values
+    int width() const { return end - start + 1; }
+};
+
+class RecordLayout {
+public:
+    const QString &name() const { return m_name; }
+    int width() const { return m_width; }
+    const std::vector<FieldSpec> &fields() const { return m_fields; }
+    // The slot of a named value, -1 when the record has none by that name.
+    int slot(QStringView name) const;
+    int slotCount() const { return int(m_slotNames.size()); }
+    const QString &slotName(int slot) const { return m_slotNames[size_t(slot)]; }
+    // The field a name is read by (the first, for a name read twice), -1 when absent.
+    int field(QStringView name) const;
+
+private:
+    friend class FileLayout;
+    friend class detail::LayoutParser;
+    QString m_name;
+    int m_width = 0;
+    std::vector<FieldSpec> m_fields;
+    std::vector<QString> m_slotNames;
+    QHash<QString, int> m_slots;
+};
+
+struct CodeTable {
+    QString name;
+    QHash<QString, QString> codes;
+    QString fallback;
+    bool hasFallback = false;
+};
+
+class FileLayout {
+public:
+    // Parses and checks a table; raises BadTable. `normaliser` empty: padAndCut.
+    static std::shared_ptr<const FileLayout> parse(QStringView text, FieldNormaliser normaliser = {});
+    // The same from a file or a resource (":/...", UTF-8).
+    static std::shared_ptr<const FileLayout> load(const QString &path, FieldNormaliser normaliser = {});
+
+    const QString &name() const { return m_name; }
+    int width() const { return m_width; }
+    bool forWriting() const { return m_writing; }
+    const std::vector<std::unique_ptr<RecordLayout>> &records() const { return m_records; }
+    // Raises BadTable naming the table when there is no such record.
+    const RecordLayout &record(QStringView name) const;
+    const FieldNormaliser &normaliser() const { return m_normaliser; }
+    const CodeTable &codeTable(int index) const { return m_codeTables[size_t(index)]; }
+
+private:
+    QString m_name;
+    int m_width = 0;
+    bool m_writing = true;
+    std::vector<std::unique_ptr<RecordLayout>> m_records;
+    std::vector<CodeTable> m_codeTables;
+    FieldNormaliser m_normaliser;
+};
+
+// One value of a written record: a text, a whole number, a number (money), a date or a moment.
+struct FieldValue {
+    enum class Type : std::uint8_t { None, Text, Integer, Number, Date, DateTime } type = Type::None;
+    QString text;
+    qint64 integer = 0;
+    double number = 0;
+    // Kept apart: a QDateTime in local time asks the time zone on every use.
+    QDate date;
+    QTime time;
+};
+
+class RecordWriter;
+// A computed value: the hook's text, then laid into its field by the field's kind.
+using FieldHook = std::function<QString(const RecordWriter &)>;
+using FieldHooks = QHash<QString, FieldHook>;
+
+// Builds one record from values set by name; reusable: clear() between records.
+class RecordWriter {
+public:
+    RecordWriter(const FileLayout &layout, const RecordLayout &record, const FieldHooks *hooks = nullptr);
+    RecordWriter(const FileLayout &layout, QStringView record, const FieldHooks *hooks = nullptr);
+
+    // A name the record does not have is a programming fault: std::logic_error.
+    RecordWriter &set(QStringView name, const QString &text);
+    RecordWriter &set(QStringView name, const char *utf8) { return set(name, QString::fromUtf8(utf8)); }
+    RecordWriter &setInteger(QStringView name, qint64 value);
+    RecordWriter &setNumber(QStringView name, double value);
+    RecordWriter &setDate(QStringView name, QDate value);            // invalid: no date
+    RecordWriter &setDateTime(QStringView name, const QDateTime &value);
+    const FieldValue &value(QStringView name) const;
+    void clear();
+
+    // The record at exactly its width; `who` names what it is written for in an error.
+    QString write(QStringView who = {}) const;
+    void appendTo(QString &out, QStringView who = {}) const;
+
+    const RecordLayout &record() const { return *m_record; }
+
+private:
+    FieldValue &at(QStringView name);
+    const FileLayout *m_layout;
+    const RecordLayout *m_record;
+    const FieldHooks *m_hooks;
+    std::vector<FieldValue> m_values;
+};
+
+// One line read through a record's fields; converts on access. Holds a view of the line:
+// the line must outlive it.
+class ParsedRecord {
+public:
+    ParsedRecord(const RecordLayout &record, QStringView line, int lineNumber, const QString &table = {});
+
+    const RecordLayout &record() const { return *m_record; }
+    int lineNumber() const { return m_lineNumber; }
+    QStringView raw(int field) const;   // as it stands in the line (raises ShortLine)
+
+    // By field index (RecordLayout::field) or by name; the field's kind must match the call.
+    QString text(int field) const;
+    qint64 integer(int field) const;
+    qint64 cents(int field) const;      // amount kinds: the digits as they are
+    double amount(int field) const;     // cents / 100
+    QDate date(int field) const;        // invalid: no date
+    QString text(QStringView name) const { return text(fieldOf(name)); }
+    qint64 integer(QStringView name) const { return integer(fieldOf(name)); }
+    qint64 cents(QStringView name) const { return cents(fieldOf(name)); }
+    double amount(QStringView name) const { return amount(fieldOf(name)); }
+    QDate date(QStringView name) const { return date(fieldOf(name)); }
+
+private:
+    int fieldOf(QStringView name) const;
+    const FieldSpec &spec(int field, std::initializer_list<FieldKind> kinds) const;
+    [[noreturn]] void bad(const FieldSpec &f, QStringView found, const char *why) const;
+    const RecordLayout *m_record;
+    QStringView m_line;
+    int m_lineNumber;
+    QString m_table;
+};
+
+// The two-digit year rule of the bank files: above 69 is 19yy, otherwise 20yy.
+int fullYearOf(int twoDigits);
+
+}  // namespace cv::text

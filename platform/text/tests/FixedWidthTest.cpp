@@ -1,0 +1,220 @@
+#include "platform/text/FixedWidth.h"
+#include "tests/support/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv::text;
+
+namespace {
+
+FixedWidthError erroDe(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const FixedWidthError &e) {
+        return e;
+    }
+    return FixedWidthError(FixedWidthError::Problem::BadTable, QStringLiteral("(no error)"));
+}
+
+// A normaliser that upper-cases, as a subsystem brings its own.
+QString maiusculas(const QString &t, int w, bool left, QChar fill) { return padAndCut(t.toUpper(), w, left, fill); }
+
+}  // namespace
+
+TEST(FixedWidthWrite, EveryKindFillsAndCutsByItsSide)
+{
+    struct Caso {
+        const char *kind;
+        int width;
+        std::function<void(RecordWriter &)> valor;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"N", 6, [](RecordWriter &w) { w.set(u"v", "123"); }, "000123"},
+        {"N", 4, [](RecordWriter &w) { w.set(u"v", "123456"); }, "3456"},            // keeps the last
+        {"N", 5, [](RecordWriter &w) { w.setInteger(u"v", 42); }, "00042"},
+        {"A", 6, [](RecordWriter &w) { w.set(u"v", "abc"); }, "ABC   "},
+        {"A", 4, [](RecordWriter &w) { w.set(u"v", "abcdef"); }, "ABCD"},            // keeps the first
+        {"A0", 6, [](RecordWriter &w) { w.set(u"v", "12"); }, "120000"},
+        {"Z", 3, [](RecordWriter &w) { w.set(u"v", "12345"); }, "123"},
+        {"NB", 4, [](RecordWriter &w) { w.set(u"v", "7"); }, "   7"},
+        {"R", 2, [](RecordWriter &w) { w.set(u"v", "SPX"); }, "PX"},
+        {"X", 6, [](RecordWriter &w) { w.set(u"v", "são"); }, "são   "},          // not normalised
+        {"X", 2, [](RecordWriter &w) { w.set(u"v", "abc"); }, "ab"},
+        {"D6", 6, [](RecordWriter &w) { w.setDate(u"v", QDate(2026, 2, 5)); }, "050226"},
+        {"D8", 8, [](RecordWriter &w) { w.setDate(u"v", QDate(2026, 2, 5)); }, "05022026"},
+        {"DY8", 8, [](RecordWriter &w) { w.setDate(u"v", QDate(2026, 2, 5)); }, "20260205"},
+        {"D8", 8, [](RecordWriter &w) { w.setDate(u"v", QDate()); }, "30121899"},    // date 0
+        {"D6", 6, [](RecordWriter &w) { w.setDate(u"v", QDate()); }, "301299"},
+        {"T6", 6, [](RecordWriter &w) { w.setDateTime(u"v", QDateTime(QDate(2026, 2, 5), QTime(9, 8, 7))); }, "090807"},
+        {"T6", 6, [](RecordWriter &w) { w.setDate(u"v", QDate(2026, 2, 5)); }, "000000"},
+        {"V", 13, [](RecordWriter &w) { w.setNumber(u"v", 1234.56); }, "0000000123456"},
+        {"V", 5, [](RecordWriter &w) { w.setNumber(u"v", 0.125); }, "00012"},       // half a cent to even
+        {"V", 5, [](RecordWriter &w) { w.setNumber(u"v", 0.135); }, "00014"},
+        {"V", 5, [](RecordWriter &w) { w.setNumber(u"v", 0); }, "00000"},
+        {"V", 3, [](RecordWriter &w) { w.setNumber(u"v", 12345.67); }, "567"},
+    };
+    for (const Caso &c : casos) {
+        const QString tabela = QStringLiteral("layout t\nwidth %1\nrecord r\n1-%1 %1 %2 v\n").arg(c.width).arg(c.kind);
+        const auto layout = FileLayout::parse(tabela, maiusculas);
+        RecordWriter w(*layout, u"r");
+        c.valor(w);
+        EXPECT_EQ(w.write(), QString::fromUtf8(c.esperado)) << c.kind << " " << c.esperado;
+    }
+}
+
+TEST(FixedWidthWrite, ConstantsCodesHooksAndTheRecordWidth)
+{
+    const auto layout = FileLayout::parse(u"layout t\n"
+                                          "width 12\n"
+                                          "codes tipo PF=01 PJ=02 *=99\n"
+                                          "record r\n"
+                                          "1     1 C \"1\"\n"
+                                          "2-3   2 N code:tipo:Tipo\n"
+                                          "4-6   3 C zeros\n"
+                                          "7-10  4 A hook:Nome\n"
+                                          "11-12 2 C blanks\n");
+    const FieldHooks ganchos{{"Nome", [](const RecordWriter &w) { return w.value(u"Tipo").text + "-X"; }}};
+    RecordWriter w(*layout, u"r", &ganchos);
+    w.set(u"Tipo", "PJ");
+    EXPECT_EQ(w.write(), "102000PJ-X  ");
+    w.set(u"Tipo", "XY");
+    EXPECT_EQ(w.write(), "199000XY-X  ");
+    w.clear();
+    const FixedWidthError e = erroDe([&] { w.write(u"título 7"); });
+    EXPECT_EQ(e.problem, FixedWidthError::Problem::NoValue);
+    EXPECT_EQ(e.field, "Tipo");
+    EXPECT_EQ(e.who, QString::fromUtf8("título 7"));
+    EXPECT_THROW(w.set(u"Inexistente", "x"), std::logic_error);
+}
+
+TEST(FixedWidthWrite, ANormaliserThatMissesTheWidthIsRefusedNamingRecordAndTitle)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 4\nrecord detalhe\n1-4 4 A v\n",
+                                          [](const QString &t, int, bool, QChar) { return t; });
+    RecordWriter w(*layout, u"detalhe");
+    w.set(u"v", "abcdef");
+    const FixedWidthError e = erroDe([&] { w.write(u"título 12"); });
+    EXPECT_EQ(e.problem, FixedWidthError::Problem::BadWidth);
+    EXPECT_EQ(e.record, "detalhe");
+    EXPECT_EQ(e.who, QString::fromUtf8("título 12"));
+    EXPECT_EQ(e.width, 6);
+}
+
+TEST(FixedWidthTable, TheCheckRefusesWhatDoesNotAddUp)
+{
+    struct Caso {
+        const char *tabela;
+        int posicao;
+        const char *trecho;
+    };
+    const Caso casos[] = {
+        {"layout t\nwidth 10\nrecord r\n1-4 4 N a\n6-10 5 N b\n", 5, "gap: positions 5-5"},
+        {"layout t\nwidth 10\nrecord r\n1-5 5 N a\n5-10 6 N b\n", 5, "overlap: position 5"},
+        {"layout t\nwidth 10\nrecord r\n1-5 6 N a\n6-10 5 N b\n", 1, "width 6 differs from positions 1-5"},
+        {"layout t\nwidth 10\nrecord r\n1-5 5 N a\n6-9 4 N b\n", 10, "cover 9 characters, the record has 10"},
+        {"layout t\nwidth 4\nrecord r\n1-4 4 C \"AB\"\n", 1, "constant \"AB\" has 2 characters"},
+        {"layout t\nwidth 6\nrecord r\n1-6 6 D8 d\n", 1, "kind D8 has 8 characters"},
+        {"layout t\nwidth 6\nrecord r\n1-6 6 Q d\n", 1, "unknown kind Q"},
+        {"layout t\nwidth 6\ndirection read\nrecord r\n3-8 6 text d\n", 3, "lies outside the record of 6"},
+        {"layout t\nwidth 6\ndirection read\nrecord r\n1-6 6 N d\n", 1, "kind N in a table for reading"},
+        {"layout t\nwidth 6\nrecord r\n1-6 6 N code:nada:x\n", 1, "no value table nada"},
+    };
+    for (const Caso &c : casos) {
+        const FixedWidthError e = erroDe([&] { FileLayout::parse(QString::fromUtf8(c.tabela)); });
+        EXPECT_EQ(e.problem, FixedWidthError::Problem::BadTable) << c.tabela;
+        EXPECT_EQ(e.table, "t") << c.tabela;
+        EXPECT_EQ(e.record, "r") << c.tabela;
+        EXPECT_EQ(e.start, c.posicao) << c.tabela;
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.trecho))) << e.what();
+    }
+    // Reading fields may skip and overlap.
+    EXPECT_NO_THROW(FileLayout::parse(u"layout t\nwidth 9\ndirection read\nrecord r\n2-3 2 text a\n2-3 2 int b\n9 1 text c\n"));
+}
+
+TEST(FixedWidthRead, ConversionsAndTheErrorsThatNameLineAndPositions)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 40\ndirection read\nrecord r\n"
+                                          "1-13  13 amount valor\n"
+                                          "14-19 6  ddmmyy dia\n"
+                                          "20-27 8  ddmmyyyy dia8\n"
+                                          "28-32 5  int numero\n"
+                                          "33-37 5  amount-trim outros\n"
+                                          "38-40 3  trim nome\n"
+                                          "38-40 3  text cru\n");
+    const RecordLayout &r = layout->record(u"r");
+    // The line's six fields, joined: 13 + 6 + 8 + 5 + 5 + 3 characters.
+    auto linha = [](std::initializer_list<const char *> partes) {
+        QString l;
+        for (const char *p : partes)
+            l += QLatin1String(p);
+        return l;
+    };
+    struct Leitura {
+        QString linha;
+        double valor;
+        QDate dia, dia8;
+        qint64 numero;
+        double outros;
+    };
+    const Leitura boas[] = {
+        {linha({"0000000012345", "311269", "01012026", "00042", "00000", " A "}), 123.45, QDate(2069, 12, 31),
+         QDate(2026, 1, 1), 42, 0},
+        {linha({"0000000000000", "010170", "00000000", "    7", "  120", " A "}), 0, QDate(1970, 1, 1), QDate(), 7, 1.20},
+        {linha({"0000000000001", "      ", "        ", " 12  ", "     ", "AB "}), 0.01, QDate(), QDate(), 12, 0},
+    };
+    for (const Leitura &l : boas) {
+        ASSERT_EQ(l.linha.size(), 40);
+        const ParsedRecord p(r, l.linha, 5);
+        EXPECT_DOUBLE_EQ(p.amount(u"valor"), l.valor) << l.linha.toStdString();
+        EXPECT_EQ(p.date(u"dia"), l.dia) << l.linha.toStdString();
+        EXPECT_EQ(p.date(u"dia8"), l.dia8) << l.linha.toStdString();
+        EXPECT_EQ(p.integer(u"numero"), l.numero) << l.linha.toStdString();
+        EXPECT_DOUBLE_EQ(p.amount(u"outros"), l.outros) << l.linha.toStdString();
+    }
+    const QString comNome = linha({"0000000000000", "010170", "00000000", "    7", "     ", "ab "});
+    const ParsedRecord nomes(r, comNome, 1);
+    EXPECT_EQ(nomes.text(u"nome"), "ab");
+    EXPECT_EQ(nomes.text(u"cru"), "ab ");
+
+    struct Ruim {
+        QString linha;
+        const char *campo;
+        int inicio, fim;
+        const char *achado;
+        FixedWidthError::Problem problema;
+    };
+    const auto BadValue = FixedWidthError::Problem::BadValue;
+    const Ruim ruins[] = {
+        {linha({"00000000ABC45", "010170", "00000000", "    7", "     ", "ab "}), "valor", 1, 13, "00000000ABC45", BadValue},
+        {linha({"             ", "010170", "00000000", "    7", "     ", "ab "}), "valor", 1, 13, "             ", BadValue},
+        {linha({"0000000012345", "320199", "00000000", "    7", "     ", "ab "}), "dia", 14, 19, "320199", BadValue},
+        {linha({"0000000012345", "011399", "00000000", "    7", "     ", "ab "}), "dia", 14, 19, "011399", BadValue},
+        {linha({"0000000012345", "0101a9", "00000000", "    7", "     ", "ab "}), "dia", 14, 19, "0101a9", BadValue},
+        {linha({"0000000012345", "010199", "00000000", "     ", "     ", "ab "}), "numero", 28, 32, "     ", BadValue},
+        {linha({"0000000012345", "010199", "00000000", "  1x ", "     ", "ab "}), "numero", 28, 32, "  1x ", BadValue},
+        {linha({"0000000012345", "010199", "00000000", "    7", "     ", "a"}), "nome", 38, 40, "a",
+         FixedWidthError::Problem::ShortLine},
+    };
+    for (const Ruim &x : ruins) {
+        const ParsedRecord p(r, x.linha, 3, QStringLiteral("t"));
+        const QString campo = QLatin1String(x.campo);
+        const FixedWidthError e = erroDe([&] {
+            if (campo == QLatin1String("valor"))
+                p.amount(campo);
+            else if (campo == QLatin1String("dia"))
+                p.date(campo);
+            else if (campo == QLatin1String("numero"))
+                p.integer(campo);
+            else
+                p.text(campo);
+        });
+        EXPECT_EQ(e.problem, x.problema) << x.linha.toStdString();
+        EXPECT_EQ(e.line, 3) << x.linha.toStdString();
+        EXPECT_EQ(e.start, x.inicio) << x.linha.toStdString();
+        EXPECT_EQ(e.end, x.fim) << x.linha.toStdString();
+        EXPECT_EQ(e.found, QString::fromLatin1(x.achado)) << x.linha.toStdString();
+    }
+    EXPECT_THROW(nomes.integer(u"nome"), std::logic_error);   // read as text, not as a number
+}
