@@ -9,6 +9,7 @@
 #include "invoices/CtrcNf.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
 #include "platform/text/DateFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
@@ -319,8 +320,8 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     // opening
     const shell::TConfig &cfg = shell::Config();
     Edit_FilialColeta->setText(cfg.Filial.trimmed());
-    Edit_SerieColeta->setText(serieB1NaColetaDaOcorrencia(cfg.NomeFantasia, cfg.Filial) ? QStringLiteral("B-1") : QStringLiteral("COLETA"));
-    carregaCodigos(serie002NaOcorrencia(cfg.NomeFantasia) ? QStringLiteral("002") : QStringLiteral("001"));
+    Edit_SerieColeta->setText(instalacao::serieB1NaColetaDaOcorrencia(cfg.NomeFantasia, cfg.Filial) ? QStringLiteral("B-1") : QStringLiteral("COLETA"));
+    carregaCodigos(instalacao::serie002NaOcorrencia(cfg.NomeFantasia) ? QStringLiteral("002") : QStringLiteral("001"));
     QDate hoje = QDate::currentDate();
     try {
         hoje = registers::DataDoServidor(m_licenca);
@@ -450,11 +451,11 @@ void TForm_OcorrenciaComNotaFiscalNovo::MudaDeModo()
     (conhecimento ? Edit_Conhecimento : Edit_NotaFiscal)->setFocus();
 }
 
-bool TForm_OcorrenciaComNotaFiscalNovo::consultaNota(const QVariantList &argumentos)
+bool TForm_OcorrenciaComNotaFiscalNovo::consultaNota(const QList<QVariant> &argumentos)
 {
     try {
         ClientDataSet_Nota->close();
-        m_operacional->appServer().call(QStringLiteral("ConsultaNota"), argumentos);
+        m_operacional->appServer().call(QStringLiteral("ConsultaNota"), remote::Args(argumentos.cbegin(), argumentos.cend()));
         ClientDataSet_Nota->open();
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());

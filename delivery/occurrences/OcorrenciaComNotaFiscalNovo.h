@@ -126,7 +126,7 @@ private:
     data::ClientDataSet *conjuntoDaPagina() const;
     data::ClientDataSet *historicoDaPagina() const;
     QString campo(data::ClientDataSet *ds, const char *nome) const;
-    bool consultaNota(const QVariantList &argumentos);
+    bool consultaNota(const QList<QVariant> &argumentos);
 
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;

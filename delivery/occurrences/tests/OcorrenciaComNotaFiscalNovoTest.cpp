@@ -34,7 +34,7 @@ using data::Param;
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString u8l(const char *t) { return QString::fromUtf8(t); }
 
 class LancamentoPelaTela : public ::testing::Test {
 protected:
@@ -88,7 +88,7 @@ protected:
 TEST_F(LancamentoPelaTela, aberturaECodigosDeCadaPagina)
 {
     ASSERT_FALSE(lista.isEmpty());
-    EXPECT_EQ(tela->windowTitle(), u8("Ocorrencia com Nota Fiscal Entrega e Coleta"));
+    EXPECT_EQ(tela->windowTitle(), u8l("Ocorrencia com Nota Fiscal Entrega e Coleta"));
     EXPECT_EQ(tela->Edit_FilialColeta->text(), QStringLiteral("01"));
     EXPECT_EQ(tela->Edit_SerieColeta->text(), QStringLiteral("COLETA"));
     EXPECT_EQ(tela->DateTimePicker_Data->date(), QDate::currentDate());
@@ -111,7 +111,7 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
     // nothing posted yet: the long notice
     tela->Imprimir();
     ASSERT_EQ(mensagens.texts().size(), 1);
-    EXPECT_TRUE(mensagens.texts().first().startsWith(u8("Você Precisa Selecionar uma Nota Fiscal e Cadastrar uma Ocorrência \rpara")));
+    EXPECT_TRUE(mensagens.texts().first().startsWith(u8l("Você Precisa Selecionar uma Nota Fiscal e Cadastrar uma Ocorrência \rpara")));
     mensagens.clear();
 
     pelaNota("910101");
@@ -122,9 +122,9 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
     ASSERT_TRUE(escolheCodigo("0000000003"));   // MERCADORIA AVARIADA blocks loading
     mensagens.answerNo();
     tela->LancarOcorrencia();
-    EXPECT_EQ(mensagens.texts(), QStringList{u8("Inclui a Ocorrência (MERCADORIA AVARIADA)\rem ") +
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Inclui a Ocorrência (MERCADORIA AVARIADA)\rem ") +
                                              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
-                                             u8(" para esta Nota Fiscal 910101?")});
+                                             u8l(" para esta Nota Fiscal 910101?")});
     EXPECT_FALSE(tela->DBGrid_Historico->isVisible());
     mensagens.clear();
     mensagens.answerYes();
@@ -166,7 +166,7 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
     ASSERT_TRUE(escolheCodigo("0000000005"));
     tela->LancarOcorrencia();
     ASSERT_EQ(mensagens.texts().size(), 1);
-    EXPECT_TRUE(mensagens.texts().first().startsWith(u8("Já Existe uma a Ocorrência MERCADORIA AVARIADA Cadastrada para esta \rNota "
+    EXPECT_TRUE(mensagens.texts().first().startsWith(u8l("Já Existe uma a Ocorrência MERCADORIA AVARIADA Cadastrada para esta \rNota "
                                                         "Fiscal nº 910102 com a RE 01-") + lista))
         << mensagens.texts().first().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM ConhecimentoOcorrencia WHERE Controle='000000009101'")), 1);
@@ -207,7 +207,7 @@ TEST_F(LancamentoPelaTela, conhecimentoPeloNumeroEListaAguardandoImpressao)
                                "VALUES ('01', 'REC', '00000099', '01', '000000009102')"));
     tela->Edit_Conhecimento->setText(QStringLiteral("9102"));
     tela->SaiDoConhecimento();
-    EXPECT_EQ(mensagens.texts(), QStringList{u8("Impossível Lançar Ocorrencia...\rRelação de Entrega esta (AGUARDANDO IMPRESSAO)")});
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Impossível Lançar Ocorrencia...\rRelação de Entrega esta (AGUARDANDO IMPRESSAO)")});
     EXPECT_FALSE(tela->BitBtn_LancarOcorrencia->isEnabled());
 }
 
@@ -216,7 +216,7 @@ TEST_F(LancamentoPelaTela, coletaSaiDasListas)
     tela->PageControl->setCurrentIndex(1);
     tela->Edit_Coleta->setText(QStringLiteral("9A"));
     EXPECT_FALSE(tela->SaiDaColeta());
-    EXPECT_EQ(mensagens.texts(), QStringList{u8("Digite somente Números para Coelta!")});
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Digite somente Números para Coelta!")});
     mensagens.clear();
     tela->Edit_Coleta->setText(QStringLiteral("9101"));
     ASSERT_TRUE(tela->SaiDaColeta());
@@ -228,7 +228,7 @@ TEST_F(LancamentoPelaTela, coletaSaiDasListas)
     // dated before its order
     tela->DateTimePicker_DataColeta->setDate(QDate::currentDate().addDays(-5));
     tela->LancarOcorrenciaColeta();
-    EXPECT_EQ(mensagens.texts(), QStringList{u8("Data de Ocorrência Menor que a Data de Pedido da Coleta!")});
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Data de Ocorrência Menor que a Data de Pedido da Coleta!")});
     mensagens.clear();
     tela->DateTimePicker_DataColeta->setDate(QDate::currentDate());
     mensagens.answerYes();
@@ -242,7 +242,7 @@ TEST_F(LancamentoPelaTela, coletaSaiDasListas)
     mensagens.clear();
     tela->LancarOcorrenciaColeta();
     ASSERT_EQ(mensagens.texts().size(), 1);
-    EXPECT_TRUE(mensagens.texts().first().startsWith(u8("Já Existe uma a Ocorrência COLETA CANCELADA PELO CLIENTE Cadastrada para a ")));
+    EXPECT_TRUE(mensagens.texts().first().startsWith(u8l("Já Existe uma a Ocorrência COLETA CANCELADA PELO CLIENTE Cadastrada para a ")));
 }
 
 } // namespace
