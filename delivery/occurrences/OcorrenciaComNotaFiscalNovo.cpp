@@ -21,6 +21,7 @@
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -108,25 +109,19 @@ data::ClientDataSet *conjunto(QObject *dono, remote::ConnectionBroker *b, const 
 QList<data::DataSetModel::Column> colunasDosCodigos()
 {
     return {{QStringLiteral("SerieDaOcorrencia"), u8n("Série"), 40, {}},
-            {QStringLiteral("CodigoDaOcorrencia"), u8n("Código"), 80, {}},
+            {QStringLiteral("CodigoDaOcorrencia"), u8n("Código"), 95, {}},
             {QStringLiteral("Descricao"), u8n("Descrição"), 260, {}},
             {QStringLiteral("Responsavel"), QStringLiteral("Responsabilidade"), 100, {}},
             {QStringLiteral("RestringirCarregamento"), QStringLiteral("Bloquear NF"), 70, {}}};
 }
-// An editable grid of history lines, upper case as typed.
-QTableView *gradeDoHistorico(QWidget *pai, const char *nome)
+data::Field *campoDe(data::ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome)); }
+// The history lines of an insert set, typed into the grid.
+QTableView *gradeDoHistorico(QWidget *pai, data::ClientDataSet *conjunto, const char *detalhe, const char *nome)
 {
-    auto *g = new QTableView(pai);
-    g->setObjectName(QLatin1String(nome));
-    auto *m = new data::DataSetModel(g);
-    m->setColumns({{QStringLiteral("Historico"), u8n("Histórico"), 600, {}}});
-    g->setModel(m);
+    data::ClientDataSet *linhas = conjunto->active() ? campoDe(conjunto, detalhe)->nestedDataSet() : nullptr;
+    QTableView *g = shell::CriaGradeConsulta(pai, linhas, {{QStringLiteral("Historico"), u8n("Histórico"), 600, {}}}, QLatin1String(nome));
     ui::makeGridEditable(g);
     return g;
-}
-void ligaGrade(QTableView *g, data::ClientDataSet *ds)
-{
-    static_cast<data::DataSetModel *>(g->model())->setDataSet(ds);
 }
 QString textoDoCampo(data::ClientDataSet *ds, const char *nome)
 {
@@ -135,7 +130,6 @@ QString textoDoCampo(data::ClientDataSet *ds, const char *nome)
     data::Field *f = ds->findField(QLatin1String(nome));
     return f ? f->asString().trimmed() : QString();
 }
-data::Field *campoDe(data::ClientDataSet *ds, const char *nome) { return ds->fieldByName(QLatin1String(nome)); }
 
 } // namespace
 
@@ -155,6 +149,15 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     ClientDataSet_Coleta = conjunto(this, m_operacional, "ClientDataSet_Coleta", "DataSetProvider_Geral");
     ClientDataSet_ConsultaREColeta = conjunto(this, m_operacional, "ClientDataSet_ConsultaREColeta", ProviderConsultaREColeta);
     ClientDataSet_ColOco = conjunto(this, m_operacional, "ClientDataSet_ColOco", "DataSetProvider_ColOco");
+
+    // both insert sets open empty, before the grids of their history lines
+    for (data::ClientDataSet *ds : {ClientDataSet_CnhOcoNova, ClientDataSet_ColOco}) {
+        try {
+            ds->open();
+        } catch (const data::RemoteError &e) {
+            ui::showMessage(e.message());
+        }
+    }
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
@@ -204,6 +207,10 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     Label_FilialRE = rotulo(p1, "Label_FilialRE");
     Label_SerieRE = rotulo(p1, "Label_SerieRE");
     Label_RelacaoDeEntrega = rotulo(p1, "Label_RelacaoDeEntrega");
+    // blinking keeps its place
+    QSizePolicy lugar = Label_RelacaoDeEntrega->sizePolicy();
+    lugar.setRetainSizeWhenHidden(true);
+    Label_RelacaoDeEntrega->setSizePolicy(lugar);
     Label_SituacaoRE = rotulo(p1, "Label_SituacaoRE");
     lista->addWidget(new QLabel(QStringLiteral("RE:"), p1));
     for (QLabel *l : {Label_FilialRE, Label_SerieRE, Label_RelacaoDeEntrega, Label_SituacaoRE})
@@ -225,7 +232,7 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     grades->addWidget(DBGrid_Ocorrencia, 3);
     grades->addWidget(DBGrid_NotaFiscal, 2);
     v1->addLayout(grades, 1);
-    DBGrid_Historico = gradeDoHistorico(p1, "DBGrid_Historico");
+    DBGrid_Historico = gradeDoHistorico(p1, ClientDataSet_CnhOcoNova, NestedHistoricoDoConhecimento, "DBGrid_Historico");
     v1->addWidget(DBGrid_Historico);
     PageControl->addTab(p1, QStringLiteral("Conhecimento/Nota Fiscal"));
 
@@ -278,7 +285,7 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     GroupBox_Historico = new QGroupBox(u8n("Histórico Livre"), p2);
     GroupBox_Historico->setObjectName(QStringLiteral("GroupBox_Historico"));
     auto *gh = new QVBoxLayout(GroupBox_Historico);
-    DBGrid_HistoricoColeta = gradeDoHistorico(GroupBox_Historico, "DBGrid_HistoricoColeta");
+    DBGrid_HistoricoColeta = gradeDoHistorico(GroupBox_Historico, ClientDataSet_ColOco, NestedHistoricoDaColeta, "DBGrid_HistoricoColeta");
     gh->addWidget(DBGrid_HistoricoColeta);
     v2->addWidget(GroupBox_Historico);
     PageControl->addTab(p2, QStringLiteral("Coletas"));
@@ -294,6 +301,7 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     });
     resize(1000, 620);
 
+    qApp->installEventFilter(this);
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [this] {
         if (data::ClientDataSet *h = historicoDaPagina(); h && h->active())
@@ -330,19 +338,6 @@ TForm_OcorrenciaComNotaFiscalNovo::TForm_OcorrenciaComNotaFiscalNovo(remote::Con
     }
     DateTimePicker_Data->setDate(hoje);
     DateTimePicker_DataColeta->setDate(hoje);
-    for (data::ClientDataSet *ds : {ClientDataSet_CnhOcoNova, ClientDataSet_ColOco}) {
-        try {
-            ds->open();
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-        }
-    }
-    ligaGrade(DBGrid_Historico, ClientDataSet_CnhOcoNova->active()
-                                    ? campoDe(ClientDataSet_CnhOcoNova, NestedHistoricoDoConhecimento)->nestedDataSet()
-                                    : nullptr);
-    ligaGrade(DBGrid_HistoricoColeta, ClientDataSet_ColOco->active()
-                                          ? campoDe(ClientDataSet_ColOco, NestedHistoricoDaColeta)->nestedDataSet()
-                                          : nullptr);
     Edit_FilialOrigem->hide();
     Edit_SerieConhecimento->hide();
     Edit_Conhecimento->hide();
@@ -896,18 +891,32 @@ void TForm_OcorrenciaComNotaFiscalNovo::LancarOcorrenciaColeta()
     GroupBox_Historico->show();
 }
 
+// The function keys act wherever the focus is on the screen: the grids keep them otherwise.
+bool TForm_OcorrenciaComNotaFiscalNovo::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(alvo, e);
+    auto *w = qobject_cast<QWidget *>(alvo);
+    if (!w || !isAncestorOf(w) || w->window() != window())
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (k->key()) {
+    case Qt::Key_F1: ToolButton_Ajuda->click(); return true;
+    case Qt::Key_F5: NovaLinha(); return true;
+    case Qt::Key_F6: Confirmar(); return true;
+    case Qt::Key_F7: Cancelar(); return true;
+    case Qt::Key_F8: DeletaLinha(); return true;
+    default: return false;
+    }
+}
+
 void TForm_OcorrenciaComNotaFiscalNovo::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Escape: close(); break;
-    case Qt::Key_F1: ToolButton_Ajuda->click(); break;
-    case Qt::Key_F5: NovaLinha(); break;
-    case Qt::Key_F6: Confirmar(); break;
-    case Qt::Key_F7: Cancelar(); break;
-    case Qt::Key_F8: DeletaLinha(); break;
-    default:
-        if (capturaPelaTecla(this, e))
-            break;
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else if (!capturaPelaTecla(this, e)) {
         QWidget::keyPressEvent(e);
         return;
     }

@@ -113,6 +113,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
     void carregaCodigos(const QString &serie);

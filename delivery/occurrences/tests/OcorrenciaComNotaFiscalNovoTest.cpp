@@ -8,6 +8,7 @@
 #include "delivery/occurrences/OcorrenciaComNotaFiscalNovo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "delivery/occurrences/OcorrenciaSerie.h"
@@ -134,9 +135,11 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
     tela->NovaLinha();
     data::ClientDataSet *h = tela->ClientDataSet_CnhOcoNova->fieldByName(QStringLiteral("SQLDataSet_CnhOcoHstNova"))->nestedDataSet();
     h->fieldByName(QStringLiteral("Historico"))->setValue(QStringLiteral("CAIXA AMASSADA NA DESCARGA"));
-    tela->NovaLinha();   // a line left blank is no history
+    ui::pressKey(tela->DBGrid_Historico, Qt::Key_F5);   // a line left blank is no history
+    EXPECT_EQ(h->recordCount(), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM ConhecimentoOcorrencia WHERE Controle='000000009101'")), 0);
-    tela->Confirmar();
+    // F6 from the grid, where the focus is
+    ui::pressKey(tela->DBGrid_Historico, Qt::Key_F6);
 
     const data::DataPacket oco = (*db)->query(QStringLiteral(
         "SELECT Filial, Lancamento, SituacaoDaOcorrencia, Solucionada, TodasNfs, Nfs FROM ConhecimentoOcorrencia WHERE "
