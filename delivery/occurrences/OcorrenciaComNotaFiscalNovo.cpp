@@ -353,6 +353,41 @@ TForm_OcorrenciaComNotaFiscalNovo::~TForm_OcorrenciaComNotaFiscalNovo() = defaul
 
 QString TForm_OcorrenciaComNotaFiscalNovo::campo(data::ClientDataSet *ds, const char *nome) const { return textoDoCampo(ds, nome); }
 
+bool TForm_OcorrenciaComNotaFiscalNovo::leGeral(data::ClientDataSet &ds, const char *sql, const QList<data::Param> &params)
+{
+    ds.setRemoteServer(m_operacional);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    return shell::AbreConsulta(ds, QString::fromUtf8(sql), params);
+}
+
+// A new row of an insert set, its key left to the server; false, with the set as it was, on a failure.
+bool TForm_OcorrenciaComNotaFiscalNovo::acrescentaOcorrencia(data::ClientDataSet *oco, const QString &filialLancamento,
+                                                             const QString &controle, QDate dia,
+                                                             const QList<std::pair<const char *, QString>> &outros)
+{
+    try {
+        if (oco->changeCount() > 0)
+            oco->cancelUpdates();
+        oco->append();
+        const auto poe = [oco](const char *c, const QVariant &v) { campoDe(oco, c)->setValue(v); };
+        poe("Filial", shell::Config().Filial.trimmed());
+        poe("Lancamento", QStringLiteral("0"));
+        poe("FilialLancamento", filialLancamento);
+        poe("Controle", controle);
+        poe("DataDaOcorrencia", QDateTime(dia, QTime(0, 0)));
+        poe("SerieDaOcorrencia", campo(ClientDataSet_Ocorrencia, "SerieDaOcorrencia"));
+        poe("CodigoDaOcorrencia", campo(ClientDataSet_Ocorrencia, "CodigoDaOcorrencia"));
+        for (const auto &[c, v] : outros)
+            poe(c, v);
+        oco->post();
+        return true;
+    } catch (const std::exception &) {
+        if (oco->state() != data::DataSetState::Browse)
+            oco->cancel();
+        return false;
+    }
+}
+
 void TForm_OcorrenciaComNotaFiscalNovo::carregaCodigos(const QString &serie)
 {
     shell::MostraProcessa(u8n("Aguarde! Pesquisando Ocorrências"));
@@ -436,9 +471,7 @@ void TForm_OcorrenciaComNotaFiscalNovo::MudaDeModo()
         const QString filial = shell::Config().Filial.trimmed();
         Edit_FilialOrigem->setText(filial);
         data::ClientDataSet serie;
-        serie.setRemoteServer(m_operacional);
-        serie.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        if (shell::AbreConsulta(serie, QString::fromUtf8(SerieDoFormulario),
+        if (leGeral(serie, SerieDoFormulario,
                                 {{QStringLiteral("P0"), filial}, {QStringLiteral("P1"), QStringLiteral("CTRC")}})
             && !serie.isEmpty())
             Edit_SerieConhecimento->setText(serie.fieldByName(QStringLiteral("Serie"))->asString().trimmed());
@@ -529,9 +562,7 @@ void TForm_OcorrenciaComNotaFiscalNovo::SaiDaNotaFiscal()
                                   "Impossível Lançar Ocorrencia...\rRelação de Entrega está (AGUARDANDO IMPRESSAO)"))
         return;
     data::ClientDataSet entrega;
-    entrega.setRemoteServer(m_operacional);
-    entrega.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    if (!shell::AbreConsulta(entrega, QString::fromUtf8(EntregaDoConhecimento),
+    if (!leGeral(entrega, EntregaDoConhecimento,
                              {{QStringLiteral("filiallancamento"), filialLancamento}, {QStringLiteral("controle"), controle}}))
         return;
     if (!entrega.isEmpty() && !entrega.field(0)->isNull()) {
@@ -547,9 +578,7 @@ void TForm_OcorrenciaComNotaFiscalNovo::SaiDaNotaFiscal()
 void TForm_OcorrenciaComNotaFiscalNovo::recarregaSerieDoCliente()
 {
     data::ClientDataSet serie;
-    serie.setRemoteServer(m_operacional);
-    serie.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    if (!shell::AbreConsulta(serie, QString::fromUtf8(SerieDoCliente), {{QStringLiteral("P0"), campo(ClientDataSet_Nota, "Cnpj")}}))
+    if (!leGeral(serie, SerieDoCliente, {{QStringLiteral("P0"), campo(ClientDataSet_Nota, "Cnpj")}}))
         return;
     const QString achada = serie.isEmpty() ? QString() : serie.fieldByName(QStringLiteral("SerieDaOcorrencia"))->asString().trimmed();
     const QString desejada = achada.isEmpty() ? QStringLiteral("001") : achada.left(3);
@@ -605,17 +634,13 @@ void TForm_OcorrenciaComNotaFiscalNovo::LancarOcorrencia()
         return;
     const QString filialLancamento = campo(origem, "FilialLancamento"), controle = campo(origem, "Controle");
     data::ClientDataSet geral;
-    geral.setRemoteServer(m_operacional);
-    geral.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    if (!shell::AbreConsulta(geral, QString::fromUtf8(OcorrenciaNaLista),
+    if (!leGeral(geral, OcorrenciaNaLista,
                              {{QStringLiteral("P0"), filialLancamento}, {QStringLiteral("P1"), controle},
                               {QStringLiteral("P2"), m_filialRE}, {QStringLiteral("P3"), m_serieRE}, {QStringLiteral("P4"), m_relacaoRE}}))
         return;
     if (!geral.isEmpty()) {
         data::ClientDataSet ultima;
-        ultima.setRemoteServer(m_operacional);
-        ultima.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        if (!shell::AbreConsulta(ultima, QString::fromUtf8(UltimaOcorrencia),
+        if (!leGeral(ultima, UltimaOcorrencia,
                                  {{QStringLiteral("P0"), filialLancamento}, {QStringLiteral("P1"), controle}}))
             return;
         ui::showMessage(u8n("Já Existe uma a Ocorrência ") + campo(&ultima, "Descricao") + u8n(" Cadastrada para esta ") + u'\r'
@@ -631,36 +656,18 @@ void TForm_OcorrenciaComNotaFiscalNovo::LancarOcorrencia()
                       + text::dateToStr(DateTimePicker_Data->date()) + QStringLiteral(" para esta Nota Fiscal ")
                       + campo(ClientDataSet_Nota, "NotaFiscal") + u'?'))
         return;
-    data::ClientDataSet *oco = ClientDataSet_CnhOcoNova;
-    try {
-        if (oco->changeCount() > 0)
-            oco->cancelUpdates();
-        oco->append();
-        const auto poe = [oco](const char *c, const QVariant &v) { campoDe(oco, c)->setValue(v); };
-        // the key is the server's: the branch stamped, the number from its counter
-        poe("Filial", shell::Config().Filial.trimmed());
-        poe("Lancamento", QStringLiteral("0"));
-        poe("FilialLancamento", filialLancamento);
-        poe("Controle", controle);
-        poe("DataDaOcorrencia", QDateTime(DateTimePicker_Data->date(), QTime(0, 0)));
-        poe("FilialRE", m_filialRE);
-        poe("SerieRE", m_serieRE);
-        poe("RelacaoDeEntregaRE", m_relacaoRE);
-        poe("SerieDaOcorrencia", campo(ClientDataSet_Ocorrencia, "SerieDaOcorrencia"));
-        poe("CodigoDaOcorrencia", campo(ClientDataSet_Ocorrencia, "CodigoDaOcorrencia"));
-        poe("TodasNfs", ClientDataSet_Nota->recordCount() > 1 && CheckBox_TodasNfs->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO"));
-        poe("Nfs", campo(ClientDataSet_Nota, "NotaFiscal"));
-        oco->post();
-        m_postado = false;
-        ToolButton_Imprimir->setEnabled(false);
-    } catch (const std::exception &) {
-        if (oco->state() != data::DataSetState::Browse)
-            oco->cancel();
+    // the key is the server's: the branch stamped, the number from its counter
+    const QString todas = ClientDataSet_Nota->recordCount() > 1 && CheckBox_TodasNfs->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
+    if (!acrescentaOcorrencia(ClientDataSet_CnhOcoNova, filialLancamento, controle, DateTimePicker_Data->date(),
+                              {{"FilialRE", m_filialRE}, {"SerieRE", m_serieRE}, {"RelacaoDeEntregaRE", m_relacaoRE},
+                               {"TodasNfs", todas}, {"Nfs", campo(ClientDataSet_Nota, "NotaFiscal")}})) {
         DBGrid_Historico->hide();
         liberaLancamento(false);
         ui::showMessage(u8n("Houve um Erro na Atualização da Ocorrencia! Ocorrencia não gerada"));
         return;
     }
+    m_postado = false;
+    ToolButton_Imprimir->setEnabled(false);
     // the occurrence goes with its lines on "Confirmar": the server checks it once, whole
     DBGrid_Historico->show();
     DBGrid_Historico->setFocus();
@@ -845,9 +852,7 @@ void TForm_OcorrenciaComNotaFiscalNovo::LancarOcorrenciaColeta()
     }
     const QString filialLancamento = campo(col, "FilialLancamento"), controle = campo(col, "Controle");
     data::ClientDataSet aberta;
-    aberta.setRemoteServer(m_operacional);
-    aberta.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    if (!shell::AbreConsulta(aberta, QString::fromUtf8(OcorrenciaAbertaDaColeta),
+    if (!leGeral(aberta, OcorrenciaAbertaDaColeta,
                              {{QStringLiteral("P0"), filialLancamento}, {QStringLiteral("P1"), controle}, {QStringLiteral("P2"), QStringLiteral("NAO")}}))
         return;
     if (!aberta.isEmpty()) {
@@ -863,23 +868,8 @@ void TForm_OcorrenciaComNotaFiscalNovo::LancarOcorrenciaColeta()
                       + u'?'))
         return;
     data::ClientDataSet *oco = ClientDataSet_ColOco;
-    try {
-        if (oco->changeCount() > 0)
-            oco->cancelUpdates();
-        oco->append();
-        const auto poe = [oco](const char *c, const QVariant &v) { campoDe(oco, c)->setValue(v); };
-        poe("Filial", shell::Config().Filial.trimmed());
-        poe("Lancamento", QStringLiteral("0"));
-        poe("FilialLancamento", filialLancamento);
-        poe("Controle", controle);
-        poe("DataDaOcorrencia", QDateTime(DateTimePicker_DataColeta->date(), QTime(0, 0)));
-        poe("Usuario", shell::Config().Login.trimmed());
-        poe("SerieDaOcorrencia", campo(ClientDataSet_Ocorrencia, "SerieDaOcorrencia"));
-        poe("CodigoDaOcorrencia", campo(ClientDataSet_Ocorrencia, "CodigoDaOcorrencia"));
-        oco->post();
-    } catch (const std::exception &) {
-        if (oco->state() != data::DataSetState::Browse)
-            oco->cancel();
+    if (!acrescentaOcorrencia(oco, filialLancamento, controle, DateTimePicker_DataColeta->date(),
+                              {{"Usuario", shell::Config().Login.trimmed()}})) {
         GroupBox_Historico->hide();
         ui::showMessage(u8n("Houve um Erro na Atualização da Ocorrencia! Ocorrencia não Gerada"));
         return;

@@ -10,7 +10,10 @@
 #include <QDate>
 #include <QWidget>
 
+#include <QList>
+
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +27,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct Param; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::delivery {
@@ -128,6 +131,9 @@ private:
     data::ClientDataSet *historicoDaPagina() const;
     QString campo(data::ClientDataSet *ds, const char *nome) const;
     bool consultaNota(const QList<QVariant> &argumentos);
+    bool leGeral(data::ClientDataSet &ds, const char *sql, const QList<data::Param> &params);
+    bool acrescentaOcorrencia(data::ClientDataSet *oco, const QString &filialLancamento, const QString &controle, QDate dia,
+                              const QList<std::pair<const char *, QString>> &outros);
 
     remote::ConnectionBroker *m_operacional;
     remote::ConnectionBroker *m_licenca;
