@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -120,6 +121,9 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
     EXPECT_TRUE(tela->BitBtn_LancarOcorrencia->isEnabled());
     EXPECT_EQ(tela->Label_RelacaoDeEntrega->text(), lista);
     EXPECT_EQ(tela->Label_SituacaoRE->text(), QStringLiteral("DOCUMENTO IMPRESSO"));
+    // the list's number blinks, shown first
+    EXPECT_TRUE(tela->Timer_Pisca->isActive());
+    EXPECT_EQ(tela->Timer_Pisca->interval(), 800);
     ASSERT_TRUE(escolheCodigo("0000000003"));   // MERCADORIA AVARIADA blocks loading
     mensagens.answerNo();
     tela->LancarOcorrencia();
@@ -173,6 +177,38 @@ TEST_F(LancamentoPelaTela, notaDaListaImpressaLancadaComHistoricoEImpressa)
                                                         "Fiscal nº 910102 com a RE 01-") + lista))
         << mensagens.texts().first().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM ConhecimentoOcorrencia WHERE Controle='000000009101'")), 1);
+}
+
+TEST_F(LancamentoPelaTela, serieDoClienteENotaJaEntregue)
+{
+    // the sender has a series of its own: the codes are reloaded from it
+    (*db)->exec(QStringLiteral("DELETE FROM OCORRENCIACLIENTE WHERE Cnpj='61.234.567/0001-17'"));
+    (*db)->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia) VALUES ('61.234.567/0001-17', '002')"));
+    pelaNota("910101");
+    ASSERT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    tela->ClientDataSet_Ocorrencia->setFiltered(false);
+    QStringList series;
+    data::ClientDataSet *ds = tela->ClientDataSet_Ocorrencia;
+    for (ds->first(); !ds->eof(); ds->next())
+        series << ds->fieldByName(QStringLiteral("SerieDaOcorrencia"))->asString().trimmed();
+    series.removeDuplicates();
+    EXPECT_EQ(series, QStringList{QStringLiteral("002")});
+    // without one, series "001" again
+    (*db)->exec(QStringLiteral("DELETE FROM OCORRENCIACLIENTE WHERE Cnpj='61.234.567/0001-17'"));
+    pelaNota("910101");
+    EXPECT_EQ(codigosVisiveis().size(), 5);
+
+    // a delivered bill takes no occurrence here
+    (*db)->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEntrega=:D WHERE FilialLancamento='01' AND Controle='000000009102'"),
+                {Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 18), QTime(0, 0)), data::FieldType::DateTime}});
+    mensagens.clear();
+    pelaNota("910201");
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Impossível Lançar Ocorrencia...\rEsta nota fiscal já foi entregue em 18/12/2026!")});
+    EXPECT_FALSE(tela->BitBtn_LancarOcorrencia->isEnabled());
+    // an invoice no bill carries
+    mensagens.clear();
+    pelaNota("99887766");
+    EXPECT_EQ(mensagens.texts(), QStringList{u8l("Nota Fiscal não Cadastrada")});
 }
 
 TEST_F(LancamentoPelaTela, conhecimentoPeloNumeroEListaAguardandoImpressao)
