@@ -267,9 +267,12 @@ void gravaDataDeEntrega(db::Connection &c, const EntregaDoCtrc &e)
                                          {parametroPorNumero("P0", QStringLiteral("DATA DE ENTREGA")), parametroPorNumero("P1", pagador)});
     if (edi.rows.isEmpty())
         return;
-    const QString lancamento =
-        QStringLiteral("%1").arg(db::nextNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + e.filial.trimmed()), 12, 10,
-                                 QLatin1Char('0'));
+    // the occurrence rows' own numbering, which passes over numbers stored outside the counter
+    const QString lancamento = QStringLiteral("%1").arg(
+        db::nextFreeNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + e.filial.trimmed(),
+                           db::NumberedColumn{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("Lancamento"), 12,
+                                              {parametroPorNumero("Filial", e.filial.trimmed())}}),
+        12, 10, QLatin1Char('0'));
     c.exec(sqlPorNumero(consulta::InsereOcorrenciaDeEntrega),
            chave + Params{parametroPorNumero("Filial", e.filial.trimmed()), parametroPorNumero("Lancamento", lancamento),
                           parametroPorNumero("DataDaOcorrencia", QDateTime(e.dataDeEntrega, QTime(0, 0)), FieldType::DateTime),
@@ -300,7 +303,8 @@ void gravaEmissaoAlterada(db::Connection &c, const QString &filialLancamento, co
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
 }
 
-QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
+QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o, const QList<db::TableRule> &regras,
+                              const db::ProviderWriter &w)
 {
     const auto recusa = [](const char *texto) { return data::RemoteError(QStringLiteral("refused"), QString::fromUtf8(texto)); };
     const QString codigo = o.codigo.trimmed();
@@ -322,15 +326,23 @@ QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
         throw data::RemoteError(QStringLiteral("not-found"), QString::fromUtf8("Conhecimento de Transporte não Cadastrado..."));
     if (ctrc.rows.first().value(0).toString().trimmed() == QLatin1String("CANCELADO"))
         throw recusa("Este Conhecimento já esta Cancelado");
+    // the screen's gate is the bill's last list of any branch; the occurrence goes through the
+    // latest list of the posting branch, and only through one handed to the driver
     const data::DataPacket listas = c.query(sqlPorNumero(consulta::ListasDoCtrcParaOcorrencia), chave);
-    QVariant filialRE, serieRE, relacaoRE;
-    if (!listas.rows.isEmpty()) {
-        const data::Row &ultima = listas.rows.last();
-        if (ultima.value(3).toString().trimmed() == QLatin1String("AGUARDANDO IMPRESSAO"))
-            throw recusa("Impossível Lançar Ocorrencia...\rRelação de Entrega esta (AGUARDANDO IMPRESSAO)");
-        filialRE = ultima.value(0).toString().trimmed();
-        serieRE = ultima.value(1).toString().trimmed();
-        relacaoRE = ultima.value(2).toString().trimmed();
+    if (!listas.rows.isEmpty() && listas.rows.last().value(3).toString().trimmed() == QLatin1String("AGUARDANDO IMPRESSAO"))
+        throw recusa("Impossível Lançar Ocorrencia...\rRelação de Entrega esta (AGUARDANDO IMPRESSAO)");
+    QString filialRE, serieRE, relacaoRE;
+    for (qsizetype i = listas.rows.size() - 1; i >= 0; --i) {
+        const data::Row &l = listas.rows.at(i);
+        if (l.value(0).toString().trimmed() != w.branch.trimmed())
+            continue;
+        const QString situacao = l.value(3).toString().trimmed();
+        if (situacao == QLatin1String("DOCUMENTO IMPRESSO") || situacao == QLatin1String("BAIXADA")) {
+            filialRE = l.value(0).toString().trimmed();
+            serieRE = l.value(1).toString().trimmed();
+            relacaoRE = l.value(2).toString().trimmed();
+        }
+        break;
     }
     if (agenda && o.agendamento.isValid()) {
         const QVariant previsao = ctrc.rows.first().value(1);
@@ -350,26 +362,42 @@ QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o)
     if (!o.userIdDes.trimmed().isEmpty() &&
         c.scalar(sqlPorNumero(consulta::DestinatarioDoRoc), {parametroPorNumero("UserId", o.userIdDes.trimmed())}).toInt() == 0)
         throw recusa("Destinatário do ROC não Cadastrado");
-    // the provider's numbering: the same counter, passing over numbers stored outside it
-    const QString lancamento = QStringLiteral("%1").arg(
-        db::nextFreeNumber(c, QLatin1String(ContadorDaOcorrencia) + u'.' + o.filial.trimmed(),
-                           db::NumberedColumn{QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("Lancamento"), 12,
-                                              {parametroPorNumero("Filial", o.filial.trimmed())}}),
-        12, 10, QLatin1Char('0'));
-    const auto texto = [](const QVariant &v) { return v.isNull() ? QVariant(QMetaType(QMetaType::QString)) : v; };
-    c.exec(sqlPorNumero(consulta::InsereOcorrenciaPorNumero),
-           chave + Params{parametroPorNumero("Filial", o.filial.trimmed()), parametroPorNumero("Lancamento", lancamento),
-                          parametroPorNumero("DataDaOcorrencia", o.dataDaOcorrencia, FieldType::DateTime),
-                          parametroPorNumero("SerieDaOcorrencia", QStringLiteral("001")),
-                          parametroPorNumero("CodigoDaOcorrencia", codigo),
-                          parametroPorNumero("SituacaoDaOcorrencia", QStringLiteral("AGUARDANDO SOLUCAO")),
-                          parametroPorNumero("Solucionada", QStringLiteral("NAO")),
-                          parametroPorNumero("DataDeLancamento", o.agora, FieldType::DateTime),
-                          parametroPorNumero("UserIdRem", o.userIdRem.trimmed()),
-                          parametroPorNumero("UserIdDes", o.userIdDes.trimmed()),
-                          parametroPorNumero("TodasNfs", QStringLiteral("SIM")),
-                          parametroPorNumero("Nfs", o.notaFiscal.trimmed()), parametroPorNumero("FilialRE", texto(filialRE)),
-                          parametroPorNumero("SerieRE", texto(serieRE)), parametroPorNumero("RelacaoDeEntregaRE", texto(relacaoRE))});
+
+    Params v = chave + Params{parametroPorNumero("Filial", w.branch.trimmed()), parametroPorNumero("Lancamento", QString()),
+                              parametroPorNumero("DataDaOcorrencia", o.dataDaOcorrencia, FieldType::DateTime),
+                              parametroPorNumero("SerieDaOcorrencia", QStringLiteral("001")),
+                              parametroPorNumero("CodigoDaOcorrencia", codigo),
+                              parametroPorNumero("SituacaoDaOcorrencia", QString()), parametroPorNumero("Solucionada", QString()),
+                              parametroPorNumero("DataDeLancamento", w.now, FieldType::DateTime),
+                              parametroPorNumero("UserIdRem", o.userIdRem.trimmed()),
+                              parametroPorNumero("UserIdDes", o.userIdDes.trimmed()),
+                              parametroPorNumero("TodasNfs", QStringLiteral("SIM")), parametroPorNumero("Nfs", o.notaFiscal.trimmed()),
+                              parametroPorNumero("FilialRE", filialRE), parametroPorNumero("SerieRE", serieRE),
+                              parametroPorNumero("RelacaoDeEntregaRE", relacaoRE),
+                              parametroPorNumero(MarcaDoLancamentoPorNumero, QStringLiteral("SIM"))};
+    // the row goes the provider's road: every rule of the table, in the order the resolver runs them
+    const QString tabela = QStringLiteral("ConhecimentoOcorrencia");
+    for (const db::TableRule &regra : regras) {
+        if (!regra.tables.contains(tabela, Qt::CaseInsensitive))
+            continue;
+        if (regra.checkStored)
+            if (const QString r = regra.checkStored(c, tabela, UpdateKind::Insert, v); !r.isEmpty())
+                throw data::RemoteError(QStringLiteral("refused"), r);
+    }
+    for (const db::TableRule &regra : regras) {
+        if (!regra.follow || !regra.tables.contains(tabela, Qt::CaseInsensitive))
+            continue;
+        if (const QString r = regra.follow(c, tabela, UpdateKind::Insert, v, w); !r.isEmpty())
+            throw data::RemoteError(QStringLiteral("refused"), r);
+    }
+    QString lancamento;
+    for (const Param &p : v)
+        if (p.name.compare(QLatin1String("Lancamento"), Qt::CaseInsensitive) == 0)
+            lancamento = p.value.toString().trimmed();
+    // without the rule that numbers it the row would have no key
+    if (lancamento.isEmpty())
+        throw data::RemoteError(QStringLiteral("error"), QString::fromUtf8("Ocorrência sem número: regras da tabela ausentes"));
+    c.exec(sqlPorNumero(consulta::InsereOcorrenciaPorNumero), v);
     return lancamento;
 }
 
@@ -442,9 +470,9 @@ QVariant emissaoAlterada(appserver::CallContext &ctx, appserver::CallArgs &a)
 }
 
 // LancaOcorrenciaCnh(FilialLancamento, Controle, DataDaOcorrencia, CodigoDaOcorrencia, UserIdDes,
-// NotaFiscal, Agendamento): lancaOcorrenciaDoCtrc for the session's user and branch; answers the
-// new Lancamento.
-QVariant lancaOcorrenciaCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
+// NotaFiscal, Agendamento): lancaOcorrenciaDoCtrc for the session's user and branch, under the
+// occurrence table's rules of the operational identity; answers the new Lancamento.
+QVariant lancaOcorrenciaCnh(appserver::CallContext &ctx, appserver::CallArgs &a, const db::ProviderRegistry *registro)
 {
     const appserver::UserIdentity u = ctx.session().user();
     const QDate dia = billoflading::server::dataDoArgumento(a.value(2));
@@ -463,9 +491,9 @@ QVariant lancaOcorrenciaCnh(appserver::CallContext &ctx, appserver::CallArgs &a)
                       .scalar(QStringLiteral("Select UserId from USUARIO where Login=:Login"),
                               {data::Param{QStringLiteral("Login"), u.login.trimmed()}})
                       .toString();
-    o.filial = u.branch;
-    o.agora = ctx.clock().now();
-    return billoflading::server::lancaOcorrenciaDoCtrc(ctx.db(), o);
+    static const QList<db::TableRule> nenhuma;
+    return billoflading::server::lancaOcorrenciaDoCtrc(ctx.db(), o, registro ? registro->tableRules() : nenhuma,
+                                                       appserver::providerWriter(ctx));
 }
 
 // ObservacaoDaOcorrenciaCnh(Filial, Lancamento, text): gravaObservacaoDaOcorrencia with the
@@ -489,7 +517,10 @@ void registraServidorPorNumero(appserver::Server &server, appserver::DbService *
                          MethodRight::menu({QStringLiteral("Form_BaixaCtrcVantorel"), QStringLiteral("Form_EstornoCtrcVantorel")}),
                          emissaoAlterada);
     const MethodRight ocorrencia = MethodRight::menu({QStringLiteral("Form_OcorrenciaCtrcVantorel")});
-    server.methods().add(operacional, QStringLiteral("LancaOcorrenciaCnh"), ocorrencia, lancaOcorrenciaCnh);
+    // the rules are read at each call: modules registered later add theirs
+    const db::ProviderRegistry *registro = database ? &database->providers(operacional) : nullptr;
+    server.methods().add(operacional, QStringLiteral("LancaOcorrenciaCnh"), ocorrencia,
+                         [registro](appserver::CallContext &ctx, appserver::CallArgs &a) { return lancaOcorrenciaCnh(ctx, a, registro); });
     server.methods().add(operacional, QStringLiteral("ObservacaoDaOcorrenciaCnh"), ocorrencia, observacaoDaOcorrenciaCnh);
     if (!database)
         return;

@@ -60,17 +60,22 @@ struct OcorrenciaDoCtrc {
     QString userIdDes;          // the ROC recipient
     QString notaFiscal;         // the invoice on the screen ("Nfs"; every invoice counts)
     QDate agendamento;          // the delivery schedule, for a code that registers one
-    QString userIdRem, filial;  // the session's
-    QDateTime agora;            // the server clock
+    QString userIdRem;          // the session's
 };
+// Set to "SIM" among the values of an occurrence row posted by number, for the occurrence table's
+// rules: that road lets a delivered bill take an occurrence. No column bears the name, so no
+// provider's row carries it.
+inline constexpr auto MarcaDoLancamentoPorNumero = "cv_LancamentoPorNumero";
 // Refuses (RemoteError "refused"/"not-found", nothing written) the reserved normal-delivery code,
 // a code not registered, a ROC recipient who is not an active user the screen offers, a bill not
-// found or cancelled, a bill whose last delivery list awaits
-// printing, and a code that registers a schedule with a date before the forecast plus one day.
-// Stores the row numbered from the branch's occurrence counter, with the bill's last delivery
-// list, "AGUARDANDO SOLUCAO"/"NAO", and for such a code the schedule in Agendamento and
-// PrevisaoDeEntrega. Answers the new Lancamento.
-QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o);
+// found or cancelled, a bill whose last delivery list awaits printing, and a code that registers
+// a schedule with a date before the forecast plus one day. Names the latest list of the writer's
+// branch when it is printed or written off, then runs the occurrence table's insert rules
+// (`regras`, as the provider's resolver does: the number, the state, the list link, the bill
+// taken out of that list's delivery, the covered invoices) and stores the row with them, and for
+// such a code the schedule in Agendamento and PrevisaoDeEntrega. Answers the new Lancamento.
+QString lancaOcorrenciaDoCtrc(db::Connection &c, const OcorrenciaDoCtrc &o, const QList<db::TableRule> &regras,
+                              const db::ProviderWriter &w);
 // A history line "branch-login-> text" under an occurrence (cut to the column's 100), numbered
 // after its last line; an empty text stores nothing (false). Refused for an unknown occurrence.
 bool gravaObservacaoDaOcorrencia(db::Connection &c, const QString &filial, const QString &lancamento, const QString &texto,

@@ -53,6 +53,7 @@ TForm_OcorrenciaSerie::TForm_OcorrenciaSerie(remote::ConnectionBroker *operacion
 #include "delivery/occurrences/ROCEnviado.h"
 #include "delivery/occurrences/EstornoOcorrencia.h"
 #include "delivery/occurrences/OcorrenciaSolucao.h"
+#include "delivery/occurrences/OcorrenciaComNotaFiscalNovo.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::delivery {
@@ -66,6 +67,7 @@ void registraTelasDeOcorrencias()
     ui::registerScreen(QStringLiteral("TForm_OcorrenciaCtrcVantorel"), [] { return new TForm_OcorrenciaCtrcVantorel; });
     ui::registerScreen(QStringLiteral("TForm_EstornoOcorrencia"), [] { return new TForm_EstornoOcorrencia; });
     ui::registerScreen(QStringLiteral("TForm_OcorrenciaSolucao"), [] { return new TForm_OcorrenciaSolucao; });
+    ui::registerScreen(QStringLiteral("TForm_OcorrenciaComNotaFiscalNovo"), [] { return new TForm_OcorrenciaComNotaFiscalNovo; });
 }
 
 } // namespace cv::delivery

@@ -529,10 +529,11 @@ void semeiaBaixaDeDemonstracao(db::Connection &c)
                k + Params{pb("N", numero), pb("Numero", l(d.controle).right(8))});
         invoices::server::avancaControleDoConhecimento(c, QStringLiteral("01"), QLatin1String(d.controle));
     }
-    c.exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
-                          "CadastroDestinatario, CnpjRemetente, Volumes, Peso, SituacaoDaColeta, SituacaoImpressao) values ('01', "
-                          "'000000009101', '01', '01', '00009101', :Pedido, :Pedido, 'CADASTRADO', :Remetente, 3, 45, "
-                          "'AGUARDANDO COLETAR', 'IMPRESSAO EFETUADA')"),
+    // in the series the occurrence screen proposes for pickups
+    c.exec(QStringLiteral("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, SerieDaColeta, Pedido, "
+                          "DataParaColeta, CadastroDestinatario, CnpjRemetente, Volumes, Peso, SituacaoDaColeta, SituacaoImpressao) "
+                          "values ('01', '000000009101', '01', '01', '00009101', 'COLETA', :Pedido, :Pedido, 'CADASTRADO', :Remetente, "
+                          "3, 45, 'AGUARDANDO COLETAR', 'IMPRESSAO EFETUADA')"),
            {pd("Pedido", meiaNoite(hoje.addDays(-2))), pb("Remetente", remetente)});
     c.exec(QStringLiteral("Insert into RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, FilialOrigem, "
                           "Coleta, CnpjRemetente, Peso, Volumes) values ('01', 'REC', :N, '01', '000000009101', '01', '00009101', "

@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
+#include "billoflading/server/ServidorPorNumero.h"
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
@@ -88,11 +89,14 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
         return QString::fromUtf8("Conhecimento de Transporte não Cadastrado...");
     // the normal-delivery code is the delivery itself, posted with it
     const bool entregaNormal = mesmoTexto(campo(codigo, 0, "Sistema"), QStringLiteral("DATA DE ENTREGA"));
+    // the occurrence screen by number records events on a delivered bill too
+    const bool porNumero = valorDe(v, billoflading::server::MarcaDoLancamentoPorNumero) == QLatin1String("SIM");
+    const QVariant dataDeEntrega = ctrc.rows.first().value(0);
+    const bool entregue = !dataDeEntrega.isNull() && dataDeEntrega.toDateTime().isValid();
     if (!entregaNormal) {
-        const QVariant entregue = ctrc.rows.first().value(0);
-        if (!entregue.isNull() && entregue.toDateTime().isValid())
+        if (entregue && !porNumero)
             return QString::fromUtf8("Impossível Lançar Ocorrencia...\rEsta nota fiscal já foi entregue em ")
-                   + entregue.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) + u'!';
+                   + dataDeEntrega.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) + u'!';
         const data::DataPacket listas = c.query(sqlL(consulta::ListasDoConhecimento), bill);
         for (int i = listas.rows.size() - 1; i >= 0; --i) {
             if (!mesmoTexto(campo(listas, i, "Filial"), w.branch))
@@ -107,7 +111,11 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
     poe(v, "DataDeLancamento", w.now, FieldType::DateTime);
     const Params ocorrencia = chaveDaOcorrencia(valorDe(v, "Filial"), valorDe(v, "Lancamento"));
 
-    const QString numero = valorDe(v, "RelacaoDeEntregaRE");
+    QString numero = valorDe(v, "RelacaoDeEntregaRE");
+    // by number, a delivered bill's occurrence stands on no list (tied to its written-off list it
+    // would keep that list's reversal from taking the delivery back)
+    if (porNumero && entregue)
+        numero.clear();
     if (!numero.isEmpty()) {
         const QString filialRE = valorDe(v, "FilialRE");
         const Params lista{pl("Filial", filialRE), pl("Serie", valorDe(v, "SerieRE")), pl("RelacaoDeEntrega", numero)};
@@ -119,16 +127,26 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
         if (situacao != QLatin1String("DOCUMENTO IMPRESSO") && situacao != QLatin1String("BAIXADA"))
             return QString::fromUtf8("Impossível Lançar Ocorrencia...\rRelação de Entrega está (%1)").arg(situacao);
         const data::DataPacket existente = c.query(sqlL(consulta::OcorrenciaNaLista), bill + lista);
-        if (!existente.rows.isEmpty())
+        if (existente.rows.isEmpty()) {
+            c.exec(sqlL(consulta::LigaOcorrenciaNaLista),
+                   bill + lista + Params{pl("FilialOcorrencia", ocorrencia[0].value), ocorrencia[1]});
+            if (situacao == QLatin1String("DOCUMENTO IMPRESSO"))
+                c.exec(sqlL(consulta::DevolveDaEntrega), bill + lista);
+        } else if (porNumero) {
+            // by number a bill takes several occurrences: the first one on the list holds it already
+            numero.clear();
+        } else {
             return QString::fromUtf8("Já Existe uma a Ocorrência ") + campo(existente, 0, "Descricao") + QString::fromUtf8(" Cadastrada para esta ")
                    + u'\r' + QString::fromUtf8("Nota Fiscal nº ") + valorDe(v, "Nfs") + QStringLiteral(" com a RE ") + filialRE + u'-'
                    + numero + u'\r' + QStringLiteral("em ") + dataEHora(existente.rows.first().value(1))
                    + QString::fromUtf8(" com a Seguinte Situação ") + campo(existente, 0, "SituacaoDaOcorrencia");
-        c.exec(sqlL(consulta::LigaOcorrenciaNaLista),
-               bill + lista + Params{pl("FilialOcorrencia", ocorrencia[0].value), ocorrencia[1]});
-        if (situacao == QLatin1String("DOCUMENTO IMPRESSO"))
-            c.exec(sqlL(consulta::DevolveDaEntrega), bill + lista);
+        }
     }
+    // the row names the list it is tied to, or none
+    if (numero.isEmpty())
+        for (const char *coluna : {"FilialRE", "SerieRE", "RelacaoDeEntregaRE"})
+            if (!valorDe(v, coluna).isEmpty())
+                poe(v, coluna, QString());
 
     // the invoices covered: all the bill's, or the one named
     const data::DataPacket notas = c.query(sqlL(consulta::NotasDoConhecimento), bill);
@@ -439,6 +457,7 @@ void registraLancamentoDeOcorrencias(cv::appserver::Server &server, cv::appserve
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"1795", "1790", "Estorno de Ocorrência", "179.005", "Form_EstornoOcorrencia"},
         {"1796", "1790", "Solucionar Ocorrência", "179.006", "Form_OcorrenciaSolucao"},
+        {"1797", "1790", "Ocorrência com Nota Fiscal Entrega e Coleta", "179.007", "Form_OcorrenciaComNotaFiscalNovo"},
     });
     // on the demo: an open occurrence of the demo branch on its printed bill, on no list, for a
     // clerk to print, solve or reverse

@@ -10,6 +10,10 @@
 //   printing. A named list must be the branch's, hold the bill and be printed or written off;
 //   one occurrence per bill and list. Through a printed list the bill leaves the list's delivery
 //   and waits at the list's branch. The covered invoices are all the bill's or the one named.
+//   The by-number screen's row (billoflading's MarcaDoLancamentoPorNumero) goes through the same
+//   rule with two differences its screen has: a delivered bill takes the occurrence, on no list
+//   (the list's write-off reversal still takes that delivery back), and a second occurrence of the
+//   bill on one list stands on no list instead of being refused (the first holds the bill).
 // - a pickup occurrence without a list is refused unless the pickup is "AGUARDANDO COLETAR",
 //   has no open occurrence and the date is not before its order; the pickup leaves every list
 //   in the same transaction.

@@ -276,6 +276,110 @@ TEST_F(LancamentoDeOcorrencias, lancamentosNoConhecimento)
               (QStringList{numeros[0] + "|11", numeros[1] + "|51", numeros[1] + "|52", numeros[1] + "|53", numeros[2] + "|52"}));
 }
 
+// The occurrence screen by number posts through its own method, under the same table rules as
+// the provider: over the bill's states, what is refused, which list the occurrence is tied to,
+// where the bill waits afterwards and which invoices it covers.
+TEST_F(LancamentoDeOcorrencias, lancamentoPorNumeroSegueAsRegrasDaTabela)
+{
+    // 6 waits again after the write-off of list 3, 7 was delivered by it; 8 is on a cancelled list
+    // only; 9 is out on a printed list of branch 02; 10 is cancelled
+    lista("00000003", "BAIXADA");
+    lista("00000004", "CANCELADA");
+    exec("INSERT INTO RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Situacao) VALUES ('02', 'REC', '00000005', "
+         ":E, 'ABC-1234', 'DOCUMENTO IMPRESSO')",
+         {P("E", QDateTime(QDate(2026, 12, 17), QTime(0, 0)))});
+    for (int i = 6; i <= 10; ++i)
+        conhecimento(i, 1);
+    naLista(6, "00000003", false);
+    naLista(7, "00000003", false);
+    naLista(8, "00000004", false);
+    exec("INSERT INTO RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) VALUES ('02', 'REC', "
+         "'00000005', '01', :C)",
+         {P("C", ctrlDaOcorrencia(9))});
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='EM ENTREGA', FilialAtual='02', Filial='02', Serie='REC', Numero='00000005' WHERE "
+         "Controle=:C",
+         {P("C", ctrlDaOcorrencia(9))});
+    exec("UPDATE Conhecimento SET DataDeEntrega=:D WHERE Controle=:C", {P("D", QDateTime(QDate(2026, 12, 17), QTime(0, 0))), P("C", ctrlDaOcorrencia(7))});
+    exec("UPDATE Conhecimento SET SituacaoDaImpressaoDoCtrc='CANCELADO' WHERE Controle=:C", {P("C", ctrlDaOcorrencia(10))});
+
+    const db::ProviderWriter ana{QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01"),
+                                 [](db::Connection &, const QStringList &) { return true; }, AgoraDoLancamento};
+    struct Caso {
+        const char *nome;
+        int conhecimento;
+        const char *codigo;
+        const char *recusa;     // part of the refusal; nullptr: stored
+        const char *ligacao;    // the list it is tied to, "" for none
+        const char *embarque;   // where the bill waits afterwards
+        const char *notas;      // the invoices covered
+    };
+    const Caso casos[] = {
+        {"lista aguardando impressao", 3, "11", "Relação de Entrega esta (AGUARDANDO IMPRESSAO)", "", "AGUARDANDO ENTREGA|01|||", ""},
+        {"conhecimento cancelado", 10, "11", "Este Conhecimento já esta Cancelado", "", "AGUARDANDO ENTREGA|01|||", ""},
+        {"codigo nao cadastrado", 1, "99", "Código de Ocorrencia não Cadastrado", "", "EM ENTREGA|01|01|REC|00000001", ""},
+        {"pela lista impressa: sai da entrega", 1, "10", nullptr, "01|REC|00000001", "AGUARDANDO ENTREGA|01|||", "11"},
+        {"segunda na mesma lista: sem outra ligacao", 1, "11", nullptr, "", "AGUARDANDO ENTREGA|01|||", "11"},
+        {"entregue, sem lista", 4, "11", nullptr, "", "AGUARDANDO ENTREGA|01|||", "41"},
+        {"entregue pela lista baixada: sem ligacao", 7, "11", nullptr, "", "AGUARDANDO ENTREGA|01|||", "71"},
+        {"lista baixada, nao entregue", 6, "10", nullptr, "01|REC|00000003", "AGUARDANDO ENTREGA|01|||", "61"},
+        {"so numa lista cancelada", 8, "10", nullptr, "", "AGUARDANDO ENTREGA|01|||", "81"},
+        {"lista impressa de outra filial", 9, "10", nullptr, "", "EM ENTREGA|02|02|REC|00000005", "91"},
+        {"sem lista, todas as notas", 5, "11", nullptr, "", "AGUARDANDO ENTREGA|01|||", "51,52,53"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int antes = conta("SELECT Count(*) FROM ConhecimentoOcorrencia");
+        QString numero;
+        const QString r = executa([&] {
+            billoflading::server::OcorrenciaDoCtrc o;
+            o.filialLancamento = QStringLiteral("01");
+            o.controle = ctrlDaOcorrencia(k.conhecimento);
+            o.dataDaOcorrencia = QDateTime(QDate(2026, 12, 18), QTime(9, 0));
+            o.codigo = QLatin1String(k.codigo);
+            o.notaFiscal = QString::number(k.conhecimento * 10 + 1);
+            o.userIdRem = QStringLiteral("0003");
+            numero = billoflading::server::lancaOcorrenciaDoCtrc(*conn, o, registry->tableRules(), ana);
+        });
+        EXPECT_EQ(embarque(k.conhecimento), QLatin1String(k.embarque));
+        if (k.recusa) {
+            EXPECT_TRUE(r.contains(QString::fromUtf8(k.recusa))) << r.toStdString();
+            EXPECT_EQ(conta("SELECT Count(*) FROM ConhecimentoOcorrencia"), antes);
+            continue;
+        }
+        ASSERT_EQ(r, QString());
+        const data::Params chave{P("L", numero)};
+        EXPECT_EQ(linhas("SELECT Filial, Controle, SituacaoDaOcorrencia, Solucionada, UserIdRem FROM ConhecimentoOcorrencia WHERE "
+                         "Lancamento=:L",
+                         chave),
+                  QStringList{QStringLiteral("01|%1|AGUARDANDO SOLUCAO|NAO|0003").arg(ctrlDaOcorrencia(k.conhecimento))});
+        EXPECT_EQ(linhas("SELECT Filial, Serie, RelacaoDeEntrega FROM ConhecimentoOcorrenciaRE WHERE Lancamento=:L", chave).join(u';'),
+                  QLatin1String(k.ligacao));
+        // the row names no list it is not tied to
+        EXPECT_EQ(linhas("SELECT FilialRE, SerieRE, RelacaoDeEntregaRE FROM ConhecimentoOcorrencia WHERE Lancamento=:L", chave).join(u';'),
+                  *k.ligacao ? QLatin1String(k.ligacao) : QLatin1String("||"));
+        EXPECT_EQ(linhas("SELECT NotaFiscal FROM ConhecimentoOcorrenciaNf WHERE Lancamento=:L ORDER BY NotaFiscal", chave).join(u','),
+                  QLatin1String(k.notas));
+    }
+    EXPECT_EQ(conta("SELECT Count(DISTINCT Lancamento) FROM ConhecimentoOcorrencia"), 8);
+
+    // the write-off of the printed list leaves the held bill undelivered at the branch and
+    // delivers the other one
+    EXPECT_EQ(executa([&] {
+                  sv::baixaRelacaoDeEntrega(*conn, {QStringLiteral("ANA"), QStringLiteral("01"), AgoraDoLancamento},
+                                            {QStringLiteral("01"), QStringLiteral("REC"), QStringLiteral("00000001"), QDate(2026, 12, 18),
+                                             QStringLiteral("ABC-1234"), {}, {}, {}, {},
+                                             {{QStringLiteral("01"), ctrlDaOcorrencia(1), QStringLiteral("11"), QDate(2026, 12, 18)},
+                                              {QStringLiteral("01"), ctrlDaOcorrencia(2), QStringLiteral("21"), QDate(2026, 12, 18)}}});
+              }),
+              QString());
+    EXPECT_TRUE(conn->scalar(QStringLiteral("SELECT DataDeEntrega FROM Conhecimento WHERE Controle=:C"), {P("C", ctrlDaOcorrencia(1))}).isNull());
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT DataDeEntrega FROM Conhecimento WHERE Controle=:C"), {P("C", ctrlDaOcorrencia(2))})
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 12, 18));
+    EXPECT_EQ(embarque(1), QStringLiteral("AGUARDANDO ENTREGA|01|||"));
+}
+
 TEST_F(LancamentoDeOcorrencias, entregaNormalGravadaSolucionada)
 {
     auto s = sessao(*conn);
