@@ -8,6 +8,7 @@
 namespace cv::billing::layouts {
 
 namespace lay = print::layout;
+using print::Pitch;
 
 // A text of the session record.
 lay::Text sessao(QString shell::TConfig::*campo);

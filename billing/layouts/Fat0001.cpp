@@ -10,7 +10,7 @@ namespace {
 
 // Lines 20 to 28 of a page, three bills each; a list that passes line 28 goes on from line 1
 // of a new page, without the heading.
-void conhecimentos(LayoutContext &c)
+void conhecimentos0001(LayoutContext &c)
 {
     const QString lista = QStringLiteral("Controle");
     const Text item = col(QStringLiteral("FilialLancamento")) + lit(QStringLiteral(" ")) + col(QStringLiteral("Conhecimento"));
@@ -68,7 +68,7 @@ const TextLayout &layout0001()
             cell(17, 1, mid(1, 91, extenso())),
             cell(18, 1, mid(92, 182, extenso())),
             cell(19, 1, lit(hifens(91))),
-            custom(QStringLiteral("conhecimentos"), conhecimentos),
+            custom(QStringLiteral("conhecimentos"), conhecimentos0001),
             cell(30, 1, lit(QStringLiteral("RECONHECEMOS A EXATIDAO DESTA DUPLICATA DE PRESTACAO DE SERVICOS NA IMPORTANCIA ACIMA, QUE"))),
             cell(31, 1, lit(QStringLiteral("PAGAREMOS A ")) + first(29, sessao(&TConfig::RazaoSocial))
                             + lit(QStringLiteral(" A SUA ORDEM NA PRACA E VENCIMENTO ACIMA INDICADO"))),

@@ -7,7 +7,7 @@ using namespace lay;
 
 namespace {
 
-const QList<LayoutItem> &bloco()
+const QList<LayoutItem> &bloco0002()
 {
     static const QList<LayoutItem> b{
         cell(9, 59, fld(QStringLiteral("Emissao"))),
@@ -32,13 +32,13 @@ const QList<LayoutItem> &bloco()
     return b;
 }
 
-constexpr int PrimeiraLinha = 40;
-constexpr int UltimaLinha = 74;
+constexpr int PrimeiraLinha0002 = 40;
+constexpr int UltimaLinha0002 = 74;
 
 // Per page: the block, the bills four to a line from line 40, then the user notes from the
 // first one, two lines each, starting two lines below the next bill's line. Notes that pass
 // line 74 go on from line 40 of a new page, which carries the block only when bills remain.
-void paginas(LayoutContext &c)
+void paginas0002(LayoutContext &c)
 {
     const QString lista = QStringLiteral("Controle");
     const Text valor = masked(QLatin1String(M), freteDoConhecimento());
@@ -48,9 +48,9 @@ void paginas(LayoutContext &c)
     for (int i = 0; i < total;) {
         if (i > 0)
             c.job.newPage();
-        renderItems(bloco(), c);
-        int linha = PrimeiraLinha, naLinha = 0;
-        for (; i < total && linha <= UltimaLinha; ++i) {
+        renderItems(bloco0002(), c);
+        int linha = PrimeiraLinha0002, naLinha = 0;
+        for (; i < total && linha <= UltimaLinha0002; ++i) {
             const int coluna = colunas[naLinha];
             c.job.print(linha, coluna, textoDaLinha(c, lista, i, col(QStringLiteral("Conhecimento"))));
             c.job.print(linha, coluna + 8, textoDaLinha(c, lista, i, valor));
@@ -62,9 +62,9 @@ void paginas(LayoutContext &c)
         // two lines below the line that would have taken the next bill
         int nota = linha + 2;
         for (int n = 0; n < notas; ++n) {
-            if (nota + 1 > UltimaLinha) {
+            if (nota + 1 > UltimaLinha0002) {
                 c.job.newPage();
-                nota = PrimeiraLinha;
+                nota = PrimeiraLinha0002;
             }
             const QString texto = textoDaLinha(c, QStringLiteral("Historico"), n, col(QStringLiteral("Observacao")));
             c.job.print(nota, 10, texto.mid(0, 70));
@@ -80,7 +80,7 @@ const TextLayout &layout0002()
 {
     static const TextLayout l{
         {.lines = 78, .columns = 83, .pitch = Pitch::S10cpp, .title = lit(QStringLiteral("FATURA NR: ")) + fld(QStringLiteral("Fatura"))},
-        {custom(QStringLiteral("paginas"), paginas)}};
+        {custom(QStringLiteral("paginas"), paginas0002)}};
     return l;
 }
 

@@ -20,7 +20,7 @@ bool ehNfst(LayoutContext &c, int i)
 
 // Page by page from line r (18 on the first page, 2 on the next): the page number, the table
 // heading and a row per bill up to line 50; the running line ends on the line after the last row.
-void tabela(LayoutContext &c)
+void tabela0005(LayoutContext &c)
 {
     const QString lista = QStringLiteral("Controle");
     const Text frete = f82(freteDoConhecimento());
@@ -59,9 +59,9 @@ Num somaDosFretes()
     });
 }
 
-Text emitente(int coluna) { return lookupColumn(QStringLiteral("Emitente"), coluna); }
+Text emitente0005(int coluna) { return lookupColumn(QStringLiteral("Emitente"), coluna); }
 
-QList<LayoutItem> itens(bool rodapeDoCorreio)
+QList<LayoutItem> itens0005(bool rodapeDoCorreio)
 {
     QList<LayoutItem> l{
         cell(1, 1, lit(QStringLiteral("VIA - 1 - CLIENTE"))),
@@ -78,7 +78,7 @@ QList<LayoutItem> itens(bool rodapeDoCorreio)
         // the carrier's insurer as the session names it
         cell(16, 1, sessao(&TConfig::NomeDaSeguradora)),
         cell(17, 60, lit(QStringLiteral("+------------------------------------+"))),
-        custom(QStringLiteral("tabela"), tabela),
+        custom(QStringLiteral("tabela"), tabela0005),
         cell(run(0), 1, lit(hifens(97))),
         cell(run(1), 39, f82(somaDosFretes())),
         cell(run(1), 59, f82(0.0)),
@@ -89,12 +89,12 @@ QList<LayoutItem> itens(bool rodapeDoCorreio)
         cell(run(5), 1, lit(QStringLiteral("Encargos Financeiros: ")) + f82(num(QStringLiteral("Duplicata.ValorJurosAoDia")))),
         cell(run(5), 40, lit(QStringLiteral("Por dia de atraso"))),
         cell(run(8), 1, lit(hifens(51))),
-        cell(run(9), 1, first(40, emitente(1))),
-        cell(run(10), 1, emitente(2) + lit(QStringLiteral(" ")) + emitente(3) + lit(QStringLiteral(", ")) + emitente(4)
-                             + lit(QStringLiteral(" - ")) + emitente(5)),
-        cell(run(11), 1, emitente(8) + lit(QStringLiteral(" ")) + emitente(6) + lit(QStringLiteral(" - ")) + emitente(7)
-                             + lit(QStringLiteral(" Fone/Fax ")) + emitente(9)),
-        cell(run(12), 1, first(20, emitente(0))),
+        cell(run(9), 1, first(40, emitente0005(1))),
+        cell(run(10), 1, emitente0005(2) + lit(QStringLiteral(" ")) + emitente0005(3) + lit(QStringLiteral(", ")) + emitente0005(4)
+                             + lit(QStringLiteral(" - ")) + emitente0005(5)),
+        cell(run(11), 1, emitente0005(8) + lit(QStringLiteral(" ")) + emitente0005(6) + lit(QStringLiteral(" - ")) + emitente0005(7)
+                             + lit(QStringLiteral(" Fone/Fax ")) + emitente0005(9)),
+        cell(run(12), 1, first(20, emitente0005(0))),
     };
     if (rodapeDoCorreio)
         l << cell(60, 1, lit(QStringLiteral("ECT ____/____/________ REGISTRO ________________________________")));
@@ -107,7 +107,7 @@ const TextLayout &layout0005()
 {
     static const TextLayout l{
         {.lines = 66, .columns = 97, .pitch = Pitch::S12cpp, .title = lit(QStringLiteral("FATURA No ")) + fld(QStringLiteral("Fatura"))},
-        itens(true)};
+        itens0005(true)};
     return l;
 }
 
@@ -119,7 +119,7 @@ const TextLayout &layout0014()
                                .zoom = -1,
                                .alwaysPreview = true,
                                .title = lit(QStringLiteral("FATURA NR: ")) + fld(QStringLiteral("Fatura"))},
-                              itens(false)};
+                              itens0005(false)};
     return l;
 }
 

@@ -10,7 +10,7 @@ using namespace lay;
 
 namespace {
 
-const QList<LayoutItem> &cliente()
+const QList<LayoutItem> &cliente0013()
 {
     static const QList<LayoutItem> b{
         cell(31, 28, fld(QStringLiteral("RazaoSocial"))),
@@ -28,7 +28,7 @@ const QList<LayoutItem> &cliente()
     return b;
 }
 
-QList<LayoutItem> fatura(const Num &valor)
+QList<LayoutItem> fatura0013(const Num &valor)
 {
     return QList<LayoutItem>{
         cell(22, 70, soData(fld(QStringLiteral("Emissao")))),
@@ -36,12 +36,12 @@ QList<LayoutItem> fatura(const Num &valor)
         cell(26, 41, f82(valor)),
         cell(26, 55, fld(QStringLiteral("Fatura"))),
         cell(26, 65, soData(fld(QStringLiteral("Duplicata.Vencimento")))),
-    } + cliente();
+    } + cliente0013();
 }
 
-const QList<LayoutItem> &continuacao()
+const QList<LayoutItem> &continuacao0013()
 {
-    static const QList<LayoutItem> b = fatura(0.0) + QList<LayoutItem>{
+    static const QList<LayoutItem> b = fatura0013(0.0) + QList<LayoutItem>{
         cell(37, 28, lit(QString(50, u'*'))),
         cell(38, 28, lit(QString(50, u'*'))),
         cell(39, 28, lit(QString(50, u'*'))),
@@ -51,7 +51,7 @@ const QList<LayoutItem> &continuacao()
 
 // From (2, 1) three bills to a line; the bill that lands past line 14 makes its page a
 // continuation page, and the list goes on from line 1 of the next, its column moving on.
-void conhecimentos(LayoutContext &c)
+void conhecimentos0013(LayoutContext &c)
 {
     const QString lista = QStringLiteral("Controle");
     const Text valor = f82(freteDoConhecimento());
@@ -60,7 +60,7 @@ void conhecimentos(LayoutContext &c)
         c.job.print(linha, coluna, textoDaLinha(c, lista, i, col(QStringLiteral("Conhecimento"))));
         c.job.print(linha, coluna + 17, textoDaLinha(c, lista, i, valor));
         if (linha > 14) {
-            renderItems(continuacao(), c);
+            renderItems(continuacao0013(), c);
             c.job.newPage();
             linha = 1;
         }
@@ -78,14 +78,14 @@ const TextLayout &layout0013()
 {
     static const TextLayout l{
         {.lines = 48, .columns = 100, .pitch = Pitch::S12cpp, .title = lit(QStringLiteral("FATURA NR: ")) + fld(QStringLiteral("Fatura"))},
-        QList<LayoutItem>{custom(QStringLiteral("conhecimentos"), conhecimentos),
+        QList<LayoutItem>{custom(QStringLiteral("conhecimentos"), conhecimentos0013),
                           cell(15, 75, lit(QStringLiteral("QTDE DE CTRC ")) + Text([](const LayoutContext &c) {
                                            return text::format(u"%d", {c.source.rowCount(QStringLiteral("Controle"))});
                                        })),
                           cell(29, 28, lit(QStringLiteral("JUROS AO DIA:"))),
                           cell(29, 41, f82(num(QStringLiteral("Duplicata.ValorJurosAoDia")))),
                           Pieces{.text = extenso(), .length = 57, .places = consecutive(37, 28, 3)}}
-            + fatura(valorAPagar())};
+            + fatura0013(valorAPagar())};
     return l;
 }
 

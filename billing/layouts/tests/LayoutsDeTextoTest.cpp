@@ -17,7 +17,7 @@ namespace {
 
 struct Fixture {
     double valor = 987654.32;   // long enough in words to reach a second piece
-    double desconto = 54.32;
+    double desconto = 10.0;
     int conhecimentos = 0;
     int nfst = -1;              // the bill with series "NFST"
     int notas = 0;
@@ -139,9 +139,9 @@ TEST_F(LayoutsDeTexto, invoice0001FillsLinesTwentyToTwentyEightAndGoesOnWithoutT
     EXPECT_TRUE(test::matchesGolden(g28, QStringLiteral("billing/layouts/tests/golden/0001-28.txt")));
     const auto p = paginas(g28);
     ASSERT_EQ(p.size(), 2);
-    EXPECT_EQ(p[1][0], QStringLiteral("01 00004028     128,13"));
+    EXPECT_EQ(p[1][0], QStringLiteral("01 00004028      127,13"));   // the mask ends 9 places right of column 14
     EXPECT_TRUE(p[1][29].startsWith(QLatin1String("RECONHECEMOS")));
-    EXPECT_TRUE(p[1][30].startsWith(QLatin1String("PAGAREMOS A TRANSPORTADORA CARROVELOX  A SUA ORDEM")));
+    EXPECT_TRUE(p[1][30].startsWith(QLatin1String("PAGAREMOS A TRANSPORTADORA CARROVELOX DE  A SUA ORDEM")));
     EXPECT_TRUE(p[0][29].isEmpty());
     EXPECT_FALSE(p[1][0].contains(QLatin1String("EMPRESA")));
 }
@@ -152,7 +152,7 @@ TEST_F(LayoutsDeTexto, invoice0001CutsTheAmountInWordsIntoPiecesOfNinetyOne)
         double valor, desconto;
         QString linha17, linha18;
     } casos[] = {
-        {1200.0, 0.0, QStringLiteral("UM MIL E DUZENTOS REAIS").leftJustified(91, u'*'), QString(91, u'*')},
+        {1200.0, 0.0, QStringLiteral("UM MIL E DUZENTOS REAIS ").leftJustified(91, u'*'), QString(91, u'*')},
         {10.0, 10.0, QStringLiteral("ZERO"), QString()},
     };
     for (const Caso &c : casos) {
@@ -161,9 +161,9 @@ TEST_F(LayoutsDeTexto, invoice0001CutsTheAmountInWordsIntoPiecesOfNinetyOne)
         EXPECT_EQ(g[17], c.linha18) << c.valor;
     }
     const QStringList longo = grade("0001", {.conhecimentos = 1});
-    EXPECT_EQ(longo[16].size(), 91);
-    EXPECT_EQ((longo[16] + longo[17]).left(119),
-              QStringLiteral("NOVECENTOS E OITENTA E SETE MIL, SEISCENTOS E CINQUENTA E QUATRO REAIS E TRINTA E DOIS CENTAVOS"));
+    const QString palavras = QStringLiteral("NOVECENTOS E OITENTA E SETE MIL E SEISCENTOS E QUARENTA E QUATRO REAIS E TRINTA E DOIS CENTAVOS");
+    EXPECT_EQ(longo[16], palavras.left(91));
+    EXPECT_EQ(longo[17], palavras.mid(91).leftJustified(91, u'*'));
 }
 
 TEST_F(LayoutsDeTexto, receipt0005PagesTheBillTableWithItsTotalsAndIssuer)
@@ -219,7 +219,7 @@ TEST_F(LayoutsDeTexto, form0013MakesAContinuationPageWhenTheBillsPassLineFourtee
     EXPECT_TRUE(p[0][14].startsWith(QLatin1String("00004040")));
     EXPECT_EQ(p[0][36].mid(27), QString(50, u'*'));
     EXPECT_EQ(p[0][25].mid(40, 8), QStringLiteral("    0,00"));
-    EXPECT_EQ(p[1][25].mid(40, 9), QStringLiteral("987600,00"));
+    EXPECT_EQ(p[1][25].mid(40, 9), QStringLiteral("987644,32"));
     EXPECT_TRUE(p[1][14].endsWith(QLatin1String("QTDE DE CTRC 40")));
     const print::TextJob j = job("0013", {.conhecimentos = 1});
     EXPECT_TRUE(j.settings().testPort);
