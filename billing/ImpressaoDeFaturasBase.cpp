@@ -1,5 +1,6 @@
 #include "billing/ImpressaoDeFaturasBase.h"
 
+#include "billing/ImprimeFatura.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
@@ -9,6 +10,7 @@
 #include "shell/Conexao.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "platform/data/DataSetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +72,7 @@ ImpressaoDeFaturasBase::ImpressaoDeFaturasBase(ConfiguracaoDaImpressaoDeFaturas 
     ClientDataSet_Lote = data::conjuntoNomeado(this, "ClientDataSet_Lote", m_faturamento, geral);
 
     auto *raiz = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
+    auto *barra = m_barra = new QHBoxLayout;
     dxBarButton_Imprimir = botao(QStringLiteral("Imprimir     "), "dxBarButton_Imprimir");
     dxBarButton_Configurar = botao(QStringLiteral("  Configurar    "), "dxBarButton_Configurar");
     dxBarButton_Configurar->setToolTip(QStringLiteral("Configurar Impressora"));
@@ -88,8 +90,12 @@ ImpressaoDeFaturasBase::ImpressaoDeFaturasBase(ConfiguracaoDaImpressaoDeFaturas 
     ComboBox_Selecionar->setObjectName(QStringLiteral("ComboBox_Selecionar"));
     for (const auto &[texto, tipo] : m_config.selecoes)
         ComboBox_Selecionar->addItem(texto);
-    selecao->addWidget(new QLabel(QStringLiteral("Selecionar")));
+    auto *rotulo = new QLabel(QStringLiteral("Selecionar"));
+    selecao->addWidget(rotulo);
     selecao->addWidget(ComboBox_Selecionar);
+    // a screen with one selection shows only its panel
+    rotulo->setVisible(m_config.selecoes.size() > 1);
+    ComboBox_Selecionar->setVisible(m_config.selecoes.size() > 1);
 
     Panel_NaoImpressos = new QWidget;
     Panel_NaoImpressos->setObjectName(QStringLiteral("Panel_NaoImpressos"));
@@ -151,14 +157,15 @@ ImpressaoDeFaturasBase::ImpressaoDeFaturasBase(ConfiguracaoDaImpressaoDeFaturas 
     m_linhaExtra = new QHBoxLayout;
     raiz->addLayout(m_linhaExtra);
 
-    Grade = shell::CriaGradeConsulta(this, ClientDataSet_Fatura,
-                                     {{QStringLiteral("Empresa"), QStringLiteral("Empresa"), 60, {}},
-                                      {QStringLiteral("Fatura"), QStringLiteral("Fatura"), 80, {}},
-                                      {QStringLiteral("SerieDaFatura"), QString::fromUtf8("Série"), 50, {}},
-                                      {QStringLiteral("ValorDaFatura"), QStringLiteral("Valor da Fatura"), 110, QStringLiteral("###,##0.00")},
-                                      {QStringLiteral("NumeroDoLote"), QString::fromUtf8("Número do Lote"), 140, {}},
-                                      {QStringLiteral("RazaoSocial"), QStringLiteral("Cliente"), 300, {}}},
-                                     m_config.nomeDaGrade);
+    QList<data::DataSetModel::Column> colunas{{QStringLiteral("Empresa"), QStringLiteral("Empresa"), 60, {}},
+                                              {QStringLiteral("Fatura"), QStringLiteral("Fatura"), 80, {}},
+                                              {QStringLiteral("SerieDaFatura"), QString::fromUtf8("Série"), 50, {}}};
+    if (m_config.comEmissao)
+        colunas.append({QStringLiteral("Emissao"), QString::fromUtf8("Emissão"), 90, {}});
+    colunas += {{QStringLiteral("ValorDaFatura"), QStringLiteral("Valor da Fatura"), 110, QStringLiteral("###,##0.00")},
+                {QStringLiteral("NumeroDoLote"), QString::fromUtf8("Número do Lote"), 140, {}},
+                {QStringLiteral("RazaoSocial"), QStringLiteral("Cliente"), 300, {}}};
+    Grade = shell::CriaGradeConsulta(this, ClientDataSet_Fatura, colunas, m_config.nomeDaGrade);
     Grade->installEventFilter(this);
     raiz->addWidget(Grade, 1);
 
@@ -311,7 +318,7 @@ void ImpressaoDeFaturasBase::abreLotes()
     l.close();
     l.params().clear();
     l.setCommandText(m_config.sqlLotes);
-    if (l.params().contains(QStringLiteral("Limite")))
+    if (m_config.sqlLotes.contains(QLatin1String(":Limite")))
         l.setParam(QStringLiteral("Limite"), 15);
     l.open();
     mostraLote();
@@ -365,6 +372,20 @@ void ImpressaoDeFaturasBase::Imprimir()
     } catch (const std::exception &) {
         ui::showMessage(m_config.falhaNaImpressao);
     }
+}
+
+ImpressaoDeFaturasBase::Resultado ImpressaoDeFaturasBase::imprimeFatura(const QString &codigo, bool visualizar)
+{
+    const QString empresa = campo("Empresa"), serie = campo("SerieDaFatura"), fatura = campo("Fatura");
+    const ResultadoDaFatura r = ImprimeFatura(empresa, serie, fatura, codigo, visualizar, false, false);
+    using S = ResultadoDaFatura::Situacao;
+    if (r.situacao == S::Falhou)
+        return Resultado::Falhou;
+    if (r.situacao != S::Impressa && r.situacao != S::Visualizada)
+        return Resultado::NadaAImprimir;
+    if (campo("SituacaoImpressao") == QLatin1String("AGUARDANDO IMPRESSAO"))
+        m_faturamento->appServer().call(QStringLiteral("FaturaImpressa"), {empresa, serie, fatura});
+    return Resultado::Impressa;
 }
 
 void ImpressaoDeFaturasBase::Configurar() { shell::ConfiguraImpressora(this); }

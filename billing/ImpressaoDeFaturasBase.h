@@ -44,6 +44,7 @@ struct ConfiguracaoDaImpressaoDeFaturas {
     QString rotuloDoVisualizar;      // empty: no such box
     QString nomeDoVisualizar;
     bool comValorTotal = true;
+    bool comEmissao = false;         // the grid shows the issue date after the series
     QString falhaNaImpressao = QStringLiteral("Fatura não Impressa");
 };
 
@@ -97,6 +98,10 @@ protected:
     virtual Resultado imprimeAtual() = 0;
     // Before a run: false stops it (the screen said why).
     virtual bool antesDeImprimir() { return true; }
+    // The current invoice through ImprimeFatura; one that was waiting for print is marked
+    // printed (FaturaImpressa) only when the dispatcher says it printed or was shown.
+    Resultado imprimeFatura(const QString &codigo, bool visualizar);
+    QHBoxLayout *barraDeFerramentas() const { return m_barra; }
 
     // Closes the list and clears the count and progress (a change of a choice the list hangs on).
     void fechaLista();
@@ -119,6 +124,7 @@ private:
     ConfiguracaoDaImpressaoDeFaturas m_config;
     remote::ConnectionBroker *m_faturamento;
     QHBoxLayout *m_linhaExtra;
+    QHBoxLayout *m_barra;
 };
 
 // The screens' padding of a typed invoice number: blanks removed, zeros in front up to eight;

@@ -5,7 +5,9 @@
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
+#include "appserver/DbService.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace {
@@ -32,6 +34,27 @@ void registraImpressaoDasFaturas(appserver::Server &server, appserver::DbService
                          faturaImpressa);
 }
 
+// The demo's label forms, so both label screens print out of the box.
+void semeiaEtiquetasDeDemonstracao(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    const QStringList chave{QStringLiteral("TipoDeFormulario"), QStringLiteral("CodigoDoFormulario")};
+    const QStringList colunas = chave + QStringList{QStringLiteral("Descricao")};
+    for (const char *tipo : {"ETIQUETAS PARA FATURAS", "ETIQUETAS DA EMPRESA"}) {
+        db::insertIfMissing(*c, QStringLiteral("FORMULARIO"), {QStringLiteral("TipoDeFormulario")}, {QStringLiteral("TipoDeFormulario")},
+                            {QLatin1String(tipo)});
+        db::insertIfMissing(*c, QStringLiteral("FORMULARIOCODIGO"), chave, colunas,
+                            {QLatin1String(tipo), QStringLiteral("0001"), QStringLiteral("ETIQUETA 6 LINHAS X 50 COLUNAS")});
+    }
+    tx.commit();
+}
+
 } // namespace
 
 CV_SERVER_MODULE(billing_impressao, registraImpressaoDasFaturas)
+CV_SERVER_MODULE(zz_billing_demo_etiquetas, semeiaEtiquetasDeDemonstracao)
