@@ -1,6 +1,7 @@
 #include "billing/ImpressaoDeEtiquetasDaEmpresa.h"
 
 #include "billing/ConsultasDaImpressaoDeFaturas.h"
+#include "billing/ImpressaoDeFaturasBase.h"
 #include "billing/layouts/Etiquetas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/DataSetLayoutSource.h"
@@ -186,29 +187,12 @@ void TForm_ImpressaoDeEtiquetasDaEmpresa::Configurar() { shell::ConfiguraImpress
 
 void TForm_ImpressaoDeEtiquetasDaEmpresa::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        close();
+    if (e->key() == Qt::Key_F10 || e->key() == Qt::Key_F11) {
+        Filial(e->key() == Qt::Key_F10 ? -1 : 1);
         return;
-    case Qt::Key_F1:
-        dxBarButton_Ajuda->click();
-        return;
-    case Qt::Key_F10:
-        Filial(-1);
-        return;
-    case Qt::Key_F11:
-        Filial(1);
-        return;
-    case Qt::Key_K:
-        if (e->modifiers() == Qt::ControlModifier) {
-            shell::CapturaTela(this);
-            return;
-        }
-        break;
-    default:
-        break;
     }
-    QWidget::keyPressEvent(e);
+    if (!TeclaDaTelaDeImpressao(this, e, dxBarButton_Ajuda))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::billing

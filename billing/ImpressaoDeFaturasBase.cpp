@@ -399,21 +399,27 @@ bool ImpressaoDeFaturasBase::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-void ImpressaoDeFaturasBase::keyPressEvent(QKeyEvent *e)
+bool TeclaDaTelaDeImpressao(QWidget *tela, QKeyEvent *e, QPushButton *ajuda)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
+        tela->close();
+        return true;
     }
     if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        shell::CapturaTela(this);
-        return;
+        shell::CapturaTela(tela);
+        return true;
     }
     if (e->key() == Qt::Key_F1) {
-        dxBarButton_Ajuda->click();
-        return;
+        ajuda->click();
+        return true;
     }
-    QWidget::keyPressEvent(e);
+    return false;
+}
+
+void ImpressaoDeFaturasBase::keyPressEvent(QKeyEvent *e)
+{
+    if (!TeclaDaTelaDeImpressao(this, e, dxBarButton_Ajuda))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::billing

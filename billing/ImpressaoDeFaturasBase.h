@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QKeyEvent;
 class QPushButton;
 class QTableView;
 
@@ -126,6 +127,10 @@ private:
     QHBoxLayout *m_linhaExtra;
     QHBoxLayout *m_barra;
 };
+
+// The print screens' keys: Escape closes, Ctrl+K takes a screen capture, F1 presses "Ajuda".
+// True when the key was one of them.
+bool TeclaDaTelaDeImpressao(QWidget *tela, QKeyEvent *e, QPushButton *ajuda);
 
 // The screens' padding of a typed invoice number: blanks removed, zeros in front up to eight;
 // text that is not a whole number is left as typed. False when it was left.
