@@ -198,6 +198,8 @@ ImpressaoDeFaturasBase::ImpressaoDeFaturasBase(ConfiguracaoDaImpressaoDeFaturas 
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setValue(0);
     rodape->addWidget(ProgressBar, 1);
+    // keeps the row to the left while the bar is hidden
+    rodape->addStretch();
     raiz->addLayout(rodape);
 
     connect(ComboBox_Selecionar, &QComboBox::currentIndexChanged, this, [this] { SelecionarChange(); });
