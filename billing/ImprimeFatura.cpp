@@ -3,6 +3,7 @@
 #include "billing/Consultas.h"
 #include "billing/printouts/ConsultasDaImpressao.h"
 #include "billing/printouts/FormulariosDaFatura.h"
+#include "billing/layouts/LayoutsDeTexto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/print/PageModel.h"
@@ -74,6 +75,7 @@ std::vector<Layout> &tabela()
     if (!registrados) {
         registrados = true;
         RegistraLayoutsDePagina();
+        RegistraLayoutsDeTexto();
     }
     return t;
 }

@@ -26,6 +26,7 @@ bool imprimeNoFormularioDaFilial(const shell::TConfig &c)
 {
     return umDe(c, {"RODOVIARIO KDW", "ZANQUESA", "PRUVANEL", "LONVERDE"});
 }
+bool imprimeFaturasAteOFim(const shell::TConfig &c) { return eh(c, "ZNQ"); }
 QString layoutDaDuplicata(const shell::TConfig &c) { return eh(c, "JLM") ? QStringLiteral("9998") : QStringLiteral("9999"); }
 bool memorandoSemDestinatario(const shell::TConfig &c) { return eh(c, "NOBRISCA"); }
 bool naoFaturadosNoRelatorio(const shell::TConfig &c) { return c.NomeFantasia == QLatin1String("FENDRAL"); }

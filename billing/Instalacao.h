@@ -24,6 +24,8 @@ bool receberPorPortadorUmAnoAFrente(const shell::TConfig &c);
 bool telefoneNoRelatorioDeReceber(const shell::TConfig &c);
 // The invoice printing screen prints in the branch's invoice form, whatever "Visualizar Fatura" says.
 bool imprimeNoFormularioDaFilial(const shell::TConfig &c);
+// The invoice printing screen starts with "Imprimir somente o registro marcado" unchecked.
+bool imprimeFaturasAteOFim(const shell::TConfig &c);
 // The duplicata printing screen's layout: "9998" (the portfolio duplicata of one firm) or "9999".
 QString layoutDaDuplicata(const shell::TConfig &c);
 // The invoice's bill memo leaves the recipient column blank.

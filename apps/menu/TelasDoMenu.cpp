@@ -1,6 +1,7 @@
 #include "apps/menu/TelasDoMenu.h"
 
 #include "billing/manutencao/TelasDaManutencao.h"
+#include "billing/ImpressaoDeFaturas.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -125,6 +126,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
     cv::billing::registraTelasDaManutencaoDeFaturas();
+    cv::billing::registraTelasDeImpressaoDeFaturas();
 }
 
 } // namespace cv::apps

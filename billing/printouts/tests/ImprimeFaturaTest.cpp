@@ -92,7 +92,7 @@ TEST_F(ImprimeFaturaTest, eachCodeRunsItsLayoutAndAnyOtherPrintsNothingSilently)
                           {"0012", Situacao::Visualizada, "Banco"},
                           {"0000 ", Situacao::SemLayout, nullptr},
                           {"farc", Situacao::SemLayout, nullptr},
-                          {"0001", Situacao::SemLayout, nullptr},
+                          {"0003", Situacao::SemLayout, nullptr},
                           {"", Situacao::SemLayout, nullptr}};
     for (const Caso &c : casos) {
         vistos.clear();
