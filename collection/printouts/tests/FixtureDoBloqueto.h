@@ -46,18 +46,6 @@ protected:
         CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         qputenv("CARROVELOX_HOME", home.path().toUtf8());
-        // the batch printing of billing owns the invoice's mark; this stands in where it is missing
-        const QString faturamento = QLatin1String(remote::identity::Faturamento.progId);
-        if (!f->server().methods().find(faturamento, QStringLiteral("FaturaImpressa")))
-            f->server().methods().add(faturamento, QStringLiteral("FaturaImpressa"), appserver::MethodRight::anyUser(),
-                                      [](appserver::CallContext &c, appserver::CallArgs &a) {
-                                          c.db().exec(QStringLiteral("Update ContaReceber set SituacaoImpressao='FATURA IMPRESSA' "
-                                                                     "where Empresa=:P0 and SerieDaFatura=:P1 and Fatura=:P2"),
-                                                      {{QStringLiteral("P0"), a.text(0)},
-                                                       {QStringLiteral("P1"), a.text(1)},
-                                                       {QStringLiteral("P2"), a.text(2)}});
-                                          return QVariant(true);
-                                      });
         DefineBrokerDoBloqueto(&f->broker(remote::identity::Faturamento));
         previa = print::setPagePreviewHook([this](const print::PageDocument &d) { vistos << d; });
         impressao = print::setPagePrintHook([this](const print::PageDocument &d, const QString &) {

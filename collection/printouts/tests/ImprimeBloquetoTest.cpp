@@ -221,6 +221,7 @@ TEST_F(FixtureDoBloqueto, blq0356MarksTheInvoiceOnlyAfterThePagePrinted)
 {
     CV_REQUIRE_ENGINE();
     fatura("00000611", "711", 0, "1", 100.0, 0);   // bank 356, pre-printed
+    f->connection()->exec("Update CONTARECEBER set SituacaoImpressao='AGUARDANDO IMPRESSAO' where Empresa='01' and Fatura='00000611'");
     const auto situacao = [this] {
         return f->connection()
             ->scalar("Select SituacaoImpressao from CONTARECEBER where Empresa='01' and Fatura='00000611' and SerieDaFatura='F01'")
@@ -229,7 +230,7 @@ TEST_F(FixtureDoBloqueto, blq0356MarksTheInvoiceOnlyAfterThePagePrinted)
     imprimeOk = false;
     EXPECT_EQ(ImprimeBloqueto("01", "F01", "00000611", "001/001", "", false, "PADRAO", "NAO").situacao, Situacao::Cancelado);
     EXPECT_EQ(impressos.size(), 1);
-    EXPECT_EQ(situacao(), QString());
+    EXPECT_EQ(situacao(), QStringLiteral("AGUARDANDO IMPRESSAO"));
     imprimeOk = true;
     EXPECT_EQ(ImprimeBloqueto("01", "F01", "00000611", "001/001", "", false, "PADRAO", "NAO").situacao, Situacao::Impresso);
     EXPECT_EQ(situacao(), QStringLiteral("FATURA IMPRESSA"));
