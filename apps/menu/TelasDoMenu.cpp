@@ -27,6 +27,7 @@
 #include "cte/StatusServico.h"
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
+#include "finance/accounts/TelasDasContas.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -123,6 +124,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
+    cv::finance::contas::registraTelasDasContas();
 }
 
 } // namespace cv::apps

@@ -7,12 +7,13 @@
 
 namespace cv::finance::server {
 
-namespace sql = contas;
+// a named namespace: the unity build joins this file with the payables', whose helpers share names
+namespace plano {
+
+namespace sql = cv::finance::contas;
 using data::Param;
 using data::Params;
 using data::UpdateKind;
-
-namespace {
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 Param pp(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
@@ -195,9 +196,7 @@ db::ProviderDef provedor(const char *nome, const char *consulta, const char *tel
     return def;
 }
 
-} // namespace
-
-void registraPlanoDeContas(db::ProviderRegistry &providers)
+void registra(db::ProviderRegistry &providers)
 {
     providers.add(provedor(sql::ProviderPlanoDeContas, sql::PlanoSemRaiz, sql::TelaPlanoDeContas));
     providers.add(provedor(sql::ProviderCentroDeCusto, sql::CentroSemRaiz, sql::TelaCentroDeCusto));
@@ -208,7 +207,7 @@ void registraPlanoDeContas(db::ProviderRegistry &providers)
     providers.add(provedor(sql::ProviderLanctoAntomatico, sql::Lancamentos, sql::TelaLactoAutomac));
 }
 
-QList<db::TableRule> regrasDoPlanoDeContas()
+QList<db::TableRule> regras()
 {
     QList<db::TableRule> regras;
     db::TableRule regra;
@@ -237,7 +236,7 @@ QList<db::TableRule> regrasDoPlanoDeContas()
 
 // One transaction (the caller's): the delete and the inserts stand or fall together, so a
 // failure half-way never leaves the target emptied or half-filled.
-int replicaLancamentos(db::Connection &c, const QString &destino, bool substituir, const std::function<void(int)> &aposInserir)
+int replica(db::Connection &c, const QString &destino, bool substituir, const std::function<void(int)> &aposInserir)
 {
     const QString filial = destino.trimmed();
     if (filial.isEmpty() || filial == QLatin1String("01") || filial.compare(QLatin1String("FR"), Qt::CaseInsensitive) == 0)
@@ -262,6 +261,15 @@ int replicaLancamentos(db::Connection &c, const QString &destino, bool substitui
             aposInserir(inseridas);
     }
     return inseridas;
+}
+
+} // namespace plano
+
+void registraPlanoDeContas(db::ProviderRegistry &providers) { plano::registra(providers); }
+QList<db::TableRule> regrasDoPlanoDeContas() { return plano::regras(); }
+int replicaLancamentos(db::Connection &c, const QString &destino, bool substituir, const std::function<void(int)> &aposInserir)
+{
+    return plano::replica(c, destino, substituir, aposInserir);
 }
 
 } // namespace cv::finance::server
