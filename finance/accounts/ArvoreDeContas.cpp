@@ -1,5 +1,6 @@
 #include "finance/accounts/ArvoreDeContas.h"
 
+#include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/accounts/MascaraDaConta.h"
 #include "platform/data/ClientDataSet.h"
@@ -22,11 +23,11 @@
 
 namespace cv::finance::contas {
 
+using namespace comum;
+
 using data::ClientDataSet;
 
 namespace {
-
-QString u8(const char *s) { return QString::fromUtf8(s); }
 
 const DiferencasDaArvore Plano{"Form_PlanoDeContas", "Plano de Contas", ProviderPlanoDeContas, PlanoSemRaiz, PlanoComRaiz, PlanoPelaConta,
                                PlanoFilhos, PlanoConfiguracao, true, PlanoAoCadastrar, true,
@@ -67,8 +68,6 @@ ui::DataTreeView *arvore(const char *nome, QWidget *pai)
     t->setRootKey(QStringLiteral("0000"));
     return t;
 }
-
-remote::ConnectionBroker *ou(remote::ConnectionBroker *dado, remote::ConnectionBroker *padrao) { return dado ? dado : padrao; }
 
 } // namespace
 

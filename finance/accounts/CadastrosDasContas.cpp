@@ -1,5 +1,6 @@
 #include "finance/accounts/CadastrosDasContas.h"
 
+#include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "platform/data/ClientDataSet.h"
 #include "shell/Conexao.h"
@@ -8,11 +9,11 @@
 
 namespace cv::finance::contas {
 
+using namespace comum;
+
 using data::ClientDataSet;
 
 namespace {
-
-QString u8(const char *s) { return QString::fromUtf8(s); }
 
 ui::RegisterConfig base(const char *objectName, const char *caption, const char *conjunto, const char *provider, const char *sql,
                         remote::ConnectionBroker *faturamento)

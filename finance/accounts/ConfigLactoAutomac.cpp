@@ -1,5 +1,6 @@
 #include "finance/accounts/ConfigLactoAutomac.h"
 
+#include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "platform/data/ClientDataSet.h"
@@ -26,21 +27,11 @@
 
 namespace cv::finance::contas {
 
+using namespace comum;
+
 using data::ClientDataSet;
 
 namespace {
-
-QString u8(const char *s) { return QString::fromUtf8(s); }
-
-template <typename F>
-void protegido(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
-}
 
 const QList<ColunaDaGrade> ColunasDasRegras{{"Filial", "Filial", 40},          {"TipoDeLancamento", "Lançamento", 220},
                                             {"ContaPC", "Conta", 80},          {"DescricaoPC", "Plano de Contas", 200},
@@ -196,7 +187,9 @@ void TForm_ConfigLactoAutomac::EscolheNo(bool plano)
         r->fieldByName(plano ? QStringLiteral("ContaPC") : QStringLiteral("ContaCC"))
             ->setAsString(arvore->fieldByName(QStringLiteral("Conta"))->asString());
         r->post();
-        r->applyUpdates(0);
+        // the joined descriptions as the server now has them
+        if (r->applyUpdates(0) == 0 && r->changeCount() == 0)
+            r->refresh();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "finance/accounts/ConsultarConta.h"
 
+#include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "platform/data/ClientDataSet.h"
@@ -24,11 +25,11 @@
 
 namespace cv::finance::contas {
 
+using namespace comum;
+
 using data::ClientDataSet;
 
 namespace {
-
-QString u8(const char *s) { return QString::fromUtf8(s); }
 
 const DiferencasDoSeletor SeletorDeContas{"Form_ConsultarConta", "Consultar Contas", "Plano de Contas", "Diagrama de Contas",
                                           false, true, true, false, true};
@@ -36,8 +37,6 @@ const DiferencasDoSeletor SeletorDeCentros{"Form_ConsultarCentroDeCustos", "Cons
                                            "Diagrama de Centro de Custos", true, true, false, false, true};
 const DiferencasDoSeletor SeletorDeCodigos{"Form_ConsultarConta2", "Consultar Contas", "  Contas ", "Diagrama de Contas",
                                            false, false, false, true, false};
-
-remote::ConnectionBroker *ou(remote::ConnectionBroker *dado, remote::ConnectionBroker *padrao) { return dado ? dado : padrao; }
 
 QToolButton *botao(QToolBar *barra, const char *nome, const QString &texto)
 {

@@ -23,8 +23,10 @@ QTableView *gradeDeConsulta(data::ClientDataSet *ds, const QList<ColunaDaGrade> 
     modelo->setColumns(cs);
     modelo->setDataSet(ds);
     grade->setModel(modelo);
-    const auto segue = [ds, grade, modelo] {
-        const int r = ds->active() ? ds->recNo() - 1 : -1;
+    const auto segue = [grade, modelo] {
+        // the model lets go of a dataset being destroyed, and says so with a reset
+        const data::ClientDataSet *d = modelo->dataSet();
+        const int r = d && d->active() ? d->recNo() - 1 : -1;
         if (r >= 0 && r < modelo->rowCount() && grade->currentIndex().row() != r)
             grade->setCurrentIndex(modelo->index(r, 0));
     };

@@ -1,5 +1,6 @@
 #include "finance/accounts/PlanoDeContasECentroDeCusto.h"
 
+#include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,11 +22,11 @@
 
 namespace cv::finance::contas {
 
+using namespace comum;
+
 using data::ClientDataSet;
 
 namespace {
-
-QString u8(const char *s) { return QString::fromUtf8(s); }
 
 QWidget *comTitulo(const char *titulo, QWidget *conteudo, QWidget *pai)
 {
@@ -33,16 +34,6 @@ QWidget *comTitulo(const char *titulo, QWidget *conteudo, QWidget *pai)
     auto *l = new QVBoxLayout(g);
     l->addWidget(conteudo);
     return g;
-}
-
-template <typename F>
-void protegido(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
 }
 
 } // namespace
@@ -65,8 +56,9 @@ TForm_PlanoDeContasECentroDeCusto::TForm_PlanoDeContasECentroDeCusto(remote::Con
     ClientDataSet_Fornecedor = conjunto("ClientDataSet_Fornecedor", "DataSetProvider_Geral", Fornecedor);
     ClientDataSet_CliPlanoConta = conjunto("ClientDataSet_CliPlanoConta", ProviderCliPanoConta, ContasDoFornecedor);
     ClientDataSet_CliCentroCusto = conjunto("ClientDataSet_CliCentroCusto", ProviderCliCentroCusto, CentrosDoFornecedor);
-    ClientDataSet_PlanoDeContas = conjunto("ClientDataSet_PlanoDeContas", ProviderPlanoDeContas, ArvoreDeSaidas);
-    ClientDataSet_CentroDeCusto = conjunto("ClientDataSet_CentroDeCusto", ProviderCentroDeCusto, ArvoreDeCentros);
+    // the trees are only read here
+    ClientDataSet_PlanoDeContas = conjunto("ClientDataSet_PlanoDeContas", "DataSetProvider_Geral", ArvoreDeSaidas);
+    ClientDataSet_CentroDeCusto = conjunto("ClientDataSet_CentroDeCusto", "DataSetProvider_Geral", ArvoreDeCentros);
     for (ClientDataSet *lista : {ClientDataSet_CliPlanoConta, ClientDataSet_CliCentroCusto})
         lista->afterOpen = [](ClientDataSet &ds) {
             // the server gives Sequencia

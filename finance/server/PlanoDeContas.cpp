@@ -174,7 +174,17 @@ void chavesFixas(const data::Delta &delta, const db::ProviderWriter &)
         {"ContaPagarTipoDeConta", "TipoDeConta"}, {"CentroDeCustoUnidade", "CentroDeCustoUnidade"},
         {"LancamentoAutomaticoContaECusto", "Filial"}, {"LancamentoAutomaticoContaECusto", "TipoDeLancamento"},
     };
-    for (const Coluna &k : fixas)
+    // a joined query shows a tree's code beside its own rows (the rules' ContaPC): only a delta
+    // that carries the tree's key writes the tree
+    const auto levaAChave = [&delta](const char *tabela) {
+        for (const data::FieldDef &f : delta.fields)
+            if (f.originTable.compare(QLatin1String(tabela), Qt::CaseInsensitive) == 0 && f.originColumn.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const Coluna &k : fixas) {
+        if ((ehTabela(QLatin1String(k.tabela), "PlanoDeContas") || ehTabela(QLatin1String(k.tabela), "CentroDeCusto")) && !levaAChave(k.tabela))
+            continue;
         for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(k.tabela), QLatin1String(k.coluna))) {
             if (r.kind == UpdateKind::Modify && r.carried && r.before.toString().trimmed() != r.after.toString().trimmed())
                 throw data::RemoteError(QStringLiteral("denied"), u8("O código %1 de um registro gravado não pode ser alterado").arg(QLatin1String(k.coluna)));
@@ -183,23 +193,26 @@ void chavesFixas(const data::Delta &delta, const db::ProviderWriter &)
                 && (r.kind == UpdateKind::Insert || r.kind == UpdateKind::Delete))
                 throw data::RemoteError(QStringLiteral("denied"), u8("Os lançamentos automáticos não são incluídos nem excluídos por esta tela"));
         }
+    }
 }
 
-db::ProviderDef provedor(const char *nome, const char *consulta, const char *tela)
+db::ProviderDef provedor(const char *nome, const char *consulta, const char *tela, bool soLinhasServidas = true)
 {
     db::ProviderDef def;
     def.name = QLatin1String(nome);
     def.sql = u8(consulta);
     def.allowCommandText = true;
     def.writeMenu = {QLatin1String(tela)};
-    def.servedRowsOnly = true;
+    def.servedRowsOnly = soLinhasServidas;
     return def;
 }
 
 void registra(db::ProviderRegistry &providers)
 {
-    providers.add(provedor(sql::ProviderPlanoDeContas, sql::PlanoSemRaiz, sql::TelaPlanoDeContas));
-    providers.add(provedor(sql::ProviderCentroDeCusto, sql::CentroSemRaiz, sql::TelaCentroDeCusto));
+    // the trees' registers find a parent by its code on their own provider, which would narrow
+    // what the session was served to that one row; a row of a tree carries no right of its own
+    providers.add(provedor(sql::ProviderPlanoDeContas, sql::PlanoSemRaiz, sql::TelaPlanoDeContas, false));
+    providers.add(provedor(sql::ProviderCentroDeCusto, sql::CentroSemRaiz, sql::TelaCentroDeCusto, false));
     providers.add(provedor(sql::ProviderCliPanoConta, sql::ContasDoFornecedor, sql::TelaFornecedores));
     providers.add(provedor(sql::ProviderCliCentroCusto, sql::CentrosDoFornecedor, sql::TelaFornecedores));
     providers.add(provedor(sql::ProviderTipoDeConta, sql::TiposDeConta, sql::TelaTipoDeContas));

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -141,7 +142,7 @@ TEST_F(TelasDasContas, OCadastroDasArvoresPelasTeclas)
         // a level-3 code whose parent is missing: the message, and nothing posted
         mensagens.clear();
         novaLinha(*t, 3, "3.09.001", "SEM PAI");
-        EXPECT_TRUE(mensagens.texts().contains(u8("O Nível Anterior desta Conta não foi encontrado"))) << mensagens.texts().join(u'|');
+        EXPECT_TRUE(mensagens.texts().contains(u8("O Nível Anterior desta Conta não foi encontrado"))) << mensagens.texts().join(u'|').toStdString();
         EXPECT_TRUE(t->ClientDataSet_Principal->isEditing());
         t->cancelar();
         EXPECT_EQ(conta(QStringLiteral("Select count(*) from %1 where Conta='3.09.001'").arg(tabela)), 0);
@@ -172,6 +173,7 @@ TEST_F(TelasDasContas, OCadastroDasArvoresPelasTeclas)
         mensagens.answerYes();
         t->deletar();
         EXPECT_EQ(mensagens.texts(), QStringList{u8("Deseja deletar esta Conta?")});
+        EXPECT_EQ(recusas, QStringList());
         EXPECT_EQ(conta(QStringLiteral("Select count(*) from %1 where Id='%2'").arg(tabela, folha)), 0);
         if (c.plano)
             foto(t.get(), "PlanoDeContas");
@@ -189,6 +191,12 @@ std::map<std::pair<int, int>, QString> grade(const print::Page &p)
     return g;
 }
 
+QString em(const std::map<std::pair<int, int>, QString> &g, int linha, int coluna)
+{
+    const auto i = g.find({linha, coluna});
+    return i == g.end() ? QStringLiteral("<nada>") : i->second;
+}
+
 TEST(ListagemDaArvore, PaginasComoGrades)
 {
     QList<LinhaDaArvore> linhas;
@@ -201,30 +209,30 @@ TEST(ListagemDaArvore, PaginasComoGrades)
     plano = ListagemDaArvore(linhas, formatoDoPlanoDeContas(), QDate(2026, 12, 19));
     ASSERT_EQ(plano.pages.size(), 2);
     auto g = grade(plano.pages[0]);
-    EXPECT_EQ(g[{3, 7}], QStringLiteral("19/12/2026"));
-    EXPECT_EQ(g[{3, 187}], QStringLiteral("Pág.:1"));
-    EXPECT_EQ(g[{3, 59}], QStringLiteral("          PLANO DE CONTAS"));
-    EXPECT_EQ(g[{6, 7}], QStringLiteral("CONTA                  REDUZIDA           DESCRICAO"));
-    EXPECT_EQ(g[{7, 7}], linhas[0].conta.left(30));
-    EXPECT_EQ(g[{7, 51}], QStringLiteral("0000001234"));
-    EXPECT_EQ(g[{7, 88}], linhas[0].descricao.left(40));
-    EXPECT_EQ(g[{70, 88}], linhas[63].descricao.left(40));
+    EXPECT_EQ(em(g, 3, 7), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(em(g, 3, 187), QStringLiteral("Pág.:1"));
+    EXPECT_EQ(em(g, 3, 59), QStringLiteral("          PLANO DE CONTAS"));
+    EXPECT_EQ(em(g, 6, 7), QStringLiteral("CONTA                  REDUZIDA           DESCRICAO"));
+    EXPECT_EQ(em(g, 7, 7), linhas[0].conta.left(30));
+    EXPECT_EQ(em(g, 7, 51), QStringLiteral("0000001234"));
+    EXPECT_EQ(em(g, 7, 88), linhas[0].descricao.left(40));
+    EXPECT_EQ(em(g, 70, 88), linhas[63].descricao.left(40));
     auto g2 = grade(plano.pages[1]);
-    EXPECT_EQ(g2[{3, 187}], QStringLiteral("Pág.:2"));
-    EXPECT_EQ(g2[{7, 88}], linhas[64].descricao.left(40));
-    EXPECT_EQ(g2.count({8, 88}), 0u);
+    EXPECT_EQ(em(g2, 3, 187), QStringLiteral("Pág.:2"));
+    EXPECT_EQ(em(g2, 7, 88), linhas[64].descricao.left(40));
+    EXPECT_EQ(g2.count(std::pair{8, 88}), 0u);
 
     // the cost centres: every second line from 8, 32 a page, fields whole
     print::PageDocument centros = ListagemDaArvore(linhas.mid(0, 33), formatoDoCentroDeCusto(), QDate(2026, 12, 19));
     ASSERT_EQ(centros.pages.size(), 2);
     g = grade(centros.pages[0]);
-    EXPECT_EQ(g[{3, 59}], QStringLiteral("          CENTRO DE CUSTOS"));
-    EXPECT_EQ(g[{8, 7}], linhas[0].conta);
-    EXPECT_EQ(g[{8, 88}], linhas[0].descricao);
-    EXPECT_EQ(g.count({9, 88}), 0u);
-    EXPECT_EQ(g[{10, 88}], linhas[1].descricao);
-    EXPECT_EQ(g[{70, 88}], linhas[31].descricao);
-    EXPECT_EQ(grade(centros.pages[1])[{8, 88}], linhas[32].descricao);
+    EXPECT_EQ(em(g, 3, 59), QStringLiteral("          CENTRO DE CUSTOS"));
+    EXPECT_EQ(em(g, 8, 7), linhas[0].conta);
+    EXPECT_EQ(em(g, 8, 88), linhas[0].descricao);
+    EXPECT_EQ(g.count(std::pair{9, 88}), 0u);
+    EXPECT_EQ(em(g, 10, 88), linhas[1].descricao);
+    EXPECT_EQ(em(g, 70, 88), linhas[31].descricao);
+    EXPECT_EQ(em(grade(centros.pages[1]), 8, 88), linhas[32].descricao);
 }
 
 TEST_F(TelasDasContas, ImprimirMostraARaizSoNoPlano)
@@ -421,7 +429,10 @@ TEST_F(TelasDasContas, LancamentoAutomatico)
               QStringLiteral("0007"));
     // a leaf is taken at once
     ASSERT_TRUE(t.DBTreeView_PlanoDeContas->selectKey(QStringLiteral("0006")));
+    mensagens.clear();
     t.EscolheNo(true);
+    EXPECT_EQ(mensagens.texts(), QStringList());
+    EXPECT_EQ(recusas, QStringList());
     EXPECT_EQ(texto(QStringLiteral("Select IdPlanoDeConta from LancamentoAutomaticoContaECusto where Filial='01' and TipoDeLancamento='RPA'")),
               QStringLiteral("0006"));
     EXPECT_EQ(regras->fieldByName(QStringLiteral("DescricaoPC"))->asString().trimmed(), QStringLiteral("COMBUSTIVEL"));

@@ -38,7 +38,7 @@ protected:
             r->addTableRule(t);
         registro = r;
         for (const char *f : {"01", "02", "03", "FR"})
-            conn->exec(QStringLiteral("Insert into Filial (Filial, Sigla) values ('%1', 'F%1')").arg(QLatin1String(f)));
+            conn->exec(QStringLiteral("Insert into Filial (Empresa, Filial, Sigla) values ('01', '%1', 'F%1')").arg(QLatin1String(f)));
     }
 
     // One workstation: its own connection and provider session, logged in as MASTER.
@@ -159,7 +159,7 @@ TEST_F(PlanoDeContasNoServidor, AsDuasArvoresGuardamSuasRegrasNoServidor)
         EXPECT_EQ(s.aplica(*ds), u8("Conta não pode ser deletada porque existe conta dependente dela"));
         ds->cancelUpdates();
         conn->exec(QStringLiteral("Insert into ContaPagarContaContabil (FilialLancamento, Controle, Filial, Conta, Valor) values "
-                                  "('01', '000000000001', '01', '%1', 10)").arg(filho));
+                                  "('01', '%2', '01', '%1', 10)").arg(filho, t == QLatin1String("PlanoDeContas") ? QStringLiteral("000000000001") : QStringLiteral("000000000002")));
         ASSERT_TRUE(ds->locate(QStringLiteral("Id"), filho));
         ds->remove();
         EXPECT_EQ(s.aplica(*ds), QString());
@@ -203,7 +203,7 @@ TEST_F(PlanoDeContasNoServidor, DezSessoesAoMesmoTempoNuncaDividemUmId)
     for (std::thread &t : sessoes)
         t.join();
     EXPECT_EQ(erros, QStringList());
-    EXPECT_EQ(std::set<QString>(ids.begin(), ids.end()).size(), 10u) << ids.join(u',');
+    EXPECT_EQ(std::set<QString>(ids.begin(), ids.end()).size(), 10u) << ids.join(u',').toStdString();
     EXPECT_FALSE(ids.contains(QStringLiteral("0000")));
     EXPECT_EQ(conta(QStringLiteral("Select count(distinct Id) from PlanoDeContas where Descricao='AO MESMO TEMPO'")), 10);
 }
@@ -294,7 +294,7 @@ TEST_F(PlanoDeContasNoServidor, TiposDeContaEUnidades)
     ASSERT_EQ(chaves.size(), 2);
     EXPECT_NE(chaves[0], chaves[1]);
     for (const QString &k : chaves)
-        EXPECT_EQ(k.size(), 8) << k;
+        EXPECT_EQ(k.size(), 8) << k.toStdString();
     EXPECT_EQ(conta(QStringLiteral("Select count(*) from CentroDeCustoUnidade where Conteudo='UNIDADE'")), 2);
 }
 
