@@ -78,10 +78,12 @@ void DataTreeView::rebuild()
 
 void DataTreeView::build(data::ClientDataSet &ds)
 {
+    // a row being inserted or edited shows once it is posted: meanwhile the tree stays as it was
+    if (ds.active() && ds.isEditing())
+        return;
     m_syncing = true;
     clear();
-    // a row being inserted has no key yet; the tree is built again once it is posted
-    if (!ds.active() || ds.isEditing()) {
+    if (!ds.active()) {
         m_syncing = false;
         return;
     }

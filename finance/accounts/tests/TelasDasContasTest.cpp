@@ -299,6 +299,9 @@ TEST_F(TelasDasContas, OsSeletoresSoConfirmamOUltimoNivel)
             okNoGrupo = d.BitBtn_OK->isEnabled();
             d.DBTreeView_Diagrama->selectKey(QLatin1String(c.folha));   // the tree moves the list
             okNaFolha = d.BitBtn_OK->isEnabled();
+            d.show();
+            QApplication::processEvents();
+            foto(&d, c.caso);
             return QDialog::Accepted;
         });
         EXPECT_FALSE(okNoGrupo);
