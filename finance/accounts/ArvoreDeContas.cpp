@@ -86,17 +86,8 @@ TForm_ArvoreDeContas::TForm_ArvoreDeContas(const DiferencasDaArvore &d, remote::
         if (data::Field *f = ds.findField(QStringLiteral("Id")))
             f->setRequired(false);   // the server gives a new row its Id
     };
-    const auto novoConjunto = [this](const char *nome, const char *provider) {
-        auto *ds = new ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_faturamento);
-        ds->setProviderName(QLatin1String(provider));
-        return ds;
-    };
-    ClientDataSet_Consulta = novoConjunto("ClientDataSet_Consulta", d.provider);
-    ClientDataSet_Consulta->setCommandText(QLatin1String(d.consulta));
-    ClientDataSet_Configuracao = novoConjunto("ClientDataSet_Configuracao", "DataSetProvider_Geral");
-    ClientDataSet_Configuracao->setCommandText(QLatin1String(d.configuracao));
+    ClientDataSet_Consulta = novoConjunto(this, m_faturamento, "ClientDataSet_Consulta", d.provider, d.consulta);
+    ClientDataSet_Configuracao = novoConjunto(this, m_faturamento, "ClientDataSet_Configuracao", "DataSetProvider_Geral", d.configuracao);
 
     // the "Consulta" page shows the tree instead of a grid
     grid()->hide();

@@ -6,6 +6,11 @@
 #include <QString>
 #include <exception>
 
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::contas::comum {
@@ -25,5 +30,11 @@ void protegido(F &&f)
         ui::showMessage(QString::fromUtf8(e.what()));
     }
 }
+
+// A dataset of `dono` on `provider` of the broker, with its text.
+data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conexao, const char *nome, const char *provider, const char *sql);
+
+// The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
+bool teclaDaTela(QWidget *tela, QKeyEvent *e);
 
 } // namespace cv::finance::contas::comum

@@ -47,12 +47,7 @@ TForm_ConfigLactoAutomac::TForm_ConfigLactoAutomac(remote::ConnectionBroker *fat
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 620);
     const auto conjunto = [this](const char *nome, const char *provider, const char *sql) {
-        auto *ds = new ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_faturamento);
-        ds->setProviderName(QLatin1String(provider));
-        ds->setCommandText(u8(sql));
-        return ds;
+        return novoConjunto(this, m_faturamento, nome, provider, sql);
     };
     ClientDataSet_Lancamentos = conjunto("ClientDataSet_Lancamentos", ProviderLanctoAntomatico, Lancamentos);
     ClientDataSet_PlanoDeContas = conjunto("ClientDataSet_PlanoDeContas", "DataSetProvider_Geral", PlanoComRaiz);
@@ -217,15 +212,8 @@ void TForm_ConfigLactoAutomac::Processar()
 
 void TForm_ConfigLactoAutomac::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        protegido([this] { shell::CapturaTela(this); });
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!teclaDaTela(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::finance::contas

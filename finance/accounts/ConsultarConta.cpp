@@ -180,15 +180,9 @@ void TForm_ConsultaDaArvore::keyPressEvent(QKeyEvent *e)
         ClientDataSet_Contas->next();
         return;
     }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &x) {
-            ui::showMessage(QString::fromUtf8(x.what()));
-        }
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    // Escape cancels, as any dialog
+    if (e->key() == Qt::Key_Escape || !teclaDaTela(this, e))
+        QDialog::keyPressEvent(e);
 }
 
 TForm_ConsultarConta::TForm_ConsultarConta(const QString &tipo, remote::ConnectionBroker *faturamento, QWidget *parent)

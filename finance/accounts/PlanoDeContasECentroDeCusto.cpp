@@ -46,12 +46,7 @@ TForm_PlanoDeContasECentroDeCusto::TForm_PlanoDeContasECentroDeCusto(remote::Con
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 560);
     const auto conjunto = [this](const char *nome, const char *provider, const char *sql) {
-        auto *ds = new ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_faturamento);
-        ds->setProviderName(QLatin1String(provider));
-        ds->setCommandText(u8(sql));
-        return ds;
+        return novoConjunto(this, m_faturamento, nome, provider, sql);
     };
     ClientDataSet_Fornecedor = conjunto("ClientDataSet_Fornecedor", "DataSetProvider_Geral", Fornecedor);
     ClientDataSet_CliPlanoConta = conjunto("ClientDataSet_CliPlanoConta", ProviderCliPanoConta, ContasDoFornecedor);
@@ -217,15 +212,8 @@ void TForm_PlanoDeContasECentroDeCusto::ExcluirCentro() { exclui(ClientDataSet_C
 
 void TForm_PlanoDeContasECentroDeCusto::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        protegido([this] { shell::CapturaTela(this); });
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!teclaDaTela(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace cv::finance::contas

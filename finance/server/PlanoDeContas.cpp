@@ -18,23 +18,8 @@ using data::UpdateKind;
 QString u8(const char *s) { return QString::fromUtf8(s); }
 Param pp(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
 
-QVariant valor(const Params &valores, const char *coluna)
-{
-    for (const Param &p : valores)
-        if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-            return p.value;
-    return {};
-}
-QString textoDe(const Params &valores, const char *coluna) { return valor(valores, coluna).toString().trimmed(); }
-void poe(Params &valores, const char *coluna, const QVariant &v)
-{
-    for (Param &p : valores)
-        if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
-            p.value = v;
-            return;
-        }
-    valores.append(Param{QLatin1String(coluna), v});
-}
+QString textoDe(const Params &valores, const char *coluna) { return data::paramValue(valores, QLatin1String(coluna)).toString().trimmed(); }
+void poe(Params &valores, const char *coluna, const QVariant &v) { data::setParamValue(valores, QLatin1String(coluna), v); }
 bool ehTabela(const QString &tabela, const char *nome) { return tabela.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; }
 bool temLinha(db::Connection &c, const QString &sqlText, const Params &p) { return !c.query(sqlText, p).rows.isEmpty(); }
 
