@@ -160,6 +160,20 @@ TEST_F(TelasDasContas, OCadastroDasArvoresPelasTeclas)
         EXPECT_EQ(mensagens.texts(), QStringList{u8(c.descricaoVazia)});
         t->cancelar();
 
+        // typing in the code of a stored row: the chart gives up the edit in progress, the cost centres do nothing
+        ASSERT_TRUE(t->ClientDataSet_Principal->locate(QStringLiteral("Conta"), QStringLiteral("3.01")));
+        t->pageControl()->setCurrentIndex(1);
+        auto *descricao = qobject_cast<QLineEdit *>(t->control(QStringLiteral("Descricao")));
+        descricao->setFocus();
+        QTest::keyClicks(descricao, QStringLiteral("X"));
+        ASSERT_EQ(t->ClientDataSet_Principal->state(), data::DataSetState::Edit);
+        t->DBEdit_Conta->setFocus();
+        QTest::keyClicks(t->DBEdit_Conta, QStringLiteral("9"));
+        EXPECT_EQ(t->ClientDataSet_Principal->state(), c.plano ? data::DataSetState::Browse : data::DataSetState::Edit);
+        if (t->ClientDataSet_Principal->isEditing())
+            t->cancelar();
+        EXPECT_EQ(texto(QStringLiteral("Select Conta || Descricao from %1 where Conta='3.01'").arg(tabela)), QStringLiteral("3.01SUBGRUPO"));
+
         // a node with children is not deleted; a leaf used by payables is, after the question
         ASSERT_TRUE(t->ClientDataSet_Principal->locate(QStringLiteral("Id"), pai));
         mensagens.clear();
