@@ -268,7 +268,7 @@ TForm_Carrovelox::TForm_Carrovelox(QWidget *parent) : QMainWindow(parent)
     gc->setRowStretch(2, 1);
 
     auto *ga = new QVBoxLayout(TabSheet_Ajuda);
-    dxDBTreeView_Menu = new QTreeWidget(TabSheet_Ajuda);
+    dxDBTreeView_Menu = new cv::ui::DataTreeView(TabSheet_Ajuda);
     dxDBTreeView_Menu->setObjectName(QStringLiteral("dxDBTreeView_Menu"));
     dxDBTreeView_Menu->setHeaderHidden(true);
     dxDBTreeView_Menu->setToolTip(QStringLiteral("Menu's Disponíveis"));

@@ -5,6 +5,7 @@
 // ConnectionBroker_Acesso; the help rows of Menu). Anybody logged in opens it; the register
 // tiles check their rights here and again on the server.
 
+#include "platform/ui/DataTreeView.h"
 #include "launcher/Atualizacao.h"
 #include "launcher/ExecutaModulo.h"
 
@@ -14,7 +15,6 @@
 class QLabel;
 class QStatusBar;
 class QTabWidget;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace cv::launcher {
@@ -30,7 +30,7 @@ public:
     QLabel *Label_Usuario, *Label_Filial, *Label_Servidor, *Label_Porta, *Label_BaseDeDados;
     QTabWidget *RzPageControl_Selector;
     QWidget *TabSheet_Modulos, *TabSheet_Usuarios, *TabSheet_Configuracoes, *TabSheet_Ajuda, *TabSheet_Sobre;
-    QTreeWidget *dxDBTreeView_Menu;
+    cv::ui::DataTreeView *dxDBTreeView_Menu;
     QLabel *RzURLLabel_Endereco;
 
     bool VersoesVerificadas = false;

@@ -86,7 +86,7 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
     topo->addWidget(visualizar);
     if (auto *lay = qobject_cast<QBoxLayout *>(gridPage()->layout()))
         lay->insertLayout(0, topo);
-    TreeView_Visualizar = new QTreeWidget;
+    TreeView_Visualizar = new cv::ui::DataTreeView;
     TreeView_Visualizar->setObjectName(QStringLiteral("TreeView_Visualizar"));
     TreeView_Visualizar->setHeaderHidden(true);
     TreeView_Visualizar->setToolTip(QStringLiteral("Lista de Menu's"));
@@ -101,7 +101,7 @@ TForm_CadastroDeMenu::TForm_CadastroDeMenu(remote::ConnectionBroker *licenca, QW
     ComboBox_Nivel->setObjectName(QStringLiteral("ComboBox_Nivel"));
     ComboBox_Nivel->setEditable(true);
     ComboBox_Nivel->setEnabled(false);
-    TreeView_Diagrama = new QTreeWidget(editPage());
+    TreeView_Diagrama = new cv::ui::DataTreeView(editPage());
     TreeView_Diagrama->setObjectName(QStringLiteral("TreeView_Diagrama"));
     TreeView_Diagrama->setHeaderLabel(QStringLiteral("Diagrama do Menu"));
     TreeView_Diagrama->setToolTip(QStringLiteral("Menu's"));

@@ -3,10 +3,10 @@
 // "Comum" (DataSetProvider_MenuCadastro on ConnectionBroker_Licenca; new rows get their Id
 // from the server). "MASTER" only; the server's ConsultaMenuCadastro checks it again.
 
+#include "platform/ui/DataTreeView.h"
 #include "platform/ui/RegisterScreen.h"
 
 class QComboBox;
-class QTreeWidget;
 
 namespace cv::remote { class ConnectionBroker; }
 
@@ -27,8 +27,8 @@ public:
 
     QComboBox *ComboBox_Modulo;
     QComboBox *ComboBox_Nivel;
-    QTreeWidget *TreeView_Visualizar;
-    QTreeWidget *TreeView_Diagrama;
+    cv::ui::DataTreeView *TreeView_Visualizar;
+    cv::ui::DataTreeView *TreeView_Diagrama;
 
     void Visualizar();
     void NivelChange();

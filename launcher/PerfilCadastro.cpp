@@ -133,7 +133,7 @@ TForm_PerfilCadastro::TForm_PerfilCadastro(remote::ConnectionBroker *licenca, QW
 
     auto *arvores = new QHBoxLayout;
     const auto arvore = [this](const char *nome, const QString &titulo) {
-        auto *t = new QTreeWidget(editPage());
+        auto *t = new cv::ui::DataTreeView(editPage());
         t->setObjectName(QString::fromLatin1(nome));
         t->setHeaderLabel(titulo);
         t->setMinimumHeight(220);

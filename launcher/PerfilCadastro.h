@@ -4,10 +4,10 @@
 // server methods IncluiPerfilAcesso, DeletaPerfilAcesso and IncluiPerfilAcessoCompleto.
 // Opens for "MASTER" and "ADMINISTRADOR"; the server checks that again on every call.
 
+#include "platform/ui/DataTreeView.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/RegisterScreen.h"
 
-class QTreeWidget;
 
 namespace cv::ui { class DBLookupComboBox; }
 namespace cv::remote { class ConnectionBroker; }
@@ -23,8 +23,8 @@ public:
     explicit TForm_PerfilCadastro(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
     ~TForm_PerfilCadastro() override;
 
-    QTreeWidget *dxDBTreeView1;          // "Menu Módulo Completo"
-    QTreeWidget *dxDBTreeView_Perfil;    // "Menu Disponível neste Perfil"
+    cv::ui::DataTreeView *dxDBTreeView1;          // "Menu Módulo Completo"
+    cv::ui::DataTreeView *dxDBTreeView_Perfil;    // "Menu Disponível neste Perfil"
     ui::DBLookupComboBox *DBLookupComboBox_Filial;   // the profile's branch, chosen by its Sigla
     data::ClientDataSet *ClientDataSet_Menu;
     data::ClientDataSet *ClientDataSet_PerfisAcessos;

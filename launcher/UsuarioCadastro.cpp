@@ -264,7 +264,7 @@ TForm_UsuarioCadastro::TForm_UsuarioCadastro(remote::ConnectionBroker *licenca, 
     ClientDataSet_PerfisAcessos->setRemoteServer(m_licenca);
     ClientDataSet_PerfisAcessos->setProviderName(QStringLiteral("DataSetProvider_Geral"));
     const auto arvore = [](const char *nome) {
-        auto *t = new QTreeWidget;
+        auto *t = new cv::ui::DataTreeView;
         t->setObjectName(QString::fromLatin1(nome));
         t->setHeaderHidden(true);
         t->setMinimumHeight(120);

@@ -4,11 +4,11 @@
 // Opens for CadastraUsuario "SIM"; the server's ConsultaUsuarios checks that right again.
 // New users get their UserId from the server; the password typed is stored as its hash.
 
+#include "platform/ui/DataTreeView.h"
 #include "platform/ui/RegisterScreen.h"
 
 class QLabel;
 class QTableView;
-class QTreeWidget;
 
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DBLookupComboBox; }
@@ -27,8 +27,8 @@ public:
     QTableView *DBGrid_Perfil;
     QTableView *DBGrid_UsuarioPerfil;
     data::ClientDataSet *ClientDataSet_PerfisAcessos;   // menu items of the profile chosen on the left
-    QTreeWidget *dxDBTreeView_Perfil;
-    QTreeWidget *dxDBTreeView_Acessos;   // the same, on the page "Acessos Permitidos"
+    cv::ui::DataTreeView *dxDBTreeView_Perfil;
+    cv::ui::DataTreeView *dxDBTreeView_Acessos;   // the same, on the page "Acessos Permitidos"
 
     // "Pesquisar" with a text (empty: every user).
     bool Pesquisa(const QString &texto);

@@ -29,6 +29,7 @@
 #include "cte/StatusServico.h"
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
+#include "finance/accounts/TelasDasContas.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -127,6 +128,7 @@ void registraTelasDoMenu()
     cv::billing::registraTelasCadastrosDeCobranca();
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
+    cv::finance::contas::registraTelasDasContas();
 }
 
 } // namespace cv::apps

@@ -28,13 +28,7 @@ Param dia(const char *nome, const QDate &d) { return pp(nome, QDateTime(d, QTime
 bool zero(double v) { return std::abs(v) < 0.005; }
 [[noreturn]] void recusa(const QString &m) { throw ErroDoFinanceiro(m); }
 
-QVariant valorDe(const Params &valores, const char *coluna)
-{
-    for (const Param &p : valores)
-        if (p.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-            return p.value;
-    return {};
-}
+QVariant valorDe(const Params &valores, const char *coluna) { return data::paramValue(valores, QLatin1String(coluna)); }
 QString textoDe(const Params &valores, const char *coluna) { return valorDe(valores, coluna).toString().trimmed(); }
 
 Params chaveDaConta(const QString &filial, const QString &controle)

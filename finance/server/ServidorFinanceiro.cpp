@@ -8,7 +8,9 @@
 #include "appserver/Clock.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "finance/accounts/ConsultasDasContas.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/PlanoDeContas.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <cmath>
@@ -61,6 +63,17 @@ QVariant contaPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
+// ReplicaLancamentoAutomatico(filial, deletar "SIM"/"NAO") -> the rules inserted: branch "01"'s
+// rules copied to the branch in one transaction (replicaLancamentos says how).
+QVariant replicaLancamentoAutomatico(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return finance::server::replicaLancamentos(ctx.db(), a.text(0), a.text(1).trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0);
+    } catch (const ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
 // The demo's chart (mask "0.00.000") and cost centres, document types, the cash accounts of
 // branches 01 and 02 and two suppliers; the bank and wallet accounts are billing's demo.
 void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
@@ -98,6 +111,7 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
         {"0005", "0001", "1.02", "", "DESPESAS OPERACIONAIS", "SAIDAS"},
         {"0006", "0005", "1.02.001", "000000", "COMBUSTIVEL", "SAIDAS"},
         {"0007", "0005", "1.02.002", "000000", "FRETE CARRETEIRO", "SAIDAS"},
+        {"0008", "0005", "1.02.003", "000000", "AVARIAS E INDENIZACOES", "SAIDAS"},
         {"0010", "0000", "2", "", "DISPONIVEL", "ENTRADAS"},
         {"0011", "0010", "2.01", "", "CAIXAS", "ENTRADAS"},
         {"0012", "0011", "2.01.001", "000000", "CAIXA FILIAL 01", "ENTRADAS"},
@@ -134,6 +148,20 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
               {QStringLiteral("Cnpj"), QStringLiteral("IdCentroDeCusto"), QStringLiteral("Sequencia")},
               {QLatin1String(k.cnpj), QLatin1String(k.centro), QStringLiteral("001")});
     }
+    // branch 01's automatic-posting rules, for the readers and for the copy to other branches
+    struct Regra { const char *tipo, *conta, *centro; int parcelas, prazo, mais; const char *contar; };
+    static const Regra regras[] = {
+        {"RECEBIMENTO DE FATURA MANUAL", "0012", "0003", 1, 30, 0, "EMISSAO DOCUMENTO"},
+        {"RPA", "0007", "0007", 1, 0, 0, "EMISSAO DOCUMENTO"},
+        {"AVARIA", "0008", "0007", 1, 30, 30, "PRIMEIRA PARCELA"},
+    };
+    for (const Regra &r : regras)
+        linha("LancamentoAutomaticoContaECusto", {QStringLiteral("Filial"), QStringLiteral("TipoDeLancamento")},
+              {QStringLiteral("Filial"), QStringLiteral("TipoDeLancamento"), QStringLiteral("IdPlanoDeConta"), QStringLiteral("IdCentroDeCusto"),
+               QStringLiteral("NumeroDeParcelas"), QStringLiteral("PrazoPrimeiraParcela"), QStringLiteral("MaisDias"),
+               QStringLiteral("ContarPrimeiraParcelaAPartirDe")},
+              {QStringLiteral("01"), QLatin1String(r.tipo), QLatin1String(r.conta), QLatin1String(r.centro), r.parcelas, r.prazo, r.mais,
+               QLatin1String(r.contar)});
     tx.commit();
 }
 
@@ -142,9 +170,14 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     using appserver::MethodRight;
     const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
     server.methods().add(financeiro, QStringLiteral("ContaPagar"), MethodRight::menu(finance::server::telasDoPagamento()), contaPagar);
+    server.methods().add(financeiro, QLatin1String(finance::contas::MetodoReplicar),
+                         MethodRight::menu({QLatin1String(finance::contas::TelaLactoAutomac)}), replicaLancamentoAutomatico);
     if (!database)
         return;
     database->providers(financeiro).add(finance::server::provedorCP());
+    finance::server::registraPlanoDeContas(database->providers(financeiro));
+    for (const db::TableRule &r : finance::server::regrasDoPlanoDeContas())
+        database->addTableRule(r);
     database->addTableRule(finance::server::regraDoContasAPagar());
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);

@@ -18,6 +18,25 @@ struct Param {
 };
 using Params = QList<Param>;
 
+// The value of `name` among `params` (a row's columns, as the table rules receive them), matched
+// without regard to case; null when absent. `setParamValue` replaces it, or appends it.
+inline QVariant paramValue(const Params &params, QLatin1StringView name)
+{
+    for (const Param &p : params)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return p.value;
+    return {};
+}
+inline void setParamValue(Params &params, QLatin1StringView name, const QVariant &value)
+{
+    for (Param &p : params)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
+            p.value = value;
+            return;
+        }
+    params.append(Param{QString(name), value});
+}
+
 QCborValue toCbor(const Params &params);
 Params paramsFromCbor(const QCborValue &c);
 

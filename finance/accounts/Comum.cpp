@@ -1,0 +1,35 @@
+#include "finance/accounts/Comum.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "shell/DiversosTela.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace cv::finance::contas::comum {
+
+data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conexao, const char *nome, const char *provider, const char *sql)
+{
+    auto *ds = new data::ClientDataSet(dono);
+    ds->setObjectName(QLatin1String(nome));
+    ds->setRemoteServer(conexao);
+    ds->setProviderName(QLatin1String(provider));
+    ds->setCommandText(u8(sql));
+    return ds;
+}
+
+bool teclaDaTela(QWidget *tela, QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        tela->close();
+        return true;
+    }
+    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
+        protegido([tela] { shell::CapturaTela(tela); });
+        return true;
+    }
+    return false;
+}
+
+} // namespace cv::finance::contas::comum

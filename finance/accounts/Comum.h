@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers the screens of the trees share.
+
+#include "platform/ui/MessageSink.h"
+
+#include <QString>
+#include <exception>
+
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::finance::contas::comum {
+
+inline QString u8(const char *s) { return QString::fromUtf8(s); }
+
+// The broker a test gives, or the connection module's.
+inline remote::ConnectionBroker *ou(remote::ConnectionBroker *dado, remote::ConnectionBroker *padrao) { return dado ? dado : padrao; }
+
+// Runs `f`; a failure reaches the user as a message and the screen stays as it was.
+template <typename F>
+void protegido(F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+// A dataset of `dono` on `provider` of the broker, with its text.
+data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conexao, const char *nome, const char *provider, const char *sql);
+
+// The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
+bool teclaDaTela(QWidget *tela, QKeyEvent *e);
+
+} // namespace cv::finance::contas::comum
