@@ -345,14 +345,21 @@ qint64 alteraBloqueioDeFaturamentoDaLista(db::Connection &c, const QString &codi
     return alterados;
 }
 
-// The billing queue holds no payer of its own: the bill's row there stays as it is, and its
-// presence is what the gate asks (a bill out of the queue is invoiced).
+// The billing queue holds no payer of its own: the bill's row there stays as it is. Only a bill
+// still in the queue changes payer, and not while a "FATURADO" link holds it (a link of a
+// cancelled invoice does not).
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
                                 const QuemAltera &q)
 {
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
     exigeFaturamentoAberto(g);
+    const data::DataPacket fila = c.query(sqlOper(operacoes::SqlFilaEFaturaDoPagador), chave);
+    if (fila.rows.isEmpty() || fila.rows.first().value(0).isNull())
+        recusaOper(QString::fromUtf8("Responsável pelo Frete não pode ser Alterado...\rEste Conhecimento não está aguardando Faturamento"));
+    if (!fila.rows.first().value(1).isNull())
+        recusaOper(QString::fromUtf8("Este Conhecimento já esta faturado, é impossivel trocar o pagador do Frete\r\rFatura ") +
+                   fila.rows.first().value(1).toString().simplified().remove(u' '));
     const data::DataPacket cli = c.query(sqlOper(operacoes::SqlClienteDoPagador), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}});
     if (cnpj.trimmed().isEmpty() || cli.rows.isEmpty())
         recusaOper(QString::fromUtf8("Cliente não Cadastrado!"));
@@ -550,7 +557,8 @@ void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService 
     m.add(QLatin1String(remote::identity::Acesso.progId), QStringLiteral("ExcluiConhecimento"),
           MethodRight::logins({QStringLiteral("MASTER"), QStringLiteral("ADMINISTRADOR")}), excluiConhecimento);
     m.add(financeiro, QStringLiteral("AlteraResponsavelPeloFrete"),
-          MethodRight::menu({QStringLiteral("Form_AlteraResponsavelPeloFreteVantorel")}), alteraResponsavelPeloFrete);
+          MethodRight::menu({QStringLiteral("Form_AlteraResponsavelPeloFreteVantorel"), QStringLiteral("Form_ResponsavelPeloFrete")}),
+          alteraResponsavelPeloFrete);
     if (!database)
         return;
     auto c = database->database().acquire();
