@@ -43,14 +43,6 @@ const char *const SqlDoCliente = "Select Cnpj, RazaoSocial From CLIENTE where Cn
 const char *const SqlDaFatura =
     "Select * From CONTARECEBERCONHECIMENTO where FilialLancamento=:P0 and Controle=:P1 and Situacao='FATURADO'";
 
-QString comZeros(const QString &s, int largura)
-{
-    try {
-        return s.trimmed().isEmpty() ? s : shell::IncrementaComZeros(s.trimmed(), 0, largura);
-    } catch (const shell::ErroDeConversao &) {
-        return s;
-    }
-}
 
 QString texto(data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString().trimmed(); }
 
@@ -172,8 +164,8 @@ TForm_ResponsavelPeloFrete::TForm_ResponsavelPeloFrete(remote::ConnectionBroker 
     connect(Button_Cliente, &QPushButton::clicked, this, &TForm_ResponsavelPeloFrete::EscolheCliente);
     connect(Button_Confirmar, &QPushButton::clicked, this, &TForm_ResponsavelPeloFrete::Confirmar);
     connect(Button_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Edit_Conhecimento, &QLineEdit::editingFinished, this, [this] { Edit_Conhecimento->setText(comZeros(Edit_Conhecimento->text(), 8)); });
-    connect(Edit_Controle, &QLineEdit::editingFinished, this, [this] { Edit_Controle->setText(comZeros(Edit_Controle->text(), 12)); });
+    connect(Edit_Conhecimento, &QLineEdit::editingFinished, this, [this] { Edit_Conhecimento->setText(ComZeros(Edit_Conhecimento->text(), 8)); });
+    connect(Edit_Controle, &QLineEdit::editingFinished, this, [this] { Edit_Controle->setText(ComZeros(Edit_Controle->text(), 12)); });
 }
 
 void TForm_ResponsavelPeloFrete::descarregaPagador()
@@ -208,10 +200,10 @@ void TForm_ResponsavelPeloFrete::Carrega(bool porControle)
     data::Params p;
     if (porControle)
         p = {Param{QStringLiteral("P0"), Edit_FilialControle->text().trimmed()},
-             Param{QStringLiteral("P1"), comZeros(Edit_Controle->text(), 12).trimmed()}};
+             Param{QStringLiteral("P1"), ComZeros(Edit_Controle->text(), 12).trimmed()}};
     else
         p = {Param{QStringLiteral("P0"), Edit_Filial->text().trimmed()}, Param{QStringLiteral("P1"), Edit_Serie->text().trimmed()},
-             Param{QStringLiteral("P2"), comZeros(Edit_Conhecimento->text(), 8).trimmed()}};
+             Param{QStringLiteral("P2"), ComZeros(Edit_Conhecimento->text(), 8).trimmed()}};
     le(porControle, p);
 }
 

@@ -353,13 +353,13 @@ void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamen
 {
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
-    exigeFaturamentoAberto(g);
     const data::DataPacket fila = c.query(sqlOper(operacoes::SqlFilaEFaturaDoPagador), chave);
     if (fila.rows.isEmpty() || fila.rows.first().value(0).isNull())
         recusaOper(QString::fromUtf8("Responsável pelo Frete não pode ser Alterado...\rEste Conhecimento não está aguardando Faturamento"));
     if (!fila.rows.first().value(1).isNull())
         recusaOper(QString::fromUtf8("Este Conhecimento já esta faturado, é impossivel trocar o pagador do Frete\r\rFatura ") +
                    fila.rows.first().value(1).toString().simplified().remove(u' '));
+    exigeFaturamentoAberto(g);
     const data::DataPacket cli = c.query(sqlOper(operacoes::SqlClienteDoPagador), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}});
     if (cnpj.trimmed().isEmpty() || cli.rows.isEmpty())
         recusaOper(QString::fromUtf8("Cliente não Cadastrado!"));

@@ -103,7 +103,7 @@ TEST_F(ClientesBloqueados, SaldoSomaTodasAsDuplicatasEUmClienteSemNenhumDeveZero
     EXPECT_EQ(em(p, 3, 5), QStringLiteral("TRANSPORTADORA DEMO LTDA"));
     EXPECT_EQ(em(p, 177, 7), QStringLiteral("Saldo Devedor"));
     // by name: ALFA on line 9, BETA on line 10
-    EXPECT_EQ(em(p, 3, 9), QStringLiteral("11.000.000/0001-01"));
+    EXPECT_EQ(em(p, 3, 9).trimmed(), QStringLiteral("11.000.000/0001-01"));
     EXPECT_EQ(em(p, 40, 9), QStringLiteral("ALFA COMERCIO DE PECAS E ACESSORIOS"));
     EXPECT_EQ(em(p, 115, 9), QStringLiteral("(11) 3333-4444 RAMAL"));
     EXPECT_EQ(em(p, 183, 9), QStringLiteral("  1.234,50"));

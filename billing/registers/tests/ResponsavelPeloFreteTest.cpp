@@ -118,7 +118,7 @@ TEST_F(ResponsavelPeloFrete, UmConhecimentoLivreMudaDePagadorComUmaLinhaDeHistor
     tela->Edit_Filial->setText(QStringLiteral("01"));
     carregaPorNumero("8801");
     EXPECT_EQ(tela->Edit_Conhecimento->text(), QStringLiteral("00008801"));
-    ASSERT_TRUE(tela->carregado()) << ultima();
+    ASSERT_TRUE(tela->carregado()) << ultima().toStdString();
     EXPECT_EQ(tela->Label_Responsavel->text(), QStringLiteral("TRANSPORTES ANTIGO LTDA"));
     tela->Button_Cliente->click();
     EXPECT_EQ(tela->Label_NovoResponsavel->text(), QStringLiteral("NOVO PAGADOR SA"));
@@ -139,7 +139,7 @@ TEST_F(ResponsavelPeloFrete, UmConhecimentoLivreMudaDePagadorComUmaLinhaDeHistor
     emit tela->Edit_Controle->editingFinished();
     EXPECT_EQ(tela->Edit_Controle->text(), QStringLiteral("000000008806"));
     tela->Button_OkControle->click();
-    ASSERT_TRUE(tela->carregado()) << ultima();
+    ASSERT_TRUE(tela->carregado()) << ultima().toStdString();
     tela->Button_Confirmar->click();
     EXPECT_EQ(historicos().rows.size(), 1);
     // the cancelled invoice's link does not hold the bill
@@ -169,7 +169,7 @@ TEST_F(ResponsavelPeloFrete, RecusasComSuasMensagens)
             tela->Button_Confirmar->click();
         }
         ASSERT_FALSE(mensagens.messages.isEmpty()) << c.numero;
-        EXPECT_TRUE(ultima().startsWith(QString::fromUtf8(c.mensagem))) << c.numero << ": " << ultima();
+        EXPECT_TRUE(ultima().startsWith(QString::fromUtf8(c.mensagem))) << c.numero << ": " << ultima().toStdString();
     }
     for (const char *k : {"000000008802", "000000008803", "000000008805"})
         EXPECT_EQ(pagador(k), QLatin1String(Antigo)) << k;
@@ -184,14 +184,15 @@ TEST_F(ResponsavelPeloFrete, OServidorRecusaEDesfazTudo)
         try {
             f->broker(remote::identity::Faturamento)
                 .appServer()
-                .call(QStringLiteral("AlteraResponsavelPeloFrete"), {"01", QLatin1String(controle), QLatin1String(Novo), "X", "MASTER"});
+                .call(QStringLiteral("AlteraResponsavelPeloFrete"), {QStringLiteral("01"), QString::fromLatin1(controle), QString::fromLatin1(Novo), QStringLiteral("X"), QStringLiteral("MASTER")});
             return QString();
         } catch (const data::RemoteError &e) {
             return e.message();
         }
     };
-    EXPECT_TRUE(chama("000000008802").contains(QString::fromUtf8("já esta faturado"))) << chama("000000008802");
-    EXPECT_TRUE(chama("000000008805").contains(QString::fromUtf8("não está aguardando"))) << chama("000000008805");
+    EXPECT_TRUE(chama("000000008802").contains(QString::fromUtf8("já esta faturado, é impossivel trocar o pagador do Frete\r\rFatura 01/00000099/A")))
+        << chama("000000008802").toStdString();
+    EXPECT_TRUE(chama("000000008805").contains(QString::fromUtf8("não está aguardando"))) << chama("000000008805").toStdString();
     if (db->backend() == db::Backend::SQLite)
         db->execScript(QStringLiteral("CREATE TRIGGER tr_falha_hist BEFORE INSERT ON ConhecimentoHistoricoNova "
                                       "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));
