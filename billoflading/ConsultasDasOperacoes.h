@@ -39,14 +39,6 @@ inline constexpr auto SqlNovoBloqueio =
     "Update CONHECIMENTOAFATURAR set CodigoDeBloqueio=:P0 where FilialLancamento=:P1 and Controle=:P2";
 inline constexpr auto SqlClienteDoPagador =
     "Select Cnpj, RazaoSocial from Cliente where Cnpj=:Cnpj";
-// The payer change: a bill still waiting, and the invoice of its "FATURADO" link if any (a cancelled
-// invoice's link no longer holds the bill).
-inline constexpr auto SqlFilaEFaturaDoPagador =
-    "Select (Select CodigoDeBloqueio from ConhecimentoAFaturar CAF where CAF.FilialLancamento=C.FilialLancamento and "
-    "CAF.Controle=C.Controle) as CodigoDeBloqueio, (Select Crc.Empresa || '/' || Crc.Fatura || '/' || Crc.SerieDaFatura from "
-    "ContaReceberConhecimento Crc where Crc.FilialLancamento=C.FilialLancamento and Crc.Controle=C.Controle and "
-    "Crc.Situacao='FATURADO' Order by Crc.Empresa, Crc.Fatura LIMIT 1) as Fatura from CONHECIMENTO C "
-    "where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle";
 inline constexpr auto SqlNovoPagador =
     "Update CONHECIMENTO set CnpjResponsavelPeloFrete=:Cnpj where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto SqlNovaSerie =
@@ -101,7 +93,6 @@ inline constexpr std::initializer_list<const char *> todasAsConsultasDasOperacoe
     SqlBloqueio,
     SqlNovoBloqueio,
     SqlClienteDoPagador,
-    SqlFilaEFaturaDoPagador,
     SqlNovoPagador,
     SqlNovaSerie,
     SqlContaReceberDoCtrc,

@@ -32,16 +32,17 @@ const char *const SqlDoConhecimento =
     "Cnh.CnpjDestinatario=Des.Cnpj and Cnh.CnpjResponsavelPeloFrete=Res.Cnpj))";
 const char *const PorNumero = "(Cnh.FilialOrigem=:P0 and Cnh.SerieDoConhecimento=:P1 and Cnh.Conhecimento=:P2)";
 const char *const PorControle = "(Cnh.FilialLancamento=:P0 and Cnh.Controle=:P1)";
-// "invoiced" is a "FATURADO" link: the link of a cancelled invoice no longer holds the bill
+// "invoiced" is an invoice's link, as the server's gate reads it: a cancelled invoice's link no
+// longer holds the bill
 const char *const SqlDaFila =
     "Select CAF.CodigoDeBloqueio, CRC.Empresa,CRC.Fatura,CRC.SerieDaFatura, FB.Descricao from CONHECIMENTO C left join "
     "CONHECIMENTOAFATURAR CAF on (CAF.FilialLancamento=C.FilialLancamento and CAF.Controle=C.Controle) left join "
     "CONTARECEBERCONHECIMENTO CRC on (C.FilialLancamento=CRC.FilialLancamento and C.Controle=CRC.Controle and "
-    "CRC.Situacao='FATURADO') left join FATURAMENTOBLOQUEIO FB on (CAF.CodigoDeBloqueio=FB.CodigoDeBloqueio) where "
+    "COALESCE(CRC.Situacao, 'FATURADO')='FATURADO') left join FATURAMENTOBLOQUEIO FB on (CAF.CodigoDeBloqueio=FB.CodigoDeBloqueio) where "
     "C.FilialLancamento=:P0 and C.Controle=:P1";
 const char *const SqlDoCliente = "Select Cnpj, RazaoSocial From CLIENTE where Cnpj=:Cnpj";
 const char *const SqlDaFatura =
-    "Select * From CONTARECEBERCONHECIMENTO where FilialLancamento=:P0 and Controle=:P1 and Situacao='FATURADO'";
+    "Select * From CONTARECEBERCONHECIMENTO where FilialLancamento=:P0 and Controle=:P1 and COALESCE(Situacao, 'FATURADO')='FATURADO'";
 
 
 QString texto(data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString().trimmed(); }

@@ -346,19 +346,13 @@ qint64 alteraBloqueioDeFaturamentoDaLista(db::Connection &c, const QString &codi
 }
 
 // The billing queue holds no payer of its own: the bill's row there stays as it is. Only a bill
-// still in the queue changes payer, and not while a "FATURADO" link holds it (a link of a
-// cancelled invoice does not).
+// still in the queue changes payer, and not while an invoice's link holds it (a link of a
+// cancelled invoice does not; one without a situation counts as invoiced).
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
                                 const QuemAltera &q)
 {
     const Params chave = chaveOper(filialLancamento, controle);
     const CtrcGravado g = leCtrcTravado(c, chave);
-    const data::DataPacket fila = c.query(sqlOper(operacoes::SqlFilaEFaturaDoPagador), chave);
-    if (fila.rows.isEmpty() || fila.rows.first().value(0).isNull())
-        recusaOper(QString::fromUtf8("Responsável pelo Frete não pode ser Alterado...\rEste Conhecimento não está aguardando Faturamento"));
-    if (!fila.rows.first().value(1).isNull())
-        recusaOper(QString::fromUtf8("Este Conhecimento já esta faturado, é impossivel trocar o pagador do Frete\r\rFatura ") +
-                   fila.rows.first().value(1).toString().simplified().remove(u' '));
     exigeFaturamentoAberto(g);
     const data::DataPacket cli = c.query(sqlOper(operacoes::SqlClienteDoPagador), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}});
     if (cnpj.trimmed().isEmpty() || cli.rows.isEmpty())

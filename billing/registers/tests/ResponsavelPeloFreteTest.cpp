@@ -176,7 +176,7 @@ TEST_F(ResponsavelPeloFrete, RecusasComSuasMensagens)
     EXPECT_EQ(historicos().rows.size(), 0);
 }
 
-// The server refuses what the screen would: a bill out of the queue or held by a "FATURADO" link,
+// The server refuses what the screen would: a bill out of the queue or held by an invoice's link,
 // and a history line that cannot be written takes the payer change back with it.
 TEST_F(ResponsavelPeloFrete, OServidorRecusaEDesfazTudo)
 {
@@ -190,9 +190,8 @@ TEST_F(ResponsavelPeloFrete, OServidorRecusaEDesfazTudo)
             return e.message();
         }
     };
-    EXPECT_TRUE(chama("000000008802").contains(QString::fromUtf8("já esta faturado, é impossivel trocar o pagador do Frete\r\rFatura 01/00000099/A")))
-        << chama("000000008802").toStdString();
-    EXPECT_TRUE(chama("000000008805").contains(QString::fromUtf8("não está aguardando"))) << chama("000000008805").toStdString();
+    EXPECT_TRUE(chama("000000008802").contains(QString::fromUtf8("JÁ FATURADO - FATURA 01-00000099-A"))) << chama("000000008802").toStdString();
+    EXPECT_TRUE(chama("000000008805").contains(QString::fromUtf8("JÁ FATURADO"))) << chama("000000008805").toStdString();
     if (db->backend() == db::Backend::SQLite)
         db->execScript(QStringLiteral("CREATE TRIGGER tr_falha_hist BEFORE INSERT ON ConhecimentoHistoricoNova "
                                       "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END;"));

@@ -188,9 +188,8 @@ TEST_F(OperacoesNoServidor, eachMethodRefusesWhatItsScreenRefuses)
         {"AlteraBloqueioDeFaturamento", &remote::identity::Licenca, "000000000003", {"003"}, "Cancelado"},
         {"AlteraBloqueioDeFaturamento", &remote::identity::Licenca, "000000000004", {"003"}, "JÁ FATURADO - FATURA 01-00000077-A"},
         {"AlteraBloqueioDeFaturamento", &remote::identity::Licenca, "000000000008", {"999"}, "não Cadastrada"},
-        // invoiced: out of the queue
         {"AlteraResponsavelPeloFrete", &remote::identity::Faturamento, "000000000004", {"22.222.222/0001-22", "X", "MASTER"},
-         "não está aguardando Faturamento"},
+         "JÁ FATURADO"},
         {"AlteraResponsavelPeloFrete", &remote::identity::Faturamento, "000000000008", {"99.999.999/0001-99", "X", "MASTER"},
          "Cliente não Cadastrado!"},
         {"EstornaDataDeEntregaCnh", &Oper, "000000009999", {"01", "X"}, "não Cadastrado"},
