@@ -1,5 +1,7 @@
 #include "cte/GerenciaXML.h"
 
+#include "billing/BoletoEmPdf.h"
+#include "billing/EnvioDeFaturaPorEmail.h"
 #include "cte/AcoesDoDacte.h"
 #include "cte/ConsultasDosGerenciadores.h"
 #include "cte/InutilizacaoRegras.h"
@@ -76,9 +78,6 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     Action_IniciarEnvio = tela::acao(m_barra, "Action_IniciarEnvio", QStringLiteral("Iniciar Envio de e-mail"));
     acoesDeSelecao(QStringLiteral("Selcecionar Tudo"));
     acoesDoFim();
-    // the invoice and its boletos are not yet made as PDF, so nothing can be sent from here
-    Action_IniciarEnvio->setEnabled(false);
-    Action_IniciarEnvio->setToolTip(QString::fromUtf8("O envio ainda não está disponível: a Fatura e os Boletos em PDF ainda não são gerados."));
 
     // the kinds, the quick ranges and the kind of send are three choices of their own
     auto *tipos = new QHBoxLayout;
@@ -141,6 +140,8 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
     RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
     RadioButton_ApenasFatura->setChecked(true);
+    // boletos go as PDF only once collection's boleto print is there
+    RadioButton_FaturaEBoletos->setEnabled(billing::temBoletoEmPdf());
     CheckBox_EnviarXml = new QCheckBox(QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
     CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));
     CheckBox_EnviarXml->setChecked(true);
@@ -279,6 +280,75 @@ void TForm_GerenciaXML::IniciarEnvio()
         return;
     }
     m_tipoDeEnvio = tipoDeEnvio();
+    const QList<billing::FaturaParaEnvio> faturas = faturasMarcadas();
+    if (faturas.isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
+        return;
+    }
+    Memo_Arquivos->clear();
+    Memo_Erros->clear();
+    billing::EnvioDeFaturaPorEmail envio(m_operacional);
+    // each DACTE from its own row of the list, as the screen's other actions render it
+    envio.pdfDoDacte = [this](const billing::CteParaEnvio &cte) {
+        if (!ClientDataSet_CTe->locate(QStringLiteral("FilialLancamento;Controle"), QVariantList{cte.filialLancamento, cte.controle}))
+            return QString();
+        return m_dacte->exportaPdf(*ClientDataSet_CTe);
+    };
+    billing::OpcoesDoEnvio opcoes;
+    opcoes.boleto = m_tipoDeEnvio == QLatin1String("B") && billing::temBoletoEmPdf();
+    opcoes.faturaComBoletos = true;
+    opcoes.xml = CheckBox_EnviarXml->isChecked();
+    opcoes.pdf = CheckBox_EnviarPdf->isChecked();
+    opcoes.emailExtra = Edit_EmailExtra->text().trimmed();
+    opcoes.tela = QStringLiteral("Form_GerenciaXML");
+    for (const billing::FaturaParaEnvio &f : faturas) {
+        const billing::ResultadoDoEnvio r = envio.envia(f, opcoes);
+        for (const QString &a : r.arquivos)
+            Memo_Arquivos->appendPlainText(a);
+        if (r.situacao != billing::ResultadoDoEnvio::Situacao::Enviada)
+            Memo_Erros->appendPlainText(QStringLiteral("Fatura ") + f.empresa + u'-' + f.serieDaFatura + u'-' + f.fatura + QStringLiteral(": ") +
+                                        QString(r.mensagem).replace(u'\r', u' '));
+        if (r.situacao == billing::ResultadoDoEnvio::Situacao::Parou)
+            break;
+    }
+    PageControl->setCurrentWidget(Memo_Erros->toPlainText().isEmpty() ? Memo_Arquivos : Memo_Erros);
+}
+
+QList<billing::FaturaParaEnvio> TForm_GerenciaXML::faturasMarcadas()
+{
+    QList<billing::FaturaParaEnvio> faturas;
+    const auto campo = [this](const char *nome) { return tela::campo(ClientDataSet_CTe, nome); };
+    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
+        if (campo("Marcada") != QLatin1String("SIM"))
+            continue;
+        const QString empresa = campo("Empresa"), serie = campo("SerieDaFatura"), fatura = campo("Fatura");
+        if (faturas.isEmpty() || faturas.last().empresa != empresa || faturas.last().serieDaFatura != serie || faturas.last().fatura != fatura) {
+            billing::FaturaParaEnvio f;
+            f.empresa = empresa;
+            f.serieDaFatura = serie;
+            f.fatura = fatura;
+            f.email = campo("EmailFaturamento");
+            faturas.append(f);
+        }
+        faturas.last().ctes.append({campo("FilialLancamento"), campo("Controle"), campo("Conhecimento"),
+                                    ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString(), campo("VersaoManualCTe")});
+    }
+    if (m_tipoDeEnvio != QLatin1String("B") || !billing::temBoletoEmPdf())
+        return faturas;
+    // the boletos of each invoice's live duplicatas, with the wallet of their bearer's first boleto setting
+    data::ClientDataSet *boletos = tela::conjunto(this, "ClientDataSet_Boletos", m_operacional);
+    for (billing::FaturaParaEnvio &f : faturas) {
+        boletos->close();
+        if (!shell::AbreConsulta(*boletos, QString::fromUtf8(consulta::BoletosDaFatura),
+                                 {{QStringLiteral("Empresa"), f.empresa}, {QStringLiteral("SerieDaFatura"), f.serieDaFatura},
+                                  {QStringLiteral("Fatura"), f.fatura}, {QStringLiteral("Cancelada"), QStringLiteral("CANCELADA")}}))
+            continue;
+        for (boletos->first(); !boletos->eof(); boletos->next())
+            f.boletos.append({tela::campo(boletos, "Ordem"), tela::campo(boletos, "Carteira"), tela::campo(boletos, "NossoNumero"),
+                              !tela::campo(boletos, "NossoNumero").isEmpty()});
+    }
+    delete boletos;
+    return faturas;
 }
 
 void registraTelaGerenciaXML()
