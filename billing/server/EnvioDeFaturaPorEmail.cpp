@@ -8,6 +8,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "billing/ConsultasDoEnvioPorEmail.h"
 #include "cte/server/EmailDoCTe.h"
 #include "freight/server/ContaDeEmail.h"
 #include "platform/remote/ServerIdentities.h"
@@ -111,6 +112,35 @@ EnvioDaFatura montaEnvioDaFatura(db::Connection &c, const QString &filialDaSessa
     return envio;
 }
 
+db::ProviderDef providerDoEnvioPorEmail()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderFaturaEnvioEmail);
+    def.sql = QString::fromUtf8(consulta::FaturaEnvioEmail);
+    // the screen adds its mode's condition to the statement; nothing is written through it
+    def.allowCommandText = true;
+    def.readOnly = true;
+    def.details = {db::DetailDef{QStringLiteral("SQLDataSet_FaturaEnvioEmailCte"), QString::fromUtf8(consulta::FaturaEnvioEmailCte),
+                                 {{QStringLiteral("Empresa"), QStringLiteral("Empresa")},
+                                  {QStringLiteral("Fatura"), QStringLiteral("Fatura")},
+                                  {QStringLiteral("SerieDaFatura"), QStringLiteral("SerieDaFatura")}},
+                                 {}}};
+    return def;
+}
+
+void registraEmailDeFaturamento(db::Connection &c, const QString &cnpj, const QString &email)
+{
+    const QString endereco = email.trimmed();
+    const QString problema = net::mailAddressProblem(endereco);
+    if (!problema.isEmpty())
+        throw data::RemoteError(QStringLiteral("input"), problema);
+    if (c.scalar(QStringLiteral("Select count(*) from CLIENTE where Cnpj=:Cnpj"), {Param{QStringLiteral("Cnpj"), cnpj.trimmed()}}).toLongLong() == 0)
+        throw data::RemoteError(QStringLiteral("not-found"), u8("Cliente não encontrado"));
+    db::insertIfMissing(c, QStringLiteral("ClienteContato"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+                        {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
+                        {cnpj.trimmed(), QStringLiteral("E-MAIL FATURAMENTO"), endereco, endereco});
+}
+
 } // namespace cv::billing::server
 
 namespace {
@@ -167,6 +197,14 @@ QVariant enviaFaturaPorEmail(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// RegistraEmailDeFaturamento(Cnpj, address): the payer's "E-MAIL FATURAMENTO" contact, the
+// address as its name too; an address that could carry mail commands is refused.
+QVariant registraEmailDeFaturamentoNoServidor(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    registraEmailDeFaturamento(ctx.db(), a.text(0), a.text(1));
+    return true;
+}
+
 void registraEnvioDeFaturaPorEmail(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -177,8 +215,13 @@ void registraEnvioDeFaturaPorEmail(appserver::Server &server, appserver::DbServi
         server.methods().add(QLatin1String(id->progId), QStringLiteral("AtualizaEnvioDeFaturaPorEmail"), direito,
                              atualizaEnvioDeFaturaPorEmail);
     }
+    server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("RegistraEmailDeFaturamento"),
+                         MethodRight::menu({QLatin1String(TelaEnvioFaturaEmail)}), registraEmailDeFaturamentoNoServidor);
     if (!database)
         return;
+    // one definition on both identities: the screen opens it on the general data one
+    for (const remote::ServerIdentity *id : {&remote::identity::Licenca, &remote::identity::Faturamento})
+        database->providers(QLatin1String(id->progId)).add(providerDoEnvioPorEmail());
     auto c = database->database().acquire();
     if (!db::isDemoDatabase(*c))
         return;

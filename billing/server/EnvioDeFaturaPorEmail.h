@@ -4,6 +4,7 @@
 // screen's kind, to the payer's "E-MAIL FATURAMENTO" addresses the server reads; the account's
 // password never leaves the server.
 
+#include "appserver/db/Providers.h"
 #include "platform/net/Smtp.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@ namespace cv::db { class Connection; }
 
 namespace cv::billing::server {
 
+inline constexpr auto ProviderFaturaEnvioEmail = "DataSetProvider_FaturaEnvioEmail";
 inline constexpr auto TelaEnvioFaturaEmail = "Form_EnvioFaturaEmail";
 inline constexpr auto TelaGerenciaXMLDaFatura = "Form_GerenciaXML";
 inline constexpr auto ContaDoEnvioDeFatura = "ENVIO DE FATURA E BOLETO";
@@ -34,5 +36,13 @@ struct EnvioDaFatura {
 EnvioDaFatura montaEnvioDaFatura(db::Connection &c, const QString &filialDaSessao, const QString &tipoDaConta, const QString &empresa,
                                  const QString &serie, const QString &fatura, const QString &ordem, const QString &extra,
                                  const QList<net::MailAttachment> &anexos, const QDateTime &agora);
+
+// The screen's search: the master statement (the screen adds its mode's condition), read only,
+// with the invoice's CT-e nested (SQLDataSet_FaturaEnvioEmailCte).
+db::ProviderDef providerDoEnvioPorEmail();
+
+// The payer's new "E-MAIL FATURAMENTO" contact. RemoteError "input" for an address that is not
+// one plain address, "not-found" for no such client.
+void registraEmailDeFaturamento(db::Connection &c, const QString &cnpj, const QString &email);
 
 } // namespace cv::billing::server
