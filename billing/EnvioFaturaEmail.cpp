@@ -37,11 +37,6 @@ namespace cv::billing {
 
 namespace {
 
-const char *const SemRemetenteDoEnvio =
-    "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
-    "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
-    "juntamente com o email a ser utilizado!";
-
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
@@ -104,11 +99,7 @@ TForm_EnvioFaturaEmail::TForm_EnvioFaturaEmail(remote::ConnectionBroker *licenca
     acoesDoFim();
 
     const auto radio = [this](QLayout *l, QButtonGroup *grupo, const char *nome, const QString &texto) {
-        auto *r = new QRadioButton(texto, this);
-        r->setObjectName(QLatin1String(nome));
-        l->addWidget(r);
-        grupo->addButton(r);
-        return r;
+        return cte::tela::radioDoGrupo(this, l, grupo, nome, texto);
     };
     auto *pesquisa = new QGroupBox(QStringLiteral("Tipo de Pesquisa"), this);
     auto *vp = new QVBoxLayout(pesquisa);
@@ -126,10 +117,10 @@ TForm_EnvioFaturaEmail::TForm_EnvioFaturaEmail(remote::ConnectionBroker *licenca
     dados->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
     RzMaskEdit_Dados = new ui::MaskEdit(this);
     RzMaskEdit_Dados->setObjectName(QStringLiteral("RzMaskEdit_Dados"));
-    RzMaskEdit_Dados->installEventFilter(this);
     RzComboBox_Lote = new QComboBox(this);
     RzComboBox_Lote->setObjectName(QStringLiteral("RzComboBox_Lote"));
     RzComboBox_Lote->hide();
+    reiniciaCnpjAoEntrar(RzMaskEdit_Dados, RadioButton_CnpjCpf);
     dados->addWidget(RzMaskEdit_Dados, 1);
     dados->addWidget(RzComboBox_Lote, 1);
     vp->addLayout(dados);
@@ -190,31 +181,7 @@ TForm_EnvioFaturaEmail::TForm_EnvioFaturaEmail(remote::ConnectionBroker *licenca
 
     auto *opcoes = new QHBoxLayout;
     auto *envio = new QVBoxLayout;
-    auto *grupoDoEnvio = new QButtonGroup(this);
-    RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", u8("Enviar Fatura e Boletos Bancário"));
-    RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
-    RadioButton_ApenasFatura->setChecked(true);
-    // boletos go as PDF only once collection's boleto print is there
-    RadioButton_FaturaEBoletos->setEnabled(temBoletoEmPdf());
-    CheckBox_EnviarXml = new QCheckBox(u8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));
-    CheckBox_EnviarXml->setChecked(true);
-    CheckBox_EnviarPdf = new QCheckBox(u8("Enviar os arquivos PDF´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarPdf->setObjectName(QStringLiteral("CheckBox_EnviarPdf"));
-    CheckBox_EnviarPdf->setChecked(true);
-    envio->addWidget(CheckBox_EnviarXml);
-    envio->addWidget(CheckBox_EnviarPdf);
-    envio->addWidget(new QLabel(u8("Enviar também para este e-mail"), this));
-    Edit_EmailAlterantivo = new QLineEdit(this);
-    Edit_EmailAlterantivo->setObjectName(QStringLiteral("Edit_EmailAlterantivo"));
-    connect(Edit_EmailAlterantivo, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toLower()) {
-            const int cursor = Edit_EmailAlterantivo->cursorPosition();
-            Edit_EmailAlterantivo->setText(t.toLower());
-            Edit_EmailAlterantivo->setCursorPosition(cursor);
-        }
-    });
-    envio->addWidget(Edit_EmailAlterantivo);
+    Edit_EmailAlterantivo = opcoesDoEnvioDaFatura(envio, "Edit_EmailAlterantivo", u8("Enviar também para este e-mail"));
     envio->addStretch(1);
     opcoes->addLayout(envio, 1);
     auto *arquivos = new QGroupBox(QStringLiteral("Arquivos Gerados para Envio"), this);
@@ -239,21 +206,8 @@ TForm_EnvioFaturaEmail::TForm_EnvioFaturaEmail(remote::ConnectionBroker *licenca
     connect(modeloDosCte, &data::DataSetModel::currentRowChanged, this,
             [this](int) { cte::tela::mostraXml(Memo_Xml, ClientDataSet_FaturaCte, "XML_CTe"); });
 
-    // opening: the sender settings (only whether the branch has them), the server's date, the DACTE, the batches
-    QString email, nome, servidor, usuario, senha, assunto, seguro;
-    int porta = 0;
-    try {
-        m_temRemetente = m_operacional->appServer()
-                             .call(QStringLiteral("ContaDeEmailDeEnvio"),
-                                   {QStringLiteral("ENVIO DE FATURA E BOLETO"), remote::Arg::ref(email), remote::Arg::ref(nome),
-                                    remote::Arg::ref(servidor), remote::Arg::ref(porta), remote::Arg::ref(usuario),
-                                    remote::Arg::ref(senha), remote::Arg::ref(assunto), remote::Arg::ref(seguro)})
-                             .toBool();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-    if (!m_temRemetente)
-        ui::showMessage(u8(SemRemetenteDoEnvio));
+    // opening: the sender settings, the server's date, the DACTE, the batches
+    m_temRemetente = leContaDeEnvio(QStringLiteral("ENVIO DE FATURA E BOLETO"));
     leDataDoServidor();
     preparaAcoesDoDacte(cte::TelaDoDacte::EnvioFaturaEmail);
     data::ClientDataSet *lotes = cte::tela::conjunto(this, "ClientDataSet_Geral", m_operacional);
@@ -266,7 +220,6 @@ TForm_EnvioFaturaEmail::TForm_EnvioFaturaEmail(remote::ConnectionBroker *licenca
 
 TForm_EnvioFaturaEmail::~TForm_EnvioFaturaEmail()
 {
-    RzMaskEdit_Dados->removeEventFilter(this);
     // the CT-e rows go with their master, after this screen's memo
     m_modeloDosCte->disconnect(this);
 }
@@ -303,18 +256,6 @@ void TForm_EnvioFaturaEmail::escolheModo(ModoDoEnvio m)
         RzMaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
         RzMaskEdit_Dados->setCnpjCpf(true);
     }
-}
-
-bool TForm_EnvioFaturaEmail::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // entering the field with "Cnpj/Cpf" starts a new CNPJ, whatever the field held
-    if (objeto == RzMaskEdit_Dados && evento->type() == QEvent::FocusIn && RadioButton_CnpjCpf->isChecked()) {
-        RzMaskEdit_Dados->setCnpjCpf(false);
-        RzMaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
-        RzMaskEdit_Dados->setValue(QString());
-        RzMaskEdit_Dados->setCnpjCpf(true);
-    }
-    return TelaDeGerenciaDosXml::eventFilter(objeto, evento);
 }
 
 void TForm_EnvioFaturaEmail::Pesquisar()

@@ -57,13 +57,8 @@ public:
                  *RadioButton_CnpjCpf = nullptr, *RadioButton_Fatura = nullptr;
     ui::MaskEdit *RzMaskEdit_Dados = nullptr;
     QComboBox *RzComboBox_Lote = nullptr, *ComboBox_Enviadas = nullptr;
-    QRadioButton *RadioButton_FaturaEBoletos = nullptr, *RadioButton_ApenasFatura = nullptr;
-    QCheckBox *CheckBox_EnviarXml = nullptr, *CheckBox_EnviarPdf = nullptr;
     QLineEdit *Edit_EmailAlterantivo = nullptr;
     QPlainTextEdit *Memo_Arquivos = nullptr;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     FaturaParaEnvio faturaDaLinha();

@@ -38,14 +38,6 @@
 
 namespace cv::cte {
 
-namespace {
-
-const char *const kSemRemetenteDaGerencia =
-    "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
-    "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
-    "juntamente com o email a ser utilizado!";
-
-} // namespace
 
 PesquisaDaGerencia pesquisaDaGerencia(TipoDaGerencia tipo, const QString &texto, const QDate &inicio, const QDate &fim,
                                       const QString &enviadas)
@@ -82,14 +74,9 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     // the kinds, the quick ranges and the kind of send are three choices of their own
     auto *tipos = new QHBoxLayout;
     const auto radio = [this](QLayout *l, QButtonGroup *grupo, const char *nome, const QString &texto) {
-        auto *r = new QRadioButton(texto, this);
-        r->setObjectName(QLatin1String(nome));
-        l->addWidget(r);
-        grupo->addButton(r);
-        return r;
+        return tela::radioDoGrupo(this, l, grupo, nome, texto);
     };
     auto *grupoDosTipos = new QButtonGroup(this);
-    auto *grupoDoEnvio = new QButtonGroup(this);
     RadioButton_Sacado = radio(tipos, grupoDosTipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
     RadioButton_DataDeEmissao = radio(tipos, grupoDosTipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
     RadioButton_CnpjCpf = radio(tipos, grupoDosTipos, "RadioButton_CnpjCpf", QStringLiteral("Cnpj/Cpf"));
@@ -97,7 +84,7 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     tipos->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
     MaskEdit_Dados = new ui::MaskEdit(this);
     MaskEdit_Dados->setObjectName(QStringLiteral("MaskEdit_Dados"));
-    MaskEdit_Dados->installEventFilter(this);
+    reiniciaCnpjAoEntrar(MaskEdit_Dados, RadioButton_CnpjCpf);
     tipos->addWidget(MaskEdit_Dados, 1);
     tipos->addWidget(new QLabel(QString::fromUtf8("Período de "), this));
     Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
@@ -137,30 +124,7 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
 
     auto *opcoes = new QHBoxLayout;
     auto *envio = new QVBoxLayout;
-    RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
-    RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
-    RadioButton_ApenasFatura->setChecked(true);
-    // boletos go as PDF only once collection's boleto print is there
-    RadioButton_FaturaEBoletos->setEnabled(billing::temBoletoEmPdf());
-    CheckBox_EnviarXml = new QCheckBox(QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));
-    CheckBox_EnviarXml->setChecked(true);
-    CheckBox_EnviarPdf = new QCheckBox(QString::fromUtf8("Enviar os arquivos PDF´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarPdf->setObjectName(QStringLiteral("CheckBox_EnviarPdf"));
-    CheckBox_EnviarPdf->setChecked(true);
-    envio->addWidget(CheckBox_EnviarXml);
-    envio->addWidget(CheckBox_EnviarPdf);
-    envio->addWidget(new QLabel(QString::fromUtf8("Enviar tamém para este e-mail"), this));
-    Edit_EmailExtra = new QLineEdit(this);
-    Edit_EmailExtra->setObjectName(QStringLiteral("Edit_EmailExtra"));
-    connect(Edit_EmailExtra, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toLower()) {
-            const int cursor = Edit_EmailExtra->cursorPosition();
-            Edit_EmailExtra->setText(t.toLower());
-            Edit_EmailExtra->setCursorPosition(cursor);
-        }
-    });
-    envio->addWidget(Edit_EmailExtra);
+    Edit_EmailExtra = opcoesDoEnvioDaFatura(envio, "Edit_EmailExtra", QString::fromUtf8("Enviar tamém para este e-mail"));
     envio->addStretch(1);
     opcoes->addLayout(envio, 1);
     PageControl = new QTabWidget(this);
@@ -177,27 +141,13 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     connect(Button_Enviar, &QPushButton::clicked, this, &TForm_GerenciaXML::Pesquisar);
     connect(Action_IniciarEnvio, &QAction::triggered, this, &TForm_GerenciaXML::IniciarEnvio);
 
-    // the sender settings: only whether the branch has them (the password stays on the server)
-    QString email, nome, servidor, usuario, senha, assunto, seguro;
-    int porta = 0;
-    try {
-        m_temRemetente = m_operacional->appServer()
-                             .call(QStringLiteral("ContaDeEmailDeEnvio"),
-                                   {QStringLiteral("ENVIO DE XML E PDF DO CT-E"), remote::Arg::ref(email), remote::Arg::ref(nome),
-                                    remote::Arg::ref(servidor), remote::Arg::ref(porta), remote::Arg::ref(usuario),
-                                    remote::Arg::ref(senha), remote::Arg::ref(assunto), remote::Arg::ref(seguro)})
-                             .toBool();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-    if (!m_temRemetente)
-        ui::showMessage(QString::fromUtf8(kSemRemetenteDaGerencia));
+    m_temRemetente = leContaDeEnvio(QStringLiteral("ENVIO DE XML E PDF DO CT-E"));
     leDataDoServidor();
     PageControl->setCurrentWidget(Memo_Arquivos);
     preparaAcoesDoDacte(TelaDoDacte::GerenciaXML);
 }
 
-TForm_GerenciaXML::~TForm_GerenciaXML() { MaskEdit_Dados->removeEventFilter(this); }
+TForm_GerenciaXML::~TForm_GerenciaXML() = default;
 
 TipoDaGerencia TForm_GerenciaXML::tipo() const
 {
@@ -233,18 +183,6 @@ void TForm_GerenciaXML::escolheTipo(TipoDaGerencia t)
     }
     MaskEdit_Dados->setVisible(true);
     MaskEdit_Dados->setFocus();
-}
-
-bool TForm_GerenciaXML::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // entering the field with "Cnpj/Cpf" starts a new CNPJ, whatever the field held
-    if (objeto == MaskEdit_Dados && evento->type() == QEvent::FocusIn && RadioButton_CnpjCpf->isChecked()) {
-        MaskEdit_Dados->setCnpjCpf(false);
-        MaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
-        MaskEdit_Dados->setValue(QString());
-        MaskEdit_Dados->setCnpjCpf(true);
-    }
-    return TelaDeGerenciaDosXml::eventFilter(objeto, evento);
 }
 
 void TForm_GerenciaXML::Pesquisar()

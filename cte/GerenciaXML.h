@@ -53,12 +53,7 @@ public:
     ui::MaskEdit *MaskEdit_Dados = nullptr;
     QComboBox *ComboBox_Enviadas = nullptr;
     QPlainTextEdit *Memo_Arquivos = nullptr, *Memo_Erros = nullptr;
-    QRadioButton *RadioButton_FaturaEBoletos = nullptr, *RadioButton_ApenasFatura = nullptr;
-    QCheckBox *CheckBox_EnviarXml = nullptr, *CheckBox_EnviarPdf = nullptr;
     QLineEdit *Edit_EmailExtra = nullptr;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // The marked rows as invoices, in list order, each with its marked CT-e (and, sending

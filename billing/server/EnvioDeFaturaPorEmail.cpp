@@ -242,6 +242,28 @@ void registraEnvioDeFaturaPorEmail(appserver::Server &server, appserver::DbServi
     tx.commit();
 }
 
+// The demo's invoice, made by the billing demo before this runs, is listed as not yet sent and
+// its payer has a billing address, so a clerk can send it out of the box.
+void semeiaEnvioDaFaturaDeDemonstracao(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    c->exec(QStringLiteral("Update ContaReceberDuplicata set EnviadaPorEmail='NAO' where EnviadaPorEmail is null"));
+    const data::DataPacket pagadores = c->query(QStringLiteral("Select Distinct Cnpj from ContaReceber where Cnpj is not null"));
+    for (const data::Row &r : pagadores.rows)
+        if (c->scalar(QStringLiteral("Select count(*) from ClienteContato where Cnpj=:C and TipoDeContato='E-MAIL FATURAMENTO'"),
+                      {data::Param{QStringLiteral("C"), r.value(0)}})
+                .toLongLong()
+            == 0)
+            registraEmailDeFaturamento(*c, r.value(0).toString(), QStringLiteral("faturas@cliente-demonstracao.com.br"));
+    tx.commit();
+}
+
 } // namespace
 
 CV_SERVER_MODULE(billing_envio_email, registraEnvioDeFaturaPorEmail)
+CV_SERVER_MODULE(zz_billing_demo_fatura_envio, semeiaEnvioDaFaturaDeDemonstracao)
