@@ -3,8 +3,6 @@
 // one row per duplicata not cancelled, with the bearer's account and its first boleto setting,
 // the payer's first billing e-mail and collection telephone; the invoice's CT-e nested under it.
 
-#include <initializer_list>
-
 namespace cv::billing::consulta {
 
 // The master; the mode's condition and the order follow. "EnviadaPorEmail" is compared with
@@ -39,9 +37,5 @@ inline constexpr auto FaturaEnvioEmailCte =
     "Order by C.FilialLancamento, C.Conhecimento";
 
 inline constexpr auto LotesDoEnvio = "Select NumeroDoLote from FaturamentoLote Order By NumeroDoLote Desc LIMIT 30";
-inline constexpr auto NovoEmailDeFaturamento =
-    "insert into ClienteContato (Cnpj,TipoDeContato,Contato,Nome) values (:Cnpj,:TipoDeContato,:Contato,:Nome) ";
-
-inline constexpr std::initializer_list<const char *> todasAsConsultasDoEnvio = {FaturaEnvioEmailCte, LotesDoEnvio, NovoEmailDeFaturamento};
 
 } // namespace cv::billing::consulta

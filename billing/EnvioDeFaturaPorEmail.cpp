@@ -132,6 +132,9 @@ ResultadoDoEnvio EnvioDeFaturaPorEmail::envia(const FaturaParaEnvio &fatura, con
     r.arquivos << boletos;
 
     for (const CteParaEnvio &cte : fatura.ctes) {
+        // a bill with no authorised XML stored has no document to send
+        if (cte.xml.trimmed().isEmpty())
+            continue;
         shell::MostraProcessa(u8("Gerando arquivo do CT-e nº ") + cte.numero.trimmed());
         if (opcoes.xml) {
             const QString xml = gravaXmlDoCTe(cte);

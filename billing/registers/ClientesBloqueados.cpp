@@ -86,7 +86,7 @@ TForm_ClientesBloqueados::TForm_ClientesBloqueados(remote::ConnectionBroker *con
     setObjectName(QStringLiteral("Form_ClientesBloqueados"));
     setWindowTitle(QStringLiteral("Relatorio de Clientes Bloqueados"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(760, 480);
+    setMinimumSize(760, 420);
     ClientDataSet_ClientesBloqueados = registers::novoDataSet(this, "ClientDataSet_ClientesBloqueados", m_faturamento,
                                                               QStringLiteral("DataSetProvider_Geral"), QString::fromUtf8(SqlDosClientesBloqueados));
     ClientDataSet_ClientesBloqueados->setParam(QStringLiteral("P0"), QStringLiteral("SIM"));

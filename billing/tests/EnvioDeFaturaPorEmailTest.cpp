@@ -249,6 +249,8 @@ TEST_F(EnvioDeFaturaPorEmail, UmDacteQueNaoSaiFicaForaEAMensagemVai)
     conta(smtp.port());
     billing::EnvioDeFaturaPorEmail e = envio();
     e.pdfDoDacte = [this](const billing::CteParaEnvio &c) { return c.numero == QLatin1String("00000701") ? QString() : dacte(c); };
+    // a bill without authorised XML adds no file and no message
+    fatura.ctes.append({QStringLiteral("01"), QStringLiteral("000000000703"), QStringLiteral("00000703"), QString(), QString()});
     const ResultadoDoEnvio r = e.envia(fatura, {});
     ASSERT_EQ(r.situacao, ResultadoDoEnvio::Situacao::Enviada) << r.mensagem.toStdString();
     EXPECT_EQ(avisos, QStringList{QString::fromUtf8("houve um problema na geração do arquivo PDF...")});
