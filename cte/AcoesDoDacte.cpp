@@ -94,6 +94,8 @@ const VarianteDoDacte kVariantes[] = {
     {TelaDoDacte::Cancelamento, false, true, TVersaoManualCTe::vm103, false, false, true, false, false, false, true, true, true},
     {TelaDoDacte::OutrasFuncoes, true, false, TVersaoManualCTe::vm104, false, true, false, false, true, false, false, false, false,
      true, true, true},
+    // the invoice e-mail: the common steps by the branch's version and orientation, nothing refused or marked
+    {TelaDoDacte::EnvioFaturaEmail, true, false, TVersaoManualCTe::vm104, false, false, false, false, false, false},
 };
 
 const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)

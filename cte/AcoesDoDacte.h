@@ -20,7 +20,8 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::cte {
 
 // The screens that render the DACTE; each differs in its set-up and in its actions' refusals.
-enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento, OutrasFuncoes };
+enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento, OutrasFuncoes,
+                         EnvioFaturaEmail };
 
 // What the set-up and the actions read of the session.
 struct SessaoDoDacte {

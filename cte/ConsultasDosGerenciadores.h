@@ -81,6 +81,13 @@ inline constexpr auto EnderecosDasPartesDoCTe =
     "CTe.Conhecimento, CTe.DataDeEmissao, CTe.CodigoDoErroCte, CTe.SerieDoConhecimento from CONHECIMENTO CTe "
     "where CTe.FilialLancamento=:FilialLancamento and CTe.Controle=:Controle";
 
+// The live duplicatas of one invoice with their nosso número and the wallet of their bearer's
+// first boleto setting (the manager's boleto send).
+inline constexpr auto BoletosDaFatura =
+    "Select Dup.Ordem, Dup.NossoNumero, (Select CBB.Carteira from ContaBancariaBloqueto CBB where CBB.CodigoDaConta=Dup.Portador "
+    "Order by CBB.Sequencia LIMIT 1) as Carteira from ContaReceberDuplicata Dup where Dup.Empresa=:Empresa and "
+    "Dup.SerieDaFatura=:SerieDaFatura and Dup.Fatura=:Fatura and Coalesce(Dup.SituacaoDaDuplicata, '')<>:Cancelada Order by Dup.Ordem";
+
 #undef CV_PRIMEIRO_CONTATO
 
 } // namespace cv::cte::consulta

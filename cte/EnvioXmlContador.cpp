@@ -1,5 +1,7 @@
 #include "cte/EnvioXmlContador.h"
 
+#include "billing/EnvioDeFaturaPorEmail.h"
+
 #include "cte/AcoesDoDacte.h"
 #include "cte/ConsultasDoEnvioXml.h"
 #include "cte/InutilizacaoRegras.h"
@@ -76,25 +78,7 @@ QStringList corpoDoEmailAoContador(const QString &cnpj, const QString &razaoSoci
 
 bool pacoteDeArquivosDoCTe(const QStringList &arquivos, data::DataPacket &pacote, QString *erro)
 {
-    data::FieldDef nome;
-    nome.name = QStringLiteral("Arquivo");
-    nome.type = data::FieldType::String;
-    nome.size = 255;
-    data::FieldDef conteudo;
-    conteudo.name = QStringLiteral("Conteudo");
-    conteudo.type = data::FieldType::Blob;
-    pacote = {};
-    pacote.fields = {nome, conteudo};
-    for (const QString &a : arquivos) {
-        QFile f(a);
-        if (!f.open(QIODevice::ReadOnly)) {
-            if (erro)
-                *erro = QString::fromUtf8("Não foi possível ler ") + a;
-            return false;
-        }
-        pacote.rows.append(data::Row{QFileInfo(a).fileName(), f.readAll()});
-    }
-    return true;
+    return billing::PacoteDeArquivos(arquivos, pacote, erro);
 }
 
 data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &enviados)

@@ -1,5 +1,7 @@
 #include "cte/GerenciaXML.h"
 
+#include "billing/BoletoEmPdf.h"
+#include "billing/EnvioDeFaturaPorEmail.h"
 #include "cte/AcoesDoDacte.h"
 #include "cte/ConsultasDosGerenciadores.h"
 #include "cte/InutilizacaoRegras.h"
@@ -36,14 +38,6 @@
 
 namespace cv::cte {
 
-namespace {
-
-const char *const kSemRemetenteDaGerencia =
-    "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
-    "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
-    "juntamente com o email a ser utilizado!";
-
-} // namespace
 
 PesquisaDaGerencia pesquisaDaGerencia(TipoDaGerencia tipo, const QString &texto, const QDate &inicio, const QDate &fim,
                                       const QString &enviadas)
@@ -76,21 +70,13 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     Action_IniciarEnvio = tela::acao(m_barra, "Action_IniciarEnvio", QStringLiteral("Iniciar Envio de e-mail"));
     acoesDeSelecao(QStringLiteral("Selcecionar Tudo"));
     acoesDoFim();
-    // the invoice and its boletos are not yet made as PDF, so nothing can be sent from here
-    Action_IniciarEnvio->setEnabled(false);
-    Action_IniciarEnvio->setToolTip(QString::fromUtf8("O envio ainda não está disponível: a Fatura e os Boletos em PDF ainda não são gerados."));
 
     // the kinds, the quick ranges and the kind of send are three choices of their own
     auto *tipos = new QHBoxLayout;
     const auto radio = [this](QLayout *l, QButtonGroup *grupo, const char *nome, const QString &texto) {
-        auto *r = new QRadioButton(texto, this);
-        r->setObjectName(QLatin1String(nome));
-        l->addWidget(r);
-        grupo->addButton(r);
-        return r;
+        return tela::radioDoGrupo(this, l, grupo, nome, texto);
     };
     auto *grupoDosTipos = new QButtonGroup(this);
-    auto *grupoDoEnvio = new QButtonGroup(this);
     RadioButton_Sacado = radio(tipos, grupoDosTipos, "RadioButton_Sacado", QStringLiteral("Sacado"));
     RadioButton_DataDeEmissao = radio(tipos, grupoDosTipos, "RadioButton_DataDeEmissao", QString::fromUtf8("Data de Emissão"));
     RadioButton_CnpjCpf = radio(tipos, grupoDosTipos, "RadioButton_CnpjCpf", QStringLiteral("Cnpj/Cpf"));
@@ -98,7 +84,7 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     tipos->addWidget(new QLabel(QStringLiteral("Dados da Consulta"), this));
     MaskEdit_Dados = new ui::MaskEdit(this);
     MaskEdit_Dados->setObjectName(QStringLiteral("MaskEdit_Dados"));
-    MaskEdit_Dados->installEventFilter(this);
+    reiniciaCnpjAoEntrar(MaskEdit_Dados, RadioButton_CnpjCpf);
     tipos->addWidget(MaskEdit_Dados, 1);
     tipos->addWidget(new QLabel(QString::fromUtf8("Período de "), this));
     Panel_Periodo = tela::painelDoPeriodo(this, DateTimePicker_Inicial, DateTimePicker_Final);
@@ -138,28 +124,7 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
 
     auto *opcoes = new QHBoxLayout;
     auto *envio = new QVBoxLayout;
-    RadioButton_FaturaEBoletos = radio(envio, grupoDoEnvio, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
-    RadioButton_ApenasFatura = radio(envio, grupoDoEnvio, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
-    RadioButton_ApenasFatura->setChecked(true);
-    CheckBox_EnviarXml = new QCheckBox(QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarXml->setObjectName(QStringLiteral("CheckBox_EnviarXml"));
-    CheckBox_EnviarXml->setChecked(true);
-    CheckBox_EnviarPdf = new QCheckBox(QString::fromUtf8("Enviar os arquivos PDF´s dos CT-e´s desta Fatura"), this);
-    CheckBox_EnviarPdf->setObjectName(QStringLiteral("CheckBox_EnviarPdf"));
-    CheckBox_EnviarPdf->setChecked(true);
-    envio->addWidget(CheckBox_EnviarXml);
-    envio->addWidget(CheckBox_EnviarPdf);
-    envio->addWidget(new QLabel(QString::fromUtf8("Enviar tamém para este e-mail"), this));
-    Edit_EmailExtra = new QLineEdit(this);
-    Edit_EmailExtra->setObjectName(QStringLiteral("Edit_EmailExtra"));
-    connect(Edit_EmailExtra, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toLower()) {
-            const int cursor = Edit_EmailExtra->cursorPosition();
-            Edit_EmailExtra->setText(t.toLower());
-            Edit_EmailExtra->setCursorPosition(cursor);
-        }
-    });
-    envio->addWidget(Edit_EmailExtra);
+    Edit_EmailExtra = opcoesDoEnvioDaFatura(envio, "Edit_EmailExtra", QString::fromUtf8("Enviar tamém para este e-mail"));
     envio->addStretch(1);
     opcoes->addLayout(envio, 1);
     PageControl = new QTabWidget(this);
@@ -176,27 +141,13 @@ TForm_GerenciaXML::TForm_GerenciaXML(remote::ConnectionBroker *operacional, QWid
     connect(Button_Enviar, &QPushButton::clicked, this, &TForm_GerenciaXML::Pesquisar);
     connect(Action_IniciarEnvio, &QAction::triggered, this, &TForm_GerenciaXML::IniciarEnvio);
 
-    // the sender settings: only whether the branch has them (the password stays on the server)
-    QString email, nome, servidor, usuario, senha, assunto, seguro;
-    int porta = 0;
-    try {
-        m_temRemetente = m_operacional->appServer()
-                             .call(QStringLiteral("ContaDeEmailDeEnvio"),
-                                   {QStringLiteral("ENVIO DE XML E PDF DO CT-E"), remote::Arg::ref(email), remote::Arg::ref(nome),
-                                    remote::Arg::ref(servidor), remote::Arg::ref(porta), remote::Arg::ref(usuario),
-                                    remote::Arg::ref(senha), remote::Arg::ref(assunto), remote::Arg::ref(seguro)})
-                             .toBool();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-    if (!m_temRemetente)
-        ui::showMessage(QString::fromUtf8(kSemRemetenteDaGerencia));
+    m_temRemetente = leContaDeEnvio(QStringLiteral("ENVIO DE XML E PDF DO CT-E"));
     leDataDoServidor();
     PageControl->setCurrentWidget(Memo_Arquivos);
     preparaAcoesDoDacte(TelaDoDacte::GerenciaXML);
 }
 
-TForm_GerenciaXML::~TForm_GerenciaXML() { MaskEdit_Dados->removeEventFilter(this); }
+TForm_GerenciaXML::~TForm_GerenciaXML() = default;
 
 TipoDaGerencia TForm_GerenciaXML::tipo() const
 {
@@ -234,18 +185,6 @@ void TForm_GerenciaXML::escolheTipo(TipoDaGerencia t)
     MaskEdit_Dados->setFocus();
 }
 
-bool TForm_GerenciaXML::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // entering the field with "Cnpj/Cpf" starts a new CNPJ, whatever the field held
-    if (objeto == MaskEdit_Dados && evento->type() == QEvent::FocusIn && RadioButton_CnpjCpf->isChecked()) {
-        MaskEdit_Dados->setCnpjCpf(false);
-        MaskEdit_Dados->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
-        MaskEdit_Dados->setValue(QString());
-        MaskEdit_Dados->setCnpjCpf(true);
-    }
-    return TelaDeGerenciaDosXml::eventFilter(objeto, evento);
-}
-
 void TForm_GerenciaXML::Pesquisar()
 {
     const PesquisaDaGerencia p = pesquisaDaGerencia(tipo(), MaskEdit_Dados->value(), DateTimePicker_Inicial->date(),
@@ -279,6 +218,75 @@ void TForm_GerenciaXML::IniciarEnvio()
         return;
     }
     m_tipoDeEnvio = tipoDeEnvio();
+    const QList<billing::FaturaParaEnvio> faturas = faturasMarcadas();
+    if (faturas.isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
+        return;
+    }
+    Memo_Arquivos->clear();
+    Memo_Erros->clear();
+    billing::EnvioDeFaturaPorEmail envio(m_operacional);
+    // each DACTE from its own row of the list, as the screen's other actions render it
+    envio.pdfDoDacte = [this](const billing::CteParaEnvio &cte) {
+        if (!ClientDataSet_CTe->locate(QStringLiteral("FilialLancamento;Controle"), QVariantList{cte.filialLancamento, cte.controle}))
+            return QString();
+        return m_dacte->exportaPdf(*ClientDataSet_CTe);
+    };
+    billing::OpcoesDoEnvio opcoes;
+    opcoes.boleto = m_tipoDeEnvio == QLatin1String("B") && billing::temBoletoEmPdf();
+    opcoes.faturaComBoletos = true;
+    opcoes.xml = CheckBox_EnviarXml->isChecked();
+    opcoes.pdf = CheckBox_EnviarPdf->isChecked();
+    opcoes.emailExtra = Edit_EmailExtra->text().trimmed();
+    opcoes.tela = QStringLiteral("Form_GerenciaXML");
+    for (const billing::FaturaParaEnvio &f : faturas) {
+        const billing::ResultadoDoEnvio r = envio.envia(f, opcoes);
+        for (const QString &a : r.arquivos)
+            Memo_Arquivos->appendPlainText(a);
+        if (r.situacao != billing::ResultadoDoEnvio::Situacao::Enviada)
+            Memo_Erros->appendPlainText(QStringLiteral("Fatura ") + f.empresa + u'-' + f.serieDaFatura + u'-' + f.fatura + QStringLiteral(": ") +
+                                        QString(r.mensagem).replace(u'\r', u' '));
+        if (r.situacao == billing::ResultadoDoEnvio::Situacao::Parou)
+            break;
+    }
+    PageControl->setCurrentWidget(Memo_Erros->toPlainText().isEmpty() ? Memo_Arquivos : Memo_Erros);
+}
+
+QList<billing::FaturaParaEnvio> TForm_GerenciaXML::faturasMarcadas()
+{
+    QList<billing::FaturaParaEnvio> faturas;
+    const auto campo = [this](const char *nome) { return tela::campo(ClientDataSet_CTe, nome); };
+    for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
+        if (campo("Marcada") != QLatin1String("SIM"))
+            continue;
+        const QString empresa = campo("Empresa"), serie = campo("SerieDaFatura"), fatura = campo("Fatura");
+        if (faturas.isEmpty() || faturas.last().empresa != empresa || faturas.last().serieDaFatura != serie || faturas.last().fatura != fatura) {
+            billing::FaturaParaEnvio f;
+            f.empresa = empresa;
+            f.serieDaFatura = serie;
+            f.fatura = fatura;
+            f.email = campo("EmailFaturamento");
+            faturas.append(f);
+        }
+        faturas.last().ctes.append({campo("FilialLancamento"), campo("Controle"), campo("Conhecimento"),
+                                    ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString(), campo("VersaoManualCTe")});
+    }
+    if (m_tipoDeEnvio != QLatin1String("B") || !billing::temBoletoEmPdf())
+        return faturas;
+    // the boletos of each invoice's live duplicatas, with the wallet of their bearer's first boleto setting
+    data::ClientDataSet *boletos = tela::conjunto(this, "ClientDataSet_Boletos", m_operacional);
+    for (billing::FaturaParaEnvio &f : faturas) {
+        boletos->close();
+        if (!shell::AbreConsulta(*boletos, QString::fromUtf8(consulta::BoletosDaFatura),
+                                 {{QStringLiteral("Empresa"), f.empresa}, {QStringLiteral("SerieDaFatura"), f.serieDaFatura},
+                                  {QStringLiteral("Fatura"), f.fatura}, {QStringLiteral("Cancelada"), QStringLiteral("CANCELADA")}}))
+            continue;
+        for (boletos->first(); !boletos->eof(); boletos->next())
+            f.boletos.append({tela::campo(boletos, "Ordem"), tela::campo(boletos, "Carteira"), tela::campo(boletos, "NossoNumero"),
+                              !tela::campo(boletos, "NossoNumero").isEmpty()});
+    }
+    delete boletos;
+    return faturas;
 }
 
 void registraTelaGerenciaXML()

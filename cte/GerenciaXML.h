@@ -2,12 +2,14 @@
 // TForm_GerenciaXML, the manager of a receivable's (fatura's) documents: the bills of lading
 // billed by receivables issued in a period, found by the client's (sacado's) name or CNPJ/CPF
 // or by the period alone and filtered by whether the receivable was e-mailed (generic provider,
-// statements in cte/ConsultasDosGerenciadores.h). The sending of the invoice and boleto PDFs
-// waits for them: its button stays disabled. Sender settings of kind "ENVIO DE XML E PDF DO
-// CT-E" read through ContaDeEmailDeEnvio (never the password). Opened from its menu row
-// (Form_GerenciaXML).
+// statements in cte/ConsultasDosGerenciadores.h). Each marked invoice goes in one message with
+// its marked CT-e's files through billing's invoice send (EnviaFaturaPorEmail of the operational
+// server, account of kind "ENVIO DE XML E PDF DO CT-E"; ContaDeEmailDeEnvio only says whether
+// the branch has one, never the password). Opened from its menu row (Form_GerenciaXML).
 
 #include "cte/TelaDosXml.h"
+
+#include "billing/EnvioDeFaturaPorEmail.h"
 
 #include <QDate>
 #include <QList>
@@ -51,14 +53,12 @@ public:
     ui::MaskEdit *MaskEdit_Dados = nullptr;
     QComboBox *ComboBox_Enviadas = nullptr;
     QPlainTextEdit *Memo_Arquivos = nullptr, *Memo_Erros = nullptr;
-    QRadioButton *RadioButton_FaturaEBoletos = nullptr, *RadioButton_ApenasFatura = nullptr;
-    QCheckBox *CheckBox_EnviarXml = nullptr, *CheckBox_EnviarPdf = nullptr;
     QLineEdit *Edit_EmailExtra = nullptr;
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
+    // The marked rows as invoices, in list order, each with its marked CT-e (and, sending
+    // boletos, its live duplicatas).
+    QList<billing::FaturaParaEnvio> faturasMarcadas();
     bool m_temRemetente = false;
     QString m_tipoDeEnvio;
 };

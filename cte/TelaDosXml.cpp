@@ -1,5 +1,7 @@
 #include "cte/TelaDosXml.h"
 
+#include "billing/BoletoEmPdf.h"
+
 #include "cte/AcoesDoDacte.h"
 #include "cte/ConsultasDoEnvioXml.h"
 #include "cte/EnvioXmlContador.h"
@@ -10,6 +12,7 @@
 #include "platform/office/Zip.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
@@ -20,11 +23,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +78,15 @@ void marcaTodas(data::ClientDataSet &ds, bool marca, bool comEspera, const std::
 void mostraXml(QPlainTextEdit *memo, data::ClientDataSet *ds, const char *campo)
 {
     memo->setPlainText(fiscal::FormatarXml(tela::campo(ds, campo)));
+}
+
+QRadioButton *radioDoGrupo(QWidget *pai, QLayout *linha, QButtonGroup *grupo, const char *nome, const QString &texto)
+{
+    auto *r = new QRadioButton(texto, pai);
+    r->setObjectName(QLatin1String(nome));
+    linha->addWidget(r);
+    grupo->addButton(r);
+    return r;
 }
 
 } // namespace tela
@@ -149,6 +163,80 @@ TelaDeGerenciaDosXml::~TelaDeGerenciaDosXml()
 {
     if (modeloDaGrade)
         modeloDaGrade->disconnect(this);
+    if (m_campoCnpj)
+        m_campoCnpj->removeEventFilter(this);
+}
+
+bool TelaDeGerenciaDosXml::leContaDeEnvio(const QString &tipo)
+{
+    QString email, nome, servidor, usuario, senha, assunto, seguro;
+    int porta = 0;
+    bool tem = false;
+    try {
+        tem = m_operacional->appServer()
+                  .call(QStringLiteral("ContaDeEmailDeEnvio"),
+                        {tipo, remote::Arg::ref(email), remote::Arg::ref(nome), remote::Arg::ref(servidor), remote::Arg::ref(porta),
+                         remote::Arg::ref(usuario), remote::Arg::ref(senha), remote::Arg::ref(assunto), remote::Arg::ref(seguro)})
+                  .toBool();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+    if (!tem)
+        ui::showMessage(QString::fromUtf8(
+            "Você precisa configurar o email que o Carrovelox 3.0 vai utilizar como remetente\rdestas informações, para isso, vá no "
+            "modulo Comerical - Iten de Menu - Informação a Clientes -\rConfigura Informação via Email, e cadatre os dados da sua filial "
+            "juntamente com o email a ser utilizado!"));
+    return tem;
+}
+
+QLineEdit *TelaDeGerenciaDosXml::opcoesDoEnvioDaFatura(QBoxLayout *coluna, const char *nomeDoExtra, const QString &rotuloDoExtra)
+{
+    auto *grupo = new QButtonGroup(this);
+    RadioButton_FaturaEBoletos =
+        tela::radioDoGrupo(this, coluna, grupo, "RadioButton_FaturaEBoletos", QString::fromUtf8("Enviar Fatura e Boletos Bancário"));
+    RadioButton_ApenasFatura = tela::radioDoGrupo(this, coluna, grupo, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
+    RadioButton_ApenasFatura->setChecked(true);
+    // boletos go as PDF only once collection's boleto print is there
+    RadioButton_FaturaEBoletos->setEnabled(billing::temBoletoEmPdf());
+    const auto caixa = [&](const char *nome, const QString &texto) {
+        auto *c = new QCheckBox(texto, this);
+        c->setObjectName(QLatin1String(nome));
+        c->setChecked(true);
+        coluna->addWidget(c);
+        return c;
+    };
+    CheckBox_EnviarXml = caixa("CheckBox_EnviarXml", QString::fromUtf8("Enviar os arquivos XML´s dos CT-e´s desta Fatura"));
+    CheckBox_EnviarPdf = caixa("CheckBox_EnviarPdf", QString::fromUtf8("Enviar os arquivos PDF´s dos CT-e´s desta Fatura"));
+    coluna->addWidget(new QLabel(rotuloDoExtra, this));
+    auto *extra = new QLineEdit(this);
+    extra->setObjectName(QLatin1String(nomeDoExtra));
+    connect(extra, &QLineEdit::textEdited, this, [extra](const QString &t) {
+        if (t != t.toLower()) {
+            const int cursor = extra->cursorPosition();
+            extra->setText(t.toLower());
+            extra->setCursorPosition(cursor);
+        }
+    });
+    coluna->addWidget(extra);
+    return extra;
+}
+
+void TelaDeGerenciaDosXml::reiniciaCnpjAoEntrar(ui::MaskEdit *campo, QRadioButton *cnpj)
+{
+    m_campoCnpj = campo;
+    m_radioCnpj = cnpj;
+    campo->installEventFilter(this);
+}
+
+bool TelaDeGerenciaDosXml::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (m_campoCnpj && objeto == m_campoCnpj && evento->type() == QEvent::FocusIn && m_radioCnpj->isChecked()) {
+        m_campoCnpj->setCnpjCpf(false);
+        m_campoCnpj->setEditMask(QString::fromLatin1(ui::masks::Cnpj));
+        m_campoCnpj->setValue(QString());
+        m_campoCnpj->setCnpjCpf(true);
+    }
+    return TelaDosXml::eventFilter(objeto, evento);
 }
 
 void TelaDeGerenciaDosXml::acoesDeNavegacao()

@@ -19,11 +19,14 @@
 
 class QAction;
 class QBoxLayout;
+class QButtonGroup;
+class QLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -36,6 +39,8 @@ namespace cv::data { class ClientDataSet; }
 namespace cv::fiscal { class TfdCTe; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::shell { class PainelDePesquisa; }
+
+namespace cv::ui { class MaskEdit; }
 
 namespace cv::cte {
 
@@ -52,6 +57,8 @@ bool gravaXml(const QString &arquivo, const QString &texto);
 void marcaTodas(data::ClientDataSet &ds, bool marca, bool comEspera, const std::function<bool()> &fica = {});
 // The current row's XML, formatted, in the memo.
 void mostraXml(QPlainTextEdit *memo, data::ClientDataSet *ds, const char *campo);
+// A radio button of `grupo` named `nome`, added to `linha`.
+QRadioButton *radioDoGrupo(QWidget *pai, QLayout *linha, QButtonGroup *grupo, const char *nome, const QString &texto);
 
 } // namespace tela
 
@@ -115,9 +122,22 @@ public:
     QLabel *Label_Opcoes = nullptr;
     QList<QRadioButton *> intervalos;   // "10 dias atrás" ... "120 dias atrás"
     QPushButton *Button_Enviar = nullptr;
+    // The invoice senders' options: boletos (enabled once collection's boleto print is
+    // registered) or the invoice only, the CT-e's XML and PDF, an extra address in lower case.
+    QRadioButton *RadioButton_FaturaEBoletos = nullptr, *RadioButton_ApenasFatura = nullptr;
+    QCheckBox *CheckBox_EnviarXml = nullptr, *CheckBox_EnviarPdf = nullptr;
 
 protected:
     using TelaDosXml::TelaDosXml;
+
+    // Whether the session's branch has the sender account of kind `tipo` (never its password);
+    // without one, how to make it is said and the screen opens all the same.
+    bool leContaDeEnvio(const QString &tipo);
+    // The invoice senders' options into `coluna`; answers the extra address's field (`nomeDoExtra`).
+    QLineEdit *opcoesDoEnvioDaFatura(QBoxLayout *coluna, const char *nomeDoExtra, const QString &rotuloDoExtra);
+    // Entering `campo` while `cnpj` is chosen starts a new CNPJ, whatever the field held.
+    void reiniciaCnpjAoEntrar(ui::MaskEdit *campo, QRadioButton *cnpj);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     // "F9 " and "F10 ", first on the bar.
     void acoesDeNavegacao();
@@ -134,6 +154,8 @@ protected:
 
 private:
     QWidget *m_dados = nullptr;
+    ui::MaskEdit *m_campoCnpj = nullptr;
+    QRadioButton *m_radioCnpj = nullptr;
 };
 
 // The accountant's and the takers' senders: the search line and the send options they share.

@@ -2,6 +2,7 @@
 
 #include "billing/manutencao/TelasDaManutencao.h"
 #include "billing/ImpressaoDeFaturas.h"
+#include "billing/EnvioFaturaEmail.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -129,6 +130,7 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
+    cv::billing::registraTelaEnvioFaturaEmail();
 }
 
 } // namespace cv::apps

@@ -39,14 +39,6 @@ const char *const SqlDosConhecimentos =
 
 QString ouTodos(const QString &s) { return s.trimmed().isEmpty() ? QStringLiteral("%") : s.trimmed(); }
 
-QString comZeros(const QString &s, int largura)
-{
-    try {
-        return s.trimmed().isEmpty() ? s : shell::IncrementaComZeros(s.trimmed(), 0, largura);
-    } catch (const shell::ErroDeConversao &) {
-        return s;
-    }
-}
 
 } // namespace
 
@@ -158,10 +150,10 @@ TForm_BloquearConhecimentos::TForm_BloquearConhecimentos(remote::ConnectionBroke
     connect(Button_OkCnpj, &QPushButton::clicked, this, [this] { Busca(AcessoAoConhecimento::Cnpj); });
     connect(Button_Confirmar, &QPushButton::clicked, this, &TForm_BloquearConhecimentos::Confirmar);
     connect(Button_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Edit_Conhecimento, &QLineEdit::editingFinished, this, [this] { Edit_Conhecimento->setText(comZeros(Edit_Conhecimento->text(), 8)); });
-    connect(Edit_Controle, &QLineEdit::editingFinished, this, [this] { Edit_Controle->setText(comZeros(Edit_Controle->text(), 12)); });
-    connect(Edit_Filial, &QLineEdit::editingFinished, this, [this] { Edit_Filial->setText(comZeros(Edit_Filial->text(), 2)); });
-    connect(Edit_FilialControle, &QLineEdit::editingFinished, this, [this] { Edit_FilialControle->setText(comZeros(Edit_FilialControle->text(), 2)); });
+    connect(Edit_Conhecimento, &QLineEdit::editingFinished, this, [this] { Edit_Conhecimento->setText(ComZeros(Edit_Conhecimento->text(), 8)); });
+    connect(Edit_Controle, &QLineEdit::editingFinished, this, [this] { Edit_Controle->setText(ComZeros(Edit_Controle->text(), 12)); });
+    connect(Edit_Filial, &QLineEdit::editingFinished, this, [this] { Edit_Filial->setText(ComZeros(Edit_Filial->text(), 2)); });
+    connect(Edit_FilialControle, &QLineEdit::editingFinished, this, [this] { Edit_FilialControle->setText(ComZeros(Edit_FilialControle->text(), 2)); });
     // a CNPJ whose fifteenth character stays blank holds a CPF
     connect(MaskEdit_Cnpj, &QLineEdit::editingFinished, this, [this] {
         if (ui::cnpjFieldHoldsCpf(MaskEdit_Cnpj->text())) {
@@ -187,9 +179,9 @@ void TForm_BloquearConhecimentos::Busca(AcessoAoConhecimento acesso)
 {
     BuscaDeConhecimentos b;
     if (acesso == AcessoAoConhecimento::Numero)
-        b = buscaDeConhecimentos(acesso, Edit_Filial->text(), Edit_Serie->text(), comZeros(Edit_Conhecimento->text(), 8));
+        b = buscaDeConhecimentos(acesso, Edit_Filial->text(), Edit_Serie->text(), ComZeros(Edit_Conhecimento->text(), 8));
     else if (acesso == AcessoAoConhecimento::Controle)
-        b = buscaDeConhecimentos(acesso, Edit_FilialControle->text(), comZeros(Edit_Controle->text(), 12), {});
+        b = buscaDeConhecimentos(acesso, Edit_FilialControle->text(), ComZeros(Edit_Controle->text(), 12), {});
     else {
         try {
             const data::DataPacket cli = registers::consulta(ClientDataSet_Cnh->remoteServer(), QStringLiteral("Select Cnpj From CLIENTE where Cnpj=:P0"),

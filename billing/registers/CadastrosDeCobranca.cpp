@@ -30,14 +30,18 @@ data::DataPacket ChavesDosConhecimentos()
     return p;
 }
 
-QString CodigoComZeros(const QString &texto)
+QString ComZeros(const QString &texto, int largura)
 {
+    if (texto.trimmed().isEmpty())
+        return texto;
     try {
-        return shell::IncrementaComZeros(texto.trimmed(), 0, 3);
+        return shell::IncrementaComZeros(texto.trimmed(), 0, largura);
     } catch (const shell::ErroDeConversao &) {
         return texto;
     }
 }
+
+QString CodigoComZeros(const QString &texto) { return ComZeros(texto, 3); }
 
 void CompletaComZerosAoSair(ui::RegisterScreen *tela, const QString &campo)
 {

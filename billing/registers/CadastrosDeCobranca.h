@@ -17,6 +17,8 @@ remote::ConnectionBroker *faturamento(remote::ConnectionBroker *dado);
 // The bills' keys as the server's list methods take them: FilialLancamento and Controle.
 data::DataPacket ChavesDosConhecimentos();
 
+// "7701" becomes "00007701" at width 8; blank or non-numeric text stays as typed.
+QString ComZeros(const QString &texto, int largura);
 // "1" becomes "001"; a code with letters stays as typed.
 QString CodigoComZeros(const QString &texto);
 

@@ -4,10 +4,12 @@
 #include "billing/registers/CadastroDeBancos.h"
 #include "billing/registers/CadastroDeContaBancaria.h"
 #include "billing/registers/CadastroPortador.h"
+#include "billing/registers/ClientesBloqueados.h"
 #include "billing/registers/ConcisteFaturamento.h"
 #include "billing/registers/CodigoDeLancamentoEmFaturas.h"
 #include "billing/registers/FaturamentoCodigo.h"
 #include "billing/registers/FaturamentoGrupo.h"
+#include "billing/registers/ResponsavelPeloFrete.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::billing {
@@ -23,6 +25,8 @@ void registraTelasCadastrosDeCobranca()
     registerScreen(QStringLiteral("TForm_CodigoDeLancamentoEmFaturas"), [] { return new TForm_CodigoDeLancamentoEmFaturas; });
     registerScreen(QStringLiteral("TForm_BloquearConhecimentos"), [] { return new TForm_BloquearConhecimentos; });
     registerScreen(QStringLiteral("TForm_ConcisteFaturamento"), [] { return new TForm_ConcisteFaturamento; });
+    registerScreen(QStringLiteral("TForm_ResponsavelPeloFrete"), [] { return new TForm_ResponsavelPeloFrete; });
+    registerScreen(QStringLiteral("TForm_ClientesBloqueados"), [] { return new TForm_ClientesBloqueados; });
 }
 
 } // namespace cv::billing

@@ -345,8 +345,9 @@ qint64 alteraBloqueioDeFaturamentoDaLista(db::Connection &c, const QString &codi
     return alterados;
 }
 
-// The billing queue holds no payer of its own: the bill's row there stays as it is, and its
-// presence is what the gate asks (a bill out of the queue is invoiced).
+// The billing queue holds no payer of its own: the bill's row there stays as it is. Only a bill
+// still in the queue changes payer, and not while an invoice's link holds it (a link of a
+// cancelled invoice does not; one without a situation counts as invoiced).
 void alteraResponsavelPeloFrete(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &cnpj,
                                 const QuemAltera &q)
 {
@@ -550,7 +551,8 @@ void registraOperacoesPorNumero(appserver::Server &server, appserver::DbService 
     m.add(QLatin1String(remote::identity::Acesso.progId), QStringLiteral("ExcluiConhecimento"),
           MethodRight::logins({QStringLiteral("MASTER"), QStringLiteral("ADMINISTRADOR")}), excluiConhecimento);
     m.add(financeiro, QStringLiteral("AlteraResponsavelPeloFrete"),
-          MethodRight::menu({QStringLiteral("Form_AlteraResponsavelPeloFreteVantorel")}), alteraResponsavelPeloFrete);
+          MethodRight::menu({QStringLiteral("Form_AlteraResponsavelPeloFreteVantorel"), QStringLiteral("Form_ResponsavelPeloFrete")}),
+          alteraResponsavelPeloFrete);
     if (!database)
         return;
     auto c = database->database().acquire();

@@ -2,6 +2,7 @@
 // PostgreSQL database: every search kind of the party sender and of the receivables' manager,
 // the CPF typed into the CNPJ field, the sender settings at opening, and the party sender's
 // messages through a loopback SMTP server with a refused one listed and left unrecorded.
+#include "billing/ImprimeFatura.h"
 #include "cte/GerenciaXML.h"
 #include "cte/GerenciadorXMLePDF.h"
 #include "cte/tests/CTeDeTeste.h"
@@ -346,11 +347,85 @@ TEST_F(Gerenciadores, eachSearchOfTheReceivablesManagerFollowsTheSentFilter)
     tela->escolheTipo(TipoDaGerencia::DataDeEmissao);
     tela->escolheTipo(TipoDaGerencia::Sacado);
     EXPECT_FALSE(tela->intervalos.first()->isEnabled());
-    // sending waits for the invoice's PDF
-    EXPECT_FALSE(tela->Action_IniciarEnvio->isEnabled());
-    EXPECT_FALSE(tela->Action_IniciarEnvio->toolTip().isEmpty());
+    // the invoice goes as PDF; boletos wait for collection's boleto print
+    EXPECT_TRUE(tela->Action_IniciarEnvio->isEnabled());
+    EXPECT_FALSE(tela->Action_IniciarEnvio->toolTip().contains(QString::fromUtf8("não está disponível")));
+    EXPECT_FALSE(tela->RadioButton_FaturaEBoletos->isEnabled());
     tela->RadioButton_FaturaEBoletos->setChecked(true);
     EXPECT_EQ(tela->tipoDeEnvio(), "B");
+}
+
+// Each marked invoice in one message to its client's billing addresses and the extra one, with
+// the invoice PDF, then each marked CT-e's XML and DACTE PDF; a message the mail server refuses
+// is listed under "Erros de Envio" and leaves its invoice unmarked while the next one goes; the
+// server refuses a user without the screen's menu row.
+TEST_F(Gerenciadores, eachMarkedInvoiceGoesInOneMessageWithItsCTeFiles)
+{
+    billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
+    db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) VALUES (:C, 'E-MAIL FATURAMENTO', "
+                            "'faturas@pedro.com.br', 'FAT')"),
+             {parametroDoGerenciador("C", QString::fromUtf8(kPedro.cnpj))});
+    db->exec(QStringLiteral("UPDATE ContaReceberDuplicata SET EnviadaPorEmail='NAO' WHERE Fatura='00000078'"));
+    const auto enviadas = [this](const char *fatura) {
+        QStringList out;
+        for (const data::Row &r : db->query(QStringLiteral("SELECT Ordem, COALESCE(EnviadaPorEmail, '-') FROM ContaReceberDuplicata "
+                                                           "WHERE Fatura=:F ORDER BY Ordem"),
+                                            {parametroDoGerenciador("F", QLatin1String(fatura))})
+                 .rows)
+            out << r.value(1).toString().trimmed();
+        return out.join(u',');
+    };
+    const auto envia = [&](net::test::FakeSmtpServer &smtp) {
+        contaDeEnvio(smtp.port());
+        auto tela = abreGerencia();
+        tela->escolheTipo(TipoDaGerencia::DataDeEmissao);
+        tela->ComboBox_Enviadas->setCurrentText(QStringLiteral("TODOS"));
+        tela->Pesquisar();
+        tela->selecionaTudo(true);
+        tela->Edit_EmailExtra->setText(QStringLiteral("copia@transportes.com.br"));
+        mensagens.clear();
+        tela->IniciarEnvio();
+        return std::make_pair(tela->Memo_Arquivos->toPlainText(), tela->Memo_Erros->toPlainText());
+    };
+    {
+        // Maria's invoice first: refused; Pedro's goes
+        net::test::FakeSmtpServer recusa(QStringLiteral("faturas@maria.com.br"));
+        const auto [arquivos, erros] = envia(recusa);
+        EXPECT_TRUE(erros.startsWith(QStringLiteral("Fatura 01-001-00000077: "))) << erros.toStdString();
+        EXPECT_FALSE(erros.contains(QStringLiteral("00000078"))) << erros.toStdString();
+        EXPECT_EQ(enviadas("00000077"), "-,SIM");
+        EXPECT_EQ(enviadas("00000078"), "SIM");
+        const auto sessoes = recusa.sessions(2);
+        ASSERT_EQ(sessoes.size(), 2);
+        EXPECT_EQ(sessoes[1].recipients, (QStringList{"faturas@pedro.com.br", "copia@transportes.com.br"}));
+    }
+    net::test::FakeSmtpServer smtp;
+    const auto [arquivos, erros] = envia(smtp);
+    EXPECT_TRUE(erros.isEmpty()) << erros.toStdString();
+    EXPECT_EQ(enviadas("00000077"), "SIM,SIM") << "the cancelled duplicata keeps its mark";
+    const auto sessoes = smtp.sessions(2);
+    ASSERT_EQ(sessoes.size(), 2);
+    const QByteArray &m = sessoes[0].data;
+    QStringList nomes;
+    for (qsizetype at = m.indexOf("filename=\""); at >= 0; at = m.indexOf("filename=\"", at + 1))
+        nomes << QString::fromUtf8(m.mid(at + 10, m.indexOf('"', at + 10) - at - 10));
+    EXPECT_EQ(nomes, (QStringList{"Fatura_00000077.pdf", "CT-e_00000301.xml", "CT-e_00000301.pdf", "CT-e_00000302.xml", "CT-e_00000302.pdf"}))
+        << nomes.join(u' ').toStdString();
+    EXPECT_EQ(sessoes[0].mailFrom, "cte@transportes.com.br");
+    EXPECT_TRUE(arquivos.contains(QStringLiteral("CT-e_00000302.pdf")));
+
+    db->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Form='Form_GerenciaXML'"));
+    try {
+        f->broker(remote::identity::Operacional)
+            .appServer()
+            .call(QStringLiteral("EnviaFaturaPorEmail"), {QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("00000077"), QString(),
+                                                          QVariant(), QString(), QStringLiteral("Form_GerenciaXML")});
+        ADD_FAILURE() << "sent without the menu row";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), "denied") << e.message().toStdString();
+    }
+    billing::DefineBrokerDaFatura(nullptr);
+    billing::LiberaForm_Fat();
 }
 
 // Opening without the branch's sender settings shows how to make them and opens all the same.

@@ -238,7 +238,12 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
         if (code > 0)
             text += QStringLiteral(" (%1)").arg(code);
-        throw SmtpError(text);
+        SmtpError::Kind kind = SmtpError::Kind::Other;
+        if (rc == CURLE_LOGIN_DENIED || code == 535 || code == 534)
+            kind = SmtpError::Kind::Authentication;
+        else if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_OPERATION_TIMEDOUT)
+            kind = SmtpError::Kind::Connection;
+        throw SmtpError(text, kind);
     }
 }
 

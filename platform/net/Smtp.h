@@ -26,10 +26,16 @@ namespace cv::net {
 
 class SmtpError : public std::runtime_error {
 public:
-    explicit SmtpError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    // What failed: the login the server refused, no talk with the server at all (unreachable,
+    // timed out), or anything else (a recipient or the message refused, a bad address...).
+    enum class Kind { Other, Authentication, Connection };
+    explicit SmtpError(const QString &message, Kind kind = Kind::Other)
+        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
     const QString &message() const { return m_message; }
+    Kind kind() const { return m_kind; }
 private:
     QString m_message;
+    Kind m_kind;
 };
 
 struct SmtpAccount {

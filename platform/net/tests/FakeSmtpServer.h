@@ -26,8 +26,9 @@ struct SmtpSession {
 
 class FakeSmtpServer {
 public:
-    // `rejectRecipient`: an address answered with 550.
-    explicit FakeSmtpServer(QString rejectRecipient = {}) : m_reject(std::move(rejectRecipient))
+    // `rejectRecipient`: an address answered with 550; `rejectLogin`: every AUTH answered with 535.
+    explicit FakeSmtpServer(QString rejectRecipient = {}, bool rejectLogin = false)
+        : m_reject(std::move(rejectRecipient)), m_rejectLogin(rejectLogin)
     {
         std::promise<quint16> port;
         auto ready = port.get_future();
@@ -103,13 +104,13 @@ private:
                 const QList<QByteArray> parts = QByteArray::fromBase64(b64).split('\0');
                 session.authUser = QString::fromUtf8(parts.value(1));
                 session.authPassword = QString::fromUtf8(parts.value(2));
-                say("235 2.7.0 ok");
+                say(m_rejectLogin ? "535 5.7.8 authentication failed" : "235 2.7.0 ok");
             } else if (upper.startsWith("AUTH LOGIN")) {
                 say("334 VXNlcm5hbWU6");
                 session.authUser = decode(readLine(s));
                 say("334 UGFzc3dvcmQ6");
                 session.authPassword = decode(readLine(s));
-                say("235 2.7.0 ok");
+                say(m_rejectLogin ? "535 5.7.8 authentication failed" : "235 2.7.0 ok");
             } else if (upper.startsWith("MAIL FROM:")) {
                 session.mailFrom = QString::fromUtf8(cmd.mid(10)).section(u'>', 0, 0).remove(u'<').trimmed();
                 say("250 ok");
@@ -144,6 +145,7 @@ private:
     }
 
     QString m_reject;
+    bool m_rejectLogin = false;
     std::atomic<bool> m_stop{false};
     quint16 m_port = 0;
     std::thread m_thread;

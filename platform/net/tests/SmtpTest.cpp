@@ -95,6 +95,7 @@ TEST(Smtp, failuresRaiseWithTheirReason)
         ADD_FAILURE() << "a refused recipient is a failure";
     } catch (const SmtpError &e) {
         EXPECT_TRUE(e.message().contains("550")) << e.message().toStdString();
+        EXPECT_EQ(e.kind(), SmtpError::Kind::Other);
     }
     const auto sessoes = servidor.sessions();
     ASSERT_EQ(sessoes.size(), 1);
@@ -110,6 +111,34 @@ TEST(Smtp, failuresRaiseWithTheirReason)
     tls.tls = true;
     EXPECT_THROW(sendMail(tls, mensagem()), SmtpError);
     EXPECT_THROW(MailAttachment::fromFile(QStringLiteral("/nao/existe.pdf")), SmtpError);
+}
+
+// A refused login and a server nobody answers at are told apart from other failures, so a
+// sender can say which happened.
+TEST(Smtp, theFailuresKindSaysWhetherTheLoginOrTheConnectionFailed)
+{
+    FakeSmtpServer recusaLogin({}, true);
+    SmtpAccount conta = contaLocal(recusaLogin.port());
+    conta.user = QStringLiteral("usuario");
+    conta.password = QStringLiteral("errada");
+    try {
+        sendMail(conta, mensagem());
+        ADD_FAILURE() << "a refused login is a failure";
+    } catch (const SmtpError &e) {
+        EXPECT_EQ(e.kind(), SmtpError::Kind::Authentication) << e.message().toStdString();
+    }
+    EXPECT_TRUE(recusaLogin.sessions().value(0).data.isEmpty());
+    quint16 fechada = 0;
+    {
+        FakeSmtpServer aberta;
+        fechada = aberta.port();
+    }
+    try {
+        sendMail(contaLocal(fechada), mensagem());
+        ADD_FAILURE() << "nobody listens there";
+    } catch (const SmtpError &e) {
+        EXPECT_EQ(e.kind(), SmtpError::Kind::Connection) << e.message().toStdString();
+    }
 }
 
 // Addresses are one plain address each; anything else is refused before a connection, since a
