@@ -2,9 +2,11 @@
 
 #include "billing/manutencao/TelasDaManutencao.h"
 #include "billing/ImpressaoDeFaturas.h"
+#include "billing/BoletoEmPdf.h"
 #include "billing/EnvioFaturaEmail.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
+#include "collection/printouts/ImprimeBloqueto.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -131,6 +133,13 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
     cv::billing::registraTelaEnvioFaturaEmail();
+    // the invoice e-mail attaches each duplicata's boleto as collection prints it
+    cv::billing::RegistraBoletoEmPdf([](const QString &empresa, const QString &serie, const QString &fatura, const QString &ordem,
+                                        const QString &) {
+        namespace b = cv::collection::printouts;
+        const b::ResultadoDoBloqueto r = b::GravaBoletoEmPdf(empresa, serie, fatura, ordem, b::NomeDoBoletoDaParcela(fatura, ordem));
+        return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
+    });
 }
 
 } // namespace cv::apps
