@@ -1,5 +1,6 @@
 #include "apps/menu/TelasDoMenu.h"
 
+#include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -123,6 +124,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
+    cv::billing::registraTelasDaGeracao();
 }
 
 } // namespace cv::apps

@@ -124,6 +124,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0400", "0000", "Financeiro", "Financeiro", "001", ""},
         {"0401", "0400", "Financeiro", "Cadastro de Contas a Pagar", "001.001", "Form_ContaPagar"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
+        {"0412", "0400", "Financeiro", "Lote de Faturas Emitidas (Endereço)", "001.012", "Form_LoteFaturasEndereco"},
+        {"0413", "0400", "Financeiro", "Cancelamento de Lote de Faturamento", "001.013", "Form_CancelaLoteFaturamento"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},
