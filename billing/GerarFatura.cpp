@@ -41,6 +41,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
+
 namespace cv::billing {
 
 using data::Param;
@@ -539,6 +542,8 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     ComboBox_FaturarPor->setCurrentIndex(0);
     CheckBox_ConsolidaCTRC->setChecked(instalacao::consolidaConhecimentosAoGerar(c));
     preenche(ComboBox_TipoDeBloqueio, lista(consultas::BloqueiosDoFaturamento), {}, QStringLiteral("-"));
+    // the free code, whatever order the rows came in
+    ComboBox_TipoDeBloqueio->setCurrentIndex(qMax(0, ComboBox_TipoDeBloqueio->findText(QStringLiteral("001-"), Qt::MatchStartsWith)));
     ComboBox_Serie->setCurrentIndex(0);
     ComboBox_SeriePorConhecimento->setCurrentIndex(0);
     Edit_Filial->setText(c.Filial.trimmed());
@@ -657,7 +662,7 @@ EscolhasDaSelecao TForm_GerarFatura::escolhas() const
     e.ate = DateEdit_FaturarAte->date();
     e.cifFob = ComboBox_CifFob->currentText();
     e.entregue = CheckBox_CtrcEntregue->isChecked();
-    e.cnpj = MaskEdit_Cnpj->text();
+    e.cnpj = MaskEdit_Cnpj->value().trimmed();
     e.agruparPorCnpj = CheckBox_ClienteAgruparPorCnpj->isChecked();
     e.filialDeEmissao = ComboBox_PorClienteMaisFilial->currentText();
     e.servicoCliente = ComboBox_ServicoCliente->currentText();
@@ -820,7 +825,7 @@ bool TForm_GerarFatura::abre(data::ClientDataSet *ds, const InstrucaoDaSelecao &
 void TForm_GerarFatura::MaskEdit_CnpjExit()
 {
     MaskEdit_Cnpj->finishTyping();
-    const QString cnpj = MaskEdit_Cnpj->text().trimmed();
+    const QString cnpj = MaskEdit_Cnpj->value().trimmed();
     QString digitos = cnpj;
     digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (digitos.isEmpty())
@@ -848,20 +853,21 @@ void TForm_GerarFatura::MaskEdit_CnpjExit()
 
 void TForm_GerarFatura::SpeedButton_ClienteClick()
 {
-    const QString digitado = MaskEdit_Cnpj->text().trimmed();
+    const QString digitado = MaskEdit_Cnpj->value().trimmed();
     MaskEdit_Cnpj->setEditMask(QString());
     const QString achado = shell::ConsultaClienteBasica(QStringLiteral("CNPJ"), digitado, QStringLiteral("Consultar Cliente"));
     MaskEdit_Cnpj->setEditMask(QLatin1String(ui::masks::Cnpj));
     if (achado.trimmed().isEmpty())
         return;
-    MaskEdit_Cnpj->setText(achado.left(20));
+    MaskEdit_Cnpj->setValue(achado.left(20));
     MaskEdit_CnpjExit();
 }
 
 void TForm_GerarFatura::Edit_ConhecimentoExit()
 {
     const QString s = Edit_Conhecimento->text().trimmed();
-    if (s.isEmpty())
+    // a wait window taking the focus during the selection leaves the field again
+    if (s.isEmpty() || m_selecionando)
         return;
     try {
         Edit_Conhecimento->setText(shell::IncrementaComZeros(s, 0, 8));
@@ -935,6 +941,10 @@ bool TForm_GerarFatura::consultaConhecimentoDigitado()
 
 void TForm_GerarFatura::Selecionar()
 {
+    if (m_selecionando)
+        return;
+    m_selecionando = true;
+    const std::unique_ptr<void, std::function<void(void *)>> fim(this, [this](void *) { m_selecionando = false; });
     const ModoDeFaturamento m = modo();
     const bool porConhecimento = m == ModoDeFaturamento::Conhecimento;
     if (porConhecimento) {

@@ -110,7 +110,7 @@ private:
     QString dataMeiorMenorDoPagador() const;
 
     remote::ConnectionBroker *m_faturamento, *m_licenca;
-    bool m_exibida = false, m_gerando = false;
+    bool m_exibida = false, m_gerando = false, m_selecionando = false;
     // the by-bill look-up's row, kept for the accumulation
     QString m_filialDigitada, m_controleDigitado;
 };

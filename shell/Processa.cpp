@@ -140,7 +140,8 @@ void FechaProcessa()
         return;
     cv::ui::markAsWaitWindow(w, false);
     w->hide();
-    delete w;
+    // the platform may still hold an activation of the window queued: it goes once that ran
+    w->deleteLater();
 }
 
 } // namespace cv::shell

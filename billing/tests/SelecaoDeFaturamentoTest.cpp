@@ -144,6 +144,7 @@ EscolhasDaSelecao base(ModoDeFaturamento modo)
     e.modo = modo;
     e.ate = QDate(2026, 12, 19);
     e.de = QDate(2026, 12, 1);
+    e.empresa = QStringLiteral("01 TRANSPORTES");   // the general mode always names a company
     return e;
 }
 

@@ -117,9 +117,10 @@ TEST_F(TelasDaGeracao, elevenDigitsAreLaidOutAsACpfBeforeTheLookUp)
     db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial) values ('123.456.789-01', 'PESSOA FISICA DE TESTE')"));
     abre();
     tela->MaskEdit_Cnpj->setFocus();
+    QTest::keyClick(tela->MaskEdit_Cnpj, Qt::Key_Home);
     QTest::keyClicks(tela->MaskEdit_Cnpj, QStringLiteral("12345678901"));
     tela->MaskEdit_CnpjExit();
-    EXPECT_EQ(tela->MaskEdit_Cnpj->text().trimmed(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(tela->MaskEdit_Cnpj->value().trimmed(), QStringLiteral("123.456.789-01"));
     EXPECT_EQ(tela->Label_NomeDoCliente->text(), QStringLiteral("PESSOA FISICA DE TESTE"));
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
 }
@@ -127,7 +128,7 @@ TEST_F(TelasDaGeracao, elevenDigitsAreLaidOutAsACpfBeforeTheLookUp)
 TEST_F(TelasDaGeracao, unknownPayerAsksToSearchByName)
 {
     abre();
-    tela->MaskEdit_Cnpj->setText(QStringLiteral("99.999.999/0001-99"));
+    tela->MaskEdit_Cnpj->setValue(QStringLiteral("99.999.999/0001-99"));
     mensagens.answerNo();
     tela->MaskEdit_CnpjExit();
     EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Cliente não Encontrado...Desseja Pesquisar por Razão Social?")});
@@ -244,7 +245,7 @@ TEST_F(TelasDaGeracao, aBatchGeneratedThroughTheScreenIsPrintedAndCancelled)
 {
     abre();
     modo("Faturamento por Cliente");
-    tela->MaskEdit_Cnpj->setText(QLatin1String(Um));
+    tela->MaskEdit_Cnpj->setValue(QLatin1String(Um));
     tela->Selecionar();
     ASSERT_EQ(pagadores(), 1) << mensagens.texts().join(u'|').toStdString();
     tela->ImprimirEnderecos();
