@@ -140,8 +140,9 @@ void FechaProcessa()
         return;
     cv::ui::markAsWaitWindow(w, false);
     w->hide();
-    // the platform may still hold an activation of the window queued: it goes once that ran
-    w->deleteLater();
+    // the platform may still hold an activation of the window queued: it runs before the window goes
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    delete w;
 }
 
 } // namespace cv::shell
