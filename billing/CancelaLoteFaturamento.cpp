@@ -93,7 +93,7 @@ TForm_CancelaLoteFaturamento::TForm_CancelaLoteFaturamento(remote::ConnectionBro
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, &TForm_CancelaLoteFaturamento::Pesquisar);
     connect(BitBtn_Cancelar, &QPushButton::clicked, this, &TForm_CancelaLoteFaturamento::Cancelar);
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    resize(820, 460);
+    resize(980, 480);
     AbreLotes();
     mostraTotal();
 }

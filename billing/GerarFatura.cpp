@@ -558,6 +558,7 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     DateEdit_FaturarAte->setDate(hoje);
     DateEdit_Emissao->setDate(hoje);
     DateEdit_Vencimento->setDate(hoje);
+    DateTimePicker_Vencto->setDate(hoje);
     DateEdit_FaturarDe->setEnabled(false);
     dxBarButton_GerarFatura->setEnabled(false);
     dxBarButton_ImprimirEnderecos->setEnabled(false);
@@ -1095,7 +1096,13 @@ void TForm_GerarFatura::ImprimirEnderecos()
     FonteDasListas fonte;
     data::ClientDataSet *p = ClientDataSet_ClienteAFaturar, *k = ClientDataSet_ConhecimentoAFaturar;
     const data::Bookmark marca = p->getBookmark();
+    // a payer listed under two series is one block: the run sends its bills once
+    QSet<QString> vistos;
     for (p->first(); !p->eof(); p->next()) {
+        const QString chave = texto(p, "Empresa").trimmed() + u'|' + texto(p, "CnpjResponsavelPeloFrete").trimmed();
+        if (vistos.contains(chave))
+            continue;
+        vistos.insert(chave);
         BlocoDaConferencia b;
         b.cnpj = texto(p, "CnpjResponsavelPeloFrete");
         b.razaoSocial = texto(p, "RazaoSocial");

@@ -241,6 +241,29 @@ TEST_F(TelasDaGeracao, installationDefaults)
     }
 }
 
+TEST_F(TelasDaGeracao, aPayerUnderTwoSeriesIsOneBlockOfTheAddressList)
+{
+    conhecimento(5, Um, 50);
+    db->exec(QStringLiteral("Update CONHECIMENTO set SerieDoConhecimento='MINUTA' where Controle=:C"), {p("C", controle(5))});
+    abre();
+    geral();
+    ASSERT_EQ(pagadores(), 3);
+    tela->ImprimirEnderecos();
+    ASSERT_EQ(vistos.size(), 1);
+    int blocos = 0;
+    QStringList totais;
+    for (const print::Page &pg : vistos[0].pages)
+        for (const print::PageItem &it : pg.items) {
+            if (it.text.trimmed() == QLatin1String(Um))
+                ++blocos;
+            if (it.text.trimmed().endsWith(QStringLiteral(",00")))
+                totais << it.text.trimmed();
+        }
+    EXPECT_EQ(blocos, 1);
+    EXPECT_TRUE(totais.contains(QStringLiteral("1.050,00"))) << totais.join(u' ').toStdString();
+    EXPECT_FALSE(totais.contains(QStringLiteral("1.700,00"))) << totais.join(u' ').toStdString();
+}
+
 TEST_F(TelasDaGeracao, aBatchGeneratedThroughTheScreenIsPrintedAndCancelled)
 {
     abre();
