@@ -175,9 +175,7 @@ bool TForm_CancelaLoteFaturamento::Cancelar()
 
 void TForm_CancelaLoteFaturamento::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        BitBtn_Fechar->click();
-    else if (!registers::capturaNoCtrlK(this, e))
+    if (!registers::fechaOuCaptura(this, e, BitBtn_Fechar))
         QWidget::keyPressEvent(e);
 }
 

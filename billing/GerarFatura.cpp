@@ -1124,18 +1124,20 @@ void TForm_GerarFatura::ImprimirEnderecos()
     print::previewPages(ListaDeConferenciaDeEnderecos(fonte, MomentoDaConferencia::AntesDaGeracao));
 }
 
+bool TForm_GerarFatura::confirmaExclusao(data::ClientDataSet *ds, const QString &pergunta)
+{
+    return ds->active() && !ds->isEmpty() && ui::askYesNo(pergunta);
+}
+
 void TForm_GerarFatura::ExcluiCliente()
 {
     data::ClientDataSet *p = ClientDataSet_ClienteAFaturar, *k = ClientDataSet_ConhecimentoAFaturar;
-    if (!p->active() || p->isEmpty())
+    if (!confirmaExclusao(p, QStringLiteral("Confirma a exclusão deste Cliente desta lista de Faturamento ? ")))
         return;
-    if (!ui::askYesNo(QStringLiteral("Confirma a exclusão deste Cliente desta lista de Faturamento ? ")))
-        return;
-    if (k->active())
-        while (!k->isEmpty()) {
-            k->first();
-            k->remove();
-        }
+    while (k->active() && !k->isEmpty()) {
+        k->first();
+        k->remove();
+    }
     p->remove();
     mostraTotal();
     AplicaFiltro();
@@ -1144,11 +1146,10 @@ void TForm_GerarFatura::ExcluiCliente()
 void TForm_GerarFatura::ExcluiConhecimento()
 {
     data::ClientDataSet *p = ClientDataSet_ClienteAFaturar, *k = ClientDataSet_ConhecimentoAFaturar;
-    if (!k->active() || k->isEmpty())
-        return;
-    if (!ui::askYesNo(QStringLiteral("Confirma a Exclusão deste Conhecimento da Lista de Faturas ? ")))
+    if (!confirmaExclusao(k, QStringLiteral("Confirma a Exclusão deste Conhecimento da Lista de Faturas ? ")))
         return;
     k->remove();
+    // the payer's last bill takes the payer with it
     if (k->isEmpty() && p->active() && !p->isEmpty())
         p->remove();
     mostraTotal();
@@ -1172,11 +1173,9 @@ bool TForm_GerarFatura::eventFilter(QObject *o, QEvent *e)
 
 void TForm_GerarFatura::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        dxBarButton_Fechar->click();
-    else if (e->key() == Qt::Key_F2) {
+    if (e->key() == Qt::Key_F2)
         Edit_Conhecimento->setFocus();
-    } else if (!registers::capturaNoCtrlK(this, e))
+    else if (!registers::fechaOuCaptura(this, e, dxBarButton_Fechar))
         QWidget::keyPressEvent(e);
 }
 

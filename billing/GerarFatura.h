@@ -107,6 +107,7 @@ private:
     void mostraContadores();
     bool abre(data::ClientDataSet *ds, const InstrucaoDaSelecao &i, const QString &espera);
     bool consultaConhecimentoDigitado();
+    bool confirmaExclusao(data::ClientDataSet *ds, const QString &pergunta);
     QString dataMeiorMenorDoPagador() const;
 
     remote::ConnectionBroker *m_faturamento, *m_licenca;

@@ -108,9 +108,7 @@ bool TForm_LoteFaturasEndereco::Imprimir()
 
 void TForm_LoteFaturasEndereco::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        BitBtn_Fechar->click();
-    else if (!registers::capturaNoCtrlK(this, e))
+    if (!registers::fechaOuCaptura(this, e, BitBtn_Fechar))
         QWidget::keyPressEvent(e);
 }
 
