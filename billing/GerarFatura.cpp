@@ -1009,7 +1009,7 @@ void TForm_GerarFatura::Selecionar()
         Edit_Conhecimento->selectAll();
     }
     // due-date preview from the first payer's first bill, or its last when it counts from the latest
-    if (!k->isEmpty() && m == ModoDeFaturamento::Cliente) {
+    if (!k->isEmpty()) {
         dataMeiorMenorDoPagador() == QLatin1String("MAIOR") ? k->last() : k->first();
         const int prazo = ClientDataSet_ClienteAFaturar->fieldByName(QStringLiteral("Prazo"))->asInteger();
         Label_PrazoDoCliente->setText(text::formatFloat(u"0", prazo));
@@ -1029,6 +1029,7 @@ void TForm_GerarFatura::GerarFatura()
         pg.empresa = p->valueAt(i, p->fieldByName(QStringLiteral("Empresa"))).toString();
         pg.cnpj = p->valueAt(i, p->fieldByName(QStringLiteral("CnpjResponsavelPeloFrete"))).toString();
         pg.dataMeiorMenor = p->valueAt(i, p->fieldByName(QStringLiteral("DataMeiorMenor"))).toString();
+        pg.agruparPor = p->valueAt(i, p->fieldByName(QStringLiteral("AgruparPor"))).toString();
         pagadores << pg;
     }
     QList<ConhecimentoDaGeracao> conhecimentos;
