@@ -140,8 +140,6 @@ void FechaProcessa()
         return;
     cv::ui::markAsWaitWindow(w, false);
     w->hide();
-    // the platform may still hold an activation of the window queued: it runs before the window goes
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     delete w;
 }
 
