@@ -269,6 +269,18 @@ TEST_F(SelecaoDeFaturamento, typedBillChecksInTheirOrder)
     }
 }
 
+TEST_F(SelecaoDeFaturamento, aTypedBillOfAnySeriesIsFoundUnderTodas)
+{
+    const auto acha = [this](const char *serie) {
+        const InstrucaoDaSelecao i = consultaPorConhecimento(QStringLiteral("01"), QStringLiteral("00009902"), QLatin1String(serie),
+                                                            QStringLiteral("TODOS"));
+        return db->query(i.sql, i.params).rows.size();
+    };
+    EXPECT_EQ(acha("TODAS"), 1);
+    EXPECT_EQ(acha("MINUTA"), 1);
+    EXPECT_EQ(acha("UNI"), 0);
+}
+
 TEST(FiltrosDaSelecao, allBranchEntriesRestrictNothing)
 {
     EXPECT_EQ(filtroDeFilial(QStringLiteral("TODAS AS FILIAIS")), QStringLiteral("%%"));
