@@ -43,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace cv::billing {
 
@@ -515,14 +516,6 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
 
     // creation, in the screen's order
     shell::TConfig &c = shell::Config();
-    const auto lista = [this](const char *sql, const data::Params &ps = {}) {
-        try {
-            return registers::consulta(m_faturamento, QString::fromUtf8(sql), ps);
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-            return data::DataPacket();
-        }
-    };
     for (int i = 0; i < PageControl_Modos->count(); ++i)
         PageControl_Modos->setTabVisible(i, false);
     const data::DataPacket servicos = lista(consultas::ServicosSem99, {Param{QStringLiteral("Servico"), QStringLiteral("99")}});
@@ -602,6 +595,16 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
 
 TForm_GerarFatura::~TForm_GerarFatura() = default;
 
+data::DataPacket TForm_GerarFatura::lista(const char *sql, const data::Params &ps)
+{
+    try {
+        return registers::consulta(m_faturamento, QString::fromUtf8(sql), ps);
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return {};
+    }
+}
+
 void TForm_GerarFatura::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
@@ -614,14 +617,6 @@ void TForm_GerarFatura::showEvent(QShowEvent *e)
 void TForm_GerarFatura::primeiraExibicao()
 {
     const shell::TConfig &c = shell::Config();
-    const auto lista = [this](const char *sql, const data::Params &ps = {}) {
-        try {
-            return registers::consulta(m_faturamento, QString::fromUtf8(sql), ps);
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-            return data::DataPacket();
-        }
-    };
     {
         const QSignalBlocker b1(ComboBox_Empresa), b2(ComboBox_Filial), b3(ComboBox_FilialDestino), b4(ComboBox_UF), b5(ComboBox_Grupo),
             b6(ComboBox_GrupoMaisFilial);
@@ -808,7 +803,9 @@ void TForm_GerarFatura::AplicaFiltro()
 bool TForm_GerarFatura::abre(data::ClientDataSet *ds, const InstrucaoDaSelecao &i, const QString &espera)
 {
     try {
-        EsperaDaGeracao e(espera);
+        std::optional<EsperaDaGeracao> e;
+        if (!espera.isEmpty())
+            e.emplace(espera);
         ds->close();
         ds->setFiltered(false);
         ds->setCommandText(i.sql);
@@ -899,17 +896,8 @@ bool TForm_GerarFatura::consultaConhecimentoDigitado()
 {
     const InstrucaoDaSelecao i = consultaPorConhecimento(Edit_Filial->text(), Edit_Conhecimento->text(),
                                                         ComboBox_SeriePorConhecimento->currentText(), ComboBox_ProdutoCTe->currentText());
-    try {
-        ClientDataSet_PorConhecimento->close();
-        ClientDataSet_PorConhecimento->setCommandText(i.sql);
-        ClientDataSet_PorConhecimento->params().clear();
-        for (const Param &p : i.params)
-            ClientDataSet_PorConhecimento->params() << p;
-        ClientDataSet_PorConhecimento->open();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    if (!abre(ClientDataSet_PorConhecimento, i, {}))
         return false;
-    }
     ConhecimentoConsultado c;
     c.achado = !ClientDataSet_PorConhecimento->isEmpty();
     if (c.achado) {

@@ -22,7 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
 
@@ -105,7 +105,10 @@ private:
     void mostraTotal();
     void mostraContaBancaria();
     void mostraContadores();
+    // Opens `ds` on the statement, under the wait window `espera` when given; false when refused (shown).
     bool abre(data::ClientDataSet *ds, const InstrucaoDaSelecao &i, const QString &espera);
+    // Rows of a pick list's statement; empty when refused (shown).
+    data::DataPacket lista(const char *sql, const data::Params &ps = {});
     bool consultaConhecimentoDigitado();
     bool confirmaExclusao(data::ClientDataSet *ds, const QString &pergunta);
     QString dataMeiorMenorDoPagador() const;
