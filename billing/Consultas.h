@@ -185,4 +185,42 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"PortadoresDoRecebimento", PortadoresDoRecebimento},
 };
 
+// --- the generation screen and the batch screens ---------------------------------------------
+// rows of one payer kept together, so each payer is one block of the address list
+inline constexpr auto MovimentoDoLote =
+    "Select C.Cnpj, C.RazaoSocial, C.CobTipoDeEndereco, C.CobEndereco, C.CobNumero, C.CobBairro, C.CobCidade, C.CobUf, C.CobCep, "
+    "CR.Fatura, CNH.FilialLancamento, CNH.Conhecimento, CNH.FreteTotal, CR.Empresa, CR.SerieDaFatura, CR.Emissao "
+    "from CLIENTE C, CONTARECEBER CR, CONTARECEBERDUPLICATA CRD, CONTARECEBERCONHECIMENTO CRDC, CONHECIMENTO CNH "
+    "where C.Cnpj=CR.Cnpj and CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura and "
+    "CR.Empresa=CRDC.Empresa and CR.Fatura=CRDC.Fatura and CR.SerieDaFatura=CRDC.SerieDaFatura and "
+    "CRDC.FilialLancamento=CNH.FilialLancamento and CRDC.Controle=CNH.Controle and CR.NumeroDoLote=:P0 and "
+    "CR.SituacaoImpressao=:P1 and CR.SituacaoDaFatura=:P2 Order By C.Cnpj, CR.Empresa, CR.Fatura, CR.SerieDaFatura, "
+    "CNH.FilialLancamento, CNH.Conhecimento";
+inline constexpr auto DuplicatasAbertasDoLote =
+    "Select CR.Empresa, CR.Fatura, CR.SerieDaFatura, CR.Emissao, CRD.ValorDaDuplicata, CRD.Ordem, CRD.NossoNumero, C.RazaoSocial "
+    "from CONTARECEBER CR, CONTARECEBERDUPLICATA CRD, CLIENTE C where CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and "
+    "CR.SerieDaFatura=CRD.SerieDaFatura and CR.Cnpj=C.Cnpj and CR.NumeroDoLote=:P0 and CR.SituacaoDaFatura=:P1 and "
+    "CRD.SituacaoDaDuplicata=:P2";
+inline constexpr auto LotesDoFaturamento = "Select Distinct(NumeroDoLote) from FaturamentoLote Order By NumeroDoLote Desc";
+inline constexpr auto ServicosSem99 = "Select Servico,Descricao from CONHECIMENTOSERVICO where Servico<>:Servico Order by Servico";
+inline constexpr auto FiliaisSemFR = "Select Filial, Sigla from FILIAL where Filial<>:P0 Order by Filial";
+inline constexpr auto ProdutosDoConhecimento = "Select CodigoDoProduto,Descricao from ConhecimentoProduto ";
+inline constexpr auto BloqueiosDoFaturamento = "Select CodigoDeBloqueio,Descricao from FAturamentoBloqueio Order By CodigoDeBloqueio";
+inline constexpr auto GruposDaGeracao = "Select Grupo,Descricao From FATURAMENTOGRUPO ";
+inline constexpr auto EmpresasDaGeracao = "Select Empresa,RazaoSocial From EMPRESA";
+inline constexpr auto EstadosDaGeracao = "Select Uf From ESTADO";
+inline constexpr auto ClienteDaGeracao = "Select RazaoSocial,DataMeiorMenor From CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto PortadoresDaGeracao =
+    "Select Ct.CodigoDaConta, Ct.Empresa, Ct.Filial, Ct.Tipo, Ct.Descricao, Bl.Sequencia, Bl.Carteira,Bl.TipoImpressao,Bl.TipoDeBloqueto "
+    "From (CONTABANCARIA Ct Left Outer Join CONTABANCARIABLOQUETO Bl on (Ct.CodigoDaconta=Bl.CodigoDaConta)) ";
+inline constexpr auto RedirecaoDoGrupo = "Select CnpjBase,CnpjAFaturar from ClienteGrupoFaturamento where CnpjBase=:P0";
+
+inline constexpr std::pair<const char *, const char *> daGeracao[] = {
+    {"MovimentoDoLote", MovimentoDoLote}, {"DuplicatasAbertasDoLote", DuplicatasAbertasDoLote},
+    {"LotesDoFaturamento", LotesDoFaturamento}, {"ServicosSem99", ServicosSem99}, {"FiliaisSemFR", FiliaisSemFR},
+    {"ProdutosDoConhecimento", ProdutosDoConhecimento}, {"BloqueiosDoFaturamento", BloqueiosDoFaturamento},
+    {"GruposDaGeracao", GruposDaGeracao}, {"EmpresasDaGeracao", EmpresasDaGeracao}, {"EstadosDaGeracao", EstadosDaGeracao},
+    {"ClienteDaGeracao", ClienteDaGeracao}, {"PortadoresDaGeracao", PortadoresDaGeracao}, {"RedirecaoDoGrupo", RedirecaoDoGrupo},
+};
+
 } // namespace cv::billing::consultas

@@ -105,7 +105,7 @@ QString GeracaoDeFaturas::executa(const QList<PagadorDaGeracao> &pagadores, cons
             resultado = m_s.gerarFatura(
                 {pg.empresa, o.filial, pg.cnpj, o.emissao, total, lote, o.juros, o.multa, o.portador, o.sequencia, total,
                  o.vencimento, QVariant::fromValue(pacote(dele)), o.limite, o.taxa, o.tipoDeBloqueto.trimmed(),
-                 o.tipoImpressao.trimmed(), base, aFaturar, QString(), o.modo.trimmed(), referencia,
+                 o.tipoImpressao.trimmed(), base, aFaturar, pg.agruparPor.trimmed(), o.modo.trimmed(), referencia,
                  opcoesDaFatura(o.consolida, o.login, o.produto)});
         }
         if (!resultado.isEmpty() && !m_t.confirmaAviso(resultado + QStringLiteral("\r\rDeseja gerar as demais faturas?")))

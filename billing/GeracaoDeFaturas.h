@@ -16,6 +16,7 @@ namespace cv::billing {
 struct PagadorDaGeracao {
     QString empresa, cnpj, dataMeiorMenor;   // CnpjResponsavelPeloFrete of the payer row
     double totalDoFrete = 0;
+    QString agruparPor;
 };
 
 // A row of the bill list, with the fields the packet carries.

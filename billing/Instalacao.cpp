@@ -36,4 +36,15 @@ bool logoNoRecibo(const shell::TConfig &c)
                     "RODOVIARIO KDW", "PRUVANEL", "VANTOREL", "QUENDORA", "TAVRIX", "GESTROVA", "KW3DAN", "JLM", "FIMBROT"});
 }
 
+std::optional<double> jurosAoDiaNaGeracao(const shell::TConfig &c)
+{
+    if (eh(c, "JLM"))
+        return 0.2;
+    if (eh(c, "DOVELMARINO"))
+        return 0.34;
+    return std::nullopt;
+}
+std::optional<double> multaNaGeracao(const shell::TConfig &c) { return eh(c, "JLM") ? std::optional<double>(6) : std::nullopt; }
+bool ultimoPortadorNaGeracao(const shell::TConfig &c) { return eh(c, "DOVELMARINO"); }
+
 } // namespace cv::billing::instalacao

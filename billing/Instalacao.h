@@ -5,6 +5,7 @@
 // installation are data of the printing layouts, not rules here.
 
 #include <QString>
+#include <optional>
 
 namespace cv::shell { struct TConfig; }
 
@@ -34,5 +35,12 @@ bool memorandoSemDestinatario(const shell::TConfig &c);
 bool naoFaturadosNoRelatorio(const shell::TConfig &c);
 // The receipt prints the installation's logo.
 bool logoNoRecibo(const shell::TConfig &c);
+
+// The generation screen's starting daily interest and fine: (0.2, 6) at one firm, interest 0.34
+// at another; nullopt where the screen keeps its own start.
+std::optional<double> jurosAoDiaNaGeracao(const shell::TConfig &c);
+std::optional<double> multaNaGeracao(const shell::TConfig &c);
+// The generation screen starts on the last bearer of its list.
+bool ultimoPortadorNaGeracao(const shell::TConfig &c);
 
 } // namespace cv::billing::instalacao

@@ -196,6 +196,15 @@ bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e)
     return true;
 }
 
+bool fechaOuCaptura(QWidget *tela, const QKeyEvent *e, QAbstractButton *fechar)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        fechar->click();
+        return true;
+    }
+    return capturaNoCtrlK(tela, e);
+}
+
 bool teclaDoNavegador(int key, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers != Qt::NoModifier)

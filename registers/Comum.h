@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
@@ -82,6 +83,8 @@ void descartaPendentes(data::ClientDataSet *ds);
 // Ctrl+K saves a capture of `tela` titled "<object name> - <window title>" when the shell hooked
 // one in; true when the key was Ctrl+K, so the caller stops there.
 bool capturaNoCtrlK(QWidget *tela, const QKeyEvent *e);
+// Escape presses the screen's closing button and Ctrl+K captures it; true when the key was one of them.
+bool fechaOuCaptura(QWidget *tela, const QKeyEvent *e, QAbstractButton *fechar);
 
 // The navigator's keys (Escape, F5 to F8, F10, F11) for the registers that are worked with the
 // mouse alone: their handleKey answers true to swallow them.

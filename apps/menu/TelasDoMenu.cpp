@@ -4,6 +4,7 @@
 #include "billing/ImpressaoDeFaturas.h"
 #include "billing/BoletoEmPdf.h"
 #include "billing/EnvioFaturaEmail.h"
+#include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/printouts/ImprimeBloqueto.h"
@@ -140,6 +141,7 @@ void registraTelasDoMenu()
         const b::ResultadoDoBloqueto r = b::GravaBoletoEmPdf(empresa, serie, fatura, ordem, b::NomeDoBoletoDaParcela(fatura, ordem));
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
     });
+    cv::billing::registraTelasDaGeracao();
 }
 
 } // namespace cv::apps

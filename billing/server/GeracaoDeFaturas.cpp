@@ -44,9 +44,15 @@ constexpr auto LeConhecimentos =
     "from CONHECIMENTO C left join CONHECIMENTOAFATURAR CAF on (CAF.FilialLancamento=C.FilialLancamento and "
     "CAF.Controle=C.Controle) left join ConhecimentoLocalDeEntrega LE on (LE.FilialLancamento=C.FilialLancamento and "
     "LE.Controle=C.Controle) left join CLIENTE D on (D.Cnpj=C.CnpjDestinatario) where ";
+// The payer with, in the same read, what the generation looks up around it: the batch, the
+// billing-group redirection of its CNPJ root and the branch's accounting entry.
 constexpr auto LeCliente =
-    "Select AgruparPor, DesmembraFaturPorCidade, DataMeiorMenor, PrazoApartirDa, Prazo, Condicao, TaxaDeCobranca from CLIENTE "
-    "where Cnpj=:Cnpj";
+    "Select AgruparPor, DesmembraFaturPorCidade, DataMeiorMenor, PrazoApartirDa, Prazo, Condicao, TaxaDeCobranca, "
+    "(Select Count(*) from FATURAMENTOLOTE where NumeroDoLote=:Lote), "
+    "(Select CnpjAFaturar from ClienteGrupoFaturamento where CnpjBase=:Base LIMIT 1), "
+    "(Select IdPlanoDeConta from LancamentoAutomaticoContaECusto where Filial=:Filial and TipoDeLancamento='FATURAMENTO' LIMIT 1), "
+    "(Select IdCentroDeCusto from LancamentoAutomaticoContaECusto where Filial=:Filial and TipoDeLancamento='FATURAMENTO' LIMIT 1) "
+    "from CLIENTE where Cnpj=:Cnpj";
 constexpr auto InsereFatura =
     "Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, CondicaoDeFaturamento, ValorDaFatura, "
     "Desconto, Refaturado, TaxaDeJurosAoDia, MultaPorAtraso, NumeroDoLote, SituacaoImpressao, SituacaoDaFatura, Conta, Custo) "
@@ -70,7 +76,6 @@ struct Boleto {
     QStringList livres;
 };
 
-QString textoOuVazio(db::Connection &c, const char *sql, const Params &ps) { return t(c.scalar(QLatin1String(sql), ps)); }
 
 } // namespace
 
@@ -94,27 +99,34 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
     // 1. the batch, the bearer and its boleto settings, the payer, the dates
     if (ped.empresa.trimmed().isEmpty())
         return recusa(QStringLiteral("Empresa não informada!"));
-    if (c.query(QStringLiteral("Select 1 from FATURAMENTOLOTE where NumeroDoLote=:L"), {p("L", ped.lote.trimmed())}).rows.isEmpty())
+    const data::DataPacket cli = c.query(QLatin1String(LeCliente), {p("Cnpj", ped.pagador.trimmed()), p("Lote", ped.lote.trimmed()),
+                                                                    p("Base", ped.pagador.trimmed().left(10)),
+                                                                    p("Filial", ped.filial.trimmed())});
+    const bool semLote = cli.rows.isEmpty()
+                             ? c.query(QStringLiteral("Select 1 from FATURAMENTOLOTE where NumeroDoLote=:L"), {p("L", ped.lote.trimmed())})
+                                   .rows.isEmpty()
+                             : cli.rows[0].value(7).toInt() == 0;
+    if (semLote)
         return recusa(QStringLiteral("Lote de Faturamento %1 não cadastrado!").arg(ped.lote.trimmed()));
-    const data::DataPacket conta =
-        c.query(QStringLiteral("Select Tipo from CONTABANCARIA where CodigoDaConta=:C"), {p("C", ped.portador.trimmed())});
+    // the bearer and the boleto settings named, in one read
+    const data::DataPacket conta = c.query(
+        QStringLiteral("Select CB.Tipo, BL.Sequencia, BL.Banco, BL.InstrucaoCodificada, BL.InstrucaoLivre01, BL.InstrucaoLivre02, "
+                       "BL.InstrucaoLivre03, BL.InstrucaoLivre04, BL.InstrucaoLivre05 from CONTABANCARIA CB left join "
+                       "CONTABANCARIABLOQUETO BL on (BL.CodigoDaConta=CB.CodigoDaConta and BL.Sequencia=:S) where CB.CodigoDaConta=:C"),
+        {p("C", ped.portador.trimmed()), p("S", ped.bloqueto.trimmed())});
     if (ped.portador.trimmed().isEmpty() || conta.rows.isEmpty())
         return recusa(QStringLiteral("Portador %1 não cadastrado!").arg(ped.portador.trimmed()));
     Boleto boleto;
     const bool comBoleto = !ped.bloqueto.trimmed().isEmpty();
     if (comBoleto) {
-        const data::DataPacket b = c.query(QStringLiteral("Select Banco, InstrucaoCodificada, InstrucaoLivre01, InstrucaoLivre02, "
-                                                          "InstrucaoLivre03, InstrucaoLivre04, InstrucaoLivre05 from "
-                                                          "CONTABANCARIABLOQUETO where CodigoDaConta=:C and Sequencia=:S"),
-                                           {p("C", ped.portador.trimmed()), p("S", ped.bloqueto.trimmed())});
-        if (b.rows.isEmpty())
+        const data::Row &b = conta.rows[0];
+        if (t(b.value(1)).isEmpty())
             return recusa(QStringLiteral("Bloqueto %1 do portador %2 não cadastrado!").arg(ped.bloqueto.trimmed(), ped.portador.trimmed()));
-        boleto.banco = t(b.rows[0].value(0));
-        boleto.instrucaoCodificada = t(b.rows[0].value(1));
-        for (int i = 2; i < 7; ++i)
-            boleto.livres << b.rows[0].value(i).toString();
+        boleto.banco = t(b.value(2));
+        boleto.instrucaoCodificada = t(b.value(3));
+        for (int i = 4; i < 9; ++i)
+            boleto.livres << b.value(i).toString();
     }
-    const data::DataPacket cli = c.query(QLatin1String(LeCliente), {p("Cnpj", ped.pagador.trimmed())});
     if (cli.rows.isEmpty())
         return recusa(QStringLiteral("Cliente %1 não cadastrado!").arg(ped.pagador.trimmed()));
     Cliente cliente{t(cli.rows[0].value(0)), t(cli.rows[0].value(1)), t(cli.rows[0].value(2)), t(cli.rows[0].value(3)),
@@ -179,8 +191,7 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
 
     // 3. the billed party, by the server's own reading of the billing-group redirection
     QString faturado = ped.pagador.trimmed();
-    const QString redirecao = textoOuVazio(c, "Select CnpjAFaturar from ClienteGrupoFaturamento where CnpjBase=:B",
-                                           {p("B", ped.pagador.trimmed().left(10))});
+    const QString redirecao = t(cli.rows[0].value(8));
     if (!redirecao.isEmpty()) {
         if (c.query(QStringLiteral("Select 1 from CLIENTE where Cnpj=:C"), {p("C", redirecao)}).rows.isEmpty())
             return recusa(QStringLiteral("Cliente %1 do grupo de faturamento não cadastrado!").arg(redirecao));
@@ -203,10 +214,8 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
     out.referencia = ks[ref].emissao;
     const QDate base = cliente.prazoApartirDa == QLatin1String("CONHECIMENTO") && out.referencia.isValid() ? out.referencia.date()
                                                                                                            : ped.emissao.date();
-    const QString contaContabil = textoOuVazio(c, "Select IdPlanoDeConta from LancamentoAutomaticoContaECusto where Filial=:F and "
-                                                  "TipoDeLancamento='FATURAMENTO'", {p("F", ped.filial.trimmed())});
-    const QString custo = textoOuVazio(c, "Select IdCentroDeCusto from LancamentoAutomaticoContaECusto where Filial=:F and "
-                                          "TipoDeLancamento='FATURAMENTO'", {p("F", ped.filial.trimmed())});
+    const QString contaContabil = t(cli.rows[0].value(9));
+    const QString custo = t(cli.rows[0].value(10));
     const bool geraRemessa = comBoleto && t(conta.rows[0].value(0)) == QLatin1String("BANCO");
     const QString serie = QStringLiteral("F") + ped.filial.trimmed().left(2);
     const QString produto = ped.produto.trimmed().isEmpty() ? QLatin1String(geracao::ProdutoPadrao) : ped.produto.trimmed().left(5);
@@ -264,6 +273,7 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
         // the bills were checked under their queue rows' lock: they leave the queue for this invoice,
         // in one statement each for the queue and the links
         QList<Params> dosConhecimentos;
+        QList<std::pair<QString, QString>> faturados;
         QStringList fila, vinculos;
         for (int i : grupo) {
             const ConhecimentoAFaturar &k = ks[i];
@@ -275,9 +285,10 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
             dosConhecimentos << Params{Param{QStringLiteral("F%1").arg(i), k.filialLancamento}, Param{QStringLiteral("C%1").arg(i), k.controle}};
             fila << QStringLiteral("(FilialLancamento=:F%1 and Controle=:C%1)").arg(i);
             vinculos << QStringLiteral("(:F%1, :C%1, :Empresa, :Fatura, :SerieDaFatura, 'FATURADO')").arg(i);
-            invoices::server::RegistraHistoricoDoConhecimento(c, k.filialLancamento, k.controle, quem.filial, quem.login,
-                                                              QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(chave), quem.agora);
+            faturados.append({k.filialLancamento, k.controle});
         }
+        invoices::server::RegistraHistoricoDosConhecimentos(c, faturados, quem.filial, quem.login,
+                                                            QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(chave), quem.agora);
         for (qsizetype de = 0; de < fila.size(); de += Bloco) {
             const qsizetype n = std::min(Bloco, fila.size() - de);
             Params chaves;

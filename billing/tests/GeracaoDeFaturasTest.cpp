@@ -109,6 +109,7 @@ protected:
 
 TEST_F(Execucao, yesOnEveryRefusalGoesThroughAllPayersAndTheSummaryUsesTheServersBatch)
 {
+    pagadores[0].agruparPor = QStringLiteral(" CONHECIMENTO ");
     servidor.recusas[QStringLiteral("22.222.222/0001-22")] = QStringLiteral("Conhecimento 01-00000005 já esta Faturado na Fatura 01-F01-00000045");
     EXPECT_EQ(executa(), QStringLiteral("2026/12/19 10:30:06"));
     EXPECT_EQ(chamados(), (QStringList{"11.111.111/0001-11", "22.222.222/0001-22", "33.333.333/0001-33"}));
@@ -128,6 +129,7 @@ TEST_F(Execucao, yesOnEveryRefusalGoesThroughAllPayersAndTheSummaryUsesTheServer
     const data::DataPacket p = a[12].value<data::DataPacket>();
     ASSERT_EQ(p.rows.size(), 2);
     EXPECT_EQ(p.fields.size(), 12);
+    EXPECT_EQ(a[19].toString(), QStringLiteral("CONHECIMENTO"));
     EXPECT_EQ(a[22].toString(), QStringLiteral("NAO") + QStringLiteral("ANA") + QString(12, u' ') + QStringLiteral("00000"));
     // "MENOR" takes the first bill by number; the redirection travels in 18 and 19
     EXPECT_EQ(servidor.chamadas[1][21].toDateTime().date(), QDate(2026, 12, 4));

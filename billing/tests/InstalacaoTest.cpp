@@ -29,6 +29,7 @@ TEST(InstalacaoDoFaturamento, eachRuleHoldsForItsFirmsOnly)
         {"formulario da filial", inst::imprimeNoFormularioDaFilial, {"RODOVIARIO KDW", "ZANQUESA", "PRUVANEL", "LONVERDE"}},
         {"memorando", inst::memorandoSemDestinatario, {"NOBRISCA"}},
         {"logo no recibo", inst::logoNoRecibo, {"CABRUNEL", "JLM", "FIMBROT", "UZMA MATRIZ SP"}},
+        {"ultimo portador", inst::ultimoPortadorNaGeracao, {"DOVELMARINO"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.regra);
@@ -44,4 +45,16 @@ TEST(InstalacaoDoFaturamento, eachRuleHoldsForItsFirmsOnly)
     EXPECT_EQ(inst::layoutDaDuplicata(com("JLMX")), QStringLiteral("9999"));
     EXPECT_TRUE(inst::naoFaturadosNoRelatorio(com("FENDRAL")));
     EXPECT_FALSE(inst::naoFaturadosNoRelatorio(com("FENDRAL ")));   // compared exactly, as stored
+}
+
+TEST(InstalacaoDoFaturamento, generationStartsWithTheFirmsRatesOnly)
+{
+    struct Caso { const char *firma; std::optional<double> juros, multa; };
+    const Caso casos[] = {{"JLM", 0.2, 6.0}, {" JLM ", 0.2, 6.0}, {"DOVELMARINO", 0.34, std::nullopt},
+                          {"QUIRVANTE", std::nullopt, std::nullopt}, {"JLMX", std::nullopt, std::nullopt}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.firma);
+        EXPECT_EQ(inst::jurosAoDiaNaGeracao(com(c.firma)), c.juros);
+        EXPECT_EQ(inst::multaNaGeracao(com(c.firma)), c.multa);
+    }
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace cv;
 using data::ClientDataSet;
@@ -483,7 +484,9 @@ TEST_F(FaturamentoNoServidor, theLedgerOverTheDatabaseStoresBalancesAndReopensOn
 TEST_F(FaturamentoNoServidor, everyNamedStatementPrepares)
 {
     static const QRegularExpression parametro(QStringLiteral(":([A-Za-z][A-Za-z0-9]*)"));
-    for (const auto &[nome, texto] : sql::todas) {
+    std::vector<std::pair<const char *, const char *>> todas(std::begin(sql::todas), std::end(sql::todas));
+    todas.insert(todas.end(), std::begin(sql::daGeracao), std::end(sql::daGeracao));
+    for (const auto &[nome, texto] : todas) {
         SCOPED_TRACE(nome);
         const QString s = QString::fromUtf8(texto);
         Params ps;
