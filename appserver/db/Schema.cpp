@@ -266,6 +266,14 @@ const QList<RuledTable> &ruledTables()
         // cheques (the server's IDCheque, states, books) and the cash closing: the server's
         // until the cheque and cash screens' providers name themselves here
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao", "ChequeTaloes", "ControleDeCaixaDinheiro"}, {});
+        // the chart of accounts, cost centres and what hangs on them: each by its register's provider
+        l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
+        l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));
+        l += tables({"ClientePlanoDeContas"}, w({"DataSetProvider_CliPanoConta"}));
+        l += tables({"ClienteCentroDeCusto"}, w({"DataSetProvider_CliCentroCusto"}));
+        l += tables({"ContaPagarTipoDeConta"}, w({"DataSetProvider_ContaPagarTipoDeConta"}));
+        l += tables({"CentroDeCustoUnidade"}, w({"DataSetProvider_CCUnidade"}));
+        l += tables({"LancamentoAutomaticoContaECusto"}, w({"DataSetProvider_LanctoAntomatico"}));
         // billing's registers: codes by the server, system rows and codes in use kept by their rules
         l += tables({"BANCO"}, w({"DataSetProvider_Banco"}));
         l += tables({"CONTABANCARIA", "CONTABANCARIABLOQUETO"}, w({"DataSetProvider_ContaBancaria"}));

@@ -146,13 +146,15 @@ TEST_F(ClienteConsultas, cnpjSearchTakesACpfTypedIntoTheCnpjMaskAndExactMatchWit
     ui::typeText(dlg.MaskEdit_Pesquisar, QStringLiteral("61234567000117"));
     dlg.Pesquisa();
     EXPECT_EQ(cnpjs(dlg.ClientDataSet_Cliente), QStringList{QStringLiteral("61.234.567/0001-17")});
-    // The nested contacts come with the client (the demo gives it a freight-table address too).
+    // The nested contacts come with the client (the demo gives it a freight-table address and
+    // the address its invoices are mailed to too).
     ASSERT_TRUE(dlg.ClientDataSet_Contato->active());
     QStringList contatos;
     for (dlg.ClientDataSet_Contato->first(); !dlg.ClientDataSet_Contato->eof(); dlg.ClientDataSet_Contato->next())
         contatos << dlg.ClientDataSet_Contato->fieldByName(QStringLiteral("Contato"))->asString().trimmed();
     contatos.sort();
-    EXPECT_EQ(contatos, (QStringList{QStringLiteral("compras@metalurgicapaulista.com.br"), QStringLiteral("compras@metpaulista.com.br")}));
+    EXPECT_EQ(contatos, (QStringList{QStringLiteral("compras@metalurgicapaulista.com.br"), QStringLiteral("compras@metpaulista.com.br"),
+                                     QStringLiteral("faturas@cliente-demonstracao.com.br")}));
 }
 
 TEST_F(ClienteConsultas, emptyMaskDoesNotSearch)

@@ -102,8 +102,8 @@ TEST_F(ConsultaCompleta, cpfTypedIntoTheCnpjMaskIsSearchedAsCpfAndItsDetailsCome
     tela.MaskEdit_Pesquisa->setValue(QStringLiteral("METALURGICA"));
     tela.MaskEdit_PesquisaExit();
     ASSERT_TRUE(tela.ClientDataSet_Contato->active());
-    // its purchase e-mail and the address its freight table is mailed to
-    EXPECT_EQ(tela.ClientDataSet_Contato->recordCount(), 2);
+    // its purchase e-mail and the addresses its freight table and its invoices are mailed to
+    EXPECT_EQ(tela.ClientDataSet_Contato->recordCount(), 3);
 }
 
 TEST_F(ConsultaCompleta, leavingTheCnpjOfAnExistingClientNarrowsTheListToIt)
