@@ -12,3 +12,9 @@ INSERT INTO ContaCorrenteParaFrete_Nova (CodigoDoLancamento, Descricao, DebitoCr
 SELECT CodigoDoLancamento, Descricao, DebitoCredito, TipoLancamento, Sistema FROM ContaCorrenteParaFrete;
 DROP TABLE ContaCorrenteParaFrete;
 ALTER TABLE ContaCorrenteParaFrete_Nova RENAME TO ContaCorrenteParaFrete;
+
+-- A movement's items go with it, whoever deletes it.
+CREATE TRIGGER IF NOT EXISTS TR_MOVIMENTODEAUTONOMO_ITENS AFTER DELETE ON MovimentoDeAutonomo
+BEGIN
+    DELETE FROM MovimentoDeAutonomoCC WHERE FilialLancamento = OLD.FilialLancamento AND Lancamento = OLD.Lancamento;
+END;

@@ -11,9 +11,9 @@ namespace {
 using print::RightEdge;
 
 // Money in ten-thousandths, so the sums of many cents stay exact.
-qint64 emDezMilesimos(double v) { return std::llround(v * 10000.0); }
-double deDezMilesimos(qint64 v) { return double(v) / 10000.0; }
-QString data(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+qint64 paraDezMilesimos(double v) { return std::llround(v * 10000.0); }
+double dosDezMilesimos(qint64 v) { return double(v) / 10000.0; }
+QString dataDoExtrato(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 constexpr int kPrimeiroItem = 13;
 constexpr int kUltimoItem = 63;
@@ -28,9 +28,9 @@ void cabecalhoDoMovimento(print::TextJob &rel, const ExtratoDoMovimento &e)
     rel.print(2, 99, QStringLiteral("LANCAMENTO No.........: "));
     rel.print(2, 123, e.lancamento.mid(2, 10), print::Bold);
     rel.print(3, 1, e.cidade);
-    rel.print(3, 99, QStringLiteral("EMISSAO...............: ") + data(e.emissao));
+    rel.print(3, 99, QStringLiteral("EMISSAO...............: ") + dataDoExtrato(e.emissao));
     rel.print(4, 1, hifens);
-    rel.print(5, 21, QString::fromUtf8("RELATÓRIO DE MOVIMENTO DE AUTONOMO ATÉ ") + data(e.dataFinal), print::Bold | print::Expanded);
+    rel.print(5, 21, QString::fromUtf8("RELATÓRIO DE MOVIMENTO DE AUTONOMO ATÉ ") + dataDoExtrato(e.dataFinal), print::Bold | print::Expanded);
     rel.print(6, 1, QStringLiteral("CPF.........: ") + e.titular, print::Bold);
     rel.print(7, 1, QStringLiteral("FAVORECIDO..: ") + e.nomeTitular, print::Bold);
     rel.print(8, 1,
@@ -80,7 +80,7 @@ bool imprimeExtratoDoMovimento(const ExtratoDoMovimento &e, bool preview)
     for (const ItemDoMovimento &i : e.itens) {
         const int l = proximaLinha();
         // the date alone: a time would run into the code's column
-        rel.print(l, 1, data(i.data.date()));
+        rel.print(l, 1, dataDoExtrato(i.data.date()));
         rel.print(l, 16, i.codigo.trimmed());
         rel.print(l, 21, i.descricao.trimmed().left(30));
         if (i.debito > 0)
@@ -88,17 +88,17 @@ bool imprimeExtratoDoMovimento(const ExtratoDoMovimento &e, bool preview)
         if (i.credito > 0)
             rel.printRight(l, 76, doMovimento(i.credito).trimmed(), RightEdge::EndsAt);
         rel.print(l, 81, i.observacao.trimmed().left(52));
-        debito += emDezMilesimos(i.debito);
-        credito += emDezMilesimos(i.credito);
+        debito += paraDezMilesimos(i.debito);
+        credito += paraDezMilesimos(i.credito);
     }
     rel.print(proximaLinha(), 1, QString(132, u'-'));
     const int total = proximaLinha();
     rel.print(total, 41, QStringLiteral("TOTAL"), print::Bold);
-    rel.printRight(total, 59, doMovimento(deDezMilesimos(debito)).trimmed(), RightEdge::EndsAt, print::Bold);
-    rel.printRight(total, 76, doMovimento(deDezMilesimos(credito)).trimmed(), RightEdge::EndsAt, print::Bold);
+    rel.printRight(total, 59, doMovimento(dosDezMilesimos(debito)).trimmed(), RightEdge::EndsAt, print::Bold);
+    rel.printRight(total, 76, doMovimento(dosDezMilesimos(credito)).trimmed(), RightEdge::EndsAt, print::Bold);
     const int saldo = proximaLinha();
     rel.print(saldo, 41, QStringLiteral("SALDO"), print::Bold);
-    rel.printRight(saldo, 76, doMovimento(deDezMilesimos(credito - debito)).trimmed(), RightEdge::EndsAt, print::Bold);
+    rel.printRight(saldo, 76, doMovimento(dosDezMilesimos(credito - debito)).trimmed(), RightEdge::EndsAt, print::Bold);
     return rel.close();
 }
 
@@ -113,7 +113,7 @@ void cabecalhoDoExtrato(print::TextJob &rel, const ExtratoAutonomo &e)
     rel.print(1, 1, agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     rel.printCentered(1, 67, QStringLiteral("EXTRATO DE MOVIMENTO DE AUTONOMO"));
     rel.printRight(1, 134, QStringLiteral("Pagina: %1").arg(rel.currentPage()), RightEdge::EndsBefore);
-    rel.printCentered(3, 67, QStringLiteral("PERIODO DE ") + data(e.inicio) + QStringLiteral(" A ") + data(e.fim));
+    rel.printCentered(3, 67, QStringLiteral("PERIODO DE ") + dataDoExtrato(e.inicio) + QStringLiteral(" A ") + dataDoExtrato(e.fim));
     rel.printCentered(4, 67, QStringLiteral("(periodo baseado na ") + e.tipoDoPeriodo.toLower().left(60) + u')');
     rel.printCentered(5, 67, QStringLiteral("FILIAL ") + e.filial);
     rel.print(6, 1, QString(133, u'-'));
@@ -164,15 +164,15 @@ bool imprimeExtratoAutonomo(const ExtratoAutonomo &e, bool preview)
                 ultimoVeiculo = l.veiculo.trimmed();
             }
             if (l.data.isValid())
-                rel.print(linha, 10, data(l.data.date()));
+                rel.print(linha, 10, dataDoExtrato(l.data.date()));
             rel.print(linha, 21, l.codigo.trimmed());
             rel.print(linha, 25, l.descricao.trimmed().left(16));
             rel.print(linha, 43, l.relacaoDeEntrega.trimmed().left(8));
             rel.print(linha, 53, l.observacao.trimmed().left(60));
             rel.printNumber(linha, 112, QStringLiteral("######0.00"), l.debito);
             rel.printNumber(linha, 124, QStringLiteral("######0.00"), l.credito);
-            debito += emDezMilesimos(l.debito);
-            credito += emDezMilesimos(l.credito);
+            debito += paraDezMilesimos(l.debito);
+            credito += paraDezMilesimos(l.credito);
             ++linha;
             ++i;
             if (e.progresso)
@@ -181,17 +181,17 @@ bool imprimeExtratoAutonomo(const ExtratoAutonomo &e, bool preview)
         rel.print(linha, 10, QString(124, u'-'));
         ++linha;
         rel.print(linha, 100, QStringLiteral("Totais "));
-        rel.printNumber(linha, 108, QStringLiteral("###,###,##0.00"), deDezMilesimos(debito));
-        rel.printNumber(linha, 122, QStringLiteral("#,###,##0.00"), deDezMilesimos(credito));
+        rel.printNumber(linha, 108, QStringLiteral("###,###,##0.00"), dosDezMilesimos(debito));
+        rel.printNumber(linha, 122, QStringLiteral("#,###,##0.00"), dosDezMilesimos(credito));
         ++linha;
         rel.print(linha, 100, QStringLiteral("Saldo "));
-        rel.printNumber(linha, 121, QStringLiteral("##,###,##0.00"), deDezMilesimos(credito - debito));
+        rel.printNumber(linha, 121, QStringLiteral("##,###,##0.00"), dosDezMilesimos(credito - debito));
         saldoTotal += credito - debito;
         ++linha;   // a blank line before the next holder
     }
     ++linha;
     rel.print(linha, 100, QStringLiteral("Saldo total"));
-    rel.printNumber(linha, 117, QStringLiteral("##,###,###,##0.00"), deDezMilesimos(saldoTotal));
+    rel.printNumber(linha, 117, QStringLiteral("##,###,###,##0.00"), dosDezMilesimos(saldoTotal));
     return rel.close();
 }
 

@@ -211,9 +211,7 @@ db::TableRule regraDosMovimentos()
             return u8("Lançamento não pode mais ser Excluido!");
         if (p.rows[0].value(1).toString().trimmed() != QLatin1String("NAO"))
             return u8("A Conta Contém Lançamentos Efetuado pelo Sistema e não pode ser Excluida!");
-        // the items go with their movement
-        c.exec(QStringLiteral("Delete from MOVIMENTODEAUTONOMOCC where FilialLancamento=:FilialLancamento and Lancamento=:Lancamento"),
-               chaveDoMovimento(v));
+        // its items go with it (the schema's delete trigger), also those the client never read
         return {};
     };
     return regra;
@@ -393,7 +391,7 @@ QVariant lanctoAutomaticoMAutonomo(appserver::CallContext &ctx, appserver::CallA
 
 namespace {
 
-void semeiaDemo(db::Connection &c)
+void semeiaDemoDaContaCorrente(db::Connection &c)
 {
     // a user code for the discounts and a manual movement of the demo truck's driver
     db::insertIfMissing(c, QStringLiteral("ContaCorrenteParaFrete"), {QStringLiteral("CodigoDoLancamento")},
@@ -448,7 +446,7 @@ void registraServidorContaCorrente(appserver::Server &server, appserver::DbServi
         {"1331", "1320", "Extrato de Movimento de Autônomo", "132.012", "Form_ExtratoAutonomo"},
     });
     if (db::isDemoDatabase(*c))
-        semeiaDemo(*c);
+        semeiaDemoDaContaCorrente(*c);
     t.commit();
 }
 

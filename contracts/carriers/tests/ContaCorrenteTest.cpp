@@ -60,7 +60,9 @@ protected:
     static ClientDataSet *itens(ClientDataSet *mov)
     {
         ClientDataSet *i = mov->fieldByName(QLatin1String(server::NestedItens))->nestedDataSet();
-        i->fieldByName(QStringLiteral("Sequencia"))->setRequired(false);
+        // the keys and links are the server's
+        for (const char *k : {"FilialLancamento", "Lancamento", "Sequencia"})
+            i->fieldByName(QLatin1String(k))->setRequired(false);
         return i;
     }
     static void novoMovimento(ClientDataSet *ds, const char *lancamento = "1734567890123")
@@ -223,7 +225,10 @@ TEST_F(ContaCorrente, excluirMovimentoManualLevaSeusItensEODoSistemaFica)
     ASSERT_EQ(mov->recordCount(), 2);
     mov->first();
     ASSERT_EQ(mov->fieldByName(QStringLiteral("Lancamento"))->asString().trimmed(), QStringLiteral("000000000801"));
-    mov->remove();   // the movement row only, as the screen sends it
+    // an item another session added after this one read the movement goes too
+    c->exec(QStringLiteral("Insert into MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, CodigoDoLancamento, Debito) "
+                           "values ('01', '000000000801', '00002', '052', 0)"));
+    mov->remove();
     ASSERT_EQ(mov->applyUpdates(0), 0) << recusas.join(u'|').toStdString();
     EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomoCC where Lancamento='000000000801'"), 0);
     EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomo where Lancamento='000000000801'"), 0);
@@ -353,8 +358,8 @@ protected:
         const QDateTime fixa(QDate(2008, 8, 15), QTime(0, 0));
         return remote::AppServer(&f->socket(remote::identity::Faturamento))
             .call(QStringLiteral("LanctoAutomaticoMAutonomo"),
-                  {titular, QLatin1String(codigo), parcelas, QLatin1String(porMes), fixa, fixa, valor, QLatin1String(placa),
-                   QStringLiteral("01"), QLatin1String(lado), QLatin1String(mes)});
+                  {titular, QString::fromLatin1(codigo), parcelas, QString::fromLatin1(porMes), fixa, fixa, valor,
+                   QString::fromLatin1(placa), QStringLiteral("01"), QString::fromLatin1(lado), QString::fromLatin1(mes)});
     }
 };
 
