@@ -4,6 +4,22 @@
 #include "contracts/carriers/ContaCorrente.h"
 #include "contracts/carriers/ConsultasDaContaCorrente.h"
 #include "contracts/carriers/server/ServidorContaCorrente.h"
+#include "contracts/carriers/ContaCorrenteTela.h"
+#include "contracts/carriers/ExtratoAutonomo.h"
+#include "contracts/carriers/LacamentoAutomaticoMA.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "contracts/carriers/ExtratosDoAutonomo.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -412,6 +428,214 @@ TEST_F(LancamentoAutomatico, recusasComOMotivoENadaGravado)
     }
     EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomo"), 0);
     EXPECT_EQ(conta("Select Count(*) from LancamentoAutomaticoAutonomo"), 0);
+}
+
+
+class TelasDaContaCorrente : public ContaCorrente {
+protected:
+    void SetUp() override
+    {
+        ContaCorrente::SetUp();
+        shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+        shell::dmConexao().ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f->socket(remote::identity::Acesso));
+        shell::dmConexao().ConnectionBroker_Faturamento->setConnection(&f->socket(remote::identity::Faturamento));
+        shell::Config().Filial = QStringLiteral("01");
+        m_saida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            previas << d.settings.preview.enabled;
+            grades << print::documentGrid(d);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        print::setTextOutputHook(m_saida);
+        ContaCorrente::TearDown();
+    }
+    QStringList textos() const
+    {
+        QStringList out;
+        for (const ui::Message &m : caixa.messages)
+            out << m.text;
+        return out;
+    }
+    ui::RecordingMessageSink caixa;
+    QList<bool> previas;
+    QList<QStringList> grades;
+    print::TextOutputHook m_saida;
+};
+
+TEST_F(TelasDaContaCorrente, itemDigitadoNaGradeEConfirmadoNumaAplicacao)
+{
+    TForm_ContaCorrente tela;
+    tela.Novo();
+    ClientDataSet *mov = tela.ClientDataSet_MovDeAutonomo;
+    mov->fieldByName(QStringLiteral("Titular"))->setValue(QStringLiteral("123.456.789-09"));
+    mov->fieldByName(QStringLiteral("Veiculo"))->setValue(QStringLiteral("BRA2E19"));
+    ClientDataSet *itens = tela.ClientDataSet_MovDeAutonomoCC;
+    ASSERT_NE(itens, nullptr);
+    struct Caso { const char *digitado, *codigo, *mensagem; };
+    for (const Caso &k : {Caso{"50", "", "Reservado para Lançamentos de uso Exclusivo do Sistema!"}, Caso{"777", "", "Lançamento não Cadastrado!"},
+                          Caso{"51", "051", ""}}) {
+        caixa.messages.clear();
+        if (!itens->isEditing())
+            tela.NovoItem();
+        itens->fieldByName(QStringLiteral("CodigoDoLancamento"))->setValue(QLatin1String(k.digitado));
+        tela.CodigoDigitado();
+        EXPECT_EQ(textos().join(u'|'), QString::fromUtf8(k.mensagem)) << k.digitado;
+        if (*k.codigo) {
+            EXPECT_EQ(itens->fieldByName(QStringLiteral("CodigoDoLancamento"))->asString(), QLatin1String(k.codigo));
+            EXPECT_EQ(itens->fieldByName(QStringLiteral("DebitoCredito"))->asString(), QStringLiteral("D"));
+            EXPECT_EQ(tela.DBGrid_Itens->currentIndex().column(), 3);   // to the debit
+        }
+    }
+    // a debit left at zero goes as 1,00 when the item is posted
+    itens->post();
+    EXPECT_DOUBLE_EQ(itens->fieldByName(QStringLiteral("Debito"))->value().toDouble(), 1.0);
+    EXPECT_EQ(tela.Label_Saldo->text(), QStringLiteral("-1,00"));
+    EXPECT_TRUE(tela.Label_Saldo->styleSheet().contains(QStringLiteral("red")));
+    tela.Confirma();
+    EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomo"), 1);
+    EXPECT_EQ(c->scalar(QStringLiteral("Select Debito from MovimentoDeAutonomoCC")).toDouble(), 1.0);
+    EXPECT_EQ(mov->fieldByName(QStringLiteral("Lancamento"))->asString().trimmed().size(), 12);
+    EXPECT_FALSE(tela.ToolButton_Confirmar->isEnabled());
+}
+
+TEST_F(TelasDaContaCorrente, movimentoNoReciboSomenteLeituraEF8Recusado)
+{
+    movimentoDoSistema("000000000901", "CONSTA NO RECIBO 01 00000003", "NAO");
+    TForm_ContaCorrente tela;
+    tela.ComboBox_TipoVeiculo->setCurrentText(QStringLiteral("Todos"));
+    tela.ComboBox_Situacao->setCurrentText(QStringLiteral("Todas"));
+    tela.Pesquisa();
+    ASSERT_EQ(tela.ClientDataSet_MovDeAutonomo->recordCount(), 1);
+    EXPECT_EQ(tela.DBGrid_Itens->editTriggers(), QAbstractItemView::NoEditTriggers);
+    caixa.messages.clear();
+    tela.Deleta();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Lançamento não pode mais ser Excluido!")});
+    EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomo"), 1);
+    // a search that finds nothing
+    caixa.messages.clear();
+    tela.ComboBox_TipoPesquisa->setCurrentText(QStringLiteral("Nome do Titular"));
+    tela.MaskEdit_Pesquisa->setText(QStringLiteral("NINGUEM"));
+    tela.Pesquisa();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgNenhumRegistro)});
+}
+
+TEST_F(TelasDaContaCorrente, imprimirTodosUmRelatorioPorMovimentoSemPreviaEMarcadoComPrevia)
+{
+    for (const char *l : {"000000000911", "000000000912", "000000000913"})
+        movimentoDoSistema(l, "EM ABERTO", "SIM");
+    c->exec(QStringLiteral("Update MovimentoDeAutonomoCC set DataDoLancamento=:D"), {p("D", QDateTime(QDate(2026, 12, 1), QTime(9, 0)))});
+    TForm_ContaCorrente tela;
+    tela.ComboBox_TipoVeiculo->setCurrentText(QStringLiteral("Todos"));
+    tela.Pesquisa();
+    ASSERT_EQ(tela.ClientDataSet_MovDeAutonomo->recordCount(), 3);
+    tela.DateEdit_Ate->setDate(QDate(2026, 12, 1));
+    tela.ComboBox_Impressao->setCurrentText(QStringLiteral("Todos"));
+    tela.Imprime();
+    EXPECT_EQ(previas, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(grades.value(0).value(1).contains(QStringLiteral("0000000911")));
+    previas.clear();
+    tela.ComboBox_Impressao->setCurrentText(QStringLiteral("Marcado"));
+    tela.Imprime();
+    EXPECT_EQ(previas, QList<bool>{true});
+    // every item after the chosen day
+    previas.clear();
+    tela.DateEdit_Ate->setDate(QDate(2026, 11, 30));
+    tela.Imprime();
+    EXPECT_TRUE(previas.isEmpty());
+    EXPECT_EQ(textos().last(), QString::fromUtf8("Movimento não Encontrado para a Data Informada!"));
+    EXPECT_EQ(caixa.messages.last().caption, QString::fromUtf8("Atenção!"));
+    // an empty list prints nothing
+    c->exec(QStringLiteral("Delete from MovimentoDeAutonomo"));
+    tela.Pesquisa();
+    tela.ComboBox_Impressao->setCurrentText(QStringLiteral("Todos"));
+    previas.clear();
+    tela.Imprime();
+    EXPECT_TRUE(previas.isEmpty());
+}
+
+TEST_F(TelasDaContaCorrente, lancamentoAutomaticoSemCodigoNaoChamaOServidorERecusaMostraOMotivo)
+{
+    TForm_LacamentoAutomaticoMA tela;
+    tela.MaskEdit_Placa->setText(QStringLiteral("ABC1234"));
+    ASSERT_TRUE(tela.ConfereVeiculo());
+    EXPECT_EQ(tela.Edit_TitularRPA->text(), QStringLiteral("111.444.777-35"));   // TitularRPA "MOTORISTA"
+    caixa.messages.clear();
+    tela.Confirma();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Você precisa escolher um tipo de Lançamento!")});
+    EXPECT_EQ(conta("Select Count(*) from LancamentoAutomaticoAutonomo"), 0);
+    ASSERT_GT(tela.ComboBox_CodigoDoLancamento->count(), 0);
+    EXPECT_TRUE(tela.ComboBox_CodigoDoLancamento->itemText(0).startsWith(QStringLiteral("051-D-")));
+    tela.ComboBox_CodigoDoLancamento->setCurrentIndex(0);
+    tela.MaskEdit_MesAno->setText(QStringLiteral("13/2026"));
+    caixa.messages.clear();
+    caixa.answerYes();
+    tela.Confirma();
+    ASSERT_EQ(caixa.messages.size(), 2);
+    EXPECT_TRUE(caixa.messages[1].text.contains(QString::fromUtf8("Primeiro Vencimento"))) << caixa.messages[1].text.toStdString();
+    tela.MaskEdit_MesAno->setText(QStringLiteral("09/2026"));
+    tela.SpinEdit_Parcelas->setValue(3);
+    caixa.messages.clear();
+    caixa.answerYes();
+    tela.Confirma();
+    EXPECT_EQ(textos().last(), QString::fromUtf8("Lançamento Efetuado com Sucesso!"));
+    EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomoCC where Lancamento in (Select Lancamento from MovimentoDeAutonomo where "
+                    "Titular='111.444.777-35')"),
+              3);
+    EXPECT_TRUE(tela.Edit_TitularRPA->text().isEmpty());
+}
+
+TEST_F(TelasDaContaCorrente, consultaDoExtratoPorPrefixoEPeriodo)
+{
+    const auto insere = [&](const char *l, const QVariant &titular, const QVariant &veiculo, const QDateTime &quando) {
+        c->exec(QStringLiteral("Insert into MovimentoDeAutonomo (FilialLancamento, Lancamento, Veiculo, RegistroDeSistema, Situacao, Titular, "
+                               "Filial, Serie, RelacaoDeEntrega) values ('01', :L, :V, 'NAO', 'EM ABERTO', :T, '01', 'REC', '00000077')"),
+                {p("L", QLatin1String(l)), Param{QStringLiteral("V"), veiculo, data::FieldType::String},
+                 Param{QStringLiteral("T"), titular, data::FieldType::String}});
+        c->exec(QStringLiteral("Insert into MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, CodigoDoLancamento, DataDoLancamento, "
+                               "Debito, Credito) values ('01', :L, '00001', '051', :D, 1, 0)"),
+                {p("L", QLatin1String(l)), Param{QStringLiteral("D"), quando, data::FieldType::DateTime}});
+    };
+    const QDateTime fimDoDia(QDate(2026, 12, 19), QTime(23, 50));
+    insere("000000000001", QStringLiteral("123.456.789-09"), QStringLiteral("BRA2E19"), fimDoDia);
+    insere("000000000002", QStringLiteral("123.999.000-01"), QStringLiteral("ABC-1234"), fimDoDia);
+    insere("000000000003", QStringLiteral("12%.000.000-00"), QStringLiteral("ABC-1234"), fimDoDia);
+    insere("000000000004", QVariant(), QStringLiteral("ABC-1234"), fimDoDia);
+    insere("000000000005", QStringLiteral("123.456.789-09"), QVariant(), fimDoDia);
+    insere("000000000006", QStringLiteral("123.456.789-09"), QStringLiteral("BRA2E19"), QDateTime(QDate(2026, 12, 11), QTime(8, 0)));
+    c->exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Situacao) Select '01', 'REC', '00000077', "
+                           ":E, 'BAIXADA' where not exists (Select 1 from RelacaoDeEntrega where Filial='01' and Serie='REC' and "
+                           "RelacaoDeEntrega='00000077')"),
+            {Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 10), QTime(7, 0)), data::FieldType::DateTime}});
+    const auto lancamentos = [&](FiltroDoExtrato f) {
+        QStringList out;
+        const data::DataPacket r = registers::consulta(shell::dmConexao().ConnectionBroker_Operacional,
+                                                       QLatin1String(consultaDoExtratoAutonomo(f.tipoDoPeriodo)), parametrosDoExtratoAutonomo(f));
+        for (const data::Row &row : r.rows)
+            out << row.value(r.indexOf(QStringLiteral("Lancamento"))).toString().trimmed().right(1);
+        out.sort();
+        return out;
+    };
+    FiltroDoExtrato f{QStringLiteral("01-SPO"), true, {}, {}, QDate(2026, 12, 12), QDate(2026, 12, 19), QLatin1String(PorDataDoLancamento)};
+    // no null holder or vehicle; the last day whole; the 11th outside
+    EXPECT_EQ(lancamentos(f), (QStringList{"1", "2", "3"}));
+    f.todos = false;
+    f.titular = QStringLiteral("123");
+    EXPECT_EQ(lancamentos(f), (QStringList{"1", "2"}));
+    f.titular = QStringLiteral("12%");
+    EXPECT_EQ(lancamentos(f), QStringList{"3"});
+    f.titular.clear();
+    f.veiculo = QStringLiteral("ABC-1234");
+    EXPECT_EQ(lancamentos(f), (QStringList{"2", "3"}));
+    // by the list's emission: the 10th is before the period, then inside another
+    f.veiculo.clear();
+    f.tipoDoPeriodo = QLatin1String(PorEmissaoDaRelacao);
+    EXPECT_TRUE(lancamentos(f).isEmpty());
+    f.inicio = QDate(2026, 12, 10);
+    f.fim = QDate(2026, 12, 10);
+    EXPECT_EQ(lancamentos(f), (QStringList{"1", "2", "3", "6"}));
 }
 
 } // namespace
