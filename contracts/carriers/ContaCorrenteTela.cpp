@@ -727,18 +727,10 @@ void TForm_ContaCorrente::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F8: Deleta(); return;
     case Qt::Key_F10: ToolButton_Anterior->click(); return;
     case Qt::Key_F11: ToolButton_Proximo->click(); return;
-    case Qt::Key_Escape: close(); return;
     default: break;
     }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &x) {
-            ui::showMessage(QString::fromUtf8(x.what()));
-        }
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!shell::TeclaComumDaTela(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void registraTelasDaContaCorrente()

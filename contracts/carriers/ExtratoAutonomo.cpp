@@ -235,19 +235,8 @@ void TForm_ExtratoAutonomo::Imprime(bool preview)
 
 void TForm_ExtratoAutonomo::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &x) {
-            ui::showMessage(QString::fromUtf8(x.what()));
-        }
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!shell::TeclaComumDaTela(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void registraTelaExtratoAutonomo()

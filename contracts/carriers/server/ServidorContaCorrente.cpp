@@ -441,7 +441,7 @@ void registraServidorContaCorrente(appserver::Server &server, appserver::DbServi
     db::advanceCounter(*c, QStringLiteral("ContaCorrenteParaFrete"), 50);
     registers::server::SemeiaMenuOperacional(*c, {
         {"1328", "1320", "Conta Corrente Autônomo", "132.009", "Form_ContaCorrente"},
-        {"1329", "1320", "Códigos de lançamentos de Contrato de Frete e RPA e Caixa (Dinheiro)", "132.010", "Form_ContaCorrenteFrete"},
+        {"1329", "1320", "Códigos de Lançamentos de Contrato, RPA e Caixa", "132.010", "Form_ContaCorrenteFrete"},
         {"1330", "1320", "Lançamento Automático de Eventos para Autônomos", "132.011", "Form_LacamentoAutomaticoMA"},
         {"1331", "1320", "Extrato de Movimento de Autônomo", "132.012", "Form_ExtratoAutonomo"},
     });
