@@ -223,7 +223,13 @@ TForm_ContaCorrente::TForm_ContaCorrente(remote::ConnectionBroker *operacional, 
         e->setReadOnly(true);
     form->addRow(QStringLiteral("Titular"), DBEdit_Titular);
     form->addRow(QStringLiteral("Nome"), DBEdit_NomeTitular);
-    form->addRow(t("Veículo"), DBEdit_Veiculo);
+    // the vehicle's make and type beside its plate
+    Label_DescricaoVeiculo = new QLabel(manutencao);
+    Label_DescricaoVeiculo->setObjectName(QStringLiteral("Label_DescricaoVeiculo"));
+    auto *veiculo = new QHBoxLayout;
+    veiculo->addWidget(DBEdit_Veiculo);
+    veiculo->addWidget(Label_DescricaoVeiculo, 1);
+    form->addRow(t("Veículo"), veiculo);
     form->addRow(t("Proprietário"), DBEdit_DescricaoVeiculo);
     mv->addLayout(form);
     DBGrid_Itens = new QTableView(manutencao);
@@ -383,6 +389,9 @@ void TForm_ContaCorrente::mostraMovimento()
     somenteLeitura(!inserindo && situacao != QLatin1String(SituacaoEmAberto));
     DBEdit_Titular->setReadOnly(!inserindo);
     DBEdit_Veiculo->setReadOnly(!inserindo);
+    const QString marca = valorDoCampo(ClientDataSet_MovDeAutonomo, "Marca").trimmed();
+    const QString tipo = valorDoCampo(ClientDataSet_MovDeAutonomo, "Tipo").trimmed();
+    Label_DescricaoVeiculo->setText(marca.isEmpty() && tipo.isEmpty() ? QString() : marca + QStringLiteral(" - ") + tipo);
     AtualizaTotais();
 }
 
@@ -523,6 +532,7 @@ bool TForm_ContaCorrente::ConfereVeiculo()
         ds.fieldByName(QStringLiteral("Marca"))->setValue(col("Marca"));
         ds.fieldByName(QStringLiteral("Tipo"))->setValue(col("Tipo"));
         ds.fieldByName(QStringLiteral("NomeProprietario"))->setValue(col("NomeProprietario"));
+        Label_DescricaoVeiculo->setText(col("Marca").trimmed() + QStringLiteral(" - ") + col("Tipo").trimmed());
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return false;

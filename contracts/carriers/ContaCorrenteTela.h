@@ -48,7 +48,7 @@ public:
     QLineEdit *MaskEdit_Pesquisa;
     QTableView *DBGrid_Movimentos, *DBGrid_Itens;
     cv::ui::DBEdit *DBEdit_Titular, *DBEdit_NomeTitular, *DBEdit_Veiculo, *DBEdit_DescricaoVeiculo, *DBEdit_Observacao;
-    QLabel *Label_TotalDebito, *Label_TotalCredito, *Label_Saldo;
+    QLabel *Label_TotalDebito, *Label_TotalCredito, *Label_Saldo, *Label_DescricaoVeiculo;
 
     void Pesquisa();             // the OK button
     void Novo();                 // F5

@@ -9,6 +9,7 @@
 #include "contracts/carriers/LacamentoAutomaticoMA.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -499,6 +500,30 @@ TEST_F(TelasDaContaCorrente, itemDigitadoNaGradeEConfirmadoNumaAplicacao)
     EXPECT_EQ(c->scalar(QStringLiteral("Select Debito from MovimentoDeAutonomoCC")).toDouble(), 1.0);
     EXPECT_EQ(mov->fieldByName(QStringLiteral("Lancamento"))->asString().trimmed().size(), 12);
     EXPECT_FALSE(tela.ToolButton_Confirmar->isEnabled());
+}
+
+TEST_F(TelasDaContaCorrente, titularDigitadoFormatadoComSeuVeiculoEPerguntas)
+{
+    TForm_ContaCorrente tela;
+    tela.Novo();
+    ClientDataSet *mov = tela.ClientDataSet_MovDeAutonomo;
+    tela.DBEdit_Titular->setText(QStringLiteral("12345678909"));
+    ASSERT_TRUE(tela.ConfereTitular());
+    EXPECT_EQ(mov->fieldByName(QStringLiteral("Titular"))->asString().trimmed(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(mov->fieldByName(QStringLiteral("NomeTitular"))->asString().trimmed(), QStringLiteral("ANTONIO PEREIRA"));
+    EXPECT_EQ(mov->fieldByName(QStringLiteral("Veiculo"))->asString().trimmed(), QStringLiteral("BRA2E19"));
+    EXPECT_TRUE(caixa.messages.isEmpty());   // the driver of his own vehicle: no question
+    EXPECT_FALSE(tela.Label_DescricaoVeiculo->text().isEmpty());
+    // a plate the holder is neither driver nor owner of is asked about; No keeps the field
+    mov->fieldByName(QStringLiteral("Veiculo"))->setValue(QStringLiteral("ABC-1234"));
+    caixa.answerNo();
+    EXPECT_FALSE(tela.ConfereVeiculo());
+    EXPECT_EQ(textos().join(u'|'), QString::fromUtf8("Veiculo não Cadastrado"));   // the holder's pattern finds no such vehicle
+    caixa.messages.clear();
+    tela.DBEdit_Titular->setText(QStringLiteral("99999999999"));
+    EXPECT_FALSE(tela.ConfereTitular());
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Titular não Encontrado! Deseja Pesquisar por Nome?")});
+    EXPECT_EQ(caixa.messages[0].buttons, ui::MessageButtons::YesNo);
 }
 
 TEST_F(TelasDaContaCorrente, movimentoNoReciboSomenteLeituraEF8Recusado)
