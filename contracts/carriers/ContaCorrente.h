@@ -29,8 +29,7 @@ struct ValoresDoItem {
 };
 ValoresDoItem valoresDoItem(const QString &debitoCredito, double debito, double credito);
 
-// What an item entry on the screen ends in, before anything reaches the server.
-enum class ResultadoDoCodigo { Aceito, Reservado, NaoCadastrado };
+// What an item entry on the screen and the provider answer for a reserved or unknown code.
 inline constexpr auto MsgReservado = "Reservado para Lançamentos de uso Exclusivo do Sistema!";
 inline constexpr auto MsgNaoCadastrado = "Lançamento não Cadastrado!";
 
