@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintDialog>
@@ -45,6 +46,22 @@ QString CapturaTelaArquivo(QWidget *)
     if (imagem.isNull() || !imagem.save(caminho, "JPEG"))
         throw std::runtime_error(("Não foi possível gravar " + caminho).toStdString());
     return caminho;
+}
+
+bool TeclaComumDaTela(QWidget *tela, const QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        tela->close();
+        return true;
+    }
+    if (e->key() != Qt::Key_K || !(e->modifiers() & Qt::ControlModifier))
+        return false;
+    try {
+        CapturaTela(tela);
+    } catch (const std::exception &x) {
+        ui::showMessage(QString::fromUtf8(x.what()));
+    }
+    return true;
 }
 
 void CapturaTela(QWidget *naoUsado)

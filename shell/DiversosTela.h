@@ -8,6 +8,8 @@ class QWidget;
 class QLabel;
 class QListWidget;
 
+class QKeyEvent;
+
 namespace cv::shell {
 
 // Saves the active window as "IMG<ddmmyyyy><hhnnss>.jpeg" in the installation's "img"
@@ -15,6 +17,9 @@ namespace cv::shell {
 // picture cannot be written.
 void CapturaTela(QWidget *naoUsado = nullptr);
 QString CapturaTelaArquivo(QWidget *naoUsado = nullptr);   // the same without the message
+// The keys every work screen shares: Escape closes `tela`, Ctrl+K captures it (a failure is
+// shown). True when the key was one of them.
+bool TeclaComumDaTela(QWidget *tela, const QKeyEvent *e);
 // Opens <program folder>/<ArquivoDeAjuda>.chm in the desktop's viewer.
 void AbreAjuda(const QString &ArquivoDeAjuda, const QString &Topico);
 void CentralizaForm(QWidget *Form, QWidget *Imagem = nullptr);

@@ -14,6 +14,7 @@
 #include "billoflading/TelasEmLote.h"
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "contracts/ContratoDeFreteVRK.h"
+#include "contracts/carriers/ContaCorrenteTela.h"
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "cte/CTe.h"
@@ -111,6 +112,7 @@ void registraTelasDoMenu()
     cv::cte::registraTelaGerenciaXML();
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::contracts::carriers::registraTelasDePedagio();
+    cv::contracts::carriers::registraTelasDaContaCorrente();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();

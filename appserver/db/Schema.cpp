@@ -293,8 +293,11 @@ const QList<RuledTable> &ruledTables()
         // pickup occurrences: numbers, user and the list link only through their provider
         l += tables({"ColetaOcorrencia", "ColetaOcorrenciaHst"}, w({"DataSetProvider_ColOco"}));
         // the carriers' current account: system movements and codes are the server's
-        l += tables({"MovimentoDeAutonomo"}, w({"DataSetProvider_MovDeAutonomo"}));
-        l += tables({"MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomoCC"}));
+        l += tables({"MovimentoDeAutonomo", "MovimentoDeAutonomoCC"}, w({"DataSetProvider_MovDeAutonomo"}));
+        // the posting codes: the server's codes, the system's fifty kept by the register's rules
+        l += tables({"ContaCorrenteParaFrete"}, w({"DataSetProvider_ContaCorrenteParaFrete"}));
+        // a movement's lists and the automatic postings' schedules: only the server writes them
+        l += tables({"MovimentoDeAutonomoRE", "LancamentoAutomaticoAutonomo"}, {});
         // the moves a user agreed to between open lists
         l += tables({"RelacaoDeEntregaMudanca"}, {});
         // receivables: amounts, states, entries, links and batches only through billing's
