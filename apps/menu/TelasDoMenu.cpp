@@ -3,6 +3,7 @@
 #include "billing/manutencao/TelasDaManutencao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
+#include "collection/screens/ImpressaoDeBloquetos.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -125,6 +126,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
     cv::billing::registraTelasDaManutencaoDeFaturas();
+    cv::collection::screens::registraTelasDeCobranca();
 }
 
 } // namespace cv::apps

@@ -126,6 +126,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},
+        {"0418", "0400", "Financeiro", "Impressão de Bloquetos", "001.018", "Form_ImpressaoDeBloquetos"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},
