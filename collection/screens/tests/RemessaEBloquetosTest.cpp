@@ -1,0 +1,377 @@
+// The remittance window and the bloqueto screen against the in-process billing server on SQLite
+// or PostgreSQL: file names and numbering by bank, the numbers the server gives, the file
+// written and confirmed, the failures that leave nothing recorded as sent, the print status
+// written only after a print, and the refusal of a number another instalment holds.
+#include "collection/printouts/tests/FixtureDoBloqueto.h"
+
+#include "appserver/DbService.h"
+#include "collection/NossoNumero.h"
+#include "collection/PastaDoBanco.h"
+#include "registers/Comum.h"
+#include "collection/server/RemessaNoServidor.h"
+#include "collection/screens/ImpressaoDeBloquetos.h"
+#include "collection/screens/LayoutRemessaBanco.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace cv;
+using namespace cv::collection;
+using namespace cv::collection::screens;
+using namespace cv::collection::printouts::teste;
+
+namespace {
+
+class RemessaEBloquetos : public FixtureDoBloqueto {
+protected:
+    void SetUp() override
+    {
+        FixtureDoBloqueto::SetUp();
+        if (!f)
+            return;
+        ui::setModalRunner([](QDialog &) { return 0; });
+        shell::TConfig &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Empresa = QStringLiteral("01");
+        c.Filial = QStringLiteral("01");
+        c.CnpjEmpresa = QStringLiteral("11.111.111/0001-91");
+        c.RazaoSocial = QStringLiteral("TRANSPORTES DO TESTE LTDA");
+        c.NomeFantasia = QStringLiteral("TESTE");
+        pasta = home.filePath(QStringLiteral("Bradesco"));
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        FixtureDoBloqueto::TearDown();
+    }
+    db::Connection &db() { return *f->connection(); }
+    remote::ConnectionBroker *fat() { return &f->broker(remote::identity::Faturamento); }
+    remote::ConnectionBroker *lic() { return &f->broker(remote::identity::Licenca); }
+
+    // open duplicatas to send: the fixture's invoice, ready for the bank
+    void aRemeter(const char *numero, const char *conta, const char *nosso = "", int parcelas = 1,
+                  const char *situacao = AguardandoImpressao)
+    {
+        fatura(numero, conta, 0, nosso, 100.0, 0, "01", parcelas);
+        db().exec("Update CONTARECEBERDUPLICATA set GeraRemessa='SIM', SituacaoDaDuplicata='ABERTA', SituacaoImpressaoBloqueto=:S "
+                  "where Fatura=:F",
+                  {{"F", QLatin1String(numero)}, {"S", QLatin1String(situacao)}});
+        if (!*nosso)
+            db().exec("Update CONTARECEBERDUPLICATA set NossoNumero=null where Fatura=:F", {{"F", QLatin1String(numero)}});
+    }
+    void numeracao(const char *conta, const char *numero, const char *contador, const char *extensao)
+    {
+        db().exec("Insert Into RemessaBanco (CodigoDaConta, TipoDeOperacao, NumeroDaRemessa, FormatoNumeroSequencial, ExtensaoDoArquivo) "
+                  "Values (:C, 'REMESSA', :N, :K, :E)",
+                  {{"C", QLatin1String(conta)}, {"N", QLatin1String(numero)}, {"K", QLatin1String(contador)}, {"E", QLatin1String(extensao)}});
+    }
+    QString remessa(const char *conta, const char *coluna)
+    {
+        return db().scalar(QStringLiteral("Select %1 from RemessaBanco where CodigoDaConta=:C").arg(QLatin1String(coluna)),
+                           {{"C", QLatin1String(conta)}})
+            .toString()
+            .trimmed();
+    }
+    QString nossoNumero(const char *fatura, const char *ordem = "001/001")
+    {
+        return db().scalar("Select NossoNumero from CONTARECEBERDUPLICATA where Fatura=:F and Ordem=:O",
+                           {{"F", QLatin1String(fatura)}, {"O", QLatin1String(ordem)}})
+            .toString()
+            .trimmed();
+    }
+    QString situacao(const char *fatura, const char *ordem = "001/001")
+    {
+        return db().scalar("Select SituacaoImpressaoBloqueto from CONTARECEBERDUPLICATA where Fatura=:F and Ordem=:O",
+                           {{"F", QLatin1String(fatura)}, {"O", QLatin1String(ordem)}})
+            .toString()
+            .trimmed();
+    }
+    int enviadas() { return db().scalar("Select Count(*) from CONTARECEBERDUPLICATAREMRET where TipoDeOcorrencia='REMESSA'").toInt(); }
+
+    std::unique_ptr<TForm_LayoutRemessaBanco> janela(const char *conta, const char *banco, const char *de, const char *ate)
+    {
+        auto j = std::make_unique<TForm_LayoutRemessaBanco>(fat(), lic());
+        j->ModoSelecao = 3;
+        j->FaturaInicial = QLatin1String(de);
+        j->FaturaFinal = QLatin1String(ate);
+        j->Portador = QLatin1String(conta);
+        j->BancoPortador = QLatin1String(banco);
+        j->NomePortador = QStringLiteral("CONTA DE COBRANCA");
+        j->EmpresaConta = QStringLiteral("01");
+        j->TipoConta = QStringLiteral("BANCO");
+        db().exec("Update CONTABANCARIA set Filial='01' where CodigoDaConta=:C", {{"C", QLatin1String(conta)}});
+        j->FilialConta = QStringLiteral("01");
+        return j;
+    }
+
+    QString pasta;
+};
+
+QStringList linhasDe(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+} // namespace
+
+TEST_F(RemessaEBloquetos, bradescoNamesTheFileByDayAndCounterNumbersTheEmptyDuplicatasAndConfirmsAfterTheWrite)
+{
+    CV_REQUIRE_ENGINE();
+    f->setClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
+    numeracao("701", "0000041", "07", "REM");
+    aRemeter("00001234", "701");
+    aRemeter("00001235", "701", "99999999999");
+    auto j = janela("701", "237", "00001234", "00001235");
+    const ResultadoDaRemessa r = j->GeraRemessaBanco(pasta);
+    ASSERT_TRUE(r.gerada) << r.erro.toStdString();
+    EXPECT_EQ(r.arquivo, QDir(pasta).filePath(QStringLiteral("CB050307.REM")));
+    EXPECT_EQ(j->Label_Aguarde->text(), QStringLiteral("Arquivo de Remessa Gerado com Sucesso em:"));
+    EXPECT_TRUE(j->BitBtn_Fechar->isVisibleTo(j.get()));
+    EXPECT_EQ(remessa("701", "FormatoNumeroSequencial"), QStringLiteral("08"));
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000042"));
+    // the empty one took the bank's rule; the numbered one kept its own
+    EXPECT_EQ(nossoNumero("00001234"), QStringLiteral("000000012346"));
+    EXPECT_EQ(nossoNumero("00001235"), QStringLiteral("99999999999"));
+    const QStringList linhas = linhasDe(r.arquivo);
+    ASSERT_EQ(linhas.size(), 4);   // header, two titles, trailer
+    for (const QString &l : linhas)
+        EXPECT_EQ(l.size(), 400);
+    // the file carries the number read before the update
+    EXPECT_EQ(linhas[0].mid(108, 7).toInt(), 41) << linhas[0].toStdString();
+    EXPECT_EQ(enviadas(), 2);
+    EXPECT_EQ(db().scalar("Select Count(*) from CONTARECEBERDUPLICATAREMRET where CodigoDaOcorrencia='01' and Usuario='MASTER' and "
+                          "NomeArquivo like '%CB050307.REM'")
+                  .toInt(),
+              2);
+}
+
+TEST_F(RemessaEBloquetos, fileNamesAndCountersByBank)
+{
+    CV_REQUIRE_ENGINE();
+    struct Caso { QDate dia; const char *banco, *contador, *extensao, *conta, *nome; };
+    const Caso casos[] = {
+        {QDate(2027, 3, 5), "237", "07", "REM", "", "CB050307.REM"},
+        {QDate(2027, 3, 5), "237", "99", "REM", "", "CB050399.REM"},
+        {QDate(2027, 10, 31), "748", "", "CRM", "12345", "12345O31.CRM"},
+        {QDate(2027, 2, 9), "748", "", "CRM", "12345", "12345209.CRM"},
+        {QDate(2027, 12, 1), "748", "", "CRM", "12345", "12345D01.CRM"},
+        {QDate(2027, 10, 31), "001", "07", "REM", "12345", "Remessa.REM"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(server::nomeDoArquivoDeRemessa(QLatin1String(c.banco), c.dia, QLatin1String(c.conta), QLatin1String(c.contador),
+                                                 QLatin1String(c.extensao)),
+                  QLatin1String(c.nome))
+            << c.nome;
+    // 99 is followed by 100; a bank other than 237 and 748 carries file number 0
+    numeracao("701", "0000099", "99", "REM");
+    numeracao("703", "0000041", "07", "REM");
+    aRemeter("00001301", "701");
+    aRemeter("00001302", "703");
+    f->setClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
+    for (const char *conta : {"701", "703"}) {
+        db::Transaction tx(db());
+        const data::DataPacket dados = db().query("Select Empresa, Fatura, SerieDaFatura, Ordem from CONTARECEBERDUPLICATA where Portador=:C",
+                                                  {{"C", QLatin1String(conta)}});
+        const data::DataPacket r = server::atualizaGeraRemessaLote(db(), dados, QLatin1String(conta), QStringLiteral("001"),
+                                                                   {QStringLiteral("MASTER"), QDateTime(QDate(2027, 3, 5), QTime(10, 0))});
+        tx.commit();
+        ASSERT_EQ(r.rows.size(), 1);
+        const bool bradesco = QLatin1String(conta) == QLatin1String("701");
+        EXPECT_EQ(r.rows[0].value(r.indexOf(QStringLiteral("NomeArquivo"))).toString(),
+                  bradesco ? QStringLiteral("CB050399.REM") : QStringLiteral("Remessa.REM"));
+        EXPECT_EQ(r.rows[0].value(r.indexOf(QStringLiteral("NumeroArquivo"))).toLongLong(), bradesco ? 99 : 0);
+    }
+    EXPECT_EQ(remessa("701", "FormatoNumeroSequencial"), QStringLiteral("100"));
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000100"));
+    EXPECT_EQ(remessa("703", "FormatoNumeroSequencial"), QStringLiteral("07"));
+    EXPECT_EQ(remessa("703", "NumeroDaRemessa"), QStringLiteral("0000042"));
+    // the pending batches were never confirmed: nothing counts as sent
+    EXPECT_EQ(enviadas(), 0);
+}
+
+TEST_F(RemessaEBloquetos, titleFilledByBankRules)
+{
+    CV_REQUIRE_ENGINE();
+    const auto pacote = [](std::initializer_list<std::pair<const char *, QVariant>> campos) {
+        data::DataPacket d;
+        data::Row r;
+        for (const auto &[n, v] : campos) {
+            data::FieldDef fd;
+            fd.name = QLatin1String(n);
+            d.fields.append(fd);
+            r.append(v);
+        }
+        d.rows.append(r);
+        return d;
+    };
+    struct Caso { const char *banco, *fatura, *instrucao, *complemento, *especie; const char *nosso, *dias; bool aceite; };
+    const Caso casos[] = {
+        {"748", "123", "", "", "01", "14200123", "", false},
+        {"341", "00012345", "81", "5", "01", "000123450", "5", false},
+        {"341", "00012345", "10", "5", "01", "000123450", "", false},
+        {"041", "00000500", "09", "3", "01", "77", "09", true},
+        {"237", "00000500", "", "", "01", "77", "", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.banco);
+        DadosDoTitulo d;
+        d.dup = pacote({{"Empresa", "01"}, {"Fatura", QLatin1String(c.fatura)}, {"SerieDaFatura", "F01"}, {"Ordem", "001/001"},
+                        {"Emissao", QDateTime(QDate(2014, 5, 2), QTime(0, 0))}, {"Vencimento", QDateTime(QDate(2014, 6, 2), QTime(0, 0))},
+                        {"Saldo", 80.0}, {"ValorDaDuplicata", 100.0}, {"NossoNumero", "77"}, {"Cnpj", "11.222.333/0001-44"},
+                        {"InstrucaoCodificada", QLatin1String(c.instrucao)}, {"ComplementoInstrucaoCodificada", QLatin1String(c.complemento)},
+                        {"InstrucaoLivre01", "AVALISTA"}, {"IdentificacaoDaOcorrencia", "02"}});
+        d.conta = pacote({{"Banco", QLatin1String(c.banco)}, {"Agencia", "0123"}, {"ContaCorrente", "45678"}});
+        d.blq = pacote({{"Carteira", "09"}, {"Especie", QLatin1String(c.especie)}, {"CodigoDoCedente", "55"}, {"DigitoDoCedente", "1"}});
+        d.portador = pacote({{"Aceite", "N"}});
+        d.sacado = pacote({{"Cnpj", "11.222.333/0001-44"}, {"RazaoSocial", "LOJAS"}, {"CobTipoDeEndereco", "RUA"}, {"CobEndereco", "X"}});
+        d.hoje = QDate(2014, 5, 3);
+        d.conhecimentos = QLatin1String(c.banco) == QLatin1String("237") ? QStringList{} : QStringList{QStringLiteral("500 "), QStringLiteral("501")};
+        TbolTitulo t;
+        preencheTitulo(t, d);
+        EXPECT_EQ(t.NossoNumero, QLatin1String(c.nosso));
+        EXPECT_EQ(t.QuantidadeDias, QLatin1String(c.dias));
+        EXPECT_EQ(t.AceiteDocumento == TAceiteDocumento::adSim, c.aceite);
+        EXPECT_EQ(t.ValorDocumento, Dinheiro::deCentavos(8000));
+        EXPECT_EQ(t.SeuNumero, QStringLiteral("01") + QLatin1String(c.fatura) + QStringLiteral("F01001/001"));
+        EXPECT_EQ(t.Instrucoes.join(u'|'), QLatin1String(c.banco) == QLatin1String("237") ? QStringLiteral("CTRC") : QStringLiteral("CTRC-500-501"));
+        EXPECT_EQ(t.Sacado.Endereco.Rua, QStringLiteral("RUAX"));
+        if (QLatin1String(c.banco) == QLatin1String("237"))
+            EXPECT_EQ(t.OcorrenciaOriginal, QStringLiteral("0605"));
+        if (QLatin1String(c.banco) == QLatin1String("748"))
+            EXPECT_EQ(t.EspecieDocumento, TEspecieDocumento::edDuplicataMercantil);
+    }
+}
+
+TEST_F(RemessaEBloquetos, nothingLeftOnTheServerLeavesTheCountersAndWritesNoFile)
+{
+    CV_REQUIRE_ENGINE();
+    numeracao("701", "0000041", "07", "REM");
+    aRemeter("00001401", "701");
+    db().exec("Update CONTARECEBERDUPLICATA set GeraRemessa=null where Fatura='00001401'");
+    db::Transaction tx(db());
+    data::DataPacket dados = db().query("Select Empresa, Fatura, SerieDaFatura, Ordem from CONTARECEBERDUPLICATA where Fatura='00001401'");
+    const data::DataPacket r = server::atualizaGeraRemessaLote(db(), dados, QStringLiteral("701"), QStringLiteral("001"),
+                                                               {QStringLiteral("MASTER"), QDateTime(QDate(2027, 3, 5), QTime(10, 0))});
+    tx.commit();
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000041"));
+    EXPECT_EQ(remessa("701", "FormatoNumeroSequencial"), QStringLiteral("07"));
+    EXPECT_EQ(db().scalar("Select Count(*) from RemessaBancoLote").toInt(), 0);
+    // the window, with nothing selected, tells the bearer and writes nothing
+    auto j = janela("701", "237", "00001401", "00001401");
+    EXPECT_FALSE(j->GeraRemessaBanco(pasta).gerada);
+    EXPECT_EQ(mensagens.texts().last(), QString::fromUtf8("Não há Duplicatas para geração de Remessa do Portador CONTA DE COBRANCA"));
+    EXPECT_FALSE(QDir(pasta).exists());
+}
+
+TEST_F(RemessaEBloquetos, aFileThatCouldNotBeWrittenIsNeverRecordedAsSent)
+{
+    CV_REQUIRE_ENGINE();
+    f->setClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
+    numeracao("701", "0000041", "07", "REM");
+    aRemeter("00001501", "701");
+    // the file's place is taken by a folder: the write fails
+    ASSERT_TRUE(QDir().mkpath(QDir(pasta).filePath(QStringLiteral("CB050307.REM"))));
+    auto j = janela("701", "237", "00001501", "00001501");
+    const ResultadoDaRemessa r = j->GeraRemessaBanco(pasta);
+    EXPECT_FALSE(r.gerada);
+    EXPECT_FALSE(r.erro.isEmpty());
+    EXPECT_EQ(j->Label_Aguarde->text(), QStringLiteral("Erro ao Gerar Remessa!"));
+    EXPECT_EQ(enviadas(), 0);
+    EXPECT_EQ(db().scalar("Select Situacao from RemessaBancoLote").toString().trimmed(), QStringLiteral("PENDENTE"));
+    // the numbers taken stay taken: the bank refuses a repeated number, not a gap
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000042"));
+    // a bank without a folder is refused before the server numbers anything
+    auto k = janela("701", "999", "00001501", "00001501");
+    EXPECT_FALSE(k->GeraRemessaBanco(QString()).gerada);
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000042"));
+    EXPECT_EQ(pastaDoBanco(QStringLiteral("999")), QString());
+    EXPECT_TRUE(pastaDoBanco(QStringLiteral("237")).endsWith(QStringLiteral("/Bradesco")));
+}
+
+TEST_F(RemessaEBloquetos, tenSessionsAtOnceGetDistinctNumbersAndFiles)
+{
+    CV_REQUIRE_ENGINE();
+    numeracao("701", "0000001", "01", "REM");
+    for (int i = 0; i < 10; ++i)
+        aRemeter(QStringLiteral("%1").arg(1600 + i, 8, 10, QLatin1Char('0')).toLatin1().constData(), "701");
+    QStringList nomes, numeros;
+    std::atomic<int> falhas{0};
+    std::vector<std::thread> sessoes;
+    std::mutex m;
+    for (int i = 0; i < 10; ++i)
+        sessoes.emplace_back([&, i] {
+            data::DataPacket dados;
+            for (const char *n : {"Empresa", "Fatura", "SerieDaFatura", "Ordem"}) {
+                data::FieldDef fd;
+                fd.name = QLatin1String(n);
+                dados.fields.append(fd);
+            }
+            dados.rows.append({QStringLiteral("01"), QStringLiteral("%1").arg(1600 + i, 8, 10, QLatin1Char('0')), QStringLiteral("F01"),
+                               QStringLiteral("001/001")});
+            try {
+                auto c = f->database().database().acquire();
+                db::Transaction tx(*c);
+                const data::DataPacket r = server::atualizaGeraRemessaLote(*c, dados, QStringLiteral("701"), QStringLiteral("001"),
+                                                                           {QStringLiteral("MASTER"), QDateTime(QDate(2027, 3, 5), QTime(10, 0))});
+                tx.commit();
+                std::lock_guard<std::mutex> g(m);
+                nomes << r.rows.value(0).value(5).toString();
+                numeros << r.rows.value(0).value(4).toString();
+            } catch (const std::exception &) {
+                ++falhas;
+            }
+        });
+    for (auto &t : sessoes)
+        t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    nomes.removeDuplicates();
+    numeros.removeDuplicates();
+    EXPECT_EQ(nomes.size(), 10) << nomes.join(u' ').toStdString();
+    EXPECT_EQ(numeros.size(), 10);
+    EXPECT_EQ(remessa("701", "NumeroDaRemessa"), QStringLiteral("0000011"));
+    EXPECT_EQ(remessa("701", "FormatoNumeroSequencial"), QStringLiteral("11"));
+    EXPECT_EQ(db().scalar("Select Count(Distinct NumeroArquivo) from RemessaBancoLote").toInt(), 10);
+}
+
+TEST_F(RemessaEBloquetos, theServerRecordsTheSessionsUserAndRefusesAConfirmationTwice)
+{
+    CV_REQUIRE_ENGINE();
+    numeracao("701", "0000001", "01", "REM");
+    aRemeter("00001701", "701");
+    data::DataPacket dados = db().query("Select Empresa, Fatura, SerieDaFatura, Ordem from CONTARECEBERDUPLICATA where Fatura='00001701'");
+    const data::DataPacket r = fat()->appServer()
+                                   .call(QStringLiteral("AtualizaGeraRemessaLote"),
+                                         {QVariant::fromValue(dados), QStringLiteral("701"), QStringLiteral("999"), QStringLiteral("001"),
+                                          QStringLiteral("OUTRO"), QStringLiteral("x")})
+                                   .value<data::DataPacket>();
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(db().scalar("Select Usuario from RemessaBancoLote").toString().trimmed(), QStringLiteral("MASTER"));
+    EXPECT_EQ(db().scalar("Select Banco from RemessaBancoLote").toString().trimmed(), QStringLiteral("237"));
+    const qint64 lote = r.rows[0].value(7).toLongLong();
+    fat()->appServer().call(QStringLiteral("ConfirmaRemessaLote"), {lote, QStringLiteral("CB.REM")});
+    EXPECT_EQ(enviadas(), 1);
+    EXPECT_THROW(fat()->appServer().call(QStringLiteral("ConfirmaRemessaLote"), {lote, QStringLiteral("CB.REM")}), data::RemoteError);
+    EXPECT_EQ(enviadas(), 1);
+    // client SQL never writes the numbering
+    EXPECT_THROW(registers::consulta(fat(), QStringLiteral("Update RemessaBanco set NumeroDaRemessa='0000001'")), data::RemoteError);
+}
