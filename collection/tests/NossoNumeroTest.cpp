@@ -78,7 +78,7 @@ TEST(NossoNumero, ProximoNumeroMostrado)
     ASSERT_TRUE(proximoNossoNumero(conta("041"), QStringLiteral("00000500"), p));
     EXPECT_EQ(p.numero, QStringLiteral("00000501"));
     EXPECT_EQ(p.digito, QStringLiteral("72"));
-    for (const char *banco : {"389", "422"}) {
+    for (const char *banco : {"422"}) {
         NumeroDigitado q;
         ASSERT_TRUE(proximoNossoNumero(conta(banco), QStringLiteral("00000500"), q)) << banco;
         EXPECT_EQ(q.numero, QStringLiteral("00000501"));

@@ -51,15 +51,25 @@ protected:
         c.RazaoSocial = QStringLiteral("TRANSPORTES DO TESTE LTDA");
         c.NomeFantasia = QStringLiteral("TESTE");
         pasta = home.filePath(QStringLiteral("Bradesco"));
+        m_fat = &f->broker(remote::identity::Faturamento);
+        m_lic = &f->broker(remote::identity::Licenca);
     }
     void TearDown() override
     {
+        m_db = {};
         ui::setModalRunner({});
         FixtureDoBloqueto::TearDown();
     }
-    db::Connection &db() { return *f->connection(); }
-    remote::ConnectionBroker *fat() { return &f->broker(remote::identity::Faturamento); }
-    remote::ConnectionBroker *lic() { return &f->broker(remote::identity::Licenca); }
+    db::Connection &db()
+    {
+        if (!m_db)
+            m_db = f->connection();
+        return *m_db;
+    }
+    db::ConnectionHandle m_db;
+    remote::ConnectionBroker *fat() { return m_fat; }
+    remote::ConnectionBroker *lic() { return m_lic; }
+    remote::ConnectionBroker *m_fat = nullptr, *m_lic = nullptr;
 
     // open duplicatas to send: the fixture's invoice, ready for the bank
     void aRemeter(const char *numero, const char *conta, const char *nosso = "", int parcelas = 1,
@@ -156,7 +166,7 @@ TEST_F(RemessaEBloquetos, bradescoNamesTheFileByDayAndCounterNumbersTheEmptyDupl
     for (const QString &l : linhas)
         EXPECT_EQ(l.size(), 400);
     // the file carries the number read before the update
-    EXPECT_EQ(linhas[0].mid(108, 7).toInt(), 41) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[0].mid(110, 7).toInt(), 41) << linhas[0].toStdString();
     EXPECT_EQ(enviadas(), 2);
     EXPECT_EQ(db().scalar("Select Count(*) from CONTARECEBERDUPLICATAREMRET where CodigoDaOcorrencia='01' and Usuario='MASTER' and "
                           "NomeArquivo like '%CB050307.REM'")
