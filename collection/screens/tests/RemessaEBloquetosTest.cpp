@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -384,4 +386,140 @@ TEST_F(RemessaEBloquetos, theServerRecordsTheSessionsUserAndRefusesAConfirmation
     EXPECT_EQ(enviadas(), 1);
     // client SQL never writes the numbering
     EXPECT_THROW(registers::consulta(fat(), QStringLiteral("Update RemessaBanco set NumeroDaRemessa='0000001'")), data::RemoteError);
+}
+
+namespace {
+
+class TelaDeBloquetos : public RemessaEBloquetos {
+protected:
+    std::unique_ptr<TForm_ImpressaoDeBloquetos> tela(const char *conta)
+    {
+        auto t = std::make_unique<TForm_ImpressaoDeBloquetos>(fat(), lic());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(t->ClientDataSet_Conta->locate(QStringLiteral("CodigoDaConta"), QLatin1String(conta)));
+        t->mudaConta();
+        return t;
+    }
+    void porFatura(TForm_ImpressaoDeBloquetos &t, const char *de, const char *ate)
+    {
+        t.ComboBox_Pesquisa->setCurrentIndex(1);
+        t.Edit_FaturaInicial->setText(QLatin1String(de));
+        t.Edit_FaturaFinal->setText(QLatin1String(ate));
+        t.Pesquisar();
+    }
+    void contaDoItau()
+    {
+        db().exec("Insert Into CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Agencia, ContaCorrente, Empresa) Values "
+                  "('799', 'BANCO', 'ITAU COBRANCA', '341', '0123', '45678', '01')");
+        db().exec("Insert Into CONTABANCARIABLOQUETO (CodigoDaConta, Sequencia, Carteira, Aceite, CodigoDoCedente, TipoImpressao, "
+                  "TipoDeBloqueto) Values ('799', '001', '109', 'N', '12345', 'IMPRESSO (LASER)', 'PADRAO')");
+    }
+};
+
+} // namespace
+
+TEST_F(TelaDeBloquetos, aCancelledPrintLeavesTheDuplicataWaitingWithItsNumberAndAPrintedOneIsMarked)
+{
+    CV_REQUIRE_ENGINE();
+    aRemeter("00001801", "701");
+    auto t = tela("701");
+    EXPECT_EQ(t->Edit_Serie->text(), QStringLiteral("F01"));
+    t->Pesquisar();
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 1);
+    const QString esperado =
+        nossoNumeroDaDuplicata({QStringLiteral("237"), QLatin1String(ImpressoLaser), {}, {}, {}}, {QStringLiteral("00001801"), {}, {}, {}}).numero;
+    print::setPagePrintHook([](const print::PageDocument &, const QString &) { return false; });
+    t->Imprimir();
+    EXPECT_EQ(situacao("00001801"), QLatin1String(AguardandoImpressao));
+    EXPECT_EQ(nossoNumero("00001801"), esperado);
+    EXPECT_TRUE(mensagens.texts().last().startsWith(QString::fromUtf8("Bloqueto não Impresso, "))) << mensagens.texts().last().toStdString();
+    print::setPagePrintHook([this](const print::PageDocument &d, const QString &) {
+        paginasImpressas << d;
+        return true;
+    });
+    t->Imprimir();
+    EXPECT_EQ(situacao("00001801"), QLatin1String(BloquetoImpresso));
+    EXPECT_EQ(nossoNumero("00001801"), esperado);
+    EXPECT_EQ(paginasImpressas.size(), 1);
+    EXPECT_EQ(t->ClientDataSet_Duplicatas->fieldByName(QStringLiteral("SituacaoImpressaoBloqueto"))->asString().trimmed(),
+              QLatin1String(BloquetoImpresso));
+}
+
+TEST_F(TelaDeBloquetos, anInstalmentGetsItsOwnNumberAndARuleGivingTheSameNumberIsRefusedNamingTheHolder)
+{
+    CV_REQUIRE_ENGINE();
+    contaDoItau();
+    aRemeter("00002001", "799", "", 3);
+    auto t = tela("799");
+    porFatura(*t, "00002001", "00002001");
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 3);
+    t->CheckBox_SomenteMarcado->setChecked(true);
+    t->ClientDataSet_Duplicatas->setRecNo(2);
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->fieldByName(QStringLiteral("Ordem"))->asString(), QStringLiteral("002/003"));
+    t->Imprimir();
+    // 0123 45678 109 00002001 weighted 1, 2 from the left: 49, digit 1
+    EXPECT_EQ(nossoNumero("00002001", "002/003"), QStringLiteral("000020011"));
+    EXPECT_EQ(situacao("00002001", "002/003"), QLatin1String(BloquetoImpresso));
+    EXPECT_EQ(nossoNumero("00002001", "001/001"), QString());
+    t->ClientDataSet_Duplicatas->setRecNo(1);
+    t->Imprimir();
+    EXPECT_TRUE(mensagens.texts().last().contains(QStringLiteral("01-00002001-F01-002/003"))) << mensagens.texts().last().toStdString();
+    EXPECT_EQ(nossoNumero("00002001", "001/003"), QString());
+    EXPECT_EQ(situacao("00002001", "001/003"), QLatin1String(AguardandoImpressao));
+    EXPECT_EQ(paginasImpressas.size(), 1);
+}
+
+TEST_F(TelaDeBloquetos, onlyTheMarkedRowPrintsAndAPrePrintedAccountWantsItsNextNumber)
+{
+    CV_REQUIRE_ENGINE();
+    for (int i = 0; i < 6; ++i)
+        aRemeter(QStringLiteral("%1").arg(1900 + i, 8, 10, QLatin1Char('0')).toLatin1().constData(), "701");
+    auto t = tela("701");
+    t->Pesquisar();
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 6);
+    EXPECT_EQ(t->Edit_Total->text(), QStringLiteral("6"));
+    t->CheckBox_SomenteMarcado->setChecked(true);
+    EXPECT_FALSE(t->ProgressBar->isVisibleTo(t.get()));
+    t->ClientDataSet_Duplicatas->setRecNo(5);
+    t->Imprimir();
+    EXPECT_EQ(paginasImpressas.size(), 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(situacao(QStringLiteral("%1").arg(1900 + i, 8, 10, QLatin1Char('0')).toLatin1().constData()),
+                  QLatin1String(i == 4 ? BloquetoImpresso : AguardandoImpressao))
+            << i;
+    // a pre-printed account shows the number group and asks for the next number first
+    aRemeter("00001950", "708");
+    auto p = tela("708");
+    EXPECT_TRUE(p->GroupBox_NossoNumero->isVisibleTo(p.get()));
+    EXPECT_FALSE(p->RadioGroup_TipoDeBloqueto->isVisibleTo(p.get()));
+    p->Pesquisar();
+    p->Imprimir();
+    EXPECT_EQ(mensagens.texts().last(), QString::fromUtf8("Digite o Código do Proximo Nosso Numero a ser Impresso!"));
+    EXPECT_EQ(situacao("00001950"), QLatin1String(AguardandoImpressao));
+    EXPECT_EQ(nossoNumero("00001950"), QString());
+    // the remittance asks for its own selection
+    p->GerarRemessa();
+    EXPECT_EQ(mensagens.texts().last(),
+              QString::fromUtf8("Para Gerar Remessa, selecione o item \"FATURAS PARA REMESSA\" na caixa de seleção."));
+}
+
+TEST_F(TelaDeBloquetos, theRemittanceFromTheScreenWritesIntoTheBanksFolder)
+{
+    CV_REQUIRE_ENGINE();
+    f->setClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
+    numeracao("701", "0000041", "07", "REM");
+    aRemeter("00002101", "701", "", 1, BloquetoImpresso);
+    db().exec("Update CONTABANCARIA set Filial='01' where CodigoDaConta='701'");
+    auto t = tela("701");
+    t->ComboBox_Pesquisa->setCurrentIndex(3);
+    EXPECT_TRUE(t->BitBtn_GerarRemessa->isEnabled());
+    t->Edit_FaturaInicial->setText(QStringLiteral("00002101"));
+    t->Edit_FaturaFinal->setText(QStringLiteral("00002101"));
+    t->Pesquisar();
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 1);
+    EXPECT_EQ(t->Edit_ValorRemessa->text(), QStringLiteral("100,00"));
+    t->GerarRemessa();
+    const QString arquivo = QDir(home.path()).filePath(QStringLiteral("Bradesco/CB050307.REM"));
+    EXPECT_TRUE(QFile::exists(arquivo)) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_EQ(enviadas(), 1);
 }
