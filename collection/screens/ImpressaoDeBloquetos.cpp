@@ -97,13 +97,17 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
     auto *hl = new QHBoxLayout(Panel_Lote);
     ComboBox_Lote = nomeado(new QComboBox(Panel_Lote), "ComboBox_Lote");
     hl->addWidget(ComboBox_Lote);
-    pesquisa->addWidget(Panel_Lote);
+    pesquisa->addWidget(BitBtn_Pesquisar = registers::novoBotao(this, "BitBtn_Pesquisar", QStringLiteral("Pesquisar")));
+    pesquisa->addStretch(1);
+    v->addLayout(pesquisa);
+    auto *paineis = new QHBoxLayout;
+    paineis->addWidget(Panel_Lote);
     Panel_Fatura = nomeado(new QGroupBox(QStringLiteral("Fatura"), this), "Panel_Fatura");
     auto *hf = new QHBoxLayout(Panel_Fatura);
     const auto edit = [&](const char *nome, const char *rotulo, int largura) {
         hf->addWidget(new QLabel(t(rotulo), Panel_Fatura));
         auto *e = nomeado(new QLineEdit(Panel_Fatura), nome);
-        e->setMaximumWidth(largura);
+        e->setFixedWidth(largura);
         hf->addWidget(e);
         return e;
     };
@@ -111,17 +115,15 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
     Edit_Serie = edit("Edit_Serie", "Série", 50);
     Edit_FaturaInicial = edit("Edit_FaturaInicial", "Fatura Inicial", 90);
     Edit_FaturaFinal = edit("Edit_FaturaFinal", "Final", 90);
-    pesquisa->addWidget(Panel_Fatura);
+    paineis->addWidget(Panel_Fatura);
     Label_ValorRemessa = nomeado(new QLabel(QStringLiteral("Valor da Remessa R$"), this), "Label_ValorRemessa");
     Edit_ValorRemessa = nomeado(new QLineEdit(this), "Edit_ValorRemessa");
     Edit_ValorRemessa->setReadOnly(true);
-    Edit_ValorRemessa->setMaximumWidth(110);
-    pesquisa->addWidget(Label_ValorRemessa);
-    pesquisa->addWidget(Edit_ValorRemessa);
-    BitBtn_Pesquisar = registers::novoBotao(this, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
-    pesquisa->addWidget(BitBtn_Pesquisar);
-    pesquisa->addStretch(1);
-    v->addLayout(pesquisa);
+    Edit_ValorRemessa->setFixedWidth(110);
+    paineis->addWidget(Label_ValorRemessa);
+    paineis->addWidget(Edit_ValorRemessa);
+    paineis->addStretch(1);
+    v->addLayout(paineis);
 
     auto *opcoes = new QHBoxLayout;
     GroupBox_NossoNumero = nomeado(new QGroupBox(t("Próximo Nosso Número"), this), "GroupBox_NossoNumero");
@@ -209,10 +211,12 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
         ClientDataSet_Conta->next();
         mudaConta();
     });
-    connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, [this] {
+    const auto inicialNaFinal = [this] {
         Edit_FaturaInicial->setText(zeros8(Edit_FaturaInicial->text()));
         Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
-    });
+    };
+    connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, inicialNaFinal);
+    connect(Edit_Empresa, &QLineEdit::editingFinished, this, inicialNaFinal);
     connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this, [this] { Edit_FaturaFinal->setText(zeros8(Edit_FaturaFinal->text())); });
     connect(Edit_NossoNumero, &QLineEdit::editingFinished, this, [this] { SaidaDoNossoNumero(); });
 
