@@ -117,3 +117,19 @@ inline constexpr auto BloquetosParaRemessa =
     "Dup.SituacaoImpressaoBloqueto='BLOQUETO IMPRESSO' and Dup.GeraRemessa='SIM' Order By Dup.Empresa, Dup.Fatura";
 
 }  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The installation's own bloqueto: one duplicata with its invoice, payer, the account's
+// instructions and the invoice's first bill of lading.
+inline constexpr auto BloquetoDoCliente =
+    "Select Dup.Vencimento, Fat.Emissao, Dup.Fatura, Dup.SerieDaFatura, Dup.Saldo, Dup.ValorJurosAoDia, Cli.RazaoSocial, Cli.Cnpj, "
+    "Cli.CobTipoDeEndereco, Cli.CobEndereco, Cli.CobNumero, Cli.CobCidade, Cli.CobUf, Cli.CobCep, Blq.InstrucaoLivre01, "
+    "Blq.InstrucaoLivre02, Blq.InstrucaoLivre03, Blq.InstrucaoLivre04, (Select Min(C.Conhecimento) From CONTARECEBERCONHECIMENTO CRC "
+    "join CONHECIMENTO C on (CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) where CRC.Empresa=Dup.Empresa and "
+    "CRC.Fatura=Dup.Fatura and CRC.SerieDaFatura=Dup.SerieDaFatura) as PrimeiroConhecimento From CONTARECEBERDUPLICATA Dup join "
+    "CONTARECEBER Fat on (Fat.Empresa=Dup.Empresa and Fat.Fatura=Dup.Fatura and Fat.SerieDaFatura=Dup.SerieDaFatura) join CLIENTE Cli "
+    "on (Cli.Cnpj=Fat.Cnpj) left join CONTABANCARIABLOQUETO Blq on (Blq.CodigoDaConta=:Conta and Blq.Sequencia='001') where "
+    "Dup.Empresa=:Empresa and Dup.SerieDaFatura=:Serie and Dup.Fatura=:Fatura and Dup.Ordem=:Ordem";
+
+}  // namespace cv::collection::consultas

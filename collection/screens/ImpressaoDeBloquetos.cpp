@@ -1,6 +1,8 @@
 #include "collection/screens/ImpressaoDeBloquetos.h"
 
 #include "collection/Consultas.h"
+#include "collection/Instalacao.h"
+#include "collection/screens/BloquetoDoCliente.h"
 #include "collection/PastaDoBanco.h"
 #include "collection/printouts/ImprimeBloqueto.h"
 #include "collection/screens/LayoutRemessaBanco.h"
@@ -189,7 +191,7 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
     v->addLayout(rodape);
 
     Edit_Empresa->setText(cfg.Empresa);
-    Edit_Serie->setText((cfg.NomeFantasia.trimmed() == QLatin1String("VANTOREL") ? QStringLiteral("M") : QStringLiteral("F")) + cfg.Filial);
+    Edit_Serie->setText((instalacao::serieMNosBloquetos(cfg) ? QStringLiteral("M") : QStringLiteral("F")) + cfg.Filial);
     for (const data::Row &r : registers::consulta(m_faturamento, QLatin1String(consultas::LotesDoBloqueto)).rows)
         ComboBox_Lote->addItem(r.value(0).toString().trimmed());
 
@@ -399,8 +401,36 @@ bool TForm_ImpressaoDeBloquetos::imprimeLinha()
     return false;
 }
 
+bool TForm_ImpressaoDeBloquetos::imprimeDoCliente()
+{
+    auto *registro = registers::novoDataSet(this, "ClientDataSet_BloquetoDoCliente", m_faturamento,
+                                            QStringLiteral("DataSetProvider_Geral"), QLatin1String(consultas::BloquetoDoCliente));
+    registro->setParam(QStringLiteral("Conta"), daConta("CodigoDaConta").trimmed());
+    registro->setParam(QStringLiteral("Empresa"), daLinha("Empresa").trimmed());
+    registro->setParam(QStringLiteral("Serie"), daLinha("SerieDaFatura").trimmed());
+    registro->setParam(QStringLiteral("Fatura"), daLinha("Fatura").trimmed());
+    registro->setParam(QStringLiteral("Ordem"), daLinha("Ordem").trimmed());
+    registro->open();
+    const bool impresso = !registro->isEmpty() && imprimeBloquetoDoCliente(registro);
+    registro->deleteLater();
+    return impresso;
+}
+
 void TForm_ImpressaoDeBloquetos::Imprimir()
 {
+    // this installation prints its own form for the rows and records nothing
+    if (instalacao::bloquetoProprioNaImpressao(shell::Config())) {
+        if (!ClientDataSet_Duplicatas->active() || ClientDataSet_Duplicatas->isEmpty())
+            return;
+        if (!CheckBox_SomenteMarcado->isChecked())
+            ClientDataSet_Duplicatas->first();
+        do {
+            if (!imprimeDoCliente() || CheckBox_SomenteMarcado->isChecked())
+                return;
+            ClientDataSet_Duplicatas->next();
+        } while (!ClientDataSet_Duplicatas->eof());
+        return;
+    }
     if (!ClientDataSet_Duplicatas->active() || ClientDataSet_Duplicatas->isEmpty()) {
         ui::showMessage(t("Não há Registros para serem Impressos"));
         return;

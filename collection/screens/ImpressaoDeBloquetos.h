@@ -70,6 +70,7 @@ private:
     QString daLinha(const char *campo) const;
     ContaDoNossoNumero regraDaConta() const;
     bool imprimeLinha();
+    bool imprimeDoCliente();
     remote::ConnectionBroker *m_faturamento, *m_licenca;
     bool m_numeroAceito = false;
 };

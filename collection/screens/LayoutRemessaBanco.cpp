@@ -1,6 +1,7 @@
 #include "collection/screens/LayoutRemessaBanco.h"
 
 #include "collection/Consultas.h"
+#include "collection/Instalacao.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Rotinas.h"
 #include "platform/data/Provider.h"
@@ -166,7 +167,7 @@ void preencheTitulo(TbolTitulo &t, const DadosDoTitulo &d)
     if (banco == QLatin1String("237")) {
         t.OcorrenciaOriginal = QStringLiteral("0605");
     } else if (banco == QLatin1String("041")) {
-        if (s.NomeFantasia.trimmed().startsWith(QLatin1String("PORVENDIL"))) {
+        if (instalacao::ocorrenciaPelaCarteiraNoBanrisul(s)) {
             const QString carteira = txt(d.blq, 0, "Carteira").trimmed();
             if (carteira == QLatin1String("1"))
                 t.OcorrenciaOriginal = QStringLiteral("01  ");

@@ -12,7 +12,9 @@
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/LayoutRemessaBanco.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/TextRender.h"
 #include "platform/ui/ModalRunner.h"
+#include "tests/support/GoldenGrid.h"
 #include "shell/Config.h"
 
 #include <QCheckBox>
@@ -522,4 +524,27 @@ TEST_F(TelaDeBloquetos, theRemittanceFromTheScreenWritesIntoTheBanksFolder)
     const QString arquivo = QDir(home.path()).filePath(QStringLiteral("Bradesco/CB050307.REM"));
     EXPECT_TRUE(QFile::exists(arquivo)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(enviadas(), 1);
+}
+
+TEST_F(TelaDeBloquetos, theInstallationsOwnFormPrintsItsGridAndRecordsNothing)
+{
+    CV_REQUIRE_ENGINE();
+    shell::Config().NomeFantasia = QStringLiteral("DOVELMARINO");
+    fatura("00002201", "701", 2, "", 321.45, 0);
+    db().exec("Update CONTARECEBERDUPLICATA set SituacaoDaDuplicata='ABERTA', SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO', "
+              "NossoNumero=null, Vencimento=:V where Fatura='00002201'",
+              {{"V", QDateTime(QDate(2027, 1, 5), QTime(0, 0))}});
+    auto t = tela("701");
+    t->Pesquisar();
+    ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 1);
+    t->Imprimir();
+    ASSERT_EQ(impressos.size(), 1);
+    const QStringList g = print::documentGrid(impressos.first());
+    EXPECT_TRUE(test::matchesGolden(g, QStringLiteral("collection/screens/tests/golden/BloquetoDoCliente.txt")));
+    EXPECT_EQ(g.value(23).mid(59, 17), QStringLiteral("Codigo: 000000001"));
+    EXPECT_EQ(g.value(2).mid(4, 31), QStringLiteral("QUALQUER BANCO ATE O VENCIMENTO"));
+    EXPECT_EQ(impressos.first().settings.title, QStringLiteral("Bloqueto: 00002201"));
+    EXPECT_EQ(situacao("00002201"), QLatin1String(AguardandoImpressao));
+    EXPECT_EQ(nossoNumero("00002201"), QString());
+    EXPECT_TRUE(paginasImpressas.isEmpty());
 }
