@@ -222,6 +222,8 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
     connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this, [this] { Edit_FaturaFinal->setText(zeros8(Edit_FaturaFinal->text())); });
     connect(Edit_NossoNumero, &QLineEdit::editingFinished, this, [this] { SaidaDoNossoNumero(); });
 
+    // wide enough for the invoice panel, which opens hidden
+    setMinimumWidth(sizeHint().width());
     // opening: "NÃO IMPRESSOS" without its panel change, the accounts open
     BitBtn_GerarRemessa->setEnabled(false);
     Label_ValorRemessa->setVisible(false);

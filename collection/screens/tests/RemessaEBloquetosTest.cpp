@@ -5,6 +5,7 @@
 #include "collection/printouts/tests/FixtureDoBloqueto.h"
 
 #include "appserver/DbService.h"
+#include "collection/Consultas.h"
 #include "collection/NossoNumero.h"
 #include "collection/PastaDoBanco.h"
 #include "registers/Comum.h"
@@ -547,4 +548,53 @@ TEST_F(TelaDeBloquetos, theInstallationsOwnFormPrintsItsGridAndRecordsNothing)
     EXPECT_EQ(situacao("00002201"), QLatin1String(AguardandoImpressao));
     EXPECT_EQ(nossoNumero("00002201"), QString());
     EXPECT_TRUE(paginasImpressas.isEmpty());
+}
+
+TEST_F(RemessaEBloquetos, everyNamedStatementRunsThroughTheGenericProvider)
+{
+    CV_REQUIRE_ENGINE();
+    namespace q = collection::consultas;
+    const QDateTime d(QDate(2027, 1, 1), QTime(0, 0));
+    const data::Param dataIni{QStringLiteral("Inicial"), d, data::FieldType::DateTime}, dataFim{QStringLiteral("Final"), d, data::FieldType::DateTime};
+    const data::Params faixa{{QStringLiteral("Inicial"), QStringLiteral("00000001")}, {QStringLiteral("Final"), QStringLiteral("00000009")}};
+    const data::Param conta{QStringLiteral("Conta"), QStringLiteral("701")};
+    const data::Param portador{QStringLiteral("Portador"), QStringLiteral("701")};
+    const data::Params chave{{QStringLiteral("Empresa"), QStringLiteral("01")}, {QStringLiteral("Serie"), QStringLiteral("F01")}};
+    struct Caso { QString sql; data::Params params; };
+    const Caso casos[] = {
+        {QLatin1String(q::DuplicatasDaRemessa) + QLatin1String(q::RemessaPorFatura), data::Params{portador} + faixa},
+        {QLatin1String(q::DuplicatasDaRemessa) + QLatin1String(q::RemessaPorEmissao), {portador, dataIni, dataFim}},
+        {QLatin1String(q::DuplicatasDaRemessa) + QLatin1String(q::RemessaPorManutencao), {portador, dataIni, dataFim}},
+        {QLatin1String(q::PortadorDaRemessa), {conta}},
+        {QLatin1String(q::ContaDaRemessa), {conta, {QStringLiteral("Empresa"), QStringLiteral("01")}, {QStringLiteral("Filial"), QStringLiteral("01")},
+                                            {QStringLiteral("Tipo"), QStringLiteral("BANCO")}}},
+        {QLatin1String(q::BloquetoDaRemessa), {conta}},
+        {QLatin1String(q::ConhecimentosDaRemessa), {{QStringLiteral("P0"), QStringLiteral("01")}, {QStringLiteral("P1"), QStringLiteral("1")},
+                                                    {QStringLiteral("P2"), QStringLiteral("F01")}}},
+        {QLatin1String(q::ContasDoBloqueto), {}},
+        {QLatin1String(q::LotesDoBloqueto), {}},
+        {QLatin1String(q::DuplicatasDoBloquetoLista) + QLatin1String(q::BloquetosNaoImpressos), {conta}},
+        {QLatin1String(q::DuplicatasDoBloquetoLista) + QLatin1String(q::BloquetosPorFatura), data::Params{conta} + chave + faixa},
+        {QLatin1String(q::DuplicatasDoBloquetoLista) + QLatin1String(q::BloquetosPorLote), {conta, {QStringLiteral("Lote"), QStringLiteral("1")}}},
+        {QLatin1String(q::DuplicatasDoBloquetoLista) + QLatin1String(q::BloquetosParaRemessa), data::Params{conta} + chave + faixa},
+        {QLatin1String(q::BloquetoDoCliente), data::Params{conta} + data::Params{{QStringLiteral("Empresa"), QStringLiteral("01")},
+                                                                                 {QStringLiteral("Serie"), QStringLiteral("F01")},
+                                                                                 {QStringLiteral("Fatura"), QStringLiteral("1")},
+                                                                                 {QStringLiteral("Ordem"), QStringLiteral("001/001")}}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_NO_THROW(registers::consulta(fat(), c.sql, c.params)) << c.sql.left(120).toStdString();
+    // the maintenance period reads the invoice's latest history line
+    aRemeter("00002301", "701");
+    db().exec("Insert Into ContaReceberHistorico (Empresa, Fatura, SerieDaFatura, Linha, Observacao, UltimaAlteracao) Values "
+              "('01', '00002301', 'F01', '001', 'A', :A), ('01', '00002301', 'F01', '002', 'B', :B)",
+              {{"A", QDateTime(QDate(2027, 1, 1), QTime(0, 0))}, {"B", QDateTime(QDate(2027, 2, 1), QTime(0, 0))}});
+    const auto periodo = [&](QDate de, QDate ate) {
+        return registers::consulta(fat(), QLatin1String(q::DuplicatasDaRemessa) + QLatin1String(q::RemessaPorManutencao),
+                                   {portador, {QStringLiteral("Inicial"), QDateTime(de, QTime(0, 0)), data::FieldType::DateTime},
+                                    {QStringLiteral("Final"), QDateTime(ate, QTime(0, 0)), data::FieldType::DateTime}})
+            .rows.size();
+    };
+    EXPECT_EQ(periodo(QDate(2027, 1, 20), QDate(2027, 2, 10)), 1);
+    EXPECT_EQ(periodo(QDate(2026, 12, 20), QDate(2027, 1, 10)), 0);
 }
