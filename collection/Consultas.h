@@ -50,3 +50,86 @@ inline constexpr auto NotasDeServicoDoBloqueto =
     "Order By NFS.NotaFiscal";
 
 }  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The remittance window: the bearer's open duplicatas (the mode's condition follows), the
+// bearer, the account, its boleto settings with the remittance numbering, and the invoice's bills.
+inline constexpr auto DuplicatasDaRemessa =
+    "Select CRD.IdentificacaoDaOcorrencia, CR.Empresa, CR.Fatura, CR.SerieDaFatura, CR.Cnpj, CR.Emissao, CR.ValorDaFatura, "
+    "CRD.ValorDaDuplicata, CRD.Vencimento, CRD.Ordem, CRD.Portador, CRD.Bloqueto, CRD.NossoNumero, CRD.Saldo, CRD.ValorJurosAoDia, "
+    "C.RazaoSocial, CRD.ValorTaxaBancaria, C.Instrucao, CRD.InstrucaoCodificada, CRD.ComplementoInstrucaoCodificada, "
+    "CRD.InstrucaoLivre01 From CONTARECEBER CR join CONTARECEBERDUPLICATA CRD on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura "
+    "and CR.SerieDaFatura=CRD.SerieDaFatura) join CLIENTE C on (C.Cnpj=CR.Cnpj) where CRD.Portador=:Portador and "
+    "CRD.GeraRemessa like '%%%' and CR.SituacaoDaFatura='ATIVA' and CR.ValorDaFatura>0 and CRD.SituacaoDaDuplicata='ABERTA' ";
+inline constexpr auto RemessaPorFatura = "and CR.Fatura between :Inicial and :Final Order By CR.Empresa, CR.Fatura, CRD.Ordem";
+inline constexpr auto RemessaPorEmissao = "and CR.Emissao between :Inicial and :Final Order By CR.Empresa, CR.Fatura, CRD.Ordem";
+inline constexpr auto RemessaPorManutencao =
+    "and (Select H.UltimaAlteracao from ContaReceberHistorico H where H.Empresa=CR.Empresa and H.Fatura=CR.Fatura and "
+    "H.SerieDaFatura=CR.SerieDaFatura Order By H.Linha desc LIMIT 1) between :Inicial and :Final "
+    "Order By CR.Empresa, CR.Fatura, CRD.Ordem";
+
+inline constexpr auto PortadorDaRemessa =
+    "Select Cta.Banco, Cta.CodigoDaConta, Cta.Empresa, Cta.Filial, Cta.Tipo, Cta.Descricao, Blq.Sequencia, Blq.Carteira, Blq.Aceite "
+    "From CONTABANCARIA Cta left join CONTABANCARIABLOQUETO Blq on (Blq.CodigoDaConta=Cta.CodigoDaConta) where Cta.Tipo='BANCO' and "
+    "Cta.CodigoDaConta=:Conta";
+
+inline constexpr auto ContaDaRemessa =
+    "Select CodigoDaConta, Empresa, Filial, Tipo, Banco, DigitoDoBanco, Agencia, DigitoDaAgencia, ContaCorrente, DigitoDaContaCorrente "
+    "From CONTABANCARIA where CodigoDaConta=:Conta and Empresa=:Empresa and Filial=:Filial and Tipo=:Tipo";
+
+inline constexpr auto BloquetoDaRemessa =
+    "Select Blq.Sequencia, Blq.Carteira, Blq.Especie, Blq.Aceite, Blq.CodigoDoCedente, Blq.DigitoDoCedente, Blq.Convenio, "
+    "Blq.NossoNumero, Blq.InstrucaoCodificada, Blq.InstrucaoLivre01, RB.NumeroDaRemessa, RB.ExtensaoDoArquivo, "
+    "RB.VarianteNomeArquivo, RB.FormatoNumeroSequencial From CONTABANCARIABLOQUETO Blq join RemessaBanco RB on "
+    "(RB.CodigoDaConta=Blq.CodigoDaConta and RB.TipoDeOperacao='REMESSA') where Blq.CodigoDaConta=:Conta and Blq.Sequencia='001'";
+
+inline constexpr auto ConhecimentosDaRemessa =
+    "Select C.Conhecimento From CONTARECEBERCONHECIMENTO CRC join CONHECIMENTO C on (CRC.FilialLancamento=C.FilialLancamento and "
+    "CRC.Controle=C.Controle) where CRC.Empresa=:P0 and CRC.Fatura=:P1 and CRC.SerieDaFatura=:P2 Order By C.Conhecimento";
+
+}  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The bloqueto screen: the boleto accounts, the 50 newest batches and the duplicata list (the
+// selection's condition follows, then the order).
+inline constexpr auto ContasDoBloqueto =
+    "Select Cta.CodigoDaConta, Cta.Descricao, Cta.Banco, Cta.Agencia, Cta.ContaCorrente, Cta.Empresa, Cta.Filial, Cta.Tipo, "
+    "Blq.Sequencia, Blq.Carteira, Blq.TipoImpressao, Blq.TipoDeBloqueto, Blq.InstrucaoLivre01, Blq.InstrucaoLivre02, "
+    "Blq.InstrucaoLivre03, Blq.InstrucaoLivre04 From CONTABANCARIA Cta join CONTABANCARIABLOQUETO Blq on "
+    "(Blq.CodigoDaConta=Cta.CodigoDaConta and Blq.Sequencia='001') where Cta.Tipo='BANCO' Order By Cta.CodigoDaConta";
+
+inline constexpr auto LotesDoBloqueto = "Select NumeroDoLote From FATURAMENTOLOTE Order By NumeroDoLote desc LIMIT 50";
+
+inline constexpr auto DuplicatasDoBloquetoLista =
+    "Select Fat.NumeroDoLote, Dup.Empresa, Dup.Fatura, Dup.SerieDaFatura, Dup.Ordem, Dup.Vencimento, Dup.ValorDaDuplicata, Dup.Saldo, "
+    "Dup.Portador, Dup.SituacaoImpressaoBloqueto, Cli.RazaoSocial, Fat.Emissao, Dup.NossoNumero From CONTARECEBER Fat join "
+    "CONTARECEBERDUPLICATA Dup on (Fat.Empresa=Dup.Empresa and Fat.Fatura=Dup.Fatura and Fat.SerieDaFatura=Dup.SerieDaFatura) "
+    "join CLIENTE Cli on (Cli.Cnpj=Fat.Cnpj) where Dup.Portador=:Conta and Dup.SituacaoDaDuplicata='ABERTA' ";
+inline constexpr auto BloquetosNaoImpressos = "and Dup.SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO' Order By Dup.Empresa, Dup.Fatura";
+inline constexpr auto BloquetosPorFatura =
+    "and Fat.Empresa=:Empresa and Fat.SerieDaFatura=:Serie and Fat.Fatura between :Inicial and :Final Order By Dup.Empresa, Dup.Fatura";
+inline constexpr auto BloquetosPorLote =
+    "and Fat.NumeroDoLote=:Lote and Dup.SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO' Order By Dup.Empresa, Dup.Fatura";
+inline constexpr auto BloquetosParaRemessa =
+    "and Fat.Empresa=:Empresa and Fat.SerieDaFatura=:Serie and Fat.Fatura between :Inicial and :Final and "
+    "Dup.SituacaoImpressaoBloqueto='BLOQUETO IMPRESSO' and Dup.GeraRemessa='SIM' Order By Dup.Empresa, Dup.Fatura";
+
+}  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The installation's own bloqueto: one duplicata with its invoice, payer, the account's
+// instructions and the invoice's first bill of lading.
+inline constexpr auto BloquetoDoCliente =
+    "Select Dup.Vencimento, Fat.Emissao, Dup.Fatura, Dup.SerieDaFatura, Dup.Saldo, Dup.ValorJurosAoDia, Cli.RazaoSocial, Cli.Cnpj, "
+    "Cli.CobTipoDeEndereco, Cli.CobEndereco, Cli.CobNumero, Cli.CobCidade, Cli.CobUf, Cli.CobCep, Blq.InstrucaoLivre01, "
+    "Blq.InstrucaoLivre02, Blq.InstrucaoLivre03, Blq.InstrucaoLivre04, (Select Min(C.Conhecimento) From CONTARECEBERCONHECIMENTO CRC "
+    "join CONHECIMENTO C on (CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) where CRC.Empresa=Dup.Empresa and "
+    "CRC.Fatura=Dup.Fatura and CRC.SerieDaFatura=Dup.SerieDaFatura) as PrimeiroConhecimento From CONTARECEBERDUPLICATA Dup join "
+    "CONTARECEBER Fat on (Fat.Empresa=Dup.Empresa and Fat.Fatura=Dup.Fatura and Fat.SerieDaFatura=Dup.SerieDaFatura) join CLIENTE Cli "
+    "on (Cli.Cnpj=Fat.Cnpj) left join CONTABANCARIABLOQUETO Blq on (Blq.CodigoDaConta=:Conta and Blq.Sequencia='001') where "
+    "Dup.Empresa=:Empresa and Dup.SerieDaFatura=:Serie and Dup.Fatura=:Fatura and Dup.Ordem=:Ordem";
+
+}  // namespace cv::collection::consultas

@@ -8,6 +8,7 @@
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/printouts/ImprimeBloqueto.h"
+#include "collection/screens/ImpressaoDeBloquetos.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -144,6 +145,7 @@ void registraTelasDoMenu()
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
     });
     cv::billing::registraTelasDaGeracao();
+    cv::collection::screens::registraTelasDeCobranca();
 }
 
 } // namespace cv::apps

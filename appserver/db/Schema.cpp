@@ -306,6 +306,8 @@ const QList<RuledTable> &ruledTables()
                      "FATURAMENTOLOTE"},
                     {});
         l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
+        // collection's remittance numbering, batches and bank occurrences: only its methods
+        l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});
         return l;
     }();
     return list;

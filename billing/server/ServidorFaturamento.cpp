@@ -160,13 +160,16 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
                             QStringLiteral("Filial"), QStringLiteral("ImpReciboNaFatura")};
     insere(c, "BANCO", {QStringLiteral("Codigo")}, {QStringLiteral("Codigo"), QStringLiteral("Digito"), QStringLiteral("Nome")},
            {QStringLiteral("999"), QStringLiteral("9"), QStringLiteral("BANCO DEMONSTRACAO S.A.")});
+    // the boleto account is on a bank with a driver, so its boletos print and its remittance writes
+    insere(c, "BANCO", {QStringLiteral("Codigo")}, {QStringLiteral("Codigo"), QStringLiteral("Digito"), QStringLiteral("Nome")},
+           {QStringLiteral("237"), QStringLiteral("2"), QStringLiteral("BANCO BRADESCO S.A.")});
     // bearer "001" is payment in cash; "002" the bank account that issues boletos; "051" a portfolio
     insere(c, "CONTABANCARIA", {QStringLiteral("CodigoDaConta")}, conta,
            {QStringLiteral("001"), QStringLiteral("CARTEIRA"), QStringLiteral("A VISTA"), QString(), QString(), QString(), QString(),
             QString(), QString(), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("NAO")});
     insere(c, "CONTABANCARIA", {QStringLiteral("CodigoDaConta")}, conta,
-           {QStringLiteral("002"), QStringLiteral("BANCO"), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA"), QStringLiteral("999"),
-            QStringLiteral("9"), QStringLiteral("1234"), QStringLiteral("5"), QStringLiteral("0012345"), QStringLiteral("6"),
+           {QStringLiteral("002"), QStringLiteral("BANCO"), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA"), QStringLiteral("237"),
+            QStringLiteral("2"), QStringLiteral("1234"), QStringLiteral("5"), QStringLiteral("0012345"), QStringLiteral("6"),
             QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("NAO")});
     insere(c, "CONTABANCARIA", {QStringLiteral("CodigoDaConta")}, conta,
            {QStringLiteral("051"), QStringLiteral("CARTEIRA"), QStringLiteral("CARTEIRA DE COBRANCA"), QString(), QString(), QString(),
@@ -176,19 +179,19 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
             QStringLiteral("Aceite"), QStringLiteral("CodigoDoCedente"), QStringLiteral("DigitoDoCedente"), QStringLiteral("NossoNumero"),
             QStringLiteral("InstrucaoLivre01"), QStringLiteral("InstrucaoLivre02"), QStringLiteral("Banco"), QStringLiteral("TipoImpressao"),
             QStringLiteral("TipoDeBloqueto")},
-           {QStringLiteral("002"), QStringLiteral("001"), QStringLiteral("09"), QStringLiteral("DM"), QStringLiteral("N"),
+           {QStringLiteral("002"), QStringLiteral("001"), QStringLiteral("09"), QStringLiteral("01"), QStringLiteral("N"),
             QStringLiteral("123456"), QStringLiteral("7"), QStringLiteral("00000000001"),
             QStringLiteral("APOS O VENCIMENTO COBRAR MULTA DE 2%"), QStringLiteral("NAO RECEBER APOS 30 DIAS DO VENCIMENTO"),
-            QStringLiteral("999"), QStringLiteral("LASER"), QStringLiteral("REGISTRADO")});
+            QStringLiteral("237"), QStringLiteral("IMPRESSO (LASER)"), QStringLiteral("PADRAO")});
     insere(c, "BANCOOCORRENCIAREMESSA", {QStringLiteral("Banco"), QStringLiteral("Codigo")},
            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao")},
-           {QStringLiteral("999"), QStringLiteral("02"), QStringLiteral("PEDIDO DE BAIXA")});
+           {QStringLiteral("237"), QStringLiteral("02"), QStringLiteral("PEDIDO DE BAIXA")});
     insere(c, "BANCOOCORRENCIAREMESSA", {QStringLiteral("Banco"), QStringLiteral("Codigo")},
            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao")},
-           {QStringLiteral("999"), QStringLiteral("04"), QStringLiteral("CONCESSAO DE ABATIMENTO")});
+           {QStringLiteral("237"), QStringLiteral("04"), QStringLiteral("CONCESSAO DE ABATIMENTO")});
     insere(c, "BANCOOCORRENCIAREMESSA", {QStringLiteral("Banco"), QStringLiteral("Codigo")},
            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao")},
-           {QStringLiteral("999"), QStringLiteral("06"), QStringLiteral("ALTERACAO DE VENCIMENTO")});
+           {QStringLiteral("237"), QStringLiteral("06"), QStringLiteral("ALTERACAO DE VENCIMENTO")});
     // the two payers of the demo's bills (whose contacts the client demos seed): where their
     // invoices go and their terms
     struct Pagador { const char *cnpj, *end, *num, *bairro, *cidade, *cep; };

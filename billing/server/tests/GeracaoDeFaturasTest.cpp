@@ -347,7 +347,7 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
                                         "SituacaoImpressaoBloqueto, InstrucaoLivre01 from CONTARECEBERDUPLICATA"))
                       .toStdString(),
                   // consolidation sends no product
-                  std::string("002/001/999/") + (c.opcoes.consolida ? "00000" : "00042") +
+                  std::string("002/001/237/") + (c.opcoes.consolida ? "00000" : "00042") +
                       "/NAO/SIM/AGUARDANDO IMPRESSAO/APOS O VENCIMENTO COBRAR MULTA DE 2%");
         EXPECT_EQ(linhas(QStringLiteral("Select Distinct OrdemDeLancamento, CodigoDeLancamento, Estornado from CONTARECEBERDUPLICATACC "
                                         "where CodigoDeLancamento='001'")).toStdString(),

@@ -1,0 +1,90 @@
+// Collection's methods on the finance identity, with the menu rights of the screens that call
+// them (the bloqueto screen and the transfer screen), and the demo's remittance numbering.
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
+#include "appserver/Modules.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+#include "collection/server/RemessaNoServidor.h"
+#include "platform/remote/ServerIdentities.h"
+
+namespace {
+
+using namespace cv;
+namespace srv = cv::collection::server;
+
+srv::ChaveDaDuplicata chaveDe(const appserver::CallArgs &a, int primeiro)
+{
+    return {a.text(primeiro), a.text(primeiro + 1), a.text(primeiro + 2), a.text(primeiro + 3)};
+}
+
+srv::Quem quem(appserver::CallContext &ctx) { return {ctx.session().user().login, ctx.clock().now()}; }
+
+// GravarNossoNumero(Empresa, Fatura, SerieDaFatura, Ordem, CodigoDaConta, Sequencia, NossoNumero).
+QVariant gravarNossoNumero(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    srv::gravarNossoNumero(ctx.db(), chaveDe(a, 0), a.text(4), a.text(5), a.text(6));
+    return true;
+}
+
+// MarcaBloquetoImpresso(Empresa, Fatura, SerieDaFatura, Ordem): only after the print happened.
+QVariant marcaBloquetoImpresso(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    srv::marcaBloquetoImpresso(ctx.db(), chaveDe(a, 0));
+    return true;
+}
+
+// AtualizaGeraRemessaLote(Dados, CodigoDaConta, Banco, Sequencia, Login, NomeArquivo): the bank
+// is the account's and the user the session's, whatever the arguments say; the sixth argument
+// (the name the window proposes) gets the final name back when passed by reference.
+QVariant atualizaGeraRemessaLote(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const data::DataPacket dados = a.value(0).value<data::DataPacket>();
+    data::DataPacket r = srv::atualizaGeraRemessaLote(ctx.db(), dados, a.text(1), a.text(3), quem(ctx));
+    if (!r.rows.isEmpty())
+        a.set(5, r.rows.first().value(5));
+    return QVariant::fromValue(r);
+}
+
+// ConfirmaRemessaLote(Lote, NomeArquivo): the file is on disk.
+QVariant confirmaRemessaLote(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    srv::confirmaRemessaLote(ctx.db(), a.integer(0), a.text(1), quem(ctx));
+    return true;
+}
+
+void semeiaRemessaDaDemo(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    db::insertIfMissing(c, QStringLiteral("RemessaBanco"), {QStringLiteral("CodigoDaConta"), QStringLiteral("TipoDeOperacao")},
+                        {QStringLiteral("CodigoDaConta"), QStringLiteral("TipoDeOperacao"), QStringLiteral("NumeroDaRemessa"),
+                         QStringLiteral("FormatoNumeroSequencial"), QStringLiteral("ExtensaoDoArquivo"),
+                         QStringLiteral("VarianteNomeArquivo")},
+                        {QStringLiteral("002"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("01"),
+                         QStringLiteral("REM"), QString()});
+    tx.commit();
+}
+
+void registraServidorCobranca(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
+    const MethodRight telas = MethodRight::menu({QStringLiteral("Form_ImpressaoDeBloquetos"), QStringLiteral("Form_RemessaBanco")});
+    server.methods().add(financeiro, QStringLiteral("GravarNossoNumero"), telas, gravarNossoNumero);
+    server.methods().add(financeiro, QStringLiteral("MarcaBloquetoImpresso"), MethodRight::menu({QStringLiteral("Form_ImpressaoDeBloquetos")}),
+                         marcaBloquetoImpresso);
+    server.methods().add(financeiro, QStringLiteral("AtualizaGeraRemessaLote"), telas, atualizaGeraRemessaLote);
+    server.methods().add(financeiro, QStringLiteral("ConfirmaRemessaLote"), telas, confirmaRemessaLote);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    semeiaRemessaDaDemo(*c);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(collection, registraServidorCobranca)
